@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, writes the sample data, starts the dev server and the client.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+./scripts/deps.sh
+export CCACHE_BASEDIR="$ROOT"
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+RUN=build/dev/run
+./build/dev/datakit build "$RUN"
+cd "$RUN"
+server_pid=""
+if [ -x ../devserver ]; then
+  ../devserver --data . --log devserver.log &
+  server_pid=$!
+  trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
+fi
+./vask-client "$@"

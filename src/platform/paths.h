@@ -1,0 +1,23 @@
+// File names as the game spells them ("Data\Local\Item.bmd") mapped onto the Linux file system.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Backslashes become slashes; each component that does not exist as spelled is matched
+// case-insensitively against its folder. Missing components keep their spelling.
+std::string ResolvePath(const char* gameName);
+// fopen on the resolved name.
+FILE* OpenFile(const char* gameName, const char* mode);
+// Whole file into `out`; false when it cannot be opened or read.
+bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out);
+// Writes a whole file atomically (temporary file, then rename); creates missing folders.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+bool FileExists(const char* gameName);
+// Creates the folder and its parents (game spelling accepted).
+bool MakeDirectories(const char* gameName);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The one test command: installs what is missing, builds the test preset, runs every test, the fuzz targets and the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+
+./scripts/deps.sh
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export VASK_HEADLESS=1
+export LP_NUM_THREADS=2
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+echo "== build (test preset: clang, ASan + UBSan)"
+cmake --preset test >/dev/null
+cmake --build --preset test
+
+echo "== sample data"
+./build/test/datakit build build/test/run
+
+echo "== tests"
+(cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
+   ctest -j"$(nproc)" --output-on-failure --timeout 300)
+
+echo "== fuzz targets (bounded)"
+shopt -s nullglob
+fuzzers=(build/test/tests/fuzz/fuzz_*)
+pids=()
+for f in "${fuzzers[@]}"; do
+  name=$(basename "$f"); name=${name#fuzz_}
+  corpus=tests/fuzz/corpus/$name
+  work=build/test/fuzz-work/$name
+  mkdir -p "$work"
+  seeds=()
+  [ -d "$corpus" ] && seeds=("$corpus")
+  "$f" -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 "$work" "${seeds[@]}" \
+       >"build/test/fuzz-work/$name.log" 2>&1 &
+  pids+=("$!:$name")
+done
+fail=0
+for entry in "${pids[@]}"; do
+  pid=${entry%%:*}; name=${entry#*:}
+  if ! wait "$pid"; then echo "fuzz target $name failed:"; tail -40 "build/test/fuzz-work/$name.log"; fail=1; fi
+done
+[ "$fail" -eq 0 ] || exit 1
+echo "fuzz: ${#fuzzers[@]} targets ran clean"
+
+echo "== benchmarks (release, smoke run)"
+cmake --preset release >/dev/null
+cmake --build --preset release
+for b in build/release/bench/bench_*; do
+  [ -x "$b" ] || continue
+  "$b" --benchmark_min_time=0.05 || exit 1
+done
+echo "== all tests passed"

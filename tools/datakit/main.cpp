@@ -1,0 +1,105 @@
+// datakit: writes the sample data set in the client's formats, and dumps any data file readably.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "datakit/datakit.h"
+#include "platform/paths.h"
+
+namespace datakit {
+
+namespace {
+struct Entry {
+    const char* name;
+    BuildFn build;
+    DumpFn dump;
+};
+std::vector<Entry>& Entries() {
+    static std::vector<Entry> s_entries;
+    return s_entries;
+}
+}  // namespace
+
+Registrar::Registrar(const char* name, BuildFn build, DumpFn dump) {
+    Entries().push_back({name, build, dump});
+}
+
+std::string OutPath(const BuildContext& ctx, const char* gameName) {
+    std::string rel = gameName;
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    std::string full = ctx.outDir + "/" + rel;
+    size_t slash = full.rfind('/');
+    if (slash != std::string::npos) platform::MakeDirectories(full.substr(0, slash).c_str());
+    return full;
+}
+
+bool WriteOut(const BuildContext& ctx, const char* gameName, const std::vector<unsigned char>& bytes) {
+    std::string path = OutPath(ctx, gameName);
+    if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "datakit: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::vector<std::string> row;
+        std::stringstream ss(line);
+        std::string field;
+        while (std::getline(ss, field, '\t')) row.push_back(field);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace datakit
+
+static int Usage() {
+    std::fprintf(stderr, "usage: datakit build RUNDIR [SAMPLEDIR]\n       datakit dump FILE\n");
+    return 2;
+}
+
+int main(int argc, char** argv) {
+    using namespace datakit;
+    if (argc < 3) return Usage();
+    if (std::strcmp(argv[1], "build") == 0) {
+        BuildContext ctx;
+        ctx.outDir = argv[2];
+        ctx.sampleDir = argc > 3 ? argv[3] : VASK_DATAKIT_SAMPLE_DIR;
+        platform::MakeDirectories(ctx.outDir.c_str());
+        int failed = 0;
+        size_t n = 0;
+        for (const Entry& e : Entries()) {
+            ++n;
+            std::printf("datakit: [%zu/%zu] %s\n", n, Entries().size(), e.name);
+            if (e.build && !e.build(ctx)) {
+                std::fprintf(stderr, "datakit: writing %s failed\n", e.name);
+                ++failed;
+            }
+        }
+        return failed ? 1 : 0;
+    }
+    if (std::strcmp(argv[1], "dump") == 0) {
+        std::vector<unsigned char> bytes;
+        if (!platform::ReadFileBytes(argv[2], bytes)) {
+            std::fprintf(stderr, "datakit: cannot read %s\n", argv[2]);
+            return 1;
+        }
+        for (const Entry& e : Entries())
+            if (e.dump && e.dump(argv[2], bytes)) return 0;
+        std::fprintf(stderr, "datakit: no reader knows %s\n", argv[2]);
+        return 1;
+    }
+    return Usage();
+}
