@@ -1,6 +1,233 @@
-// Start-up, message loop and shutdown of the client.
+// Start-up in its fixed order, the message loop that drives the frames, and the teardown.
 #include "app/startup.h"
 
-int WinMain(const char* /*commandLine*/, int /*showCommand*/) {
-    return 1;
+#include <clocale>
+#include <cstring>
+#include <ctime>
+
+#include "app/crash_log.h"
+#include "app/crash_report.h"
+#include "app/error_report.h"
+#include "app/failure_handlers.h"
+#include "app/frame_loop.h"
+#include "app/gl_setup.h"
+#include "app/language_helper.h"
+#include "app/random.h"
+#include "app/registry_key.h"
+#include "app/settings.h"
+#include "app/timer.h"
+#include "app/window_proc.h"
+#include "assets/bmd_model.h"
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "data/hero_attributes.h"
+#include "data/item_table.h"
+#include "data/skill_table.h"
+#include "data/small_tables.h"
+#include "net/client_info.h"
+#include "net/client_socket.h"
+#include "net/keep_alive.h"
+#include "net/packet_cipher.h"
+#include "net/receive_pump.h"
+#include "platform/gl_context.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/music.h"
+#include "platform/paths.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "ui/windows/chat_room_connections.h"
+#include "ui/windows/option_window.h"
+
+CLanguageHelper* g_pLanguageHelper = nullptr;
+int g_RandomAngles[100];
+FILE* g_hOwnExecutable = nullptr;
+
+namespace {
+
+constexpr int START_FAILED = 1;
+
+void LogMessageBox(const char* caption, const char* text) {
+    g_ErrorReport.Write("[MessageBox] %s : %s\r\n", caption, text);
+}
+
+// Sound and the volume level: a missing or out-of-range level becomes 5.
+void StartSound() {
+    if (!g_bSoundOn) return;
+    InitDirectSound(g_hWnd);
+    korrim::CRegistryKey key;
+    key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
+    uint32_t level = 0;
+    if (!key.ReadDword("VolumeLevel", &level)) {
+        level = 5;
+        key.WriteDword("VolumeLevel", level);
+    }
+    if (level >= 10) level = 5;
+    GetNewUIOptionWindow()->SetVolumeLevel(static_cast<int>(level));
+    SetSoundVolume(GetNewUIOptionWindow()->GetVolumeLevel());
+}
+
+// The tables every subsystem reads, zeroed, in their fixed order.
+void AllocateGlobalTables() {
+    g_GateInfo = new GateInfo[MAX_GATES]();
+    g_SkillInfo = new SkillInfo[MAX_SKILLS]();
+    g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
+    g_HeroAttributes = new HeroAttributes();
+    InitHeroAttributes(g_HeroAttributes);
+}
+
+void RunMessageLoop() {
+    for (;;) {
+        platform::Message msg;
+        if (platform::PeekMessage(&msg, false)) {
+            if (!platform::GetMessage(&msg)) {
+                WriteCrashLog("while(1) break;");
+                break;
+            }
+            platform::DispatchMessage(msg);
+        } else {
+            RenderScene(g_hDC);
+        }
+        ProcessReceivedPackets(0);
+        if (g_pChatRoomConnections) g_pChatRoomConnections->ProcessReceive();
+    }
+}
+
+}  // namespace
+
+void WriteRunHeader(const char* versionText, const uint16_t version[4]) {
+    g_ErrorReport.Write("\r\n");
+    g_ErrorReport.WriteLogBegin();
+    g_ErrorReport.AddSeparator();
+    g_ErrorReport.Write("Vask online %s (%s) executed. (%d.%d.%d.%d)\r\n", versionText, "Eng", version[0],
+                        version[1], version[2], version[3]);
+    WriteCurrentTime(true);
+    SystemInfo info;
+    GatherSystemInfo(&info);
+    g_ErrorReport.AddSeparator();
+    g_ErrorReport.WriteSystemInfo(info);
+    g_ErrorReport.AddSeparator();
+}
+
+bool OpenOwnExecutable(const char* name) {
+    CloseOwnExecutable();
+    if (!name || !*name || !platform::FileExists(name)) return false;
+    g_hOwnExecutable = platform::OpenFile(name, "rb");
+    return g_hOwnExecutable != nullptr;
+}
+
+void CloseOwnExecutable() {
+    if (g_hOwnExecutable) std::fclose(g_hOwnExecutable);
+    g_hOwnExecutable = nullptr;
+}
+
+void DestroySound() {
+    for (int slot = 0; slot < MAX_SOUND_SLOTS; ++slot) ReleaseSoundEffect(slot);
+    ShutdownDirectSound();
+    platform::MusicDestroy();
+}
+
+int WinMain(const char* commandLine, int showCommand) {
+    InstallCrashReporter();
+    SetCrashHandlers();
+    SetAbortHandler();
+
+    if (!LoadClientInfo(CLIENT_INFO_FILE)) {
+        g_ErrorReport.Write("Main.bmd read error\r\n");
+        return START_FAILED;
+    }
+    g_SocketClient.InitStreamTransform();
+
+    char exeName[260];
+    ExtractExecutableName(exeName, sizeof(exeName), commandLine);
+    uint16_t version[4];
+    bool haveVersion = GetFileVersion(exeName, version);
+    char versionText[32];
+    MakeVersionText(version, haveVersion, versionText, sizeof(versionText));
+    WriteRunHeader(versionText, version);
+
+    char address[32];
+    uint16_t port = 0;
+    if (ParseServerOverride(commandLine, address, sizeof(address), &port)) g_ClientInfo.SetServer(address, port);
+
+    if (!OpenOwnExecutable(exeName)) return START_FAILED;
+
+    LoadSendKeyFile("Data\\Enc1.dat");
+    LoadReceiveKeyFile("Data\\Dec2.dat");
+
+    g_ErrorReport.Write("> To read config.ini.\r\n");
+    ReadClientConfig();
+    g_pLanguageHelper = new CLanguageHelper(g_LanguageCode);
+    platform::SetMessageBoxLogger(LogMessageBox);
+    platform::InstallCloseOnTerminate();
+
+    platform::ShowSystemCursor(false);
+    g_ErrorReport.Write("> Enum display settings.\r\n");
+    g_ErrorReport.Write("> Screen size = %d x %d.\r\n", g_iWindowWidth, g_iWindowHeight);
+
+    CreateMainWindow(showCommand);
+    g_ErrorReport.Write("> Start window success.\r\n");
+
+    if (!CreateGLContext()) return START_FAILED;
+    g_ErrorReport.Write("> OpenGL init success.\r\n");
+    g_ErrorReport.AddSeparator();
+    g_ErrorReport.AddSeparator();
+    g_ErrorReport.WriteSoundCardInfo();
+    platform::ShowMainWindow();
+    g_ErrorReport.AddSeparator();
+
+    CreateClientFonts();
+    std::setlocale(LC_ALL, "C");
+
+    if (g_bMusicOn) {
+        platform::MusicCreate(g_hWnd);
+        platform::MusicOption(0, 1);
+    }
+    StartSound();
+
+    platform::SetTimer(KEEP_ALIVE_TIMER_ID, KEEP_ALIVE_INTERVAL_MS);
+
+    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    for (int& angle : g_RandomAngles) angle = Random() % 360;
+    AllocateGlobalTables();
+
+    g_pChatRoomConnections = new CChatRoomConnections();
+    g_pTimer = new CTimer();
+
+    RunMessageLoop();
+    ShutdownClient();
+    return 0;
+}
+
+void ShutdownClient() {
+    korrim::CRegistryKey key;
+    key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
+    key.WriteDword("VolumeLevel", static_cast<uint32_t>(GetNewUIOptionWindow()->GetVolumeLevel()));
+    platform::WritePrivateProfileString("Config", "HealthBar", g_bShowHealthBar ? "1" : "0", CONFIG_INI);
+
+    DeleteClientFonts();
+
+    delete[] g_GateInfo;
+    g_GateInfo = nullptr;
+    delete[] g_SkillInfo;
+    g_SkillInfo = nullptr;
+    delete g_HeroAttributes;
+    g_HeroAttributes = nullptr;
+
+    for (int model = 160; model < MAX_MODELS; ++model) g_ModelTable[model].Release();
+    g_GlobalBitmap.UnloadAllImages();
+
+    delete[] g_ItemInfo;
+    g_ItemInfo = nullptr;
+
+    delete g_pChatRoomConnections;
+    g_pChatRoomConnections = nullptr;
+    delete g_pTimer;
+    g_pTimer = nullptr;
+    delete g_pLanguageHelper;
+    g_pLanguageHelper = nullptr;
+
+    platform::KillAllTimers();
+    g_ErrorReport.Write("Destroy");
 }

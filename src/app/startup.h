@@ -1,5 +1,25 @@
 // The life of the client: start-up, the message loop and shutdown.
 #pragma once
+#include <cstdint>
+#include <cstdio>
 
-// Runs the client with its command line (arguments joined by blanks); returns the exit code.
+class CLanguageHelper;
+
+extern CLanguageHelper* g_pLanguageHelper;
+extern int g_RandomAngles[100];  // each rand() % 360, read by the world objects
+extern FILE* g_hOwnExecutable;   // the client's own executable, open for the whole run
+
+constexpr const char* CLIENT_INFO_FILE = "Data\\Local\\Main.bmd";
+constexpr int GATE_TABLE_SIZE = 512;
+
+// Runs the client with its command line (arguments joined by blanks); returns the exit code:
+// non-zero on every start-up failure, else the quit message's code.
 int WinMain(const char* commandLine, int showCommand);
+// The second half of the teardown, after the message loop.
+void ShutdownClient();
+// The first half of the sound teardown: every sound slot, the sound device, then the music player.
+void DestroySound();
+bool OpenOwnExecutable(const char* name);
+void CloseOwnExecutable();
+// The run header: banner, version line, time and the system-information block.
+void WriteRunHeader(const char* versionText, const uint16_t version[4]);

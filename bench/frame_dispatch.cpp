@@ -1,0 +1,72 @@
+// Benchmark: frame cutting, deciphering and dispatch of a realistic mix of game-server frames.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "../tests/net/test_keys.h"
+#include "data/hero_attributes.h"
+#include "net/client_socket.h"
+#include "net/packet_builder.h"
+#include "net/receive_pump.h"
+
+namespace {
+
+// Viewport-sized plain frames, short plain ones and encrypted C3 and C4 frames, as a game server
+// in a busy town sends them.
+std::vector<uint8_t> MakeMix(const nettest::KeySet& keys, int* frameCount) {
+    std::vector<uint8_t> mix;
+    std::vector<uint8_t> out(ENCRYPTED_FRAME_MAX);
+    uint8_t serial = 0;
+    int count = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<uint8_t> viewport(60, static_cast<uint8_t>(i));
+        viewport[0] = 0xC2;
+        viewport[1] = 0;
+        viewport[2] = 60;
+        viewport[3] = 0x13;
+        mix.insert(mix.end(), viewport.begin(), viewport.end());
+        const uint8_t life[] = {0xC1, 0x08, 0x26, 0xFF, 0x00, 0x64, 0x00, 0x00};
+        mix.insert(mix.end(), life, life + sizeof(life));
+        std::vector<uint8_t> damage(12, 0x11);
+        damage[0] = 0xC1;
+        damage[1] = 12;
+        damage[2] = 0x11;
+        int n = EncipherFrame(keys.peerEncrypt, damage.data(), 12, serial++, false, out.data(), out.size());
+        mix.insert(mix.end(), out.begin(), out.begin() + n);
+        std::vector<uint8_t> list(300, 0x22);
+        list[0] = 0xC2;
+        list[1] = 0x01;
+        list[2] = 0x2C;
+        list[3] = 0x42;
+        n = EncipherFrame(keys.peerEncrypt, list.data(), 300, serial++, true, out.data(), out.size());
+        mix.insert(mix.end(), out.begin(), out.begin() + n);
+        count += 4;
+    }
+    *frameCount = count;
+    return mix;
+}
+
+void BM_CutDecipherDispatch(benchmark::State& state) {
+    nettest::KeySet keys;
+    nettest::InstallKeys(&keys);
+    static HeroAttributes hero;
+    g_HeroAttributes = &hero;
+    int frames = 0;
+    const std::vector<uint8_t> mix = MakeMix(keys, &frames);
+    CClientSocket sock;
+    for (auto _ : state) {
+        g_byPacketSerialRecv = 0;
+        // Arrives in TCP-segment-sized reads, pumped after each.
+        for (size_t at = 0; at < mix.size();) {
+            int taken = sock.ReceiveBytes(mix.data() + at, static_cast<int>(std::min<size_t>(1460, mix.size() - at)));
+            ProcessReceivedPackets(0, &sock);
+            at += taken;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(mix.size()));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * frames);
+}
+BENCHMARK(BM_CutDecipherDispatch);
+
+}  // namespace

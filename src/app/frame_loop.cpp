@@ -1,0 +1,154 @@
+// Scene dispatch and the fixed-step frame loop with its frame cap.
+#include "app/frame_loop.h"
+
+#include <cmath>
+
+#include "app/error_report.h"
+#include "app/login_scene.h"
+#include "app/main_scene.h"
+#include "app/reconnect_manager.h"
+#include "app/scene_state.h"
+#include "app/startup_scene.h"
+#include "app/timer.h"
+#include "app/window_proc.h"
+#include "assets/texture_registry.h"
+#include "characters/character_records.h"
+#include "net/client_socket.h"
+#include "platform/clock.h"
+#include "platform/gl_api.h"
+#include "platform/gl_context.h"
+#include "platform/socket.h"
+#include "world/world_number.h"
+
+namespace {
+
+uint32_t s_dwRenderFlagStart = 0;
+bool s_bRenderFlagRearm = false;
+
+// One logic tick of the interactive scenes.
+void RunLogicTick() {
+    if (g_iSceneState == 2 || g_iSceneState == 4) {
+        if (g_pTimer) g_pTimer->ResetTimer();
+    }
+    switch (g_iSceneState) {
+    case 2: UpdateLoginScene(); break;
+    case 4: UpdateCharacterScene(); break;
+    case 5: UpdateMainScene(); break;
+    default: break;
+    }
+    g_iAnimationCycle32 = (g_iAnimationCycle32 + 1) % 32;
+    g_iLogicTickCount += 1;
+}
+
+bool RenderCurrentScene(void* dc) {
+    switch (g_iSceneState) {
+    case 2: return RenderLoginScene(dc);
+    case 4: return RenderCharacterScene(dc);
+    case 5: return RenderMainScene();
+    default: return false;
+    }
+}
+
+// Once per run: the game connection is gone and no reconnection is under way.
+void CheckLostConnection() {
+    if (!g_bConnectionWatch || g_iSceneState != 5) return;
+    if (g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE) return;
+    if (CReconnectManager::GetInstance()->GetState() == 1) return;
+    if (g_bServerLostShown != 0) return;
+    g_bServerLostShown = 1;
+    g_ErrorReport.Write("> Connection closed. ");
+    WriteCurrentTime(true);
+}
+
+}  // namespace
+
+void GetWorldClearColor(int world, float heroX, float heroY, float rgb[3]) {
+    float r = 0, g = 0, b = 0;
+    if (world == 10) {
+        r = 0.01171875f, g = 0.09765625f, b = 0.171875f;
+    } else if (world == 73 || world == 74) {
+    } else if (CMapManager::IsWorld25Group(world)) {
+        r = 0.1171875f, g = 0.15625f, b = 0.15625f;
+    } else if (CMapManager::IsChaosCastle(world)) {
+    } else if (CMapManager::IsSiegeWarfareWorld(world) && heroX >= 16100 && heroX <= 19000 && heroY >= 18900 &&
+               heroY <= 21700) {
+    } else if (world >= 45 && world <= 50) {
+        r = 0.03515625f, g = 0.03125f, b = 0.12890625f;
+    } else if (world == 51) {
+        r = g = b = 0.6953125f;
+    } else if (world == 65) {
+        r = 0.578125f, g = 0.69921875f, b = 0.87109375f;
+    }
+    rgb[0] = r;
+    rgb[1] = g;
+    rgb[2] = b;
+}
+
+void RenderScene(void* dc) {
+    g_fPulse = static_cast<float>(std::sin(static_cast<double>(g_fWorldTime * 0.004f)) * 0.15 + 0.6);
+    switch (g_iSceneState) {
+    case 1: LoadStartupScene(dc); break;
+    case 3: RenderLoadingScene(dc); break;
+    case 2:
+    case 4:
+    case 5: RunFrame(dc); break;
+    default: break;
+    }
+}
+
+void UpdateFrameTiming() {
+    uint32_t now = platform::TimeGetTime();
+    g_fWorldTime = static_cast<float>(now);
+}
+
+void RunFrame(void* dc) {
+    UpdateFrameTiming();
+
+    int acc = g_iFrameAccumulator;
+    while (acc >= LOGIC_TICK_MS) {
+        RunLogicTick();
+        acc -= LOGIC_TICK_MS;
+    }
+    if (g_bExiting) return;
+
+    g_GlobalBitmap.SweepTextureCache();
+
+    float rgb[3];
+    const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
+    GetWorldClearColor(g_MapManager.WorldActive, hero ? hero[0] : 0.0f, hero ? hero[1] : 0.0f, rgb);
+    gl.ClearColor(rgb[0], rgb[1], rgb[2], 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    uint32_t prev = g_dwFrameStartTick;
+    g_dwFrameStartTick = platform::GetTickCount();
+    bool drew = RenderCurrentScene(dc);
+    if (drew) {
+        gl.Flush();
+        platform::SwapGlBuffers();
+    }
+
+    int d = static_cast<int>(g_dwFrameStartTick - prev);
+    if (d < LOGIC_TICK_MS) {
+        // Sleep instead of spinning; the stored start moves by the sleep, so fast frames stay 40 ms apart.
+        platform::SleepMs(static_cast<uint32_t>(LOGIC_TICK_MS - d));
+        g_dwFrameStartTick += static_cast<uint32_t>(LOGIC_TICK_MS - d);
+        d = LOGIC_TICK_MS;
+    }
+    CheckLostConnection();
+    g_iFrameAccumulator = d + acc;
+}
+
+bool MakeRenderFlagTick(uint32_t interval) {
+    uint32_t now = platform::TimeGetTime();
+    if (s_bRenderFlagRearm) {
+        s_dwRenderFlagStart = now;
+        s_bRenderFlagRearm = false;
+    }
+    if (now - s_dwRenderFlagStart >= interval) {
+        s_bRenderFlagRearm = true;
+        return true;
+    }
+    return false;
+}
+
+bool GetEnterPressed() { return g_bEnterPressed; }

@@ -1,0 +1,40 @@
+// Cached OpenGL switches and the seven numbered blend states; OpenGL is touched only on a change.
+#pragma once
+#include <cstdint>
+
+extern int g_iBlendState;  // 0..6, 0 = blending off
+extern bool g_bAlphaTestEnabled;
+extern bool g_bTexture2DEnabled;
+extern bool g_bDepthTestEnabled;
+extern bool g_bCullFaceEnabled;
+extern bool g_bDepthMaskEnabled;
+extern bool g_bFogEnabled;    // a setting of the current world, not a cache
+extern int g_iBoundTexture;   // -1 until the first BindTexture
+
+void EnableDepthTest();
+void DisableDepthTest();
+void EnableCullFace();
+void DisableCullFace();
+void EnableDepthMask();
+void DisableDepthMask();
+
+// The texturing switch, cached like the others.
+void EnableTexture2D();
+void DisableTexture2D();
+
+// Untextured drawing: depth writes on, alpha test as asked, texturing off; blend state untouched.
+void EnableAlphaTest(bool alphaTest);
+
+void DisableAlphaBlend();                 // state 0
+void EnableAlphaBlendMultiply();          // state 1
+void EnableAlphaBlend(bool depthMask);    // state 2
+void EnableAdditiveBlend();               // state 3
+void EnableSubtractBlend();               // state 4
+void EnableScreenBlend();                 // state 5
+void EnableAlphaBlendNoDepth();           // state 6
+
+// A negative id binds the OpenGL texture name -id; any other goes through the texture registry.
+void BindTexture(int textureId);
+
+// Back to the program-start values (a new context, or between tests).
+void ResetRenderStateCache();

@@ -1,0 +1,7 @@
+// Scene 1 (start-up loading) and scene 3 (the loading screen), each done in one call.
+#pragma once
+
+// Loads what the client needs and hands over to the login scene (scene state 2).
+void LoadStartupScene(void* dc);
+// Draws the loading screen once and hands over to the game scene (scene state 5).
+void RenderLoadingScene(void* dc);

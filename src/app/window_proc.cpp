@@ -1,0 +1,185 @@
+// The window procedure: destroy and close, activation, socket messages, timers and the mouse state.
+#include "app/window_proc.h"
+
+#include "app/gl_setup.h"
+#include "app/scene_state.h"
+#include "app/startup.h"
+#include "net/client_socket.h"
+#include "net/keep_alive.h"
+#include "net/socket_messages.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+
+void* g_hWnd = nullptr;
+
+int g_iMouseX = 0;
+int g_iMouseY = 0;
+bool g_bMouseLeftHeld = false;
+bool g_bMouseLeftPressed = false;
+bool g_bMouseLeftReleased = false;
+bool g_bMouseLeftDoubleClick = false;
+int g_iLeftReleaseX = 0;
+int g_iLeftReleaseY = 0;
+bool g_bMouseRightHeld = false;
+bool g_bMouseRightPressed = false;
+bool g_bMouseRightReleased = false;
+bool g_bMouseMiddleHeld = false;
+bool g_bMouseMiddlePressed = false;
+bool g_bMouseMiddleReleased = false;
+int g_iMouseWheel = 0;
+bool g_bWindowActive = false;
+bool g_bEnterPressed = false;
+int g_bShowSystemCursor = 0;
+
+namespace {
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+void OnActivate(uintptr_t wParam) {
+    if (platform::LowWord(wParam) != platform::ACTIVATE_INACTIVE) {
+        g_bWindowActive = true;
+        return;
+    }
+    // No button stays stuck after switching programs; the left press flag survives on purpose.
+    g_bWindowActive = false;
+    g_bMouseLeftHeld = false;
+    g_bMouseLeftReleased = false;
+    g_bMouseRightHeld = false;
+    g_bMouseRightReleased = false;
+    g_bMouseRightPressed = false;
+    g_bMouseLeftDoubleClick = false;
+    g_bMouseMiddleHeld = false;
+    g_bMouseMiddleReleased = false;
+    g_bMouseMiddlePressed = false;
+    g_iMouseWheel = 0;
+}
+
+// In the game the player confirms; elsewhere the window closes at once. True: go on closing.
+bool ConfirmClose() {
+    if (g_iSceneState != 5) return true;
+    g_bShowSystemCursor = 1;
+    while (platform::ShowSystemCursor(true) < 0) {
+    }
+    int answer = platform::ShowMessageBox("Close Game?", "Vask Online", platform::MB_OKCANCEL);
+    if (answer == platform::ID_OK) return true;
+    g_bShowSystemCursor = 0;
+    while (platform::ShowSystemCursor(false) >= 0) {
+    }
+    return false;
+}
+
+void OnTimer(uintptr_t id) {
+    switch (id) {
+    case TIMER_KEEP_ALIVE: OnKeepAliveTimer(); break;
+    default: break;
+    }
+}
+
+void OnMouseMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    switch (message) {
+    case platform::MSG_MOUSEMOVE: {
+        uint32_t x = platform::LowWord(static_cast<uintptr_t>(lParam));
+        uint32_t y = platform::HighWord(static_cast<uintptr_t>(lParam));
+        g_iMouseX = Clamp(static_cast<int>(static_cast<float>(x) / g_fScreenRateX), 0, 640);
+        g_iMouseY = Clamp(static_cast<int>(static_cast<float>(y) / g_fScreenRateY), 0, 480);
+        break;
+    }
+    case platform::MSG_LBUTTONDOWN:
+        g_bMouseLeftReleased = false;
+        if (!g_bMouseLeftHeld) g_bMouseLeftPressed = true;
+        g_bMouseLeftHeld = true;
+        platform::SetMouseCapture(true);
+        break;
+    case platform::MSG_LBUTTONUP:
+        g_bMouseLeftPressed = false;
+        g_bMouseLeftReleased = true;
+        g_bMouseLeftHeld = false;
+        g_iLeftReleaseX = g_iMouseX;
+        g_iLeftReleaseY = g_iMouseY;
+        platform::SetMouseCapture(false);
+        break;
+    case platform::MSG_LBUTTONDBLCLK: g_bMouseLeftDoubleClick = true; break;
+    case platform::MSG_RBUTTONDOWN:
+        g_bMouseRightReleased = false;
+        if (!g_bMouseRightHeld) g_bMouseRightPressed = true;
+        g_bMouseRightHeld = true;
+        platform::SetMouseCapture(true);
+        break;
+    case platform::MSG_RBUTTONUP:
+        g_bMouseRightPressed = false;
+        if (g_bMouseRightHeld) g_bMouseRightReleased = true;
+        g_bMouseRightHeld = false;
+        platform::SetMouseCapture(false);
+        break;
+    case platform::MSG_MBUTTONDOWN:
+        g_bMouseMiddleReleased = false;
+        if (!g_bMouseMiddleHeld) g_bMouseMiddlePressed = true;
+        g_bMouseMiddleHeld = true;
+        platform::SetMouseCapture(true);
+        break;
+    case platform::MSG_MBUTTONUP:
+        g_bMouseMiddlePressed = false;
+        if (g_bMouseMiddleHeld) g_bMouseMiddleReleased = true;
+        g_bMouseMiddleHeld = false;
+        platform::SetMouseCapture(false);
+        break;
+    case platform::MSG_MOUSEWHEEL:
+        g_iMouseWheel = static_cast<int16_t>(platform::HighWord(wParam)) / 120;
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+bool CreateMainWindow(int /*showCommand*/) {
+    platform::SetWindowProc(WndProc);
+    if (!platform::CreateMainWindow(MAIN_WINDOW_TITLE, static_cast<int>(g_iWindowWidth),
+                                    static_cast<int>(g_iWindowHeight)))
+        return false;
+    g_hWnd = platform::NativeMainWindow();
+    return true;
+}
+
+void OnKeepAliveTimer() { SendKeepAlive(); }
+
+void SetEnterPressed(bool pressed) { g_bEnterPressed = pressed; }
+
+intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    switch (message) {
+    case platform::MSG_SYSKEYDOWN: return 0;  // Alt combinations and F10 do nothing
+    case platform::MSG_DESTROY:
+        g_bExiting = true;
+        g_SocketClient.Close();
+        DestroySound();
+        ReleaseGLContext();
+        CloseOwnExecutable();
+        g_hWnd = nullptr;
+        platform::PostQuitMessage(0);
+        break;
+    case platform::MSG_ACTIVATE: OnActivate(wParam); break;
+    case platform::MSG_PAINT: return 0;
+    case platform::MSG_CLOSE:
+        if (!ConfirmClose()) return 0;
+        break;
+    case platform::MSG_ERASEBKGND: return 1;
+    case platform::MSG_SETCURSOR: platform::ShowSystemCursor(g_bShowSystemCursor != 0); break;
+    case platform::MSG_SYSCOMMAND:
+        if (wParam == platform::SYSCOMMAND_KEYMENU || wParam == platform::SYSCOMMAND_SCREENSAVE) return 0;
+        break;
+    case platform::MSG_TIMER: OnTimer(wParam); break;
+    case platform::MSG_USER + 1: ReleaseGLContext(); break;
+    default:
+        // The game connection (0x400) and the chat rooms (0x500 + slot).
+        if (message >= platform::MSG_USER) HandleSocketMessage(message, wParam, lParam);
+        break;
+    }
+
+    g_bMouseLeftDoubleClick = false;
+    if (g_bMouseLeftReleased && (g_iMouseX != g_iLeftReleaseX || g_iMouseY != g_iLeftReleaseY))
+        g_bMouseLeftReleased = false;
+    if (message == platform::MSG_CHAR && wParam == 13) SetEnterPressed(true);
+    OnMouseMessage(message, wParam, lParam);
+    return platform::DefWindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,103 @@
+// Word filters of chat lines and names, and the line wrapper of multi-line texts (code page 949).
+#include "app/word_filter.h"
+
+#include <cstring>
+
+#include "data/small_tables.h"
+#include "data/text_table.h"
+#include "hero/chat_input.h"
+#include "platform/codepage.h"
+
+// Copies text without its blanks into out (cap bytes); a text too long is cut at a character start.
+static void CopyWithoutBlanks(const char* text, char* out, size_t cap) {
+    size_t n = 0;
+    for (const char* p = text; *p;) {
+        const bool dbcs = platform::IsLeadByte(static_cast<uint8_t>(*p)) && p[1] != 0;
+        const size_t w = dbcs ? 2 : 1;
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        if (n + w > cap - 1) break;
+        std::memcpy(out + n, p, w);
+        n += w;
+        p += w;
+    }
+    out[n] = 0;
+}
+
+static bool ContainsAnyWord(const char* copy, const char (*words)[FILTER_WORD_LENGTH], int count, int max) {
+    if (count > max) count = max;
+    for (int i = 0; i < count; ++i)
+        if (ContainsText(copy, words[i], 0)) return true;
+    return false;
+}
+
+bool CheckNameCharacters(const char* text, int skipCommands) {
+    if (!text) return false;
+    if (skipCommands == 1 && text[0] == '/') return false;
+    char copy[2048];
+    CopyWithoutBlanks(text, copy, sizeof copy);
+    return ContainsAnyWord(copy, g_FilterWords, g_FilterWordCount, MAX_FILTER_WORDS);
+}
+
+bool ContainsFilterNameWord(const char* text) {
+    if (!text) return false;
+    char copy[256];
+    CopyWithoutBlanks(text, copy, sizeof copy);
+    return ContainsAnyWord(copy, g_FilterNameWords, g_FilterNameWordCount, MAX_FILTER_NAME_WORDS);
+}
+
+bool IsForbiddenName() {
+    const char* line = g_ChatInputLines.text[0];
+    if (ContainsFilterNameWord(line)) return true;
+    if (CheckNameCharacters(line, 1)) return true;
+    static const char* const kForbidden[] = {" ", "\xA1\xA1", ".", "\xA1\xA4", "\xA1\xAD",
+                                             "Halvorn", "HalVorn", "halvorn", "HALVORN"};
+    for (const char* word : kForbidden)
+        if (ContainsText(line, word, 0)) return true;
+    for (int number : {457, 458}) {
+        const char* reserved = g_TextTable.GetText(number);
+        if (*reserved && ContainsText(line, reserved, 0)) return true;
+    }
+    return false;
+}
+
+int WrapTextToBuffer(const char* text, char* lines, int maxLines, int lineWidth) {
+    if (!lines || maxLines <= 0 || lineWidth <= 1) return 0;
+    if (!text) text = "";
+    int row = 0;
+    int used = 0;              // bytes in the current row
+    int lastBlank = -1;        // offset of the last blank in the row, -1 none
+    const char* blankSource = nullptr;  // text position after that blank
+    char* out = lines;
+    const int blankLimit = lineWidth / 2 < 10 ? lineWidth / 2 : 10;
+    for (const char* p = text; *p;) {
+        const bool dbcs = platform::IsLeadByte(static_cast<uint8_t>(*p)) && p[1] != 0;
+        const int w = dbcs ? 2 : 1;
+        if (used + w >= lineWidth) {
+            // Close the row: back to the last blank when the word that ran over is short.
+            if (lastBlank >= 0 && used - lastBlank < blankLimit) {
+                out[lastBlank + 1] = 0;
+                p = blankSource;
+            } else {
+                out[used] = 0;
+            }
+            if (row == maxLines - 1) return row + 1;
+            ++row;
+            out = lines + static_cast<size_t>(row) * lineWidth;
+            used = 0;
+            lastBlank = -1;
+            continue;  // the character is taken again with its own width
+        }
+        if (w == 1 && *p == ' ') {
+            lastBlank = used;
+            blankSource = p + 1;
+        }
+        std::memcpy(out + used, p, w);
+        used += w;
+        p += w;
+    }
+    out[used] = 0;
+    return row + 1;
+}

@@ -1,0 +1,332 @@
+// The model table and the .bmd reader: plain and encoded bodies, texture-name flags, release.
+#include "assets/bmd_model.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/error_report.h"
+#include "app/math_3d.h"
+#include "assets/model_decoder.h"
+#include "assets/texture_registry.h"
+#include "net/packet_reader.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+BmdModel g_ModelTable[MAX_MODELS];
+
+BmdModel* GetModel(int modelNumber) {
+    if (modelNumber < 0 || modelNumber >= MAX_MODELS) return nullptr;
+    return &g_ModelTable[modelNumber];
+}
+
+namespace {
+
+constexpr size_t TRIANGLE_FILE_SIZE = 64;
+constexpr size_t VERTEX_FILE_SIZE = 16;
+constexpr size_t NORMAL_FILE_SIZE = 20;
+constexpr size_t TEXCOORD_FILE_SIZE = 8;
+constexpr uint8_t VERSION_ENCODED = 12;
+constexpr uint8_t VERSION_UNREADABLE = 14;
+const char* const ARMOR_SKELETON_FILE = "SFarmor1.bmd";
+
+void ReadVec3(PacketReader& r, float out[3]) {
+    out[0] = r.Float();
+    out[1] = r.Float();
+    out[2] = r.Float();
+}
+
+}  // namespace
+
+bool TextureScript::Parse(const char* textureName) {
+    char name[33];
+    std::snprintf(name, sizeof(name), "%s", textureName ? textureName : "");
+    bool parsed = false;
+    const char* underscore = std::strchr(name, '_');
+    if (!underscore) return parsed;
+    // The suffix: "_" and at most four letters, ending at the next dot.
+    for (int i = 1; i < 5 && underscore[i] && underscore[i] != '.'; ++i) {
+        switch (underscore[i]) {
+            case 'R': Bright = 1; break;
+            case 'H': Hidden = 1; break;
+            case 'S': Scroll = 1; break;
+            case 'N': NoEnv = 1; break;
+            default:
+                parsed = false;
+                if (std::strcmp(name, "vask_rgb_lights.jpg") == 0) {
+                    Bright = 1;
+                    parsed = true;
+                }
+                return parsed;
+        }
+        parsed = true;
+    }
+    return parsed;
+}
+
+BmdModel::BmdModel() {
+    std::memset(Name, 0, sizeof(Name));
+    Version = 0;
+    BoneCount = MeshCount = ActionCount = 0;
+    Meshes = nullptr;
+    Bones = nullptr;
+    Actions = nullptr;
+    TextureNames = nullptr;
+    TextureIds = nullptr;
+    VertexLighting = 0;
+    Light[0] = Light[1] = Light[2] = 0.0f;
+    HeadBone = 0;
+    std::memset(MarkerBones, 0, sizeof(MarkerBones));
+    Scale = 0.0f;
+    Origin[0] = Origin[1] = Origin[2] = 0.0f;
+    Angle[0] = Angle[1] = Angle[2] = 0.0f;
+    RootHeight = 0.0f;
+    ScrollMesh = 0;
+    SkinIndex = 0;
+    HideSkin = 0;
+    CurrentAction = 0;
+    AnimationFrame = 0.0f;
+    CurrentFrame = 0;
+    std::memset(SoundSet, 0, sizeof(SoundSet));
+    ModelNumber = 0;
+    Loaded = 0;
+}
+
+BmdModel::~BmdModel() { Release(); }
+
+void BmdModel::FinishLoad() {
+    ScrollMesh = -1;
+    HeadBone = -1;
+}
+
+void BmdModel::Release() {
+    for (int b = 0; b < BoneCount && Bones; ++b) {
+        BmdBone& bone = Bones[b];
+        if (!bone.Keys) continue;
+        for (int a = 0; a < ActionCount; ++a) {
+            delete[] bone.Keys[a].Positions;
+            delete[] bone.Keys[a].Rotations;
+            delete[] bone.Keys[a].Quaternions;
+        }
+        delete[] bone.Keys;
+        bone.Keys = nullptr;
+    }
+    for (int a = 0; a < ActionCount && Actions; ++a) delete[] Actions[a].RootPositions;
+    for (int m = 0; m < MeshCount && Meshes; ++m) {
+        BmdMesh& mesh = Meshes[m];
+        delete[] mesh.Vertices;
+        delete[] mesh.Normals;
+        delete[] mesh.TexCoords;
+        delete[] mesh.Triangles;
+        delete mesh.Flags;
+        // The skin texture belongs to the player code and stays loaded.
+        if (TextureIds && mesh.TextureSlot >= 0 && mesh.TextureSlot < MeshCount) {
+            int id = TextureIds[mesh.TextureSlot];
+            if (id != TEXTURE_SKIN) DeleteBitmap(static_cast<uint32_t>(id), false);
+        }
+    }
+    delete[] Meshes;
+    delete[] Bones;
+    delete[] Actions;
+    delete[] TextureNames;
+    delete[] TextureIds;
+    Meshes = nullptr;
+    Bones = nullptr;
+    Actions = nullptr;
+    TextureNames = nullptr;
+    TextureIds = nullptr;
+    MeshCount = BoneCount = ActionCount = 0;
+}
+
+bool BmdModel::Open(const char* folder, const char* fileName, bool reload) {
+    if (Loaded == 1) {
+        if (!reload) return true;
+        Release();
+    } else {
+        Release();
+    }
+    std::string path = std::string(folder ? folder : "") + (fileName ? fileName : "");
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(path.c_str(), bytes)) {
+        Loaded = 0;
+        return false;
+    }
+    return LoadFromMemory(fileName, bytes.data(), bytes.size());
+}
+
+bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t size) {
+    Release();
+    Loaded = 0;
+    const char* name = fileName ? fileName : "";
+    auto corrupted = [&]() {
+        Release();
+        Loaded = 0;
+        g_ErrorReport.Write("%s - File corrupted.\r\n", name);
+        return false;
+    };
+    if (!data || size < 4) return corrupted();
+    Version = data[3];
+
+    std::vector<uint8_t> decoded;
+    const uint8_t* body = data + 4;
+    size_t bodySize = size - 4;
+    const bool armor = std::strcmp(name, ARMOR_SKELETON_FILE) == 0;
+    if (armor || Version == VERSION_ENCODED) {
+        PacketReader head(data, size);
+        head.Skip(4);
+        int32_t length = head.Int();
+        // The stated length may not exceed what the file holds.
+        if (head.Overrun() || length < 0 || static_cast<size_t>(length) > head.Remaining()) return corrupted();
+        decoded.resize(static_cast<size_t>(length));
+        if (armor)
+            DecodeArmorModelData(decoded.data(), head.Current(), length);
+        else
+            DecodeModelData(decoded.data(), head.Current(), length);
+        body = decoded.data();
+        bodySize = decoded.size();
+    } else if (Version == VERSION_UNREADABLE) {
+        char text[256];
+        std::snprintf(text, sizeof(text), "%s file bmd not decrypted.", name);
+        platform::ShowMessageBox(text, nullptr, platform::MB_OK);
+        platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+        return false;
+    }
+
+    PacketReader r(body, bodySize);
+    r.Text(Name, sizeof(Name), 32);
+    const int meshCount = r.Short();
+    const int boneCount = r.Short();
+    const int actionCount = r.Short();
+    if (r.Overrun() || meshCount < 0 || meshCount > MAX_MESHES || boneCount < 0 || boneCount > MAX_BONES ||
+        actionCount < 0)
+        return corrupted();
+    // Every action costs at least 3 bytes: a count beyond the data is refused before allocating.
+    if (static_cast<size_t>(actionCount) * 3 > r.Remaining()) return corrupted();
+
+    MeshCount = static_cast<int16_t>(meshCount);
+    BoneCount = static_cast<int16_t>(boneCount);
+    ActionCount = static_cast<int16_t>(actionCount);
+    Meshes = new BmdMesh[meshCount > 0 ? meshCount : 1]();
+    Bones = new BmdBone[boneCount > 0 ? boneCount : 1]();
+    Actions = new BmdAction[actionCount > 0 ? actionCount : 1]();
+    TextureNames = new char[meshCount > 0 ? meshCount : 1][32]();
+    TextureIds = new int32_t[meshCount > 0 ? meshCount : 1]();
+
+    for (int m = 0; m < meshCount; ++m) {
+        BmdMesh& mesh = Meshes[m];
+        mesh.SkipEnvPass = 0;
+        mesh.VertexCount = r.Short();
+        mesh.NormalCount = r.Short();
+        mesh.TexCoordCount = r.Short();
+        mesh.TriangleCount = r.Short();
+        mesh.TextureSlot = r.Short();
+        if (r.Overrun() || mesh.VertexCount < 0 || mesh.NormalCount < 0 || mesh.TexCoordCount < 0 ||
+            mesh.TriangleCount < 0 || mesh.VertexCount > MAX_VERTICES || mesh.NormalCount > MAX_VERTICES ||
+            mesh.TextureSlot < 0 || mesh.TextureSlot >= meshCount) {
+            mesh.VertexCount = mesh.NormalCount = mesh.TexCoordCount = mesh.TriangleCount = 0;
+            return corrupted();
+        }
+        const size_t need = mesh.VertexCount * VERTEX_FILE_SIZE + mesh.NormalCount * NORMAL_FILE_SIZE +
+                            mesh.TexCoordCount * TEXCOORD_FILE_SIZE + mesh.TriangleCount * TRIANGLE_FILE_SIZE + 32;
+        if (need > r.Remaining()) {
+            mesh.VertexCount = mesh.NormalCount = mesh.TexCoordCount = mesh.TriangleCount = 0;
+            return corrupted();
+        }
+        mesh.Vertices = new BmdVertex[mesh.VertexCount > 0 ? mesh.VertexCount : 1]();
+        mesh.Normals = new BmdNormal[mesh.NormalCount > 0 ? mesh.NormalCount : 1]();
+        mesh.TexCoords = new BmdTexCoord[mesh.TexCoordCount > 0 ? mesh.TexCoordCount : 1]();
+        mesh.Triangles = new BmdTriangle[mesh.TriangleCount > 0 ? mesh.TriangleCount : 1]();
+        for (int i = 0; i < mesh.VertexCount; ++i) {
+            BmdVertex& v = mesh.Vertices[i];
+            v.Node = r.Short();
+            r.Skip(2);
+            ReadVec3(r, v.Position);
+            if (v.Node < 0 || v.Node >= boneCount) return corrupted();
+        }
+        for (int i = 0; i < mesh.NormalCount; ++i) {
+            BmdNormal& n = mesh.Normals[i];
+            n.Node = r.Short();
+            r.Skip(2);
+            ReadVec3(r, n.Normal);
+            n.BindVertex = r.Float();
+            if (n.Node < 0 || n.Node >= boneCount) return corrupted();
+        }
+        for (int i = 0; i < mesh.TexCoordCount; ++i) {
+            mesh.TexCoords[i].U = r.Float();
+            mesh.TexCoords[i].V = r.Float();
+        }
+        for (int i = 0; i < mesh.TriangleCount; ++i) {
+            BmdTriangle& t = mesh.Triangles[i];
+            const size_t start = r.Position();
+            t.Polygon = r.Byte();
+            r.Skip(1);
+            for (int k = 0; k < 4; ++k) t.VertexIndex[k] = r.Short();
+            for (int k = 0; k < 4; ++k) t.NormalIndex[k] = r.Short();
+            for (int k = 0; k < 4; ++k) t.TexCoordIndex[k] = r.Short();
+            for (int k = 0; k < 3; ++k) t.EdgeTriangleIndex[k] = r.Short();
+            r.Bytes(t.Reserved, 4);
+            r.Seek(start + TRIANGLE_FILE_SIZE);
+            // Corners index the mesh's own arrays; anything else would draw from outside them.
+            for (int k = 0; k < 3; ++k) {
+                if (t.VertexIndex[k] < 0 || t.VertexIndex[k] >= mesh.VertexCount || t.NormalIndex[k] < 0 ||
+                    t.NormalIndex[k] >= mesh.NormalCount || t.TexCoordIndex[k] < 0 ||
+                    t.TexCoordIndex[k] >= mesh.TexCoordCount || t.EdgeTriangleIndex[k] < -1 ||
+                    t.EdgeTriangleIndex[k] >= mesh.TriangleCount)
+                    return corrupted();
+            }
+        }
+        r.Text(TextureNames[m], 32, 32);
+        TextureNames[m][31] = 0;
+        TextureScript script;
+        if (script.Parse(TextureNames[m])) mesh.Flags = new TextureScript(script);
+    }
+
+    for (int a = 0; a < actionCount; ++a) {
+        BmdAction& action = Actions[a];
+        action.PlayOnce = 0;
+        action.PlaySpeed = 0.0f;
+        action.KeyCount = r.Short();
+        action.LockPositions = r.Byte();
+        if (r.Overrun() || action.KeyCount < 0) {
+            action.LockPositions = 0;
+            return corrupted();
+        }
+        if (action.LockPositions) {
+            if (static_cast<size_t>(action.KeyCount) * 12 > r.Remaining()) {
+                action.LockPositions = 0;
+                return corrupted();
+            }
+            action.RootPositions = new float[action.KeyCount > 0 ? action.KeyCount : 1][3]();
+            for (int k = 0; k < action.KeyCount; ++k) ReadVec3(r, action.RootPositions[k]);
+        }
+    }
+
+    for (int b = 0; b < boneCount; ++b) {
+        BmdBone& bone = Bones[b];
+        bone.Dummy = r.Byte();
+        if (r.Overrun()) return corrupted();
+        if (bone.Dummy) continue;
+        r.Text(bone.Name, sizeof(bone.Name), 32);
+        bone.Parent = r.Short();
+        if (r.Overrun() || bone.Parent < -1 || bone.Parent >= boneCount) return corrupted();
+        bone.Keys = new BmdBoneKeys[actionCount > 0 ? actionCount : 1]();
+        for (int a = 0; a < actionCount; ++a) {
+            const int keys = Actions[a].KeyCount;
+            if (static_cast<size_t>(keys) * 24 > r.Remaining()) return corrupted();
+            BmdBoneKeys& k = bone.Keys[a];
+            k.Positions = new float[keys > 0 ? keys : 1][3]();
+            k.Rotations = new float[keys > 0 ? keys : 1][3]();
+            k.Quaternions = new float[keys > 0 ? keys : 1][4]();
+            for (int i = 0; i < keys; ++i) ReadVec3(r, k.Positions[i]);
+            for (int i = 0; i < keys; ++i) ReadVec3(r, k.Rotations[i]);
+            for (int i = 0; i < keys; ++i) EulerToQuaternion(k.Rotations[i], k.Quaternions[i]);
+        }
+    }
+    if (r.Overrun()) return corrupted();
+
+    FinishLoad();
+    Loaded = 1;
+    return true;
+}

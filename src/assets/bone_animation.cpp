@@ -1,0 +1,340 @@
+// Bone animation: frame advance, bone matrices from blended keys, vertex transformation and bone queries.
+#include "assets/bone_animation.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "app/crash_log.h"
+#include "app/debug_console.h"
+#include "app/math_3d.h"
+#include "app/scene_state.h"
+#include "characters/character_records.h"
+#include "world/world_number.h"
+
+float g_SharedBoneMatrices[MAX_BONES][3][4];
+float g_ParentMatrix[3][4];
+float g_BoneQuaternions[MAX_BONES][4];
+float g_TransformedVertices[MAX_MESHES][MAX_VERTICES][3];
+float g_TransformedNormals[MAX_MESHES][MAX_VERTICES][3];
+float g_VertexIntensity[MAX_MESHES][MAX_VERTICES];
+float g_VertexScale = 1.0f;
+
+namespace {
+
+constexpr float RAD_PER_DEGREE_DIVISOR = 57.295776f;
+constexpr int SCENE_CHARACTER = 4;
+
+int WholePart(float f) { return static_cast<int>(f); }
+
+void ApplyMatrix(const float m[3][4], const float v[3], float out[3]) {
+    out[0] = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2] + m[0][3];
+    out[1] = m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2] + m[1][3];
+    out[2] = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2] + m[2][3];
+}
+
+void ApplyRotation(const float m[3][4], const float v[3], float out[3]) {
+    out[0] = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
+    out[1] = m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2];
+    out[2] = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2];
+}
+
+}  // namespace
+
+bool BmdModel::PlayAnimation(float* frame, float* priorFrame, uint16_t* priorAction, float speed) {
+    if (!frame || !priorFrame || !priorAction) return true;
+    if (ActionCount <= 0 || CurrentAction >= ActionCount || !Actions) return true;
+    const BmdAction& action = Actions[CurrentAction];
+    if (action.KeyCount <= 1) return true;
+
+    const int oldWhole = WholePart(*frame);
+    *frame += speed;
+    if (WholePart(*frame) != oldWhole) {
+        *priorAction = CurrentAction;
+        *priorFrame = static_cast<float>(oldWhole);
+    }
+    if (*frame <= 0.0f) *frame += static_cast<float>(action.KeyCount - 1);
+
+    bool continues = true;
+    if (action.PlayOnce) {
+        if (*frame >= static_cast<float>(action.KeyCount)) {
+            *frame = static_cast<float>(action.KeyCount) - 0.01f;
+            continues = false;
+        }
+    } else {
+        const int limit = action.LockPositions ? action.KeyCount - 1 : action.KeyCount;
+        float compared = *frame;
+        if (g_iSceneState == SCENE_CHARACTER)
+            compared = *frame + 2.0f;
+        else if (g_MapManager.WorldActive == 39 && CurrentAction == 7)
+            compared = *frame + 1.0f;
+        if (compared >= static_cast<float>(limit) && limit > 0) {
+            const int whole = WholePart(*frame);
+            *frame = static_cast<float>(whole % limit) + (*frame - static_cast<float>(whole));
+            continues = false;
+        }
+    }
+    AnimationFrame = *frame;
+    CurrentFrame = static_cast<int16_t>(WholePart(*frame));
+    return continues;
+}
+
+void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFrame, uint16_t priorAction,
+                            const float angle[3], const float headAngle[2], bool keepParent, bool place) {
+    if (ActionCount <= 0 || !matrices) return;
+    if (priorAction >= ActionCount) priorAction = 0;
+    if (CurrentAction >= ActionCount) CurrentAction = 0;
+    if (angle) {
+        Angle[0] = angle[0];
+        Angle[1] = angle[1];
+        Angle[2] = angle[2];
+    }
+    AnimationFrame = frame;
+    CurrentFrame = static_cast<int16_t>(WholePart(frame));
+    const float s = frame - static_cast<float>(WholePart(frame));
+
+    int priorKey = WholePart(priorFrame);
+    int currentKey = CurrentFrame;
+    if (priorKey < 0) priorKey = 0;
+    if (currentKey < 0) currentKey = 0;
+    if (priorKey >= Actions[priorAction].KeyCount) priorKey = 0;
+    if (currentKey >= Actions[CurrentAction].KeyCount) currentKey = 0;
+    CurrentFrame = static_cast<int16_t>(currentKey);
+
+    const bool lockRoot = Actions[priorAction].LockPositions || Actions[CurrentAction].LockPositions;
+    const int boneCount = BoneCount < MAX_BONES ? BoneCount : MAX_BONES;
+    for (int b = 0; b < boneCount; ++b) {
+        const BmdBone& bone = Bones[b];
+        if (bone.Dummy || !bone.Keys) continue;
+        const BmdBoneKeys& k0 = bone.Keys[priorAction];
+        const BmdBoneKeys& k1 = bone.Keys[CurrentAction];
+        // An action with no keys has nothing to blend from or to.
+        if (Actions[priorAction].KeyCount <= 0 || Actions[CurrentAction].KeyCount <= 0) continue;
+
+        float q0[4], q1[4];
+        if (b == HeadBone && headAngle) {
+            float r0[3] = {k0.Rotations[priorKey][0], k0.Rotations[priorKey][1], k0.Rotations[priorKey][2]};
+            float r1[3] = {k1.Rotations[currentKey][0], k1.Rotations[currentKey][1], k1.Rotations[currentKey][2]};
+            r0[0] -= headAngle[0] / RAD_PER_DEGREE_DIVISOR;
+            r1[0] -= headAngle[0] / RAD_PER_DEGREE_DIVISOR;
+            r0[2] -= headAngle[1] / RAD_PER_DEGREE_DIVISOR;
+            r1[2] -= headAngle[1] / RAD_PER_DEGREE_DIVISOR;
+            EulerToQuaternion(r0, q0);
+            EulerToQuaternion(r1, q1);
+        } else {
+            std::memcpy(q0, k0.Quaternions[priorKey], sizeof(q0));
+            std::memcpy(q1, k1.Quaternions[currentKey], sizeof(q1));
+        }
+        float* q = g_BoneQuaternions[b];
+        if (Vector4Compare(q0, q1))
+            std::memcpy(q, q0, sizeof(q0));
+        else
+            QuaternionSlerp(q0, q1, s, q);
+
+        float local[3][4];
+        QuaternionToMatrix(q, local);
+        const float* p0 = k0.Positions[priorKey];
+        const float* p1 = k1.Positions[currentKey];
+        if (b == 0 && lockRoot) {
+            local[0][3] = k1.Positions[0][0];
+            local[1][3] = k1.Positions[0][1];
+            local[2][3] = p0[2] * (1.0f - s) + p1[2] * s + RootHeight;
+        } else {
+            for (int c = 0; c < 3; ++c) local[c][3] = p0[c] * (1.0f - s) + p1[c] * s;
+        }
+
+        if (bone.Parent == -1) {
+            if (!keepParent) {
+                EulerToMatrix(Angle, g_ParentMatrix);
+                if (place) {
+                    for (int r = 0; r < 3; ++r) {
+                        for (int c = 0; c < 3; ++c) g_ParentMatrix[r][c] *= Scale;
+                        g_ParentMatrix[r][3] = Origin[r];
+                    }
+                }
+            }
+            ConcatTransforms(g_ParentMatrix, local, matrices[b]);
+        } else {
+            ConcatTransforms(matrices[bone.Parent], local, matrices[b]);
+        }
+    }
+}
+
+void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3], const float boxMax[3],
+                                 float boxOut[4][3], bool place, float scale) {
+    if (!matrices) return;
+    const bool lit = VertexLighting != 0;
+    const int meshCount = MeshCount < MAX_MESHES ? MeshCount : MAX_MESHES;
+    for (int m = 0; m < meshCount; ++m) {
+        const BmdMesh& mesh = Meshes[m];
+        float (*outV)[3] = g_TransformedVertices[m];
+        for (int j = 0; j < mesh.VertexCount; ++j) {
+            const BmdVertex& v = mesh.Vertices[j];
+            const float(*B)[4] = matrices[v.Node];
+            float p[3];
+            if (g_VertexScale == 1.0f) {
+                if (scale != 0.0f) {
+                    const float sp[3] = {v.Position[0] * scale, v.Position[1] * scale, v.Position[2] * scale};
+                    ApplyMatrix(B, sp, p);
+                } else {
+                    ApplyMatrix(B, v.Position, p);
+                }
+            } else {
+                ApplyRotation(B, v.Position, p);
+                for (int c = 0; c < 3; ++c) p[c] = p[c] * g_VertexScale + B[c][3];
+            }
+            if (place) {
+                for (int c = 0; c < 3; ++c) p[c] = p[c] * Scale + Origin[c];
+            }
+            outV[j][0] = p[0];
+            outV[j][1] = p[1];
+            outV[j][2] = p[2];
+        }
+        float (*outN)[3] = g_TransformedNormals[m];
+        float* intensity = g_VertexIntensity[m];
+        for (int j = 0; j < mesh.NormalCount; ++j) {
+            const BmdNormal& n = mesh.Normals[j];
+            ApplyRotation(matrices[n.Node], n.Normal, outN[j]);
+            if (lit) {
+                float l = DotProduct(outN[j], VERTEX_LIGHT_DIRECTION) * 0.8f + 0.4f;
+                intensity[j] = l < 0.2f ? 0.2f : l;
+            }
+        }
+    }
+    if (boxOut && boxMin && boxMax) {
+        for (int c = 0; c < 3; ++c) boxOut[0][c] = boxMin[c] + Origin[c];
+        boxOut[1][0] = boxMax[0] - boxMin[0];
+        boxOut[1][1] = 0.0f;
+        boxOut[1][2] = 0.0f;
+        boxOut[2][0] = 0.0f;
+        boxOut[2][1] = boxMax[1] - boxMin[1];
+        boxOut[2][2] = 0.0f;
+        boxOut[3][0] = 0.0f;
+        boxOut[3][1] = 0.0f;
+        boxOut[3][2] = boxMax[2] - boxMin[2];
+    }
+}
+
+void BmdModel::BlendBoneTranslation(const float target[3][4], float matrix[3][4], float factor) {
+    for (int r = 0; r < 3; ++r) matrix[r][3] = matrix[r][3] - (matrix[r][3] - target[r][3]) * (1.0f - factor);
+}
+
+void BmdModel::TransformByObjectBone(float out[3], OBJECT* object, int bone, const float* offset) {
+    if (!object) return;
+    if (bone < 0 || bone >= BoneCount || bone >= MAX_BONES) {
+        CvaskConsoleDebug::GetInstance()->Write(3, "TransformByObjectBone Type:%d  Bone:%d", object->Type, bone);
+        return;
+    }
+    const float(*M)[4] = object->BoneTransform ? object->BoneTransform[bone] : g_SharedBoneMatrices[bone];
+    float p[3];
+    if (offset)
+        ApplyMatrix(M, offset, p);
+    else
+        p[0] = M[0][3], p[1] = M[1][3], p[2] = M[2][3];
+    for (int c = 0; c < 3; ++c) out[c] = p[c] * Scale + object->Position[c];
+}
+
+void BmdModel::TransformPosition(const float (*matrix)[4], const float local[3], float out[3], bool place) {
+    if (!matrix) {
+        WriteCrashLog("Matrix nullptr");
+        return;
+    }
+    float p[3];
+    ApplyMatrix(matrix, local, p);
+    for (int c = 0; c < 3; ++c) out[c] = place ? p[c] * Scale + Origin[c] : p[c];
+}
+
+void BmdModel::TransformPositionEx(float out[3], const float (*matrix)[4], const float* worldPosition,
+                                   const float* offset) {
+    if (!matrix) return;
+    float p[3];
+    if (offset)
+        ApplyMatrix(matrix, offset, p);
+    else
+        p[0] = matrix[0][3], p[1] = matrix[1][3], p[2] = matrix[2][3];
+    for (int c = 0; c < 3; ++c) out[c] = p[c] * Scale + (worldPosition ? worldPosition[c] : 0.0f);
+}
+
+void BmdModel::RotateByBoneMatrix(const float matrix[3][4], const float vector[3], float out[3]) {
+    float p[3];
+    ApplyRotation(matrix, vector, p);
+    for (int c = 0; c < 3; ++c) out[c] = p[c] * Scale;
+    std::memcpy(g_ParentMatrix, matrix, sizeof(g_ParentMatrix));
+}
+
+namespace {
+
+// The pose at frame 0 of action 0 hung on the object's bone; products into `out`.
+bool PoseOnObjectBone(BmdModel& model, OBJECT* object, int bone, float* boneOut, float (*out)[3][4]) {
+    if (!object || !object->BoneTransform || bone < 0 || bone >= MAX_BONES) return false;
+    model.Scale = object->Scale;
+    float parent[3][4];
+    std::memcpy(parent, object->BoneTransform[bone], sizeof(parent));
+    for (int r = 0; r < 3; ++r) parent[r][3] *= object->Scale;
+    if (boneOut)
+        for (int r = 0; r < 3; ++r) boneOut[r] = parent[r][3];
+    std::vector<float> pose(static_cast<size_t>(model.BoneCount) * 12, 0.0f);
+    float (*poseM)[3][4] = reinterpret_cast<float (*)[3][4]>(pose.data());
+    const float zero[3] = {0, 0, 0};
+    const float head[2] = {0, 0};
+    model.AnimateBones(poseM, 0.0f, 0.0f, 0, zero, head, false, false);
+    for (int i = 0; i < model.BoneCount; ++i) {
+        ConcatTransforms(parent, poseM[i], out[i]);
+        for (int r = 0; r < 3; ++r) out[i][r][3] += object->Position[r];
+    }
+    return true;
+}
+
+}  // namespace
+
+void BmdModel::AttachToObjectBone(OBJECT* object, int bone, float* boneOut, float (*positions)[3], bool transform) {
+    if (BoneCount < 1 || BoneCount > MAX_BONES) return;
+    if (!PoseOnObjectBone(*this, object, bone, boneOut, g_SharedBoneMatrices)) return;
+    if (positions)
+        for (int i = 0; i < BoneCount; ++i)
+            for (int r = 0; r < 3; ++r) positions[i][r] = g_SharedBoneMatrices[i][r][3];
+    if (transform) {
+        const float zero[3] = {0, 0, 0};
+        TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0.0f);
+    }
+}
+
+void BmdModel::GetAttachedBonePositions(OBJECT* object, int bone, float* boneOut, float (*positions)[3]) {
+    if (BoneCount < 1 || BoneCount > MAX_BONES) return;
+    std::vector<float> kept(static_cast<size_t>(BoneCount) * 12, 0.0f);
+    float (*out)[3][4] = reinterpret_cast<float (*)[3][4]>(kept.data());
+    if (!PoseOnObjectBone(*this, object, bone, boneOut, out)) return;
+    if (positions)
+        for (int i = 0; i < BoneCount; ++i)
+            for (int r = 0; r < 3; ++r) positions[i][r] = out[i][r][3];
+}
+
+void BmdModel::GetAllBonePositions(float (*positions)[3], OBJECT* object) {
+    if (BoneCount < 1 || BoneCount > MAX_BONES || !object || !positions) return;
+    std::vector<float> m(static_cast<size_t>(BoneCount) * 12, 0.0f);
+    float (*mats)[3][4] = reinterpret_cast<float (*)[3][4]>(m.data());
+    const float head[2] = {0, 0};
+    AnimateBones(mats, object->AnimationFrame, object->PriorAnimationFrame, object->PriorAction, object->Angle,
+                 head, false, true);
+    for (int i = 0; i < BoneCount; ++i)
+        for (int r = 0; r < 3; ++r) positions[i][r] = mats[i][r][3];
+}
+
+void BmdModel::GetBonePositionAtFrame(float (*positions)[3], const float angle[3], OBJECT* object, float back,
+                                      float blend) {
+    if (BoneCount < 1 || BoneCount > MAX_BONES || !positions) return;
+    std::vector<float> m(static_cast<size_t>(BoneCount) * 12, 0.0f);
+    float (*mats)[3][4] = reinterpret_cast<float (*)[3][4]>(m.data());
+    float frame = 0.0f, priorFrame = 0.0f;
+    uint16_t priorAction = 0;
+    if (object) {
+        frame = object->AnimationFrame;
+        priorFrame = object->PriorAnimationFrame;
+        priorAction = object->PriorAction;
+        if (blend >= 0.0f && back > 0.0f) frame = (frame - back) + back * blend;
+    }
+    const float head[2] = {0, 0};
+    AnimateBones(mats, frame, priorFrame, priorAction, angle, head, false, true);
+    for (int i = 0; i < BoneCount; ++i)
+        for (int r = 0; r < 3; ++r) positions[i][r] = mats[i][r][3];
+}

@@ -1,0 +1,433 @@
+// Mesh rendering from the transformed buffers: texture and blend choice, environment coordinates,
+// flat shadows, waves, and effects spawned at a mesh's vertices.
+#include "assets/mesh_render.h"
+
+#include <cmath>
+
+#include "app/random.h"
+#include "app/render_state.h"
+#include "app/scene_state.h"
+#include "assets/bone_animation.h"
+#include "assets/texture_registry.h"
+#include "characters/character_records.h"
+#include "effects/effect_pool.h"
+#include "effects/particle_pool.h"
+#include "effects/ribbon_pool.h"
+#include "effects/sprite_pool.h"
+#include "platform/gl_api.h"
+#include "world/world_number.h"
+
+float g_VertexColors[MAX_MESHES][MAX_VERTICES][3];
+float g_EnvTexCoords[MAX_VERTICES][2];
+
+void PushModelMatrix() { gl.PushMatrix(); }
+void PopModelMatrix() { gl.PopMatrix(); }
+
+namespace {
+
+enum DrawMode { DRAW_FLAT, DRAW_BARE, DRAW_TEXTURED, DRAW_ENV, DRAW_ENV_SCROLLED, DRAW_ENV_MODULATED };
+
+constexpr float TRANSLUCENT = 0.99f;
+
+void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags) {
+    const float t = g_fWorldTime;
+    const int ms = static_cast<int>(t);
+    const float w = static_cast<float>(ms % 5000) * 0.00024f - 0.4f;
+    const float f = static_cast<float>(ms % 10000) * 0.0001f;
+    const float c = std::cos(t * 0.001f);
+    const float s = std::sin(t * 0.002f);
+    const int count = mesh.NormalCount < MAX_VERTICES ? mesh.NormalCount : MAX_VERTICES;
+    for (int j = 0; j < count; ++j) {
+        const float* n = normals[j];
+        float u, v;
+        if (flags & MESH_ENV_RIPPLE) {
+            u = (n[2] + n[0]) * 0.8f + 2.0f * w;
+            v = (n[1] + n[0]) + 3.0f * w;
+        } else if (flags & MESH_ENV_LIGHT) {
+            u = n[0] * 0.0f + n[1] * -0.1f + n[2] * -0.8f;
+            v = 1.0f - u;
+        } else if (flags & MESH_ENV_SWIRL) {
+            const float d = n[0] * c + n[1] * s + n[2];
+            u = d + n[1] * 0.5f + 3.0f * s;
+            v = 1.0f - d - (n[2] * 0.5f + 3.0f * f);
+        } else if (flags & MESH_ENV_SWIRL_STRONG) {
+            const float d = n[0] * c + n[1] * s + n[2];
+            u = d + n[1] * 3.0f + 5.0f * s;
+            v = 1.0f - d - (n[2] * 2.5f + f);
+        } else if (flags & MESH_ENV_PULSE) {
+            u = (n[2] + n[0]) * 0.8f + 2.0f * w;
+            v = u;
+        } else if (flags & MESH_ENV_DRIFT) {
+            u = (n[2] + n[0]) * 0.8f + t * 0.00006f;
+            v = u;
+        } else if (flags & MESH_ENV_MODULATE) {
+            u = n[0];
+            v = n[1];
+        } else if (flags & MESH_ENV_CHROME01) {
+            u = n[2] * 0.5f + f;
+            v = n[1] * 0.5f + 2.0f * f;
+        } else {
+            u = n[2] * 0.5f + 0.2f;
+            v = n[1] * 0.5f + 0.5f;
+        }
+        g_EnvTexCoords[j][0] = u;
+        g_EnvTexCoords[j][1] = v;
+    }
+}
+
+void ColourWithAlpha(const float light[3], float alpha) {
+    if (alpha < TRANSLUCENT)
+        gl.Color4f(light[0], light[1], light[2], alpha);
+    else
+        gl.Color3f(light[0], light[1], light[2]);
+}
+
+}  // namespace
+
+void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float blendLight, float scrollU,
+                          float scrollV, int texture) {
+    if (mesh < 0 || mesh >= MeshCount || !Meshes) return;
+    const BmdMesh& m = Meshes[mesh];
+    if (m.TriangleCount <= 0) return;
+
+    int id = TextureIds[m.TextureSlot];
+    if (id == TEXTURE_HIDDEN) return;
+    if (id == TEXTURE_SKIN) {
+        if (HideSkin) return;
+        id = TEXTURE_SKIN + SkinIndex;
+    } else if (id == TEXTURE_HAIR) {
+        if (HideSkin) return;
+        id = TEXTURE_HAIR_BASE + SkinIndex;
+    } else if (id == TEXTURE_WATER) {
+        id = TEXTURE_WATER + g_iAnimationCycle32;
+    }
+    if (texture != -1) id = texture;
+    const bool fourChannels = g_GlobalBitmap.GetTexture(static_cast<uint32_t>(id))->Components == 4;
+
+    const int scrollMesh = (m.Flags && m.Flags->Scroll) ? mesh : ScrollMesh;
+    const bool scrolls = (mesh == blendMesh || mesh == scrollMesh) && (scrollU != 0.0f || scrollV != 0.0f);
+
+    bool lighting = VertexLighting != 0;
+    const int meshSlot = mesh < MAX_MESHES ? mesh : MAX_MESHES - 1;
+    if (mesh == ScrollMesh) {
+        gl.Color3f(Light[0], Light[1], Light[2]);
+        lighting = false;
+    } else if (lighting) {
+        const float* intensity = g_VertexIntensity[meshSlot];
+        float (*colours)[3] = g_VertexColors[meshSlot];
+        for (int j = 0; j < m.NormalCount; ++j) {
+            colours[j][0] = intensity[j] * Light[0];
+            colours[j][1] = intensity[j] * Light[1];
+            colours[j][2] = intensity[j] * Light[2];
+        }
+    }
+
+    DrawMode mode;
+    if (flags & MESH_FLAT_COLOR) {
+        mode = DRAW_FLAT;
+        if (flags & MESH_ADDITIVE)
+            EnableAdditiveBlend();
+        else if (flags & MESH_SUBTRACT)
+            EnableSubtractBlend();
+        else
+            DisableAlphaBlend();
+        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+        EnableAlphaTest(false);
+        if (alpha < TRANSLUCENT) {
+            EnableAlphaBlend(true);
+            gl.Color4f(Light[0], Light[1], Light[2], alpha);
+        } else {
+            gl.Color3f(Light[0], Light[1], Light[2]);
+        }
+    } else if (flags & MESH_ENV_FAMILY) {
+        if ((m.Flags && m.Flags->NoEnv) || m.SkipEnvPass) return;
+        mode = DRAW_ENV;
+        if (flags & MESH_ENV_SWIRL) mode = DRAW_ENV_SCROLLED;
+        if (flags & MESH_ENV_MODULATE) mode = DRAW_ENV_MODULATED;
+        ComputeEnvCoords(m, g_TransformedNormals[meshSlot], flags);
+        if (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) {
+            if (alpha < TRANSLUCENT) {
+                Light[0] *= alpha;
+                Light[1] *= alpha;
+                Light[2] *= alpha;
+            }
+            EnableAdditiveBlend();
+        } else if (flags & MESH_SUBTRACT) {
+            EnableSubtractBlend();
+        } else if (flags & MESH_TINT) {
+            EnableAlphaBlendMultiply();
+        } else if (alpha >= TRANSLUCENT) {
+            DisableAlphaBlend();
+        } else {
+            EnableAlphaBlend(true);
+        }
+        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+        int bind = id;
+        if (texture == -1) {
+            if (flags & (MESH_ENV_RIPPLE | MESH_ENV_LIGHT | MESH_ENV_SWIRL))
+                bind = TEXTURE_ENV_CHROME02;
+            else if (flags & MESH_ENV_PULSE)
+                bind = TEXTURE_ENV_CHROME06;
+            else if (flags & MESH_ENV_CHROME01)
+                bind = TEXTURE_ENV_CHROME01;
+            else if (flags & MESH_ENV_SHINY01)
+                bind = TEXTURE_ENV_SHINY01;
+        }
+        BindTexture(bind);
+    } else if (blendMesh <= -2 || blendMesh == m.TextureSlot) {
+        mode = DRAW_TEXTURED;
+        BindTexture(id);
+        if (flags & MESH_SUBTRACT)
+            EnableSubtractBlend();
+        else
+            EnableAdditiveBlend();
+        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+        gl.Color3f(Light[0] * blendLight, Light[1] * blendLight, Light[2] * blendLight);
+        lighting = false;
+    } else if (flags & MESH_TEXTURED) {
+        mode = DRAW_TEXTURED;
+        BindTexture(id);
+        if (flags & MESH_ADDITIVE)
+            EnableAdditiveBlend();
+        else if (flags & MESH_SUBTRACT)
+            EnableSubtractBlend();
+        else if (alpha < TRANSLUCENT || fourChannels)
+            EnableAlphaBlend(true);
+        else
+            DisableAlphaBlend();
+        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+    } else if (flags & MESH_ADDITIVE) {
+        if (fourChannels) return;
+        mode = DRAW_BARE;
+        EnableAdditiveBlend();
+        EnableAlphaTest(false);
+        DisableDepthMask();
+        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+    } else {
+        mode = DRAW_TEXTURED;
+    }
+
+    if ((flags & MESH_CULL) && !fourChannels) {
+        EnableCullFace();
+        EnableDepthMask();
+    }
+
+    const float(*verts)[3] = g_TransformedVertices[meshSlot];
+    const float(*normals)[3] = g_TransformedNormals[meshSlot];
+    const float(*colours)[3] = g_VertexColors[meshSlot];
+    const bool translucent = alpha < TRANSLUCENT;
+    const int waveMs = static_cast<int>(g_fWorldTime);
+
+    gl.Begin(GL_TRIANGLES);
+    for (int i = 0; i < m.TriangleCount; ++i) {
+        const BmdTriangle& tri = m.Triangles[i];
+        for (int k = 0; k < 3; ++k) {
+            const int v = tri.VertexIndex[k];
+            const int j = tri.NormalIndex[k];
+            const int t = tri.TexCoordIndex[k];
+            switch (mode) {
+                case DRAW_FLAT:
+                case DRAW_BARE:
+                    break;
+                case DRAW_TEXTURED: {
+                    float u = m.TexCoords[t].U, w = m.TexCoords[t].V;
+                    if (scrolls) {
+                        u += scrollU;
+                        w += scrollV;
+                    }
+                    gl.TexCoord2f(u, w);
+                    if (lighting) {
+                        if (translucent)
+                            gl.Color4f(colours[j][0], colours[j][1], colours[j][2], alpha);
+                        else
+                            gl.Color3f(colours[j][0], colours[j][1], colours[j][2]);
+                    }
+                    break;
+                }
+                case DRAW_ENV:
+                case DRAW_ENV_SCROLLED:
+                    ColourWithAlpha(Light, alpha);
+                    if (mode == DRAW_ENV_SCROLLED)
+                        gl.TexCoord2f(g_EnvTexCoords[j][0] + scrollU, g_EnvTexCoords[j][1] + scrollV);
+                    else
+                        gl.TexCoord2f(g_EnvTexCoords[j][0], g_EnvTexCoords[j][1]);
+                    break;
+                case DRAW_ENV_MODULATED:
+                    ColourWithAlpha(Light, alpha);
+                    // Looked up by the corner's vertex index; only normals have coordinates.
+                    {
+                        const int e = v < m.NormalCount ? v : 0;
+                        gl.TexCoord2f(g_EnvTexCoords[e][0] * m.TexCoords[t].U + scrollU,
+                                      g_EnvTexCoords[e][1] * m.TexCoords[t].V + scrollV);
+                    }
+                    break;
+            }
+            if (flags & MESH_FLAT_SHADOW) {
+                float p[3] = {verts[v][0] - Origin[0], verts[v][1] - Origin[1], verts[v][2] - Origin[2]};
+                p[0] = p[0] + (p[0] + 2000.0f) * p[2] / (p[2] - 4000.0f);
+                p[2] = 5.0f;
+                gl.Vertex3f(p[0] + Origin[0], p[1] + Origin[1], p[2] + Origin[2]);
+            } else if (flags & MESH_WAVE) {
+                const float a = static_cast<float>(waveMs + v * 931) * 0.007f;
+                const float d = std::sin(a) * 28.0f;
+                gl.Vertex3f(verts[v][0] + normals[j][0] * d, verts[v][1] + normals[j][1] * d,
+                            verts[v][2] + normals[j][2] * d);
+            } else {
+                gl.Vertex3fv(verts[v]);
+            }
+        }
+    }
+    gl.End();
+}
+
+void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLight, float scrollU, float scrollV,
+                          int hiddenMesh, int texture) {
+    if (MeshCount <= 0) return;
+    PushModelMatrix();
+    if (!VertexLighting) ColourWithAlpha(Light, alpha);
+    for (int i = 0; i < MeshCount; ++i) {
+        const BmdMesh& m = Meshes[i];
+        if (i == hiddenMesh) continue;
+        int blend = blendMesh;
+        if (m.Flags) {
+            if (m.Flags->Hidden) continue;
+            if (m.Flags->Bright) blend = i;
+        }
+        RenderMesh(i, flags, alpha, blend, blendLight, scrollU, scrollV, texture);
+        if (m.Flags && (m.Flags->OutlineMode == 1 || m.Flags->OutlineMode == 2)) {
+            DisableAlphaBlend();
+            const float black[3] = {0.0f, 0.0f, 0.0f};
+            ColourWithAlpha(black, alpha);
+            RenderMesh(i, m.Flags->OutlineMode == 1 ? 0x21 : 0x22, alpha, blend, blendLight, scrollU, scrollV, -1);
+            gl.Color3f(1.0f, 1.0f, 1.0f);
+        }
+    }
+    PopModelMatrix();
+}
+
+void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMesh) {
+    if (MeshCount <= 0) return;
+    if (g_MapManager.WorldActive != 7) EnableAlphaBlend(false);
+    gl.Color4f(0.0f, 0.0f, 0.0f, 0.6f);
+    EnableAlphaTest(false);
+    DisableDepthMask();
+    PushModelMatrix();
+    gl.Enable(GL_STENCIL_TEST);
+    gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    const float reach = CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) ? 2500.0f : 2000.0f;
+    const int first = firstMesh == -1 ? 0 : firstMesh;
+    const int end = endMesh == -1 ? MeshCount : endMesh;
+    for (int i = first < 0 ? 0 : first; i < end && i < MeshCount; ++i) {
+        const BmdMesh& m = Meshes[i];
+        if (i == skipMesh || m.TextureSlot == skipSlot || m.TriangleCount <= 0) continue;
+        const float(*verts)[3] = g_TransformedVertices[i];
+        gl.Begin(GL_TRIANGLES);
+        for (int t = 0; t < m.TriangleCount; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const float* src = verts[m.Triangles[t].VertexIndex[k]];
+                float p[3] = {src[0] - Origin[0], src[1] - Origin[1], src[2] - Origin[2]};
+                p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
+                p[2] = 5.0f;
+                gl.Vertex3f(p[0] + Origin[0], p[1] + Origin[1], p[2] + Origin[2]);
+            }
+        }
+        gl.End();
+    }
+    PopModelMatrix();
+    EnableDepthMask();
+    gl.Disable(GL_STENCIL_TEST);
+}
+
+void BmdModel::CreateMeshEffects(int mesh, int kind, int subType, const float angle[3], OBJECT* owner) {
+    if (mesh < 0 || mesh >= MeshCount || !Meshes) return;
+    const BmdMesh& m = Meshes[mesh];
+    if (m.TriangleCount <= 0) return;
+    float spawnAngle[3] = {0.0f, 0.0f, 0.0f};
+    float light[3] = {1.0f, 1.0f, 1.0f};
+    int hits = 0;
+    const float(*verts)[3] = g_TransformedVertices[mesh < MAX_MESHES ? mesh : 0];
+    auto setLight = [&](float r, float g, float b) {
+        light[0] = r;
+        light[1] = g;
+        light[2] = b;
+    };
+    for (int i = 0; i < m.TriangleCount; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const float* p = verts[m.Triangles[i].VertexIndex[k]];
+            switch (kind) {
+                case 317:
+                    if (subType == 0) {
+                        if (Random() % 2 == 0) SpawnEffect(318, p, spawnAngle, light, 0);
+                        if (Random() % 10 == 0) SpawnEffect(317, p, spawnAngle, light, 0);
+                    } else if (subType == 1) {
+                        SpawnEffect(318, p, spawnAngle, light, 2);
+                    } else if (subType == 2) {
+                        SpawnEffect(318, p, spawnAngle, light, 3);
+                    } else if (subType == 3) {
+                        SpawnEffect(317 + Random() % 2, p, spawnAngle, light, 4);
+                    }
+                    break;
+                case 319:
+                    setLight(0.2f, 0.2f, 0.2f);
+                    if (subType == 1) {
+                        if (Random() % 5 == 0) SpawnEffect(320, p, spawnAngle, light, 2);
+                        if (Random() % 10 == 0) SpawnEffect(319, p, spawnAngle, light, 2);
+                    } else if (subType == 0) {
+                        if (Random() % 12 == 0) SpawnEffect(320, p, spawnAngle, light, 0);
+                        if (Random() % 50 == 0) SpawnEffect(319, p, spawnAngle, light, 0);
+                    }
+                    break;
+                case 352:
+                case 353:
+                case 354: {
+                    const int r = Random();
+                    if (r % 3 == 0) {
+                        const int base = kind == 354 ? 354 : 352;
+                        SpawnEffect(base + r % 2, p, spawnAngle, light, kind == 352 ? 1 : 0);
+                    }
+                    break;
+                }
+                case 356:
+                    setLight(0.2f, 0.2f, 0.2f);
+                    if (Random() % 12 == 0) SpawnEffect(357, p, spawnAngle, light, 0);
+                    if (Random() % 40 == 0) SpawnEffect(356, p, spawnAngle, light, 0);
+                    if (Random() % 40 == 0) SpawnEffect(358, p, spawnAngle, light, 0);
+                    break;
+                case 362:
+                    if (Random() % 8 == 0) SpawnEffect(362, p, spawnAngle, light, subType);
+                    break;
+                case 367:
+                    if (Random() % 45 == 0 && hits < 20) {
+                        ++hits;
+                        if (subType == 0) {
+                            SpawnEffect(367, p, spawnAngle, light, 0);
+                        } else if (subType == 1) {
+                            SpawnEffect(352, p, spawnAngle, light, 2);
+                            SpawnEffect(353, p, spawnAngle, light, 2);
+                        }
+                    }
+                    break;
+                case 32002:
+                    setLight(0.08f, 0.08f, 0.08f);
+                    if (subType == 0) {
+                        CreateBillboardSprite(32002, p, Scale, light, nullptr, 0.0f, 0);
+                    } else if (subType == 1) {
+                        setLight(1.0f, 0.8f, 0.2f);
+                        if (i % 22 == 0 && owner) {
+                            spawnAngle[0] = -static_cast<float>(Random() % 90);
+                            spawnAngle[1] = 0.0f;
+                            spawnAngle[2] = static_cast<float>(Random() % 120) - 60.0f + (angle ? angle[2] : 0.0f);
+                            SpawnRibbon(32220, p, owner->Position, spawnAngle, 13, owner, 20.0f);
+                        }
+                    }
+                    break;
+                case 32214:
+                    setLight(1.0f, 1.0f, 1.0f);
+                    if (Random() % 30 == 0) SpawnParticle(32214, p, spawnAngle, light, 2, 1.0f, nullptr);
+                    break;
+                default:
+                    return;
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// The model decoding routine: a 16-byte key, a running byte taken from the encoded input.
+#include "assets/model_decoder.h"
+
+#include "app/constants/model_codec.h"
+
+namespace {
+
+int Decode(const uint8_t* key, uint8_t* out, const uint8_t* in, int length) {
+    if (!out || !in || length <= 0) return length;
+    uint8_t running = MODEL_CODEC_SEED;
+    for (int i = 0; i < length; ++i) {
+        const uint8_t c = in[i];
+        out[i] = static_cast<uint8_t>((c ^ key[i & 15]) - running);
+        running = static_cast<uint8_t>(c + MODEL_CODEC_ADDEND);
+    }
+    return length;
+}
+
+int Encode(const uint8_t* key, uint8_t* out, const uint8_t* in, int length) {
+    if (!out || !in || length <= 0) return length;
+    uint8_t running = MODEL_CODEC_SEED;
+    for (int i = 0; i < length; ++i) {
+        const uint8_t c = static_cast<uint8_t>((in[i] + running) ^ key[i & 15]);
+        out[i] = c;
+        running = static_cast<uint8_t>(c + MODEL_CODEC_ADDEND);
+    }
+    return length;
+}
+
+}  // namespace
+
+int DecodeModelData(uint8_t* out, const uint8_t* in, int length) { return Decode(MODEL_CODEC_KEY, out, in, length); }
+int DecodeArmorModelData(uint8_t* out, const uint8_t* in, int length) {
+    return Decode(ARMOR_CODEC_KEY, out, in, length);
+}
+int EncodeModelData(uint8_t* out, const uint8_t* in, int length) { return Encode(MODEL_CODEC_KEY, out, in, length); }
+int EncodeArmorModelData(uint8_t* out, const uint8_t* in, int length) {
+    return Encode(ARMOR_CODEC_KEY, out, in, length);
+}

@@ -1,0 +1,23 @@
+// The object and character records and the character table.
+#include "characters/character_records.h"
+
+#include <cstring>
+
+CHARACTER g_Characters[MAX_CHARACTERS + 1];
+CHARACTER* g_pHero = &g_Characters[0];
+
+void OBJECT::Reset() {
+    // Everything after the vtable pointer is plain data.
+    std::memset(&Live, 0, reinterpret_cast<char*>(&HelperLook + 1) - reinterpret_cast<char*>(&Live));
+}
+
+void CHARACTER::Reset() {
+    Object.Reset();
+    SafeZone = 0;
+    Class = 0;
+    std::memset(Name, 0, sizeof(Name));
+    Key = 0;
+    TargetIndex = 0;
+}
+
+CHARACTER* GetCharacter(int index) { return &g_Characters[index]; }

@@ -1,0 +1,37 @@
+// Preparing and drawing the model of an OBJECT (least form: the common path of every placed model).
+#include "characters/part_render.h"
+
+#include "app/math_3d.h"
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
+#include "characters/character_records.h"
+#include "world/terrain_queries.h"
+
+bool PrepareObjectModel(OBJECT* object, bool, int, int) {
+    if (object->Alpha < 0.01f) return false;
+    BmdModel* model = GetModel(object->Type);
+    if (!model) return false;
+    SetObjectLightFromTerrain(object, model);
+    model->Scale = object->Scale;
+    VectorCopy(object->Position, model->Origin);
+    VectorCopy(object->Angle, model->Angle);
+    model->CurrentAction = object->CurrentAction;
+    if (model->MeshCount == 0) return true;
+    float (*bones)[3][4] = object->BoneTransform ? object->BoneTransform : g_SharedBoneMatrices;
+    const float head[2] = {object->HeadAngle[0], object->HeadAngle[1]};
+    model->AnimateBones(bones, object->AnimationFrame, object->PriorAnimationFrame, object->PriorAction,
+                        object->Angle, head, false, true);
+    // The bones already carry the scale and the position.
+    model->TransformVertices(bones, object->BoundingBoxMin, object->BoundingBoxMax, object->CollisionBox, false,
+                             0.0f);
+    return true;
+}
+
+void RenderObjectMeshes(OBJECT* object, bool, int, int) {
+    if (object->HiddenMesh == -2) return;
+    BmdModel* model = GetModel(object->Type);
+    if (!model || model->MeshCount == 0) return;
+    model->RenderBody(MESH_TEXTURED, object->Alpha, object->BlendMesh, object->BlendMeshLight,
+                      object->BlendMeshScrollU, object->BlendMeshScrollV, object->HiddenMesh);
+}

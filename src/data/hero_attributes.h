@@ -1,0 +1,88 @@
+// The hero's attribute record: server values, values derived from stats and equipment, and the rules.
+#pragma once
+#include <cstdint>
+
+#include "ui/windows/item_manager.h"
+
+constexpr int MAX_HERO_SKILLS = 650;
+constexpr int MAX_EQUIPMENT = 12;
+
+struct HeroAttributes {
+    uint8_t classCode;  // base class in bits 0-2, grade bits 3 and 4
+    uint16_t level;
+    uint16_t levelUpPoints;
+    int32_t experience;
+    int32_t nextExperience;
+    int32_t strength;
+    int32_t agility;
+    int32_t vitality;
+    int32_t energy;
+    int32_t command;
+    int32_t life;
+    int32_t mana;
+    int32_t maxLife;
+    int32_t maxMana;
+    int32_t shield;
+    int32_t maxShield;
+    uint16_t attackRateByLevel;
+    uint16_t defenseRateByLevel;
+    uint16_t addedStrength;
+    uint16_t addedAgility;
+    uint16_t addedVitality;
+    uint16_t addedEnergy;
+    uint16_t addedExtra1;  // cleared with the others
+    uint16_t addedExtra2;
+    uint16_t addedCommand;
+    uint16_t ability;
+    int32_t maxAbility;
+    uint16_t attackSpeed;
+    uint16_t attackRate;
+    uint16_t attackDamageMin1;
+    uint16_t attackDamageMax1;
+    uint16_t attackDamageMin2;
+    uint16_t attackDamageMax2;
+    uint16_t magicSpeed;
+    uint16_t magicDamageMin;
+    uint16_t magicDamageMax;
+    uint16_t secondMagicDamageMin;
+    uint16_t secondMagicDamageMax;
+    uint16_t defenseRate;
+    uint16_t defense;
+    uint16_t magicDefense;
+    uint16_t walkSpeed;
+    uint8_t skillCount;
+    uint16_t skills[MAX_HERO_SKILLS];
+    int32_t coolDowns[MAX_HERO_SKILLS];
+    ITEM equipment[MAX_EQUIPMENT];
+    int32_t money;
+    int32_t storageMoney;
+    uint8_t effectFlag;
+    uint8_t skillFlag;
+
+    void CalculateAttackDamage();
+    void CalculateMagicDamage();
+    void CalculateClass5Damage();
+    void CalculateAttackRate();
+    void CalculateDefenseRate();
+    void CalculateDefense();
+    void CalculateMagicDefense();
+    void CalculateWalkSpeed();
+    void CalculateLevelDefenseRate();
+    void CalculateLevelAttackRate();
+    void ClearAddedStats();
+    void ApplyBuffStatBonuses();
+    bool HasBrokenEquipment() const;
+};
+
+// The one record, allocated and zeroed by start-up.
+extern HeroAttributes* g_HeroAttributes;
+
+void InitHeroAttributes(HeroAttributes* hero);
+void RecalculateHeroAttributes();
+void GetBuffStatBonuses(int* strength, int* agility, int* vitality, int* energy, int* command);
+
+void AddSpecialOptionValue(uint16_t* value, int id, const ITEM* item);
+void AddSpecialOptionPercent(uint16_t* value, int id, const ITEM* item, int percent);
+uint16_t GetItemDefense(const ITEM* item);
+uint16_t GetItemMagicDefense(const ITEM* item);
+uint16_t GetItemWalkSpeed(const ITEM* item);

@@ -1,0 +1,75 @@
+// The item price list of ItemPrice.txt: override prices by item type, level and option.
+#include "data/item_price.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "data/mem_script.h"
+#include "ui/windows/item_manager.h"
+
+static const char* const kItemPricePath = "Data\\Local\\ItemPrice.txt";
+
+void CItemPrice::Load(CMemScript& script) {
+    m_Entries.clear();
+    try {
+        for (;;) {
+            int kind = script.ReadToken();
+            if (kind == MEMSCRIPT_END || std::strcmp(script.TokenString(), "end") == 0) break;
+            ItemPriceEntry e;
+            e.type = script.TokenInt() * 512;
+            e.type += script.ReadInt();
+            e.level = script.ReadInt();
+            e.option = script.ReadInt();
+            e.price = script.ReadInt();
+            m_Entries.push_back(e);
+        }
+    } catch (int) {
+        ShowScriptError(&script, "%s", script.LastErrorText());
+    }
+}
+
+CItemPrice* CItemPrice::GetInstance() {
+    static CItemPrice* s_pInstance = nullptr;
+    if (s_pInstance) return s_pInstance;
+    static CItemPrice s_Instance;
+    s_pInstance = &s_Instance;
+    std::unique_ptr<CMemScript> script(new (std::nothrow) CMemScript());
+    if (!script) {
+        ShowScriptError(nullptr, "[%s] Could not alloc memory for MemScript", kItemPricePath);
+        return s_pInstance;
+    }
+    if (!script->OpenFile(kItemPricePath)) {
+        ShowScriptError(script.get(), "%s", script->LastErrorText());
+        return s_pInstance;
+    }
+    s_pInstance->Load(*script);
+    return s_pInstance;
+}
+
+bool CItemPrice::FindPrice(const ITEM* item, int64_t* sellPrice, int64_t* buyPrice) const {
+    if (!item) return false;
+    const int level = (item->levelOption >> 3) & 15;
+    const int opt = item->excellent >= 64 ? item->excellent - 64 : item->excellent;
+    const ItemPriceEntry* match = nullptr;
+    for (const ItemPriceEntry& e : m_Entries) {
+        if (e.type != item->type) continue;
+        if ((e.level == level && e.option == opt) || (e.level == level && e.option == -1) ||
+            (e.level == -1 && e.option == opt)) {
+            match = &e;
+            break;
+        }
+    }
+    if (!match) {
+        for (const ItemPriceEntry& e : m_Entries) {
+            if (e.type == item->type && (e.level == -1 || e.level == level) && (e.option == -1 || e.option == opt)) {
+                match = &e;
+                break;
+            }
+        }
+    }
+    if (!match) return false;
+    *buyPrice = match->price;
+    *sellPrice = match->price / 3;
+    return true;
+}

@@ -1,0 +1,180 @@
+// The small data tables: gates, chat and name filter words, monster skills, dialogues, NPC names.
+#include "data/small_tables.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/constants/data_keys.h"
+#include "data/record_writer.h"
+#include "data/script_token.h"
+#include "data/table_file.h"
+#include "net/packet_reader.h"
+#include "platform/paths.h"
+
+GateInfo* g_GateInfo = nullptr;
+char g_FilterWords[MAX_FILTER_WORDS][FILTER_WORD_LENGTH];
+int g_FilterWordCount = 0;
+char g_FilterNameWords[MAX_FILTER_NAME_WORDS][FILTER_WORD_LENGTH];
+int g_FilterNameWordCount = 0;
+int32_t g_MonsterSkillTable[MAX_MONSTER_SKILL_ROWS][MONSTER_SKILL_COLUMNS];
+DialogInfo g_DialogTable[MAX_DIALOGS];
+NpcNameEntry g_NpcNames[MAX_NPC_NAMES];
+int g_NpcNameCount = 0;
+
+void ReadGateRecord(const uint8_t* bytes, GateInfo* out) {
+    PacketReader r(bytes, GATE_INFO_FILE_SIZE);
+    out->kind = r.Byte();
+    out->world = r.Byte();
+    out->x1 = r.Byte();
+    out->y1 = r.Byte();
+    out->x2 = r.Byte();
+    out->y2 = r.Byte();
+    out->target = r.Word();
+    out->unused8 = r.Word();
+    out->minLevel = r.Word();
+    out->unused12 = r.Word();
+}
+
+void WriteGateRecord(const GateInfo& in, uint8_t* bytes) {
+    RecordWriter w(bytes, GATE_INFO_FILE_SIZE);
+    w.Byte(in.kind);
+    w.Byte(in.world);
+    w.Byte(in.x1);
+    w.Byte(in.y1);
+    w.Byte(in.x2);
+    w.Byte(in.y2);
+    w.Word(in.target);
+    w.Word(in.unused8);
+    w.Word(in.minLevel);
+    w.Word(in.unused12);
+}
+
+void ReadDialogRecord(const uint8_t* bytes, DialogInfo* out) {
+    PacketReader r(bytes, DIALOG_INFO_FILE_SIZE);
+    r.Text(out->text, sizeof out->text, 300);
+    out->answerCount = r.Int();
+    r.Bytes(out->unused304, sizeof out->unused304);
+    for (auto& a : out->answers) r.Text(a, sizeof a, 64);
+}
+
+void WriteDialogRecord(const DialogInfo& in, uint8_t* bytes) {
+    RecordWriter w(bytes, DIALOG_INFO_FILE_SIZE);
+    w.Text(in.text, 300);
+    w.Dword(static_cast<uint32_t>(in.answerCount));
+    w.Bytes(in.unused304, sizeof in.unused304);
+    for (const auto& a : in.answers) w.Text(a, 64);
+}
+
+bool LoadGateTable(const char* fileName) {
+    std::vector<uint8_t> file;
+    if (!ReadTableFile(fileName, file)) return false;
+    if (!g_GateInfo) return false;
+    PacketReader r(file.data(), file.size());
+    uint8_t rec[GATE_INFO_FILE_SIZE];
+    for (int i = 0; i < MAX_GATES; ++i) {
+        ReadScrambledRecord(r, rec, sizeof rec, DescrambleRecord);
+        ReadGateRecord(rec, &g_GateInfo[i]);
+    }
+    return true;
+}
+
+bool LoadDialogTable(const char* fileName) {
+    std::vector<uint8_t> file;
+    if (!ReadTableFile(fileName, file)) return false;
+    PacketReader r(file.data(), file.size());
+    uint8_t rec[DIALOG_INFO_FILE_SIZE];
+    for (int i = 0; i < MAX_DIALOGS; ++i) {
+        ReadScrambledRecord(r, rec, sizeof rec, DescrambleRecord);
+        ReadDialogRecord(rec, &g_DialogTable[i]);
+    }
+    return true;
+}
+
+// Copies records in order up to and including the first empty one, whose index becomes the count.
+static void FillWordTable(const uint8_t* block, int records, char (*words)[FILTER_WORD_LENGTH], int* count) {
+    uint8_t rec[FILTER_WORD_LENGTH];
+    for (int i = 0; i < records; ++i) {
+        std::memcpy(rec, block + i * FILTER_WORD_LENGTH, FILTER_WORD_LENGTH);
+        DescrambleRecord(rec, FILTER_WORD_LENGTH);
+        std::memcpy(words[i], rec, FILTER_WORD_LENGTH);
+        words[i][FILTER_WORD_LENGTH - 1] = 0;  // a full record still ends inside its slot
+        if (rec[0] == 0) {
+            *count = i;
+            return;
+        }
+    }
+}
+
+static bool LoadWordFile(const char* fileName, int records, bool checked, uint16_t key,
+                         char (*words)[FILTER_WORD_LENGTH], int* count) {
+    std::vector<uint8_t> file;
+    if (!ReadTableFile(fileName, file)) return false;
+    const size_t blockSize = static_cast<size_t>(records) * FILTER_WORD_LENGTH;
+    std::vector<uint8_t> block(blockSize, 0);
+    PacketReader r(file.data(), file.size());
+    const size_t got = r.Remaining() < blockSize ? r.Remaining() : blockSize;
+    r.Bytes(block.data(), blockSize);
+    uint32_t stored = r.Dword();
+    if (checked && ComputeFileChecksum(block.data(), static_cast<uint32_t>(blockSize), key) != stored) {
+        ReportTableFileFailure(TABLE_FILE_CORRUPTED, fileName);
+        return false;
+    }
+    // Only records the file held take part; a short file ends the table where it ends.
+    FillWordTable(block.data(), static_cast<int>(got / FILTER_WORD_LENGTH), words, count);
+    return true;
+}
+
+bool LoadFilterTable(const char* fileName) {
+    return LoadWordFile(fileName, MAX_FILTER_WORDS, false, 0, g_FilterWords, &g_FilterWordCount);
+}
+
+bool LoadFilterNameTable(const char* fileName) {
+    return LoadWordFile(fileName, MAX_FILTER_NAME_WORDS, true, FILTER_NAME_FILE_CHECKSUM_KEY, g_FilterNameWords,
+                        &g_FilterNameWordCount);
+}
+
+bool LoadMonsterSkillTable(const char* fileName) {
+    std::vector<uint8_t> file;
+    if (!ReadTableFile(fileName, file)) return false;
+    for (int c = 0; c < MONSTER_SKILL_COLUMNS; ++c) g_MonsterSkillTable[0][c] = -1;
+    PacketReader r(file.data(), file.size());
+    int32_t count = r.Int();
+    // The count is clamped to the records the file holds.
+    if (count < 0) count = 0;
+    size_t n = r.ClampCount(static_cast<size_t>(count), MONSTER_SKILL_FILE_RECORD, static_cast<size_t>(count));
+    uint8_t rec[MONSTER_SKILL_FILE_RECORD];
+    for (size_t i = 0; i < n; ++i) {
+        r.Bytes(rec, sizeof rec);
+        DescrambleRecord(rec, static_cast<int>(sizeof rec));
+        PacketReader v(rec, sizeof rec);
+        int32_t monster = v.Int();
+        if (monster < 0 || monster >= MAX_MONSTER_SKILL_ROWS) continue;
+        for (int c = 0; c < MONSTER_SKILL_COLUMNS; ++c) g_MonsterSkillTable[monster][c] = v.Int();
+    }
+    return true;
+}
+
+bool LoadNpcNames(const char* fileName) {
+    g_TokenFile = platform::OpenFile(fileName, "rb");
+    if (!g_TokenFile) return false;
+    while (g_NpcNameCount < MAX_NPC_NAMES) {
+        int kind = ReadScriptToken();
+        if (kind == TOKEN_END) break;
+        if (kind == TOKEN_NAME && std::strcmp(g_TokenText, "end") == 0) break;
+        NpcNameEntry& e = g_NpcNames[g_NpcNameCount++];
+        e.type = static_cast<uint16_t>(static_cast<int>(g_TokenNumber));
+        ReadScriptToken();
+        ReadScriptToken();
+        std::strncpy(e.name, g_TokenText, 51);
+        e.name[51] = 0;
+    }
+    std::fclose(g_TokenFile);
+    g_TokenFile = nullptr;
+    return true;
+}
+
+const char* FindNpcName(int type) {
+    for (const NpcNameEntry& e : g_NpcNames)
+        if (e.type == type) return e.name;
+    return nullptr;
+}

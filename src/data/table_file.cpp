@@ -1,0 +1,77 @@
+// Data-file checksum, the three-byte record scrambling and the fatal failure of table loaders.
+#include "data/table_file.h"
+
+#include <cstdio>
+
+#include "app/constants/data_keys.h"
+#include "app/error_report.h"
+#include "net/packet_reader.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+const char* const TABLE_FILE_NOT_EXIST = "%s - File not exist.";
+const char* const TABLE_FILE_CORRUPTED = "%s - File corrupted.";
+
+// A box owned by the main window, no caption, OK button.
+static void ShowDataFileFailureBox(const char* text) { platform::ShowMessageBox(text, nullptr, platform::MB_OK); }
+
+static void XorWithKey(uint8_t* buffer, int length, const uint8_t key[3]) {
+    if (!buffer) return;
+    for (int i = 0; i < length; ++i) buffer[i] ^= key[i % 3];
+}
+
+void DescrambleRecord(uint8_t* buffer, int length) { XorWithKey(buffer, length, RECORD_KEY); }
+void DescrambleItemRecord(uint8_t* buffer, int length) { XorWithKey(buffer, length, ITEM_RECORD_KEY); }
+void Xor3ByteKey(uint8_t* buffer, int length) { XorWithKey(buffer, length, RECORD_KEY); }
+
+uint32_t ComputeFileChecksum(const uint8_t* data, uint32_t length, uint16_t key) {
+    const uint32_t k = key;
+    uint32_t r = k << CHECKSUM_START_SHIFT;
+    for (uint32_t i = 0; data && 4ull * i + 4 <= length; ++i) {
+        const uint8_t* p = data + 4 * i;
+        uint32_t w = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                     (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        if (((i + k) & 1) == 0)
+            r ^= w;
+        else
+            r += w;
+        if (i % 4 == 0) {
+            unsigned s = (i % 8 == 0) ? CHECKSUM_FOLD_SHIFT_EVEN : CHECKSUM_FOLD_SHIFT_ODD;
+            r ^= (k + r) >> s;
+        }
+    }
+    return r;
+}
+
+void ReportTableFileFailure(const char* format, const char* fileName) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, fileName ? fileName : "");
+    g_ErrorReport.Write("%s\r\n", text);
+    ShowDataFileFailureBox(text);
+    // The destroy handling runs at once: connections close and the quit is posted.
+    platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+}
+
+void ReportDataFileNotFound(const char* name) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%s file not found.\r\n", name ? name : "");
+    g_ErrorReport.Write("%s", text);
+    ShowDataFileFailureBox(text);
+    platform::PostMessage(platform::MSG_DESTROY, 0, 0);
+}
+
+bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out) {
+    out.clear();
+    if (!platform::ReadFileBytes(fileName, out)) {
+        ReportTableFileFailure(TABLE_FILE_NOT_EXIST, fileName);
+        return false;
+    }
+    return true;
+}
+
+void ReadScrambledRecord(PacketReader& reader, uint8_t* record, size_t size, void (*descramble)(uint8_t*, int)) {
+    size_t got = reader.Remaining() < size ? reader.Remaining() : size;
+    reader.Bytes(record, size);
+    descramble(record, static_cast<int>(got));
+}

@@ -1,0 +1,30 @@
+// Data-file checksum, the three-byte record scrambling and the fatal failure of table loaders.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+void DescrambleRecord(uint8_t* buffer, int length);
+void DescrambleItemRecord(uint8_t* buffer, int length);
+// Same operation and key as DescrambleRecord; the name request builders and handlers use.
+void Xor3ByteKey(uint8_t* buffer, int length);
+inline void Xor3ByteKey(char* buffer, int length) { Xor3ByteKey(reinterpret_cast<uint8_t*>(buffer), length); }
+
+uint32_t ComputeFileChecksum(const uint8_t* data, uint32_t length, uint16_t key);
+
+// The fatal failure of a table file: one log line, a box without caption, then the main window's
+// destroy. format is "%s - File not exist." or "%s - File corrupted.".
+void ReportTableFileFailure(const char* format, const char* fileName);
+// The failure of the harmony and add-option tables: "%s file not found.\r\n" logged and shown, then
+// the destroy message posted to the main window.
+void ReportDataFileNotFound(const char* name);
+extern const char* const TABLE_FILE_NOT_EXIST;
+extern const char* const TABLE_FILE_CORRUPTED;
+
+class PacketReader;
+// Takes the next record of `size` bytes and descrambles the bytes the file held; what lies past
+// the end of a short file stays zero.
+void ReadScrambledRecord(PacketReader& reader, uint8_t* record, size_t size, void (*descramble)(uint8_t*, int));
+
+// Reads a whole table file; a missing file is reported as "%s - File not exist." and gives false.
+bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out);

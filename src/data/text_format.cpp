@@ -1,0 +1,48 @@
+// Printf-style formatting of text-table entries with numbers, safe against the data's own specifiers.
+#include "data/text_format.h"
+
+#include <cstdio>
+#include <cstring>
+
+std::string FormatTextNumbers(const char* format, const int64_t* values, int count) {
+    std::string out;
+    if (!format) return out;
+    int next = 0;
+    for (const char* p = format; *p;) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            p += 2;
+            continue;
+        }
+        const char* q = p + 1;
+        std::string flags;
+        while (*q && std::strchr("-+ #0", *q)) flags += *q++;
+        std::string width;
+        while (*q >= '0' && *q <= '9' && width.size() < 3) width += *q++;
+        std::string precision;
+        if (*q == '.') {
+            precision += *q++;
+            while (*q >= '0' && *q <= '9' && precision.size() < 4) precision += *q++;
+        }
+        while (*q && std::strchr("hlLqjztI6432", *q)) ++q;  // length letters, including I64
+        char conv = *q;
+        if (conv && std::strchr("diuxX", conv) && next < count) {
+            std::string spec = "%" + flags + width + precision + "ll" + conv;
+            char buf[64];
+            long long v = static_cast<long long>(values[next++]);
+            if (conv == 'd' || conv == 'i')
+                std::snprintf(buf, sizeof buf, spec.c_str(), v);
+            else
+                std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<unsigned long long>(v));
+            out += buf;
+            p = q + 1;
+        } else {
+            out += *p++;  // the specifier stays as text
+        }
+    }
+    return out;
+}

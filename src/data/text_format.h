@@ -1,0 +1,11 @@
+// Printf-style formatting of text-table entries with numbers, safe against the data's own specifiers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Formats a text-table format with integer values: %d, %i, %u, %x, %X (flags, width, precision and
+// length letters accepted) take the values in order; "%%" is a percent sign. A specifier that takes no
+// integer (%s, %f, ...) or finds no value left is written as it stands, so data never reads arguments
+// it was not given.
+std::string FormatTextNumbers(const char* format, const int64_t* values, int count);
+inline std::string FormatTextNumber(const char* format, int64_t value) { return FormatTextNumbers(format, &value, 1); }

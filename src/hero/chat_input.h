@@ -1,0 +1,16 @@
+// The classic chat input lines and the double-byte-aware text search of chat (least form).
+#pragma once
+#include <cstdint>
+
+constexpr int CHAT_INPUT_LINES = 10;
+constexpr int CHAT_INPUT_LINE_LENGTH = 256;
+
+struct ChatInputLines {
+    char text[CHAT_INPUT_LINES][CHAT_INPUT_LINE_LENGTH];
+    uint8_t masked[CHAT_INPUT_LINES];  // 1: shown masked
+    int activeLine;
+};
+extern ChatInputLines g_ChatInputLines;
+
+// Whether part occurs in text at a character start (code page 949); with prefixOnly only at 0.
+bool ContainsText(const char* text, const char* part, int prefixOnly);

@@ -1,0 +1,111 @@
+// The game connection's way in (ConnectToServer), the machine identifier and the game-session reset.
+#include "net/game_session.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/constants/machine_id.h"
+#include "app/debug_console.h"
+#include "app/error_report.h"
+#include "app/reconnect_manager.h"
+#include "data/hero_attributes.h"
+#include "net/client_socket.h"
+#include "net/handlers/connection_handlers.h"
+#include "net/packet_builder.h"
+#include "net/receive_pump.h"
+#include "platform/machine_info.h"
+#include "platform/socket.h"
+#include "platform/window.h"
+#include "ui/login/ui_mng.h"
+
+int g_iLoginState = 0;
+uint16_t g_HeroKey = 0;
+
+namespace {
+bool s_bSocketStarted = false;
+char s_szMachineId[MACHINE_ID_LENGTH + 1];
+}  // namespace
+
+bool ConnectToServer(const char* address, uint16_t port) {
+    CReconnectManager::GetInstance()->SetServerAddress(address, port);
+    if (!s_bSocketStarted) {
+        s_bSocketStarted = true;
+        CClientSocket::Startup();
+    }
+    g_ErrorReport.Write("[Connect to Server] ip address = %s, port = %d\r\n", address, port);
+    CvaskConsoleDebug::GetInstance()->Write(3, "[Connect to Server] ip address = %s, port = %d", address, port);
+    bool connected = false;
+    if (g_SocketClient.Create(reinterpret_cast<uintptr_t>(platform::NativeMainWindow()), true))
+        connected = g_SocketClient.Connect(address, port, WM_GAME_SOCKET) == 1;
+    if (!connected) {
+        // A socket that never connected is closed too, so no half-made connection stays behind.
+        if (g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE) g_SocketClient.Close();
+        g_ErrorReport.Write("Failed to connect. ");
+        WriteCurrentTime(true);
+        GetUIMng().PopUpMsgWin(112);
+    }
+    g_byPacketSerialSend = 0;
+    g_byPacketSerialRecv = 0;
+    return connected;
+}
+
+void CloseGameConnection() { g_SocketClient.Close(); }
+
+const char* MakeMachineId() {
+    uint32_t s = 0;
+    if (!platform::GetSystemVolumeSerial(&s)) return nullptr;
+    platform::ProcessorInfo cpu;
+    platform::GetProcessorInfo(&cpu);
+    const uint32_t a = cpu.architecture;
+    const uint32_t n = cpu.count;
+    const uint32_t w0 = MACHINE_ID_WORD0;
+    const uint32_t w1 = s * s - MACHINE_ID_C1;
+    const uint32_t w2 = ((n << 16) | s) * MACHINE_ID_C2;
+    const uint32_t w3 = ((a << 16) | s) >> 2;
+    const uint32_t w4 = ((cpu.level & MACHINE_ID_MASK) | (static_cast<uint32_t>(cpu.revision) << 16)) ^ MACHINE_ID_C3;
+    std::snprintf(s_szMachineId, sizeof(s_szMachineId), "%08X-%08X-%08X-%08X-%08X", w0, w1, w2, w3, w4);
+    return s_szMachineId;
+}
+
+void SendRequestMachineId() {
+    // Without a readable system volume the identifier goes out as zeros, so the server still
+    // gets the request it waits for.
+    uint8_t id[MACHINE_ID_LENGTH + 1] = {};
+    if (const char* text = MakeMachineId()) std::memcpy(id, text, MACHINE_ID_LENGTH + 1);
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, 0xF3);
+    engine.AddByte(0x09);
+    engine.AddData(id, sizeof(id), true);
+    engine.AddByte(3);
+    engine.Send(false, false);
+}
+
+void SendRequestServerList() {
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, 0xF4);
+    const uint8_t sub = 0x06;
+    engine.AddData(&sub, 1, false);
+    engine.Send(false, false);
+}
+
+void SendRequestServerAddress(uint16_t serverCode) {
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, 0xF4);
+    const uint8_t body[3] = {0x03, static_cast<uint8_t>(serverCode & 0xFF), static_cast<uint8_t>(serverCode >> 8)};
+    engine.AddData(body, sizeof(body), false);
+    engine.Send(false, false);
+}
+
+void ResetGameSession() {
+    // Most of the session state belongs to windows and managers built by later issues; what
+    // exists now is cleared here, in the order the session reset runs.
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, 0x31);  // close the NPC function
+    engine.Send(false, false);
+    if (g_HeroAttributes) {
+        g_HeroAttributes->effectFlag = 0;
+        g_HeroAttributes->money = 0;
+        g_HeroAttributes->storageMoney = 0;
+    }
+    for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
+}

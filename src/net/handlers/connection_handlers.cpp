@@ -1,0 +1,227 @@
+// Receive handlers of the connection messages: connect server, join, log-out, map moves and server time.
+#include "net/handlers/connection_handlers.h"
+
+#include <cstring>
+#include <ctime>
+
+#include "app/error_report.h"
+#include "app/music_control.h"
+#include "app/scene_state.h"
+#include "data/hero_attributes.h"
+#include "net/client_info.h"
+#include "net/client_socket.h"
+#include "net/frame_reader.h"
+#include "net/game_session.h"
+#include "net/handlers/handler_trace.h"
+#include "ui/login/server_list_manager.h"
+#include "ui/login/ui_mng.h"
+
+// Until their own issue builds them, the handlers of map moves, account steps and ping only
+// leave their trace line.
+
+void ReceivePing(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePing");
+}
+
+void ReceiveServerImmigration(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveServerImmigration");
+}
+
+void ReceiveMoveMapResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveMoveMapResult");
+}
+
+void ReceiveMoveMapUnused(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveMoveMapUnused");
+}
+
+void ReceiveChangeMapServer(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveChangeMapServer");
+}
+
+void ReceiveChangeMapServerResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveChangeMapServerResult");
+}
+
+void ReceiveAccountTextResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveAccountTextResult");
+}
+
+void ReceiveAccountNameResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveAccountNameResult");
+}
+
+void ReceiveAccountStepResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveAccountStepResult");
+}
+
+uint16_t g_HeroSpeedEffectTime[3] = {0, 0, 0};
+
+bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
+    (void)encrypted;
+    TraceReceive(packet, "ReceiveTeleport");
+    g_iWorldEnterHold = 30;
+    return true;
+}
+
+bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted) {
+    (void)encrypted;
+    TraceReceive(packet, "ReceiveHeroSpeedEffect");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    int kind = r.Byte();
+    uint16_t value = r.Word();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveHeroSpeedEffect] short frame dropped\r\n");
+        return true;
+    }
+    static const uint8_t kBits[3] = {0x01, 0x02, 0x08};
+    if (kind < 0 || kind > 2) return true;
+    g_HeroSpeedEffectTime[kind] = static_cast<uint16_t>(value * 24);
+    if (g_HeroAttributes) g_HeroAttributes->effectFlag |= kBits[kind];
+    return true;
+}
+
+void ReceiveJoinServer(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveJoinServer");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    int result = r.Byte();
+    uint16_t key = r.WordBE();
+    uint8_t version[5];
+    r.Bytes(version, sizeof(version));
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveJoinServer] short frame dropped\r\n");
+        return;
+    }
+    if (g_iLoginState != 0) {
+        // A map-server change: the re-join request comes with the map-server change itself.
+        g_HeroKey = key;
+    } else {
+        if (result == 1) {
+            // The login window opens here once the login windows exist.
+            g_HeroKey = key;
+            g_iSceneStep = 2;
+        } else {
+            g_ErrorReport.Write("Connectting error. ");
+            WriteCurrentTime(true);
+            GetUIMng().PopUpMsgWin(112);
+        }
+        // Characters 0, 2, 3, 5 and 6 of the seven-character version, less 1 to 5.
+        for (int n = 1; n <= 5; ++n) {
+            int8_t c = static_cast<int8_t>(g_ClientInfo.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]]);
+            if (static_cast<uint8_t>(c - n) != version[n - 1]) {
+                GetUIMng().PopUpMsgWin(111);
+                g_ErrorReport.Write("Version dismatch - Join server.\r\n");
+            }
+        }
+    }
+    SendRequestMachineId();
+}
+
+bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
+    (void)encrypted;
+    TraceReceive(packet, "ReceiveLogOut");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveLogOut] short frame dropped\r\n");
+        return true;
+    }
+    if (result == 1) {
+        StopAllMusic();
+        g_iSceneState = 4;
+        g_bCharacterSceneInit = false;
+        g_bMainSceneInit = false;
+        g_bSceneReady = false;
+        g_iSceneStep = 0;
+        ResetGameSession();
+    } else if (result == 2) {
+        if (g_iSceneState == 5) StopAllMusic();
+        g_ErrorReport.Write("[ReceiveLogOut]");
+        g_SocketClient.Close();
+        g_iSceneState = 2;
+        g_bLoginSceneInit = false;
+        g_bCharacterSceneInit = false;
+        g_bMainSceneInit = false;
+        g_bSceneReady = false;
+        g_iSceneStep = 0;
+        g_iLoginState = 0;
+        ResetGameSession();
+    }
+    return true;
+}
+
+bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
+    (void)encrypted;
+    TraceReceive(packet, "ReceiveJoinMapServer");
+    g_iSceneStep = 61;
+    g_iWorldEnterHold = 30;
+    return true;
+}
+
+void ReceiveServerConnect(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveServerConnect");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    char address[16] = {};
+    r.Bytes(address, 15);
+    r.Skip(1);
+    uint16_t port = r.Word();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveServerConnect] short frame dropped\r\n");
+        return;
+    }
+    g_ErrorReport.Write("[ReceiveServerConnect]");
+    g_SocketClient.Close();
+    if (ConnectToServer(address, port)) g_bGameServerConnected = true;
+}
+
+void ReceiveServerHello(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveServerHello");
+    SendRequestServerList();
+}
+
+void ReceiveServerList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveServerList");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    int count = r.WordBE();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveServerList] short frame dropped\r\n");
+        return;
+    }
+    CServerListManager* servers = GetServerListManager();
+    servers->ClearGroups();
+    // Never more entries than the frame holds or the manager can keep.
+    servers->SetServerCount(static_cast<int>(r.ClampCount(count, 4, MAX_SERVER_LIST)));
+    for (int i = 0; i < servers->GetServerCount(); ++i) {
+        uint16_t code = r.Word();
+        uint8_t load = r.Byte();
+        r.Skip(1);
+        servers->InsertServer(code, load);
+    }
+    g_ErrorReport.Write("Success Receive Server List.\r\n");
+}
+
+void ReceiveServerTime(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveServerTime");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    std::tm t = {};
+    t.tm_year = r.Int() - 1900;
+    t.tm_mon = r.Int() - 1;
+    t.tm_mday = r.Int();
+    t.tm_hour = r.Int();
+    t.tm_min = r.Int();
+    t.tm_sec = r.Int();
+    t.tm_isdst = -1;
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveServerTime] short frame dropped\r\n");
+        return;
+    }
+    std::time_t server = std::mktime(&t);
+    if (server == static_cast<std::time_t>(-1)) return;
+    g_ClientInfo.m_iServerTimeOffset = static_cast<int64_t>(std::time(nullptr)) - static_cast<int64_t>(server);
+}

@@ -1,0 +1,99 @@
+// Receive handlers of the guild, war and alliance messages.
+#include "net/handlers/guild_handlers.h"
+
+#include "net/handlers/handler_trace.h"
+
+// Until their own issue builds them, these handlers only leave their trace line; the ones that
+// report a result report the message as not handled.
+
+void ReceiveGuildApply(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildApply");
+}
+
+void ReceiveGuildResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildResult");
+}
+
+void ReceiveGuildMemberList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildMemberList");
+}
+
+void ReceiveGuildMasterResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildMasterResult");
+}
+
+void ReceiveCreateGuildMaster(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCreateGuildMaster");
+}
+
+void ReceiveCreateGuildMasterEnd(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCreateGuildMasterEnd");
+}
+
+void ReceiveCreateGuildResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCreateGuildResult");
+}
+
+void ReceiveDeleteGuildViewport(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDeleteGuildViewport");
+}
+
+void ReceiveDeclareWarResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDeclareWarResult");
+}
+
+void ReceiveDeclareWarRequest(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDeclareWarRequest");
+}
+
+void ReceiveGuildBeginWar(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildBeginWar");
+}
+
+void ReceiveGuildEndWar(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildEndWar");
+}
+
+void ReceiveGuildWarScore(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildWarScore");
+}
+
+void ReceiveGuildIDViewport(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildIDViewport");
+}
+
+void ReceiveGuildMark(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildMark");
+}
+
+void ReceiveUnionViewport(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveUnionViewport");
+}
+
+void ReceiveGuildNpcPosition(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildNpcPosition");
+}
+
+void ReceiveGuildPosition(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildPosition");
+}
+
+void ReceiveGuildAssign(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildAssign");
+}
+
+void ReceiveGuildRelationShip(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildRelationShip");
+}
+
+void ReceiveGuildRelationShipResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildRelationShipResult");
+}
+
+void ReceiveUnionList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveUnionList");
+}
+
+void ReceiveGuildAllianceInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGuildAllianceInfo");
+}

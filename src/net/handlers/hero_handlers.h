@@ -1,0 +1,33 @@
+// Receive handlers of the character list and hero statistics messages.
+#pragma once
+#include <cstdint>
+
+void ReceiveLife(const uint8_t* packet);  // 26
+void ReceiveMana(const uint8_t* packet);  // 27
+void ReceiveCharacterCard(const uint8_t* packet);  // DE 00
+void ReceiveCharacterList(const uint8_t* packet);  // F3 00
+void ReceiveCreateCharacter(const uint8_t* packet);  // F3 01
+void ReceiveDeleteCharacter(const uint8_t* packet);  // F3 02
+void ReceiveRevival(const uint8_t* packet);  // F3 04
+void ReceiveLevelUp(const uint8_t* packet);  // F3 05
+void ReceiveAddPoint(const uint8_t* packet);  // F3 06
+void ReceiveHeroAttributeUpdate(const uint8_t* packet);  // F3 07
+void ReceiveOtherStats(const uint8_t* packet);  // F3 08
+bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
+void ReceiveMagicList(const uint8_t* packet);  // F3 11
+void ReceiveEquipment(const uint8_t* packet);  // F3 13
+void ReceiveModifyItem(const uint8_t* packet);  // F3 14
+void ReceiveStrengthenValue(const uint8_t* packet);  // F3 20
+void ReceiveValueF322(const uint8_t* packet);  // F3 22
+void ReceiveSummonEffect(const uint8_t* packet);  // F3 23
+void ReceiveValueF324(const uint8_t* packet);  // F3 24
+void ReceiveValueF325(const uint8_t* packet);  // F3 25
+void ReceiveOption(const uint8_t* packet);  // F3 30
+void ReceiveServerCommand(const uint8_t* packet);  // F3 40
+void Receive_Master_Level_Exp(const uint8_t* packet);  // F3 50
+void Receive_Master_LevelUp(const uint8_t* packet);  // F3 51
+void Receive_Master_LevelGetSkill(const uint8_t* packet);  // F3 52
+void ReceiveMasterSkillList(const uint8_t* packet);  // F3 53
+void ReceiveVedoziTournament(const uint8_t* packet);  // F3 77
+void Receive_CharacterStats(const uint8_t* packet);  // F3 E0
+void Receive_CharacterInfo(const uint8_t* packet);  // F3 E1

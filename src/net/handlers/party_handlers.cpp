@@ -1,0 +1,39 @@
+// Receive handlers of the party messages.
+#include "net/handlers/party_handlers.h"
+
+#include "net/handlers/handler_trace.h"
+
+// Until their own issue builds them, these handlers only leave their trace line; the ones that
+// report a result report the message as not handled.
+
+void ReceivePartyHP(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyHP");
+}
+
+void ReceivePartyRequest(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyRequest");
+}
+
+void ReceivePartyResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyResult");
+}
+
+void ReceivePartyList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyList");
+}
+
+void ReceivePartyKick(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyKick");
+}
+
+void ReceivePartyLeave(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyLeave");
+}
+
+void ReceivePartyItemInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyItemInfo");
+}
+
+void ReceivePartyPosition(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePartyPosition");
+}

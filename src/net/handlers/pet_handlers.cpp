@@ -1,0 +1,31 @@
+// Receive handlers of the pet and auto-play helper messages.
+#include "net/handlers/pet_handlers.h"
+
+#include "net/handlers/handler_trace.h"
+
+// Until their own issue builds them, these handlers only leave their trace line; the ones that
+// report a result report the message as not handled.
+
+void ReceivePetEffect(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePetEffect");
+}
+
+void ReceivePetCommand(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePetCommand");
+}
+
+void ReceivePetInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePetInfo");
+}
+
+void ReceiveHelperSettings(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveHelperSettings");
+}
+
+void ReceiveHelperStartResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveHelperStartResult");
+}
+
+void ReceiveHelperInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveHelperInfo");
+}

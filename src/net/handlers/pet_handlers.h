@@ -1,0 +1,10 @@
+// Receive handlers of the pet and auto-play helper messages.
+#pragma once
+#include <cstdint>
+
+void ReceivePetEffect(const uint8_t* packet);  // A7
+void ReceivePetCommand(const uint8_t* packet);  // A8
+void ReceivePetInfo(const uint8_t* packet);  // A9
+void ReceiveHelperSettings(const uint8_t* packet);  // AE
+void ReceiveHelperStartResult(const uint8_t* packet);  // BF 51
+void ReceiveHelperInfo(const uint8_t* packet);  // F3 E2

@@ -1,0 +1,14 @@
+// Receive handlers of the viewport messages: characters, monsters, summons and ground items coming into view and leaving it.
+#pragma once
+#include <cstdint>
+
+void ReceiveCreatePlayerViewport(const uint8_t* packet, int length);  // 12
+void ReceiveCreateMonsterViewport(const uint8_t* packet);  // 13
+void ReceiveDeleteCharacterViewport(const uint8_t* packet);  // 14
+void ReceiveCreateSummonViewport(const uint8_t* packet);  // 1F
+void ReceiveCreateItemViewport(const uint8_t* packet);  // 20
+void ReceiveDeleteItemViewport(const uint8_t* packet);  // 21
+void ReceiveChangeEquipment(const uint8_t* packet);  // 25
+void ReceiveCreateTransformViewport(const uint8_t* packet);  // 45
+void ReceivePlayerViewportBuff(const uint8_t* packet);  // 68
+void ReceiveMoveCharacter(const uint8_t* packet);  // D4

@@ -1,0 +1,141 @@
+// The request builder (CStreamPacketEngine: C1/C2 framing, XOR chaining) and the send path.
+#include "net/packet_builder.h"
+
+#include <cstring>
+
+#include "app/constants/packet_xor.h"
+#include "app/error_report.h"
+#include "app/random.h"
+#include "net/client_socket.h"
+#include "net/packet_cipher.h"
+
+uint8_t g_byPacketSerialSend = 0;
+
+CStreamPacketEngine::CStreamPacketEngine() : m_wLength(0) {}
+
+CStreamPacketEngine::~CStreamPacketEngine() = default;
+
+void CStreamPacketEngine::Clear() { m_wLength = 0; }
+
+void CStreamPacketEngine::Init(uint8_t type, uint8_t opcode) {
+    Clear();
+    AddData(&type, 1, false);
+    if (type != 0xC1 && type != 0xC2) return;
+    const uint8_t placeholder[2] = {0, 0};
+    AddData(placeholder, type == 0xC1 ? 1 : 2, false);
+    AddData(&opcode, 1, false);
+}
+
+void CStreamPacketEngine::AddData(const void* data, size_t count, bool chain) {
+    if (count > static_cast<size_t>(PACKET_ENGINE_SIZE - m_wLength)) return;  // dropped whole
+    if (count == 0) return;
+    std::memcpy(m_byBuffer + m_wLength, data, count);
+    const int from = m_wLength;
+    m_wLength = static_cast<uint16_t>(m_wLength + count);
+    if (chain) XorChainRange(*this, from, m_wLength);
+}
+
+CStreamPacketEngine& CStreamPacketEngine::AddByte(uint8_t value) {
+    AddData(&value, 1, true);
+    return *this;
+}
+
+CStreamPacketEngine& CStreamPacketEngine::AddWord(uint16_t value) {
+    const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    AddData(b, 2, true);
+    return *this;
+}
+
+CStreamPacketEngine& CStreamPacketEngine::AddDword(uint32_t value) {
+    const uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                          static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    AddData(b, 4, true);
+    return *this;
+}
+
+void CStreamPacketEngine::AddZeros(size_t count) {
+    if (count > PACKET_ENGINE_SIZE) return;
+    static const uint8_t s_zeros[PACKET_ENGINE_SIZE] = {};
+    AddData(s_zeros, count, true);
+}
+
+uint8_t* CStreamPacketEngine::WriteSize() {
+    if (m_wLength == 0) return nullptr;
+    if (m_byBuffer[0] == 0xC1) {
+        if (m_wLength < 2) return nullptr;
+        m_byBuffer[1] = static_cast<uint8_t>(m_wLength);
+        return m_byBuffer;
+    }
+    if (m_byBuffer[0] == 0xC2) {
+        if (m_wLength < 3) return nullptr;
+        m_byBuffer[1] = static_cast<uint8_t>(m_wLength >> 8);
+        m_byBuffer[2] = static_cast<uint8_t>(m_wLength);
+        return m_byBuffer;
+    }
+    return nullptr;
+}
+
+void CStreamPacketEngine::Send(bool encrypt, bool forceC4) {
+    WriteSize();
+    SendPacketFrame(m_byBuffer, m_wLength, encrypt, forceC4);
+}
+
+void XorChainRange(CStreamPacketEngine& engine, int from, int to) {
+    uint8_t* buffer = engine.GetBuffer();
+    if (from < 1) from = 1;  // position 0 has no predecessor
+    if (to > engine.GetLength()) to = engine.GetLength();
+    for (int i = from; i < to; ++i) buffer[i] ^= buffer[i - 1] ^ g_byPacketXorTable[i % 32];
+}
+
+int EncipherFrame(const CPacketCipherKeys& key, const uint8_t* frame, int length, uint8_t serial, bool forceC4,
+                  uint8_t* out, int outCap) {
+    if (!frame || length < 1 || (frame[0] != 0xC1 && frame[0] != 0xC2)) return -1;
+    const int h = frame[0] == 0xC1 ? 2 : 3;
+    // The frame must hold its opcode, and the working buffer room for the last block's pad.
+    if (length < h + 1 || length > SEND_WORKING_SIZE - CIPHER_PLAIN_BLOCK) return -1;
+    if (!key.IsLoaded()) return -1;
+
+    uint8_t working[SEND_WORKING_SIZE];
+    std::memcpy(working, frame, length);
+    // The pad after the plaintext: one random byte, then zeros (the receiver drops them).
+    std::memset(working + length, 0, CIPHER_PLAIN_BLOCK);
+    working[length] = static_cast<uint8_t>(Random() & 0xFF);
+    working[h - 1] = serial;
+    const uint8_t* plain = working + h - 1;
+    const int plainLength = length - h + 1;
+
+    const int n = EncryptBlocks(key, nullptr, plain, plainLength);
+    const bool shortForm = n < 256 && !forceC4;
+    const int header = shortForm ? 2 : 3;
+    if (header + n > outCap) return -1;
+    if (shortForm) {
+        out[0] = 0xC3;
+        out[1] = static_cast<uint8_t>(n + 2);
+    } else {
+        out[0] = 0xC4;
+        out[1] = static_cast<uint8_t>((n + 3) >> 8);
+        out[2] = static_cast<uint8_t>(n + 3);
+    }
+    if (EncryptBlocks(key, out + header, plain, plainLength) < 0) return -1;
+    return header + n;
+}
+
+void SendPacketFrame(const uint8_t* frame, int length, bool encrypt, bool forceC4) {
+    if (!g_pSocketClient) return;
+    if (!encrypt) {
+        g_pSocketClient->SendRaw(frame, length);
+        return;
+    }
+    const uint8_t serial = g_byPacketSerialSend++;  // used up even when nothing goes out
+    if (!g_SendKey.IsLoaded()) {
+        g_ErrorReport.Write("[SendPacketFrame] packet key not loaded, request dropped\r\n");
+        return;
+    }
+    uint8_t out[ENCRYPTED_FRAME_MAX];
+    const int size = EncipherFrame(g_SendKey, frame, length, serial, forceC4, out, sizeof out);
+    if (size < 0) {
+        g_ErrorReport.Write("[SendPacketFrame] frame of %d bytes not enciphered, dropped\r\n", length);
+        return;
+    }
+    g_pSocketClient->SendRaw(out, size);
+}

@@ -1,0 +1,36 @@
+// The socket messages of the window procedure: game connection (0x400) and chat rooms (0x500 + slot).
+#include "net/socket_messages.h"
+
+#include "net/client_socket.h"
+#include "platform/socket.h"
+#include "ui/login/ui_mng.h"
+#include "ui/windows/chat_room_connections.h"
+
+bool HandleSocketMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (message == WM_GAME_SOCKET) {
+        // An event still queued for a socket closed since then belongs to no connection.
+        if (static_cast<int>(wParam) != g_SocketClient.GetSocket()) return true;
+        switch (platform::SocketEventOf(lParam)) {
+        case platform::SOCKET_EVENT_READ:
+            g_SocketClient.ReceiveFrames();
+            break;
+        case platform::SOCKET_EVENT_WRITE:
+            g_SocketClient.FlushSendBuffer();
+            break;
+        case platform::SOCKET_EVENT_CLOSE:
+            g_SocketClient.Close();
+            GetUIMng().PopUpMsgWin(112);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    if (message >= WM_CHATROOM_SOCKET && message <= WM_CHATROOM_SOCKET + 0xFF) {
+        if (g_pChatRoomConnections)
+            g_pChatRoomConnections->OnSocketEvent(static_cast<int>(message - WM_CHATROOM_SOCKET),
+                                                  platform::SocketEventOf(lParam));
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,33 @@
+// Client fonts through fontconfig and FreeType: face lookup (Korean-capable fallback), sizes, glyphs.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct Font;  // an opened face at one pixel height and weight
+
+// Opens the face that best matches the family (matched for Korean text, so a fallback has Hangul)
+// at the pixel height; bold picks the bold style or emboldens. Null when no font is available.
+Font* CreateFont(const char* family, int pixelHeight, bool bold);
+void DeleteFont(Font* font);
+// The file the face came from, its pixel height and whether it is bold.
+std::string FontFilePath(const Font* font);
+int FontPixelHeight(const Font* font);
+bool FontIsBold(const Font* font);
+
+// One glyph rendered monochrome: ink is 0 or 1 per pixel, rows top to bottom.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;     // pen offset to the bitmap's left edge
+    int top = 0;      // baseline to the bitmap's top edge
+    int advance = 0;  // pen advance in pixels
+    std::string ink;  // width * height bytes of 0 or 1
+};
+bool RenderGlyph(Font* font, uint32_t codePoint, GlyphBitmap* out);
+// The line's ascent and total height in pixels.
+int FontAscent(const Font* font);
+int FontLineHeight(const Font* font);
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+// The OpenGL context of the main window over SDL2, and the display modes.
+#include "platform/gl_context.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/gl_api.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+SDL_GLContext s_Context = nullptr;
+
+SDL_Window* Window() { return static_cast<SDL_Window*>(NativeMainWindow()); }
+
+int Attribute(SDL_GLattr attr) {
+    int v = 0;
+    SDL_GL_GetAttribute(attr, &v);
+    return v;
+}
+
+}  // namespace
+
+std::vector<DisplayMode> EnumDisplayModes() {
+    std::vector<DisplayMode> modes;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return modes;
+    int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        modes.push_back({m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate});
+    }
+    return modes;
+}
+
+void SetGlWindowAttributes(bool preferred) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (!preferred) return;
+    // Minimum sizes: a display with more bits per channel still matches.
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+bool CreateGlContext(std::string* error, GlContextFailure* failure) {
+    if (failure) *failure = kGlNoFailure;
+    SDL_Window* window = Window();
+    if (!window) {
+        if (error) *error = "no window";
+        if (failure) *failure = kGlNoWindow;
+        return false;
+    }
+    if (!s_Context) s_Context = SDL_GL_CreateContext(window);
+    if (!s_Context) {
+        if (error) *error = SDL_GetError();
+        if (failure) *failure = kGlCreateFailed;
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window, s_Context) != 0) {
+        if (error) *error = SDL_GetError();
+        if (failure) *failure = kGlMakeCurrentFailed;
+        SDL_GL_DeleteContext(s_Context);
+        s_Context = nullptr;
+        return false;
+    }
+    // Swaps wait for nothing; the frame loop caps the rate itself.
+    SDL_GL_SetSwapInterval(0);
+    LoadRealGlApi();
+    return true;
+}
+
+void* NativeGlContext() { return s_Context; }
+
+bool HasGlContext() { return s_Context != nullptr; }
+
+bool MakeGlContextCurrent(bool current) {
+    if (!s_Context) return !current;
+    if (current) return SDL_GL_MakeCurrent(Window(), s_Context) == 0;
+    return SDL_GL_MakeCurrent(Window(), nullptr) == 0;
+}
+
+void DestroyGlContext() {
+    if (!s_Context) return;
+    SDL_GL_MakeCurrent(Window(), nullptr);
+    SDL_GL_DeleteContext(s_Context);
+    s_Context = nullptr;
+}
+
+void SwapGlBuffers() {
+    if (s_Context && Window()) SDL_GL_SwapWindow(Window());
+}
+
+GlPixelFormat QueryGlPixelFormat() {
+    GlPixelFormat f = {};
+    if (!s_Context) return f;
+    f.red = Attribute(SDL_GL_RED_SIZE);
+    f.green = Attribute(SDL_GL_GREEN_SIZE);
+    f.blue = Attribute(SDL_GL_BLUE_SIZE);
+    f.alpha = Attribute(SDL_GL_ALPHA_SIZE);
+    f.depth = Attribute(SDL_GL_DEPTH_SIZE);
+    f.stencil = Attribute(SDL_GL_STENCIL_SIZE);
+    f.doubleBuffered = Attribute(SDL_GL_DOUBLEBUFFER) != 0;
+    return f;
+}
+
+ScopedGlWindow::ScopedGlWindow(int width, int height) : m_bOk(false) {
+    if (!CreateMainWindow("vask gl test", width, height)) {
+        m_Error = SDL_GetError();
+        return;
+    }
+    if (!CreateGlContext(&m_Error)) {
+        DestroyMainWindow();
+        return;
+    }
+    ShowMainWindow();
+    gl.Viewport(0, 0, width, height);
+    m_bOk = true;
+}
+
+ScopedGlWindow::~ScopedGlWindow() {
+    if (HasMainWindow()) DestroyMainWindow();
+}
+
+}  // namespace platform

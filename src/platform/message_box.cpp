@@ -1,0 +1,77 @@
+// Message boxes through SDL_ShowMessageBox, or logged and answered by default when headless.
+#include "platform/message_box.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+void (*s_Logger)(const char*, const char*) = nullptr;
+
+int DefaultAnswer(uint32_t type) {
+    switch (type & 0x0F) {
+    case MB_YESNO: return ID_YES;
+    default: return ID_OK;
+    }
+}
+
+}  // namespace
+
+bool IsHeadless() {
+    const char* v = std::getenv("VASK_HEADLESS");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+void SetMessageBoxLogger(void (*logger)(const char*, const char*)) { s_Logger = logger; }
+
+int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
+    const char* t = text ? text : "";
+    const char* c = caption ? caption : "";
+    if (IsHeadless() || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        std::fprintf(stderr, "[message box] %s: %s\n", c, t);
+        if (s_Logger) s_Logger(c, t);
+        return DefaultAnswer(type);
+    }
+    SDL_MessageBoxButtonData buttons[2];
+    int count = 0;
+    switch (type & 0x0F) {
+    case MB_OKCANCEL:
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, ID_OK, "OK"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, ID_CANCEL, "Cancel"};
+        count = 2;
+        break;
+    case MB_YESNO:
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, ID_YES, "Yes"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, ID_NO, "No"};
+        count = 2;
+        break;
+    default:
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, ID_OK,
+                      "OK"};
+        count = 1;
+        break;
+    }
+    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+    if ((type & 0xF0) == MB_ICONERROR) flags = SDL_MESSAGEBOX_ERROR;
+    else if ((type & 0xF0) == MB_ICONWARNING) flags = SDL_MESSAGEBOX_WARNING;
+    SDL_MessageBoxData data = {};
+    data.flags = flags;
+    data.window = static_cast<SDL_Window*>(NativeMainWindow());
+    data.title = c;
+    data.message = t;
+    data.numbuttons = count;
+    data.buttons = buttons;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return DefaultAnswer(type);
+    // A box closed without a button counts as its escape answer.
+    if (pressed <= 0) return count == 2 ? buttons[1].buttonid : ID_OK;
+    return pressed;
+}
+
+}  // namespace platform

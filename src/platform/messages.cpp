@@ -1,0 +1,117 @@
+// The message queue: one deque fed by sockets, the window system, timers and signals.
+#include "platform/messages.h"
+
+#include <signal.h>
+
+#include <deque>
+#include <mutex>
+
+#include "platform/clock.h"
+#include "platform/socket.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+std::mutex s_QueueLock;
+std::deque<Message> s_Queue;
+bool s_bQuitPosted = false;
+int s_iQuitCode = 0;
+WindowProc s_WindowProc = nullptr;
+volatile sig_atomic_t s_iCloseSignals = 0;
+sig_atomic_t s_iCloseSignalsSeen = 0;
+
+void OnTerminateSignal(int) { s_iCloseSignals = s_iCloseSignals + 1; }
+
+// Everything that turns outside events into queued messages, in the order a pass sees them.
+void GatherEvents() {
+    PollSockets(0);
+    PumpWindowEvents();
+    PostDueTimers();
+    sig_atomic_t seen = s_iCloseSignals;
+    if (seen != s_iCloseSignalsSeen) {
+        s_iCloseSignalsSeen = seen;
+        PostMessage(MSG_CLOSE, 0, 0);
+    }
+}
+
+}  // namespace
+
+void SetWindowProc(WindowProc proc) { s_WindowProc = proc; }
+
+void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    s_Queue.push_back({message, wParam, lParam});
+}
+
+void PostQuitMessage(int exitCode) {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    s_bQuitPosted = true;
+    s_iQuitCode = exitCode;
+}
+
+bool PeekMessage(Message* out, bool remove) {
+    GatherEvents();
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    if (!s_Queue.empty()) {
+        if (out) *out = s_Queue.front();
+        if (remove) s_Queue.pop_front();
+        return true;
+    }
+    if (s_bQuitPosted) {
+        if (out) *out = {MSG_QUIT, static_cast<uintptr_t>(s_iQuitCode), 0};
+        if (remove) s_bQuitPosted = false;
+        return true;
+    }
+    return false;
+}
+
+int GetMessage(Message* out) {
+    Message msg;
+    while (!PeekMessage(&msg, true)) {
+        // Sleep in the socket poll, but wake for the window system and the next timer.
+        int wait = NextTimerDueIn();
+        if (wait < 0 || wait > 10) wait = 10;
+        PollSockets(wait);
+    }
+    if (out) *out = msg;
+    return msg.message == MSG_QUIT ? 0 : 1;
+}
+
+intptr_t DispatchMessage(const Message& msg) {
+    if (!s_WindowProc) return 0;
+    return s_WindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+intptr_t SendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (!s_WindowProc) return 0;
+    return s_WindowProc(message, wParam, lParam);
+}
+
+intptr_t DefWindowProc(uint32_t message, uintptr_t, intptr_t) {
+    if (message == MSG_CLOSE) DestroyMainWindow();
+    return 0;
+}
+
+void ResetMessageQueue() {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    s_Queue.clear();
+    s_bQuitPosted = false;
+    s_iQuitCode = 0;
+}
+
+int PendingMessageCount() {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    return static_cast<int>(s_Queue.size());
+}
+
+void InstallCloseOnTerminate() {
+    struct sigaction sa = {};
+    sa.sa_handler = OnTerminateSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+}  // namespace platform

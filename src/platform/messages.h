@@ -1,0 +1,85 @@
+// The window message queue of the game thread: post, peek, get, dispatch, and the message numbers.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+struct Message {
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// Message numbers as the window procedure knows them.
+constexpr uint32_t MSG_NULL = 0x0000;
+constexpr uint32_t MSG_DESTROY = 0x0002;
+constexpr uint32_t MSG_ACTIVATE = 0x0006;
+constexpr uint32_t MSG_PAINT = 0x000F;
+constexpr uint32_t MSG_CLOSE = 0x0010;
+constexpr uint32_t MSG_QUIT = 0x0012;
+constexpr uint32_t MSG_ERASEBKGND = 0x0014;
+constexpr uint32_t MSG_SETCURSOR = 0x0020;
+constexpr uint32_t MSG_KEYDOWN = 0x0100;
+constexpr uint32_t MSG_KEYUP = 0x0101;
+constexpr uint32_t MSG_CHAR = 0x0102;
+constexpr uint32_t MSG_SYSKEYDOWN = 0x0104;
+constexpr uint32_t MSG_SYSKEYUP = 0x0105;
+constexpr uint32_t MSG_SYSCOMMAND = 0x0112;
+constexpr uint32_t MSG_TIMER = 0x0113;
+constexpr uint32_t MSG_CTLCOLOREDIT = 0x0133;
+constexpr uint32_t MSG_MOUSEMOVE = 0x0200;
+constexpr uint32_t MSG_LBUTTONDOWN = 0x0201;
+constexpr uint32_t MSG_LBUTTONUP = 0x0202;
+constexpr uint32_t MSG_LBUTTONDBLCLK = 0x0203;
+constexpr uint32_t MSG_RBUTTONDOWN = 0x0204;
+constexpr uint32_t MSG_RBUTTONUP = 0x0205;
+constexpr uint32_t MSG_RBUTTONDBLCLK = 0x0206;
+constexpr uint32_t MSG_MBUTTONDOWN = 0x0207;
+constexpr uint32_t MSG_MBUTTONUP = 0x0208;
+constexpr uint32_t MSG_MBUTTONDBLCLK = 0x0209;
+constexpr uint32_t MSG_MOUSEWHEEL = 0x020A;
+constexpr uint32_t MSG_IME_NOTIFY = 0x0282;
+constexpr uint32_t MSG_USER = 0x0400;
+
+// MSG_ACTIVATE: low word of wParam.
+constexpr uint32_t ACTIVATE_INACTIVE = 0;
+constexpr uint32_t ACTIVATE_ACTIVE = 1;
+// MSG_SYSCOMMAND: wParam.
+constexpr uintptr_t SYSCOMMAND_KEYMENU = 0xF100;
+constexpr uintptr_t SYSCOMMAND_SCREENSAVE = 0xF140;
+
+inline uint32_t LowWord(uintptr_t v) { return static_cast<uint32_t>(v) & 0xFFFF; }
+inline uint32_t HighWord(uintptr_t v) { return (static_cast<uint32_t>(v) >> 16) & 0xFFFF; }
+inline intptr_t MakeLParam(uint32_t low, uint32_t high) {
+    return static_cast<intptr_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
+}
+
+// The one window procedure; DispatchMessage and SendMessage call it.
+using WindowProc = intptr_t (*)(uint32_t message, uintptr_t wParam, intptr_t lParam);
+void SetWindowProc(WindowProc proc);
+
+// Appends a message to the queue (any thread).
+void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+// The quit message: delivered once the queue holds nothing else.
+void PostQuitMessage(int exitCode);
+// Looks for a message: first the socket events, the window system's events, the due timers and a
+// close request from a signal are posted, then the queue is looked at. With remove, the message
+// is taken out.
+bool PeekMessage(Message* out, bool remove);
+// Waits for a message and takes it; 0 when it is the quit message, else 1.
+int GetMessage(Message* out);
+// Calls the window procedure with the message (0 when none is set).
+intptr_t DispatchMessage(const Message& msg);
+// Calls the window procedure at once, bypassing the queue.
+intptr_t SendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+// The default handling: a close request destroys the window; everything else answers 0.
+intptr_t DefWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// Empties the queue and forgets a pending quit (start of a run, tests).
+void ResetMessageQueue();
+int PendingMessageCount();
+
+// SIGTERM and SIGINT become a close request of the window, handled in order by the message loop.
+void InstallCloseOnTerminate();
+
+}  // namespace platform

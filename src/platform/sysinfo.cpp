@@ -1,0 +1,106 @@
+// Machine description from uname, cpuid, sysconf and the OpenAL device list.
+#include "platform/sysinfo.h"
+
+#include <AL/alc.h>
+#include <sys/utsname.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <x86intrin.h>
+#define VASK_HAVE_CPUID 1
+#endif
+
+namespace platform {
+
+bool GetKernelInfo(KernelInfo* info) {
+    utsname u;
+    if (uname(&u) != 0) return false;
+    info->name = u.sysname;
+    info->release = u.release;
+    info->version = u.version;
+    info->major = 0;
+    info->minor = 0;
+    std::sscanf(u.release, "%d.%d", &info->major, &info->minor);
+    return true;
+}
+
+void GetCpuIdentity(CpuIdentity* id) {
+    *id = CpuIdentity();
+#ifdef VASK_HAVE_CPUID
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(0, &a, &b, &c, &d)) {
+        std::memcpy(id->vendor + 0, &b, 4);
+        std::memcpy(id->vendor + 4, &d, 4);
+        std::memcpy(id->vendor + 8, &c, 4);
+        id->vendor[12] = 0;
+    }
+    if (__get_cpuid(1, &a, &b, &c, &d)) {
+        id->family = static_cast<int>((a >> 8) & 0xF);
+        id->model = static_cast<int>((a >> 4) & 0xF);
+        id->hasTimeStampCounter = (d & (1u << 4)) != 0;
+    }
+#else
+    if (FILE* f = std::fopen("/proc/cpuinfo", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), f)) {
+            if (std::strncmp(line, "vendor_id", 9) == 0 || std::strncmp(line, "CPU implementer", 15) == 0) {
+                const char* v = std::strchr(line, ':');
+                if (v) std::snprintf(id->vendor, sizeof(id->vendor), "%.12s", v + 2);
+                id->vendor[std::strcspn(id->vendor, "\n")] = 0;
+                break;
+            }
+        }
+        std::fclose(f);
+    }
+#endif
+}
+
+uint64_t MeasureCpuClock(uint32_t milliseconds) {
+#ifdef VASK_HAVE_CPUID
+    CpuIdentity id;
+    GetCpuIdentity(&id);
+    if (!id.hasTimeStampCounter || milliseconds == 0) return 0;
+    timespec t0, t1;
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    uint64_t c0 = __rdtsc();
+    timespec wait = {static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    nanosleep(&wait, nullptr);
+    uint64_t c1 = __rdtsc();
+    clock_gettime(CLOCK_MONOTONIC, &t1);
+    double seconds = static_cast<double>(t1.tv_sec - t0.tv_sec) + static_cast<double>(t1.tv_nsec - t0.tv_nsec) / 1e9;
+    if (seconds <= 0) return 0;
+    return static_cast<uint64_t>(static_cast<double>(c1 - c0) / seconds);
+#else
+    (void)milliseconds;
+    return 0;
+#endif
+}
+
+uint64_t TotalPhysicalMemory() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+}
+
+std::vector<std::string> AudioDeviceNames() {
+    std::vector<std::string> names;
+    const ALCchar* list = nullptr;
+    if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT"))
+        list = alcGetString(nullptr, 0x1013 /* ALC_ALL_DEVICES_SPECIFIER */);
+    else if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATION_EXT"))
+        list = alcGetString(nullptr, ALC_DEVICE_SPECIFIER);
+    // The list is a run of terminated names ending in an empty one.
+    for (const ALCchar* p = list; p && *p; p += std::strlen(p) + 1) names.emplace_back(p);
+    return names;
+}
+
+const char* AudioLibraryName() { return "libopenal.so.1"; }
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// What the machine is: kernel, processor identification and clock, memory, audio device names.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct KernelInfo {
+    std::string name;     // "Linux"
+    std::string release;  // "6.1.0-13-amd64"
+    std::string version;  // "#1 SMP PREEMPT_DYNAMIC ..."
+    int major = 0;
+    int minor = 0;
+};
+bool GetKernelInfo(KernelInfo* info);
+
+struct CpuIdentity {
+    char vendor[13] = {};  // the 12-character vendor name, or what /proc/cpuinfo says
+    int family = 0;        // bits 8 to 11 of the version word
+    int model = 0;         // bits 4 to 7
+    bool hasTimeStampCounter = false;
+};
+void GetCpuIdentity(CpuIdentity* id);
+// The processor clock in Hz measured against the monotonic clock over the given time; 0 when the
+// processor has no time-stamp counter.
+uint64_t MeasureCpuClock(uint32_t milliseconds);
+
+// Total physical memory in bytes.
+uint64_t TotalPhysicalMemory();
+
+// The audio output devices the sound library can open, by name (empty when there are none).
+std::vector<std::string> AudioDeviceNames();
+// The file of the sound library that drives them.
+const char* AudioLibraryName();
+
+}  // namespace platform

@@ -1,0 +1,325 @@
+// The main window over SDL2: creation, sizing, and SDL events turned into window messages.
+#include "platform/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/gl_context.h"
+#include "platform/messages.h"
+
+namespace platform {
+namespace {
+
+SDL_Window* s_pWindow = nullptr;
+bool s_bVideoUp = false;
+bool s_bBorderless = false;
+int s_iCursorCount = 0;
+int s_iLastMouseX = 0;
+int s_iLastMouseY = 0;
+
+bool EnsureVideo() {
+    if (s_bVideoUp) return true;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    s_bVideoUp = true;
+    return true;
+}
+
+int VirtualKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 0x61 + (key - SDLK_KP_1);
+    switch (key) {
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return 0x13;
+    case SDLK_CAPSLOCK: return 0x14;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return 0x21;
+    case SDLK_PAGEDOWN: return 0x22;
+    case SDLK_END: return 0x23;
+    case SDLK_HOME: return 0x24;
+    case SDLK_LEFT: return 0x25;
+    case SDLK_UP: return 0x26;
+    case SDLK_RIGHT: return 0x27;
+    case SDLK_DOWN: return 0x28;
+    case SDLK_PRINTSCREEN: return VK_SNAPSHOT;
+    case SDLK_INSERT: return 0x2D;
+    case SDLK_DELETE: return 0x2E;
+    case SDLK_KP_0: return 0x60;
+    case SDLK_KP_MULTIPLY: return 0x6A;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    case SDLK_KP_PERIOD: return 0x6E;
+    case SDLK_KP_DIVIDE: return 0x6F;
+    case SDLK_NUMLOCKCLEAR: return 0x90;
+    case SDLK_SCROLLLOCK: return 0x91;
+    case SDLK_SEMICOLON: return 0xBA;
+    case SDLK_EQUALS: return 0xBB;
+    case SDLK_COMMA: return 0xBC;
+    case SDLK_MINUS: return 0xBD;
+    case SDLK_PERIOD: return 0xBE;
+    case SDLK_SLASH: return 0xBF;
+    case SDLK_BACKQUOTE: return 0xC0;
+    case SDLK_LEFTBRACKET: return 0xDB;
+    case SDLK_BACKSLASH: return 0xDC;
+    case SDLK_RIGHTBRACKET: return 0xDD;
+    case SDLK_QUOTE: return 0xDE;
+    default: return 0;
+    }
+}
+
+SDL_Scancode ScancodeOfVirtualKey(int vk) {
+    if (vk >= 'A' && vk <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (vk - 'A'));
+    if (vk >= '1' && vk <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (vk - '1'));
+    if (vk == '0') return SDL_SCANCODE_0;
+    if (vk >= VK_F1 && vk <= VK_F12) return static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (vk - VK_F1));
+    switch (vk) {
+    case VK_BACK: return SDL_SCANCODE_BACKSPACE;
+    case VK_TAB: return SDL_SCANCODE_TAB;
+    case VK_RETURN: return SDL_SCANCODE_RETURN;
+    case VK_ESCAPE: return SDL_SCANCODE_ESCAPE;
+    case VK_SPACE: return SDL_SCANCODE_SPACE;
+    case 0x21: return SDL_SCANCODE_PAGEUP;
+    case 0x22: return SDL_SCANCODE_PAGEDOWN;
+    case 0x23: return SDL_SCANCODE_END;
+    case 0x24: return SDL_SCANCODE_HOME;
+    case 0x25: return SDL_SCANCODE_LEFT;
+    case 0x26: return SDL_SCANCODE_UP;
+    case 0x27: return SDL_SCANCODE_RIGHT;
+    case 0x28: return SDL_SCANCODE_DOWN;
+    case VK_SNAPSHOT: return SDL_SCANCODE_PRINTSCREEN;
+    case 0x2D: return SDL_SCANCODE_INSERT;
+    case 0x2E: return SDL_SCANCODE_DELETE;
+    default: return SDL_SCANCODE_UNKNOWN;
+    }
+}
+
+// One Unicode code point from UTF-8 text; advances the cursor, 0xFFFD for a broken sequence.
+uint32_t NextCodePoint(const unsigned char*& p) {
+    uint32_t c = *p++;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (c >= 0x80 && extra == 0) return 0xFFFD;
+    c &= 0x3F >> extra;
+    for (int i = 0; i < extra; ++i) {
+        if ((*p & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (*p++ & 0x3F);
+    }
+    return c;
+}
+
+// Typed text arrives as UTF-8; the game reads bytes of code page 949, one MSG_CHAR each.
+void PostTypedText(const char* utf8) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        uint32_t cp = NextCodePoint(p);
+        if (cp < 0x80) {
+            PostMessage(MSG_CHAR, cp, 1);
+            continue;
+        }
+        if (cp > 0xFFFF) continue;
+        char16_t unit = static_cast<char16_t>(cp);
+        std::string bytes;
+        if (!Utf16ToMultiByte(949, &unit, 1, bytes)) continue;
+        for (unsigned char b : bytes) PostMessage(MSG_CHAR, b, 1);
+    }
+}
+
+void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
+    uint32_t base;
+    switch (e.button) {
+    case SDL_BUTTON_LEFT: base = MSG_LBUTTONDOWN; break;
+    case SDL_BUTTON_RIGHT: base = MSG_RBUTTONDOWN; break;
+    case SDL_BUTTON_MIDDLE: base = MSG_MBUTTONDOWN; break;
+    default: return;
+    }
+    uint32_t msg = down ? base : base + 1;
+    // The second press of a double click comes as the double-click message, as the game expects.
+    if (down && e.clicks >= 2 && (e.clicks % 2) == 0) msg = base + 2;
+    s_iLastMouseX = e.x;
+    s_iLastMouseY = e.y;
+    PostMessage(msg, 0, MakeLParam(static_cast<uint32_t>(e.x), static_cast<uint32_t>(e.y)));
+}
+
+void PostKey(const SDL_KeyboardEvent& e, bool down) {
+    int vk = VirtualKeyOf(e.keysym.sym);
+    if (vk == 0) return;
+    bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    bool sys = alt || vk == VK_F10 || vk == VK_MENU;
+    uint32_t msg = down ? (sys ? MSG_SYSKEYDOWN : MSG_KEYDOWN) : (sys ? MSG_SYSKEYUP : MSG_KEYUP);
+    intptr_t lParam = MakeLParam(1, e.keysym.scancode) | (down ? 0 : static_cast<intptr_t>(0x80000000u));
+    PostMessage(msg, static_cast<uintptr_t>(vk), lParam);
+    // Keys that type a control character, as key translation would.
+    if (down && !sys) {
+        if (vk == VK_RETURN) PostMessage(MSG_CHAR, 13, 1);
+        else if (vk == VK_BACK) PostMessage(MSG_CHAR, 8, 1);
+        else if (vk == VK_TAB) PostMessage(MSG_CHAR, 9, 1);
+        else if (vk == VK_ESCAPE) PostMessage(MSG_CHAR, 27, 1);
+    }
+}
+
+void PostWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: PostMessage(MSG_ACTIVATE, ACTIVATE_ACTIVE, 0); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: PostMessage(MSG_ACTIVATE, ACTIVATE_INACTIVE, 0); break;
+    case SDL_WINDOWEVENT_CLOSE: PostMessage(MSG_CLOSE, 0, 0); break;
+    case SDL_WINDOWEVENT_EXPOSED: PostMessage(MSG_PAINT, 0, 0); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
+    if (s_pWindow) return true;
+    if (!EnsureVideo()) return false;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    SetGlWindowAttributes(true);
+    s_pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                                 clientHeight, flags);
+    if (!s_pWindow) {
+        SetGlWindowAttributes(false);
+        s_pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                                     clientHeight, flags);
+    }
+    s_bBorderless = false;
+    s_iCursorCount = 0;
+    return s_pWindow != nullptr;
+}
+
+bool HasMainWindow() { return s_pWindow != nullptr; }
+
+void ShowMainWindow() {
+    if (!s_pWindow) return;
+    SDL_ShowWindow(s_pWindow);
+    SDL_RaiseWindow(s_pWindow);
+    SDL_SetWindowInputFocus(s_pWindow);
+}
+
+void HideMainWindow() {
+    if (s_pWindow) SDL_HideWindow(s_pWindow);
+}
+
+void DestroyMainWindow() {
+    if (!s_pWindow) return;
+    SendMessage(MSG_DESTROY, 0, 0);
+    DestroyGlContext();
+    SDL_DestroyWindow(s_pWindow);
+    s_pWindow = nullptr;
+    // Events of the closed window must not reach the next one.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void PumpWindowEvents() {
+    if (!s_bVideoUp) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!s_pWindow) continue;
+        switch (e.type) {
+        case SDL_QUIT: PostMessage(MSG_CLOSE, 0, 0); break;
+        case SDL_WINDOWEVENT: PostWindowEvent(e.window); break;
+        case SDL_MOUSEMOTION:
+            s_iLastMouseX = e.motion.x;
+            s_iLastMouseY = e.motion.y;
+            PostMessage(MSG_MOUSEMOVE, 0,
+                        MakeLParam(static_cast<uint32_t>(e.motion.x), static_cast<uint32_t>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN: PostMouseButton(e.button, true); break;
+        case SDL_MOUSEBUTTONUP: PostMouseButton(e.button, false); break;
+        case SDL_MOUSEWHEEL: {
+            int delta = e.wheel.y * 120;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+            uintptr_t w = static_cast<uintptr_t>((static_cast<uint32_t>(delta) & 0xFFFF) << 16);
+            PostMessage(MSG_MOUSEWHEEL, w,
+                        MakeLParam(static_cast<uint32_t>(s_iLastMouseX), static_cast<uint32_t>(s_iLastMouseY)));
+            break;
+        }
+        case SDL_KEYDOWN: PostKey(e.key, true); break;
+        case SDL_KEYUP: PostKey(e.key, false); break;
+        case SDL_TEXTINPUT: PostTypedText(e.text.text); break;
+        default: break;
+        }
+    }
+}
+
+bool GetScreenSize(int* width, int* height) {
+    if (!EnsureVideo()) return false;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+    if (width) *width = mode.w;
+    if (height) *height = mode.h;
+    return true;
+}
+
+void SetMainWindowClientSize(int width, int height) {
+    if (!s_pWindow) return;
+    SDL_SetWindowSize(s_pWindow, width, height);
+    SDL_SetWindowPosition(s_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(s_pWindow);
+}
+
+void GetMainWindowClientSize(int* width, int* height) {
+    int w = 0, h = 0;
+    if (s_pWindow) SDL_GetWindowSize(s_pWindow, &w, &h);
+    if (width) *width = w;
+    if (height) *height = h;
+}
+
+void SetMainWindowBorderless(bool borderless) {
+    if (!s_pWindow) return;
+    s_bBorderless = borderless;
+    SDL_SetWindowBordered(s_pWindow, borderless ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowAlwaysOnTop(s_pWindow, borderless ? SDL_TRUE : SDL_FALSE);
+    if (borderless) {
+        int w = 0, h = 0;
+        GetScreenSize(&w, &h);
+        SDL_SetWindowPosition(s_pWindow, 0, 0);
+        SDL_SetWindowSize(s_pWindow, w, h);
+    }
+    SDL_ShowWindow(s_pWindow);
+}
+
+void SetMainWindowTitle(const char* title) {
+    if (s_pWindow) SDL_SetWindowTitle(s_pWindow, title);
+}
+
+bool IsMainWindowFocused() {
+    return s_pWindow && (SDL_GetWindowFlags(s_pWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SetMouseCapture(bool capture) {
+    if (s_pWindow) SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+int ShowSystemCursor(bool show) {
+    s_iCursorCount += show ? 1 : -1;
+    if (s_bVideoUp) SDL_ShowCursor(s_iCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return s_iCursorCount;
+}
+
+bool IsVirtualKeyDown(int virtualKey) {
+    if (!s_bVideoUp) return false;
+    SDL_Keymod mod = SDL_GetModState();
+    if (virtualKey == VK_SHIFT) return (mod & KMOD_SHIFT) != 0;
+    if (virtualKey == VK_CONTROL) return (mod & KMOD_CTRL) != 0;
+    if (virtualKey == VK_MENU) return (mod & KMOD_ALT) != 0;
+    SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
+    if (sc == SDL_SCANCODE_UNKNOWN) return false;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    return sc < count && state[sc] != 0;
+}
+
+void* NativeMainWindow() { return s_pWindow; }
+
+}  // namespace platform

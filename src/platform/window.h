@@ -1,0 +1,46 @@
+// The one top-level window of the client over SDL2: create, show, size, input events, cursor.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Opens the window hidden, with a client area of width x height centred on the primary screen,
+// ready for an OpenGL context (gl_context.h). False when the window system is not available.
+bool CreateMainWindow(const char* title, int clientWidth, int clientHeight);
+bool HasMainWindow();
+// Shows the window, raises it and asks for the input focus.
+void ShowMainWindow();
+void HideMainWindow();
+// Sends MSG_DESTROY to the window procedure, then closes the window. Does nothing without a window.
+void DestroyMainWindow();
+// Turns waiting window-system events into queued messages (called by the message pump).
+void PumpWindowEvents();
+
+// The primary screen's size in pixels; false without a window system.
+bool GetScreenSize(int* width, int* height);
+// New client size, centred again on the screen.
+void SetMainWindowClientSize(int width, int height);
+void GetMainWindowClientSize(int* width, int* height);
+// A borderless window covering the screen, or back to a captioned window.
+void SetMainWindowBorderless(bool borderless);
+void SetMainWindowTitle(const char* title);
+// True when the window has the input focus.
+bool IsMainWindowFocused();
+
+// Keeps mouse events coming while a button is held outside the window.
+void SetMouseCapture(bool capture);
+// The display counter of the system cursor: show increments, hide decrements; the cursor is
+// visible while the count is 0 or more. Returns the new count.
+int ShowSystemCursor(bool show);
+// Held state of a virtual key (VK_ numbering: 'A'..'Z', '0'..'9', 0x10 shift, 0x11 control ...).
+bool IsVirtualKeyDown(int virtualKey);
+
+// Virtual key numbers the rest of the client tests for.
+constexpr int VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
+              VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_SNAPSHOT = 0x2C, VK_F1 = 0x70,
+              VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B;
+
+// The native window handle for the other platform modules (an SDL_Window*).
+void* NativeMainWindow();
+
+}  // namespace platform

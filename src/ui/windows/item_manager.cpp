@@ -1,0 +1,30 @@
+// The jewel lookups of the inventory (least form: the packed-jewel mode the data rules use).
+#include "ui/windows/item_manager.h"
+
+// Packed kinds in jewel-table order: indexes 1, 3, 5 ... 19.
+static const int kPackedJewelTypes[10] = {6174, 6175, 6280, 6281, 6282, 6283, 6284, 6285, 6286, 6287};
+// Price of one level step of each packed kind (ten jewels of its kind).
+static const int64_t kPackedJewelUnitPrice[10] = {
+    8100000, 8100000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000};
+
+static int PackedSlot(int type) {
+    for (int i = 0; i < 10; ++i)
+        if (kPackedJewelTypes[i] == type) return i;
+    return -1;
+}
+
+int GetJewelIndex(int type, int mode, int isModelNumber) {
+    if (isModelNumber) type -= 1137;
+    (void)mode;  // the unpacked mode belongs to the inventory's own jewel table
+    int slot = PackedSlot(type);
+    return slot < 0 ? -1 : 2 * slot + 1;
+}
+
+bool IsJewelBundle(const ITEM* item) { return item && GetJewelIndex(item->type, JEWEL_INDEX_PACKED_ONLY, 0) != -1; }
+
+int64_t GetJewelBundlePrice(const ITEM* item) {
+    int slot = item ? PackedSlot(item->type) : -1;
+    if (slot < 0) return 0;
+    int level = (item->levelOption >> 3) & 15;
+    return (level + 1) * kPackedJewelUnitPrice[slot];
+}

@@ -1,0 +1,43 @@
+// The item instance record and the jewel lookups of the inventory (least form: what the data rules use).
+#pragma once
+#include <cstdint>
+
+// One item instance; everything beyond type and option bytes is derived from its kind.
+struct ITEM {
+    int16_t type;          // -1 none
+    uint32_t levelOption;  // low byte: bits 0-1 add-option level, 2 luck, 3-6 level, 7 skill
+    uint8_t equipKind;
+    uint8_t twoHanded;
+    uint16_t minDamage;
+    uint16_t maxDamage;
+    uint8_t defenseRate;
+    uint16_t defense;
+    uint16_t magicDefense;
+    uint8_t magicPower;
+    int8_t attackSpeed;
+    uint16_t walkSpeed;
+    uint8_t durability;
+    uint8_t excellent;
+    uint8_t setOption;
+    uint16_t requiredStrength;
+    uint16_t requiredAgility;
+    uint16_t requiredEnergy;
+    uint16_t requiredVitality;
+    uint16_t requiredCommand;
+    uint16_t requiredLevel;
+    uint8_t specialCount;
+    uint16_t specialId[8];
+    uint8_t specialValue[8];
+    uint16_t harmonyKind;
+    uint16_t harmonyLevel;
+};
+
+// Packed-only mode of GetJewelIndex.
+constexpr int JEWEL_INDEX_PACKED_ONLY = 1;
+
+// Index in the jewel table, or -1; isModelNumber: type is a model number (1137 + type).
+int GetJewelIndex(int type, int mode, int isModelNumber);
+// Whether the item is a packed jewel kind (a stack of jewels held as one item).
+bool IsJewelBundle(const ITEM* item);
+// (level + 1) times the amount of the bundle's jewel kind.
+int64_t GetJewelBundlePrice(const ITEM* item);

@@ -1,0 +1,18 @@
+// The titles shown over personal shops (least form: the world change removes the others' titles).
+#include "ui/windows/personal_shop_titles.h"
+
+#include "net/game_session.h"
+
+CPersonalShopTitleMng* GetPersonalShopTitleMng() {
+    static CPersonalShopTitleMng s_manager;
+    return &s_manager;
+}
+
+void CPersonalShopTitleMng::RemoveAllExceptHero() {
+    for (auto it = m_Titles.begin(); it != m_Titles.end();) {
+        if (it->first == static_cast<int16_t>(g_HeroKey))
+            ++it;
+        else
+            it = m_Titles.erase(it);
+    }
+}

@@ -1,0 +1,42 @@
+// The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
+// The worlds these hooks serve have no behaviour objects yet, so every hook declines.
+#include "world/behaviours/world_hooks.h"
+
+#include "world/world_number.h"
+
+namespace ChaosCastleWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool UpdateAmbientEffect(int&, int&) { return false; }
+bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
+void CreateRandomEffect(int, int) {}
+}  // namespace ChaosCastleWorld
+
+CursedTemple* CursedTemple::GetInstance() {
+    static CursedTemple s_instance;
+    return &s_instance;
+}
+bool CursedTemple::SetupWorldObject(OBJECT*) { return false; }
+bool CursedTemple::TickWorldObject(OBJECT*) { return false; }
+bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+
+bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
+bool MapProcess::TickWorldObject(OBJECT*) { return false; }
+bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
+
+MapProcess* GetMapProcess() {
+    static MapProcess s_process;
+    return &s_process;
+}
+
+int g_GateSwingCountdown = 0;
+void UpdateGateSwing(OBJECT*) {}
+
+static int World() { return g_MapManager.WorldActive; }
+bool IsDoppelGanger2World() { return World() == 66; }
+bool IsDoppelGanger3World() { return World() == 67; }
+bool IsDoppelGanger4World() { return World() == 68; }
+bool IsRezedazWorld() { return World() == 57 || World() == 58 || World() == 65; }
+bool IsUnitedMarketPlaceWorld() { return World() == 79; }

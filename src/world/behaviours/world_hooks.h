@@ -1,0 +1,48 @@
+// The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
+#pragma once
+#include <cstdint>
+
+struct OBJECT;
+class BmdModel;
+
+// The Zivad Ivodov hooks; each answers true when it handled the call for the current world.
+namespace ChaosCastleWorld {
+bool SetupWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool UpdateAmbientEffect(int& strike, int& counter);
+bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
+void CreateRandomEffect(int column, int row);
+}  // namespace ChaosCastleWorld
+
+// The Durizi Ridazi hooks.
+class CursedTemple {
+public:
+    virtual ~CursedTemple() = default;
+    static CursedTemple* GetInstance();
+    bool SetupWorldObject(OBJECT* object);
+    bool TickWorldObject(OBJECT* object);
+    bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+    bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+};
+
+// The dispatcher of the worlds served by behaviour objects; always asked last.
+class MapProcess {
+public:
+    virtual ~MapProcess() = default;
+    bool SetupWorldObject(OBJECT* object);
+    bool TickWorldObject(OBJECT* object);
+    bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+    bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, int pass);
+};
+MapProcess* GetMapProcess();
+
+// The swinging gate: per tick for every live world object; the move pass lowers its countdown.
+extern int g_GateSwingCountdown;
+void UpdateGateSwing(OBJECT* object);
+
+// World predicates on the current world.
+bool IsDoppelGanger2World();
+bool IsDoppelGanger3World();
+bool IsDoppelGanger4World();
+bool IsRezedazWorld();
+bool IsUnitedMarketPlaceWorld();

@@ -1,0 +1,104 @@
+// The hooks of the per-world modules that world loading and the world-object passes ask (least form).
+#pragma once
+
+struct OBJECT;
+class BmdModel;
+
+// Each hook acts only in its own worlds and answers true when it handled the call.
+
+namespace KorvathWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool CreateWaterSurface();
+float GetWaterHeight(float x, float y);
+bool HasWaterSurface();
+int CreateBoid(OBJECT* object);
+void MoveBoid(OBJECT* object);
+bool UpdateAmbientEffect(int& strike, int& counter);
+}  // namespace KorvathWorld
+
+namespace CastleSiegeWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+void LoadWorld();
+bool UpdateAmbientEffect(int& strike, int& counter);
+bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
+}  // namespace CastleSiegeWorld
+
+namespace HuntingGroundWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+}  // namespace HuntingGroundWorld
+
+namespace ZozAvuz35 {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+}  // namespace ZozAvuz35
+
+namespace EdrinWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+}  // namespace EdrinWorld
+
+namespace ZozAvuz34 {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+int GetOccupationState();
+}  // namespace ZozAvuz34
+
+namespace Zedivez1stWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+}  // namespace Zedivez1stWorld
+
+namespace Zedivez2ndWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+void LoadEntranceNpcModel();
+}  // namespace Zedivez2ndWorld
+
+namespace Zedivez3rdWorld {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+void ClearState();
+}  // namespace Zedivez3rdWorld
+
+namespace GMNewTown {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+}  // namespace GMNewTown
+
+namespace GMSwampOfQuiet {
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+}  // namespace GMSwampOfQuiet
+
+class CGM3rdChangeUp {
+public:
+    virtual ~CGM3rdChangeUp() = default;
+    static CGM3rdChangeUp* GetInstance();
+    bool SetupWorld41Object(OBJECT* object);
+    bool SetupWorld42Object(OBJECT* object);
+    bool TickWorldObject(OBJECT* object);
+    bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+    bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+};
+
+// True while the castle-siege state message reports a running siege.
+bool IsCastleSiegeInProgress();

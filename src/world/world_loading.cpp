@@ -1,0 +1,176 @@
+// Replacing the loaded world by another: release the old one, then models, terrain files, objects and tiles.
+#include "world/world_loading.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "app/scene_state.h"
+#include "assets/bmd_model.h"
+#include "assets/monster_models.h"
+#include "assets/npc_models.h"
+#include "assets/texture_registry.h"
+#include "characters/character_records.h"
+#include "characters/character_table.h"
+#include "effects/damage_numbers.h"
+#include "effects/effect_pool.h"
+#include "effects/sprite_pool.h"
+#include "effects/particle_pool.h"
+#include "effects/small_particles.h"
+#include "effects/weather.h"
+#include "effects/ribbon_pool.h"
+#include "net/game_session.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/mini_map.h"
+#include "ui/windows/personal_shop_titles.h"
+#include "world/ambient_creatures.h"
+#include "world/behaviours/direction.h"
+#include "world/ground_items.h"
+#include "world/modules/world_modules.h"
+#include "world/terrain_grids.h"
+#include "world/world_fatal.h"
+#include "world/world_number.h"
+#include "world/world_objects.h"
+
+void ClearOtherPersonalShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }
+
+
+// A reader's answer that is neither the folder number nor -1 ends the run; true when loading may go on.
+static bool CheckFolderNumber(int result, int folder, const char* path) {
+    if (result == folder || result == -1) return true;
+    ReportWorldFileFailure("%s file corrupted.", path);
+    return false;
+}
+
+struct TileTexture {
+    int id;
+    const char* file;
+    bool clamped;
+};
+
+static void LoadTile(int id, const char* folder, const char* file, bool clamped = false, GLint filter = GL_NEAREST) {
+    char path[128];
+    std::snprintf(path, sizeof(path), file, folder);
+    LoadBitmap(path, id, filter, clamped ? GL_CLAMP_TO_EDGE : GL_REPEAT, false, false);
+}
+
+static void LoadTileTextures(int world, const char* folder) {
+    const bool pk = world == 63 || world == 66;
+    LoadTile(30256, folder, "%s\\TileGrass01.jpg");
+    LoadTile(30257, folder, "%s\\TileGrass02.jpg");
+    LoadTile(30258, folder, world == 51 ? "%s\\AlphaTileGround01.Tga" : "%s\\TileGround01.jpg");
+    LoadTile(30259, folder, world == 39 ? "%s\\AlphaTileGround02.Tga" : "%s\\TileGround02.jpg");
+    LoadTile(30260, folder, (world >= 45 && world <= 50) ? "%s\\AlphaTileGround03.Tga" : "%s\\TileGround03.jpg");
+    LoadTile(30261, folder, "%s\\TileWater01.jpg");
+    LoadTile(30262, folder, "%s\\TileWood01.jpg");
+    LoadTile(30263, folder, "%s\\TileRock01.jpg");
+    LoadTile(30264, folder, "%s\\TileRock02.jpg");
+    LoadTile(30265, folder, "%s\\TileRock03.jpg");
+    LoadTile(30266, folder, (world == 73 || world == 74) ? "%s\\AlphaTile01.Tga" : "%s\\TileRock04.jpg");
+    if (pk)
+        LoadTile(30267, folder, "Object64\\song_lava1.jpg");
+    else
+        LoadTile(30267, folder, "%s\\TileRock05.jpg");
+    LoadTile(30268, folder, "%s\\TileRock06.jpg");
+    LoadTile(30269, folder, "%s\\TileRock07.jpg");
+    for (int n = 1; n <= 16; ++n) {
+        char file[32];
+        std::snprintf(file, sizeof(file), n < 10 ? "%%s\\ExtTile0%d.jpg" : "%%s\\ExtTile%d.jpg", n);
+        LoadTile(30269 + n, folder, file);
+    }
+    if (pk)
+        LoadTile(30287, folder, "%s\\TileGrass01_R.jpg", false, GL_LINEAR);
+    else
+        LoadTile(30287, folder, "%s\\TileGrass01.tga");
+    LoadTile(30288, folder, "%s\\TileGrass02.tga");
+    LoadTile(30289, folder, "%s\\TileGrass03.tga");
+    LoadTile(30357, folder, (world == 0 || world == 3) ? "%s\\leaf01.tga" : "%s\\leaf01.jpg", true);
+    LoadTile(30358, folder, "%s\\leaf02.jpg", true);
+    LoadTile(30359, "World1", world == 34 ? "%s\\rain011.tga" : "%s\\rain01.tga", true);
+    LoadTile(30354, "World1", "%s\\rain02.tga", true);
+    LoadTile(30355, "World10", "%s\\rain03.tga", true);
+    if (g_MapManager.IsEmpireGuardian()) LoadTile(30266, folder, "%s\\AlphaTile01.Tga");
+}
+
+void CMapManager::LoadWorld(int world) {
+    if (world == 32 && WorldActive == 32) WorldActive = 9;
+    const int current = WorldActive;
+
+    UnloadWorld();
+    DeleteNpcModels();
+    DeleteMonsterModels();
+    if (g_iSceneState != 4) {
+        ClearGroundItems();
+        DeleteCharactersExcept(g_HeroKey);
+    }
+    ClearOtherPersonalShopTitles();
+
+    CDirection* director = CDirection::GetInstance();
+    director->Init();
+    director->ClearHeroFall();
+    director->DeleteDirectionMonsters();
+    Zedivez3rdWorld::ClearState();
+    director->m_Zedivez.m_iSceneState = 0;
+    director->m_Zedivez.m_iFirstBossState = 0;
+    director->m_Zedivez.m_iTowerState = 0;
+
+    LoadWorldObjects();
+
+    const int folder = CMapManager::GetFolderNumber(current);
+    char folderName[32];
+    std::snprintf(folderName, sizeof(folderName), "World%d", folder);
+    CastleSiegeWorld::LoadWorld();
+
+    char path[160];
+    std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.map", folderName, folder);
+    if (!CheckFolderNumber(OpenTerrainMapping(path), folder, path)) return;
+
+    if (current == 73) {
+        std::snprintf(path, sizeof(path), "Data\\%s\\CWScript%d.cws", folderName, folder);
+        CCameraWalkScript::GetInstance()->Load(path);
+    }
+
+    const int occupation = ZozAvuz34::GetOccupationState();
+    int attributeNumber = folder;
+    if (current == 30 && IsCastleSiegeInProgress()) attributeNumber = folder * 10 + 2;
+    // Occupation states other than 1 and 2 read the plain file.
+    if (current == 34 && (occupation == 1 || occupation == 2)) attributeNumber = folder * 10 + occupation;
+    std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.att", folderName, attributeNumber);
+    if (!CheckFolderNumber(OpenTerrainAttribute(path), folder, path)) return;
+
+    std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.obj", folderName, folder);
+    if (!CheckFolderNumber(OpenWorldObjects(path), folder, path)) return;
+
+    std::snprintf(path, sizeof(path), "%s\\TerrainHeight.bmp", folderName);
+    OpenTerrainHeightFile(path, UsesExtendedHeightMap(current));
+
+    const char* light = "%s\\TerrainLight.jpg";
+    if (current == 30 && IsCastleSiegeInProgress()) light = "%s\\TerrainLight2.jpg";
+    if (current == 34 && occupation == 1) light = "%s\\TerrainLight1.jpg";
+    if (current == 34 && occupation == 2) light = "%s\\TerrainLight2.jpg";
+    std::snprintf(path, sizeof(path), light, folderName);
+    OpenTerrainLight(path);
+
+    if (!KorvathWorld::CreateWaterSurface()) LoadTileTextures(current, folderName);
+
+    if (folder != 74 && folder != 75) {
+        CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap();
+        miniMap->UnloadImages(false);
+        miniMap->LoadMapImage(folderName);
+    }
+}
+
+void UnloadWorld() {
+    for (int i = 0; i < MAX_WORLD_OBJECT_MODELS; ++i) g_ModelTable[i].Release();
+    DeleteAllWorldObjects();
+    for (int id = 30256; id <= 30354; ++id) DeleteBitmap(id, false);
+    for (auto& s : g_SpritePool) s.Live = false;
+    for (auto& c : g_FlyingCreatures) c.Live = false;
+    for (auto& c : g_GroundCreatures) c.Live = false;
+    for (auto& p : g_AmbientParticles) p.Live = false;
+    for (auto& p : g_ParticlePool) p.Live = false;
+    for (auto& d : g_DamageNumbers) d.Live = false;
+    for (auto& r : g_RibbonPool) r.Live = false;
+    for (OPERATE& o : g_OperateObjects) o.Live = false;
+    for (auto& e : g_EffectPool) e.Live = false;
+}

@@ -1,0 +1,54 @@
+// The static scenery of a world: objects kept in 16 x 16 blocks, their file, passes and operate list.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "characters/character_records.h"
+
+// World objects keep their own values in slots of the object record.
+inline uint8_t& ObjectAfterPass(OBJECT* o) { return o->UserByte5; }     // drawn again in the after pass
+inline uint8_t& ObjectBlockNumber(OBJECT* o) { return o->UserByte7; }   // bx * 16 + by at creation
+inline float& ObjectAnimationSpeed(OBJECT* o) { return o->UserFloat1; }
+inline float& ObjectViewMargin(OBJECT* o) { return o->UserFloat4; }    // margin of its ground-area test
+inline float* ObjectStartPosition(OBJECT* o) { return o->FlightStart; }
+inline float* ObjectInitialPosition(OBJECT* o) { return o->UserVector3; }  // rest pose of the doors
+inline float* ObjectInitialAngle(OBJECT* o) { return o->FlightAngle; }
+
+struct OBJECT_BLOCK {
+    uint8_t Index;  // not used
+    OBJECT* Head;
+    OBJECT* Tail;
+    bool Visible;
+};
+
+constexpr int OBJECT_BLOCK_COUNT = 16;
+constexpr float OBJECT_BLOCK_SIZE = 1600.0f;
+constexpr int MAX_OPERATE_OBJECTS = 200;
+constexpr int OBJECT_RECORD_SIZE = 30;
+
+struct OPERATE {
+    bool Live;
+    OBJECT* Owner;
+};
+
+extern OBJECT_BLOCK g_ObjectBlocks[OBJECT_BLOCK_COUNT * OBJECT_BLOCK_COUNT];
+extern OPERATE g_OperateObjects[MAX_OPERATE_OBJECTS];
+extern int g_WorldObjectRenderCounter;
+
+OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3], float scale);
+int OpenWorldObjects(const char* path);
+// The records of a decoded object file: its map number, or -2 when the body is shorter than its
+// header; records past the end of the body are not created.
+int DecodeWorldObjects(const uint8_t* data, size_t size);
+void DeleteWorldObject(OBJECT* object, OBJECT_BLOCK* block);
+void RegisterOperateObject(OBJECT* object);
+void RenderWorldObject(OBJECT* object, bool option, int a, int b);
+void RenderWorldObjectEffects(OBJECT* object, bool option, int a, int b);
+void DrawWorldObjectOverlays(OBJECT* object);
+void RenderWorldObjects();
+void RenderWorldObjectsAfter();
+void MoveWorldObjects();
+// Deletes every object of every block, walking each list from its tail.
+void DeleteAllWorldObjects();
+// Number of world objects in all blocks (tests and the dump).
+int CountWorldObjects();

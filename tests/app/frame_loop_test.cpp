@@ -1,0 +1,164 @@
+// The frame loop against a manual clock: tick counts, the carried remainder, the frame cap, scenes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/frame_loop.h"
+#include "app/scene_state.h"
+#include "net/client_socket.h"
+#include "platform/clock.h"
+#include "platform/gl_api.h"
+
+namespace {
+
+int s_clears = 0;
+int s_flushes = 0;
+float s_clearColor[3] = {0, 0, 0};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        gl.Clear = [](GLbitfield) { ++s_clears; };
+        gl.Flush = [] { ++s_flushes; };
+        gl.ClearColor = [](GLclampf r, GLclampf g, GLclampf b, GLclampf) {
+            s_clearColor[0] = r, s_clearColor[1] = g, s_clearColor[2] = b;
+        };
+        s_clears = s_flushes = 0;
+        platform::UseManualClock(10000);
+        g_dwFrameStartTick = 10000;
+        g_iFrameAccumulator = 40;
+        g_iLogicTickCount = 0;
+        g_iAnimationCycle32 = 0;
+        g_iSceneState = 2;
+        g_bExiting = false;
+        g_bConnectionWatch = false;
+        g_bServerLostShown = 0;
+        g_bLoadingImagesLoaded = false;
+        g_iWorldEnterHold = 0;
+    }
+    void TearDown() override {
+        platform::ResetClockHooks();
+        platform::LoadRealGlApi();
+        g_bExiting = false;
+        g_iSceneState = 1;
+    }
+    // One frame; returns the ticks it ran.
+    int Frame() {
+        int before = g_iLogicTickCount;
+        RenderScene(nullptr);
+        return g_iLogicTickCount - before;
+    }
+};
+
+TEST_F(FrameLoopTest, SlowFrameRunsSeveralTicksAndCarriesTheRest) {
+    EXPECT_EQ(Frame(), 1);  // a fresh frame cap: slept up to 40 ms
+    EXPECT_EQ(g_iFrameAccumulator, 40);
+    EXPECT_EQ(platform::ManualClockSleptTotal(), 40u);
+
+    platform::ManualClockAdvance(130);  // this frame took 130 ms
+    EXPECT_EQ(Frame(), 1);
+    EXPECT_EQ(g_iFrameAccumulator, 130);
+    EXPECT_EQ(Frame(), 3);  // three ticks owed, 10 ms carried on top of the next 40
+    EXPECT_EQ(g_iFrameAccumulator, 50);
+    EXPECT_EQ(g_iAnimationCycle32, 5);
+}
+
+TEST_F(FrameLoopTest, FastFramesAreSpacedFortyMillisecondsApart) {
+    Frame();
+    std::vector<uint32_t> starts;
+    for (int i = 0; i < 6; ++i) {
+        platform::ManualClockAdvance(5);
+        EXPECT_EQ(Frame(), 1) << "frame " << i;
+        starts.push_back(g_dwFrameStartTick);
+    }
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 40u);
+    EXPECT_EQ(g_iFrameAccumulator, 40);
+    EXPECT_EQ(s_clears, 7);
+}
+
+TEST_F(FrameLoopTest, ExitingStillTicksButDrawsNothing) {
+    g_bExiting = true;
+    g_iFrameAccumulator = 85;
+    EXPECT_EQ(Frame(), 2);
+    EXPECT_EQ(s_clears, 0);
+    EXPECT_EQ(s_flushes, 0);
+    EXPECT_EQ(g_iFrameAccumulator, 85);  // not stored while exiting
+}
+
+TEST_F(FrameLoopTest, ScenesDispatchAndTheLoadingScreenLeadsToTheGame) {
+    g_iSceneState = 1;
+    Frame();
+    EXPECT_EQ(g_iSceneState, 2);
+
+    g_iSceneState = 3;
+    EXPECT_EQ(Frame(), 0);  // drawn once, no logic
+    EXPECT_EQ(g_iSceneState, 5);
+    EXPECT_GT(g_iWorldEnterHold, 30);
+
+    int flushes = s_flushes;
+    EXPECT_EQ(Frame(), 1);  // a game frame: held, so nothing presented
+    EXPECT_EQ(s_flushes, flushes);
+    g_iWorldEnterHold = 30;
+    Frame();
+    EXPECT_EQ(s_flushes, flushes + 1);
+
+    g_iSceneState = 9;  // no such scene draws nothing
+    int clears = s_clears;
+    EXPECT_EQ(Frame(), 0);
+    EXPECT_EQ(s_clears, clears);
+}
+
+TEST_F(FrameLoopTest, LostConnectionIsReportedOnceAndOnlyWhenWatched) {
+    ASSERT_EQ(g_SocketClient.GetSocket(), -1);
+    g_iSceneState = 5;
+    g_iWorldEnterHold = 30;
+    Frame();
+    EXPECT_EQ(g_bServerLostShown, 0);
+    g_bConnectionWatch = true;
+    Frame();
+    EXPECT_EQ(g_bServerLostShown, 1);
+    g_bServerLostShown = 1;
+    Frame();
+    EXPECT_EQ(g_bServerLostShown, 1);
+}
+
+TEST(FrameLoop, WorldClearColours) {
+    struct Case {
+        int world;
+        float x, y;
+        float rgb[3];
+    } cases[] = {
+        {10, 0, 0, {0.01171875f, 0.09765625f, 0.171875f}},
+        {73, 0, 0, {0, 0, 0}},
+        {26, 0, 0, {0.1171875f, 0.15625f, 0.15625f}},
+        {36, 0, 0, {0.1171875f, 0.15625f, 0.15625f}},
+        {53, 0, 0, {0, 0, 0}},
+        {30, 17000, 20000, {0, 0, 0}},
+        {30, 15000, 20000, {0, 0, 0}},
+        {47, 0, 0, {0.03515625f, 0.03125f, 0.12890625f}},
+        {51, 0, 0, {0.6953125f, 0.6953125f, 0.6953125f}},
+        {65, 0, 0, {0.578125f, 0.69921875f, 0.87109375f}},
+        {-1, 0, 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        float rgb[3] = {-1, -1, -1};
+        GetWorldClearColor(c.world, c.x, c.y, rgb);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(rgb[i], c.rgb[i]) << "world " << c.world;
+    }
+}
+
+TEST(FrameLoop, RenderFlagTickIsTrueOncePerInterval) {
+    platform::UseManualClock(50000);
+    int trues = 0;
+    bool first = MakeRenderFlagTick(1000);
+    for (int frame = 0; frame < 125; ++frame) {  // five seconds of 40 ms frames
+        platform::ManualClockAdvance(40);
+        trues += MakeRenderFlagTick(1000) ? 1 : 0;
+    }
+    platform::ResetClockHooks();
+    EXPECT_TRUE(first);
+    EXPECT_EQ(trues, 4);
+}
+
+}  // namespace

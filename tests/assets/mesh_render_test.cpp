@@ -1,0 +1,172 @@
+// Mesh rendering through recorded OpenGL calls: special textures, flag precedence, blend choice,
+// flat shadows, the shared light, the shadow pass and mesh effects.
+#include <gtest/gtest.h>
+
+#include "app/gl_recorder.h"
+#include "app/random.h"
+#include "app/render_state.h"
+#include "app/scene_state.h"
+#include "asset_fixtures.h"
+#include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
+#include "assets/texture_registry.h"
+#include "effects/effect_pool.h"
+#include "world/world_number.h"
+
+namespace {
+
+class MeshRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        glrec::Install();
+        ResetRenderStateCache();
+        g_GlobalBitmap.UnloadAllImages();
+        g_MapManager.WorldActive = 0;
+        g_fWorldTime = 0.0f;
+        std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
+        ASSERT_TRUE(model.LoadFromMemory("m.bmd", file.data(), file.size()));
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+        model.TextureIds[0] = 31000 + 5;
+        model.TextureIds[1] = 31000 + 6;
+        model.Origin[0] = 100, model.Origin[1] = 200, model.Origin[2] = 300;
+        const float zero[3] = {0, 0, 0};
+        const float head[2] = {0, 0};
+        model.CurrentAction = 0;
+        model.Scale = 1.0f;
+        model.AnimateBones(g_SharedBoneMatrices, 0, 0, 0, zero, head, false, true);
+        model.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
+        glrec::Clear();
+    }
+    int Drawn() { return glrec::Count("Vertex3f"); }
+    BmdModel model;
+};
+
+TEST_F(MeshRenderTest, SpecialTexturesHiddenSkinHairWater) {
+    model.TextureIds[1] = TEXTURE_HIDDEN;
+    for (int flags : {MESH_TEXTURED, MESH_FLAT_COLOR, MESH_ENV_CHROME01, MESH_ADDITIVE}) {
+        model.RenderMesh(1, flags);
+        EXPECT_TRUE(glrec::Calls().empty()) << flags;  // returns before any state is touched
+    }
+    model.TextureIds[1] = TEXTURE_SKIN;
+    model.HideSkin = 1;
+    model.RenderMesh(1, MESH_TEXTURED, 1.0f, -1, 1.0f, 0, 0, 31005);
+    EXPECT_EQ(Drawn(), 0);
+    model.HideSkin = 0;
+    model.SkinIndex = 3;
+    model.RenderMesh(1, MESH_TEXTURED);
+    EXPECT_EQ(g_iBoundTexture, TEXTURE_SKIN + 3);
+    model.TextureIds[1] = TEXTURE_HAIR;
+    model.RenderMesh(1, MESH_TEXTURED);
+    EXPECT_EQ(g_iBoundTexture, TEXTURE_HAIR_BASE + 3);
+    model.TextureIds[1] = TEXTURE_WATER;
+    g_iAnimationCycle32 = 7;
+    model.RenderMesh(1, MESH_TEXTURED);
+    EXPECT_EQ(g_iBoundTexture, TEXTURE_WATER + 7);
+    EXPECT_EQ(Drawn(), 3 * 36);
+}
+
+TEST_F(MeshRenderTest, FlatColourWinsOverEnvironmentAndTexture) {
+    model.Light[0] = 0.2f, model.Light[1] = 0.4f, model.Light[2] = 0.6f;
+    model.RenderMesh(0, MESH_FLAT_COLOR | MESH_ENV_CHROME01 | MESH_TEXTURED);
+    EXPECT_EQ(glrec::Count("TexCoord2f"), 0);
+    EXPECT_EQ(g_iBlendState, 0);
+    EXPECT_FALSE(g_bTexture2DEnabled);
+    auto colours = glrec::Named("Color3f");
+    ASSERT_FALSE(colours.empty());
+    EXPECT_FLOAT_EQ(colours.back().args[1], 0.4f);
+    EXPECT_EQ(Drawn(), 36);
+}
+
+TEST_F(MeshRenderTest, BlendMeshEveryMeshAdditiveAtScaledLight) {
+    model.VertexLighting = 1;
+    model.RenderMesh(0, MESH_TEXTURED, 1.0f, -2, 0.5f);
+    EXPECT_EQ(g_iBlendState, 3);
+    auto colours = glrec::Named("Color3f");
+    ASSERT_EQ(colours.size(), 1u);  // one colour for the mesh, none per corner
+    EXPECT_FLOAT_EQ(colours[0].args[0], 0.5f);
+    EXPECT_EQ(glrec::Count("TexCoord2f"), 36);
+}
+
+TEST_F(MeshRenderTest, AdditiveAloneSkipsAlphaTextures) {
+    const std::string dir = fixtures::ScratchDir("additive_alpha");
+    auto pix = [](int, int) { return std::array<uint8_t, 4>{{1, 1, 1, 1}}; };
+    fixtures::WriteBytes(dir + "/a.OZT", fixtures::MakeOzt(2, 2, 32, pix));
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31005, (dir + "/a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    glrec::Clear();
+    model.RenderMesh(0, MESH_ADDITIVE);
+    EXPECT_EQ(Drawn(), 0);
+    model.RenderMesh(1, MESH_ADDITIVE);  // mesh 1's texture is not loaded: three channels (none)
+    EXPECT_EQ(Drawn(), 36);
+    EXPECT_EQ(glrec::Count("TexCoord2f"), 0);
+    // A texture with alpha draws alpha-blended even when opaque.
+    model.RenderMesh(0, MESH_TEXTURED);
+    EXPECT_EQ(g_iBlendState, 2);
+    g_GlobalBitmap.UnloadAllImages();
+}
+
+TEST_F(MeshRenderTest, EnvironmentLightDarkensTheSharedLightPerMesh) {
+    model.RenderMesh(0, MESH_ENV_LIGHT, 0.5f);
+    EXPECT_FLOAT_EQ(model.Light[0], 0.5f);
+    model.RenderMesh(1, MESH_ENV_LIGHT, 0.5f);
+    EXPECT_FLOAT_EQ(model.Light[0], 0.25f);
+    EXPECT_EQ(g_iBlendState, 3);
+    EXPECT_EQ(g_iBoundTexture, TEXTURE_ENV_CHROME02);
+    // Left out for NoEnv meshes and meshes marked to skip environment passes.
+    model.Meshes[0].SkipEnvPass = 1;
+    glrec::Clear();
+    model.RenderMesh(0, MESH_ENV_SHINY01);
+    EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(MeshRenderTest, FlatShadowProjectsOntoTheOriginPlane) {
+    model.RenderMesh(0, MESH_TEXTURED | MESH_FLAT_SHADOW);
+    auto v = glrec::Named("Vertex3f");
+    ASSERT_EQ(v.size(), 36u);
+    const BmdTriangle& t = model.Meshes[0].Triangles[0];
+    const float* p = g_TransformedVertices[0][t.VertexIndex[0]];
+    const double px = p[0] - 100, pz = p[2] - 300;
+    EXPECT_NEAR(v[0].args[0], px + (px + 2000) * pz / (pz - 4000) + 100, 1e-3);
+    EXPECT_NEAR(v[0].args[1], p[1], 1e-4);
+    for (const auto& c : v) EXPECT_NEAR(c.args[2], 305.0, 1e-4);
+}
+
+TEST_F(MeshRenderTest, BodySkipsHiddenAndDrawsBrightAsBlend) {
+    // Mesh 0 is "body_R.jpg": drawn as its own blend mesh (additive); mesh 1 left out by index.
+    model.RenderBody(MESH_TEXTURED, 1.0f, -1, 1.0f, 0, 0, 1);
+    EXPECT_EQ(Drawn(), 36);
+    EXPECT_EQ(g_iBlendState, 3);
+    EXPECT_EQ(glrec::Count("PushMatrix"), 1);
+    EXPECT_EQ(glrec::Count("PopMatrix"), 1);
+}
+
+TEST_F(MeshRenderTest, ShadowPassKeepsBlendInWorld7AndUsesTheStencil) {
+    EnableAdditiveBlend();
+    g_MapManager.WorldActive = 7;
+    glrec::Clear();
+    model.RenderShadow(-1, -1, -1, -1);
+    EXPECT_EQ(g_iBlendState, 3);
+    EXPECT_EQ(glrec::Count("Enable", GL_STENCIL_TEST), 1);
+    EXPECT_EQ(glrec::Count("Disable", GL_STENCIL_TEST), 1);
+    EXPECT_EQ(Drawn(), 72);
+    g_MapManager.WorldActive = 0;
+    glrec::Clear();
+    model.RenderShadow(1, -1, -1, -1);  // meshes of texture slot 1 left out
+    EXPECT_EQ(g_iBlendState, 2);
+    EXPECT_EQ(Drawn(), 36);
+    for (const auto& c : glrec::Named("Vertex3f")) EXPECT_NEAR(c.args[2], 305.0, 1e-4);
+}
+
+TEST_F(MeshRenderTest, MeshEffectsOfKind367StopAfterTwenty) {
+    for (OBJECT& o : g_EffectPool) o.Live = 0;
+    SetRandomScript(std::vector<int>(200, 45));  // every test hits
+    const float angle[3] = {0, 0, 0};
+    model.CreateMeshEffects(0, 367, 0, angle, nullptr);
+    int live = 0;
+    for (const OBJECT& o : g_EffectPool) live += o.Live;
+    EXPECT_EQ(live, 20);
+    EXPECT_EQ(g_EffectPool[0].Type, 367);
+    SetRandomScript({});
+    for (OBJECT& o : g_EffectPool) o.Live = 0;
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// A textured, animated model drawn through BmdModel and the render-state cache in a real window:
+// the read-back pixels show it where the camera puts it, in its colour and blend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "app/camera.h"
+#include "app/gl_setup.h"
+#include "app/render_state.h"
+#include "asset_fixtures.h"
+#include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
+#include "assets/shadow_volume.h"
+#include "assets/texture_registry.h"
+#include "characters/character_records.h"
+#include "platform/gl_api.h"
+#include "platform/gl_context.h"
+
+namespace {
+
+constexpr int W = 128, H = 96;
+
+struct Px {
+    int r, g, b;
+};
+
+class ModelGlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<platform::ScopedGlWindow>(W, H);
+        if (!window->Ok()) GTEST_SKIP() << "no OpenGL window: " << window->Error();
+        SetWindowSize(W, H);
+        ResetRenderStateCache();
+        g_GlobalBitmap.UnloadAllImages();
+        dir = fixtures::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A red picture for the body and a white one for the head, both opaque TGAs.
+        auto red = [](int, int) { return std::array<uint8_t, 4>{{0, 0, 255, 255}}; };
+        fixtures::WriteBytes(dir + "/red.OZT", fixtures::MakeOzt(4, 4, 32, red));
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(31101, (dir + "/red.tga").c_str(), GL_NEAREST, GL_REPEAT));
+        ModelSource src = fixtures::MakeTestModel();
+        src.Meshes[0].TextureName = "body.tga";  // no flags: drawn as a plain textured mesh
+        std::vector<uint8_t> file = WriteModelFile(src, 12);
+        ASSERT_TRUE(model.LoadFromMemory("gl.bmd", file.data(), file.size()));
+        model.TextureIds[0] = 31101;
+        model.TextureIds[1] = 31101;
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+        model.Scale = 1.0f;
+        // Looking along +y from 200 in front of the body's middle, z up.
+        g_vCameraPosition[0] = 0, g_vCameraPosition[1] = -200, g_vCameraPosition[2] = 50;
+        g_vCameraAngle[0] = -90, g_vCameraAngle[1] = 0, g_vCameraAngle[2] = 0;
+        g_fCameraFOV = 55.0f;
+        g_fCameraViewNear = 20.0f;
+        g_fCameraViewFar = 2000.0f;
+        g_bFogEnabled = false;
+    }
+    void TearDown() override {
+        g_GlobalBitmap.UnloadAllImages();
+        window.reset();
+    }
+
+    void Begin() {
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SetupCamera3D(0, 0, 640, 480);
+    }
+    void Pose(float frame) {
+        const float angle[3] = {0, 0, 0};
+        const float head[2] = {0, 0};
+        model.CurrentAction = 0;
+        model.AnimateBones(g_SharedBoneMatrices, frame, frame, 0, angle, head, false, true);
+        model.TransformVertices(g_SharedBoneMatrices, angle, angle, nullptr, false, 0.0f);
+    }
+    void End() {
+        EndCamera3D();
+        gl.Finish();
+    }
+    Px At(int x, int yFromTop) {
+        unsigned char p[4] = {};
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.ReadPixels(x, H - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+    // Mean column of the red pixels on a row, -1 when none.
+    double RedCentre(int yFromTop) {
+        double sum = 0;
+        int n = 0;
+        for (int x = 0; x < W; ++x) {
+            Px p = At(x, yFromTop);
+            if (p.r > 150 && p.g < 80) sum += x, ++n;
+        }
+        return n ? sum / n : -1;
+    }
+
+    std::unique_ptr<platform::ScopedGlWindow> window;
+    std::string dir;
+    BmdModel model;
+};
+
+TEST_F(ModelGlTest, TexturedBodyShowsWhereTheCameraPutsIt) {
+    Begin();
+    Pose(0.0f);
+    model.RenderBody(MESH_TEXTURED);
+    End();
+    // The body (x -20..20, z 0..100) fills the middle; the corners stay clear.
+    Px centre = At(W / 2, H / 2);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 40);
+    Px corner = At(2, 2);
+    EXPECT_LT(corner.r + corner.g + corner.b, 30);
+    // 20 units either side at distance 180 (the front face): about 9 pixels of the 64 half-width.
+    const double halfWidth = 20.0 / (180.0 * std::tan(27.5 * 3.14159265 / 180) * W / H) * (W / 2);
+    EXPECT_GT(At(int(W / 2 + halfWidth - 3), H / 2).r, 200);
+    EXPECT_LT(At(int(W / 2 + halfWidth + 4), H / 2).r, 40);
+}
+
+TEST_F(ModelGlTest, AnimationMovesTheBody) {
+    Begin();
+    Pose(0.0f);
+    model.RenderMesh(0, MESH_TEXTURED);
+    End();
+    const double atStart = RedCentre(H / 2);
+    Begin();
+    Pose(1.0f);  // the root bone stands 10 units further along x and turned 0.5 rad about z
+    model.RenderMesh(0, MESH_TEXTURED);
+    End();
+    const double atKey1 = RedCentre(H / 2);
+    ASSERT_GE(atStart, 0);
+    ASSERT_GE(atKey1, 0);
+    EXPECT_NEAR(atStart, W / 2 - 0.5, 1.5);
+    // 10 units at about 180 away: some 4 to 6 pixels to the right.
+    EXPECT_GT(atKey1 - atStart, 3.0);
+    EXPECT_LT(atKey1 - atStart, 8.0);
+}
+
+TEST_F(ModelGlTest, FlatColourAndBlending) {
+    struct Case {
+        const char* what;
+        int flags;
+        float alpha;
+        float light[3];
+        Px want;
+    } cases[] = {
+        {"flat green", MESH_FLAT_COLOR, 1.0f, {0, 1, 0}, {0, 255, 0}},
+        {"additive blue over red", MESH_FLAT_COLOR | MESH_ADDITIVE, 1.0f, {0, 0, 1}, {255, 0, 255}},
+        {"half transparent red", MESH_TEXTURED, 0.5f, {1, 1, 1}, {128, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        Pose(0.0f);
+        if (c.flags & MESH_ADDITIVE) {
+            model.RenderBody(MESH_TEXTURED);  // red first (the body pass sets the colour); blue adds
+        }
+        for (int i = 0; i < 3; ++i) model.Light[i] = c.light[i];
+        if (c.alpha < 0.99f)
+            model.RenderBody(c.flags, c.alpha);
+        else
+            model.RenderMesh(0, c.flags, c.alpha);
+        End();
+        Px p = At(W / 2, H / 2);
+        EXPECT_NEAR(p.r, c.want.r, 20) << c.what;
+        EXPECT_NEAR(p.g, c.want.g, 20) << c.what;
+        EXPECT_NEAR(p.b, c.want.b, 20) << c.what;
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+    }
+}
+
+TEST_F(ModelGlTest, SideHairStripsDrawAlongTheOutline) {
+    // The head box (mesh 1) seen from in front and above; strips subtract from a white surface.
+    g_pHero->Object.Position[0] = 0, g_pHero->Object.Position[1] = 0, g_pHero->Object.Position[2] = 120;
+    g_vCameraPosition[2] = 120;
+    gl.ClearColor(1, 1, 1, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetupCamera3D(0, 0, 640, 480);
+    Pose(0.0f);
+    OBJECT object;
+    object.Alpha = 1.0f;
+    object.HiddenMesh = -1;
+    object.BlendMesh = -1;
+    CSideHair hair;
+    hair.Build(g_TransformedVertices, &model, &object, false);
+    ASSERT_GT(hair.EdgeCount(), 0);
+    DisableDepthTest();
+    hair.Render(g_TransformedVertices, g_TransformedNormals);
+    End();
+    // Texture 30547 is not loaded: the strips draw untextured white, and white subtracted from
+    // white is black. Seen head-on the outline is the back face's rectangle (x -10..10,
+    // z 100..140 at y 10); each strip reaches 10 units to both sides of its edge.
+    const double unit = (W / 2) / (210.0 * std::tan(27.5 * 3.14159265 / 180) * W / H);
+    const int mid = H / 2;
+    EXPECT_LT(At(int(W / 2 - 10 * unit), mid).r, 60);      // on the left edge
+    EXPECT_LT(At(int(W / 2 + 10 * unit), mid).r, 60);      // on the right edge
+    EXPECT_GT(At(int(W / 2 - 26 * unit) - 1, mid).r, 200); // beyond the left strip
+    EXPECT_LT(At(W / 2 - 2, int(mid - 20 * unit)).r, 60);  // on the top edge
+    EXPECT_GT(At(W / 2 - 2, int(mid - 34 * unit) - 1).r, 200);  // above the top strip
+    EXPECT_GT(At(2, 2).r, 200);
+    hair.Release();
+}
+
+}  // namespace

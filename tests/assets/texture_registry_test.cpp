@@ -1,0 +1,148 @@
+// Texture registry: reference counts, id spaces, dynamic ids, the lookup cache and its sweep.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/error_report.h"
+#include "asset_fixtures.h"
+#include "assets/texture_registry.h"
+#include "platform/gl_api.h"
+
+namespace {
+
+GLuint g_NextName = 1;
+void FakeGenTextures(GLsizei n, GLuint* t) {
+    for (GLsizei i = 0; i < n; ++i) t[i] = g_NextName++;
+}
+
+class TextureRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        gl.GenTextures = FakeGenTextures;
+        g_GlobalBitmap.UnloadAllImages();
+        dir = fixtures::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A 2 x 2 TGA picture under a.tga and b.tga.
+        auto pix = [](int x, int y) { return std::array<uint8_t, 4>{{uint8_t(x), uint8_t(y), 7, 255}}; };
+        fixtures::WriteBytes(dir + "/a.OZT", fixtures::MakeOzt(2, 2, 32, pix));
+        fixtures::WriteBytes(dir + "/b.OZT", fixtures::MakeOzt(2, 2, 32, pix));
+    }
+    void TearDown() override { g_GlobalBitmap.UnloadAllImages(); }
+    std::string Path(const char* name) { return dir + "/" + name; }
+    std::string dir;
+};
+
+TEST_F(TextureRegistryTest, SamePathTwiceCountsReferencesAndFreesOnLastDelete) {
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    const GLuint name = g_GlobalBitmap.GetTexture(31500)->TextureName;
+    // Second load: same name, not read again (no new OpenGL name).
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500, Path("A.TGA").c_str(), GL_NEAREST, GL_REPEAT));
+    EXPECT_EQ(g_GlobalBitmap.GetTexture(31500)->RefCount, 2);
+    EXPECT_EQ(g_GlobalBitmap.GetTexture(31500)->TextureName, name);
+    DeleteBitmap(31500);
+    ASSERT_NE(g_GlobalBitmap.FindTexture(31500), nullptr);
+    DeleteBitmap(31500);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(31500), nullptr);
+    DeleteBitmap(31500);  // not loaded: nothing happens
+}
+
+TEST_F(TextureRegistryTest, OtherPathUnderUsedIdReplacesAndLogs) {
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    g_GlobalBitmap.LoadImage(31500, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT);
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500, Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    BitmapEntry* e = g_GlobalBitmap.GetTexture(31500);
+    EXPECT_EQ(std::string(e->FileName), Path("b.tga"));
+    EXPECT_EQ(e->RefCount, 1);
+}
+
+TEST_F(TextureRegistryTest, BmpAndMissingFilesFailWithoutEntry) {
+    fixtures::WriteBytes(dir + "/c.OZB", std::vector<uint8_t>(64, 1));
+    EXPECT_FALSE(LoadBitmap(Path("c.bmp").c_str(), 31501, GL_NEAREST, GL_REPEAT, false, true));
+    EXPECT_FALSE(LoadBitmap(Path("none.jpg").c_str(), 31502, GL_NEAREST, GL_REPEAT, false, true));
+    EXPECT_EQ(g_GlobalBitmap.EntryCount(), 0u);
+}
+
+TEST_F(TextureRegistryTest, FatalLoadShowsTheFullPathAndEnds) {
+    const std::string path = Path("missing.jpg");
+    EXPECT_EXIT(LoadBitmap(path.c_str(), 31503, GL_NEAREST, GL_REPEAT, true, true), ::testing::ExitedWithCode(0),
+                "LoadBittmap Failed: " + path);
+}
+
+TEST_F(TextureRegistryTest, ErrorEntryUntilLoaded) {
+    // 30600 lies in a direct range: the miss leaves the missing mark, and a load clears it.
+    for (uint32_t id : {30600u, 31500u}) {
+        BitmapEntry* e = g_GlobalBitmap.GetTexture(id);
+        EXPECT_STREQ(e->FileName, "CGlobalBitmap::GetTexture Error!!!");
+        EXPECT_EQ(e->TextureName, 0u);
+        EXPECT_EQ(e->Width, 0.0f);
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+        EXPECT_EQ(g_GlobalBitmap.GetTexture(id)->Id, id);
+        EXPECT_NE(g_GlobalBitmap.GetTexture(id)->TextureName, 0u);
+    }
+}
+
+TEST_F(TextureRegistryTest, DynamicIdsByNameAndReuse) {
+    EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT), 33002u);
+    EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT), 33003u);
+    EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT), 33002u);
+    EXPECT_EQ(g_GlobalBitmap.GetTexture(33002)->RefCount, 2);
+    // A failed load uses its id all the same.
+    EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("none.tga").c_str(), GL_NEAREST, GL_REPEAT), TEXTURE_NONE);
+    EXPECT_EQ(g_GlobalBitmap.NewTextureId(), 33005u);
+    // Lookups by name ignore case; by file name ignore the folder.
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName(Path("B.tga").c_str())->Id, 33003u);
+    EXPECT_EQ(g_GlobalBitmap.FindImageByFileName("B.TGA")->Id, 33003u);
+    EXPECT_EQ(g_GlobalBitmap.FindImageByFileName("c.tga"), nullptr);
+}
+
+TEST_F(TextureRegistryTest, WrappedCounterSkipsIdsStillInUse) {
+    g_GlobalBitmap.SetLastDynamicId(0x7FFFFFFE - 1);
+    EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT), 0x7FFFFFFEu);
+    // Next candidate is 0x7FFFFFFF: the counter wraps to 33001 and hands out 33002.
+    EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT), 33002u);
+    EXPECT_EQ(g_GlobalBitmap.WrapCount(), 1u);
+    // After the wrap, ids still listed are skipped.
+    g_GlobalBitmap.SetLastDynamicId(33001);
+    EXPECT_EQ(g_GlobalBitmap.NewTextureId(), 33003u);
+    DeleteBitmap(33002);
+    g_GlobalBitmap.SetLastDynamicId(33001);
+    EXPECT_EQ(g_GlobalBitmap.NewTextureId(), 33002u);
+}
+
+TEST_F(TextureRegistryTest, RangeEndIdsLiveInBandMapsAndSweepDropsUnused) {
+    const uint32_t ends[] = {30255, 30285, 30286, 30316, 30317, 30352, 30001, 30003,
+                             30010, 30020, 31291, 31307, 31308, 31318, 30500, 31000};
+    for (uint32_t id : ends) ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    for (uint32_t id : ends) {
+        g_GlobalBitmap.GetTexture(id);
+        EXPECT_FALSE(g_GlobalBitmap.Cache().InDirectRange(id)) << id;
+        EXPECT_TRUE(g_GlobalBitmap.Cache().InBandMap(id)) << id;
+    }
+    EXPECT_TRUE(g_GlobalBitmap.Cache().InDirectRange(30256));
+    EXPECT_TRUE(g_GlobalBitmap.Cache().InDirectRange(30999));
+
+    CBitmapCache& cache = g_GlobalBitmap.Cache();
+    cache.Sweep(1000);                  // starts the timer
+    g_GlobalBitmap.GetTexture(30500);   // a hit since the start
+    cache.Sweep(3000);                  // elapsed: used entries kept with count 0, unused dropped
+    EXPECT_TRUE(cache.InBandMap(30500));
+    EXPECT_FALSE(cache.InBandMap(31000));
+    cache.Sweep(3500);                  // not elapsed yet
+    EXPECT_TRUE(cache.InBandMap(30500));
+    cache.Sweep(5000);                  // no lookup between the sweeps: dropped
+    EXPECT_FALSE(cache.InBandMap(30500));
+    // The texture itself stays loaded; the next lookup puts it back.
+    EXPECT_EQ(g_GlobalBitmap.GetTexture(30500)->Id, 30500u);
+    EXPECT_TRUE(cache.InBandMap(30500));
+}
+
+TEST(TextureNames, FileNamePartsAndContainerName) {
+    EXPECT_EQ(CGlobalBitmap::GetFileName("Data\\Effect\\Chrome01.jpg", true), "Chrome01.jpg");
+    EXPECT_EQ(CGlobalBitmap::GetFileName("Data/Effect/Chrome01.jpg", false), "Chrome01");
+    EXPECT_EQ(CGlobalBitmap::GetFileExtension("Data\\a.b\\name"), "");
+    EXPECT_EQ(CGlobalBitmap::GetFileExtension("x.TGA"), "TGA");
+    EXPECT_EQ(CGlobalBitmap::MakeContainerName("Data\\Interface\\ok.jpg", "OZJ"), "Data\\Interface\\ok.OZJ");
+    EXPECT_EQ(CGlobalBitmap::MakeContainerName("Data\\a.b\\name", "OZT"), "Data\\a.b\\name.OZT");
+}
+
+}  // namespace

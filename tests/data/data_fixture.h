@@ -1,0 +1,119 @@
+// Fixture helpers of the data table tests: reference scrambling and checksum from the file formats,
+// byte builders, temporary files, and a recorder of the failure path (log, destroy messages).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/constants/data_keys.h"
+#include "app/error_report.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+
+namespace fixture {
+
+using Bytes = std::vector<uint8_t>;
+
+// Byte i ^= key[i mod 3], written here from the format rather than taken from the loader.
+inline void Xor(uint8_t* p, size_t n, const uint8_t key[3]) {
+    for (size_t i = 0; i < n; ++i) p[i] ^= key[i % 3];
+}
+
+// The keyed checksum as the format describes it.
+inline uint32_t RefChecksum(const uint8_t* data, size_t length, uint16_t key) {
+    uint32_t k = key;
+    uint32_t r = k << CHECKSUM_START_SHIFT;
+    for (size_t i = 0; 4 * i + 4 <= length; ++i) {
+        uint32_t w = 0;
+        std::memcpy(&w, data + 4 * i, 4);  // the tests run little-endian
+        if ((i + k) % 2 == 0)
+            r = r ^ w;
+        else
+            r = r + w;
+        if (i % 4 == 0) r = r ^ ((k + r) >> (i % 8 == 0 ? CHECKSUM_FOLD_SHIFT_EVEN : CHECKSUM_FOLD_SHIFT_ODD));
+    }
+    return r;
+}
+
+inline void Put8(Bytes& b, size_t off, uint8_t v) { b.at(off) = v; }
+inline void Put16(Bytes& b, size_t off, uint16_t v) {
+    b.at(off) = static_cast<uint8_t>(v);
+    b.at(off + 1) = static_cast<uint8_t>(v >> 8);
+}
+inline void Put32(Bytes& b, size_t off, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.at(off + i) = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void PutText(Bytes& b, size_t off, const char* s) { std::memcpy(&b.at(off), s, std::strlen(s)); }
+inline void Append32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A folder of its own under the build tree for each test.
+inline std::string TempDir() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string dir = std::string(VASK_BINARY_DIR) + "/tmp_data_tests/" + info->test_suite_name() + "_" + info->name();
+    for (char& c : dir)
+        if (c == '*') c = '_';  // parameterised names
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+inline void WriteText(const std::string& path, const std::string& text) { WriteFile(path, Bytes(text.begin(), text.end())); }
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Points the log at a file of the test and counts the destroy messages the window procedure gets.
+class FailureRecorder {
+public:
+    explicit FailureRecorder(const std::string& dir) : m_log(dir + "/VaskError.log") {
+        std::remove(m_log.c_str());
+        g_ErrorReport.Destroy();
+        g_ErrorReport.Create(m_log.c_str());
+        s_destroys = 0;
+        s_boxes.clear();
+        platform::ResetMessageQueue();
+        platform::SetWindowProc(&Proc);
+        platform::SetMessageBoxLogger(&Box);
+    }
+    ~FailureRecorder() {
+        platform::SetMessageBoxLogger(nullptr);
+        platform::SetWindowProc(nullptr);
+        platform::ResetMessageQueue();
+        g_ErrorReport.Destroy();
+    }
+    std::string Log() const { return ReadAll(m_log); }
+    int SentDestroys() const { return s_destroys; }
+    // Messages posted since the recorder began (the tests post nothing else).
+    int PostedMessages() const { return platform::PendingMessageCount(); }
+    // "caption|text" of every box shown.
+    const std::vector<std::string>& Boxes() const { return s_boxes; }
+
+private:
+    static intptr_t Proc(uint32_t message, uintptr_t, intptr_t) {
+        if (message == platform::MSG_DESTROY) ++s_destroys;
+        return 0;
+    }
+    static void Box(const char* caption, const char* text) { s_boxes.push_back(std::string(caption) + "|" + text); }
+    static inline int s_destroys = 0;
+    static inline std::vector<std::string> s_boxes;
+    std::string m_log;
+};
+
+}  // namespace fixture

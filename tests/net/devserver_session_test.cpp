@@ -1,0 +1,172 @@
+// End to end over real TCP: the client's own connection code against the dev server process.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scene_state.h"
+#include "data/hero_attributes.h"
+#include "net/client_info.h"
+#include "net/game_session.h"
+#include "net/keep_alive.h"
+#include "net/packet_builder.h"
+#include "net_test_support.h"
+#include "platform/window.h"
+#include "ui/login/server_list_manager.h"
+
+extern char** environ;
+
+namespace {
+
+const char* kHost = "127.0.0.9";
+const uint16_t kConnectPort = 44409;
+const uint16_t kGamePort = 55909;  // a transform port
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    std::string line;
+    while (std::getline(ss, line))
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
+class DevServerProcess {
+public:
+    bool Start(const std::string& dataDir, const std::string& logPath) {
+        m_Log = logPath;
+        const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
+        const std::string cport = std::to_string(kConnectPort), gport = std::to_string(kGamePort);
+        std::vector<std::string> args = {exe,    "--data",         dataDir, "--log",       logPath, "--host",
+                                         kHost,  "--connect-port", cport,   "--game-port", gport};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_Pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+        for (int i = 0; i < 300; ++i) {
+            if (ReadText(m_Log).find("# listening") != std::string::npos) return true;
+            platform::SleepMs(10);
+        }
+        return false;
+    }
+    // SIGTERM, then the exit code (-1 when it did not end cleanly).
+    int Stop() {
+        if (m_Pid <= 0) return -1;
+        kill(m_Pid, SIGTERM);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~DevServerProcess() {
+        if (m_Pid > 0) Stop();
+    }
+    std::string Log() const { return ReadText(m_Log); }
+
+private:
+    pid_t m_Pid = 0;
+    std::string m_Log;
+};
+
+void PumpClient() {
+    platform::Message m;
+    while (platform::PeekMessage(&m, true)) HandleSocketMessage(m.message, m.wParam, m.lParam);
+    ProcessReceivedPackets(0);
+}
+
+bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    for (int waited = 0; waited < timeoutMs; waited += 2) {
+        PumpClient();
+        if (done()) return true;
+        platform::PollSockets(2);
+    }
+    return done();
+}
+
+TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display for the client window (xvfb-run)";
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_session";
+    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+
+    DevServerProcess server;
+    ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
+
+    // The client as start-up leaves it: log, keys, client info, window, stream transform.
+    nettest::TestLog log("devserver_session/VaskError.log");
+    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
+    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_TRUE(LoadClientInfo((dir + "/Data/Local/Main.bmd").c_str()));
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    g_SocketClient.InitStreamTransform();
+    HeroAttributes hero;
+    std::memset(&hero, 0, sizeof(hero));
+    hero.attackSpeed = 12;
+    g_HeroAttributes = &hero;
+    platform::ResetMessageQueue();
+    g_iSceneState = 2;  // login and server selection
+    g_iSceneStep = 0;
+    g_iLoginState = 0;
+    GetServerListManager()->ClearGroups();
+
+    // Hello → the list request goes out on its own → the list fills the manager.
+    ASSERT_TRUE(ConnectToServer(kHost, kConnectPort));
+    ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetInsertedCount() > 0; }));
+
+    // The player's choice (the server selection window's request) → the game server's address.
+    SendRequestServerAddress(GetServerListManager()->GetServer(0)->code);
+    // Join answer (C3), then after the machine identifier the server time (C3) and a notice (C4).
+    ASSERT_TRUE(PumpClientUntil([] { return g_iSceneStep == 2 && g_byPacketSerialRecv == 3; }))
+        << "step " << g_iSceneStep << " serial " << int(g_byPacketSerialRecv) << "\n" << server.Log();
+    EXPECT_TRUE(g_bGameServerConnected);
+    EXPECT_EQ(g_HeroKey, 0x1234);
+    EXPECT_LT(std::llabs(g_ClientInfo.m_iServerTimeOffset), 5);
+
+    SendKeepAlive();
+    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 0E") != std::string::npos; }));
+    g_SocketClient.Close();
+    EXPECT_EQ(server.Stop(), 0);
+
+    // Every request, in order, as the client sent it.
+    std::vector<std::string> requests = Lines(server.Log());
+    ASSERT_EQ(requests.size(), 4u) << server.Log();
+    EXPECT_EQ(requests[0], "cs C1 F4 06 []");
+    EXPECT_EQ(requests[1], "cs C1 F4 03 [00 00]");
+    EXPECT_EQ(requests[2].rfind("gs C1 F3 09 [", 0), 0u) << requests[2];
+    EXPECT_NE(requests[2].find(" 00 03]"), std::string::npos);
+    EXPECT_EQ(requests[3].rfind("gs C3 0E -- [00 ", 0), 0u) << requests[3];
+    EXPECT_NE(requests[3].find(" 0C 00 00 00]"), std::string::npos);  // attack 12, magic 0
+
+    const std::string client = log.Text();
+    const size_t first = client.find(std::string("[Connect to Server] ip address = 127.0.0.9, port = 44409\r\n"));
+    const size_t second = client.find(std::string("[Connect to Server] ip address = 127.0.0.9, port = 55909\r\n"));
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_EQ(client.find("Decrypt error"), std::string::npos);
+    EXPECT_EQ(client.find("Strange packet"), std::string::npos);
+    EXPECT_EQ(client.find("Failed to connect"), std::string::npos);
+
+    g_HeroAttributes = nullptr;
+    g_SendKey = CPacketCipherKeys();
+    g_ReceiveKey = CPacketCipherKeys();
+    platform::DestroyMainWindow();
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Opcode dispatcher: sub-code positions, the messages it handles itself, the packet history, bad frames.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/scene_state.h"
+#include "net/game_dispatcher.h"
+#include "net/game_session.h"
+#include "net_test_support.h"
+#include "ui/login/ui_mng.h"
+
+using nettest::TestLog;
+
+namespace {
+
+bool Dispatch(const std::vector<uint8_t>& f) {
+    const int header = f[0] == 0xC2 ? 3 : 2;
+    return DispatchGamePacket(f[header], f.data(), static_cast<int>(f.size()), false);
+}
+
+TEST(GameDispatcher, SubCodeLiesByTheOpcodesRule) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> frame;
+        int sceneStep;
+    };
+    const Case cases[] = {
+        // F3 takes its sub-code by frame type: byte 4 of a C2 frame.
+        {"C2 F3 03 at byte 4", {0xC2, 0x00, 0x05, 0xF3, 0x03}, 61},
+        {"C2 F3 07 with 03 after it", {0xC2, 0x00, 0x06, 0xF3, 0x07, 0x03}, -1},
+        {"C1 F3 03 at byte 3", {0xC1, 0x04, 0xF3, 0x03}, 61},
+        // F1 always at byte 3, also in a C2 frame, where byte 3 is the opcode itself.
+        {"C2 F1 12 reads byte 3", {0xC2, 0x00, 0x06, 0xF1, 0x12, 0x01}, -1},
+        {"C1 F1 12 state 1", {0xC1, 0x05, 0xF1, 0x12, 0x01}, 11},
+        {"C1 F1 12 state 0", {0xC1, 0x05, 0xF1, 0x12, 0x00}, 12},
+        {"C1 F1 12 state 2", {0xC1, 0x05, 0xF1, 0x12, 0x02}, 13},
+        {"C1 F1 12 state 9 changes nothing", {0xC1, 0x05, 0xF1, 0x12, 0x09}, -1},
+        {"sub-code missing", {0xC1, 0x03, 0xF3}, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        g_iSceneStep = -1;
+        EXPECT_TRUE(Dispatch(k.frame));
+        EXPECT_EQ(g_iSceneStep, k.sceneStep);
+    }
+}
+
+TEST(GameDispatcher, LoginResultAcceptsOneAnd0x20) {
+    for (uint8_t r : {uint8_t(1), uint8_t(0x20)}) {
+        g_iSceneStep = 0;
+        g_iLoginState = 1;
+        EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF1, 0x01, r}));
+        EXPECT_EQ(g_iSceneStep, 20);
+        EXPECT_EQ(g_iLoginState, 2);
+    }
+    TestLog log("dispatcher_login.log");
+    g_iSceneState = 2;
+    struct Refusal {
+        uint8_t result;
+        int kind;
+    };
+    const Refusal refusals[] = {{0, 21}, {6, 26}, {7, 27}, {9, 37}, {17, 38}, {0x40, 39}, {0xD1, 35}, {0x99, 27}};
+    for (const Refusal& k : refusals) {
+        SCOPED_TRACE(k.result);
+        g_iSceneStep = 0;
+        g_iLoginState = 1;
+        GetUIMng().CloseMsgWin();
+        EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF1, 0x01, k.result}));
+        EXPECT_EQ(g_iLoginState, 1);
+        EXPECT_EQ(g_iSceneStep, 0);
+        EXPECT_EQ(GetUIMng().GetMsgWinKind(), k.kind);
+    }
+    EXPECT_TRUE(log.Contains("Version dismatch. - Login\r\n"));
+    g_iLoginState = 0;
+    g_iSceneState = 1;
+}
+
+TEST(GameDispatcher, UnknownOpcodesAndMalformedFramesAreDroppedWithTrue) {
+    TestLog log("dispatcher_drop.log");
+    EXPECT_TRUE(Dispatch({0xC1, 0x04, 0x05, 0x00}));
+    EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF3, 0x7E, 0x00}));  // sub-code without a handler
+    EXPECT_FALSE(log.Contains("malformed"));
+    // A size field that claims more than the frame holds never reaches a handler.
+    g_iSceneStep = -1;
+    const uint8_t lying[] = {0xC1, 0x40, 0xF3, 0x03};
+    EXPECT_TRUE(DispatchGamePacket(0xF3, lying, sizeof(lying), false));
+    EXPECT_EQ(g_iSceneStep, -1);
+    EXPECT_TRUE(log.Contains("[DispatchGamePacket] malformed frame dropped"));
+    const uint8_t noType[] = {0x00, 0x04, 0xF3, 0x03};
+    EXPECT_TRUE(DispatchGamePacket(0xF3, noType, sizeof(noType), false));
+    EXPECT_EQ(g_iSceneStep, -1);
+}
+
+TEST(GameDispatcher, ShortFrameIsLoggedAndDroppedTheConnectionSurvives) {
+    TestLog log("dispatcher_short.log");
+    g_iSceneStep = 0;
+    g_iLoginState = 0;
+    EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF1, 0x00, 0x01}));  // join answer without key and version
+    EXPECT_EQ(g_iSceneStep, 0);
+    EXPECT_TRUE(log.Contains("[ReceiveJoinServer] short frame dropped"));
+}
+
+TEST(GameDispatcher, PacketHistoryKeepsTheLastTenShortMessages) {
+    std::memset(&g_PacketHistory, 0, sizeof(g_PacketHistory));
+    for (int i = 0; i < 11; ++i) Dispatch({0xC1, 0x04, 0x0B, static_cast<uint8_t>(i)});
+    EXPECT_EQ(g_PacketHistory.count, 10);
+    EXPECT_EQ(g_PacketHistory.data[0][3], 1);  // the first one was dropped
+    EXPECT_EQ(g_PacketHistory.data[9][3], 10);
+    EXPECT_EQ(g_PacketHistory.length[9], 4);
+
+    // A 300-byte message is not recorded, but a full history still shifts down by one.
+    std::vector<uint8_t> big(300, 0);
+    big[0] = 0xC2;
+    big[1] = 0x01;
+    big[2] = 0x2C;
+    big[3] = 0x0B;
+    Dispatch(big);
+    EXPECT_EQ(g_PacketHistory.count, 9);
+    EXPECT_EQ(g_PacketHistory.data[0][3], 2);
+    EXPECT_EQ(g_PacketHistory.data[8][3], 10);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Connection and session: ConnectToServer failures and serials, the machine identifier, the keep-alive.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "app/scene_state.h"
+#include "data/hero_attributes.h"
+#include "net/game_session.h"
+#include "net/keep_alive.h"
+#include "net/packet_builder.h"
+#include "net_test_support.h"
+#include "ui/login/ui_mng.h"
+
+using nettest::TestLog;
+
+namespace {
+
+TEST(GameSession, FailedConnectsReportAndStillResetBothSerials) {
+    TestLog log("session_connect.log");
+    g_iSceneState = 2;
+    for (const char* host : {"127.0.0.1", "no-such-host.invalid"}) {
+        SCOPED_TRACE(host);
+        g_byPacketSerialSend = 9;
+        g_byPacketSerialRecv = 9;
+        EXPECT_FALSE(ConnectToServer(host, 44405));
+        EXPECT_EQ(g_byPacketSerialSend, 0);
+        EXPECT_EQ(g_byPacketSerialRecv, 0);
+        EXPECT_EQ(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+        EXPECT_FALSE(g_bGameServerConnected);
+        EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
+        GetUIMng().CloseMsgWin();
+    }
+    g_iSceneState = 1;
+    EXPECT_TRUE(log.Contains("[Connect to Server] ip address = 127.0.0.1, port = 44405\r\n"));
+    EXPECT_TRUE(log.Contains("[Connect to Server] ip address = no-such-host.invalid, port = 44405\r\n"));
+    EXPECT_TRUE(log.Contains("Failed to connect. "));
+}
+
+TEST(GameSession, MachineIdIsFiveGroupsOfEightHexDigits) {
+    const char* id = MakeMachineId();
+    ASSERT_NE(id, nullptr);
+    ASSERT_EQ(std::strlen(id), static_cast<size_t>(MACHINE_ID_LENGTH));
+    for (int i = 0; i < MACHINE_ID_LENGTH; ++i) {
+        if (i % 9 == 8)
+            EXPECT_EQ(id[i], '-') << i;
+        else
+            EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(id[i])) && !std::islower(id[i])) << i;
+    }
+    EXPECT_STREQ(std::string(id).c_str(), MakeMachineId());  // stable on one machine
+}
+
+// A game connection to a peer, so requests can be read off the wire.
+class SessionWire : public ::testing::Test {
+protected:
+    void SetUp() override {
+        nettest::InstallKeys(&keys);
+        ASSERT_TRUE(peer.Listening());
+        ASSERT_TRUE(link.Create(1, false));
+        ASSERT_EQ(link.Connect(peer.Host(), peer.Port(), WM_GAME_SOCKET), 1);
+        ASSERT_TRUE(peer.Accept());
+        g_pSocketClient = &link;
+        g_byPacketSerialSend = 0;
+        std::memset(&hero, 0, sizeof(hero));
+        g_HeroAttributes = &hero;
+    }
+    void TearDown() override {
+        g_pSocketClient = &g_SocketClient;
+        g_HeroAttributes = nullptr;
+        g_bGameServerConnected = false;
+        g_SendKey = CPacketCipherKeys();
+        g_ReceiveKey = CPacketCipherKeys();
+        link.Close();
+    }
+    // The next request on the wire as the plain, unchained frame the client built.
+    std::vector<uint8_t> NextRequest(size_t wireBytes) {
+        std::vector<uint8_t> wire = peer.Receive(wireBytes);
+        if (wire.size() != wireBytes) return {};
+        if (wire[0] == 0xC1 || wire[0] == 0xC2) {
+            nettest::Unchain(wire.data(), static_cast<int>(wire.size()));
+            return wire;
+        }
+        uint8_t working[PACKET_BUFFER_SIZE];
+        int d = DecipherFrame(keys.peerDecrypt, wire.data(), static_cast<uint32_t>(wire.size()), working);
+        if (d < 2) return {};
+        lastSerial = working[2];
+        int length = 0;
+        uint8_t* m = const_cast<uint8_t*>(ReheadDeciphered(wire[0], working, d, &length));
+        nettest::Unchain(m, length);
+        return std::vector<uint8_t>(m, m + length);
+    }
+    nettest::KeySet keys;
+    nettest::LoopbackPeer peer{"127.0.0.37"};
+    CClientSocket link;
+    HeroAttributes hero;
+    int lastSerial = -1;
+};
+
+TEST_F(SessionWire, KeepAliveOnlyWhileAGameServerIsConnected) {
+    hero.attackSpeed = 30;
+    hero.magicSpeed = 45;
+    g_bGameServerConnected = false;
+    SendKeepAlive();
+    EXPECT_TRUE(peer.Receive(1, 100).empty());
+
+    g_bGameServerConnected = true;
+    platform::UseManualClock(0x01020304);
+    SendKeepAlive();
+    platform::ResetClockHooks();
+    std::vector<uint8_t> plain = NextRequest(24);  // eleven plaintext bytes: two blocks, C3 18
+    ASSERT_EQ(plain.size(), 12u);
+    EXPECT_EQ(plain, (std::vector<uint8_t>{0xC1, 0x0C, 0x0E, 0x00, 0x04, 0x03, 0x02, 0x01, 30, 0, 45, 0}));
+    EXPECT_EQ(lastSerial, 0);
+
+    // Bit 3 of the speed-effect flags lowers both speeds by 20; bit 1 alone does not.
+    hero.effectFlag = 0x08;
+    SendKeepAlive();
+    plain = NextRequest(24);
+    ASSERT_EQ(plain.size(), 12u);
+    EXPECT_EQ(plain[8], 10);
+    EXPECT_EQ(plain[10], 25);
+    EXPECT_EQ(lastSerial, 1);
+    hero.effectFlag = 0x02;
+    SendKeepAlive();
+    plain = NextRequest(24);
+    ASSERT_EQ(plain.size(), 12u);
+    EXPECT_EQ(plain[8], 30);
+}
+
+TEST_F(SessionWire, MachineIdAndConnectServerRequests) {
+    SendRequestMachineId();
+    std::vector<uint8_t> id = NextRequest(50);
+    ASSERT_EQ(id.size(), 50u);
+    EXPECT_EQ(id[1], 50);
+    EXPECT_EQ(id[2], 0xF3);
+    EXPECT_EQ(id[3], 0x09);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&id[4])), MakeMachineId());
+    EXPECT_EQ(id[4 + 44], 0);
+    EXPECT_EQ(id[49], 3);
+
+    // The connect-server requests go plain and unchained.
+    SendRequestServerList();
+    EXPECT_EQ(peer.Receive(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
+    SendRequestServerAddress(0x0123);
+    EXPECT_EQ(peer.Receive(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
+}
+
+TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) {
+    nettest::LoopbackPeer first("127.0.0.38"), second("127.0.0.38");
+    ASSERT_TRUE(first.Listening() && second.Listening());
+    g_iSceneState = 2;
+    platform::ResetMessageQueue();
+    ASSERT_TRUE(g_SocketClient.Create(1, true));
+    ASSERT_EQ(g_SocketClient.Connect(first.Host(), first.Port(), WM_GAME_SOCKET), 1);
+    ASSERT_TRUE(first.Accept());
+    const int oldId = g_SocketClient.GetSocket();
+    // A new connection replaces it; an event still queued for the old one changes nothing.
+    ASSERT_TRUE(g_SocketClient.Create(1, true));
+    ASSERT_EQ(g_SocketClient.Connect(second.Host(), second.Port(), WM_GAME_SOCKET), 1);
+    ASSERT_TRUE(second.Accept());
+    EXPECT_NE(g_SocketClient.GetSocket(), oldId);
+    EXPECT_TRUE(HandleSocketMessage(WM_GAME_SOCKET, static_cast<uintptr_t>(oldId), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    EXPECT_FALSE(HandleSocketMessage(0x300, 0, 0));
+
+    // The peer goes away: the close event closes the connection and opens message window 112.
+    GetUIMng().CloseMsgWin();
+    second.CloseConnection();
+    EXPECT_TRUE(nettest::PumpUntil([] { return g_SocketClient.GetSocket() == platform::INVALID_SOCKET_HANDLE; }));
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
+    GetUIMng().CloseMsgWin();
+    g_iSceneState = 1;
+}
+
+}  // namespace

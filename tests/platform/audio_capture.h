@@ -1,0 +1,105 @@
+// Test helper: runs audio code in a child process on OpenAL Soft's wave-file output, then reads the samples.
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace audiotest {
+
+struct Capture {
+    bool ok = false;
+    int channels = 0;
+    int rate = 0;
+    std::vector<int16_t> samples;  // interleaved
+
+    // Largest absolute sample within [fromSec, toSec).
+    int Peak(double fromSec, double toSec) const {
+        int peak = 0;
+        if (!channels || !rate) return 0;
+        size_t a = static_cast<size_t>(fromSec * rate) * channels, b = static_cast<size_t>(toSec * rate) * channels;
+        if (b > samples.size()) b = samples.size();
+        for (size_t i = a; i < b; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        return peak;
+    }
+    double Seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
+};
+
+inline uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+
+// Reads the 16-bit wave file the output writes (its sizes may be unfinished: data runs to the end).
+inline Capture ReadWave(const std::string& path) {
+    Capture c;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4)) return c;
+    size_t pos = 12;
+    int bits = 0;
+    while (pos + 8 <= b.size()) {
+        uint32_t len = Le32(&b[pos + 4]);
+        if (!std::memcmp(&b[pos], "fmt ", 4) && pos + 24 <= b.size()) {
+            c.channels = b[pos + 10] | (b[pos + 11] << 8);
+            c.rate = static_cast<int>(Le32(&b[pos + 12]));
+            bits = b[pos + 22] | (b[pos + 23] << 8);
+        } else if (!std::memcmp(&b[pos], "data", 4)) {
+            size_t start = pos + 8, n = (b.size() - start) / 2;
+            c.samples.resize(n);
+            std::memcpy(c.samples.data(), &b[start], n * 2);
+            c.ok = bits == 16 && c.channels > 0;
+            return c;
+        }
+        pos += 8 + len + (len & 1);
+    }
+    return c;
+}
+
+// Runs body in a child whose OpenAL writes to a fresh wave file; returns what it wrote.
+// The child's exit code is body's result (0 good); it goes to *childResult.
+inline Capture RunOnWaveOutput(const std::function<int()>& body, int* childResult) {
+    char dir[] = "/tmp/vask_audio_XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    std::string conf = std::string(dir) + "/alsoft.conf", wav = std::string(dir) + "/out.wav";
+    {
+        std::ofstream f(conf);
+        f << "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\nfrequency = 22050\ndither = false\n"
+          << "[wave]\nfile = " << wav << "\n";
+    }
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    *childResult = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+    Capture c = ReadWave(wav);
+    std::remove(wav.c_str());
+    std::remove(conf.c_str());
+    rmdir(dir);
+    return c;
+}
+
+// Runs body in a child where OpenAL finds no output device at all; returns its exit code.
+inline int RunWithoutDevice(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        setenv("ALSOFT_CONF", "/nonexistent", 1);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+}  // namespace audiotest

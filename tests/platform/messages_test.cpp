@@ -1,0 +1,120 @@
+// The message queue and the window timers against a manual clock.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
+
+namespace {
+
+class MessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ResetMessageQueue();
+        platform::KillAllTimers();
+        platform::UseManualClock(1000);
+    }
+    void TearDown() override {
+        platform::KillAllTimers();
+        platform::ResetMessageQueue();
+        platform::ResetClockHooks();
+    }
+    std::vector<platform::Message> Drain() {
+        std::vector<platform::Message> out;
+        platform::Message m;
+        while (platform::PeekMessage(&m, true)) {
+            out.push_back(m);
+            if (m.message == platform::MSG_QUIT) break;
+        }
+        return out;
+    }
+};
+
+TEST_F(MessagesTest, PostedMessagesComeInOrderAndQuitComesLast) {
+    platform::PostMessage(platform::MSG_USER, 7, 0x200001);
+    platform::PostQuitMessage(3);
+    platform::PostMessage(0x501, 9, 32);
+
+    platform::Message m;
+    ASSERT_TRUE(platform::PeekMessage(&m, false));
+    EXPECT_EQ(m.message, platform::MSG_USER);
+    EXPECT_EQ(platform::PendingMessageCount(), 2);  // peeking left it in place
+
+    EXPECT_EQ(platform::GetMessage(&m), 1);
+    EXPECT_EQ(m.wParam, 7u);
+    EXPECT_EQ(platform::LowWord(static_cast<uintptr_t>(m.lParam)), 1u);
+    EXPECT_EQ(platform::HighWord(static_cast<uintptr_t>(m.lParam)), 0x20u);
+    EXPECT_EQ(platform::GetMessage(&m), 1);
+    EXPECT_EQ(m.message, 0x501u);
+    EXPECT_EQ(platform::GetMessage(&m), 0);
+    EXPECT_EQ(m.message, platform::MSG_QUIT);
+    EXPECT_EQ(m.wParam, 3u);
+    EXPECT_FALSE(platform::PeekMessage(&m, false));
+}
+
+TEST_F(MessagesTest, TimersFireWhenDueOncePerPassAndStopWhenKilled) {
+    platform::SetTimer(1000, 20000);
+    platform::SetTimer(1006, 900);
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_EQ(platform::NextTimerDueIn(), 900);
+
+    platform::ManualClockAdvance(899);
+    EXPECT_TRUE(Drain().empty());
+    platform::ManualClockAdvance(1);
+    std::vector<platform::Message> got = Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].message, platform::MSG_TIMER);
+    EXPECT_EQ(got[0].wParam, 1006u);
+
+    // A pump that comes late gets one message per timer, not a burst.
+    platform::ManualClockAdvance(20000);
+    got = Drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].wParam, 1000u);
+    EXPECT_EQ(got[1].wParam, 1006u);
+
+    platform::KillTimer(1006);
+    EXPECT_FALSE(platform::IsTimerSet(1006));
+    platform::ManualClockAdvance(5000);
+    EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(MessagesTest, TimersSurviveTheTickCountWrapping) {
+    platform::UseManualClock(0xFFFFFF00u);
+    platform::SetTimer(1000, 0x200);
+    platform::ManualClockAdvance(0x1FF);
+    EXPECT_TRUE(Drain().empty());
+    platform::ManualClockAdvance(1);
+    EXPECT_EQ(Drain().size(), 1u);
+}
+
+TEST_F(MessagesTest, TerminateSignalBecomesOneCloseRequest) {
+    platform::InstallCloseOnTerminate();
+    raise(SIGTERM);
+    std::vector<platform::Message> got = Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].message, platform::MSG_CLOSE);
+    EXPECT_TRUE(Drain().empty());
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+}
+
+TEST_F(MessagesTest, DispatchAndSendReachTheWindowProcedure) {
+    static std::vector<uint32_t> s_seen;
+    s_seen.clear();
+    platform::SetWindowProc([](uint32_t m, uintptr_t w, intptr_t) -> intptr_t {
+        s_seen.push_back(m);
+        return static_cast<intptr_t>(w) + 1;
+    });
+    EXPECT_EQ(platform::DispatchMessage({platform::MSG_TIMER, 41, 0}), 42);
+    EXPECT_EQ(platform::SendMessage(platform::MSG_PAINT, 1, 0), 2);
+    EXPECT_EQ(s_seen, (std::vector<uint32_t>{platform::MSG_TIMER, platform::MSG_PAINT}));
+    platform::SetWindowProc(nullptr);
+    EXPECT_EQ(platform::DispatchMessage({platform::MSG_TIMER, 41, 0}), 0);
+}
+
+}  // namespace

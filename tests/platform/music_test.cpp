@@ -1,0 +1,86 @@
+// Music: mp3 and ogg tunes heard on OpenAL Soft's wave output, stop is silent, and the stream position.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/audio_capture.h"
+#include "platform/music.h"
+
+namespace {
+
+// The tunes datakit writes into the run folder, named with the game's spelling.
+std::string Tune(const char* file) { return std::string(VASK_BINARY_DIR) + "/run/data\\music\\" + file; }
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+#define CHILD_CHECK(cond, code) \
+    do {                        \
+        if (!(cond)) return code; \
+    } while (0)
+
+TEST(Music, Mp3AndOggAreHeardAndStopIsSilent) {
+    int result = -1;
+    auto cap = audiotest::RunOnWaveOutput(
+        [] {
+            CHILD_CHECK(platform::MusicCreate(nullptr), 2);
+            platform::MusicOption(0, 1);
+            CHILD_CHECK(platform::MusicPlay(Tune("Pub.mp3").c_str(), 1), 3);
+            Sleep(500);
+            int pos = platform::MusicGetStreamOffsetRange();
+            CHILD_CHECK(platform::MusicIsPlaying() && pos > 0 && pos < 100, 4);
+            platform::MusicStop();
+            CHILD_CHECK(!platform::MusicIsPlaying(), 5);
+            Sleep(400);
+            CHILD_CHECK(platform::MusicPlay(Tune("zozavuz_ready-02.ogg").c_str(), 1), 6);
+            Sleep(500);
+            platform::MusicStop();
+            Sleep(400);
+            // A tune without loop plays out and reports its end.
+            CHILD_CHECK(platform::MusicPlay(Tune("lastend.mp3").c_str(), 0), 7);
+            Sleep(1200);
+            CHILD_CHECK(platform::MusicGetStreamOffsetRange() == 100 && !platform::MusicIsPlaying(), 8);
+            platform::MusicDestroy();
+            return 0;
+        },
+        &result);
+    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(cap.ok);
+    ASSERT_GT(cap.Seconds(), 1.6);
+    EXPECT_GT(cap.Peak(0.05, 0.45), 1000);  // the mp3
+    EXPECT_EQ(cap.Peak(0.65, 0.85), 0);     // stopped
+    EXPECT_GT(cap.Peak(0.95, 1.3), 1000);   // the ogg
+    EXPECT_EQ(cap.Peak(1.5, 1.75), 0);
+    EXPECT_GT(cap.Peak(1.85, 2.3), 1000);   // the short mp3
+    EXPECT_EQ(cap.Peak(cap.Seconds() - 0.2, cap.Seconds()), 0);
+}
+
+TEST(Music, StreamPositionReaches100OnlyWithoutLoop) {
+    int rc = audiotest::RunWithoutDevice([] {
+        CHILD_CHECK(!platform::MusicPlay(Tune("lastend.mp3").c_str(), 0), 2);  // not created yet
+        CHILD_CHECK(platform::MusicCreate(nullptr), 3);
+        CHILD_CHECK(!platform::MusicPlay(Tune("no_such_tune.mp3").c_str(), 0), 4);
+        CHILD_CHECK(!platform::MusicIsPlaying() && platform::MusicGetStreamOffsetRange() == 0, 5);
+
+        // 0.8 s tunes, heard by nobody, at the pace they would play.
+        for (const char* file : {"lastend.mp3", "zozavuz_back-03.ogg"}) {
+            CHILD_CHECK(platform::MusicPlay(Tune(file).c_str(), 0), 6);
+            Sleep(300);
+            int mid = platform::MusicGetStreamOffsetRange();
+            CHILD_CHECK(mid > 10 && mid < 90, 7);
+            Sleep(800);
+            CHILD_CHECK(platform::MusicGetStreamOffsetRange() == 100 && !platform::MusicIsPlaying(), 8);
+        }
+        CHILD_CHECK(platform::MusicPlay(Tune("lastend.mp3").c_str(), 1), 9);
+        Sleep(1100);
+        CHILD_CHECK(platform::MusicIsPlaying() && platform::MusicGetStreamOffsetRange() < 100, 10);
+        platform::MusicStop();
+        CHILD_CHECK(platform::MusicGetStreamOffsetRange() == 0, 11);
+        platform::MusicDestroy();
+        return 0;
+    });
+    EXPECT_EQ(rc, 0);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Loading a sample world whole, and the damaged and mismatched files that end the run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/error_report.h"
+#include "app/scene_state.h"
+#include "assets/bmd_model.h"
+#include "assets/model_decoder.h"
+#include "assets/texture_registry.h"
+#include "platform/gl_api.h"
+#include "platform/messages.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+#include "world/world_loading.h"
+#include "world/world_number.h"
+#include "world/world_objects.h"
+#include "world/sample_world.h"
+
+namespace {
+
+std::string g_RunDir;
+int g_DestroyCount = 0;
+
+intptr_t CountDestroy(uint32_t message, uintptr_t, intptr_t) {
+    if (message == platform::MSG_DESTROY) ++g_DestroyCount;
+    return 0;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Encode(std::vector<uint8_t> plain) {
+    std::vector<uint8_t> out(plain.size());
+    EncodeModelData(out.data(), plain.data(), static_cast<int>(plain.size()));
+    return out;
+}
+
+// One sample data set for the whole program, written by datakit into a temporary folder.
+class WorldLoading : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        g_RunDir = SampleRunDir();
+        ASSERT_FALSE(g_RunDir.empty());
+        g_ErrorReport.Create("world_test.log");
+    }
+    static void TearDownTestSuite() {
+        UnloadWorld();
+        g_ErrorReport.Destroy();
+    }
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        platform::SetWindowProc(CountDestroy);
+        setenv("VASK_HEADLESS", "1", 1);
+        g_DestroyCount = 0;
+        g_iSceneState = 5;
+    }
+    void TearDown() override { platform::SetWindowProc(nullptr); }
+
+    static std::string Log() { return ReadAll(g_RunDir + "/world_test.log"); }
+};
+
+TEST_F(WorldLoading, SampleWorldFillsTheGridsAndBlocks) {
+    g_MapManager.WorldActive = 0;
+    g_MapManager.LoadWorld(0);
+    EXPECT_EQ(g_DestroyCount, 0) << Log();
+    EXPECT_TRUE(g_TerrainLoaded);
+    EXPECT_GT(CountWorldObjects(), 20);
+    // The town's safe zone and the check tile of world 0.
+    EXPECT_EQ(g_TerrainAttribute[GetTerrainIndex(130, 125)], TW_SAFEZONE);
+    EXPECT_TRUE(g_TerrainAttribute[GetTerrainIndex(0, 0)] & TW_NOMOVE);
+    // The pond of world 0 lies flat at height byte 40, with water tiles.
+    EXPECT_FLOAT_EQ(GetTerrainHeight(15000, 10000), 60.0f);
+    EXPECT_EQ(g_TerrainLayer1[GetTerrainIndex(150, 100)], 5);
+    // The light map was read and shaded.
+    EXPECT_GT(g_TerrainShadedLight[GetTerrainIndex(128, 128)][0], 0.5f);
+    // Tile textures and object models are in place.
+    EXPECT_NE(g_GlobalBitmap.FindTexture(30256), nullptr);
+    EXPECT_NE(g_GlobalBitmap.FindTexture(30261), nullptr);
+    EXPECT_GT(g_ModelTable[0].MeshCount, 0);
+    EXPECT_EQ(g_ModelTable[14].MeshCount, 0);
+
+    UnloadWorld();
+    EXPECT_EQ(CountWorldObjects(), 0);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(30256), nullptr);
+    EXPECT_EQ(g_ModelTable[0].MeshCount, 0);
+}
+
+TEST_F(WorldLoading, AFileOfAnotherWorldEndsTheRunBeforeTheTiles) {
+    // The object file of World1 rewritten to store 7.
+    const std::string obj = g_RunDir + "/Data/World1/EncTerrain1.obj";
+    const std::string saved = ReadAll(obj);
+    WriteAll(obj, Encode({0, 7, 0, 0}));
+    g_MapManager.WorldActive = 0;
+    g_MapManager.LoadWorld(0);
+    WriteAll(obj, std::vector<uint8_t>(saved.begin(), saved.end()));
+
+    EXPECT_NE(Log().find("Data\\World1\\EncTerrain1.obj file corrupted.\r\n"), std::string::npos);
+    EXPECT_EQ(g_DestroyCount, 1);
+    // The map and attribute files were read; the tile textures were not loaded.
+    EXPECT_EQ(g_TerrainLayer1[GetTerrainIndex(150, 100)], 5);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(30256), nullptr);
+    UnloadWorld();
+}
+
+TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
+    struct Case {
+        const char* file;            // under Data/World1
+        std::vector<uint8_t> bytes;  // written raw
+        const char* message;
+    };
+    std::vector<uint8_t> badAttribute(TERRAIN_ATT_SIZE_WORD, 0);  // head (0, 0, 0, 0) after descrambling
+    const std::vector<Case> cases = {
+        {"EncTerrain1.map", Encode(std::vector<uint8_t>(1000, 0)), "Data\\World1\\EncTerrain1.map file corrupted."},
+        {"TerrainHeight.OZB", std::vector<uint8_t>(5000, 0), "Data\\World1\\TerrainHeight.OZB file corrupted."},
+        {"EncTerrain1.obj", Encode({0, 1}), "Data\\World1\\EncTerrain1.obj file corrupted."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = g_RunDir + "/Data/World1/" + c.file;
+        const std::string saved = ReadAll(path);
+        WriteAll(path, c.bytes);
+        g_DestroyCount = 0;
+        g_MapManager.WorldActive = 0;
+        g_MapManager.LoadWorld(0);
+        WriteAll(path, std::vector<uint8_t>(saved.begin(), saved.end()));
+        EXPECT_NE(Log().find(std::string(c.message) + "\r\n"), std::string::npos) << c.file;
+        EXPECT_GE(g_DestroyCount, 1) << c.file;
+        UnloadWorld();
+    }
+
+    // An attribute file that fails its checks shows text 11 and ends the run; the grid stays.
+    const std::string att = g_RunDir + "/Data/World1/EncTerrain1.att";
+    const std::string saved = ReadAll(att);
+    WriteAll(att, Encode(badAttribute));
+    g_TerrainAttribute[5] = 0x21;
+    g_DestroyCount = 0;
+    EXPECT_EQ(OpenTerrainAttribute("Data\\World1\\EncTerrain1.att"), -1);
+    WriteAll(att, std::vector<uint8_t>(saved.begin(), saved.end()));
+    EXPECT_EQ(g_DestroyCount, 1);
+    EXPECT_EQ(g_TerrainAttribute[5], 0x21);
+}
+
+TEST_F(WorldLoading, MissingFiles) {
+    g_MapManager.WorldActive = 0;
+    EXPECT_EQ(OpenTerrainMapping("Data\\World99\\EncTerrain99.map"), -1);
+    EXPECT_EQ(g_DestroyCount, 0);  // a missing tile-layer file is silent
+    EXPECT_EQ(OpenWorldObjects("Data\\World99\\EncTerrain99.obj"), -1);
+    EXPECT_EQ(g_DestroyCount, 1);
+    EXPECT_FALSE(OpenTerrainHeight("World99\\TerrainHeight.bmp"));
+    EXPECT_EQ(g_DestroyCount, 2);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Data\\World99\\EncTerrain99.obj file not found.\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Data\\World99\\TerrainHeight.OZB file not found.\r\n"), std::string::npos);
+}
+
+TEST_F(WorldLoading, LoginAndCharacterWorldsLoadFromTheirFolders) {
+    for (int world : {73, 74}) {
+        g_DestroyCount = 0;
+        g_MapManager.WorldActive = world;
+        g_MapManager.LoadWorld(world);
+        EXPECT_EQ(g_DestroyCount, 0) << world << Log();
+        EXPECT_GT(CountWorldObjects(), 20) << world;
+        EXPECT_GT(g_ModelTable[0].MeshCount, 0) << world;
+    }
+    UnloadWorld();
+}
+
+}  // namespace

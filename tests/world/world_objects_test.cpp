@@ -1,0 +1,177 @@
+// World objects in their blocks: placement, the lists, the operate slots and the object file's records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/scene_state.h"
+#include "characters/character_records.h"
+#include "world/world_number.h"
+#include "world/world_objects.h"
+
+namespace {
+
+class WorldObjects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_iSceneState = 5;
+        g_MapManager.WorldActive = 10;
+        DeleteAllWorldObjects();
+        for (OPERATE& o : g_OperateObjects) o.Live = false;
+    }
+    void TearDown() override { DeleteAllWorldObjects(); }
+
+    static OBJECT* At(float x, float y, int type = 5) {
+        const float p[3] = {x, y, 0}, a[3] = {0, 0, 0};
+        return CreateWorldObject(type, p, a, 1.0f);
+    }
+};
+
+TEST_F(WorldObjects, PositionsChooseTheirBlock) {
+    struct Case {
+        float x, y;
+        int block;  // -1: not created
+    };
+    const Case cases[] = {
+        {25599, 0, 15 * 16},  {25600, 0, -1}, {-1600, 0, -1}, {-1, 0, 0},  // the division truncates toward 0
+        {1600, 3200, 1 * 16 + 2}, {0, 25599, 15}, {0, 25600, -1}, {1e30f, 0, -1},
+    };
+    for (const Case& c : cases) {
+        OBJECT* o = At(c.x, c.y);
+        if (c.block < 0) {
+            EXPECT_EQ(o, nullptr) << c.x << "," << c.y;
+            continue;
+        }
+        ASSERT_NE(o, nullptr) << c.x << "," << c.y;
+        EXPECT_EQ(ObjectBlockNumber(o), c.block);
+        EXPECT_EQ(g_ObjectBlocks[c.block].Tail, o);
+    }
+}
+
+TEST_F(WorldObjects, NewObjectsStartInTheirRestState) {
+    OBJECT* o = At(500, 500, 42);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Live, 1);
+    EXPECT_EQ(o->Visible, 0);
+    EXPECT_EQ(o->TerrainLit, 1);
+    EXPECT_EQ(o->Type, 42);
+    EXPECT_FLOAT_EQ(ObjectAnimationSpeed(o), 0.16f);
+    EXPECT_FLOAT_EQ(ObjectViewMargin(o), -30.0f);
+    EXPECT_EQ(o->HiddenMesh, -1);
+    EXPECT_EQ(o->BlendMesh, -1);
+    EXPECT_FLOAT_EQ(o->BoundingBoxMax[2], 80.0f);
+    EXPECT_FLOAT_EQ(ObjectStartPosition(o)[0], 500.0f);
+}
+
+TEST_F(WorldObjects, DeletingKeepsTheListLinked) {
+    OBJECT* a = At(100, 100);
+    OBJECT* b = At(200, 100);
+    OBJECT* c = At(300, 100);
+    OBJECT_BLOCK* block = &g_ObjectBlocks[0];
+    DeleteWorldObject(b, block);  // middle
+    EXPECT_EQ(a->Next, c);
+    EXPECT_EQ(c->Prev, a);
+    DeleteWorldObject(a, block);  // head
+    EXPECT_EQ(block->Head, c);
+    EXPECT_EQ(c->Prev, nullptr);
+    OBJECT* d = At(400, 100);
+    DeleteWorldObject(d, block);  // tail
+    EXPECT_EQ(block->Tail, c);
+    EXPECT_EQ(c->Next, nullptr);
+    DeleteWorldObject(c, block);  // the only one
+    EXPECT_EQ(block->Head, nullptr);
+    EXPECT_EQ(block->Tail, nullptr);
+    DeleteWorldObject(nullptr, block);
+    EXPECT_EQ(CountWorldObjects(), 0);
+}
+
+TEST_F(WorldObjects, OperateSlotsFillUpToTwoHundred) {
+    std::vector<OBJECT*> objects;
+    for (int i = 0; i < MAX_OPERATE_OBJECTS + 1; ++i) objects.push_back(At(100.0f + i, 100));
+    for (int i = 0; i < MAX_OPERATE_OBJECTS + 1; ++i) RegisterOperateObject(objects[i]);
+    int used = 0;
+    for (const OPERATE& o : g_OperateObjects) {
+        used += o.Live ? 1 : 0;
+        EXPECT_NE(o.Owner, objects.back());
+    }
+    EXPECT_EQ(used, MAX_OPERATE_OBJECTS);
+}
+
+TEST_F(WorldObjects, WorldTablesSetUpTheirTypes) {
+    g_MapManager.WorldActive = 0;
+    OBJECT* tree = At(100, 100, 0);
+    EXPECT_FLOAT_EQ(tree->BoundingBoxMax[2], 500.0f);
+    EXPECT_FLOAT_EQ(ObjectAnimationSpeed(tree), 0.4f);
+    OBJECT* chest = At(100, 100, 133);
+    EXPECT_EQ(chest->HiddenMesh, -2);
+    EXPECT_EQ(g_OperateObjects[0].Owner, chest);
+
+    g_MapManager.WorldActive = 2;
+    const float p[3] = {100, 100, 0}, a[3] = {0, 0, -370.5f};
+    OBJECT* door = CreateWorldObject(20, p, a, 1.0f);
+    EXPECT_FLOAT_EQ(door->Angle[2], -10.0f);  // the sign of the dividend is kept
+    EXPECT_FLOAT_EQ(ObjectInitialAngle(door)[2], -10.0f);
+
+    g_MapManager.WorldActive = 55;
+    OBJECT* sky = At(100, 100, 90);
+    EXPECT_FLOAT_EQ(sky->Scale, 110.0f);
+    EXPECT_FLOAT_EQ(sky->Position[1], 25000.0f);
+}
+
+// Decoded object-file bodies: version, map number, signed count, 30-byte records.
+std::vector<uint8_t> ObjectBody(int mapNumber, int16_t count, const std::vector<std::vector<float>>& records) {
+    std::vector<uint8_t> b = {1, static_cast<uint8_t>(mapNumber)};
+    b.push_back(static_cast<uint8_t>(count & 0xFF));
+    b.push_back(static_cast<uint8_t>((count >> 8) & 0xFF));
+    for (const std::vector<float>& r : records) {
+        const int16_t type = static_cast<int16_t>(r[0]);
+        b.push_back(static_cast<uint8_t>(type & 0xFF));
+        b.push_back(static_cast<uint8_t>(type >> 8));
+        for (size_t i = 1; i < 8; ++i) {
+            uint8_t f[4];
+            std::memcpy(f, &r[i], 4);
+            b.insert(b.end(), f, f + 4);
+        }
+    }
+    return b;
+}
+
+TEST_F(WorldObjects, ObjectFileRecordsInFileOrder) {
+    const std::vector<uint8_t> b = ObjectBody(2, 3,
+                                              {{7, 100, 200, 5, 0, 0, 90, 1.5f},
+                                               {8, 30000, 200, 0, 0, 0, 0, 1},  // outside: not created
+                                               {9, 1700, 1700, 0, 0, 0, 0, 2}});
+    EXPECT_EQ(DecodeWorldObjects(b.data(), b.size()), 2);
+    ASSERT_EQ(CountWorldObjects(), 2);
+    const OBJECT* first = g_ObjectBlocks[0].Head;
+    EXPECT_EQ(first->Type, 7);
+    EXPECT_FLOAT_EQ(first->Position[2], 5.0f);
+    EXPECT_FLOAT_EQ(first->Angle[2], 90.0f);
+    EXPECT_FLOAT_EQ(first->Scale, 1.5f);
+    EXPECT_EQ(g_ObjectBlocks[1 * 16 + 1].Head->Type, 9);
+}
+
+TEST_F(WorldObjects, CountsBeyondTheBodyAreNotRead) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> body;
+        int result;
+        int created;
+    };
+    std::vector<uint8_t> cut = ObjectBody(3, 2, {{1, 100, 100, 0, 0, 0, 0, 1}, {2, 200, 100, 0, 0, 0, 0, 1}});
+    cut.resize(cut.size() - 1);  // the second record lacks its last byte
+    const std::vector<Case> cases = {
+        {"count 1000, one record", ObjectBody(3, 1000, {{1, 100, 100, 0, 0, 0, 0, 1}}), 3, 1},
+        {"a record cut short", cut, 3, 1},
+        {"negative count", ObjectBody(3, -4, {{1, 100, 100, 0, 0, 0, 0, 1}}), 3, 0},
+        {"header only", ObjectBody(3, 0, {}), 3, 0},
+        {"shorter than its header", {1, 3, 0}, -2, 0},
+    };
+    for (const Case& c : cases) {
+        DeleteAllWorldObjects();
+        EXPECT_EQ(DecodeWorldObjects(c.body.data(), c.body.size()), c.result) << c.what;
+        EXPECT_EQ(CountWorldObjects(), c.created) << c.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// Shared helpers of datakit's table families: text conversion, escapes, number fields, file names.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace datakit {
+
+// UTF-8 source text to the client's code page 949 and back.
+std::string ToClientText(const std::string& utf8);
+std::string FromClientText(const std::string& cp949);
+// "\n", "\t" and "\\" escapes of the sources.
+std::string Unescape(const std::string& s);
+std::string Escape(const std::string& s);
+
+long Num(const std::vector<std::string>& row, size_t i);
+// A digit string ("1011002") into n bytes, and back.
+void Digits(const std::string& s, uint8_t* out, size_t n);
+std::string DigitsText(const uint8_t* in, size_t n);
+// Comma list of integers.
+std::vector<long> NumList(const std::string& s);
+
+// Whether the path's file name equals name, case-insensitively.
+bool IsFile(const std::string& path, const char* name);
+
+// The three-byte record XOR as the client descrambles it (scrambling is the same operation).
+void ScrambleRecords(std::vector<uint8_t>& bytes, size_t offset, size_t recordSize, size_t count, bool itemKey);
+void AppendU32(std::vector<uint8_t>& out, uint32_t v);
+
+}  // namespace datakit

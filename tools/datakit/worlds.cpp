@@ -1,0 +1,383 @@
+// datakit family "worlds": sample worlds (heights, tile layers, attributes, objects, light, tiles) and their dump.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/constants/terrain_attribute.h"
+#include "assets/image_containers.h"
+#include "assets/model_decoder.h"
+#include "assets/model_writer.h"
+#include "assets/texture_registry.h"
+#include "datakit/datakit.h"
+#include "net/packet_reader.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+#include "world/world_number.h"
+#include "world/world_objects.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+void PutWord(Bytes& b, uint16_t v) {
+    b.push_back(static_cast<unsigned char>(v & 0xFF));
+    b.push_back(static_cast<unsigned char>(v >> 8));
+}
+void PutDword(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
+}
+void PutFloat(Bytes& b, float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    PutDword(b, u);
+}
+
+// One sample world: its world number, a seed for its shapes and the colours of its tiles.
+struct SampleWorld {
+    int world;
+    float hills;     // height amplitude in 8-bit height units
+    int pondX, pondY, pondRadius;
+    const char* modelFolder;  // object models, "Data\ObjectF\"
+};
+
+const SampleWorld kWorlds[] = {
+    {0, 40.0f, 150, 100, 10, "Data\\Object1\\"},
+    {73, 25.0f, 120, 140, 14, "Data\\Object74\\"},
+    {74, 15.0f, 130, 120, 8, "Data\\Object75\\"},
+};
+
+// Layer values: 0 grass, 2 ground, 5 water, 7 rock.
+void MakeLayers(const SampleWorld& w, std::vector<uint8_t>& layer1, std::vector<uint8_t>& layer2,
+                std::vector<uint8_t>& alpha) {
+    layer1.assign(TERRAIN_CELLS, 0);
+    layer2.assign(TERRAIN_CELLS, 255);
+    alpha.assign(TERRAIN_CELLS, 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const int k = GetTerrainIndex(x, y);
+            const float d = std::hypot(static_cast<float>(x - w.pondX), static_cast<float>(y - w.pondY));
+            if (d < w.pondRadius) {
+                layer1[k] = 5;
+            } else if (d < w.pondRadius + 3) {
+                // A shore of ground blended over the grass.
+                layer2[k] = 2;
+                alpha[k] = static_cast<uint8_t>(255 * (w.pondRadius + 3 - d) / 3.0f);
+            }
+            if (x % 32 == 0) layer1[k] = 7;        // rock lines every 32 columns
+            if ((y / 8) % 8 == 3) layer1[k] = 2;   // a road of ground every 64 rows
+        }
+}
+
+Bytes MapBody(const SampleWorld& w, int folder) {
+    std::vector<uint8_t> l1, l2, a;
+    MakeLayers(w, l1, l2, a);
+    Bytes b = {0, static_cast<unsigned char>(folder)};
+    b.insert(b.end(), l1.begin(), l1.end());
+    b.insert(b.end(), l2.begin(), l2.end());
+    b.insert(b.end(), a.begin(), a.end());
+    return b;
+}
+
+// 16-bit attributes: a safe zone around the middle, blocked borders, the world's check tile.
+Bytes AttributeBody(const SampleWorld& w, int folder) {
+    std::vector<uint16_t> words(TERRAIN_CELLS, 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            uint16_t v = 0;
+            if (x >= 118 && x <= 142 && y >= 113 && y <= 137) v |= TW_SAFEZONE;
+            if (x < 2 || y < 2 || x > 253 || y > 253) v |= TW_NOMOVE;
+            words[GetTerrainIndex(x, y)] = v;
+        }
+    if (w.world >= 0 && w.world <= 4) {
+        const TerrainAttributeCheck& c = TERRAIN_ATTRIBUTE_CHECKS[w.world];
+        words[GetTerrainIndex(c.x, c.y)] = c.value;
+    }
+    Bytes b = {0, static_cast<unsigned char>(folder), 255, 255};
+    for (uint16_t v : words) PutWord(b, v);
+    DescrambleTerrainAttribute(b.data(), static_cast<int>(b.size()));  // XOR: its own inverse
+    return b;
+}
+
+struct Placement {
+    int type;
+    float x, y, angle, scale;
+};
+
+std::vector<Placement> Placements(const SampleWorld& w) {
+    std::vector<Placement> p;
+    // A ring of trees around the middle and a few stones; type 0 is a tree, 30 a stone.
+    for (int i = 0; i < 24; ++i) {
+        const float a = i * 3.1415927f * 2.0f / 24.0f;
+        p.push_back({0, 12800.0f + std::cos(a) * 1800.0f, 12500.0f + std::sin(a) * 1800.0f, i * 15.0f, 1.0f});
+    }
+    for (int i = 0; i < 6; ++i) p.push_back({30, 11500.0f + i * 500.0f, 11000.0f, 0.0f, 1.0f + 0.1f * i});
+    p.push_back({1, static_cast<float>(w.pondX * 100 - 1500), static_cast<float>(w.pondY * 100), 45.0f, 1.2f});
+    return p;
+}
+
+Bytes ObjectBody(const SampleWorld& w, int folder) {
+    const std::vector<Placement> p = Placements(w);
+    Bytes b = {0, static_cast<unsigned char>(folder)};
+    PutWord(b, static_cast<uint16_t>(p.size()));
+    for (const Placement& o : p) {
+        PutWord(b, static_cast<uint16_t>(o.type));
+        PutFloat(b, o.x);
+        PutFloat(b, o.y);
+        PutFloat(b, 0.0f);
+        PutFloat(b, 0.0f);
+        PutFloat(b, 0.0f);
+        PutFloat(b, o.angle);
+        PutFloat(b, o.scale);
+    }
+    return b;
+}
+
+// 8-bit height bitmap: BMP file header, info header, grey palette, then the rows (bottom first)
+// from offset 1080, where the height reader takes them.
+Bytes HeightBitmap(const SampleWorld& w) {
+    Bytes b = {'B', 'M'};
+    PutDword(b, 1080 + TERRAIN_CELLS);
+    PutDword(b, 0);
+    PutDword(b, 1080);
+    PutDword(b, 40);
+    PutDword(b, 256);
+    PutDword(b, 256);
+    PutWord(b, 1);
+    PutWord(b, 8);
+    PutDword(b, 0);
+    PutDword(b, TERRAIN_CELLS);
+    PutDword(b, 2835);
+    PutDword(b, 2835);
+    PutDword(b, 256);
+    PutDword(b, 0);
+    for (int i = 0; i < 256; ++i) {
+        b.push_back(static_cast<unsigned char>(i));
+        b.push_back(static_cast<unsigned char>(i));
+        b.push_back(static_cast<unsigned char>(i));
+        b.push_back(0);
+    }
+    b.push_back(0);
+    b.push_back(0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            float h = 60.0f + w.hills * std::sin(x / 20.0f) * std::cos(y / 25.0f);
+            const float d = std::hypot(static_cast<float>(x - w.pondX), static_cast<float>(y - w.pondY));
+            if (d < w.pondRadius + 3) h = 40.0f;  // the pond lies flat and low
+            b.push_back(static_cast<unsigned char>(h < 0 ? 0 : (h > 255 ? 255 : h)));
+        }
+    return b;
+}
+
+// Light map: warm daylight, darker toward the map's edges; rows bottom first as WriteJpeg takes them.
+std::vector<unsigned char> LightPicture() {
+    std::vector<unsigned char> rgb(TERRAIN_CELLS * 3);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const float e = std::fmin(1.0f, std::hypot(x - 128.0f, y - 128.0f) / 181.0f);
+            const float l = 1.0f - 0.35f * e;
+            unsigned char* p = &rgb[(y * 256 + x) * 3];
+            p[0] = static_cast<unsigned char>(255 * l);
+            p[1] = static_cast<unsigned char>(245 * l);
+            p[2] = static_cast<unsigned char>(225 * l);
+        }
+    return rgb;
+}
+
+struct TileColour {
+    const char* file;
+    unsigned char r, g, b;
+};
+
+// One flat-coloured picture per tile texture, with a faint checker so the repeat is visible.
+const TileColour kTiles[] = {
+    {"TileGrass01", 60, 170, 50},  {"TileGrass02", 80, 150, 40},  {"TileGround01", 150, 100, 50},
+    {"TileGround02", 130, 90, 60}, {"TileGround03", 170, 140, 90}, {"TileWater01", 40, 90, 210},
+    {"TileWood01", 120, 80, 40},   {"TileRock01", 128, 128, 128}, {"TileRock02", 110, 110, 115},
+};
+
+std::vector<unsigned char> TilePicture(const TileColour& c, int size) {
+    std::vector<unsigned char> rgb(size * size * 3);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int shade = ((x / 8 + y / 8) % 2) ? 8 : -8;
+            unsigned char* p = &rgb[(y * size + x) * 3];
+            p[0] = static_cast<unsigned char>(std::max(0, std::min(255, c.r + shade)));
+            p[1] = static_cast<unsigned char>(std::max(0, std::min(255, c.g + shade)));
+            p[2] = static_cast<unsigned char>(std::max(0, std::min(255, c.b + shade)));
+        }
+    return rgb;
+}
+
+bool WriteEncoded(const datakit::BuildContext& ctx, const char* gameName, const Bytes& plain) {
+    Bytes encoded(plain.size());
+    EncodeModelData(encoded.data(), plain.data(), static_cast<int>(plain.size()));
+    return datakit::WriteOut(ctx, gameName, encoded);
+}
+
+// A box standing on the ground on one bone with one still key, so it animates like any object.
+Bytes BoxModel(const char* name, float width, float height, const std::string& texture) {
+    ModelSource m;
+    m.Name = name;
+    const float centre[3] = {0.0f, 0.0f, height / 2.0f};
+    const float half[3] = {width / 2.0f, width / 2.0f, height / 2.0f};
+    m.Meshes.push_back(MakeBoxMesh(centre, half, 0, texture));
+    ModelSource::Action still;
+    still.KeyCount = 1;
+    m.Actions.push_back(still);
+    ModelSource::Bone root;
+    root.Name = "root";
+    root.Positions = {{{0.0f, 0.0f, 0.0f}}};
+    root.Rotations = {{{0.0f, 0.0f, 0.0f}}};
+    m.Bones.push_back(root);
+    return WriteModelFile(m, 12);
+}
+
+// A picture written as the plain file and wrapped into its container by the client's converter.
+bool WritePicture(const datakit::BuildContext& ctx, const std::string& gameName, int w, int h,
+                  const std::vector<unsigned char>& rgb) {
+    const std::string path = datakit::OutPath(ctx, gameName.c_str());
+    if (!WriteJpeg(path.c_str(), w, h, rgb.data(), 90)) return false;
+    const bool ok = CGlobalBitmap::ConvertImageFile(path.c_str());
+    std::remove(path.c_str());
+    return ok;
+}
+
+bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
+    const int folder = w.world + 1;
+    char name[128];
+    bool ok = true;
+    std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.map", folder, folder);
+    ok &= WriteEncoded(ctx, name, MapBody(w, folder));
+    std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder);
+    ok &= WriteEncoded(ctx, name, AttributeBody(w, folder));
+    std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.obj", folder, folder);
+    ok &= WriteEncoded(ctx, name, ObjectBody(w, folder));
+
+    // Height: a 4-byte head copied from the bitmap, then the bitmap.
+    const Bytes bmp = HeightBitmap(w);
+    Bytes ozb(bmp.begin(), bmp.begin() + 4);
+    ozb.insert(ozb.end(), bmp.begin(), bmp.end());
+    std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainHeight.OZB", folder);
+    ok &= datakit::WriteOut(ctx, name, ozb);
+
+    std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
+    ok &= WritePicture(ctx, name, 256, 256, LightPicture());
+    for (const TileColour& t : kTiles) {
+        std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, t.file);
+        ok &= WritePicture(ctx, name, 64, 64, TilePicture(t, 64));
+    }
+
+    // Object models: a tree (slot 0), a house (slot 1) and a stone (slot 30).
+    struct Model {
+        int slot;
+        const char* world0File;
+        float w, h;
+        unsigned char r, g, b;
+    };
+    const Model models[] = {
+        {0, "Tree01", 60, 260, 30, 110, 30}, {1, "Tree02", 200, 220, 170, 60, 40}, {30, "Stone01", 70, 50, 90, 90, 90}};
+    for (const Model& m : models) {
+        char file[64];
+        if (w.world == 0)
+            std::snprintf(file, sizeof(file), "%s", m.world0File);
+        else
+            std::snprintf(file, sizeof(file), "Object%02d", m.slot + 1);
+        const std::string texture = std::string(file) + ".jpg";
+        const std::string model = std::string(w.modelFolder) + file + ".bmd";
+        ok &= datakit::WriteOut(ctx, model.c_str(), BoxModel(file, m.w, m.h, texture));
+        const TileColour colour = {file, m.r, m.g, m.b};
+        ok &= WritePicture(ctx, std::string(w.modelFolder) + texture, 32, 32, TilePicture(colour, 32));
+    }
+    return ok;
+}
+
+bool BuildWorlds(const datakit::BuildContext& ctx) {
+    bool ok = true;
+    for (const SampleWorld& w : kWorlds) ok &= BuildWorld(ctx, w);
+    return ok;
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+
+std::vector<uint8_t> Decode(const std::vector<unsigned char>& raw) {
+    std::vector<uint8_t> out(raw.size());
+    if (!raw.empty()) DecodeModelData(out.data(), raw.data(), static_cast<int>(raw.size()));
+    return out;
+}
+
+bool DumpWorldFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    g_MapManager.WorldActive = 10;  // no per-world attribute check while dumping
+    if (EndsWith(path, ".map") && path.find("EncTerrain") != std::string::npos) {
+        std::vector<uint8_t> d = Decode(bytes);
+        const int map = DecodeTerrainMapping(d.data(), d.size());
+        std::printf("tile layers: %zu bytes decoded, map number %d%s\n", d.size(), map,
+                    map == TERRAIN_FILE_SHORT ? " (too short)" : "");
+        if (map < 0) return true;
+        int counts[256] = {}, second = 0;
+        for (int k = 0; k < TERRAIN_CELLS; ++k) {
+            ++counts[g_TerrainLayer1[k]];
+            if (g_TerrainLayer2[k] != 255) ++second;
+        }
+        for (int v = 0; v < 256; ++v)
+            if (counts[v]) std::printf("  layer 1 value %d: %d tiles\n", v, counts[v]);
+        std::printf("  tiles with a second layer: %d\n", second);
+        return true;
+    }
+    if (EndsWith(path, ".att") && path.find("EncTerrain") != std::string::npos) {
+        std::vector<uint8_t> d = Decode(bytes);
+        const size_t size = d.size();
+        const int map = DecodeTerrainAttribute(d.data(), d.size());
+        std::printf("attributes: %zu bytes decoded (%s), map number %d%s\n", size,
+                    size == TERRAIN_ATT_SIZE_WORD ? "16-bit" : (size == TERRAIN_ATT_SIZE_BYTE ? "8-bit" : "bad size"),
+                    map, map == TERRAIN_FILE_INVALID ? " (fails its checks)" : "");
+        if (map < 0) return true;
+        static const char* names[] = {"safe zone", "character", "blocked", "no ground", "event", "ignored",
+                                      "no height"};
+        for (int bit = 0; bit < 7; ++bit) {
+            int n = 0;
+            for (int k = 0; k < TERRAIN_CELLS; ++k) n += (g_TerrainAttribute[k] >> bit) & 1;
+            std::printf("  0x%02X %s: %d tiles\n", 1 << bit, names[bit], n);
+        }
+        return true;
+    }
+    if (EndsWith(path, ".obj") && path.find("EncTerrain") != std::string::npos) {
+        std::vector<uint8_t> d = Decode(bytes);
+        PacketReader r(d.data(), d.size());
+        r.Byte();
+        const int map = r.Byte();
+        const int count = r.Short();
+        std::printf("world objects: map number %d, %d records declared, %zu held\n", map, count,
+                    (d.size() >= 4 ? d.size() - 4 : 0) / OBJECT_RECORD_SIZE);
+        const size_t n = count > 0 ? r.ClampCount(count, OBJECT_RECORD_SIZE, 65536) : 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int type = r.Short();
+            float v[7];
+            for (float& f : v) f = r.Float();
+            std::printf("  type %d at (%.0f, %.0f, %.0f) angle (%.0f, %.0f, %.0f) scale %.2f\n", type, v[0], v[1],
+                        v[2], v[3], v[4], v[5], v[6]);
+        }
+        return true;
+    }
+    if (EndsWith(path, "terrainheight.ozb")) {
+        const bool ok = DecodeTerrainHeight(bytes.data(), bytes.size());
+        std::printf("height bitmap: %zu bytes%s\n", bytes.size(), ok ? "" : " (too short for 8-bit heights)");
+        if (!ok) return true;
+        float lo = g_TerrainHeight[0], hi = lo;
+        for (float h : g_TerrainHeight) lo = std::fmin(lo, h), hi = std::fmax(hi, h);
+        std::printf("  heights %.1f to %.1f\n", lo, hi);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DATAKIT_REGISTER("worlds", BuildWorlds, DumpWorldFile);

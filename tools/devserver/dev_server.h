@@ -1,0 +1,18 @@
+// The dev server: a connect server and a game server on loopback that answer the client's first requests.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct DevServerConfig {
+    std::string dataDir = ".";   // the run folder: Data/Server/*.dat and Data/Local/Main.bmd
+    std::string logPath = "devserver.log";
+    std::string host = "127.0.0.2";
+    uint16_t connectPort = 44405;
+    uint16_t gamePort = 55901;
+};
+
+// Parses --data, --log, --host, --connect-port and --game-port; false (with a message on
+// standard error) for anything else.
+bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config);
+// Serves until `stop` is set (SIGTERM); returns the process exit code.
+int RunDevServer(const DevServerConfig& config, volatile int* stop);
