@@ -8,7 +8,7 @@ ROOT=$(pwd)
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export VASK_HEADLESS=1
-export LP_NUM_THREADS=2
+export LP_NUM_THREADS=0  # llvmpipe threads make LeakSanitizer's exit-time scan crash now and then
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

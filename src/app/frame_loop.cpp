@@ -11,6 +11,7 @@
 #include "app/startup_scene.h"
 #include "app/timer.h"
 #include "app/window_proc.h"
+#include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "characters/character_records.h"
 #include "net/client_socket.h"
@@ -18,6 +19,7 @@
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "platform/socket.h"
+#include "ui/framework/key_state_table.h"
 #include "world/world_number.h"
 
 namespace {
@@ -27,6 +29,7 @@ bool s_bRenderFlagRearm = false;
 
 // One logic tick of the interactive scenes.
 void RunLogicTick() {
+    CKeyStateTable::GetInstance().Update();
     if (g_iSceneState == 2 || g_iSceneState == 4) {
         if (g_pTimer) g_pTimer->ResetTimer();
     }
@@ -112,6 +115,7 @@ void RunFrame(void* dc) {
     if (g_bExiting) return;
 
     g_GlobalBitmap.SweepTextureCache();
+    UpdateSound3DPositions();
 
     float rgb[3];
     const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;

@@ -23,7 +23,7 @@ bool CReconnectManager::IsReconnectPort(int socket) const {
     return port > 55900 && port < 55951;
 }
 
-// The reconnection itself comes with the reconnection manager's own issue; until then a lost
+// The reconnection itself is not built yet; until it is, a lost
 // connection stays lost.
 void CReconnectManager::OnConnectionLost() {}
 

@@ -37,7 +37,9 @@
 #include "platform/paths.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "ui/login/ui_manager.h"
 #include "ui/windows/chat_room_connections.h"
+#include "world/world_loading.h"
 #include "ui/windows/option_window.h"
 
 CLanguageHelper* g_pLanguageHelper = nullptr;
@@ -193,6 +195,7 @@ int WinMain(const char* commandLine, int showCommand) {
     AllocateGlobalTables();
 
     g_pChatRoomConnections = new CChatRoomConnections();
+    g_pUIManager = new CUIManager();
     g_pTimer = new CTimer();
 
     RunMessageLoop();
@@ -215,6 +218,7 @@ void ShutdownClient() {
     delete g_HeroAttributes;
     g_HeroAttributes = nullptr;
 
+    UnloadWorld();
     for (int model = 160; model < MAX_MODELS; ++model) g_ModelTable[model].Release();
     g_GlobalBitmap.UnloadAllImages();
 
@@ -225,6 +229,8 @@ void ShutdownClient() {
     g_pChatRoomConnections = nullptr;
     delete g_pTimer;
     g_pTimer = nullptr;
+    delete g_pUIManager;
+    g_pUIManager = nullptr;
     delete g_pLanguageHelper;
     g_pLanguageHelper = nullptr;
 

@@ -94,14 +94,17 @@ BmdModel::BmdModel() {
     Loaded = 0;
 }
 
-BmdModel::~BmdModel() { Release(); }
+// At exit the registry may already be gone: only the record's own memory is freed.
+BmdModel::~BmdModel() { FreeAll(false); }
 
 void BmdModel::FinishLoad() {
     ScrollMesh = -1;
     HeadBone = -1;
 }
 
-void BmdModel::Release() {
+void BmdModel::Release() { FreeAll(true); }
+
+void BmdModel::FreeAll(bool releaseTextures) {
     for (int b = 0; b < BoneCount && Bones; ++b) {
         BmdBone& bone = Bones[b];
         if (!bone.Keys) continue;
@@ -122,7 +125,7 @@ void BmdModel::Release() {
         delete[] mesh.Triangles;
         delete mesh.Flags;
         // The skin texture belongs to the player code and stays loaded.
-        if (TextureIds && mesh.TextureSlot >= 0 && mesh.TextureSlot < MeshCount) {
+        if (releaseTextures && TextureIds && mesh.TextureSlot >= 0 && mesh.TextureSlot < MeshCount) {
             int id = TextureIds[mesh.TextureSlot];
             if (id != TEXTURE_SKIN) DeleteBitmap(static_cast<uint32_t>(id), false);
         }

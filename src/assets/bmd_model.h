@@ -163,6 +163,10 @@ public:
     int16_t SoundSet[10];
     int32_t ModelNumber;
     uint8_t Loaded;
+
+private:
+    // Frees what the record owns; with releaseTextures its mesh textures leave the registry too.
+    void FreeAll(bool releaseTextures);
 };
 
 extern BmdModel g_ModelTable[MAX_MODELS];

@@ -12,6 +12,7 @@
 
 #include "app/error_report.h"
 #include "app/gl_setup.h"
+#include "app/startup.h"
 #include "assets/texture_registry.h"
 #include "net/client_socket.h"
 #include "net/packet_reader.h"
@@ -365,5 +366,8 @@ bool EncodeJpeg(int width, int height, const uint8_t* rgbTopFirst, int quality, 
     platform::ShowMessageBox(text ? text : "", "ErrorCheckBox", platform::MB_OK | platform::MB_ICONERROR);
     g_SocketClient.Close();
     ReleaseGLContext();
+    DestroySound();
+    ShutdownClient();
+    CloseOwnExecutable();
     std::exit(0);
 }

@@ -254,12 +254,9 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
                     break;
                 case DRAW_ENV_MODULATED:
                     ColourWithAlpha(Light, alpha);
-                    // Looked up by the corner's vertex index; only normals have coordinates.
-                    {
-                        const int e = v < m.NormalCount ? v : 0;
-                        gl.TexCoord2f(g_EnvTexCoords[e][0] * m.TexCoords[t].U + scrollU,
-                                      g_EnvTexCoords[e][1] * m.TexCoords[t].V + scrollV);
-                    }
+                    // Looked up by the corner's vertex index (always inside the 15000 entries).
+                    gl.TexCoord2f(g_EnvTexCoords[v][0] * m.TexCoords[t].U + scrollU,
+                                  g_EnvTexCoords[v][1] * m.TexCoords[t].V + scrollV);
                     break;
             }
             if (flags & MESH_FLAT_SHADOW) {

@@ -3,12 +3,13 @@
 
 #include <strings.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include "app/error_report.h"
+#include "app/render_state.h"
 #include "assets/image_containers.h"
+#include "platform/clock.h"
 #include "platform/gl_api.h"
 
 CGlobalBitmap g_GlobalBitmap;
@@ -26,12 +27,6 @@ constexpr struct {
 };
 
 BitmapEntry g_ErrorEntry;
-
-uint32_t NowMs() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 void FreeEntry(BitmapEntry* entry) {
     delete[] entry->Pixels;
@@ -247,6 +242,8 @@ void CGlobalBitmap::UnloadImage(uint32_t id, bool force) {
     e->RefCount--;
     if (e->RefCount != 0 && !force) return;
     if (e->TextureName) gl.DeleteTextures(1, &e->TextureName);
+    // The bind cache must not skip binding whatever takes this id next.
+    if (g_iBoundTexture == static_cast<int>(id)) g_iBoundTexture = -1;
     FreeEntry(e);
     m_Entries.erase(it);
     if (id >= TEXTURE_DYNAMIC_BASE && id <= TEXTURE_DYNAMIC_LIMIT) m_DynamicIds.remove(id);
@@ -300,7 +297,7 @@ BitmapEntry* CGlobalBitmap::FindImageByFileName(const char* fileName) {
     return nullptr;
 }
 
-void CGlobalBitmap::SweepTextureCache() { m_Cache.Sweep(NowMs()); }
+void CGlobalBitmap::SweepTextureCache() { m_Cache.Sweep(platform::GetTickCount()); }
 
 void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool modulate) {
     auto it = m_Entries.find(entry->Id);
@@ -313,6 +310,8 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
     m_Entries[entry->Id] = entry;
     gl.GenTextures(1, &entry->TextureName);
     gl.BindTexture(GL_TEXTURE_2D, entry->TextureName);
+    // The upload binds past the bind cache: the next BindTexture must bind again.
+    g_iBoundTexture = -1;
     const bool rgba = entry->Components == 4;
     gl.TexImage2D(GL_TEXTURE_2D, 0, rgba ? 4 : 3, static_cast<GLsizei>(entry->Width),
                   static_cast<GLsizei>(entry->Height), 0, rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,

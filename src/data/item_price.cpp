@@ -17,8 +17,10 @@ void CItemPrice::Load(CMemScript& script) {
             int kind = script.ReadToken();
             if (kind == MEMSCRIPT_END || std::strcmp(script.TokenString(), "end") == 0) break;
             ItemPriceEntry e;
-            e.type = script.TokenInt() * 512;
-            e.type += script.ReadInt();
+            // Wraps like the 32-bit sum it is; such a type matches no item.
+            uint32_t type = static_cast<uint32_t>(script.TokenInt()) * 512u;
+            type += static_cast<uint32_t>(script.ReadInt());
+            e.type = static_cast<int32_t>(type);
             e.level = script.ReadInt();
             e.option = script.ReadInt();
             e.price = script.ReadInt();

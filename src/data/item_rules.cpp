@@ -178,7 +178,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
         item->requiredLevel = static_cast<uint16_t>(info.requiredLevel + D * L);
 
     const int Q = 3 * L + RB;
-    auto stat = [&](int base, int factor) { return base ? static_cast<uint16_t>(base * factor / 100 + 20) : 0; };
+    auto stat = [&](int64_t base, int64_t factor) { return base ? static_cast<uint16_t>(base * factor / 100 + 20) : 0; };
     item->requiredStrength = stat(info.requiredStrength, Q * 3);
     item->requiredAgility = stat(info.requiredAgility, Q * 3);
     item->requiredVitality = stat(info.requiredVitality, Q * 3);
@@ -325,6 +325,10 @@ float GetDurabilityPenalty(int d, int f, int levelOption, int excellent, int set
     if (w > 0.5f) return 0.2f;
     return 0.0f;
 }
+
+// Every step after the base price only raises it, so capping on the way gives the same result as
+// capping at the end and keeps the arithmetic inside 64 bits.
+static int64_t CapPrice(int64_t p) { return std::min<int64_t>(p, 3000000000LL); }
 
 static int64_t StepPrice(int64_t p) {
     if (p >= 1000) return p - p % 100;
@@ -473,7 +477,7 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
     } else if ((G == 12 && t > 6150 && !In(t, 6180, 6187) && t != 6194) || G == 13 || G == 15) {
         p = B * B * B + 100;
         for (int i = 0; i < item->specialCount && i < 8; ++i)
-            if (item->specialId[i] == 86) p += p * item->specialValue[i];
+            if (item->specialId[i] == 86) p = CapPrice(p + p * item->specialValue[i]);
     } else if (t == 7221) {
         p = 0;
     } else {
@@ -510,11 +514,12 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
             } else if (In(id, 87, 100) || id == 110) {
                 p *= 2;
             }
+            p = CapPrice(p);
         }
         p += g_SocketItemMgr.CalcSocketPrice(item, p);
     }
 
-    p = std::min<int64_t>(p, 3000000000LL);
+    p = CapPrice(p);
     if (mode == PRICE_REPAIR) p = StepPrice(p);
     if (mode == PRICE_SELL || mode == PRICE_REPAIR) p /= 3;
 

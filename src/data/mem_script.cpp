@@ -27,10 +27,12 @@ void CMemScript::SetError(int code) {
         "[%s] Could not get file buffer",
         "[%s] The file were not configured correctly",
     };
+    char text[sizeof m_szPath + 64];  // the longest text fits; the error text keeps its first 255 bytes
     if (code >= 0 && code <= 4)
-        std::snprintf(m_szError, sizeof m_szError, kTexts[code], m_szPath);
+        std::snprintf(text, sizeof text, kTexts[code], m_szPath);
     else
-        std::snprintf(m_szError, sizeof m_szError, "[%s] Unknow error code: %d", m_szPath, code);
+        std::snprintf(text, sizeof text, "[%s] Unknow error code: %d", m_szPath, code);
+    std::snprintf(m_szError, sizeof m_szError, "%.255s", text);
 }
 
 void CMemScript::OpenBuffer(const char* path, const uint8_t* data, size_t size) {
@@ -97,7 +99,7 @@ int CMemScript::ReadToken() {
             c = GetChar();
         }
         m_szToken[n] = 0;
-        m_fNumber = std::strcmp(m_szToken, "*") == 0 ? -1.0f : static_cast<float>(std::strtod(m_szToken, nullptr));
+        m_fNumber = std::strcmp(m_szToken, "*") == 0 ? -1.0f : ClampToFloat(std::strtod(m_szToken, nullptr));
         return MEMSCRIPT_NUMBER;
     }
     if (c == '"') {

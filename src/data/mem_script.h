@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/number_cast.h"
+
 enum MemScriptToken { MEMSCRIPT_NUMBER = 0, MEMSCRIPT_TEXT = 1, MEMSCRIPT_END = 2, MEMSCRIPT_OTHER = 3 };
 
 // Thrown by ReadToken when the file has been read for longer than the limit.
@@ -18,7 +20,7 @@ public:
     // Reads from bytes already in memory, as OpenFile does after reading the file.
     void OpenBuffer(const char* path, const uint8_t* data, size_t size);
     int ReadToken();
-    int TokenInt() const { return static_cast<int>(m_fNumber); }
+    int TokenInt() const { return TruncateToInt(m_fNumber); }
     int ReadInt() {
         ReadToken();
         return TokenInt();

@@ -1,6 +1,8 @@
 // The script token reader over a file: one token per call into shared globals (NpcName.txt).
 #include "data/script_token.h"
 
+#include "data/number_cast.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +59,7 @@ int ReadScriptToken() {
             d = std::fgetc(f);
         }
         run[n] = 0;
-        g_TokenNumber = static_cast<float>(std::strtod(run, nullptr));
+        g_TokenNumber = ClampToFloat(std::strtod(run, nullptr));
         return Result(TOKEN_NUMBER);
     }
     if (IsLetter(c)) {

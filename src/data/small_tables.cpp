@@ -1,10 +1,12 @@
 // The small data tables: gates, chat and name filter words, monster skills, dialogues, NPC names.
 #include "data/small_tables.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "app/constants/data_keys.h"
+#include "data/number_cast.h"
 #include "data/record_writer.h"
 #include "data/script_token.h"
 #include "data/table_file.h"
@@ -162,11 +164,10 @@ bool LoadNpcNames(const char* fileName) {
         if (kind == TOKEN_END) break;
         if (kind == TOKEN_NAME && std::strcmp(g_TokenText, "end") == 0) break;
         NpcNameEntry& e = g_NpcNames[g_NpcNameCount++];
-        e.type = static_cast<uint16_t>(static_cast<int>(g_TokenNumber));
+        e.type = static_cast<uint16_t>(TruncateToInt(g_TokenNumber));
         ReadScriptToken();
         ReadScriptToken();
-        std::strncpy(e.name, g_TokenText, 51);
-        e.name[51] = 0;
+        std::snprintf(e.name, sizeof e.name, "%.51s", g_TokenText);
     }
     std::fclose(g_TokenFile);
     g_TokenFile = nullptr;

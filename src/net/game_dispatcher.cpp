@@ -110,7 +110,8 @@ bool DispatchGamePacket(int opcode, const uint8_t* packet, int length, bool encr
     // field claims more than it holds, or that has no opcode, never reaches them.
     int header = FrameHeaderSize(packet);
     if (!header || length < header + 1 || FrameSize(packet) > length || FrameSize(packet) < header + 1) {
-        g_ErrorReport.Write("[DispatchGamePacket] malformed frame dropped (0x%02X, %d bytes)\r\n", opcode & 0xFF, length);
+        g_ErrorReport.Write("[DispatchGamePacket] malformed frame dropped (0x%02X, %d bytes)\r\n", opcode & 0xFF,
+                            length);
         return true;
     }
     switch (opcode) {

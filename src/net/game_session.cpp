@@ -97,7 +97,7 @@ void SendRequestServerAddress(uint16_t serverCode) {
 }
 
 void ResetGameSession() {
-    // Most of the session state belongs to windows and managers built by later issues; what
+    // Most of the session state belongs to windows and managers not built yet; what
     // exists now is cleared here, in the order the session reset runs.
     CStreamPacketEngine engine;
     engine.Init(0xC1, 0x31);  // close the NPC function

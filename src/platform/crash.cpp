@@ -53,8 +53,10 @@ void CopyInto(const char* from, const char* folder) {
     const char* name = from;
     for (const char* p = from; *p; ++p)
         if (*p == '/') name = p + 1;
+    char slashed[PATH_SIZE];
     char to[PATH_SIZE];
-    if (!SafeJoinPath(to, sizeof(to), folder, name)) return;
+    if (!SafeJoinPath(slashed, sizeof(slashed), folder, "/")) return;
+    if (!SafeJoinPath(to, sizeof(to), slashed, name)) return;
     int in = open(from, O_RDONLY);
     if (in < 0) return;
     int out = SafeCreateFile(to);

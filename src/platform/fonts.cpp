@@ -89,6 +89,10 @@ int FontLineHeight(const Font* font) {
     return font ? static_cast<int>(font->face->size->metrics.height >> 6) : 0;
 }
 
+bool FontHasGlyph(const Font* font, uint32_t codePoint) {
+    return font && FT_Get_Char_Index(font->face, codePoint) != 0;
+}
+
 bool RenderGlyph(Font* font, uint32_t codePoint, GlyphBitmap* out) {
     if (!font || !out) return false;
     FT_Face face = font->face;

@@ -26,6 +26,8 @@ struct GlyphBitmap {
     std::string ink;  // width * height bytes of 0 or 1
 };
 bool RenderGlyph(Font* font, uint32_t codePoint, GlyphBitmap* out);
+// True when the face has its own glyph for the code point (not the missing-glyph box).
+bool FontHasGlyph(const Font* font, uint32_t codePoint);
 // The line's ascent and total height in pixels.
 int FontAscent(const Font* font);
 int FontLineHeight(const Font* font);

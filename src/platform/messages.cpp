@@ -74,6 +74,8 @@ int GetMessage(Message* out) {
         int wait = NextTimerDueIn();
         if (wait < 0 || wait > 10) wait = 10;
         PollSockets(wait);
+        // Without sockets the poll returns at once; do not spin.
+        SleepMs(1);
     }
     if (out) *out = msg;
     return msg.message == MSG_QUIT ? 0 : 1;

@@ -158,6 +158,11 @@ struct Player {
     int64_t decodedFrames = 0;  // null device: decoded so far
     double credit = 0;          // null device: frames due but not yet counted
     std::chrono::steady_clock::time_point lastService{};
+    // A process that exits without destroying the player must not leave the worker joinable.
+    ~Player() {
+        quit = true;
+        if (worker.joinable()) worker.join();
+    }
     int options[4] = {};
     int16_t scratch[kFramesPerBuffer * 2];
 };

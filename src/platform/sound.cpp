@@ -6,7 +6,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -27,9 +27,9 @@ struct BufferRecord {
     int32_t pan = 0;
     uint32_t frequency = 0;  // 0 = the file's own
     bool loop = false;
-    // Null device: playing from `startedAt` at byte `position`.
-    bool playing = false;
+    // Where the next play starts; on the null device also the place while playing (from `startedAt`).
     uint32_t position = 0;
+    bool playing = false;  // null device
     std::chrono::steady_clock::time_point startedAt{};
 };
 std::vector<BufferRecord> s_Buffers;
@@ -126,20 +126,6 @@ void ReleaseAudioDevice() {
 bool IsAudioDeviceOpen() { return s_nDeviceUsers > 0; }
 bool IsNullAudioDevice() { return s_nDeviceUsers > 0 && s_bNullDevice; }
 
-std::vector<std::string> ListAudioDevices() {
-    std::vector<std::string> names;
-    const ALCchar* list = nullptr;
-    if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT"))
-        list = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER);
-    else
-        list = alcGetString(nullptr, ALC_DEVICE_SPECIFIER);
-    while (list && *list) {
-        names.emplace_back(list);
-        list += std::strlen(list) + 1;
-    }
-    return names;
-}
-
 SoundBuffer CreateSoundBuffer(const WaveFormat& format, const void* data, size_t size) {
     if (!IsAudioDeviceOpen()) return 0;
     ALenum alFormat = AlFormat(format);
@@ -200,7 +186,12 @@ bool PlaySoundBuffer(SoundBuffer id, bool loop) {
     alSourcei(r->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     ALint state = 0;
     alGetSourcei(r->source, AL_SOURCE_STATE, &state);
-    if (state != AL_PLAYING) alSourcePlay(r->source);
+    if (state != AL_PLAYING) {
+        // A fresh start at the kept place: resuming a paused voice would fade in from its old gain.
+        alSourcei(r->source, AL_BYTE_OFFSET, static_cast<ALint>(r->position));
+        alSourcePlay(r->source);
+        r->position = 0;
+    }
     return true;
 }
 
@@ -212,9 +203,12 @@ void StopSoundBuffer(SoundBuffer id) {
         r->playing = false;
         return;
     }
-    ALint state = 0;
+    ALint state = 0, offset = 0;
     alGetSourcei(r->source, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) alSourcePause(r->source);
+    if (state != AL_PLAYING) return;
+    alGetSourcei(r->source, AL_BYTE_OFFSET, &offset);
+    alSourceStop(r->source);
+    r->position = offset > 0 ? static_cast<uint32_t>(offset) : 0;
 }
 
 void SetSoundBufferPosition(SoundBuffer id, uint32_t byteOffset) {
@@ -229,11 +223,10 @@ void SetSoundBufferPosition(SoundBuffer id, uint32_t byteOffset) {
     }
     ALint state = 0;
     alGetSourcei(r->source, AL_SOURCE_STATE, &state);
-    if (byteOffset == 0 && state != AL_PLAYING) {
-        alSourceRewind(r->source);  // back to the initial state, so the next play starts at 0
-        return;
-    }
-    alSourcei(r->source, AL_BYTE_OFFSET, static_cast<ALint>(byteOffset));
+    if (state == AL_PLAYING)
+        alSourcei(r->source, AL_BYTE_OFFSET, static_cast<ALint>(byteOffset));
+    else
+        r->position = byteOffset;  // taken by the next play
 }
 
 uint32_t GetSoundBufferPosition(SoundBuffer id) {
@@ -243,7 +236,9 @@ uint32_t GetSoundBufferPosition(SoundBuffer id) {
         AdvanceNull(*r);
         return r->position;
     }
-    ALint offset = 0;
+    ALint state = 0, offset = 0;
+    alGetSourcei(r->source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) return r->position;
     alGetSourcei(r->source, AL_BYTE_OFFSET, &offset);
     return offset > 0 ? static_cast<uint32_t>(offset) : 0;
 }

@@ -2,8 +2,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace platform {
 
@@ -24,8 +22,6 @@ bool AcquireAudioDevice();
 void ReleaseAudioDevice();
 bool IsAudioDeviceOpen();
 bool IsNullAudioDevice();
-// Output device names, for the log's system information.
-std::vector<std::string> ListAudioDevices();
 
 using SoundBuffer = int;  // 0 = none
 

@@ -107,9 +107,10 @@ SDL_Scancode ScancodeOfVirtualKey(int vk) {
 // One Unicode code point from UTF-8 text; advances the cursor, 0xFFFD for a broken sequence.
 uint32_t NextCodePoint(const unsigned char*& p) {
     uint32_t c = *p++;
+    if (c < 0x80) return c;
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (c >= 0x80 && extra == 0) return 0xFFFD;
-    c &= 0x3F >> extra;
+    if (extra == 0) return 0xFFFD;
+    c &= 0x3Fu >> extra;
     for (int i = 0; i < extra; ++i) {
         if ((*p & 0xC0) != 0x80) return 0xFFFD;
         c = (c << 6) | (*p++ & 0x3F);
@@ -192,7 +193,8 @@ bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
                                      clientHeight, flags);
     }
     s_bBorderless = false;
-    s_iCursorCount = 0;
+    // A cursor hidden before the window existed stays hidden.
+    SDL_ShowCursor(s_iCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
     return s_pWindow != nullptr;
 }
 
@@ -226,7 +228,7 @@ void PumpWindowEvents() {
     while (SDL_PollEvent(&e)) {
         if (!s_pWindow) continue;
         switch (e.type) {
-        case SDL_QUIT: PostMessage(MSG_CLOSE, 0, 0); break;
+        // SDL_QUIT follows the window's own close event; that one is the close request.
         case SDL_WINDOWEVENT: PostWindowEvent(e.window); break;
         case SDL_MOUSEMOTION:
             s_iLastMouseX = e.motion.x;

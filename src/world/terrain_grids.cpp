@@ -173,7 +173,14 @@ void ShowTerrainDataError() { ShowWorldDataError(); }
 
 bool OpenTerrainLight(const char* name) {
     static float s_light[TERRAIN_CELLS * 3];
-    if (!ReadLightMapJpeg(name, s_light, TERRAIN_CELLS * 3)) return false;
+    std::memset(s_light, 0, sizeof(s_light));  // a smaller picture leaves the rest black, not the last world's
+    if (!ReadLightMapJpeg(name, s_light, TERRAIN_CELLS * 3)) {
+        // A missing light map ended the run inside the reader; a damaged one ends it here.
+        char path[300];
+        MakeTerrainContainerName(path, sizeof(path), name, "OZJ");
+        ReportWorldFileFailure("%s file corrupted.", path);
+        return false;
+    }
     std::memcpy(g_TerrainLightMap, s_light, sizeof(s_light));
     CreateTerrainNormals();
     CreateTerrainLight();

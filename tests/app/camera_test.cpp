@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "app/camera.h"
+#include "app/draw_2d.h"
 #include "app/gl_recorder.h"
 #include "app/gl_setup.h"
 #include "app/render_state.h"
@@ -100,6 +102,15 @@ TEST_F(CameraTest, TwoDModeMapsTheVirtualSpaceAtEveryResolution) {
         ASSERT_EQ(ortho.size(), 1u);
         EXPECT_EQ(ortho[0].args, (std::vector<double>{0, double(s[0]), 0, double(s[1])}));
         EXPECT_FALSE(g_bDepthTestEnabled);
+        // The virtual corners land on the window's corners, the centre on its centre.
+        RenderBitmap(-9, 0, 0, 640, 480);
+        RenderBitmap(-9, 320, 240, 0, 0);
+        auto v = glrec::Named("Vertex2f");
+        ASSERT_EQ(v.size(), 8u);
+        EXPECT_EQ(v[0].args, (std::vector<double>{0, double(s[1])}));
+        EXPECT_EQ(v[2].args, (std::vector<double>{double(s[0]), 0}));
+        EXPECT_NEAR(v[4].args[0], s[0] / 2.0, 1e-3);
+        EXPECT_NEAR(v[4].args[1], s[1] / 2.0, 1e-3);
         End2DMode();
         EXPECT_EQ(glrec::St().modelview.size(), 1u);
         EXPECT_EQ(glrec::St().projection.size(), 1u);
@@ -235,6 +246,8 @@ class CameraPixelTest : public ::testing::Test {
 protected:
     static constexpr int W = 320, H = 240;
     void SetUp() override {
+        // llvmpipe's render threads, still alive at exit, intermittently crash LeakSanitizer's tracer.
+        setenv("LP_NUM_THREADS", "0", 1);
         window = std::make_unique<platform::ScopedGlWindow>(W, H);
         ASSERT_TRUE(window->Ok()) << window->Error();
         savedW = g_iWindowWidth;

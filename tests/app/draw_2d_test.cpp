@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "app/gl_recorder.h"
 #include "app/gl_setup.h"
 #include "app/render_state.h"
+#include "assets/image_containers.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_context.h"
 
@@ -201,6 +203,40 @@ TEST_F(Draw2DTest, NumberSpritesMissHitAndDigits) {
     EXPECT_EQ(glrec::Count("Begin"), 0);
 }
 
+TEST_F(Draw2DTest, SpriteColourFollowsTheTexture) {
+    // Registry entries from a JPEG container (3 components) and from a TGA container (4).
+    char dir[] = "/tmp/vask_sprite_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::vector<uint8_t> rgb(4 * 4 * 3, 200), jpeg;
+    ASSERT_TRUE(EncodeJpeg(4, 4, rgb.data(), 90, jpeg));
+    std::vector<uint8_t> ozj(OZJ_HEAD_SIZE, 0);
+    ozj.insert(ozj.end(), jpeg.begin(), jpeg.end());
+    std::ofstream(std::string(dir) + "/flat.OZJ", std::ios::binary).write(reinterpret_cast<char*>(ozj.data()), ozj.size());
+    std::vector<uint8_t> ozt(4 + 18, 0);
+    ozt[4 + 2] = 2;
+    ozt[4 + 12] = 1;
+    ozt[4 + 14] = 1;
+    ozt[4 + 16] = 32;
+    ozt.insert(ozt.end(), {1, 2, 3, 4});
+    std::ofstream(std::string(dir) + "/blood.OZT", std::ios::binary).write(reinterpret_cast<char*>(ozt.data()), ozt.size());
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(32000, (std::string(dir) + "/flat.jpg").c_str(), GL_NEAREST, GL_REPEAT));
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(TEXTURE_BLOOD, (std::string(dir) + "/blood.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    ASSERT_EQ(g_GlobalBitmap.GetTexture(32000)->Components, 3);
+
+    SetCameraTransform();
+    vec3_t pos = {0, 0, -100}, grey = {0.25f, 0.5f, 0.75f};
+    glrec::Clear();
+    RenderSprite(32000, pos, 10, 10, grey);
+    ExpectRows(Args("Color3f"), {{0.25, 0.5, 0.75}});
+    EXPECT_EQ(glrec::Count("Color4f"), 0);
+    glrec::Clear();
+    RenderSprite(TEXTURE_BLOOD, pos, 10, 10, grey);
+    ExpectRows(Args("Color4f"), {{0.25, 0.5, 0.75, 1}});
+
+    g_GlobalBitmap.UnloadAllImages();
+    EXPECT_EQ(std::system((std::string("rm -rf ") + dir).c_str()), 0);
+}
+
 TEST_F(Draw2DTest, Quad3DStandsOnTheDiagonal) {
     mat34_t m = {{1, 0, 0, 10}, {0, 1, 0, 20}, {0, 0, 1, 30}};
     RenderQuad3D(2, 3, m);
@@ -222,6 +258,8 @@ class Draw2DPixelTest : public ::testing::Test {
 protected:
     static constexpr int W = 320, H = 240;
     void SetUp() override {
+        // llvmpipe's render threads, still alive at exit, intermittently crash LeakSanitizer's tracer.
+        setenv("LP_NUM_THREADS", "0", 1);
         window = std::make_unique<platform::ScopedGlWindow>(W, H);
         ASSERT_TRUE(window->Ok()) << window->Error();
         savedW = g_iWindowWidth;

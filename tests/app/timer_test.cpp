@@ -5,13 +5,13 @@
 #include "platform/clock.h"
 
 namespace {
-struct ManualClock : ::testing::Test {
+struct TimeCheck : ::testing::Test {
     void SetUp() override { platform::UseManualClock(5000); }
     void TearDown() override { platform::ResetClockHooks(); }
 };
 }  // namespace
 
-TEST_F(ManualClock, TimerWithoutCounterAnswersInMilliseconds) {
+TEST_F(TimeCheck, TimerWithoutCounterAnswersInMilliseconds) {
     CTimer timer(false);
     EXPECT_FALSE(timer.UsesPerformanceCounter());
     EXPECT_DOUBLE_EQ(timer.GetAbsTime(), 5000.0);
@@ -36,7 +36,7 @@ TEST(Timer, PerformanceCounterMeasuresMilliseconds) {
     EXPECT_LT(timer.GetTimeElapsed(), elapsed);
 }
 
-TEST_F(ManualClock, IntervalCheckEvery100ms) {
+TEST_F(TimeCheck, IntervalCheckEvery100ms) {
     CTimeCheck* checks = GetTimeCheck();
     ASSERT_NE(checks, nullptr);
     // id 7 at 1000 ms, asked every 100 ms: true at 1000 and 2100 only; id 8 at 300 ms starts 50 ms later and keeps its own start.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/constants/model_codec.h"
+#include "app/error_report.h"
 #include "asset_fixtures.h"
 #include "app/math_3d.h"
 #include "assets/bmd_model.h"
@@ -209,11 +210,16 @@ TEST_F(ModelTest, DamagedFilesAreRefusedAndLeaveTheRecordEmpty) {
         EXPECT_FALSE(m.LoadFromMemory("bad.bmd", bad.data(), bad.size())) << p.what;
         EXPECT_EQ(m.Loaded, 0) << p.what;
     }
-    // An encoded length beyond the file.
+    // An encoded length beyond the file, with the log line the refusal writes.
+    const std::string log = fixtures::ScratchDir("damaged_log") + "/VaskError.log";
+    g_ErrorReport.Create(log.c_str());
     std::vector<uint8_t> enc = WriteModelFile(fixtures::MakeTestModel(), 12);
     enc[4] = 0xFF;
     enc[5] = 0xFF;
     EXPECT_FALSE(model.LoadFromMemory("len.bmd", enc.data(), enc.size()));
+    g_ErrorReport.Destroy();
+    const std::vector<uint8_t> text = fixtures::ReadBytes(log);
+    EXPECT_NE(std::string(text.begin(), text.end()).find("len.bmd - File corrupted.\r\n"), std::string::npos);
 }
 
 TEST_F(ModelTest, OpenReleaseAndReload) {

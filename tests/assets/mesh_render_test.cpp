@@ -2,6 +2,8 @@
 // flat shadows, the shared light, the shadow pass and mesh effects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/gl_recorder.h"
 #include "app/random.h"
 #include "app/render_state.h"
@@ -167,6 +169,38 @@ TEST_F(MeshRenderTest, MeshEffectsOfKind367StopAfterTwenty) {
     EXPECT_EQ(g_EffectPool[0].Type, 367);
     SetRandomScript({});
     for (OBJECT& o : g_EffectPool) o.Live = 0;
+}
+
+TEST_F(MeshRenderTest, EnvironmentCoordinatesFollowTheirFormulas) {
+    // Corner 0 of mesh 0's first triangle uses the box's bottom normal (0, 0, -1) at this pose.
+    g_fWorldTime = 1234.0f;
+    const double t = 1234, w = 1234 * 0.00024 - 0.4, f = 1234 * 0.0001, s = std::sin(t * 0.002);
+    const double d = -1;  // n.x c + n.y s + n.z
+    struct Case {
+        const char* what;
+        int flags;
+        double u, v;
+        int texture;
+    } cases[] = {
+        {"ripple", MESH_ENV_RIPPLE, -0.8 + 2 * w, 3 * w, TEXTURE_ENV_CHROME02},
+        {"light", MESH_ENV_LIGHT, 0.8, 0.2, TEXTURE_ENV_CHROME02},
+        {"swirl", MESH_ENV_SWIRL, d + 3 * s, 1 - d - (-0.5 + 3 * f), TEXTURE_ENV_CHROME02},
+        {"swirl strong", MESH_ENV_SWIRL_STRONG, d + 5 * s, 1 - d - (-2.5 + f), 31005},
+        {"pulse", MESH_ENV_PULSE, -0.8 + 2 * w, -0.8 + 2 * w, TEXTURE_ENV_CHROME06},
+        {"drift", MESH_ENV_DRIFT, -0.8 + t * 0.00006, -0.8 + t * 0.00006, 31005},
+        {"chrome", MESH_ENV_CHROME01, -0.5 + f, 2 * f, TEXTURE_ENV_CHROME01},
+        {"shiny", MESH_ENV_SHINY01, -0.3, 0.5, TEXTURE_ENV_SHINY01},
+    };
+    for (const Case& c : cases) {
+        glrec::Clear();
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+        model.RenderMesh(0, c.flags);
+        auto coords = glrec::Named("TexCoord2f");
+        ASSERT_EQ(coords.size(), 36u) << c.what;
+        EXPECT_NEAR(coords[0].args[0], c.u, 1e-4) << c.what;
+        EXPECT_NEAR(coords[0].args[1], c.v, 1e-4) << c.what;
+        EXPECT_EQ(g_iBoundTexture, c.texture) << c.what;
+    }
 }
 
 }  // namespace

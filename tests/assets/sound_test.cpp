@@ -253,4 +253,22 @@ TEST_F(SoundEffectsTest, OutOfRangeSlotsAndSoundOffDoNothing) {
     EXPECT_FALSE(platform::IsAudioDeviceOpen());
 }
 
+TEST_F(SoundEffectsTest, EverySampleSoundLoadsIntoItsSlot) {
+    ASSERT_EQ(InitDirectSound(nullptr), 0);
+    std::ifstream list(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/sounds.txt");
+    std::string line;
+    int slot = 0;
+    while (std::getline(list, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::string file = line.substr(0, line.find('\t'));
+        // The game's spelling: backslashes and another letter case than the folder on disk.
+        std::string path = std::string(VASK_BINARY_DIR) + "/run/data\\sound\\" + file;
+        LoadSoundEffect(slot, path.c_str());
+        ASSERT_GT(GetSoundEffectBufferCount(slot), 0) << path << " (written by datakit build)";
+        EXPECT_EQ(platform::GetSoundBufferFrequency(GetSoundEffectBuffer(slot)), 22050u) << file;
+        ++slot;
+    }
+    EXPECT_GT(slot, 20);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/error_report.h"
+#include "app/render_state.h"
 #include "asset_fixtures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
@@ -134,6 +135,18 @@ TEST_F(TextureRegistryTest, RangeEndIdsLiveInBandMapsAndSweepDropsUnused) {
     // The texture itself stays loaded; the next lookup puts it back.
     EXPECT_EQ(g_GlobalBitmap.GetTexture(30500)->Id, 30500u);
     EXPECT_TRUE(cache.InBandMap(30500));
+}
+
+TEST_F(TextureRegistryTest, LoadsAndUnloadsKeepTheBindCacheHonest) {
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31510, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    BindTexture(31510);
+    EXPECT_EQ(g_iBoundTexture, 31510);
+    // Uploading another texture binds it: the cache must forget 31510 was bound.
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31511, Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    EXPECT_EQ(g_iBoundTexture, -1);
+    BindTexture(31511);
+    DeleteBitmap(31511);
+    EXPECT_EQ(g_iBoundTexture, -1);
 }
 
 TEST(TextureNames, FileNamePartsAndContainerName) {

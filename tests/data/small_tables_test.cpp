@@ -155,3 +155,34 @@ TEST(NpcNames, TokensUpToEndAndLookups) {
     EXPECT_EQ(rec.Log(), "");
     EXPECT_EQ(rec.SentDestroys(), 0);
 }
+
+TEST(SmallTables, ShortFilesLoadWhatTheyHoldAndNothingBeyond) {
+    const std::string dir = TempDir();
+    FailureRecorder rec(dir);
+    // Two and a half filter records and no empty one: the count stays as it was.
+    Bytes words = WordFile({"alpha", "beta", "gamma"}, 3);
+    words.resize(2 * FILTER_WORD_LENGTH + 10);
+    WriteFile(dir + "/Filter.bmd", words);
+    g_FilterWordCount = 7;
+    std::memset(g_FilterWords, 0, sizeof g_FilterWords);
+    EXPECT_TRUE(LoadFilterTable((dir + "/Filter.bmd").c_str()));
+    EXPECT_EQ(g_FilterWordCount, 7);
+    EXPECT_STREQ(g_FilterWords[1], "beta");
+    EXPECT_STREQ(g_FilterWords[2], "");
+    g_FilterWordCount = 0;
+
+    // A dialogue file cut inside its second record: the first is whole, the rest zero.
+    Bytes dialogs(DIALOG_INFO_FILE_SIZE + 100, 0);
+    PutText(dialogs, 0, "first");
+    PutText(dialogs, DIALOG_INFO_FILE_SIZE, "second");
+    Xor(dialogs.data(), DIALOG_INFO_FILE_SIZE, RECORD_KEY);
+    Xor(dialogs.data() + DIALOG_INFO_FILE_SIZE, 100, RECORD_KEY);
+    WriteFile(dir + "/Dialog.bmd", dialogs);
+    std::memset(g_DialogTable, 0x41, sizeof g_DialogTable);
+    EXPECT_TRUE(LoadDialogTable((dir + "/Dialog.bmd").c_str()));
+    EXPECT_STREQ(g_DialogTable[0].text, "first");
+    EXPECT_STREQ(g_DialogTable[1].text, "second");
+    EXPECT_EQ(g_DialogTable[1].answerCount, 0);
+    EXPECT_EQ(g_DialogTable[2].text[0], 0);
+    EXPECT_EQ(rec.SentDestroys(), 0);
+}

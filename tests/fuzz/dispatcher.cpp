@@ -1,4 +1,4 @@
-// Fuzz target: arbitrary bytes through frame cutting, deciphering and both dispatchers, with sockets that never connect.
+// Fuzz target: arbitrary bytes through frame cutting, deciphering and both dispatchers; sockets never connect.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -26,7 +26,7 @@ extern char** environ;
 
 namespace {
 
-const char* kHost = "127.0.0.9";
+const std::string kHost = nettest::TestHost(9);
 const uint16_t kConnectPort = 44409;
 const uint16_t kGamePort = 55909;  // a transform port
 
@@ -52,8 +52,8 @@ public:
         m_Log = logPath;
         const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
         const std::string cport = std::to_string(kConnectPort), gport = std::to_string(kGamePort);
-        std::vector<std::string> args = {exe,    "--data",         dataDir, "--log",       logPath, "--host",
-                                         kHost,  "--connect-port", cport,   "--game-port", gport};
+        std::vector<std::string> args = {exe,   "--data",         dataDir, "--log",       logPath, "--host",
+                                         kHost, "--connect-port", cport,   "--game-port", gport};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
@@ -100,7 +100,7 @@ bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 
 TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display for the client window (xvfb-run)";
-    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_session";
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_session_" + std::to_string(getpid());
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
     ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
@@ -109,7 +109,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
 
     // The client as start-up leaves it: log, keys, client info, window, stream transform.
-    nettest::TestLog log("devserver_session/VaskError.log");
+    nettest::TestLog log("devserver_session_" + std::to_string(getpid()) + "/VaskError.log");
     ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
     ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
     ASSERT_TRUE(LoadClientInfo((dir + "/Data/Local/Main.bmd").c_str()));
@@ -126,7 +126,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     GetServerListManager()->ClearGroups();
 
     // Hello → the list request goes out on its own → the list fills the manager.
-    ASSERT_TRUE(ConnectToServer(kHost, kConnectPort));
+    ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
     ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetInsertedCount() > 0; }));
 
     // The player's choice (the server selection window's request) → the game server's address.
@@ -140,22 +140,37 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
 
     SendKeepAlive();
     ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 0E") != std::string::npos; }));
+
+    // A request in the login request's layout: its password field never reaches the log.
+    CStreamPacketEngine login;
+    login.Init(0xC1, 0xF1);
+    login.AddByte(0x01);
+    const char account[10] = "tester";
+    const char password[20] = "hunter2";
+    login.AddData(account, sizeof(account), true);
+    login.AddData(password, sizeof(password), true);
+    login.AddZeros(25);
+    login.Send(true, false);
+    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 F1 01") != std::string::npos; }));
     g_SocketClient.Close();
     EXPECT_EQ(server.Stop(), 0);
 
     // Every request, in order, as the client sent it.
     std::vector<std::string> requests = Lines(server.Log());
-    ASSERT_EQ(requests.size(), 4u) << server.Log();
+    ASSERT_EQ(requests.size(), 5u) << server.Log();
     EXPECT_EQ(requests[0], "cs C1 F4 06 []");
     EXPECT_EQ(requests[1], "cs C1 F4 03 [00 00]");
     EXPECT_EQ(requests[2].rfind("gs C1 F3 09 [", 0), 0u) << requests[2];
     EXPECT_NE(requests[2].find(" 00 03]"), std::string::npos);
     EXPECT_EQ(requests[3].rfind("gs C3 0E -- [00 ", 0), 0u) << requests[3];
     EXPECT_NE(requests[3].find(" 0C 00 00 00]"), std::string::npos);  // attack 12, magic 0
+    EXPECT_EQ(requests[4].rfind("gs C3 F1 01 [74 65 73 74 65 72 00 00 00 00 **", 0), 0u) << requests[4];
+    EXPECT_EQ(requests[4].find("68 75 6E"), std::string::npos);  // "hun"
 
     const std::string client = log.Text();
-    const size_t first = client.find(std::string("[Connect to Server] ip address = 127.0.0.9, port = 44409\r\n"));
-    const size_t second = client.find(std::string("[Connect to Server] ip address = 127.0.0.9, port = 55909\r\n"));
+    const std::string line = "[Connect to Server] ip address = " + kHost + ", port = ";
+    const size_t first = client.find(line + "44409\r\n");
+    const size_t second = client.find(line + "55909\r\n");
     EXPECT_NE(first, std::string::npos);
     EXPECT_NE(second, std::string::npos);
     EXPECT_LT(first, second);
@@ -167,6 +182,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();
     platform::DestroyMainWindow();
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
         return std::vector<uint8_t>(m, m + length);
     }
     nettest::KeySet keys;
-    nettest::LoopbackPeer peer{"127.0.0.37"};
+    nettest::LoopbackPeer peer{nettest::TestHost(37)};
     CClientSocket link;
     HeroAttributes hero;
     int lastSerial = -1;
@@ -146,7 +146,7 @@ TEST_F(SessionWire, MachineIdAndConnectServerRequests) {
 }
 
 TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) {
-    nettest::LoopbackPeer first("127.0.0.38"), second("127.0.0.38");
+    nettest::LoopbackPeer first(nettest::TestHost(38)), second(nettest::TestHost(38));
     ASSERT_TRUE(first.Listening() && second.Listening());
     g_iSceneState = 2;
     platform::ResetMessageQueue();

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/constants/packet_xor.h"
 #include "app/constants/stream_transform.h"
@@ -28,13 +31,21 @@ inline void Unchain(uint8_t* frame, int length) {
     for (int i = length - 1; i >= first; --i) frame[i] ^= frame[i - 1] ^ g_byPacketXorTable[i % 32];
 }
 
+// A loopback address of this test process's own (127.P.P.n, P from the process id), so test runs
+// side by side never share an address and port.
+inline std::string TestHost(int n) {
+    const unsigned pid = static_cast<unsigned>(getpid());
+    return "127." + std::to_string((pid >> 8) & 0xFF) + "." + std::to_string(pid & 0xFF) + "." +
+           std::to_string(n);
+}
+
 // A loopback listener and the one connection it accepted: the client's peer in a test.
 class LoopbackPeer {
 public:
     // host inside 127.0.0.0/8 but not 127.0.0.1 (the client refuses that); port 0 = any free one.
-    explicit LoopbackPeer(const char* host, uint16_t port = 0) : m_Host(host) {
+    explicit LoopbackPeer(const std::string& host, uint16_t port = 0) : m_Host(host) {
         uint32_t address = 0;
-        platform::ParseIPv4(host, &address);
+        platform::ParseIPv4(host.c_str(), &address);
         m_hListener = platform::SocketListen(address, port, 4);
         platform::SocketLocalPort(m_hListener, &m_wPort);
     }
@@ -116,12 +127,18 @@ inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000,
 // The client's log in a file of the test's own, read back whole.
 class TestLog {
 public:
+    // name: a file name, or a path below the build folder; a bare name gets the process id in front.
     explicit TestLog(const std::string& name) {
-        m_Path = std::string(VASK_BINARY_DIR) + "/" + name;
+        m_Path = std::string(VASK_BINARY_DIR) + "/" +
+                 (name.find('/') == std::string::npos ? std::to_string(getpid()) + "_" + name : name);
         std::remove(m_Path.c_str());
         g_ErrorReport.Create(m_Path.c_str());
     }
-    ~TestLog() { g_ErrorReport.Destroy(); }
+    // Kept for a look when the test failed.
+    ~TestLog() {
+        g_ErrorReport.Destroy();
+        if (!::testing::Test::HasFailure()) std::remove(m_Path.c_str());
+    }
     std::string Text() const {
         std::ifstream in(m_Path, std::ios::binary);
         std::stringstream ss;

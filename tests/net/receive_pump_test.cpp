@@ -85,7 +85,8 @@ TEST_F(ReceivePump, EncryptedFramesArriveAsThePlainFramesTheSenderBuilt) {
     // C4: a C2 server list of 74 entries (301 deciphered bytes) arrives as C2 01 2F; every entry
     // is read, the last one included.
     std::vector<uint8_t> list = {0xC2, 0x01, 0x2F, 0xF4, 0x06, 0x00, 74};
-    for (int i = 0; i < 74; ++i) list.insert(list.end(), {static_cast<uint8_t>(i), 0x00, static_cast<uint8_t>(i % 100), 0});
+    for (int i = 0; i < 74; ++i)
+        list.insert(list.end(), {static_cast<uint8_t>(i), 0x00, static_cast<uint8_t>(i % 100), 0});
     ASSERT_EQ(list.size(), 303u);
     std::vector<uint8_t> c4 = Encrypted(list, 1);
     ASSERT_EQ(c4[0], 0xC4);
@@ -106,7 +107,7 @@ TEST_F(ReceivePump, EncryptedFramesArriveAsThePlainFramesTheSenderBuilt) {
 }
 
 TEST_F(ReceivePump, FrameThatDoesNotDecipherIsReportedAndDropped) {
-    nettest::LoopbackPeer peer("127.0.0.36");
+    nettest::LoopbackPeer peer(nettest::TestHost(36));
     ASSERT_TRUE(peer.Listening());
     CClientSocket link;
     ASSERT_TRUE(link.Create(1, false));

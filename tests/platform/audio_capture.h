@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -30,6 +31,34 @@ struct Capture {
         return peak;
     }
     double Seconds() const { return channels && rate ? double(samples.size()) / channels / rate : 0; }
+
+    // The capture as alternating runs of sound and exact silence, in 10 ms blocks, leading
+    // silence dropped; independent of when the output thread got to write each block.
+    struct Run {
+        bool sound;
+        double seconds;
+        int peak;
+    };
+    std::vector<Run> Runs() const {
+        std::vector<Run> runs;
+        const double block = 0.01;
+        for (double t = 0; t + block <= Seconds(); t += block) {
+            int peak = Peak(t, t + block);
+            bool sound = peak > 0;
+            if (runs.empty() && !sound) continue;
+            if (runs.empty() || runs.back().sound != sound) runs.push_back({sound, 0, 0});
+            runs.back().seconds += block;
+            runs.back().peak = std::max(runs.back().peak, peak);
+        }
+        return runs;
+    }
+    std::string Describe() const {
+        std::string out;
+        for (const Run& r : Runs())
+            out += (r.sound ? "sound " : "silence ") + std::to_string(int(r.seconds * 1000)) + "ms peak " +
+                   std::to_string(r.peak) + "; ";
+        return out;
+    }
 };
 
 inline uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }

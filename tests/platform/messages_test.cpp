@@ -118,3 +118,17 @@ TEST_F(MessagesTest, DispatchAndSendReachTheWindowProcedure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessagesTest, GetMessageWaitsForTheNextTimer) {
+    platform::SetTimer(1002, 15);
+    platform::Message m;
+    ASSERT_EQ(platform::GetMessage(&m), 1);  // the manual clock moves only by the wait's sleeps
+    EXPECT_EQ(m.message, platform::MSG_TIMER);
+    EXPECT_EQ(m.wParam, 1002u);
+    EXPECT_GE(platform::ManualClockSleptTotal(), 15u);
+    EXPECT_LE(platform::ManualClockSleptTotal(), 20u);
+}
+
+}  // namespace

@@ -47,13 +47,16 @@ TEST(Music, Mp3AndOggAreHeardAndStopIsSilent) {
         &result);
     ASSERT_EQ(result, 0);
     ASSERT_TRUE(cap.ok);
-    ASSERT_GT(cap.Seconds(), 1.6);
-    EXPECT_GT(cap.Peak(0.05, 0.45), 1000);  // the mp3
-    EXPECT_EQ(cap.Peak(0.65, 0.85), 0);     // stopped
-    EXPECT_GT(cap.Peak(0.95, 1.3), 1000);   // the ogg
-    EXPECT_EQ(cap.Peak(1.5, 1.75), 0);
-    EXPECT_GT(cap.Peak(1.85, 2.3), 1000);   // the short mp3
-    EXPECT_EQ(cap.Peak(cap.Seconds() - 0.2, cap.Seconds()), 0);
+    // mp3, stop, ogg, stop, the short mp3 to its end: sound and silence in turn.
+    auto runs = cap.Runs();
+    ASSERT_EQ(runs.size(), 6u) << cap.Describe();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].sound, i % 2 == 0) << cap.Describe();
+        if (i % 2 == 0) EXPECT_GT(runs[i].peak, 1000) << cap.Describe();
+    }
+    EXPECT_GT(runs[1].seconds, 0.25) << cap.Describe();
+    EXPECT_GT(runs[3].seconds, 0.25) << cap.Describe();
+    EXPECT_GT(runs[4].seconds, 0.5) << cap.Describe();  // the 0.8 s tune played out
 }
 
 TEST(Music, StreamPositionReaches100OnlyWithoutLoop) {

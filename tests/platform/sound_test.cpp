@@ -1,10 +1,12 @@
-// Sound buffers: heard on OpenAL Soft's wave output, silent after stop, and the null device's kept state.
+// Sound buffers and effect slots heard on OpenAL Soft's wave output, silent after stop; the null device's kept state.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 
+#include "assets/sound_effects.h"
 #include "platform/audio_capture.h"
 #include "platform/sound.h"
 
@@ -41,7 +43,10 @@ TEST(Sound, PlayedBufferIsHeardAndStopAndMuteAreSilent) {
             CHILD_CHECK(platform::IsSoundBufferPlaying(b), 6);
             platform::StopSoundBuffer(b);
             CHILD_CHECK(!platform::IsSoundBufferPlaying(b), 7);
+            uint32_t kept = platform::GetSoundBufferPosition(b);
+            CHILD_CHECK(kept > 0, 8);  // a stop keeps the place
             Sleep(400);
+            CHILD_CHECK(platform::GetSoundBufferPosition(b) == kept, 9);
             platform::SetSoundBufferVolume(b, -10000);  // playing, but at silence
             platform::PlaySoundBuffer(b, true);
             Sleep(400);
@@ -51,10 +56,40 @@ TEST(Sound, PlayedBufferIsHeardAndStopAndMuteAreSilent) {
         &result);
     ASSERT_EQ(result, 0);
     ASSERT_TRUE(cap.ok);
-    ASSERT_GT(cap.Seconds(), 1.0);
-    EXPECT_GT(cap.Peak(0.05, 0.4), 2000);        // the tone
-    EXPECT_EQ(cap.Peak(0.7, 0.85), 0);           // stopped
-    EXPECT_EQ(cap.Peak(cap.Seconds() - 0.25, cap.Seconds()), 0);  // muted
+    // The tone, then silence through the stop and the muted play to the end.
+    auto runs = cap.Runs();
+    ASSERT_EQ(runs.size(), 2u) << cap.Describe();
+    EXPECT_TRUE(runs[0].sound);
+    EXPECT_GT(runs[0].peak, 2000);
+    EXPECT_GT(runs[0].seconds, 0.3) << cap.Describe();
+    EXPECT_GT(runs[1].seconds, 0.6) << cap.Describe();
+}
+
+// The whole road of a sound effect: datakit's WAV file, a slot, PlaySoundEffect, the device.
+TEST(Sound, EffectSlotIsHeardAndStopIsSilent) {
+    int result = -1;
+    auto cap = audiotest::RunOnWaveOutput(
+        [] {
+            CHILD_CHECK(InitDirectSound(nullptr) == 0, 2);
+            CHILD_CHECK(!platform::IsNullAudioDevice(), 3);
+            std::string path = std::string(VASK_BINARY_DIR) + "/run/Data\\Sound\\aWind.wav";
+            LoadSoundEffect(0, path.c_str());
+            CHILD_CHECK(GetSoundEffectBufferCount(0) == 1, 4);
+            CHILD_CHECK(PlaySoundEffect(0, nullptr, 1) == 0, 5);
+            Sleep(400);
+            StopSoundEffect(0, true);
+            Sleep(400);
+            ShutdownDirectSound();
+            return 0;
+        },
+        &result);
+    ASSERT_EQ(result, 0) << "child step failed (datakit build must have written the run folder)";
+    ASSERT_TRUE(cap.ok);
+    auto runs = cap.Runs();
+    ASSERT_EQ(runs.size(), 2u) << cap.Describe();
+    EXPECT_GT(runs[0].peak, 2000) << cap.Describe();
+    EXPECT_GT(runs[0].seconds, 0.25) << cap.Describe();
+    EXPECT_GT(runs[1].seconds, 0.25) << cap.Describe();
 }
 
 TEST(Sound, NullDeviceKeepsEveryBuffersState) {

@@ -12,6 +12,7 @@
 #include "app/scene_state.h"
 #include "assets/bmd_model.h"
 #include "assets/model_decoder.h"
+#include "app/constants/terrain_attribute.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/messages.h"
@@ -123,11 +124,13 @@ TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
         std::vector<uint8_t> bytes;  // written raw
         const char* message;
     };
-    std::vector<uint8_t> badAttribute(TERRAIN_ATT_SIZE_WORD, 0);  // head (0, 0, 0, 0) after descrambling
+    // Zero bytes descramble to the key, so the head is not (0, F, 255, 255).
+    std::vector<uint8_t> badAttribute(TERRAIN_ATT_SIZE_WORD, 0);
     const std::vector<Case> cases = {
         {"EncTerrain1.map", Encode(std::vector<uint8_t>(1000, 0)), "Data\\World1\\EncTerrain1.map file corrupted."},
         {"TerrainHeight.OZB", std::vector<uint8_t>(5000, 0), "Data\\World1\\TerrainHeight.OZB file corrupted."},
         {"EncTerrain1.obj", Encode({0, 1}), "Data\\World1\\EncTerrain1.obj file corrupted."},
+        {"TerrainLight.OZJ", std::vector<uint8_t>(1000, 7), "Data\\World1\\TerrainLight.OZJ file corrupted."},
     };
     for (const Case& c : cases) {
         const std::string path = g_RunDir + "/Data/World1/" + c.file;
@@ -175,6 +178,45 @@ TEST_F(WorldLoading, LoginAndCharacterWorldsLoadFromTheirFolders) {
         EXPECT_EQ(g_DestroyCount, 0) << world << Log();
         EXPECT_GT(CountWorldObjects(), 20) << world;
         EXPECT_GT(g_ModelTable[0].MeshCount, 0) << world;
+    }
+    UnloadWorld();
+}
+
+// A copy of World1 under another folder number, its three encoded files rewritten to store it,
+// with the object models of World75 numbered the generic way.
+void MakeFolderCopy(int folder) {
+    const std::string dir = g_RunDir + "/Data/World" + std::to_string(folder);
+    std::system(("rm -rf " + dir + " && cp -r " + g_RunDir + "/Data/World1 " + dir).c_str());
+    std::system(("rm -rf " + g_RunDir + "/Data/Object" + std::to_string(folder) + " && cp -r " + g_RunDir +
+                 "/Data/Object75 " + g_RunDir + "/Data/Object" + std::to_string(folder))
+                    .c_str());
+    for (const char* ext : {"map", "att", "obj"}) {
+        const std::string from = dir + "/EncTerrain1." + ext;
+        const std::string raw = ReadAll(from);
+        std::vector<uint8_t> body(raw.size());
+        DecodeModelData(body.data(), reinterpret_cast<const uint8_t*>(raw.data()), static_cast<int>(raw.size()));
+        body[1] = static_cast<uint8_t>(folder);
+        if (std::string(ext) == "att") body[1] ^= TERRAIN_ATTRIBUTE_KEY[1];
+        std::remove(from.c_str());
+        WriteAll(dir + "/EncTerrain" + std::to_string(folder) + "." + ext, Encode(body));
+    }
+}
+
+TEST_F(WorldLoading, EventWorldsShareTheirGroupsFolder) {
+    MakeFolderCopy(12);
+    MakeFolderCopy(25);
+    struct Case {
+        int world;
+        bool tiles;  // the Korvath worlds have a water surface instead of tile textures
+    };
+    for (const Case& c : {Case{11, true}, Case{52, true}, Case{36, false}, Case{24, false}}) {
+        g_DestroyCount = 0;
+        g_MapManager.WorldActive = c.world;
+        g_MapManager.LoadWorld(c.world);
+        EXPECT_EQ(g_DestroyCount, 0) << c.world << Log();
+        EXPECT_GT(CountWorldObjects(), 20) << c.world;
+        EXPECT_GT(g_ModelTable[0].MeshCount, 0) << c.world;
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(30261) != nullptr, c.tiles) << c.world;
     }
     UnloadWorld();
 }

@@ -6,6 +6,9 @@
 
 #include "app/scene_state.h"
 #include "characters/character_records.h"
+#include "assets/bmd_model.h"
+#include "data/hero_attributes.h"
+#include "world/view_frustum.h"
 #include "world/world_number.h"
 #include "world/world_objects.h"
 
@@ -172,6 +175,65 @@ TEST_F(WorldObjects, CountsBeyondTheBodyAreNotRead) {
         EXPECT_EQ(DecodeWorldObjects(c.body.data(), c.body.size()), c.result) << c.what;
         EXPECT_EQ(CountWorldObjects(), c.created) << c.what;
     }
+}
+
+// Drawing an object prepares its model, which sets the model's light: a mark of having been drawn.
+bool DrawnInFrame(int type) {
+    g_ModelTable[type].Light[0] = -1.0f;
+    RenderWorldObjects();
+    return g_ModelTable[type].Light[0] != -1.0f;
+}
+
+TEST_F(WorldObjects, World2HidesType100FromLowLevelHeroes) {
+    HeroAttributes hero = {};
+    HeroAttributes* saved = g_HeroAttributes;
+    g_HeroAttributes = &hero;
+    g_MapManager.WorldActive = 2;
+    OBJECT* o = At(12800, 12800, 100);
+    ASSERT_NE(o, nullptr);
+    o->HiddenMesh = -1;
+    const float centre[3] = {12800, 12800, 0};
+    CreateViewFrustum2D(centre);
+
+    struct Case {
+        uint8_t heroClass;
+        uint16_t level;
+        bool shown;
+    };
+    const Case cases[] = {{0, 49, false}, {0, 50, true}, {3, 33, true}, {3, 32, false}, {6, 33, true}};
+    for (const Case& c : cases) {
+        g_pHero->Class = c.heroClass;
+        hero.level = c.level;
+        EXPECT_EQ(DrawnInFrame(100), c.shown) << int(c.heroClass) << " level " << c.level;
+    }
+    // Other types are drawn for anyone.
+    At(12810, 12800, 101);
+    hero.level = 1;
+    EXPECT_TRUE(DrawnInFrame(101));
+    g_HeroAttributes = saved;
+}
+
+TEST_F(WorldObjects, ObjectsOfBlocksOutOfViewLoseTheirVisibleFlag) {
+    OBJECT* nearObject = At(12800, 12800);
+    OBJECT* farObject = At(500, 500);
+    OBJECT* dead = At(12900, 12800);
+    dead->Live = 0;
+    const float centre[3] = {12800, 12800, 0};
+    CreateViewFrustum2D(centre);
+    RenderWorldObjects();
+    EXPECT_TRUE(nearObject->Visible);
+    EXPECT_FALSE(farObject->Visible);
+    EXPECT_FALSE(dead->Visible);  // not live: not looked at
+    EXPECT_TRUE(g_ObjectBlocks[8 * 16 + 8].Visible);
+    EXPECT_FALSE(g_ObjectBlocks[0].Visible);
+
+    // The move pass keeps what it saw; a block that left the view clears its objects' flags.
+    farObject->Visible = 1;
+    dead->Visible = 1;
+    MoveWorldObjects();
+    EXPECT_TRUE(nearObject->Visible);
+    EXPECT_FALSE(farObject->Visible);
+    EXPECT_TRUE(dead->Visible);  // a visible block leaves its dead objects alone
 }
 
 }  // namespace

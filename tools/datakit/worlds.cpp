@@ -1,4 +1,5 @@
 // datakit family "worlds": sample worlds (heights, tile layers, attributes, objects, light, tiles) and their dump.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
 #include "datakit/datakit.h"
+#include "datakit/textures.h"
 #include "net/packet_reader.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -170,14 +172,14 @@ Bytes HeightBitmap(const SampleWorld& w) {
     return b;
 }
 
-// Light map: warm daylight, darker toward the map's edges; rows bottom first as WriteJpeg takes them.
+// Light map: warm daylight, darker toward the map's edges. The picture's top row is tile row 255.
 std::vector<unsigned char> LightPicture() {
     std::vector<unsigned char> rgb(TERRAIN_CELLS * 3);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const float e = std::fmin(1.0f, std::hypot(x - 128.0f, y - 128.0f) / 181.0f);
             const float l = 1.0f - 0.35f * e;
-            unsigned char* p = &rgb[(y * 256 + x) * 3];
+            unsigned char* p = &rgb[((255 - y) * 256 + x) * 3];
             p[0] = static_cast<unsigned char>(255 * l);
             p[1] = static_cast<unsigned char>(245 * l);
             p[2] = static_cast<unsigned char>(225 * l);
@@ -234,16 +236,6 @@ Bytes BoxModel(const char* name, float width, float height, const std::string& t
     return WriteModelFile(m, 12);
 }
 
-// A picture written as the plain file and wrapped into its container by the client's converter.
-bool WritePicture(const datakit::BuildContext& ctx, const std::string& gameName, int w, int h,
-                  const std::vector<unsigned char>& rgb) {
-    const std::string path = datakit::OutPath(ctx, gameName.c_str());
-    if (!WriteJpeg(path.c_str(), w, h, rgb.data(), 90)) return false;
-    const bool ok = CGlobalBitmap::ConvertImageFile(path.c_str());
-    std::remove(path.c_str());
-    return ok;
-}
-
 bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
     const int folder = w.world + 1;
     char name[128];
@@ -257,17 +249,22 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
 
     // Height: a 4-byte head copied from the bitmap, then the bitmap.
     const Bytes bmp = HeightBitmap(w);
-    Bytes ozb(bmp.begin(), bmp.begin() + 4);
-    ozb.insert(ozb.end(), bmp.begin(), bmp.end());
+    Bytes ozb(bmp.size() + 4);
+    std::copy(bmp.begin(), bmp.begin() + 4, ozb.begin());
+    std::copy(bmp.begin(), bmp.end(), ozb.begin() + 4);
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainHeight.OZB", folder);
     ok &= datakit::WriteOut(ctx, name, ozb);
 
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
-    ok &= WritePicture(ctx, name, 256, 256, LightPicture());
+    ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
     for (const TileColour& t : kTiles) {
         std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, t.file);
-        ok &= WritePicture(ctx, name, 64, 64, TilePicture(t, 64));
+        ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, TilePicture(t, 64));
     }
+    // The standing grass of the grass layer (layer 0).
+    const TileColour grass = {"TileGrass01", 90, 190, 60};
+    std::snprintf(name, sizeof(name), "Data\\World%d\\TileGrass01.tga", folder);
+    ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, TilePicture(grass, 64));
 
     // Object models: a tree (slot 0), a house (slot 1) and a stone (slot 30).
     struct Model {
@@ -288,7 +285,7 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
         const std::string model = std::string(w.modelFolder) + file + ".bmd";
         ok &= datakit::WriteOut(ctx, model.c_str(), BoxModel(file, m.w, m.h, texture));
         const TileColour colour = {file, m.r, m.g, m.b};
-        ok &= WritePicture(ctx, std::string(w.modelFolder) + texture, 32, 32, TilePicture(colour, 32));
+        ok &= datakit::WriteContainerPicture(ctx, std::string(w.modelFolder) + texture, 32, 32, TilePicture(colour, 32));
     }
     return ok;
 }

@@ -16,7 +16,7 @@
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
 
-// Until their own issue builds them, the handlers of map moves, account steps and ping only
+// Until their messages are built, the handlers of map moves, account steps and ping only
 // leave their trace line.
 
 void ReceivePing(const uint8_t* packet) {

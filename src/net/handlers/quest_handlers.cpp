@@ -3,7 +3,7 @@
 
 #include "net/handlers/handler_trace.h"
 
-// Until their own issue builds them, these handlers only leave their trace line; the ones that
+// Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as not handled.
 
 void ReceiveQuestStateList(const uint8_t* packet) {

@@ -1,9 +1,9 @@
-// Receive handlers of the viewport messages: characters, monsters, summons and ground items coming into view and leaving it.
+// Receive handlers of the viewport messages: characters, monsters, summons and items coming into view and leaving it.
 #include "net/handlers/viewport_handlers.h"
 
 #include "net/handlers/handler_trace.h"
 
-// Until their own issue builds them, these handlers only leave their trace line; the ones that
+// Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as not handled.
 
 void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {

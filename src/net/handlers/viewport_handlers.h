@@ -1,4 +1,4 @@
-// Receive handlers of the viewport messages: characters, monsters, summons and ground items coming into view and leaving it.
+// Receive handlers of the viewport messages: characters, monsters, summons and items coming into view and leaving it.
 #pragma once
 #include <cstdint>
 

@@ -1,15 +1,23 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
-// No per-world module is built yet: every hook declines and the load hooks find nothing to do.
+// No per-world module is built yet: the hooks decline and the load hooks find nothing to do; the
+// Korvath worlds get the least water surface.
 #include "world/modules/world_modules.h"
+
+#include "world/world_number.h"
 
 namespace KorvathWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-// The water surface of the worlds 24-29 and 36 comes with their module; until then they have none.
-bool CreateWaterSurface() { return false; }
+// The worlds 24-29 and 36 have a water surface in place of tile textures; its waves and its
+// height come with the module, so the least surface is flat at height 0.
+static bool s_bWaterSurface = false;
+bool CreateWaterSurface() {
+    s_bWaterSurface = CMapManager::IsWorld25Group(g_MapManager.WorldActive);
+    return s_bWaterSurface;
+}
 float GetWaterHeight(float, float) { return 0.0f; }
-bool HasWaterSurface() { return false; }
+bool HasWaterSurface() { return s_bWaterSurface; }
 int CreateBoid(OBJECT*) { return 0; }
 void MoveBoid(OBJECT*) {}
 bool UpdateAmbientEffect(int&, int&) { return false; }

@@ -1,4 +1,4 @@
-// Benchmark: frame cutting, deciphering and dispatch of a realistic mix of game-server frames.
+// Benchmarks of the network hot paths: the cipher blocks, and frame cutting, deciphering and dispatch.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +8,7 @@
 #include "data/hero_attributes.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
+#include "net/packet_cipher.h"
 #include "net/receive_pump.h"
 
 namespace {
@@ -46,6 +47,35 @@ std::vector<uint8_t> MakeMix(const nettest::KeySet& keys, int* frameCount) {
     *frameCount = count;
     return mix;
 }
+
+void BM_EncryptBlocks(benchmark::State& state) {
+    nettest::KeySet keys;
+    nettest::InstallKeys(&keys);
+    std::vector<uint8_t> plain(4096 + 8, 0x5A), cipher(4096 / 8 * 11);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(i * 31);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EncryptBlocks(g_SendKey, cipher.data(), plain.data(), 4096));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 4096);
+}
+BENCHMARK(BM_EncryptBlocks);
+
+void BM_DecryptBlocks(benchmark::State& state) {
+    nettest::KeySet keys;
+    nettest::InstallKeys(&keys);
+    std::vector<uint8_t> plain(4096 + 8, 0x5A), cipher(4096 / 8 * 11), back(4096);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(i * 31);
+    EncryptBlocks(keys.peerEncrypt, cipher.data(), plain.data(), 4096);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            DecryptBlocks(g_ReceiveKey, back.data(), cipher.data(), static_cast<int>(cipher.size())));
+        benchmark::ClobberMemory();
+    }
+    // Throughput counted in deciphered (plaintext) bytes.
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 4096);
+}
+BENCHMARK(BM_DecryptBlocks);
 
 void BM_CutDecipherDispatch(benchmark::State& state) {
     nettest::KeySet keys;

@@ -1,0 +1,29 @@
+// The key-state table: one state per virtual key, stepped once per logic tick while the window is active.
+#pragma once
+#include <cstdint>
+
+// Key states.
+constexpr uint8_t KEY_STATE_UP = 0;
+constexpr uint8_t KEY_STATE_RELEASED = 1;  // released in this tick
+constexpr uint8_t KEY_STATE_PRESSED = 2;   // pressed in this tick
+constexpr uint8_t KEY_STATE_HELD = 3;
+
+class CKeyStateTable {
+public:
+    static CKeyStateTable& GetInstance();
+    // Polls keys 0 to 255 and steps each state; does nothing while the window is inactive. An Enter
+    // press counts only when the window procedure saw the Enter character since the last tick.
+    void Update();
+    uint8_t GetState(int virtualKey) const;
+    // Steps one key from whether it is down now (the body of Update, also for tests).
+    void StepKey(int virtualKey, bool down);
+    void Clear();
+
+private:
+    uint8_t m_States[256] = {};
+};
+
+// Pressed in this tick; false while the window is inactive.
+bool IsKeyPressed(int virtualKey);
+// Up; false while the window is inactive.
+bool IsKeyUp(int virtualKey);

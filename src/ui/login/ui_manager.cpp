@@ -1,0 +1,19 @@
+// The classic UI manager's life: it owns the harmony and add-option tables that item rules read.
+#include "ui/login/ui_manager.h"
+
+#include "data/harmony_options.h"
+#include "data/item_add_options.h"
+
+CUIManager* g_pUIManager = nullptr;
+
+CUIManager::CUIManager() {
+    g_pJewelHarmonyInfo = CreateJewelHarmonyInfo();
+    g_pItemAddOptioninfo = CreateItemAddOptionInfo();
+}
+
+CUIManager::~CUIManager() {
+    delete g_pItemAddOptioninfo;
+    g_pItemAddOptioninfo = nullptr;
+    delete g_pJewelHarmonyInfo;
+    g_pJewelHarmonyInfo = nullptr;
+}

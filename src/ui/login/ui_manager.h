@@ -1,0 +1,14 @@
+// The classic UI manager made once at start-up (least form: the two option tables it keeps).
+#pragma once
+
+class CUIManager {
+public:
+    // Makes the harmony option table and the add-option table and publishes both.
+    CUIManager();
+    // Deletes the add-option table, then the harmony table, clearing their pointers.
+    virtual ~CUIManager();
+    CUIManager(const CUIManager&) = delete;
+    CUIManager& operator=(const CUIManager&) = delete;
+};
+
+extern CUIManager* g_pUIManager;

@@ -1,0 +1,115 @@
+// Round trips of the sample tables: datakit writes them, the client's loaders read them back, and
+// datakit's dump (through the same loaders) gives the source rows again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/harmony_options.h"
+#include "data/item_add_options.h"
+#include "data/item_table.h"
+#include "data/skill_table.h"
+#include "data/small_tables.h"
+#include "data/text_table.h"
+#include "data_fixture.h"
+
+using namespace fixture;
+
+namespace {
+
+const std::string kSample = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/";
+const std::string kDatakit = std::string(VASK_BINARY_DIR) + "/datakit";
+
+std::vector<std::string> DataLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    std::string line;
+    while (std::getline(ss, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class DatakitRoundTrip : public ::testing::Test {
+protected:
+    // Each test writes its own data set: ctest runs the tests of this suite side by side.
+    void SetUp() override {
+        s_dir = TempDir();
+        s_built = std::system((kDatakit + " build '" + s_dir + "' > '" + s_dir + "/build.log' 2>&1").c_str()) == 0;
+    }
+    std::string Data(const char* rel) const { return s_dir + "/Data/" + rel; }
+    std::string Dump(const char* rel) const {
+        const std::string out = s_dir + "/dump.txt";
+        std::string cmd = kDatakit + " dump '" + Data(rel) + "' > '" + out + "' 2>/dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << rel;
+        return ReadAll(out);
+    }
+    static inline std::string s_dir;
+    static inline bool s_built = false;
+};
+
+}  // namespace
+
+TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
+    ASSERT_TRUE(s_built) << ReadAll(s_dir + "/build.log");
+    const struct {
+        const char* file;
+        const char* source;
+    } tables[] = {
+        {"Local/Text.bmd", "texts.txt"},
+        {"Local/Item.bmd", "items.txt"},
+        {"Local/Skill.bmd", "skills.txt"},
+        {"Gate.bmd", "gates.txt"},
+        {"Local/Filter.bmd", "filter_words.txt"},
+        {"Local/FilterName.bmd", "filter_names.txt"},
+        {"Local/MonsterSkill.bmd", "monster_skills.txt"},
+        {"Local/Dialog.bmd", "dialogs.txt"},
+        {"Local/NpcName.txt", "npc_names.txt"},
+        {"Local/JewelOfHarmonyOption.bmd", "harmony.txt"},
+        {"Local/ItemAddOption.bmd", "add_options.txt"},
+        {"Local/ItemPrice.txt", "item_prices.txt"},
+    };
+    for (const auto& t : tables) {
+        std::vector<std::string> source = DataLines(ReadAll(kSample + t.source));
+        std::vector<std::string> dump = DataLines(Dump(t.file));
+        // Tables kept in number order dump in that order; the sources are written so.
+        EXPECT_EQ(dump, source) << t.file;
+    }
+}
+
+TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
+    ASSERT_TRUE(s_built);
+    FailureRecorder rec(s_dir);
+    std::vector<ItemInfo> items(MAX_ITEM_TYPES);
+    std::vector<SkillInfo> skills(MAX_SKILLS);
+    std::vector<GateInfo> gates(MAX_GATES);
+    ItemInfo* si = g_ItemInfo;
+    SkillInfo* ss = g_SkillInfo;
+    GateInfo* sg = g_GateInfo;
+    g_ItemInfo = items.data();
+    g_SkillInfo = skills.data();
+    g_GateInfo = gates.data();
+    EXPECT_TRUE(LoadItemTable(Data("Local/Item.bmd").c_str()));
+    EXPECT_TRUE(LoadSkillTable(Data("Local/Skill.bmd").c_str()));
+    EXPECT_TRUE(LoadGateTable(Data("Gate.bmd").c_str()));
+    EXPECT_TRUE(LoadFilterNameTable(Data("Local/FilterName.bmd").c_str()));
+    EXPECT_STREQ(items[3 * 512 + 1].name, "Pike");
+    EXPECT_EQ(items[6144].requiredLevel, 180);
+    EXPECT_EQ(items[7189].fixedPrice, 250000u);
+    EXPECT_STREQ(skills[38].name, "Shatter");
+    EXPECT_EQ(skills[38].skillType, 3);
+    EXPECT_EQ(gates[3].minLevel, 10);
+    EXPECT_EQ(g_FilterNameWordCount, 3);
+    g_ItemInfo = si;
+    g_SkillInfo = ss;
+    g_GateInfo = sg;
+
+    CTextTable texts;
+    ASSERT_TRUE(texts.Load(Data("Local/Text.bmd").c_str(), TEXT_COUNTRY_MASK_STARTUP));
+    EXPECT_STREQ(texts.GetText(609), "There is nothing more to say.");
+    EXPECT_STREQ(texts.GetText(1300005), "Welcome, traveller.");
+    EXPECT_STREQ(texts.GetText(8800001), "");  // another country's text
+    EXPECT_EQ(rec.Log(), "");
+    EXPECT_EQ(rec.SentDestroys(), 0);
+}

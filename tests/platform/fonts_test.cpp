@@ -1,0 +1,58 @@
+// Font lookup with a Korean-capable fallback, monochrome glyphs, and headless message boxes.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+
+namespace {
+
+int InkCount(const platform::GlyphBitmap& g) { return static_cast<int>(std::count(g.ink.begin(), g.ink.end(), 1)); }
+
+TEST(Fonts, GulimFallsBackToAFaceWithHangulAndRendersBinaryInk) {
+    platform::Font* normal = platform::CreateFont("Gulim", 12, false);
+    platform::Font* bold = platform::CreateFont("Gulim", 12, true);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_FALSE(platform::FontFilePath(normal).empty());
+    EXPECT_EQ(platform::FontPixelHeight(normal), 12);
+    EXPECT_TRUE(platform::FontIsBold(bold));
+    EXPECT_GT(platform::FontLineHeight(normal), 0);
+
+    EXPECT_TRUE(platform::FontHasGlyph(normal, 0xAC00)) << "no Hangul in " << platform::FontFilePath(normal);
+    EXPECT_TRUE(platform::FontHasGlyph(normal, 0xD7A3));
+    platform::GlyphBitmap hangul, hangulBold, letter;
+    ASSERT_TRUE(platform::RenderGlyph(normal, 0xAC00, &hangul));  // the first Hangul syllable
+    ASSERT_TRUE(platform::RenderGlyph(bold, 0xAC00, &hangulBold));
+    ASSERT_TRUE(platform::RenderGlyph(normal, 'A', &letter));
+    EXPECT_GT(InkCount(hangul), 0);
+    EXPECT_GT(InkCount(hangulBold), InkCount(hangul));
+    EXPECT_GT(InkCount(letter), 0);
+    EXPECT_EQ(hangul.ink.size(), static_cast<size_t>(hangul.width * hangul.height));
+    for (char c : hangul.ink) EXPECT_TRUE(c == 0 || c == 1);
+    EXPECT_GT(hangul.advance, 0);
+
+    platform::DeleteFont(normal);
+    platform::DeleteFont(bold);
+    EXPECT_EQ(platform::CreateFont("Gulim", 0, false), nullptr);
+}
+
+std::string s_logged;
+
+TEST(MessageBox, HeadlessLogsAndAnswersTheDefault) {
+    setenv("VASK_HEADLESS", "1", 1);
+    s_logged.clear();
+    platform::SetMessageBoxLogger([](const char* caption, const char* text) { s_logged = std::string(caption) + "|" + text; });
+    EXPECT_EQ(platform::ShowMessageBox("Close Game?", "Vask Online", platform::MB_OKCANCEL), platform::ID_OK);
+    EXPECT_EQ(s_logged, "Vask Online|Close Game?");
+    EXPECT_EQ(platform::ShowMessageBox("Sure?", "Q", platform::MB_YESNO), platform::ID_YES);
+    EXPECT_EQ(platform::ShowMessageBox(nullptr, nullptr, platform::MB_OK | platform::MB_ICONWARNING), platform::ID_OK);
+    EXPECT_EQ(s_logged, "|");
+    platform::SetMessageBoxLogger(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// Real input through the X server into window messages; driven by xdotool, so it runs only when the
+// serial end-to-end wrapper asks for it (VASK_XDOTOOL_TESTS=1), never beside other windows.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/gl_context.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+
+namespace {
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof(buf), p)) out += buf;
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+std::vector<platform::Message> PumpFor(uint32_t ms) {
+    std::vector<platform::Message> got;
+    uint32_t end = platform::GetTickCount() + ms;
+    while (static_cast<int32_t>(platform::GetTickCount() - end) < 0) {
+        platform::Message m;
+        while (platform::PeekMessage(&m, true)) got.push_back(m);
+        platform::SleepMs(10);
+    }
+    return got;
+}
+
+bool Has(const std::vector<platform::Message>& got, uint32_t message, uintptr_t wParam) {
+    return std::any_of(got.begin(), got.end(),
+                       [&](const platform::Message& m) { return m.message == message && m.wParam == wParam; });
+}
+
+const platform::Message* Find(const std::vector<platform::Message>& got, uint32_t message) {
+    for (const platform::Message& m : got)
+        if (m.message == message) return &m;
+    return nullptr;
+}
+
+TEST(WindowInput, MouseAndKeysArriveAsWindowMessages) {
+    const char* enabled = std::getenv("VASK_XDOTOOL_TESTS");
+    if (!enabled || std::string(enabled) != "1") GTEST_SKIP() << "needs the serial xdotool run";
+    platform::ResetMessageQueue();
+    platform::ScopedGlWindow window(200, 150);
+    ASSERT_TRUE(window.Ok()) << window.Error();
+    std::vector<platform::Message> got = PumpFor(300);
+
+    std::string id = Shell("xdotool search --onlyvisible --name 'vask gl test' | head -1");
+    ASSERT_FALSE(id.empty());
+    Shell("xdotool windowfocus --sync " + id);
+    std::vector<platform::Message> more = PumpFor(300);
+    got.insert(got.end(), more.begin(), more.end());
+    EXPECT_TRUE(Has(got, platform::MSG_ACTIVATE, platform::ACTIVATE_ACTIVE));
+
+    Shell("xdotool mousemove --window " + id + " 50 40");
+    got = PumpFor(300);
+    const platform::Message* move = Find(got, platform::MSG_MOUSEMOVE);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(platform::LowWord(static_cast<uintptr_t>(move->lParam)), 50u);
+    EXPECT_EQ(platform::HighWord(static_cast<uintptr_t>(move->lParam)), 40u);
+
+    // Pumped between the clicks: the double-click time counts when the events are read.
+    Shell("xdotool click 1");
+    got = PumpFor(700);
+    Shell("xdotool click --repeat 2 --delay 80 1");
+    more = PumpFor(700);
+    got.insert(got.end(), more.begin(), more.end());
+    Shell("xdotool click 3");
+    more = PumpFor(300);
+    got.insert(got.end(), more.begin(), more.end());
+    std::vector<uint32_t> buttons;
+    for (const platform::Message& m : got)
+        if (m.message >= platform::MSG_LBUTTONDOWN && m.message <= platform::MSG_MBUTTONDBLCLK) buttons.push_back(m.message);
+    std::vector<uint32_t> expected = {platform::MSG_LBUTTONDOWN, platform::MSG_LBUTTONUP, platform::MSG_LBUTTONDOWN,
+                                      platform::MSG_LBUTTONUP, platform::MSG_LBUTTONDBLCLK, platform::MSG_LBUTTONUP,
+                                      platform::MSG_RBUTTONDOWN, platform::MSG_RBUTTONUP};
+    EXPECT_EQ(buttons, expected);
+
+    Shell("xdotool click 5");
+    got = PumpFor(200);
+    const platform::Message* wheel = Find(got, platform::MSG_MOUSEWHEEL);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(static_cast<int16_t>(platform::HighWord(wheel->wParam)), -120);
+
+    Shell("xdotool type --delay 30 'a1' && xdotool key Return F12");
+    got = PumpFor(300);
+    EXPECT_TRUE(Has(got, platform::MSG_KEYDOWN, 'A'));
+    EXPECT_TRUE(Has(got, platform::MSG_KEYUP, 'A'));
+    EXPECT_TRUE(Has(got, platform::MSG_CHAR, 'a'));
+    EXPECT_TRUE(Has(got, platform::MSG_CHAR, '1'));
+    EXPECT_TRUE(Has(got, platform::MSG_KEYDOWN, platform::VK_RETURN));
+    EXPECT_TRUE(Has(got, platform::MSG_CHAR, 13));
+    EXPECT_TRUE(Has(got, platform::MSG_KEYDOWN, platform::VK_F12));
+
+    Shell("xdotool key alt+F4 F10");
+    got = PumpFor(200);
+    EXPECT_TRUE(Has(got, platform::MSG_SYSKEYDOWN, platform::VK_F10));
+    EXPECT_TRUE(Has(got, platform::MSG_SYSKEYDOWN, platform::VK_F1 + 3));
+    EXPECT_FALSE(Has(got, platform::MSG_KEYDOWN, platform::VK_F1 + 3));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Pictures for the sample data: generated patterns and the writer into their containers.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "datakit/datakit.h"
+
+namespace datakit {
+
+// RGB, top row first. Patterns: solid, checker, gradient, chrome.
+std::vector<unsigned char> MakePicture(int w, int h, const std::string& pattern, int r, int g, int b);
+// Writes the picture under its game name (".jpg", ".tga" or ".bmp") as its container.
+bool WriteContainerPicture(const BuildContext& ctx, const std::string& gameName, int w, int h,
+                           const std::vector<unsigned char>& rgbTopFirst);
+
+}  // namespace datakit
