@@ -35,7 +35,7 @@ for f in "${fuzzers[@]}"; do
   mkdir -p "$work"
   seeds=()
   [ -d "$corpus" ] && seeds=("$corpus")
-  "$f" -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 "$work" "${seeds[@]}" \
+  "$f" -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="build/test/fuzz-work/$name-" "$work" "${seeds[@]}" \
        >"build/test/fuzz-work/$name.log" 2>&1 &
   pids+=("$!:$name")
 done

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/error_report.h"
+#include "app/input.h"
 #include "app/login_scene.h"
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
@@ -31,7 +32,9 @@ bool s_bRenderFlagRearm = false;
 void RunLogicTick() {
     CKeyStateTable::GetInstance().Update();
     if (g_iSceneState == 2 || g_iSceneState == 4) {
+        // The scene timer restarts each tick; the login windows' update will take its elapsed time.
         if (g_pTimer) g_pTimer->ResetTimer();
+        CInput::GetInstance().Update();
     }
     switch (g_iSceneState) {
     case 2: UpdateLoginScene(); break;

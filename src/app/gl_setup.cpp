@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/error_report.h"
+#include "app/input.h"
 #include "app/registry_key.h"
 #include "app/settings.h"
 #include "data/text_table.h"
@@ -44,6 +45,7 @@ void FailContext(const char* logFormat, const char* caption, int code) {
 // Everything whose size follows the window.
 void RebuildForSize() {
     CreateClientFonts();
+    CInput::GetInstance().SetScreenSize(static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
 }
 
 }  // namespace

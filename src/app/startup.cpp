@@ -11,6 +11,7 @@
 #include "app/failure_handlers.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
+#include "app/input.h"
 #include "app/language_helper.h"
 #include "app/random.h"
 #include "app/registry_key.h"
@@ -181,6 +182,7 @@ int WinMain(const char* commandLine, int showCommand) {
 
     CreateClientFonts();
     std::setlocale(LC_ALL, "C");
+    CInput::GetInstance().Create(g_hWnd, static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
 
     if (g_bMusicOn) {
         platform::MusicCreate(g_hWnd);

@@ -289,6 +289,12 @@ int DecodeWorldObjects(const uint8_t* data, size_t size) {
         for (float& v : position) v = r.Float();
         for (float& v : angle) v = r.Float();
         const float scale = r.Float();
+        // A position, angle or scale that is not a number, or too large for an int, would reach
+        // integer conversions in the placement rules; such a record is skipped.
+        auto sane = [](float v) { return std::isfinite(v) && std::fabs(v) < 1.0e9f; };
+        bool ok = sane(scale);
+        for (int k = 0; k < 3; ++k) ok = ok && sane(position[k]) && sane(angle[k]);
+        if (!ok) continue;
         CreateWorldObject(type, position, angle, scale);
     }
     return mapNumber;

@@ -162,3 +162,41 @@ TEST(FrameLoop, RenderFlagTickIsTrueOncePerInterval) {
 }
 
 }  // namespace
+
+#include "platform/gl_context.h"
+#include "world/world_number.h"
+
+namespace {
+
+// The frame of a held game scene clears to the world's colour and presents nothing, so the back
+// buffer still shows the clear.
+TEST(FrameLoopGl, GameFrameClearsToTheWorldColour) {
+    platform::ScopedGlWindow window(64, 48);
+    ASSERT_TRUE(window.Ok()) << window.Error();
+    platform::UseManualClock(5000);
+    int oldWorld = g_MapManager.WorldActive;
+    g_iSceneState = 5;
+    g_iWorldEnterHold = 9999;
+    g_bExiting = false;
+    g_bConnectionWatch = false;
+
+    const struct {
+        int world;
+        float rgb[3];
+    } cases[] = {{10, {0.01171875f, 0.09765625f, 0.171875f}}, {65, {0.578125f, 0.69921875f, 0.87109375f}}};
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        RenderScene(nullptr);
+        gl.Finish();
+        unsigned char px[4] = {0, 0, 0, 0};
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.ReadPixels(32, 24, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(px[i], c.rgb[i] * 255.0f, 8.5f) << "world " << c.world;
+    }
+    g_MapManager.WorldActive = oldWorld;
+    g_iSceneState = 1;
+    g_iWorldEnterHold = 0;
+    platform::ResetClockHooks();
+}
+
+}  // namespace
