@@ -151,7 +151,7 @@ int WinMain(const char* commandLine, int showCommand) {
     WriteRunHeader(versionText, version);
 
     char address[32];
-    uint16_t port = 0;
+    uint16_t port = g_ClientInfo.m_wServerPort;  // /y without /z keeps the port
     if (ParseServerOverride(commandLine, address, sizeof(address), &port)) g_ClientInfo.SetServer(address, port);
 
     if (!OpenOwnExecutable(exeName)) return START_FAILED;
