@@ -15,33 +15,59 @@
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "characters/character_records.h"
+#include "characters/physics_manager.h"
+#include "data/skill_manager.h"
+#include "hero/chat_send.h"
+#include "hero/key_press_once.h"
+#include "hero/notices.h"
 #include "net/client_socket.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "platform/socket.h"
+#include "platform/window.h"
+#include "ui/classic/ui_control.h"
+#include "ui/framework/server_lost_msgbox.h"
+#include "ui/login/ui_mng.h"
 #include "ui/framework/key_state_table.h"
+#include "app/world_sounds.h"
 #include "world/world_number.h"
 
 namespace {
 
 uint32_t s_dwRenderFlagStart = 0;
 bool s_bRenderFlagRearm = false;
+uint32_t s_dwLastTimingCall = 0;
+bool s_bTimingStarted = false;
+
+constexpr double LOGIN_UPDATE_CAP_MS = 200.0;
+constexpr int PHYSICS_STEPS_PER_TICK = 5;
+constexpr float PHYSICS_STEP = 0.005f;
 
 // One logic tick of the interactive scenes.
 void RunLogicTick() {
     CKeyStateTable::GetInstance().Update();
     if (g_iSceneState == 2 || g_iSceneState == 4) {
-        // The scene timer restarts each tick; the login windows' update will take its elapsed time.
-        if (g_pTimer) g_pTimer->ResetTimer();
+        double elapsed = 0.0;
+        if (g_pTimer) {
+            elapsed = g_pTimer->GetTimeElapsed();
+            if (elapsed > LOGIN_UPDATE_CAP_MS) elapsed = LOGIN_UPDATE_CAP_MS;
+            g_pTimer->ResetTimer();
+        }
         CInput::GetInstance().Update();
+        GetUIMng().Update(elapsed);
     }
+    ClearClassicMouseOwner();
     switch (g_iSceneState) {
     case 2: UpdateLoginScene(); break;
     case 4: UpdateCharacterScene(); break;
     case 5: UpdateMainScene(); break;
     default: break;
     }
+    for (int i = 0; i < PHYSICS_STEPS_PER_TICK; ++i) g_PhysicsManager.Move(PHYSICS_STEP);
+    UpdateNoticeTimer();
+    if (IsKeyPressedOnce(platform::VK_SNAPSHOT)) g_bScreenshotRequested = !g_bScreenshotRequested;
+    UpdateChatCounters();
     g_iAnimationCycle32 = (g_iAnimationCycle32 + 1) % 32;
     g_iLogicTickCount += 1;
 }
@@ -55,6 +81,8 @@ bool RenderCurrentScene(void* dc) {
     }
 }
 
+}  // namespace
+
 // Once per run: the game connection is gone and no reconnection is under way.
 void CheckLostConnection() {
     if (!g_bConnectionWatch || g_iSceneState != 5) return;
@@ -64,9 +92,11 @@ void CheckLostConnection() {
     g_bServerLostShown = 1;
     g_ErrorReport.Write("> Connection closed. ");
     WriteCurrentTime(true);
+    // The layout only builds the box; the box itself outlives it.
+    CServerLostMsgBoxLayout* layout = new CServerLostMsgBoxLayout();
+    layout->Build();
+    delete layout;
 }
-
-}  // namespace
 
 void GetWorldClearColor(int world, float heroX, float heroY, float rgb[3]) {
     float r = 0, g = 0, b = 0;
@@ -105,6 +135,10 @@ void RenderScene(void* dc) {
 void UpdateFrameTiming() {
     uint32_t now = platform::TimeGetTime();
     g_fWorldTime = static_cast<float>(now);
+    uint32_t since = s_bTimingStarted ? now - s_dwLastTimingCall : 0;
+    s_dwLastTimingCall = now;
+    s_bTimingStarted = true;
+    if (g_iSceneState == 5) CSkillManager::TickSkillCooldowns(static_cast<int32_t>(since));
 }
 
 void RunFrame(void* dc) {
@@ -129,6 +163,7 @@ void RunFrame(void* dc) {
     uint32_t prev = g_dwFrameStartTick;
     g_dwFrameStartTick = platform::GetTickCount();
     bool drew = RenderCurrentScene(dc);
+    g_PhysicsManager.Render();
     if (drew) {
         gl.Flush();
         platform::SwapGlBuffers();
@@ -142,6 +177,7 @@ void RunFrame(void* dc) {
         d = LOGIC_TICK_MS;
     }
     CheckLostConnection();
+    if (g_iSceneState == 5) PlayWorldSoundsAndMusic();
     g_iFrameAccumulator = d + acc;
 }
 

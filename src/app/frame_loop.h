@@ -12,5 +12,8 @@ void UpdateFrameTiming();
 // True once every interval (the first call after start is true at once).
 bool MakeRenderFlagTick(uint32_t interval);
 bool GetEnterPressed();
+// The game connection is gone in the game scene and no reconnection runs: once per run the log line
+// and the server-lost box.
+void CheckLostConnection();
 // The clear colour of a world; world 30's dark area is tested against the hero's position.
 void GetWorldClearColor(int world, float heroX, float heroY, float rgb[3]);

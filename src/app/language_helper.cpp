@@ -100,3 +100,21 @@ char16_t CLanguageHelper::ToHalfWidth(char16_t ch) {
     if (ch == 0x3000) return u' ';
     return ch;
 }
+
+bool CLanguageHelper::GetTextExtentW(platform::TextDC* dc, const char16_t* wide, int count,
+                                     platform::TextSize* size) const {
+    return platform::GetTextExtentPoint32W(dc, wide, count, size);
+}
+
+bool CLanguageHelper::GetTextExtent(platform::TextDC* dc, const char* text, int /*byteCount*/,
+                                    platform::TextSize* size) const {
+    std::u16string wide;
+    int n = ToWide(wide, text);
+    return platform::GetTextExtentPoint32W(dc, wide.c_str(), n, size);
+}
+
+bool CLanguageHelper::TextOut(platform::TextDC* dc, int x, int y, const char* text, int /*byteCount*/) const {
+    std::u16string wide;
+    int n = ToWide(wide, text);
+    return platform::TextOutW(dc, x, y, wide.c_str(), n);
+}

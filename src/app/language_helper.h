@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_dc.h"
+
 class CLanguageHelper {
 public:
     // "ENG", "POR", "SPN", "RUS" in any case; anything else is English. Registers the instance.
@@ -26,6 +28,12 @@ public:
     // Where to split a text into two lines: the blank nearest the middle, ties to the later one.
     static int FindLineBreak(const std::u16string& text);
     static char16_t ToHalfWidth(char16_t ch);
+
+    // Text measuring and drawing on a memory device context. The narrow forms convert with ToWide
+    // and use the whole converted text; the caller's byte count is not used.
+    bool GetTextExtentW(platform::TextDC* dc, const char16_t* wide, int count, platform::TextSize* size) const;
+    bool GetTextExtent(platform::TextDC* dc, const char* text, int byteCount, platform::TextSize* size) const;
+    bool TextOut(platform::TextDC* dc, int x, int y, const char* text, int byteCount) const;
 
 private:
     uint8_t m_byLanguage = 0;

@@ -11,7 +11,7 @@ bool g_bDepthTestEnabled = false;
 bool g_bCullFaceEnabled = false;
 bool g_bDepthMaskEnabled = false;
 bool g_bFogEnabled = false;
-int g_iBoundTexture = -1;
+int g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
 
 namespace {
 
@@ -140,7 +140,7 @@ void EnableAlphaBlendNoDepth() {
 }
 
 void BindTexture(int textureId) {
-    if (textureId == g_iBoundTexture) return;
+    if (textureId == g_iBoundTexture && textureId != BOUND_TEXTURE_UNKNOWN) return;
     g_iBoundTexture = textureId;
     GLuint name = textureId < 0 ? static_cast<GLuint>(-static_cast<int64_t>(textureId))
                                 : g_GlobalBitmap.GetTexture(static_cast<uint32_t>(textureId))->TextureName;
@@ -154,5 +154,5 @@ void ResetRenderStateCache() {
     g_bDepthTestEnabled = false;
     g_bCullFaceEnabled = false;
     g_bDepthMaskEnabled = false;
-    g_iBoundTexture = -1;
+    g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
 }

@@ -1,5 +1,6 @@
 // Cached OpenGL switches and the seven numbered blend states; OpenGL is touched only on a change.
 #pragma once
+#include <climits>
 #include <cstdint>
 
 extern int g_iBlendState;  // 0..6, 0 = blending off
@@ -9,7 +10,11 @@ extern bool g_bDepthTestEnabled;
 extern bool g_bCullFaceEnabled;
 extern bool g_bDepthMaskEnabled;
 extern bool g_bFogEnabled;    // a setting of the current world, not a cache
-extern int g_iBoundTexture;   // -1 until the first BindTexture
+extern int g_iBoundTexture;   // BOUND_TEXTURE_UNKNOWN until the first BindTexture
+
+// No id is known to be bound: the next BindTexture binds whatever it is given. Not -1, which is
+// the OpenGL texture name 1 bound through a negative id.
+constexpr int BOUND_TEXTURE_UNKNOWN = INT_MIN;
 
 void EnableDepthTest();
 void DisableDepthTest();

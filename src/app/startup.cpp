@@ -21,6 +21,10 @@
 #include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "characters/character_records.h"
+#include "characters/character_table.h"
+#include "characters/path_finder.h"
+#include "data/buff_state_system.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
 #include "data/skill_table.h"
@@ -30,7 +34,10 @@
 #include "net/keep_alive.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
+#include "helper/new_ui_helper.h"
+#include "pets/pet_process.h"
 #include "platform/gl_context.h"
+#include "platform/ime.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -38,10 +45,17 @@
 #include "platform/paths.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "ui/classic/ime_control.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
+#include "ui/login/ui_map_name.h"
+#include "ui/login/ui_mng.h"
 #include "ui/windows/chat_room_connections.h"
-#include "world/world_loading.h"
 #include "ui/windows/option_window.h"
+#include "world/behaviours/world_hooks.h"
+#include "world/modules/world_modules.h"
+#include "world/world_loading.h"
 
 CLanguageHelper* g_pLanguageHelper = nullptr;
 int g_RandomAngles[100];
@@ -71,13 +85,26 @@ void StartSound() {
     SetSoundVolume(GetNewUIOptionWindow()->GetVolumeLevel());
 }
 
-// The tables every subsystem reads, zeroed, in their fixed order.
-void AllocateGlobalTables() {
-    g_GateInfo = new GateInfo[MAX_GATES]();
-    g_SkillInfo = new SkillInfo[MAX_SKILLS]();
-    g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
-    g_HeroAttributes = new HeroAttributes();
-    InitHeroAttributes(g_HeroAttributes);
+// The text boxes get their edit fields and the font; the window starts with conversion off.
+void InitTextBoxes() {
+    g_pMercenaryInputBox->Init(g_hWnd);
+    g_pUITextInputBox->Init(g_hWnd, 200, 20, 50, 0);
+    g_pUIPasswordInputBox->Init(g_hWnd, 200, 20, 9, 1);
+    g_pUITextInputBox->SetState(UI_STATE_HIDDEN);
+    g_pUIPasswordInputBox->SetState(UI_STATE_HIDDEN);
+    g_pMercenaryInputBox->SetFont(g_hFontNormal);
+    g_pUITextInputBox->SetFont(g_hFontNormal);
+    g_pUIPasswordInputBox->SetFont(g_hFontNormal);
+    g_iIMERestriction = 0;
+    platform::SetImeConversionStatus(0, 0);
+    SaveIMEConversion();
+    g_iIMERestriction = 1;
+}
+
+template <typename T>
+void DeleteAndClear(T*& object) {
+    delete object;
+    object = nullptr;
 }
 
 void RunMessageLoop() {
@@ -98,6 +125,33 @@ void RunMessageLoop() {
 }
 
 }  // namespace
+
+void AllocateGlobalTables() {
+    g_GateInfo = new GateInfo[MAX_GATES]();
+    g_SkillInfo = new SkillInfo[MAX_SKILLS]();
+    g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
+    g_HeroAttributes = new HeroAttributes();
+    InitHeroAttributes(g_HeroAttributes);
+}
+
+void CreateStartupObjects() {
+    g_pMercenaryInputBox = new CUIMercenaryInputBox();
+    g_pUITextInputBox = new CUITextInputBox();
+    g_pUIPasswordInputBox = new CUITextInputBox();
+
+    g_pChatRoomConnections = new CChatRoomConnections();
+    g_pUIManager = new CUIManager();
+    g_pUIMapName = new CUIMapName();
+    g_pTimer = new CTimer();
+    g_pHelper = new CNewUIHelper(g_pHero);
+
+    g_BuffStateSystem = MakeBuffStateSystem();
+    g_MapProcess = MakeMapProcess();
+    g_PetProcess = MakePetProcess();
+
+    GetUIMng().ClearStateFlags();
+    InitTextBoxes();
+}
 
 void WriteRunHeader(const char* versionText, const uint16_t version[4]) {
     g_ErrorReport.Write("\r\n");
@@ -183,6 +237,7 @@ int WinMain(const char* commandLine, int showCommand) {
     CreateClientFonts();
     std::setlocale(LC_ALL, "C");
     CInput::GetInstance().Create(g_hWnd, static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
+    CNewUISystem::GetInstance()->Create();
 
     if (g_bMusicOn) {
         platform::MusicCreate(g_hWnd);
@@ -196,9 +251,7 @@ int WinMain(const char* commandLine, int showCommand) {
     for (int& angle : g_RandomAngles) angle = Random() % 360;
     AllocateGlobalTables();
 
-    g_pChatRoomConnections = new CChatRoomConnections();
-    g_pUIManager = new CUIManager();
-    g_pTimer = new CTimer();
+    CreateStartupObjects();
 
     RunMessageLoop();
     ShutdownClient();
@@ -211,30 +264,40 @@ void ShutdownClient() {
     key.WriteDword("VolumeLevel", static_cast<uint32_t>(GetNewUIOptionWindow()->GetVolumeLevel()));
     platform::WritePrivateProfileString("Config", "HealthBar", g_bShowHealthBar ? "1" : "0", CONFIG_INI);
 
+    GetUIMng().Release();
     DeleteClientFonts();
+
+    ReleaseAllCharacters();
+    DeleteAndClear(g_pPathFinder);
 
     delete[] g_GateInfo;
     g_GateInfo = nullptr;
     delete[] g_SkillInfo;
     g_SkillInfo = nullptr;
-    delete g_HeroAttributes;
-    g_HeroAttributes = nullptr;
+    DeleteAndClear(g_HeroAttributes);
 
+    KorvathWorld::DeleteWaterSurface();
     UnloadWorld();
-    for (int model = 160; model < MAX_MODELS; ++model) g_ModelTable[model].Release();
+    // The world-object models 0-159 went with the world.
+    for (int model = MAX_WORLD_OBJECT_MODELS; model < MAX_MODELS; ++model) g_ModelTable[model].Release();
     g_GlobalBitmap.UnloadAllImages();
 
     delete[] g_ItemInfo;
     g_ItemInfo = nullptr;
 
-    delete g_pChatRoomConnections;
-    g_pChatRoomConnections = nullptr;
-    delete g_pTimer;
-    g_pTimer = nullptr;
-    delete g_pUIManager;
-    g_pUIManager = nullptr;
-    delete g_pLanguageHelper;
-    g_pLanguageHelper = nullptr;
+    DeleteAndClear(g_pMercenaryInputBox);
+    DeleteAndClear(g_pUITextInputBox);
+    DeleteAndClear(g_pUIPasswordInputBox);
+    DeleteAndClear(g_pChatRoomConnections);
+    DeleteAndClear(g_pUIMapName);
+    DeleteAndClear(g_pTimer);
+    DeleteAndClear(g_pUIManager);
+    DeleteAndClear(g_pHelper);
+    DeleteAndClear(g_pLanguageHelper);
+
+    g_BuffStateSystem.reset();
+    g_MapProcess.reset();
+    g_PetProcess.reset();
 
     platform::KillAllTimers();
     g_ErrorReport.Write("Destroy");

@@ -15,6 +15,11 @@ constexpr int GATE_TABLE_SIZE = 512;
 // Runs the client with its command line (arguments joined by blanks); returns the exit code:
 // non-zero on every start-up failure, else the quit message's code.
 int WinMain(const char* commandLine, int showCommand);
+// The tables every subsystem reads, zeroed, in their fixed order: gates, skills, items, hero.
+void AllocateGlobalTables();
+// The text boxes, the chat-room connections, the classic UI manager, the map name, the scene timer,
+// the helper, the three shared holders; then the login windows' flags and the text boxes' set-up.
+void CreateStartupObjects();
 // The second half of the teardown, after the message loop.
 void ShutdownClient();
 // The first half of the sound teardown: every sound slot, the sound device, then the music player.

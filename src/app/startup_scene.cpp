@@ -1,25 +1,119 @@
-// The start-up scene and the loading screen in their least form: state changes, log, one picture.
+// Scene 1 (the title screen while the basic data loads) and scene 3 (the loading screen), each done in one call.
 #include "app/startup_scene.h"
 
+#include <cstdio>
+
+#include "app/camera.h"
+#include "app/debug_console.h"
+#include "app/draw_2d.h"
 #include "app/error_report.h"
+#include "app/gl_setup.h"
+#include "app/music_control.h"
+#include "app/random.h"
+#include "app/render_state.h"
 #include "app/scene_state.h"
+#include "assets/basic_data.h"
+#include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
+#include "ui/login/ui_mng.h"
 
-void LoadStartupScene(void* /*dc*/) {
+namespace {
+
+constexpr int kLinear = 0x2601;
+constexpr int kClampToEdge = 0x812F;
+constexpr int kRepeat = 0x2901;
+
+struct TitleTexture {
+    uint32_t id;
+    const char* file;
+    int wrap;
+};
+
+const TitleTexture kTitleTextures[] = {
+    {31117, "Interface\\New_lo_back_01.jpg", kClampToEdge},
+    {31118, "Interface\\New_lo_back_02.jpg", kClampToEdge},
+    {31119, "Interface\\Vask_TITLE.tga", kClampToEdge},
+    {31120, "Interface\\lo_121518.tga", kClampToEdge},
+    {31121, "Interface\\New_lo_halvorn_logo.tga", kClampToEdge},
+    {31122, "Interface\\lo_lo.jpg", kRepeat},
+    {31123, "Interface\\lo_back_v5_03.jpg", kClampToEdge},
+    {31124, "Interface\\lo_back_v5_04.jpg", kClampToEdge},
+};
+constexpr uint32_t kFirstBackgroundTile = 31125;
+constexpr int kBackgroundTiles = 6;
+constexpr uint32_t kFirstTitleTexture = 31117;
+constexpr uint32_t kLastTitleTexture = 31130;
+
+constexpr uint32_t kFirstLoadingTexture = 31117;
+const char* const kLoadingTextures[4] = {"Interface\\LSBg01.JPG", "Interface\\LSBg02.JPG",
+                                         "Interface\\LSBg03.JPG", "Interface\\LSBg04.JPG"};
+
+// The 800 x 600 picture in four tiles, two of 400 x 512 above two of 400 x 88, scaled to the window.
+void DrawLoadingPicture() {
+    const float sx = static_cast<float>(g_iWindowWidth) / 800.0f, sy = static_cast<float>(g_iWindowHeight) / 600.0f;
+    EnableTexture2D();
+    DisableAlphaBlend();
+    gl.Color4f(1, 1, 1, 1);
+    for (int i = 0; i < 4; ++i) {
+        const float w = 400.0f, h = i < 2 ? 512.0f : 88.0f;
+        const float x = (i % 2) * 400.0f, y = i < 2 ? 0.0f : 512.0f;
+        BitmapEntry* e = g_GlobalBitmap.GetTexture(kFirstLoadingTexture + i);
+        const float u = e->Width > 0 ? w / e->Width : 0.0f, v = e->Height > 0 ? h / e->Height : 0.0f;
+        RenderBitmap(static_cast<int>(kFirstLoadingTexture + i), x * sx, y * sy, w * sx, h * sy, 0.0f, 0.0f, u, v,
+                     false, false);
+    }
+}
+
+}  // namespace
+
+void LoadStartupScene(void* dc) {
+    for (const TitleTexture& t : kTitleTextures) LoadBitmap(t.file, t.id, kLinear, t.wrap, true);
+
+    // About 29 starts in 100 show the "v5" background set.
+    const bool v5 = Random() % 100 > 70;
+    for (int i = 0; i < kBackgroundTiles; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof(name), v5 ? "Interface\\lo_back_v5_im%02d.jpg" : "Interface\\lo_back_im%02d.jpg",
+                      i + 1);
+        LoadBitmap(name, kFirstBackgroundTile + i, kLinear, kClampToEdge, true);
+    }
+
+    CUIMng& title = GetUIMng();
+    title.Create();
+    g_bFogEnabled = false;
+    EnableAlphaBlend(true);
+
+    OpenBasicData(dc);
+
+    title.RenderTitleProgress(dc, 11, 11);
+    title.ReleaseTitle();
+    for (uint32_t id = kFirstTitleTexture; id <= kLastTitleTexture; ++id) DeleteBitmap(id, false);
+
     g_ErrorReport.Write("> Loading ok.\r\n");
     g_iSceneState = 2;
 }
 
 void RenderLoadingScene(void* /*dc*/) {
+    CvaskConsoleDebug::GetInstance()->Write(4, "LoadingScene_Start");
     if (!g_bLoadingImagesLoaded) {
         // The game scene draws nothing until the join answer lowers the hold.
         g_iWorldEnterHold = 9999999;
         g_bLoadingImagesLoaded = true;
+        for (int i = 0; i < 4; ++i) LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, kLinear, kClampToEdge, true);
+        StopMp3("data\\music\\login_theme.mp3", 0);
     }
+    g_bFogEnabled = false;
+    SetupCamera3D(0, 0, 640, 480);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Begin2DMode();
+    DrawLoadingPicture();
+    End2DMode();
+    EndCamera3D();
     gl.Flush();
     platform::SwapGlBuffers();
     g_iSceneState = 5;
+    for (int i = 0; i < 4; ++i) DeleteBitmap(kFirstLoadingTexture + i, false);
+    CvaskConsoleDebug::GetInstance()->Write(4, "LoadingScene_End");
 }

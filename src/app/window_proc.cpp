@@ -4,12 +4,18 @@
 #include "app/gl_setup.h"
 #include "app/scene_state.h"
 #include "app/startup.h"
+#include "app/tray_notifier.h"
+#include "data/buff_state_system.h"
 #include "net/client_socket.h"
 #include "net/keep_alive.h"
 #include "net/socket_messages.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "ui/classic/friend_menu.h"
+#include "ui/classic/ime_control.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/slide_window.h"
 
 void* g_hWnd = nullptr;
 
@@ -72,6 +78,14 @@ bool ConfirmClose() {
 void OnTimer(uintptr_t id) {
     switch (id) {
     case TIMER_KEEP_ALIVE: OnKeepAliveTimer(); break;
+    case TIMER_FRIEND_MENU: GetFriendMenu()->OnTimer(); break;
+    case TIMER_SLIDE_HELP:
+        if (g_bWindowActive) {
+            CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow();
+            if (slide) slide->OnSlideHelpTimer();
+        }
+        break;
+    case TIMER_TRAY_ICON: g_TrayNotifier.RemoveIcon(); break;
     default: break;
     }
 }
@@ -179,7 +193,29 @@ intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     g_bMouseLeftDoubleClick = false;
     if (g_bMouseLeftReleased && (g_iMouseX != g_iLeftReleaseX || g_iMouseY != g_iLeftReleaseY))
         g_bMouseLeftReleased = false;
-    if (message == platform::MSG_CHAR && wParam == 13) SetEnterPressed(true);
-    OnMouseMessage(message, wParam, lParam);
+    switch (message) {
+    case platform::MSG_KEYDOWN:
+        if (wParam == platform::VK_F12 && platform::IsMainWindowFocused()) {
+            g_TrayNotifier.ToggleWindow();
+            return 0;
+        }
+        break;
+    case platform::MSG_CHAR:
+        if (wParam == 13) SetEnterPressed(true);
+        break;
+    case TRAY_CALLBACK_MESSAGE:
+        if (static_cast<uint32_t>(lParam) == platform::MSG_LBUTTONDBLCLK) g_TrayNotifier.ToggleWindow();
+        break;
+    case platform::MSG_IME_NOTIFY:
+        if ((wParam == IMN_SETCONVERSIONMODE || wParam == IMN_SETSENTENCEMODE) && platform::IsMainWindowFocused())
+            DisableIMEForInput(wParam == IMN_SETCONVERSIONMODE ? 1 : 2);
+        break;
+    default: OnMouseMessage(message, wParam, lParam); break;
+    }
+    // The buff countdown timers (1006 and up) are served here; the answer does not matter.
+    if (g_BuffStateSystem) {
+        intptr_t result = 0;
+        g_BuffStateSystem->HandleWindowMessage(message, wParam, lParam, &result);
+    }
     return platform::DefWindowProc(message, wParam, lParam);
 }

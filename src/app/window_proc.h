@@ -30,6 +30,10 @@ constexpr uint32_t TIMER_FRIEND_MENU = 1002;
 constexpr uint32_t TIMER_SLIDE_HELP = 1003;
 constexpr uint32_t TIMER_TRAY_ICON = 1005;
 
+// The input method's notices that the restricted text boxes answer.
+constexpr uintptr_t IMN_SETCONVERSIONMODE = 6;
+constexpr uintptr_t IMN_SETSENTENCEMODE = 7;
+
 // The window title (the operator's address; a setting of the build).
 constexpr const char* MAIN_WINDOW_TITLE = "www.orvex-vask.example";
 

@@ -175,3 +175,19 @@ ModelSource::Mesh MakeBoxMesh(const float centre[3], const float half[3], int16_
     ComputeTriangleNeighbours(m);
     return m;
 }
+
+ModelSource MakeStillBoxModel(const std::string& name, const float centre[3], const float half[3],
+                              const std::string& texture) {
+    ModelSource m;
+    m.Name = name;
+    m.Meshes.push_back(MakeBoxMesh(centre, half, 0, texture));
+    ModelSource::Action still;
+    still.KeyCount = 1;
+    m.Actions.push_back(still);
+    ModelSource::Bone root;
+    root.Name = "root";
+    root.Positions = {{{0.0f, 0.0f, 0.0f}}};
+    root.Rotations = {{{0.0f, 0.0f, 0.0f}}};
+    m.Bones.push_back(root);
+    return m;
+}

@@ -41,6 +41,9 @@ void ComputeTriangleNeighbours(ModelSource::Mesh& mesh);
 // A closed box around centre with the given half sizes, all on one bone, faces wound counter-clockwise
 // seen from outside, one normal a face, texture coordinates 0..1 on every face.
 ModelSource::Mesh MakeBoxMesh(const float centre[3], const float half[3], int16_t bone, const std::string& texture);
+// A model of one such box on a root bone with a single still action of one key.
+ModelSource MakeStillBoxModel(const std::string& name, const float centre[3], const float half[3],
+                              const std::string& texture);
 
 // The plain body (name, counts, meshes, actions, bones).
 std::vector<uint8_t> WriteModelBody(const ModelSource& model);

@@ -28,6 +28,14 @@ constexpr struct {
 
 BitmapEntry g_ErrorEntry;
 
+// Deleting a bound texture leaves OpenGL's default bound: the bind cache must not skip binding
+// whatever takes this id (or, through a negative id, this OpenGL name) next.
+void ForgetBinding(uint32_t id, uint32_t textureName) {
+    if (g_iBoundTexture == static_cast<int>(id) ||
+        (textureName && g_iBoundTexture == -static_cast<int64_t>(textureName)))
+        g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
+}
+
 void FreeEntry(BitmapEntry* entry) {
     delete[] entry->Pixels;
     delete entry;
@@ -241,9 +249,8 @@ void CGlobalBitmap::UnloadImage(uint32_t id, bool force) {
     BitmapEntry* e = it->second;
     e->RefCount--;
     if (e->RefCount != 0 && !force) return;
+    ForgetBinding(id, e->TextureName);
     if (e->TextureName) gl.DeleteTextures(1, &e->TextureName);
-    // The bind cache must not skip binding whatever takes this id next.
-    if (g_iBoundTexture == static_cast<int>(id)) g_iBoundTexture = -1;
     FreeEntry(e);
     m_Entries.erase(it);
     if (id >= TEXTURE_DYNAMIC_BASE && id <= TEXTURE_DYNAMIC_LIMIT) m_DynamicIds.remove(id);
@@ -251,7 +258,10 @@ void CGlobalBitmap::UnloadImage(uint32_t id, bool force) {
 }
 
 void CGlobalBitmap::UnloadAllImages() {
-    for (auto& kv : m_Entries) FreeEntry(kv.second);
+    for (auto& kv : m_Entries) {
+        ForgetBinding(kv.first, kv.second->TextureName);
+        FreeEntry(kv.second);
+    }
     m_Entries.clear();
     m_DynamicIds.clear();
     m_Cache.Clear();
@@ -303,6 +313,7 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
     auto it = m_Entries.find(entry->Id);
     if (it != m_Entries.end()) {
         // A reader only runs for a free id; a leftover entry (RefCount 0) is replaced.
+        ForgetBinding(it->first, it->second->TextureName);
         if (it->second->TextureName) gl.DeleteTextures(1, &it->second->TextureName);
         FreeEntry(it->second);
         m_Entries.erase(it);
@@ -310,8 +321,8 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
     m_Entries[entry->Id] = entry;
     gl.GenTextures(1, &entry->TextureName);
     gl.BindTexture(GL_TEXTURE_2D, entry->TextureName);
-    // The upload binds past the bind cache: the next BindTexture must bind again.
-    g_iBoundTexture = -1;
+    // The new texture stays bound: the bind cache holds its id, so a BindTexture of another id binds.
+    g_iBoundTexture = static_cast<int>(entry->Id);
     const bool rgba = entry->Components == 4;
     gl.TexImage2D(GL_TEXTURE_2D, 0, rgba ? 4 : 3, static_cast<GLsizei>(entry->Width),
                   static_cast<GLsizei>(entry->Height), 0, rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,

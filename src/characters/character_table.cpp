@@ -15,3 +15,11 @@ int DeleteCharactersExcept(int key) {
     }
     return MAX_CHARACTERS;
 }
+
+void ReleaseAllCharacters() {
+    for (CHARACTER& c : g_Characters) {
+        delete[] c.Object.BoneTransform;
+        c.Object.BoneTransform = nullptr;
+        c.Object.Live = 0;
+    }
+}

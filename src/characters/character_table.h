@@ -4,3 +4,5 @@
 
 // Marks every live character whose key differs from `key` dead (-1 keeps none); returns 400.
 int DeleteCharactersExcept(int key);
+// Frees the per-character allocations of every record (shutdown); the records stay usable.
+void ReleaseAllCharacters();

@@ -7,7 +7,6 @@
 #include "data/record_writer.h"
 #include "data/table_file.h"
 #include "net/packet_reader.h"
-#include "platform/paths.h"
 #include "ui/windows/item_manager.h"
 
 JewelHarmonyInfo* g_pJewelHarmonyInfo = nullptr;
@@ -110,12 +109,6 @@ void JewelHarmonyInfo::GetItemOption(HarmonyOptionEffect* effect, const ITEM* it
 }
 
 JewelHarmonyInfo* CreateJewelHarmonyInfo() {
-    JewelHarmonyInfo* info = new JewelHarmonyInfo();
-    std::vector<uint8_t> file;
-    if (!platform::ReadFileBytes("Data\\Local\\JewelOfHarmonyOption.bmd", file)) {
-        ReportDataFileNotFound("JewelOfHarmonyOption.bmd && JewelOfHarmonySmelt.bmd");
-        return info;
-    }
-    info->LoadFromBytes(file.data(), file.size());
-    return info;
+    return CreateTableFromDataFile<JewelHarmonyInfo>("Data\\Local\\JewelOfHarmonyOption.bmd",
+                                                     "JewelOfHarmonyOption.bmd && JewelOfHarmonySmelt.bmd");
 }

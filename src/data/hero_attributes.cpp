@@ -75,8 +75,9 @@ struct HeroTotals {
     int S, A, E, V, K;
 };
 static HeroTotals Totals(const HeroAttributes& h) {
-    return {U16(h.strength + h.addedStrength), U16(h.agility + h.addedAgility), U16(h.energy + h.addedEnergy),
-            U16(h.vitality + h.addedVitality), U16(h.command + h.addedCommand)};
+    return {StatTotal(h.strength, h.addedStrength), StatTotal(h.agility, h.addedAgility),
+            StatTotal(h.energy, h.addedEnergy), StatTotal(h.vitality, h.addedVitality),
+            StatTotal(h.command, h.addedCommand)};
 }
 static int BaseClass(const HeroAttributes& h) { return CCharacterManager::GetBaseClass(h.classCode); }
 
@@ -99,7 +100,8 @@ void HeroAttributes::ApplyBuffStatBonuses() {
         uint16_t* targets[5] = {&addedStrength, &addedAgility, &addedVitality, &addedEnergy, &addedCommand};
         *targets[i] = U16(*targets[i] + GetAddOptionValue(7246 + i));
     }
-    if (HeroHasBuff(130)) addedVitality = U16(addedVitality + std::min((energy - 132) / 10 + 30, 200));
+    if (HeroHasBuff(130))
+        addedVitality = U16(addedVitality + static_cast<int>(std::min<int64_t>((int64_t{energy} - 132) / 10 + 30, 200)));
 }
 
 void GetBuffStatBonuses(int* strength, int* agility, int* vitality, int* energy, int* command) {
@@ -387,7 +389,8 @@ void RecalculateHeroAttributes() {
     v = U16(v + bv);
     e = U16(e + be);
     so->AddSetStatBonusesWithin(&h->addedStrength, &h->addedAgility, &h->addedEnergy, &h->addedVitality,
-                                &h->addedCommand, U16(s + h->strength), U16(a + h->agility), U16(e + h->energy));
+                                &h->addedCommand, StatTotal(h->strength, s), StatTotal(h->agility, a),
+                                StatTotal(h->energy, e));
     so->CheckItemSetOptions();
     if (h->equipment[7].type == 6686) AddSpecialOptionValue(&h->addedCommand, 170, &h->equipment[7]);
     h->ApplyBuffStatBonuses();

@@ -74,6 +74,11 @@ struct HeroAttributes {
     bool HasBrokenEquipment() const;
 };
 
+// A statistic's total: the server's base value plus the added value, cut to 16 bits (the sum wraps).
+inline uint16_t StatTotal(int32_t base, uint16_t added) {
+    return static_cast<uint16_t>(static_cast<uint32_t>(base) + added);
+}
+
 // The one record, allocated and zeroed by start-up.
 extern HeroAttributes* g_HeroAttributes;
 

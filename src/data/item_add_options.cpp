@@ -9,7 +9,6 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/packet_reader.h"
-#include "platform/paths.h"
 
 ItemAddOptioninfo* g_pItemAddOptioninfo = nullptr;
 
@@ -70,14 +69,7 @@ void ItemAddOptioninfo::BuildOptionText(std::vector<std::string>& lines, int typ
 }
 
 ItemAddOptioninfo* CreateItemAddOptionInfo() {
-    ItemAddOptioninfo* info = new ItemAddOptioninfo();
-    std::vector<uint8_t> file;
-    if (!platform::ReadFileBytes("Data\\Local\\ItemAddOption.bmd", file)) {
-        ReportDataFileNotFound("Data\\Local\\ItemAddOption.bmd");
-        return info;
-    }
-    info->LoadFromBytes(file.data(), file.size());
-    return info;
+    return CreateTableFromDataFile<ItemAddOptioninfo>("Data\\Local\\ItemAddOption.bmd", "Data\\Local\\ItemAddOption.bmd");
 }
 
 int GetAddOptionValue(int type) { return g_pItemAddOptioninfo ? g_pItemAddOptioninfo->GetOption(type).primaryValue : 0; }

@@ -566,18 +566,19 @@ bool CanHeroUseItem(const ITEM* item) {
     if (!allowed || g < info.classGrade[c]) return false;
 
     const HeroAttributes& h = *g_HeroAttributes;
-    const int strength = static_cast<uint16_t>(h.strength + h.addedStrength);
-    const int agility = static_cast<uint16_t>(h.agility + h.addedAgility);
-    const int energy = static_cast<uint16_t>(h.energy + h.addedEnergy);
-    const int vitality = static_cast<uint16_t>(h.vitality + h.addedVitality);
-    const int command = static_cast<uint16_t>(h.command + h.addedCommand);
+    const int strength = StatTotal(h.strength, h.addedStrength);
+    const int agility = StatTotal(h.agility, h.addedAgility);
+    const int energy = StatTotal(h.energy, h.addedEnergy);
+    const int vitality = StatTotal(h.vitality, h.addedVitality);
+    const int command = StatTotal(h.command, h.addedCommand);
 
     const int L = (item->levelOption >> 3) & 15;
     HarmonyOptionEffect effect;
     if (item->harmonyLevel <= L && g_pJewelHarmonyInfo) g_pJewelHarmonyInfo->GetItemOption(&effect, item, HARMONY_USE_REQUIREMENT);
 
-    if (strength < item->requiredStrength - effect.strengthReduction) return false;
-    if (agility < item->requiredAgility - effect.agilityReduction) return false;
+    // The reductions are values of the harmony file: the difference is taken in 64 bits.
+    if (strength < int64_t{item->requiredStrength} - effect.strengthReduction) return false;
+    if (agility < int64_t{item->requiredAgility} - effect.agilityReduction) return false;
     if (energy < item->requiredEnergy || vitality < item->requiredVitality || command < item->requiredCommand) return false;
     if (h.level < item->requiredLevel) return false;
     if (item->type == 6661) {

@@ -68,17 +68,14 @@ void WriteSkillInfoRecord(const SkillInfo& in, uint8_t* bytes) {
 }
 
 bool LoadSkillTable(const char* fileName) {
-    std::vector<uint8_t> file;
-    if (!ReadTableFile(fileName, file)) return false;
-    if (!g_SkillInfo) return false;
     // The trailing 4-byte field is read and not compared.
-    PacketReader r(file.data(), file.size());
-    uint8_t rec[SKILL_INFO_FILE_SIZE];
-    for (int n = 0; n < MAX_SKILLS; ++n) {
-        ReadScrambledRecord(r, rec, sizeof rec, DescrambleRecord);
-        ReadSkillInfoRecord(rec, &g_SkillInfo[n]);
-    }
-    return true;
+    SkillInfo* table = g_SkillInfo;
+    if (!LoadScrambledRecords(fileName, MAX_SKILLS, SKILL_INFO_FILE_SIZE, DescrambleRecord,
+                              [table](int n, const uint8_t* rec) {
+                                  if (table) ReadSkillInfoRecord(rec, &table[n]);
+                              }))
+        return false;
+    return table != nullptr;
 }
 
 bool IsValidSkill(int number) { return number >= 0 && number < MAX_SKILLS; }
@@ -95,8 +92,10 @@ int GetSkillEnergyRequirement(int number, int baseClass) {
     if (!IsValidSkill(number) || !g_SkillInfo) return 0;
     const SkillInfo& s = g_SkillInfo[number];
     if (s.energyFactor == 0) return 0;
-    int base = s.requiredLevel * s.energyFactor;
-    if (number == 223 || number == 224) return base * 3 / 100 + 20;
-    if (baseClass == 1) return base * 4 / 100 + 10;
-    return base * 4 / 100 + 20;
+    // The factor comes from the file: the product is taken in 64 bits and the result cut to int.
+    const int64_t base = int64_t{s.requiredLevel} * s.energyFactor;
+    // Base class 1 has its own rule for every skill, the two skills with the smaller factor included.
+    if (baseClass == 1) return static_cast<int>(base * 4 / 100 + 10);
+    if (number == 223 || number == 224) return static_cast<int>(base * 3 / 100 + 20);
+    return static_cast<int>(base * 4 / 100 + 20);
 }

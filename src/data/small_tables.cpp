@@ -68,28 +68,18 @@ void WriteDialogRecord(const DialogInfo& in, uint8_t* bytes) {
 }
 
 bool LoadGateTable(const char* fileName) {
-    std::vector<uint8_t> file;
-    if (!ReadTableFile(fileName, file)) return false;
-    if (!g_GateInfo) return false;
-    PacketReader r(file.data(), file.size());
-    uint8_t rec[GATE_INFO_FILE_SIZE];
-    for (int i = 0; i < MAX_GATES; ++i) {
-        ReadScrambledRecord(r, rec, sizeof rec, DescrambleRecord);
-        ReadGateRecord(rec, &g_GateInfo[i]);
-    }
-    return true;
+    GateInfo* table = g_GateInfo;
+    if (!LoadScrambledRecords(fileName, MAX_GATES, GATE_INFO_FILE_SIZE, DescrambleRecord,
+                              [table](int i, const uint8_t* rec) {
+                                  if (table) ReadGateRecord(rec, &table[i]);
+                              }))
+        return false;
+    return table != nullptr;
 }
 
 bool LoadDialogTable(const char* fileName) {
-    std::vector<uint8_t> file;
-    if (!ReadTableFile(fileName, file)) return false;
-    PacketReader r(file.data(), file.size());
-    uint8_t rec[DIALOG_INFO_FILE_SIZE];
-    for (int i = 0; i < MAX_DIALOGS; ++i) {
-        ReadScrambledRecord(r, rec, sizeof rec, DescrambleRecord);
-        ReadDialogRecord(rec, &g_DialogTable[i]);
-    }
-    return true;
+    return LoadScrambledRecords(fileName, MAX_DIALOGS, DIALOG_INFO_FILE_SIZE, DescrambleRecord,
+                                [](int i, const uint8_t* rec) { ReadDialogRecord(rec, &g_DialogTable[i]); });
 }
 
 // Copies records in order up to and including the first empty one, whose index becomes the count.

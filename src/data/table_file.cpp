@@ -61,6 +61,15 @@ void ReportDataFileNotFound(const char* name) {
     platform::PostMessage(platform::MSG_DESTROY, 0, 0);
 }
 
+bool ReadDataFileOrReport(const char* path, const char* reportName, std::vector<uint8_t>& out) {
+    out.clear();
+    if (!platform::ReadFileBytes(path, out)) {
+        ReportDataFileNotFound(reportName);
+        return false;
+    }
+    return true;
+}
+
 bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out) {
     out.clear();
     if (!platform::ReadFileBytes(fileName, out)) {
@@ -70,8 +79,17 @@ bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out) {
     return true;
 }
 
-void ReadScrambledRecord(PacketReader& reader, uint8_t* record, size_t size, void (*descramble)(uint8_t*, int)) {
-    size_t got = reader.Remaining() < size ? reader.Remaining() : size;
-    reader.Bytes(record, size);
-    descramble(record, static_cast<int>(got));
+bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
+                          const std::function<void(int, const uint8_t*)>& store) {
+    std::vector<uint8_t> file;
+    if (!ReadTableFile(fileName, file)) return false;
+    PacketReader reader(file.data(), file.size());
+    std::vector<uint8_t> record(size);
+    for (int i = 0; i < count; ++i) {
+        const size_t got = reader.Remaining() < size ? reader.Remaining() : size;
+        reader.Bytes(record.data(), size);
+        descramble(record.data(), static_cast<int>(got));
+        store(i, record.data());
+    }
+    return true;
 }

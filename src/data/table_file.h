@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 void DescrambleRecord(uint8_t* buffer, int length);
@@ -18,13 +19,24 @@ void ReportTableFileFailure(const char* format, const char* fileName);
 // The failure of the harmony and add-option tables: "%s file not found.\r\n" logged and shown, then
 // the destroy message posted to the main window.
 void ReportDataFileNotFound(const char* name);
+// Reads a whole data file; a missing one is reported with ReportDataFileNotFound(reportName).
+bool ReadDataFileOrReport(const char* path, const char* reportName, std::vector<uint8_t>& out);
+// Makes a table and fills it from its file with LoadFromBytes; a missing file leaves it empty.
+template <class Table>
+Table* CreateTableFromDataFile(const char* path, const char* reportName) {
+    Table* table = new Table();
+    std::vector<uint8_t> file;
+    if (ReadDataFileOrReport(path, reportName, file)) table->LoadFromBytes(file.data(), file.size());
+    return table;
+}
 extern const char* const TABLE_FILE_NOT_EXIST;
 extern const char* const TABLE_FILE_CORRUPTED;
 
-class PacketReader;
-// Takes the next record of `size` bytes and descrambles the bytes the file held; what lies past
-// the end of a short file stays zero.
-void ReadScrambledRecord(PacketReader& reader, uint8_t* record, size_t size, void (*descramble)(uint8_t*, int));
+// Reads `count` records of `size` bytes from a table file, descrambles each on its own and hands it
+// to `store` with its index, in file order; only the bytes the file held are descrambled, the rest of
+// a short file's records stay zero. A missing file is reported as "%s - File not exist." and gives false.
+bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
+                          const std::function<void(int, const uint8_t*)>& store);
 
 // Reads a whole table file; a missing file is reported as "%s - File not exist." and gives false.
 bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out);

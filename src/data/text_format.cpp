@@ -31,13 +31,13 @@ std::string FormatTextNumbers(const char* format, const int64_t* values, int cou
         while (*q && std::strchr("hlLqjztI6432", *q)) ++q;  // length letters, including I64
         char conv = *q;
         if (conv && std::strchr("diuxX", conv) && next < count) {
-            std::string spec = "%" + flags + width + precision + "ll" + conv;
+            std::string specifier = "%" + flags + width + precision + "ll" + conv;
             char buf[64];
             long long v = static_cast<long long>(values[next++]);
             if (conv == 'd' || conv == 'i')
-                std::snprintf(buf, sizeof buf, spec.c_str(), v);
+                std::snprintf(buf, sizeof buf, specifier.c_str(), v);
             else
-                std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<unsigned long long>(v));
+                std::snprintf(buf, sizeof buf, specifier.c_str(), static_cast<unsigned long long>(v));
             out += buf;
             p = q + 1;
         } else {

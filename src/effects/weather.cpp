@@ -2,3 +2,5 @@
 #include "effects/weather.h"
 
 Particle g_AmbientParticles[MAX_AMBIENT_PARTICLES];
+
+int g_iAmbientWeatherLevel = 0;

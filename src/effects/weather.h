@@ -4,3 +4,6 @@
 
 constexpr int MAX_AMBIENT_PARTICLES = 200;
 extern Particle g_AmbientParticles[MAX_AMBIENT_PARTICLES];
+
+// Stepped towards its target by the weather update; above 0 while the weather effect is on.
+extern int g_iAmbientWeatherLevel;

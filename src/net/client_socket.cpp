@@ -74,6 +74,11 @@ bool CClientSocket::Startup() {
 bool CClientSocket::Create(uintptr_t window, bool gameConnection) {
     // A socket still open would leak and keep posting events for a connection nobody owns.
     if (m_hSocket != platform::INVALID_SOCKET_HANDLE) platform::SocketClose(m_hSocket);
+    // A new connection starts empty: bytes of the last one must neither reach the new peer nor be
+    // cut together with its frames.
+    m_iPendingCount = 0;
+    m_iReceiveCount = 0;
+    while (!m_pQueue->IsEmpty()) m_pQueue->Pop();
     m_hSocket = platform::SocketCreate();
     m_bGameConnection = gameConnection;
     if (gameConnection) g_bGameServerConnected = false;

@@ -87,6 +87,13 @@ void XorChainRange(CStreamPacketEngine& engine, int from, int to) {
     for (int i = from; i < to; ++i) buffer[i] ^= buffer[i - 1] ^ g_byPacketXorTable[i % 32];
 }
 
+void UnchainFrame(uint8_t* frame, int length) {
+    if (!frame || length < 1 || (frame[0] != 0xC1 && frame[0] != 0xC2)) return;
+    const int first = frame[0] == 0xC2 ? 4 : 3;
+    // Backwards, so each byte is unchained with its predecessor still as it was chained on.
+    for (int i = length - 1; i >= first; --i) frame[i] ^= frame[i - 1] ^ g_byPacketXorTable[i % 32];
+}
+
 int EncipherFrame(const CPacketCipherKeys& key, const uint8_t* frame, int length, uint8_t serial, bool forceC4,
                   uint8_t* out, int outCap) {
     if (!frame || length < 1 || (frame[0] != 0xC1 && frame[0] != 0xC2)) return -1;

@@ -38,6 +38,9 @@ private:
 
 // Chains the positions [from, to): buffer[i] ^= buffer[i - 1] ^ table[i % 32].
 void XorChainRange(CStreamPacketEngine& engine, int from, int to);
+// What the peer does with a received plain C1/C2 frame: undoes the chaining from the first data
+// byte on (position 3 of a C1, 4 of a C2 frame), in place. Other frames are left as they are.
+void UnchainFrame(uint8_t* frame, int length);
 
 // Turns a plain C1/C2 frame into its C3/C4 form with `serial` in front of the opcode: the output
 // follows the enciphered length (C3 when it fits in one size byte and C4 is not forced). Returns

@@ -18,24 +18,24 @@ public:
     }
     int8_t Char() { return static_cast<int8_t>(Byte()); }
     uint16_t Word() {  // little-endian
-        uint8_t b[2];
+        uint8_t b[2] = {};
         Bytes(b, 2);
         return static_cast<uint16_t>(b[0] | (b[1] << 8));
     }
     uint16_t WordBE() {
-        uint8_t b[2];
+        uint8_t b[2] = {};
         Bytes(b, 2);
         return static_cast<uint16_t>((b[0] << 8) | b[1]);
     }
     int16_t Short() { return static_cast<int16_t>(Word()); }
     uint32_t Dword() {
-        uint8_t b[4];
+        uint8_t b[4] = {};
         Bytes(b, 4);
         return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
                (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
     }
     uint32_t DwordBE() {
-        uint8_t b[4];
+        uint8_t b[4] = {};
         Bytes(b, 4);
         return (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) |
                (static_cast<uint32_t>(b[2]) << 8) | static_cast<uint32_t>(b[3]);

@@ -130,6 +130,8 @@ bool ParseIPv4(const char* text, uint32_t* address) {
 
 bool ResolveIPv4(const char* host, uint32_t* address) {
     if (!host || !*host) return false;
+    // A name lookup is traffic too: where no connect may go out, no name is looked up either.
+    if (s_bConnectsRefused) return false;
     addrinfo hints;
     std::memset(&hints, 0, sizeof(hints));
     hints.ai_family = AF_INET;

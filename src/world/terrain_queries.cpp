@@ -127,22 +127,24 @@ void CreateTerrainLightLocal(int x, int y) {
         for (int tx = x - 4; tx < x + 4; ++tx) TileLight(GetTerrainIndex(tx, ty), kLightDirection);
 }
 
-// Weight of a tile corner for a round brush of radius r around (fx, fy); 0 or less is outside.
-static float BrushWeight(float fx, float fy, int tx, int ty, int r) {
-    const float dx = fx - tx, dy = fy - ty;
-    return (r - std::sqrt(dx * dx + dy * dy)) / r;
-}
-
-void AddTerrainHeight(float x, float y, float amount, int radius, float* heights) {
-    if (radius <= 0) return;
+// Calls paint(cell index, weight) for every tile corner a round brush of radius r around the
+// world position (x, y) reaches with a weight above 0.
+template <typename Paint>
+static void PaintRoundBrush(float x, float y, int r, Paint paint) {
+    if (r <= 0) return;
     const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
     if (!NearGrid(fx, fy)) return;
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-    for (int ty = iy - radius; ty <= iy + radius; ++ty)
-        for (int tx = ix - radius; tx <= ix + radius; ++tx) {
-            const float f = BrushWeight(fx, fy, tx, ty, radius);
-            if (f > 0.0f) heights[GetTerrainIndexWrapped(tx, ty)] += amount * f;
+    for (int ty = iy - r; ty <= iy + r; ++ty)
+        for (int tx = ix - r; tx <= ix + r; ++tx) {
+            const float dx = fx - tx, dy = fy - ty;
+            const float f = (r - std::sqrt(dx * dx + dy * dy)) / r;
+            if (f > 0.0f) paint(GetTerrainIndexWrapped(tx, ty), f);
         }
+}
+
+void AddTerrainHeight(float x, float y, float amount, int radius, float* heights) {
+    PaintRoundBrush(x, y, radius, [&](int k, float f) { heights[k] += amount * f; });
 }
 
 void UpdateTerrainLight() {
@@ -172,20 +174,12 @@ void UpdateTerrainLight() {
 }
 
 void AddTerrainLight(float x, float y, const float rgb[3], int radius, float (*light)[3]) {
-    if (radius <= 0) return;
-    const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
-    if (!NearGrid(fx, fy)) return;
-    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-    for (int ty = iy - radius; ty <= iy + radius; ++ty)
-        for (int tx = ix - radius; tx <= ix + radius; ++tx) {
-            const float f = BrushWeight(fx, fy, tx, ty, radius);
-            if (f <= 0.0f) continue;
-            float* cell = light[GetTerrainIndexWrapped(tx, ty)];
-            for (int ch = 0; ch < 3; ++ch) {
-                cell[ch] += rgb[ch] * f;
-                if (cell[ch] < 0.0f) cell[ch] = 0.0f;
-            }
+    PaintRoundBrush(x, y, radius, [&](int k, float f) {
+        for (int ch = 0; ch < 3; ++ch) {
+            light[k][ch] += rgb[ch] * f;
+            if (light[k][ch] < 0.0f) light[k][ch] = 0.0f;
         }
+    });
 }
 
 void GetTerrainLight(float x, float y, float rgb[3]) {

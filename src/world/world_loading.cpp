@@ -1,8 +1,6 @@
 // Replacing the loaded world by another: release the old one, then models, terrain files, objects and tiles.
 #include "world/world_loading.h"
 
-#include <GL/gl.h>
-
 #include <cstdio>
 
 #include "app/scene_state.h"
@@ -20,6 +18,7 @@
 #include "effects/weather.h"
 #include "effects/ribbon_pool.h"
 #include "net/game_session.h"
+#include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/personal_shop_titles.h"

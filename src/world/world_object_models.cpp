@@ -2,11 +2,10 @@
 // object models; the extra models, effect textures and sounds of each world come with their step).
 #include "world/world_loading.h"
 
-#include <GL/gl.h>
-
 #include <cstdio>
 
 #include "assets/load_data.h"
+#include "platform/gl_api.h"
 #include "world/world_number.h"
 
 namespace {

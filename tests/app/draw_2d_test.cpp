@@ -299,7 +299,7 @@ protected:
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         textures.push_back(t);
-        g_iBoundTexture = 0x7FFFFFFF;  // bound behind the cache's back
+        g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;  // bound behind the cache's back
         return -static_cast<int>(t);
     }
     // Pixel at column x and row y counted from the top, as the interface counts.

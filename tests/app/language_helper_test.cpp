@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/language_helper.h"
+#include "platform/fonts.h"
 
 TEST(LanguageHelper, CodesAndInstanceLifetime) {
     EXPECT_EQ(GetLanguageHelper(), nullptr);
@@ -74,4 +75,29 @@ TEST(LanguageHelper, FindLineBreakAndHalfWidth) {
     EXPECT_EQ(CLanguageHelper::ToHalfWidth(0x3000), u' ');
     EXPECT_EQ(CLanguageHelper::ToHalfWidth(0xFF5E), 0xFF5E);
     EXPECT_EQ(CLanguageHelper::ToHalfWidth(u'q'), u'q');
+}
+
+TEST(LanguageHelper, MeasuresAndDrawsTheWholeConvertedText) {
+    CLanguageHelper helper("Eng");
+    platform::Font* font = platform::CreateFont("Gulim", 14, false);
+    ASSERT_NE(font, nullptr);
+    platform::TextDC* dc = platform::CreateTextDC();
+    platform::SelectTextFont(dc, font);
+    const char* text = "\xED\x95\x9C\xEA\xB8\x80 ok";  // 2 Hangul syllables in UTF-8, then " ok"
+    platform::TextSize whole, viaWide, cut;
+    ASSERT_TRUE(platform::GetTextExtentPoint32W(dc, u"\uD55C\uAE00 ok", 5, &whole));
+    ASSERT_TRUE(helper.GetTextExtentW(dc, u"\uD55C\uAE00 ok", 5, &viaWide));
+    ASSERT_TRUE(helper.GetTextExtent(dc, text, 2, &cut));  // the byte count is not used
+    EXPECT_EQ(viaWide.cx, whole.cx);
+    EXPECT_EQ(cut.cx, whole.cx);
+    EXPECT_EQ(cut.cy, whole.cy);
+    ASSERT_TRUE(platform::SetTextDCBitmap(dc, 64, 24));
+    platform::SetTextDCTextColor(dc, 0xFFFFFF);
+    platform::SetTextDCBkMode(dc, platform::kBkModeTransparent);
+    EXPECT_TRUE(helper.TextOut(dc, 0, 0, text, 1));
+    int ink = 0;
+    for (int i = 0; i < platform::TextDCStride(dc) * 24; ++i) ink += platform::TextDCPixels(dc)[i] != 0;
+    EXPECT_GT(ink, 30);
+    platform::DeleteTextDC(dc);
+    platform::DeleteFont(font);
 }

@@ -161,6 +161,14 @@ TEST_F(RenderStateTest, BindTextureOnlyOnChangeAndNegativeIdsAreGlNames) {
     BindTexture(-5);
     EXPECT_EQ(glrec::Count("BindTexture"), 3);
 
+    // The OpenGL name 1 is bound on the very first call too: the start value is no real id.
+    ResetRenderStateCache();
+    glrec::Clear();
+    BindTexture(-1);
+    binds = glrec::Named("BindTexture");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].args[1], 1);
+
     // Other ids bind the registry's texture name; an id it does not hold gets its error entry.
     glrec::Clear();
     BindTexture(31999);

@@ -131,7 +131,7 @@ TEST_F(ContainerTest, JpegFromImageMagickLoads) {
     const std::string src = dir + "/magick.jpg";
     const std::string cmd = "convert -size 96x40 xc:'rgb(0,0,255)' -fill 'rgb(255,255,0)' -draw 'rectangle 0,0 47,39' "
                             "-quality 95 '" + src + "' 2>/dev/null";
-    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "ImageMagick convert is not installed";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "ImageMagick convert failed (scripts/deps.sh installs it)";
     ASSERT_TRUE(CGlobalBitmap::ConvertImageFile(src.c_str()));
     const std::vector<uint8_t> container = fixtures::ReadBytes(dir + "/magick.OZJ");
     const std::vector<uint8_t> original = fixtures::ReadBytes(src);

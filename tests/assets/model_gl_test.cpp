@@ -29,7 +29,7 @@ class ModelGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<platform::ScopedGlWindow>(W, H);
-        if (!window->Ok()) GTEST_SKIP() << "no OpenGL window: " << window->Error();
+        ASSERT_TRUE(window->Ok()) << window->Error();
         SetWindowSize(W, H);
         ResetRenderStateCache();
         g_GlobalBitmap.UnloadAllImages();

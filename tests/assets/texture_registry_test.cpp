@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "app/error_report.h"
 #include "app/render_state.h"
@@ -22,6 +23,7 @@ protected:
         platform::LoadNullGlApi();
         gl.GenTextures = FakeGenTextures;
         g_GlobalBitmap.UnloadAllImages();
+        ResetRenderStateCache();
         dir = fixtures::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         // A 2 x 2 TGA picture under a.tga and b.tga.
         auto pix = [](int x, int y) { return std::array<uint8_t, 4>{{uint8_t(x), uint8_t(y), 7, 255}}; };
@@ -138,15 +140,30 @@ TEST_F(TextureRegistryTest, RangeEndIdsLiveInBandMapsAndSweepDropsUnused) {
 }
 
 TEST_F(TextureRegistryTest, LoadsAndUnloadsKeepTheBindCacheHonest) {
+    static std::vector<GLuint> binds;
+    binds.clear();
+    gl.BindTexture = [](GLenum, GLuint t) { binds.push_back(t); };
     ASSERT_TRUE(g_GlobalBitmap.LoadImage(31510, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
-    BindTexture(31510);
+    const GLuint a = g_GlobalBitmap.GetTexture(31510)->TextureName;
+    // The upload leaves the new texture bound, and the cache knows it.
     EXPECT_EQ(g_iBoundTexture, 31510);
-    // Uploading another texture binds it: the cache must forget 31510 was bound.
+    BindTexture(31510);
+    EXPECT_EQ(binds, std::vector<GLuint>({a}));
+    // Uploading another texture binds it: binding 31510 again must reach OpenGL.
     ASSERT_TRUE(g_GlobalBitmap.LoadImage(31511, Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT));
-    EXPECT_EQ(g_iBoundTexture, -1);
-    BindTexture(31511);
+    const GLuint b = g_GlobalBitmap.GetTexture(31511)->TextureName;
+    BindTexture(31510);
+    EXPECT_EQ(binds, std::vector<GLuint>({a, b, a}));
+
+    // Deleting the bound texture, by id or by its OpenGL name, makes the next bind of anything real.
+    DeleteBitmap(31510);
+    EXPECT_EQ(g_iBoundTexture, BOUND_TEXTURE_UNKNOWN);
+    BindTexture(-static_cast<int>(b));
     DeleteBitmap(31511);
-    EXPECT_EQ(g_iBoundTexture, -1);
+    EXPECT_EQ(g_iBoundTexture, BOUND_TEXTURE_UNKNOWN);
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31512, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    g_GlobalBitmap.UnloadAllImages();
+    EXPECT_EQ(g_iBoundTexture, BOUND_TEXTURE_UNKNOWN);
 }
 
 TEST(TextureNames, FileNamePartsAndContainerName) {

@@ -177,6 +177,26 @@ TEST_F(RulesTest, DerivedValuesWrapAtSixteenBits) {
     EXPECT_EQ(h.attackRateByLevel, static_cast<uint16_t>(static_cast<int>(65535 * 3.0f + 3392 * 4.0f)));
 }
 
+TEST_F(RulesTest, ServerStatisticsAtTheirLimitsStillCutToSixteenBits) {
+    // Base values straight from the server: sums with the added values wrap, they never overflow.
+    HeroAttributes& h = Hero();
+    HeroBuffs().RegisterBuff(130);
+    h.strength = 0x7FFFFFFF;
+    h.vitality = 0x7FFFFFFF;
+    h.energy = static_cast<int32_t>(0x80000000u);
+    RecalculateHeroAttributes();
+    EXPECT_EQ(h.attackDamageMin1, 0xFFFF / 8);
+    // The energy buff's vitality, (energy - 132) / 10 + 30 and at most 200, on the most negative energy.
+    EXPECT_EQ(h.addedVitality, static_cast<uint16_t>((-2147483648LL - 132) / 10 + 30));
+
+    Kind(0, 0).requiredStrength = 1;  // needs 1 x 0 x 3 / 100 + 20 = 20
+    ITEM sword = Make(0);
+    h.addedStrength = 20;  // total 0x80000013: 19 in 16 bits
+    EXPECT_FALSE(CanHeroUseItem(&sword));
+    h.addedStrength = 21;
+    EXPECT_TRUE(CanHeroUseItem(&sword));
+}
+
 TEST_F(RulesTest, InitAndBrokenEquipment) {
     HeroAttributes& h = Hero();
     std::memset(&h, 0x5A, sizeof h);

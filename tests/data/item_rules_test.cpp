@@ -265,6 +265,7 @@ TEST_F(RulesTest, HeroMayUseItemsByClassStatsAndHarmony) {
     JewelHarmonyInfo* info = new JewelHarmonyInfo();
     std::vector<uint8_t> block(HARMONY_FILE_BLOCK, 0);
     block[2 * HARMONY_RECORD_FILE_SIZE + 68] = 12;  // kind 0 option 3 at level 0: 12
+    block[3 * HARMONY_RECORD_FILE_SIZE + 71] = 0x80;  // option 4 at level 0: the most negative value
     Xor3ByteKey(block.data(), static_cast<int>(block.size()));
     info->LoadFromBytes(block.data(), block.size());
     JewelHarmonyInfo* saved = g_pJewelHarmonyInfo;
@@ -276,6 +277,12 @@ TEST_F(RulesTest, HeroMayUseItemsByClassStatsAndHarmony) {
     high.harmonyKind = 3;
     high.harmonyLevel = 1;  // above the item level 0: no reduction
     EXPECT_FALSE(CanHeroUseItem(&high));
+    // A negative reduction from the file raises the need instead of wrapping round to nothing.
+    ITEM negative = Make(0, 0);
+    negative.harmonyKind = 4;
+    Hero().strength = 50;
+    EXPECT_TRUE(CanHeroUseItem(&i));
+    EXPECT_FALSE(CanHeroUseItem(&negative));
     g_pJewelHarmonyInfo = saved;
     delete info;
 

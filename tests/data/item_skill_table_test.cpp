@@ -201,6 +201,11 @@ TEST(SkillTable, LoadsRecordsByOffsetWithoutCheckingTheTrailingField) {
     EXPECT_EQ(GetSkillEnergyRequirement(38, 0), 60);
     EXPECT_EQ(GetSkillEnergyRequirement(38, 1), 50);
     EXPECT_EQ(GetSkillEnergyRequirement(37, 0), 0);
+    // Skills 223 and 224 take x 3 / 100 + 20, except for base class 1, whose rule holds for every skill.
+    g_SkillInfo[223].requiredLevel = 200;
+    g_SkillInfo[223].energyFactor = 10;
+    EXPECT_EQ(GetSkillEnergyRequirement(223, 0), 200 * 10 * 3 / 100 + 20);
+    EXPECT_EQ(GetSkillEnergyRequirement(223, 1), 200 * 10 * 4 / 100 + 10);
 
     // A short file loads what it holds; the rest stays zero rather than key bytes.
     file.resize(2 * R + 10);

@@ -4,27 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "../net/test_keys.h"
 #include "net/client_info.h"
 #include "net/packet_cipher.h"
-
-namespace {
-
-// A loaded pair for when the input's own key file is refused.
-CPacketCipherKeys FallbackKey() {
-    CPacketCipherKeys k;
-    const uint32_t mk[4] = {0x316ff, 0x1271d, 0x3c0cd, 0x3c851};
-    const uint32_t dk[4] = {0x35, 0x2065, 0x386e, 0x2ad4};
-    const uint32_t xk[4] = {0xd38c, 0xe920, 0x1567, 0x3eff};
-    for (int i = 0; i < 4; ++i) {
-        k.m_dwModulus[i] = mk[i];
-        k.m_dwDecryptKey[i] = dk[i];
-        k.m_dwEncryptKey[i] = 0x2cc6;
-        k.m_dwXorKey[i] = xk[i];
-    }
-    return k;
-}
-
-}  // namespace
 
 // Input: one selector byte, then a 54-byte key file (or fewer), then the cipher bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t keyBytes = size < 54 ? size : 54;
     CPacketCipherKeys key;
     const bool enc = selector & 1;
-    if (!DecodeKeyFile(key, data, keyBytes, KEY_FILE_ID_THREE_GROUPS, true, enc, !enc, true)) key = FallbackKey();
+    // A loaded pair for when the input's own key file is refused.
+    static const CPacketCipherKeys s_Fallback = nettest::RoundTripKey();
+    if (!DecodeKeyFile(key, data, keyBytes, KEY_FILE_ID_THREE_GROUPS, true, enc, !enc, true)) key = s_Fallback;
     if (selector & 2) key.m_dwModulus[selector >> 6] = 0;  // an unloaded key must be refused safely
     DecodeKeyFile(key, data, size, KEY_FILE_ID_FOUR_GROUPS, true, true, true, true);
 

@@ -19,6 +19,7 @@
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
+#include "net/packet_reader.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ struct Tables {
     std::vector<SkillInfo> skills = std::vector<SkillInfo>(MAX_SKILLS);
     std::vector<GateInfo> gates = std::vector<GateInfo>(MAX_GATES);
     HeroAttributes hero{};
+    JewelHarmonyInfo harmony;
     Tables() {
+        g_pJewelHarmonyInfo = &harmony;
         g_ItemInfo = items.data();
         g_SkillInfo = skills.data();
         g_GateInfo = gates.data();
@@ -68,6 +71,18 @@ void RunItemRules(const uint8_t* data, size_t size) {
     HeroAttributes& h = *g_HeroAttributes;
     h.classCode = data[6];
     h.strength = data[7] * 300;
+    // Past the record: the harmony option and the server's statistics, whole 32-bit values.
+    PacketReader extra(data + 8 + ITEM_INFO_FILE_SIZE, size - 8 - ITEM_INFO_FILE_SIZE);
+    item.harmonyKind = extra.Byte() % 12;
+    item.harmonyLevel = extra.Byte() % 16;
+    if (extra.Has(20)) {
+        h.strength = extra.Int();
+        h.agility = extra.Int();
+        h.vitality = extra.Int();
+        h.energy = extra.Int();
+        h.command = extra.Int();
+    }
+    CanHeroUseItem(&item);
     h.equipment[data[6] % MAX_EQUIPMENT] = item;
     RecalculateHeroAttributes();
     GetDurabilityPenalty(data[2], data[8], data[3], data[4], data[5]);
@@ -102,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             LoadNpcNames(WriteTemp(body, n));
             break;
         case 8: {
-            JewelHarmonyInfo h;
-            h.LoadFromBytes(body, n);
+            tables.harmony = JewelHarmonyInfo();
+            tables.harmony.LoadFromBytes(body, n);
             static std::vector<ItemAddOptioninfo> add(1);
             add[0].LoadFromBytes(body, n);
             break;

@@ -248,6 +248,18 @@ TEST(ClientSocket, ConnectRefusesLocalhostNamesThatDoNotResolveAndLeavingLoopbac
     EXPECT_EQ(windowless.Connect(peer.Host(), peer.Port(), WM_GAME_SOCKET), 0);
     windowless.Close();
     unsetenv("VASK_LOOPBACK_ONLY");
+
+    // Where no connect may go out (fuzz targets), a name is not even looked up.
+    uint32_t address = 0;
+    ASSERT_TRUE(platform::ResolveIPv4("localhost", &address));
+    platform::SetConnectsRefused(true);
+    EXPECT_FALSE(platform::ResolveIPv4("localhost", &address));
+    CClientSocket refused;
+    ASSERT_TRUE(refused.Create(1, false));
+    EXPECT_EQ(refused.Connect("localhost", peer.Port(), WM_GAME_SOCKET), 2);
+    EXPECT_EQ(refused.Connect(peer.Host(), peer.Port(), WM_GAME_SOCKET), 0);
+    refused.Close();
+    platform::SetConnectsRefused(false);
 }
 
 TEST(PacketQueue, KeepsOrderAndPoppedFramesUntilFreed) {
@@ -283,6 +295,25 @@ TEST(ClientSocket, CloseWithFramesWaitingLeavesNothingToDispatch) {
     sock.Close();
     EXPECT_EQ(sock.PopPacket(), nullptr);
     EXPECT_EQ(sock.ReceiveCount(), 0);
+}
+
+TEST(ClientSocket, ANewSocketStartsWithoutTheLastConnectionsBytes) {
+    CClientSocket sock;
+    const uint8_t bytes[] = {0xC1, 0x03, 0x01, 0xC1, 0x05, 0xF4};  // a frame and the start of one
+    sock.ReceiveBytes(bytes, sizeof(bytes));
+    ASSERT_EQ(sock.ReceiveCount(), 3);
+    ASSERT_EQ(sock.GetQueue()->WaitingCount(), 1u);
+    ASSERT_TRUE(sock.Create(1, false));
+    EXPECT_EQ(sock.ReceiveCount(), 0);
+    EXPECT_EQ(sock.PopPacket(), nullptr);
+    // The next peer's first frame is cut on its own.
+    const uint8_t next[] = {0xC1, 0x04, 0xF4, 0x05};
+    sock.ReceiveBytes(next, sizeof(next));
+    uint32_t length = 0;
+    const uint8_t* frame = sock.PopPacket(&length);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(frame, frame + length), std::vector<uint8_t>(next, next + sizeof(next)));
+    sock.Close();
 }
 
 }  // namespace

@@ -152,12 +152,22 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     login.AddZeros(25);
     login.Send(true, false);
     ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 F1 01") != std::string::npos; }));
+    // The party join request carries a password too, behind the leader's name and a flag.
+    CStreamPacketEngine join;
+    join.Init(0xC1, 0xFF);
+    join.AddByte(0x05);
+    const char leader[11] = "leader";
+    join.AddData(leader, sizeof(leader), true);
+    join.AddByte(1);
+    join.AddData(password, sizeof(password), true);
+    join.Send(false, false);
+    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C1 FF") != std::string::npos; }));
     g_SocketClient.Close();
     EXPECT_EQ(server.Stop(), 0);
 
     // Every request, in order, as the client sent it.
     std::vector<std::string> requests = Lines(server.Log());
-    ASSERT_EQ(requests.size(), 5u) << server.Log();
+    ASSERT_EQ(requests.size(), 6u) << server.Log();
     EXPECT_EQ(requests[0], "cs C1 F4 06 []");
     EXPECT_EQ(requests[1], "cs C1 F4 03 [00 00]");
     EXPECT_EQ(requests[2].rfind("gs C1 F3 09 [", 0), 0u) << requests[2];
@@ -166,6 +176,8 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     EXPECT_NE(requests[3].find(" 0C 00 00 00]"), std::string::npos);  // attack 12, magic 0
     EXPECT_EQ(requests[4].rfind("gs C3 F1 01 [74 65 73 74 65 72 00 00 00 00 **", 0), 0u) << requests[4];
     EXPECT_EQ(requests[4].find("68 75 6E"), std::string::npos);  // "hun"
+    EXPECT_NE(requests[5].find(" 00 01 ** **"), std::string::npos) << requests[5];
+    EXPECT_EQ(requests[5].find("68 75 6E"), std::string::npos);
 
     const std::string client = log.Text();
     const std::string line = "[Connect to Server] ip address = " + kHost + ", port = ";

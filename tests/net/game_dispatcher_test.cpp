@@ -1,9 +1,14 @@
 // Opcode dispatcher: sub-code positions, the messages it handles itself, the packet history, bad frames.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "app/scene_state.h"
+#include "net/client_info.h"
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
 #include "net_test_support.h"
@@ -98,6 +103,36 @@ TEST(GameDispatcher, ShortFrameIsLoggedAndDroppedTheConnectionSurvives) {
     EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF1, 0x00, 0x01}));  // join answer without key and version
     EXPECT_EQ(g_iSceneStep, 0);
     EXPECT_TRUE(log.Contains("[ReceiveJoinServer] short frame dropped"));
+}
+
+// FB 00 with six little-endian 32-bit fields: year, month, day, hour, minute, second.
+std::vector<uint8_t> ServerTimeFrame(const int32_t (&fields)[6]) {
+    std::vector<uint8_t> f = {0xC1, 4 + 24, 0xFB, 0x00};
+    for (int32_t v : fields)
+        for (int b = 0; b < 4; ++b) f.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
+    return f;
+}
+
+TEST(GameDispatcher, ServerTimeSetsTheOffsetAndRefusesImpossibleTimes) {
+    TestLog log("dispatcher_time.log");
+    const std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    g_ClientInfo.m_iServerTimeOffset = 12345;
+    EXPECT_TRUE(Dispatch(ServerTimeFrame({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                          local.tm_min, local.tm_sec})));
+    EXPECT_LT(std::llabs(g_ClientInfo.m_iServerTimeOffset), 5);
+
+    // Values that would overflow the calendar arithmetic leave the offset as it was.
+    const int32_t impossible[][6] = {{INT32_MIN, 1, 1, 0, 0, 0}, {2024, INT32_MIN, 1, 0, 0, 0},
+                                     {INT32_MAX, 12, 31, 23, 59, 59}, {2024, 13, 1, 0, 0, 0}};
+    for (const auto& fields : impossible) {
+        g_ClientInfo.m_iServerTimeOffset = 777;
+        EXPECT_TRUE(Dispatch(ServerTimeFrame(fields)));
+        EXPECT_EQ(g_ClientInfo.m_iServerTimeOffset, 777);
+    }
+    EXPECT_TRUE(log.Contains("[ReceiveServerTime] time out of range dropped"));
+    g_ClientInfo.m_iServerTimeOffset = 0;
 }
 
 TEST(GameDispatcher, PacketHistoryKeepsTheLastTenShortMessages) {

@@ -77,7 +77,7 @@ protected:
         std::vector<uint8_t> wire = peer.Receive(wireBytes);
         if (wire.size() != wireBytes) return {};
         if (wire[0] == 0xC1 || wire[0] == 0xC2) {
-            nettest::Unchain(wire.data(), static_cast<int>(wire.size()));
+            UnchainFrame(wire.data(), static_cast<int>(wire.size()));
             return wire;
         }
         uint8_t working[PACKET_BUFFER_SIZE];
@@ -86,7 +86,7 @@ protected:
         lastSerial = working[2];
         int length = 0;
         uint8_t* m = const_cast<uint8_t*>(ReheadDeciphered(wire[0], working, d, &length));
-        nettest::Unchain(m, length);
+        UnchainFrame(m, length);
         return std::vector<uint8_t>(m, m + length);
     }
     nettest::KeySet keys;

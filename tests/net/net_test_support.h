@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/constants/packet_xor.h"
 #include "app/constants/stream_transform.h"
 #include "app/error_report.h"
 #include "net/client_socket.h"
@@ -25,11 +24,6 @@
 #include "test_keys.h"
 
 namespace nettest {
-
-inline void Unchain(uint8_t* frame, int length) {
-    const int first = frame[0] == 0xC2 ? 4 : 3;
-    for (int i = length - 1; i >= first; --i) frame[i] ^= frame[i - 1] ^ g_byPacketXorTable[i % 32];
-}
 
 // A loopback address of this test process's own (127.P.P.n, P from the process id), so test runs
 // side by side never share an address and port.

@@ -16,23 +16,9 @@
 #include "net/client_socket.h"
 #include "net/packet_cipher.h"
 #include "platform/socket.h"
+#include "test_keys.h"
 
 namespace {
-
-CPacketCipherKeys TestKey() {
-    CPacketCipherKeys k;
-    const uint32_t mk[4] = {0x198d8, 0x10c0e, 0x304b0, 0x1823b};
-    const uint32_t ek[4] = {0xf65f, 0x47b3, 0x539, 0x3a3a};
-    const uint32_t dk[4] = {0x1c7f, 0x16bd, 0x2219, 0x1a5a};
-    const uint32_t xk[4] = {0xb522, 0xfbbc, 0x4599, 0xecec};
-    for (int i = 0; i < 4; ++i) {
-        k.m_dwModulus[i] = mk[i];
-        k.m_dwEncryptKey[i] = ek[i];
-        k.m_dwDecryptKey[i] = dk[i];
-        k.m_dwXorKey[i] = xk[i];
-    }
-    return k;
-}
 
 std::vector<uint8_t> Bytes(CStreamPacketEngine& e) {
     return std::vector<uint8_t>(e.GetBuffer(), e.GetBuffer() + e.GetLength());
@@ -135,7 +121,7 @@ TEST(PacketBuilder, AppendsPast2048BytesAreDroppedWhole) {
 }
 
 TEST(EncipherFrame, FormFollowsTheEncipheredLength) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     struct Case {
         uint8_t type;
         int frameLength;
@@ -172,7 +158,7 @@ TEST(EncipherFrame, FormFollowsTheEncipheredLength) {
 }
 
 TEST(EncipherFrame, LastBlockIsPaddedWithTheRandomByte) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     const uint8_t frame[5] = {0xC1, 5, 0x11, 0x22, 0x33};  // plaintext of 4 bytes
     SetRandomScript({0x1C7});
     uint8_t out[64];
@@ -184,7 +170,7 @@ TEST(EncipherFrame, LastBlockIsPaddedWithTheRandomByte) {
 }
 
 TEST(EncipherFrame, RefusesWhatItCannotEncipher) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     uint8_t out[ENCRYPTED_FRAME_MAX];
     const uint8_t c1[3] = {0xC1, 3, 0x10};
     const uint8_t c3[3] = {0xC3, 3, 0x10};
@@ -261,7 +247,7 @@ TEST(SendPath, PlainAndEncryptedRequestsReachTheSocket) {
     SendCapture capture;
     ASSERT_TRUE(capture.Ready());
     const CPacketCipherKeys saved = g_SendKey;
-    g_SendKey = TestKey();
+    g_SendKey = nettest::RoundTripKey();
     g_byPacketSerialSend = 0;
 
     CStreamPacketEngine e;
@@ -289,7 +275,7 @@ TEST(SendPath, PlainAndEncryptedRequestsReachTheSocket) {
 
 TEST(SendPath, SerialWrapsAndIsUsedEvenWhenNothingIsSent) {
     const CPacketCipherKeys saved = g_SendKey;
-    g_SendKey = TestKey();
+    g_SendKey = nettest::RoundTripKey();
     g_byPacketSerialSend = 0;
     CStreamPacketEngine e;
     e.Init(0xC1, 0x0E);

@@ -12,25 +12,9 @@
 
 #include "app/constants/key_file_mask.h"
 #include "app/error_report.h"
+#include "test_keys.h"
 
 namespace {
-
-// A pair that meets every round-trip condition (moduli in (2^16, 2^18), EK < 2^16, DK < 2^14 the
-// inverse of EK, XOR words within 16 bits); all four groups in one object.
-CPacketCipherKeys TestKey() {
-    CPacketCipherKeys k;
-    const uint32_t mk[4] = {0x316ff, 0x1271d, 0x3c0cd, 0x3c851};
-    const uint32_t ek[4] = {0x2cc6, 0x8077, 0x61d6, 0x512a};
-    const uint32_t dk[4] = {0x35, 0x2065, 0x386e, 0x2ad4};
-    const uint32_t xk[4] = {0xd38c, 0xe920, 0x1567, 0x3eff};
-    for (int i = 0; i < 4; ++i) {
-        k.m_dwModulus[i] = mk[i];
-        k.m_dwEncryptKey[i] = ek[i];
-        k.m_dwDecryptKey[i] = dk[i];
-        k.m_dwXorKey[i] = xk[i];
-    }
-    return k;
-}
 
 std::vector<uint8_t> Pattern(size_t n, uint32_t seed) {
     std::vector<uint8_t> v(n);
@@ -70,7 +54,7 @@ private:
 }  // namespace
 
 TEST(PacketCipher, RoundTripsEveryLengthUpTo64) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     for (int length = 0; length <= 64; ++length) {
         SCOPED_TRACE(length);
         const int blocks = (length + 7) / 8;
@@ -88,7 +72,7 @@ TEST(PacketCipher, RoundTripsEveryLengthUpTo64) {
 }
 
 TEST(PacketCipher, LastBlockCarriesItsLength) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     const std::vector<uint8_t> plain = Pattern(16, 5);
     uint8_t cipher[22], out[8];
     EXPECT_EQ(EncryptBlocks(key, cipher, plain.data(), 8), 11);
@@ -99,7 +83,7 @@ TEST(PacketCipher, LastBlockCarriesItsLength) {
 }
 
 TEST(PacketCipher, CheckByteFlipFailsAndLengthByteFlipChangesOnlyL) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     const std::vector<uint8_t> plain = Pattern(8, 9);
     uint8_t block[11];
     EncryptBlock(key, block, plain.data(), 6);
@@ -119,7 +103,7 @@ TEST(PacketCipher, CheckByteFlipFailsAndLengthByteFlipChangesOnlyL) {
 }
 
 TEST(PacketCipher, FrameFailsOnBadBlockLengthsOrPartialBlock) {
-    const CPacketCipherKeys key = TestKey();
+    const CPacketCipherKeys key = nettest::RoundTripKey();
     const std::vector<uint8_t> plain = Pattern(24, 3);
     uint8_t two[22], out[24];
     // A short block before the last one.
@@ -170,7 +154,7 @@ TEST(PacketCipher, BlockBitLayoutMatchesPackBits) {
 
 TEST(PacketCipher, ValuesAboveSixteenBitsUseTheTopTwoBits) {
     // A modulus near 2^18 makes the values span all 18 bits; round trips must survive that.
-    CPacketCipherKeys key = TestKey();
+    CPacketCipherKeys key = nettest::RoundTripKey();
     for (int seed = 0; seed < 200; ++seed) {
         const std::vector<uint8_t> plain = Pattern(8, seed);
         uint8_t block[11], out[8];
@@ -200,7 +184,7 @@ TEST(PackBits, WorkedValues) {
 TEST(PacketCipher, UnloadedKeyIsRefusedWithALogLine) {
     LogCapture log;
     const CPacketCipherKeys empty;
-    CPacketCipherKeys partial = TestKey();
+    CPacketCipherKeys partial = nettest::RoundTripKey();
     partial.m_dwModulus[3] = 0;
     const std::vector<uint8_t> plain = Pattern(16, 1);
     const CPacketCipherKeys* const keys[2] = {&empty, &partial};
@@ -242,7 +226,7 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 TEST(KeyFile, ThreeGroupFilesLoadAndBadOnesAreRefused) {
     LogCapture log;
-    const CPacketCipherKeys k = TestKey();
+    const CPacketCipherKeys k = nettest::RoundTripKey();
     const std::vector<const uint32_t*> enc = {k.m_dwModulus, k.m_dwEncryptKey, k.m_dwXorKey};
     std::vector<uint8_t> good = KeyFileBytes(0x1112, 54, enc);
     std::vector<uint8_t> shortFile(good.begin(), good.end() - 1);
@@ -290,7 +274,7 @@ TEST(KeyFile, ThreeGroupFilesLoadAndBadOnesAreRefused) {
 }
 
 TEST(KeyFile, SendAndReceiveFilesFillTheirGroups) {
-    const CPacketCipherKeys k = TestKey();
+    const CPacketCipherKeys k = nettest::RoundTripKey();
     const std::string enc = TempPath("Enc1.dat"), dec = TempPath("Dec2.dat");
     WriteFile(enc, KeyFileBytes(0x1112, 54, {k.m_dwModulus, k.m_dwEncryptKey, k.m_dwXorKey}));
     WriteFile(dec, KeyFileBytes(0x1112, 54, {k.m_dwModulus, k.m_dwDecryptKey, k.m_dwXorKey}));

@@ -145,7 +145,7 @@ TEST_F(ReceivePump, FrameThatDoesNotDecipherIsReportedAndDropped) {
         EXPECT_EQ(working[2], sendSerial);
         int length = 0;
         uint8_t* message = const_cast<uint8_t*>(ReheadDeciphered(0xC3, working, d, &length));
-        nettest::Unchain(message, length);
+        UnchainFrame(message, length);
         EXPECT_EQ(std::vector<uint8_t>(message, message + length),
                   (std::vector<uint8_t>{0xC1, 0x06, 0xF1, 0x03, 0x06, 0x00}));
     }

@@ -52,6 +52,14 @@ inline void MakeKeyPair(CPacketCipherKeys* encryptSide, CPacketCipherKeys* decry
     }
 }
 
+// One key object holding both halves of such a pair, for tests that encipher and decipher with it.
+inline CPacketCipherKeys RoundTripKey() {
+    CPacketCipherKeys encryptSide, decryptSide;
+    MakeKeyPair(&encryptSide, &decryptSide);
+    for (int i = 0; i < 4; ++i) encryptSide.m_dwDecryptKey[i] = decryptSide.m_dwDecryptKey[i];
+    return encryptSide;
+}
+
 // The peer's halves of both directions.
 struct KeySet {
     CPacketCipherKeys peerDecrypt;  // reads what the client sends

@@ -1,6 +1,7 @@
 // World objects in their blocks: placement, the lists, the operate slots and the object file's records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -169,6 +170,11 @@ TEST_F(WorldObjects, CountsBeyondTheBodyAreNotRead) {
         {"negative count", ObjectBody(3, -4, {{1, 100, 100, 0, 0, 0, 0, 1}}), 3, 0},
         {"header only", ObjectBody(3, 0, {}), 3, 0},
         {"shorter than its header", {1, 3, 0}, -2, 0},
+        // Values that are no numbers, or too large to convert, would reach the placement rules.
+        {"a record with a NaN angle",
+         ObjectBody(3, 2, {{1, 100, 100, 0, NAN, 0, 0, 1}, {2, 200, 100, 0, 0, 0, 0, 1}}), 3, 1},
+        {"a record with an endless scale", ObjectBody(3, 1, {{1, 100, 100, 0, 0, 0, 0, INFINITY}}), 3, 0},
+        {"a record with a huge height", ObjectBody(3, 1, {{1, 100, 100, 3.0e38f, 0, 0, 0, 1}}), 3, 0},
     };
     for (const Case& c : cases) {
         DeleteAllWorldObjects();

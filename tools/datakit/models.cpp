@@ -97,19 +97,8 @@ ModelSource Figure(const std::string& name, int actions, const std::string& text
 }
 
 ModelSource Box(const std::string& name, const std::string& texture) {
-    ModelSource m;
-    m.Name = name;
     const float centre[3] = {0, 0, 40}, half[3] = {4, 2, 40};
-    m.Meshes.push_back(MakeBoxMesh(centre, half, 0, texture));
-    ModelSource::Action still;
-    still.KeyCount = 1;
-    m.Actions.push_back(still);
-    ModelSource::Bone root;
-    root.Name = "root";
-    root.Positions = {{{0, 0, 0}}};
-    root.Rotations = {{{0, 0, 0}}};
-    m.Bones.push_back(root);
-    return m;
+    return MakeStillBoxModel(name, centre, half, texture);
 }
 
 bool BuildModels(const BuildContext& ctx) {

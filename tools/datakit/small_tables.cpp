@@ -41,12 +41,7 @@ bool BuildGates(const BuildContext& ctx) {
 
 bool DumpGates(const std::string& path, const std::vector<unsigned char>&) {
     if (!IsFile(path, "Gate.bmd")) return false;
-    std::vector<GateInfo> table(MAX_GATES);
-    std::memset(table.data(), 0, table.size() * sizeof(GateInfo));
-    GateInfo* saved = g_GateInfo;
-    g_GateInfo = table.data();
-    LoadGateTable(path.c_str());
-    g_GateInfo = saved;
+    const std::vector<GateInfo> table = LoadIntoOwnTable(g_GateInfo, MAX_GATES, LoadGateTable, path);
     std::printf("# number\tkind\tworld\tx1\ty1\tx2\ty2\ttarget\tminLevel\n");
     for (int i = 0; i < MAX_GATES; ++i) {
         const GateInfo& g = table[i];

@@ -1,6 +1,7 @@
 // Shared helpers of datakit's table families: text conversion, escapes, number fields, file names.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,20 @@ bool IsFile(const std::string& path, const char* name);
 // The three-byte record XOR as the client descrambles it (scrambling is the same operation).
 void ScrambleRecords(std::vector<uint8_t>& bytes, size_t offset, size_t recordSize, size_t count, bool itemKey);
 void AppendU32(std::vector<uint8_t>& out, uint32_t v);
+
+// Runs the client's loader of a table file into a zeroed table of its own: the global points at it
+// for the call only. ok receives the loader's result.
+template <class Record>
+std::vector<Record> LoadIntoOwnTable(Record*& global, size_t count, bool (*load)(const char*), const std::string& path,
+                                     bool* ok = nullptr) {
+    std::vector<Record> table(count);
+    std::memset(static_cast<void*>(table.data()), 0, table.size() * sizeof(Record));
+    Record* saved = global;
+    global = table.data();
+    const bool loaded = load(path.c_str());
+    global = saved;
+    if (ok) *ok = loaded;
+    return table;
+}
 
 }  // namespace datakit

@@ -97,12 +97,8 @@ bool BuildItems(const BuildContext& ctx) {
 
 bool DumpItems(const std::string& path, const std::vector<unsigned char>&) {
     if (!IsFile(path, "Item.bmd")) return false;
-    std::vector<ItemInfo> table(MAX_ITEM_TYPES);
-    std::memset(table.data(), 0, table.size() * sizeof(ItemInfo));
-    ItemInfo* saved = g_ItemInfo;
-    g_ItemInfo = table.data();
-    bool ok = LoadItemTable(path.c_str());
-    g_ItemInfo = saved;
+    bool ok = false;
+    const std::vector<ItemInfo> table = LoadIntoOwnTable(g_ItemInfo, MAX_ITEM_TYPES, LoadItemTable, path, &ok);
     if (!ok) {
         std::fprintf(stderr, "datakit: %s - File corrupted.\n", path.c_str());
         return true;
@@ -166,12 +162,7 @@ bool BuildSkills(const BuildContext& ctx) {
 
 bool DumpSkills(const std::string& path, const std::vector<unsigned char>&) {
     if (!IsFile(path, "Skill.bmd")) return false;
-    std::vector<SkillInfo> table(MAX_SKILLS);
-    std::memset(table.data(), 0, table.size() * sizeof(SkillInfo));
-    SkillInfo* saved = g_SkillInfo;
-    g_SkillInfo = table.data();
-    LoadSkillTable(path.c_str());
-    g_SkillInfo = saved;
+    const std::vector<SkillInfo> table = LoadIntoOwnTable(g_SkillInfo, MAX_SKILLS, LoadSkillTable, path);
     std::printf("# number\tname\trequiredLevel\tdamage\tmanaCost\tabilityCost\tdistance\tcoolDown\tenergyFactor\t"
                 "requiredCommand\tsetOptionKind\tuseKind\tbaseSkill\trequiredCount\tguildRankFlags\tclassFlags\ttreeRow\t"
                 "iconIndex\tskillType\trequiredStrength\trequiredAgility\ttreeGroup\tbuffNumber\n");

@@ -220,20 +220,9 @@ bool WriteEncoded(const datakit::BuildContext& ctx, const char* gameName, const 
 
 // A box standing on the ground on one bone with one still key, so it animates like any object.
 Bytes BoxModel(const char* name, float width, float height, const std::string& texture) {
-    ModelSource m;
-    m.Name = name;
     const float centre[3] = {0.0f, 0.0f, height / 2.0f};
     const float half[3] = {width / 2.0f, width / 2.0f, height / 2.0f};
-    m.Meshes.push_back(MakeBoxMesh(centre, half, 0, texture));
-    ModelSource::Action still;
-    still.KeyCount = 1;
-    m.Actions.push_back(still);
-    ModelSource::Bone root;
-    root.Name = "root";
-    root.Positions = {{{0.0f, 0.0f, 0.0f}}};
-    root.Rotations = {{{0.0f, 0.0f, 0.0f}}};
-    m.Bones.push_back(root);
-    return WriteModelFile(m, 12);
+    return WriteModelFile(MakeStillBoxModel(name, centre, half, texture), 12);
 }
 
 bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {

@@ -7,7 +7,6 @@
 #include <ctime>
 #include <vector>
 
-#include "app/constants/packet_xor.h"
 #include "app/constants/stream_transform.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
@@ -146,12 +145,6 @@ void SendWelcomeNotice(Connection& c) {
     SendEngine(c, e, true, true);  // built as C2, forced to C4
 }
 
-// Undoes the chaining of a request built as C1: positions from the first data byte on.
-void Unchain(uint8_t* message, int length) {
-    const int first = message[0] == 0xC2 ? 4 : 3;
-    for (int i = length - 1; i >= first; --i) message[i] ^= message[i - 1] ^ g_byPacketXorTable[i % 32];
-}
-
 bool HasSubCode(uint8_t opcode) { return opcode == 0xF1 || opcode == 0xF3 || opcode == 0xF4; }
 
 void HandleConnectServerRequest(Connection& c, const uint8_t* m, int length) {
@@ -191,7 +184,7 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     }
     if (length < 3) return;
     std::vector<uint8_t> plain(message, message + length);
-    if (c.game) Unchain(plain.data(), length);
+    if (c.game) UnchainFrame(plain.data(), length);
     const int header = plain[0] == 0xC2 ? 3 : 2;
     LogRequest(c.game ? "gs" : "cs", type, plain.data(), length, HasSubCode(plain[header]));
     if (c.game)

@@ -7,9 +7,25 @@
 namespace {
 FILE* s_pLog = nullptr;
 
-// Byte ranges of a request body (offsets in the plain frame) that never reach the log.
-bool IsMaskedByte(uint8_t opcode, int subCode, int offset) {
-    if (opcode == 0xF1 && subCode == 0x01) return offset >= 14 && offset < 34;  // login password
+// Secret fields of the requests, as byte ranges counted from the byte after the sub-code, so they
+// are masked in C1 and C2 frames alike.
+struct SecretField {
+    uint8_t opcode;
+    uint8_t subCode;
+    int from;
+    int count;
+};
+const SecretField kSecretFields[] = {
+    {0xF1, 0x01, 10, 20},  // login: account (10), password (20)
+    {0xFF, 0x05, 12, 20},  // party join: leader name (11), flag (1), password (20)
+};
+
+bool IsMaskedByte(const uint8_t* message, int header, int length, int offset) {
+    if (header + 1 >= length) return false;
+    const int at = offset - (header + 2);
+    for (const SecretField& f : kSecretFields)
+        if (message[header] == f.opcode && message[header + 1] == f.subCode && at >= f.from && at < f.from + f.count)
+            return true;
     return false;
 }
 }  // namespace
@@ -40,7 +56,7 @@ void LogRequest(const char* server, uint8_t received, const uint8_t* message, in
         std::fprintf(s_pLog, "--");
     std::fprintf(s_pLog, " [");
     for (int i = body; i < length; ++i) {
-        if (IsMaskedByte(opcode, subCode, i))
+        if (IsMaskedByte(message, header, length, i))
             std::fprintf(s_pLog, i > body ? " **" : "**");
         else
             std::fprintf(s_pLog, i > body ? " %02X" : "%02X", message[i]);

@@ -209,18 +209,28 @@ void ReceiveServerTime(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveServerTime");
     PacketReader r = FrameReader(packet);
     r.Seek(4);
-    std::tm t = {};
-    t.tm_year = r.Int() - 1900;
-    t.tm_mon = r.Int() - 1;
-    t.tm_mday = r.Int();
-    t.tm_hour = r.Int();
-    t.tm_min = r.Int();
-    t.tm_sec = r.Int();
-    t.tm_isdst = -1;
+    int32_t fields[6];
+    for (int32_t& f : fields) f = r.Int();
     if (r.Overrun()) {
         g_ErrorReport.Write("[ReceiveServerTime] short frame dropped\r\n");
         return;
     }
+    // Only a calendar time is taken; anything else would overflow the time arithmetic.
+    static const int32_t kLow[6] = {1970, 1, 1, 0, 0, 0};
+    static const int32_t kHigh[6] = {9999, 12, 31, 23, 59, 60};
+    for (int i = 0; i < 6; ++i)
+        if (fields[i] < kLow[i] || fields[i] > kHigh[i]) {
+            g_ErrorReport.Write("[ReceiveServerTime] time out of range dropped\r\n");
+            return;
+        }
+    std::tm t = {};
+    t.tm_year = fields[0] - 1900;
+    t.tm_mon = fields[1] - 1;
+    t.tm_mday = fields[2];
+    t.tm_hour = fields[3];
+    t.tm_min = fields[4];
+    t.tm_sec = fields[5];
+    t.tm_isdst = -1;
     std::time_t server = std::mktime(&t);
     if (server == static_cast<std::time_t>(-1)) return;
     g_ClientInfo.m_iServerTimeOffset = static_cast<int64_t>(std::time(nullptr)) - static_cast<int64_t>(server);

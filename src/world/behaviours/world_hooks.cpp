@@ -26,9 +26,15 @@ bool MapProcess::TickWorldObject(OBJECT*) { return false; }
 bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
 
+std::shared_ptr<MapProcess> g_MapProcess;
+
+std::shared_ptr<MapProcess> MakeMapProcess() { return std::make_shared<MapProcess>(); }
+
+// Start-up makes the registry; the world passes may ask before that (tools, tests), so the first
+// question makes it then.
 MapProcess* GetMapProcess() {
-    static MapProcess s_process;
-    return &s_process;
+    if (!g_MapProcess) g_MapProcess = MakeMapProcess();
+    return g_MapProcess.get();
 }
 
 int g_GateSwingCountdown = 0;

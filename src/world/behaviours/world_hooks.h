@@ -1,6 +1,7 @@
 // The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
 #pragma once
 #include <cstdint>
+#include <memory>
 
 struct OBJECT;
 class BmdModel;
@@ -34,6 +35,9 @@ public:
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, int pass);
 };
+// The registry's shared holder, filled by start-up and reset at shutdown.
+extern std::shared_ptr<MapProcess> g_MapProcess;
+std::shared_ptr<MapProcess> MakeMapProcess();
 MapProcess* GetMapProcess();
 
 // The swinging gate: per tick for every live world object; the move pass lowers its countdown.

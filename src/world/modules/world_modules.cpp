@@ -18,6 +18,7 @@ bool CreateWaterSurface() {
 }
 float GetWaterHeight(float, float) { return 0.0f; }
 bool HasWaterSurface() { return s_bWaterSurface; }
+void DeleteWaterSurface() { s_bWaterSurface = false; }
 int CreateBoid(OBJECT*) { return 0; }
 void MoveBoid(OBJECT*) {}
 bool UpdateAmbientEffect(int&, int&) { return false; }

@@ -13,6 +13,8 @@ bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool CreateWaterSurface();
 float GetWaterHeight(float x, float y);
 bool HasWaterSurface();
+// Frees the water surface (shutdown).
+void DeleteWaterSurface();
 int CreateBoid(OBJECT* object);
 void MoveBoid(OBJECT* object);
 bool UpdateAmbientEffect(int& strike, int& counter);

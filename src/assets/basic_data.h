@@ -1,0 +1,6 @@
+// The start-up loader of the client's basic data: interface sounds and the data tables, in order.
+#pragma once
+
+// Loads, drawing the title gauge between its stages (steps 0 to 10 of 11). No result is checked:
+// a table loader that fails reports it and closes the main window, and the sequence goes on.
+void OpenBasicData(void* dc);

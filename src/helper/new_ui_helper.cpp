@@ -1,0 +1,14 @@
+// The auto-play helper engine: its owner and running state. Hunting comes with the helper windows,
+// which are the only way to start it, so until then it never runs.
+#include "helper/new_ui_helper.h"
+
+CNewUIHelper* g_pHelper = nullptr;
+
+CNewUIHelper::CNewUIHelper(CHARACTER* owner) { SetOwner(owner); }
+
+void CNewUIHelper::SetOwner(CHARACTER* owner) {
+    m_pOwner = owner;
+    m_iTargetIndex = -1;
+}
+
+void CNewUIHelper::Update() {}

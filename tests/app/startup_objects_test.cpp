@@ -1,0 +1,142 @@
+// The objects start-up makes after the window and what shutdown leaves behind.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/language_helper.h"
+#include "app/registry_key.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/timer.h"
+#include "characters/character_records.h"
+#include "characters/path_finder.h"
+#include "data/buff_state_system.h"
+#include "data/hero_attributes.h"
+#include "data/item_table.h"
+#include "helper/new_ui_helper.h"
+#include "pets/pet_process.h"
+#include "platform/ime.h"
+#include "platform/ini_file.h"
+#include "platform/registry.h"
+#include "ui/classic/ime_control.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/login/ui_manager.h"
+#include "ui/login/ui_map_name.h"
+#include "ui/windows/chat_room_connections.h"
+#include "ui/windows/option_window.h"
+#include "world/behaviours/world_hooks.h"
+
+namespace {
+
+class StartupObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/vask_startup_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        m_Dir = tmpl;
+        ASSERT_NE(getcwd(m_OldCwd, sizeof(m_OldCwd)), nullptr);
+        ASSERT_EQ(chdir(m_Dir.c_str()), 0);
+        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(m_OldCwd), 0);
+        std::string cmd = "rm -rf '" + m_Dir + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    std::string m_Dir;
+    char m_OldCwd[4096];
+};
+
+TEST_F(StartupObjectsTest, TextBoxesHoldersAndImeAreSetUp) {
+    platform::SetImeConversionStatus(9, 3);
+    AllocateGlobalTables();
+    CreateStartupObjects();
+
+    ASSERT_NE(g_pUITextInputBox, nullptr);
+    ASSERT_NE(g_pUIPasswordInputBox, nullptr);
+    ASSERT_NE(g_pMercenaryInputBox, nullptr);
+    struct Box {
+        CUITextInputBox* box;
+        int maxLength;
+        bool password;
+    } boxes[] = {{g_pUITextInputBox, 50, false}, {g_pUIPasswordInputBox, 9, true}};
+    for (const Box& b : boxes) {
+        EXPECT_TRUE(b.box->IsInitialized());
+        EXPECT_EQ(b.box->GetWidth(), 200);
+        EXPECT_EQ(b.box->GetHeight(), 20);
+        EXPECT_EQ(b.box->GetMaxLength(), b.maxLength);
+        EXPECT_EQ(b.box->IsPassword(), b.password);
+        EXPECT_EQ(b.box->GetState(), UI_STATE_HIDDEN);
+    }
+    EXPECT_TRUE(g_pMercenaryInputBox->GetMessageBox().IsInitialized());
+
+    // The window starts with conversion off, that status is the saved one, the restriction is back on.
+    uint32_t conversion = 1, sentence = 1;
+    platform::GetImeConversionStatus(&conversion, &sentence);
+    EXPECT_EQ(conversion, 0u);
+    EXPECT_EQ(sentence, 0u);
+    GetSavedIMEConversion(&conversion, &sentence);
+    EXPECT_EQ(conversion, 0u);
+    EXPECT_EQ(sentence, 0u);
+    EXPECT_EQ(g_iIMERestriction, 1);
+
+    ASSERT_NE(g_pHelper, nullptr);
+    EXPECT_EQ(g_pHelper->GetOwner(), g_pHero);
+    EXPECT_FALSE(g_pHelper->IsRunning());
+    EXPECT_NE(g_pUIMapName, nullptr);
+    EXPECT_TRUE(g_BuffStateSystem && g_MapProcess && g_PetProcess);
+    EXPECT_EQ(GetMapProcess(), g_MapProcess.get());
+
+    ShutdownClient();
+}
+
+TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
+    AllocateGlobalTables();
+    CreateStartupObjects();
+    g_pLanguageHelper = new CLanguageHelper("Eng");
+    g_Characters[3].Object.BoneTransform = new float[4][3][4];
+    g_Characters[3].Object.Live = 1;
+    GetNewUIOptionWindow()->SetVolumeLevel(7);
+    g_bShowHealthBar = 0;
+    std::weak_ptr<BuffStateSystem> buffs = g_BuffStateSystem;
+
+    ShutdownClient();
+
+    EXPECT_EQ(g_GateInfo, nullptr);
+    EXPECT_EQ(g_SkillInfo, nullptr);
+    EXPECT_EQ(g_ItemInfo, nullptr);
+    EXPECT_EQ(g_HeroAttributes, nullptr);
+    EXPECT_EQ(g_pMercenaryInputBox, nullptr);
+    EXPECT_EQ(g_pUITextInputBox, nullptr);
+    EXPECT_EQ(g_pUIPasswordInputBox, nullptr);
+    EXPECT_EQ(g_pChatRoomConnections, nullptr);
+    EXPECT_EQ(g_pUIMapName, nullptr);
+    EXPECT_EQ(g_pTimer, nullptr);
+    EXPECT_EQ(g_pUIManager, nullptr);
+    EXPECT_EQ(g_pHelper, nullptr);
+    EXPECT_EQ(g_pLanguageHelper, nullptr);
+    EXPECT_EQ(g_pPathFinder, nullptr);
+    EXPECT_EQ(g_Characters[3].Object.BoneTransform, nullptr);
+    EXPECT_TRUE(buffs.expired());
+    EXPECT_FALSE(g_MapProcess);
+    EXPECT_FALSE(g_PetProcess);
+
+    korrim::CRegistryKey key;
+    key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
+    uint32_t level = 0;
+    EXPECT_TRUE(key.ReadDword("VolumeLevel", &level));
+    EXPECT_EQ(level, 7u);
+    EXPECT_EQ(platform::GetPrivateProfileInt("Config", "HealthBar", 5, CONFIG_INI), 0);
+
+    // A second shutdown (nothing left to free) is harmless.
+    ShutdownClient();
+    g_pPathFinder = new CPathFinder();
+    GetNewUIOptionWindow()->SetVolumeLevel(5);
+    g_bShowHealthBar = 1;
+}
+
+}  // namespace
