@@ -21,8 +21,6 @@
 #include "world/world_number.h"
 #include "world/world_objects.h"
 
-float g_fLoginLogoFade = 0.0f;
-
 namespace {
 
 // Until the camera tour runs, the login view looks at the middle of the world from the tour's start distance.
@@ -47,7 +45,8 @@ void SendRequestCharacterList() {
     CStreamPacketEngine engine;
     engine.Init(0xC1, 0xF3);
     engine.AddByte(0x00);
-    engine.AddByte(GetLanguageHelper()->GetLanguage());
+    const CLanguageHelper* language = GetLanguageHelper();
+    engine.AddByte(language ? language->GetLanguage() : 0);
     engine.Send(false, false);
 }
 
@@ -59,7 +58,6 @@ void InitLoginScene() {
     ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
     g_bConnectionWatch = true;
     PlaceLoginCamera();
-    g_fLoginLogoFade = 0.0f;
     PlayMp3("data\\music\\login_theme.mp3", 0);
     g_ErrorReport.Write("> Login Scene init success.\r\n");
 }

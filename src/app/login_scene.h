@@ -1,8 +1,6 @@
 // The login and server-selection scene (2) and the character scene (4): logic tick and render.
 #pragma once
 
-extern float g_fLoginLogoFade;  // 0..10, the logo's brightness over the login scene
-
 // First tick of the login scene: its world, the connection to the connect server, its music.
 void InitLoginScene();
 void UpdateLoginScene();

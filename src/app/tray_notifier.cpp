@@ -1,4 +1,4 @@
-// The tray notifier over the platform window: hiding stands for the tray entry, balloons go to the log.
+// The tray notifier over the platform window: minimising stands for the tray entry, balloons go to the log.
 #include "app/tray_notifier.h"
 
 #include <cstdio>
@@ -13,15 +13,16 @@
 CTrayNotifier g_TrayNotifier;
 
 void CTrayNotifier::ToggleWindow() {
-    if (m_bHidden) {
+    // A minimised window stays reachable from the taskbar, so the player can always get it back.
+    if (!platform::IsMainWindowVisible()) {
         m_bHidden = false;
-        platform::ShowMainWindow();
+        platform::RestoreMainWindow();
         SetIcon(false, 0);
         return;
     }
     if (!platform::IsMainWindowFocused()) return;
     m_bHidden = true;
-    platform::HideMainWindow();
+    platform::MinimizeMainWindow();
     SetIcon(true, 0);
     ShowBalloon("Orvex", "Game has been minimized.");
 }

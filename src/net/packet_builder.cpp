@@ -127,22 +127,31 @@ int EncipherFrame(const CPacketCipherKeys& key, const uint8_t* frame, int length
     return header + n;
 }
 
-void SendPacketFrame(const uint8_t* frame, int length, bool encrypt, bool forceC4) {
-    if (!g_pSocketClient) return;
+bool SendFrameOn(CClientSocket& socket, const CPacketCipherKeys& key, uint8_t& serial, const uint8_t* frame,
+                 int length, bool encrypt, bool forceC4) {
     if (!encrypt) {
-        g_pSocketClient->SendRaw(frame, length);
-        return;
+        // Its one size byte could not tell the peer where it ends: the stream would lose its framing.
+        if (length > 0xFF && frame && frame[0] == 0xC1) {
+            g_ErrorReport.Write("[SendPacketFrame] C1 frame of %d bytes dropped\r\n", length);
+            return false;
+        }
+        return socket.SendRaw(frame, length);
     }
-    const uint8_t serial = g_byPacketSerialSend++;  // used up even when nothing goes out
-    if (!g_SendKey.IsLoaded()) {
+    const uint8_t used = serial++;  // used up even when nothing goes out
+    if (!key.IsLoaded()) {
         g_ErrorReport.Write("[SendPacketFrame] packet key not loaded, request dropped\r\n");
-        return;
+        return false;
     }
     uint8_t out[ENCRYPTED_FRAME_MAX];
-    const int size = EncipherFrame(g_SendKey, frame, length, serial, forceC4, out, sizeof out);
+    const int size = EncipherFrame(key, frame, length, used, forceC4, out, sizeof out);
     if (size < 0) {
         g_ErrorReport.Write("[SendPacketFrame] frame of %d bytes not enciphered, dropped\r\n", length);
-        return;
+        return false;
     }
-    g_pSocketClient->SendRaw(out, size);
+    return socket.SendRaw(out, size);
+}
+
+void SendPacketFrame(const uint8_t* frame, int length, bool encrypt, bool forceC4) {
+    if (!g_pSocketClient) return;
+    SendFrameOn(*g_pSocketClient, g_SendKey, g_byPacketSerialSend, frame, length, encrypt, forceC4);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class CClientSocket;
 class CPacketCipherKeys;
 
 constexpr int PACKET_ENGINE_SIZE = 2048;
@@ -49,6 +50,11 @@ void UnchainFrame(uint8_t* frame, int length);
 // SendPacketFrame logs for the client).
 int EncipherFrame(const CPacketCipherKeys& key, const uint8_t* frame, int length, uint8_t serial, bool forceC4,
                   uint8_t* out, int outCap);
+// Sends a finished plain frame on `socket`, plain or enciphered with `key` and `serial`, which an
+// encrypted send uses up even when nothing goes out. False when the frame was dropped (a line is
+// logged) or the socket did not take all of it at once.
+bool SendFrameOn(CClientSocket& socket, const CPacketCipherKeys& key, uint8_t& serial, const uint8_t* frame,
+                 int length, bool encrypt, bool forceC4);
 // Sends a finished plain frame through g_pSocketClient, plain or enciphered with g_SendKey and
 // the send serial.
 void SendPacketFrame(const uint8_t* frame, int length, bool encrypt, bool forceC4);

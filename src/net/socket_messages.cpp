@@ -27,9 +27,12 @@ bool HandleSocketMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         return true;
     }
     if (message >= WM_CHATROOM_SOCKET && message <= WM_CHATROOM_SOCKET + 0xFF) {
-        if (g_pChatRoomConnections)
-            g_pChatRoomConnections->OnSocketEvent(static_cast<int>(message - WM_CHATROOM_SOCKET),
-                                                  platform::SocketEventOf(lParam));
+        if (!g_pChatRoomConnections) return true;
+        const int room = static_cast<int>(message - WM_CHATROOM_SOCKET);
+        // As for the game connection: an event of a room's earlier socket must not close its new one.
+        const CClientSocket* socket = g_pChatRoomConnections->GetRoom(room);
+        if (!socket || static_cast<int>(wParam) != socket->GetSocket()) return true;
+        g_pChatRoomConnections->OnSocketEvent(room, platform::SocketEventOf(lParam));
         return true;
     }
     return false;

@@ -211,6 +211,22 @@ void HideMainWindow() {
     if (s_pWindow) SDL_HideWindow(s_pWindow);
 }
 
+void MinimizeMainWindow() {
+    if (s_pWindow) SDL_MinimizeWindow(s_pWindow);
+}
+
+void RestoreMainWindow() {
+    if (!s_pWindow) return;
+    SDL_RestoreWindow(s_pWindow);
+    ShowMainWindow();
+}
+
+bool IsMainWindowVisible() {
+    if (!s_pWindow) return false;
+    Uint32 flags = SDL_GetWindowFlags(s_pWindow);
+    return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void DestroyMainWindow() {
     if (!s_pWindow) return;
     SendMessage(MSG_DESTROY, 0, 0);

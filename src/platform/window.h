@@ -11,6 +11,10 @@ bool HasMainWindow();
 // Shows the window, raises it and asks for the input focus.
 void ShowMainWindow();
 void HideMainWindow();
+// Minimised to the taskbar and back (the tray of the desktop), and whether it is on screen.
+void MinimizeMainWindow();
+void RestoreMainWindow();
+bool IsMainWindowVisible();
 // Sends MSG_DESTROY to the window procedure, then closes the window. Does nothing without a window.
 void DestroyMainWindow();
 // Turns waiting window-system events into queued messages (called by the message pump).

@@ -17,6 +17,8 @@
 #include "data/buff_state_system.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
+#include "data/skill_table.h"
+#include "data/small_tables.h"
 #include "helper/new_ui_helper.h"
 #include "pets/pet_process.h"
 #include "platform/ime.h"
@@ -137,6 +139,55 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
     g_pPathFinder = new CPathFinder();
     GetNewUIOptionWindow()->SetVolumeLevel(5);
     g_bShowHealthBar = 1;
+}
+
+// Each records, when it goes, what had gone before it.
+struct Seen {
+    bool helperAfterManagerAndTables = false;
+    bool helperBeforeLanguage = false;
+    bool buffsAfterLanguage = false;
+    bool buffsBeforeOtherHolders = false;
+    bool petsLast = false;
+};
+Seen s_seen;
+
+class RecordingHelper : public CNewUIHelper {
+public:
+    RecordingHelper() : CNewUIHelper(g_pHero) {}
+    ~RecordingHelper() override {
+        s_seen.helperAfterManagerAndTables = !g_pUIManager && !g_pTimer && !g_ItemInfo && !g_pUIMapName;
+        s_seen.helperBeforeLanguage = g_pLanguageHelper != nullptr && g_BuffStateSystem != nullptr;
+    }
+};
+class RecordingBuffs : public BuffStateSystem {
+public:
+    ~RecordingBuffs() override {
+        s_seen.buffsAfterLanguage = g_pLanguageHelper == nullptr && g_pHelper == nullptr;
+        s_seen.buffsBeforeOtherHolders = g_MapProcess && g_PetProcess;
+    }
+};
+class RecordingPets : public PetProcess {
+public:
+    ~RecordingPets() override { s_seen.petsLast = !g_BuffStateSystem && !g_MapProcess; }
+};
+
+TEST_F(StartupObjectsTest, TeardownFreesTheObjectsBeforeTheHoldersInTheirOrder) {
+    AllocateGlobalTables();
+    CreateStartupObjects();
+    g_pLanguageHelper = new CLanguageHelper("Eng");
+    delete g_pHelper;
+    g_pHelper = new RecordingHelper();
+    g_BuffStateSystem = std::make_shared<RecordingBuffs>();
+    g_PetProcess = std::make_shared<RecordingPets>();
+    s_seen = Seen();
+
+    ShutdownClient();
+    EXPECT_TRUE(s_seen.helperAfterManagerAndTables);
+    EXPECT_TRUE(s_seen.helperBeforeLanguage);
+    EXPECT_TRUE(s_seen.buffsAfterLanguage);
+    EXPECT_TRUE(s_seen.buffsBeforeOtherHolders);
+    EXPECT_TRUE(s_seen.petsLast);
+    g_pPathFinder = new CPathFinder();
 }
 
 }  // namespace

@@ -113,3 +113,26 @@ TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
     EXPECT_EQ(rec.Log(), "");
     EXPECT_EQ(rec.SentDestroys(), 0);
 }
+
+TEST_F(DatakitRoundTrip, SourceNumbersAreDecimalWhateverTheirLeadingZeros) {
+    // A copy of the sources in which a person wrote "010" and "0x0C": ten and twelve, not octal.
+    namespace fs = std::filesystem;
+    const std::string sample = s_dir + "/sample";
+    fs::copy(kSample, sample, fs::copy_options::recursive);
+    std::string gates = ReadAll(sample + "/gates.txt");
+    gates += "9\t1\t2\t010\t0x0C\t012\t013\t0\t010\n";
+    WriteText(sample + "/gates.txt", gates);
+    const std::string out = s_dir + "/edited";
+    ASSERT_EQ(std::system((kDatakit + " build '" + out + "' '" + sample + "' > /dev/null 2>&1").c_str()), 0);
+    FailureRecorder rec(s_dir);
+    std::vector<GateInfo> table(MAX_GATES);
+    GateInfo* saved = g_GateInfo;
+    g_GateInfo = table.data();
+    EXPECT_TRUE(LoadGateTable((out + "/Data/Gate.bmd").c_str()));
+    g_GateInfo = saved;
+    EXPECT_EQ(table[9].x1, 10);
+    EXPECT_EQ(table[9].y1, 12);
+    EXPECT_EQ(table[9].x2, 12);
+    EXPECT_EQ(table[9].y2, 13);
+    EXPECT_EQ(table[9].minLevel, 10);
+}

@@ -11,6 +11,7 @@
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/chat_room_connections.h"
 
 using nettest::TestLog;
 
@@ -170,6 +171,27 @@ TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) 
     EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
     GetUIMng().CloseMsgWin();
     g_iSceneState = 1;
+}
+
+TEST(SocketMessages, ChatRoomEventsReachOnlyTheRoomsCurrentSocket) {
+    nettest::LoopbackPeer peer(nettest::TestHost(39));
+    ASSERT_TRUE(peer.Listening());
+    CChatRoomConnections rooms;
+    CChatRoomConnections* saved = g_pChatRoomConnections;
+    g_pChatRoomConnections = &rooms;
+    CClientSocket* room = new CClientSocket;
+    ASSERT_TRUE(room->Create(1, false));
+    ASSERT_EQ(room->Connect(peer.Host(), peer.Port(), WM_CHATROOM_SOCKET + 3), 1);
+    ASSERT_TRUE(peer.Accept());
+    rooms.AddRoom(3, room);
+    const int id = room->GetSocket();
+    // A close event of another socket, or for a slot without a room, leaves the room open.
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 3, static_cast<uintptr_t>(id + 1), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 4, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_EQ(room->GetSocket(), id);
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 3, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_EQ(room->GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    g_pChatRoomConnections = saved;
 }
 
 }  // namespace

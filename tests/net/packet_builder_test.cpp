@@ -286,7 +286,7 @@ TEST(SendPath, SerialWrapsAndIsUsedEvenWhenNothingIsSent) {
     g_SendKey = saved;
 }
 
-TEST(SendPath, UnloadedSendKeyDropsTheRequestWithALogLine) {
+TEST(SendPath, UnloadedKeyAndOverlongC1AreDroppedWithALogLine) {
     const std::string path = std::string(testing::TempDir()) + "builder_" + std::to_string(::getpid()) + ".log";
     std::remove(path.c_str());
     g_ErrorReport.Create(path.c_str());
@@ -299,10 +299,19 @@ TEST(SendPath, UnloadedSendKeyDropsTheRequestWithALogLine) {
     e.Send(true, false);
     e.Send(false, false);
     EXPECT_EQ(capture.Received(), (std::vector<uint8_t>{0xC1, 0x03, 0x0E}));
+    // A plain C1 request past 255 bytes would lose the stream's framing: it is dropped whole, and
+    // the next request still arrives as it was built.
+    e.Init(0xC1, 0x0F);
+    e.AddZeros(300);
+    e.Send(false, false);
+    e.Init(0xC1, 0x0E);
+    e.Send(false, false);
+    EXPECT_EQ(capture.Received(), (std::vector<uint8_t>{0xC1, 0x03, 0x0E}));
     g_SendKey = saved;
     g_ErrorReport.Destroy();
     std::ifstream in(path);
     const std::string log((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(log.find("packet key not loaded"), std::string::npos);
+    EXPECT_NE(log.find("[SendPacketFrame] C1 frame of 303 bytes dropped"), std::string::npos);
     std::remove(path.c_str());
 }

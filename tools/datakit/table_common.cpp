@@ -49,7 +49,14 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
-long Num(const std::vector<std::string>& row, size_t i) { return i < row.size() ? std::strtol(row[i].c_str(), nullptr, 0) : 0; }
+// Decimal, so that a leading zero a person types is no octal; "0x" gives hexadecimal.
+long Num(const std::vector<std::string>& row, size_t i) {
+    if (i >= row.size()) return 0;
+    const char* s = row[i].c_str();
+    const char* digits = (*s == '-' || *s == '+') ? s + 1 : s;
+    const bool hex = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    return std::strtol(s, nullptr, hex ? 16 : 10);
+}
 
 void Digits(const std::string& s, uint8_t* out, size_t n) {
     for (size_t i = 0; i < n; ++i) out[i] = (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ? s[i] - '0' : 0;

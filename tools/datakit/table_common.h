@@ -14,6 +14,7 @@ std::string FromClientText(const std::string& cp949);
 std::string Unescape(const std::string& s);
 std::string Escape(const std::string& s);
 
+// Field i of a row as a number (0 when absent): decimal, or hexadecimal after "0x".
 long Num(const std::vector<std::string>& row, size_t i);
 // A digit string ("1011002") into n bytes, and back.
 void Digits(const std::string& s, uint8_t* out, size_t n);

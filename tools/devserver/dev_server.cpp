@@ -57,26 +57,11 @@ void CloseConnection(Connection& c) {
     c.socket = nullptr;
 }
 
-// Sends a finished plain frame, enciphered with the connection's own serial when asked.
-void SendFrame(Connection& c, const uint8_t* frame, int length, bool encrypt, bool forceC4) {
-    if (!encrypt) {
-        c.socket->SendRaw(frame, length);
-        return;
-    }
-    static uint8_t out[ENCRYPTED_FRAME_MAX];
-    int n = EncipherFrame(s_EncryptKey, frame, length, c.sendSerial, forceC4, out, sizeof(out));
-    if (n < 0) {
-        LogEvent("cannot encipher a frame of %d bytes", length);
-        return;
-    }
-    ++c.sendSerial;
-    c.socket->SendRaw(out, n);
-}
-
-// Frames from the servers carry no chaining: every field goes in as it is.
+// Frames from the servers carry no chaining: every field goes in as it is. The client's own send
+// routine sends them, enciphered with the connection's own serial when asked.
 void SendEngine(Connection& c, CStreamPacketEngine& engine, bool encrypt, bool forceC4) {
     engine.WriteSize();
-    SendFrame(c, engine.GetBuffer(), engine.GetLength(), encrypt, forceC4);
+    SendFrameOn(*c.socket, s_EncryptKey, c.sendSerial, engine.GetBuffer(), engine.GetLength(), encrypt, forceC4);
 }
 
 void SendHello(Connection& c) {

@@ -107,13 +107,16 @@ void ReceiveJoinServer(const uint8_t* packet) {
             WriteCurrentTime(true);
             GetUIMng().PopUpMsgWin(112);
         }
-        // Characters 0, 2, 3, 5 and 6 of the seven-character version, less 1 to 5.
+        // Characters 0, 2, 3, 5 and 6 of the seven-character version, less 1 to 5; one report
+        // however many of them differ.
+        bool differs = false;
         for (int n = 1; n <= 5; ++n) {
-            int8_t c = static_cast<int8_t>(g_ClientInfo.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]]);
-            if (static_cast<uint8_t>(c - n) != version[n - 1]) {
-                GetUIMng().PopUpMsgWin(111);
-                g_ErrorReport.Write("Version dismatch - Join server.\r\n");
-            }
+            const uint8_t c = g_ClientInfo.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]];
+            if (static_cast<uint8_t>(c - n) != version[n - 1]) differs = true;
+        }
+        if (differs) {
+            GetUIMng().PopUpMsgWin(111);
+            g_ErrorReport.Write("Version dismatch - Join server.\r\n");
         }
     }
     SendRequestMachineId();

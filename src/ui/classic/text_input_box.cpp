@@ -13,6 +13,7 @@ void CUITextInputBox::Init(void* parent, int width, int height, int maxLength, i
     m_iHeight = height;
     m_iMaxLength = maxLength;
     m_bPassword = passwordStyle != 0;
+    m_bInitialized = true;
 }
 
 CUIChatInputBox::~CUIChatInputBox() {

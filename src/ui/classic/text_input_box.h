@@ -16,7 +16,7 @@ public:
     int GetState() const { return m_iState; }
     void SetFont(void* font) { m_hFont = font; }
     void* GetFont() const { return m_hFont; }
-    bool IsInitialized() const { return m_pParent != nullptr; }
+    bool IsInitialized() const { return m_bInitialized; }
     int GetWidth() const { return m_iWidth; }
     int GetHeight() const { return m_iHeight; }
     int GetMaxLength() const { return m_iMaxLength; }
@@ -30,6 +30,7 @@ private:
     int m_iHeight = 0;
     int m_iMaxLength = 0;
     bool m_bPassword = false;
+    bool m_bInitialized = false;
 };
 
 // The chat message box and the whisper-name box with the sent-line history.

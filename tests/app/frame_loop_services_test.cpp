@@ -1,0 +1,123 @@
+// What every logic tick and frame calls besides the scenes: physics, notices, chat counters,
+// cool-downs, and the once-per-run server-lost box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/frame_loop.h"
+#include "app/scene_state.h"
+#include "app/window_proc.h"
+#include "characters/physics_manager.h"
+#include "data/hero_attributes.h"
+#include "data/skill_manager.h"
+#include "data/text_table.h"
+#include "hero/chat_send.h"
+#include "hero/notices.h"
+#include "platform/clock.h"
+#include "platform/gl_api.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "ui/framework/server_lost_msgbox.h"
+
+namespace {
+
+std::vector<std::string> s_boxes;
+
+class FrameLoopServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        platform::UseManualClock(50000);
+        g_dwFrameStartTick = 50000;
+        g_iFrameAccumulator = 40;
+        g_iSceneState = 2;
+        g_bExiting = false;
+        g_bConnectionWatch = false;
+        g_bServerLostShown = 0;
+        s_boxes.clear();
+        platform::SetMessageBoxLogger([](const char*, const char* text) { s_boxes.emplace_back(text); });
+    }
+    void TearDown() override {
+        platform::SetMessageBoxLogger(nullptr);
+        platform::ResetClockHooks();
+        platform::LoadRealGlApi();
+        platform::ResetMessageQueue();
+        g_bExiting = false;
+        g_bConnectionWatch = false;
+        g_bServerLostShown = 0;
+        g_iSceneState = 1;
+    }
+};
+
+TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCounters) {
+    g_PhysicsManager.Reset();
+    g_iChatRepeatCounter = 2;
+    g_iChatBlockCounter = 1;
+    ClearNoticeLines();
+    AddNoticeLine("old notice", 1);
+
+    RenderScene(nullptr);  // one tick
+    EXPECT_NEAR(g_PhysicsManager.GetWindTime(), 0.025f, 1e-6f);
+    EXPECT_EQ(g_iChatRepeatCounter, 1);
+    EXPECT_EQ(g_iChatBlockCounter, 0);
+    RenderScene(nullptr);
+    EXPECT_EQ(g_iChatRepeatCounter, 0);
+    EXPECT_EQ(g_iChatBlockCounter, 0);  // never below 0
+
+    // The notice timer pushes an empty line every 300 ticks: the old notice moves up one.
+    for (int i = 0; i < NOTICE_CLEAR_TICKS - 2; ++i) UpdateNoticeTimer();
+    EXPECT_STREQ(g_NoticeLines[NOTICE_LINE_COUNT - 1].text, "");
+    EXPECT_STREQ(g_NoticeLines[NOTICE_LINE_COUNT - 2].text, "old notice");
+    ClearNoticeLines();
+}
+
+TEST_F(FrameLoopServicesTest, CooldownsRunDownByTheTimeBetweenGameFramesOnly) {
+    HeroAttributes* saved = g_HeroAttributes;
+    HeroAttributes hero{};
+    g_HeroAttributes = &hero;
+    hero.skillCount = 1;  // counters 0..2 count down
+    hero.coolDowns[0] = 100;
+    hero.coolDowns[2] = 30;
+    hero.coolDowns[3] = 500;
+
+    g_iSceneState = 5;
+    UpdateFrameTiming();
+    platform::ManualClockAdvance(40);
+    UpdateFrameTiming();
+    EXPECT_EQ(hero.coolDowns[0], 60);
+    EXPECT_EQ(hero.coolDowns[2], 0);  // not below 0
+    EXPECT_EQ(hero.coolDowns[3], 500);
+
+    g_iSceneState = 4;  // outside the game the time passes uncounted
+    platform::ManualClockAdvance(40);
+    UpdateFrameTiming();
+    EXPECT_EQ(hero.coolDowns[0], 60);
+    g_HeroAttributes = saved;
+}
+
+TEST_F(FrameLoopServicesTest, ServerLostBoxOpensOnceAndItsButtonDestroysTheWindow) {
+    g_TextTable.RemoveText(SERVER_LOST_TEXT);
+    g_TextTable.AddText(SERVER_LOST_TEXT, "The server connection was lost.");
+    platform::SetWindowProc(WndProc);
+    g_iSceneState = 5;
+
+    CheckLostConnection();  // not watched yet: the login scene has not started
+    EXPECT_TRUE(s_boxes.empty());
+
+    g_bConnectionWatch = true;
+    CheckLostConnection();
+    ASSERT_EQ(s_boxes.size(), 1u);
+    EXPECT_EQ(s_boxes[0], "The server connection was lost.");
+    EXPECT_EQ(g_bServerLostShown, 1);
+    EXPECT_TRUE(g_bExiting);  // the one button sent the destroy message
+    platform::Message quit;
+    ASSERT_TRUE(platform::PeekMessage(&quit, true));
+    EXPECT_EQ(quit.message, platform::MSG_QUIT);
+
+    CheckLostConnection();
+    EXPECT_EQ(s_boxes.size(), 1u);
+    g_TextTable.RemoveText(SERVER_LOST_TEXT);
+}
+
+}  // namespace

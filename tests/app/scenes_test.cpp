@@ -1,0 +1,236 @@
+// The start-up scene on the sample data (tables, sounds, title textures, the gauge) and the login
+// scene's first ticks against a loopback connect server.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/gl_recorder.h"
+#include "app/gl_setup.h"
+#include "app/language_helper.h"
+#include "app/login_scene.h"
+#include "app/random.h"
+#include "app/scene_state.h"
+#include "app/startup_scene.h"
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "data/item_table.h"
+#include "data/small_tables.h"
+#include "data/text_table.h"
+#include "net/client_info.h"
+#include "net/client_socket.h"
+#include "net/net_test_support.h"
+#include "net/packet_builder.h"
+#include "platform/window.h"
+#include "ui/login/ui_mng.h"
+#include "world/sample_world.h"
+#include "world/world_loading.h"
+#include "world/world_number.h"
+#include "world/world_objects.h"
+
+namespace {
+
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+
+class StartupScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VASK_HEADLESS", "1", 1);
+        ASSERT_FALSE(SampleRunDir().empty());
+        glrec::Install();
+        g_iWindowWidth = kFrameWidth;
+        g_iWindowHeight = kFrameHeight;
+        // As start-up makes them, so that a fatal exit may free them.
+        g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
+        g_GateInfo = new GateInfo[MAX_GATES]();
+        g_TextTable.Clear();
+        ASSERT_EQ(InitDirectSound(nullptr), 0);
+        g_iSceneState = 1;
+    }
+    void TearDown() override {
+        ShutdownDirectSound();
+        g_GlobalBitmap.UnloadAllImages();
+        delete[] g_ItemInfo;
+        delete[] g_GateInfo;
+        g_ItemInfo = nullptr;
+        g_GateInfo = nullptr;
+        g_iSceneState = 0;
+    }
+};
+
+TEST_F(StartupScene, LoadsTheBasicDataAndLeavesNoTitleTexture) {
+    nettest::TestLog log("startup_scene.log");
+    LoadStartupScene(nullptr);
+
+    EXPECT_EQ(g_iSceneState, 2);
+    EXPECT_TRUE(log.Contains("> Loading ok.\r\n"));
+    EXPECT_FALSE(log.Contains("File not exist")) << log.Text();
+    EXPECT_FALSE(log.Contains("File corrupted")) << log.Text();
+    // One row of each table of the sample sources.
+    EXPECT_STREQ(g_ItemInfo[1 * 512 + 0].name, "Hand Axe");
+    EXPECT_EQ(g_GateInfo[3].world, 1);
+    EXPECT_GT(g_TextTable.Count(), 0u);
+    EXPECT_GT(g_FilterWordCount, 0);
+    EXPECT_GT(g_NpcNameCount, 0);
+    // Duel sounds with the first block, the interface sounds after the tables.
+    for (int slot : {140, 141, 4, 25, 93}) EXPECT_EQ(GetSoundEffectBufferCount(slot), 1) << slot;
+    EXPECT_EQ(GetSoundEffectBufferCount(27), 2);
+    for (uint32_t id = 31117; id <= 31130; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    EXPECT_FALSE(GetUIMng().HasTitle());
+    EXPECT_EQ(GetUIMng().GetTitleStep(), 11);
+    EXPECT_EQ(GetUIMng().GetTitleSteps(), 11);
+}
+
+// The title frames: the loader's steps 0 to 10, then the full gauge; every frame ends in one swap.
+TEST_F(StartupScene, TitleFramesDrawTheSpritesThenTheGauge) {
+    gl.Clear = [](GLbitfield) { glrec::Log("Clear"); };
+    LoadStartupScene(nullptr);
+    // Each frame: its clear, then quads, the logo (sprite 2) after the backgrounds, the gauge last.
+    std::vector<std::vector<std::vector<double>>> frames;  // per frame, the vertices of each quad
+    for (const glrec::Call& c : glrec::Calls()) {
+        if (c.name == "Clear") frames.emplace_back();
+        else if (c.name == "Begin" && !frames.empty()) frames.back().emplace_back();
+        else if (c.name == "Vertex2f" && !frames.empty() && !frames.back().empty()) {
+            frames.back().back().push_back(c.args[0]);
+            frames.back().back().push_back(c.args[1]);
+        }
+    }
+    ASSERT_EQ(frames.size(), 12u);
+    const float sx = kFrameWidth / 800.0f;
+    for (size_t step = 0; step < frames.size(); ++step) {
+        const auto& quads = frames[step];
+        // 12 sprites (sprite 3 stays hidden), and the gauge once it has a width.
+        ASSERT_EQ(quads.size(), step == 0 ? 12u : 13u) << step;
+        const auto& logo = quads[11];
+        EXPECT_NEAR(logo[0], 532 * kFrameWidth / 1280.0f, 0.01) << step;
+        EXPECT_NEAR(logo[4] - logo[0], 216 * kFrameWidth / 1280.0f, 0.01) << step;
+        if (step == 0) continue;
+        const auto& gauge = quads[12];
+        EXPECT_NEAR(gauge[0], 72 * sx, 0.01);
+        EXPECT_NEAR(gauge[4] - gauge[0], 656.0f * step / 11 * sx, 0.01) << step;
+    }
+}
+
+// r = rand() % 100 above 70 chooses the "v5" tiles: the other set's files need not exist.
+TEST_F(StartupScene, BackgroundSetFollowsTheDraw) {
+    struct Case {
+        int draw;
+        const char* missingSet;
+    };
+    for (const Case& c : {Case{71, "lo_back_im"}, Case{171, "lo_back_im"}, Case{70, "lo_back_v5_im"},
+                          Case{0, "lo_back_v5_im"}}) {
+        const std::string dir = SampleRunDir() + "/Data/Interface/";
+        for (int i = 1; i <= 6; ++i) {
+            char from[256], to[256];
+            std::snprintf(from, sizeof(from), "%s%s%02d.OZJ", dir.c_str(), c.missingSet, i);
+            std::snprintf(to, sizeof(to), "%s.away", from);
+            ASSERT_EQ(std::rename(from, to), 0) << from;
+        }
+        SetRandomScript({c.draw});
+        g_iSceneState = 1;
+        LoadStartupScene(nullptr);
+        EXPECT_EQ(g_iSceneState, 2) << c.draw;
+        for (int i = 1; i <= 6; ++i) {
+            char from[256], to[256];
+            std::snprintf(from, sizeof(from), "%s%s%02d.OZJ", dir.c_str(), c.missingSet, i);
+            std::snprintf(to, sizeof(to), "%s.away", from);
+            std::rename(to, from);
+        }
+    }
+}
+
+TEST_F(StartupScene, MissingTitleTextureEndsTheClientNamingItsPath) {
+    const std::string file = SampleRunDir() + "/Data/Interface/lo_121518.OZT";
+    ASSERT_EQ(std::rename(file.c_str(), (file + ".away").c_str()), 0);
+    EXPECT_EXIT(LoadStartupScene(nullptr), ::testing::ExitedWithCode(0),
+                "LoadBittmap Failed: Data.Interface.lo_121518.tga");
+    std::rename((file + ".away").c_str(), file.c_str());
+}
+
+// Scene 3: one picture of four tiles, then the game scene holds its drawing; entered again, the same.
+TEST_F(StartupScene, LoadingScreenShowsOncePerEntryAndFreesItsTextures) {
+    for (int entry = 0; entry < 2; ++entry) {
+        glrec::Calls().clear();
+        g_bLoadingImagesLoaded = false;  // as choosing a character leaves it
+        g_iWorldEnterHold = 0;
+        g_iSceneState = 3;
+        RenderLoadingScene(nullptr);
+        EXPECT_EQ(g_iSceneState, 5);
+        EXPECT_TRUE(g_bLoadingImagesLoaded);
+        EXPECT_EQ(g_iWorldEnterHold, 9999999);
+        int quads = 0;
+        for (const glrec::Call& c : glrec::Calls()) quads += c.name == "Begin";
+        EXPECT_EQ(quads, 4) << entry;
+        for (uint32_t id = 31117; id <= 31120; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    }
+}
+
+class LoginScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VASK_HEADLESS", "1", 1);
+        ASSERT_FALSE(SampleRunDir().empty());
+        platform::LoadNullGlApi();
+        // The game connection posts its events to the main window.
+        ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+        g_iSceneState = 2;
+        g_bLoginSceneInit = false;
+        g_bConnectionWatch = false;
+        g_iSceneStep = -1;
+    }
+    void TearDown() override {
+        g_SocketClient.Close();
+        UnloadWorld();
+        platform::DestroyMainWindow();
+        g_iSceneState = 0;
+        g_bLoginSceneInit = false;
+    }
+};
+
+TEST_F(LoginScene, FirstTickLoadsItsWorldAndConnectsToTheConnectServer) {
+    nettest::TestLog log("login_scene.log");
+    nettest::LoopbackPeer peer(nettest::TestHost(21));
+    ASSERT_TRUE(peer.Listening());
+    g_ClientInfo.SetServer(peer.Host(), peer.Port());
+
+    UpdateLoginScene();
+    EXPECT_TRUE(g_bLoginSceneInit);
+    EXPECT_TRUE(g_bConnectionWatch);
+    EXPECT_EQ(g_iSceneStep, 0);
+    EXPECT_EQ(g_MapManager.WorldActive, WD_LOGIN_SCENE);
+    EXPECT_GT(CountWorldObjects(), 0);
+    ASSERT_TRUE(peer.Accept());
+    const std::string connect =
+        "[Connect to Server] ip address = " + std::string(peer.Host()) + ", port = " + std::to_string(peer.Port());
+    EXPECT_TRUE(log.Contains(connect + "\r\n")) << log.Text();
+    EXPECT_TRUE(log.Contains("> Login Scene init success.\r\n"));
+
+    // Later ticks do not connect again.
+    UpdateLoginScene();
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find(connect), text.rfind(connect));
+}
+
+TEST_F(LoginScene, AcceptedLoginAsksForTheCharacterList) {
+    nettest::TestLog log("login_scene_list.log");
+    CLanguageHelper language("POR");
+    nettest::LoopbackPeer peer(nettest::TestHost(22));
+    ASSERT_TRUE(peer.Listening());
+    g_ClientInfo.SetServer(peer.Host(), peer.Port());
+    UpdateLoginScene();
+    ASSERT_TRUE(peer.Accept());
+
+    g_iSceneStep = 20;
+    UpdateLoginScene();
+    EXPECT_EQ(g_iSceneState, 4);
+    EXPECT_EQ(g_iSceneStep, 50);
+    EXPECT_TRUE(log.Contains("> Request Character list\r\n"));
+    std::vector<uint8_t> frame = peer.Receive(5);
+    ASSERT_EQ(frame.size(), 5u);
+    UnchainFrame(frame.data(), static_cast<int>(frame.size()));
+    EXPECT_EQ(frame, (std::vector<uint8_t>{0xC1, 0x05, 0xF3, 0x00, language.GetLanguage()}));
+}
+
+}  // namespace
