@@ -11,6 +11,7 @@
 #include "app/scene_state.h"
 #include "app/startup_scene.h"
 #include "app/timer.h"
+#include "app/world_sounds.h"
 #include "app/window_proc.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
@@ -27,10 +28,9 @@
 #include "platform/socket.h"
 #include "platform/window.h"
 #include "ui/classic/ui_control.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/server_lost_msgbox.h"
 #include "ui/login/ui_mng.h"
-#include "ui/framework/key_state_table.h"
-#include "app/world_sounds.h"
 #include "world/world_number.h"
 
 namespace {

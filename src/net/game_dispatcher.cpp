@@ -84,7 +84,10 @@ void ReceiveConnectionSubState(const uint8_t* packet) {
     PacketReader r = FrameReader(packet);
     r.Seek(4);
     int state = r.Byte();
-    if (r.Overrun()) return;
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveConnectionSubState] short frame dropped\r\n");
+        return;
+    }
     if (state == 0) g_iSceneStep = 12;
     else if (state == 1) g_iSceneStep = 11;
     else if (state == 2) g_iSceneStep = 13;

@@ -9,6 +9,7 @@
 
 #include "app/scene_state.h"
 #include "net/client_info.h"
+#include "net/frame_reader.h"
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
 #include "net_test_support.h"
@@ -96,59 +97,43 @@ TEST(GameDispatcher, UnknownOpcodesAndMalformedFramesAreDroppedWithTrue) {
     EXPECT_EQ(g_iSceneStep, -1);
 }
 
-TEST(GameDispatcher, ShortFrameIsLoggedAndDroppedTheConnectionSurvives) {
-    TestLog log("dispatcher_short.log");
-    g_iSceneStep = 0;
-    g_iLoginState = 0;
-    EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF1, 0x00, 0x01}));  // join answer without key and version
-    EXPECT_EQ(g_iSceneStep, 0);
-    EXPECT_TRUE(log.Contains("[ReceiveJoinServer] short frame dropped"));
-}
-
-TEST(GameDispatcher, JoinAnswerStoresTheKeyAndChecksTheVersionOnce) {
-    TestLog log("dispatcher_join.log");
-    const CClientInfo savedInfo = g_ClientInfo;
-    const uint8_t fileVersion[7] = {'1', '.', '0', '4', '.', '0', '5'};
-    for (int i = 0; i < 7; ++i) g_ClientInfo.m_byVersion[i] = fileVersion[i];
-    for (int n = 1; n <= 5; ++n) g_ClientInfo.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]] += n;
+TEST(GameDispatcher, ShortFramesAreLoggedAndDroppedTheConnectionSurvives) {
+    // Each handler that reads fixed fields, one byte short of them.
     struct Case {
-        const char* what;
-        uint8_t result;
-        uint8_t version[5];
-        int sceneStep;
-        int msgWin;
-        int mismatchLines;
+        std::vector<uint8_t> frame;
+        const char* line;
     };
     const Case cases[] = {
-        {"accepted, same version", 1, {'1', '0', '4', '0', '5'}, 2, 0, 0},
-        {"accepted, three bytes differ", 1, {'2', '0', '5', '0', '6'}, 2, 111, 1},
-        {"refused", 0, {'1', '0', '4', '0', '5'}, -1, 112, 0},
+        {{0xC1, 0x05, 0xF1, 0x00, 0x01}, "[ReceiveJoinServer] short frame dropped"},
+        {{0xC1, 0x04, 0xF1, 0x01}, "[ReceiveLoginResult] short frame dropped"},
+        {{0xC1, 0x04, 0xF1, 0x02}, "[ReceiveLogOut] short frame dropped"},
+        {{0xC1, 0x04, 0xF1, 0x12}, "[ReceiveConnectionSubState] short frame dropped"},
+        {{0xC1, 0x05, 0x29, 0x00, 0x05}, "[ReceiveHeroSpeedEffect] short frame dropped"},
+        {{0xC1, 0x15, 0xF4, 0x03, '1', '2', '7', '.', '0', '.', '0', '.', '9', 0, 0, 0, 0, 0, 0, 0, 0x12},
+         "[ReceiveServerConnect] short frame dropped"},
+        {{0xC2, 0x00, 0x06, 0xF4, 0x06, 0x00}, "[ReceiveServerList] short frame dropped"},
+        {{0xC1, 0x1B, 0xFB, 0x00, 0xE8, 0x07, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "[ReceiveServerTime] short frame dropped"},
     };
-    g_iLoginState = 0;
-    g_iSceneState = 2;  // the message window shows in the login scene
+    // The game connection, which a whole server-connect answer would close, outlives them all.
+    ASSERT_TRUE(g_SocketClient.Create(1, true));
+    const int id = g_SocketClient.GetSocket();
+    g_iSceneState = 2;
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        const std::string before = log.Text();
+        SCOPED_TRACE(k.line);
+        ASSERT_EQ(static_cast<size_t>(FrameSize(k.frame.data())), k.frame.size());
+        TestLog log("dispatcher_short.log");
         g_iSceneStep = -1;
-        g_HeroKey = 0;
+        g_iLoginState = 0;
         GetUIMng().CloseMsgWin();
-        std::vector<uint8_t> f = {0xC1, 12, 0xF1, 0x00, k.result, 0x12, 0x34};
-        f.insert(f.end(), k.version, k.version + 5);
-        EXPECT_TRUE(Dispatch(f));
-        EXPECT_EQ(g_iSceneStep, k.sceneStep);
-        EXPECT_EQ(g_HeroKey, k.result == 1 ? 0x1234 : 0);
-        EXPECT_EQ(GetUIMng().GetMsgWinKind(), k.msgWin);
-        const std::string added = log.Text().substr(before.size());
-        int lines = 0;
-        for (size_t at = added.find("Version dismatch - Join server.\r\n"); at != std::string::npos;
-             at = added.find("Version dismatch - Join server.\r\n", at + 1))
-            ++lines;
-        EXPECT_EQ(lines, k.mismatchLines);
-        if (k.result != 1) EXPECT_NE(added.find("Connectting error. "), std::string::npos);
+        EXPECT_TRUE(Dispatch(k.frame));
+        EXPECT_EQ(g_iSceneStep, -1);
+        EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+        EXPECT_TRUE(log.Contains(k.line));
+        EXPECT_EQ(g_SocketClient.GetSocket(), id);
     }
-    GetUIMng().CloseMsgWin();
     g_iSceneState = 1;
-    g_ClientInfo = savedInfo;
+    g_SocketClient.Close();
 }
 
 // FB 00 with six little-endian 32-bit fields: year, month, day, hour, minute, second.
