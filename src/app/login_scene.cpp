@@ -2,6 +2,7 @@
 #include "app/login_scene.h"
 
 #include "app/camera.h"
+#include "assets/scene_textures.h"
 #include "characters/character_table.h"
 #include "app/debug_console.h"
 #include "app/error_report.h"
@@ -54,6 +55,7 @@ void InitLoginScene() {
     g_bSceneReady = true;
     g_MapManager.WorldActive = WD_LOGIN_SCENE;
     g_MapManager.LoadWorld(WD_LOGIN_SCENE);
+    OpenLoginTextures();
     g_iSceneStep = 0;
     ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
     g_bConnectionWatch = true;
@@ -75,6 +77,7 @@ void UpdateLoginScene() {
         g_iSceneState = 4;
         g_iSceneStep = 50;
         SendRequestCharacterList();
+        ReleaseLoginTextures();
         DeleteCharactersExcept(-1);
     }
     CvaskConsoleDebug::GetInstance()->Update();
@@ -101,7 +104,9 @@ bool RenderLoginScene(void* /*dc*/) {
 }
 
 void UpdateCharacterScene() {
+    // Nothing until the character list has arrived (step 51).
+    if (g_iSceneStep <= 50) return;
     if (!g_bCharacterSceneInit) g_bCharacterSceneInit = true;
 }
 
-bool RenderCharacterScene(void* /*dc*/) { return true; }
+bool RenderCharacterScene(void* /*dc*/) { return g_bCharacterSceneInit && g_iSceneStep >= 51; }

@@ -13,6 +13,7 @@
 #include "app/render_state.h"
 #include "app/scene_state.h"
 #include "assets/basic_data.h"
+#include "assets/scene_textures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
@@ -68,6 +69,7 @@ void DrawLoadingPicture() {
 }  // namespace
 
 void LoadStartupScene(void* dc) {
+    OpenFontTextures();
     for (const TitleTexture& t : kTitleTextures) LoadBitmap(t.file, t.id, kLinear, t.wrap, true);
 
     // About 29 starts in 100 show the "v5" background set.
@@ -100,7 +102,8 @@ void RenderLoadingScene(void* /*dc*/) {
         // The game scene draws nothing until the join answer lowers the hold.
         g_iWorldEnterHold = 9999999;
         g_bLoadingImagesLoaded = true;
-        for (int i = 0; i < 4; ++i) LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, kLinear, kClampToEdge, true);
+        for (int i = 0; i < 4; ++i)
+            LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, kLinear, kClampToEdge, true);
         StopMp3("data\\music\\login_theme.mp3", 0);
     }
     g_bFogEnabled = false;

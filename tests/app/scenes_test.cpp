@@ -78,9 +78,25 @@ TEST_F(StartupScene, LoadsTheBasicDataAndLeavesNoTitleTexture) {
     for (int slot : {140, 141, 4, 25, 93}) EXPECT_EQ(GetSoundEffectBufferCount(slot), 1) << slot;
     EXPECT_EQ(GetSoundEffectBufferCount(27), 2);
     for (uint32_t id = 31117; id <= 31130; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    // The fixed textures stay: the second load of 32118 replaced Shiny04, one file may sit under several ids.
+    struct Kept {
+        uint32_t id;
+        const char* file;
+    };
+    const Kept kept[] = {{30011, "Data\\Interface\\CursorAttack2.tga"}, {32118, "Data\\Effect\\Shiny05.jpg"},
+                         {32119, "Data\\Effect\\shiny05.jpg"},           {32378, "Data\\Effect\\lightmarks.jpg"},
+                         {32401, "Data\\Effect\\lightmarks.jpg"},        {32503, "Data\\Interface\\tooltip_bg09.tga"}};
+    for (const Kept& k : kept) {
+        BitmapEntry* e = g_GlobalBitmap.FindTexture(k.id);
+        ASSERT_NE(e, nullptr) << k.id;
+        EXPECT_STREQ(e->FileName, k.file) << k.id;
+    }
+    EXPECT_NE(g_GlobalBitmap.FindTexture(32378), g_GlobalBitmap.FindTexture(32400));
+    EXPECT_TRUE(log.Contains("Shiny04")) << "no rebinding line for 32118";
     EXPECT_FALSE(GetUIMng().HasTitle());
     EXPECT_EQ(GetUIMng().GetTitleStep(), 11);
     EXPECT_EQ(GetUIMng().GetTitleSteps(), 11);
+    for (uint32_t id : {30002u, 30003u, 31770u}) EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
 }
 
 // The title frames: the loader's steps 0 to 10, then the full gauge; every frame ends in one swap.
@@ -195,12 +211,15 @@ TEST_F(LoginScene, FirstTickLoadsItsWorldAndConnectsToTheConnectServer) {
     ASSERT_TRUE(peer.Listening());
     g_ClientInfo.SetServer(peer.Host(), peer.Port());
 
+    EXPECT_FALSE(RenderLoginScene(nullptr));  // nothing before the first tick
     UpdateLoginScene();
     EXPECT_TRUE(g_bLoginSceneInit);
+    EXPECT_TRUE(RenderLoginScene(nullptr));
     EXPECT_TRUE(g_bConnectionWatch);
     EXPECT_EQ(g_iSceneStep, 0);
     EXPECT_EQ(g_MapManager.WorldActive, WD_LOGIN_SCENE);
     EXPECT_GT(CountWorldObjects(), 0);
+    for (uint32_t id : {31002u, 31010u, 31013u, 31016u}) EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
     ASSERT_TRUE(peer.Accept());
     const std::string connect =
         "[Connect to Server] ip address = " + std::string(peer.Host()) + ", port = " + std::to_string(peer.Port());
@@ -227,10 +246,24 @@ TEST_F(LoginScene, AcceptedLoginAsksForTheCharacterList) {
     EXPECT_EQ(g_iSceneState, 4);
     EXPECT_EQ(g_iSceneStep, 50);
     EXPECT_TRUE(log.Contains("> Request Character list\r\n"));
+    // The login set and the login world are gone.
+    for (uint32_t id : {31002u, 31010u, 31013u, 31016u}) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    EXPECT_EQ(CountWorldObjects(), 0);
     std::vector<uint8_t> frame = peer.Receive(5);
     ASSERT_EQ(frame.size(), 5u);
     UnchainFrame(frame.data(), static_cast<int>(frame.size()));
     EXPECT_EQ(frame, (std::vector<uint8_t>{0xC1, 0x05, 0xF3, 0x00, language.GetLanguage()}));
+
+    // The character scene waits for the list: no set-up, no picture until step 51.
+    g_bCharacterSceneInit = false;
+    UpdateCharacterScene();
+    EXPECT_FALSE(g_bCharacterSceneInit);
+    EXPECT_FALSE(RenderCharacterScene(nullptr));
+    g_iSceneStep = 51;
+    UpdateCharacterScene();
+    EXPECT_TRUE(g_bCharacterSceneInit);
+    EXPECT_TRUE(RenderCharacterScene(nullptr));
+    g_bCharacterSceneInit = false;
 }
 
 }  // namespace

@@ -136,6 +136,52 @@ TEST(GameDispatcher, ShortFramesAreLoggedAndDroppedTheConnectionSurvives) {
     g_SocketClient.Close();
 }
 
+TEST(GameDispatcher, JoinAnswerStoresTheKeyAndChecksTheVersionOnce) {
+    TestLog log("dispatcher_join.log");
+    const CClientInfo savedInfo = g_ClientInfo;
+    const uint8_t fileVersion[7] = {'1', '.', '0', '4', '.', '0', '5'};
+    for (int i = 0; i < 7; ++i) g_ClientInfo.m_byVersion[i] = fileVersion[i];
+    for (int n = 1; n <= 5; ++n) g_ClientInfo.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]] += n;
+    struct Case {
+        const char* what;
+        uint8_t result;
+        uint8_t version[5];
+        int sceneStep;
+        int msgWin;
+        int mismatchLines;
+    };
+    const Case cases[] = {
+        {"accepted, same version", 1, {'1', '0', '4', '0', '5'}, 2, 0, 0},
+        {"accepted, three bytes differ", 1, {'2', '0', '5', '0', '6'}, 2, 111, 1},
+        {"refused", 0, {'1', '0', '4', '0', '5'}, -1, 112, 0},
+    };
+    g_iLoginState = 0;
+    g_iSceneState = 2;  // the message window shows in the login scene
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string before = log.Text();
+        g_iSceneStep = -1;
+        g_HeroKey = 0;
+        GetUIMng().CloseMsgWin();
+        std::vector<uint8_t> f = {0xC1, 12, 0xF1, 0x00, k.result, 0x12, 0x34};
+        f.insert(f.end(), k.version, k.version + 5);
+        EXPECT_TRUE(Dispatch(f));
+        EXPECT_EQ(g_iSceneStep, k.sceneStep);
+        EXPECT_EQ(g_HeroKey, k.result == 1 ? 0x1234 : 0);
+        EXPECT_EQ(GetUIMng().GetMsgWinKind(), k.msgWin);
+        const std::string added = log.Text().substr(before.size());
+        int lines = 0;
+        for (size_t at = added.find("Version dismatch - Join server.\r\n"); at != std::string::npos;
+             at = added.find("Version dismatch - Join server.\r\n", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, k.mismatchLines);
+        if (k.result != 1) EXPECT_NE(added.find("Connectting error. "), std::string::npos);
+    }
+    GetUIMng().CloseMsgWin();
+    g_iSceneState = 1;
+    g_ClientInfo = savedInfo;
+}
+
 // FB 00 with six little-endian 32-bit fields: year, month, day, hour, minute, second.
 std::vector<uint8_t> ServerTimeFrame(const int32_t (&fields)[6]) {
     std::vector<uint8_t> f = {0xC1, 4 + 24, 0xFB, 0x00};

@@ -113,19 +113,29 @@ TEST_F(SessionWire, KeepAliveOnlyWhileAGameServerIsConnected) {
     EXPECT_EQ(plain, (std::vector<uint8_t>{0xC1, 0x0C, 0x0E, 0x00, 0x04, 0x03, 0x02, 0x01, 30, 0, 45, 0}));
     EXPECT_EQ(lastSerial, 0);
 
-    // Bit 3 of the speed-effect flags lowers both speeds by 20; bit 1 alone does not.
-    hero.effectFlag = 0x08;
-    SendKeepAlive();
-    plain = NextRequest(24);
-    ASSERT_EQ(plain.size(), 12u);
-    EXPECT_EQ(plain[8], 10);
-    EXPECT_EQ(plain[10], 25);
-    EXPECT_EQ(lastSerial, 1);
-    hero.effectFlag = 0x02;
-    SendKeepAlive();
-    plain = NextRequest(24);
-    ASSERT_EQ(plain.size(), 12u);
-    EXPECT_EQ(plain[8], 30);
+    // Bits 0 and 3 of the speed-effect flags lower both speeds by 20 (wrapping); bit 1 does not.
+    struct Case {
+        uint8_t flags;
+        uint16_t attack;
+        uint16_t magic;
+        uint16_t sentAttack;
+        uint16_t sentMagic;
+    };
+    const Case cases[] = {{0x08, 30, 45, 10, 25}, {0x01, 30, 45, 10, 25}, {0x02, 30, 45, 30, 45},
+                          {0x08, 5, 45, 65521, 25}};
+    int serial = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.flags));
+        hero.effectFlag = k.flags;
+        hero.attackSpeed = k.attack;
+        hero.magicSpeed = k.magic;
+        SendKeepAlive();
+        plain = NextRequest(24);
+        ASSERT_EQ(plain.size(), 12u);
+        EXPECT_EQ(plain[8] | (plain[9] << 8), k.sentAttack);
+        EXPECT_EQ(plain[10] | (plain[11] << 8), k.sentMagic);
+        EXPECT_EQ(lastSerial, serial++);
+    }
 }
 
 TEST_F(SessionWire, MachineIdAndConnectServerRequests) {

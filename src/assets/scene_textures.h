@@ -1,0 +1,9 @@
+// The textures of the scenes before the game: the font textures and the login and server-selection set.
+#pragma once
+
+// The font and hit-number textures; the first load of the start-up scene.
+void OpenFontTextures();
+// The thirteen textures of the login and server-selection scene, in id order.
+void OpenLoginTextures();
+// Unloads ids 31002-31021 and 32176-32205, the login world and every character.
+void ReleaseLoginTextures();
