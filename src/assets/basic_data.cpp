@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-
+#include "app/error_report.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "data/move_command_data.h"
 #include "data/item_table.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
@@ -392,11 +393,13 @@ void OpenBasicData(void* dc) {
     LoadSounds(kDuelSounds);
     title.RenderTitleProgress(dc, step++, kProgressTotal);
     LoadTextures(kSecondBlock);
+    g_ErrorReport.Write("> First Load Files OK.\r\n");
     // The model and texture loaders of the stages 2 to 8 keep their place in the gauge.
     while (step <= 8) title.RenderTitleProgress(dc, step++, kProgressTotal);
 
     LoadDialogTable("Data\\Local\\Dialog.bmd");
     LoadItemTable("Data\\Local\\Item.bmd");
+    OpenMoveCommandData("Data\\Local\\movereq.bmd");
     LoadNpcNames("Data\\Local\\NpcName.txt");
     LoadSkillTable("Data\\Local\\Skill.bmd");
     g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP);

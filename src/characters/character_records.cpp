@@ -18,6 +18,14 @@ void CHARACTER::Reset() {
     std::memset(Name, 0, sizeof(Name));
     Key = 0;
     TargetIndex = 0;
+    Level = 0;
+    MonsterType = 0;
+    ArrivalCountdown = 0;
+    GuildStatus = 0;
+    GuildMarkIndex = 0;
+    DeathTimer = 0;
+    TileX = 0;
+    TileY = 0;
 }
 
 CHARACTER* GetCharacter(int index) { return &g_Characters[index]; }

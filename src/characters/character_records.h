@@ -91,6 +91,14 @@ struct CHARACTER {
     char Name[32];
     int16_t Key;
     int16_t TargetIndex;
+    uint16_t Level;
+    uint16_t MonsterType;
+    uint8_t ArrivalCountdown;  // frames of a monster's arrival scatter left
+    uint8_t GuildStatus;       // 0x80, 0x40, 0x20 for the three ranks, 255 for none
+    int16_t GuildMarkIndex;    // slot of g_GuildMarks, -1 for none
+    uint8_t DeathTimer;        // 0 when not dying
+    int32_t TileX;
+    int32_t TileY;
     OBJECT Object;
 };
 

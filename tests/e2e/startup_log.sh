@@ -79,7 +79,7 @@ mapfile -t L < <(tr -d '\r' <"$LOG")
 
 # The progress lines, in start-up order.
 EXPECTED=("> To read config.ini." "> Enum display settings." "> Screen size = 800 x 600." \
-          "> Start window success." "> OpenGL init success." "> Loading ok.")
+          "> Start window success." "> OpenGL init success." "> First Load Files OK." "> Loading ok.")
 mapfile -t P < <(printf '%s\n' "${L[@]}" | grep '^> ')
 for i in "${!EXPECTED[@]}"; do
     [ "${P[$i]:-}" = "${EXPECTED[$i]}" ] || fail "progress line $((i + 1)): '${P[$i]:-}' instead of '${EXPECTED[$i]}'"
