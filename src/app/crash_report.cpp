@@ -11,7 +11,7 @@ constexpr uint64_t MEMORY_DIVISOR = 1038336;  // 0xFD800, as the reports always 
 
 }  // namespace
 
-bool InstallCrashReporter() {
+bool InstallCrashReporter(bool evenUnderSanitizers) {
     platform::CrashReporterSetup setup = {};
     setup.database = "Orvex";
     setup.application = "Orvex";
@@ -20,7 +20,7 @@ bool InstallCrashReporter() {
     setup.guardBytes = 0x1400000;
     setup.notes = "Additional 'notes' data supplied through API";
     setup.callback = OnCrashReport;
-    return platform::InstallCrashReporter(setup);
+    return platform::InstallCrashReporter(setup, evenUnderSanitizers);
 }
 
 bool OnCrashReport(int code, void* value1, void* /*value2*/) {

@@ -9,6 +9,7 @@
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
 #include "app/scene_state.h"
+#include "app/screenshot.h"
 #include "app/startup_scene.h"
 #include "app/timer.h"
 #include "app/world_sounds.h"
@@ -156,6 +157,7 @@ void RunFrame(void* dc) {
 
     float rgb[3];
     const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
+    PrepareScreenshotFrame();
     GetWorldClearColor(g_MapManager.WorldActive, hero ? hero[0] : 0.0f, hero ? hero[1] : 0.0f, rgb);
     gl.ClearColor(rgb[0], rgb[1], rgb[2], 1.0f);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -164,6 +166,7 @@ void RunFrame(void* dc) {
     g_dwFrameStartTick = platform::GetTickCount();
     bool drew = RenderCurrentScene(dc);
     g_PhysicsManager.Render();
+    FinishScreenshotFrame();
     if (drew) {
         gl.Flush();
         platform::SwapGlBuffers();

@@ -2,7 +2,6 @@
 #include "app/input.h"
 
 #include "app/timer.h"
-#include "platform/cursor_position.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 

@@ -1,10 +1,28 @@
 // The game scene in its least form: first-tick initialisation and the world-entry hold.
 #include "app/main_scene.h"
 
+#include "app/camera.h"
+#include "app/reconnect_manager.h"
 #include "app/scene_state.h"
+#include "data/guild_mark_cache.h"
+#include "data/party_manager.h"
+#include "data/portal_positions.h"
 
 void UpdateMainScene() {
-    if (!g_bMainSceneInit) g_bMainSceneInit = true;
+    if (!g_bMainSceneInit) {
+        g_bMainSceneInit = true;
+        CPartyManager::GetInstance()->Update();
+        g_GuildCache.Reset();
+        g_PortalMgr.Reset();
+    }
 }
 
-bool RenderMainScene() { return g_iWorldEnterHold <= 30; }
+bool RenderMainScene() {
+    // The interface pass: the reconnection's progress bar while a lost connection is re-established.
+    if (CReconnectManager::GetInstance()->GetState() == 1) {
+        Begin2DMode();
+        CReconnectManager::GetInstance()->Update();
+        End2DMode();
+    }
+    return g_iWorldEnterHold <= 30;
+}

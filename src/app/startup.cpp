@@ -29,6 +29,7 @@
 #include "data/item_table.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
+#include "data/tooltip_tables.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/keep_alive.h"
@@ -186,6 +187,9 @@ void DestroySound() {
 }
 
 int WinMain(const char* commandLine, int showCommand) {
+    // Stands in for the global initialisers that loaded these before the entry point: no log and
+    // no window yet, so a failure shows its box and the program runs on with the table empty.
+    LoadItemTooltipTables();
     InstallCrashReporter();
     SetCrashHandlers();
     SetAbortHandler();

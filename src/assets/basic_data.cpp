@@ -7,9 +7,13 @@
 #include "app/error_report.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "data/class_change_quests.h"
 #include "data/move_command_data.h"
+#include "data/quest_manager.h"
 #include "data/item_table.h"
+#include "data/set_item_options.h"
 #include "data/skill_table.h"
+#include "data/socket_items.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "ui/login/ui_mng.h"
@@ -401,8 +405,12 @@ void OpenBasicData(void* dc) {
     LoadItemTable("Data\\Local\\Item.bmd");
     OpenMoveCommandData("Data\\Local\\movereq.bmd");
     LoadNpcNames("Data\\Local\\NpcName.txt");
+    g_csQuest.LoadQuestFile("Data\\Local\\Quest.bmd");
     LoadSkillTable("Data\\Local\\Skill.bmd");
+    g_SocketItemMgr.Load("Data\\Local\\SocketItem.bmd");
     g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP);
+    CSItemOption::GetInstance()->Load();
+    g_QuestMng.LoadQuestData();
     LoadGateTable("Data\\Gate.bmd");
     LoadFilterTable("Data\\Local\\Filter.bmd");
     LoadFilterNameTable("Data\\Local\\FilterName.bmd");

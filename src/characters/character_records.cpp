@@ -21,6 +21,7 @@ void CHARACTER::Reset() {
     Level = 0;
     MonsterType = 0;
     ArrivalCountdown = 0;
+    QuestThreeDone = 0;
     GuildStatus = 0;
     GuildMarkIndex = 0;
     DeathTimer = 0;

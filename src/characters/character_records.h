@@ -1,7 +1,9 @@
 // The object record OBJECT and the character record CHARACTER with the character table (least form:
-// the fields the model, world and effect code use; the buff set and key tracks come with their code).
+// the fields the model, world and effect code use, and the buff set; key tracks come with their code).
 #pragma once
 #include <cstdint>
+
+#include "data/buff.h"
 
 struct OBJECT {
     OBJECT() { Reset(); }
@@ -79,6 +81,8 @@ struct OBJECT {
     OBJECT* Next;
     int16_t SkillTarget;
     int32_t HelperLook;
+    // Active buffs; after the plain fields, so Reset's clearing leaves the set alone.
+    Buff Buffs;
 };
 
 struct CHARACTER {
@@ -97,6 +101,7 @@ struct CHARACTER {
     uint8_t GuildStatus;       // 0x80, 0x40, 0x20 for the three ranks, 255 for none
     int16_t GuildMarkIndex;    // slot of g_GuildMarks, -1 for none
     uint8_t DeathTimer;        // 0 when not dying
+    uint8_t QuestThreeDone;    // class-change quest 3 is done
     int32_t TileX;
     int32_t TileY;
     OBJECT Object;

@@ -1,12 +1,27 @@
-// The buff state system's holder and its window-message entry.
+// The buff state system's holder, its parts and its window-message entry.
 #include "data/buff_state_system.h"
+
+#include "data/buff_script_loader.h"
+#include "data/buff_time_control.h"
+#include "data/buff_value_control.h"
 
 std::shared_ptr<BuffStateSystem> g_BuffStateSystem;
 
-bool BuffStateSystem::HandleWindowMessage(uint32_t, uintptr_t, intptr_t, intptr_t*) { return false; }
+BuffStateSystem::~BuffStateSystem() {
+    m_pValueControl.reset();
+    m_pTimeControl.reset();
+    m_pScriptLoader.reset();
+}
 
-// The description table and the timers join here when they are built.
-void BuffStateSystem::Initialize() {}
+bool BuffStateSystem::HandleWindowMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* extra) {
+    return m_pTimeControl && m_pTimeControl->HandleTimer(message, wParam, lParam, extra);
+}
+
+void BuffStateSystem::Initialize() {
+    m_pScriptLoader = MakeBuffScriptLoader();
+    m_pTimeControl = MakeBuffTimeControl();
+    m_pValueControl = MakeBuffStateValueControl();
+}
 
 std::shared_ptr<BuffStateSystem> MakeBuffStateSystem() {
     auto system = std::make_shared<BuffStateSystem>();
@@ -15,3 +30,16 @@ std::shared_ptr<BuffStateSystem> MakeBuffStateSystem() {
 }
 
 BuffStateSystem* GetBuffStateSystem() { return g_BuffStateSystem.get(); }
+
+BuffScriptLoader* GetBuffScriptLoader() {
+    BuffStateSystem* s = GetBuffStateSystem();
+    return s ? s->GetScriptLoader() : nullptr;
+}
+BuffTimeControl* GetBuffTimeControl() {
+    BuffStateSystem* s = GetBuffStateSystem();
+    return s ? s->GetTimeControl() : nullptr;
+}
+BuffStateValueControl* GetBuffStateValueControl() {
+    BuffStateSystem* s = GetBuffStateSystem();
+    return s ? s->GetValueControl() : nullptr;
+}

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "characters/character_manager.h"
-#include "data/buff.h"
+#include "characters/character_records.h"
 #include "data/item_add_options.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
@@ -22,7 +22,7 @@ void InitHeroAttributes(HeroAttributes* hero) {
     hero->skillFlag = 0;
 }
 
-static bool HeroHasBuff(int number) { return HeroBuffs().IsBuffed(number); }
+static bool HeroHasBuff(int number) { return g_pHero->Object.Buffs.IsBuffed(number); }
 static bool IsItemType(const ITEM& item) { return item.type >= 0 && item.type < MAX_ITEM_TYPES; }
 // A slot whose item is there and not broken.
 static bool HasDurability(const ITEM& item) { return IsItemType(item) && item.durability != 0; }
@@ -392,6 +392,12 @@ void RecalculateHeroAttributes() {
                                 &h->addedCommand, StatTotal(h->strength, s), StatTotal(h->agility, a),
                                 StatTotal(h->energy, e));
     so->CheckItemSetOptions();
+    // The recount above resets the added statistics to the set bonuses; the socket statistics of
+    // step 4 are given back, as the buffs are below.
+    h->addedStrength = U16(h->addedStrength + g_SocketItemMgr.Total(10));
+    h->addedAgility = U16(h->addedAgility + g_SocketItemMgr.Total(11));
+    h->addedVitality = U16(h->addedVitality + g_SocketItemMgr.Total(12));
+    h->addedEnergy = U16(h->addedEnergy + g_SocketItemMgr.Total(13));
     if (h->equipment[7].type == 6686) AddSpecialOptionValue(&h->addedCommand, 170, &h->equipment[7]);
     h->ApplyBuffStatBonuses();
 

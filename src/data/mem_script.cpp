@@ -36,7 +36,11 @@ void CMemScript::SetError(int code) {
 }
 
 void CMemScript::OpenBuffer(const char* path, const uint8_t* data, size_t size) {
-    std::snprintf(m_szPath, sizeof m_szPath, "%s", path ? path : "");
+    // The path may be our own (a reopen), so copy with memmove rather than snprintf onto itself.
+    const char* from = path ? path : "";
+    size_t n = strnlen(from, sizeof m_szPath - 1);
+    std::memmove(m_szPath, from, n);
+    m_szPath[n] = 0;
     m_Buffer.assign(data, data + size);
     m_nPos = 0;
     m_dwOpenTime = platform::GetTickCount();

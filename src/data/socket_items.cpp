@@ -1,9 +1,334 @@
-// Socket items (least form): the one instance and its totals.
+// Socket items: the socket option tables of SocketItem.bmd, socket item kinds, totals and prices.
 #include "data/socket_items.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "characters/character_records.h"
+#include "data/hero_attributes.h"
+#include "data/item_rules.h"
+#include "data/item_table.h"
+#include "data/record_writer.h"
+#include "data/table_file.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "items/tooltip_lines.h"
+#include "net/packet_reader.h"
 
 VORN4A::CSocketItemMgr g_SocketItemMgr;
 
-void VORN4A::CSocketItemMgr::CalculateSocketTotals() {
+namespace {
+
+constexpr int kModelItemBase = 1137;
+constexpr int kElementBase[SOCKET_ELEMENTS] = {0, 10, 16, 21, 29, 34};
+
+bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+int ItemLevel(const ITEM* item) { return static_cast<int>((item->levelOption >> 3) & 15); }
+
+int SocketCount(const ITEM* item) { return item->socketCount < MAX_SOCKETS ? item->socketCount : MAX_SOCKETS; }
+
+// Writes one tooltip line when the buffer has room; line then names the next free one.
+void PutLine(int& line, int colour, const std::string& text) {
+    if (line < 0 || line >= MAX_TOOLTIP_LINES) return;
+    std::snprintf(g_TooltipLines[line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
+    g_TooltipLineColor[line] = colour;
+    g_TooltipLineBold[line] = 0;
+    ++line;
+}
+
+// A text-table format with a number and then a text: the numbers go through the safe formatter,
+// the first "%s" left standing takes the text.
+std::string FormatNumberAndText(const char* format, int64_t number, const std::string& text) {
+    std::string out = FormatTextNumber(format, number);
+    const size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, text);
+    return out;
+}
+
+}  // namespace
+
+void ReadSocketRecord(const uint8_t* bytes, SocketOptionRecord* out) {
+    PacketReader r(bytes, SOCKET_RECORD_FILE_SIZE);
+    out->optionId = r.Int();
+    out->element = r.Int();
+    r.Text(out->name, sizeof out->name, 64);
+    out->valueKind = r.Byte();
+    r.Bytes(out->unused73, sizeof out->unused73);
+    for (int32_t& v : out->values) v = r.Int();
+    r.Bytes(out->elementsNeeded, sizeof out->elementsNeeded);
+    r.Bytes(out->unused102, sizeof out->unused102);
+}
+
+void WriteSocketRecord(const SocketOptionRecord& in, uint8_t* bytes) {
+    RecordWriter w(bytes, SOCKET_RECORD_FILE_SIZE);
+    w.Dword(static_cast<uint32_t>(in.optionId));
+    w.Dword(static_cast<uint32_t>(in.element));
+    w.Text(in.name, 64);
+    w.Byte(in.valueKind);
+    w.Bytes(in.unused73, sizeof in.unused73);
+    for (int32_t v : in.values) w.Dword(static_cast<uint32_t>(v));
+    w.Bytes(in.elementsNeeded, sizeof in.elementsNeeded);
+    w.Bytes(in.unused102, sizeof in.unused102);
+}
+
+bool IsSocketItemType(int type) {
+    if (In(type, 26, 28) || type == 1040 || type == 1041 || type == 2071 || type == 2580 || In(type, 2590, 2592) ||
+        In(type, 3089, 3093))
+        return true;
+    for (int group = 7; group <= 11; ++group)
+        if (In(type, group * 512 + 44, group * 512 + 53)) return true;
+    return false;
+}
+
+bool IsSeedType(int type) { return In(type, 6204, 6209); }
+bool IsSphereType(int type) { return In(type, 6214, 6218); }
+bool IsSeedSphereType(int type) { return In(type, 6244, 6273); }
+
+int GetSocketElementClass(int option) {
+    if (In(option, 10, 15)) return 1;
+    if (In(option, 16, 20)) return 2;
+    if (In(option, 21, 28)) return 3;
+    if (In(option, 29, 33)) return 4;
+    if (In(option, 34, 40)) return 5;
+    return 0;
+}
+
+int GetSocketElementBase(int elementIndex) {
+    return elementIndex >= 0 && elementIndex < SOCKET_ELEMENTS ? kElementBase[elementIndex] : 0;
+}
+
+namespace VORN4A {
+
+CSocketItemMgr::CSocketItemMgr() { std::memset(static_cast<void*>(m_Tables), 0, sizeof m_Tables); }
+
+void CSocketItemMgr::Load(const char* path) {
+    std::vector<uint8_t> file;
+    if (!ReadTableFile(path, file)) return;
+    LoadFromBytes(file.data(), file.size());
+}
+
+void CSocketItemMgr::LoadFromBytes(const uint8_t* data, size_t size) {
+    PacketReader r(data, size);
+    for (int t = 0; t < SOCKET_TABLES; ++t)
+        for (int i = 0; i < SOCKET_RECORDS_PER_TABLE; ++i) {
+            uint8_t rec[SOCKET_RECORD_FILE_SIZE];
+            const size_t held = r.Remaining() < SOCKET_RECORD_FILE_SIZE ? r.Remaining() : SOCKET_RECORD_FILE_SIZE;
+            r.Bytes(rec, SOCKET_RECORD_FILE_SIZE);
+            DescrambleRecord(rec, static_cast<int>(held));  // a short file's missing bytes stay zero
+            ReadSocketRecord(rec, &m_Tables[t][i]);
+        }
+    m_iCombinationCount = SOCKET_RECORDS_PER_TABLE;
+    for (int i = 0; i < SOCKET_RECORDS_PER_TABLE; ++i) {
+        int sum = 0;
+        for (uint8_t n : m_Tables[SOCKET_TABLE_COMBINATIONS][i].elementsNeeded) sum += n;
+        if (sum == 0) {
+            m_iCombinationCount = i;
+            break;
+        }
+    }
+}
+
+bool CSocketItemMgr::IsSocketItem(const ITEM* item) const { return item && IsSocketItemType(item->type); }
+
+bool CSocketItemMgr::IsSocketItemModel(const OBJECT* object) const {
+    return object && IsSocketItemType(object->Type - kModelItemBase);
+}
+
+uint8_t CSocketItemMgr::GetSocketGemGrade(const ITEM* item) const {
+    if (!item || !IsSeedSphereType(item->type)) return SOCKET_EMPTY;
+    return static_cast<uint8_t>(kElementBase[(item->type - 6244) % 6] + ItemLevel(item));
+}
+
+const SocketOptionRecord* CSocketItemMgr::GetRecord(int table, int record) const {
+    if (table < 0 || table >= SOCKET_TABLES || record < 0 || record >= SOCKET_RECORDS_PER_TABLE) return nullptr;
+    return &m_Tables[table][record];
+}
+
+int CSocketItemMgr::ComputeSocketValue(int kind, int value) {
+    if (kind == 1 || kind == 2) return value;
+    if (kind < 3 || kind > 5 || value == 0) return 0;  // a zero divisor gives nothing
+    const HeroAttributes* h = g_HeroAttributes;
+    if (!h) return 0;
+    double base = kind == 3 ? h->level : kind == 4 ? h->maxLife : h->maxMana;
+    return static_cast<int>(base / value);
+}
+
+void CSocketItemMgr::FormatSocketValue(std::string& out, int kind, int value) {
+    char buf[32];
+    if (kind == 2)
+        std::snprintf(buf, sizeof buf, "+%d%%", ComputeSocketValue(kind, value));
+    else if (kind == 1 || (kind >= 3 && kind <= 5))
+        std::snprintf(buf, sizeof buf, "+%d", ComputeSocketValue(kind, value));
+    else
+        return;
+    out = buf;
+}
+
+static int LevelValue(const SocketOptionRecord& rec, int level) {
+    return level >= 1 && level <= SOCKET_LEVELS ? rec.values[level - 1] : 0;
+}
+
+void CSocketItemMgr::GetOptionText(std::string& out, int option, int level) const {
+    const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, option);
+    if (!rec) return;
+    std::string value;
+    FormatSocketValue(value, rec->valueKind, LevelValue(*rec, level));
+    out = g_TextTable.Get(2639 + rec->element) + "(" + rec->name + " " + value + ")";
+}
+
+void CSocketItemMgr::GetOptionName(std::string& out, int table, int record) const {
+    const SocketOptionRecord* rec = GetRecord(table, record);
+    if (rec) out = rec->name;
+}
+
+void CSocketItemMgr::GetSeedSphereValueText(std::string& out, int table, int record, const ITEM* item) const {
+    const SocketOptionRecord* rec = GetRecord(table, record);
+    if (!rec || !item || !IsSeedSphereType(item->type)) return;
+    FormatSocketValue(out, rec->valueKind, LevelValue(*rec, (item->type - 6244) / 6 + 1));
+}
+
+int CSocketItemMgr::GetSocketOptionValue(const ITEM* item, int socket) const {
+    if (!item || socket < 0 || socket >= SocketCount(item)) return 0;
+    const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, item->socketOption[socket]);
+    if (!rec) return 0;  // empty socket
+    return ComputeSocketValue(rec->valueKind, LevelValue(*rec, item->socketLevel[socket]));
+}
+
+int CSocketItemMgr::AppendSocketTooltip(const ITEM* item, int line) const {
+    if (!item || SocketCount(item) < 1) return line;
+    PutLine(line, 0, "\n");
+    PutLine(line, 6, g_TextTable.Get(2650) + " " + g_TextTable.Get(159));
+    PutLine(line, 0, "\n");
+    for (int i = 0; i < SocketCount(item); ++i) {
+        std::string text;
+        int colour = 10;
+        if (item->socketOption[i] < SOCKET_RECORDS_PER_TABLE) {
+            GetOptionText(text, item->socketOption[i], item->socketLevel[i]);
+            colour = 1;
+        } else {
+            text = g_TextTable.Get(2652);
+        }
+        PutLine(line, colour, FormatNumberAndText(g_TextTable.GetText(2655), i + 1, text));
+    }
+    const SocketOptionRecord* bonus = GetRecord(SOCKET_TABLE_BONUS, item->socketBonus);
+    if (bonus) {
+        PutLine(line, 0, "\n");
+        PutLine(line, 6, g_TextTable.Get(2656));
+        PutLine(line, 0, "\n");
+        std::string value;
+        FormatSocketValue(value, bonus->valueKind, bonus->values[0]);
+        PutLine(line, 1, std::string(bonus->name) + " " + value);
+    }
+    return line;
+}
+
+int CSocketItemMgr::AppendSocketOptionLines(const ITEM* item, int line) const {
+    if (!item) return line;
+    const int type = item->type;
+    if (IsSeedType(type) || IsSeedSphereType(type)) {
+        const int element = IsSeedType(type) ? type - 6204 : (type - 6244) % 6;
+        PutLine(line, 0, FormatNumberAndText(g_TextTable.GetText(2653), 0, g_TextTable.Get(2640 + element)));
+        PutLine(line, 0, "\n");
+        const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, kElementBase[element] + ItemLevel(item));
+        if (!rec) return line;
+        std::string text = rec->name;
+        if (IsSeedSphereType(type)) {
+            std::string value;
+            FormatSocketValue(value, rec->valueKind, LevelValue(*rec, (type - 6244) / 6 + 1));
+            text += " " + value;
+        }
+        PutLine(line, 1, text);
+    } else if (IsSphereType(type)) {
+        PutLine(line, 0, FormatTextNumber(g_TextTable.GetText(2654), type - 6213));
+    }
+    return line;
+}
+
+void CSocketItemMgr::UpdateSocketCombinations() {
+    m_ActiveCombinations.clear();
+    const HeroAttributes* h = g_HeroAttributes;
+    if (!h) return;
+    int filled[SOCKET_ELEMENTS + 1] = {};
+    for (const ITEM& item : h->equipment) {
+        if (item.type < 0) continue;
+        for (int s = 0; s < SocketCount(&item); ++s) {
+            const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, item.socketOption[s]);
+            if (rec && rec->element >= 1 && rec->element <= SOCKET_ELEMENTS) ++filled[rec->element];
+        }
+    }
+    for (int i = 0; i < m_iCombinationCount; ++i) {
+        bool met = true;
+        for (int e = 0; e < SOCKET_ELEMENTS; ++e)
+            if (filled[e + 1] < m_Tables[SOCKET_TABLE_COMBINATIONS][i].elementsNeeded[e]) met = false;
+        if (met) m_ActiveCombinations.push_back(i);
+    }
+}
+
+void CSocketItemMgr::CalculateSocketTotals() {
     for (int32_t& t : m_Totals) t = 0;
     m_fTotal8 = 1.0f;
+    const HeroAttributes* h = g_HeroAttributes;
+    if (!h) return;
+    int32_t* T = m_Totals;
+    for (const ITEM& item : h->equipment) {
+        if (!IsSocketItem(&item)) continue;
+        const int count = SocketCount(&item);
+        for (int s = 0; s < count; ++s) {
+            const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, item.socketOption[s]);
+            if (!rec) continue;
+            const int v = ComputeSocketValue(rec->valueKind, LevelValue(*rec, item.socketLevel[s]));
+            switch (rec->optionId) {
+                case 0:
+                case 4: T[1] += v; T[2] += v; break;
+                case 1: T[5] += v; break;
+                case 2: T[2] += v; break;
+                case 3: T[1] += v; break;
+                case 10: m_fTotal8 *= 1.0f + v * 0.01f; break;
+                case 11: T[7] += v; break;
+                case 12: T[9] += v; break;
+                case 18: T[4] += v; break;
+                case 19: T[3] += v; break;
+                case 34:
+                case 35:
+                case 36:
+                case 37: T[10 + rec->optionId - 34] += v; break;
+                default: break;
+            }
+        }
+        // A bonus option only on an item that has sockets: a cleared record (0) is no bonus.
+        const SocketOptionRecord* bonus = count > 0 ? GetRecord(SOCKET_TABLE_BONUS, item.socketBonus) : nullptr;
+        if (!bonus) continue;
+        const int v = ComputeSocketValue(bonus->valueKind, bonus->values[0]);
+        switch (bonus->optionId) {
+            case 0: T[1] += v; T[2] += v; break;
+            case 1:
+            case 3: T[4] += v; break;
+            case 2: T[1] += v; T[6] += v; break;
+            case 4: T[7] += v; break;
+            default: break;
+        }
+    }
 }
+
+int64_t CSocketItemMgr::CalcSocketPrice(const ITEM* item, int64_t price) const {
+    if (!IsSocketItem(item)) return 0;
+    const int count = SocketCount(item);
+    int64_t p = static_cast<int64_t>(static_cast<float>(price) * (static_cast<float>(count) * 0.8f));
+    for (int s = 0; s < count; ++s) {
+        const int option = item->socketOption[s];
+        if (option >= SOCKET_RECORDS_PER_TABLE) continue;  // empty socket
+        const int level = item->socketLevel[s];
+        ITEM sphere{};
+        sphere.type = static_cast<int16_t>((level - 1) * 6 + 6244 + GetSocketElementClass(option));
+        for (uint8_t& o : sphere.socketOption) o = SOCKET_EMPTY;
+        sphere.socketBonus = SOCKET_EMPTY;
+        if (g_ItemInfo && sphere.type >= 0 && sphere.type < MAX_ITEM_TYPES)
+            sphere.durability = g_ItemInfo[sphere.type].durability;
+        p += ComputeItemPrice(&sphere, PRICE_BUY);
+    }
+    return p;
+}
+
+}  // namespace VORN4A

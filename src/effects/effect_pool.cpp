@@ -28,3 +28,13 @@ void SpawnEffect(int type, const float position[3], const float angle[3], const 
         return;
     }
 }
+
+bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
+    bool found = false;
+    for (OBJECT& o : g_EffectPool) {
+        if (!o.Live || o.Type != type || o.Owner != owner || (subType != -1 && o.Skin != subType)) continue;
+        o.Live = 0;
+        found = true;
+    }
+    return found;
+}

@@ -28,3 +28,11 @@ void SpawnParticle(int type, const float position[3], const float angle[3], cons
         return;
     }
 }
+
+void RemoveParticleOfType(int type) {
+    for (Particle& p : g_ParticlePool) {
+        if (!p.Live || p.Type != type) continue;
+        p.Live = 0;
+        return;
+    }
+}

@@ -32,3 +32,5 @@ extern Particle g_ParticlePool[MAX_PARTICLES];
 // Takes the first free slot; a full pool creates nothing.
 void SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType = 0,
                    float scale = 1.0f, OBJECT* owner = nullptr);
+// Frees the first live particle of the type.
+void RemoveParticleOfType(int type);

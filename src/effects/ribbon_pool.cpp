@@ -30,3 +30,8 @@ void SpawnRibbon(int type, const float position[3], const float targetPosition[3
         return;
     }
 }
+
+void RemoveRibbons(int type, const OBJECT* target, int subType) {
+    for (RibbonTrail& r : g_RibbonPool)
+        if (r.Live && r.Type == type && r.Target == target && (subType == -1 || r.SubType == subType)) r.Live = 0;
+}

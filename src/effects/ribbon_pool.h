@@ -27,3 +27,5 @@ extern RibbonTrail g_RibbonPool[MAX_RIBBONS];
 void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
                  int subType, OBJECT* target, float width, int targetKey = -1, int skillIndex = 0,
                  int skillCounter = 0, int counter = -1, void* extra = nullptr, int extraIndex = -1);
+// Frees the ribbon trails of the type, target and sub-type (-1: any sub-type).
+void RemoveRibbons(int type, const OBJECT* target, int subType);

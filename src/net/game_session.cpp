@@ -8,7 +8,9 @@
 #include "app/debug_console.h"
 #include "app/error_report.h"
 #include "app/reconnect_manager.h"
+#include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
+#include "data/monster_appearance.h"
 #include "net/client_socket.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/packet_builder.h"
@@ -108,4 +110,6 @@ void ResetGameSession() {
         g_HeroAttributes->storageMoney = 0;
     }
     for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
+    ClearEventResult(&g_EventResult);
+    g_csQuest.Clear();
 }

@@ -125,7 +125,7 @@ size_t Utf16ToMultiByteBounded(int codePage, const char16_t* text, size_t len, c
             n = Utf8SequenceLength(b);
         else if (IsLeadByteEx(codePage, b) && keep + 1 < bytes.size())
             n = 2;
-        if (keep + n > cap - 1) break;
+        if (keep + n > cap - 1 || keep + n > bytes.size()) break;
         keep += n;
     }
     std::memcpy(out, bytes.data(), keep);

@@ -4,7 +4,6 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,13 +31,29 @@ char s_ReportFolder[PATH_SIZE] = "";
 char s_DumpPath[PATH_SIZE] = "";
 char s_Attachments[MAX_ATTACHMENTS][PATH_SIZE];
 int s_AttachmentCount = 0;
-bool s_bInFault = false;
+volatile sig_atomic_t s_bInFault = 0;
+// The reserve serves as the handler's own stack, so that a fault from a stack overflow, or one that
+// came with memory exhausted, still finds room; nothing in the handler allocates.
 void* s_pGuard = nullptr;
 
 size_t Length(const char* s) {
     size_t n = 0;
     while (s[n]) ++n;
     return n;
+}
+
+// Decimal digits of value into out (at least 21 bytes), terminated; returns the length.
+size_t FormatDecimal(char* out, uint64_t value) {
+    char digits[24];
+    size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    size_t i = 0;
+    while (n) out[i++] = digits[--n];
+    out[i] = 0;
+    return i;
 }
 
 uint32_t FaultCodeOf(int sig) {
@@ -70,12 +85,9 @@ void CopyInto(const char* from, const char* folder) {
     close(in);
 }
 
-#ifndef VASK_SANITIZED
 void OnFault(int sig) {
     if (s_bInFault) _exit(128 + sig);
-    s_bInFault = true;
-    std::free(s_pGuard);  // the reserve gives the handler room when memory ran out
-    s_pGuard = nullptr;
+    s_bInFault = 1;
 
     mkdir(s_ReportFolder, 0700);
     int fd = SafeCreateFile(s_DumpPath);
@@ -93,7 +105,7 @@ void OnFault(int sig) {
             SafeWriteText(fd, "\n");
         }
         void* frames[64];
-        int count = backtrace(frames, 64);
+        int count = backtrace(frames, 64);  // the unwinder was loaded at install time: no allocation
         backtrace_symbols_fd(frames, count, fd);
         close(fd);
     }
@@ -107,11 +119,29 @@ void OnFault(int sig) {
     signal(sig, SIG_DFL);
     raise(sig);
 }
-#endif
+
+void InstallHandlers(uint32_t guardBytes) {
+    // Loads the unwinder now: the first backtrace may allocate, which a handler must not.
+    void* frame[1];
+    backtrace(frame, 1);
+    struct sigaction sa = {};
+    sa.sa_handler = OnFault;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    if (guardBytes >= MINSIGSTKSZ && !s_pGuard) s_pGuard = std::malloc(guardBytes);
+    if (s_pGuard) {
+        stack_t st = {};
+        st.ss_sp = s_pGuard;
+        st.ss_size = guardBytes;
+        if (sigaltstack(&st, nullptr) == 0) sa.sa_flags |= SA_ONSTACK;
+    }
+    int signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+    for (int sig : signals) sigaction(sig, &sa, nullptr);
+}
 
 }  // namespace
 
-bool InstallCrashReporter(const CrashReporterSetup& setup) {
+bool InstallCrashReporter(const CrashReporterSetup& setup, bool evenUnderSanitizers) {
     s_Setup = setup;
     const char* tmp = std::getenv("TMPDIR");
     if (!tmp || !*tmp) tmp = "/tmp";
@@ -122,35 +152,18 @@ bool InstallCrashReporter(const CrashReporterSetup& setup) {
         s_TempFolder[n] = 0;
     }
     char name[64] = "vask-crash-";
-    size_t len = Length(name);
-    unsigned pid = static_cast<unsigned>(getpid());
-    char digits[16];
-    int d = 0;
-    do {
-        digits[d++] = static_cast<char>('0' + pid % 10);
-        pid /= 10;
-    } while (pid);
-    while (d) name[len++] = digits[--d];
-    name[len] = 0;
+    FormatDecimal(name + Length(name), static_cast<uint64_t>(getpid()));
     SafeJoinPath(s_ReportFolder, sizeof(s_ReportFolder), s_TempFolder, name);
     char folderSlash[PATH_SIZE];
     SafeJoinPath(folderSlash, sizeof(folderSlash), s_ReportFolder, "/");
     SafeJoinPath(s_DumpPath, sizeof(s_DumpPath), folderSlash, "backtrace.txt");
 #ifdef VASK_SANITIZED
-    return false;
+    if (!evenUnderSanitizers) return false;
 #else
-    // Loads the unwinder now: the first backtrace may allocate, which a handler must not.
-    void* frame[1];
-    backtrace(frame, 1);
-    if (setup.guardBytes) s_pGuard = std::malloc(setup.guardBytes);
-    struct sigaction sa = {};
-    sa.sa_handler = OnFault;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND;
-    int signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-    for (int sig : signals) sigaction(sig, &sa, nullptr);
-    return true;
+    (void)evenUnderSanitizers;
 #endif
+    InstallHandlers(setup.guardBytes);
+    return true;
 }
 
 bool CrashSendAdditionalFile(const char* path) {
@@ -166,9 +179,26 @@ const char* CrashMinidumpPath() { return s_bInFault ? s_DumpPath : ""; }
 const char* CrashTempFolder() { return s_TempFolder; }
 
 uint64_t PeakMemoryBytes() {
-    rusage ru;
-    if (getrusage(RUSAGE_SELF, &ru) != 0) return 0;
-    return static_cast<uint64_t>(ru.ru_maxrss) * 1024u;
+    // The "VmHWM:" line of /proc/self/status, read with plain system calls (getrusage is not on
+    // the list of calls a signal handler may make).
+    int fd = open("/proc/self/status", O_RDONLY);
+    if (fd < 0) return 0;
+    char buf[4096];
+    size_t used = 0;
+    ssize_t n;
+    while (used < sizeof(buf) - 1 && (n = read(fd, buf + used, sizeof(buf) - 1 - used)) > 0) used += static_cast<size_t>(n);
+    close(fd);
+    buf[used] = 0;
+    static const char kKey[] = "VmHWM:";
+    for (size_t i = 0; i + sizeof(kKey) - 1 <= used; ++i) {
+        if ((i != 0 && buf[i - 1] != '\n') || std::memcmp(buf + i, kKey, sizeof(kKey) - 1) != 0) continue;
+        const char* p = buf + i + sizeof(kKey) - 1;
+        while (*p == ' ' || *p == '\t') ++p;
+        uint64_t kb = 0;
+        while (*p >= '0' && *p <= '9') kb = kb * 10 + static_cast<uint64_t>(*p++ - '0');
+        return kb * 1024u;
+    }
+    return 0;
 }
 
 void SafeWriteText(int fd, const char* text) {
@@ -190,16 +220,8 @@ void SafeWriteHex32(int fd, uint32_t value) {
 }
 
 void SafeWriteDecimal(int fd, uint64_t value) {
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value);
     char text[24];
-    int i = 0;
-    while (n) text[i++] = digits[--n];
-    text[i] = 0;
+    FormatDecimal(text, value);
     SafeWriteText(fd, text);
 }
 

@@ -22,16 +22,17 @@ struct CrashReporterSetup {
     CrashCallback callback;
 };
 
-// Installs the handlers (segmentation, bus, floating-point, illegal instruction). Not in sanitizer
-// builds, where the sanitizers report: then false.
-bool InstallCrashReporter(const CrashReporterSetup& setup);
+// Installs the handlers (segmentation, bus, floating-point, illegal instruction). In sanitizer
+// builds the sanitizers report, so nothing is installed and the result is false unless
+// evenUnderSanitizers asks for the handlers anyway (the handler's own test).
+bool InstallCrashReporter(const CrashReporterSetup& setup, bool evenUnderSanitizers = false);
 // Attaches a file to the report being written (call from the callback; at most 8 files).
 bool CrashSendAdditionalFile(const char* path);
 // The backtrace file of the report being written ("" outside a fault).
 const char* CrashMinidumpPath();
 // The user's temporary folder with a trailing slash.
 const char* CrashTempFolder();
-// Peak resident memory of the process in bytes.
+// Peak resident memory of the process in bytes (async-signal-safe).
 uint64_t PeakMemoryBytes();
 
 // Async-signal-safe writing helpers for callbacks.

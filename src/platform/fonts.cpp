@@ -6,6 +6,9 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <mutex>
+#include <unordered_map>
+
 namespace platform {
 
 struct Font {
@@ -14,11 +17,14 @@ struct Font {
     int pixelHeight;
     bool bold;
     bool embolden;  // the file has no bold style of its own
+    std::mutex glyphLock;
+    std::unordered_map<uint32_t, GlyphBitmap> glyphs;  // element addresses survive inserts
 };
 
 namespace {
 
 FT_Library s_Library = nullptr;
+constexpr size_t kMaxGlyphsPerFont = 4096;
 
 bool EnsureLibrary() {
     if (s_Library) return true;
@@ -68,7 +74,13 @@ Font* CreateFont(const char* family, int pixelHeight, bool bold) {
     FT_Face face = nullptr;
     if (FT_New_Face(s_Library, path.c_str(), index, &face) != 0) return nullptr;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight));
-    return new Font{face, path, pixelHeight, bold, bold && !fileBold};
+    Font* font = new Font();
+    font->face = face;
+    font->path = path;
+    font->pixelHeight = pixelHeight;
+    font->bold = bold;
+    font->embolden = bold && !fileBold;
+    return font;
 }
 
 void DeleteFont(Font* font) {
@@ -91,6 +103,21 @@ int FontLineHeight(const Font* font) {
 
 bool FontHasGlyph(const Font* font, uint32_t codePoint) {
     return font && FT_Get_Char_Index(font->face, codePoint) != 0;
+}
+
+const GlyphBitmap* CachedGlyph(Font* font, uint32_t codePoint) {
+    if (!font) return nullptr;
+    std::lock_guard<std::mutex> hold(font->glyphLock);  // the face itself is not thread-safe either
+    auto it = font->glyphs.find(codePoint);
+    if (it != font->glyphs.end()) return &it->second;
+    GlyphBitmap glyph;
+    if (!RenderGlyph(font, codePoint, &glyph)) return nullptr;
+    if (font->glyphs.size() >= kMaxGlyphsPerFont) {
+        thread_local GlyphBitmap s_Scratch;
+        s_Scratch = std::move(glyph);
+        return &s_Scratch;
+    }
+    return &font->glyphs.emplace(codePoint, std::move(glyph)).first->second;
 }
 
 bool RenderGlyph(Font* font, uint32_t codePoint, GlyphBitmap* out) {

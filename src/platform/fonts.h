@@ -26,6 +26,11 @@ struct GlyphBitmap {
     std::string ink;  // width * height bytes of 0 or 1
 };
 bool RenderGlyph(Font* font, uint32_t codePoint, GlyphBitmap* out);
+// The same glyph kept with the font: text is measured and drawn again every frame, and rendering
+// through FreeType costs microseconds. The pointer stays valid until the font is deleted (past the
+// per-font limit it points to a per-thread scratch glyph, valid until the next call). Null when
+// the glyph cannot be rendered.
+const GlyphBitmap* CachedGlyph(Font* font, uint32_t codePoint);
 // True when the face has its own glyph for the code point (not the missing-glyph box).
 bool FontHasGlyph(const Font* font, uint32_t codePoint);
 // The line's ascent and total height in pixels.

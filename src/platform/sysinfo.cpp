@@ -43,17 +43,29 @@ void GetCpuIdentity(CpuIdentity* id) {
     if (__get_cpuid(1, &a, &b, &c, &d)) {
         id->family = static_cast<int>((a >> 8) & 0xF);
         id->model = static_cast<int>((a >> 4) & 0xF);
+        id->stepping = static_cast<int>(a & 0xF);
+        id->displayFamily = id->family == 0xF ? id->family + static_cast<int>((a >> 20) & 0xFF) : id->family;
+        id->displayModel = id->family == 0x6 || id->family == 0xF ? id->model + static_cast<int>(((a >> 16) & 0xF) << 4)
+                                                                   : id->model;
         id->hasTimeStampCounter = (d & (1u << 4)) != 0;
     }
 #else
     if (FILE* f = std::fopen("/proc/cpuinfo", "r")) {
         char line[256];
         while (std::fgets(line, sizeof(line), f)) {
+            const char* v = std::strchr(line, ':');
+            if (!v) continue;
             if (std::strncmp(line, "vendor_id", 9) == 0 || std::strncmp(line, "CPU implementer", 15) == 0) {
-                const char* v = std::strchr(line, ':');
-                if (v) std::snprintf(id->vendor, sizeof(id->vendor), "%.12s", v + 2);
+                if (!id->vendor[0]) std::snprintf(id->vendor, sizeof(id->vendor), "%.12s", v + 1 + (v[1] == ' '));
                 id->vendor[std::strcspn(id->vendor, "\n")] = 0;
-                break;
+            } else if (std::strncmp(line, "cpu family", 10) == 0) {
+                id->displayFamily = std::atoi(v + 1);
+            } else if (std::strncmp(line, "model\t", 6) == 0) {
+                id->displayModel = std::atoi(v + 1);
+            } else if (std::strncmp(line, "stepping", 8) == 0) {
+                id->stepping = std::atoi(v + 1);
+            } else if (line[0] == '\n') {
+                break;  // the first processor is described
             }
         }
         std::fclose(f);

@@ -19,6 +19,11 @@ struct CpuIdentity {
     char vendor[13] = {};  // the 12-character vendor name, or what /proc/cpuinfo says
     int family = 0;        // bits 8 to 11 of the version word
     int model = 0;         // bits 4 to 7
+    // The family and model with their extended bits folded in, and the stepping, as the kernel
+    // shows them in /proc/cpuinfo.
+    int displayFamily = 0;
+    int displayModel = 0;
+    int stepping = 0;
     bool hasTimeStampCounter = false;
 };
 void GetCpuIdentity(CpuIdentity* id);

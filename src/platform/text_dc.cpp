@@ -1,8 +1,6 @@
 // A memory device context for text: a 24-bit top-down bitmap, the selected font and the text colours.
 #include "platform/text_dc.h"
 
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -37,49 +35,6 @@ void PutPixel(TextDC* dc, int64_t x, int64_t y, uint32_t color) {
     p[0] = static_cast<uint8_t>(color >> 16);  // blue
     p[1] = static_cast<uint8_t>(color >> 8);   // green
     p[2] = static_cast<uint8_t>(color);        // red
-}
-
-// Rendered glyphs per font: labels are measured and drawn again every frame, and rendering a glyph
-// through FreeType costs microseconds. A font made anew at a freed font's address is recognised by
-// its file, height and weight; glyphs of an identical font are identical anyway.
-struct FontGlyphs {
-    const Font* font = nullptr;
-    std::string path;
-    int pixelHeight = 0;
-    bool bold = false;
-    std::unordered_map<uint32_t, GlyphBitmap> glyphs;
-};
-
-constexpr size_t kMaxCachedFonts = 16;
-constexpr size_t kMaxGlyphsPerFont = 4096;
-
-FontGlyphs& GlyphsOf(Font* font) {
-    thread_local std::vector<FontGlyphs> s_Cache;
-    const std::string path = FontFilePath(font);
-    const int height = FontPixelHeight(font);
-    const bool bold = FontIsBold(font);
-    for (FontGlyphs& e : s_Cache) {
-        if (e.font != font) continue;
-        if (e.path != path || e.pixelHeight != height || e.bold != bold) {
-            e.glyphs.clear();
-            e.path = path;
-            e.pixelHeight = height;
-            e.bold = bold;
-        }
-        return e;
-    }
-    if (s_Cache.size() >= kMaxCachedFonts) s_Cache.erase(s_Cache.begin());
-    s_Cache.push_back(FontGlyphs{font, path, height, bold, {}});
-    return s_Cache.back();
-}
-
-const GlyphBitmap* Glyph(Font* font, FontGlyphs& cache, uint32_t codePoint) {
-    auto it = cache.glyphs.find(codePoint);
-    if (it != cache.glyphs.end()) return &it->second;
-    GlyphBitmap glyph;
-    if (!RenderGlyph(font, codePoint, &glyph)) return nullptr;
-    if (cache.glyphs.size() >= kMaxGlyphsPerFont) cache.glyphs.clear();
-    return &cache.glyphs.emplace(codePoint, std::move(glyph)).first->second;
 }
 
 }  // namespace
@@ -133,9 +88,8 @@ bool GetTextExtentPoint32W(TextDC* dc, const char16_t* text, int count, TextSize
     if (size) *size = TextSize{0, 0};
     if (!dc || !dc->font || !size || count < 0 || (count > 0 && !text)) return false;
     int cx = 0;
-    FontGlyphs& cache = GlyphsOf(dc->font);
     for (int i = 0; i < count;) {
-        if (const GlyphBitmap* glyph = Glyph(dc->font, cache, NextCodePoint(text, count, i))) cx += glyph->advance;
+        if (const GlyphBitmap* glyph = CachedGlyph(dc->font, NextCodePoint(text, count, i))) cx += glyph->advance;
     }
     *size = TextSize{cx, FontLineHeight(dc->font)};
     return true;
@@ -146,9 +100,8 @@ bool TextOutW(TextDC* dc, int x, int y, const char16_t* text, int count) {
     const int64_t ascent = FontAscent(dc->font);
     const int64_t lineHeight = FontLineHeight(dc->font);
     int64_t pen = x;
-    FontGlyphs& cache = GlyphsOf(dc->font);
     for (int i = 0; i < count;) {
-        const GlyphBitmap* found = Glyph(dc->font, cache, NextCodePoint(text, count, i));
+        const GlyphBitmap* found = CachedGlyph(dc->font, NextCodePoint(text, count, i));
         if (!found) continue;
         const GlyphBitmap& glyph = *found;
         if (dc->bkMode == kBkModeOpaque && !dc->pixels.empty()) {

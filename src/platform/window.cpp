@@ -19,9 +19,14 @@ int s_iCursorCount = 0;
 int s_iLastMouseX = 0;
 int s_iLastMouseY = 0;
 
+// The desktop default; the X server publishes no setting that every desktop honours. SDL's own
+// double-click detection (the double-click messages) is told the same gap as the input state.
+constexpr uint32_t kDoubleClickTimeMs = 500;
+
 bool EnsureVideo() {
     if (s_bVideoUp) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(kDoubleClickTimeMs).c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     s_bVideoUp = true;
@@ -337,6 +342,27 @@ bool IsVirtualKeyDown(int virtualKey) {
     const Uint8* state = SDL_GetKeyboardState(&count);
     return sc < count && state[sc] != 0;
 }
+
+bool GetCursorClientPos(int* x, int* y) {
+    if (!s_pWindow) return false;
+    // Over the window (or captured by it) the window's own pointer events are the freshest; the
+    // global position is what the X server last reported from the device, and serves outside.
+    if (SDL_GetMouseFocus() == s_pWindow) {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        if (x) *x = mx;
+        if (y) *y = my;
+        return true;
+    }
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(s_pWindow, &wx, &wy);
+    if (x) *x = gx - wx;
+    if (y) *y = gy - wy;
+    return true;
+}
+
+uint32_t GetDoubleClickTimeMs() { return kDoubleClickTimeMs; }
 
 void* NativeMainWindow() { return s_pWindow; }
 

@@ -44,6 +44,13 @@ constexpr int VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, 
               VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_SNAPSHOT = 0x2C, VK_F1 = 0x70,
               VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B;
 
+// The cursor in client-area pixels, read from the pointer itself (not the last event), so it
+// follows outside the window too: below 0 or past the size there. False without a window.
+bool GetCursorClientPos(int* x, int* y);
+// The longest gap in milliseconds between the two presses of a double-click, for the input state
+// and the window's double-click messages alike.
+uint32_t GetDoubleClickTimeMs();
+
 // The native window handle for the other platform modules (an SDL_Window*).
 void* NativeMainWindow();
 

@@ -77,8 +77,12 @@ TEST_F(CameraTest, FogIsLinearFrom1500To2000WhateverTheFarDistance) {
     EXPECT_EQ(glrec::Count("Enable", GL_FOG), 1);
     EXPECT_EQ(glrec::Count("Fogi", GL_FOG_MODE), 1);
     for (auto& c : glrec::Named("Fogf")) {
-        if (c.args[0] == GL_FOG_START) EXPECT_FLOAT_EQ(c.args[1], 1500);
-        if (c.args[0] == GL_FOG_END) EXPECT_FLOAT_EQ(c.args[1], 2000);
+        if (c.args[0] == GL_FOG_START) {
+            EXPECT_FLOAT_EQ(c.args[1], 1500);
+        }
+        if (c.args[0] == GL_FOG_END) {
+            EXPECT_FLOAT_EQ(c.args[1], 2000);
+        }
     }
     EXPECT_EQ(glrec::Count("Fogf"), 3);
     EndCamera3D();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -209,8 +210,8 @@ TEST_F(Draw2DTest, SpriteColourFollowsTheTexture) {
     ASSERT_TRUE(mkdtemp(dir));
     std::vector<uint8_t> rgb(4 * 4 * 3, 200), jpeg;
     ASSERT_TRUE(EncodeJpeg(4, 4, rgb.data(), 90, jpeg));
-    std::vector<uint8_t> ozj(OZJ_HEAD_SIZE, 0);
-    ozj.insert(ozj.end(), jpeg.begin(), jpeg.end());
+    std::vector<uint8_t> ozj(OZJ_HEAD_SIZE + jpeg.size(), 0);
+    std::copy(jpeg.begin(), jpeg.end(), ozj.begin() + OZJ_HEAD_SIZE);
     std::ofstream(std::string(dir) + "/flat.OZJ", std::ios::binary).write(reinterpret_cast<char*>(ozj.data()), ozj.size());
     std::vector<uint8_t> ozt(4 + 18, 0);
     ozt[4 + 2] = 2;

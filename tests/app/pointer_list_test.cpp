@@ -79,7 +79,9 @@ TEST(PointerList, RemovalWhileIterating) {
             POSITION here = p;
             int* item = static_cast<int*>(list.GetNext(p));
             seen.push_back(*item);
-            if (*item % 2 == 0) EXPECT_TRUE(list.RemoveAt(here));
+            if (*item % 2 == 0) {
+                EXPECT_TRUE(list.RemoveAt(here));
+            }
         }
         EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
         EXPECT_EQ(Walk(list), (std::vector<int*>{&v[1], &v[3], &v[5]}));
@@ -107,7 +109,9 @@ TEST(PointerList, RemovalWhileIterating) {
             int* item = static_cast<int*>(list.GetNext(p));
             if (!item) break;
             seen.push_back(*item);
-            if (*item == 2) EXPECT_TRUE(list.RemoveAt(p));  // p is the node of 3
+            if (*item == 2) {
+                EXPECT_TRUE(list.RemoveAt(p));  // p is the node of 3
+            }
         }
         EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(list.GetCount(), 5);

@@ -139,7 +139,7 @@ TEST_F(StartupScene, BackgroundSetFollowsTheDraw) {
                           Case{0, "lo_back_v5_im"}}) {
         const std::string dir = SampleRunDir() + "/Data/Interface/";
         for (int i = 1; i <= 6; ++i) {
-            char from[256], to[256];
+            char from[256], to[sizeof(from) + 8];
             std::snprintf(from, sizeof(from), "%s%s%02d.OZJ", dir.c_str(), c.missingSet, i);
             std::snprintf(to, sizeof(to), "%s.away", from);
             ASSERT_EQ(std::rename(from, to), 0) << from;
@@ -149,7 +149,7 @@ TEST_F(StartupScene, BackgroundSetFollowsTheDraw) {
         LoadStartupScene(nullptr);
         EXPECT_EQ(g_iSceneState, 2) << c.draw;
         for (int i = 1; i <= 6; ++i) {
-            char from[256], to[256];
+            char from[256], to[sizeof(from) + 8];
             std::snprintf(from, sizeof(from), "%s%s%02d.OZJ", dir.c_str(), c.missingSet, i);
             std::snprintf(to, sizeof(to), "%s.away", from);
             std::rename(to, from);

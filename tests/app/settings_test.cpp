@@ -118,7 +118,9 @@ TEST(CommandLine, OptionsAreFoundInEitherCaseAndRunToTheNextBlank) {
     for (const Case& c : cases) {
         char value[256] = "untouched";
         EXPECT_EQ(FindCommandLineOption(c.line, c.letter, value, sizeof(value)), c.found) << c.line;
-        if (c.found) EXPECT_STREQ(value, c.value) << c.line;
+        if (c.found) {
+            EXPECT_STREQ(value, c.value) << c.line;
+        }
     }
     char small[4];
     ASSERT_TRUE(FindCommandLineOption("x /uabcdefgh", 'u', small, sizeof(small)));

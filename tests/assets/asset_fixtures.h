@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -39,12 +40,12 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path) {
 // pixel(x, yFromBottom) gives the stored B, G, R, A.
 template <typename PixelFn>
 std::vector<uint8_t> MakeOzt(int width, int height, int depth, PixelFn pixel) {
-    std::vector<uint8_t> b(4, 0);
+    std::vector<uint8_t> b(4 + 18, 0);
     const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                 static_cast<uint8_t>(width & 0xFF), static_cast<uint8_t>(width >> 8),
                                 static_cast<uint8_t>(height & 0xFF), static_cast<uint8_t>(height >> 8),
                                 static_cast<uint8_t>(depth), 0};
-    b.insert(b.end(), header, header + 18);
+    std::copy(header, header + 18, b.begin() + 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::array<uint8_t, 4> p = pixel(x, y);

@@ -2,6 +2,7 @@
 // files, texture-name flags and release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/constants/model_codec.h"
@@ -69,8 +70,9 @@ std::vector<uint8_t> HandMadeBody() {
 }
 
 std::vector<uint8_t> PlainFile(const std::vector<uint8_t>& body, uint8_t version = 10) {
-    std::vector<uint8_t> f = {'B', 'M', 'D', version};
-    f.insert(f.end(), body.begin(), body.end());
+    std::vector<uint8_t> f(4 + body.size());
+    f[0] = 'B', f[1] = 'M', f[2] = 'D', f[3] = version;
+    std::copy(body.begin(), body.end(), f.begin() + 4);
     return f;
 }
 

@@ -140,23 +140,23 @@ TEST_F(RulesTest, StatBuffsFirstOfFiveAndEnergyBuff) {
     HeroAttributes& h = Hero();
     h.strength = 100;
     h.energy = 1132;
-    HeroBuffs().RegisterBuff(50);
-    HeroBuffs().RegisterBuff(51);
+    g_pHero->Object.Buffs.RegisterBuff(50);
+    g_pHero->Object.Buffs.RegisterBuff(51);
     RecalculateHeroAttributes();
     EXPECT_EQ(h.addedStrength, 25);
     EXPECT_EQ(h.addedAgility, 0);
     EXPECT_EQ(h.attackDamageMin1, 125 / 8);  // the added strength counts in the totals
 
-    HeroBuffs().ClearBuffs();
-    HeroBuffs().RegisterBuff(130);
+    g_pHero->Object.Buffs.ClearBuffs();
+    g_pHero->Object.Buffs.RegisterBuff(130);
     RecalculateHeroAttributes();
     EXPECT_EQ(h.addedVitality, 130);
     h.energy = 3000;
     RecalculateHeroAttributes();
     EXPECT_EQ(h.addedVitality, 200);
 
-    HeroBuffs().RegisterBuff(46);
-    HeroBuffs().RegisterBuff(94);
+    g_pHero->Object.Buffs.RegisterBuff(46);
+    g_pHero->Object.Buffs.RegisterBuff(94);
     h.energy = 0;
     RecalculateHeroAttributes();
     EXPECT_EQ(h.attackDamageMin1, 12 + 7 + 30);
@@ -180,7 +180,7 @@ TEST_F(RulesTest, DerivedValuesWrapAtSixteenBits) {
 TEST_F(RulesTest, ServerStatisticsAtTheirLimitsStillCutToSixteenBits) {
     // Base values straight from the server: sums with the added values wrap, they never overflow.
     HeroAttributes& h = Hero();
-    HeroBuffs().RegisterBuff(130);
+    g_pHero->Object.Buffs.RegisterBuff(130);
     h.strength = 0x7FFFFFFF;
     h.vitality = 0x7FFFFFFF;
     h.energy = static_cast<int32_t>(0x80000000u);

@@ -27,14 +27,14 @@ protected:
         g_HeroAttributes = m_hero.get();
         m_savedAdd = g_pItemAddOptioninfo;
         g_pItemAddOptioninfo = nullptr;
-        HeroBuffs().ClearBuffs();
+        g_pHero->Object.Buffs.ClearBuffs();
         SetHeroClass(0);
     }
     void TearDown() override {
         g_ItemInfo = m_savedItems;
         g_HeroAttributes = m_savedHero;
         g_pItemAddOptioninfo = m_savedAdd;
-        HeroBuffs().ClearBuffs();
+        g_pHero->Object.Buffs.ClearBuffs();
         g_pHero->Class = 0;
     }
 

@@ -175,7 +175,9 @@ TEST(GameDispatcher, JoinAnswerStoresTheKeyAndChecksTheVersionOnce) {
              at = added.find("Version dismatch - Join server.\r\n", at + 1))
             ++lines;
         EXPECT_EQ(lines, k.mismatchLines);
-        if (k.result != 1) EXPECT_NE(added.find("Connectting error. "), std::string::npos);
+        if (k.result != 1) {
+            EXPECT_NE(added.find("Connectting error. "), std::string::npos);
+        }
     }
     GetUIMng().CloseMsgWin();
     g_iSceneState = 1;

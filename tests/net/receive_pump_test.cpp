@@ -1,6 +1,7 @@
 // Receive pump: deciphering, serials, re-heading, the decipher-failure report and what reaches the dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "net/game_dispatcher.h"
@@ -44,8 +45,9 @@ protected:
 
 // A message of opcode 0B (its dispatch records it in the packet history) with `data` bytes.
 std::vector<uint8_t> HistoryMessage(std::vector<uint8_t> data) {
-    std::vector<uint8_t> f = {0xC1, static_cast<uint8_t>(3 + data.size()), 0x0B};
-    f.insert(f.end(), data.begin(), data.end());
+    std::vector<uint8_t> f(3 + data.size());
+    f[0] = 0xC1, f[1] = static_cast<uint8_t>(3 + data.size()), f[2] = 0x0B;
+    std::copy(data.begin(), data.end(), f.begin() + 3);
     return f;
 }
 

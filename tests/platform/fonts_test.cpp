@@ -43,6 +43,23 @@ TEST(Fonts, GulimFallsBackToAFaceWithHangulAndRendersBinaryInk) {
 
 std::string s_logged;
 
+// The glyph kept with the font is the rendered one, and a second ask returns the same glyph.
+TEST(Fonts, CachedGlyphMatchesTheRenderedOneAndIsKept) {
+    platform::Font* font = platform::CreateFont("Gulim", 14, false);
+    ASSERT_NE(font, nullptr);
+    for (uint32_t c : {0x41u, 0xAC00u, 0x20u}) {
+        platform::GlyphBitmap fresh;
+        ASSERT_TRUE(platform::RenderGlyph(font, c, &fresh));
+        const platform::GlyphBitmap* kept = platform::CachedGlyph(font, c);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->ink, fresh.ink) << c;
+        EXPECT_EQ(kept->advance, fresh.advance) << c;
+        EXPECT_EQ(platform::CachedGlyph(font, c), kept) << c;
+    }
+    EXPECT_EQ(platform::CachedGlyph(nullptr, 0x41), nullptr);
+    platform::DeleteFont(font);
+}
+
 TEST(MessageBox, HeadlessLogsAndAnswersTheDefault) {
     setenv("VASK_HEADLESS", "1", 1);
     s_logged.clear();

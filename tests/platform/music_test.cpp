@@ -52,7 +52,9 @@ TEST(Music, Mp3AndOggAreHeardAndStopIsSilent) {
     ASSERT_EQ(runs.size(), 6u) << cap.Describe();
     for (size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].sound, i % 2 == 0) << cap.Describe();
-        if (i % 2 == 0) EXPECT_GT(runs[i].peak, 1000) << cap.Describe();
+        if (i % 2 == 0) {
+            EXPECT_GT(runs[i].peak, 1000) << cap.Describe();
+        }
     }
     EXPECT_GT(runs[1].seconds, 0.25) << cap.Describe();
     EXPECT_GT(runs[3].seconds, 0.25) << cap.Describe();

@@ -70,6 +70,18 @@ TEST(WindowInput, MouseAndKeysArriveAsWindowMessages) {
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(platform::LowWord(static_cast<uintptr_t>(move->lParam)), 50u);
     EXPECT_EQ(platform::HighWord(static_cast<uintptr_t>(move->lParam)), 40u);
+    // The pointer read directly agrees with the events, and follows each move.
+    int x = -1, y = -1;
+    ASSERT_TRUE(platform::GetCursorClientPos(&x, &y));
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 40);
+    Shell("xdotool mousemove --window " + id + " 120 90");
+    PumpFor(100);
+    ASSERT_TRUE(platform::GetCursorClientPos(&x, &y));
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, 90);
+    Shell("xdotool mousemove --window " + id + " 50 40");
+    PumpFor(100);
 
     // Pumped between the clicks: the double-click time counts when the events are read.
     Shell("xdotool click 1");

@@ -5,19 +5,23 @@
 #include <ctime>
 
 #include "app/error_report.h"
+#include "app/debug_console.h"
 #include "app/music_control.h"
+#include "app/reconnect_manager.h"
 #include "app/scene_state.h"
+#include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
+#include "data/portal_positions.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/frame_reader.h"
 #include "net/game_session.h"
 #include "net/handlers/handler_trace.h"
+#include "net/map_server_change.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
 
-// Until their messages are built, the handlers of map moves, account steps and ping only
-// leave their trace line.
+// Until their messages are built, the handlers of ping and map moves only leave their trace line.
 
 void ReceivePing(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePing");
@@ -37,22 +41,77 @@ void ReceiveMoveMapUnused(const uint8_t* packet) {
 
 void ReceiveChangeMapServer(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveChangeMapServer");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    uint8_t target[MAP_SERVER_TARGET_SIZE];
+    r.Bytes(target, sizeof(target));
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveChangeMapServer] short frame dropped\r\n");
+        return;
+    }
+    char address[17] = {};
+    std::memcpy(address, target, 16);
+    const uint16_t port = static_cast<uint16_t>(target[16] | (target[17] << 8));
+    CReconnectManager::GetInstance()->OnChangeMapServer(address, port);
+    if (port == 0) {
+        g_iWorldEnterHold = 0;
+        g_bTeleportPending = 0;
+        return;
+    }
+    g_PortalMgr.Reset();
+    g_SMServer.SetTarget(target);
 }
 
 void ReceiveChangeMapServerResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveChangeMapServerResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveChangeMapServerResult] short frame dropped\r\n");
+        return;
+    }
+    CReconnectManager::GetInstance()->OnChangeMapServerResult(result);
+    if (result >= 7) GetUIMng().PopUpMsgWin(170);
+    CvaskConsoleDebug::GetInstance()->Write(4, "0xB1 0x01 [ReceiveChangeMapServerResult]");
 }
 
+namespace {
+
+struct AccountStep {
+    int result;
+    int step;
+};
+
+// The step a result moves to; other results leave it.
+void ApplyAccountStep(const uint8_t* packet, const char* name, const AccountStep* table, int count) {
+    TraceReceive(packet, name);
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[%s] short frame dropped\r\n", name);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        if (table[i].result == result) g_iSceneStep = table[i].step;
+}
+
+const AccountStep kAccountTextSteps[] = {{0, 63}, {1, 62}};
+const AccountStep kAccountNameSteps[] = {{0, 65}, {1, 64}, {2, 66}, {3, 67}};
+const AccountStep kAccountStepSteps[] = {{0, 69}, {1, 68}, {2, 70}, {3, 71}};
+
+}  // namespace
+
 void ReceiveAccountTextResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveAccountTextResult");
+    ApplyAccountStep(packet, "ReceiveAccountTextResult", kAccountTextSteps, 2);
 }
 
 void ReceiveAccountNameResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveAccountNameResult");
+    ApplyAccountStep(packet, "ReceiveAccountNameResult", kAccountNameSteps, 4);
 }
 
 void ReceiveAccountStepResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveAccountStepResult");
+    ApplyAccountStep(packet, "ReceiveAccountStepResult", kAccountStepSteps, 4);
 }
 
 uint16_t g_HeroSpeedEffectTime[3] = {0, 0, 0};
@@ -94,9 +153,11 @@ void ReceiveJoinServer(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveJoinServer] short frame dropped\r\n");
         return;
     }
+    g_GuildCache.Reset();
     if (g_iLoginState != 0) {
-        // A map-server change: the re-join request comes with the map-server change itself.
+        // A map-server change: the new server is joined with the target's words, not a login.
         g_HeroKey = key;
+        g_SMServer.SendJoinMapServer();
     } else {
         if (result == 1) {
             // The login window opens here once the login windows exist.
@@ -132,6 +193,8 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveLogOut] short frame dropped\r\n");
         return true;
     }
+    CReconnectManager::GetInstance()->OnLogoutResult(result);
+    g_SMServer.Reset();
     if (result == 1) {
         StopAllMusic();
         g_iSceneState = 4;
@@ -159,6 +222,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
 bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveJoinMapServer");
+    CReconnectManager::GetInstance()->OnJoinMapServer();
     g_iSceneStep = 61;
     g_iWorldEnterHold = 30;
     return true;

@@ -1,13 +1,22 @@
 // Receive handlers of the quest messages.
 #include "net/handlers/quest_handlers.h"
 
+#include <vector>
+
+#include "characters/character_records.h"
+#include "data/class_change_quests.h"
+#include "data/quest_manager.h"
+#include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as not handled.
+// The handlers whose messages are not built yet only leave their trace line.
 
 void ReceiveQuestStateList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestStateList");
+    const int size = FrameSize(packet);
+    if (size < 4) return;
+    // Only the state bytes the frame holds are taken, whatever count it names.
+    g_csQuest.SetQuestStates(packet + 4, static_cast<size_t>(size - 4), packet[3], g_pHero ? g_pHero->Class : 0);
 }
 
 void ReceiveQuestStateResult(const uint8_t* packet) {
@@ -24,6 +33,8 @@ void ReceiveQuestReward2(const uint8_t* packet) {
 
 void ReceiveQuestKillCount(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestKillCount");
+    if (FrameSize(packet) < 8 + QUEST_KILL_PAIRS * 8) return;
+    g_csQuest.SetKillCounts(packet + 8);
 }
 
 void ReceiveExQuestState(const uint8_t* packet) {
@@ -40,6 +51,14 @@ void ReceiveQuestUserInfoEmpty(const uint8_t* packet) {
 
 void ReceiveQuestRequest(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestRequest");
+    // Count at 6, values from 8; no more values than the frame holds.
+    PacketReader r = FrameReader(packet);
+    r.Skip(6);
+    const uint16_t count = r.Word();
+    if (r.Overrun()) return;
+    std::vector<uint32_t> values(r.ClampCount(count, 4, count));
+    for (uint32_t& v : values) v = r.Dword();
+    g_QuestMng.SetNpcQuestList(values.data(), static_cast<int>(values.size()));
 }
 
 void ReceiveQuestDialog(const uint8_t* packet) {
@@ -48,10 +67,21 @@ void ReceiveQuestDialog(const uint8_t* packet) {
 
 void ReceiveQuestCurrent(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestCurrent");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint32_t quest = r.Dword();
+    if (r.Overrun()) return;
+    g_QuestMng.SetCurrentQuest(quest);
 }
 
 void ReceiveQuestSelect(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestSelect");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint32_t quest = r.Dword();
+    if (!g_QuestMng.SetQuestRequestReward(packet, static_cast<size_t>(FrameSize(packet)))) return;
+    g_QuestMng.SetCurrentQuest(quest);
+    g_QuestMng.SetQuestRequestResult(quest, 1);
 }
 
 void ReceiveQuestProgress(const uint8_t* packet) {
@@ -60,14 +90,27 @@ void ReceiveQuestProgress(const uint8_t* packet) {
 
 void ReceiveQuestRemove(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestRemove");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint32_t quest = r.Dword();
+    if (r.Overrun()) return;
+    g_QuestMng.RemoveQuestFromList(quest);
 }
 
 void ReceiveQuestIndex(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestIndex");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t count = r.Byte();
+    if (r.Overrun()) return;
+    std::vector<uint32_t> values(r.ClampCount(count, 4, count));
+    for (uint32_t& v : values) v = r.Dword();
+    g_QuestMng.SetQuestIndices(values.data(), static_cast<int>(values.size()));
 }
 
 void ReceiveQuestIndexList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestIndexList");
+    g_QuestMng.SetQuestRequestReward(packet, static_cast<size_t>(FrameSize(packet)));
 }
 
 void ReceiveQuestReward(const uint8_t* packet) {

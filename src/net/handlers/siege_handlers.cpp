@@ -1,6 +1,7 @@
 // Receive handlers of the castle-siege messages.
 #include "net/handlers/siege_handlers.h"
 
+#include "data/monster_appearance.h"
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
@@ -120,6 +121,7 @@ void ReceiveBCOptionResult(const uint8_t* packet) {
 
 void ReceiveBCGuildList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCGuildList");
+    StoreCrownSwitchInfo(packet);  // B2 20 names a crown switch's holder
 }
 
 void ReceiveCatapultState(const uint8_t* packet) {

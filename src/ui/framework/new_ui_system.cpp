@@ -1,14 +1,39 @@
 // The one owner of the game scene's windows (least form: the mini-map and the slide window).
 #include "ui/framework/new_ui_system.h"
 
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/item_manager.h"
 #include "ui/windows/mini_map.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/quest_progress.h"
 #include "ui/windows/slide_window.h"
 
-CNewUISystem::CNewUISystem() : m_pMiniMap(new CNewUIMiniMap) {}
+CNewUISystem::CNewUISystem()
+    : m_pMiniMap(new CNewUIMiniMap),
+      m_pItemMng(new CNewUIItemMng),
+      m_pMyInventory(new CNewUIMyInventory),
+      m_pQuestProgress(new CNewUIQuestProgress),
+      m_pQuestProgressByEtc(new CNewUIQuestProgressByEtc),
+      m_pChatLog(new CNewUIChatLogWindow) {}
 CNewUISystem::~CNewUISystem() {
     Release();
+    delete m_pChatLog;
+    delete m_pQuestProgressByEtc;
+    delete m_pQuestProgress;
+    delete m_pMyInventory;  // gives its items back to the item manager first
+    delete m_pItemMng;
     delete m_pMiniMap;
 }
+
+void CNewUISystem::Show(int id) {
+    if (id >= 0 && id < MAX_INTERFACE_ID) m_bVisible[id] = true;
+}
+
+void CNewUISystem::Hide(int id) {
+    if (id >= 0 && id < MAX_INTERFACE_ID) m_bVisible[id] = false;
+}
+
+bool CNewUISystem::IsVisible(int id) const { return id >= 0 && id < MAX_INTERFACE_ID && m_bVisible[id]; }
 
 bool CNewUISystem::Create() {
     Release();

@@ -3,6 +3,13 @@
 
 class CNewUIMiniMap;
 class CNewUISlideWindow;
+class CNewUIItemMng;
+class CNewUIMyInventory;
+class CNewUIQuestProgress;
+class CNewUIQuestProgressByEtc;
+class CNewUIChatLogWindow;
+
+constexpr int MAX_INTERFACE_ID = 112;
 
 class CNewUISystem {
 public:
@@ -16,10 +23,26 @@ public:
     CNewUISlideWindow* GetNewUISlideWindow();
     // Interface id 73; always present.
     CNewUIMiniMap* GetNewUIMiniMap();
+    // Always present (least forms of their windows).
+    CNewUIItemMng* GetNewUIItemMng() { return m_pItemMng; }
+    CNewUIMyInventory* GetNewUIMyInventory() { return m_pMyInventory; }
+    CNewUIQuestProgress* GetNewUIQuestProgress() { return m_pQuestProgress; }
+    CNewUIQuestProgressByEtc* GetNewUIQuestProgressByEtc() { return m_pQuestProgressByEtc; }
+    CNewUIChatLogWindow* GetNewUIChatLogWindow() { return m_pChatLog; }
+    // Open and closed state by interface id (least form: the flag alone).
+    void Show(int id);
+    void Hide(int id);
+    bool IsVisible(int id) const;
 
 private:
     CNewUISystem();
     CNewUIMiniMap* m_pMiniMap;
+    CNewUIItemMng* m_pItemMng;
+    CNewUIMyInventory* m_pMyInventory;
+    CNewUIQuestProgress* m_pQuestProgress;
+    CNewUIQuestProgressByEtc* m_pQuestProgressByEtc;
+    CNewUIChatLogWindow* m_pChatLog;
+    bool m_bVisible[MAX_INTERFACE_ID] = {};
     CNewUISlideWindow* m_pSlideWindow = nullptr;
 };
 

@@ -18,11 +18,15 @@ public:
     void InsertServer(uint16_t code, uint8_t load);
     int GetInsertedCount() const { return m_iInserted; }
     const ServerListEntry* GetServer(int index) const;
+    // The name of the chosen server, as the server-selection window sets it (empty before a choice).
+    void SetSelectedServerName(const char* name);
+    const char* GetSelectedServerName() const { return m_szSelectedName; }
 
 private:
     ServerListEntry m_Servers[MAX_SERVER_LIST] = {};
     int m_iCount = 0;
     int m_iInserted = 0;
+    char m_szSelectedName[64] = {};
 };
 
 CServerListManager* GetServerListManager();

@@ -30,6 +30,26 @@ struct ITEM {
     uint8_t specialValue[8];
     uint16_t harmonyKind;
     uint16_t harmonyLevel;
+    uint8_t socketCount;      // 0 to 5
+    uint8_t socketOption[5];  // option index into the socket options, 255 = empty socket
+    uint8_t socketLevel[5];   // 1 to 5
+    uint8_t socketBonus;      // index into the socket bonus options, 255 = none
+    uint32_t refCount;  // CNewUIItemMng frees the item when it falls to 0
+};
+
+constexpr int ITEM_WIRE_SIZE = 12;
+
+// Makes and frees ITEM instances (least form: type, option bytes and derived attributes).
+class CNewUIItemMng {
+public:
+    // A new item from a 12-byte wire item, reference count 1.
+    ITEM* CreateItem(const uint8_t* bytes);
+    // Lowers the reference count; frees the item at zero.
+    void DeleteItem(ITEM* item);
+    int GetLiveItemCount() const { return m_iLiveItems; }
+
+private:
+    int m_iLiveItems = 0;
 };
 
 // Packed-only mode of GetJewelIndex.

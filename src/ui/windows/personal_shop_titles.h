@@ -10,6 +10,7 @@ public:
     // Titles by the owner's character key.
     void SetTitle(int ownerKey, const std::string& title) { m_Titles[ownerKey] = title; }
     bool HasTitle(int ownerKey) const { return m_Titles.count(ownerKey) != 0; }
+    void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
     void RemoveAllExceptHero();
 
 private:

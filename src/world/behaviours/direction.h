@@ -23,6 +23,7 @@ public:
     float m_fCameraHeight = 100.0f;
     float m_fCameraDistance = 1000.0f;
     bool m_bHeroFalling = false;
+    int m_iState = 0;  // 3 while a cut-scene shows its monsters already in place
     CZedivezDirection m_Zedivez;
 };
 

@@ -1,0 +1,115 @@
+// The arrival of newly created monsters, the castle-siege crown-switch records and the event result record.
+#include "data/monster_appearance.h"
+
+#include <cstring>
+
+#include "app/random.h"
+#include "assets/sound_effects.h"
+#include "characters/character_actions.h"
+#include "characters/character_records.h"
+#include "effects/particle_pool.h"
+#include "effects/ribbon_pool.h"
+#include "net/frame_reader.h"
+#include "world/behaviours/direction.h"
+
+CrownSwitchRecord* g_pCrownSwitches = nullptr;
+EventResultRecord g_EventResult;
+
+void CrownSwitchRecord::Clear() {
+    state1 = 0;
+    state2 = 0;
+    std::memset(guildName, 0, sizeof guildName);
+    std::memset(playerName, 0, sizeof playerName);
+}
+
+bool FreeCrownSwitches() {
+    delete[] g_pCrownSwitches;
+    g_pCrownSwitches = nullptr;
+    return true;
+}
+
+// The action is set and taken as the prior one too, so the arrival does not blend from an old action.
+static void SetArrivalAction(OBJECT& o, int action) {
+    SetAction(&o, action);
+    o.PriorAction = static_cast<uint16_t>(action);
+}
+
+static void PlaySummonArrival(OBJECT& o) {
+    if (CDirection::GetInstance()->m_iState == 3) {
+        o.Alpha = 1.0f;
+        return;
+    }
+    o.Alpha = 0.0f;
+    float position[3] = {o.Position[0] + 20.0f, o.Position[1] + 20.0f, o.Position[2]};
+    const float widths[4] = {60.0f, 50.0f, 50.0f, 60.0f};
+    for (float width : widths)
+        SpawnRibbon(32135, position, position, o.Angle, 7, &o, width + static_cast<float>(Random() % 10));
+    for (int i = 0; i < 3; ++i) SpawnParticle(32105, o.Position, o.Angle, o.Light, 1, 5.0f, &o);
+    float raised[3] = {o.Position[0], o.Position[1], o.Position[2] + 120.0f};
+    for (int i = 0; i < 4; ++i) SpawnRibbon(32134, raised, raised, o.Angle, 17, &o, 10.0f);
+}
+
+void PlayMonsterAppearance(CHARACTER* character) {
+    if (!character) return;
+    OBJECT& o = character->Object;
+    switch (character->MonsterType) {
+    case 21:
+        SetArrivalAction(o, 1);
+        o.Alpha = 1.0f;
+        PlaySoundEffect(19);
+        break;
+    case 44:
+        SetArrivalAction(o, 1);
+        o.Alpha = 1.0f;
+        PlaySoundEffect(334);
+        break;
+    case 53:
+    case 54:
+        character->ArrivalCountdown = 60;
+        SetArrivalAction(o, 1);
+        o.Alpha = 1.0f;
+        break;
+    case 85: case 91: case 97: case 114: case 120: case 126:
+        PlaySoundEffect(371);
+        break;
+    case 340: case 341: case 344: case 345: case 440:
+        PlaySummonArrival(o);
+        break;
+    case 362:
+    case 363:
+        SetArrivalAction(o, 7);
+        o.Alpha = 0.0f;
+        break;
+    default:
+        if (o.Type == 1129) {
+            SetArrivalAction(o, 229);
+            o.Alpha = 1.0f;
+        } else {
+            o.Alpha = 0.0f;
+        }
+        break;
+    }
+}
+
+bool StoreCrownSwitchInfo(const uint8_t* frame) {
+    if (!g_pCrownSwitches) g_pCrownSwitches = new CrownSwitchRecord[2];
+    // Fields past the frame's end read as zeros.
+    PacketReader r = FrameReader(frame);
+    r.Seek(4);
+    const int key = r.WordBE();
+    CrownSwitchRecord& record = g_pCrownSwitches[key == 322 ? 0 : 1];
+    record.state1 = r.Byte();
+    record.state2 = r.Byte();
+    r.Text(record.guildName, sizeof record.guildName, 8);
+    r.Text(record.playerName, sizeof record.playerName, 10);
+    return true;
+}
+
+void ClearEventResult(EventResultRecord* record) {
+    if (!record) return;
+    std::memset(record->firstName, 0, sizeof record->firstName);
+    std::memset(record->secondName, 0, sizeof record->secondName);
+    record->firstScore = 0;
+    record->secondScore = 0;
+    record->state = 0;
+}

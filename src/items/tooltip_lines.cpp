@@ -1,0 +1,14 @@
+// The shared tooltip line buffer that tooltip texts are composed into before the box is drawn (least form).
+#include "items/tooltip_lines.h"
+
+#include <cstring>
+
+char g_TooltipLines[MAX_TOOLTIP_LINES][TOOLTIP_LINE_LENGTH];
+int g_TooltipLineColor[MAX_TOOLTIP_LINES];
+int g_TooltipLineBold[MAX_TOOLTIP_LINES];
+
+void ClearTooltipLines() {
+    std::memset(g_TooltipLines, 0, sizeof g_TooltipLines);
+    std::memset(g_TooltipLineColor, 0, sizeof g_TooltipLineColor);
+    std::memset(g_TooltipLineBold, 0, sizeof g_TooltipLineBold);
+}

@@ -1,0 +1,12 @@
+// The shared tooltip line buffer that tooltip texts are composed into before the box is drawn (least form).
+#pragma once
+
+constexpr int MAX_TOOLTIP_LINES = 40;
+constexpr int TOOLTIP_LINE_LENGTH = 100;
+
+// A line holding "\n" is a half-height spacer; the first empty line ends the tooltip.
+extern char g_TooltipLines[MAX_TOOLTIP_LINES][TOOLTIP_LINE_LENGTH];
+extern int g_TooltipLineColor[MAX_TOOLTIP_LINES];
+extern int g_TooltipLineBold[MAX_TOOLTIP_LINES];
+
+void ClearTooltipLines();

@@ -1,0 +1,32 @@
+// The summon system's target effects.
+#include "pets/summon_system.h"
+
+#include "characters/character_records.h"
+#include "effects/effect_pool.h"
+
+CSummonSystem g_SummonSystem;
+
+namespace {
+
+// Effect type and sub-type of a curse skill's mark; type 0 for other skills.
+void TargetEffectOf(int skill, int& type, int& subType) {
+    type = skill == 223 ? 433 : skill == 224 ? 434 : 0;
+    subType = skill == 224 ? 1 : 0;
+}
+
+}  // namespace
+
+void CSummonSystem::AddTargetEffect(int skill, OBJECT* object) {
+    int type, subType;
+    TargetEffectOf(skill, type, subType);
+    if (!object || type == 0) return;
+    for (const OBJECT& e : g_EffectPool)
+        if (e.Live && e.Type == type && e.Owner == object) return;
+    SpawnEffect(type, object->Position, object->Angle, object->Light, subType, object);
+}
+
+void CSummonSystem::RemoveTargetEffect(int skill, OBJECT* object) {
+    int type, subType;
+    TargetEffectOf(skill, type, subType);
+    if (object && type != 0) RemoveEffectsOf(type, object, -1);
+}

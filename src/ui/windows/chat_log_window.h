@@ -1,0 +1,23 @@
+// The chat log window (least form: the ten message lists it keeps).
+#pragma once
+#include <deque>
+#include <string>
+
+constexpr int CHAT_LOG_TYPES = 10;
+constexpr int CHAT_LOG_MAX_LINES = 200;
+
+class CNewUIChatLogWindow {
+public:
+    struct Line {
+        std::string name;
+        std::string text;
+    };
+    // Adds a line to the list of a message type 0 to 9 (at most 200 each, the oldest dropped).
+    void AddText(const char* name, const char* text, int type, int flag);
+    void ClearAll();
+    int GetLineCount(int type) const;
+    const Line* GetLine(int type, int n) const;
+
+private:
+    std::deque<Line> m_Lines[CHAT_LOG_TYPES];
+};

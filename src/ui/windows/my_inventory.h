@@ -1,0 +1,21 @@
+// The hero's inventory window (least form: the bag items that quests count).
+#pragma once
+#include <cstdint>
+
+struct ITEM;
+
+constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
+
+class CNewUIMyInventory {
+public:
+    ~CNewUIMyInventory();
+    // Puts an item made from the 12-byte wire item into a bag slot (0 to 191), replacing what was there.
+    bool InsertItem(int slot, const uint8_t* bytes);
+    void ClearItems();
+    // Number of items over all bag pages; GetItemByIndex(n) is the n-th of them in page order.
+    int GetTotalItemCount() const;
+    ITEM* GetItemByIndex(int n) const;
+
+private:
+    ITEM* m_pBag[INVENTORY_BAG_SLOTS] = {};
+};

@@ -1,0 +1,24 @@
+// The system log window (least form: the last six lines it keeps, with their kinds).
+#pragma once
+#include <deque>
+#include <string>
+
+constexpr int SYSTEM_LOG_MAX_LINES = 6;
+
+class CNewUISystemLogWindow {
+public:
+    struct Line {
+        std::string text;
+        int kind;
+    };
+    // Appends a line; the oldest goes once six are kept.
+    void AddText(const char* text, int kind);
+    int GetLineCount() const { return static_cast<int>(m_Lines.size()); }
+    const Line* GetLine(int n) const;
+    void Clear() { m_Lines.clear(); }
+
+private:
+    std::deque<Line> m_Lines;
+};
+
+CNewUISystemLogWindow* GetNewUISystemLogWindow();

@@ -1,0 +1,46 @@
+// The sample BuffEffect.bmd: datakit writes it, start-up's loader reads it, the dump gives the rows back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "data/buff_script_loader.h"
+#include "data/buff_state_system.h"
+#include "data_fixture.h"
+
+namespace {
+
+std::vector<std::string> DataLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    std::string line;
+    while (std::getline(ss, line))
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
+TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
+    const std::string dir = fixture::TempDir();
+    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
+    ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0)
+        << fixture::ReadAll(dir + "/build.log");
+    ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/BuffEffect.bmd' > '" + dir + "/dump.txt'").c_str()), 0);
+    const std::string source = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/buffs.txt";
+    EXPECT_EQ(DataLines(fixture::ReadAll(dir + "/dump.txt")), DataLines(fixture::ReadAll(source)));
+
+    // Start-up's path: the system reads the file from the working folder.
+    fixture::FailureRecorder rec(dir);
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    g_BuffStateSystem = MakeBuffStateSystem();
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(rec.SentDestroys(), 0);
+    const BuffInfo vigour = GetBuffScriptLoader()->GetBuffInfo(35);
+    EXPECT_EQ(vigour.GetItemType(), 14 * 512 + 78);
+    EXPECT_EQ(vigour.m_Lines.size(), 2u);
+    EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(98), 2);
+    g_BuffStateSystem.reset();
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+// Tests of the set item tables, the set recount, the active set options and the skill energy rule.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "data/data_fixture.h"
+#include "data/rules_fixture.h"
+#include "data/set_item_options.h"
+#include "data/skill_table.h"
+#include "data/socket_items.h"
+
+using namespace fixture;
+
+namespace {
+
+constexpr int kHelm = 7 * 512 + 1, kArmour = 8 * 512 + 1, kPants = 9 * 512 + 1, kGloves = 10 * 512 + 1,
+              kBoots = 11 * 512 + 1, kBlade = 0;
+
+// ItemSetType.bmd from (type -> tier-1 set, tier-2 set): scrambled records, then the stored block's checksum.
+Bytes SetTypeFile(const std::map<int, std::pair<int, int>>& sets) {
+    Bytes file(SET_TYPE_FILE_BLOCK, 0);
+    for (auto& [type, s] : sets) {
+        Put8(file, type * 4, static_cast<uint8_t>(s.first));
+        Put8(file, type * 4 + 1, static_cast<uint8_t>(s.second));
+    }
+    for (size_t off = 0; off < file.size(); off += 4) Xor(file.data() + off, 4, RECORD_KEY);
+    Append32(file, RefChecksum(file.data(), file.size(), ITEM_SET_TYPE_FILE_CHECKSUM_KEY));
+    return file;
+}
+
+struct SetSpec {
+    int set;
+    const char* name;
+    std::vector<std::pair<int, int>> steps;  // steps 1 to 6: first and second option
+    std::vector<int> values;                 // their values, in the same order
+    int fullCount;
+    std::vector<std::pair<int, int>> full;   // option, value
+    std::vector<uint8_t> classes;
+};
+
+Bytes SetOptionFile(const std::vector<SetSpec>& specs) {
+    Bytes file(SET_OPTION_FILE_BLOCK, 0);
+    for (int i = 0; i < SET_OPTION_RECORDS; ++i) {
+        const size_t at = i * SET_OPTION_RECORD_FILE_SIZE;
+        for (size_t k = 64; k < 76; ++k) file[at + k] = 255;
+        file[at + 88] = file[at + 89] = 255;
+        file[at + 92] = 255;
+        for (size_t k = 93; k < 98; ++k) file[at + k] = 255;
+    }
+    for (const SetSpec& s : specs) {
+        const size_t at = s.set * SET_OPTION_RECORD_FILE_SIZE;
+        PutText(file, at, s.name);
+        for (size_t k = 0; k < s.steps.size(); ++k) {
+            Put8(file, at + 64 + 2 * k, static_cast<uint8_t>(s.steps[k].first));
+            Put8(file, at + 65 + 2 * k, static_cast<uint8_t>(s.steps[k].second));
+            Put8(file, at + 76 + 2 * k, static_cast<uint8_t>(s.values[2 * k]));
+            Put8(file, at + 77 + 2 * k, static_cast<uint8_t>(s.values[2 * k + 1]));
+        }
+        Put8(file, at + 92, static_cast<uint8_t>(s.fullCount));
+        for (size_t k = 0; k < s.full.size(); ++k) {
+            Put8(file, at + 93 + k, static_cast<uint8_t>(s.full[k].first));
+            Put8(file, at + 98 + k, static_cast<uint8_t>(s.full[k].second));
+        }
+        for (size_t k = 0; k < s.classes.size(); ++k) Put8(file, at + 103 + k, s.classes[k]);
+    }
+    for (size_t off = 0; off < file.size(); off += SET_OPTION_RECORD_FILE_SIZE)
+        Xor(file.data() + off, SET_OPTION_RECORD_FILE_SIZE, RECORD_KEY);
+    Append32(file, 0xDEADBEEF);  // not checked
+    return file;
+}
+
+class SetTest : public RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        for (int t : {kHelm, kArmour, kPants, kGloves, kBoots, kBlade}) Kind(t);
+        Bytes types = SetTypeFile({{kHelm, {1, 0}}, {kArmour, {1, 0}}, {kPants, {1, 0}}, {kGloves, {1, 0}},
+                                   {kBoots, {1, 0}}, {kBlade, {2, 3}}});
+        ASSERT_TRUE(So()->LoadSetTypeFromBytes(types.data(), types.size()));
+        Bytes options = SetOptionFile({
+            {1, "Warden", {{0, 1}, {10, 255}, {24, 255}}, {10, 5, 20, 0, 7, 0}, 4, {{9, 30}}, {1, 2, 0, 0, 0, 0, 0}},
+            {2, "Duelist", {{5, 255}}, {8, 0}, 3, {}, {1, 1, 1, 1, 1, 1, 1}},
+            {3, "Twin", {{6, 255}}, {4, 0}, 9, {}, {1, 1, 1, 1, 1, 1, 1}},
+        });
+        So()->LoadSetOptionFromBytes(options.data(), options.size());
+    }
+    void TearDown() override {
+        Bytes types = SetTypeFile({});
+        So()->LoadSetTypeFromBytes(types.data(), types.size());
+        So()->LoadSetOptionFromBytes(nullptr, 0);
+        So()->CheckItemSetOptions();
+        RulesTest::TearDown();
+    }
+    static CSItemOption* So() { return CSItemOption::GetInstance(); }
+    // Wears set parts of tier 1 in armour slots 2, 3, ...
+    void WearArmour(int parts) {
+        const int types[5] = {kHelm, kArmour, kPants, kGloves, kBoots};
+        for (int i = 0; i < parts; ++i) Hero().equipment[2 + i] = Make(types[i], 0, 0, 1);
+    }
+    std::vector<std::pair<int, int>> Active() {
+        std::vector<std::pair<int, int>> out;
+        for (int j = 0; j < So()->GetActiveOptionCount() + So()->GetActiveExtraOptionCount(); ++j)
+            out.push_back({So()->GetActiveOption(j), So()->GetActiveValue(j)});
+        return out;
+    }
+    using Options = std::vector<std::pair<int, int>>;
+};
+
+TEST_F(SetTest, LoadersReadTheLayoutAndCheckTheSetTypeChecksum) {
+    EXPECT_EQ(So()->GetSetNumber(kHelm, 1), 1);
+    EXPECT_EQ(So()->GetSetNumber(kHelm, 2), 0);
+    EXPECT_EQ(So()->GetSetNumber(kBlade, 2), 3);
+    EXPECT_EQ(So()->GetSetNumber(kBlade, 0), 0);
+    const ItemSetOptionRecord& r = So()->GetSetOption(1);
+    EXPECT_STREQ(r.name, "Warden");
+    EXPECT_EQ(r.stepOptions[1], 1);
+    EXPECT_EQ(r.stepValues[2], 20);
+    EXPECT_EQ(r.fullCount, 4);
+    EXPECT_EQ(r.fullOptions[0], 9);
+    EXPECT_EQ(r.classes[1], 2);
+
+    Bytes bad = SetTypeFile({{kHelm, {5, 0}}});
+    bad[10] ^= 1;
+    CSItemOption other;
+    EXPECT_FALSE(other.LoadSetTypeFromBytes(bad.data(), bad.size()));
+    EXPECT_EQ(other.GetSetNumber(kHelm, 1), 0);  // nothing copied from a corrupted file
+
+    const std::string dir = TempDir();
+    FailureRecorder rec(dir);
+    WriteFile(dir + "/ItemSetType.bmd", bad);
+    EXPECT_FALSE(other.OpenItemSetType((dir + "/ItemSetType.bmd").c_str()));
+    EXPECT_FALSE(other.OpenItemSetOption((dir + "/NoItemSetOption.bmd").c_str()));
+    EXPECT_NE(rec.Log().find("ItemSetType.bmd - File corrupted."), std::string::npos);
+    EXPECT_NE(rec.Log().find("NoItemSetOption.bmd - File not exist."), std::string::npos);
+    EXPECT_EQ(rec.SentDestroys(), 2);
+}
+
+TEST_F(SetTest, OptionStepsGrowWithWornParts) {
+    struct Case {
+        int parts;
+        Options active;
+        bool full;
+    } cases[] = {
+        {1, {}, false},
+        {2, {{0, 10}, {1, 5}}, false},
+        {3, {{0, 10}, {1, 5}, {10, 20}, {9, 30}}, true},  // full set at fullCount - 1
+        {4, {{0, 10}, {1, 5}, {10, 20}, {24, 7}, {9, 30}}, true},
+    };
+    for (const Case& c : cases) {
+        for (ITEM& e : Hero().equipment) e = Make(-1);
+        WearArmour(c.parts);
+        So()->CheckItemSetOptions();
+        EXPECT_EQ(Active(), c.active) << c.parts;
+        EXPECT_EQ(So()->IsHeroFullSet(), c.full) << c.parts;
+    }
+    // The stat options reach the hero's added statistics.
+    for (ITEM& e : Hero().equipment) e = Make(-1);
+    WearArmour(2);
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(Hero().addedStrength, 10);
+    EXPECT_EQ(Hero().addedAgility, 5);
+    EXPECT_EQ(So()->GetSlotSetState(2), 2);
+    WearArmour(3);
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(So()->GetSlotSetState(3), 255);
+    EXPECT_EQ(So()->GetSlotSetState(0), 0);
+}
+
+TEST_F(SetTest, SameItemInBothHandsCountsOnceAndBrokenItemsNotAtAll) {
+    Hero().equipment[0] = Make(kBlade, 0, 0, 1);
+    Hero().equipment[1] = Make(kBlade, 0, 0, 1);
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(Active(), Options{});
+    // The same kind in the other tier is another item: the twin set counts it, each set once.
+    Hero().equipment[1] = Make(kBlade, 0, 0, 2);
+    Hero().equipment[10] = Make(kBlade, 0, 0, 2);
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(Active(), (Options{{6, 4}}));
+
+    for (ITEM& e : Hero().equipment) e = Make(-1);
+    WearArmour(3);
+    Hero().equipment[4].durability = 0;
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(Active(), (Options{{0, 10}, {1, 5}}));
+}
+
+TEST_F(SetTest, UnmetRequirementsCountInTheFirstPassOnly) {
+    WearArmour(3);
+    Hero().strength = 40;
+    Hero().equipment[4].requiredStrength = 45;  // only the first pass's strength bonus (10) would reach it
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(Active(), (Options{{0, 10}, {1, 5}, {10, 20}, {9, 30}}));
+    Hero().equipment[4].requiredStrength = 51;
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(Active(), (Options{{0, 10}, {1, 5}}));
+}
+
+TEST_F(SetTest, ClassBytesDecideTheClassFlagAndTheRestrictedOptions) {
+    WearArmour(4);
+    struct Case {
+        uint8_t classByte;
+        bool hasOption24;
+        int flag;
+        int first;
+    } cases[] = {{0, true, 1, 0}, {1, false, 0, 0}, {1 | 8, true, 1, 0}, {2, false, 0, 0},
+                 {7, false, 0, SET_NONE}};  // base class 7 may use no item: nothing counts
+    for (const Case& c : cases) {
+        SetHeroClass(c.classByte);
+        So()->CheckItemSetOptions();
+        bool has24 = false;
+        for (auto& o : Active()) has24 |= o.first == 24;
+        EXPECT_EQ(has24, c.hasOption24) << int(c.classByte);
+        EXPECT_EQ(So()->GetActiveClassFlag(0), c.flag) << int(c.classByte);
+        EXPECT_EQ(So()->GetActiveOption(0), c.first) << int(c.classByte);  // options below 24 are for every class
+    }
+}
+
+TEST_F(SetTest, EachActiveOptionIsAppliedOnceBetweenClearings) {
+    WearArmour(3);
+    So()->CheckItemSetOptions();
+    So()->ClearAppliedFlags();
+    uint16_t defense = 100;
+    So()->ApplySetOptionPercent(&defense, 10 + SET_STAT_ID_BASE);
+    EXPECT_EQ(defense, 120);
+    So()->ApplySetOption(&defense, 10 + SET_STAT_ID_BASE);
+    EXPECT_EQ(defense, 120);
+    So()->ClearAppliedFlags();
+    So()->ApplySetOption(&defense, 10 + SET_STAT_ID_BASE);
+    EXPECT_EQ(defense, 140);
+    // Per count: class-flagged entries only, count x (base x value / 100).
+    uint16_t rate = 0;
+    So()->ApplySetOptionPerCount(&rate, 200, 9 + SET_STAT_ID_BASE);
+    EXPECT_EQ(rate, 60);
+    SetHeroClass(1);
+    So()->CheckItemSetOptions();
+    So()->ClearAppliedFlags();
+    rate = 0;
+    So()->ApplySetOptionPerCount(&rate, 200, 9 + SET_STAT_ID_BASE);
+    EXPECT_EQ(rate, 0);
+}
+
+TEST_F(SetTest, NamesHandOptionsAndOptionTexts) {
+    char name[40];
+    EXPECT_TRUE(So()->GetSetItemName(name, sizeof name, kHelm, 1 | 4));
+    EXPECT_STREQ(name, "Warden ");
+    EXPECT_FALSE(So()->GetSetItemName(name, sizeof name, kHelm, 2));
+    EXPECT_FALSE(So()->GetSetItemName(name, sizeof name, kHelm, 0));
+
+    EXPECT_FALSE(So()->FindHandItemOption(0));
+    Hero().equipment[1] = Make(kBlade);
+    Hero().equipment[1].specialCount = 2;
+    Hero().equipment[1].specialId[1] = 24;
+    EXPECT_FALSE(So()->FindHandItemOption(0));
+    EXPECT_TRUE(So()->FindHandItemOption(1));
+
+    std::string text = "kept";
+    EXPECT_FALSE(CSItemOption::FormatSetOptionText(text, 36, 5));
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(CSItemOption::FormatSetOptionText(text, 35, 5));
+}
+
+TEST_F(SetTest, SkillEnergyAndCommandRule) {
+    std::vector<SkillInfo> skills(650);
+    std::memset(skills.data(), 0, skills.size() * sizeof(SkillInfo));
+    SkillInfo* saved = g_SkillInfo;
+    g_SkillInfo = skills.data();
+    for (int s : {223, 9, 17, 31}) {
+        skills[s].requiredLevel = 100;
+        skills[s].energyFactor = 10;
+    }
+    skills[9].requiredCommand = 50;
+    struct Case {
+        uint8_t classByte;
+        int skill, energy, command;
+        bool lacking;
+    } cases[] = {
+        {0, 223, 49, 0, true},  {0, 223, 50, 0, false},  // x 3: 50
+        {0, 9, 59, 0, true},    {0, 9, 60, 0, false},    // x 4: 60
+        {1, 9, 49, 0, true},    {1, 223, 50, 0, false},  // base class 1: x 4 / 100 + 10
+        {0, 17, 0, 0, false},                            // needs nothing
+        {0, 31, 59, 0, true},   {0, 31, 60, 0, false},   // fixed at 60
+        {0, 9, 100, 10, true},  {0, 9, 100, 50, false},  // command below the skill's
+    };
+    for (const Case& c : cases) {
+        SetHeroClass(c.classByte);
+        EXPECT_EQ(So()->IsSkillEnergyLacking(c.skill, c.energy, c.command), c.lacking) << c.skill << " " << c.energy;
+    }
+    g_SkillInfo = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// datakit writes the three files from their sources; its dumps (through these loaders) give the rows back
+// and the client's file loaders read them without a failure.
+TEST(ItemOptionsRoundTrip, SampleFilesDumpToTheirSourcesAndLoad) {
+    const std::string dir = TempDir();
+    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
+    ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0);
+    auto rows = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::stringstream ss(text);
+        for (std::string line; std::getline(ss, line);)
+            if (!line.empty() && line[0] != '#') out.push_back(line);
+        return out;
+    };
+    const char* pairs[][2] = {{"ItemSetType.bmd", "set_types.txt"},
+                              {"ItemSetOption.bmd", "set_options.txt"},
+                              {"SocketItem.bmd", "socket_items.txt"}};
+    for (auto& p : pairs) {
+        const std::string out = dir + "/dump.txt";
+        ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + p[0] + "' > '" + out + "'").c_str()), 0);
+        EXPECT_EQ(rows(ReadAll(out)),
+                  rows(ReadAll(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + p[1])))
+            << p[0];
+    }
+
+    FailureRecorder rec(dir);
+    auto sets = std::make_unique<CSItemOption>();
+    EXPECT_TRUE(sets->OpenItemSetType((dir + "/Data/Local/ItemSetType.bmd").c_str()));
+    EXPECT_TRUE(sets->OpenItemSetOption((dir + "/Data/Local/ItemSetOption.bmd").c_str()));
+    EXPECT_EQ(sets->GetSetNumber(8 * 512 + 1, 2), 3);
+    EXPECT_STREQ(sets->GetSetOption(3).name, "Ancient Warden");
+    auto sockets = std::make_unique<VORN4A::CSocketItemMgr>();
+    sockets->Load((dir + "/Data/Local/SocketItem.bmd").c_str());
+    EXPECT_EQ(sockets->GetRecord(0, 34)->optionId, 34);
+    EXPECT_EQ(sockets->GetCombinationCount(), 2);
+    EXPECT_EQ(rec.Log(), "");
+    EXPECT_EQ(rec.SentDestroys(), 0);
+}
+
+}  // namespace

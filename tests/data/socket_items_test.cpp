@@ -1,0 +1,207 @@
+// Tests of the socket item tables, socket totals, combinations and socket prices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/data_fixture.h"
+#include "data/rules_fixture.h"
+#include "data/socket_items.h"
+#include "data/table_file.h"
+
+using namespace fixture;
+
+namespace {
+
+// One record in file layout at table t, record i of a whole file.
+void PutRecord(Bytes& file, int t, int i, int32_t id, int32_t element, const char* name, uint8_t kind,
+               std::initializer_list<int32_t> values, std::initializer_list<uint8_t> needs = {}) {
+    const size_t at = (t * SOCKET_RECORDS_PER_TABLE + i) * SOCKET_RECORD_FILE_SIZE;
+    Put32(file, at + 0, static_cast<uint32_t>(id));
+    Put32(file, at + 4, static_cast<uint32_t>(element));
+    PutText(file, at + 8, name);
+    Put8(file, at + 72, kind);
+    size_t v = at + 76;
+    for (int32_t x : values) Put32(file, (v += 4) - 4, static_cast<uint32_t>(x));
+    size_t n = at + 96;
+    for (uint8_t x : needs) Put8(file, n++, x);
+}
+
+Bytes Scrambled(Bytes file) {
+    for (size_t off = 0; off + SOCKET_RECORD_FILE_SIZE <= file.size(); off += SOCKET_RECORD_FILE_SIZE)
+        Xor(file.data() + off, SOCKET_RECORD_FILE_SIZE, RECORD_KEY);
+    return file;
+}
+
+class SocketTest : public RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        Bytes file(SOCKET_FILE_SIZE, 0);
+        PutRecord(file, 0, 0, 0, 1, "Attack", 1, {3, 5, 7, 9, 11});
+        PutRecord(file, 0, 2, 3, 1, "Min attack", 1, {4, 6, 8, 10, 12});
+        PutRecord(file, 0, 10, 11, 2, "Defence", 1, {5, 8, 11, 14, 17});
+        PutRecord(file, 0, 11, 10, 2, "Defence rate", 2, {10, 20, 30, 40, 50});
+        PutRecord(file, 0, 21, 19, 4, "Rate by level", 3, {20, 18, 16, 14, 12});
+        PutRecord(file, 0, 34, 34, 6, "Strength", 1, {10, 15, 20, 25, 30});
+        PutRecord(file, 1, 0, 0, 0, "Attack bonus", 1, {11});
+        PutRecord(file, 1, 1, 4, 0, "Defence bonus", 1, {24});
+        PutRecord(file, 2, 0, 0, 0, "Fire and water", 1, {10}, {1, 1, 0, 0, 0, 0});
+        PutRecord(file, 2, 1, 1, 0, "Two earth", 1, {20}, {0, 0, 0, 0, 0, 2});
+        g_SocketItemMgr.LoadFromBytes(Scrambled(file).data(), file.size());
+    }
+    void TearDown() override {
+        g_SocketItemMgr.LoadFromBytes(nullptr, 0);
+        g_SocketItemMgr.CalculateSocketTotals();
+        RulesTest::TearDown();
+    }
+    // A socket item (a staff of the first group) with the given sockets; 255 for an empty one.
+    static ITEM Socketed(std::initializer_list<std::pair<int, int>> sockets, int bonus = SOCKET_EMPTY, int type = 26) {
+        ITEM it = Make(type);
+        it.socketCount = 0;
+        for (auto [option, level] : sockets) {
+            it.socketOption[it.socketCount] = static_cast<uint8_t>(option);
+            it.socketLevel[it.socketCount++] = static_cast<uint8_t>(level);
+        }
+        it.socketBonus = static_cast<uint8_t>(bonus);
+        return it;
+    }
+};
+
+TEST_F(SocketTest, LoaderReadsThreeTablesByLayoutAndCountsCombinations) {
+    const SocketOptionRecord* r = g_SocketItemMgr.GetRecord(0, 21);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->optionId, 19);
+    EXPECT_EQ(r->element, 4);
+    EXPECT_STREQ(r->name, "Rate by level");
+    EXPECT_EQ(r->valueKind, 3);
+    EXPECT_EQ(r->values[4], 12);
+    EXPECT_EQ(g_SocketItemMgr.GetRecord(2, 1)->elementsNeeded[5], 2);
+    EXPECT_EQ(g_SocketItemMgr.GetCombinationCount(), 2);
+    EXPECT_EQ(g_SocketItemMgr.GetRecord(3, 0), nullptr);
+    EXPECT_EQ(g_SocketItemMgr.GetRecord(0, 50), nullptr);
+
+    // A short file: what it holds is read, the rest stays zero, nothing past it is touched.
+    Bytes file(SOCKET_FILE_SIZE, 0);
+    PutRecord(file, 0, 0, 7, 3, "Kept", 1, {1});
+    Bytes shortFile = Scrambled(file);
+    shortFile.resize(SOCKET_RECORD_FILE_SIZE + 10);
+    VORN4A::CSocketItemMgr mgr;
+    mgr.LoadFromBytes(shortFile.data(), shortFile.size());
+    EXPECT_EQ(mgr.GetRecord(0, 0)->optionId, 7);
+    EXPECT_STREQ(mgr.GetRecord(0, 0)->name, "Kept");
+    EXPECT_EQ(mgr.GetRecord(0, 1)->optionId, 0);
+    EXPECT_EQ(mgr.GetCombinationCount(), 0);
+}
+
+TEST(SocketFile, MissingFileTakesTheFatalPath) {
+    FailureRecorder rec(TempDir());
+    VORN4A::CSocketItemMgr mgr;
+    mgr.Load("Data\\Local\\NoSuchSocketItem.bmd");
+    EXPECT_NE(rec.Log().find("Data\\Local\\NoSuchSocketItem.bmd - File not exist."), std::string::npos);
+    EXPECT_EQ(rec.SentDestroys(), 1);
+}
+
+TEST(SocketKinds, SocketTypesSeedsSpheresAndElementClasses) {
+    struct Case {
+        int type;
+        bool socket;
+    } cases[] = {{25, false}, {26, true}, {28, true},  {29, false}, {1040, true},  {1042, false}, {2071, true},
+                 {2580, true}, {2591, true}, {3093, true}, {3627, false}, {3628, true}, {3637, true}, {3638, false},
+                 {5685, true}, {5686, false}, {-1, false}};
+    for (const Case& c : cases) EXPECT_EQ(IsSocketItemType(c.type), c.socket) << c.type;
+    const int classes[][2] = {{0, 0}, {9, 0}, {10, 1}, {15, 1}, {16, 2}, {21, 3}, {28, 3}, {29, 4}, {34, 5}, {40, 5}, {41, 0}};
+    for (auto& c : classes) EXPECT_EQ(GetSocketElementClass(c[0]), c[1]) << c[0];
+
+    // A seed sphere's grade: element base + item level; other kinds 255.
+    ITEM sphere{};
+    sphere.type = 6244 + 6 + 3;  // element index 3, sphere level 2
+    sphere.levelOption = 2 << 3;
+    EXPECT_EQ(g_SocketItemMgr.GetSocketGemGrade(&sphere), 21 + 2);
+    sphere.type = 6204;
+    EXPECT_EQ(g_SocketItemMgr.GetSocketGemGrade(&sphere), 255);
+}
+
+TEST_F(SocketTest, ValueKindsAndTheirTexts) {
+    Hero().level = 200;
+    Hero().maxLife = 1000;
+    Hero().maxMana = 450;
+    struct Case {
+        int kind, value, computed;
+        const char* text;
+    } cases[] = {{1, 7, 7, "+7"},   {2, 7, 7, "+7%"},  {3, 20, 10, "+10"}, {4, 300, 3, "+3"},
+                 {5, 100, 4, "+4"}, {3, 0, 0, "+0"},   {6, 9, 0, "keep"},  {0, 9, 0, "keep"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(VORN4A::CSocketItemMgr::ComputeSocketValue(c.kind, c.value), c.computed) << c.kind;
+        std::string out = "keep";
+        VORN4A::CSocketItemMgr::FormatSocketValue(out, c.kind, c.value);
+        EXPECT_EQ(out, c.text) << c.kind;
+    }
+    ITEM it = Socketed({{0, 3}, {SOCKET_EMPTY, 1}});
+    EXPECT_EQ(g_SocketItemMgr.GetSocketOptionValue(&it, 0), 7);
+    EXPECT_EQ(g_SocketItemMgr.GetSocketOptionValue(&it, 1), 0);
+    EXPECT_EQ(g_SocketItemMgr.GetSocketOptionValue(&it, 2), 0);  // past the socket count
+}
+
+TEST_F(SocketTest, TotalsFromEquippedSocketsAndBonus) {
+    Hero().level = 100;
+    Hero().equipment[0] = Socketed({{0, 2}, {2, 1}, {11, 1}, {11, 1}, {SOCKET_EMPTY, 1}}, 0);
+    Hero().equipment[1] = Socketed({{21, 1}, {34, 5}}, 1, 1040);
+    Hero().equipment[2] = Socketed({{0, 5}}, SOCKET_EMPTY, 3072);  // not a socket kind
+    g_SocketItemMgr.CalculateSocketTotals();
+    EXPECT_EQ(g_SocketItemMgr.Total(1), 5 + 4 + 11);  // ids 0, 3 and the attack bonus
+    EXPECT_EQ(g_SocketItemMgr.Total(2), 5 + 11);
+    EXPECT_EQ(g_SocketItemMgr.Total(3), 100 / 20);
+    EXPECT_EQ(g_SocketItemMgr.Total(7), 24);  // defence bonus
+    EXPECT_EQ(g_SocketItemMgr.Total(10), 30);
+    // Two sockets of id 10 compound.
+    EXPECT_NEAR(g_SocketItemMgr.DefenseRateFactor(), 1.1f * 1.1f, 1e-5);
+    EXPECT_EQ(g_SocketItemMgr.Total(8), 0);
+
+    // An item without sockets carries no bonus, whatever its bonus byte says.
+    for (ITEM& e : Hero().equipment) e = Make(-1);
+    Hero().equipment[0] = Socketed({}, 0);
+    g_SocketItemMgr.CalculateSocketTotals();
+    EXPECT_EQ(g_SocketItemMgr.Total(1), 0);
+    EXPECT_FLOAT_EQ(g_SocketItemMgr.DefenseRateFactor(), 1.0f);
+}
+
+TEST_F(SocketTest, CombinationNeedsEveryElement) {
+    Hero().equipment[0] = Socketed({{0, 1}, {10, 1}});  // fire and water
+    Hero().equipment[1] = Socketed({{34, 1}}, SOCKET_EMPTY, 1041);  // one earth: the second needs two
+    g_SocketItemMgr.UpdateSocketCombinations();
+    EXPECT_EQ(g_SocketItemMgr.GetActiveCombinations(), std::list<int>{0});
+    EXPECT_TRUE(g_SocketItemMgr.HasBonusText());
+    Hero().equipment[1].socketOption[Hero().equipment[1].socketCount] = 34;
+    Hero().equipment[1].socketLevel[Hero().equipment[1].socketCount++] = 1;
+    Hero().equipment[0].socketOption[1] = SOCKET_EMPTY;
+    g_SocketItemMgr.UpdateSocketCombinations();
+    EXPECT_EQ(g_SocketItemMgr.GetActiveCombinations(), std::list<int>{1});
+}
+
+TEST_F(SocketTest, SocketPricePart) {
+    Kind(6244 + 6 + 1);  // seed sphere of level 2, element class 1
+    ITEM plain = Make(26);
+    plain.socketCount = 0;
+    EXPECT_EQ(g_SocketItemMgr.CalcSocketPrice(&plain, 1000), 0);
+    ITEM notSocketKind = Socketed({{0, 1}}, SOCKET_EMPTY, 3072);
+    EXPECT_EQ(g_SocketItemMgr.CalcSocketPrice(&notSocketKind, 1000), 0);
+
+    ITEM sphere{};
+    sphere.type = 6244 + 6 + 1;
+    sphere.durability = g_ItemInfo[sphere.type].durability;
+    for (uint8_t& o : sphere.socketOption) o = SOCKET_EMPTY;
+    const int64_t spherePrice = ComputeItemPrice(&sphere, PRICE_BUY);
+    ITEM it = Socketed({{10, 2}, {SOCKET_EMPTY, 1}});
+    EXPECT_EQ(g_SocketItemMgr.CalcSocketPrice(&it, 1000), static_cast<int64_t>(1000 * 1.6f) + spherePrice);
+}
+
+TEST_F(SocketTest, SocketStatisticsSurviveTheSetRecount) {
+    Hero().strength = 50;
+    Hero().equipment[0] = Socketed({{34, 2}});
+    RecalculateHeroAttributes();
+    EXPECT_EQ(Hero().addedStrength, 15);
+    // The strength reaches the derived values: class 0 minimum damage is strength / 8.
+    EXPECT_GE(Hero().attackDamageMin1, (50 + 15) / 8);
+}
+
+}  // namespace
