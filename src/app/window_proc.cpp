@@ -39,6 +39,8 @@ bool g_bEnterPressed = false;
 int g_bShowSystemCursor = 0;
 
 namespace {
+// The quit code: 0 for an ordinary end, 1 once a destroy came for a failure.
+int s_iExitCode = 0;
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -164,13 +166,15 @@ intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     switch (message) {
     case platform::MSG_SYSKEYDOWN: return 0;  // Alt combinations and F10 do nothing
     case platform::MSG_DESTROY:
+        // A destroy for a failure keeps the exit code non-zero, whatever destroy follows it.
+        if (wParam == platform::DESTROY_AFTER_FAILURE) s_iExitCode = 1;
         g_bExiting = true;
         g_SocketClient.Close();
         DestroySound();
         ReleaseGLContext();
         CloseOwnExecutable();
         g_hWnd = nullptr;
-        platform::PostQuitMessage(0);
+        platform::PostQuitMessage(s_iExitCode);
         break;
     case platform::MSG_ACTIVATE: OnActivate(wParam); break;
     case platform::MSG_PAINT: return 0;

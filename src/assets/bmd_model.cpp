@@ -193,7 +193,7 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
         char text[256];
         std::snprintf(text, sizeof(text), "%s file bmd not decrypted.", name);
         platform::ShowMessageBox(text, nullptr, platform::MB_OK);
-        platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+        platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
         return false;
     }
 

@@ -274,7 +274,7 @@ bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity) {
         g_ErrorReport.Write("%s", text);
         g_ErrorReport.Write("\r\n");
         platform::ShowMessageBox(text, nullptr, platform::MB_OK);
-        platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+        platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
         return false;
     }
     if (bytes.size() <= OZJ_HEAD_SIZE || !buffer) return false;
@@ -369,5 +369,6 @@ bool EncodeJpeg(int width, int height, const uint8_t* rgbTopFirst, int quality, 
     DestroySound();
     ShutdownClient();
     CloseOwnExecutable();
-    std::exit(0);
+    // A fatal data error is a failure: the exit code says so.
+    std::exit(1);
 }

@@ -15,6 +15,7 @@ constexpr int QUEST_DIALOG_LINES = 7;
 constexpr int QUEST_ANSWER_LINES = 10;
 constexpr int QUEST_LINE_WIDTH = 38;
 constexpr int QUEST_STATE_REFUSED = 5;
+constexpr int INTERFACE_NPC_QUEST = 5;  // the NPC quest window
 
 struct QuestStep {
     uint8_t unused0;

@@ -15,6 +15,8 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "items/tooltip_lines.h"
+#include "ui/framework/new_ui_system.h"
 #include "net/packet_reader.h"
 
 namespace {
@@ -25,6 +27,18 @@ constexpr int kMaxSkills = 650;
 uint16_t U16(int v) { return static_cast<uint16_t>(v); }
 
 bool IsSet(int number) { return number != 0 && number != SET_NONE; }
+
+void PutLine(int& line, int colour, const std::string& text) {
+    if (line < 0 || line >= MAX_TOOLTIP_LINES) return;
+    std::snprintf(g_TooltipLines[line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
+    g_TooltipLineColor[line] = colour;
+    g_TooltipLineBold[line] = 0;
+    ++line;
+}
+
+constexpr int kItemExplanationWindow = 37;
+constexpr int kHelpWindow = 36;
+constexpr int kSetExplanationWindow = 38;
 
 struct LocalOption {
     int slot;
@@ -442,5 +456,132 @@ bool CSItemOption::FormatSetOptionText(std::string& out, int option, int value) 
     else if (option <= 35) text = 947 + option;
     else return false;
     out = FormatTextNumber(g_TextTable.GetText(text), value);
+    return true;
+}
+
+int CSItemOption::AppendSetItemTooltip(const ITEM* item, int line) const {
+    if (!item || item->type < 0 || item->type >= MAX_ITEM_TYPES || !g_ItemInfo) return line;
+    const int level = (item->setOption >> 2) & 3;
+    const int kind = g_ItemInfo[item->type].setStatKind;
+    if (level == 0 || kind < 1 || kind > 4) return line;
+    PutLine(line, 1, FormatTextNumber(g_TextTable.GetText(950 + kind - 1), level * 5));
+    const int t = item->type;
+    if (t == 6664 || t == 6665 || t == 6668 || t == 6669 || (t >= 6677 && t <= 6683))
+        PutLine(line, 1, g_TextTable.Get(1165));
+    return line;
+}
+
+bool CSItemOption::IsFullSetWorn(const ITEM* item) const {
+    if (!item || !g_HeroAttributes) return false;
+    const int set = GetSetNumber(item->type, item->setOption & 3);
+    if (!set) return false;
+    const char* name = GetSetOption(set).name;
+    int distinct = 0;
+    int seen[kSlots];
+    for (const ITEM& e : g_HeroAttributes->equipment) {
+        const int s = GetSetNumber(e.type, e.setOption & 3);
+        if (!s || std::strcmp(GetSetOption(s).name, name) != 0) continue;
+        bool again = false;
+        for (int i = 0; i < distinct; ++i) again |= seen[i] == e.type;
+        if (!again) seen[distinct++] = e.type;
+    }
+    int places = 0;
+    for (const ItemSetTypeRecord& r : m_SetTypes) places += (r.setNumber[0] == set) + (r.setNumber[1] == set);
+    return distinct == places;
+}
+
+int CSItemOption::BuildSetOptionTooltip(const ITEM* item, int line, bool isEquipped) {
+    if (!item || item->type == 0) return line;
+    const int tier = item->setOption & 3;
+    const int set = GetSetNumber(item->type, tier);
+    if (!set) return line;
+    const ItemSetOptionRecord& rec = GetSetOption(set);
+    if (rec.fullCount == SET_NONE) return line;
+    m_byTooltipSet = static_cast<uint8_t>(set);
+
+    const int active = m_byActiveCount[0] + m_byActiveCount[1];
+    int first = SET_NONE;
+    for (int j = 0; j < active && first == SET_NONE; ++j) {
+        auto slot = m_SetSlotNames.find(GetActiveSetSlot(j));
+        if (slot != m_SetSlotNames.end() && slot->second == rec.name) first = j;
+    }
+    const bool fullWorn = IsFullSetWorn(item);
+    int grade = first != SET_NONE ? std::abs(active - m_byExtraCount) : 0;
+    if (fullWorn) grade = 13;
+
+    PutLine(line, 0, "\n");
+    PutLine(line, 3, g_TextTable.Get(1089) + " " + g_TextTable.Get(159));
+    PutLine(line, 0, "\n");
+    PutLine(line, 0, "\n");
+
+    // The slot the item is worn in, when it is one of the hero's own equipped items.
+    int wornSlot = -1;
+    if (g_HeroAttributes)
+        for (int s = 0; s < kSlots; ++s)
+            if (item == &g_HeroAttributes->equipment[s]) wornSlot = s;
+    const int limit = (wornSlot >= 0 ? m_iSlotSetStates[wornSlot] : 0) - 1;
+
+    auto optionLine = [&](int k, uint8_t option, uint8_t value, bool isFirst, int stepGrade) {
+        std::string text;
+        if (option == SET_NONE || !FormatSetOptionText(text, option, value)) return;
+        const bool on = stepGrade != SET_NONE && stepGrade != 0 && first < active &&
+                        m_ActiveOptions[first][0] == option && k < limit && (!isFirst || isEquipped);
+        if (on) ++first;
+        PutLine(line, on ? 1 : 10, text);
+    };
+    for (int k = 0; k < 13; ++k) {
+        if (k < 6) {
+            optionLine(k, rec.stepOptions[2 * k], rec.stepValues[2 * k], true, grade);
+            optionLine(k, rec.stepOptions[2 * k + 1], rec.stepValues[2 * k + 1], false, grade);
+        } else if (k < 8) {
+            optionLine(k, rec.singleOptions[k - 6], rec.singleValues[k - 6], tier == 1, grade);
+        } else {
+            optionLine(k, rec.fullOptions[k - 8], rec.fullValues[k - 8], tier == 1, fullWorn ? 13 : SET_NONE);
+        }
+    }
+    PutLine(line, 0, "\n");
+    PutLine(line, 0, "\n");
+    return line;
+}
+
+void CSItemOption::FindSetByCommand(const char* text) {
+    if (!text || text[0] != '/') return;
+    for (int i = 0; i < SET_OPTION_RECORDS; ++i) {
+        const ItemSetOptionRecord& rec = m_SetOptions[i];
+        if (rec.fullCount == SET_NONE) continue;
+        m_byExplainedSet = 0;
+        if (std::string("/") + rec.name != text) continue;
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        ui->Hide(kItemExplanationWindow);
+        ui->Hide(kHelpWindow);
+        ui->Show(kSetExplanationWindow);
+        m_byExplainedSet = static_cast<uint8_t>(i + 1);
+        break;
+    }
+}
+
+bool CSItemOption::BuildSetInfoText() {
+    if (!m_byExplainedSet) return false;
+    for (int i = 0; i < 30 && i < MAX_TOOLTIP_LINES; ++i) g_TooltipLines[i][0] = 0;
+    for (int i = 0; i < 20 && i < MAX_TOOLTIP_LINES; ++i) g_TooltipLineColor[i] = 0;
+    const ItemSetOptionRecord& rec = GetSetOption(m_byExplainedSet - 1);
+    if (rec.fullCount == SET_NONE) {
+        m_byExplainedSet = 0;
+        return false;
+    }
+    int line = 0;
+    PutLine(line, 0, "\n");
+    PutLine(line, 3, std::string(rec.name) + " " + g_TextTable.Get(1089) + " " + g_TextTable.Get(159));
+    PutLine(line, 0, "\n");
+    PutLine(line, 0, "\n");
+    auto add = [&](uint8_t option, uint8_t value) {
+        std::string text;
+        if (option != SET_NONE && FormatSetOptionText(text, option, value)) PutLine(line, 1, text);
+    };
+    for (int k = 0; k < 12; ++k) add(rec.stepOptions[k], rec.stepValues[k]);
+    for (int k = 0; k < 2; ++k) add(rec.singleOptions[k], rec.singleValues[k]);
+    for (int k = 0; k < 5; ++k) add(rec.fullOptions[k], rec.fullValues[k]);
+    PutLine(line, 0, "\n");
+    PutLine(line, 0, "\n");
     return true;
 }

@@ -87,6 +87,16 @@ public:
     // The text of an option number with its value; false (out unchanged) above 35.
     static bool FormatSetOptionText(std::string& out, int option, int value);
 
+    // Tooltip lines written into the tooltip line buffer from line on; each returns the next free line.
+    int AppendSetItemTooltip(const ITEM* item, int line) const;
+    int BuildSetOptionTooltip(const ITEM* item, int line, bool isEquipped);
+    bool IsFullSetWorn(const ITEM* item) const;
+    // The "/" chat command naming a set: opens the set explanation window for it.
+    void FindSetByCommand(const char* text);
+    // The explained set's lines (set name, every option); false when no set is explained.
+    bool BuildSetInfoText();
+    int GetExplainedSet() const { return m_byExplainedSet; }
+
     void SetShowSetOptions(bool flag) { m_byShowList = flag ? 1 : 0; }
     bool IsShowingSetOptions() const { return m_byShowList != 0; }
     int GetActiveOptionCount() const { return m_byActiveCount[0]; }

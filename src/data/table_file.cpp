@@ -50,7 +50,7 @@ void ReportTableFileFailure(const char* format, const char* fileName) {
     g_ErrorReport.Write("%s\r\n", text);
     ShowDataFileFailureBox(text);
     // The destroy handling runs at once: connections close and the quit is posted.
-    platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+    platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
 }
 
 void ReportDataFileNotFound(const char* name) {
@@ -58,7 +58,7 @@ void ReportDataFileNotFound(const char* name) {
     std::snprintf(text, sizeof text, "%s file not found.\r\n", name ? name : "");
     g_ErrorReport.Write("%s", text);
     ShowDataFileFailureBox(text);
-    platform::PostMessage(platform::MSG_DESTROY, 0, 0);
+    platform::PostMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
 }
 
 bool ReadDataFileOrReport(const char* path, const char* reportName, std::vector<uint8_t>& out) {

@@ -13,6 +13,8 @@ struct Message {
 // Message numbers as the window procedure knows them.
 constexpr uint32_t MSG_NULL = 0x0000;
 constexpr uint32_t MSG_DESTROY = 0x0002;
+// wParam of a destroy message sent because the client cannot go on: the program then exits non-zero.
+constexpr uintptr_t DESTROY_AFTER_FAILURE = 1;
 constexpr uint32_t MSG_ACTIVATE = 0x0006;
 constexpr uint32_t MSG_PAINT = 0x000F;
 constexpr uint32_t MSG_CLOSE = 0x0010;

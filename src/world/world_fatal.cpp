@@ -22,7 +22,7 @@ bool ReadEncodedWorldFile(const char* path, std::vector<uint8_t>& decoded) {
 // The box has no caption and one OK button; closing it, the window is destroyed, which ends the run.
 static void ShowAndEnd(const char* text) {
     platform::ShowMessageBox(text, "", platform::MB_OK);
-    platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+    platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
 }
 
 void ReportWorldFileFailure(const char* format, const char* path) {

@@ -1,6 +1,7 @@
 // What every logic tick and frame calls besides the scenes: physics, notices, chat counters,
 // cool-downs, and the once-per-run server-lost box.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ std::vector<std::string> s_boxes;
 class FrameLoopServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The scenes read the sample data from the run folder; their first-tick set-up (world
+        // loading, the connection) is not what these tests are about, so it counts as done.
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = true;
         platform::LoadNullGlApi();
         platform::UseManualClock(50000);
         g_dwFrameStartTick = 50000;
@@ -47,6 +52,8 @@ protected:
         g_bConnectionWatch = false;
         g_bServerLostShown = 0;
         g_iSceneState = 1;
+        g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = false;
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 // The frame loop against a manual clock: tick counts, the carried remainder, the frame cap, scenes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -18,6 +19,10 @@ float s_clearColor[3] = {0, 0, 0};
 class FrameLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The scenes read the sample data from the run folder; their first-tick set-up (world
+        // loading, the connection) is not what these tests are about, so it counts as done.
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = true;
         platform::LoadNullGlApi();
         gl.Clear = [](GLbitfield) { ++s_clears; };
         gl.Flush = [] { ++s_flushes; };
@@ -42,6 +47,8 @@ protected:
         platform::LoadRealGlApi();
         g_bExiting = false;
         g_iSceneState = 1;
+        g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = false;
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
     }
     // One frame; returns the ticks it ran.
     int Frame() {

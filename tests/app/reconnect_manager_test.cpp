@@ -5,8 +5,11 @@
 #include <string>
 
 #include "../net/request_wire.h"
+#include "app/gl_recorder.h"
+#include "app/gl_setup.h"
 #include "app/language_helper.h"
 #include "app/reconnect_manager.h"
+#include "app/render_state.h"
 #include "app/scene_state.h"
 #include "characters/character_records.h"
 #include "data/table_file.h"
@@ -140,6 +143,30 @@ TEST_F(Reconnect, ProgressBarGrowsWithTheElapsedShareOfTheTimeOut) {
     EXPECT_FLOAT_EQ(Manager().GetProgressWidth(), 150.0f);
     Manager().SetState(1, 1, 0, 0);
     EXPECT_FLOAT_EQ(Manager().GetProgressWidth(), 0.0f);
+}
+
+TEST_F(Reconnect, UpdateDrawsTheBarOnlyWhileReconnecting) {
+    glrec::Install();
+    ResetRenderStateCache();
+    const auto savedW = g_iWindowWidth, savedH = g_iWindowHeight;
+    g_iWindowWidth = 640;
+    g_iWindowHeight = 480;
+    Manager().Update();
+    EXPECT_TRUE(glrec::Named("Vertex2f").empty());
+
+    Manager().SetState(1, 2, 30000, 30000);  // waiting for the character list: nothing is sent
+    Advance(15000);
+    Manager().Update();
+    std::vector<std::vector<double>> got;
+    for (auto& c : glrec::Named("Vertex2f")) got.push_back(c.args);
+    // The frame at (240, 100) 160 x 18, the bar at (245, 105) half of 150 wide and 8 high; y grows upwards.
+    const std::vector<std::vector<double>> want = {{240, 380}, {240, 362}, {400, 362}, {400, 380},
+                                                   {245, 375}, {245, 367}, {320, 367}, {320, 375}};
+    EXPECT_EQ(got, want);
+    g_iWindowWidth = savedW;
+    g_iWindowHeight = savedH;
+    ResetRenderStateCache();
+    platform::LoadRealGlApi();
 }
 
 TEST_F(Reconnect, LogoutAndMapServerChangeStates) {

@@ -160,7 +160,7 @@ TEST_F(StartupScene, BackgroundSetFollowsTheDraw) {
 TEST_F(StartupScene, MissingTitleTextureEndsTheClientNamingItsPath) {
     const std::string file = SampleRunDir() + "/Data/Interface/lo_121518.OZT";
     ASSERT_EQ(std::rename(file.c_str(), (file + ".away").c_str()), 0);
-    EXPECT_EXIT(LoadStartupScene(nullptr), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(LoadStartupScene(nullptr), ::testing::ExitedWithCode(1),
                 "LoadBittmap Failed: Data.Interface.lo_121518.tga");
     std::rename((file + ".away").c_str(), file.c_str());
 }

@@ -80,7 +80,7 @@ TEST(LoadData, MissingTextureIsFatal) {
     fixtures::WriteBytes(dir + "/Only.bmd", WriteModelFile(fixtures::MakeTestModel(), 10));
     g_LoadData.OpenModel(601, (dir + "/").c_str(), "Only");
     ASSERT_EQ(g_ModelTable[601].MeshCount, 2);
-    EXPECT_EXIT(g_LoadData.OpenTexture(601, "NoSuchFolder\\"), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(g_LoadData.OpenTexture(601, "NoSuchFolder\\"), ::testing::ExitedWithCode(1),
                 "OpenTexture Failed: Data.NoSuchFolder.body_R.jpg of TestModel");
     g_ModelTable[601].Release();
 }

@@ -67,7 +67,7 @@ TEST_F(TextureRegistryTest, BmpAndMissingFilesFailWithoutEntry) {
 
 TEST_F(TextureRegistryTest, FatalLoadShowsTheFullPathAndEnds) {
     const std::string path = Path("missing.jpg");
-    EXPECT_EXIT(LoadBitmap(path.c_str(), 31503, GL_NEAREST, GL_REPEAT, true, true), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(LoadBitmap(path.c_str(), 31503, GL_NEAREST, GL_REPEAT, true, true), ::testing::ExitedWithCode(1),
                 "LoadBittmap Failed: " + path);
 }
 

@@ -194,11 +194,11 @@ TEST_F(BuffChangesTest, ClearBuffsStepsOverABuffThatStays) {
     EXPECT_EQ(Effects(32002, 2, &m_other), 0);
     EXPECT_EQ(Effects(32226, 0, &m_other), 0);
     // What cleansing takes out of the set keeps its effects, as on the server's word.
-    Register(58, &m_other);
+    Register(72, &m_other);
     Register(12, &m_other);
     ClearBuffs(&m_other);
     EXPECT_EQ(Contents(m_other), (std::vector<int>{99}));
-    EXPECT_EQ(Effects(32226, 0, &m_other), 0);  // 12's own removal takes 32226/0
+    EXPECT_EQ(Effects(218, 4, &m_other), 1);
 }
 
 TEST_F(BuffChangesTest, HeroBuffsStartTimersAndRecalculate) {

@@ -39,7 +39,8 @@ TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
     const BuffInfo vigour = GetBuffScriptLoader()->GetBuffInfo(35);
     EXPECT_EQ(vigour.GetItemType(), 14 * 512 + 78);
     EXPECT_EQ(vigour.m_Lines.size(), 2u);
-    EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(98), 2);
+    EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(98), 0);
+    EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(150), 2);
     g_BuffStateSystem.reset();
 }
 

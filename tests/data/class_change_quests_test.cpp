@@ -360,6 +360,23 @@ TEST_F(ClassQuests, HandlersFeedTheQuestStatesAndKillCounts) {
     Put32(kills, 12, 1);
     ReceiveQuestKillCount(kills.data());
     EXPECT_EQ(g_csQuest.GetKillCount(7), 9);
+
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(69);
+    Bytes refused = {0xC1, 6, 0xA2, 9, 1, 0xC0};  // result 1: nothing changes
+    ReceiveQuestState(refused.data());
+    EXPECT_EQ(g_csQuest.GetQuestState(11), 0);
+    EXPECT_FALSE(ui->IsVisible(INTERFACE_NPC_QUEST));
+    Bytes accepted = {0xC1, 6, 0xA2, 9, 0, 0xC0};
+    ReceiveQuestState(accepted.data());
+    EXPECT_EQ(g_csQuest.GetQuestState(11), 3);
+    EXPECT_EQ(g_csQuest.GetCurrentQuestIndex(), 9);
+    EXPECT_TRUE(ui->IsVisible(INTERFACE_NPC_QUEST));
+    EXPECT_FALSE(ui->IsVisible(69));
+    Bytes result = {0xC1, 5, 0xA1, 2, 0x30};
+    ReceiveQuestStateResult(result.data());
+    EXPECT_EQ(g_csQuest.GetQuestState(2), 3);
+    ui->HideAll();
     g_csQuest.Clear();
 }
 

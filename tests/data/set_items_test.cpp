@@ -11,6 +11,8 @@
 #include "data/set_item_options.h"
 #include "data/skill_table.h"
 #include "data/socket_items.h"
+#include "items/tooltip_lines.h"
+#include "ui/framework/new_ui_system.h"
 
 using namespace fixture;
 
@@ -260,6 +262,64 @@ TEST_F(SetTest, NamesHandOptionsAndOptionTexts) {
     EXPECT_FALSE(CSItemOption::FormatSetOptionText(text, 36, 5));
     EXPECT_EQ(text, "kept");
     EXPECT_TRUE(CSItemOption::FormatSetOptionText(text, 35, 5));
+}
+
+TEST_F(SetTest, TooltipMarksTheActiveStepsOfTheWornSet) {
+    auto colours = [](int from, int to) {
+        std::vector<int> c;
+        for (int i = from; i < to; ++i) c.push_back(g_TooltipLineColor[i]);
+        return c;
+    };
+    ClearTooltipLines();
+    WearArmour(3);
+    So()->CheckItemSetOptions();
+    ITEM* worn = &Hero().equipment[2];
+    EXPECT_FALSE(So()->IsFullSetWorn(worn));
+    // Header of four, options 0, 1, 10, 24 and the full-set 9, two closing lines.
+    EXPECT_EQ(So()->BuildSetOptionTooltip(worn, 0, true), 11);
+    EXPECT_EQ(g_TooltipLineColor[1], 3);
+    EXPECT_EQ(colours(4, 9), (std::vector<int>{1, 1, 1, 10, 10}));
+    EXPECT_EQ(So()->BuildSetOptionTooltip(worn, 0, false), 11);
+    EXPECT_EQ(colours(4, 9), (std::vector<int>{10, 10, 10, 10, 10}));
+
+    WearArmour(5);
+    So()->CheckItemSetOptions();
+    EXPECT_TRUE(So()->IsFullSetWorn(worn));
+    So()->BuildSetOptionTooltip(worn, 0, true);
+    EXPECT_EQ(colours(4, 9), (std::vector<int>{1, 1, 1, 1, 1}));
+
+    ITEM loose = Make(kBlade);  // no set tier
+    EXPECT_EQ(So()->BuildSetOptionTooltip(&loose, 3, true), 3);
+
+    // The set stat bonus line: bits 2 and 3 give the level, the kind's stat kind the text.
+    g_ItemInfo[kHelm].setStatKind = 2;
+    ITEM bonus = Make(kHelm, 0, 0, 1 | (2 << 2));
+    EXPECT_EQ(So()->AppendSetItemTooltip(&bonus, 5), 6);
+    EXPECT_EQ(g_TooltipLineColor[5], 1);
+    bonus.setOption = 1;
+    EXPECT_EQ(So()->AppendSetItemTooltip(&bonus, 5), 5);
+    ClearTooltipLines();
+}
+
+TEST_F(SetTest, SlashCommandExplainsANamedSetOnly) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(37);
+    So()->FindSetByCommand("/Warde");
+    EXPECT_EQ(So()->GetExplainedSet(), 0);
+    EXPECT_FALSE(ui->IsVisible(38));
+    So()->FindSetByCommand("Duelist");
+    EXPECT_EQ(So()->GetExplainedSet(), 0);
+    So()->FindSetByCommand("/Duelist");
+    EXPECT_EQ(So()->GetExplainedSet(), 2 + 1);
+    EXPECT_TRUE(ui->IsVisible(38));
+    EXPECT_FALSE(ui->IsVisible(37));
+    EXPECT_TRUE(So()->BuildSetInfoText());
+    EXPECT_EQ(g_TooltipLineColor[1], 3);
+    EXPECT_EQ(g_TooltipLineColor[4], 1);  // the one step option
+    ui->Hide(38);
+    So()->ClearActiveOptions();
+    EXPECT_FALSE(So()->BuildSetInfoText());
+    ClearTooltipLines();
 }
 
 TEST_F(SetTest, SkillEnergyAndCommandRule) {

@@ -7,6 +7,7 @@
 #include "data/rules_fixture.h"
 #include "data/socket_items.h"
 #include "data/table_file.h"
+#include "items/tooltip_lines.h"
 
 using namespace fixture;
 
@@ -193,6 +194,38 @@ TEST_F(SocketTest, SocketPricePart) {
     const int64_t spherePrice = ComputeItemPrice(&sphere, PRICE_BUY);
     ITEM it = Socketed({{10, 2}, {SOCKET_EMPTY, 1}});
     EXPECT_EQ(g_SocketItemMgr.CalcSocketPrice(&it, 1000), static_cast<int64_t>(1000 * 1.6f) + spherePrice);
+}
+
+TEST_F(SocketTest, TooltipLinesOfSocketsSeedsAndSpheres) {
+    ClearTooltipLines();
+    ITEM none = Socketed({});
+    EXPECT_EQ(g_SocketItemMgr.AppendSocketTooltip(&none, 4), 4);
+
+    ITEM it = Socketed({{0, 2}, {SOCKET_EMPTY, 1}}, 0);
+    const int end = g_SocketItemMgr.AppendSocketTooltip(&it, 2);
+    EXPECT_EQ(end, 2 + 3 + 2 + 4);  // head, two sockets, bonus block
+    EXPECT_EQ(g_TooltipLineColor[3], 6);
+    EXPECT_EQ(g_TooltipLineColor[5], 1);   // filled socket
+    EXPECT_EQ(g_TooltipLineColor[6], 10);  // empty socket
+    EXPECT_STREQ(g_TooltipLines[7], "\n");
+    EXPECT_STREQ(g_TooltipLines[10], "Attack bonus +11");
+
+    ITEM seedSphere{};
+    seedSphere.type = 6244 + 6 * 2 + 0;  // fire, sphere level 3
+    seedSphere.levelOption = 2 << 3;      // option 0 + 2
+    EXPECT_EQ(g_SocketItemMgr.AppendSocketOptionLines(&seedSphere, 0), 3);
+    EXPECT_STREQ(g_TooltipLines[2], "Min attack +8");
+    ITEM seed{};
+    seed.type = 6204 + 1;  // water; level 0: option 10
+    EXPECT_EQ(g_SocketItemMgr.AppendSocketOptionLines(&seed, 0), 3);
+    EXPECT_STREQ(g_TooltipLines[2], "Defence");
+    ITEM sphere{};
+    sphere.type = 6215;
+    EXPECT_EQ(g_SocketItemMgr.AppendSocketOptionLines(&sphere, 0), 1);
+
+    // A full buffer takes no more lines.
+    EXPECT_EQ(g_SocketItemMgr.AppendSocketTooltip(&it, MAX_TOOLTIP_LINES - 1), MAX_TOOLTIP_LINES);
+    ClearTooltipLines();
 }
 
 TEST_F(SocketTest, SocketStatisticsSurviveTheSetRecount) {

@@ -13,6 +13,7 @@
 #include "net/handlers/connection_handlers.h"
 #include "net/map_server_change.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "world/world_number.h"
 #include "request_wire.h"
 
@@ -152,8 +153,8 @@ TEST_F(MapServer, JoinRequestLayoutAndLongNameCut) {
 // brings the map-server join request.
 TEST_F(MapServer, MoveConnectsToTheTargetAndJoinsThere) {
     nettest::RequestWire wire;
-    nettest::TestLog log("map_move.log");
     ASSERT_TRUE(wire.Listen(45));
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));  // the game socket posts to the window
     g_iLoginState = 2;
     g_SMServer.SetCharacterName("Hero");
     ReceiveChangeMapServer(ChangeFrame(wire.peer->Host(), wire.peer->Port()).data());
@@ -171,6 +172,23 @@ TEST_F(MapServer, MoveConnectsToTheTargetAndJoinsThere) {
     EXPECT_EQ(0, std::memcmp(&request[16], "Hero", 4));
     for (int i = 0; i < 16; ++i) EXPECT_EQ(request[28 + i], 0xA0 + i) << i;
     g_SocketClient.Close();
+    platform::DestroyMainWindow();
+}
+
+TEST_F(MapServer, LogoutAndJoinAnswersReachTheReconnectManagerAndTheTarget) {
+    CReconnectManager* manager = CReconnectManager::GetInstance();
+    g_SMServer.SetTarget(&ChangeFrame("127.0.0.5", 55907)[4]);
+    const uint8_t quit[5] = {0xC1, 5, 0xF1, 0x02, 0x00};
+    ReceiveLogOut(quit, false);
+    EXPECT_EQ(manager->GetState(), 2);
+    EXPECT_FALSE(g_SMServer.IsTargetSet());
+
+    manager->SetState(2, 3, 0, 0);
+    const uint8_t joined[5] = {0xC1, 5, 0xF3, 0x03, 0x00};
+    ReceiveJoinMapServer(joined, false);
+    EXPECT_EQ(manager->GetState(), 0);
+    EXPECT_EQ(g_iSceneStep, 61);
+    g_iSceneStep = 0;
 }
 
 TEST_F(MapServer, AccountStepsFollowTheResultTable) {

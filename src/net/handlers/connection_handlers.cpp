@@ -70,8 +70,8 @@ void ReceiveChangeMapServerResult(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveChangeMapServerResult] short frame dropped\r\n");
         return;
     }
+    // Offset 3 is the sub-code itself, so the manager is told 1 (success) whenever this handler runs.
     CReconnectManager::GetInstance()->OnChangeMapServerResult(result);
-    if (result >= 7) GetUIMng().PopUpMsgWin(170);
     CvaskConsoleDebug::GetInstance()->Write(4, "0xB1 0x01 [ReceiveChangeMapServerResult]");
 }
 

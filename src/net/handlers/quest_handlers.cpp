@@ -8,8 +8,16 @@
 #include "data/quest_manager.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
+#include "ui/framework/new_ui_system.h"
 
 // The handlers whose messages are not built yet only leave their trace line.
+
+// One quest's new state byte, then the NPC quest window over a cleared screen.
+static void ShowQuestStateResult(int quest, uint8_t stateByte) {
+    g_csQuest.SetQuestState(quest, stateByte);
+    CNewUISystem::GetInstance()->HideAll();
+    CNewUISystem::GetInstance()->Show(INTERFACE_NPC_QUEST);
+}
 
 void ReceiveQuestStateList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestStateList");
@@ -21,10 +29,14 @@ void ReceiveQuestStateList(const uint8_t* packet) {
 
 void ReceiveQuestStateResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestStateResult");
+    if (FrameSize(packet) < 5) return;
+    ShowQuestStateResult(packet[3], packet[4]);
 }
 
 void ReceiveQuestState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestState");
+    if (FrameSize(packet) < 6 || packet[4] != 0) return;  // only an accepted request changes the state
+    ShowQuestStateResult(packet[3], packet[5]);
 }
 
 void ReceiveQuestReward2(const uint8_t* packet) {

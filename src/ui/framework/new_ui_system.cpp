@@ -33,6 +33,10 @@ void CNewUISystem::Hide(int id) {
     if (id >= 0 && id < MAX_INTERFACE_ID) m_bVisible[id] = false;
 }
 
+void CNewUISystem::HideAll() {
+    for (int id = 1; id < MAX_INTERFACE_ID; ++id) m_bVisible[id] = false;
+}
+
 bool CNewUISystem::IsVisible(int id) const { return id >= 0 && id < MAX_INTERFACE_ID && m_bVisible[id]; }
 
 bool CNewUISystem::Create() {

@@ -33,6 +33,8 @@ public:
     void Show(int id);
     void Hide(int id);
     bool IsVisible(int id) const;
+    // Closes every open window with an id from 1 to 111.
+    void HideAll();
 
 private:
     CNewUISystem();
