@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# PrintScreen in the login scene: the client writes the frame as a JPEG of its window size into ScreenShots.
+# PrintScreen in the login scene: the client writes the frame as a JPEG of its window size into ScreenShots;
+# then F12 hides the window in front to the tray, with its balloon in the log.
 set -euo pipefail
 
 BUILD=$(cd "$1" && pwd)
@@ -31,25 +32,27 @@ cd "$WORK/run"
 CLIENT=$!
 
 for _ in $(seq 1 300); do
-    tr -d '\r' <VaskError.log 2>/dev/null | grep -q '^> Login Scene init success\.$' && break
+    [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q '^> Login Scene init success\.$' && break
     kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the login scene"; }
     sleep 0.2
 done
 tr -d '\r' <VaskError.log | grep -q '^> Login Scene init success\.$' || fail "no login scene within 60 s"
-sleep 1
+sleep 2
 WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | head -1 || true)
 [ -n "$WID" ] || fail "no client window"
-xdotool windowfocus --sync "$WID"
-# Held across a few logic ticks, so the per-tick key poll sees it.
-xdotool keydown Print
-sleep 0.3
-xdotool keyup Print
-
 SHOT=""
-for _ in $(seq 1 50); do
-    SHOT=$(ls ScreenShots/Screen\(*\).jpg 2>/dev/null | head -1 || true)
-    [ -n "$SHOT" ] && break
-    sleep 0.1
+for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$WID"
+    # Held across a few logic ticks, so the per-tick key poll sees it.
+    xdotool keydown Print
+    sleep 1
+    xdotool keyup Print
+    for _ in $(seq 1 20); do
+        SHOT=$(ls ScreenShots/Screen\(*\).jpg 2>/dev/null | head -1 || true)
+        [ -n "$SHOT" ] && break 2
+        sleep 0.1
+    done
+    echo "screenshot: no picture after press $attempt"
 done
 [ -n "$SHOT" ] || fail "no screenshot written"
 [[ "$(basename "$SHOT")" =~ ^Screen\([0-9]{2}_[0-9]{2}-[0-9]{2}_[0-9]{2}_[0-9]{2}\)\.jpg$ ]] ||
@@ -62,6 +65,14 @@ WINDOW=$(xdotool getwindowgeometry "$WID" | sed -n 's/^ *Geometry: //p')
 MEAN=$(convert "$SHOT" -colorspace Gray -format '%[fx:mean]' info:)
 echo "screenshot: $(basename "$SHOT") $GEOMETRY, mean brightness $MEAN"
 awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' || fail "the picture is black (mean brightness $MEAN)"
+
+xdotool windowfocus --sync "$WID"
+xdotool key F12
+for _ in $(seq 1 50); do
+    tr -d '\r' <VaskError.log | grep -qx '\[Tray\] Orvex: Game has been minimized\.' && break
+    sleep 0.1
+done
+tr -d '\r' <VaskError.log | grep -qx '\[Tray\] Orvex: Game has been minimized\.' || fail "F12 gave no tray balloon"
 
 kill -TERM "$CLIENT"
 for _ in $(seq 1 100); do kill -0 "$CLIENT" 2>/dev/null || break; sleep 0.2; done
