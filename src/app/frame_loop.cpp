@@ -157,7 +157,7 @@ void RunFrame(void* dc) {
 
     float rgb[3];
     const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
-    PrepareScreenshotFrame();
+    PrepareScreenshotFrame(platform::IsVirtualKeyDown(platform::VK_SHIFT));
     GetWorldClearColor(g_MapManager.WorldActive, hero ? hero[0] : 0.0f, hero ? hero[1] : 0.0f, rgb);
     gl.ClearColor(rgb[0], rgb[1], rgb[2], 1.0f);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/debug_console.h"
 #include "app/draw_2d.h"
 #include "app/login_scene.h"
 #include "app/render_state.h"
@@ -196,6 +197,7 @@ void SendRequestJoinWithName(const char* name) {
     engine.Init(0xC1, 0xF3);
     engine.AddByte(0x03);
     engine.AddData(bytes, sizeof(bytes), true);
+    CvaskConsoleDebug::GetInstance()->Write(3, "0xF3 [SendRequestJoinWithName(%.10s)]", name ? name : "");
     engine.Send(false, false);
 }
 
@@ -204,5 +206,6 @@ void SendRequestAutoPlayStart() {
     engine.Init(0xC1, 0xBF);
     engine.AddByte(0x51);
     engine.AddByte(0x00);
+    CvaskConsoleDebug::GetInstance()->Write(3, "0xBF [SendRequestAutoPlayStart]");
     engine.Send(false, false);
 }

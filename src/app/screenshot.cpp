@@ -11,7 +11,6 @@
 #include "characters/character_records.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
-#include "platform/window.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/windows/system_log_window.h"
 
@@ -58,14 +57,14 @@ std::string MakeScreenshotAnnouncement(const char* fileName) {
     return message;
 }
 
-void PrepareScreenshotFrame() {
+void PrepareScreenshotFrame(bool shiftDown) {
     const std::time_t now = std::time(nullptr);
     std::tm t = {};
     localtime_r(&now, &t);
     MakeScreenshotFileName(g_ScreenshotFileName, sizeof(g_ScreenshotFileName), t.tm_mon + 1, t.tm_mday, t.tm_hour,
                            t.tm_min, t.tm_sec);
     s_Announcement = MakeScreenshotAnnouncement(g_ScreenshotFileName);
-    s_bAnnounceBefore = !platform::IsVirtualKeyDown(platform::VK_SHIFT);
+    s_bAnnounceBefore = !shiftDown;
     if (g_bScreenshotRequested && s_bAnnounceBefore) GetNewUISystemLogWindow()->AddText(s_Announcement.c_str(), 3);
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -92,10 +93,8 @@ protected:
         GetNewUISystemLogWindow()->Clear();
     }
     void TearDown() override {
-        std::remove(path().c_str());
-        ::rmdir((folder + "/ScreenShots").c_str());
         ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
-        ::rmdir(folder.c_str());
+        ASSERT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
         g_bScreenshotRequested = false;
     }
     std::string path() const { return folder + "/ScreenShots/" + g_ScreenshotFileName; }
@@ -124,7 +123,7 @@ TEST_F(ScreenshotFile, BackBufferIsWrittenUprightWithoutAlpha) {
 TEST_F(ScreenshotFile, RequestedFrameAnnouncesBeforeThePictureAndClearsTheRequest) {
     SetText("Saved %s");
     g_bScreenshotRequested = true;
-    PrepareScreenshotFrame();  // no Shift: the line is in the picture about to be drawn
+    PrepareScreenshotFrame(false);  // no Shift: the line is in the picture about to be drawn
     ASSERT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
     EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->kind, 3);
     EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->text.rfind(std::string("Saved ") + g_ScreenshotFileName, 0), 0u);
@@ -136,9 +135,31 @@ TEST_F(ScreenshotFile, RequestedFrameAnnouncesBeforeThePictureAndClearsTheReques
     EXPECT_FALSE(in.good());
 
     // A frame without a request says nothing.
-    PrepareScreenshotFrame();
+    PrepareScreenshotFrame(false);
     FinishScreenshotFrame();
     EXPECT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
+}
+
+// glReadPixels stand-in that notes how many system log lines existed when the picture was taken.
+int s_iLinesAtPicture = -1;
+void CountingReadPixels(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*) {
+    s_iLinesAtPicture = GetNewUISystemLogWindow()->GetLineCount();
+}
+
+TEST_F(ScreenshotFile, ShiftKeepsTheAnnouncementOutOfThePicture) {
+    gl.ReadPixels = CountingReadPixels;
+    ::mkdir("ScreenShots", 0755);
+    for (bool shift : {false, true}) {
+        SCOPED_TRACE(shift);
+        GetNewUISystemLogWindow()->Clear();
+        g_bScreenshotRequested = true;
+        PrepareScreenshotFrame(shift);
+        FinishScreenshotFrame();
+        EXPECT_EQ(s_iLinesAtPicture, shift ? 0 : 1);
+        EXPECT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);  // said once either way
+        std::ifstream in(path(), std::ios::binary);
+        EXPECT_TRUE(in.good());
+    }
 }
 
 TEST(SystemLogWindow, KeepsTheLastSixLines) {

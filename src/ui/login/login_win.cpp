@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/debug_console.h"
 #include "app/scene_state.h"
 #include "data/table_file.h"
 #include "net/client_info.h"
@@ -37,5 +38,7 @@ void SendRequestLogIn(const char* account, const char* password) {
     engine.AddDword(platform::GetTickCount());
     engine.AddData(version, sizeof(version), true);
     engine.AddData(GetLoginSerial(), CLIENT_INFO_SERIAL_SIZE, true);
+    // The password never reaches a trace or the log.
+    CvaskConsoleDebug::GetInstance()->Write(3, "0xF1 [SendRequestLogIn(%s)]", g_LoginAccount);
     engine.Send(true, false);
 }

@@ -5,6 +5,10 @@
 #include "data/item_add_options.h"
 
 CUIManager* g_pUIManager = nullptr;
+bool g_bClassicInputBox = false;
+bool g_bClassicInputSecond = false;
+
+bool CUIManager::IsInputBlocked() { return g_bClassicInputBox || g_bClassicInputSecond; }
 
 CUIManager::CUIManager() {
     g_pJewelHarmonyInfo = CreateJewelHarmonyInfo();

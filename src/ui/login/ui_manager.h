@@ -9,6 +9,13 @@ public:
     virtual ~CUIManager();
     CUIManager(const CUIManager&) = delete;
     CUIManager& operator=(const CUIManager&) = delete;
+
+    // The classic interface holds the keyboard (least form: the two input-box flags).
+    static bool IsInputBlocked();
 };
+
+// The classic input-box flags that hold the keyboard.
+extern bool g_bClassicInputBox;
+extern bool g_bClassicInputSecond;
 
 extern CUIManager* g_pUIManager;
