@@ -14,6 +14,9 @@
 #include "net/client_info.h"
 #include "net/game_session.h"
 #include "net/packet_builder.h"
+#include "characters/character_records.h"
+#include "ui/login/ui_manager.h"
+#include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/terrain_queries.h"
@@ -21,26 +24,6 @@
 #include "world/view_frustum.h"
 #include "world/world_number.h"
 #include "world/world_objects.h"
-
-namespace {
-
-// Until the camera tour runs, the login view looks at the middle of the world from the tour's start distance.
-const float kLoginViewTarget[2] = {12800.0f, 12800.0f};
-constexpr float kLoginViewPitch = -48.5f;
-constexpr float kLoginViewFar = 2000.0f;
-
-void PlaceLoginCamera() {
-    g_fCameraFOV = 35.0f;
-    g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
-    g_vCameraAngle[0] = kLoginViewPitch;
-    g_vCameraAngle[1] = 0.0f;
-    g_vCameraAngle[2] = 0.0f;
-    g_vCameraPosition[0] = kLoginViewTarget[0];
-    g_vCameraPosition[1] = kLoginViewTarget[1] - g_fCameraDistance;
-    g_vCameraPosition[2] = GetTerrainHeight(kLoginViewTarget[0], kLoginViewTarget[1]) + g_fCameraDistance - 150.0f;
-}
-
-}  // namespace
 
 void SendRequestCharacterList() {
     CStreamPacketEngine engine;
@@ -59,7 +42,12 @@ void InitLoginScene() {
     g_iSceneStep = 0;
     ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
     g_bConnectionWatch = true;
-    PlaceLoginCamera();
+    g_bClassicInputBox = true;
+    g_bClassicInputSecond = false;
+    CCameraWalkScript* tour = CCameraWalkScript::GetInstance();
+    tour->Start(g_pHero->Object.Position, 1000.0f);
+    tour->SetTourMode(1, false, 1);
+    UpdateCamera();
     PlayMp3("data\\music\\login_theme.mp3", 0);
     g_ErrorReport.Write("> Login Scene init success.\r\n");
 }
@@ -71,9 +59,11 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
+    UpdateSceneCamera();
     if (g_iSceneStep == 20) {
         // The login was accepted: on to the character scene, which waits for the list.
         g_ErrorReport.Write("> Request Character list\r\n");
+        CCameraWalkScript::GetInstance()->SetTourMode(0, false, 0);
         g_iSceneState = 4;
         g_iSceneStep = 50;
         SendRequestCharacterList();
@@ -86,13 +76,17 @@ void UpdateLoginScene() {
 bool RenderLoginScene(void* /*dc*/) {
     if (!g_bLoginSceneInit) return false;
     g_bFogEnabled = false;
-    PlaceLoginCamera();
-    const float target[3] = {kLoginViewTarget[0], kLoginViewTarget[1],
-                             GetTerrainHeight(kLoginViewTarget[0], kLoginViewTarget[1])};
+    CCameraWalkScript* tour = CCameraWalkScript::GetInstance();
+    // The view volume centres on where the camera stood before this frame's update.
+    vec3_t target;
+    VectorCopy(g_vCameraPosition, target);
+    UpdateCamera();
+    if (!tour->IsActive()) VectorCopy(g_vCameraPosition, target);
     gl.Color3f(1, 1, 1);
-    g_fCameraViewFar = kLoginViewFar;
     SetupCamera3D(0, 0, 640, 480);
     CreateViewFrustum(static_cast<float>(GetFreeScreenWidth()) / 640.0f, target);
+    // The tour's zoom sets the terrain's reach only while the tour flies.
+    if (tour->m_iTourMode != 0) g_fCameraViewFar = tour->GetCameraZoom() * 330.0f;
     RenderTerrain(false);
     g_fCameraViewFar = 7000.0f;
     RenderWorldObjects();
@@ -107,6 +101,12 @@ void UpdateCharacterScene() {
     // Nothing until the character list has arrived (step 51).
     if (g_iSceneStep <= 50) return;
     if (!g_bCharacterSceneInit) g_bCharacterSceneInit = true;
+    UpdateSceneCamera();
 }
 
-bool RenderCharacterScene(void* /*dc*/) { return g_bCharacterSceneInit && g_iSceneStep >= 51; }
+bool RenderCharacterScene(void* /*dc*/) {
+    if (!g_bCharacterSceneInit || g_iSceneStep < 51) return false;
+    g_bFogEnabled = false;
+    UpdateCamera();
+    return true;
+}

@@ -3,6 +3,7 @@
 
 #include "app/camera.h"
 #include "app/reconnect_manager.h"
+#include "app/scene_camera.h"
 #include "app/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
@@ -18,6 +19,7 @@ void UpdateMainScene() {
 }
 
 bool RenderMainScene() {
+    UpdateCamera();
     // The interface pass: the reconnection's progress bar while a lost connection is re-established.
     if (CReconnectManager::GetInstance()->GetState() == 1) {
         Begin2DMode();

@@ -1,6 +1,8 @@
 // Socket items: the socket option tables of SocketItem.bmd, socket item kinds, totals and prices.
 #include "data/socket_items.h"
 
+#include <cstdint>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -175,7 +177,10 @@ void CSocketItemMgr::GetOptionText(std::string& out, int option, int level) cons
     if (!rec) return;
     std::string value;
     FormatSocketValue(value, rec->valueKind, LevelValue(*rec, level));
-    out = g_TextTable.Get(2639 + rec->element) + "(" + rec->name + " " + value + ")";
+    // The element comes from the file: a number past any text gives the empty text, never an overflow.
+    const long long textNumber = 2639LL + rec->element;
+    const int text = textNumber >= 0 && textNumber <= INT32_MAX ? static_cast<int>(textNumber) : -1;
+    out = g_TextTable.Get(text) + "(" + rec->name + " " + value + ")";
 }
 
 void CSocketItemMgr::GetOptionName(std::string& out, int table, int record) const {

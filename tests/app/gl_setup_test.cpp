@@ -13,16 +13,15 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class GlSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vask_glsetup_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_Dir = tmpl;
-        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        ASSERT_TRUE(m_Dir.Create("glsetup"));
+        m_Dir.UseAsConfigHome();
         setenv("VASK_HEADLESS", "1", 1);
         g_bBorderlessFullScreen = false;
         g_iResolution = 0;
@@ -33,7 +32,7 @@ protected:
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
         DeleteClientFonts();
-        ASSERT_EQ(std::system(("rm -rf '" + m_Dir + "'").c_str()), 0);
+        ASSERT_TRUE(m_Dir.Remove());
     }
     static void ExpectClient(int w, int h) {
         int cw = 0, ch = 0;
@@ -45,7 +44,7 @@ protected:
         EXPECT_FLOAT_EQ(g_fScreenRateX, w / 640.0f);
         EXPECT_FLOAT_EQ(g_fScreenRateY, h / 480.0f);
     }
-    std::string m_Dir;
+    test_support::ScratchFolder m_Dir;
 };
 
 TEST_F(GlSetupTest, NoWindowMeansNoContext) {

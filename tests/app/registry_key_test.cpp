@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/registry_key.h"
+#include "support/scratch_folder.h"
 
 using namespace platform;
 
@@ -17,19 +18,12 @@ const char* const kKey = "SOFTWARE\\Orvex\\Config";
 class RegistryKey : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vask_reg_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_Dir = tmpl;
-        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        ASSERT_TRUE(m_Dir.Create("reg"));
+        m_Dir.UseAsConfigHome();
     }
-    void TearDown() override { std::system(("rm -rf '" + m_Dir + "'").c_str()); }
-    std::string ReadRaw() {
-        std::ifstream in(RegistryFilePath(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::string m_Dir;
+    void TearDown() override { m_Dir.Remove(); }
+    std::string ReadRaw() { return test_support::ReadWholeFile(RegistryFilePath()); }
+    test_support::ScratchFolder m_Dir;
 };
 
 }  // namespace

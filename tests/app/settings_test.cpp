@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -21,18 +22,11 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vask_settings_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_Dir = tmpl;
-        ASSERT_NE(getcwd(m_OldCwd, sizeof(m_OldCwd)), nullptr);
-        ASSERT_EQ(chdir(m_Dir.c_str()), 0);
-        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        ASSERT_TRUE(m_Dir.Create("settings"));
+        ASSERT_TRUE(m_Dir.Enter());
+        m_Dir.UseAsConfigHome();
     }
-    void TearDown() override {
-        ASSERT_EQ(chdir(m_OldCwd), 0);
-        std::string cmd = "rm -rf '" + m_Dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    void TearDown() override { ASSERT_TRUE(m_Dir.Remove()); }
     static uint32_t Stored(const char* name) {
         korrim::CRegistryKey key;
         key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
@@ -40,8 +34,7 @@ protected:
         EXPECT_TRUE(key.ReadDword(name, &v)) << name;
         return v;
     }
-    std::string m_Dir;
-    char m_OldCwd[4096];
+    test_support::ScratchFolder m_Dir;
 };
 
 TEST_F(SettingsTest, MissingValuesAreWrittenWithTheirDefaults) {

@@ -31,26 +31,19 @@
 #include "ui/windows/chat_room_connections.h"
 #include "ui/windows/option_window.h"
 #include "world/behaviours/world_hooks.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class StartupObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vask_startup_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_Dir = tmpl;
-        ASSERT_NE(getcwd(m_OldCwd, sizeof(m_OldCwd)), nullptr);
-        ASSERT_EQ(chdir(m_Dir.c_str()), 0);
-        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        ASSERT_TRUE(m_Dir.Create("startup"));
+        ASSERT_TRUE(m_Dir.Enter());
+        m_Dir.UseAsConfigHome();
     }
-    void TearDown() override {
-        ASSERT_EQ(chdir(m_OldCwd), 0);
-        std::string cmd = "rm -rf '" + m_Dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-    std::string m_Dir;
-    char m_OldCwd[4096];
+    void TearDown() override { ASSERT_TRUE(m_Dir.Remove()); }
+    test_support::ScratchFolder m_Dir;
 };
 
 TEST_F(StartupObjectsTest, TextBoxesHoldersAndImeAreSetUp) {

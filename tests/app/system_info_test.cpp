@@ -13,15 +13,11 @@
 #include "app/error_report.h"
 #include "app/system_info.h"
 #include "platform/crash.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test_support::ReadWholeFile;
 
 std::string TempDir() {
     char tmpl[] = "/tmp/vask_sysinfo_XXXXXX";
@@ -71,7 +67,7 @@ TEST(SystemInfo, GatheredBlockAndItsLines) {
         log.WriteSystemInfo(info);
         log.WriteSoundCardInfo();
     }
-    std::string text = ReadAll(path);
+    std::string text = ReadWholeFile(path);
     EXPECT_EQ(text.find("<System information>\r\nOS \t\t\t: TestOS 1.2\r\nCPU \t\t\t: TestCPU\r\nRAM \t\t\t: 3073MB\r\n"), 0u);
     SoundDeviceList list;
     EnumSoundDevices(&list);
@@ -98,13 +94,13 @@ TEST(CrashReport, CallbackWritesTwoAttachmentsOnlyForAFault) {
     EXPECT_EQ(access((dir + "/file1.txt").c_str(), F_OK), -1);
 
     EXPECT_FALSE(OnCrashReport(80, &code, nullptr));
-    std::string file1 = ReadAll(dir + "/file1.txt");
+    std::string file1 = ReadWholeFile(dir + "/file1.txt");
     EXPECT_EQ(file1.rfind("0xC0000005 ", 0), 0u) << file1;
     EXPECT_EQ(file1.substr(file1.size() - 4), "MB\r\n");
-    EXPECT_EQ(ReadAll(dir + "/file2.txt"), "\r\n");  // no fault under way: no dump path
+    EXPECT_EQ(ReadWholeFile(dir + "/file2.txt"), "\r\n");  // no fault under way: no dump path
 
     EXPECT_FALSE(OnCrashReport(80, nullptr, nullptr));
-    EXPECT_EQ(ReadAll(dir + "/file1.txt").rfind("0x00000000 ", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(dir + "/file1.txt").rfind("0x00000000 ", 0), 0u);
     unsetenv("TMPDIR");
     ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
 }

@@ -24,10 +24,10 @@ TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
     const std::string dir = fixture::TempDir();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0)
-        << fixture::ReadAll(dir + "/build.log");
+        << fixture::ReadWholeFile(dir + "/build.log");
     ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/BuffEffect.bmd' > '" + dir + "/dump.txt'").c_str()), 0);
     const std::string source = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/buffs.txt";
-    EXPECT_EQ(DataLines(fixture::ReadAll(dir + "/dump.txt")), DataLines(fixture::ReadAll(source)));
+    EXPECT_EQ(DataLines(fixture::ReadWholeFile(dir + "/dump.txt")), DataLines(fixture::ReadWholeFile(source)));
 
     // Start-up's path: the system reads the file from the working folder.
     fixture::FailureRecorder rec(dir);

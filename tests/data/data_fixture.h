@@ -16,6 +16,7 @@
 #include "app/error_report.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "support/scratch_folder.h"
 
 namespace fixture {
 
@@ -72,12 +73,7 @@ inline void WriteFile(const std::string& path, const Bytes& bytes) {
 }
 inline void WriteText(const std::string& path, const std::string& text) { WriteFile(path, Bytes(text.begin(), text.end())); }
 
-inline std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::ReadWholeFile;
 
 // Points the log at a file of the test and counts the destroy messages the window procedure gets.
 class FailureRecorder {
@@ -98,7 +94,7 @@ public:
         platform::ResetMessageQueue();
         g_ErrorReport.Destroy();
     }
-    std::string Log() const { return ReadAll(m_log); }
+    std::string Log() const { return ReadWholeFile(m_log); }
     int SentDestroys() const { return s_destroys; }
     // Messages posted since the recorder began (the tests post nothing else).
     int PostedMessages() const { return platform::PendingMessageCount(); }

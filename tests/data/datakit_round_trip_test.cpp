@@ -43,7 +43,7 @@ protected:
         const std::string out = s_dir + "/dump.txt";
         std::string cmd = kDatakit + " dump '" + Data(rel) + "' > '" + out + "' 2>/dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << rel;
-        return ReadAll(out);
+        return ReadWholeFile(out);
     }
     static inline std::string s_dir;
     static inline bool s_built = false;
@@ -52,7 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
-    ASSERT_TRUE(s_built) << ReadAll(s_dir + "/build.log");
+    ASSERT_TRUE(s_built) << ReadWholeFile(s_dir + "/build.log");
     const struct {
         const char* file;
         const char* source;
@@ -71,7 +71,7 @@ TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
         {"Local/ItemPrice.txt", "item_prices.txt"},
     };
     for (const auto& t : tables) {
-        std::vector<std::string> source = DataLines(ReadAll(kSample + t.source));
+        std::vector<std::string> source = DataLines(ReadWholeFile(kSample + t.source));
         std::vector<std::string> dump = DataLines(Dump(t.file));
         // Tables kept in number order dump in that order; the sources are written so.
         EXPECT_EQ(dump, source) << t.file;
@@ -119,7 +119,7 @@ TEST_F(DatakitRoundTrip, SourceNumbersAreDecimalWhateverTheirLeadingZeros) {
     namespace fs = std::filesystem;
     const std::string sample = s_dir + "/sample";
     fs::copy(kSample, sample, fs::copy_options::recursive);
-    std::string gates = ReadAll(sample + "/gates.txt");
+    std::string gates = ReadWholeFile(sample + "/gates.txt");
     gates += "9\t1\t2\t010\t0x0C\t012\t013\t0\t010\n";
     WriteText(sample + "/gates.txt", gates);
     const std::string out = s_dir + "/edited";

@@ -79,5 +79,5 @@ TEST(MoveCommandData, DatakitSampleLoads) {
     EXPECT_EQ(data.GetList().back()->requiredLevel, 70u);
     const std::string out = dir + "/dump.txt";
     ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/movereq.bmd' > '" + out + "'").c_str()), 0);
-    EXPECT_NE(ReadAll(out).find("4\tDungeon\tdungeon\t30\t3000"), std::string::npos) << ReadAll(out);
+    EXPECT_NE(ReadWholeFile(out).find("4\tDungeon\tdungeon\t30\t3000"), std::string::npos) << ReadWholeFile(out);
 }

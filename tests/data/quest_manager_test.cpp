@@ -406,9 +406,9 @@ TEST(QuestDatakit, DumpsOfTheWrittenFilesGiveTheSourceRowsBack) {
         SCOPED_TRACE(file);
         const std::string out = dir + "/" + file + ".txt";
         ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + file + "' > '" + out + "'").c_str()), 0);
-        const auto rows = DataRows(fixture::ReadAll(out));
+        const auto rows = DataRows(fixture::ReadWholeFile(out));
         EXPECT_FALSE(rows.empty());
-        EXPECT_EQ(rows, DataRows(fixture::ReadAll(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + source)));
+        EXPECT_EQ(rows, DataRows(fixture::ReadWholeFile(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + source)));
     }
 }
 

@@ -374,8 +374,8 @@ TEST(ItemOptionsRoundTrip, SampleFilesDumpToTheirSourcesAndLoad) {
     for (auto& p : pairs) {
         const std::string out = dir + "/dump.txt";
         ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + p[0] + "' > '" + out + "'").c_str()), 0);
-        EXPECT_EQ(rows(ReadAll(out)),
-                  rows(ReadAll(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + p[1])))
+        EXPECT_EQ(rows(ReadWholeFile(out)),
+                  rows(ReadWholeFile(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + p[1])))
             << p[0];
     }
 

@@ -238,7 +238,7 @@ TEST(TooltipDatakit, WrittenTablesLoadAndDumpTheSourceRows) {
     const std::string dir = TempDir();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0)
-        << ReadAll(dir + "/build.log");
+        << ReadWholeFile(dir + "/build.log");
     FailureRecorder recorder(dir);
     ItemTooltipTables t;
     ASSERT_TRUE(t.LoadItemTable((dir + "/Data/Local/TooltipItem.bmd").c_str()));
@@ -258,7 +258,7 @@ TEST(TooltipDatakit, WrittenTablesLoadAndDumpTheSourceRows) {
     for (const char* name : {"TooltipItem.bmd", "TooltipText.bmd"}) {
         const std::string out = dir + "/dump.txt";
         ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + name + "' > '" + out + "'").c_str()), 0);
-        const std::string dump = ReadAll(out);
+        const std::string dump = ReadWholeFile(out);
         EXPECT_NE(dump.find(std::string(name) == "TooltipItem.bmd" ? "0\t1\tLong Blade\t0\t1\t0\t1\t-1\t1:0:0,2:0:0"
                                                                   : "12\t201\t%d more levels needed"),
                   std::string::npos)

@@ -20,6 +20,7 @@
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "platform/window.h"
+#include "support/scratch_folder.h"
 #include "ui/login/server_list_manager.h"
 
 extern char** environ;
@@ -30,12 +31,7 @@ const std::string kHost = nettest::TestHost(9);
 const uint16_t kConnectPort = 44409;
 const uint16_t kGamePort = 55909;  // a transform port
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::ReadWholeFile;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -59,7 +55,7 @@ public:
         argv.push_back(nullptr);
         if (posix_spawn(&m_Pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
         for (int i = 0; i < 300; ++i) {
-            if (ReadText(m_Log).find("# listening") != std::string::npos) return true;
+            if (ReadWholeFile(m_Log).find("# listening") != std::string::npos) return true;
             platform::SleepMs(10);
         }
         return false;
@@ -76,7 +72,7 @@ public:
     ~DevServerProcess() {
         if (m_Pid > 0) Stop();
     }
-    std::string Log() const { return ReadText(m_Log); }
+    std::string Log() const { return ReadWholeFile(m_Log); }
 
 private:
     pid_t m_Pid = 0;

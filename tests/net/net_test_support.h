@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/socket.h"
+#include "support/scratch_folder.h"
 #include "test_keys.h"
 
 namespace nettest {
@@ -133,12 +134,7 @@ public:
         g_ErrorReport.Destroy();
         if (!::testing::Test::HasFailure()) std::remove(m_Path.c_str());
     }
-    std::string Text() const {
-        std::ifstream in(m_Path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string Text() const { return test_support::ReadWholeFile(m_Path); }
     bool Contains(const std::string& s) const { return Text().find(s) != std::string::npos; }
 
 private:

@@ -12,15 +12,11 @@
 
 #include "app/crash_report.h"
 #include "platform/crash.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using test_support::ReadWholeFile;
 
 // Runs past any stack limit; the volatile buffer keeps each frame real, the volatile limit keeps
 // the compiler from seeing an endless recursion.
@@ -67,15 +63,15 @@ TEST(Crash, FaultWritesAReportWithBothAttachments) {
         EXPECT_EQ(WTERMSIG(status), c.signal);
 
         std::string folder = dir + "/vask-crash-" + std::to_string(child);
-        std::string trace = ReadAll(folder + "/backtrace.txt");
+        std::string trace = ReadWholeFile(folder + "/backtrace.txt");
         EXPECT_NE(trace.find("Orvex 1.0.5"), std::string::npos);
         EXPECT_NE(trace.find("signal " + std::to_string(c.signal) + " code " + c.code), std::string::npos);
         // "0xC0000005 12MB\r\n": the code, then the peak memory, which is never zero for a live process.
-        std::string first = ReadAll(folder + "/file1.txt");
+        std::string first = ReadWholeFile(folder + "/file1.txt");
         EXPECT_EQ(first.rfind(std::string(c.code) + " ", 0), 0u) << first;
         EXPECT_GT(std::atoi(first.c_str() + 11), 0) << first;
         EXPECT_EQ(first.substr(first.size() < 4 ? 0 : first.size() - 4), "MB\r\n");
-        EXPECT_EQ(ReadAll(folder + "/file2.txt"), folder + "/backtrace.txt\r\n");
+        EXPECT_EQ(ReadWholeFile(folder + "/file2.txt"), folder + "/backtrace.txt\r\n");
         ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
     }
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/registry.h"
+#include "support/scratch_folder.h"
 
 using namespace platform;
 
@@ -17,29 +18,22 @@ const char* const kKey = "SOFTWARE\\Orvex\\Config";
 class Registry : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vask_reg_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_Dir = tmpl;
-        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+        ASSERT_TRUE(m_Dir.Create("reg"));
+        m_Dir.UseAsConfigHome();
     }
-    void TearDown() override { std::system(("rm -rf '" + m_Dir + "'").c_str()); }
-    std::string ReadRaw() {
-        std::ifstream in(RegistryFilePath(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    void TearDown() override { m_Dir.Remove(); }
+    std::string ReadRaw() { return test_support::ReadWholeFile(RegistryFilePath()); }
     void WriteRaw(const std::string& text) {
-        std::system(("mkdir -p '" + m_Dir + "/vask'").c_str());
+        std::system(("mkdir -p '" + m_Dir.Path() + "/vask'").c_str());
         std::ofstream(RegistryFilePath(), std::ios::binary) << text;
     }
-    std::string m_Dir;
+    test_support::ScratchFolder m_Dir;
 };
 
 }  // namespace
 
 TEST_F(Registry, FileLivesUnderXdgConfigHome) {
-    EXPECT_EQ(RegistryFilePath(), m_Dir + "/vask/registry.ini");
+    EXPECT_EQ(RegistryFilePath(), m_Dir.Path() + "/vask/registry.ini");
     setenv("XDG_CONFIG_HOME", "relative/dir", 1);
     setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(RegistryFilePath(), "/home/someone/.config/vask/registry.ini");

@@ -22,6 +22,7 @@
 #include "world/world_number.h"
 #include "world/world_objects.h"
 #include "world/sample_world.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ intptr_t CountDestroy(uint32_t message, uintptr_t, intptr_t) {
     return 0;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test_support::ReadWholeFile;
 
 void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -72,7 +68,7 @@ protected:
     }
     void TearDown() override { platform::SetWindowProc(nullptr); }
 
-    static std::string Log() { return ReadAll(g_RunDir + "/world_test.log"); }
+    static std::string Log() { return ReadWholeFile(g_RunDir + "/world_test.log"); }
 };
 
 TEST_F(WorldLoading, SampleWorldFillsTheGridsAndBlocks) {
@@ -104,7 +100,7 @@ TEST_F(WorldLoading, SampleWorldFillsTheGridsAndBlocks) {
 TEST_F(WorldLoading, AFileOfAnotherWorldEndsTheRunBeforeTheTiles) {
     // The object file of World1 rewritten to store 7.
     const std::string obj = g_RunDir + "/Data/World1/EncTerrain1.obj";
-    const std::string saved = ReadAll(obj);
+    const std::string saved = ReadWholeFile(obj);
     WriteAll(obj, Encode({0, 7, 0, 0}));
     g_MapManager.WorldActive = 0;
     g_MapManager.LoadWorld(0);
@@ -134,7 +130,7 @@ TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
     };
     for (const Case& c : cases) {
         const std::string path = g_RunDir + "/Data/World1/" + c.file;
-        const std::string saved = ReadAll(path);
+        const std::string saved = ReadWholeFile(path);
         WriteAll(path, c.bytes);
         g_DestroyCount = 0;
         g_MapManager.WorldActive = 0;
@@ -147,7 +143,7 @@ TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
 
     // An attribute file that fails its checks shows text 11 and ends the run; the grid stays.
     const std::string att = g_RunDir + "/Data/World1/EncTerrain1.att";
-    const std::string saved = ReadAll(att);
+    const std::string saved = ReadWholeFile(att);
     WriteAll(att, Encode(badAttribute));
     g_TerrainAttribute[5] = 0x21;
     g_DestroyCount = 0;
@@ -192,7 +188,7 @@ void MakeFolderCopy(int folder) {
                     .c_str());
     for (const char* ext : {"map", "att", "obj"}) {
         const std::string from = dir + "/EncTerrain1." + ext;
-        const std::string raw = ReadAll(from);
+        const std::string raw = ReadWholeFile(from);
         std::vector<uint8_t> body(raw.size());
         DecodeModelData(body.data(), reinterpret_cast<const uint8_t*>(raw.data()), static_cast<int>(raw.size()));
         body[1] = static_cast<uint8_t>(folder);

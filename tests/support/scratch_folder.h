@@ -1,0 +1,64 @@
+// Test scratch space: a fresh /tmp folder that can be the settings home and the working folder, and whole-file reads.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace test_support {
+
+// The whole file as bytes in a string; empty when it can't be opened.
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A folder /tmp/vask_<tag>_XXXXXX made on Create and removed on Remove (or destruction).
+class ScratchFolder {
+public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() { Remove(); }
+
+    bool Create(const char* tag) {
+        std::string tmpl = std::string("/tmp/vask_") + tag + "_XXXXXX";
+        if (!mkdtemp(&tmpl[0])) return false;
+        m_Path = tmpl;
+        return true;
+    }
+    // The settings store lives under XDG_CONFIG_HOME.
+    void UseAsConfigHome() const { setenv("XDG_CONFIG_HOME", m_Path.c_str(), 1); }
+    // Makes the folder the working folder until Leave.
+    bool Enter() {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof(cwd))) return false;
+        m_OldCwd = cwd;
+        return chdir(m_Path.c_str()) == 0;
+    }
+    bool Leave() {
+        if (m_OldCwd.empty()) return true;
+        bool ok = chdir(m_OldCwd.c_str()) == 0;
+        m_OldCwd.clear();
+        return ok;
+    }
+    bool Remove() {
+        bool ok = Leave();
+        if (m_Path.empty()) return ok;
+        ok = std::system(("rm -rf '" + m_Path + "'").c_str()) == 0 && ok;
+        m_Path.clear();
+        return ok;
+    }
+    const std::string& Path() const { return m_Path; }
+
+private:
+    std::string m_Path, m_OldCwd;
+};
+
+}  // namespace test_support
