@@ -32,10 +32,10 @@ for f in "${fuzzers[@]}"; do
   name=$(basename "$f"); name=${name#fuzz_}
   corpus=tests/fuzz/corpus/$name
   work=build/test/fuzz-work/$name
-  mkdir -p "$work"
+  rm -rf "$work"; mkdir -p "$work"  # a fixed seed and a fresh corpus make each run the same
   seeds=()
   [ -d "$corpus" ] && seeds=("$corpus")
-  "$f" -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="build/test/fuzz-work/$name-" "$work" "${seeds[@]}" \
+  "$f" -seed=1 -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="build/test/fuzz-work/$name-" "$work" "${seeds[@]}" \
        >"build/test/fuzz-work/$name.log" 2>&1 &
   pids+=("$!:$name")
 done
