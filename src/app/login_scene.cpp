@@ -77,11 +77,13 @@ bool RenderLoginScene(void* /*dc*/) {
     if (!g_bLoginSceneInit) return false;
     g_bFogEnabled = false;
     CCameraWalkScript* tour = CCameraWalkScript::GetInstance();
-    // The view volume centres on where the camera stood before this frame's update.
+    // While the tour flies the view volume centres on where the camera stood before this frame's
+    // update; otherwise the preset animator has moved the camera since, so the placed camera serves.
+    const bool touring = tour->IsActive() && tour->m_iTourMode != 0;
     vec3_t target;
     VectorCopy(g_vCameraPosition, target);
     UpdateCamera();
-    if (!tour->IsActive()) VectorCopy(g_vCameraPosition, target);
+    if (!touring) VectorCopy(g_vCameraPosition, target);
     gl.Color3f(1, 1, 1);
     SetupCamera3D(0, 0, 640, 480);
     CreateViewFrustum(static_cast<float>(GetFreeScreenWidth()) / 640.0f, target);

@@ -8,6 +8,7 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "ui/login/ui_manager.h"
 
 void UpdateMainScene() {
     if (!g_bMainSceneInit) {
@@ -15,6 +16,8 @@ void UpdateMainScene() {
         CPartyManager::GetInstance()->Update();
         g_GuildCache.Reset();
         g_PortalMgr.Reset();
+        // The classic input box lets go of the keyboard, so the wheel reaches the camera.
+        g_bClassicInputBox = false;
     }
 }
 

@@ -140,8 +140,10 @@ bool UpdateCamera() {
         tour->GetCameraPosition(target);
         g_fCameraViewFar = tour->GetCameraZoom() * 390.0f;
     } else if (g_iSceneState == 2) {
-        // Without a tour the login world has nothing to follow: look at its middle.
+        // Without a tour the login world has nothing to follow: look at its middle, with the
+        // near reach of a game camera rather than whatever far clip the last render left.
         loginWithoutTour = true;
+        g_fCameraViewFar = 2000.0f;
         const float middle = TERRAIN_SIZE * TERRAIN_SCALE * 0.5f;
         target[0] = middle;
         target[1] = middle;

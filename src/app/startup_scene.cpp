@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int kLinear = 0x2601;
-constexpr int kClampToEdge = 0x812F;
-constexpr int kRepeat = 0x2901;
-
 struct TitleTexture {
     uint32_t id;
     const char* file;
@@ -32,14 +28,14 @@ struct TitleTexture {
 };
 
 const TitleTexture kTitleTextures[] = {
-    {31117, "Interface\\New_lo_back_01.jpg", kClampToEdge},
-    {31118, "Interface\\New_lo_back_02.jpg", kClampToEdge},
-    {31119, "Interface\\Vask_TITLE.tga", kClampToEdge},
-    {31120, "Interface\\lo_121518.tga", kClampToEdge},
-    {31121, "Interface\\New_lo_halvorn_logo.tga", kClampToEdge},
-    {31122, "Interface\\lo_lo.jpg", kRepeat},
-    {31123, "Interface\\lo_back_v5_03.jpg", kClampToEdge},
-    {31124, "Interface\\lo_back_v5_04.jpg", kClampToEdge},
+    {31117, "Interface\\New_lo_back_01.jpg", GL_CLAMP_TO_EDGE},
+    {31118, "Interface\\New_lo_back_02.jpg", GL_CLAMP_TO_EDGE},
+    {31119, "Interface\\Vask_TITLE.tga", GL_CLAMP_TO_EDGE},
+    {31120, "Interface\\lo_121518.tga", GL_CLAMP_TO_EDGE},
+    {31121, "Interface\\New_lo_halvorn_logo.tga", GL_CLAMP_TO_EDGE},
+    {31122, "Interface\\lo_lo.jpg", GL_REPEAT},
+    {31123, "Interface\\lo_back_v5_03.jpg", GL_CLAMP_TO_EDGE},
+    {31124, "Interface\\lo_back_v5_04.jpg", GL_CLAMP_TO_EDGE},
 };
 constexpr uint32_t kFirstBackgroundTile = 31125;
 constexpr int kBackgroundTiles = 6;
@@ -70,7 +66,7 @@ void DrawLoadingPicture() {
 
 void LoadStartupScene(void* dc) {
     OpenFontTextures();
-    for (const TitleTexture& t : kTitleTextures) LoadBitmap(t.file, t.id, kLinear, t.wrap, true);
+    for (const TitleTexture& t : kTitleTextures) LoadBitmap(t.file, t.id, GL_LINEAR, t.wrap, true);
 
     // About 29 starts in 100 show the "v5" background set.
     const bool v5 = Random() % 100 > 70;
@@ -78,7 +74,7 @@ void LoadStartupScene(void* dc) {
         char name[64];
         std::snprintf(name, sizeof(name), v5 ? "Interface\\lo_back_v5_im%02d.jpg" : "Interface\\lo_back_im%02d.jpg",
                       i + 1);
-        LoadBitmap(name, kFirstBackgroundTile + i, kLinear, kClampToEdge, true);
+        LoadBitmap(name, kFirstBackgroundTile + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
     }
 
     CUIMng& title = GetUIMng();
@@ -103,7 +99,7 @@ void RenderLoadingScene(void* /*dc*/) {
         g_iWorldEnterHold = 9999999;
         g_bLoadingImagesLoaded = true;
         for (int i = 0; i < 4; ++i)
-            LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, kLinear, kClampToEdge, true);
+            LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
         StopMp3("data\\music\\login_theme.mp3", 0);
     }
     g_bFogEnabled = false;

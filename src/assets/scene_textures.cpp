@@ -5,14 +5,10 @@
 
 #include "assets/texture_registry.h"
 #include "characters/character_table.h"
+#include "platform/gl_api.h"
 #include "world/world_loading.h"
 
 namespace {
-
-constexpr int kNearest = 0x2600;
-constexpr int kLinear = 0x2601;
-constexpr int kRepeat = 0x2901;
-constexpr int kClamp = 0x812F;
 
 struct SceneTexture {
     uint32_t id;
@@ -22,25 +18,25 @@ struct SceneTexture {
 };
 
 const SceneTexture kFontTextures[] = {
-    {30002, "Interface\\FontInput.tga", kNearest, kClamp},
-    {30003, "Interface\\FontTest.tga", kNearest, kClamp},
-    {31770, "Interface\\Hit.tga", kNearest, kClamp},
+    {30002, "Interface\\FontInput.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {30003, "Interface\\FontTest.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31770, "Interface\\Hit.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
 };
 
 const SceneTexture kLoginTextures[] = {
-    {31002, "Interface\\cha_bt.tga", kNearest, kClamp},
-    {31003, "Interface\\server_b2_all.tga", kNearest, kClamp},
-    {31004, "Interface\\server_b2_loding.jpg", kNearest, kClamp},
-    {31005, "Interface\\server_deco_all.tga", kNearest, kClamp},
-    {31006, "Interface\\server_menu_b_all.tga", kNearest, kClamp},
-    {31007, "Interface\\server_credit_b_all.tga", kNearest, kClamp},
-    {31008, "Interface\\deco.tga", kNearest, kClamp},
-    {31009, "Interface\\login_back.tga", kNearest, kClamp},
-    {31010, "Interface\\login_me.tga", kNearest, kClamp},
-    {31013, "Interface\\server_ex03.tga", kNearest, kRepeat},
-    {31014, "Interface\\server_ex01.tga", kNearest, kClamp},
-    {31015, "Interface\\server_ex02.jpg", kNearest, kRepeat},
-    {31016, "Interface\\cr_Vask_lo.tga", kLinear, kClamp},
+    {31002, "Interface\\cha_bt.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31003, "Interface\\server_b2_all.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31004, "Interface\\server_b2_loding.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31005, "Interface\\server_deco_all.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31006, "Interface\\server_menu_b_all.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31007, "Interface\\server_credit_b_all.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31008, "Interface\\deco.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31009, "Interface\\login_back.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31010, "Interface\\login_me.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31013, "Interface\\server_ex03.tga", GL_NEAREST, GL_REPEAT},
+    {31014, "Interface\\server_ex01.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31015, "Interface\\server_ex02.jpg", GL_NEAREST, GL_REPEAT},
+    {31016, "Interface\\cr_Vask_lo.tga", GL_LINEAR, GL_CLAMP_TO_EDGE},
 };
 
 template <size_t N>

@@ -28,14 +28,6 @@ uint16_t U16(int v) { return static_cast<uint16_t>(v); }
 
 bool IsSet(int number) { return number != 0 && number != SET_NONE; }
 
-void PutLine(int& line, int colour, const std::string& text) {
-    if (line < 0 || line >= MAX_TOOLTIP_LINES) return;
-    std::snprintf(g_TooltipLines[line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
-    g_TooltipLineColor[line] = colour;
-    g_TooltipLineBold[line] = 0;
-    ++line;
-}
-
 constexpr int kItemExplanationWindow = 37;
 constexpr int kHelpWindow = 36;
 constexpr int kSetExplanationWindow = 38;
@@ -464,10 +456,10 @@ int CSItemOption::AppendSetItemTooltip(const ITEM* item, int line) const {
     const int level = (item->setOption >> 2) & 3;
     const int kind = g_ItemInfo[item->type].setStatKind;
     if (level == 0 || kind < 1 || kind > 4) return line;
-    PutLine(line, 1, FormatTextNumber(g_TextTable.GetText(950 + kind - 1), level * 5));
+    PutTooltipLine(&line, FormatTextNumber(g_TextTable.GetText(950 + kind - 1), level * 5), 1);
     const int t = item->type;
     if (t == 6664 || t == 6665 || t == 6668 || t == 6669 || (t >= 6677 && t <= 6683))
-        PutLine(line, 1, g_TextTable.Get(1165));
+        PutTooltipLine(&line, g_TextTable.Get(1165), 1);
     return line;
 }
 
@@ -509,10 +501,10 @@ int CSItemOption::BuildSetOptionTooltip(const ITEM* item, int line, bool isEquip
     int grade = first != SET_NONE ? std::abs(active - m_byExtraCount) : 0;
     if (fullWorn) grade = 13;
 
-    PutLine(line, 0, "\n");
-    PutLine(line, 3, g_TextTable.Get(1089) + " " + g_TextTable.Get(159));
-    PutLine(line, 0, "\n");
-    PutLine(line, 0, "\n");
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, g_TextTable.Get(1089) + " " + g_TextTable.Get(159), 3);
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, "\n", 0);
 
     // The slot the item is worn in, when it is one of the hero's own equipped items.
     int wornSlot = -1;
@@ -527,7 +519,7 @@ int CSItemOption::BuildSetOptionTooltip(const ITEM* item, int line, bool isEquip
         const bool on = stepGrade != SET_NONE && stepGrade != 0 && first < active &&
                         m_ActiveOptions[first][0] == option && k < limit && (!isFirst || isEquipped);
         if (on) ++first;
-        PutLine(line, on ? 1 : 10, text);
+        PutTooltipLine(&line, text, on ? 1 : 10);
     };
     for (int k = 0; k < 13; ++k) {
         if (k < 6) {
@@ -539,8 +531,8 @@ int CSItemOption::BuildSetOptionTooltip(const ITEM* item, int line, bool isEquip
             optionLine(k, rec.fullOptions[k - 8], rec.fullValues[k - 8], tier == 1, fullWorn ? 13 : SET_NONE);
         }
     }
-    PutLine(line, 0, "\n");
-    PutLine(line, 0, "\n");
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, "\n", 0);
     return line;
 }
 
@@ -570,18 +562,18 @@ bool CSItemOption::BuildSetInfoText() {
         return false;
     }
     int line = 0;
-    PutLine(line, 0, "\n");
-    PutLine(line, 3, std::string(rec.name) + " " + g_TextTable.Get(1089) + " " + g_TextTable.Get(159));
-    PutLine(line, 0, "\n");
-    PutLine(line, 0, "\n");
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, std::string(rec.name) + " " + g_TextTable.Get(1089) + " " + g_TextTable.Get(159), 3);
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, "\n", 0);
     auto add = [&](uint8_t option, uint8_t value) {
         std::string text;
-        if (option != SET_NONE && FormatSetOptionText(text, option, value)) PutLine(line, 1, text);
+        if (option != SET_NONE && FormatSetOptionText(text, option, value)) PutTooltipLine(&line, text, 1);
     };
     for (int k = 0; k < 12; ++k) add(rec.stepOptions[k], rec.stepValues[k]);
     for (int k = 0; k < 2; ++k) add(rec.singleOptions[k], rec.singleValues[k]);
     for (int k = 0; k < 5; ++k) add(rec.fullOptions[k], rec.fullValues[k]);
-    PutLine(line, 0, "\n");
-    PutLine(line, 0, "\n");
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, "\n", 0);
     return true;
 }

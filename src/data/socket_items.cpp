@@ -31,15 +31,6 @@ int ItemLevel(const ITEM* item) { return static_cast<int>((item->levelOption >> 
 
 int SocketCount(const ITEM* item) { return item->socketCount < MAX_SOCKETS ? item->socketCount : MAX_SOCKETS; }
 
-// Writes one tooltip line when the buffer has room; line then names the next free one.
-void PutLine(int& line, int colour, const std::string& text) {
-    if (line < 0 || line >= MAX_TOOLTIP_LINES) return;
-    std::snprintf(g_TooltipLines[line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
-    g_TooltipLineColor[line] = colour;
-    g_TooltipLineBold[line] = 0;
-    ++line;
-}
-
 // A text-table format with a number and then a text: the numbers go through the safe formatter,
 // the first "%s" left standing takes the text.
 std::string FormatNumberAndText(const char* format, int64_t number, const std::string& text) {
@@ -203,9 +194,9 @@ int CSocketItemMgr::GetSocketOptionValue(const ITEM* item, int socket) const {
 
 int CSocketItemMgr::AppendSocketTooltip(const ITEM* item, int line) const {
     if (!item || SocketCount(item) < 1) return line;
-    PutLine(line, 0, "\n");
-    PutLine(line, 6, g_TextTable.Get(2650) + " " + g_TextTable.Get(159));
-    PutLine(line, 0, "\n");
+    PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, g_TextTable.Get(2650) + " " + g_TextTable.Get(159), 6);
+    PutTooltipLine(&line, "\n", 0);
     for (int i = 0; i < SocketCount(item); ++i) {
         std::string text;
         int colour = 10;
@@ -215,16 +206,16 @@ int CSocketItemMgr::AppendSocketTooltip(const ITEM* item, int line) const {
         } else {
             text = g_TextTable.Get(2652);
         }
-        PutLine(line, colour, FormatNumberAndText(g_TextTable.GetText(2655), i + 1, text));
+        PutTooltipLine(&line, FormatNumberAndText(g_TextTable.GetText(2655), i + 1, text), colour);
     }
     const SocketOptionRecord* bonus = GetRecord(SOCKET_TABLE_BONUS, item->socketBonus);
     if (bonus) {
-        PutLine(line, 0, "\n");
-        PutLine(line, 6, g_TextTable.Get(2656));
-        PutLine(line, 0, "\n");
+        PutTooltipLine(&line, "\n", 0);
+        PutTooltipLine(&line, g_TextTable.Get(2656), 6);
+        PutTooltipLine(&line, "\n", 0);
         std::string value;
         FormatSocketValue(value, bonus->valueKind, bonus->values[0]);
-        PutLine(line, 1, std::string(bonus->name) + " " + value);
+        PutTooltipLine(&line, std::string(bonus->name) + " " + value, 1);
     }
     return line;
 }
@@ -234,8 +225,8 @@ int CSocketItemMgr::AppendSocketOptionLines(const ITEM* item, int line) const {
     const int type = item->type;
     if (IsSeedType(type) || IsSeedSphereType(type)) {
         const int element = IsSeedType(type) ? type - 6204 : (type - 6244) % 6;
-        PutLine(line, 0, FormatNumberAndText(g_TextTable.GetText(2653), 0, g_TextTable.Get(2640 + element)));
-        PutLine(line, 0, "\n");
+        PutTooltipLine(&line, FormatNumberAndText(g_TextTable.GetText(2653), 0, g_TextTable.Get(2640 + element)), 0);
+        PutTooltipLine(&line, "\n", 0);
         const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, kElementBase[element] + ItemLevel(item));
         if (!rec) return line;
         std::string text = rec->name;
@@ -244,9 +235,9 @@ int CSocketItemMgr::AppendSocketOptionLines(const ITEM* item, int line) const {
             FormatSocketValue(value, rec->valueKind, LevelValue(*rec, (type - 6244) / 6 + 1));
             text += " " + value;
         }
-        PutLine(line, 1, text);
+        PutTooltipLine(&line, text, 1);
     } else if (IsSphereType(type)) {
-        PutLine(line, 0, FormatTextNumber(g_TextTable.GetText(2654), type - 6213));
+        PutTooltipLine(&line, FormatTextNumber(g_TextTable.GetText(2654), type - 6213), 0);
     }
     return line;
 }

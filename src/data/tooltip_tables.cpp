@@ -441,16 +441,7 @@ std::string FormatTooltipValue(const char* text, int* colour, int* previousColou
 
 namespace {
 
-// Writes a line of at most 99 bytes; lines past the buffer are dropped.
-void PutLine(int* line, const std::string& text, int colour, int bold) {
-    if (*line < 0 || *line >= MAX_TOOLTIP_LINES) return;
-    std::snprintf(g_TooltipLines[*line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
-    g_TooltipLineColor[*line] = colour;
-    g_TooltipLineBold[*line] = bold;
-    ++*line;
-}
-
-void PutSpacer(int* line) { PutLine(line, "\n", 0, 0); }
+void PutSpacer(int* line) { PutTooltipLine(line, "\n", 0, 0); }
 
 std::string Text(int number) { return g_TextTable.Get(number); }
 
@@ -480,7 +471,7 @@ void ItemTooltipTables::AddClassLines(const ItemInfo* description, int line, int
         if (grade < 1 || grade > 3 || kTexts[c][grade - 1] == 0) continue;
         const bool usable = CCharacterManager::GetBaseClass(static_cast<uint8_t>(heroClass)) == c &&
                             CCharacterManager::GetClassGrade(static_cast<uint8_t>(heroClass)) >= grade;
-        PutLine(&next, Text(kTexts[c][grade - 1]), usable ? 0 : 5, 0);
+        PutTooltipLine(&next, Text(kTexts[c][grade - 1]), usable ? 0 : 5, 0);
     }
     if (count) *count += next - line;
 }
@@ -553,13 +544,13 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
     } else {
         title = levelRecord->title;
     }
-    PutLine(&line, title, colour, levelRecord ? levelRecord->titleBold : record.titleBold);
+    PutTooltipLine(&line, title, colour, levelRecord ? levelRecord->titleBold : record.titleBold);
     PutSpacer(&line);
 
     const ItemInfo* description = (g_ItemInfo && type >= 0 && type < MAX_ITEM_TYPES) ? &g_ItemInfo[type] : nullptr;
     const int heroLevel = g_HeroAttributes ? g_HeroAttributes->level : 0;
     if (type == 6685) {
-        PutLine(&line, Text(1147) + " " + Text(368) + "    " + Text(935) + "      " + Text(936) + "    ", 0, 0);
+        PutTooltipLine(&line, Text(1147) + " " + Text(368) + "    " + Text(935) + "      " + Text(936) + "    ", 0, 0);
         static const int kBands[6][2] = {{15, 49}, {50, 119}, {120, 179}, {180, 239}, {240, 299}, {300, 999}};
         static const int kFees[6] = {25, 80, 150, 250, 400, 650};
         const bool third = CCharacterManager::IsThirdClassByte(HeroClassByte()) != 0;
@@ -568,21 +559,21 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
             std::snprintf(row, sizeof row, "        %d             %3d~%3d     %3d,000", i + 1, kBands[i][0],
                           kBands[i][1] > 400 ? 400 : kBands[i][1], kFees[i]);
             const bool inBand = heroLevel >= kBands[i][0] && heroLevel <= kBands[i][1];
-            PutLine(&line, row, inBand && !third ? 8 : 0, 0);
+            PutTooltipLine(&line, row, inBand && !third ? 8 : 0, 0);
         }
         std::snprintf(row, sizeof row, "         %d          %s   %3d,000", 7, Text(737).c_str(), 1000);
-        PutLine(&line, row, third ? 8 : 0, 0);
+        PutTooltipLine(&line, row, third ? 8 : 0, 0);
         PutSpacer(&line);
-        PutLine(&line, Text(1157), 7, 0);
+        PutTooltipLine(&line, Text(1157), 7, 0);
     } else if (type == 6726) {
-        PutLine(&line, Text(2604), 1, 0);
+        PutTooltipLine(&line, Text(2604), 1, 0);
         if (item->durability == 2) {
-            PutLine(&line, Text(2605), 1, 0);
+            PutTooltipLine(&line, Text(2605), 1, 0);
         } else if (item->durability == 1) {
-            PutLine(&line, Text(2606), 1, 0);
+            PutTooltipLine(&line, Text(2606), 1, 0);
             char position[TOOLTIP_LINE_LENGTH] = {};
             g_PortalMgr.GetPortalPositionText(position, sizeof position);
-            PutLine(&line, position, 1, 0);
+            PutTooltipLine(&line, position, 1, 0);
         }
     } else if (type != 7196) {
         const TooltipLineEntry* entries = levelRecord ? levelRecord->lines : record.lines;
@@ -597,7 +588,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
                 shown = FormatTooltipValue(text->text, &entryColour, &before, text->formatCode, item, description, level);
                 if (line > 0) g_TooltipLineColor[line - 1] = before;
             }
-            PutLine(&line, shown, entryColour, entries[i].bold);
+            PutTooltipLine(&line, shown, entryColour, entries[i].bold);
         }
     }
 
@@ -611,15 +602,15 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
                 std::snprintf(harmony, sizeof harmony, kind == 2 && item->harmonyKind == 7 ? "%s +%d%%" : "%s +%d",
                               option.name, value);
                 PutSpacer(&line);
-                PutLine(&line, harmony, level < item->harmonyLevel ? 10 : 3, 1);
+                PutTooltipLine(&line, harmony, level < item->harmonyLevel ? 10 : 3, 1);
                 PutSpacer(&line);
             } else {
                 char harmony[TOOLTIP_LINE_LENGTH];
                 std::snprintf(harmony, sizeof harmony, "%s : %d %d %d", Text(2204).c_str(), kind, item->harmonyKind,
                               item->harmonyLevel);
                 PutSpacer(&line);
-                PutLine(&line, harmony, 5, 1);
-                PutLine(&line, Text(2205), 5, 0);
+                PutTooltipLine(&line, harmony, 5, 1);
+                PutTooltipLine(&line, Text(2205), 5, 0);
                 PutSpacer(&line);
             }
         }

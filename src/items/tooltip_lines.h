@@ -1,5 +1,6 @@
 // The shared tooltip line buffer that tooltip texts are composed into before the box is drawn (least form).
 #pragma once
+#include <string>
 
 constexpr int MAX_TOOLTIP_LINES = 40;
 constexpr int TOOLTIP_LINE_LENGTH = 100;
@@ -10,3 +11,5 @@ extern int g_TooltipLineColor[MAX_TOOLTIP_LINES];
 extern int g_TooltipLineBold[MAX_TOOLTIP_LINES];
 
 void ClearTooltipLines();
+// Writes *line (at most 99 bytes) and steps to the next; lines past the buffer are dropped.
+void PutTooltipLine(int* line, const std::string& text, int colour, int bold = 0);

@@ -9,6 +9,7 @@
 #include "app/draw_2d.h"
 #include "app/gl_recorder.h"
 #include "app/gl_setup.h"
+#include "app/pixel_window.h"
 #include "app/render_state.h"
 #include "platform/gl_context.h"
 
@@ -246,28 +247,14 @@ TEST_F(CameraTest, CameraTransformAndIdentityBracket) {
 
 // ---- against a real context ----
 
-class CameraPixelTest : public ::testing::Test {
+class CameraPixelTest : public PixelWindowTest {
 protected:
-    static constexpr int W = 320, H = 240;
     void SetUp() override {
-        // llvmpipe's render threads, still alive at exit, intermittently crash LeakSanitizer's tracer.
-        setenv("LP_NUM_THREADS", "0", 1);
-        window = std::make_unique<platform::ScopedGlWindow>(W, H);
-        ASSERT_TRUE(window->Ok()) << window->Error();
-        savedW = g_iWindowWidth;
-        savedH = g_iWindowHeight;
-        g_iWindowWidth = W;
-        g_iWindowHeight = H;
-        for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = g_vCameraAngle[i] = 0;
+        PixelWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         g_bFogEnabled = false;
         ResetRenderStateCache();
         gl.ClearColor(0, 0, 0, 1);
-    }
-    void TearDown() override {
-        ResetRenderStateCache();
-        g_iWindowWidth = savedW;
-        g_iWindowHeight = savedH;
-        window.reset();
     }
     // An untextured square facing the camera, of half side h around (x, y) at eye depth z.
     static void Square(float x, float y, float z, float h) {
@@ -285,8 +272,6 @@ protected:
         gl.ReadPixels(x, H - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
         return p[0];
     }
-    std::unique_ptr<platform::ScopedGlWindow> window;
-    unsigned savedW = 0, savedH = 0;
 };
 
 TEST_F(CameraPixelTest, ProjectedPointsLandOnWhatIsDrawnThere) {

@@ -12,6 +12,7 @@
 #include "app/draw_2d.h"
 #include "app/gl_recorder.h"
 #include "app/gl_setup.h"
+#include "app/pixel_window.h"
 #include "app/render_state.h"
 #include "assets/image_containers.h"
 #include "assets/texture_registry.h"
@@ -255,19 +256,11 @@ struct Rgba {
     int r, g, b, a;
 };
 
-class Draw2DPixelTest : public ::testing::Test {
+class Draw2DPixelTest : public PixelWindowTest {
 protected:
-    static constexpr int W = 320, H = 240;
     void SetUp() override {
-        // llvmpipe's render threads, still alive at exit, intermittently crash LeakSanitizer's tracer.
-        setenv("LP_NUM_THREADS", "0", 1);
-        window = std::make_unique<platform::ScopedGlWindow>(W, H);
-        ASSERT_TRUE(window->Ok()) << window->Error();
-        savedW = g_iWindowWidth;
-        savedH = g_iWindowHeight;
-        g_iWindowWidth = W;
-        g_iWindowHeight = H;
-        for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = g_vCameraAngle[i] = 0;
+        PixelWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         ResetRenderStateCache();
         gl.Disable(GL_DEPTH_TEST);
         gl.Disable(GL_CULL_FACE);
@@ -280,10 +273,7 @@ protected:
     void TearDown() override {
         for (GLuint t : textures) gl.DeleteTextures(1, &t);
         g_GlobalBitmap.UnloadAllImages();
-        ResetRenderStateCache();
-        g_iWindowWidth = savedW;
-        g_iWindowHeight = savedH;
-        window.reset();
+        PixelWindowTest::TearDown();
     }
     void ClearTo(float r, float g, float b) {
         gl.DepthMask(GL_TRUE);  // clearing depth needs depth writes on
@@ -315,9 +305,7 @@ protected:
         EXPECT_NEAR(got.g, g, 10) << where;
         EXPECT_NEAR(got.b, b, 10) << where;
     }
-    std::unique_ptr<platform::ScopedGlWindow> window;
     std::vector<GLuint> textures;
-    unsigned savedW = 0, savedH = 0;
 };
 
 TEST_F(Draw2DPixelTest, ColourRectsLandScaledWithTheirBlending) {

@@ -13,7 +13,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/registry_key.h"
-#include "support/scratch_folder.h"
+#include "support/registry_fixture.h"
 
 using namespace platform;
 
@@ -15,16 +15,7 @@ namespace {
 
 const char* const kKey = "SOFTWARE\\Orvex\\Config";
 
-class RegistryKey : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_Dir.Create("reg"));
-        m_Dir.UseAsConfigHome();
-    }
-    void TearDown() override { m_Dir.Remove(); }
-    std::string ReadRaw() { return test_support::ReadWholeFile(RegistryFilePath()); }
-    test_support::ScratchFolder m_Dir;
-};
+class RegistryKey : public test_support::RegistryFileTest {};
 
 }  // namespace
 

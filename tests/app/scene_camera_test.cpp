@@ -80,9 +80,9 @@ TEST_F(SceneCamera, TurnsTheArmWithTheYaw) {
         EXPECT_FLOAT_EQ(g_vCameraAngle[0], -48.5f + 3.0f);
         const float dx = g_vCameraPosition[0] - 5050.0f, dy = g_vCameraPosition[1] - 6050.0f;
         EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 1000.0f, 0.1f) << yaw;
-        // The camera stays behind the heading: the arm points away from where the yaw faces.
+        // The arm (0, -d) turned by the inverse of the yaw.
         const float rad = yaw * DEG_TO_RAD;
-        EXPECT_NEAR(dx, 1000.0f * std::sin(rad), 0.5f) << yaw;
+        EXPECT_NEAR(dx, -1000.0f * std::sin(rad), 0.5f) << yaw;
         EXPECT_NEAR(dy, -1000.0f * std::cos(rad), 0.5f) << yaw;
     }
 }
@@ -279,8 +279,10 @@ TEST_F(SceneCamera, TourModeTakesTheTourView) {
 TEST_F(SceneCamera, LoginWithoutTourLooksAtTheWorldMiddle) {
     g_MapManager.WorldActive = WD_LOGIN_SCENE;
     g_iSceneState = 2;
+    g_fCameraViewFar = 7000.0f;  // what the last render left
     UpdateCamera();
     EXPECT_FLOAT_EQ(g_fCameraFOV, 35.0f);
+    EXPECT_NEAR(g_fCameraViewFar, 2000.0f + 1458.33f, 0.01f);
     EXPECT_NEAR(g_vCameraPosition[0], 12800.0f, 0.01f);
     EXPECT_NEAR(g_vCameraPosition[1], 12800.0f - 1000.0f, 0.01f);
     EXPECT_FLOAT_EQ(g_vCameraAngle[0], -48.5f);

@@ -14,7 +14,7 @@
 #include "app/settings.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "ui/windows/chat_room_connections.h"
 #include "ui/windows/option_window.h"
 #include "world/behaviours/world_hooks.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace {
 

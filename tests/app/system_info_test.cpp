@@ -13,7 +13,7 @@
 #include "app/error_report.h"
 #include "app/system_info.h"
 #include "platform/crash.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace {
 

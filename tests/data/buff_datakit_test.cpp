@@ -11,14 +11,7 @@
 
 namespace {
 
-std::vector<std::string> DataLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream ss(text);
-    std::string line;
-    while (std::getline(ss, line))
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    return lines;
-}
+using test_support::DataRows;
 
 TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
     const std::string dir = fixture::TempDir();
@@ -27,7 +20,7 @@ TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
         << fixture::ReadWholeFile(dir + "/build.log");
     ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/BuffEffect.bmd' > '" + dir + "/dump.txt'").c_str()), 0);
     const std::string source = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/buffs.txt";
-    EXPECT_EQ(DataLines(fixture::ReadWholeFile(dir + "/dump.txt")), DataLines(fixture::ReadWholeFile(source)));
+    EXPECT_EQ(DataRows(fixture::ReadWholeFile(dir + "/dump.txt")), DataRows(fixture::ReadWholeFile(source)));
 
     // Start-up's path: the system reads the file from the working folder.
     fixture::FailureRecorder rec(dir);

@@ -16,7 +16,7 @@
 #include "app/error_report.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace fixture {
 

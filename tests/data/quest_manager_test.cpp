@@ -14,7 +14,7 @@
 #include "data/hero_attributes.h"
 #include "data_fixture.h"
 #include "net/handlers/quest_handlers.h"
-#include "net/net_test_support.h"
+#include "net/request_wire.h"
 #include "net/packet_builder.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
@@ -385,14 +385,7 @@ TEST_F(QuestManager, HandlersStoreTheRecordAndTheCurrentQuest) {
     g_QuestMng.Clear();
 }
 
-// Rows of a tab-separated source or dump, comments and blank lines left out.
-std::vector<std::string> DataRows(const std::string& text) {
-    std::vector<std::string> rows;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') rows.push_back(line);
-    return rows;
-}
+using test_support::DataRows;
 
 TEST(QuestDatakit, DumpsOfTheWrittenFilesGiveTheSourceRowsBack) {
     const std::string dir = fixture::TempDir();
@@ -416,41 +409,13 @@ TEST(QuestDatakit, DumpsOfTheWrittenFilesGiveTheSourceRowsBack) {
 class QuestRequestsOnTheWire : public ::testing::Test {
 protected:
     void SetUp() override {
-        nettest::InstallKeys(&keys);
-        ASSERT_TRUE(peer.Listening());
-        ASSERT_TRUE(link.Create(1, false));
-        ASSERT_EQ(link.Connect(peer.Host(), peer.Port(), WM_GAME_SOCKET), 1);
-        ASSERT_TRUE(peer.Accept());
-        g_pSocketClient = &link;
-        g_byPacketSerialSend = 0;
+        ASSERT_TRUE(wire.Open(61));
         std::memset(&hero, 0, sizeof hero);
         g_HeroAttributes = &hero;
     }
-    void TearDown() override {
-        g_pSocketClient = &g_SocketClient;
-        g_HeroAttributes = nullptr;
-        g_SendKey = CPacketCipherKeys();
-        g_ReceiveKey = CPacketCipherKeys();
-        link.Close();
-    }
-    std::vector<uint8_t> NextRequest(size_t wireBytes) {
-        std::vector<uint8_t> wire = peer.Receive(wireBytes);
-        if (wire.size() != wireBytes) return {};
-        if (wire[0] == 0xC1) {
-            UnchainFrame(wire.data(), static_cast<int>(wire.size()));
-            return wire;
-        }
-        uint8_t working[PACKET_BUFFER_SIZE];
-        int d = DecipherFrame(keys.peerDecrypt, wire.data(), static_cast<uint32_t>(wire.size()), working);
-        if (d < 2) return {};
-        int length = 0;
-        uint8_t* frame = const_cast<uint8_t*>(ReheadDeciphered(wire[0], working, d, &length));
-        UnchainFrame(frame, length);
-        return std::vector<uint8_t>(frame, frame + length);
-    }
-    nettest::KeySet keys;
-    nettest::LoopbackPeer peer{nettest::TestHost(61)};
-    CClientSocket link;
+    void TearDown() override { g_HeroAttributes = nullptr; }
+    std::vector<uint8_t> NextRequest(size_t wireBytes) { return wire.Next(wireBytes); }
+    nettest::RequestWire wire;
     HeroAttributes hero;
 };
 

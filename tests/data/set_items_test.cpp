@@ -361,21 +361,14 @@ TEST(ItemOptionsRoundTrip, SampleFilesDumpToTheirSourcesAndLoad) {
     const std::string dir = TempDir();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0);
-    auto rows = [](const std::string& text) {
-        std::vector<std::string> out;
-        std::stringstream ss(text);
-        for (std::string line; std::getline(ss, line);)
-            if (!line.empty() && line[0] != '#') out.push_back(line);
-        return out;
-    };
     const char* pairs[][2] = {{"ItemSetType.bmd", "set_types.txt"},
                               {"ItemSetOption.bmd", "set_options.txt"},
                               {"SocketItem.bmd", "socket_items.txt"}};
     for (auto& p : pairs) {
         const std::string out = dir + "/dump.txt";
         ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + p[0] + "' > '" + out + "'").c_str()), 0);
-        EXPECT_EQ(rows(ReadWholeFile(out)),
-                  rows(ReadWholeFile(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + p[1])))
+        EXPECT_EQ(test_support::DataRows(ReadWholeFile(out)),
+                  test_support::DataRows(ReadWholeFile(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + p[1])))
             << p[0];
     }
 

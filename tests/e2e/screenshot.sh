@@ -3,27 +3,10 @@
 # then F12 hides the window in front to the tray, with its balloon in the log.
 set -euo pipefail
 
-BUILD=$(cd "$1" && pwd)
-RUN=$BUILD/run
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -f "$RUN/Data/Local/Main.bmd" ] || fail "no sample data in $RUN (run: datakit build $RUN)"
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY (run under xvfb-run)"
-
-WORK=$(mktemp -d)
-CLIENT=""
-cleanup() {
-    [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-export VASK_HEADLESS=1
-SUPP=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SUPP:print_suppressions=0}
-
-mkdir -p "$WORK/run/ScreenShots" "$WORK/config/vask"
-cp -rL "$RUN/Data" "$WORK/run/"
-ln -s "$BUILD/vask-client" "$WORK/run/vask-client"
-export XDG_CONFIG_HOME=$WORK/config
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+mkdir -p "$WORK/run/ScreenShots"
 
 # No server is needed for the picture: the connect fails and the login scene draws on.
 cd "$WORK/run"
@@ -32,13 +15,13 @@ cd "$WORK/run"
 CLIENT=$!
 
 for _ in $(seq 1 300); do
-    [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q '^> Login Scene init success\.$' && break
+    log_has '^> Login Scene init success\.$' && break
     kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the login scene"; }
     sleep 0.2
 done
-tr -d '\r' <VaskError.log | grep -q '^> Login Scene init success\.$' || fail "no login scene within 60 s"
+log_has '^> Login Scene init success\.$' || fail "no login scene within 60 s"
 sleep 2
-WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | head -1 || true)
+find_window
 [ -n "$WID" ] || fail "no client window"
 SHOT=""
 for attempt in 1 2 3; do
@@ -69,16 +52,10 @@ awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' || fail "the picture is black (mea
 xdotool windowfocus --sync "$WID"
 xdotool key F12
 for _ in $(seq 1 50); do
-    tr -d '\r' <VaskError.log | grep -qx '\[Tray\] Orvex: Game has been minimized\.' && break
+    log_has -x '\[Tray\] Orvex: Game has been minimized\.' && break
     sleep 0.1
 done
-tr -d '\r' <VaskError.log | grep -qx '\[Tray\] Orvex: Game has been minimized\.' || fail "F12 gave no tray balloon"
+log_has -x '\[Tray\] Orvex: Game has been minimized\.' || fail "F12 gave no tray balloon"
 
-kill -TERM "$CLIENT"
-for _ in $(seq 1 100); do kill -0 "$CLIENT" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$CLIENT" 2>/dev/null && fail "client did not close within 20 s"
-RC=0
-wait "$CLIENT" || RC=$?
-CLIENT=""
-[ "$RC" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $RC after a normal close"; }
+close_client
 echo "screenshot: ok"

@@ -3,26 +3,8 @@
 # the settings written back, no account in the log; without a readable Main.bmd it fails at once.
 set -euo pipefail
 
-BUILD=$(cd "$1" && pwd)
-RUN=$BUILD/run
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -f "$RUN/Data/Local/Main.bmd" ] || fail "no sample data in $RUN (run: datakit build $RUN)"
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY (run under xvfb-run)"
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export VASK_HEADLESS=1
-SUPP=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SUPP:print_suppressions=0}
-
-# A fresh copy of the run folder and a fresh settings store for one start.
-fresh_run() {
-    rm -rf "$WORK/run" "$WORK/config"
-    mkdir -p "$WORK/run" "$WORK/config/vask"
-    cp -rL "$RUN/Data" "$WORK/run/"
-    ln -s "$BUILD/vask-client" "$WORK/run/vask-client"
-    export XDG_CONFIG_HOME=$WORK/config
-}
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
 
 # ---- a normal start and close ----
 fresh_run
@@ -32,23 +14,11 @@ printf '[HKEY_CURRENT_USER\\SOFTWARE\\Orvex\\Config]\nID=hex(1):%s\n' "$HEX" >"$
 
 cd "$WORK/run"
 ./vask-client /u127.0.0.2 /p44405 >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
-PID=$!
-WID=""
-for _ in $(seq 1 100); do
-    WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | head -1 || true)
-    [ -n "$WID" ] && break
-    kill -0 "$PID" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before its window appeared"; }
-    sleep 0.2
-done
-[ -n "$WID" ] || { kill -KILL "$PID"; fail "no window within 20 s"; }
-# Let a few frames run, then ask the window to close (the client maps SIGTERM to a close request).
+CLIENT=$!
+wait_for_window
+# Let a few frames run, then ask the window to close.
 sleep 1
-kill -TERM "$PID"
-RC=0
-for _ in $(seq 1 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$PID" 2>/dev/null && { kill -KILL "$PID"; fail "client did not close within 20 s"; }
-wait "$PID" || RC=$?
-[ "$RC" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $RC after a normal close"; }
+close_client
 
 LOG=$WORK/run/VaskError.log
 [ -f "$LOG" ] || fail "no VaskError.log"

@@ -2,11 +2,8 @@
 # Real mouse and key input through the X server into window messages, run alone so no other
 # window takes the pointer or the focus.
 set -euo pipefail
-BUILD=$(cd "$1" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "FAIL: no DISPLAY (run under xvfb-run)" >&2; exit 1; }
-SUPP=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SUPP:print_suppressions=0}
-export VASK_XDOTOOL_TESTS=1 VASK_HEADLESS=1
+source "$(dirname "$0")/lib/common.bash" "$1"
+export VASK_XDOTOOL_TESTS=1
 OUT=$("$BUILD/tests/test_platform" --gtest_filter='WindowInput.*' 2>&1) || { echo "$OUT" >&2; exit 1; }
 echo "$OUT" | grep -q '\[  PASSED  \] 1 test' || { echo "$OUT" >&2; echo "FAIL: the input test did not run" >&2; exit 1; }
 echo "window_input: ok"

@@ -20,7 +20,7 @@
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "platform/window.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 #include "ui/login/server_list_manager.h"
 
 extern char** environ;
@@ -31,16 +31,8 @@ const std::string kHost = nettest::TestHost(9);
 const uint16_t kConnectPort = 44409;
 const uint16_t kGamePort = 55909;  // a transform port
 
+using test_support::DataRows;
 using test_support::ReadWholeFile;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream ss(text);
-    std::string line;
-    while (std::getline(ss, line))
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    return lines;
-}
 
 class DevServerProcess {
 public:
@@ -162,7 +154,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     EXPECT_EQ(server.Stop(), 0);
 
     // Every request, in order, as the client sent it.
-    std::vector<std::string> requests = Lines(server.Log());
+    std::vector<std::string> requests = DataRows(server.Log());
     ASSERT_EQ(requests.size(), 6u) << server.Log();
     EXPECT_EQ(requests[0], "cs C1 F4 06 []");
     EXPECT_EQ(requests[1], "cs C1 F4 03 [00 00]");

@@ -10,6 +10,7 @@
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
 #include "net_test_support.h"
+#include "request_wire.h"
 #include "ui/login/ui_mng.h"
 #include "ui/windows/chat_room_connections.h"
 
@@ -55,46 +56,18 @@ TEST(GameSession, MachineIdIsFiveGroupsOfEightHexDigits) {
 class SessionWire : public ::testing::Test {
 protected:
     void SetUp() override {
-        nettest::InstallKeys(&keys);
-        ASSERT_TRUE(peer.Listening());
-        ASSERT_TRUE(link.Create(1, false));
-        ASSERT_EQ(link.Connect(peer.Host(), peer.Port(), WM_GAME_SOCKET), 1);
-        ASSERT_TRUE(peer.Accept());
-        g_pSocketClient = &link;
-        g_byPacketSerialSend = 0;
+        ASSERT_TRUE(wire.Open(37));
         std::memset(&hero, 0, sizeof(hero));
         g_HeroAttributes = &hero;
     }
     void TearDown() override {
-        g_pSocketClient = &g_SocketClient;
         g_HeroAttributes = nullptr;
         g_bGameServerConnected = false;
-        g_SendKey = CPacketCipherKeys();
-        g_ReceiveKey = CPacketCipherKeys();
-        link.Close();
     }
     // The next request on the wire as the plain, unchained frame the client built.
-    std::vector<uint8_t> NextRequest(size_t wireBytes) {
-        std::vector<uint8_t> wire = peer.Receive(wireBytes);
-        if (wire.size() != wireBytes) return {};
-        if (wire[0] == 0xC1 || wire[0] == 0xC2) {
-            UnchainFrame(wire.data(), static_cast<int>(wire.size()));
-            return wire;
-        }
-        uint8_t working[PACKET_BUFFER_SIZE];
-        int d = DecipherFrame(keys.peerDecrypt, wire.data(), static_cast<uint32_t>(wire.size()), working);
-        if (d < 2) return {};
-        lastSerial = working[2];
-        int length = 0;
-        uint8_t* m = const_cast<uint8_t*>(ReheadDeciphered(wire[0], working, d, &length));
-        UnchainFrame(m, length);
-        return std::vector<uint8_t>(m, m + length);
-    }
-    nettest::KeySet keys;
-    nettest::LoopbackPeer peer{nettest::TestHost(37)};
-    CClientSocket link;
+    std::vector<uint8_t> NextRequest(size_t wireBytes) { return wire.Next(wireBytes); }
+    nettest::RequestWire wire;
     HeroAttributes hero;
-    int lastSerial = -1;
 };
 
 TEST_F(SessionWire, KeepAliveOnlyWhileAGameServerIsConnected) {
@@ -102,7 +75,7 @@ TEST_F(SessionWire, KeepAliveOnlyWhileAGameServerIsConnected) {
     hero.magicSpeed = 45;
     g_bGameServerConnected = false;
     SendKeepAlive();
-    EXPECT_TRUE(peer.Receive(1, 100).empty());
+    EXPECT_TRUE(wire.peer->Receive(1, 100).empty());
 
     g_bGameServerConnected = true;
     platform::UseManualClock(0x01020304);
@@ -111,7 +84,7 @@ TEST_F(SessionWire, KeepAliveOnlyWhileAGameServerIsConnected) {
     std::vector<uint8_t> plain = NextRequest(24);  // eleven plaintext bytes: two blocks, C3 18
     ASSERT_EQ(plain.size(), 12u);
     EXPECT_EQ(plain, (std::vector<uint8_t>{0xC1, 0x0C, 0x0E, 0x00, 0x04, 0x03, 0x02, 0x01, 30, 0, 45, 0}));
-    EXPECT_EQ(lastSerial, 0);
+    EXPECT_EQ(wire.lastSerial, 0);
 
     // Bits 0 and 3 of the speed-effect flags lower both speeds by 20 (wrapping); bit 1 does not.
     struct Case {
@@ -134,7 +107,7 @@ TEST_F(SessionWire, KeepAliveOnlyWhileAGameServerIsConnected) {
         ASSERT_EQ(plain.size(), 12u);
         EXPECT_EQ(plain[8] | (plain[9] << 8), k.sentAttack);
         EXPECT_EQ(plain[10] | (plain[11] << 8), k.sentMagic);
-        EXPECT_EQ(lastSerial, serial++);
+        EXPECT_EQ(wire.lastSerial, serial++);
     }
 }
 
@@ -151,9 +124,9 @@ TEST_F(SessionWire, MachineIdAndConnectServerRequests) {
 
     // The connect-server requests go plain and unchained.
     SendRequestServerList();
-    EXPECT_EQ(peer.Receive(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
+    EXPECT_EQ(wire.peer->Receive(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
     SendRequestServerAddress(0x0123);
-    EXPECT_EQ(peer.Receive(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
+    EXPECT_EQ(wire.peer->Receive(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
 }
 
 TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) {

@@ -21,7 +21,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/socket.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 #include "test_keys.h"
 
 namespace nettest {

@@ -52,6 +52,7 @@ public:
         uint8_t working[PACKET_BUFFER_SIZE];
         int d = DecipherFrame(keys.peerDecrypt, wire.data(), static_cast<uint32_t>(wire.size()), working);
         if (d < 2) return {};
+        lastSerial = working[2];
         int length = 0;
         uint8_t* m = const_cast<uint8_t*>(ReheadDeciphered(wire[0], working, d, &length));
         UnchainFrame(m, length);
@@ -64,6 +65,7 @@ public:
     std::unique_ptr<LoopbackPeer> peer;
     CClientSocket link;
     size_t wireSize = 0;
+    int lastSerial = -1;  // serial byte of the last deciphered request
     std::vector<uint8_t> pending;  // read off the wire, not yet taken
 };
 

@@ -12,7 +12,7 @@
 
 #include "app/crash_report.h"
 #include "platform/crash.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/registry.h"
-#include "support/scratch_folder.h"
+#include "support/registry_fixture.h"
 
 using namespace platform;
 
@@ -15,20 +15,7 @@ namespace {
 
 const char* const kKey = "SOFTWARE\\Orvex\\Config";
 
-class Registry : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_Dir.Create("reg"));
-        m_Dir.UseAsConfigHome();
-    }
-    void TearDown() override { m_Dir.Remove(); }
-    std::string ReadRaw() { return test_support::ReadWholeFile(RegistryFilePath()); }
-    void WriteRaw(const std::string& text) {
-        std::system(("mkdir -p '" + m_Dir.Path() + "/vask'").c_str());
-        std::ofstream(RegistryFilePath(), std::ios::binary) << text;
-    }
-    test_support::ScratchFolder m_Dir;
-};
+class Registry : public test_support::RegistryFileTest {};
 
 }  // namespace
 

@@ -22,7 +22,7 @@
 #include "world/world_number.h"
 #include "world/world_objects.h"
 #include "world/sample_world.h"
-#include "support/scratch_folder.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Test scratch space: a fresh /tmp folder that can be the settings home and the working folder, and whole-file reads.
+// Test files: a fresh /tmp folder that can be the settings home and the working folder, whole-file reads, data rows.
 #pragma once
 
 #include <stdlib.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -17,6 +18,15 @@ inline std::string ReadWholeFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// Rows of a tab-separated source, dump or log: comments and blank lines left out.
+inline std::vector<std::string> DataRows(const std::string& text) {
+    std::vector<std::string> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') rows.push_back(line);
+    return rows;
 }
 
 // A folder /tmp/vask_<tag>_XXXXXX made on Create and removed on Remove (or destruction).
