@@ -172,7 +172,9 @@ void RunFrame(void* dc) {
         platform::SwapGlBuffers();
     }
 
-    int d = static_cast<int>(g_dwFrameStartTick - prev);
+    // The first frame has no previous start: measured from tick 0 it would owe the machine's whole
+    // uptime in logic ticks and never catch up.
+    int d = prev == 0 ? LOGIC_TICK_MS : static_cast<int>(g_dwFrameStartTick - prev);
     if (d < LOGIC_TICK_MS) {
         // Sleep instead of spinning; the stored start moves by the sleep, so fast frames stay 40 ms apart.
         platform::SleepMs(static_cast<uint32_t>(LOGIC_TICK_MS - d));

@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "app/error_report.h"
+#include "assets/common_sounds.h"
+#include "assets/macro_file.h"
+#include "assets/player_item_textures.h"
+#include "assets/scene_textures.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "data/class_change_quests.h"
@@ -394,8 +398,19 @@ void OpenBasicData(void* dc) {
     title.RenderTitleProgress(dc, step++, kProgressTotal);
     LoadTextures(kSecondBlock);
     g_ErrorReport.Write("> First Load Files OK.\r\n");
-    // The model and texture loaders of the stages 2 to 8 keep their place in the gauge.
-    while (step <= 8) title.RenderTitleProgress(dc, step++, kProgressTotal);
+    // Each texture loader walks the meshes of the models loaded before it; a stage without its
+    // loader yet keeps its place in the gauge.
+    title.RenderTitleProgress(dc, step++, kProgressTotal);  // player models
+    OpenPlayerTextures();
+    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    title.RenderTitleProgress(dc, step++, kProgressTotal);  // item models
+    OpenItemTextures();
+    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    title.RenderTitleProgress(dc, step++, kProgressTotal);  // skill models
+    OpenInterfaceTextures();
+    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    OpenSounds();
+    title.RenderTitleProgress(dc, step++, kProgressTotal);
 
     LoadDialogTable("Data\\Local\\Dialog.bmd");
     LoadItemTable("Data\\Local\\Item.bmd");
@@ -411,6 +426,7 @@ void OpenBasicData(void* dc) {
     LoadFilterTable("Data\\Local\\Filter.bmd");
     LoadFilterNameTable("Data\\Local\\FilterName.bmd");
     LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd");
+    ReadMacroFile("Data\\Macro.txt");
     title.RenderTitleProgress(dc, step++, kProgressTotal);
 
     LoadSounds(kInterfaceSounds);

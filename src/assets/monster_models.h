@@ -1,8 +1,13 @@
-// Monster models loaded on demand into 610 + look (least form: their release at world change).
+// Monster models loaded on demand into 610 + look, their per-look settings, and their release.
 #pragma once
+#include <cstdint>
 
 constexpr int MODEL_MONSTER_FIRST = 610;
 constexpr int MODEL_MONSTER_LAST = 1009;
 
-// Releases every monster model (world change and log-out).
+// Loads and sets up slot 610 + n if it is empty; logs every call.
+void OpenMonsterModel(int n);
+// Stores the ten sound numbers (sound slot minus 210, -1 for none) in the slot's sound set.
+void SetModelSoundSet(int slot, const int16_t sounds[10]);
+// Releases every monster model (world change and log-out) and the monster sound slots.
 void DeleteMonsterModels();

@@ -39,6 +39,27 @@ const SceneTexture kLoginTextures[] = {
     {31016, "Interface\\cr_Vask_lo.tga", GL_LINEAR, GL_CLAMP_TO_EDGE},
 };
 
+// The inventory, trade and combining windows, loaded once at start-up.
+const SceneTexture kInterfaceTextures[] = {
+    {31054, "Interface\\Item_Back01.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31065, "Interface\\Item_Money.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31071, "Interface\\Item_box.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31072, "Interface\\InventoryBox2.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31073, "Interface\\Trading_line.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31074, "Interface\\exit_01.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31075, "Interface\\exit_02.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31084, "Interface\\accept_box01.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31085, "Interface\\accept_box02.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31086, "Interface\\mix_button1.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31087, "Interface\\mix_button2.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31088, "Interface\\lock_01.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31089, "Interface\\lock_02.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31090, "Interface\\lock_03.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31091, "Interface\\lock_04.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31097, "Interface\\command.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31766, "Interface\\guild.tga", GL_NEAREST, GL_CLAMP_TO_EDGE},
+};
+
 template <size_t N>
 void LoadSceneTextures(const SceneTexture (&textures)[N]) {
     for (const SceneTexture& t : textures) LoadBitmap(t.file, t.id, t.filter, t.wrap, true);
@@ -49,6 +70,8 @@ void LoadSceneTextures(const SceneTexture (&textures)[N]) {
 void OpenFontTextures() { LoadSceneTextures(kFontTextures); }
 
 void OpenLoginTextures() { LoadSceneTextures(kLoginTextures); }
+
+void OpenInterfaceTextures() { LoadSceneTextures(kInterfaceTextures); }
 
 void ReleaseLoginTextures() {
     for (uint32_t id = 31002; id <= 31021; ++id) DeleteBitmap(id, false);

@@ -1,4 +1,4 @@
-// The textures of the scenes before the game: the font textures and the login and server-selection set.
+// The textures of the scenes before the game (fonts, login set) and of the item windows.
 #pragma once
 
 // The font and hit-number textures; the first load of the start-up scene.
@@ -7,3 +7,5 @@ void OpenFontTextures();
 void OpenLoginTextures();
 // Unloads ids 31002-31021 and 32176-32205, the login world and every character.
 void ReleaseLoginTextures();
+// The inventory, trade and combining window textures; loaded once, kept for the whole run.
+void OpenInterfaceTextures();

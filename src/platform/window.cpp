@@ -156,9 +156,14 @@ void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     PostMessage(msg, 0, MakeLParam(static_cast<uint32_t>(e.x), static_cast<uint32_t>(e.y)));
 }
 
+// Keys pressed since their state was last asked for: a press and release that both arrive in one
+// slow frame still count once, as the asynchronous key state of the original platform reports.
+bool s_bPressedSinceAsked[256];
+
 void PostKey(const SDL_KeyboardEvent& e, bool down) {
     int vk = VirtualKeyOf(e.keysym.sym);
     if (vk == 0) return;
+    if (down && vk > 0 && vk < 256) s_bPressedSinceAsked[vk] = true;
     bool alt = (e.keysym.mod & KMOD_ALT) != 0;
     bool sys = alt || vk == VK_F10 || vk == VK_MENU;
     uint32_t msg = down ? (sys ? MSG_SYSKEYDOWN : MSG_KEYDOWN) : (sys ? MSG_SYSKEYUP : MSG_KEYUP);
@@ -336,11 +341,16 @@ bool IsVirtualKeyDown(int virtualKey) {
     if (virtualKey == VK_SHIFT) return (mod & KMOD_SHIFT) != 0;
     if (virtualKey == VK_CONTROL) return (mod & KMOD_CTRL) != 0;
     if (virtualKey == VK_MENU) return (mod & KMOD_ALT) != 0;
+    bool pressedSince = false;
+    if (virtualKey > 0 && virtualKey < 256) {
+        pressedSince = s_bPressedSinceAsked[virtualKey];
+        s_bPressedSinceAsked[virtualKey] = false;
+    }
     SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
-    if (sc == SDL_SCANCODE_UNKNOWN) return false;
+    if (sc == SDL_SCANCODE_UNKNOWN) return pressedSince;
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
-    return sc < count && state[sc] != 0;
+    return pressedSince || (sc < count && state[sc] != 0);
 }
 
 bool GetCursorClientPos(int* x, int* y) {

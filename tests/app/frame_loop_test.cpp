@@ -71,6 +71,14 @@ TEST_F(FrameLoopTest, SlowFrameRunsSeveralTicksAndCarriesTheRest) {
     EXPECT_EQ(g_iAnimationCycle32, 5);
 }
 
+TEST_F(FrameLoopTest, FirstFrameOwesOneTickNotTheTimeSinceBoot) {
+    platform::UseManualClock(9000000);  // hours since the machine started
+    g_dwFrameStartTick = 0;             // no frame has run yet
+    EXPECT_EQ(Frame(), 1);
+    EXPECT_EQ(g_iFrameAccumulator, 40);
+    EXPECT_EQ(Frame(), 1);
+}
+
 TEST_F(FrameLoopTest, FastFramesAreSpacedFortyMillisecondsApart) {
     Frame();
     std::vector<uint32_t> starts;

@@ -1,0 +1,7 @@
+// The pictures of the player and item models and the fixed player and item pictures.
+#pragma once
+
+// The fixed player pictures, then the pictures of the class, armour and shadow models.
+void OpenPlayerTextures();
+// The pictures of the item models (and the few models outside the item range), then the fixed item pictures.
+void OpenItemTextures();

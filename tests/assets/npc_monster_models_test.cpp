@@ -1,0 +1,166 @@
+// Tests of the on-demand NPC and monster models: loading once, per-look settings, release.
+#include <filesystem>
+
+#include "asset_fixtures.h"
+#include "assets/bmd_model.h"
+#include "assets/monster_models.h"
+#include "assets/npc_models.h"
+#include "assets/texture_registry.h"
+#include "platform/gl_api.h"
+#include "world/world_number.h"
+
+namespace {
+
+// A test model with the given number of actions; mesh 0 textured with texture, the others with m.tga.
+std::vector<uint8_t> ModelWithActions(int actions, const std::string& texture) {
+    ModelSource src = fixtures::MakeTestModel();
+    for (auto& mesh : src.Meshes) mesh.TextureName = "m.tga";
+    src.Meshes[0].TextureName = texture;
+    while (static_cast<int>(src.Actions.size()) < actions) {
+        src.Actions.push_back(src.Actions[1]);
+        for (auto& bone : src.Bones) {
+            if (bone.Positions.empty()) continue;  // dummy bones carry no keys
+            const auto pos = bone.Positions.back();
+            const auto rot = bone.Rotations.back();
+            bone.Positions.push_back(pos);
+            bone.Rotations.push_back(rot);
+        }
+    }
+    return WriteModelFile(src, 12);
+}
+
+class ModelsOnDemand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        dir_ = fixtures::ScratchDir(std::string("on_demand_") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        auto pix = [](int, int) { return std::array<uint8_t, 4>{{1, 2, 3, 4}}; };
+        for (const char* f : {"Data/Monster", "Data/Npc", "Data/Object31"})
+            std::filesystem::create_directories(dir_ + "/" + f);
+        for (const char* t : {"Data/Monster/m.OZT", "Data/Npc/m.OZT", "Data/Npc/xmassanta5.OZT",
+                              "Data/Object31/m.OZT"})
+            fixtures::WriteBytes(dir_ + "/" + t, fixtures::MakeOzt(2, 2, 32, pix));
+        saved_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        DeleteMonsterModels();
+        DeleteNpcModels();
+        std::filesystem::current_path(saved_);
+        g_GlobalBitmap.UnloadAllImages();
+    }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { fixtures::WriteBytes(dir_ + "/" + name, bytes); }
+    std::string dir_;
+    std::filesystem::path saved_;
+};
+
+TEST_F(ModelsOnDemand, MonsterDefaultsScalingOverridesAndOnce) {
+    struct Case {
+        int n;
+        int action;
+        float speed;
+        bool once;
+    };
+    const Case cases[] = {
+        {38, 0, 0.25f, false}, {38, 6, 0.55f, true},   {38, 1, 0.2f, false},  // no row: defaults only
+        {3, 2, 0.34f * 1.2f, false}, {3, 6, 0.55f, true},                      // scaled, but not action 6
+        {42, 3, 0.35f, false}, {42, 0, 0.25f * 0.4f, false},                   // override after scaling
+        {31, 1, 0.8f, true}, {31, 7, 0.8f, false}, {32, 10, 0.4f, false},      // later actions
+    };
+    for (const Case& c : cases) {
+        Put("Data/Monster/" + std::string(c.n < 9 ? "Monster0" : "Monster") + std::to_string(c.n + 1) + ".bmd",
+            ModelWithActions(11, "m.tga"));
+        OpenMonsterModel(c.n);
+        const BmdModel& m = g_ModelTable[610 + c.n];
+        ASSERT_EQ(m.ActionCount, 11) << c.n;
+        EXPECT_FLOAT_EQ(m.Actions[c.action].PlaySpeed, c.speed) << c.n << " a" << c.action;
+        EXPECT_EQ(m.Actions[c.action].PlayOnce != 0, c.once) << c.n << " a" << c.action;
+        EXPECT_GT(m.TextureIds[0], 0) << c.n;
+    }
+    // Sound set and head bone of a shared row follow the look; a look without a row keeps -1.
+    EXPECT_EQ(g_ModelTable[613].HeadBone, 16);
+    EXPECT_EQ(g_ModelTable[613].SoundSet[0], 15);
+    EXPECT_EQ(g_ModelTable[613].SoundSet[4], 19);
+    EXPECT_EQ(g_ModelTable[613].SoundSet[5], -1);
+    EXPECT_EQ(g_ModelTable[648].HeadBone, -1);
+    // Look 12 also sets up the still empty slot of look 13.
+    Put("Data/Monster/Monster13.bmd", ModelWithActions(7, "m.tga"));
+    OpenMonsterModel(12);
+    EXPECT_EQ(g_ModelTable[623].SoundSet[1], 69);
+    EXPECT_EQ(g_ModelTable[623].HeadBone, 20);
+    EXPECT_EQ(g_ModelTable[623].MeshCount, 0);
+}
+
+TEST_F(ModelsOnDemand, MonsterLoadsOnceAndReleasesAtWorldChange) {
+    Put("Data/Monster/Monster28.bmd", ModelWithActions(2, "m.tga"));  // fewer actions than the settings name
+    OpenMonsterModel(27);
+    BmdModel& m = g_ModelTable[637];
+    ASSERT_EQ(m.ActionCount, 2);
+    EXPECT_EQ(m.ScrollMesh, 1);
+    m.Actions[0].PlaySpeed = 9.0f;
+    OpenMonsterModel(27);  // already loaded: nothing changes
+    EXPECT_FLOAT_EQ(m.Actions[0].PlaySpeed, 9.0f);
+    DeleteMonsterModels();
+    EXPECT_EQ(m.ActionCount, 0);
+    EXPECT_EQ(m.MeshCount, 0);
+    OpenMonsterModel(27);
+    EXPECT_FLOAT_EQ(m.Actions[0].PlaySpeed, 0.25f);
+    // A missing file leaves the slot empty; out-of-range numbers touch nothing.
+    OpenMonsterModel(200);
+    EXPECT_EQ(g_ModelTable[810].MeshCount, 0);
+    OpenMonsterModel(-1);
+    OpenMonsterModel(400);
+    EXPECT_EQ(g_ModelTable[1010].MeshCount, 0);
+}
+
+TEST_F(ModelsOnDemand, MonsterTextureFolderFollowsWorld) {
+    // The texture exists only under Object31 for this look, so the siege world must pick it.
+    std::filesystem::remove(dir_ + "/Data/Monster/m.OZT");
+    Put("Data/Monster/Monster75.bmd", ModelWithActions(7, "m.tga"));
+    int siege = -1;
+    for (int w = 0; w < 100 && siege < 0; ++w)
+        if (CMapManager::IsSiegeWarfareWorld(w)) siege = w;
+    ASSERT_GE(siege, 0);
+    const int saved = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = siege;
+    OpenMonsterModel(74);
+    g_MapManager.WorldActive = saved;
+    EXPECT_GT(g_ModelTable[684].TextureIds[0], 0);
+}
+
+TEST_F(ModelsOnDemand, NpcRowsPartsSantaAndSpeeds) {
+    Put("Data/Npc/Female01.bmd", ModelWithActions(3, "m.tga"));
+    for (const char* part : {"FemaleHead", "FemaleUpper", "FemaleLower", "FemaleBoots"})
+        for (int v = 1; v <= 2; ++v) Put(std::string("Data/Npc/") + part + "0" + std::to_string(v) + ".bmd",
+                                         ModelWithActions(2, "m.tga"));
+    OpenNpcModel(1011);
+    EXPECT_EQ(g_ModelTable[1011].ActionCount, 3);
+    EXPECT_FLOAT_EQ(g_ModelTable[1011].Actions[2].PlaySpeed, 0.25f);
+    for (int slot : {1026, 1027, 1028, 1029, 1030, 1031, 1034, 1035}) EXPECT_GT(g_ModelTable[slot].MeshCount, 0) << slot;
+    EXPECT_EQ(g_ModelTable[1032].MeshCount, 0);
+    EXPECT_EQ(g_ModelTable[1033].MeshCount, 0);
+
+    Put("Data/Npc/xmassanta.bmd", ModelWithActions(2, "xmassanta.tga"));
+    OpenNpcModel(1103);
+    EXPECT_STREQ(g_ModelTable[1103].TextureNames[0], "xmassanta5.tga");
+    EXPECT_GT(g_ModelTable[1103].TextureIds[0], 0);
+
+    Put("Data/Npc/barnert.bmd", ModelWithActions(3, "m.tga"));
+    OpenNpcModel(1118);
+    EXPECT_FLOAT_EQ(g_ModelTable[1118].Actions[1].PlaySpeed, 1.2f);
+    g_ModelTable[1118].Actions[1].PlaySpeed = 7.0f;
+    OpenNpcModel(1118);  // has actions: not applied again
+    EXPECT_FLOAT_EQ(g_ModelTable[1118].Actions[1].PlaySpeed, 7.0f);
+
+    Put("Data/Npc/DoppelgangerBox.bmd", ModelWithActions(2, "m.tga"));  // override names action 6
+    OpenNpcModel(1115);
+    EXPECT_EQ(g_ModelTable[1115].ActionCount, 2);
+
+    OpenNpcModel(1124);  // no row, empty slot: nothing to do
+    OpenNpcModel(99999);
+    DeleteNpcModels();
+    for (int slot : {1011, 1026, 1103, 1118}) EXPECT_EQ(g_ModelTable[slot].ActionCount, 0) << slot;
+}
+
+}  // namespace

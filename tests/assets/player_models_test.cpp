@@ -1,0 +1,115 @@
+// Player models: which file lands in which model number, the skeleton settings, the skeleton checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "asset_fixtures.h"
+#include "assets/bmd_model.h"
+#include "assets/load_data.h"
+#include "assets/player_models.h"
+
+namespace {
+
+// Writes every part file named after itself, and a skeleton with the given meshes and actions.
+void WriteSet(const std::string& dir, int skeletonMeshes, int skeletonActions) {
+    struct Ctx {
+        std::string dir;
+    } ctx{dir};
+    ForEachPlayerModelFile(
+        [](int, const char* folder, const char* stem, int number, void* user) {
+            const std::string& root = static_cast<Ctx*>(user)->dir;
+            char file[64];
+            CLoadData::MakeModelFileName(file, sizeof(file), stem, number);
+            std::string sub = folder;
+            for (char& c : sub)
+                if (c == '\\') c = '/';
+            std::filesystem::create_directories(root + "/" + sub);
+            const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
+            fixtures::WriteBytes(root + "/" + sub + file,
+                                 WriteModelFile(MakeStillBoxModel(file, centre, half, "p.jpg"), 12));
+        },
+        &ctx);
+    const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
+    ModelSource skeleton = MakeStillBoxModel("SFarmor1.bmd", centre, half, "p.jpg");
+    skeleton.Meshes.resize(static_cast<size_t>(skeletonMeshes), skeleton.Meshes[0]);
+    skeleton.Actions.resize(static_cast<size_t>(skeletonActions), skeleton.Actions[0]);
+    for (auto& b : skeleton.Bones) {
+        b.Positions.resize(static_cast<size_t>(skeletonActions), b.Positions[0]);
+        b.Rotations.resize(static_cast<size_t>(skeletonActions), b.Rotations[0]);
+    }
+    fixtures::WriteBytes(dir + "/Data/Player/SFarmor1.bmd", WriteModelFile(skeleton, 12, true));
+}
+
+void ReleaseAll() {
+    for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
+}
+
+class PlayerModels : public ::testing::Test {
+protected:
+    void Load(const char* name, int meshes, int actions) {
+        dir_ = fixtures::ScratchDir(name);
+        WriteSet(dir_, meshes, actions);
+        ReleaseAll();
+        saved_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        testing::internal::CaptureStderr();
+        OpenPlayerModels();
+        err_ = testing::internal::GetCapturedStderr();
+        std::filesystem::current_path(saved_);
+    }
+    void TearDown() override { ReleaseAll(); }
+    std::string dir_, err_;
+    std::filesystem::path saved_;
+};
+
+TEST_F(PlayerModels, FilesLandInTheirSlots) {
+    Load("player_models", 0, PLAYER_SKELETON_ACTIONS);
+    EXPECT_EQ(err_.find("Player.bmd file error"), std::string::npos);
+    const struct {
+        int slot;
+        const char* file;
+    } loaded[] = {{9355, "HelmClass01.bmd"},       {9362, "HelmClass201.bmd"},  {9391, "ArmorClass206.bmd"},
+                  {9471, "BootClass307.bmd"},      {4721 + 9, "HelmMale10.bmd"}, {5233 + 15, "ArmorMale16.bmd"},
+                  {4721 + 10, "HelmElf01.bmd"},    {5745 + 18, "t_PantMale19.bmd"}, {6257 + 19, "GloveMaleTest20.bmd"},
+                  {4721 + 29, "HDK_HelmMale01.bmd"}, {6769 + 38, "CW_BootMale05.bmd"}, {4721 + 73, "HelmMale74.bmd"},
+                  {6769 + 73, "BootMale74.bmd"},   {5233 + 61, "ArmorMale62.bmd"}, {9338, "BootElfC02.bmd"},
+                  {9343, "ArmorMonk01.bmd"},       {9351, "BootMonk01.bmd"},     {9354, "BootMonk04.bmd"},
+                  {9582, "MaskHelmMale06.bmd"},    {9586, "MaskHelmMale10.bmd"}, {1130, "Shadow01.bmd"},
+                  {194, "youngza.bmd"}};
+    for (const auto& c : loaded) {
+        EXPECT_GT(g_ModelTable[c.slot].MeshCount, 0) << c.slot;
+        EXPECT_STREQ(g_ModelTable[c.slot].Name, c.file) << c.slot;
+    }
+    const int empty[] = {9365, 9366, 9368, 9376, 9377, 9378, 4721 + 15, 4721 + 20, 4721 + 23, 4721 + 32, 4721 + 37,
+                         4721 + 47, 4721 + 48, 6257 + 59, 6257 + 61, 6257 + 73, 4721 + 54, 5233 + 62, 9578};
+    for (int s : empty) EXPECT_EQ(g_ModelTable[s].MeshCount, 0) << s;
+
+    const BmdModel& sk = g_ModelTable[MODEL_PLAYER];
+    ASSERT_EQ(sk.ActionCount, PLAYER_SKELETON_ACTIONS);
+    EXPECT_EQ(sk.HeadBone, 20);
+    EXPECT_EQ(sk.MarkerBones[0], 6);
+    EXPECT_EQ(sk.MarkerBones[1], 13);
+    const struct {
+        int action;
+        float speed;
+    } speeds[] = {{283, 0.16f}, {32, 0.76f}, {88, 1.0f}, {110, 0.71f}, {229, 0.32f}, {4, 0.26f}, {263, 0.225f}};
+    for (const auto& c : speeds) EXPECT_FLOAT_EQ(sk.Actions[c.action].PlaySpeed, c.speed) << c.action;
+    for (int a : {72, 229, 231, 232}) EXPECT_TRUE(sk.Actions[a].PlayOnce) << a;
+    EXPECT_FALSE(sk.Actions[71].PlayOnce);
+}
+
+// A skeleton carrying meshes is reported and the loading still runs to its end; a short one takes
+// only the settings its actions hold.
+TEST_F(PlayerModels, SkeletonWithMeshesIsRejected) {
+    Load("player_models_bad", 2, 4);
+    EXPECT_NE(err_.find("Player.bmd file error!!!"), std::string::npos);
+    EXPECT_STREQ(g_ModelTable[194].Name, "youngza.bmd");
+    const BmdModel& sk = g_ModelTable[MODEL_PLAYER];
+    ASSERT_EQ(sk.ActionCount, 4);
+    EXPECT_FLOAT_EQ(sk.Actions[1].PlaySpeed, 0.28f);
+    EXPECT_FLOAT_EQ(sk.Actions[3].PlaySpeed, 0.24f);
+}
+
+}  // namespace
