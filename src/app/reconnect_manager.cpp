@@ -27,7 +27,7 @@ namespace {
 // Copies at most `limit` characters and always terminates; `out` holds limit + 1 bytes.
 void CopyText(char* out, const char* in, size_t limit) {
     std::memset(out, 0, limit + 1);
-    if (in) std::strncpy(out, in, limit);
+    if (in) std::memcpy(out, in, strnlen(in, limit));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void CTrayNotifier::ShowKilledNotice() {
     SetIcon(true, TRAY_ICON_TIMER_MS);
     // The format is one of the two fixed texts above, each with exactly one %s.
     char name[11] = {};
-    std::snprintf(name, sizeof(name), "%s", HeroName());
+    std::snprintf(name, sizeof(name), "%.10s", HeroName());
     char text[TRAY_BALLOON_TEXT_MAX + 1];
     std::snprintf(text, sizeof(text), GetKilledFormat(), name);
     ShowBalloon(MAIN_WINDOW_TITLE, text);
