@@ -26,6 +26,14 @@ inline std::string ScratchDir(const std::string& name) {
     return dir;
 }
 
+// The whole sample data set, written by datakit into a fresh scratch folder; returns the folder.
+inline std::string BuildSampleDataSet(const std::string& name) {
+    const std::string dir = ScratchDir(name);
+    const std::string cmd = "'" + std::string(VASK_BINARY_DIR) + "/datakit' build '" + dir + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "datakit build " << dir << " failed";
+    return dir;
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

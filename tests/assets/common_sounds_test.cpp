@@ -14,10 +14,7 @@ namespace {
 const bool kNoDevice = (setenv("ALSOFT_DRIVERS", "no-such-driver", 1), setenv("ALSOFT_CONF", "/nonexistent", 1), true);
 
 TEST(CommonSounds, SlotsFilledWithTheirCountsAndAMissingFileLeavesItsSlotEmpty) {
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    if (!std::filesystem::exists(datakit)) GTEST_SKIP() << "datakit not built";
-    const std::string dir = fixtures::ScratchDir("common_sounds");
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string dir = fixtures::BuildSampleDataSet("common_sounds");
     std::filesystem::remove(dir + "/Data/Sound/pWpain2.wav");
     const auto saved = std::filesystem::current_path();
     std::filesystem::current_path(dir);

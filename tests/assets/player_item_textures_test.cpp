@@ -22,11 +22,8 @@ void FakeGenTextures(GLsizei n, GLuint* t) {
 class PlayerItemTextures : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-        if (!std::filesystem::exists(datakit)) GTEST_SKIP() << "datakit not built";
-        dir_ = fixtures::ScratchDir(std::string("player_item_textures_") +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir_ + "' >/dev/null 2>&1").c_str()), 0);
+        dir_ = fixtures::BuildSampleDataSet(std::string("player_item_textures_") +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         platform::LoadNullGlApi();
         gl.GenTextures = FakeGenTextures;
         g_GlobalBitmap.UnloadAllImages();

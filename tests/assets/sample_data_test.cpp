@@ -18,10 +18,7 @@ void FakeGenTextures(GLsizei n, GLuint* t) {
 }
 
 TEST(SampleData, ModelsAndTexturesOpen) {
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    if (!std::filesystem::exists(datakit)) GTEST_SKIP() << "datakit not built";
-    const std::string dir = fixtures::ScratchDir("sample_data");
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string dir = fixtures::BuildSampleDataSet("sample_data");
     platform::LoadNullGlApi();
     gl.GenTextures = FakeGenTextures;
     g_GlobalBitmap.UnloadAllImages();

@@ -18,10 +18,7 @@ void FakeGenTextures(GLsizei n, GLuint* t) {
 }
 
 TEST(SceneTextures, InterfaceTexturesLoadUnderTheirIdsAndAMissingOneIsFatal) {
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    if (!std::filesystem::exists(datakit)) GTEST_SKIP() << "datakit not built";
-    const std::string dir = fixtures::ScratchDir("scene_textures");
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null 2>&1").c_str()), 0);
+    const std::string dir = fixtures::BuildSampleDataSet("scene_textures");
     platform::LoadNullGlApi();
     gl.GenTextures = FakeGenTextures;
     g_GlobalBitmap.UnloadAllImages();
