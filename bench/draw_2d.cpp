@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/camera.h"
-#include "app/draw_2d.h"
-#include "app/gl_setup.h"
-#include "app/render_state.h"
+#include "core/camera.h"
+#include "core/draw_2d.h"
+#include "core/screen_size.h"
+#include "core/render_state.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 

@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/camera.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/scene_state.h"
 #include "platform/gl_api.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
 #include "world/world_loading.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

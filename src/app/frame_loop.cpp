@@ -3,20 +3,20 @@
 
 #include <cmath>
 
-#include "app/error_report.h"
-#include "app/input.h"
+#include "core/error_report.h"
+#include "core/input.h"
 #include "app/login_scene.h"
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/screenshot.h"
 #include "app/startup_scene.h"
-#include "app/timer.h"
+#include "core/timer.h"
 #include "app/world_sounds.h"
 #include "app/window_proc.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "characters/physics_manager.h"
 #include "data/skill_manager.h"
 #include "hero/chat_send.h"
@@ -32,7 +32,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/server_lost_msgbox.h"
 #include "ui/login/ui_mng.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The game scene in its least form: first-tick initialisation and the world-entry hold.
 #include "app/main_scene.h"
 
-#include "app/camera.h"
+#include "core/camera.h"
 #include "app/reconnect_manager.h"
 #include "app/scene_camera.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"

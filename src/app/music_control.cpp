@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/settings.h"
 #include "platform/music.h"
 

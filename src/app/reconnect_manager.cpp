@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "app/debug_console.h"
-#include "app/draw_2d.h"
+#include "core/debug_console.h"
+#include "core/draw_2d.h"
 #include "app/login_scene.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
-#include "characters/character_records.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
 #include "characters/character_table.h"
 #include "data/buff_changes.h"
 #include "helper/new_ui_helper.h"

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "app/camera.h"
-#include "app/math_3d.h"
-#include "app/random.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "core/scene_state.h"
 #include "app/window_proc.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "ui/login/ui_manager.h"
 #include "ui/windows/catapult_window.h"
 #include "world/behaviours/direction.h"
@@ -16,7 +16,7 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 int16_t g_iCameraDistanceLevel = 0;
 float g_fCameraZoom = 0.0f;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "assets/image_containers.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
 #include "ui/login/server_list_manager.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/constants/command_line_scramble.h"
-#include "app/error_report.h"
+#include "core/constants/command_line_scramble.h"
+#include "core/error_report.h"
 #include "app/gl_setup.h"
-#include "app/registry_key.h"
+#include "core/registry_key.h"
 #include "assets/sound_effects.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"

@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "app/camera.h"
-#include "app/debug_console.h"
-#include "app/draw_2d.h"
-#include "app/error_report.h"
+#include "core/camera.h"
+#include "core/debug_console.h"
+#include "core/draw_2d.h"
+#include "core/error_report.h"
 #include "app/gl_setup.h"
 #include "app/music_control.h"
-#include "app/random.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "assets/basic_data.h"
 #include "assets/scene_textures.h"
 #include "assets/texture_registry.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 
 constexpr int MAX_SOUND_DEVICES = 20;
 

@@ -3,16 +3,16 @@
 
 #include <cstdio>
 
-#include "app/error_report.h"
-#include "app/scene_state.h"
+#include "core/error_report.h"
+#include "core/scene_state.h"
 #include "app/window_proc.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/hero_attributes.h"
 #include "platform/clock.h"
 #include "platform/system_language.h"
 #include "platform/timers.h"
 #include "platform/window.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 CTrayNotifier g_TrayNotifier;
 

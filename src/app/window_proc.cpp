@@ -2,7 +2,7 @@
 #include "app/window_proc.h"
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/startup.h"
 #include "app/tray_notifier.h"
 #include "data/buff_state_system.h"

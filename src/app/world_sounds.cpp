@@ -2,12 +2,12 @@
 #include "app/world_sounds.h"
 
 #include "app/music_control.h"
-#include "app/random.h"
-#include "app/scene_state.h"
+#include "core/random.h"
+#include "core/scene_state.h"
 #include "assets/sound_effects.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "effects/weather.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "assets/common_sounds.h"
 #include "assets/macro_file.h"
 #include "assets/player_item_textures.h"

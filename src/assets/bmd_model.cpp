@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/error_report.h"
-#include "app/math_3d.h"
+#include "core/error_report.h"
+#include "core/math_3d.h"
 #include "assets/model_decoder.h"
 #include "assets/texture_registry.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/paths.h"

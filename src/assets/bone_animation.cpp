@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/crash_log.h"
-#include "app/debug_console.h"
-#include "app/math_3d.h"
-#include "app/scene_state.h"
-#include "characters/character_records.h"
-#include "world/world_number.h"
+#include "core/debug_console.h"
+#include "core/math_3d.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
 
 float g_SharedBoneMatrices[MAX_BONES][3][4];
 float g_ParentMatrix[3][4];

@@ -10,12 +10,12 @@
 
 #include <jpeglib.h>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
 #include "assets/texture_registry.h"
 #include "net/client_socket.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/paths.h"

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-#include "app/random.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "assets/bone_animation.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 #include "platform/gl_api.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 float g_VertexColors[MAX_MESHES][MAX_VERTICES][3];
 float g_EnvTexCoords[MAX_VERTICES][2];

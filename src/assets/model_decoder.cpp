@@ -1,7 +1,7 @@
 // The model decoding routine: a 16-byte key, a running byte taken from the encoded input.
 #include "assets/model_decoder.h"
 
-#include "app/constants/model_codec.h"
+#include "core/constants/model_codec.h"
 
 namespace {
 

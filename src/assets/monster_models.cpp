@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/sound_effects.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/debug_console.h"
+#include "core/debug_console.h"
 #include "net/packet_builder.h"
 
 constexpr int FIRST_HOT_KEY_ITEM_TYPE = 7168;

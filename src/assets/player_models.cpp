@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "platform/message_box.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/camera.h"
-#include "app/math_3d.h"
-#include "app/random.h"
-#include "app/render_state.h"
+#include "core/camera.h"
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "core/render_state.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "platform/gl_api.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/debug_console.h"
-#include "app/error_report.h"
-#include "net/packet_reader.h"
+#include "core/debug_console.h"
+#include "core/error_report.h"
+#include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/sound.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/error_report.h"
-#include "app/render_state.h"
+#include "core/error_report.h"
+#include "core/render_state.h"
 #include "assets/image_containers.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"

@@ -2,7 +2,7 @@
 #include "characters/character_actions.h"
 
 #include "assets/bmd_model.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 void SetAction(OBJECT* object, int action, int blend) {
     if (!object || object->Type < 0 || object->Type >= MAX_MODELS) return;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 int DeleteCharactersExcept(int key) {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {

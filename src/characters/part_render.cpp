@@ -1,11 +1,11 @@
 // Preparing and drawing the model of an OBJECT (least form: the common path of every placed model).
 #include "characters/part_render.h"
 
-#include "app/math_3d.h"
+#include "core/math_3d.h"
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "world/terrain_queries.h"
 
 bool PrepareObjectModel(OBJECT* object, bool, int, int) {

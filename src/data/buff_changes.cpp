@@ -4,10 +4,10 @@
 #include <list>
 #include <vector>
 
-#include "app/debug_console.h"
+#include "core/debug_console.h"
 #include "assets/sound_effects.h"
 #include "characters/character_manager.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/buff_script_loader.h"
 #include "data/buff_state_system.h"
 #include "data/buff_time_control.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 const char* const BUFF_EFFECT_FILE = "Data/Local/BuffEffect.bmd";
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/debug_console.h"
+#include "core/debug_console.h"
 #include "data/buff_script_loader.h"
 #include "data/buff_state_system.h"
 #include "data/item_add_options.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 
 constexpr int MAX_QUESTS = 200;
 constexpr int QUEST_RECORD_SIZE = 744;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 GuildMarkSlot g_GuildMarks[MAX_GUILD_MARKS];
 CGuildCache g_GuildCache;

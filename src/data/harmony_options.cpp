@@ -6,7 +6,7 @@
 
 #include "data/record_writer.h"
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "ui/windows/item_manager.h"
 
 JewelHarmonyInfo* g_pJewelHarmonyInfo = nullptr;

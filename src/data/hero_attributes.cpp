@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "characters/character_manager.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/item_add_options.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"

@@ -8,7 +8,7 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 ItemAddOptioninfo* g_pItemAddOptioninfo = nullptr;
 

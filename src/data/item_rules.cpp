@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "characters/character_manager.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
 #include "data/item_price.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/record_writer.h"
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "ui/windows/item_manager.h"
 
 ItemInfo* g_ItemInfo = nullptr;

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "net/frame_reader.h"

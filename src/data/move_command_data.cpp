@@ -6,7 +6,7 @@
 
 #include "data/record_writer.h"
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/paths.h"
 
 void ReadMoveCommandRecord(const uint8_t* bytes, MOVE_COMMAND_INFO* out) {

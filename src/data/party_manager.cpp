@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "net/handlers/party_handlers.h"
 
 namespace VORN3B {

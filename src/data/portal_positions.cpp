@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "characters/character_records.h"
-#include "world/world_number.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
 
 CPortalMgr g_PortalMgr;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/gl_setup.h"
+#include "core/screen_size.h"
 #include "data/buff_script_loader.h"
 #include "data/buff_state_system.h"
 #include "data/skill_table.h"
@@ -16,7 +16,7 @@
 #include "data/text_table.h"
 #include "items/item_names.h"
 #include "net/packet_builder.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/codepage.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
@@ -17,7 +17,7 @@
 #include "data/text_table.h"
 #include "items/tooltip_lines.h"
 #include "ui/framework/new_ui_system.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 
 struct ITEM;
 

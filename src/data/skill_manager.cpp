@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/hero_attributes.h"
 #include "data/skill_table.h"
 #include "hero/attack_permission.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 CSkillManager g_SkillManager;
 

@@ -5,7 +5,7 @@
 
 #include "data/record_writer.h"
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 SkillInfo* g_SkillInfo = nullptr;
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/number_cast.h"
 #include "data/record_writer.h"
 #include "data/script_token.h"
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/paths.h"
 
 GateInfo* g_GateInfo = nullptr;

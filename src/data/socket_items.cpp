@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
@@ -16,7 +16,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/tooltip_lines.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 VORN4A::CSocketItemMgr g_SocketItemMgr;
 

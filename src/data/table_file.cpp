@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "app/constants/data_keys.h"
-#include "app/error_report.h"
-#include "net/packet_reader.h"
+#include "core/constants/data_keys.h"
+#include "core/error_report.h"
+#include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/paths.h"

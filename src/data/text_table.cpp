@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/table_file.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/paths.h"
 
 CTextTable g_TextTable;

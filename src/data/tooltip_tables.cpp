@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "characters/character_manager.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
@@ -20,10 +20,10 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/tooltip_lines.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "items/item_value_rules.h"
 #include "ui/windows/item_manager.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 ItemTooltipTables g_ItemTooltipTables;
 

@@ -1,7 +1,7 @@
 // The effect pool and its creator (least form: the slot search and the shared fields; the types'
 // own set-up comes with the effect behaviour).
 #pragma once
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 constexpr int MAX_EFFECTS = 200;
 

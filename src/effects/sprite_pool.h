@@ -1,6 +1,6 @@
 // The one-frame sprites (least form: the slot search and the fields the creator sets).
 #pragma once
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 constexpr int MAX_SPRITES = 1000;
 

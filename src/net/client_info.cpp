@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "app/constants/client_info_masks.h"
-#include "net/packet_reader.h"
+#include "core/constants/client_info_masks.h"
+#include "core/packet_reader.h"
 #include "platform/paths.h"
 
 CClientInfo g_ClientInfo;

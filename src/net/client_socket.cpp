@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/constants/stream_transform.h"
-#include "app/debug_console.h"
-#include "app/error_report.h"
+#include "core/constants/stream_transform.h"
+#include "core/debug_console.h"
+#include "core/error_report.h"
 #include "app/reconnect_manager.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 // Header size of a plain frame (type and size bytes), 0 for any other type byte.
 inline int FrameHeaderSize(const uint8_t* frame) {

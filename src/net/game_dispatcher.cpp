@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "app/reconnect_manager.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "net/frame_reader.h"
 #include "net/handlers/chat_handlers.h"
 #include "net/handlers/combat_handlers.h"

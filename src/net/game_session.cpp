@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/constants/machine_id.h"
-#include "app/debug_console.h"
-#include "app/error_report.h"
+#include "core/constants/machine_id.h"
+#include "core/debug_console.h"
+#include "core/error_report.h"
 #include "app/reconnect_manager.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "app/debug_console.h"
+#include "core/debug_console.h"
 #include "characters/character_table.h"
 #include "data/table_file.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
 #include "net/packet_builder.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/clock.h"
 
 char g_LoginAccount[LOGIN_ACCOUNT_SIZE] = {};

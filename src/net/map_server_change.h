@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/singleton.h"
+#include "core/singleton.h"
 
 constexpr int MAP_SERVER_TARGET_SIZE = 36;
 constexpr int LOGIN_ACCOUNT_SIZE = 12;

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "app/constants/packet_xor.h"
-#include "app/error_report.h"
-#include "app/random.h"
+#include "core/constants/packet_xor.h"
+#include "core/error_report.h"
+#include "core/random.h"
 #include "net/client_socket.h"
 #include "net/packet_cipher.h"
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/cipher_block.h"
-#include "app/constants/key_file_mask.h"
-#include "app/error_report.h"
-#include "net/packet_reader.h"
+#include "core/constants/cipher_block.h"
+#include "core/constants/key_file_mask.h"
+#include "core/error_report.h"
+#include "core/packet_reader.h"
 #include "platform/paths.h"
 
 CPacketCipherKeys g_SendKey;

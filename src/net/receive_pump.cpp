@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "net/client_socket.h"
 #include "net/game_dispatcher.h"
 #include "net/packet_builder.h"

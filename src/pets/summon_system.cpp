@@ -1,7 +1,7 @@
 // The summon system's target effects.
 #include "pets/summon_system.h"
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "effects/effect_pool.h"
 
 CSummonSystem g_SummonSystem;

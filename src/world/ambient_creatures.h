@@ -1,6 +1,6 @@
 // The flying and ground ambient creatures around the hero (least form: their pools).
 #pragma once
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 constexpr int MAX_FLYING_CREATURES = 40;
 constexpr int MAX_GROUND_CREATURES = 10;

@@ -1,6 +1,6 @@
 // The items lying on the ground of the current world (least form: the table and its clearing).
 #pragma once
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 constexpr int MAX_GROUND_ITEMS = 1000;
 

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/terrain_attribute.h"
-#include "app/error_report.h"
-#include "app/random.h"
+#include "core/constants/terrain_attribute.h"
+#include "core/error_report.h"
+#include "core/random.h"
 #include "assets/image_containers.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "platform/paths.h"
 #include "world/terrain_queries.h"
 #include "world/world_fatal.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 float g_TerrainHeight[TERRAIN_CELLS];
 uint8_t g_TerrainLayer1[TERRAIN_CELLS];

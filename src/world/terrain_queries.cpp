@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "app/math_3d.h"
-#include "app/scene_state.h"
+#include "core/math_3d.h"
+#include "core/scene_state.h"
 #include "assets/bmd_model.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "world/terrain_grids.h"
 #include "world/view_frustum.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 int g_WorldEventState = 0;
 

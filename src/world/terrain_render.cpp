@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "app/camera.h"
-#include "app/math_3d.h"
-#include "app/picking.h"
-#include "app/random.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/math_3d.h"
+#include "core/picking.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "effects/particle_pool.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
@@ -19,7 +19,7 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 vec3_t g_MouseRayTarget = {0, 0, 0};
 float g_WaterScroll = 0.0f;

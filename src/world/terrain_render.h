@@ -1,7 +1,7 @@
 // Drawing the visible terrain tile by tile, picking the tile under the mouse, and ground decals.
 #pragma once
 
-#include "app/math_3d.h"
+#include "core/math_3d.h"
 
 // The far end of the mouse ray of the frame; it starts at the camera eye (g_vCameraEye).
 extern vec3_t g_MouseRayTarget;

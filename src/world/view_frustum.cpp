@@ -3,16 +3,16 @@
 
 #include <cmath>
 
-#include "app/camera.h"
+#include "core/camera.h"
 #include "app/scene_camera.h"
-#include "app/math_3d.h"
-#include "app/scene_state.h"
-#include "characters/character_records.h"
+#include "core/math_3d.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
 #include "hero/chat_input.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/behaviours/direction.h"
 #include "world/behaviours/world_hooks.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 float g_FrustumPoints[5][3];
 float g_FrustumNormals[5][3];

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "assets/model_decoder.h"
 #include "data/text_table.h"
 #include "platform/message_box.h"

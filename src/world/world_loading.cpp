@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "characters/character_table.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
@@ -28,7 +28,7 @@
 #include "world/modules/world_modules.h"
 #include "world/terrain_grids.h"
 #include "world/world_fatal.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 void ClearOtherPersonalShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }

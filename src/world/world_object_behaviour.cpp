@@ -4,7 +4,7 @@
 #include "world/world_object_behaviour.h"
 
 #include "assets/bmd_model.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "world/behaviours/world_hooks.h"
 #include "world/modules/world_modules.h"
 

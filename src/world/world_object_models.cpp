@@ -9,7 +9,7 @@
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "platform/gl_api.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/camera.h"
-#include "app/math_3d.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/math_3d.h"
+#include "core/scene_state.h"
 #include "assets/bmd_model.h"
 #include "characters/character_manager.h"
 #include "characters/part_render.h"
@@ -15,13 +15,13 @@
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
 #include "effects/sprite_pool.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "world/behaviours/world_hooks.h"
 #include "world/behaviours/direction.h"
 #include "world/modules/world_modules.h"
 #include "world/view_frustum.h"
 #include "world/world_fatal.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_object_behaviour.h"
 
 OBJECT_BLOCK g_ObjectBlocks[OBJECT_BLOCK_COUNT * OBJECT_BLOCK_COUNT];

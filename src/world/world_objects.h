@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 // World objects keep their own values in slots of the object record.
 inline uint8_t& ObjectAfterPass(OBJECT* o) { return o->UserByte5; }     // drawn again in the after pass

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/frame_loop.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/window_proc.h"
 #include "characters/physics_manager.h"
 #include "data/hero_attributes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/frame_loop.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "net/client_socket.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -179,7 +179,7 @@ TEST(FrameLoop, RenderFlagTickIsTrueOncePerInterval) {
 }  // namespace
 
 #include "platform/gl_context.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/gl_setup.h"
-#include "app/registry_key.h"
+#include "core/registry_key.h"
 #include "app/settings.h"
 #include "app/window_proc.h"
 #include "platform/fonts.h"

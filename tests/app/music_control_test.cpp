@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/music_control.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/settings.h"
 
 namespace {

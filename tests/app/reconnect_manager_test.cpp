@@ -5,13 +5,13 @@
 #include <string>
 
 #include "../net/request_wire.h"
-#include "app/gl_recorder.h"
+#include "support/gl_recorder.h"
 #include "app/gl_setup.h"
-#include "app/language_helper.h"
+#include "core/language_helper.h"
 #include "app/reconnect_manager.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
-#include "characters/character_records.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
 #include "data/table_file.h"
 #include "helper/new_ui_helper.h"
 #include "net/game_session.h"

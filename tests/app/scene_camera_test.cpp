@@ -5,16 +5,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/camera.h"
-#include "app/random.h"
+#include "core/camera.h"
+#include "core/random.h"
 #include "app/scene_camera.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/window_proc.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "ui/login/ui_manager.h"
 #include "world/behaviours/direction.h"
 #include "world/terrain_grids.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

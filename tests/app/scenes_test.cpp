@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/gl_recorder.h"
+#include "support/gl_recorder.h"
 #include "app/gl_setup.h"
-#include "app/language_helper.h"
+#include "core/language_helper.h"
 #include "app/login_scene.h"
-#include "app/random.h"
-#include "app/scene_state.h"
+#include "core/random.h"
+#include "core/scene_state.h"
 #include "app/startup_scene.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
@@ -26,7 +26,7 @@
 #include "ui/login/ui_mng.h"
 #include "world/sample_world.h"
 #include "world/world_loading.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

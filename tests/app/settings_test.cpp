@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/constants/command_line_scramble.h"
+#include "core/constants/command_line_scramble.h"
 #include "app/gl_setup.h"
-#include "app/registry_key.h"
+#include "core/registry_key.h"
 #include "app/settings.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"

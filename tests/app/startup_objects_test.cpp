@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/language_helper.h"
-#include "app/registry_key.h"
+#include "core/language_helper.h"
+#include "core/registry_key.h"
 #include "app/settings.h"
 #include "app/startup.h"
-#include "app/timer.h"
-#include "characters/character_records.h"
+#include "core/timer.h"
+#include "data/object_records.h"
 #include "characters/path_finder.h"
 #include "data/buff_state_system.h"
 #include "data/hero_attributes.h"

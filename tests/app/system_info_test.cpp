@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/crash_report.h"
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "app/system_info.h"
 #include "platform/crash.h"
 #include "support/test_files.h"

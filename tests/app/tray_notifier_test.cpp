@@ -5,15 +5,15 @@
 #include <string>
 
 #include "../net/net_test_support.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/tray_notifier.h"
 #include "app/window_proc.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/hero_attributes.h"
 #include "platform/clock.h"
 #include "platform/system_language.h"
 #include "platform/timers.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

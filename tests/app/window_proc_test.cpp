@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gl_setup.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/startup.h"
 #include "app/window_proc.h"
 #include "platform/messages.h"

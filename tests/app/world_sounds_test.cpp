@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/music_control.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "app/settings.h"
 #include "app/world_sounds.h"
-#include "characters/character_records.h"
-#include "world/world_number.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
 
 namespace {
 

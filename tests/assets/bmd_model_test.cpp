@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/constants/model_codec.h"
-#include "app/error_report.h"
+#include "core/constants/model_codec.h"
+#include "core/error_report.h"
 #include "asset_fixtures.h"
-#include "app/math_3d.h"
+#include "core/math_3d.h"
 #include "assets/bmd_model.h"
 #include "assets/model_decoder.h"
 #include "assets/texture_registry.h"

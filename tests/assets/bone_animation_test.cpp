@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
-#include "characters/character_records.h"
-#include "world/world_number.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "app/gl_recorder.h"
-#include "app/random.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "support/gl_recorder.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
 #include "assets/texture_registry.h"
 #include "effects/effect_pool.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <memory>
 
-#include "app/camera.h"
-#include "app/gl_setup.h"
-#include "app/render_state.h"
+#include "core/camera.h"
+#include "core/screen_size.h"
+#include "core/render_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
 #include "assets/shadow_volume.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 

@@ -7,7 +7,7 @@
 #include "assets/npc_models.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

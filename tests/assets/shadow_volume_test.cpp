@@ -6,16 +6,16 @@
 #include <set>
 #include <utility>
 
-#include "app/camera.h"
-#include "app/gl_recorder.h"
-#include "app/random.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "support/gl_recorder.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/shadow_volume.h"
 #include "assets/texture_registry.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "assets/sound_effects.h"
 #include "platform/sound.h"
 

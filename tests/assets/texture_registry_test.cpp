@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/error_report.h"
-#include "app/render_state.h"
+#include "core/error_report.h"
+#include "core/render_state.h"
 #include "asset_fixtures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"

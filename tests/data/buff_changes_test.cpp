@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "buff_fixture.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/buff_changes.h"
 #include "data/buff_script_loader.h"
 #include "data/buff_time_control.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
 #include "data/small_tables.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/data_keys.h"
-#include "app/error_report.h"
+#include "core/constants/data_keys.h"
+#include "core/error_report.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "support/test_files.h"

@@ -1,7 +1,7 @@
 // Guild mark cache: slots in order of addition, the full table, emblem unpacking, reset and the hero's rank.
 #include <gtest/gtest.h>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/guild_mark_cache.h"
 
 TEST(GuildMarkCache, KeysTakeSlotsInOrderUntilTheTableIsFull) {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "assets/bmd_model.h"
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/monster_appearance.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/portal_positions.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 TEST(PortalPositions, SavesTheLaterPositionAndForgetsOnReset) {
     CPortalMgr mgr;

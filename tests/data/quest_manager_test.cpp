@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/gl_setup.h"
+#include "core/screen_size.h"
 #include "data/quest_manager.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"

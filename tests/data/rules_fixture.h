@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/buff.h"
 #include "data/hero_attributes.h"
 #include "data/item_add_options.h"

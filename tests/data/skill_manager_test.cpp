@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/rules_fixture.h"
 #include "data/skill_manager.h"
 #include "data/skill_table.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

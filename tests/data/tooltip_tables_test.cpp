@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
 #include "data/tooltip_tables.h"

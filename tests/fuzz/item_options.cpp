@@ -10,7 +10,7 @@
 #include "data/set_item_options.h"
 #include "data/socket_items.h"
 #include "items/tooltip_lines.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<ItemInfo> items(MAX_ITEM_TYPES);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/language_helper.h"
+#include "core/language_helper.h"
 #include "platform/codepage.h"
 #include "platform/ini_file.h"
 

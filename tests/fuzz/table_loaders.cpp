@@ -19,7 +19,7 @@
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "assets/model_decoder.h"
 #include "world/terrain_grids.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 // The first byte picks the decoder and the world the checks run for; the rest is the body.

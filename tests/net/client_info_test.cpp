@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/client_info_masks.h"
+#include "core/constants/client_info_masks.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "net/client_info.h"
 #include "net/game_session.h"

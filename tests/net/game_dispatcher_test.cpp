@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "net/client_info.h"
 #include "net/frame_reader.h"
 #include "net/game_dispatcher.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "net/game_session.h"
 #include "net/keep_alive.h"

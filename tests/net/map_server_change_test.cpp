@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/reconnect_manager.h"
-#include "app/scene_state.h"
-#include "characters/character_records.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/table_file.h"
 #include "net/client_info.h"
@@ -14,7 +14,7 @@
 #include "net/map_server_change.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "request_wire.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/constants/stream_transform.h"
-#include "app/error_report.h"
+#include "core/constants/stream_transform.h"
+#include "core/error_report.h"
 #include "net/client_socket.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"

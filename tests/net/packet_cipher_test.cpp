@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/key_file_mask.h"
-#include "app/error_report.h"
+#include "core/constants/key_file_mask.h"
+#include "core/error_report.h"
 #include "test_keys.h"
 
 namespace {

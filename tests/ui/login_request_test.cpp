@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "../net/request_wire.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "data/table_file.h"
 #include "net/client_info.h"
 #include "net/game_session.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/constants/terrain_attribute.h"
+#include "core/constants/terrain_attribute.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

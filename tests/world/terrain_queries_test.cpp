@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/camera.h"
-#include "app/picking.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/picking.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "world/sample_world.h"
@@ -18,7 +18,7 @@
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
 #include "world/world_loading.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <cstring>
 #include <vector>
 
-#include "app/camera.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "world/sample_world.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "app/camera.h"
+#include "core/camera.h"
 #include "app/scene_camera.h"
-#include "app/math_3d.h"
-#include "app/scene_state.h"
+#include "core/math_3d.h"
+#include "core/scene_state.h"
 #include "world/view_frustum.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace {
 

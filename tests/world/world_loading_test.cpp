@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/error_report.h"
-#include "app/scene_state.h"
+#include "core/error_report.h"
+#include "core/scene_state.h"
 #include "assets/bmd_model.h"
 #include "assets/model_decoder.h"
-#include "app/constants/terrain_attribute.h"
+#include "core/constants/terrain_attribute.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/messages.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/world_loading.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 #include "world/sample_world.h"
 #include "support/test_files.h"

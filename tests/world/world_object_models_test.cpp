@@ -1,10 +1,10 @@
 // Per-world animation settings applied to the loaded object models.
 #include <gtest/gtest.h>
 
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "assets/bmd_model.h"
 #include "world/world_object_models.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

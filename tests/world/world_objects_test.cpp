@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "app/scene_state.h"
-#include "characters/character_records.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
 #include "assets/bmd_model.h"
 #include "data/hero_attributes.h"
 #include "world/view_frustum.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

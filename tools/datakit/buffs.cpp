@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/buff_script_loader.h"
 #include "data/table_file.h"
 #include "datakit/datakit.h"

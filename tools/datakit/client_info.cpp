@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/constants/client_info_masks.h"
+#include "core/constants/client_info_masks.h"
 #include "datakit/datakit.h"
 #include "net/client_info.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/item_table.h"
 #include "data/set_item_options.h"
 #include "data/socket_items.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/constants/key_file_mask.h"
+#include "core/constants/key_file_mask.h"
 #include "datakit/datakit.h"
 #include "net/packet_cipher.h"
 

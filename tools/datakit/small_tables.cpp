@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "data/record_writer.h"
 
 using namespace datakit;

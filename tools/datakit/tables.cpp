@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/item_table.h"
 #include "data/skill_table.h"
 #include "data/table_file.h"

@@ -12,7 +12,7 @@
 #include "assets/texture_registry.h"
 #include "datakit/datakit.h"
 #include "datakit/textures.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 
 namespace datakit {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/data_keys.h"
+#include "core/constants/data_keys.h"
 #include "data/table_file.h"
 #include "data/tooltip_tables.h"
 #include "datakit/datakit.h"

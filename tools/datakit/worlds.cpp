@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/constants/terrain_attribute.h"
+#include "core/constants/terrain_attribute.h"
 #include "assets/image_containers.h"
 #include "assets/model_decoder.h"
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
 #include "datakit/datakit.h"
 #include "datakit/textures.h"
-#include "net/packet_reader.h"
+#include "core/packet_reader.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_number.h"
+#include "data/world_number.h"
 #include "world/world_objects.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <vector>
 
-#include "app/constants/stream_transform.h"
+#include "core/constants/stream_transform.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"

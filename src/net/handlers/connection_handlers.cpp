@@ -4,11 +4,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/error_report.h"
-#include "app/debug_console.h"
+#include "core/error_report.h"
+#include "core/debug_console.h"
 #include "app/music_control.h"
 #include "app/reconnect_manager.h"
-#include "app/scene_state.h"
+#include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
 #include "data/portal_positions.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/debug_console.h"
+#include "core/debug_console.h"
 #include "net/frame_reader.h"
 
 inline void TraceReceive(const uint8_t* packet, const char* handler) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 #include "data/class_change_quests.h"
 #include "data/quest_manager.h"
 #include "net/frame_reader.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/debug_console.h"
-#include "app/scene_state.h"
+#include "core/debug_console.h"
+#include "core/scene_state.h"
 #include "data/table_file.h"
 #include "net/client_info.h"
 #include "net/game_session.h"

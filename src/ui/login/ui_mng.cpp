@@ -2,11 +2,11 @@
 // Escape toggle and the cursor flag; the windows themselves come with the login windows).
 #include "ui/login/ui_mng.h"
 
-#include "app/camera.h"
-#include "app/draw_2d.h"
-#include "app/gl_setup.h"
-#include "app/render_state.h"
-#include "app/scene_state.h"
+#include "core/camera.h"
+#include "core/draw_2d.h"
+#include "core/screen_size.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"

@@ -1,7 +1,7 @@
 // The siege catapult window (least form: the aim point the game camera follows).
 #include "ui/windows/catapult_window.h"
 
-#include "characters/character_records.h"
+#include "data/object_records.h"
 
 CNewUICatapultWindow* CNewUICatapultWindow::GetInstance() {
     static CNewUICatapultWindow s_window;

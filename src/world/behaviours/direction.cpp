@@ -1,7 +1,7 @@
 // The cut-scene director's state that the world load resets and the ground view reads (least form).
 #include "world/behaviours/direction.h"
 
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 bool CZedivezDirection::IsEarlyState() const {
     return g_MapManager.WorldActive == 39 && m_iEventState != 3 && m_iEventState != 4 && m_iEventState != 5;

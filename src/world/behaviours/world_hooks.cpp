@@ -2,7 +2,7 @@
 // The worlds these hooks serve have no behaviour objects yet, so every hook declines.
 #include "world/behaviours/world_hooks.h"
 
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace ChaosCastleWorld {
 bool SetupWorldObject(OBJECT*) { return false; }

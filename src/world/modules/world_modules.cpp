@@ -3,7 +3,7 @@
 // Korvath worlds get the least water surface.
 #include "world/modules/world_modules.h"
 
-#include "world/world_number.h"
+#include "data/world_number.h"
 
 namespace KorvathWorld {
 bool SetupWorldObject(OBJECT*) { return false; }

@@ -1,7 +1,0 @@
-// The one instance of the debug console.
-#include "app/debug_console.h"
-
-CvaskConsoleDebug* CvaskConsoleDebug::GetInstance() {
-    static CvaskConsoleDebug s_instance;
-    return &s_instance;
-}

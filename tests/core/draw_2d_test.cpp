@@ -1,0 +1,425 @@
+// 2D primitives and sprites: what they send to OpenGL (recorded), and the picture they make (read back).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "core/camera.h"
+#include "core/draw_2d.h"
+#include "support/gl_recorder.h"
+#include "core/screen_size.h"
+#include "support/pixel_window.h"
+#include "core/render_state.h"
+#include "assets/image_containers.h"
+#include "assets/texture_registry.h"
+#include "platform/gl_context.h"
+
+namespace {
+
+class Draw2DTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        glrec::Install();
+        ResetRenderStateCache();
+        savedW = g_iWindowWidth;
+        savedH = g_iWindowHeight;
+        g_iWindowWidth = 1024;
+        g_iWindowHeight = 768;
+        for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = g_vCameraAngle[i] = 0;
+    }
+    void TearDown() override {
+        g_iWindowWidth = savedW;
+        g_iWindowHeight = savedH;
+        ResetRenderStateCache();
+        platform::LoadRealGlApi();
+    }
+    static std::vector<std::vector<double>> Args(const char* name) {
+        std::vector<std::vector<double>> out;
+        for (auto& c : glrec::Named(name)) out.push_back(c.args);
+        return out;
+    }
+    decltype(g_iWindowWidth) savedW{}, savedH{};
+};
+
+using Rows = std::vector<std::vector<double>>;
+
+void ExpectRows(const Rows& got, const Rows& want, double tol = 1e-3) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].size(), want[i].size()) << "row " << i;
+        for (size_t j = 0; j < got[i].size(); ++j) EXPECT_NEAR(got[i][j], want[i][j], tol) << "row " << i;
+    }
+}
+
+TEST_F(Draw2DTest, FullScreenBitmapCoversTheWindow) {
+    RenderBitmap(-9, 0, 0, 640, 480);
+    ExpectRows(Args("Vertex2f"), {{0, 768}, {0, 0}, {1024, 0}, {1024, 768}});
+    ExpectRows(Args("TexCoord2f"), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    EXPECT_EQ(glrec::Count("Begin", GL_TRIANGLE_FAN), 1);
+    EXPECT_EQ(glrec::Count("Color4f"), 0);
+}
+
+TEST_F(Draw2DTest, BitmapScalingFlagsAndAlpha) {
+    // Position scaled, size in window pixels, half alpha.
+    RenderBitmap(-9, 100, 60, 50, 40, 0.25f, 0.5f, 0.5f, 0.25f, false, true, 0.5f);
+    ExpectRows(Args("Vertex2f"), {{160, 672}, {160, 632}, {210, 632}, {210, 672}});
+    ExpectRows(Args("TexCoord2f"), {{0.25, 0.5}, {0.25, 0.75}, {0.75, 0.75}, {0.75, 0.5}});
+    auto colours = Args("Color4f");
+    ASSERT_EQ(colours.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(colours[i][3], i % 2 ? 1.0f : 0.5f);
+}
+
+TEST_F(Draw2DTest, ColorRectUsesTheColourSetBeforeOrTheModeColour) {
+    EnableTexture2D();
+    RenderColorRect(0, 0, 320, 240, 0, 0);
+    EXPECT_EQ(glrec::Count("Color4f"), 0);
+    EXPECT_FALSE(g_bTexture2DEnabled);
+    ExpectRows(Args("Vertex2f"), {{0, 768}, {0, 384}, {512, 384}, {512, 768}});
+
+    glrec::Clear();
+    RenderColorRect(0, 0, 320, 240, 0.5f, 1);
+    auto colours = Args("Color4f");
+    ASSERT_EQ(colours.size(), 8u);
+    for (size_t i = 0; i < 8; i += 2) EXPECT_EQ(colours[i], (std::vector<double>{0, 0, 0, 0.5}));
+    EXPECT_EQ(colours.back(), (std::vector<double>{1, 1, 1, 1}));
+
+    EndRenderColor();
+    EXPECT_TRUE(g_bTexture2DEnabled);
+    glrec::Clear();
+    RenderColorRect(10, 10, 20, 20, 0, 0);
+    EXPECT_FALSE(g_bTexture2DEnabled);
+    EXPECT_EQ(glrec::Count("Disable", GL_TEXTURE_2D), 1);
+}
+
+TEST_F(Draw2DTest, NumberDigitsAreCentredAndAdvance) {
+    g_iWindowWidth = 640;
+    g_iWindowHeight = 480;
+    BindTexture(-1);
+    glrec::Clear();
+    float end = RenderNumber(320, 10, 105, 16, 16);
+    EXPECT_FLOAT_EQ(end, 329.6f);
+    auto v = Args("Vertex2f");
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_FLOAT_EQ(v[0][0], 296);
+    EXPECT_FLOAT_EQ(v[4][0], 307.2f);
+    EXPECT_FLOAT_EQ(v[8][0], 318.4f);
+    auto t = Args("TexCoord2f");
+    EXPECT_FLOAT_EQ(t[0][0], 1 / 16.0f);
+    EXPECT_FLOAT_EQ(t[4][0], 0);
+    EXPECT_FLOAT_EQ(t[8][0], 5 / 16.0f);
+    EXPECT_FLOAT_EQ(t[2][1], 0.5f);
+    EXPECT_EQ(glrec::Count("BindTexture"), 1);  // three digits, one bind
+
+    glrec::Clear();
+    EXPECT_FLOAT_EQ(RenderNumber(100, 10, 0, 10, 10), 102.0f);
+    EXPECT_EQ(glrec::Count("Begin"), 1);
+    glrec::Clear();
+    EXPECT_FLOAT_EQ(RenderNumber(100, 10, -3, 10, 10), 100.0f);
+    EXPECT_EQ(glrec::Count("Begin"), 0);
+}
+
+TEST_F(Draw2DTest, ColourBitmapTakesRedFromTheLowByte) {
+    RenderBitmapColor(-9, 0, 0, 64, 48, 0, 0, 1, 1, 0x80FF4020u);
+    auto c = Args("Color4ub");
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0], (std::vector<double>{0x20, 0x40, 0xFF, 0x80}));
+    EXPECT_EQ(glrec::Named("Color4f").back().args, (std::vector<double>{1, 1, 1, 1}));
+}
+
+TEST_F(Draw2DTest, AlphaAndRotatedBitmaps) {
+    RenderBitmapAlpha(-9, 0, 0, 640, 480, 0, 0, 1, 1);
+    ExpectRows(Args("TexCoord2f"), {{0, 0.25}, {0, 0.75}, {1, 1}, {1, 0}});
+
+    // At angle 0 the corners of the radian form lie on the middles of the sides.
+    glrec::Clear();
+    RenderBitmapRotate(-9, 320, 240, 100, 50, 0);
+    ExpectRows(Args("Vertex2f"), {{592, 384}, {512, 424}, {432, 384}, {512, 344}});
+
+    // The degree form keeps the corners at angle 0, and a quarter turn swaps width and height.
+    glrec::Clear();
+    RenderBitmapLocalRotate(-9, 320, 240, 100, 50, 0);
+    ExpectRows(Args("Vertex2f"), {{432, 424}, {432, 344}, {592, 344}, {592, 424}});
+    glrec::Clear();
+    RenderBitmapLocalRotate(-9, 320, 240, 100, 50, 90);
+    auto v = Args("Vertex2f");
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(std::fabs(v[0][0] - 512), 40, 1e-3);
+    EXPECT_NEAR(std::fabs(v[0][1] - 384), 80, 1e-3);
+}
+
+TEST_F(Draw2DTest, SpritesFaceTheCameraAtTheEyePoint) {
+    g_vCameraPosition[0] = 100;
+    g_vCameraPosition[1] = 200;
+    g_vCameraPosition[2] = 0;
+    SetCameraTransform();  // eye space = world - (100, 200, 0)
+    vec3_t pos = {110, 220, -500}, white = {0.5f, 0.5f, 0.5f};
+    glrec::Clear();
+    RenderSprite(-4, pos, 20, 10, white);
+    ExpectRows(Args("Vertex3f"), {{0, 15, -500}, {20, 15, -500}, {20, 25, -500}, {0, 25, -500}});
+    ExpectRows(Args("TexCoord2f"), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    EXPECT_EQ(glrec::Count("Begin", GL_QUADS), 1);
+    // A four-component texture fades with the red value.
+    EXPECT_EQ(glrec::Named("Color4f")[0].args, (std::vector<double>{0.5, 0.5, 0.5, 0.5}));
+
+    glrec::Clear();
+    RenderSprite(-4, pos, 20, 10, white, 180);
+    ExpectRows(Args("Vertex3f"), {{20, 25, -500}, {0, 25, -500}, {0, 15, -500}, {20, 15, -500}});
+}
+
+TEST_F(Draw2DTest, NumberSpritesMissHitAndDigits) {
+    SetCameraTransform();
+    vec3_t pos = {0, 0, -300}, red = {1, 0, 0};
+
+    RenderNumberSprite(pos, -2, red, 1, 10);
+    auto binds = Args("BindTexture");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(glrec::Count("Begin"), 1);
+    EXPECT_EQ(Args("Color4f")[0], (std::vector<double>{1, 0, 0, 1}));  // the hit picture keeps alpha 1
+    ExpectRows(Args("Vertex3f"), {{-160, -100, -300}, {160, -100, -300}, {160, 100, -300}, {-160, 100, -300}});
+
+    glrec::Clear();
+    RenderNumberSprite(pos, -1, red, 0.5f, 10);
+    ExpectRows(Args("TexCoord2f"), {{0, 1}, {0.125, 1}, {0.125, 0.53125}, {0, 0.53125}});
+    EXPECT_EQ(Args("Color4f")[0], (std::vector<double>{1, 0, 0, 0.5}));
+
+    glrec::Clear();
+    RenderNumberSprite(pos, 42, red, 1, 16);
+    EXPECT_EQ(glrec::Count("Begin"), 2);
+    auto v = Args("Vertex3f");
+    ASSERT_EQ(v.size(), 8u);
+    // Start moved by -(2*5 + 2*16/8) in x and -(2*16/8) in y; each digit steps scale/2.
+    EXPECT_FLOAT_EQ(v[0][0], -14 - 8);
+    EXPECT_FLOAT_EQ(v[0][1], -4 - 8);
+    EXPECT_FLOAT_EQ(v[4][0], -6 - 8);
+    EXPECT_FLOAT_EQ(v[4][1], 4 - 8);
+    auto t = Args("TexCoord2f");
+    EXPECT_FLOAT_EQ(t[0][0], 4 / 16.0f);
+    EXPECT_FLOAT_EQ(t[4][0], 2 / 16.0f);
+
+    glrec::Clear();
+    RenderNumberSprite(pos, -7, red, 1, 16);
+    EXPECT_EQ(glrec::Count("Begin"), 0);
+}
+
+TEST_F(Draw2DTest, SpriteColourFollowsTheTexture) {
+    // Registry entries from a JPEG container (3 components) and from a TGA container (4).
+    char dir[] = "/tmp/vask_sprite_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::vector<uint8_t> rgb(4 * 4 * 3, 200), jpeg;
+    ASSERT_TRUE(EncodeJpeg(4, 4, rgb.data(), 90, jpeg));
+    std::vector<uint8_t> ozj(OZJ_HEAD_SIZE + jpeg.size(), 0);
+    std::copy(jpeg.begin(), jpeg.end(), ozj.begin() + OZJ_HEAD_SIZE);
+    std::ofstream(std::string(dir) + "/flat.OZJ", std::ios::binary).write(reinterpret_cast<char*>(ozj.data()), ozj.size());
+    std::vector<uint8_t> ozt(4 + 18, 0);
+    ozt[4 + 2] = 2;
+    ozt[4 + 12] = 1;
+    ozt[4 + 14] = 1;
+    ozt[4 + 16] = 32;
+    ozt.insert(ozt.end(), {1, 2, 3, 4});
+    std::ofstream(std::string(dir) + "/blood.OZT", std::ios::binary).write(reinterpret_cast<char*>(ozt.data()), ozt.size());
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(32000, (std::string(dir) + "/flat.jpg").c_str(), GL_NEAREST, GL_REPEAT));
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(TEXTURE_BLOOD, (std::string(dir) + "/blood.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    ASSERT_EQ(g_GlobalBitmap.GetTexture(32000)->Components, 3);
+
+    SetCameraTransform();
+    vec3_t pos = {0, 0, -100}, grey = {0.25f, 0.5f, 0.75f};
+    glrec::Clear();
+    RenderSprite(32000, pos, 10, 10, grey);
+    ExpectRows(Args("Color3f"), {{0.25, 0.5, 0.75}});
+    EXPECT_EQ(glrec::Count("Color4f"), 0);
+    glrec::Clear();
+    RenderSprite(TEXTURE_BLOOD, pos, 10, 10, grey);
+    ExpectRows(Args("Color4f"), {{0.25, 0.5, 0.75, 1}});
+
+    g_GlobalBitmap.UnloadAllImages();
+    EXPECT_EQ(std::system((std::string("rm -rf ") + dir).c_str()), 0);
+}
+
+TEST_F(Draw2DTest, Quad3DStandsOnTheDiagonal) {
+    mat34_t m = {{1, 0, 0, 10}, {0, 1, 0, 20}, {0, 0, 1, 30}};
+    RenderQuad3D(2, 3, m);
+    ExpectRows(Args("Vertex3f"), {{8, 18, 27}, {12, 22, 27}, {12, 22, 33}, {8, 18, 33}});
+    ExpectRows(Args("TexCoord2f"), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+}
+
+}  // namespace
+
+// ---- the picture itself, read back from a real context ----
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class Draw2DPixelTest : public PixelWindowTest {
+protected:
+    void SetUp() override {
+        PixelWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        ResetRenderStateCache();
+        gl.Disable(GL_DEPTH_TEST);
+        gl.Disable(GL_CULL_FACE);
+        gl.Disable(GL_BLEND);
+        gl.Disable(GL_ALPHA_TEST);
+        gl.Disable(GL_TEXTURE_2D);
+        gl.Disable(GL_FOG);
+        gl.TexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+    void TearDown() override {
+        for (GLuint t : textures) gl.DeleteTextures(1, &t);
+        g_GlobalBitmap.UnloadAllImages();
+        PixelWindowTest::TearDown();
+    }
+    void ClearTo(float r, float g, float b) {
+        gl.DepthMask(GL_TRUE);  // clearing depth needs depth writes on
+        g_bDepthMaskEnabled = true;
+        gl.ClearColor(r, g, b, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // A texture of w x h RGBA texels (rows top first), bound by its OpenGL name through a negative id.
+    int MakeTexture(int w, int h, const std::vector<uint8_t>& rgba) {
+        GLuint t = 0;
+        gl.GenTextures(1, &t);
+        gl.BindTexture(GL_TEXTURE_2D, t);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        textures.push_back(t);
+        g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;  // bound behind the cache's back
+        return -static_cast<int>(t);
+    }
+    // Pixel at column x and row y counted from the top, as the interface counts.
+    Rgba Pixel(int x, int yFromTop) {
+        uint8_t p[4] = {};
+        gl.Finish();
+        gl.ReadPixels(x, H - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static void ExpectColour(Rgba got, int r, int g, int b, const char* where) {
+        EXPECT_NEAR(got.r, r, 10) << where;
+        EXPECT_NEAR(got.g, g, 10) << where;
+        EXPECT_NEAR(got.b, b, 10) << where;
+    }
+    std::vector<GLuint> textures;
+};
+
+TEST_F(Draw2DPixelTest, ColourRectsLandScaledWithTheirBlending) {
+    ClearTo(0, 0, 0);
+    Begin2DMode();
+    gl.Color4f(1, 0, 0, 1);
+    RenderColorRect(100, 60, 200, 120);  // window x 50..150, y 30..90
+    EndRenderColor();
+    ExpectColour(Pixel(100, 60), 255, 0, 0, "inside");
+    ExpectColour(Pixel(51, 31), 255, 0, 0, "top-left corner");
+    ExpectColour(Pixel(148, 88), 255, 0, 0, "bottom-right corner");
+    ExpectColour(Pixel(48, 60), 0, 0, 0, "left of it");
+    ExpectColour(Pixel(100, 92), 0, 0, 0, "below it");
+
+    // Half-transparent white over red, with and without blending.
+    EnableAlphaBlendNoDepth();
+    RenderColorRect(100, 60, 100, 120, 0.5f, 0);
+    DisableAlphaBlend();
+    RenderColorRect(200, 60, 100, 120, 0.5f, 0);
+    EndRenderColor();
+    ExpectColour(Pixel(75, 60), 255, 128, 128, "blended");
+    ExpectColour(Pixel(125, 60), 255, 255, 255, "not blended");
+    End2DMode();
+}
+
+TEST_F(Draw2DPixelTest, BitmapHalvesKeepTheirTexelsAndAlpha) {
+    ClearTo(1, 0, 0);
+    // Left texel opaque green, right texel half-transparent blue.
+    int tex = MakeTexture(2, 1, {0, 255, 0, 255, 0, 0, 255, 128});
+    Begin2DMode();
+    EnableAlphaBlendNoDepth();
+    RenderBitmap(tex, 320, 240, 160, 120);  // window x 160..240, y 120..180
+    ExpectColour(Pixel(180, 150), 0, 255, 0, "left half");
+    ExpectColour(Pixel(220, 150), 128, 0, 128, "right half over red");
+    ExpectColour(Pixel(150, 150), 255, 0, 0, "outside");
+    ExpectColour(Pixel(200, 185), 255, 0, 0, "below");
+
+    // The same picture additively at the top-left, in window pixels (no scaling).
+    EnableAdditiveBlend();
+    RenderBitmap(tex, 10, 10, 40, 20, 0, 0, 1, 1, false, false);
+    ExpectColour(Pixel(20, 15), 255, 255, 0, "additive green on red");
+    End2DMode();
+}
+
+// The digit texture of the registry: digit d in the upper half has red 20 (d + 1).
+void WriteDigitContainer(const std::string& path) {
+    const int w = 256, h = 32;
+    std::vector<uint8_t> f(4 + 18, 0);
+    f[4 + 2] = 2;  // uncompressed true colour
+    f[4 + 12] = w & 0xFF;
+    f[4 + 13] = w >> 8;
+    f[4 + 14] = h;
+    f[4 + 16] = 32;
+    for (int fileRow = 0; fileRow < h; ++fileRow) {
+        int row = h - 1 - fileRow;  // bottom row first
+        for (int x = 0; x < w; ++x) {
+            int d = x / 16;
+            bool upper = row < h / 2;
+            uint8_t r = upper && d < 10 ? static_cast<uint8_t>(20 * (d + 1)) : 0;
+            uint8_t g = upper ? 200 : 0, b = upper ? 0 : 255;
+            f.insert(f.end(), {b, g, r, 255});
+        }
+    }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()), f.size());
+}
+
+TEST_F(Draw2DPixelTest, NumberDigitsLandWhereTheyAdvance) {
+    char dir[] = "/tmp/vask_digits_XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    std::string tga = std::string(dir) + "/digits.tga";
+    WriteDigitContainer(std::string(dir) + "/digits.OZT");
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(TEXTURE_DIGITS, tga.c_str(), GL_NEAREST, GL_CLAMP_TO_EDGE));
+    ResetRenderStateCache();  // the loader bound the texture itself
+
+    ClearTo(0, 0, 0.4f);
+    Begin2DMode();
+    DisableAlphaBlend();
+    // 105 centred on x 320: digits at 272, 294.4 and 316.8, 32 wide (window halves of those).
+    EXPECT_FLOAT_EQ(RenderNumber(320, 100, 105, 32, 32), 339.2f);
+    ExpectColour(Pixel(141, 58), 40, 200, 0, "digit 1");
+    ExpectColour(Pixel(152, 58), 20, 200, 0, "digit 0");
+    ExpectColour(Pixel(168, 58), 120, 200, 0, "digit 5");
+    ExpectColour(Pixel(133, 58), 0, 0, 102, "left of the number");
+    ExpectColour(Pixel(168, 68), 0, 0, 102, "below the number");
+
+    EnableAdditiveBlend();  // the same number again lower down, added to the background
+    RenderNumber(320, 300, 7, 32, 32);
+    ExpectColour(Pixel(160, 158), 160, 200, 102, "digit 7 added");
+    End2DMode();
+    std::remove((std::string(dir) + "/digits.OZT").c_str());
+    rmdir(dir);
+}
+
+TEST_F(Draw2DPixelTest, SpriteFacesTheCameraAtItsProjectedPlace) {
+    ClearTo(0, 0, 0);
+    int tex = MakeTexture(1, 1, {0, 255, 0, 255});
+    SetupCamera3D(0, 0, 640, 480);
+    PushIdentityMatrix();
+    DisableAlphaBlend();
+    vec3_t ahead = {0, 0, -500}, white = {1, 1, 1};
+    RenderSprite(tex, ahead, 100, 100, white);  // half side 50 at depth 500: about 23 pixels
+    ExpectColour(Pixel(160, 120), 0, 255, 0, "centre");
+    ExpectColour(Pixel(160 + 18, 120 - 18), 0, 255, 0, "near a corner");
+    ExpectColour(Pixel(160 + 30, 120), 0, 0, 0, "right of it");
+
+    // Grey fades a four-component sprite: colour and alpha both take the red value.
+    vec3_t aside = {150, 0, -500}, grey = {0.5f, 0.5f, 0.5f};
+    EnableAdditiveBlend();
+    RenderSprite(tex, aside, 100, 100, grey);
+    int px, py;
+    ProjectPosition(aside, &px, &py);
+    ExpectColour(Pixel(px / 2, py / 2), 0, 128, 0, "faded sprite");
+    PopMatrix();
+    EndCamera3D();
+}
+
+}  // namespace

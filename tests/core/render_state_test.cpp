@@ -1,0 +1,182 @@
+// Render-state cache: OpenGL calls only on a change, and the factors of the seven blend states.
+#include <gtest/gtest.h>
+
+#include "support/gl_recorder.h"
+#include "core/render_state.h"
+#include "assets/texture_registry.h"
+
+namespace {
+
+class RenderStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        glrec::Install();
+        ResetRenderStateCache();
+        g_bFogEnabled = false;
+    }
+    void TearDown() override {
+        g_bFogEnabled = false;
+        ResetRenderStateCache();
+        platform::LoadRealGlApi();
+    }
+};
+
+struct BlendCase {
+    const char* name;
+    void (*apply)();
+    int state;
+    GLenum src, dst;
+    bool cull, depthMask, alphaTest;
+};
+
+const BlendCase kBlendCases[] = {
+    {"multiply", [] { EnableAlphaBlendMultiply(); }, 1, GL_ZERO, GL_SRC_COLOR, true, true, false},
+    {"alpha", [] { EnableAlphaBlend(true); }, 2, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, true, true},
+    {"additive", [] { EnableAdditiveBlend(); }, 3, GL_ONE, GL_ONE, false, false, false},
+    {"subtract", [] { EnableSubtractBlend(); }, 4, GL_ZERO, GL_ONE_MINUS_SRC_COLOR, false, false, false},
+    {"screen", [] { EnableScreenBlend(); }, 5, GL_ONE_MINUS_SRC_COLOR, GL_ONE, false, false, false},
+    {"alpha no depth", [] { EnableAlphaBlendNoDepth(); }, 6, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, false, false},
+};
+
+TEST_F(RenderStateTest, EachBlendStateSetsItsFactorsAndSwitchesOnce) {
+    for (const auto& c : kBlendCases) {
+        SCOPED_TRACE(c.name);
+        ResetRenderStateCache();
+        DisableAlphaBlend();  // known start: culling and depth writes on, texturing on
+        glrec::Clear();
+        c.apply();
+        EXPECT_EQ(g_iBlendState, c.state);
+        auto funcs = glrec::Named("BlendFunc");
+        ASSERT_EQ(funcs.size(), 1u);
+        EXPECT_EQ(funcs[0].args[0], c.src);
+        EXPECT_EQ(funcs[0].args[1], c.dst);
+        EXPECT_EQ(glrec::Count("Enable", GL_BLEND), 1);
+        EXPECT_EQ(g_bCullFaceEnabled, c.cull);
+        EXPECT_EQ(g_bDepthMaskEnabled, c.depthMask);
+        EXPECT_EQ(g_bAlphaTestEnabled, c.alphaTest);
+        EXPECT_TRUE(g_bTexture2DEnabled);
+        // Only the switches that differ from state 0 reached OpenGL.
+        EXPECT_EQ(glrec::Count("Disable", GL_CULL_FACE), c.cull ? 0 : 1);
+        EXPECT_EQ(glrec::Count("DepthMask"), c.depthMask ? 0 : 1);
+        EXPECT_EQ(glrec::Count("Enable", GL_ALPHA_TEST), c.alphaTest ? 1 : 0);
+        EXPECT_EQ(glrec::Count("Enable", GL_TEXTURE_2D), 0);
+
+        glrec::Clear();
+        c.apply();  // a repeat touches nothing without fog
+        EXPECT_TRUE(glrec::Calls().empty());
+
+        glrec::Clear();
+        DisableAlphaBlend();
+        EXPECT_EQ(glrec::Count("Disable", GL_BLEND), 1);
+        EXPECT_EQ(glrec::Count("BlendFunc"), 0);
+        EXPECT_TRUE(g_bCullFaceEnabled && g_bDepthMaskEnabled && !g_bAlphaTestEnabled);
+    }
+}
+
+TEST_F(RenderStateTest, SingleSwitchesCallOpenGlOnlyOnChange) {
+    struct Switch {
+        void (*on)();
+        void (*off)();
+    } switches[] = {{EnableDepthTest, DisableDepthTest}, {EnableCullFace, DisableCullFace},
+                    {EnableTexture2D, DisableTexture2D}};
+    for (auto& s : switches) {
+        s.on();
+        s.on();
+        s.off();
+        s.off();
+    }
+    EXPECT_EQ(glrec::Count("Enable", GL_DEPTH_TEST), 1);
+    EXPECT_EQ(glrec::Count("Disable", GL_DEPTH_TEST), 1);
+    EXPECT_EQ(glrec::Count("Enable", GL_CULL_FACE), 1);
+    EXPECT_EQ(glrec::Count("Disable", GL_CULL_FACE), 1);
+    EXPECT_EQ(glrec::Count("Enable", GL_TEXTURE_2D), 1);
+    EXPECT_EQ(glrec::Count("Disable", GL_TEXTURE_2D), 1);
+
+    glrec::Clear();
+    EnableDepthMask();
+    EnableDepthMask();
+    DisableDepthMask();
+    DisableDepthMask();
+    auto masks = glrec::Named("DepthMask");
+    ASSERT_EQ(masks.size(), 2u);
+    EXPECT_EQ(masks[0].args[0], GL_TRUE);
+    EXPECT_EQ(masks[1].args[0], GL_FALSE);
+}
+
+TEST_F(RenderStateTest, AlphaTestStateIsUntexturedAndKeepsBlend) {
+    EnableAdditiveBlend();
+    glrec::Clear();
+    EnableAlphaTest(false);
+    EXPECT_EQ(g_iBlendState, 3);
+    EXPECT_TRUE(g_bDepthMaskEnabled);
+    EXPECT_FALSE(g_bAlphaTestEnabled);
+    EXPECT_FALSE(g_bTexture2DEnabled);
+    EXPECT_EQ(glrec::Count("Disable", GL_TEXTURE_2D), 1);
+    EXPECT_EQ(glrec::Count("BlendFunc"), 0);
+    glrec::Clear();
+    EnableAlphaTest(false);
+    EXPECT_TRUE(glrec::Calls().empty());
+}
+
+TEST_F(RenderStateTest, AlphaBlendPairsAndDepthWrites) {
+    EnableAlphaBlend(true);
+    EnableAlphaBlend(true);
+    EXPECT_EQ(glrec::Count("BlendFunc"), 1);
+    EnableAlphaBlendNoDepth();  // same factors, set again because the number changed
+    EXPECT_EQ(glrec::Count("BlendFunc"), 2);
+    EXPECT_FALSE(g_bDepthMaskEnabled);
+    EXPECT_FALSE(g_bAlphaTestEnabled);
+
+    EnableAdditiveBlend();
+    EnableAlphaBlend(false);
+    EXPECT_FALSE(g_bDepthMaskEnabled);
+    EXPECT_TRUE(g_bAlphaTestEnabled);
+}
+
+TEST_F(RenderStateTest, FogFollowsTheWorldOnEveryCall) {
+    g_bFogEnabled = true;
+    EnableAdditiveBlend();
+    EXPECT_EQ(glrec::Count("Disable", GL_FOG), 1);
+    DisableAlphaBlend();
+    EXPECT_EQ(glrec::Count("Enable", GL_FOG), 1);
+    DisableAlphaBlend();  // no cache for fog
+    EXPECT_EQ(glrec::Count("Enable", GL_FOG), 2);
+
+    g_bFogEnabled = false;
+    glrec::Clear();
+    EnableAdditiveBlend();
+    DisableAlphaBlend();
+    EXPECT_EQ(glrec::Count("Enable", GL_FOG) + glrec::Count("Disable", GL_FOG), 0);
+}
+
+TEST_F(RenderStateTest, BindTextureOnlyOnChangeAndNegativeIdsAreGlNames) {
+    BindTexture(-5);
+    BindTexture(-5);
+    auto binds = glrec::Named("BindTexture");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].args[0], GL_TEXTURE_2D);
+    EXPECT_EQ(binds[0].args[1], 5);
+    EXPECT_EQ(g_iBoundTexture, -5);
+    BindTexture(-7);
+    BindTexture(-5);
+    EXPECT_EQ(glrec::Count("BindTexture"), 3);
+
+    // The OpenGL name 1 is bound on the very first call too: the start value is no real id.
+    ResetRenderStateCache();
+    glrec::Clear();
+    BindTexture(-1);
+    binds = glrec::Named("BindTexture");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].args[1], 1);
+
+    // Other ids bind the registry's texture name; an id it does not hold gets its error entry.
+    glrec::Clear();
+    BindTexture(31999);
+    BindTexture(31999);
+    binds = glrec::Named("BindTexture");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].args[1], g_GlobalBitmap.GetTexture(31999)->TextureName);
+    EXPECT_EQ(g_iBoundTexture, 31999);
+}
+
+}  // namespace
