@@ -1,4 +1,5 @@
 // Format constants of the packet cipher block: the check seed and the length mask.
+// Drawn at random once for this program.
 #pragma once
 #include <cstdint>
 

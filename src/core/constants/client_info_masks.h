@@ -1,4 +1,5 @@
 // Format constants of the client-info block: the byte masks over its AES key and initial vector.
+// Drawn at random once for this program.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 // Format constants of the scrambled data tables: the record and item keys and the checksum keys.
+// Drawn at random once for this program.
 #pragma once
 #include <cstdint>
 

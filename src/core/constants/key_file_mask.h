@@ -1,4 +1,5 @@
 // Format constant of the key files: the four mask words every stored key word is XORed with.
+// Drawn at random once for this program.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 // Format constants of the stream transform that connections to the transform ports run through.
+// Drawn at random once for this program.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 // Format constants of the terrain attribute file: its descrambling key and the per-world check tiles.
+// Drawn at random once for this program (the check tiles excepted, which follow the sample worlds).
 #pragma once
 #include <cstdint>
 
