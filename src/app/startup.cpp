@@ -108,13 +108,15 @@ void DeleteAndClear(T*& object) {
     object = nullptr;
 }
 
-void RunMessageLoop() {
+// Runs until the quit message; answers its code, which the window procedure set non-zero for a
+// run that ended on a failure.
+int RunMessageLoop() {
     for (;;) {
         platform::Message msg;
         if (platform::PeekMessage(&msg, false)) {
             if (!platform::GetMessage(&msg)) {
                 WriteCrashLog("while(1) break;");
-                break;
+                return static_cast<int>(msg.wParam);
             }
             platform::DispatchMessage(msg);
         } else {
@@ -257,9 +259,9 @@ int WinMain(const char* commandLine, int showCommand) {
 
     CreateStartupObjects();
 
-    RunMessageLoop();
+    const int exitCode = RunMessageLoop();
     ShutdownClient();
-    return 0;
+    return exitCode;
 }
 
 void ShutdownClient() {

@@ -124,11 +124,10 @@ void BmdModel::FreeAll(bool releaseTextures) {
         delete[] mesh.TexCoords;
         delete[] mesh.Triangles;
         delete mesh.Flags;
-        // The skin texture belongs to the player code and stays loaded.
-        if (releaseTextures && TextureIds && mesh.TextureSlot >= 0 && mesh.TextureSlot < MeshCount) {
-            int id = TextureIds[mesh.TextureSlot];
-            if (id != TEXTURE_SKIN) DeleteBitmap(static_cast<uint32_t>(id), false);
-        }
+        // One reference per mesh, as the texture opener took them: by the mesh's own index, so
+        // meshes sharing a slot never give back a reference another model holds.
+        if (releaseTextures && TextureIds && !IsStartupTextureId(TextureIds[m]))
+            DeleteBitmap(static_cast<uint32_t>(TextureIds[m]), false);
     }
     delete[] Meshes;
     delete[] Bones;

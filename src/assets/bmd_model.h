@@ -16,6 +16,9 @@ constexpr int TEXTURE_HAIR = 30522;
 constexpr int TEXTURE_HAIR_BASE = 30514;
 constexpr int TEXTURE_HIDDEN = 30558;
 constexpr int TEXTURE_WATER = 30318;
+// The skin, hair and hidden ids: handed to meshes by name without a reference, loaded once for the
+// whole run, so a released model never gives them back.
+inline bool IsStartupTextureId(int id) { return id == TEXTURE_SKIN || id == TEXTURE_HAIR || id == TEXTURE_HIDDEN; }
 
 // Model numbers of fixed use.
 constexpr int MODEL_PLAYER = 1129;

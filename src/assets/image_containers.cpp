@@ -262,7 +262,8 @@ bool CGlobalBitmap::ConvertImageFile(const char* path) {
 
 // ---- light map ----
 
-bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity) {
+bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity, bool* fatalShown) {
+    if (fatalShown) *fatalShown = false;
     std::string path = "Data\\";
     const char* dot = std::strchr(name, '.');
     path += dot ? std::string(name, dot + 1) : std::string(name);
@@ -275,6 +276,7 @@ bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity) {
         g_ErrorReport.Write("\r\n");
         platform::ShowMessageBox(text, nullptr, platform::MB_OK);
         platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
+        if (fatalShown) *fatalShown = true;
         return false;
     }
     if (bytes.size() <= OZJ_HEAD_SIZE || !buffer) return false;

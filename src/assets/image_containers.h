@@ -35,8 +35,10 @@ bool DecodeJpegStream(const uint8_t* data, size_t size, int maxSide, int& width,
                       std::vector<uint8_t>& rgb);
 
 // "Data\" + name up to its first dot + "OZJ": floats 0..1, RGB, bottom row first. A missing file
-// is fatal ("%s - File not exist."); a picture larger than the buffer is refused.
-bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity = LIGHT_MAP_FLOATS);
+// is fatal ("%s - File not exist.") and sets *fatalShown; a damaged picture, or one larger than
+// the buffer, is refused without a message, for the caller to report.
+bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity = LIGHT_MAP_FLOATS,
+                      bool* fatalShown = nullptr);
 
 // Writes a JPEG file from an RGB buffer stored bottom row first.
 bool WriteJpeg(const char* path, int width, int height, const uint8_t* rgb, int quality);

@@ -160,7 +160,7 @@ void OpenPlayerModels() {
     if (skeleton.MeshCount > 0) {
         g_ErrorReport.Write("Player.bmd file error.\r\n");
         platform::ShowMessageBox("Player.bmd file error!!!", nullptr, platform::MB_OK);
-        platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+        platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
     }
     if (skeleton.ActionCount < PLAYER_SKELETON_ACTIONS)
         g_ErrorReport.Write("Player skeleton has %d actions of %d.\r\n", skeleton.ActionCount, PLAYER_SKELETON_ACTIONS);

@@ -237,9 +237,9 @@ bool IsMainWindowVisible() {
     return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
-void DestroyMainWindow() {
+void DestroyMainWindow(uintptr_t wParam) {
     if (!s_pWindow) return;
-    SendMessage(MSG_DESTROY, 0, 0);
+    SendMessage(MSG_DESTROY, wParam, 0);
     DestroyGlContext();
     SDL_DestroyWindow(s_pWindow);
     s_pWindow = nullptr;

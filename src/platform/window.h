@@ -15,8 +15,9 @@ void HideMainWindow();
 void MinimizeMainWindow();
 void RestoreMainWindow();
 bool IsMainWindowVisible();
-// Sends MSG_DESTROY to the window procedure, then closes the window. Does nothing without a window.
-void DestroyMainWindow();
+// Sends MSG_DESTROY with wParam (DESTROY_AFTER_FAILURE when the client cannot go on) to the window
+// procedure, then closes the window. Does nothing without a window.
+void DestroyMainWindow(uintptr_t wParam = 0);
 // Turns waiting window-system events into queued messages (called by the message pump).
 void PumpWindowEvents();
 

@@ -131,7 +131,7 @@ void DescrambleTerrainAttribute(uint8_t* data, int length) {
 
 int DecodeTerrainAttribute(uint8_t* data, size_t size) {
     const bool wide = size == TERRAIN_ATT_SIZE_WORD;
-    if (!wide && size != TERRAIN_ATT_SIZE_BYTE) return -1;
+    if (!wide && size != TERRAIN_ATT_SIZE_BYTE) return TERRAIN_FILE_BAD_SIZE;
     DescrambleTerrainAttribute(data, static_cast<int>(size));
 
     PacketReader r(data, size);
@@ -162,6 +162,11 @@ int OpenTerrainAttribute(const char* path) {
         return -1;
     }
     int result = DecodeTerrainAttribute(decoded.data(), decoded.size());
+    if (result == TERRAIN_FILE_BAD_SIZE) {
+        // Like a short map or height file: the run ends rather than keep the last world's walls.
+        ReportWorldFileFailure("%s file corrupted.", path);
+        return -1;
+    }
     if (result == TERRAIN_FILE_INVALID) {
         ShowTerrainDataError();
         return -1;
@@ -174,8 +179,10 @@ void ShowTerrainDataError() { ShowWorldDataError(); }
 bool OpenTerrainLight(const char* name) {
     static float s_light[TERRAIN_CELLS * 3];
     std::memset(s_light, 0, sizeof(s_light));  // a smaller picture leaves the rest black, not the last world's
-    if (!ReadLightMapJpeg(name, s_light, TERRAIN_CELLS * 3)) {
-        // A missing light map ended the run inside the reader; a damaged one ends it here.
+    bool missingShown = false;
+    if (!ReadLightMapJpeg(name, s_light, TERRAIN_CELLS * 3, &missingShown)) {
+        // A missing light map was told and ended the run inside the reader; a damaged one ends it here.
+        if (missingShown) return false;
         char path[300];
         MakeTerrainContainerName(path, sizeof(path), name, "OZJ");
         ReportWorldFileFailure("%s file corrupted.", path);

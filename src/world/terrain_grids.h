@@ -68,8 +68,9 @@ bool DecodeTerrainHeightExtended(const uint8_t* data, size_t size);
 // Tile layers from the decoded .map body: the map number, or -2 when the body is too short.
 int DecodeTerrainMapping(const uint8_t* data, size_t size);
 // Attributes from the decoded .att body (descrambled here, in place): the map number;
-// -1 for a wrong size (grid untouched), -3 for a failed integrity check (grid untouched).
+// -4 for a size of neither form, -3 for a failed integrity check (grid untouched in both).
 int DecodeTerrainAttribute(uint8_t* data, size_t size);
 
 constexpr int TERRAIN_FILE_SHORT = -2;
 constexpr int TERRAIN_FILE_INVALID = -3;
+constexpr int TERRAIN_FILE_BAD_SIZE = -4;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/camera.h"
+#include "core/error_report.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "assets/bmd_model.h"
@@ -275,6 +276,8 @@ OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3
     return o;
 }
 
+bool IsWorldObjectType(int type) { return type >= 0 && type < MAX_MODELS; }
+
 int DecodeWorldObjects(const uint8_t* data, size_t size) {
     if (size < 4) return -2;
     PacketReader r(data, size);
@@ -283,6 +286,7 @@ int DecodeWorldObjects(const uint8_t* data, size_t size) {
     const int declared = r.Short();
     // Records the body does not hold are not read.
     const size_t count = declared > 0 ? r.ClampCount(static_cast<size_t>(declared), OBJECT_RECORD_SIZE, 65536) : 0;
+    int unknownTypes = 0, firstUnknown = 0;
     for (size_t i = 0; i < count; ++i) {
         const int type = r.Short();
         vec3_t position, angle;
@@ -295,8 +299,16 @@ int DecodeWorldObjects(const uint8_t* data, size_t size) {
         bool ok = sane(scale);
         for (int k = 0; k < 3; ++k) ok = ok && sane(position[k]) && sane(angle[k]);
         if (!ok) continue;
+        // The type indexes the model table wherever the object is moved or drawn.
+        if (!IsWorldObjectType(type)) {
+            if (unknownTypes++ == 0) firstUnknown = type;
+            continue;
+        }
         CreateWorldObject(type, position, angle, scale);
     }
+    if (unknownTypes)
+        g_ErrorReport.Write("World objects: %d records of a type without a model skipped (first type %d).\r\n",
+                            unknownTypes, firstUnknown);
     return mapNumber;
 }
 

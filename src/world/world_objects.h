@@ -38,8 +38,11 @@ extern int g_WorldObjectRenderCounter;
 OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3], float scale);
 int OpenWorldObjects(const char* path);
 // The records of a decoded object file: its map number, or -2 when the body is shorter than its
-// header; records past the end of the body are not created.
+// header; records past the end of the body, and records of a type without a model slot, are not
+// created (the latter are logged).
 int DecodeWorldObjects(const uint8_t* data, size_t size);
+// Whether a type from an object file names a slot of the model table.
+bool IsWorldObjectType(int type);
 void DeleteWorldObject(OBJECT* object, OBJECT_BLOCK* block);
 void RegisterOperateObject(OBJECT* object);
 void RenderWorldObject(OBJECT* object, bool option, int a, int b);

@@ -121,6 +121,7 @@ TEST_F(FrameLoopServicesTest, ServerLostBoxOpensOnceAndItsButtonDestroysTheWindo
     platform::Message quit;
     ASSERT_TRUE(platform::PeekMessage(&quit, true));
     EXPECT_EQ(quit.message, platform::MSG_QUIT);
+    EXPECT_EQ(quit.wParam, 1u);  // a lost connection ends the run as a failure
 
     CheckLostConnection();
     EXPECT_EQ(s_boxes.size(), 1u);

@@ -122,6 +122,16 @@ TEST_F(WindowProcTest, DestroyMarksExitingClosesTheExecutableAndPostsQuit) {
     EXPECT_EQ(m.wParam, 0u);
 }
 
+// A destroy sent for a failure makes the quit code 1, and a plain destroy after it does not undo that.
+TEST_F(WindowProcTest, FailureDestroyQuitsWithOneWhateverFollows) {
+    Send(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
+    Send(platform::MSG_DESTROY, 0, 0);
+    platform::Message m;
+    ASSERT_EQ(platform::GetMessage(&m), 0);
+    EXPECT_EQ(m.message, platform::MSG_QUIT);
+    EXPECT_EQ(m.wParam, 1u);
+}
+
 TEST(OwnExecutable, OpensOnlyAFileThatExists) {
     EXPECT_FALSE(OpenOwnExecutable("no-such-client"));
     EXPECT_FALSE(OpenOwnExecutable(""));

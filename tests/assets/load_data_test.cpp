@@ -73,6 +73,45 @@ TEST(LoadData, OpensModelAndMapsTextureNames) {
     g_GlobalBitmap.UnloadAllImages();
 }
 
+// The opener takes one reference per mesh; releasing gives back the same ones, also when meshes
+// share a slot, so a texture another model still holds stays loaded.
+TEST(LoadData, ReleaseGivesBackTheReferencesItsMeshesTook) {
+    platform::LoadNullGlApi();
+    g_GlobalBitmap.UnloadAllImages();
+    const std::string dir = fixtures::ScratchDir("release_shared");
+    auto pix = [](int, int) { return std::array<uint8_t, 4>{{1, 2, 3, 4}}; };
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "/Data/Tex'").c_str()), 0);
+    for (const char* f : {"/Data/Tex/a.OZT", "/Data/Tex/b.OZT"}) fixtures::WriteBytes(dir + f, fixtures::MakeOzt(2, 2, 32, pix));
+    ModelSource sharing = fixtures::MakeTestModel();
+    sharing.Meshes[0].TextureName = "a.tga";
+    sharing.Meshes[1].TextureName = "b.tga";
+    sharing.Meshes[1].TextureSlot = 0;  // both meshes draw with the first texture
+    ModelSource holder = fixtures::MakeTestModel();
+    holder.Meshes[0].TextureName = "a.tga";
+    holder.Meshes[1].TextureName = "a.tga";
+    fixtures::WriteBytes(dir + "/Sharing.bmd", WriteModelFile(sharing, 12));
+    fixtures::WriteBytes(dir + "/Holder.bmd", WriteModelFile(holder, 12));
+    g_LoadData.OpenModel(604, (dir + "/").c_str(), "Sharing");
+    g_LoadData.OpenModel(605, (dir + "/").c_str(), "Holder");
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    g_LoadData.OpenTexture(604, "Tex\\");
+    g_LoadData.OpenTexture(605, "Tex\\");
+    std::filesystem::current_path(saved);
+    const uint32_t a = static_cast<uint32_t>(g_ModelTable[604].TextureIds[0]);
+    const uint32_t b = static_cast<uint32_t>(g_ModelTable[604].TextureIds[1]);
+    ASSERT_EQ(g_ModelTable[605].TextureIds[0], static_cast<int32_t>(a));
+    ASSERT_EQ(g_GlobalBitmap.GetTexture(a)->RefCount, 3);
+
+    g_ModelTable[604].Release();
+    ASSERT_NE(g_GlobalBitmap.FindTexture(a), nullptr);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(a)->RefCount, 2);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(b), nullptr);
+    g_ModelTable[605].Release();
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(a), nullptr);
+    g_GlobalBitmap.UnloadAllImages();
+}
+
 TEST(LoadData, MissingTextureIsFatal) {
     platform::LoadNullGlApi();
     g_GlobalBitmap.UnloadAllImages();

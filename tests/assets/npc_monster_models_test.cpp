@@ -1,6 +1,8 @@
 // Tests of the on-demand NPC and monster models: loading once, per-look settings, release.
+#include <algorithm>
 #include <filesystem>
 
+#include "core/render_state.h"
 #include "asset_fixtures.h"
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
@@ -27,6 +29,20 @@ std::vector<uint8_t> ModelWithActions(int actions, const std::string& texture) {
         }
     }
     return WriteModelFile(src, 12);
+}
+
+// GL texture names handed out, deleted and bound, so a freed texture shows even under the null table.
+GLuint g_NextTextureName = 1;
+std::vector<GLuint> g_DeletedTextures;
+GLuint g_BoundTextureName = 0;
+void RecordTextureCalls() {
+    g_NextTextureName = 1;
+    g_DeletedTextures.clear();
+    gl.GenTextures = [](GLsizei n, GLuint* names) {
+        for (GLsizei i = 0; i < n; ++i) names[i] = g_NextTextureName++;
+    };
+    gl.DeleteTextures = [](GLsizei n, const GLuint* names) { g_DeletedTextures.insert(g_DeletedTextures.end(), names, names + n); };
+    gl.BindTexture = [](GLenum, GLuint name) { g_BoundTextureName = name; };
 }
 
 class ModelsOnDemand : public ::testing::Test {
@@ -127,6 +143,51 @@ TEST_F(ModelsOnDemand, MonsterTextureFolderFollowsWorld) {
     OpenMonsterModel(74);
     g_MapManager.WorldActive = saved;
     EXPECT_GT(g_ModelTable[684].TextureIds[0], 0);
+}
+
+// The skin, hair and hidden ids are the start-up textures every model shares without a reference:
+// releasing an NPC model whose meshes name them gives back only a reference to its own texture.
+TEST_F(ModelsOnDemand, ReleasedNpcKeepsTheStartupTexturesItNamed) {
+    RecordTextureCalls();
+    const std::string picture = dir_ + "/Data/Npc/m.tga";
+    for (int id : {TEXTURE_SKIN, TEXTURE_HAIR, TEXTURE_HIDDEN})
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(static_cast<uint32_t>(id), picture.c_str(), GL_NEAREST, GL_REPEAT)) << id;
+    ModelSource src = fixtures::MakeTestModel();
+    src.Meshes.push_back(src.Meshes[1]);
+    src.Meshes.push_back(src.Meshes[1]);
+    const char* names[] = {"hair_npc.jpg", "skin_npc.jpg", "hide_npc.jpg", "xmassanta5.tga"};
+    for (size_t i = 0; i < src.Meshes.size(); ++i) {
+        src.Meshes[i].TextureName = names[i];
+        src.Meshes[i].TextureSlot = static_cast<int16_t>(i);
+    }
+    Put("Data/Npc/barnert.bmd", WriteModelFile(src, 12));
+    OpenNpcModel(1118);
+    const BmdModel& npc = g_ModelTable[1118];
+    ASSERT_EQ(npc.MeshCount, 4);
+    EXPECT_EQ(npc.TextureIds[0], TEXTURE_HAIR);
+    EXPECT_EQ(npc.TextureIds[1], TEXTURE_SKIN);
+    EXPECT_EQ(npc.TextureIds[2], TEXTURE_HIDDEN);
+    // Its own texture: referenced once by each of the two texture passes an NPC row makes.
+    const uint32_t own = static_cast<uint32_t>(npc.TextureIds[3]);
+    ASSERT_NE(g_GlobalBitmap.FindTexture(own), nullptr);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(own)->RefCount, 2);
+
+    DeleteNpcModels();
+    for (int id : {TEXTURE_SKIN, TEXTURE_HAIR, TEXTURE_HIDDEN}) {
+        const BitmapEntry* e = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(id));
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(e->RefCount, 1) << id;
+        EXPECT_NE(e->Pixels, nullptr) << id;
+        EXPECT_EQ(std::count(g_DeletedTextures.begin(), g_DeletedTextures.end(), e->TextureName), 0) << id;
+    }
+    ASSERT_NE(g_GlobalBitmap.FindTexture(own), nullptr);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(own)->RefCount, 1);
+    EXPECT_TRUE(g_DeletedTextures.empty());
+    // The hair picture is still the one drawn under its id.
+    ResetRenderStateCache();
+    BindTexture(TEXTURE_HAIR);
+    EXPECT_EQ(g_BoundTextureName, g_GlobalBitmap.FindTexture(TEXTURE_HAIR)->TextureName);
+    EXPECT_NE(g_BoundTextureName, 0u);
 }
 
 TEST_F(ModelsOnDemand, NpcRowsPartsSantaAndSpeeds) {

@@ -9,6 +9,7 @@
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/player_models.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ void WriteSet(const std::string& dir, int skeletonMeshes, int skeletonActions) {
     fixtures::WriteBytes(dir + "/Data/Player/SFarmor1.bmd", WriteModelFile(skeleton, 12, true));
 }
 
+// wParam of every destroy message sent while loading.
+std::vector<uintptr_t> g_Destroys;
+intptr_t RecordDestroy(uint32_t message, uintptr_t wParam, intptr_t) {
+    if (message == platform::MSG_DESTROY) g_Destroys.push_back(wParam);
+    return 0;
+}
+
 void ReleaseAll() {
     for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
 }
@@ -54,9 +62,12 @@ protected:
         ReleaseAll();
         saved_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
+        g_Destroys.clear();
+        platform::SetWindowProc(RecordDestroy);
         testing::internal::CaptureStderr();
         OpenPlayerModels();
         err_ = testing::internal::GetCapturedStderr();
+        platform::SetWindowProc(nullptr);
         std::filesystem::current_path(saved_);
     }
     void TearDown() override { ReleaseAll(); }
@@ -67,6 +78,7 @@ protected:
 TEST_F(PlayerModels, FilesLandInTheirSlots) {
     Load("player_models", 0, PLAYER_SKELETON_ACTIONS);
     EXPECT_EQ(err_.find("Player.bmd file error"), std::string::npos);
+    EXPECT_TRUE(g_Destroys.empty());
     const struct {
         int slot;
         const char* file;
@@ -100,11 +112,12 @@ TEST_F(PlayerModels, FilesLandInTheirSlots) {
     EXPECT_FALSE(sk.Actions[71].PlayOnce);
 }
 
-// A skeleton carrying meshes is reported and the loading still runs to its end; a short one takes
-// only the settings its actions hold.
+// A skeleton carrying meshes is reported, ends the run as a failure, and the loading still runs to
+// its end; a short one takes only the settings its actions hold.
 TEST_F(PlayerModels, SkeletonWithMeshesIsRejected) {
     Load("player_models_bad", 2, 4);
     EXPECT_NE(err_.find("Player.bmd file error!!!"), std::string::npos);
+    EXPECT_EQ(g_Destroys, std::vector<uintptr_t>{platform::DESTROY_AFTER_FAILURE});
     EXPECT_STREQ(g_ModelTable[194].Name, "youngza.bmd");
     const BmdModel& sk = g_ModelTable[MODEL_PLAYER];
     ASSERT_EQ(sk.ActionCount, 4);

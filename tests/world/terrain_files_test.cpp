@@ -73,9 +73,9 @@ TEST_F(TerrainFiles, DamagedAttributeBodiesAreRefusedAndLeaveTheGrid) {
     std::vector<Case> cases = {
         {"word 0x85 after reduction", camera, TERRAIN_FILE_INVALID},
         {"head (0, F, 255, 254)", AttributeBody(5, true, 0, 254), TERRAIN_FILE_INVALID},
-        {"one byte short", shortBody, -1},
-        {"one byte long", longBody, -1},
-        {"empty", {}, -1},
+        {"one byte short", shortBody, TERRAIN_FILE_BAD_SIZE},
+        {"one byte long", longBody, TERRAIN_FILE_BAD_SIZE},
+        {"empty", {}, TERRAIN_FILE_BAD_SIZE},
     };
     for (Case& c : cases) {
         g_TerrainAttribute[77] = 0x21;

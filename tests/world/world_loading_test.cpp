@@ -153,6 +153,55 @@ TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
     EXPECT_EQ(g_TerrainAttribute[5], 0x21);
 }
 
+// Lines of the message boxes in captured standard error.
+std::vector<std::string> BoxLines(const std::string& err) {
+    std::vector<std::string> boxes;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("[message box]", 0) == 0) boxes.push_back(line);
+    return boxes;
+}
+
+// A missing light map is told once, as missing; an attribute file of neither size ends the run as
+// corrupted, as a short map or height file does, instead of leaving the last world's walls in use.
+TEST_F(WorldLoading, MissingLightMapAndMisSizedAttributesGiveOneMessageEach) {
+    struct Case {
+        const char* file;  // under Data/World1
+        bool remove;
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"TerrainLight.OZJ", true, {}, "Data\\World1\\TerrainLight.OZJ - File not exist."},
+        {"EncTerrain1.att", false, Encode(std::vector<uint8_t>(TERRAIN_ATT_SIZE_WORD - 1, 0)),
+         "Data\\World1\\EncTerrain1.att file corrupted."},
+        {"EncTerrain1.att", false, Encode(std::vector<uint8_t>(TERRAIN_ATT_SIZE_BYTE + 1, 0)),
+         "Data\\World1\\EncTerrain1.att file corrupted."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = g_RunDir + "/Data/World1/" + c.file;
+        const std::string saved = ReadWholeFile(path);
+        const size_t logBefore = Log().size();
+        if (c.remove)
+            std::remove(path.c_str());
+        else
+            WriteAll(path, c.bytes);
+        g_DestroyCount = 0;
+        g_MapManager.WorldActive = 0;
+        ::testing::internal::CaptureStderr();
+        g_MapManager.LoadWorld(0);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        WriteAll(path, std::vector<uint8_t>(saved.begin(), saved.end()));
+        const std::string log = Log().substr(logBefore);
+
+        EXPECT_EQ(BoxLines(err), std::vector<std::string>{std::string("[message box] : ") + c.message}) << c.file;
+        EXPECT_EQ(g_DestroyCount, 1) << c.file;
+        EXPECT_NE(log.find(std::string(c.message) + "\r\n"), std::string::npos) << c.file << log;
+        EXPECT_EQ(log.find(c.remove ? "corrupted" : "not exist"), std::string::npos) << c.file << log;
+        UnloadWorld();
+    }
+}
+
 TEST_F(WorldLoading, MissingFiles) {
     g_MapManager.WorldActive = 0;
     EXPECT_EQ(OpenTerrainMapping("Data\\World99\\EncTerrain99.map"), -1);

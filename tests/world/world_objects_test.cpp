@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/error_report.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "assets/bmd_model.h"
@@ -12,6 +13,7 @@
 #include "world/view_frustum.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -153,6 +155,30 @@ TEST_F(WorldObjects, ObjectFileRecordsInFileOrder) {
     EXPECT_FLOAT_EQ(first->Angle[2], 90.0f);
     EXPECT_FLOAT_EQ(first->Scale, 1.5f);
     EXPECT_EQ(g_ObjectBlocks[1 * 16 + 1].Head->Type, 9);
+}
+
+// The type indexes the model table when the object is drawn: a record of a type without a slot is
+// skipped, and the file's skipped records are logged once.
+TEST_F(WorldObjects, RecordsOfTypesWithoutAModelAreSkippedAndLogged) {
+    test_support::ScratchFolder dir;
+    ASSERT_TRUE(dir.Create("object_types"));
+    const std::string log = dir.Path() + "/objects.log";
+    g_ErrorReport.Destroy();
+    g_ErrorReport.Create(log.c_str());
+    const std::vector<uint8_t> b = ObjectBody(4, 6,
+                                              {{-1, 100, 100, 0, 0, 0, 0, 1},
+                                               {0, 200, 100, 0, 0, 0, 0, 1},
+                                               {static_cast<float>(MAX_MODELS), 300, 100, 0, 0, 0, 0, 1},
+                                               {static_cast<float>(MAX_MODELS - 1), 400, 100, 0, 0, 0, 0, 1},
+                                               {-32768, 500, 100, 0, 0, 0, 0, 1},
+                                               {32767, 600, 100, 0, 0, 0, 0, 1}});
+    EXPECT_EQ(DecodeWorldObjects(b.data(), b.size()), 4);
+    g_ErrorReport.Destroy();
+    std::vector<int> types;
+    for (const OBJECT* o = g_ObjectBlocks[0].Head; o; o = o->Next) types.push_back(o->Type);
+    EXPECT_EQ(types, (std::vector<int>{0, MAX_MODELS - 1}));
+    EXPECT_EQ(test_support::ReadWholeFile(log),
+              "World objects: 4 records of a type without a model skipped (first type -1).\r\n");
 }
 
 TEST_F(WorldObjects, CountsBeyondTheBodyAreNotRead) {

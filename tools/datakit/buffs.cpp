@@ -43,13 +43,11 @@ bool BuildBuffs(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\BuffEffect.bmd", out);
 }
 
-bool DumpBuffs(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "BuffEffect.bmd")) return false;
+DumpResult DumpBuffs(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "BuffEffect.bmd")) return DumpResult::NotMine;
     BuffScriptLoader loader(false);
-    if (!loader.LoadFromBytes(bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "datakit: %s is corrupted\n", path.c_str());
-        return true;
-    }
+    if (!loader.LoadFromBytes(bytes.data(), bytes.size()))
+        return Refused(path, "corrupted (records past the end or checksum mismatch)");
     std::printf("# number\tcategory\titemGroup\titemIndex\tname\tkind\tstored56\tstored57\tdescription\n");
     for (const auto& entry : loader.Entries()) {
         const BuffInfo& b = entry.second;
@@ -59,7 +57,7 @@ bool DumpBuffs(const std::string& path, const std::vector<unsigned char>& bytes)
                     b.m_byItemIndex, FromClientText(b.m_szName).c_str(), b.m_byKind, b.m_byStored56, b.m_byStored57,
                     FromClientText(description).c_str());
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 }  // namespace

@@ -72,15 +72,13 @@ void PrintBytes(const char* name, const uint8_t* b, int n) {
     std::printf("\n");
 }
 
-bool DumpClientInfo(const std::string& path, const std::vector<unsigned char>& bytes) {
+datakit::DumpResult DumpClientInfo(const std::string& path, const std::vector<unsigned char>& bytes) {
+    using datakit::DumpResult;
     std::string name = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name != "main.bmd") return false;
+    if (name != "main.bmd") return DumpResult::NotMine;
     CClientInfo info;
-    if (!DecodeClientInfo(bytes.data(), bytes.size(), info)) {
-        std::printf("client info %s: too short (%zu bytes)\n", path.c_str(), bytes.size());
-        return true;
-    }
+    if (!DecodeClientInfo(bytes.data(), bytes.size(), info)) return datakit::Refused(path, "Main.bmd read error (too short)");
     uint8_t version[CLIENT_INFO_VERSION_SIZE];
     std::memcpy(version, info.m_byVersion, sizeof version);
     for (int i = 0; i < 5; ++i) version[CLIENT_INFO_VERSION_POSITIONS[i]] -= static_cast<uint8_t>(i + 1);
@@ -90,7 +88,7 @@ bool DumpClientInfo(const std::string& path, const std::vector<unsigned char>& b
     PrintBytes("serial1", info.m_bySerial1, CLIENT_INFO_SERIAL_SIZE);
     PrintBytes("serial2", info.m_bySerial2, CLIENT_INFO_SERIAL_SIZE);
     for (int g = 1; g <= CLIENT_INFO_TEXT_COUNT; ++g) std::printf("text%d     %s\n", g, info.GetText(g));
-    return true;
+    return DumpResult::Printed;
 }
 
 }  // namespace

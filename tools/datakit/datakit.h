@@ -1,5 +1,6 @@
 // datakit's registry of writers (build) and dumpers (dump), filled by each data family's file.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@ struct BuildContext {
 };
 
 using BuildFn = bool (*)(const BuildContext&);
-// Returns true when it recognised and printed the file; false to let the next dumper try.
-using DumpFn = bool (*)(const std::string& path, const std::vector<unsigned char>& bytes);
+// What a dumper made of a file: not its kind (the next dumper tries), printed, or refused by the
+// client's reader (datakit then exits 1).
+enum class DumpResult { NotMine, Printed, Refused };
+using DumpFn = DumpResult (*)(const std::string& path, const std::vector<unsigned char>& bytes);
 
 struct Registrar {
     Registrar(const char* name, BuildFn build, DumpFn dump);
@@ -23,8 +26,16 @@ std::string OutPath(const BuildContext& ctx, const char* gameName);
 // Writes bytes to a game file name in the run folder; logs and returns false on failure.
 bool WriteOut(const BuildContext& ctx, const char* gameName, const std::vector<unsigned char>& bytes);
 
-// The one sample-source parser: tab-separated rows, '#' comments, blank lines skipped.
+// The one sample-source parser: tab-separated rows, '#' comments, blank lines skipped. A source
+// that cannot be read is reported and fails the build.
 std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path);
+
+// The client's reader refused the file: one line "datakit: <path> refused" with the reason when the
+// reader gives none of its own (the readers that show a message box have printed their text).
+DumpResult Refused(const std::string& path, const char* reason = nullptr);
+// The answer of the first of the dumpers that knows the file.
+DumpResult FirstDump(std::initializer_list<DumpFn> dumpers, const std::string& path,
+                     const std::vector<unsigned char>& bytes);
 
 }  // namespace datakit
 

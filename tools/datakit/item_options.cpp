@@ -44,20 +44,17 @@ bool BuildSetTypes(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\ItemSetType.bmd", out);
 }
 
-bool DumpSetTypes(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "ItemSetType.bmd")) return false;
+DumpResult DumpSetTypes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "ItemSetType.bmd")) return DumpResult::NotMine;
     auto sets = std::make_unique<CSItemOption>();
-    if (!sets->LoadSetTypeFromBytes(bytes.data(), bytes.size())) {
-        std::printf("# checksum mismatch\n");
-        return true;
-    }
+    if (!sets->LoadSetTypeFromBytes(bytes.data(), bytes.size())) return Refused(path, "File corrupted. (checksum mismatch)");
     std::printf("# group\tindex\ttier1\ttier2\n");
     for (int t = 0; t < SET_TYPE_RECORDS; ++t) {
         const ItemSetTypeRecord& s = sets->GetSetType(t);
         if (!s.setNumber[0] && !s.setNumber[1]) continue;
         std::printf("%d\t%d\t%u\t%u\n", t / ITEM_GROUP_SIZE, t % ITEM_GROUP_SIZE, s.setNumber[0], s.setNumber[1]);
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- ItemSetOption.bmd: 64 records of 110 bytes, each scrambled, then a word the client does not check.
@@ -92,8 +89,9 @@ bool BuildSetOptions(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\ItemSetOption.bmd", out);
 }
 
-bool DumpSetOptions(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "ItemSetOption.bmd")) return false;
+// The reader keeps what a short file holds: nothing to refuse.
+DumpResult DumpSetOptions(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "ItemSetOption.bmd")) return DumpResult::NotMine;
     auto sets = std::make_unique<CSItemOption>();
     sets->LoadSetOptionFromBytes(bytes.data(), bytes.size());
     std::printf("# set\tname\tstepOptions\tstepValues\tsingleOptions\tsingleValues\tfullCount\tfullOptions\tfullValues\tclasses\n");
@@ -105,7 +103,7 @@ bool DumpSetOptions(const std::string& path, const std::vector<unsigned char>& b
                     Join(r.singleValues, 2).c_str(), r.fullCount, Join(r.fullOptions, 5).c_str(),
                     Join(r.fullValues, 5).c_str(), DigitsText(r.classes, 7).c_str());
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- SocketItem.bmd: three tables of 50 records of 104 bytes, each scrambled; no checksum.
@@ -130,8 +128,9 @@ bool BuildSocketItems(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\SocketItem.bmd", out);
 }
 
-bool DumpSocketItems(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "SocketItem.bmd")) return false;
+// The reader keeps what a short file holds: nothing to refuse.
+DumpResult DumpSocketItems(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "SocketItem.bmd")) return DumpResult::NotMine;
     auto mgr = std::make_unique<VORN4A::CSocketItemMgr>();
     mgr->LoadFromBytes(bytes.data(), bytes.size());
     std::printf("# combinations in use: %d\n# table\trecord\toptionId\telement\tname\tkind\tvalues\tneeds\n",
@@ -144,15 +143,15 @@ bool DumpSocketItems(const std::string& path, const std::vector<unsigned char>& 
                         FromClientText(r->name).c_str(), r->valueKind, Join(r->values, SOCKET_LEVELS).c_str(),
                         DigitsText(r->elementsNeeded, SOCKET_ELEMENTS).c_str());
         }
-    return true;
+    return DumpResult::Printed;
 }
 
 bool BuildItemOptions(const BuildContext& ctx) {
     return BuildSetTypes(ctx) && BuildSetOptions(ctx) && BuildSocketItems(ctx);
 }
 
-bool DumpItemOptions(const std::string& path, const std::vector<unsigned char>& bytes) {
-    return DumpSetTypes(path, bytes) || DumpSetOptions(path, bytes) || DumpSocketItems(path, bytes);
+DumpResult DumpItemOptions(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return FirstDump({DumpSetTypes, DumpSetOptions, DumpSocketItems}, path, bytes);
 }
 
 }  // namespace

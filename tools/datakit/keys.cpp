@@ -99,25 +99,24 @@ void PrintGroup(const char* name, const uint32_t* g) {
 }
 
 // Enc*.dat carry the encryption group, Dec*.dat the decryption group; read by the client's loader.
-bool DumpKeys(const std::string& path, const std::vector<unsigned char>& bytes) {
+datakit::DumpResult DumpKeys(const std::string& path, const std::vector<unsigned char>& bytes) {
+    using datakit::DumpResult;
     const std::string name = LowerBaseName(path);
     const bool enc = name.rfind("enc", 0) == 0, dec = name.rfind("dec", 0) == 0;
-    if ((!enc && !dec) || name.size() < 4 || name.substr(name.size() - 4) != ".dat" || bytes.size() < 6)
-        return false;
+    if ((!enc && !dec) || name.size() < 4 || name.substr(name.size() - 4) != ".dat") return DumpResult::NotMine;
+    if (bytes.size() < 6) return datakit::Refused(path, "key file refused (shorter than its head)");
     const unsigned id = bytes[0] | (bytes[1] << 8);
     const unsigned declared = bytes[2] | (bytes[3] << 8) | (bytes[4] << 16) | (static_cast<unsigned>(bytes[5]) << 24);
     std::printf("key file  %s\nid        0x%04X\nsize      %u (declared %u)\n", path.c_str(), id,
                 static_cast<unsigned>(bytes.size()), declared);
     CPacketCipherKeys k;
-    if (!LoadKeyFile(k, path.c_str(), KEY_FILE_ID_THREE_GROUPS, true, enc, dec, true)) {
-        std::printf("refused by the client's loader (id or size)\n");
-        return true;
-    }
+    if (!LoadKeyFile(k, path.c_str(), KEY_FILE_ID_THREE_GROUPS, true, enc, dec, true))
+        return datakit::Refused(path, "key file refused (its id or size)");
     PrintGroup("modulus", k.m_dwModulus);
     if (enc) PrintGroup("encrypt", k.m_dwEncryptKey);
     if (dec) PrintGroup("decrypt", k.m_dwDecryptKey);
     PrintGroup("xor", k.m_dwXorKey);
-    return true;
+    return DumpResult::Printed;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ std::vector<Entry>& Entries() {
     static std::vector<Entry> s_entries;
     return s_entries;
 }
+bool s_bSourceMissing = false;
 }  // namespace
 
 Registrar::Registrar(const char* name, BuildFn build, DumpFn dump) {
@@ -49,6 +50,11 @@ bool WriteOut(const BuildContext& ctx, const char* gameName, const std::vector<u
 std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
     std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "datakit: cannot read %s\n", path.c_str());
+        s_bSourceMissing = true;
+        return rows;
+    }
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -61,6 +67,23 @@ std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path) {
         rows.push_back(row);
     }
     return rows;
+}
+
+DumpResult Refused(const std::string& path, const char* reason) {
+    if (reason)
+        std::fprintf(stderr, "datakit: %s refused: %s\n", path.c_str(), reason);
+    else
+        std::fprintf(stderr, "datakit: %s refused\n", path.c_str());
+    return DumpResult::Refused;
+}
+
+DumpResult FirstDump(std::initializer_list<DumpFn> dumpers, const std::string& path,
+                     const std::vector<unsigned char>& bytes) {
+    for (DumpFn dump : dumpers) {
+        const DumpResult result = dump(path, bytes);
+        if (result != DumpResult::NotMine) return result;
+    }
+    return DumpResult::NotMine;
 }
 
 }  // namespace datakit
@@ -88,7 +111,7 @@ int main(int argc, char** argv) {
                 ++failed;
             }
         }
-        return failed ? 1 : 0;
+        return failed || s_bSourceMissing ? 1 : 0;
     }
     if (std::strcmp(argv[1], "dump") == 0) {
         std::vector<unsigned char> bytes;
@@ -96,8 +119,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "datakit: cannot read %s\n", argv[2]);
             return 1;
         }
-        for (const Entry& e : Entries())
-            if (e.dump && e.dump(argv[2], bytes)) return 0;
+        for (const Entry& e : Entries()) {
+            const DumpResult result = e.dump ? e.dump(argv[2], bytes) : DumpResult::NotMine;
+            if (result != DumpResult::NotMine) return result == DumpResult::Printed ? 0 : 1;
+        }
         std::fprintf(stderr, "datakit: no reader knows %s\n", argv[2]);
         return 1;
     }

@@ -119,15 +119,16 @@ bool BuildModels(const BuildContext& ctx) {
     return ok;
 }
 
-bool DumpModel(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".bmd") != 0) return false;
-    if (bytes.size() < 4 || bytes[0] != 'B' || bytes[1] != 'M' || bytes[2] != 'D') return false;
+DumpResult DumpModel(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".bmd") != 0) return DumpResult::NotMine;
+    if (bytes.size() < 4 || bytes[0] != 'B' || bytes[1] != 'M' || bytes[2] != 'D') return DumpResult::NotMine;
     const size_t slash = path.find_last_of("\\/");
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
     static BmdModel model;
     if (!model.LoadFromMemory(file.c_str(), bytes.data(), bytes.size())) {
-        std::printf("%s: model file, version %d, damaged\n", path.c_str(), bytes[3]);
-        return true;
+        char reason[96];
+        std::snprintf(reason, sizeof(reason), "model file of version %d, damaged or not decodable", bytes[3]);
+        return Refused(path, reason);
     }
     std::printf("%s: model \"%s\", version %d%s, %d meshes, %d bones, %d actions\n", path.c_str(), model.Name,
                 model.Version, (model.Version == 12 || file == "SFarmor1.bmd") ? " (encoded)" : "", model.MeshCount,
@@ -149,7 +150,7 @@ bool DumpModel(const std::string& path, const std::vector<unsigned char>& bytes)
         std::printf("  action %d: %d keys%s\n", i, model.Actions[i].KeyCount,
                     model.Actions[i].LockPositions ? ", root positions locked" : "");
     model.Release();
-    return true;
+    return DumpResult::Printed;
 }
 
 DATAKIT_REGISTER("models", BuildModels, DumpModel);

@@ -37,18 +37,15 @@ bool BuildMoveCommands(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\movereq.bmd", out);
 }
 
-bool DumpMoveCommands(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "movereq.bmd")) return false;
+DumpResult DumpMoveCommands(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "movereq.bmd")) return DumpResult::NotMine;
     CMoveCommandData data;
-    if (!data.Load(path.c_str())) {
-        std::fprintf(stderr, "datakit: %s cannot be opened\n", path.c_str());
-        return true;
-    }
+    if (!data.Load(path.c_str())) return Refused(path, "cannot be opened");
     std::printf("# index\tname\tsecondName\trequiredLevel\trequiredMoney\n");
     for (const MOVE_COMMAND_INFO* e : data.GetList())
         std::printf("%u\t%s\t%s\t%u\t%d\n", e->index, FromClientText(e->name).c_str(),
                     FromClientText(e->secondName).c_str(), e->requiredLevel, e->requiredMoney);
-    return true;
+    return DumpResult::Printed;
 }
 
 }  // namespace

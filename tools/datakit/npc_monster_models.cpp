@@ -74,7 +74,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
 }
 
 // The .bmd files are decoded by the models family's dumper.
-bool DumpNothing(const std::string&, const std::vector<unsigned char>&) { return false; }
+DumpResult DumpNothing(const std::string&, const std::vector<unsigned char>&) { return DumpResult::NotMine; }
 
 }  // namespace
 

@@ -46,8 +46,9 @@ bool BuildHarmony(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\JewelOfHarmonyOption.bmd", out);
 }
 
-bool DumpHarmony(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "JewelOfHarmonyOption.bmd")) return false;
+// This reader and the next two keep what a short file holds: nothing to refuse.
+DumpResult DumpHarmony(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "JewelOfHarmonyOption.bmd")) return DumpResult::NotMine;
     JewelHarmonyInfo info;
     info.LoadFromBytes(bytes.data(), bytes.size());
     std::printf("# kind\toption\tname\tvalues\tvalues2\n");
@@ -58,7 +59,7 @@ bool DumpHarmony(const std::string& path, const std::vector<unsigned char>& byte
             std::printf("%d\t%d\t%s\t%s\t%s\n", k, o, FromClientText(h.name).c_str(), Join(h.values, HARMONY_LEVELS).c_str(),
                         Join(h.values2, HARMONY_LEVELS).c_str());
         }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- ItemAddOption.bmd: 8192 records, one XOR over the whole block.
@@ -81,8 +82,8 @@ bool BuildAddOptions(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\ItemAddOption.bmd", out);
 }
 
-bool DumpAddOptions(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "ItemAddOption.bmd")) return false;
+DumpResult DumpAddOptions(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "ItemAddOption.bmd")) return DumpResult::NotMine;
     std::vector<ItemAddOptioninfo> holder(1);  // large: kept off the stack
     holder[0].LoadFromBytes(bytes.data(), bytes.size());
     std::printf("# group\tindex\tprimaryKind\tprimaryValue\toption1Kind\toption1Value\toption2Kind\toption2Value\ttime\n");
@@ -92,7 +93,7 @@ bool DumpAddOptions(const std::string& path, const std::vector<unsigned char>& b
         std::printf("%d\t%d\t%u\t%u\t%u\t%u\t%u\t%u\t%d\n", t / ITEM_GROUP_SIZE, t % ITEM_GROUP_SIZE, a.primaryKind,
                     a.primaryValue, a.option1Kind, a.option1Value, a.option2Kind, a.option2Value, a.time);
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- ItemPrice.txt: already a text file; written with "*" for any and ended by "end".
@@ -106,8 +107,8 @@ bool BuildPrices(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\ItemPrice.txt", std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool DumpPrices(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "ItemPrice.txt")) return false;
+DumpResult DumpPrices(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "ItemPrice.txt")) return DumpResult::NotMine;
     CMemScript script;
     script.OpenBuffer(path.c_str(), bytes.data(), bytes.size());
     CItemPrice prices;
@@ -117,13 +118,13 @@ bool DumpPrices(const std::string& path, const std::vector<unsigned char>& bytes
     for (const ItemPriceEntry& e : prices.Entries())
         std::printf("%d\t%d\t%s\t%s\t%d\n", e.type / ITEM_GROUP_SIZE, e.type % ITEM_GROUP_SIZE, any(e.level).c_str(),
                     any(e.option).c_str(), e.price);
-    return true;
+    return DumpResult::Printed;
 }
 
 bool BuildOptionTables(const BuildContext& ctx) { return BuildHarmony(ctx) && BuildAddOptions(ctx) && BuildPrices(ctx); }
 
-bool DumpOptionTables(const std::string& path, const std::vector<unsigned char>& bytes) {
-    return DumpHarmony(path, bytes) || DumpAddOptions(path, bytes) || DumpPrices(path, bytes);
+DumpResult DumpOptionTables(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return FirstDump({DumpHarmony, DumpAddOptions, DumpPrices}, path, bytes);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ bool BuildPlayerModels(const BuildContext& ctx) {
 }
 
 // The "models" family dumps every .bmd.
-bool DumpNothing(const std::string&, const std::vector<unsigned char>&) { return false; }
+DumpResult DumpNothing(const std::string&, const std::vector<unsigned char>&) { return DumpResult::NotMine; }
 
 DATAKIT_REGISTER("player_models", BuildPlayerModels, DumpNothing);
 

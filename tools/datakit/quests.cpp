@@ -61,13 +61,10 @@ std::string ClassList(const uint8_t* flags) {
     return s;
 }
 
-bool DumpClassQuests(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "Quest.bmd")) return false;
+DumpResult DumpClassQuests(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "Quest.bmd")) return DumpResult::NotMine;
     auto quests = std::make_unique<CSQuest>();
-    if (!quests->LoadQuestFile(path.c_str())) {
-        std::fprintf(stderr, "datakit: %s - File not exist.\n", path.c_str());
-        return true;
-    }
+    if (!quests->LoadQuestFile(path.c_str())) return Refused(path, "cannot be opened");
     std::printf("# quest\tindex\tnpc\tname\n# step\tindex\tkind\ttype\titemIndex\tlevel\tcount\tgroup\tclasses\toffer\treminder\tfinish\tdone\n");
     std::printf("# req\tindex\tgroup\tquest\tminLevel\tmaxLevel\tmoney\tfailText\n");
     for (int i = 0; i < MAX_QUESTS; ++i) {
@@ -85,7 +82,7 @@ bool DumpClassQuests(const std::string& path, const std::vector<unsigned char>&)
                         e.failText);
         }
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- NPCDialogue.bmd, QuestProgress.bmd, QuestWords.bmd: records until the file ends.
@@ -153,11 +150,12 @@ bool BuildQuestWords(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\QuestWords.bmd", out);
 }
 
-bool DumpQuestManagerFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+// These readers keep the records a short file holds: nothing to refuse.
+DumpResult DumpQuestManagerFile(const std::string& path, const std::vector<unsigned char>& bytes) {
     const bool dialogues = IsFile(path, "NPCDialogue.bmd");
     const bool progress = IsFile(path, "QuestProgress.bmd");
     const bool words = IsFile(path, "QuestWords.bmd");
-    if (!dialogues && !progress && !words) return false;
+    if (!dialogues && !progress && !words) return DumpResult::NotMine;
     CQuestMng mng;
     if (dialogues) {
         mng.LoadNpcDialogues(bytes.data(), bytes.size());
@@ -184,15 +182,15 @@ bool DumpQuestManagerFile(const std::string& path, const std::vector<unsigned ch
         for (const auto& [number, text] : mng.GetAllQuestWords())
             std::printf("%u\t%s\n", number, Escape(FromClientText(text)).c_str());
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 bool BuildQuests(const BuildContext& ctx) {
     return BuildClassQuests(ctx) && BuildNpcDialogues(ctx) && BuildQuestProgress(ctx) && BuildQuestWords(ctx);
 }
 
-bool DumpQuests(const std::string& path, const std::vector<unsigned char>& bytes) {
-    return DumpClassQuests(path, bytes) || DumpQuestManagerFile(path, bytes);
+DumpResult DumpQuests(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return FirstDump({DumpClassQuests, DumpQuestManagerFile}, path, bytes);
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ bool BuildGates(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Gate.bmd", out);
 }
 
-bool DumpGates(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "Gate.bmd")) return false;
-    const std::vector<GateInfo> table = LoadIntoOwnTable(g_GateInfo, MAX_GATES, LoadGateTable, path);
+DumpResult DumpGates(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "Gate.bmd")) return DumpResult::NotMine;
+    bool ok = false;
+    const std::vector<GateInfo> table = LoadIntoOwnTable(g_GateInfo, MAX_GATES, LoadGateTable, path, &ok);
+    if (!ok) return Refused(path);
     std::printf("# number\tkind\tworld\tx1\ty1\tx2\ty2\ttarget\tminLevel\n");
     for (int i = 0; i < MAX_GATES; ++i) {
         const GateInfo& g = table[i];
@@ -49,7 +51,7 @@ bool DumpGates(const std::string& path, const std::vector<unsigned char>&) {
         std::printf("%d\t%u\t%u\t%u\t%u\t%u\t%u\t%u\t%u\n", i, g.kind, g.world, g.x1, g.y1, g.x2, g.y2, g.target,
                     g.minLevel);
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- Filter.bmd and FilterName.bmd
@@ -73,19 +75,16 @@ bool BuildFilters(const BuildContext& ctx) {
                     WordFile(ctx.sampleDir + "/filter_names.txt", MAX_FILTER_NAME_WORDS, true, FILTER_NAME_FILE_CHECKSUM_KEY));
 }
 
-bool DumpFilters(const std::string& path, const std::vector<unsigned char>&) {
+DumpResult DumpFilters(const std::string& path, const std::vector<unsigned char>&) {
     const bool chat = IsFile(path, "Filter.bmd");
-    if (!chat && !IsFile(path, "FilterName.bmd")) return false;
+    if (!chat && !IsFile(path, "FilterName.bmd")) return DumpResult::NotMine;
     int& count = chat ? g_FilterWordCount : g_FilterNameWordCount;
     count = 0;
-    if (!(chat ? LoadFilterTable(path.c_str()) : LoadFilterNameTable(path.c_str()))) {
-        std::fprintf(stderr, "datakit: %s - File corrupted.\n", path.c_str());
-        return true;
-    }
+    if (!(chat ? LoadFilterTable(path.c_str()) : LoadFilterNameTable(path.c_str()))) return Refused(path);
     std::printf("# word\n");
     for (int i = 0; i < count; ++i)
         std::printf("%s\n", FromClientText(chat ? g_FilterWords[i] : g_FilterNameWords[i]).c_str());
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- MonsterSkill.bmd
@@ -102,10 +101,10 @@ bool BuildMonsterSkills(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\MonsterSkill.bmd", out);
 }
 
-bool DumpMonsterSkills(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "MonsterSkill.bmd")) return false;
+DumpResult DumpMonsterSkills(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "MonsterSkill.bmd")) return DumpResult::NotMine;
     std::memset(g_MonsterSkillTable, 0, sizeof g_MonsterSkillTable);
-    LoadMonsterSkillTable(path.c_str());
+    if (!LoadMonsterSkillTable(path.c_str())) return Refused(path);
     // The rows the file names, in file order.
     PacketReader r(bytes.data(), bytes.size());
     int32_t count = r.Int();
@@ -121,7 +120,7 @@ bool DumpMonsterSkills(const std::string& path, const std::vector<unsigned char>
         for (int c = 0; c < MONSTER_SKILL_COLUMNS; ++c) std::printf("\t%d", g_MonsterSkillTable[type][c]);
         std::printf("\n");
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- Dialog.bmd
@@ -143,10 +142,10 @@ bool BuildDialogs(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\Dialog.bmd", out);
 }
 
-bool DumpDialogs(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "Dialog.bmd")) return false;
+DumpResult DumpDialogs(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "Dialog.bmd")) return DumpResult::NotMine;
     std::memset(g_DialogTable, 0, sizeof g_DialogTable);
-    LoadDialogTable(path.c_str());
+    if (!LoadDialogTable(path.c_str())) return Refused(path);
     std::printf("# number\ttext\tanswers...\n");
     for (int i = 0; i < MAX_DIALOGS; ++i) {
         const DialogInfo& d = g_DialogTable[i];
@@ -156,7 +155,7 @@ bool DumpDialogs(const std::string& path, const std::vector<unsigned char>&) {
             std::printf("\t%s", Escape(FromClientText(d.answers[a])).c_str());
         std::printf("\n");
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- NpcName.txt: a token file the client reads with its script reader.
@@ -170,24 +169,23 @@ bool BuildNpcNames(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\NpcName.txt", std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool DumpNpcNames(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "NpcName.txt")) return false;
+DumpResult DumpNpcNames(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "NpcName.txt")) return DumpResult::NotMine;
     std::memset(g_NpcNames, 0, sizeof g_NpcNames);
     g_NpcNameCount = 0;
-    LoadNpcNames(path.c_str());
+    if (!LoadNpcNames(path.c_str())) return Refused(path, "cannot be opened");
     std::printf("# type\tname\n");
     for (int i = 0; i < g_NpcNameCount; ++i)
         std::printf("%u\t%s\n", g_NpcNames[i].type, FromClientText(g_NpcNames[i].name).c_str());
-    return true;
+    return DumpResult::Printed;
 }
 
 bool BuildSmallTables(const BuildContext& ctx) {
     return BuildGates(ctx) && BuildFilters(ctx) && BuildMonsterSkills(ctx) && BuildDialogs(ctx) && BuildNpcNames(ctx);
 }
 
-bool DumpSmallTables(const std::string& path, const std::vector<unsigned char>& bytes) {
-    return DumpGates(path, bytes) || DumpFilters(path, bytes) || DumpMonsterSkills(path, bytes) ||
-           DumpDialogs(path, bytes) || DumpNpcNames(path, bytes);
+DumpResult DumpSmallTables(const std::string& path, const std::vector<unsigned char>& bytes) {
+    return FirstDump({DumpGates, DumpFilters, DumpMonsterSkills, DumpDialogs, DumpNpcNames}, path, bytes);
 }
 
 }  // namespace

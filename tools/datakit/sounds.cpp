@@ -217,20 +217,18 @@ bool BuildSounds(const datakit::BuildContext& ctx) {
 }
 
 // A WAV file's format and length, read through the client's own reader.
-bool DumpSound(const std::string& path, const std::vector<unsigned char>& bytes) {
+datakit::DumpResult DumpSound(const std::string& path, const std::vector<unsigned char>& bytes) {
+    using datakit::DumpResult;
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return false;
+        return DumpResult::NotMine;
     waveIO wave;
-    if (!wave.OpenForRead(path.c_str())) {
-        std::printf("%s: WAV file the client refuses\n", path.c_str());
-        return true;
-    }
+    if (!wave.OpenForRead(path.c_str())) return datakit::Refused(path, "a WAV file the client refuses");
     double seconds = wave.m_dwAvgBytesPerSec ? static_cast<double>(wave.m_dwDataSize) / wave.m_dwAvgBytesPerSec : 0;
     std::printf("%s: PCM format %u, %u channel(s), %u Hz, %u bits, block %u, %u bytes/s\n", path.c_str(),
                 wave.m_wFormatTag, wave.m_wChannels, wave.m_dwSamplesPerSec, wave.m_wBitsPerSample, wave.m_wBlockAlign,
                 wave.m_dwAvgBytesPerSec);
     std::printf("data: %u bytes, %.3f s\n", wave.m_dwDataSize, seconds);
-    return true;
+    return DumpResult::Printed;
 }
 
 }  // namespace

@@ -37,17 +37,15 @@ bool BuildTexts(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\Text.bmd", out);
 }
 
-bool DumpTexts(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!IsFile(path, "Text.bmd")) return false;
+DumpResult DumpTexts(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (!IsFile(path, "Text.bmd")) return DumpResult::NotMine;
     CTextTable table;
     // Every country's texts: the dump shows the file, not what one edition keeps.
-    if (!table.LoadFromBytes(bytes.data(), bytes.size(), 0xFFFFFFFFu)) {
-        std::fprintf(stderr, "datakit: %s is no text table\n", path.c_str());
-        return true;
-    }
+    if (!table.LoadFromBytes(bytes.data(), bytes.size(), 0xFFFFFFFFu))
+        return Refused(path, "no text table (wrong head or shorter than its texts)");
     std::printf("# number\ttext\n");
     for (const auto& e : table.Entries()) std::printf("%d\t%s\n", e.first, Escape(FromClientText(e.second)).c_str());
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- Item.bmd
@@ -95,14 +93,11 @@ bool BuildItems(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\Item.bmd", out);
 }
 
-bool DumpItems(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "Item.bmd")) return false;
+DumpResult DumpItems(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "Item.bmd")) return DumpResult::NotMine;
     bool ok = false;
     const std::vector<ItemInfo> table = LoadIntoOwnTable(g_ItemInfo, MAX_ITEM_TYPES, LoadItemTable, path, &ok);
-    if (!ok) {
-        std::fprintf(stderr, "datakit: %s - File corrupted.\n", path.c_str());
-        return true;
-    }
+    if (!ok) return Refused(path);
     std::printf("# group\tindex\tname\ttwoHanded\titemLevel\tequipSlot\tskillNumber\twidth\theight\tminDamage\tmaxDamage\t"
                 "defenseRate\tdefense\tmagicDefense\tattackSpeed\twalkSpeed\tdurability\tmagicDurability\tmagicPower\t"
                 "requiredStrength\trequiredAgility\trequiredEnergy\trequiredVitality\trequiredCommand\trequiredLevel\t"
@@ -118,7 +113,7 @@ bool DumpItems(const std::string& path, const std::vector<unsigned char>&) {
                     i.requiredLevel, i.value, i.fixedPrice, i.setStatKind, DigitsText(i.classGrade, 7).c_str(),
                     DigitsText(i.resistance, 7).c_str());
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 // ---- Skill.bmd
@@ -160,9 +155,11 @@ bool BuildSkills(const BuildContext& ctx) {
     return WriteOut(ctx, "Data\\Local\\Skill.bmd", out);
 }
 
-bool DumpSkills(const std::string& path, const std::vector<unsigned char>&) {
-    if (!IsFile(path, "Skill.bmd")) return false;
-    const std::vector<SkillInfo> table = LoadIntoOwnTable(g_SkillInfo, MAX_SKILLS, LoadSkillTable, path);
+DumpResult DumpSkills(const std::string& path, const std::vector<unsigned char>&) {
+    if (!IsFile(path, "Skill.bmd")) return DumpResult::NotMine;
+    bool ok = false;
+    const std::vector<SkillInfo> table = LoadIntoOwnTable(g_SkillInfo, MAX_SKILLS, LoadSkillTable, path, &ok);
+    if (!ok) return Refused(path);
     std::printf("# number\tname\trequiredLevel\tdamage\tmanaCost\tabilityCost\tdistance\tcoolDown\tenergyFactor\t"
                 "requiredCommand\tsetOptionKind\tuseKind\tbaseSkill\trequiredCount\tguildRankFlags\tclassFlags\ttreeRow\t"
                 "iconIndex\tskillType\trequiredStrength\trequiredAgility\ttreeGroup\tbuffNumber\n");
@@ -176,7 +173,7 @@ bool DumpSkills(const std::string& path, const std::vector<unsigned char>&) {
                     s.treeRow, s.iconIndex, s.skillType, s.requiredStrength, s.requiredAgility, s.treeGroup,
                     s.buffNumber);
     }
-    return true;
+    return DumpResult::Printed;
 }
 
 }  // namespace

@@ -117,27 +117,28 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && strcasecmp(s.c_str() + s.size() - n, suffix) == 0;
 }
 
-bool DumpTextures(const std::string& path, const std::vector<unsigned char>& bytes) {
+DumpResult DumpTextures(const std::string& path, const std::vector<unsigned char>& bytes) {
+    char reason[96];
     if (EndsWith(path, ".OZJ")) {
         DecodedPicture pic;
         if (!DecodeJpegContainer(bytes.data(), bytes.size(), 0, pic)) {
-            std::printf("%s: JPEG container, damaged (%zu bytes)\n", path.c_str(), bytes.size());
-            return true;
+            std::snprintf(reason, sizeof(reason), "JPEG container, damaged (%zu bytes)", bytes.size());
+            return Refused(path, reason);
         }
         std::printf("%s: JPEG container, head %zu bytes, picture %d x %d RGB, texture %d x %d\n", path.c_str(),
                     OZJ_HEAD_SIZE, pic.Width, pic.Height, pic.PaddedWidth, pic.PaddedHeight);
-        return true;
+        return DumpResult::Printed;
     }
     if (EndsWith(path, ".OZT")) {
         DecodedPicture pic;
         if (!DecodeTgaContainer(bytes.data(), bytes.size(), pic)) {
-            std::printf("%s: TGA container, refused (not 32-bit, above 1024 or short; %zu bytes)\n", path.c_str(),
-                        bytes.size());
-            return true;
+            std::snprintf(reason, sizeof(reason), "TGA container, not 32-bit, above 1024 or short (%zu bytes)",
+                          bytes.size());
+            return Refused(path, reason);
         }
         std::printf("%s: TGA container, head %zu bytes, picture %d x %d RGBA, texture %d x %d\n", path.c_str(),
                     OZT_HEAD_SIZE, pic.Width, pic.Height, pic.PaddedWidth, pic.PaddedHeight);
-        return true;
+        return DumpResult::Printed;
     }
     if (EndsWith(path, ".OZB")) {
         PacketReader r(bytes.data(), bytes.size());
@@ -148,14 +149,14 @@ bool DumpTextures(const std::string& path, const std::vector<unsigned char>& byt
         r.Skip(2);
         const int bpp = r.Word();
         if (r.Overrun() || b != 'B' || m != 'M') {
-            std::printf("%s: BMP container, damaged (%zu bytes)\n", path.c_str(), bytes.size());
-            return true;
+            std::snprintf(reason, sizeof(reason), "BMP container, damaged (%zu bytes)", bytes.size());
+            return Refused(path, reason);
         }
         std::printf("%s: BMP container, head %zu bytes, picture %d x %d, %d bits a pixel\n", path.c_str(),
                     OZB_HEAD_SIZE, w, h, bpp);
-        return true;
+        return DumpResult::Printed;
     }
-    return false;
+    return DumpResult::NotMine;
 }
 
 DATAKIT_REGISTER("textures", BuildTextures, DumpTextures);

@@ -99,36 +99,36 @@ bool BuildTooltips(const BuildContext& ctx) {
            WriteOut(ctx, "Data\\Local\\TooltipText.bmd", Finish(texts, TOOLTIP_TEXT_RECORD_SIZE, TOOLTIP_TEXT_RECORDS));
 }
 
-bool DumpTooltips(const std::string& path, const std::vector<unsigned char>&) {
+DumpResult DumpTooltips(const std::string& path, const std::vector<unsigned char>&) {
     ItemTooltipTables t;
     if (IsFile(path, "TooltipItem.bmd")) {
-        if (!t.LoadItemTable(path.c_str())) std::fprintf(stderr, "datakit: %s - File corrupted.\n", path.c_str());
+        if (!t.LoadItemTable(path.c_str())) return Refused(path);
         t.BuildItemMap();
         std::printf("# group\tindex\ttitle\ttitleColour\ttitleBold\tnoPrice\tshowLevel\tlevelBase\tlines\n");
         for (const auto& [type, r] : t.ItemMap())
             std::printf("%u\t%u\t%s\t%u\t%u\t%d\t%d\t%d\t%s\n", r.group, r.index, FromClientText(r.title).c_str(),
                         r.titleColour, r.titleBold, r.noPrice, r.showLevel, r.levelBase,
                         LinesText(r.lines, TOOLTIP_ITEM_LINES).c_str());
-        return true;
+        return DumpResult::Printed;
     }
     if (IsFile(path, "TooltipLevel.bmd")) {
-        if (!t.LoadLevelTable(path.c_str())) std::fprintf(stderr, "datakit: %s - File corrupted.\n", path.c_str());
+        if (!t.LoadLevelTable(path.c_str())) return Refused(path);
         t.BuildLevelMap();
         std::printf("# levelKey\ttitle\ttitleColour\ttitleBold\tlines\n");
         for (const auto& [key, r] : t.LevelMap())
             std::printf("%d\t%s\t%u\t%u\t%s\n", r.levelKey, FromClientText(r.title).c_str(), r.titleColour, r.titleBold,
                         LinesText(r.lines, TOOLTIP_LEVEL_LINES).c_str());
-        return true;
+        return DumpResult::Printed;
     }
     if (IsFile(path, "TooltipText.bmd")) {
-        if (!t.LoadTextTable(path.c_str())) std::fprintf(stderr, "datakit: %s - File corrupted.\n", path.c_str());
+        if (!t.LoadTextTable(path.c_str())) return Refused(path);
         t.BuildTextMap();
         std::printf("# textId\tformatCode\ttext\n");
         for (const auto& [id, r] : t.TextMap())
             std::printf("%d\t%d\t%s\n", r.textId, r.formatCode, Escape(FromClientText(r.text)).c_str());
-        return true;
+        return DumpResult::Printed;
     }
-    return false;
+    return DumpResult::NotMine;
 }
 
 }  // namespace

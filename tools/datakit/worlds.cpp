@@ -299,14 +299,18 @@ std::vector<uint8_t> Decode(const std::vector<unsigned char>& raw) {
     return out;
 }
 
-bool DumpWorldFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+datakit::DumpResult DumpWorldFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    using datakit::DumpResult;
+    char reason[96];
     g_MapManager.WorldActive = 10;  // no per-world attribute check while dumping
     if (EndsWith(path, ".map") && path.find("EncTerrain") != std::string::npos) {
         std::vector<uint8_t> d = Decode(bytes);
         const int map = DecodeTerrainMapping(d.data(), d.size());
-        std::printf("tile layers: %zu bytes decoded, map number %d%s\n", d.size(), map,
-                    map == TERRAIN_FILE_SHORT ? " (too short)" : "");
-        if (map < 0) return true;
+        if (map < 0) {
+            std::snprintf(reason, sizeof(reason), "file corrupted. (tile layers too short: %zu bytes decoded)", d.size());
+            return datakit::Refused(path, reason);
+        }
+        std::printf("tile layers: %zu bytes decoded, map number %d\n", d.size(), map);
         int counts[256] = {}, second = 0;
         for (int k = 0; k < TERRAIN_CELLS; ++k) {
             ++counts[g_TerrainLayer1[k]];
@@ -315,16 +319,19 @@ bool DumpWorldFile(const std::string& path, const std::vector<unsigned char>& by
         for (int v = 0; v < 256; ++v)
             if (counts[v]) std::printf("  layer 1 value %d: %d tiles\n", v, counts[v]);
         std::printf("  tiles with a second layer: %d\n", second);
-        return true;
+        return DumpResult::Printed;
     }
     if (EndsWith(path, ".att") && path.find("EncTerrain") != std::string::npos) {
         std::vector<uint8_t> d = Decode(bytes);
         const size_t size = d.size();
         const int map = DecodeTerrainAttribute(d.data(), d.size());
-        std::printf("attributes: %zu bytes decoded (%s), map number %d%s\n", size,
-                    size == TERRAIN_ATT_SIZE_WORD ? "16-bit" : (size == TERRAIN_ATT_SIZE_BYTE ? "8-bit" : "bad size"),
-                    map, map == TERRAIN_FILE_INVALID ? " (fails its checks)" : "");
-        if (map < 0) return true;
+        if (map == TERRAIN_FILE_BAD_SIZE) {
+            std::snprintf(reason, sizeof(reason), "file corrupted. (%zu bytes decoded, neither attribute form)", size);
+            return datakit::Refused(path, reason);
+        }
+        if (map < 0) return datakit::Refused(path, "attributes that fail their integrity checks");
+        std::printf("attributes: %zu bytes decoded (%s), map number %d\n", size,
+                    size == TERRAIN_ATT_SIZE_WORD ? "16-bit" : "8-bit", map);
         static const char* names[] = {"safe zone", "character", "blocked", "no ground", "event", "ignored",
                                       "no height"};
         for (int bit = 0; bit < 7; ++bit) {
@@ -332,10 +339,11 @@ bool DumpWorldFile(const std::string& path, const std::vector<unsigned char>& by
             for (int k = 0; k < TERRAIN_CELLS; ++k) n += (g_TerrainAttribute[k] >> bit) & 1;
             std::printf("  0x%02X %s: %d tiles\n", 1 << bit, names[bit], n);
         }
-        return true;
+        return DumpResult::Printed;
     }
     if (EndsWith(path, ".obj") && path.find("EncTerrain") != std::string::npos) {
         std::vector<uint8_t> d = Decode(bytes);
+        if (d.size() < 4) return datakit::Refused(path, "file corrupted. (shorter than its head)");
         PacketReader r(d.data(), d.size());
         r.Byte();
         const int map = r.Byte();
@@ -347,21 +355,24 @@ bool DumpWorldFile(const std::string& path, const std::vector<unsigned char>& by
             const int type = r.Short();
             float v[7];
             for (float& f : v) f = r.Float();
-            std::printf("  type %d at (%.0f, %.0f, %.0f) angle (%.0f, %.0f, %.0f) scale %.2f\n", type, v[0], v[1],
-                        v[2], v[3], v[4], v[5], v[6]);
+            std::printf("  type %d at (%.0f, %.0f, %.0f) angle (%.0f, %.0f, %.0f) scale %.2f%s\n", type, v[0], v[1],
+                        v[2], v[3], v[4], v[5], v[6], IsWorldObjectType(type) ? "" : " (no such model: skipped)");
         }
-        return true;
+        return DumpResult::Printed;
     }
     if (EndsWith(path, "terrainheight.ozb")) {
-        const bool ok = DecodeTerrainHeight(bytes.data(), bytes.size());
-        std::printf("height bitmap: %zu bytes%s\n", bytes.size(), ok ? "" : " (too short for 8-bit heights)");
-        if (!ok) return true;
+        if (!DecodeTerrainHeight(bytes.data(), bytes.size())) {
+            std::snprintf(reason, sizeof(reason), "file corrupted. (%zu bytes, too short for 8-bit heights)",
+                          bytes.size());
+            return datakit::Refused(path, reason);
+        }
+        std::printf("height bitmap: %zu bytes\n", bytes.size());
         float lo = g_TerrainHeight[0], hi = lo;
         for (float h : g_TerrainHeight) lo = std::fmin(lo, h), hi = std::fmax(hi, h);
         std::printf("  heights %.1f to %.1f\n", lo, hi);
-        return true;
+        return DumpResult::Printed;
     }
-    return false;
+    return DumpResult::NotMine;
 }
 
 }  // namespace

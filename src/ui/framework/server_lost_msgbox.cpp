@@ -14,10 +14,11 @@ bool CServerLostMsgBoxLayout::Build() {
     return true;
 }
 
+// A lost connection ends the run as a failure.
 void CServerLostMsgBoxLayout::OnButton() {
     if (platform::HasMainWindow())
-        platform::DestroyMainWindow();
+        platform::DestroyMainWindow(platform::DESTROY_AFTER_FAILURE);
     else
-        platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+        platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
     PlaySoundEffect(SERVER_LOST_BUTTON_SOUND);
 }

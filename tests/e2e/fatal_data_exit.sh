@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A damaged data file ends the client with one message box and exit code 1: a table read at start-up
+# (Item.bmd) and a terrain file of the login world (its attributes), each with one byte changed.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+
+# Flips every bit of one byte of a file in place.
+flip_byte() {
+    local file=$1 offset=$2 byte
+    byte=$(od -An -tu1 -j "$offset" -N1 "$file" | tr -d ' ')
+    printf "\\$(printf '%03o' $((byte ^ 255)))" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+}
+
+# The text of a numbered line of the sample texts (the attribute check shows line 11).
+sample_text() {
+    awk -F'\t' -v n="$1" '$1 == n { print $2; exit }' "$(dirname "$0")/../../tools/datakit/sample/texts.txt"
+}
+
+# file to damage, byte offset, the one message box expected
+CASES=(
+    "Data/Local/Item.bmd|1000|Data\\Local\\Item.bmd - File corrupted."
+    "Data/World74/EncTerrain74.att|0|$(sample_text 11)"
+)
+
+for entry in "${CASES[@]}"; do
+    IFS='|' read -r FILE OFFSET MESSAGE <<<"$entry"
+    [ -n "$MESSAGE" ] || fail "no expected message for $FILE"
+    fresh_run
+    flip_byte "$WORK/run/$FILE" "$OFFSET"
+    cd "$WORK/run"
+    RC=0
+    # No server is needed: the damage is found before or while the login world loads.
+    timeout 60 ./vask-client "/u127.0.0.$((100 + RANDOM % 100))" "/p$((42000 + RANDOM % 2000))" \
+        >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || RC=$?
+    [ "$RC" -ne 124 ] || fail "$FILE: the client did not end within 60 s"
+    [ "$RC" -eq 1 ] || { cat "$WORK/stderr.txt" >&2; fail "$FILE: exit code $RC instead of 1"; }
+
+    BOXES=$(grep -c '^\[message box\]' "$WORK/stderr.txt" || true)
+    [ "$BOXES" -eq 1 ] || { grep '^\[message box\]' "$WORK/stderr.txt" >&2; fail "$FILE: $BOXES message boxes instead of one"; }
+    grep -qxF "[message box] : $MESSAGE" "$WORK/stderr.txt" ||
+        { grep '^\[message box\]' "$WORK/stderr.txt" >&2; fail "$FILE: the box does not say '$MESSAGE'"; }
+    log_has -F "$MESSAGE" || fail "$FILE: the message is not in the log"
+    # The teardown ran to its end.
+    grep -q "^Destroy" <(tail -c 7 VaskError.log) || fail "$FILE: the log does not end with Destroy"
+    echo "fatal_data_exit: $FILE -> exit 1, '$MESSAGE'"
+done
+echo "fatal_data_exit: ok"
