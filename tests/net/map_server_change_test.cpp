@@ -14,6 +14,7 @@
 #include "net/map_server_change.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "support/display.h"
 #include "world/world_number.h"
 #include "request_wire.h"
 
@@ -154,6 +155,7 @@ TEST_F(MapServer, JoinRequestLayoutAndLongNameCut) {
 TEST_F(MapServer, MoveConnectsToTheTargetAndJoinsThere) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Listen(45));
+    SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));  // the game socket posts to the window
     g_iLoginState = 2;
     g_SMServer.SetCharacterName("Hero");
