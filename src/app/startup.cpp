@@ -15,6 +15,7 @@
 #include "app/language_helper.h"
 #include "app/random.h"
 #include "app/registry_key.h"
+#include "app/session_reset.h"
 #include "app/settings.h"
 #include "app/timer.h"
 #include "app/window_proc.h"
@@ -254,6 +255,7 @@ int WinMain(const char* commandLine, int showCommand) {
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     for (int& angle : g_RandomAngles) angle = Random() % 360;
     AllocateGlobalTables();
+    InstallGameSessionReset();
 
     CreateStartupObjects();
 

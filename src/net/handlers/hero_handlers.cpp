@@ -4,6 +4,11 @@
 #include "app/reconnect_manager.h"
 #include "net/handlers/handler_trace.h"
 
+int32_t g_iStrengthenValue = 0;
+uint8_t g_bBattleSoccerActive = 0;
+uint8_t g_iEventTimerKind = 0;
+uint16_t g_iEventTimerSeconds = 0;
+
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 

@@ -3,6 +3,8 @@
 
 #include "net/handlers/handler_trace.h"
 
+uint8_t g_BuyRequestPending = 0;
+
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 

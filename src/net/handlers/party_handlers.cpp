@@ -8,6 +8,12 @@
 
 PARTY_MEMBER g_PartyList[MAX_PARTY_MEMBERS];
 int32_t g_iPartyCount = 0;
+int32_t g_iPartyRequestKey = 0;
+
+void ClearPartyList() {
+    g_iPartyCount = 0;
+    g_iPartyRequestKey = 0;
+}
 
 void ReceivePartyHP(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePartyHP");
