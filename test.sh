@@ -17,12 +17,15 @@ echo "== build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
 
-echo "== sample data"
-./build/test/datakit build build/test/run
-
-echo "== tests"
+echo "== tests (ctest writes the sample run folder itself, as a fixture)"
 (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
-   ctest -j"$(nproc)" --output-on-failure --timeout 300)
+   ctest -j"$(nproc)" --output-on-failure --timeout 300 | tee ctest-output.txt)
+# Here there is always a display, so a test that skipped did not run for a reason of its own.
+if grep -q "^The following tests did not run:" build/test/ctest-output.txt; then
+  sed -n '/^The following tests did not run:/,/^$/p' build/test/ctest-output.txt
+  echo "tests were skipped"
+  exit 1
+fi
 
 echo "== fuzz targets (bounded)"
 shopt -s nullglob

@@ -64,7 +64,9 @@ void PlayMp3(const char* name, int force) {
     if (g_bExiting || !name) return;
     if (!g_bMusicOn && !force) return;
     if (std::strcmp(name, g_CurrentMusic) == 0) return;
-    platform::MusicPlay(name, 1);
+    // Once, not in a loop: at its end IsEndMp3 says so, and the scene or world that wants the
+    // tune again stops it and plays it anew.
+    platform::MusicPlay(name, 0);
     std::snprintf(g_CurrentMusic, sizeof(g_CurrentMusic), "%s", name);
 }
 

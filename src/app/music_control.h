@@ -7,7 +7,8 @@ constexpr int MUSIC_NAMED_COUNT = 45;
 extern const char* g_MusicFileNames[MUSIC_FILE_COUNT];
 extern char g_CurrentMusic[256];
 
-// Starts the tune unless it already plays; with force 0 nothing happens while music is off.
+// Starts the tune, to play once, unless it is the current one; with force 0 nothing happens
+// while music is off.
 void PlayMp3(const char* name, int force = 0);
 // Stops the tune only when it is the one playing.
 void StopMp3(const char* name, int force = 0);

@@ -15,6 +15,7 @@
 #include "core/language_helper.h"
 #include "core/random.h"
 #include "core/registry_key.h"
+#include "app/session_reset.h"
 #include "app/settings.h"
 #include "core/timer.h"
 #include "app/window_proc.h"
@@ -256,6 +257,7 @@ int WinMain(const char* commandLine, int showCommand) {
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     for (int& angle : g_RandomAngles) angle = Random() % 360;
     AllocateGlobalTables();
+    InstallGameSessionReset();
 
     CreateStartupObjects();
 

@@ -8,11 +8,7 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "app/reconnect_manager.h"
-#include "data/class_change_quests.h"
-#include "data/hero_attributes.h"
-#include "data/monster_appearance.h"
 #include "net/client_socket.h"
-#include "net/handlers/connection_handlers.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
 #include "platform/machine_info.h"
@@ -26,6 +22,8 @@ uint16_t g_HeroKey = 0;
 namespace {
 bool s_bSocketStarted = false;
 char s_szMachineId[MACHINE_ID_LENGTH + 1];
+GameSessionResetStep s_pfnResetBeforeNpcClose = nullptr;
+GameSessionResetStep s_pfnResetAfterNpcClose = nullptr;
 }  // namespace
 
 bool ConnectToServer(const char* address, uint16_t port) {
@@ -98,18 +96,17 @@ void SendRequestServerAddress(uint16_t serverCode) {
     engine.Send(false, false);
 }
 
+void SetGameSessionResetSteps(GameSessionResetStep beforeNpcClose, GameSessionResetStep afterNpcClose) {
+    s_pfnResetBeforeNpcClose = beforeNpcClose;
+    s_pfnResetAfterNpcClose = afterNpcClose;
+}
+
 void ResetGameSession() {
-    // Most of the session state belongs to windows and managers not built yet; what
-    // exists now is cleared here, in the order the session reset runs.
+    // The session state belongs to the subsystems above this one, which register their steps at
+    // start-up; the network core only sends the close of the NPC function between them.
+    if (s_pfnResetBeforeNpcClose) s_pfnResetBeforeNpcClose();
     CStreamPacketEngine engine;
-    engine.Init(0xC1, 0x31);  // close the NPC function
+    engine.Init(0xC1, 0x31);
     engine.Send(false, false);
-    if (g_HeroAttributes) {
-        g_HeroAttributes->effectFlag = 0;
-        g_HeroAttributes->money = 0;
-        g_HeroAttributes->storageMoney = 0;
-    }
-    for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
-    ClearEventResult(&g_EventResult);
-    g_csQuest.Clear();
+    if (s_pfnResetAfterNpcClose) s_pfnResetAfterNpcClose();
 }

@@ -10,7 +10,12 @@ extern uint16_t g_HeroKey;  // the hero's server key, from the join answer
 // Starts sockets once, makes a fresh game socket, connects it and resets both packet serials.
 bool ConnectToServer(const char* address, uint16_t port);
 void CloseGameConnection();
+// Clears the game-session state of the whole client when the hero leaves a game server (log-out
+// answer, map-server change): the steps registered by the layers above, the first ones before the
+// close of the NPC function (C1 31) goes out, the others after it.
 void ResetGameSession();
+using GameSessionResetStep = void (*)();
+void SetGameSessionResetSteps(GameSessionResetStep beforeNpcClose, GameSessionResetStep afterNpcClose);
 // "%08X-%08X-%08X-%08X-%08X" in a static buffer, or null when the system volume cannot be read.
 const char* MakeMachineId();
 

@@ -9,6 +9,9 @@
 #include "net/client_socket.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "support/display.h"
 
 namespace {
 
@@ -125,17 +128,24 @@ TEST_F(FrameLoopTest, ScenesDispatchAndTheLoadingScreenLeadsToTheGame) {
 }
 
 TEST_F(FrameLoopTest, LostConnectionIsReportedOnceAndOnlyWhenWatched) {
+    static int s_boxes;
+    s_boxes = 0;
+    platform::SetMessageBoxLogger([](const char*, const char*) { ++s_boxes; });
     ASSERT_EQ(g_SocketClient.GetSocket(), -1);
     g_iSceneState = 5;
     g_iWorldEnterHold = 30;
     Frame();
+    EXPECT_EQ(s_boxes, 0);  // not watched before the login scene started
     EXPECT_EQ(g_bServerLostShown, 0);
     g_bConnectionWatch = true;
-    Frame();
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        g_bExiting = false;  // the box's button closes the client; the frames here go on regardless
+    }
+    EXPECT_EQ(s_boxes, 1);
     EXPECT_EQ(g_bServerLostShown, 1);
-    g_bServerLostShown = 1;
-    Frame();
-    EXPECT_EQ(g_bServerLostShown, 1);
+    platform::SetMessageBoxLogger(nullptr);
+    platform::ResetMessageQueue();
 }
 
 TEST(FrameLoop, WorldClearColours) {
@@ -186,6 +196,7 @@ namespace {
 // The frame of a held game scene clears to the world's colour and presents nothing, so the back
 // buffer still shows the clear.
 TEST(FrameLoopGl, GameFrameClearsToTheWorldColour) {
+    SKIP_WITHOUT_DISPLAY();
     platform::ScopedGlWindow window(64, 48);
     ASSERT_TRUE(window.Ok()) << window.Error();
     platform::UseManualClock(5000);

@@ -13,6 +13,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/display.h"
 #include "support/test_files.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(GlSetupTest, NoWindowMeansNoContext) {
 }
 
 TEST_F(GlSetupTest, ResolutionChangesResizeStoreAndRebuildFonts) {
+    SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(CreateMainWindow(1));
     ASSERT_TRUE(CreateGLContext());
     EXPECT_NE(g_hRC, nullptr);

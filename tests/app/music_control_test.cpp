@@ -1,11 +1,17 @@
 // Music by name: asked every frame, started once, stopped only by the tune's own caller.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "app/music_control.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
+#include "platform/audio_capture.h"
+#include "platform/music.h"
 
 namespace {
 
@@ -46,6 +52,37 @@ TEST_F(MusicControlTest, StopOfAnotherTuneLeavesTheCurrentOnePlaying) {
     EXPECT_STREQ(g_CurrentMusic, "data\\music\\login_theme.mp3");
     StopAllMusic();
     EXPECT_STREQ(g_CurrentMusic, "");
+}
+
+// Scenes ask for their tune every 40 ms frame. Asked so, a tune starts once and plays on to its end
+// (a restart on every ask, or a loop, would never end it), and the caller that wants it again
+// stops it and starts it anew.
+TEST_F(MusicControlTest, ATuneAskedForEveryFramePlaysOnceToItsEnd) {
+    const int rc = audiotest::RunWithoutDevice([] {
+        if (::chdir(VASK_BINARY_DIR "/run") != 0) return 2;
+        if (!platform::MusicCreate(nullptr)) return 3;
+        const char* tune = g_MusicFileNames[14];  // "lastend.mp3", 0.8 s in the sample data
+        int lastPosition = 0;
+        bool ended = false;
+        for (int frame = 0; frame < 75 && !ended; ++frame) {  // up to three seconds
+            PlayMp3(tune);
+            const int position = GetMp3PlayPosition();
+            if (position < lastPosition) return 4;  // started over
+            lastPosition = position;
+            ended = IsEndMp3();
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        if (!ended) return 5;
+        if (platform::MusicIsPlaying() || std::strcmp(g_CurrentMusic, tune) != 0) return 6;
+        PlayMp3(tune);  // still the current tune: asking again does not restart it
+        if (!IsEndMp3()) return 7;
+        StopMp3(tune);
+        PlayMp3(tune);
+        if (IsEndMp3() || !platform::MusicIsPlaying()) return 8;
+        platform::MusicDestroy();
+        return 0;
+    });
+    EXPECT_EQ(rc, 0);
 }
 
 TEST(MusicTable, NamesAndSharedSlots) {

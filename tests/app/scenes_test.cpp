@@ -23,6 +23,7 @@
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"
 #include "platform/window.h"
+#include "support/display.h"
 #include "ui/login/ui_mng.h"
 #include "world/sample_world.h"
 #include "world/world_loading.h"
@@ -186,6 +187,7 @@ TEST_F(StartupScene, LoadingScreenShowsOncePerEntryAndFreesItsTextures) {
 class LoginScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
         setenv("VASK_HEADLESS", "1", 1);
         ASSERT_FALSE(SampleRunDir().empty());
         platform::LoadNullGlApi();

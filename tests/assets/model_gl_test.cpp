@@ -16,6 +16,7 @@
 #include "data/object_records.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
+#include "support/display.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Px {
 class ModelGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
         window = std::make_unique<platform::ScopedGlWindow>(W, H);
         ASSERT_TRUE(window->Ok()) << window->Error();
         SetWindowSize(W, H);

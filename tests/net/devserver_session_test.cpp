@@ -20,6 +20,7 @@
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "platform/window.h"
+#include "support/display.h"
 #include "support/test_files.h"
 #include "ui/login/server_list_manager.h"
 
@@ -87,7 +88,7 @@ bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 }
 
 TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display for the client window (xvfb-run)";
+    SKIP_WITHOUT_DISPLAY();  // the client window
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_session_" + std::to_string(getpid());
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);

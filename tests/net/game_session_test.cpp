@@ -1,18 +1,43 @@
-// Connection and session: ConnectToServer failures and serials, the machine identifier, the keep-alive.
+// Connection and session: ConnectToServer failures and serials, the machine identifier, the keep-alive,
+// the session reset.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstring>
 
+#include "app/scene_camera.h"
 #include "core/scene_state.h"
+#include "app/session_reset.h"
+#include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
+#include "data/monster_appearance.h"
+#include "hero/hero_control.h"
+#include "hero/notices.h"
+#include "hero/whisper_senders.h"
+#include "net/game_dispatcher.h"
 #include "net/game_session.h"
+#include "net/handlers/connection_handlers.h"
+#include "net/handlers/event_handlers.h"
+#include "net/handlers/hero_handlers.h"
+#include "net/handlers/item_handlers.h"
+#include "net/handlers/party_handlers.h"
+#include "net/map_server_change.h"
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "request_wire.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/chat_log_window.h"
 #include "ui/windows/chat_room_connections.h"
+#include "ui/windows/guild_info_window.h"
+#include "ui/windows/hot_key_window.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/option_window.h"
+#include "ui/windows/personal_shop_prices.h"
+#include "world/behaviours/direction.h"
+#include "world/behaviours/duel_manager.h"
 
 using nettest::TestLog;
 
@@ -127,6 +152,138 @@ TEST_F(SessionWire, MachineIdAndConnectServerRequests) {
     EXPECT_EQ(wire.peer->Receive(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
     SendRequestServerAddress(0x0123);
     EXPECT_EQ(wire.peer->Receive(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
+}
+
+// A game session in full swing: every value the session reset clears holds something.
+void PlaySession(HeroAttributes& hero) {
+    g_PotionUseDelay = 10;
+    g_PickupRequest = 7;
+    g_iStrengthenValue = 3;
+    g_bBattleSoccerActive = 1;
+    g_BuyRequestPending = 1;
+    g_EventResult.state = 2;
+    g_EventResult.firstName[0] = 'A';
+    g_iEventTimerKind = 2;
+    g_iEventTimerSeconds = 90;
+    g_fCameraShift = 120.0f;
+    g_SelectedNpc = g_SelectedOperate = g_SelectedCharacter = g_SelectedItem = g_SelectedTarget = 5;
+    GetNewUIOptionWindow()->SetAutoAttack(false);
+    GetNewUIOptionWindow()->SetWhisperSound(true);
+    g_FollowTarget = 9;
+    g_iRepairMode = 1;
+    AddNoticeLine("a notice", 0);
+    hero.effectFlag = 0x0B;
+    hero.money = 5000;
+    hero.storageMoney = 700;
+    for (uint16_t& t : g_HeroSpeedEffectTime) t = 240;
+    g_iEventNpcWindowKind = 4;
+    std::strcpy(g_WhisperSenders[3], "whisperer");
+    g_iPartyCount = 3;
+    g_iPartyRequestKey = 0x1234;
+    g_csQuest.SetQuestState(2, 0xFF);
+    g_DuelMgr.m_bDuelOn = true;
+    CNewUISystem::GetInstance()->Show(50);
+    CDirection::GetInstance()->m_fCameraHeight = 400.0f;
+    CDirection::GetInstance()->m_Zedivez.m_iSceneState = 3;
+    ReplaceShopPriceEntry(*GetPersonalShopPrices(1), 204, 1000);
+    ReplaceShopPriceEntry(*GetPersonalShopPrices(2), 210, 2000);
+    GetNewUIHotKey()->SetLocked(true);
+    GetNewUIMyShopInventory()->m_Title = "best prices";
+    CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->AddFilterWord("spam");
+    GetNewUIGuildInfoWindow()->m_NoticeLines.push_back("meet at noon");
+}
+
+void ExpectSessionCleared(const HeroAttributes& hero) {
+    EXPECT_EQ(g_PotionUseDelay, 0);
+    EXPECT_EQ(g_PickupRequest, -1);
+    EXPECT_EQ(g_iStrengthenValue, 0);
+    EXPECT_EQ(g_bBattleSoccerActive, 0);
+    EXPECT_EQ(g_BuyRequestPending, 0);
+    EXPECT_EQ(g_EventResult.state, 0);
+    EXPECT_EQ(g_EventResult.firstName[0], 0);
+    EXPECT_EQ(g_iEventTimerKind, 0);
+    EXPECT_EQ(g_iEventTimerSeconds, 0);
+    EXPECT_EQ(g_fCameraShift, 0.0f);
+    for (int32_t selection : {g_SelectedNpc, g_SelectedOperate, g_SelectedCharacter, g_SelectedItem, g_SelectedTarget})
+        EXPECT_EQ(selection, -1);
+    EXPECT_TRUE(GetNewUIOptionWindow()->IsAutoAttack());
+    EXPECT_FALSE(GetNewUIOptionWindow()->IsWhisperSound());
+    EXPECT_EQ(g_FollowTarget, -1);
+    EXPECT_EQ(g_iRepairMode, 0);
+    for (const NoticeLine& line : g_NoticeLines) EXPECT_STREQ(line.text, "");
+    EXPECT_EQ(hero.effectFlag, 0);
+    EXPECT_EQ(hero.money, 0);
+    EXPECT_EQ(hero.storageMoney, 0);
+    for (uint16_t t : g_HeroSpeedEffectTime) EXPECT_EQ(t, 0);
+    EXPECT_EQ(g_iEventNpcWindowKind, 0);
+    EXPECT_STREQ(g_WhisperSenders[3], "");
+    EXPECT_EQ(g_iPartyCount, 0);
+    EXPECT_EQ(g_iPartyRequestKey, 0);
+    EXPECT_EQ(g_csQuest.GetCurrentQuestIndex(), 0);
+    EXPECT_EQ(g_csQuest.GetQuestState(2), 0);
+    EXPECT_FALSE(g_DuelMgr.m_bDuelOn);
+    EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(50));
+    EXPECT_EQ(CDirection::GetInstance()->m_fCameraHeight, 100.0f);
+    EXPECT_EQ(CDirection::GetInstance()->m_Zedivez.m_iSceneState, 0);
+    EXPECT_FALSE(GetPersonalShopPrices(1)->Find(204, nullptr));
+    EXPECT_FALSE(GetPersonalShopPrices(2)->Find(210, nullptr));
+    EXPECT_FALSE(GetNewUIHotKey()->IsLocked());
+    EXPECT_EQ(GetNewUIMyShopInventory()->GetTitle(), "");
+    EXPECT_FALSE(CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->IsFilteredName("spammer"));
+    EXPECT_TRUE(GetNewUIGuildInfoWindow()->m_NoticeLines.empty());
+}
+
+class SessionReset : public SessionWire {
+protected:
+    void SetUp() override {
+        SessionWire::SetUp();
+        InstallGameSessionReset();
+    }
+    void TearDown() override {
+        SetGameSessionResetSteps(nullptr, nullptr);
+        g_SMServer.Reset();
+        g_iLoginState = 0;
+        g_iSceneState = 1;
+        g_iSceneStep = 0;
+        SessionWire::TearDown();
+    }
+};
+
+TEST_F(SessionReset, LogOutToTheCharacterListClearsTheSessionThenClosesTheNpc) {
+    PlaySession(hero);
+    g_iSceneState = 5;
+    g_iLoginState = 2;
+    const uint8_t logOut[] = {0xC1, 0x05, 0xF1, 0x02, 0x01};
+    EXPECT_TRUE(DispatchGamePacket(0xF1, logOut, sizeof(logOut), false));
+    EXPECT_EQ(g_iSceneState, 4);
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 3, 0x31}));
+    ExpectSessionCleared(hero);
+}
+
+TEST_F(SessionReset, MapServerChangeClearsTheSessionBeforeTheJoinRequest) {
+    PlaySession(hero);
+    uint8_t target[MAP_SERVER_TARGET_SIZE] = {'1', '2', '7', '.', '0', '.', '0', '.', '5'};
+    target[16] = 0x73;
+    target[17] = 0xDA;  // port 55923
+    g_SMServer.SetTarget(target);  // before the login: no connect
+    g_SMServer.SetCharacterName("Traveller");
+    g_iLoginState = 2;
+    g_SMServer.SendJoinMapServer();
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 3, 0x31}));
+    const std::vector<uint8_t> join = wire.Next(101);
+    ASSERT_GE(join.size(), 4u);
+    EXPECT_EQ(join[2], 0xB1);
+    EXPECT_EQ(join[3], 0x01);
+    ExpectSessionCleared(hero);
+}
+
+TEST_F(SessionReset, StepsBeforeTheNpcCloseRunBeforeItAndTheOthersAfter) {
+    // Requests sent from the registered steps show where they ran: the first before the close of
+    // the NPC, the others after it.
+    SetGameSessionResetSteps([] { SendRequestServerList(); }, [] { SendRequestServerAddress(0x0102); });
+    ResetGameSession();
+    EXPECT_EQ(wire.peer->Receive(13), (std::vector<uint8_t>{0xC1, 0x04, 0xF4, 0x06, 0xC1, 0x03, 0x31, 0xC1, 0x06, 0xF4,
+                                                           0x03, 0x02, 0x01}));
 }
 
 TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) {

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "data/world_number.h"
+#include "support/display.h"
 #include "request_wire.h"
 
 namespace {
@@ -154,6 +155,7 @@ TEST_F(MapServer, JoinRequestLayoutAndLongNameCut) {
 TEST_F(MapServer, MoveConnectsToTheTargetAndJoinsThere) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Listen(45));
+    SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));  // the game socket posts to the window
     g_iLoginState = 2;
     g_SMServer.SetCharacterName("Hero");

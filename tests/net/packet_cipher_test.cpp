@@ -164,6 +164,41 @@ TEST(PacketCipher, ValuesAboveSixteenBitsUseTheTopTwoBits) {
     }
 }
 
+TEST(PacketCipher, BlocksWithEighteenBitValuesMatchTheLayoutByteForByte) {
+    // Blocks worked out by hand from the 88-bit layout: in the first every value has bit 17 set
+    // and bit 16 clear, in the second the other way round, so a swap of the two bits, or of any
+    // bit of the low 16, changes the bytes.
+    CPacketCipherKeys key;
+    const uint32_t modulus[4] = {0x3FFFB, 0x3FFDD, 0x3FF5B, 0x3FEF1};
+    const uint32_t encrypt[4] = {0x3D98, 0x7E06, 0x8FE1, 0xBF84};
+    const uint32_t decrypt[4] = {0x2004, 0x2067, 0x20D0, 0x2132};  // the inverses modulo the moduli
+    const uint32_t xorWords[4] = {0x1A2B, 0xC3D4, 0x5E6F, 0x2718};
+    for (int i = 0; i < 4; ++i) {
+        key.m_dwModulus[i] = modulus[i];
+        key.m_dwEncryptKey[i] = encrypt[i];
+        key.m_dwDecryptKey[i] = decrypt[i];
+        key.m_dwXorKey[i] = xorWords[i];
+    }
+    struct Case {
+        uint8_t plain[8];
+        uint8_t block[11];  // values 0x25548 0x2D40C 0x2E679 0x2EBE9, then 0x19972 0x1B62C 0x11F86 0x1ECD1
+    };
+    const Case cases[] = {
+        {{0xF7, 0xE4, 0xD5, 0x06, 0x74, 0x6A, 0x6A, 0xB9},
+         {0x48, 0x55, 0x83, 0x35, 0x27, 0x9E, 0x6B, 0xA7, 0xAE, 0xC0, 0xF5}},
+        {{0x91, 0xDE, 0xAF, 0xD8, 0x80, 0x1A, 0x94, 0x95},
+         {0x72, 0x99, 0x4B, 0x2D, 0x98, 0x61, 0xF7, 0x47, 0xB1, 0x6E, 0x5B}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain[0]);
+        uint8_t block[11], plain[8];
+        EncryptBlock(key, block, c.plain, 8);
+        EXPECT_TRUE(std::equal(block, block + 11, c.block));
+        ASSERT_EQ(DecryptBlock(key, plain, c.block), 8);
+        EXPECT_TRUE(std::equal(plain, plain + 8, c.plain));
+    }
+}
+
 TEST(PackBits, WorkedValues) {
     uint8_t src[3] = {0xB5, 0x3C, 0xFF};  // 1011 0101 0011 1100 1111 1111
     uint8_t dst[3] = {};

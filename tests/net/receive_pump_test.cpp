@@ -166,16 +166,22 @@ TEST_F(ReceivePump, UnloadedKeysAreNeverUsed) {
     EXPECT_NE(log.Text(), before);  // the refusal leaves a line
 }
 
-TEST_F(ReceivePump, FalseHandlerResultIsAStrangePacketInGameModeOnly) {
+TEST_F(ReceivePump, StandInHandlersCountAsHandledAndLeaveNoStrangePacket) {
     TestLog log("receive_pump_strange.log");
-    // Opcode 16 reports its message as not handled until its own handler is built.
-    const uint8_t frame[] = {0xC1, 0x05, 0x16, 0x00, 0x01};
-    sock.ReceiveBytes(frame, sizeof(frame));
-    ProcessReceivedPackets(1, &sock, 3);
-    EXPECT_FALSE(log.Contains("Strange packet"));
-    sock.ReceiveBytes(frame, sizeof(frame));
-    ProcessReceivedPackets(0, &sock);
-    EXPECT_TRUE(log.Contains("Strange packet\r\n"));
+    // The messages whose handlers report a result but are not built yet: the inventory at world
+    // entry, every kill in view, skills, item moves, talk and trade.
+    const std::vector<std::vector<uint8_t>> frames = {
+        {0xC1, 0x05, 0x16, 0x00, 0x01}, {0xC1, 0x05, 0x19, 0x00, 0x01}, {0xC1, 0x05, 0x1E, 0x00, 0x01},
+        {0xC1, 0x05, 0x24, 0x00, 0x01}, {0xC1, 0x05, 0x30, 0x00, 0x01}, {0xC1, 0x05, 0x36, 0x00, 0x01},
+        {0xC1, 0x05, 0x69, 0x00, 0x01}, {0xC1, 0x05, 0x9C, 0x00, 0x01}, {0xC2, 0x00, 0x06, 0xF3, 0x10, 0x00},
+    };
+    for (const std::vector<uint8_t>& f : frames) {
+        SCOPED_TRACE(static_cast<int>(f[f[0] == 0xC2 ? 3 : 2]));
+        EXPECT_TRUE(DispatchGamePacket(f[f[0] == 0xC2 ? 3 : 2], f.data(), static_cast<int>(f.size()), false));
+        sock.ReceiveBytes(f.data(), static_cast<int>(f.size()));
+        ProcessReceivedPackets(0, &sock);
+    }
+    EXPECT_EQ(log.Text().find("Strange packet"), std::string::npos) << log.Text();
     // An opcode without a handler is dropped silently.
     const uint8_t unknown[] = {0xC1, 0x04, 0x05, 0x00};
     const std::string before = log.Text();

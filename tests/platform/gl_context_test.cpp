@@ -5,6 +5,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/display.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void ExpectNear(const Rgba& got, float r, float g, float b) {
 }  // namespace
 
 TEST(GlContext, ClearsToTheWorldColourAndReadsItBack) {
+    SKIP_WITHOUT_DISPLAY();
     platform::ScopedGlWindow window(64, 48);
     ASSERT_TRUE(window.Ok()) << window.Error();
 
@@ -52,6 +54,7 @@ TEST(GlContext, ClearsToTheWorldColourAndReadsItBack) {
 }
 
 TEST(GlContext, DestroyingTheWindowSendsDestroyAndReleasesTheContext) {
+    SKIP_WITHOUT_DISPLAY();
     static int s_destroys = 0;
     s_destroys = 0;
     platform::SetWindowProc([](uint32_t m, uintptr_t, intptr_t) -> intptr_t {

@@ -1,5 +1,5 @@
-// Real input through the X server into window messages; driven by xdotool, so it runs only when the
-// serial end-to-end wrapper asks for it (VASK_XDOTOOL_TESTS=1), never beside other windows.
+// Real input through the X server into window messages; driven by xdotool, so ctest runs it alone
+// (RUN_SERIAL), never beside other windows.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -13,6 +13,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/display.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ const platform::Message* Find(const std::vector<platform::Message>& got, uint32_
 }
 
 TEST(WindowInput, MouseAndKeysArriveAsWindowMessages) {
-    const char* enabled = std::getenv("VASK_XDOTOOL_TESTS");
-    if (!enabled || std::string(enabled) != "1") GTEST_SKIP() << "needs the serial xdotool run";
+    SKIP_WITHOUT_DISPLAY();
     platform::ResetMessageQueue();
     platform::ScopedGlWindow window(200, 150);
     ASSERT_TRUE(window.Ok()) << window.Error();

@@ -10,11 +10,13 @@
 #include "core/screen_size.h"
 #include "core/render_state.h"
 #include "platform/gl_context.h"
+#include "support/display.h"
 
 class PixelWindowTest : public ::testing::Test {
 protected:
     static constexpr int W = 320, H = 240;
     void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
         // llvmpipe's render threads, still alive at exit, intermittently crash LeakSanitizer's tracer.
         setenv("LP_NUM_THREADS", "0", 1);
         window = std::make_unique<platform::ScopedGlWindow>(W, H);

@@ -12,6 +12,7 @@
 #include "core/scene_state.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
+#include "support/display.h"
 #include "world/sample_world.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -77,6 +78,7 @@ void Clear() {
 class TerrainRender : public ::testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
         setenv("VASK_HEADLESS", "1", 1);
         ASSERT_FALSE(SampleRunDir().empty());
         window = new platform::ScopedGlWindow(kWidth, kHeight);

@@ -4,7 +4,7 @@
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as not handled.
+// report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceiveSkillState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSkillState");
@@ -21,7 +21,7 @@ void ReceiveNpcExplosion(const uint8_t* packet) {
 bool ReceiveDieExp(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveDieExp");
-    return false;
+    return true;
 }
 
 void ReceiveDie(const uint8_t* packet, int length) {
@@ -38,7 +38,7 @@ bool ReceiveMagic(const uint8_t* packet, int length, bool encrypted) {
     (void)length;
     (void)encrypted;
     TraceReceive(packet, "ReceiveMagic");
-    return false;
+    return true;
 }
 
 void ReceiveMagicPosition(const uint8_t* packet, int length) {
@@ -54,7 +54,7 @@ bool ReceiveMagicContinue(const uint8_t* packet, int length, bool encrypted) {
     (void)length;
     (void)encrypted;
     TraceReceive(packet, "ReceiveMagicContinue");
-    return false;
+    return true;
 }
 
 void ReceiveBuffState(const uint8_t* packet) {
@@ -83,13 +83,13 @@ bool ReceiveMonsterSkill(const uint8_t* packet, int length, bool encrypted) {
     (void)length;
     (void)encrypted;
     TraceReceive(packet, "ReceiveMonsterSkill");
-    return false;
+    return true;
 }
 
 bool ReceiveDieExpLarge(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveDieExpLarge");
-    return false;
+    return true;
 }
 
 void ReceivePKLevel(const uint8_t* packet) {

@@ -73,6 +73,7 @@ void ReceiveChangeMapServerResult(const uint8_t* packet) {
     // Offset 3 is the sub-code itself, so the manager is told 1 (success) whenever this handler runs.
     CReconnectManager::GetInstance()->OnChangeMapServerResult(result);
     CvaskConsoleDebug::GetInstance()->Write(4, "0xB1 0x01 [ReceiveChangeMapServerResult]");
+    NotifyReceiveTrace("ReceiveChangeMapServerResult");
 }
 
 namespace {

@@ -4,8 +4,13 @@
 #include "app/reconnect_manager.h"
 #include "net/handlers/handler_trace.h"
 
+int32_t g_iStrengthenValue = 0;
+uint8_t g_bBattleSoccerActive = 0;
+uint8_t g_iEventTimerKind = 0;
+uint16_t g_iEventTimerSeconds = 0;
+
 // Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as not handled.
+// report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceiveLife(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveLife");
@@ -55,7 +60,7 @@ void ReceiveOtherStats(const uint8_t* packet) {
 bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveInventory");
-    return false;
+    return true;
 }
 
 void ReceiveMagicList(const uint8_t* packet) {

@@ -2,6 +2,12 @@
 #pragma once
 #include <cstdint>
 
+// Values the hero's messages leave for the interface (their handlers fill them once built).
+extern int32_t g_iStrengthenValue;      // F3 20: the durability window's third bar while above 0
+extern uint8_t g_bBattleSoccerActive;   // F3 23: a battle-soccer match runs
+extern uint8_t g_iEventTimerKind;       // F3 22: the event panel's countdown kind
+extern uint16_t g_iEventTimerSeconds;   // F3 22: its seconds; no countdown while 0
+
 void ReceiveLife(const uint8_t* packet);  // 26
 void ReceiveMana(const uint8_t* packet);  // 27
 void ReceiveCharacterCard(const uint8_t* packet);  // DE 00

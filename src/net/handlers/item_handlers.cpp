@@ -3,8 +3,10 @@
 
 #include "net/handlers/handler_trace.h"
 
+uint8_t g_BuyRequestPending = 0;
+
 // Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as not handled.
+// report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceiveGetItem(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGetItem");
@@ -17,7 +19,7 @@ void ReceiveDropItem(const uint8_t* packet) {
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveEquipmentItem");
-    return false;
+    return true;
 }
 
 void ReceiveDeleteInventory(const uint8_t* packet) {
@@ -35,7 +37,7 @@ void ReceiveUseItemResult(const uint8_t* packet) {
 bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveTalk");
-    return false;
+    return true;
 }
 
 void ReceiveTradeInventory(const uint8_t* packet) {
@@ -57,7 +59,7 @@ void ReceiveRepair(const uint8_t* packet) {
 bool ReceiveTrade(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveTrade");
-    return false;
+    return true;
 }
 
 void ReceiveTradeResult(const uint8_t* packet) {

@@ -15,7 +15,11 @@ struct PARTY_MEMBER {
 
 constexpr int MAX_PARTY_MEMBERS = 5;
 extern PARTY_MEMBER g_PartyList[MAX_PARTY_MEMBERS];
-extern int32_t g_iPartyCount;  // valid entries of g_PartyList
+extern int32_t g_iPartyCount;       // valid entries of g_PartyList
+extern int32_t g_iPartyRequestKey;  // the player whose party invitation is pending
+
+// No party and no pending invitation.
+void ClearPartyList();
 
 void ReceivePartyHP(const uint8_t* packet);  // 2E
 void ReceivePartyRequest(const uint8_t* packet);  // 40

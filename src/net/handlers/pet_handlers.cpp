@@ -4,7 +4,7 @@
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as not handled.
+// report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceivePetEffect(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePetEffect");

@@ -1,6 +1,10 @@
 // The chat log window (least form: the ten message lists it keeps).
 #include "ui/windows/chat_log_window.h"
 
+#include <algorithm>
+
+#include "hero/chat_input.h"
+
 void CNewUIChatLogWindow::AddText(const char* name, const char* text, int type, int flag) {
     (void)flag;
     if (type < 0 || type >= CHAT_LOG_TYPES) return;
@@ -20,4 +24,19 @@ int CNewUIChatLogWindow::GetLineCount(int type) const {
 const CNewUIChatLogWindow::Line* CNewUIChatLogWindow::GetLine(int type, int n) const {
     if (n < 0 || n >= GetLineCount(type)) return nullptr;
     return &m_Lines[type][n];
+}
+
+void CNewUIChatLogWindow::AddFilterWord(const char* word) {
+    if (!word || m_FilterWords.size() >= CHAT_LOG_MAX_FILTER_WORDS) return;
+    if (std::find(m_FilterWords.begin(), m_FilterWords.end(), word) != m_FilterWords.end()) return;
+    m_FilterWords.emplace_back(word);
+}
+
+void CNewUIChatLogWindow::ResetFilter() { m_FilterWords.clear(); }
+
+bool CNewUIChatLogWindow::IsFilteredName(const char* text) const {
+    if (!text) return false;
+    for (const std::string& word : m_FilterWords)
+        if (ContainsText(text, word.c_str(), 0)) return true;
+    return false;
 }

@@ -1,10 +1,12 @@
-// The chat log window (least form: the ten message lists it keeps).
+// The chat log window (least form: the ten message lists it keeps and the filter words).
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 constexpr int CHAT_LOG_TYPES = 10;
 constexpr int CHAT_LOG_MAX_LINES = 200;
+constexpr size_t CHAT_LOG_MAX_FILTER_WORDS = 6;
 
 class CNewUIChatLogWindow {
 public:
@@ -17,7 +19,12 @@ public:
     void ClearAll();
     int GetLineCount(int type) const;
     const Line* GetLine(int type, int n) const;
+    // At most six filter words, none twice; a name that contains one of them is filtered.
+    void AddFilterWord(const char* word);
+    void ResetFilter();
+    bool IsFilteredName(const char* text) const;
 
 private:
     std::deque<Line> m_Lines[CHAT_LOG_TYPES];
+    std::vector<std::string> m_FilterWords;
 };

@@ -4,6 +4,8 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/item_manager.h"
 
+int32_t g_iRepairMode = 0;
+
 CNewUIMyInventory::~CNewUIMyInventory() { ClearItems(); }
 
 bool CNewUIMyInventory::InsertItem(int slot, const uint8_t* bytes) {

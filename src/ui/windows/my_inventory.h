@@ -1,10 +1,13 @@
-// The hero's inventory window (least form: the bag items that quests count).
+// The hero's inventory window (least form: the bag items that quests count, the repair mode).
 #pragma once
 #include <cstdint>
 
 struct ITEM;
 
 constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
+
+// Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
+extern int32_t g_iRepairMode;
 
 class CNewUIMyInventory {
 public:

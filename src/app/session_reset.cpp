@@ -1,0 +1,89 @@
+// The game-session reset of every subsystem, in its order, registered with the network core at start-up.
+#include "app/session_reset.h"
+
+#include "app/scene_camera.h"
+#include "data/class_change_quests.h"
+#include "data/hero_attributes.h"
+#include "data/monster_appearance.h"
+#include "hero/hero_control.h"
+#include "hero/notices.h"
+#include "hero/whisper_senders.h"
+#include "net/game_session.h"
+#include "net/handlers/connection_handlers.h"
+#include "net/handlers/event_handlers.h"
+#include "net/handlers/hero_handlers.h"
+#include "net/handlers/item_handlers.h"
+#include "net/handlers/party_handlers.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/guild_info_window.h"
+#include "ui/windows/hot_key_window.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/option_window.h"
+#include "ui/windows/personal_shop_prices.h"
+#include "world/behaviours/direction.h"
+#include "world/behaviours/duel_manager.h"
+
+namespace {
+
+// Before the close of the NPC function goes out.
+void ResetBeforeNpcClose() {
+    // What the hero was doing and what the last messages left.
+    g_PotionUseDelay = 0;
+    g_PickupRequest = -1;
+    g_iStrengthenValue = 0;
+    g_bBattleSoccerActive = 0;
+    g_BuyRequestPending = 0;
+
+    // The event panel and the camera.
+    ClearEventResult(&g_EventResult);
+    g_iEventTimerKind = 0;
+    g_iEventTimerSeconds = 0;
+    g_fCameraShift = 0.0f;
+
+    g_SelectedNpc = -1;
+    g_SelectedOperate = -1;
+    g_SelectedCharacter = -1;
+    g_SelectedItem = -1;
+    g_SelectedTarget = -1;
+
+    CNewUIOptionWindow* options = GetNewUIOptionWindow();
+    options->SetAutoAttack(true);
+    options->SetWhisperSound(false);
+}
+
+// After it.
+void ResetAfterNpcClose() {
+    g_FollowTarget = -1;
+    g_iRepairMode = 0;
+    ClearNoticeLines();
+
+    if (g_HeroAttributes) {
+        g_HeroAttributes->effectFlag = 0;
+        g_HeroAttributes->money = 0;
+        g_HeroAttributes->storageMoney = 0;
+    }
+    for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
+    g_iEventNpcWindowKind = 0;
+
+    ClearWhisperSenders();
+    ClearPartyList();
+    g_csQuest.Clear();
+    g_DuelMgr.Reset();
+    CNewUISystem::GetInstance()->Hide(50);
+
+    CDirection::GetInstance()->Init();
+    CDirection::GetInstance()->DeleteDirectionMonsters();
+
+    ClearPersonalShopPrices(1);
+    ClearPersonalShopPrices(2);
+    GetNewUIHotKey()->SetLocked(false);
+    GetNewUIMyShopInventory()->ClearTitle();
+    if (CNewUIChatLogWindow* chatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chatLog->ResetFilter();
+    GetNewUIGuildInfoWindow()->ClearGuildNoticeList();
+}
+
+}  // namespace
+
+void InstallGameSessionReset() { SetGameSessionResetSteps(ResetBeforeNpcClose, ResetAfterNpcClose); }

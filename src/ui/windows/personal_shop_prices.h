@@ -1,0 +1,22 @@
+// The prices of personal-shop slots by wire slot: kind 1 the hero's own shop, kind 2 the shop viewed.
+#pragma once
+#include <map>
+
+class CItemPriceMap {
+public:
+    // The price of a wire slot; false when the map holds none.
+    bool Find(int slot, int* price) const;
+    void Erase(int slot);
+
+private:
+    friend void ReplaceShopPriceEntry(CItemPriceMap& map, int slot, int price);
+    friend void ClearPersonalShopPrices(int kind);
+    std::map<int, int> m_Prices;
+};
+
+// The map of kind 1 or 2; null for any other kind.
+CItemPriceMap* GetPersonalShopPrices(int kind);
+// Stores a slot's price, replacing one it had.
+void ReplaceShopPriceEntry(CItemPriceMap& map, int slot, int price);
+// Empties the map of that kind, if there is one.
+void ClearPersonalShopPrices(int kind);
