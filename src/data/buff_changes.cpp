@@ -6,7 +6,7 @@
 
 #include "core/debug_console.h"
 #include "assets/sound_effects.h"
-#include "characters/character_manager.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/buff_script_loader.h"
 #include "data/buff_state_system.h"

@@ -5,19 +5,19 @@
 #include <cstring>
 #include <vector>
 
-#include "app/word_filter.h"
-#include "characters/character_manager.h"
+#include "data/text_wrap.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/hero_attributes.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
-#include "net/handlers/event_handlers.h"
+#include "data/event_window_state.h"
 #include "net/packet_builder.h"
 #include "core/packet_reader.h"
 #include "platform/paths.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 #include "ui/windows/my_inventory.h"
 
 CSQuest g_csQuest;

@@ -7,7 +7,7 @@
 #include "data/record_writer.h"
 #include "data/table_file.h"
 #include "core/packet_reader.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 JewelHarmonyInfo* g_pJewelHarmonyInfo = nullptr;
 

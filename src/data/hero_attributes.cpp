@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "characters/character_manager.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/item_add_options.h"
 #include "data/item_rules.h"
@@ -12,6 +12,7 @@
 #include "data/socket_items.h"
 
 HeroAttributes* g_HeroAttributes = nullptr;
+int g_HeroFullSetLevel = 0;
 
 void InitHeroAttributes(HeroAttributes* hero) {
     if (!hero) return;

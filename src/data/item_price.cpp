@@ -6,7 +6,7 @@
 #include <new>
 
 #include "data/mem_script.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 static const char* const kItemPricePath = "Data\\Local\\ItemPrice.txt";
 

@@ -14,13 +14,13 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/item_names.h"
+#include "data/item_names.h"
 #include "net/packet_builder.h"
 #include "core/packet_reader.h"
 #include "platform/codepage.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 #include "ui/windows/quest_progress.h"
 
 CQuestMng g_QuestMng;

@@ -15,7 +15,7 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 #include "ui/framework/new_ui_system.h"
 #include "core/packet_reader.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
-#include "characters/character_manager.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
@@ -19,10 +19,10 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 #include "core/packet_reader.h"
-#include "items/item_value_rules.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_durability.h"
+#include "data/item_record.h"
 #include "data/world_number.h"
 
 ItemTooltipTables g_ItemTooltipTables;

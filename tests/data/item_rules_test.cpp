@@ -3,7 +3,7 @@
 
 #include "data/harmony_options.h"
 #include "data/table_file.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 namespace {
 

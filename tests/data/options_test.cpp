@@ -5,7 +5,7 @@
 #include "data/item_add_options.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 using namespace fixture;
 

@@ -5,7 +5,7 @@
 
 #include "data/object_records.h"
 #include "data/party_manager.h"
-#include "net/handlers/party_handlers.h"
+#include "data/party_list.h"
 
 namespace {
 

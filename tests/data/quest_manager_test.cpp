@@ -18,7 +18,7 @@
 #include "net/packet_builder.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 #include "ui/windows/quest_progress.h"
 
 using fixture::Bytes;

@@ -6,7 +6,7 @@
 #include "data/script_token.h"
 #include "data_fixture.h"
 #include "platform/clock.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 using namespace fixture;
 

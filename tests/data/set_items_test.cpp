@@ -11,7 +11,7 @@
 #include "data/set_item_options.h"
 #include "data/skill_table.h"
 #include "data/socket_items.h"
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 #include "ui/framework/new_ui_system.h"
 
 using namespace fixture;

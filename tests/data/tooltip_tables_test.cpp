@@ -9,9 +9,9 @@
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
 #include "data/tooltip_tables.h"
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 #include "data_fixture.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 using namespace fixture;
 
