@@ -16,7 +16,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
-#include "ui/framework/new_ui_system.h"
+#include "data/window_hooks.h"
 #include "core/packet_reader.h"
 
 namespace {
@@ -543,10 +543,9 @@ void CSItemOption::FindSetByCommand(const char* text) {
         if (rec.fullCount == SET_NONE) continue;
         m_byExplainedSet = 0;
         if (std::string("/") + rec.name != text) continue;
-        CNewUISystem* ui = CNewUISystem::GetInstance();
-        ui->Hide(kItemExplanationWindow);
-        ui->Hide(kHelpWindow);
-        ui->Show(kSetExplanationWindow);
+        HideWindow(kItemExplanationWindow);
+        HideWindow(kHelpWindow);
+        ShowWindow(kSetExplanationWindow);
         m_byExplainedSet = static_cast<uint8_t>(i + 1);
         break;
     }

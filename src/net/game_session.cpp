@@ -10,7 +10,7 @@
 #include "app/reconnect_manager.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
-#include "data/monster_appearance.h"
+#include "data/event_records.h"
 #include "net/client_socket.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/packet_builder.h"
