@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "data/class_rules.h"
-#include "data/object_records.h"
 #include "data/item_add_options.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/set_item_options.h"
 #include "data/socket_items.h"
 

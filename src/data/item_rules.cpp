@@ -5,15 +5,15 @@
 #include <cmath>
 
 #include "data/class_rules.h"
-#include "data/object_records.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
-#include "data/item_price.h"
-#include "data/item_table.h"
-#include "data/socket_items.h"
 #include "data/item_durability.h"
-#include "data/pet_info.h"
+#include "data/item_price.h"
 #include "data/item_record.h"
+#include "data/item_table.h"
+#include "data/object_records.h"
+#include "data/pet_info.h"
+#include "data/socket_items.h"
 
 static bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
+#include "core/packet_reader.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
@@ -17,7 +18,6 @@
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
 #include "data/window_hooks.h"
-#include "core/packet_reader.h"
 
 namespace {
 

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
+#include "core/packet_reader.h"
 #include "data/class_rules.h"
-#include "data/object_records.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
+#include "data/item_durability.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/record_writer.h"
 #include "data/set_item_options.h"
@@ -20,9 +23,6 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
-#include "core/packet_reader.h"
-#include "data/item_durability.h"
-#include "data/item_record.h"
 #include "data/world_number.h"
 
 ItemTooltipTables g_ItemTooltipTables;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
-#include "data/object_records.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
+#include "data/object_records.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
