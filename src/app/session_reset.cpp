@@ -4,7 +4,7 @@
 #include "app/scene_camera.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
-#include "data/monster_appearance.h"
+#include "data/event_records.h"
 #include "hero/hero_control.h"
 #include "hero/notices.h"
 #include "hero/whisper_senders.h"

@@ -7,6 +7,7 @@
 
 #include "app/crash_log.h"
 #include "app/crash_report.h"
+#include "app/data_hooks.h"
 #include "core/error_report.h"
 #include "app/failure_handlers.h"
 #include "app/frame_loop.h"
@@ -139,6 +140,7 @@ void AllocateGlobalTables() {
 }
 
 void CreateStartupObjects() {
+    RegisterDataHooks();
     g_pMercenaryInputBox = new CUIMercenaryInputBox();
     g_pUITextInputBox = new CUITextInputBox();
     g_pUIPasswordInputBox = new CUITextInputBox();

@@ -1,4 +1,4 @@
-// Buff changes on characters and the hero: visual effects, replacement rules, timers and attributes.
+// Buff changes on characters and the hero: replacement rules, timers and attributes.
 #pragma once
 #include <cstdint>
 
@@ -8,6 +8,11 @@ constexpr int PLAYER_MODEL = 1129;
 constexpr int BUFF_SUBSTITUTE_MODEL_FIRST = 1072;
 constexpr int BUFF_SUBSTITUTE_MODEL_LAST = 1076;
 
+// The removal of a buff's visual effects, which the effect code owns; start-up registers it. Unregistered,
+// a removal leaves the effects alone.
+using BuffEffectHook = void (*)(int32_t buff, OBJECT* object);
+void RegisterDeleteBuffEffectHook(BuffEffectHook hook);
+
 // Removes a buff from a character with its effects, replacements and the hero's timer and attributes.
 void UnregisterBuff(int32_t buff, OBJECT* object);
 // UnregisterBuff on the lowest buff, as many times as the set held buffs.
@@ -15,8 +20,6 @@ void ClearBuffs(OBJECT* object);
 // The fixed replacement rules; false when the change was absorbed (the caller then leaves the set and
 // the hero's attributes alone for this buff).
 bool ApplyBuffExclusions(int32_t buff, OBJECT* object, bool removing);
-void CreateBuffEffect(int32_t buff, OBJECT* object);
-void DeleteBuffEffect(int32_t buff, OBJECT* object);
 // On the hero's object only: the buff's timer and the attributes it changes.
 void ApplyHeroBuffAttributes(int32_t buff, OBJECT* object, int32_t seconds);
 void RemoveHeroBuffAttributes(int32_t buff, OBJECT* object);

@@ -5,20 +5,19 @@
 #include <cstring>
 #include <vector>
 
-#include "app/word_filter.h"
-#include "characters/character_manager.h"
-#include "data/object_records.h"
+#include "core/packet_reader.h"
+#include "data/class_rules.h"
+#include "data/event_window_state.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
+#include "data/object_records.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
-#include "net/handlers/event_handlers.h"
+#include "data/text_wrap.h"
+#include "data/window_hooks.h"
 #include "net/packet_builder.h"
-#include "core/packet_reader.h"
 #include "platform/paths.h"
-#include "ui/framework/new_ui_system.h"
-#include "ui/windows/item_manager.h"
-#include "ui/windows/my_inventory.h"
 
 CSQuest g_csQuest;
 
@@ -259,11 +258,10 @@ bool CSQuest::CheckQuestRequirements(const QuestRecord& rec, bool testMoney) {
 }
 
 int CSQuest::CountMissingItems(int type, int count, int level) const {
-    CNewUIMyInventory* inventory = CNewUISystem::GetInstance()->GetNewUIMyInventory();
     int have = 0;
-    const int total = inventory ? inventory->GetTotalItemCount() : 0;
+    const int total = GetBagItemCount();
     for (int i = 0; i < total && have < count; ++i) {
-        const ITEM* item = inventory->GetItemByIndex(i);
+        const ITEM* item = GetBagItem(i);
         if (!item || item->type != type) continue;
         if (level != -1 && static_cast<int>((item->levelOption >> 3) & 15) != level) continue;
         ++have;

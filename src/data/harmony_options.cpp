@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "core/packet_reader.h"
+#include "data/item_record.h"
 #include "data/record_writer.h"
 #include "data/table_file.h"
-#include "core/packet_reader.h"
-#include "ui/windows/item_manager.h"
 
 JewelHarmonyInfo* g_pJewelHarmonyInfo = nullptr;
 

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
-#include "characters/character_manager.h"
-#include "data/object_records.h"
+#include "data/class_rules.h"
 #include "data/item_add_options.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/set_item_options.h"
 #include "data/socket_items.h"
 
 HeroAttributes* g_HeroAttributes = nullptr;
+int g_HeroFullSetLevel = 0;
 
 void InitHeroAttributes(HeroAttributes* hero) {
     if (!hero) return;

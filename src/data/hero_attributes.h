@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 constexpr int MAX_HERO_SKILLS = 650;
 constexpr int MAX_EQUIPMENT = 12;
@@ -81,6 +81,9 @@ inline uint16_t StatTotal(int32_t base, uint16_t added) {
 
 // The one record, allocated and zeroed by start-up.
 extern HeroAttributes* g_HeroAttributes;
+// The hero's full-armour-set level that the defence calculation reads (0: none); the character code's
+// full-set check keeps it.
+extern int g_HeroFullSetLevel;
 
 void InitHeroAttributes(HeroAttributes* hero);
 void RecalculateHeroAttributes();

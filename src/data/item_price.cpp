@@ -5,8 +5,8 @@
 #include <memory>
 #include <new>
 
+#include "data/item_record.h"
 #include "data/mem_script.h"
-#include "ui/windows/item_manager.h"
 
 static const char* const kItemPricePath = "Data\\Local\\ItemPrice.txt";
 

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/character_manager.h"
-#include "data/object_records.h"
+#include "data/class_rules.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
+#include "data/item_durability.h"
 #include "data/item_price.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
+#include "data/pet_info.h"
 #include "data/socket_items.h"
-#include "items/item_value_rules.h"
-#include "pets/pet_info.h"
-#include "ui/windows/item_manager.h"
 
 static bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
+#include "core/packet_reader.h"
+#include "data/item_record.h"
 #include "data/record_writer.h"
 #include "data/table_file.h"
-#include "core/packet_reader.h"
-#include "ui/windows/item_manager.h"
 
 ItemInfo* g_ItemInfo = nullptr;
 

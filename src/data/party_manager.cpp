@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "data/object_records.h"
-#include "net/handlers/party_handlers.h"
+#include "data/party_list.h"
 
 namespace VORN3B {
 

@@ -6,22 +6,20 @@
 #include <cstring>
 #include <vector>
 
+#include "core/packet_reader.h"
 #include "core/screen_size.h"
 #include "data/buff_script_loader.h"
 #include "data/buff_state_system.h"
+#include "data/item_names.h"
+#include "data/item_record.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/item_names.h"
+#include "data/window_hooks.h"
 #include "net/packet_builder.h"
-#include "core/packet_reader.h"
 #include "platform/codepage.h"
-#include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/item_manager.h"
-#include "ui/windows/quest_progress.h"
 
 CQuestMng g_QuestMng;
 
@@ -80,9 +78,9 @@ void WriteQuestProgressRecord(const QuestProgressRecord& in, uint8_t* bytes) {
     PutDword(bytes, in.unused37);
 }
 
-// The window owner is made first so that it, with the item manager the records give their items
-// back to, outlives the one static quest manager.
-CQuestMng::CQuestMng() { CNewUISystem::GetInstance(); }
+// The item manager that the records give their items back to is made first, so it outlives the one
+// static quest manager.
+CQuestMng::CQuestMng() { CNewUIItemMng::GetInstance(); }
 
 CQuestMng::~CQuestMng() { Clear(); }
 
@@ -210,7 +208,7 @@ const char* CQuestMng::GetQuestStartText(uint32_t quest) const {
 }
 
 void CQuestMng::ReleaseItems(QuestRequestReward& record) {
-    CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
+    CNewUIItemMng* mng = CNewUIItemMng::GetInstance();
     for (auto& r : record.requests) {
         if (r.item) mng->DeleteItem(r.item);
         r.item = nullptr;
@@ -223,7 +221,7 @@ void CQuestMng::ReleaseItems(QuestRequestReward& record) {
 
 bool CQuestMng::SetQuestRequestReward(const uint8_t* packet, size_t length) {
     if (!packet || length < QUEST_RECORD_MESSAGE_SIZE) return false;
-    CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
+    CNewUIItemMng* mng = CNewUIItemMng::GetInstance();
     PacketReader head(packet + 4, 7);
     const uint32_t quest = head.Dword();
     const int requestCount = std::min<int>(head.Byte(), QUEST_MAX_REQUESTS);
@@ -303,11 +301,10 @@ void CQuestMng::SetCurrentQuest(uint32_t quest) {
     }
     m_HeroQuestList.sort();
 
-    CNewUISystem* ui = CNewUISystem::GetInstance();
     if (QuestValueStep(quest) == 255) {
-        if (ui->IsVisible(INTERFACE_QUEST_PROGRESS)) ui->Hide(INTERFACE_QUEST_PROGRESS);
-        if (ui->IsVisible(INTERFACE_QUEST_PROGRESS_ETC)) ui->Hide(INTERFACE_QUEST_PROGRESS_ETC);
-        ui->GetNewUIChatLogWindow()->AddText("", g_TextTable.GetText(2814), 4, 0);
+        if (IsWindowVisible(INTERFACE_QUEST_PROGRESS)) HideWindow(INTERFACE_QUEST_PROGRESS);
+        if (IsWindowVisible(INTERFACE_QUEST_PROGRESS_ETC)) HideWindow(INTERFACE_QUEST_PROGRESS_ETC);
+        AddChatLogLine("", g_TextTable.GetText(2814), 4, 0);
         return;
     }
     auto it = m_QuestProgress.find(quest);
@@ -316,14 +313,9 @@ void CQuestMng::SetCurrentQuest(uint32_t quest) {
         blank.quest = quest;
         it = m_QuestProgress.emplace(quest, blank).first;
     }
-    int id = INTERFACE_QUEST_PROGRESS;
-    if (it->second.kind == 0) {
-        ui->GetNewUIQuestProgress()->SetQuest(quest);
-    } else {
-        id = INTERFACE_QUEST_PROGRESS_ETC;
-        ui->GetNewUIQuestProgressByEtc()->SetQuest(quest);
-    }
-    if (!ui->IsVisible(id)) ui->Show(id);
+    const int id = it->second.kind == 0 ? INTERFACE_QUEST_PROGRESS : INTERFACE_QUEST_PROGRESS_ETC;
+    SetQuestProgressWindow(id, quest);
+    if (!IsWindowVisible(id)) ShowWindow(id);
 }
 
 void CQuestMng::SetQuestRequestResult(uint32_t quest, int value) { m_QuestResults[QuestValueNumber(quest)] = value; }

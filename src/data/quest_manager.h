@@ -12,6 +12,10 @@ namespace platform {
 struct Font;
 }
 
+// The two quest progress windows: quests an NPC starts, and the others.
+constexpr int INTERFACE_QUEST_PROGRESS = 69;
+constexpr int INTERFACE_QUEST_PROGRESS_ETC = 70;
+
 constexpr int QUEST_NPC_ANSWERS = 10;
 constexpr int QUEST_MAX_REQUESTS = 5;
 constexpr int QUEST_MAX_REWARDS = 5;

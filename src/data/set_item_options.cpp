@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
+#include "core/packet_reader.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
@@ -15,9 +16,8 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/tooltip_lines.h"
-#include "ui/framework/new_ui_system.h"
-#include "core/packet_reader.h"
+#include "data/tooltip_lines.h"
+#include "data/window_hooks.h"
 
 namespace {
 
@@ -543,10 +543,9 @@ void CSItemOption::FindSetByCommand(const char* text) {
         if (rec.fullCount == SET_NONE) continue;
         m_byExplainedSet = 0;
         if (std::string("/") + rec.name != text) continue;
-        CNewUISystem* ui = CNewUISystem::GetInstance();
-        ui->Hide(kItemExplanationWindow);
-        ui->Hide(kHelpWindow);
-        ui->Show(kSetExplanationWindow);
+        HideWindow(kItemExplanationWindow);
+        HideWindow(kHelpWindow);
+        ShowWindow(kSetExplanationWindow);
         m_byExplainedSet = static_cast<uint8_t>(i + 1);
         break;
     }

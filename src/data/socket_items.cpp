@@ -7,16 +7,16 @@
 #include <cstring>
 #include <vector>
 
-#include "data/object_records.h"
+#include "core/packet_reader.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/record_writer.h"
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/tooltip_lines.h"
-#include "core/packet_reader.h"
+#include "data/tooltip_lines.h"
 
 VORN4A::CSocketItemMgr g_SocketItemMgr;
 

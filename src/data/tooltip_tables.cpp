@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
-#include "characters/character_manager.h"
-#include "data/object_records.h"
+#include "core/packet_reader.h"
+#include "data/class_rules.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
+#include "data/item_durability.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/record_writer.h"
 #include "data/set_item_options.h"
@@ -19,10 +22,7 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "items/tooltip_lines.h"
-#include "core/packet_reader.h"
-#include "items/item_value_rules.h"
-#include "ui/windows/item_manager.h"
+#include "data/tooltip_lines.h"
 #include "data/world_number.h"
 
 ItemTooltipTables g_ItemTooltipTables;

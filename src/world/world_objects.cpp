@@ -10,7 +10,7 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "assets/bmd_model.h"
-#include "characters/character_manager.h"
+#include "data/class_rules.h"
 #include "characters/part_render.h"
 #include "data/hero_attributes.h"
 #include "effects/damage_numbers.h"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/language_helper.h"
@@ -14,18 +15,25 @@
 #include "core/timer.h"
 #include "data/object_records.h"
 #include "characters/path_finder.h"
+#include "data/buff_changes.h"
+#include "data/buff_fixture.h"
 #include "data/buff_state_system.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
 #include "data/skill_table.h"
+#include "data/skill_manager.h"
 #include "data/small_tables.h"
+#include "data/window_hooks.h"
+#include "effects/effect_pool.h"
 #include "helper/new_ui_helper.h"
+#include "net/handlers/buff_effects.h"
 #include "pets/pet_process.h"
 #include "platform/ime.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "ui/classic/ime_control.h"
 #include "ui/classic/text_input_box.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_map_name.h"
 #include "ui/windows/chat_room_connections.h"
@@ -132,6 +140,41 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
     g_pPathFinder = new CPathFinder();
     GetNewUIOptionWindow()->SetVolumeLevel(5);
     g_bShowHealthBar = 1;
+}
+
+TEST_F(StartupObjectsTest, DataCodeReachesTheWindowsTheEffectsAndHeroControl) {
+    // The buff descriptions start-up reads, so that a removal gets past the hidden-kind test.
+    std::filesystem::create_directories("Data/Local");
+    fixture::WriteFile("Data/Local/BuffEffect.bmd", buffs::BuildFile(buffs::SampleRecords()));
+    AllocateGlobalTables();
+    CreateStartupObjects();
+
+    ShowWindow(64);
+    EXPECT_TRUE(CNewUISystem::GetInstance()->IsVisible(64));
+    HideWindow(64);
+    EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(64));
+
+    OBJECT o;
+    o.Type = PLAYER_MODEL;
+    CreateBuffEffect(7, &o);
+    o.Buffs.RegisterBuff(7);
+    UnregisterBuff(7, &o);
+    int effects = 0;
+    for (OBJECT& e : g_EffectPool) {
+        effects += e.Live && e.Owner == &o;
+        e.Live = 0;
+    }
+    EXPECT_EQ(effects, 0);
+
+    const int16_t savedTarget = g_pHero->TargetIndex;
+    g_HeroAttributes->skills[0] = 262;
+    g_pHero->TargetIndex = 5;
+    EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(0));
+    g_pHero->TargetIndex = -1;
+    EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(0));
+    g_pHero->TargetIndex = savedTarget;
+
+    ShutdownClient();
 }
 
 // Each records, when it goes, what had gone before it.

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <memory>
 
-#include "data/object_records.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
+#include "data/object_records.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
 #include "net/handlers/quest_handlers.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/my_inventory.h"
+#include "window_recorder.h"
 
 using fixture::Bytes;
 using fixture::Put16;
@@ -59,14 +59,11 @@ protected:
         savedHero = g_pHero;
         g_pHero = &character;
         character.Reset();
-        inventory()->ClearItems();
     }
     void TearDown() override {
-        inventory()->ClearItems();
         g_HeroAttributes = nullptr;
         g_pHero = savedHero;
     }
-    static CNewUIMyInventory* inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
     // Writes the records (scrambled, as in the file) and loads them.
     void Load(const std::vector<Bytes>& records) {
         Bytes file;
@@ -87,14 +84,14 @@ protected:
             const uint8_t wire[12] = {static_cast<uint8_t>(type & 0xFF), static_cast<uint8_t>(level << 3), 1,
                                       static_cast<uint8_t>((type & 0x100) ? 0x80 : 0), 0,
                                       static_cast<uint8_t>((type / 512) << 4)};
-            ASSERT_TRUE(inventory()->InsertItem(nextSlot++, wire));
+            windows.Carry(wire);
         }
     }
     std::unique_ptr<CSQuest> quest;
     HeroAttributes hero;
     CHARACTER character;
     CHARACTER* savedHero = nullptr;
-    int nextSlot = 0;
+    fixture::WindowRecorder windows;  // the bag the quests count
 };
 
 TEST_F(ClassQuests, StatesAreTwoBitsPerQuestAndOutOfRangeReadsZero) {

@@ -2,8 +2,8 @@
 #include "rules_fixture.h"
 
 #include "data/harmony_options.h"
+#include "data/item_record.h"
 #include "data/table_file.h"
-#include "ui/windows/item_manager.h"
 
 namespace {
 

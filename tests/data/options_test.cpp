@@ -3,9 +3,9 @@
 
 #include "data/harmony_options.h"
 #include "data/item_add_options.h"
+#include "data/item_record.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
-#include "ui/windows/item_manager.h"
 
 using namespace fixture;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "data/object_records.h"
+#include "data/party_list.h"
 #include "data/party_manager.h"
-#include "net/handlers/party_handlers.h"
 
 namespace {
 

@@ -6,20 +6,18 @@
 #include <memory>
 
 #include "core/screen_size.h"
+#include "data/class_change_quests.h"
+#include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/quest_manager.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
-#include "data/class_change_quests.h"
-#include "data/hero_attributes.h"
 #include "data_fixture.h"
 #include "net/handlers/quest_handlers.h"
-#include "net/request_wire.h"
 #include "net/packet_builder.h"
-#include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/item_manager.h"
-#include "ui/windows/quest_progress.h"
+#include "net/request_wire.h"
+#include "window_recorder.h"
 
 using fixture::Bytes;
 using fixture::Put16;
@@ -111,10 +109,7 @@ class QuestManager : public ::testing::Test {
 protected:
     void SetUp() override {
         mng = std::make_unique<CQuestMng>();
-        ui()->Hide(INTERFACE_QUEST_PROGRESS);
-        ui()->Hide(INTERFACE_QUEST_PROGRESS_ETC);
-        ui()->GetNewUIChatLogWindow()->ClearAll();
-        liveItems = ui()->GetNewUIItemMng()->GetLiveItemCount();
+        liveItems = items()->GetLiveItemCount();
         for (auto [n, t] : std::initializer_list<std::pair<int, const char*>>{
                  {1361, "None"}, {2809, "Requests"}, {2810, "Rewards"}, {2812, "reached"}, {2814, "Quest finished."},
                  {3082, "Choose %d of these"}, {3075, "Hunt %d: %d/%d"}, {3078, "Visit %d %s"}, {2994, "Points %d"}})
@@ -126,11 +121,11 @@ protected:
     }
     void TearDown() override {
         mng.reset();
-        EXPECT_EQ(ui()->GetNewUIItemMng()->GetLiveItemCount(), liveItems);  // records gave their items back
+        EXPECT_EQ(items()->GetLiveItemCount(), liveItems);  // records gave their items back
         for (int n : {1361, 2809, 2810, 2812, 2814, 3082, 3075, 3078, 2994}) g_TextTable.RemoveText(n);
         g_NpcNameCount = 0;
     }
-    static CNewUISystem* ui() { return CNewUISystem::GetInstance(); }
+    static CNewUIItemMng* items() { return CNewUIItemMng::GetInstance(); }
     std::vector<SQuestContents> Rows(uint32_t quest, int maxRows = 20) {
         std::vector<SQuestContents> rows(maxRows);
         if (!mng->BuildRequestRewardText(rows.data(), maxRows, quest)) return {};
@@ -138,6 +133,7 @@ protected:
     }
     std::unique_ptr<CQuestMng> mng;
     int liveItems = 0;
+    fixture::WindowRecorder windows;
 };
 
 TEST_F(QuestManager, TablesLoadRecordByRecordAndTheFirstOfAKeyStays) {
@@ -213,11 +209,11 @@ TEST_F(QuestManager, RecordMessageSortsRewardsAndGivesOldItemsBack) {
     ASSERT_NE(r->rewards[1].item, nullptr);
     EXPECT_EQ(r->rewards[1].item->type, 7 * 512 + 300);
     EXPECT_EQ(r->rewards[2].kind, 1u);
-    EXPECT_EQ(ui()->GetNewUIItemMng()->GetLiveItemCount(), liveItems + 2);
+    EXPECT_EQ(items()->GetLiveItemCount(), liveItems + 2);
 
     RecordMessage empty(0x10005, 0, 0, 0);  // replaces the record: its items go back
     ASSERT_TRUE(mng->SetQuestRequestReward(empty.b.data(), empty.b.size()));
-    EXPECT_EQ(ui()->GetNewUIItemMng()->GetLiveItemCount(), liveItems);
+    EXPECT_EQ(items()->GetLiveItemCount(), liveItems);
     r = mng->FindQuestProgress(0x10005);
     EXPECT_EQ(r->requestCount, 1);
     EXPECT_EQ(r->rewardCount, 1);
@@ -293,22 +289,22 @@ TEST_F(QuestManager, CurrentQuestKeepsTheHeroListAndOpensItsWindow) {
 
     mng->SetCurrentQuest(0x30002);
     mng->SetCurrentQuest(65541);
-    EXPECT_TRUE(ui()->IsVisible(INTERFACE_QUEST_PROGRESS));
-    EXPECT_EQ(ui()->GetNewUIQuestProgress()->GetQuest(), 65541u);
+    EXPECT_TRUE(windows.visible[INTERFACE_QUEST_PROGRESS]);
+    EXPECT_EQ(windows.questProgress[INTERFACE_QUEST_PROGRESS], 65541u);
     mng->SetCurrentQuest(0x20001);  // kind 1: the second window
-    EXPECT_TRUE(ui()->IsVisible(INTERFACE_QUEST_PROGRESS_ETC));
-    EXPECT_EQ(ui()->GetNewUIQuestProgressByEtc()->GetQuest(), 0x20001u);
+    EXPECT_TRUE(windows.visible[INTERFACE_QUEST_PROGRESS_ETC]);
+    EXPECT_EQ(windows.questProgress[INTERFACE_QUEST_PROGRESS_ETC], 0x20001u);
     EXPECT_EQ(mng->GetHeroQuestList(), (std::list<uint32_t>{65541, 0x20001, 0x30002}));
 
     mng->SetCurrentQuest(65791);  // quest 1 finished
-    EXPECT_FALSE(ui()->IsVisible(INTERFACE_QUEST_PROGRESS));
-    EXPECT_FALSE(ui()->IsVisible(INTERFACE_QUEST_PROGRESS_ETC));
+    EXPECT_FALSE(windows.visible[INTERFACE_QUEST_PROGRESS]);
+    EXPECT_FALSE(windows.visible[INTERFACE_QUEST_PROGRESS_ETC]);
     EXPECT_TRUE(mng->IsQuestInList(65791));
     EXPECT_FALSE(mng->IsQuestInList(65541));
-    const CNewUIChatLogWindow::Line* line = ui()->GetNewUIChatLogWindow()->GetLine(4, 0);
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text, "Quest finished.");
-    EXPECT_EQ(line->name, "");
+    ASSERT_EQ(windows.chatLog.size(), 1u);
+    EXPECT_EQ(windows.chatLog[0].text, "Quest finished.");
+    EXPECT_EQ(windows.chatLog[0].name, "");
+    EXPECT_EQ(windows.chatLog[0].kind, 4);
 
     mng->SetCurrentQuest(0);  // neither added nor matched
     mng->RemoveQuestFromHeroList(0x30009);
@@ -360,7 +356,7 @@ TEST_F(QuestManager, HandlersStoreTheRecordAndTheCurrentQuest) {
     EXPECT_NE(g_QuestMng.FindQuestProgress(0x80001), nullptr);
     EXPECT_TRUE(g_QuestMng.IsQuestInList(0x80001));
     EXPECT_EQ(g_QuestMng.IsQuestRequestDone(0x80001), 1);
-    EXPECT_TRUE(ui()->IsVisible(INTERFACE_QUEST_PROGRESS));
+    EXPECT_TRUE(windows.visible[INTERFACE_QUEST_PROGRESS]);
 
     // F6 03 names 1000 values but holds two: two are taken. F6 0F removes by quest number.
     Bytes list = {0xC1, 16, 0xF6, 0x03, 0, 0, 0xE8, 0x03};

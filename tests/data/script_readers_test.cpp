@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/item_price.h"
+#include "data/item_record.h"
 #include "data/mem_script.h"
 #include "data/script_token.h"
 #include "data_fixture.h"
 #include "platform/clock.h"
-#include "ui/windows/item_manager.h"
 
 using namespace fixture;
 

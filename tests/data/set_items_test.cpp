@@ -11,8 +11,8 @@
 #include "data/set_item_options.h"
 #include "data/skill_table.h"
 #include "data/socket_items.h"
-#include "items/tooltip_lines.h"
-#include "ui/framework/new_ui_system.h"
+#include "data/tooltip_lines.h"
+#include "data/window_recorder.h"
 
 using namespace fixture;
 
@@ -302,21 +302,20 @@ TEST_F(SetTest, TooltipMarksTheActiveStepsOfTheWornSet) {
 }
 
 TEST_F(SetTest, SlashCommandExplainsANamedSetOnly) {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    ui->Show(37);
+    WindowRecorder windows;
+    windows.visible[37] = true;
     So()->FindSetByCommand("/Warde");
     EXPECT_EQ(So()->GetExplainedSet(), 0);
-    EXPECT_FALSE(ui->IsVisible(38));
+    EXPECT_FALSE(windows.visible[38]);
     So()->FindSetByCommand("Duelist");
     EXPECT_EQ(So()->GetExplainedSet(), 0);
     So()->FindSetByCommand("/Duelist");
     EXPECT_EQ(So()->GetExplainedSet(), 2 + 1);
-    EXPECT_TRUE(ui->IsVisible(38));
-    EXPECT_FALSE(ui->IsVisible(37));
+    EXPECT_TRUE(windows.visible[38]);
+    EXPECT_FALSE(windows.visible[37]);
     EXPECT_TRUE(So()->BuildSetInfoText());
     EXPECT_EQ(g_TooltipLineColor[1], 3);
     EXPECT_EQ(g_TooltipLineColor[4], 1);  // the one step option
-    ui->Hide(38);
     So()->ClearActiveOptions();
     EXPECT_FALSE(So()->BuildSetInfoText());
     ClearTooltipLines();

@@ -100,10 +100,14 @@ TEST_F(SkillManagerTest, CooldownStartsOnlyWhenFreeAndCommandSuffices) {
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(0));  // still cooling down
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(1));
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(1));
-    g_pHero->TargetIndex = -1;
+    // The target skills ask hero control's attack permission; without it they do not start.
+    static bool s_mayAttack = false;
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(2));
-    g_pHero->TargetIndex = 5;
+    RegisterAttackPermissionHook([] { return s_mayAttack; });
+    EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(2));
+    s_mayAttack = true;
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(2));
+    RegisterAttackPermissionHook(nullptr);
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(650));
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(-1));
 }

@@ -7,7 +7,7 @@
 #include "data/rules_fixture.h"
 #include "data/socket_items.h"
 #include "data/table_file.h"
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 
 using namespace fixture;
 

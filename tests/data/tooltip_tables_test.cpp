@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "data/object_records.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
+#include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
-#include "items/tooltip_lines.h"
 #include "data_fixture.h"
-#include "ui/windows/item_manager.h"
 
 using namespace fixture;
 

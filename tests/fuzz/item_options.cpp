@@ -9,7 +9,7 @@
 #include "data/item_table.h"
 #include "data/set_item_options.h"
 #include "data/socket_items.h"
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 #include "core/packet_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/word_filter.h"
+#include "data/text_wrap.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
 #include "data/item_add_options.h"

@@ -26,8 +26,6 @@ void ReceiveEventMatchResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventMatchResult");
 }
 
-int32_t g_iEventNpcWindowKind = 0;
-
 void ReceiveEventWindow(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventWindow");
 }

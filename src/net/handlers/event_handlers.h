@@ -2,8 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// Kind of the event NPC window the last 94 message announced (its kind byte + 1); 0 when none.
-extern int32_t g_iEventNpcWindowKind;
+#include "data/event_window_state.h"
 
 void ReceiveEventState(const uint8_t* packet);  // 0B
 void ReceiveDevilSquareEnterResult(const uint8_t* packet);  // 90

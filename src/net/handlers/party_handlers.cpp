@@ -6,15 +6,6 @@
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 
-PARTY_MEMBER g_PartyList[MAX_PARTY_MEMBERS];
-int32_t g_iPartyCount = 0;
-int32_t g_iPartyRequestKey = 0;
-
-void ClearPartyList() {
-    g_iPartyCount = 0;
-    g_iPartyRequestKey = 0;
-}
-
 void ReceivePartyHP(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePartyHP");
 }

@@ -1,7 +1,7 @@
 // Receive handlers of the castle-siege messages.
 #include "net/handlers/siege_handlers.h"
 
-#include "data/monster_appearance.h"
+#include "data/event_records.h"
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that

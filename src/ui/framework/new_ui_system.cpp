@@ -2,7 +2,7 @@
 #include "ui/framework/new_ui_system.h"
 
 #include "ui/windows/chat_log_window.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/quest_progress.h"
@@ -10,7 +10,7 @@
 
 CNewUISystem::CNewUISystem()
     : m_pMiniMap(new CNewUIMiniMap),
-      m_pItemMng(new CNewUIItemMng),
+      m_pItemMng(CNewUIItemMng::GetInstance()),  // made first, so it outlives the inventory
       m_pMyInventory(new CNewUIMyInventory),
       m_pQuestProgress(new CNewUIQuestProgress),
       m_pQuestProgressByEtc(new CNewUIQuestProgressByEtc),
@@ -20,8 +20,7 @@ CNewUISystem::~CNewUISystem() {
     delete m_pChatLog;
     delete m_pQuestProgressByEtc;
     delete m_pQuestProgress;
-    delete m_pMyInventory;  // gives its items back to the item manager first
-    delete m_pItemMng;
+    delete m_pMyInventory;  // gives its items back to the item manager
     delete m_pMiniMap;
 }
 

@@ -2,7 +2,7 @@
 #include "ui/windows/my_inventory.h"
 
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/item_manager.h"
+#include "data/item_record.h"
 
 int32_t g_iRepairMode = 0;
 

@@ -2,9 +2,6 @@
 #pragma once
 #include <cstdint>
 
-constexpr int INTERFACE_QUEST_PROGRESS = 69;
-constexpr int INTERFACE_QUEST_PROGRESS_ETC = 70;
-
 class CNewUIQuestProgress {
 public:
     // A value of 0 is ignored.

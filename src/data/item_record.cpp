@@ -1,5 +1,5 @@
-// The jewel lookups of the inventory (least form: the packed-jewel mode the data rules use).
-#include "ui/windows/item_manager.h"
+// The item instance manager and the jewel lookups (least form: the packed-jewel mode the data rules use).
+#include "data/item_record.h"
 
 #include "data/item_rules.h"
 
@@ -29,6 +29,11 @@ int64_t GetJewelBundlePrice(const ITEM* item) {
     if (slot < 0) return 0;
     int level = (item->levelOption >> 3) & 15;
     return (level + 1) * kPackedJewelUnitPrice[slot];
+}
+
+CNewUIItemMng* CNewUIItemMng::GetInstance() {
+    static CNewUIItemMng s_manager;
+    return &s_manager;
 }
 
 ITEM* CNewUIItemMng::CreateItem(const uint8_t* bytes) {

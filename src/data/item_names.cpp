@@ -1,5 +1,5 @@
 // Display names of item kinds (least form: the kind's name with its level).
-#include "items/item_names.h"
+#include "data/item_names.h"
 
 #include <cstdio>
 #include <cstring>

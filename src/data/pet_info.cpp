@@ -1,5 +1,5 @@
 // Pet information of pet items (least form: no item carries pet information yet).
-#include "pets/pet_info.h"
+#include "data/pet_info.h"
 
 static const PET_INFO kNoPet = {-1, 0};
 

@@ -1,4 +1,5 @@
-// The item instance record and the jewel lookups of the inventory (least form: what the data rules use).
+// The item instance record, the manager that makes and frees instances, and the jewel lookups: the data
+// rules and the inventory windows both use them.
 #pragma once
 #include <cstdint>
 
@@ -42,6 +43,8 @@ constexpr int ITEM_WIRE_SIZE = 12;
 // Makes and frees ITEM instances (least form: type, option bytes and derived attributes).
 class CNewUIItemMng {
 public:
+    // The one manager of the run; the window owner hands out this one too.
+    static CNewUIItemMng* GetInstance();
     // A new item from a 12-byte wire item, reference count 1.
     ITEM* CreateItem(const uint8_t* bytes);
     // Lowers the reference count; frees the item at zero.

@@ -1,4 +1,4 @@
-// Item value rules of the item texts (least form: the maximum durability the price rule needs).
+// The maximum durability of an item at its level, which the price rule and the item texts read.
 #pragma once
 #include <cstdint>
 

@@ -1,8 +1,6 @@
-// The arrival of newly created monsters, the castle-siege crown-switch records and the event result record.
+// The castle-siege crown-switch records and the event result record.
 #pragma once
 #include <cstdint>
-
-struct CHARACTER;
 
 // One crown switch: two state bytes, the holder's guild name and the holder's name.
 struct CrownSwitchRecord {
@@ -31,7 +29,6 @@ struct EventResultRecord {
 
 extern EventResultRecord g_EventResult;
 
-void PlayMonsterAppearance(CHARACTER* character);
 // frame: a C1 frame with a sub-code (B2 20), size bytes as its size field says.
 bool StoreCrownSwitchInfo(const uint8_t* frame);
 void ClearEventResult(EventResultRecord* record);

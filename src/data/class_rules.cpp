@@ -1,7 +1,5 @@
-// Class rules of characters (least form: class, grade, bow kind and the full-armour-set state).
-#include "characters/character_manager.h"
-
-int g_HeroFullSetLevel = 0;
+// Class rules of characters by class byte and item type (least form: class, grade, bow kind).
+#include "data/class_rules.h"
 
 int CCharacterManager::GetClassGrade(uint8_t classByte) {
     if (IsThirdClass(classByte)) return 3;

@@ -1,32 +1,13 @@
-// The arrival of newly created monsters, the castle-siege crown-switch records and the event result record.
-#include "data/monster_appearance.h"
+// The arrival of monsters and summoned creatures that the viewport messages report as newly created.
+#include "net/handlers/monster_arrival.h"
 
-#include <cstring>
-
-#include "core/random.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
+#include "core/random.h"
 #include "data/object_records.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
-#include "net/frame_reader.h"
 #include "world/behaviours/direction.h"
-
-CrownSwitchRecord* g_pCrownSwitches = nullptr;
-EventResultRecord g_EventResult;
-
-void CrownSwitchRecord::Clear() {
-    state1 = 0;
-    state2 = 0;
-    std::memset(guildName, 0, sizeof guildName);
-    std::memset(playerName, 0, sizeof playerName);
-}
-
-bool FreeCrownSwitches() {
-    delete[] g_pCrownSwitches;
-    g_pCrownSwitches = nullptr;
-    return true;
-}
 
 // The action is set and taken as the prior one too, so the arrival does not blend from an old action.
 static void SetArrivalAction(OBJECT& o, int action) {
@@ -89,27 +70,4 @@ void PlayMonsterAppearance(CHARACTER* character) {
         }
         break;
     }
-}
-
-bool StoreCrownSwitchInfo(const uint8_t* frame) {
-    if (!g_pCrownSwitches) g_pCrownSwitches = new CrownSwitchRecord[2];
-    // Fields past the frame's end read as zeros.
-    PacketReader r = FrameReader(frame);
-    r.Seek(4);
-    const int key = r.WordBE();
-    CrownSwitchRecord& record = g_pCrownSwitches[key == 322 ? 0 : 1];
-    record.state1 = r.Byte();
-    record.state2 = r.Byte();
-    r.Text(record.guildName, sizeof record.guildName, 8);
-    r.Text(record.playerName, sizeof record.playerName, 10);
-    return true;
-}
-
-void ClearEventResult(EventResultRecord* record) {
-    if (!record) return;
-    std::memset(record->firstName, 0, sizeof record->firstName);
-    std::memset(record->secondName, 0, sizeof record->secondName);
-    record->firstScore = 0;
-    record->secondScore = 0;
-    record->state = 0;
 }

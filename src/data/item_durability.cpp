@@ -1,8 +1,8 @@
-// Item value rules of the item texts (least form: the maximum durability the price rule needs).
-#include "items/item_value_rules.h"
+// The maximum durability of an item at its level, which the price rule and the item texts read.
+#include "data/item_durability.h"
 
+#include "data/item_record.h"
 #include "data/item_table.h"
-#include "ui/windows/item_manager.h"
 
 static bool IsDurabilityException(int t) {
     return (t >= 6147 && t <= 6150) || (t >= 6180 && t <= 6184) || t == 6186 || t == 6187 || t == 6193 ||

@@ -1,4 +1,4 @@
-// Class rules of characters (least form: class, grade, bow kind and the full-armour-set state).
+// Class rules of characters by class byte and item type (least form: class, grade, bow kind).
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,3 @@ public:
     // Item type -> 1 bow, 2 crossbow, 0 otherwise.
     static int GetBowKind(int type);
 };
-
-// The hero's full-armour-set level that the defence calculation reads (0: none).
-extern int g_HeroFullSetLevel;

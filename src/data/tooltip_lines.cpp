@@ -1,5 +1,5 @@
 // The shared tooltip line buffer that tooltip texts are composed into before the box is drawn (least form).
-#include "items/tooltip_lines.h"
+#include "data/tooltip_lines.h"
 
 #include <cstdio>
 #include <cstring>

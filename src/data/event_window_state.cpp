@@ -1,0 +1,4 @@
+// The event NPC window state that the event-window message sets and the hero's walk and the quest NPC clear.
+#include "data/event_window_state.h"
+
+int32_t g_iEventNpcWindowKind = 0;

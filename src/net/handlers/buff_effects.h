@@ -1,0 +1,10 @@
+// The visual effects of buffs on characters: what the buff-state messages create and the removal path
+// takes away again.
+#pragma once
+#include <cstdint>
+
+struct OBJECT;
+
+void CreateBuffEffect(int32_t buff, OBJECT* object);
+// Start-up registers it as the removal path's hook (RegisterDeleteBuffEffectHook).
+void DeleteBuffEffect(int32_t buff, OBJECT* object);
