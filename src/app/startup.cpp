@@ -5,7 +5,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/crash_log.h"
+#include "core/crash_log.h"
+#include "app/client_hooks.h"
 #include "app/crash_report.h"
 #include "app/data_hooks.h"
 #include "core/error_report.h"
@@ -192,6 +193,8 @@ void DestroySound() {
 }
 
 int WinMain(const char* commandLine, int showCommand) {
+    // The lower layers call up through what is registered here, the fatal path from the first load on.
+    InstallClientHooks();
     // Stands in for the global initialisers that loaded these before the entry point: no log and
     // no window yet, so a failure shows its box and the program runs on with the table empty.
     LoadItemTooltipTables();

@@ -30,3 +30,19 @@ void CHARACTER::Reset() {
 }
 
 CHARACTER* GetCharacter(int index) { return &g_Characters[index]; }
+
+OBJECT* UpdateObjectAlpha(OBJECT* o) {
+    if (o->AlphaFade) {
+        if (o->AlphaTarget > o->Alpha) {
+            o->Alpha += 0.05f;
+            if (o->Alpha > 1.0f) o->Alpha = 1.0f;
+        } else if (o->Alpha > o->AlphaTarget) {
+            o->Alpha -= 0.05f;
+            if (o->Alpha < 0.0f) o->Alpha = 0.0f;
+        }
+    } else {
+        o->Alpha += (o->AlphaTarget - o->Alpha) * 0.1f;
+    }
+    if (o->BlendMeshLight > o->Alpha) o->BlendMeshLight = o->Alpha;
+    return o;
+}

@@ -113,3 +113,6 @@ extern CHARACTER g_Characters[MAX_CHARACTERS + 1];
 extern CHARACTER* g_pHero;
 
 CHARACTER* GetCharacter(int index);
+
+// Eases the object's alpha toward its target once a tick; the blend-mesh light never stays above it.
+OBJECT* UpdateObjectAlpha(OBJECT* object);
