@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/registry_key.h"
 #include "app/settings.h"
+#include "app/subsystem_hooks.h"
 #include "core/timer.h"
 #include "app/window_proc.h"
 #include "assets/bmd_model.h"
@@ -187,6 +188,7 @@ void DestroySound() {
 }
 
 int WinMain(const char* commandLine, int showCommand) {
+    RegisterSubsystemHooks();
     // Stands in for the global initialisers that loaded these before the entry point: no log and
     // no window yet, so a failure shows its box and the program runs on with the table empty.
     LoadItemTooltipTables();

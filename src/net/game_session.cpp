@@ -7,18 +7,13 @@
 #include "core/constants/machine_id.h"
 #include "core/debug_console.h"
 #include "core/error_report.h"
-#include "app/reconnect_manager.h"
-#include "data/class_change_quests.h"
-#include "data/hero_attributes.h"
-#include "data/monster_appearance.h"
 #include "net/client_socket.h"
-#include "net/handlers/connection_handlers.h"
+#include "net/connection_listener.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
 #include "platform/machine_info.h"
 #include "platform/socket.h"
 #include "platform/window.h"
-#include "ui/login/ui_mng.h"
 
 int g_iLoginState = 0;
 uint16_t g_HeroKey = 0;
@@ -26,10 +21,15 @@ uint16_t g_HeroKey = 0;
 namespace {
 bool s_bSocketStarted = false;
 char s_szMachineId[MACHINE_ID_LENGTH + 1];
+MessageWindowHook s_MessageWindowHook = nullptr;
+SessionResetHook s_SessionResetHook = nullptr;
 }  // namespace
 
+void RegisterMessageWindowHook(MessageWindowHook hook) { s_MessageWindowHook = hook; }
+void RegisterSessionResetHook(SessionResetHook hook) { s_SessionResetHook = hook; }
+
 bool ConnectToServer(const char* address, uint16_t port) {
-    CReconnectManager::GetInstance()->SetServerAddress(address, port);
+    GetConnectionListener().SetServerAddress(address, port);
     if (!s_bSocketStarted) {
         s_bSocketStarted = true;
         CClientSocket::Startup();
@@ -44,7 +44,7 @@ bool ConnectToServer(const char* address, uint16_t port) {
         if (g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE) g_SocketClient.Close();
         g_ErrorReport.Write("Failed to connect. ");
         WriteCurrentTime(true);
-        GetUIMng().PopUpMsgWin(112);
+        if (s_MessageWindowHook) s_MessageWindowHook(112);
     }
     g_byPacketSerialSend = 0;
     g_byPacketSerialRecv = 0;
@@ -99,17 +99,5 @@ void SendRequestServerAddress(uint16_t serverCode) {
 }
 
 void ResetGameSession() {
-    // Most of the session state belongs to windows and managers not built yet; what
-    // exists now is cleared here, in the order the session reset runs.
-    CStreamPacketEngine engine;
-    engine.Init(0xC1, 0x31);  // close the NPC function
-    engine.Send(false, false);
-    if (g_HeroAttributes) {
-        g_HeroAttributes->effectFlag = 0;
-        g_HeroAttributes->money = 0;
-        g_HeroAttributes->storageMoney = 0;
-    }
-    for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
-    ClearEventResult(&g_EventResult);
-    g_csQuest.Clear();
+    if (s_SessionResetHook) s_SessionResetHook();
 }

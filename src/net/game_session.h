@@ -10,7 +10,15 @@ extern uint16_t g_HeroKey;  // the hero's server key, from the join answer
 // Starts sockets once, makes a fresh game socket, connects it and resets both packet serials.
 bool ConnectToServer(const char* address, uint16_t port);
 void CloseGameConnection();
+// Clears the game-session state of the whole client (log-out, map-server change). The steps reach
+// every subsystem, so the program on top registers them as one function; unregistered, nothing runs.
 void ResetGameSession();
+using SessionResetHook = void (*)();
+void RegisterSessionResetHook(SessionResetHook hook);
+// Shows the login interface's message window of a kind (112: the connection failed). That interface
+// stands above net and registers its own; unregistered, nothing shows.
+using MessageWindowHook = void (*)(int kind);
+void RegisterMessageWindowHook(MessageWindowHook hook);
 // "%08X-%08X-%08X-%08X-%08X" in a static buffer, or null when the system volume cannot be read.
 const char* MakeMachineId();
 

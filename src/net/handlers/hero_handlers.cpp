@@ -1,7 +1,7 @@
 // Receive handlers of the character list and hero statistics messages.
 #include "net/handlers/hero_handlers.h"
 
-#include "app/reconnect_manager.h"
+#include "net/connection_listener.h"
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
@@ -21,7 +21,7 @@ void ReceiveCharacterCard(const uint8_t* packet) {
 
 void ReceiveCharacterList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCharacterList");
-    CReconnectManager::GetInstance()->OnCharacterList();
+    GetConnectionListener().OnCharacterList();
 }
 
 void ReceiveCreateCharacter(const uint8_t* packet) {
