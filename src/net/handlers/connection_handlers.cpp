@@ -1,4 +1,4 @@
-// Receive handlers of the connection messages: connect server, join, log-out, map moves and server time.
+// Receive handlers of the connection messages: connect server, join, login, log-out, map moves and server time.
 #include "net/handlers/connection_handlers.h"
 
 #include <cstring>
