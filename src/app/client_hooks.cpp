@@ -1,6 +1,8 @@
 // What the program registers with its lower layers at start-up, so that they can call up.
 #include "app/client_hooks.h"
 
+#include "app/data_hooks.h"
+#include "app/subsystem_hooks.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
 #include "assets/basic_data.h"
@@ -61,6 +63,8 @@ void LoadMiniMapImage(const char* folderName) {
 }  // namespace
 
 void InstallClientHooks() {
+    RegisterSubsystemHooks();
+    RegisterDataHooks();
     CInput::SetKeyStateQueries(IsKeyPressed, IsKeyUp);
     SetFatalShutdownHook(ShutdownAfterFatalError);
     SetLoadingProgressHook(RenderTitleProgress);

@@ -198,5 +198,3 @@ bool MakeRenderFlagTick(uint32_t interval) {
     }
     return false;
 }
-
-bool GetEnterPressed() { return g_bEnterPressed; }

@@ -8,7 +8,6 @@
 #include "core/crash_log.h"
 #include "app/client_hooks.h"
 #include "app/crash_report.h"
-#include "app/data_hooks.h"
 #include "core/error_report.h"
 #include "app/failure_handlers.h"
 #include "app/frame_loop.h"
@@ -17,7 +16,6 @@
 #include "core/language_helper.h"
 #include "core/random.h"
 #include "core/registry_key.h"
-#include "app/session_reset.h"
 #include "app/settings.h"
 #include "core/timer.h"
 #include "app/window_proc.h"
@@ -141,7 +139,6 @@ void AllocateGlobalTables() {
 }
 
 void CreateStartupObjects() {
-    RegisterDataHooks();
     g_pMercenaryInputBox = new CUIMercenaryInputBox();
     g_pUITextInputBox = new CUITextInputBox();
     g_pUIPasswordInputBox = new CUITextInputBox();
@@ -262,7 +259,6 @@ int WinMain(const char* commandLine, int showCommand) {
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     for (int& angle : g_RandomAngles) angle = Random() % 360;
     AllocateGlobalTables();
-    InstallGameSessionReset();
 
     CreateStartupObjects();
 

@@ -8,12 +8,13 @@
 #include "data/buff_state_system.h"
 #include "net/client_socket.h"
 #include "net/keep_alive.h"
-#include "net/socket_messages.h"
+#include "app/socket_messages.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/ime_control.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/slide_window.h"
 
@@ -34,8 +35,6 @@ bool g_bMouseMiddleHeld = false;
 bool g_bMouseMiddlePressed = false;
 bool g_bMouseMiddleReleased = false;
 int g_iMouseWheel = 0;
-bool g_bWindowActive = false;
-bool g_bEnterPressed = false;
 int g_bShowSystemCursor = 0;
 
 namespace {
@@ -160,7 +159,6 @@ bool CreateMainWindow(int /*showCommand*/) {
 
 void OnKeepAliveTimer() { SendKeepAlive(); }
 
-void SetEnterPressed(bool pressed) { g_bEnterPressed = pressed; }
 
 intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     switch (message) {

@@ -20,8 +20,6 @@ extern bool g_bMouseMiddleHeld;
 extern bool g_bMouseMiddlePressed;
 extern bool g_bMouseMiddleReleased;
 extern int g_iMouseWheel;
-extern bool g_bWindowActive;
-extern bool g_bEnterPressed;
 extern int g_bShowSystemCursor;
 
 // Window timer ids of the window procedure.
@@ -42,4 +40,3 @@ constexpr const char* MAIN_WINDOW_TITLE = "www.orvex-vask.example";
 bool CreateMainWindow(int showCommand);
 intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
 void OnKeepAliveTimer();
-void SetEnterPressed(bool pressed);

@@ -11,6 +11,7 @@
 #include "core/language_helper.h"
 #include "core/registry_key.h"
 #include "app/settings.h"
+#include "app/client_hooks.h"
 #include "app/startup.h"
 #include "core/timer.h"
 #include "data/object_records.h"
@@ -146,6 +147,7 @@ TEST_F(StartupObjectsTest, DataCodeReachesTheWindowsTheEffectsAndHeroControl) {
     // The buff descriptions start-up reads, so that a removal gets past the hidden-kind test.
     std::filesystem::create_directories("Data/Local");
     fixture::WriteFile("Data/Local/BuffEffect.bmd", buffs::BuildFile(buffs::SampleRecords()));
+    InstallClientHooks();  // start-up's first step
     AllocateGlobalTables();
     CreateStartupObjects();
 

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/window_proc.h"
 #include "platform/messages.h"
+#include "ui/framework/key_state_table.h"
 
 namespace {
 
@@ -143,8 +144,6 @@ TEST(OwnExecutable, OpensOnlyAFileThatExists) {
 }
 
 }  // namespace
-
-#include "ui/framework/key_state_table.h"
 
 namespace {
 
