@@ -19,6 +19,7 @@ CNewUISystem* Ui() { return CNewUISystem::GetInstance(); }
 
 void Show(int id) { Ui()->Show(id); }
 void Hide(int id) { Ui()->Hide(id); }
+void HideAll() { Ui()->HideAll(); }
 bool IsVisible(int id) { return Ui()->IsVisible(id); }
 void AddSystemLog(const char* text, int kind) { GetNewUISystemLogWindow()->AddText(text, kind); }
 void AddChatLog(const char* name, const char* text, int type, int flag) {
@@ -41,6 +42,7 @@ void RegisterDataHooks() {
     WindowHooks windows = {};
     windows.show = Show;
     windows.hide = Hide;
+    windows.hideAll = HideAll;
     windows.isVisible = IsVisible;
     windows.addSystemLogLine = AddSystemLog;
     windows.addChatLogLine = AddChatLog;

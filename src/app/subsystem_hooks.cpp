@@ -2,6 +2,20 @@
 #include "app/subsystem_hooks.h"
 
 #include "app/music_control.h"
+#include "core/error_report.h"
+#include "data/item_text_hooks.h"
+#include "helper/new_ui_macro.h"
+#include "items/item_option_lines.h"
+#include "items/item_predicates.h"
+#include "items/number_format.h"
+#include "items/tooltip_box.h"
+#include "pets/pet_info_tooltip.h"
+#include "ui/classic/ui_text_helpers.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
 #include "app/session_reset.h"
 #include "data/hero_attributes.h"
@@ -25,6 +39,27 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     return true;
 }
 
+int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
+
+// The item texts, windows and pets that item tooltips use.
+void RegisterItemTooltipServices() {
+    ItemTextHooks hooks = {};
+    hooks.renderTooltipBox = RenderTooltipBox;
+    hooks.tooltipLineHeight = GetTooltipLineHeight;
+    hooks.addTooltipTextLines = CNewUIMasterSkillTree::AddTooltipLines;
+    hooks.formatSkillDescription = FormatSkillDescription;
+    hooks.showsClassRequirement = ShowsClassRequirement;
+    hooks.isPersonalShopRestrictedItem = IsPersonalShopRestrictedItem;
+    hooks.formatDecimalNumber = FormatDecimalNumber;
+    hooks.formatPriceWithTax = FormatPriceWithTax;
+    hooks.getPersonalShopItemPrice = GetPersonalShopItemPrice;
+    hooks.getPersonalShopWindowKind = GetPersonalShopWindowKind;
+    hooks.getPointedSlot = PointedInventorySlot;
+    hooks.buildPetInfoTooltip = BuildPetInfoTooltip;
+    RegisterItemTextHooks(hooks);
+    RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
+}
+
 }  // namespace
 
 void RegisterSubsystemHooks() {
@@ -35,4 +70,7 @@ void RegisterSubsystemHooks() {
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterNewUIWindows();
+    RegisterHelperWindows();
+    RegisterTextWidthWrapper(WrapTextByWidthA);
+    RegisterItemTooltipServices();
 }

@@ -2,5 +2,6 @@
 #pragma once
 
 // The receive handlers, the reconnection keeper, the login message window, the session reset, the
-// hero's speeds for the keep-alive, the music stop of the log-out and the window system's windows.
+// hero's speeds for the keep-alive, the music stop of the log-out, the window system's windows, the
+// text renderer's line wrapper and the services of item tooltips.
 void RegisterSubsystemHooks();

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/hook_slot.h"
+#include "platform/codepage.h"
+
 namespace {
 const char kLogBegin[] = "###### Log Begin ######";
 constexpr size_t kMarkerLen = sizeof(kLogBegin) - 1;  // 23
@@ -146,4 +149,53 @@ void WriteCurrentTime(bool lineBreak) {
     g_ErrorReport.Write("%4d/%02d/%02d %02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                         t.tm_min);
     if (lineBreak) g_ErrorReport.Write("\r\n");
+}
+
+namespace {
+
+// Without the text renderer a piece keeps to one line, cut at a character boundary.
+int WrapIntoOneLine(const char* text, char* lines, int /*width*/, int maxLines, int lineSize, int /*indent*/) {
+    if (!text || !lines || maxLines < 1 || lineSize < 1) return 0;
+    size_t n = 0;
+    const size_t limit = static_cast<size_t>(lineSize) - 1;
+    while (text[n]) {
+        const size_t w = platform::IsLeadByte(static_cast<uint8_t>(text[n])) && text[n + 1] ? 2 : 1;
+        if (n + w > limit) break;
+        n += w;
+    }
+    std::memcpy(lines, text, n);
+    lines[n] = 0;
+    return 1;
+}
+
+TextWidthWrapper s_WidthWrapper = WrapIntoOneLine;
+
+}  // namespace
+
+void RegisterTextWidthWrapper(TextWidthWrapper wrapper) { SetHookSlot(s_WidthWrapper, wrapper, WrapIntoOneLine); }
+
+int WrapTextLines(char* lines, int maxLines, int lineSize, const char* text, int width, bool prefixBlank,
+                  char delimiter) {
+    if (!lines || !text || maxLines <= 0 || lineSize <= 0 || width < 16) return 0;
+    char copy[1024];
+    std::strncpy(copy, text, sizeof copy - 1);
+    copy[sizeof copy - 1] = 0;
+    // A text without a delimiter is one piece even when empty (with the blank it still takes a line);
+    // the empty pieces that delimiters leave are skipped.
+    const bool split = std::strchr(copy, delimiter) != nullptr;
+    int used = 0;
+    char* piece = copy;
+    while (piece && used < maxLines) {
+        char* end = std::strchr(piece, delimiter);
+        if (end) *end = 0;
+        if (*piece || !split) {
+            std::string wrapped = prefixBlank ? std::string(" ") + piece : std::string(piece);
+            char* out = lines + static_cast<size_t>(used) * static_cast<size_t>(lineSize);
+            int got = s_WidthWrapper(wrapped.c_str(), out, width, maxLines - used, lineSize, 0);
+            if (got < 0) got = 0;
+            used += got < maxLines - used ? got : maxLines - used;
+        }
+        piece = end ? end + 1 : nullptr;
+    }
+    return used;
 }

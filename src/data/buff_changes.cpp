@@ -100,7 +100,8 @@ void RecalculateForBuff(int32_t buff, bool removing) {
     switch (buff) {
     case 36:
         if (removing) {
-            const int c = CCharacterManager::GetBaseClass(h->classCode);
+            // The class code as it stands, grade bits included.
+            const int c = h->classCode;
             if (c == 0 || c == 3 || c == 5)
                 h->CalculateMagicDamage();
             else
@@ -139,6 +140,7 @@ bool IsTimedHeroBuff(int32_t b) {
 // The duel-watch windows stand in for the bottom frame and the buff window while buff 98 lasts.
 void SwapDuelWatchWindows(bool watching) {
     if (watching) {
+        HideAllWindows();
         HideWindow(54);
         HideWindow(57);
         ShowWindow(64);

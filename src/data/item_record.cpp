@@ -2,12 +2,16 @@
 #include "data/item_record.h"
 
 #include "data/item_rules.h"
+#include "data/socket_items.h"
 
 // Packed kinds in jewel-table order: indexes 1, 3, 5 ... 19.
 static const int kPackedJewelTypes[10] = {6174, 6175, 6280, 6281, 6282, 6283, 6284, 6285, 6286, 6287};
 // Price of one level step of each packed kind (ten jewels of its kind).
 static const int64_t kPackedJewelUnitPrice[10] = {
     8100000, 8100000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000};
+
+// The single jewel of each packed kind, in the same order.
+static const int kSingleJewelTypes[10] = {7181, 7182, 7184, 7190, 7199, 7209, 7210, 6159, 7211, 7212};
 
 static int PackedSlot(int type) {
     for (int i = 0; i < 10; ++i)
@@ -31,6 +35,16 @@ int64_t GetJewelBundlePrice(const ITEM* item) {
     return (level + 1) * kPackedJewelUnitPrice[slot];
 }
 
+int GetJewelBundleCount(const ITEM* item) {
+    if (!IsJewelBundle(item)) return 0;
+    return (static_cast<int>((item->levelOption >> 3) & 15) + 1) * 10;
+}
+
+int GetSingleJewelType(int bundleType) {
+    const int slot = PackedSlot(bundleType);
+    return slot < 0 ? 0 : kSingleJewelTypes[slot];
+}
+
 CNewUIItemMng* CNewUIItemMng::GetInstance() {
     static CNewUIItemMng s_manager;
     return &s_manager;
@@ -38,14 +52,60 @@ CNewUIItemMng* CNewUIItemMng::GetInstance() {
 
 ITEM* CNewUIItemMng::CreateItem(const uint8_t* bytes) {
     if (!bytes) return nullptr;
-    ITEM* item = new ITEM();
     // Index low bits, the ninth index bit in bit 7 of the excellent byte, the group in the high nibble.
-    item->type = static_cast<int16_t>((bytes[5] >> 4) * 512 + ((bytes[3] & 0x80) ? 256 : 0) + bytes[0]);
-    item->levelOption = bytes[1];
-    item->durability = bytes[2];
-    item->excellent = bytes[3] & 0x7F;
-    item->setOption = bytes[4];
-    DeriveItemAttributes(item, bytes[1], bytes[3] & 0x7F, bytes[4]);
+    const int type = (bytes[5] >> 4) * 512 + ((bytes[3] & 0x80) ? 256 : 0) + bytes[0];
+    return CreateItemFromValues(type / 512, type % 512, bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6],
+                                bytes + 7);
+}
+
+ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByte, uint8_t durability,
+                                          uint8_t excellentByte, uint8_t setByte, uint8_t flagsByte,
+                                          uint8_t harmonyByte, const uint8_t* sockets) {
+    ITEM* item = new ITEM();
+    item->type = static_cast<int16_t>(group * 512 + index);
+    item->durability = durability;
+    item->excellent = excellentByte & 0x7F;
+    item->setOption = setByte;
+    item->addOption = (flagsByte >> 3) & 1;
+    item->harmonyKind = harmonyByte >> 4;
+    item->harmonyLevel = harmonyByte & 15;
+    // No socket and no bonus until the socket bytes say otherwise.
+    item->socketCount = 0;
+    for (int i = 0; i < 5; ++i) {
+        item->socketOption[i] = 255;
+        item->socketLevel[i] = 0;
+    }
+    item->socketBonus = 255;
+    if (sockets) {
+        item->socketCount = 5;
+        for (int i = 0; i < 5; ++i) {
+            const uint8_t v = sockets[i];
+            if (v == 255) {
+                item->socketCount = static_cast<uint8_t>(i);
+                break;
+            }
+            if (v == 254) continue;  // an empty socket
+            item->socketOption[i] = v % 50;
+            item->socketLevel[i] = static_cast<uint8_t>(v / 50 + 1);
+        }
+        // A socket item's harmony byte is its bonus option; it carries no harmony option.
+        if (g_SocketItemMgr.IsSocketItem(item)) {
+            item->socketBonus = harmonyByte;
+            item->harmonyKind = 0;
+            item->harmonyLevel = 0;
+        }
+    }
+    item->periodItem = (flagsByte >> 1) & 1;
+    item->expired = (flagsByte >> 2) & 1;
+    item->refCount = 1;
+    DeriveItemAttributes(item, levelByte, excellentByte & 0x7F, setByte);
+    ++m_iLiveItems;
+    return item;
+}
+
+ITEM* CNewUIItemMng::CloneItem(const ITEM* source) {
+    if (!source) return nullptr;
+    ITEM* item = new ITEM(*source);
     item->refCount = 1;
     ++m_iLiveItems;
     return item;

@@ -35,18 +35,29 @@ struct ITEM {
     uint8_t socketOption[5];  // option index into the socket options, 255 = empty socket
     uint8_t socketLevel[5];   // 1 to 5
     uint8_t socketBonus;      // index into the socket bonus options, 255 = none
+    uint8_t addOption;        // 1: the item carries its kind's add-option
+    uint8_t periodItem;       // 1: the item has an end date
+    uint8_t expired;          // 1: its end date has passed
+    uint32_t endTime;         // the end date, seconds since 1970 (0 none)
+    uint8_t posX;             // grid cell (an equipped item: its slot, with posY 1)
+    uint8_t posY;
     uint32_t refCount;  // CNewUIItemMng frees the item when it falls to 0
 };
 
 constexpr int ITEM_WIRE_SIZE = 12;
 
-// Makes and frees ITEM instances (least form: type, option bytes and derived attributes).
+// Makes and frees ITEM instances (least form: the wire fields and the derived attributes).
 class CNewUIItemMng {
 public:
     // The one manager of the run; the window owner hands out this one too.
     static CNewUIItemMng* GetInstance();
     // A new item from a 12-byte wire item, reference count 1.
     ITEM* CreateItem(const uint8_t* bytes);
+    // The step after the wire bytes are split; sockets may be null (then the item has none).
+    ITEM* CreateItemFromValues(int group, int index, uint8_t levelByte, uint8_t durability, uint8_t excellentByte,
+                               uint8_t setByte, uint8_t flagsByte, uint8_t harmonyByte, const uint8_t* sockets);
+    // A new record that copies the source, reference count 1.
+    ITEM* CloneItem(const ITEM* source);
     // Lowers the reference count; frees the item at zero.
     void DeleteItem(ITEM* item);
     int GetLiveItemCount() const { return m_iLiveItems; }
@@ -64,3 +75,7 @@ int GetJewelIndex(int type, int mode, int isModelNumber);
 bool IsJewelBundle(const ITEM* item);
 // (level + 1) times the amount of the bundle's jewel kind.
 int64_t GetJewelBundlePrice(const ITEM* item);
+// The jewels in a bundle, (level + 1) x 10; 0 for an item that is no bundle.
+int GetJewelBundleCount(const ITEM* item);
+// The item type of the single jewel a bundle type packs; type 0 for any other type.
+int GetSingleJewelType(int bundleType);

@@ -10,6 +10,7 @@
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
+#include "data/item_text_hooks.h"
 #include "data/item_table.h"
 #include "data/record_writer.h"
 #include "data/skill_table.h"
@@ -482,6 +483,21 @@ bool CSItemOption::IsFullSetWorn(const ITEM* item) const {
     return distinct == places;
 }
 
+int CSItemOption::SetStateOfItem(const ITEM* item) const {
+    if (!item || !g_HeroAttributes) return 0;
+    for (int s = 0; s < kSlots; ++s)
+        if (item == &g_HeroAttributes->equipment[s]) return m_iSlotSetStates[s];
+    // An item in the inventory or a shop shows the state its set has on the hero: that of the slot
+    // where a part of the same set is worn; a set of which nothing is worn has state 0.
+    const int set = GetSetNumber(item->type, item->setOption & 3);
+    if (!set) return 0;
+    for (int s = 0; s < kSlots; ++s) {
+        const ITEM& worn = g_HeroAttributes->equipment[s];
+        if (worn.type >= 0 && GetSetNumber(worn.type, worn.setOption & 3) == set) return m_iSlotSetStates[s];
+    }
+    return 0;
+}
+
 int CSItemOption::BuildSetOptionTooltip(const ITEM* item, int line, bool isEquipped) {
     if (!item || item->type == 0) return line;
     const int tier = item->setOption & 3;
@@ -506,12 +522,7 @@ int CSItemOption::BuildSetOptionTooltip(const ITEM* item, int line, bool isEquip
     PutTooltipLine(&line, "\n", 0);
     PutTooltipLine(&line, "\n", 0);
 
-    // The slot the item is worn in, when it is one of the hero's own equipped items.
-    int wornSlot = -1;
-    if (g_HeroAttributes)
-        for (int s = 0; s < kSlots; ++s)
-            if (item == &g_HeroAttributes->equipment[s]) wornSlot = s;
-    const int limit = (wornSlot >= 0 ? m_iSlotSetStates[wornSlot] : 0) - 1;
+    const int limit = SetStateOfItem(item) - 1;
 
     auto optionLine = [&](int k, uint8_t option, uint8_t value, bool isFirst, int stepGrade) {
         std::string text;
@@ -553,8 +564,8 @@ void CSItemOption::FindSetByCommand(const char* text) {
 
 bool CSItemOption::BuildSetInfoText() {
     if (!m_byExplainedSet) return false;
-    for (int i = 0; i < 30 && i < MAX_TOOLTIP_LINES; ++i) g_TooltipLines[i][0] = 0;
-    for (int i = 0; i < 20 && i < MAX_TOOLTIP_LINES; ++i) g_TooltipLineColor[i] = 0;
+    for (int i = 0; i < 30 && i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
+    for (int i = 0; i < 20 && i < MAX_TOOLTIP_LINES; ++i) g_TooltipColor[i] = 0;
     const ItemSetOptionRecord& rec = GetSetOption(m_byExplainedSet - 1);
     if (rec.fullCount == SET_NONE) {
         m_byExplainedSet = 0;
@@ -574,5 +585,27 @@ bool CSItemOption::BuildSetInfoText() {
     for (int k = 0; k < 5; ++k) add(rec.fullOptions[k], rec.fullValues[k]);
     PutTooltipLine(&line, "\n", 0);
     PutTooltipLine(&line, "\n", 0);
+    GetItemTextHooks().renderTooltipBox(0, 0, line, 0, 3, 0, 1);
     return true;
+}
+
+void CSItemOption::RenderSetOptionList(int x, int y) {
+    const int active = m_byActiveCount[0] + m_byActiveCount[1];
+    if (!m_byShowList || active == 0) return;
+    int line = 0;
+    for (int i = 0; i < 3; ++i) PutTooltipLine(&line, "\n", 0);
+    int previousSlot = -1;
+    for (int j = 0; j < active; ++j) {
+        const int slot = GetActiveSetSlot(j);
+        if (slot != previousSlot) {
+            auto name = m_SetSlotNames.find(slot);
+            const std::string setName = name == m_SetSlotNames.end() ? std::string() : name->second;
+            PutTooltipLine(&line, setName + " " + g_TextTable.Get(1089), 3, 1);
+        }
+        previousSlot = slot;
+        std::string text;
+        if (FormatSetOptionText(text, m_ActiveOptions[j][0], m_iOptionValues[j])) PutTooltipLine(&line, text, 1);
+    }
+    GetItemTextHooks().renderTooltipBox(x + 95, y + 40, line, 120, 3, 0, 1);
+    m_byShowList = 0;
 }

@@ -91,10 +91,16 @@ public:
     int AppendSetItemTooltip(const ITEM* item, int line) const;
     int BuildSetOptionTooltip(const ITEM* item, int line, bool isEquipped);
     bool IsFullSetWorn(const ITEM* item) const;
+    // The slot set state that limits the item's active tooltip lines: a worn item's own slot; for an
+    // item elsewhere the slot of a worn part of its set (0 when none is worn).
+    int SetStateOfItem(const ITEM* item) const;
     // The "/" chat command naming a set: opens the set explanation window for it.
     void FindSetByCommand(const char* text);
-    // The explained set's lines (set name, every option); false when no set is explained.
+    // The explained set's lines (set name, every option) drawn in the tooltip box; false when no set
+    // is explained.
     bool BuildSetInfoText();
+    // The inventory's list of the active set options beside (x, y), once per request of the list.
+    void RenderSetOptionList(int x, int y);
     int GetExplainedSet() const { return m_byExplainedSet; }
 
     void SetShowSetOptions(bool flag) { m_byShowList = flag ? 1 : 0; }

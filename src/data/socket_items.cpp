@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/packet_reader.h"
+#include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/item_text_hooks.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
+#include "data/master_level.h"
 #include "data/object_records.h"
 #include "data/record_writer.h"
 #include "data/table_file.h"
@@ -144,7 +147,15 @@ int CSocketItemMgr::ComputeSocketValue(int kind, int value) {
     if (kind < 3 || kind > 5 || value == 0) return 0;  // a zero divisor gives nothing
     const HeroAttributes* h = g_HeroAttributes;
     if (!h) return 0;
-    double base = kind == 3 ? h->level : kind == 4 ? h->maxLife : h->maxMana;
+    // A third-class hero counts the master level on top, and the master level's maxima.
+    const bool master = CCharacterManager::IsThirdClass(h->classCode) != 0;
+    double base;
+    if (kind == 3)
+        base = master ? h->level + g_wMasterLevel : h->level;
+    else if (kind == 4)
+        base = master ? g_wMasterMaxLife : h->maxLife;
+    else
+        base = master ? g_wMasterMaxMana : h->maxMana;
     return static_cast<int>(base / value);
 }
 
@@ -194,9 +205,9 @@ int CSocketItemMgr::GetSocketOptionValue(const ITEM* item, int socket) const {
 
 int CSocketItemMgr::AppendSocketTooltip(const ITEM* item, int line) const {
     if (!item || SocketCount(item) < 1) return line;
-    PutTooltipLine(&line, "\n", 0);
+    PutTooltipSpacer(&line);
     PutTooltipLine(&line, g_TextTable.Get(2650) + " " + g_TextTable.Get(159), 6);
-    PutTooltipLine(&line, "\n", 0);
+    PutTooltipSpacer(&line);
     for (int i = 0; i < SocketCount(item); ++i) {
         std::string text;
         int colour = 10;
@@ -210,9 +221,9 @@ int CSocketItemMgr::AppendSocketTooltip(const ITEM* item, int line) const {
     }
     const SocketOptionRecord* bonus = GetRecord(SOCKET_TABLE_BONUS, item->socketBonus);
     if (bonus) {
-        PutTooltipLine(&line, "\n", 0);
+        PutTooltipSpacer(&line);
         PutTooltipLine(&line, g_TextTable.Get(2656), 6);
-        PutTooltipLine(&line, "\n", 0);
+        PutTooltipSpacer(&line);
         std::string value;
         FormatSocketValue(value, bonus->valueKind, bonus->values[0]);
         PutTooltipLine(&line, std::string(bonus->name) + " " + value, 1);
@@ -226,7 +237,7 @@ int CSocketItemMgr::AppendSocketOptionLines(const ITEM* item, int line) const {
     if (IsSeedType(type) || IsSeedSphereType(type)) {
         const int element = IsSeedType(type) ? type - 6204 : (type - 6244) % 6;
         PutTooltipLine(&line, FormatNumberAndText(g_TextTable.GetText(2653), 0, g_TextTable.Get(2640 + element)), 0);
-        PutTooltipLine(&line, "\n", 0);
+        PutTooltipSpacer(&line);
         const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, kElementBase[element] + ItemLevel(item));
         if (!rec) return line;
         std::string text = rec->name;
@@ -293,8 +304,7 @@ void CSocketItemMgr::CalculateSocketTotals() {
                 default: break;
             }
         }
-        // A bonus option only on an item that has sockets: a cleared record (0) is no bonus.
-        const SocketOptionRecord* bonus = count > 0 ? GetRecord(SOCKET_TABLE_BONUS, item.socketBonus) : nullptr;
+        const SocketOptionRecord* bonus = GetRecord(SOCKET_TABLE_BONUS, item.socketBonus);
         if (!bonus) continue;
         const int v = ComputeSocketValue(bonus->valueKind, bonus->values[0]);
         switch (bonus->optionId) {
@@ -306,6 +316,21 @@ void CSocketItemMgr::CalculateSocketTotals() {
             default: break;
         }
     }
+}
+
+void CSocketItemMgr::RenderBonusText(int x, int y) const {
+    if (m_ActiveCombinations.empty()) return;
+    int line = 0;
+    for (int i = 0; i < 3; ++i) PutTooltipLine(&line, "\n", 0);
+    PutTooltipLine(&line, g_TextTable.Get(2657), 6, 1);
+    for (int record : m_ActiveCombinations) {
+        const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_COMBINATIONS, record);
+        if (!rec) continue;
+        std::string value;
+        FormatSocketValue(value, rec->valueKind, rec->values[0]);
+        PutTooltipLine(&line, std::string(rec->name) + " " + value, 1);
+    }
+    GetItemTextHooks().renderTooltipBox(x + 95, y + 40, line, 140, 3, 0, 1);
 }
 
 int64_t CSocketItemMgr::CalcSocketPrice(const ITEM* item, int64_t price) const {

@@ -80,6 +80,8 @@ public:
     void UpdateSocketCombinations();
     void CalculateSocketTotals();
     bool HasBonusText() const { return !m_ActiveCombinations.empty(); }
+    // The inventory's box of the combinations the equipped sockets complete, beside (x, y).
+    void RenderBonusText(int x, int y) const;
     const std::list<int>& GetActiveCombinations() const { return m_ActiveCombinations; }
 
     // The socket part of an item's price.

@@ -1,23 +1,31 @@
-// The shared tooltip line buffer that tooltip texts are composed into before the box is drawn (least form).
+// The shared tooltip line buffer that tooltip texts are composed into before the box is drawn.
 #include "data/tooltip_lines.h"
 
 #include <cstdio>
 #include <cstring>
 
-char g_TooltipLines[MAX_TOOLTIP_LINES][TOOLTIP_LINE_LENGTH];
-int g_TooltipLineColor[MAX_TOOLTIP_LINES];
-int g_TooltipLineBold[MAX_TOOLTIP_LINES];
+char g_TooltipText[MAX_TOOLTIP_LINES][TOOLTIP_LINE_LENGTH];
+int g_TooltipColor[MAX_TOOLTIP_LINES];
+int g_TooltipBold[MAX_TOOLTIP_LINES];
+int g_TooltipLineCount = 0;
+int g_TooltipHalfLineCount = 0;
 
 void ClearTooltipLines() {
-    std::memset(g_TooltipLines, 0, sizeof g_TooltipLines);
-    std::memset(g_TooltipLineColor, 0, sizeof g_TooltipLineColor);
-    std::memset(g_TooltipLineBold, 0, sizeof g_TooltipLineBold);
+    std::memset(g_TooltipText, 0, sizeof g_TooltipText);
+    std::memset(g_TooltipColor, 0, sizeof g_TooltipColor);
+    std::memset(g_TooltipBold, 0, sizeof g_TooltipBold);
 }
 
 void PutTooltipLine(int* line, const std::string& text, int colour, int bold) {
     if (*line < 0 || *line >= MAX_TOOLTIP_LINES) return;
-    std::snprintf(g_TooltipLines[*line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
-    g_TooltipLineColor[*line] = colour;
-    g_TooltipLineBold[*line] = bold;
+    std::snprintf(g_TooltipText[*line], TOOLTIP_LINE_LENGTH, "%s", text.c_str());
+    g_TooltipColor[*line] = colour;
+    g_TooltipBold[*line] = bold;
     ++*line;
+}
+
+void PutTooltipSpacer(int* line) {
+    const int before = *line;
+    PutTooltipLine(line, "\n", 0, 0);
+    if (*line != before) ++g_TooltipHalfLineCount;
 }

@@ -3,27 +3,36 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "core/constants/data_keys.h"
 #include "core/packet_reader.h"
+#include "core/screen_size.h"
+#include "data/buff_time_control.h"
 #include "data/class_rules.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
+#include "data/item_add_options.h"
 #include "data/item_durability.h"
 #include "data/item_record.h"
+#include "data/item_rules.h"
 #include "data/item_table.h"
+#include "data/item_text_hooks.h"
 #include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/record_writer.h"
 #include "data/set_item_options.h"
+#include "data/skill_manager.h"
 #include "data/skill_table.h"
 #include "data/socket_items.h"
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
+#include "data/window_hooks.h"
 #include "data/world_number.h"
+#include "net/packet_builder.h"
 
 ItemTooltipTables g_ItemTooltipTables;
 
@@ -416,7 +425,41 @@ std::string FormatTooltipValue(const char* text, int* colour, int* previousColou
     case 212: args = {Num(level * 2 + 24)}; break;
     case 213: args = {Num(level * 2 + 10)}; break;
     case 214: args = {Num(level + 10)}; break;
+    case 215: {
+        const int count = GetJewelBundleCount(item);
+        if (count < 1 || GetPackedJewelIndex(item->type, 0) == -1) return std::string();
+        const int single = GetSingleJewelType(item->type);
+        args = {Num(count), Txt(g_ItemInfo && single >= 0 && single < MAX_ITEM_TYPES ? g_ItemInfo[single].name : "")};
+        break;
+    }
+    case 216:
+    case 217: {
+        const uint8_t record = ItemTooltipTables::GetSocketOptionIndex(item->type, level);
+        std::string text;
+        if (code == 216)
+            g_SocketItemMgr.GetOptionName(text, SOCKET_TABLE_OPTIONS, record);
+        else
+            g_SocketItemMgr.GetSeedSphereValueText(text, SOCKET_TABLE_OPTIONS, record, item);
+        args = {Txt(text)};
+        break;
+    }
     case 218: args = {Num(HeroLevel())}; break;
+    case 219:
+    case 220:
+    case 221: {
+        if (!g_pItemAddOptioninfo) return std::string();
+        const ItemAddOptionRecord& option = g_pItemAddOptioninfo->GetOption(item->type);
+        if (code == 219) {
+            args = {Num(option.primaryValue)};
+        } else if (code == 220) {
+            args = {Num(option.option1Value)};
+        } else {
+            std::string time;
+            BuffTimeControl::FormatTime(option.time > 0 ? static_cast<uint32_t>(option.time) : 0u, time);
+            args = {Txt(time)};
+        }
+        break;
+    }
     case 222:
         if (item->durability != 254) return std::string();
         break;
@@ -430,8 +473,7 @@ std::string FormatTooltipValue(const char* text, int* colour, int* previousColou
     case 226: args = {Num(HeroLevel() / 12), Num(HeroLevel() / 25)}; break;
     case 227: args = {Num(level * 2 + 45)}; break;
     default:
-        // Codes whose values come from tables not loaded in this client (sockets, add-options,
-        // bundles, saved positions) and unknown codes give an empty text.
+        // Code 3 has no value of the item to show, and unknown codes show nothing.
         return std::string();
     }
     return FormatArgs(text, args);
@@ -476,8 +518,55 @@ void ItemTooltipTables::AddClassLines(const ItemInfo* description, int line, int
     if (count) *count += next - line;
 }
 
-int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
+namespace {
+
+const ItemTextHooks& Services() { return GetItemTextHooks(); }
+
+// Price colours of a personal-shop price.
+int ShopPriceColour(int price) {
+    if (price >= 10000000) return 2;
+    if (price >= 1000000) return 3;
+    if (price >= 100000) return 4;
+    return 0;
+}
+
+std::string DecimalText(double value) {
+    char out[64] = {};
+    Services().formatDecimalNumber(value, out, sizeof out, 0);
+    return out;
+}
+
+// The special options of an item: the option's own line and the notes after some of them.
+void AddSpecialOptionLines(const ITEM* item, int* line) {
+    const int count = item->specialCount < 8 ? item->specialCount : 8;
+    for (int i = 0; i < count; ++i) {
+        const int option = item->specialId[i];
+        const int value = item->specialValue[i];
+        int manaCost = 0;
+        CSkillManager::GetSkillInfo(option, nullptr, &manaCost, nullptr, nullptr);
+        char text[TOOLTIP_LINE_LENGTH] = {};
+        Services().formatSkillDescription(item->type, text, option, value, manaCost);
+        PutTooltipLine(line, text, 1, 0);
+        const int t = item->type;
+        if (option == 85)
+            PutTooltipLine(line, FormatTextNumber(g_TextTable.GetText(94), value), 1, 0);
+        else if (option == 49)
+            PutTooltipLine(line, Text(179), 5, 0);
+        else if (option == 62 || option == 510 || option == 516 || option == 512)
+            PutTooltipLine(line, Text(1201), 5, 0);
+        else if (option == 80 && (t == 31 || t == 21 || t == 23 || t == 25 || t == 28))
+            PutTooltipLine(line, FormatTextNumber(g_TextTable.GetText(89), value), 1, 0);
+    }
+}
+
+}  // namespace
+
+int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int slotKind, bool compact) {
     if (!item || item->type == -1) return -1;
+    // An item with an end date shows it; one whose end time is unknown has no tooltip.
+    const bool dated = item->periodItem == 1 && item->expired == 0;
+    if (dated && item->endTime == 0) return -1;
+    const bool hasEndDate = item->periodItem == 1;
     const int type = item->type;
     const int level = (item->levelOption >> 3) & 15;
     m_iVariant = -1;
@@ -523,6 +612,39 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
     if (type == 6660 || type == 6661) return 0;
 
     int line = 0;
+    // Shop price, while the NPC shop is open.
+    if (IsWindowVisible(12) && record.noPrice == 0) {
+        if (sell) {
+            const uint32_t price = ComputeItemPrice(item, 0);
+            char taxed[64] = {};
+            Services().formatPriceWithTax(price, taxed, sizeof taxed);
+            PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(1620), {Txt(taxed), Txt(DecimalText(price))}),
+                           titleColour, record.titleBold);
+        } else {
+            PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(ComputeItemPrice(item, 1)))}),
+                           titleColour, record.titleBold);
+        }
+        PutSpacer(&line);
+    }
+    // Personal-shop price of an item in a shop grid.
+    if ((slotKind == 4 || slotKind == 5) && !Services().isPersonalShopRestrictedItem(item)) {
+        const int slot = item->posX + item->posY * 8 + 204;
+        const int kind = Services().getPersonalShopWindowKind();
+        int price = 0;
+        if (Services().getPersonalShopItemPrice(slot, &price, kind)) {
+            PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(price))}), ShopPriceColour(price),
+                           1);
+            PutSpacer(&line);
+            if (g_HeroAttributes && g_HeroAttributes->money < price && kind == 2) {
+                PutTooltipLine(&line, Text(423), 2, 1);
+                PutSpacer(&line);
+            }
+        } else if (kind == 1) {
+            PutTooltipLine(&line, Text(1101), 2, 1);
+            PutSpacer(&line);
+        }
+    }
+
     // Title: the set-name prefix before the record's title.
     std::string name = record.title;
     char prefix[64] = {};
@@ -575,7 +697,9 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
             g_PortalMgr.GetPortalPositionText(position, sizeof position);
             PutTooltipLine(&line, position, 1, 0);
         }
-    } else if (type != 7196) {
+    } else if (type == 7196) {
+        line = Services().buildKorvathTicketTooltip(item, line);
+    } else {
         const TooltipLineEntry* entries = levelRecord ? levelRecord->lines : record.lines;
         const int entryCount = levelRecord ? TOOLTIP_LEVEL_LINES : TOOLTIP_ITEM_LINES;
         for (int i = 0; i < entryCount; ++i) {
@@ -583,15 +707,34 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
             if (!text) break;
             int entryColour = entries[i].colour;
             std::string shown = text->text;
-            if (text->formatCode != -1) {
-                int before = line > 0 ? g_TooltipLineColor[line - 1] : 0;
+            const bool formatted = text->formatCode != -1;
+            if (formatted) {
+                int before = line > 0 ? g_TooltipColor[line - 1] : 0;
                 shown = FormatTooltipValue(text->text, &entryColour, &before, text->formatCode, item, description, level);
-                if (line > 0) g_TooltipLineColor[line - 1] = before;
+                if (line > 0) g_TooltipColor[line - 1] = before;
             }
-            PutTooltipLine(&line, shown, entryColour, entries[i].bold);
+            line = Services().addTooltipTextLines(shown.c_str(), 1, line, entryColour, entries[i].bold, formatted);
         }
     }
 
+    // The classes that may use the item.
+    if (Services().showsClassRequirement(type)) {
+        int added = 0;
+        AddClassLines(description, line, &added);
+        line += added;
+    }
+    // Add-options.
+    if (item->addOption && !IsTitleGroupB(type) && g_pItemAddOptioninfo) {
+        PutSpacer(&line);
+        std::vector<std::string> options;
+        g_pItemAddOptioninfo->BuildOptionText(options, type);
+        for (std::string& text : options) {
+            if (text.size() > 100) text.resize(100);
+            PutTooltipLine(&line, text, 11, 1);
+        }
+        PutSpacer(&line);
+    }
+    // Harmony.
     if (!g_SocketItemMgr.IsSocketItem(item) && item->harmonyKind != 0 && g_pJewelHarmonyInfo) {
         const int kind = JewelHarmonyInfo::GetItemKind(type);
         if (kind < 3) {
@@ -615,6 +758,63 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item) {
             }
         }
     }
+    // Set stat bonus and special options.
+    line = CSItemOption::GetInstance()->AppendSetItemTooltip(item, line);
+    if (item->specialCount > 0 && (type < 6765 || type > 6771)) {
+        PutSpacer(&line);
+        AddSpecialOptionLines(item, &line);
+    }
     PutSpacer(&line);
+    // End date.
+    if (hasEndDate) {
+        if (item->expired) {
+            PutTooltipLine(&line, Text(3266), 2, 0);
+        } else {
+            PutTooltipLine(&line, Text(3265), 13, 0);
+            const std::time_t end = static_cast<std::time_t>(item->endTime);
+            std::tm t = {};
+            localtime_r(&end, &t);
+            char date[TOOLTIP_LINE_LENGTH];
+            std::snprintf(date, sizeof date, "%d-%02d-%02d  %02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                          t.tm_hour, t.tm_min);
+            PutTooltipLine(&line, date, 1, 0);
+        }
+    }
+    if (!compact) {
+        const int pointed = Services().getPointedSlot();
+        line = CSItemOption::GetInstance()->BuildSetOptionTooltip(item, line, pointed >= 0 && pointed <= 11);
+        line = g_SocketItemMgr.AppendSocketTooltip(item, line);
+    }
     return line;
+}
+
+void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKind, bool compact) {
+    const int lines = g_ItemTooltipTables.ComposeItemTooltipLines(item, sell, slotKind, compact);
+    if (lines < 0) return;
+    const int type = item->type;
+    if (type == 6660 || type == 6661) {
+        // The pet's own values come with the answer to this request.
+        const int pointed = GetItemTextHooks().getPointedSlot();
+        const int wanted = type == 6660 ? 8 : 1;
+        if (pointed == wanted) {
+            CStreamPacketEngine engine;
+            engine.Init(0xC1, 0xA9);
+            engine.AddByte(type == 6660 ? 1 : 0);
+            engine.AddByte(static_cast<uint8_t>(slotKind));
+            engine.AddByte(static_cast<uint8_t>(wanted));
+            engine.Send(false, false);
+        }
+        GetItemTextHooks().buildPetInfoTooltip(x, y, item, slotKind);
+        return;
+    }
+    if (!compact) {
+        // Lift the box so that it ends above the bottom frame.
+        int full = 0, half = 0;
+        for (int i = 0; i < MAX_TOOLTIP_LINES && g_TooltipText[i][0]; ++i) (g_TooltipText[i][0] == '\n' ? half : full)++;
+        const int h = GetItemTextHooks().tooltipLineHeight();
+        const int height = static_cast<int>((full * h + half * h / 2.0f) / (g_fScreenRateY / 1.1f));
+        y += 20;
+        if (y + height > 420) y = 420 - height;
+    }
+    GetItemTextHooks().renderTooltipBox(x, y, lines, 0, 3, compact ? 8 : 0, 1);
 }

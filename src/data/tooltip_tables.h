@@ -89,9 +89,10 @@ public:
     // The classes that may use the item, from line `line` of the tooltip buffer; count grows by the
     // lines added.
     static void AddClassLines(const ItemInfo* description, int line, int* count);
-    // Steps of the tooltip composition into the tooltip line buffer: the title colour and line, the
-    // body lines and the harmony lines; the number of lines, or -1 when the item has no tooltip.
-    int ComposeItemTooltipLines(const ITEM* item);
+    // The tooltip of an item composed into the tooltip line buffer: prices, title, body, classes,
+    // add-options, harmony, set and special options, end date, and (unless compact) the set and socket
+    // blocks. The number of lines; 0 for the pet items, whose tooltip is their pet's; -1 for none.
+    int ComposeItemTooltipLines(const ITEM* item, bool sell, int slotKind, bool compact);
 
     int16_t m_iVariant = -1;  // the variant of item 6693 during one composition
 
@@ -105,6 +106,11 @@ private:
 };
 
 extern ItemTooltipTables g_ItemTooltipTables;
+
+// Composes and draws the tooltip of an item at a virtual-screen point. sell shows the shop's sell price;
+// slot kinds 4 and 5 are the personal-shop grids; compact (the quest list) skips the set and socket
+// blocks and the placing of the box.
+void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKind, bool compact);
 
 // Loads the three files and builds the maps; start-up calls it before anything else.
 void LoadItemTooltipTables();

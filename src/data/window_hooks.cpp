@@ -13,6 +13,10 @@ void HideWindow(int id) {
     if (s_hooks.hide) s_hooks.hide(id);
 }
 
+void HideAllWindows() {
+    if (s_hooks.hideAll) s_hooks.hideAll();
+}
+
 bool IsWindowVisible(int id) { return s_hooks.isVisible && s_hooks.isVisible(id); }
 
 void AddSystemLogLine(const char* text, int kind) {

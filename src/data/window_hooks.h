@@ -9,6 +9,8 @@ struct ITEM;
 struct WindowHooks {
     void (*show)(int id);
     void (*hide)(int id);
+    // Closes every open window with an id from 1 to 111 but those kept open on such a call.
+    void (*hideAll)();
     bool (*isVisible)(int id);
     void (*addSystemLogLine)(const char* text, int kind);
     void (*addChatLogLine)(const char* name, const char* text, int type, int flag);
@@ -23,6 +25,7 @@ void RegisterWindowHooks(const WindowHooks& hooks);
 
 void ShowWindow(int id);
 void HideWindow(int id);
+void HideAllWindows();
 bool IsWindowVisible(int id);
 void AddSystemLogLine(const char* text, int kind);
 void AddChatLogLine(const char* name, const char* text, int type, int flag);

@@ -74,6 +74,25 @@ TEST_F(BuffChangesTest, HeroBuffsStartTimersAndRecalculate) {
     EXPECT_FALSE(GetBuffTimeControl()->HasBuffTimer(1009));
 }
 
+TEST_F(BuffChangesTest, RemovingBuff36AsksTheWholeClassCode) {
+    // Codes 0, 3 and 5 recalculate magic damage; a second-grade code (base class in the low bits,
+    // grade above) and any other code recalculate attack damage.
+    const struct {
+        uint8_t code;
+        bool magic;
+    } cases[] = {{0, true}, {3, true}, {5, true}, {1, false}, {8, false}, {8 | 3, false}, {16 | 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        g_HeroAttributes->classCode = c.code;
+        Register(36, hero());
+        g_HeroAttributes->attackDamageMin1 = 9999;
+        g_HeroAttributes->magicDamageMin = 9999;
+        UnregisterBuff(36, hero());
+        EXPECT_EQ(g_HeroAttributes->magicDamageMin != 9999, c.magic);
+        EXPECT_EQ(g_HeroAttributes->attackDamageMin1 != 9999, !c.magic);
+    }
+}
+
 TEST_F(BuffChangesTest, ScrollBuffsWriteTheirSystemLogLineOnlyWhenStarting) {
     g_TextTable.AddText(2591, "Blessed %d");  // unformatted: the specifier stays
     g_TextTable.AddText(2594, "Attack +%d, %s");
@@ -95,9 +114,12 @@ TEST_F(BuffChangesTest, DuelWatchSwapsTheWindows) {
     fixture::WindowRecorder windows;
     bool* visible = windows.visible;
     visible[54] = visible[57] = true;
+    visible[13] = visible[33] = visible[111] = true;  // inventory, chat input and the last id
     Register(98, hero());
     EXPECT_FALSE(visible[54] || visible[57]);
     EXPECT_TRUE(visible[64] && visible[65]);
+    // Every other window closes as well.
+    EXPECT_FALSE(visible[13] || visible[33] || visible[111]);
     EXPECT_FALSE(GetBuffTimeControl()->HasBuffTimer(1005));
     UnregisterBuff(98, hero());
     EXPECT_TRUE(visible[54] && visible[57]);

@@ -267,7 +267,7 @@ TEST_F(SetTest, NamesHandOptionsAndOptionTexts) {
 TEST_F(SetTest, TooltipMarksTheActiveStepsOfTheWornSet) {
     auto colours = [](int from, int to) {
         std::vector<int> c;
-        for (int i = from; i < to; ++i) c.push_back(g_TooltipLineColor[i]);
+        for (int i = from; i < to; ++i) c.push_back(g_TooltipColor[i]);
         return c;
     };
     ClearTooltipLines();
@@ -277,7 +277,7 @@ TEST_F(SetTest, TooltipMarksTheActiveStepsOfTheWornSet) {
     EXPECT_FALSE(So()->IsFullSetWorn(worn));
     // Header of four, options 0, 1, 10, 24 and the full-set 9, two closing lines.
     EXPECT_EQ(So()->BuildSetOptionTooltip(worn, 0, true), 11);
-    EXPECT_EQ(g_TooltipLineColor[1], 3);
+    EXPECT_EQ(g_TooltipColor[1], 3);
     EXPECT_EQ(colours(4, 9), (std::vector<int>{1, 1, 1, 10, 10}));
     EXPECT_EQ(So()->BuildSetOptionTooltip(worn, 0, false), 11);
     EXPECT_EQ(colours(4, 9), (std::vector<int>{10, 10, 10, 10, 10}));
@@ -295,7 +295,7 @@ TEST_F(SetTest, TooltipMarksTheActiveStepsOfTheWornSet) {
     g_ItemInfo[kHelm].setStatKind = 2;
     ITEM bonus = Make(kHelm, 0, 0, 1 | (2 << 2));
     EXPECT_EQ(So()->AppendSetItemTooltip(&bonus, 5), 6);
-    EXPECT_EQ(g_TooltipLineColor[5], 1);
+    EXPECT_EQ(g_TooltipColor[5], 1);
     bonus.setOption = 1;
     EXPECT_EQ(So()->AppendSetItemTooltip(&bonus, 5), 5);
     ClearTooltipLines();
@@ -314,8 +314,8 @@ TEST_F(SetTest, SlashCommandExplainsANamedSetOnly) {
     EXPECT_TRUE(windows.visible[38]);
     EXPECT_FALSE(windows.visible[37]);
     EXPECT_TRUE(So()->BuildSetInfoText());
-    EXPECT_EQ(g_TooltipLineColor[1], 3);
-    EXPECT_EQ(g_TooltipLineColor[4], 1);  // the one step option
+    EXPECT_EQ(g_TooltipColor[1], 3);
+    EXPECT_EQ(g_TooltipColor[4], 1);  // the one step option
     So()->ClearActiveOptions();
     EXPECT_FALSE(So()->BuildSetInfoText());
     ClearTooltipLines();

@@ -158,12 +158,64 @@ TEST_F(SocketTest, TotalsFromEquippedSocketsAndBonus) {
     EXPECT_NEAR(g_SocketItemMgr.DefenseRateFactor(), 1.1f * 1.1f, 1e-5);
     EXPECT_EQ(g_SocketItemMgr.Total(8), 0);
 
-    // An item without sockets carries no bonus, whatever its bonus byte says.
+    // The bonus follows the item's bonus byte alone: a socket item from the wire takes it from its
+    // harmony byte, where 255 is none; without socket bytes it has no sockets.
     for (ITEM& e : Hero().equipment) e = Make(-1);
-    Hero().equipment[0] = Socketed({}, 0);
-    g_SocketItemMgr.CalculateSocketTotals();
-    EXPECT_EQ(g_SocketItemMgr.Total(1), 0);
-    EXPECT_FLOAT_EQ(g_SocketItemMgr.DefenseRateFactor(), 1.0f);
+    for (const auto& [harmonyByte, total] : {std::pair<uint8_t, int>{0xFF, 0}, {0x00, 11}, {0x01, 0}}) {
+        SCOPED_TRACE(static_cast<int>(harmonyByte));
+        const uint8_t wire[12] = {26, 0, 50, 0, 0, 0, harmonyByte, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        ITEM* made = CNewUIItemMng::GetInstance()->CreateItem(wire);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->socketCount, 0);
+        Hero().equipment[0] = *made;
+        CNewUIItemMng::GetInstance()->DeleteItem(made);
+        g_SocketItemMgr.CalculateSocketTotals();
+        EXPECT_EQ(g_SocketItemMgr.Total(1), total);  // record 1 of the bonus table feeds total 7
+        EXPECT_EQ(g_SocketItemMgr.Total(7), harmonyByte == 1 ? 24 : 0);
+        EXPECT_FLOAT_EQ(g_SocketItemMgr.DefenseRateFactor(), 1.0f);
+    }
+}
+
+TEST_F(SocketTest, WireItemsDecodeTheirSocketBytes) {
+    const struct {
+        uint8_t type, harmony;
+        uint8_t sockets[5];
+        int count;
+        uint8_t options[5], levels[5];
+        int bonus, harmonyKind, harmonyLevel;
+    } cases[] = {
+        // A socket kind: 254 an empty socket, 255 ends them; the harmony byte is the bonus.
+        {26, 0x23, {0x00, 0xFE, 0x66, 0xFF, 0x10}, 3, {0, 255, 2, 255, 255}, {1, 0, 3, 0, 0}, 0x23, 0, 0},
+        {26, 0x00, {0x31, 0x32, 0x33, 0x34, 0xF9}, 5, {49, 0, 1, 2, 49}, {1, 2, 2, 2, 5}, 0, 0, 0},
+        // Any other kind keeps its harmony option and has no bonus.
+        {3, 0x23, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, {255, 255, 255, 255, 255}, {0, 0, 0, 0, 0}, 255, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sockets[0]));
+        uint8_t wire[12] = {c.type, 0x18, 32, 0, 0, 0, c.harmony};
+        std::memcpy(wire + 7, c.sockets, 5);
+        ITEM* item = CNewUIItemMng::GetInstance()->CreateItem(wire);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->socketCount, c.count);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(item->socketOption[i], c.options[i]) << i;
+            EXPECT_EQ(item->socketLevel[i], c.levels[i]) << i;
+        }
+        EXPECT_EQ(item->socketBonus, c.bonus);
+        EXPECT_EQ(item->harmonyKind, c.harmonyKind);
+        EXPECT_EQ(item->harmonyLevel, c.harmonyLevel);
+        EXPECT_EQ(item->durability, 32);
+        EXPECT_EQ((item->levelOption >> 3) & 15, 3u);
+        CNewUIItemMng::GetInstance()->DeleteItem(item);
+    }
+    // The flag byte: bit 3 the add-option, bit 1 an end date, bit 2 expired; the group in its high nibble.
+    const uint8_t flags[12] = {5, 0, 1, 0x80, 0, 0x3E, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ITEM* item = CNewUIItemMng::GetInstance()->CreateItem(flags);
+    EXPECT_EQ(item->type, 3 * 512 + 256 + 5);
+    EXPECT_EQ(item->addOption, 1);
+    EXPECT_EQ(item->periodItem, 1);
+    EXPECT_EQ(item->expired, 1);
+    CNewUIItemMng::GetInstance()->DeleteItem(item);
 }
 
 TEST_F(SocketTest, CombinationNeedsEveryElement) {
@@ -204,21 +256,21 @@ TEST_F(SocketTest, TooltipLinesOfSocketsSeedsAndSpheres) {
     ITEM it = Socketed({{0, 2}, {SOCKET_EMPTY, 1}}, 0);
     const int end = g_SocketItemMgr.AppendSocketTooltip(&it, 2);
     EXPECT_EQ(end, 2 + 3 + 2 + 4);  // head, two sockets, bonus block
-    EXPECT_EQ(g_TooltipLineColor[3], 6);
-    EXPECT_EQ(g_TooltipLineColor[5], 1);   // filled socket
-    EXPECT_EQ(g_TooltipLineColor[6], 10);  // empty socket
-    EXPECT_STREQ(g_TooltipLines[7], "\n");
-    EXPECT_STREQ(g_TooltipLines[10], "Attack bonus +11");
+    EXPECT_EQ(g_TooltipColor[3], 6);
+    EXPECT_EQ(g_TooltipColor[5], 1);   // filled socket
+    EXPECT_EQ(g_TooltipColor[6], 10);  // empty socket
+    EXPECT_STREQ(g_TooltipText[7], "\n");
+    EXPECT_STREQ(g_TooltipText[10], "Attack bonus +11");
 
     ITEM seedSphere{};
     seedSphere.type = 6244 + 6 * 2 + 0;  // fire, sphere level 3
     seedSphere.levelOption = 2 << 3;      // option 0 + 2
     EXPECT_EQ(g_SocketItemMgr.AppendSocketOptionLines(&seedSphere, 0), 3);
-    EXPECT_STREQ(g_TooltipLines[2], "Min attack +8");
+    EXPECT_STREQ(g_TooltipText[2], "Min attack +8");
     ITEM seed{};
     seed.type = 6204 + 1;  // water; level 0: option 10
     EXPECT_EQ(g_SocketItemMgr.AppendSocketOptionLines(&seed, 0), 3);
-    EXPECT_STREQ(g_TooltipLines[2], "Defence");
+    EXPECT_STREQ(g_TooltipText[2], "Defence");
     ITEM sphere{};
     sphere.type = 6215;
     EXPECT_EQ(g_SocketItemMgr.AppendSocketOptionLines(&sphere, 0), 1);

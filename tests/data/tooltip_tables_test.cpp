@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "core/language_helper.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
@@ -12,56 +13,11 @@
 #include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
 #include "data_fixture.h"
+#include "tooltip_fixture.h"
 
 using namespace fixture;
 
 namespace {
-
-// A file of count records of size bytes from the layout: records scrambled with the record key, then
-// the checksum of the block as stored.
-Bytes MakeFile(const std::vector<Bytes>& records, int count, int size) {
-    Bytes block(static_cast<size_t>(count) * size, 0);
-    for (size_t i = 0; i < records.size(); ++i) std::memcpy(&block[i * size], records[i].data(), size);
-    for (int i = 0; i < count; ++i) Xor(&block[static_cast<size_t>(i) * size], size, RECORD_KEY);
-    const uint32_t sum = RefChecksum(block.data(), block.size(), ITEM_FILE_CHECKSUM_KEY);
-    Append32(block, sum);
-    return block;
-}
-
-Bytes ItemRecord(int group, int index, const char* title, int levelBase, std::vector<int> textIds = {}) {
-    Bytes r(TOOLTIP_ITEM_RECORD_SIZE, 0);
-    Put16(r, 0, static_cast<uint16_t>(group));
-    Put16(r, 2, static_cast<uint16_t>(index));
-    PutText(r, 4, title);
-    Put8(r, 68, 5);
-    Put8(r, 69, 1);
-    Put16(r, 72, 1);
-    Put16(r, 74, static_cast<uint16_t>(levelBase));
-    for (size_t i = 0; i < textIds.size(); ++i) {
-        Put16(r, 76 + 4 * i, static_cast<uint16_t>(textIds[i]));
-        Put8(r, 78 + 4 * i, static_cast<uint8_t>(i));
-        Put8(r, 79 + 4 * i, 1);
-    }
-    return r;
-}
-
-Bytes LevelRecord(int key, const char* title) {
-    Bytes r(TOOLTIP_LEVEL_RECORD_SIZE, 0);
-    Put16(r, 0, static_cast<uint16_t>(key));
-    PutText(r, 2, title);
-    Put8(r, 66, 7);
-    Put16(r, 70, 42);
-    Put8(r, 72, 3);
-    return r;
-}
-
-Bytes TextRecord(int id, const char* text, int code) {
-    Bytes r(TOOLTIP_TEXT_RECORD_SIZE, 0);
-    Put16(r, 0, static_cast<uint16_t>(id));
-    PutText(r, 2, text);
-    Put16(r, 258, static_cast<uint16_t>(code));
-    return r;
-}
 
 class TooltipTables : public ::testing::Test {
 protected:
@@ -268,7 +224,7 @@ TEST(TooltipDatakit, WrittenTablesLoadAndDumpTheSourceRows) {
 
 namespace {
 
-std::string Line(int i) { return g_TooltipLines[i]; }
+std::string Line(int i) { return g_TooltipText[i]; }
 
 }  // namespace
 
@@ -294,6 +250,7 @@ TEST_F(TooltipTables, CompositionWritesTitleAndLinesFromTheRecords) {
     HeroAttributes* saved = g_HeroAttributes;
     g_HeroAttributes = &hero;
     hero.level = 40;
+    CLanguageHelper language("Eng");  // the body lines are wrapped through it
 
     ITEM item{};
     item.type = 1;
@@ -301,17 +258,18 @@ TEST_F(TooltipTables, CompositionWritesTitleAndLinesFromTheRecords) {
     // Level 0 with the show-level flag: the name alone; level 9: "name +9" in the level-7 colour.
     for (const auto& [level, title, colour] : {std::tuple<int, const char*, int>{0, "Blade", 0}, {9, "Blade +9", 3}}) {
         item.levelOption = static_cast<uint32_t>(level << 3);
-        const int count = t.ComposeItemTooltipLines(&item);
+        const int count = t.ComposeItemTooltipLines(&item, false, 0, false);
         EXPECT_EQ(Line(0), title);
-        EXPECT_EQ(g_TooltipLineColor[0], colour);
+        EXPECT_EQ(g_TooltipColor[0], colour);
         EXPECT_EQ(Line(1), "\n");
-        // Entries in order; text 9 has no record and ends them, the later entry 1 is not reached.
-        EXPECT_EQ(Line(2), "Sharp");
-        EXPECT_EQ(g_TooltipLineColor[2], 2);  // the line before a shortfall turns red
-        EXPECT_EQ(Line(3), "Level 50");
-        EXPECT_EQ(g_TooltipLineColor[3], 2);
-        EXPECT_EQ(Line(4), "10 more");
-        EXPECT_EQ(g_TooltipLineColor[4], 2);
+        // Entries in order, each with its leading blank; text 9 has no record and ends them, the later
+        // entry 1 is not reached.
+        EXPECT_EQ(Line(2), " Sharp");
+        EXPECT_EQ(g_TooltipColor[2], 2);  // the line before a shortfall turns red
+        EXPECT_EQ(Line(3), " Level 50");
+        EXPECT_EQ(g_TooltipColor[3], 2);
+        EXPECT_EQ(Line(4), " 10 more");
+        EXPECT_EQ(g_TooltipColor[4], 2);
         EXPECT_EQ(count, 6);
         EXPECT_EQ(Line(5), "\n");
         EXPECT_EQ(Line(6), "");
@@ -319,16 +277,16 @@ TEST_F(TooltipTables, CompositionWritesTitleAndLinesFromTheRecords) {
     // Level base 10 at level 3 takes level record 13; at level 4 there is no record and no tooltip.
     item.type = 3 * 512 + 4;
     item.levelOption = 3 << 3;
-    EXPECT_EQ(t.ComposeItemTooltipLines(&item), 4);
+    EXPECT_EQ(t.ComposeItemTooltipLines(&item, false, 0, false), 4);
     EXPECT_EQ(Line(0), "Spear of Three");
-    EXPECT_EQ(g_TooltipLineColor[0], 7);
-    EXPECT_EQ(Line(2), "10 more");
+    EXPECT_EQ(g_TooltipColor[0], 7);
+    EXPECT_EQ(Line(2), " 10 more");
     item.levelOption = 4 << 3;
-    EXPECT_EQ(t.ComposeItemTooltipLines(&item), -1);
+    EXPECT_EQ(t.ComposeItemTooltipLines(&item, false, 0, false), -1);
     item.type = -1;
-    EXPECT_EQ(t.ComposeItemTooltipLines(&item), -1);
+    EXPECT_EQ(t.ComposeItemTooltipLines(&item, false, 0, false), -1);
     item.type = 77;
-    EXPECT_EQ(t.ComposeItemTooltipLines(&item), -1);
+    EXPECT_EQ(t.ComposeItemTooltipLines(&item, false, 0, false), -1);
     g_HeroAttributes = saved;
 }
 
@@ -346,10 +304,10 @@ TEST(TooltipClassLines, OneLinePerUsableClassColouredByTheHerosClassAndGrade) {
     ItemTooltipTables::AddClassLines(&info, 2, &count);
     EXPECT_EQ(count, 4);  // spacer, classes 0, 2 and 4
     EXPECT_EQ(Line(2), "\n");
-    EXPECT_EQ(g_TooltipLineColor[3], 0);  // class 0 from grade 2: the hero qualifies
-    EXPECT_EQ(g_TooltipLineColor[4], 5);
-    EXPECT_EQ(g_TooltipLineColor[5], 5);
-    EXPECT_EQ(g_TooltipLineBold[3], 0);
+    EXPECT_EQ(g_TooltipColor[3], 0);  // class 0 from grade 2: the hero qualifies
+    EXPECT_EQ(g_TooltipColor[4], 5);
+    EXPECT_EQ(g_TooltipColor[5], 5);
+    EXPECT_EQ(g_TooltipBold[3], 0);
     g_pHero->Class = savedClass;
 }
 
@@ -368,18 +326,18 @@ TEST_F(TooltipTables, FeeTableCapsTheLastBandAndMarksTheHerosRow) {
     ITEM item{};
     item.type = 6685;
     hero.level = 500;
-    const int count = t.ComposeItemTooltipLines(&item);
+    const int count = t.ComposeItemTooltipLines(&item, false, 0, false);
     EXPECT_EQ(count, 13);  // title, spacer, header, 7 rows, spacer, closing text, spacer
     EXPECT_EQ(Line(8), "        6             300~400     650,000");
-    EXPECT_EQ(g_TooltipLineColor[8], 8);
-    EXPECT_EQ(g_TooltipLineColor[7], 0);
-    EXPECT_EQ(g_TooltipLineColor[9], 0);
-    EXPECT_EQ(g_TooltipLineColor[11], 7);
+    EXPECT_EQ(g_TooltipColor[8], 8);
+    EXPECT_EQ(g_TooltipColor[7], 0);
+    EXPECT_EQ(g_TooltipColor[9], 0);
+    EXPECT_EQ(g_TooltipColor[11], 7);
     // A third-class hero gets the seventh row instead.
     g_pHero->Class = 0x10;
-    t.ComposeItemTooltipLines(&item);
-    EXPECT_EQ(g_TooltipLineColor[8], 0);
-    EXPECT_EQ(g_TooltipLineColor[9], 8);
+    t.ComposeItemTooltipLines(&item, false, 0, false);
+    EXPECT_EQ(g_TooltipColor[8], 0);
+    EXPECT_EQ(g_TooltipColor[9], 8);
     g_pHero->Class = savedClass;
     g_HeroAttributes = saved;
 }

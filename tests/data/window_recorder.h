@@ -23,6 +23,9 @@ public:
         WindowHooks hooks = {};
         hooks.show = [](int id) { s_active->visible[id & 127] = true; };
         hooks.hide = [](int id) { s_active->visible[id & 127] = false; };
+        hooks.hideAll = [] {
+            for (int id = 1; id < 112; ++id) s_active->visible[id] = false;
+        };
         hooks.isVisible = [](int id) { return s_active->visible[id & 127]; };
         hooks.addSystemLogLine = [](const char* text, int kind) { s_active->systemLog.push_back({"", text, kind}); };
         hooks.addChatLogLine = [](const char* name, const char* text, int type, int) {

@@ -1,7 +1,9 @@
 // Receive handlers of the character list and hero statistics messages.
 #include "net/handlers/hero_handlers.h"
 
+#include "data/master_level.h"
 #include "net/connection_listener.h"
+#include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
 
 int32_t g_iStrengthenValue = 0;
@@ -103,12 +105,67 @@ void ReceiveServerCommand(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveServerCommand");
 }
 
+namespace {
+
+uint64_t QwordBE(PacketReader& r) {
+    const uint64_t high = r.DwordBE();
+    return high << 32 | r.DwordBE();
+}
+
+struct MasterMaxima {
+    uint16_t life, mana, sd, ag;
+};
+
+// The four maxima of the master level, in the order the messages carry them.
+MasterMaxima ReadMasterMaxima(PacketReader& r) {
+    MasterMaxima m;
+    m.life = r.Word();
+    m.mana = r.Word();
+    m.sd = r.Word();
+    m.ag = r.Word();
+    return m;
+}
+
+void StoreMasterMaxima(const MasterMaxima& m) {
+    g_wMasterMaxLife = m.life;
+    g_wMasterMaxMana = m.mana;
+    g_wMasterMaxSD = m.sd;
+    g_wMasterMaxAG = m.ag;
+}
+
+}  // namespace
+
+// A short message changes nothing of the master-level state.
 void Receive_Master_Level_Exp(const uint8_t* packet) {
     TraceReceive(packet, "Receive_Master_Level_Exp");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint16_t level = r.Word();
+    const uint64_t experience = QwordBE(r);
+    const uint64_t next = QwordBE(r);
+    const uint16_t points = r.Word();
+    const MasterMaxima maxima = ReadMasterMaxima(r);
+    if (r.Overrun()) return;
+    g_wMasterLevel = level;
+    g_i64MasterExperience = static_cast<int64_t>(experience);
+    g_i64MasterNextExperience = static_cast<int64_t>(next);
+    g_wMasterPoint = points;
+    StoreMasterMaxima(maxima);
 }
 
 void Receive_Master_LevelUp(const uint8_t* packet) {
     TraceReceive(packet, "Receive_Master_LevelUp");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint16_t level = r.Word();
+    r.Skip(2);
+    const uint16_t points = r.Word();
+    r.Skip(2);
+    const MasterMaxima maxima = ReadMasterMaxima(r);
+    if (r.Overrun()) return;
+    g_wMasterLevel = level;
+    g_wMasterPoint = points;
+    StoreMasterMaxima(maxima);
 }
 
 void Receive_Master_LevelGetSkill(const uint8_t* packet) {

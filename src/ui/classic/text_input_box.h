@@ -15,6 +15,13 @@ public:
     void SetState(int state) { m_iState = state; }
     int GetState() const { return m_iState; }
     void SetFont(void* font) { m_hFont = font; }
+    void SetSize(int width, int height) {
+        m_iWidth = width;
+        m_iHeight = height;
+    }
+    // Null empties the box.
+    void SetText(const char* text) { m_Text = text ? text : ""; }
+    const std::string& GetText() const { return m_Text; }
     void* GetFont() const { return m_hFont; }
     bool IsInitialized() const { return m_bInitialized; }
     int GetWidth() const { return m_iWidth; }
@@ -31,6 +38,7 @@ private:
     int m_iMaxLength = 0;
     bool m_bPassword = false;
     bool m_bInitialized = false;
+    std::string m_Text;
 };
 
 // The chat message box and the whisper-name box with the sent-line history.

@@ -3,9 +3,33 @@
 
 namespace {
 NewUIWindowMakers s_Makers = {};
+void (*s_CreateHelperWindows)(NewUIMainSceneWindows&) = nullptr;
+void (*s_DeleteHelperWindows)(NewUIMainSceneWindows&) = nullptr;
 }  // namespace
 
 void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers) { s_Makers = makers; }
+
+void RegisterNewUIHelperWindowMakers(void (*create)(NewUIMainSceneWindows&), void (*destroy)(NewUIMainSceneWindows&)) {
+    s_CreateHelperWindows = create;
+    s_DeleteHelperWindows = destroy;
+}
+
+bool CNewUISystem::CreateMainSceneWindows() {
+    if (m_bMainSceneMade) return true;
+    if (!s_Makers.createMainScene) return false;
+    m_bMainSceneMade = true;
+    s_Makers.createMainScene(m_MainScene);
+    if (s_CreateHelperWindows) s_CreateHelperWindows(m_MainScene);
+    return true;
+}
+
+void CNewUISystem::ReleaseMainSceneWindows() {
+    if (!m_bMainSceneMade) return;
+    if (s_DeleteHelperWindows) s_DeleteHelperWindows(m_MainScene);
+    if (s_Makers.deleteMainScene) s_Makers.deleteMainScene(m_MainScene);
+    m_MainScene = NewUIMainSceneWindows();
+    m_bMainSceneMade = false;
+}
 
 void CNewUISystem::CreateResidentWindows() {
     if (m_bResidentMade || !s_Makers.createResident) return;
@@ -15,6 +39,7 @@ void CNewUISystem::CreateResidentWindows() {
 
 CNewUISystem::~CNewUISystem() {
     Release();
+    ReleaseMainSceneWindows();
     // The inventory gives its items back to the item manager, which must still be there.
     if (m_bResidentMade && s_Makers.deleteResident) s_Makers.deleteResident(m_Resident);
     m_Resident = NewUIResidentWindows();
@@ -54,6 +79,13 @@ CNewUISystem* CNewUISystem::GetInstance() {
 }
 
 CNewUIMiniMap* CNewUISystem::GetNewUIMiniMap() { return m_Resident.miniMap; }
+
+int GetPersonalShopWindowKind() {
+    const CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui->IsVisible(14)) return 1;
+    if (ui->IsVisible(15)) return 2;
+    return -1;
+}
 
 // No side window exists yet, so none is open.
 int GetFreeScreenWidth() { return 640; }

@@ -8,6 +8,12 @@ class CNewUIMyInventory;
 class CNewUIQuestProgress;
 class CNewUIQuestProgressByEtc;
 class CNewUIChatLogWindow;
+class CNewUIChatInputBox;
+class CNewUIPurchaseShopInventory;
+class CNewUIGuildMakeWindow;
+class CNewUIPartyInfoWindow;
+class CNewUIMacro;
+class CNewUIMacroSub;
 
 constexpr int MAX_INTERFACE_ID = 112;
 
@@ -21,6 +27,16 @@ struct NewUIResidentWindows {
     CNewUIChatLogWindow* chatLog = nullptr;
 };
 
+// The windows of the game scene, made once at start-up by CreateMainSceneWindows.
+struct NewUIMainSceneWindows {
+    CNewUIChatInputBox* chatInputBox = nullptr;           // 33
+    CNewUIPurchaseShopInventory* purchaseShop = nullptr;  // 15
+    CNewUIGuildMakeWindow* guildMake = nullptr;           // 21
+    CNewUIPartyInfoWindow* partyInfo = nullptr;           // 3
+    CNewUIMacro* macro = nullptr;                         // 80
+    CNewUIMacroSub* macroSub = nullptr;                   // 81
+};
+
 // The windows stand above the system, so their folder makes and deletes them: it registers these
 // at start-up. Without them the system holds no windows.
 struct NewUIWindowMakers {
@@ -28,8 +44,12 @@ struct NewUIWindowMakers {
     void (*deleteResident)(NewUIResidentWindows& windows);
     CNewUISlideWindow* (*createSlideWindow)();
     void (*deleteSlideWindow)(CNewUISlideWindow* window);
+    void (*createMainScene)(NewUIMainSceneWindows& windows);
+    void (*deleteMainScene)(NewUIMainSceneWindows& windows);
 };
 void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers);
+// The auto-play helper's windows come from the helper's folder, which stands higher still.
+void RegisterNewUIHelperWindowMakers(void (*create)(NewUIMainSceneWindows&), void (*destroy)(NewUIMainSceneWindows&));
 
 class CNewUISystem {
 public:
@@ -40,6 +60,10 @@ public:
     bool Create();
     // Deletes what Create made.
     void Release();
+    // Makes the windows of the game scene (once; a second call keeps the first ones); false when
+    // their makers are not registered.
+    bool CreateMainSceneWindows();
+    void ReleaseMainSceneWindows();
     // Interface 47; null before Create.
     CNewUISlideWindow* GetNewUISlideWindow();
     // Interface id 73; always present.
@@ -50,6 +74,13 @@ public:
     CNewUIQuestProgress* GetNewUIQuestProgress() { return m_Resident.questProgress; }
     CNewUIQuestProgressByEtc* GetNewUIQuestProgressByEtc() { return m_Resident.questProgressByEtc; }
     CNewUIChatLogWindow* GetNewUIChatLogWindow() { return m_Resident.chatLog; }
+    // Null before CreateMainSceneWindows.
+    CNewUIChatInputBox* GetNewUIChatInputBox() { return m_MainScene.chatInputBox; }
+    CNewUIPurchaseShopInventory* GetNewUIPurchaseShopInventory() { return m_MainScene.purchaseShop; }
+    CNewUIGuildMakeWindow* GetNewUIGuildMakeWindow() { return m_MainScene.guildMake; }
+    CNewUIPartyInfoWindow* GetNewUIPartyInfoWindow() { return m_MainScene.partyInfo; }
+    CNewUIMacro* GetNewUIMacro() { return m_MainScene.macro; }
+    CNewUIMacroSub* GetNewUIMacroSub() { return m_MainScene.macroSub; }
     // Open and closed state by interface id (least form: the flag alone).
     void Show(int id);
     void Hide(int id);
@@ -62,9 +93,14 @@ private:
     void CreateResidentWindows();
     NewUIResidentWindows m_Resident;
     bool m_bResidentMade = false;
+    NewUIMainSceneWindows m_MainScene;
+    bool m_bMainSceneMade = false;
     bool m_bVisible[MAX_INTERFACE_ID] = {};
     CNewUISlideWindow* m_pSlideWindow = nullptr;
 };
+
+// 1 while the hero's own personal-shop window (14) is open, 2 while another player's (15) is, else -1.
+int GetPersonalShopWindowKind();
 
 // The width of the 640-wide interface space that the open side windows leave free.
 int GetFreeScreenWidth();

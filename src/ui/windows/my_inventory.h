@@ -18,6 +18,9 @@ public:
     // Number of items over all bag pages; GetItemByIndex(n) is the n-th of them in page order.
     int GetTotalItemCount() const;
     ITEM* GetItemByIndex(int n) const;
+    // The wire slot under the mouse: equipment 0 to 11, a bag cell + 12, -1 for none. The least form
+    // draws no grid, so the mouse is over none.
+    int GetPointedSlot() const { return -1; }
 
 private:
     ITEM* m_pBag[INVENTORY_BAG_SLOTS] = {};

@@ -3,9 +3,13 @@
 
 #include "data/item_record.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_input_window.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/guild_make_window.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/party_info_window.h"
+#include "ui/windows/purchase_shop_inventory.h"
 #include "ui/windows/quest_progress.h"
 #include "ui/windows/slide_window.h"
 
@@ -39,8 +43,23 @@ CNewUISlideWindow* CreateSlideWindow() { return new CNewUISlideWindow(); }
 
 void DeleteSlideWindow(CNewUISlideWindow* window) { delete window; }
 
+void CreateMainScene(NewUIMainSceneWindows& w) {
+    w.chatInputBox = new CNewUIChatInputBox;
+    w.purchaseShop = new CNewUIPurchaseShopInventory;
+    w.guildMake = new CNewUIGuildMakeWindow;
+    w.partyInfo = new CNewUIPartyInfoWindow;
+}
+
+void DeleteMainScene(NewUIMainSceneWindows& w) {
+    DeleteWindow(w.partyInfo);
+    DeleteWindow(w.guildMake);
+    DeleteWindow(w.purchaseShop);
+    DeleteWindow(w.chatInputBox);
+}
+
 }  // namespace
 
 void RegisterNewUIWindows() {
-    RegisterNewUIWindowMakers({CreateResident, DeleteResident, CreateSlideWindow, DeleteSlideWindow});
+    RegisterNewUIWindowMakers(
+        {CreateResident, DeleteResident, CreateSlideWindow, DeleteSlideWindow, CreateMainScene, DeleteMainScene});
 }

@@ -24,3 +24,8 @@ void ReplaceShopPriceEntry(CItemPriceMap& map, int slot, int price) { map.m_Pric
 void ClearPersonalShopPrices(int kind) {
     if (CItemPriceMap* map = GetPersonalShopPrices(kind)) map->m_Prices.clear();
 }
+
+bool GetPersonalShopItemPrice(int slot, int* price, int kind) {
+    const CItemPriceMap* map = GetPersonalShopPrices(kind);
+    return map && map->Find(slot, price);
+}

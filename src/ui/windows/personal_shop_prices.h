@@ -18,5 +18,7 @@ private:
 CItemPriceMap* GetPersonalShopPrices(int kind);
 // Stores a slot's price, replacing one it had.
 void ReplaceShopPriceEntry(CItemPriceMap& map, int slot, int price);
+// The price of a shop slot in the map of that kind; false when the kind has no map or the slot no price.
+bool GetPersonalShopItemPrice(int slot, int* price, int kind);
 // Empties the map of that kind, if there is one.
 void ClearPersonalShopPrices(int kind);

@@ -1,0 +1,32 @@
+// The auto-play helper's settings windows, interfaces 80 and 81 (least form: their number and name boxes).
+#pragma once
+#include "ui/classic/text_input_box.h"
+
+constexpr int MACRO_NUMBER_BOXES = 2;
+
+class CNewUIMacro {
+public:
+    CNewUIMacro();
+    // The number boxes back at 30 x 14 and the name box at 100 x 14 after a change of resolution.
+    void ResetInputSizes();
+    CUITextInputBox& GetNumberBox(int i) { return m_NumberBoxes[i]; }
+    CUITextInputBox& GetNameBox() { return m_NameBox; }
+
+private:
+    CUITextInputBox m_NumberBoxes[MACRO_NUMBER_BOXES];
+    CUITextInputBox m_NameBox;
+};
+
+class CNewUIMacroSub {
+public:
+    CNewUIMacroSub();
+    // Both number boxes back at 30 x 14 after a change of resolution.
+    void ResetInputSizes();
+    CUITextInputBox& GetNumberBox(int i) { return m_NumberBoxes[i]; }
+
+private:
+    CUITextInputBox m_NumberBoxes[MACRO_NUMBER_BOXES];
+};
+
+// Registers the two windows with the window system, which makes them with the game-scene windows.
+void RegisterHelperWindows();

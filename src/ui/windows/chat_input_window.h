@@ -1,0 +1,16 @@
+// The chat input window of the game scene, interface 33 (least form: its two text boxes).
+#pragma once
+#include "ui/classic/text_input_box.h"
+
+class CNewUIChatInputBox {
+public:
+    CNewUIChatInputBox();
+    // The boxes back at their own sizes after a change of resolution.
+    void ResetTextBoxSizes();
+    CUITextInputBox& GetMessageBox() { return m_MessageBox; }
+    CUITextInputBox& GetWhisperBox() { return m_WhisperBox; }
+
+private:
+    CUITextInputBox m_MessageBox;
+    CUITextInputBox m_WhisperBox;
+};

@@ -1,0 +1,14 @@
+// The guild-creation window, interface 21 (least form: its name box).
+#pragma once
+#include "ui/classic/text_input_box.h"
+
+class CNewUIGuildMakeWindow {
+public:
+    CNewUIGuildMakeWindow();
+    // The name box back at 200 x 14 after a change of resolution.
+    void ResizeNameBox();
+    CUITextInputBox& GetNameBox() { return m_NameBox; }
+
+private:
+    CUITextInputBox m_NameBox;
+};

@@ -1,0 +1,152 @@
+// The log file: the head cut at each open, the hex dump of a block, and the line splitter of windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/error_report.h"
+#include "support/test_files.h"
+
+namespace {
+
+const std::string kMarker = "###### Log Begin ######";
+
+class ErrorReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Dir.Create("errorreport"));
+        ASSERT_TRUE(m_Dir.Enter());  // a log made here opens VaskError.log in this folder first
+        m_Path = m_Dir.Path() + "/run.log";
+    }
+    void Write(const std::string& bytes) {
+        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    std::string Read() { return test_support::ReadWholeFile(m_Path); }
+    // A run as start-up writes it: the marker line and some progress lines.
+    static std::string Run(int n, size_t filler = 0) {
+        return "\r\n" + kMarker + "\r\nrun " + std::to_string(n) + "\r\n" + std::string(filler, 'x') + "\r\n";
+    }
+    test_support::ScratchFolder m_Dir;
+    std::string m_Path;
+};
+
+TEST_F(ErrorReportTest, OpeningKeepsTheLastFourRunsOfASmallLog) {
+    std::string four;
+    for (int i = 1; i <= 4; ++i) four += Run(i);
+    Write(four);
+    {
+        CErrorReport log;
+        log.Create(m_Path.c_str());
+    }
+    EXPECT_EQ(Read(), four);  // four runs stay whole
+
+    Write(four + Run(5));
+    {
+        CErrorReport log;
+        log.Create(m_Path.c_str());
+        log.Write("appended %d\r\n", 6);
+    }
+    // The oldest run goes; the cut lies at its successor's marker, so the blank line before it goes too.
+    const std::string kept = Read();
+    EXPECT_EQ(kept.rfind(kMarker + "\r\nrun 2", 0), 0u);
+    EXPECT_EQ(kept.find("run 1"), std::string::npos);
+    EXPECT_NE(kept.find("run 5"), std::string::npos);
+    EXPECT_EQ(kept.substr(kept.size() - 12), "appended 6\r\n");
+}
+
+TEST_F(ErrorReportTest, BigLogsAreCutAtTheFixedOffsetWhateverTheirMarkers) {
+    struct Case {
+        size_t size;
+        size_t keptFrom, keptTo;  // the bytes of the old file that remain
+    } cases[] = {
+        {32766, 0, 32766},        // under the cap and fewer than five markers: whole
+        {40000, 32767, 40000},    // loses its first 32,767 bytes
+        {200000, 32767, 131071},  // only what was read past the cap; the rest is lost
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string bytes;
+        for (size_t i = 0; i < c.size; ++i) bytes += static_cast<char>('a' + i % 26);
+        // Six markers near the start would call for a marker cut; the size cap wins.
+        for (int i = 0; i < 6; ++i) bytes.replace(100 + i * 40, kMarker.size(), kMarker);
+        Write(bytes);
+        {
+            CErrorReport log;
+            log.Create(m_Path.c_str());
+        }
+        const std::string expect = c.size < 32767 ? bytes.substr(100 + 2 * 40) : bytes.substr(c.keptFrom, c.keptTo - c.keptFrom);
+        EXPECT_EQ(Read(), expect);
+    }
+}
+
+TEST_F(ErrorReportTest, HexDumpLinesHoldSixteenBytesInGroupsOfFour) {
+    auto dump = [&](int length) {
+        std::vector<uint8_t> block(static_cast<size_t>(length));
+        for (int i = 0; i < length; ++i) block[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+        Write("");
+        CErrorReport log;
+        log.Create(m_Path.c_str());
+        log.HexWrite(block.data(), length);
+        log.Destroy();
+        return Read();
+    };
+    EXPECT_EQ(dump(20),
+              "0x04030201 : 01020304 05060708 090A0B0C 0D0E0F10\r\n"
+              "           : 11121314\r\n");
+    EXPECT_EQ(dump(16), "0x04030201 : 01020304 05060708 090A0B0C 0D0E0F10\r\n");
+    EXPECT_EQ(dump(17),
+              "0x04030201 : 01020304 05060708 090A0B0C 0D0E0F10\r\n"
+              "           : 11\r\n");
+    EXPECT_EQ(dump(8), "0x04030201 : 01020304 05060708\r\n");
+    // 33 bytes: three lines, the last byte alone on the third; no line ends in a blank.
+    const std::string three = dump(33);
+    EXPECT_EQ(three.substr(three.size() - 17), "           : 21\r\n");
+    for (size_t at = three.find("\r\n"); at != std::string::npos; at = three.find("\r\n", at + 2))
+        EXPECT_NE(three[at - 1], ' ');
+}
+
+// A wrapper that cuts every piece into lines of five bytes, so the splitting is what is tested.
+int FiveBytesPerLine(const char* text, char* lines, int /*width*/, int maxLines, int lineSize, int /*indent*/) {
+    int n = 0;
+    const size_t length = std::strlen(text);
+    for (size_t at = 0; at < length && n < maxLines; at += 5, ++n) {
+        char* out = lines + static_cast<size_t>(n) * lineSize;
+        std::memcpy(out, text + at, length - at < 5 ? length - at : 5);
+        out[length - at < 5 ? length - at : 5] = 0;
+    }
+    return n;
+}
+
+TEST(WrapTextLines, SplitsAtTheDelimiterAndSharesTheLineBudget) {
+    RegisterTextWidthWrapper(FiveBytesPerLine);
+    char lines[6][16];
+    std::memset(lines, '?', sizeof lines);
+    // Empty pieces between delimiters are skipped; the blank goes before each piece.
+    ASSERT_EQ(WrapTextLines(&lines[0][0], 6, 16, "abcdefg##hi#", 100, true, '#'), 3);
+    EXPECT_STREQ(lines[0], " abcd");
+    EXPECT_STREQ(lines[1], "efg");
+    EXPECT_STREQ(lines[2], " hi");
+    // The pieces together get at most the maximum: the second piece gets the one line left.
+    ASSERT_EQ(WrapTextLines(&lines[0][0], 3, 16, "0123456789;abcdefghij", 100, false, ';'), 3);
+    EXPECT_STREQ(lines[1], "56789");
+    EXPECT_STREQ(lines[2], "abcde");
+    // A text that is no more than empty is one piece: with the blank it still takes its line.
+    ASSERT_EQ(WrapTextLines(&lines[0][0], 3, 16, "", 100, true, '#'), 1);
+    EXPECT_STREQ(lines[0], " ");  // FiveBytesPerLine gives a one-byte text its line
+    EXPECT_EQ(WrapTextLines(&lines[0][0], 3, 16, "#", 100, true, '#'), 0);
+    // Refusals.
+    EXPECT_EQ(WrapTextLines(&lines[0][0], 3, 16, "text", 15, false, '#'), 0);
+    EXPECT_EQ(WrapTextLines(&lines[0][0], 0, 16, "text", 100, false, '#'), 0);
+    EXPECT_EQ(WrapTextLines(nullptr, 3, 16, "text", 100, false, '#'), 0);
+    EXPECT_EQ(WrapTextLines(&lines[0][0], 3, 16, nullptr, 100, false, '#'), 0);
+    RegisterTextWidthWrapper(nullptr);
+    // Without a registered wrapper a piece keeps to one line cut at the stride.
+    ASSERT_EQ(WrapTextLines(&lines[0][0], 6, 4, "abcdef#gh", 100, false, '#'), 2);
+    EXPECT_STREQ(&lines[0][0], "abc");
+    EXPECT_STREQ(&lines[0][4], "gh");
+}
+
+}  // namespace
