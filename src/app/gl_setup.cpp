@@ -3,15 +3,27 @@
 
 #include <string>
 
+#include "app/settings.h"
+#include "assets/scene_textures.h"
 #include "core/error_report.h"
 #include "core/input.h"
 #include "core/registry_key.h"
-#include "app/settings.h"
 #include "data/text_table.h"
+#include "helper/new_ui_macro.h"
+#include "hero/chat_input.h"
 #include "platform/fonts.h"
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/change_resolution_msgbox.h"
+#include "ui/framework/message_box_mng.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_input_window.h"
+#include "ui/windows/guild_make_window.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/party_info_window.h"
 
 void* g_hDC = nullptr;
 void* g_hRC = nullptr;
@@ -24,10 +36,21 @@ void FailContext(const char* logFormat, const char* caption, int code) {
     platform::ShowMessageBox(g_TextTable.GetText(4), caption, platform::MB_OK | platform::MB_ICONWARNING);
 }
 
-// Everything whose size follows the window.
-void RebuildForSize() {
+// Everything whose size follows the window; the full-screen toggle loads the font textures again too.
+void RebuildForSize(bool reloadFontTextures) {
     CreateClientFonts();
+    if (reloadFontTextures) OpenFontTextures();
+    ClearChatInput(true);
     CInput::GetInstance().SetScreenSize(static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
+    CUIRenderText::GetInstance()->Recreate(g_hDC);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (CNewUIChatInputBox* chat = ui->GetNewUIChatInputBox()) chat->ResetTextBoxSizes();
+    if (CNewUIMacro* macro = ui->GetNewUIMacro()) macro->ResetInputSizes();
+    if (CNewUIMacroSub* macroSub = ui->GetNewUIMacroSub()) macroSub->ResetInputSizes();
+    if (CNewUIGuildMakeWindow* guild = ui->GetNewUIGuildMakeWindow()) guild->ResizeNameBox();
+    GetNewUIMyShopInventory()->ResetTitleBoxSize();
+    if (CNewUIPartyInfoWindow* party = ui->GetNewUIPartyInfoWindow()) party->ResizePasswordBox();
+    if (g_pUITextInputBox) g_pUITextInputBox->SetSize(200, 20);
 }
 
 }  // namespace
@@ -86,13 +109,20 @@ void SaveResolution(int index) {
     if (g_bBorderlessFullScreen) return;
     unsigned w = 0, h = 0;
     ResolutionSize(index, &w, &h);
+    // A size the screen cannot hold asks whether to keep it; the box opens over the new size.
+    int sw = 0, sh = 0;
+    platform::GetScreenSize(&sw, &sh);
+    const bool tooLarge = CNewUIMessageBoxMng::GetInstance()->IsEmpty() &&
+                          (w > static_cast<unsigned>(sw) || h > static_cast<unsigned>(sh));
+    if (tooLarge) g_iPrevResolution = g_iResolution;
     g_iResolution = index;
     SetWindowSize(w, h);
     platform::SetMainWindowClientSize(static_cast<int>(w), static_cast<int>(h));
-    RebuildForSize();
+    RebuildForSize(false);
     korrim::CRegistryKey key;
     key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
     key.WriteDword("Resolution", static_cast<uint32_t>(index));
+    if (tooLarge) CChangeResolutionMsgBoxLayout().Build();
 }
 
 void ApplyResolutionChange() {
@@ -110,6 +140,6 @@ void ApplyResolutionChange() {
         g_iPrevResolution = g_iResolution;
     }
     SetWindowSize(w, h);
-    RebuildForSize();
+    RebuildForSize(true);
     g_bBorderlessFullScreen = !g_bBorderlessFullScreen;
 }

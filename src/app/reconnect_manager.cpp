@@ -20,7 +20,13 @@
 #include "platform/gl_api.h"
 #include "platform/socket.h"
 #include "ui/login/login_win.h"
+#include "core/screen_size.h"
+#include "data/text_table.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/purchase_shop_inventory.h"
 
 namespace {
 
@@ -81,12 +87,16 @@ void CReconnectManager::OnConnectionLost() {
     CopyText(m_szCharacterName, g_pHero ? g_pHero->Name : "", sizeof(m_szCharacterName) - 1);
     ClearCharacters();
     g_iPartyCount = 0;
+    CNewUIInventoryCtrl::ReturnPickedItem();
 }
 
 void CReconnectManager::ClearCharacters() {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER* c = GetCharacter(i);
         if (!c || !c->Object.Live) continue;
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        const CNewUIPurchaseShopInventory* shop = ui->GetNewUIPurchaseShopInventory();
+        if (ui->IsVisible(15) && shop && shop->GetShopCharacterIndex() == i) ui->Hide(15);
         ClearBuffs(&c->Object);
         if (GetPersonalShopTitleMng()->HasTitle(c->Key)) GetPersonalShopTitleMng()->RemoveShopTitle(c->Key);
     }
@@ -185,8 +195,16 @@ void CReconnectManager::Render() {
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     RenderBitmap(RECONNECT_TEXTURE_FRAME, 240.0f, 100.0f, 160.0f, 18.0f);
     RenderBitmap(RECONNECT_TEXTURE_BAR, 245.0f, 105.0f, GetProgressWidth(), 8.0f);
-    // The stage's text (800 + stage) joins here once the text renderer exists.
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontBold);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->SetBgColorRGBA(0, 0, 0, 0);
+    text->RenderText(320, 105, GetStageText(), 0, 0, 8);
     DisableAlphaBlend();
+}
+
+const char* CReconnectManager::GetStageText() const {
+    return g_TextTable.GetText(RECONNECT_STAGE_TEXT + (m_iStage >= 0 && m_iStage <= 3 ? m_iStage : 0));
 }
 
 void SendRequestJoinWithName(const char* name) {

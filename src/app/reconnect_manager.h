@@ -10,6 +10,8 @@ constexpr int RECONNECT_TEXTURE_FRAME = 31333;
 constexpr int RECONNECT_TEXTURE_BAR = 31334;
 constexpr int RECONNECT_TEXT_FIRST = 800;  // texts 800..803, one per stage
 
+constexpr int RECONNECT_STAGE_TEXT = 800;
+
 class CReconnectManager : public CConnectionListener {
 public:
     enum State { STATE_IDLE = 0, STATE_RECONNECTING = 1, STATE_NONE = 2 };
@@ -45,6 +47,8 @@ public:
     const char* GetCharacterName() const { return m_szCharacterName; }
     // Width in pixels of the progress bar now (0 with no time-out).
     float GetProgressWidth() const;
+    // The text of the stage shown under the bar: texts 800 to 803.
+    const char* GetStageText() const;
 
 private:
     void ClearCharacters();

@@ -1,6 +1,7 @@
 // The calls the lower folders make up through registered functions, connected once at start-up.
 #include "app/subsystem_hooks.h"
 
+#include "app/gl_setup.h"
 #include "app/music_control.h"
 #include "core/error_report.h"
 #include "data/item_text_hooks.h"
@@ -11,6 +12,7 @@
 #include "items/tooltip_box.h"
 #include "pets/pet_info_tooltip.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
@@ -73,4 +75,5 @@ void RegisterSubsystemHooks() {
     RegisterHelperWindows();
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
+    RegisterResolutionSetter(SaveResolution);
 }

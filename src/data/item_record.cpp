@@ -63,6 +63,7 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
                                           uint8_t harmonyByte, const uint8_t* sockets) {
     ITEM* item = new ITEM();
     item->type = static_cast<int16_t>(group * 512 + index);
+    item->levelOption = levelByte;  // kept even for a kind the item table does not describe
     item->durability = durability;
     item->excellent = excellentByte & 0x7F;
     item->setOption = setByte;

@@ -1,4 +1,20 @@
-// The classic chat input lines (least form).
+// The ten classic chat input lines and their clearing.
 #include "hero/chat_input.h"
 
+#include <cstring>
+
+#include "ui/classic/text_input_box.h"
+
 ChatInputLines g_ChatInputLines;
+
+void ClearChatInput(bool alsoLineOne) {
+    g_ChatInputLines.activeLine = 0;
+    for (int i = 0; i < CHAT_INPUT_LINES; ++i) {
+        if (i == 1 && !alsoLineOne) continue;
+        std::memset(g_ChatInputLines.text[i], 0, CHAT_INPUT_LINE_LENGTH);
+        g_ChatInputLines.length[i] = 0;
+        g_ChatInputLines.masked[i] = 0;
+    }
+    if (g_pUITextInputBox) g_pUITextInputBox->SetText(nullptr);
+    if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetText(nullptr);
+}

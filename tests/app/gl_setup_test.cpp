@@ -2,13 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/gl_setup.h"
-#include "core/registry_key.h"
 #include "app/settings.h"
 #include "app/window_proc.h"
+#include "assets/texture_registry.h"
+#include "core/input.h"
+#include "core/registry_key.h"
+#include "helper/new_ui_macro.h"
+#include "hero/chat_input.h"
+#include "platform/message_box.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/change_resolution_msgbox.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_input_window.h"
+#include "ui/windows/guild_make_window.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/party_info_window.h"
 #include "platform/fonts.h"
 #include "platform/gl_context.h"
 #include "platform/messages.h"
@@ -26,9 +42,17 @@ protected:
         setenv("VASK_HEADLESS", "1", 1);
         g_bBorderlessFullScreen = false;
         g_iResolution = 0;
+        g_iPrevResolution = 0;
         SetWindowSize(800, 600);
+        // The full-screen toggle loads the font textures from the run folder.
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        s_Boxes.clear();
+        platform::SetMessageBoxLogger([](const char*, const char* text) { s_Boxes.push_back(text); });
     }
     void TearDown() override {
+        platform::SetMessageBoxLogger(nullptr);
+        CUIRenderText::GetInstance()->Release();
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
         if (platform::HasMainWindow()) platform::DestroyMainWindow();
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
@@ -45,8 +69,18 @@ protected:
         EXPECT_FLOAT_EQ(g_fScreenRateX, w / 640.0f);
         EXPECT_FLOAT_EQ(g_fScreenRateY, h / 480.0f);
     }
+    static uint32_t StoredResolution() {
+        korrim::CRegistryKey key;
+        key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
+        uint32_t stored = 0;
+        EXPECT_TRUE(key.ReadDword("Resolution", &stored));
+        return stored;
+    }
     test_support::ScratchFolder m_Dir;
+    static inline std::vector<std::string> s_Boxes;  // the texts of the boxes shown
 };
+
+const char kTooLarge[] = "This resolution is larger than your desktop!\nDo you want to keep it?";
 
 TEST_F(GlSetupTest, NoWindowMeansNoContext) {
     ASSERT_FALSE(platform::HasMainWindow());
@@ -92,6 +126,106 @@ TEST_F(GlSetupTest, ResolutionChangesResizeStoreAndRebuildFonts) {
     ReleaseGLContext();
     EXPECT_EQ(g_hRC, nullptr);
     EXPECT_FALSE(platform::HasGlContext());
+}
+
+TEST_F(GlSetupTest, ASizeTheScreenCannotHoldAsksAndCanGoBack) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(CreateMainWindow(1));
+    ASSERT_TRUE(CreateGLContext());
+    int sw = 0, sh = 0;
+    ASSERT_TRUE(platform::GetScreenSize(&sw, &sh));
+    if (sw >= 3840 && sh >= 2160) GTEST_SKIP() << "the screen holds every resolution";
+    SaveResolution(1);
+    EXPECT_TRUE(s_Boxes.empty());  // 1024 x 768 fits: no question
+    EXPECT_EQ(g_iPrevResolution, 0);
+
+    // 3840 x 2160: the box asks, the size is applied all the same, and the size before is kept.
+    SaveResolution(18);
+    ASSERT_EQ(s_Boxes.size(), 1u);
+    EXPECT_EQ(s_Boxes[0], kTooLarge);
+    EXPECT_EQ(g_iPrevResolution, 1);
+    // The headless answer is the box's default, OK: the new size stays.
+    EXPECT_EQ(g_iResolution, 18);
+    EXPECT_EQ(g_iWindowWidth, 3840u);
+    EXPECT_EQ(g_iWindowHeight, 2160u);
+    EXPECT_EQ(StoredResolution(), 18u);
+
+    // Cancel goes back to the mode before, window, registry and all, without asking again.
+    CChangeResolutionMsgBoxLayout::OnCancel();
+    ExpectClient(1024, 768);
+    EXPECT_EQ(g_iResolution, 1);
+    EXPECT_EQ(StoredResolution(), 1u);
+    EXPECT_EQ(s_Boxes.size(), 1u);
+    ReleaseGLContext();
+}
+
+TEST_F(GlSetupTest, TheWholeInterfaceFollowsASizeChange) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(CreateMainWindow(1));
+    ASSERT_TRUE(CreateGLContext());
+    CreateClientFonts();
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    CUITextInputBox shared;
+    CUITextInputBox* savedShared = g_pUITextInputBox;
+    g_pUITextInputBox = &shared;
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(g_hDC));
+
+    // Every box out of its size, text in every chat line, the input object of another size.
+    std::vector<CUITextInputBox*> boxes = {&ui->GetNewUIChatInputBox()->GetMessageBox(),
+                                           &ui->GetNewUIChatInputBox()->GetWhisperBox(),
+                                           &ui->GetNewUIMacro()->GetNumberBox(0),
+                                           &ui->GetNewUIMacro()->GetNumberBox(1),
+                                           &ui->GetNewUIMacro()->GetNameBox(),
+                                           &ui->GetNewUIMacroSub()->GetNumberBox(0),
+                                           &ui->GetNewUIMacroSub()->GetNumberBox(1),
+                                           &ui->GetNewUIGuildMakeWindow()->GetNameBox(),
+                                           &GetNewUIMyShopInventory()->GetTitleBox(),
+                                           &ui->GetNewUIPartyInfoWindow()->GetPasswordBox(),
+                                           &shared};
+    const int sizes[][2] = {{176, 14}, {50, 14}, {30, 14}, {30, 14}, {100, 14}, {30, 14},
+                            {30, 14},  {200, 14}, {200, 14}, {60, 14}, {200, 20}};
+    auto scramble = [&] {
+        for (CUITextInputBox* b : boxes) b->SetSize(7, 7);
+        shared.SetText("typed");
+        for (int i = 0; i < CHAT_INPUT_LINES; ++i) std::strcpy(g_ChatInputLines.text[i], "line");
+        g_ChatInputLines.activeLine = 4;
+        CInput::GetInstance().SetScreenSize(1, 1);
+    };
+    auto expectRebuilt = [&](int w, int h) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(boxes[i]->GetWidth(), sizes[i][0]) << i;
+            EXPECT_EQ(boxes[i]->GetHeight(), sizes[i][1]) << i;
+        }
+        EXPECT_EQ(shared.GetText(), "");
+        for (int i = 0; i < CHAT_INPUT_LINES; ++i) EXPECT_STREQ(g_ChatInputLines.text[i], "") << i;  // line 1 too
+        EXPECT_EQ(g_ChatInputLines.activeLine, 0);
+        EXPECT_EQ(CInput::GetInstance().GetScreenWidth(), w);
+        EXPECT_EQ(CInput::GetInstance().GetScreenHeight(), h);
+        EXPECT_TRUE(CUIRenderText::GetInstance()->IsCreated());
+    };
+
+    scramble();
+    SaveResolution(4);
+    expectRebuilt(1280, 800);
+    EXPECT_EQ(g_iFontBaseSize, 15);
+    EXPECT_NE(CUIRenderText::GetInstance()->GetFontDC(), nullptr);
+
+    // The full-screen toggle rebuilds the same and loads the font textures again.
+    for (uint32_t id : {30002u, 30003u, 31770u}) DeleteBitmap(id, true);
+    scramble();
+    ApplyResolutionChange();
+    int sw = 0, sh = 0;
+    ASSERT_TRUE(platform::GetScreenSize(&sw, &sh));
+    expectRebuilt(sw, sh);
+    for (uint32_t id : {30002u, 30003u, 31770u}) EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    scramble();
+    ApplyResolutionChange();
+    expectRebuilt(1280, 800);
+
+    g_pUITextInputBox = savedShared;
+    ui->ReleaseMainSceneWindows();
+    ReleaseGLContext();
 }
 
 }  // namespace

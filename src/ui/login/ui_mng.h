@@ -2,6 +2,8 @@
 // Escape toggle, the cursor flag and the title screen with its loading gauge).
 #pragma once
 
+class CLoadingScene;
+
 class CUIMng {
 public:
     // Shows the scene's message window with a message kind; nothing in scene states 0, 1, 3 and 5.
@@ -27,6 +29,9 @@ public:
     // The gauge's value as last drawn (step of steps).
     int GetTitleStep() const { return m_iTitleStep; }
     int GetTitleSteps() const { return m_iTitleSteps; }
+
+    // The loading screen's object while scene 3 draws it; the scene makes and deletes it.
+    CLoadingScene* m_pLoadingScene = nullptr;
 
 private:
     int m_iMsgWinKind = 0;
