@@ -15,7 +15,15 @@ CBoneManager::~CBoneManager() { UnregisterAll(); }
 void CBoneManager::Register(CHARACTER* character, const char* name, int bone) {
     if (!character || !name) return;
     Unregister(character, name);
-    m_Entries.push_back(new BoneEntry{name, character, GetModel(character->Object.Type), bone});
+    BmdModel* model = GetModel(character->Object.Type);
+    // A loaded skeleton tells at once whether the bone exists; a name that could never answer is
+    // told here, once, rather than at every query.
+    if (bone < 0 || (model && model->BoneCount > 0 && bone >= model->BoneCount)) {
+        g_ErrorReport.Write("Bone %d of \"%s\" is outside the skeleton of model %d\r\n", bone, name,
+                            character->Object.Type);
+        return;
+    }
+    m_Entries.push_back(new BoneEntry{name, character, model, bone});
 }
 
 void CBoneManager::Unregister(CHARACTER* character, const char* name) {
@@ -64,15 +72,12 @@ void UnregisterAllBones() { CBoneManager::GetInstance().UnregisterAll(); }
 bool GetBonePositionOffset(const OBJECT* object, const char* name, const float offset[3], float out[3]) {
     const BoneEntry* e = CBoneManager::GetInstance().Find(object, name);
     if (!e) return false;
-    // The bone matrices were made for the object's current model: a bone beyond either skeleton
-    // would read past them.
+    // The bone matrices were made for the object's current model, which a later set-up of the
+    // record may have changed: a bone beyond either skeleton would read past them.
     const BmdModel* current = GetModel(object->Type);
-    if (!e->Model || !current || !object->BoneTransform || e->Bone < 0 || e->Bone >= e->Model->BoneCount ||
-        e->Bone >= current->BoneCount) {
-        g_ErrorReport.Write("Bone %d of \"%s\" is outside the skeleton of model %d\r\n", e->Bone, e->Name.c_str(),
-                            object->Type);
+    if (!e->Model || !current || !object->BoneTransform || e->Bone >= e->Model->BoneCount ||
+        e->Bone >= current->BoneCount)
         return false;
-    }
     const float origin[3] = {0.0f, 0.0f, 0.0f};
     float p[3];
     e->Model->TransformPosition(object->BoneTransform[e->Bone], offset ? offset : origin, p, false);

@@ -34,6 +34,7 @@ private:
 };
 
 // No character (or no name): nothing. A name registered again for the character replaces its entry.
+// A bone outside the character's loaded skeleton is logged and not registered.
 void RegisterBone(CHARACTER* character, const char* name, int bone);
 void UnregisterBone(CHARACTER* character, const char* name);
 void UnregisterBones(CHARACTER* character);

@@ -96,11 +96,15 @@ TEST_F(BoneRegistry, UnknownNamesAndForeignObjectsLeaveTheOutputAlone) {
 
 TEST_F(BoneRegistry, ABoneOutsideTheSkeletonIsRefusedAndLogged) {
     RegisterBone(a, "far", 6);  // the model has bones 0..5
+    RegisterBone(a, "below", -1);
     RegisterBone(b, "ok", 2);
     float out[3] = {1, 2, 3};
+    EXPECT_EQ(GetBoneIndex(&a->Object, "far"), -1);
+    EXPECT_EQ(GetBoneIndex(&a->Object, "below"), -1);
     EXPECT_FALSE(GetBonePosition(&a->Object, "far", out));
     EXPECT_EQ(out[0], 1);
     EXPECT_NE(Log().find("Bone 6 of \"far\" is outside the skeleton of model 650"), std::string::npos) << Log();
+    EXPECT_EQ(CBoneManager::GetInstance().Count(), 1);
     // Set up again as a model with fewer bones: the registration stays but reads no further than
     // the new bone matrices.
     g_ModelTable[651].BoneCount = 2;

@@ -357,6 +357,29 @@ TEST_F(Equipment, BadTargetsAreDroppedAndLogged) {
     EXPECT_EQ(monster->Helper.Type, -1);
 }
 
+TEST_F(Equipment, AnyBytesGivePartsInsideTheModelTable) {
+    // Every value of every byte over a background of zeros and of ones.
+    for (int fill : {0x00, 0xFF})
+        for (int at = 0; at < EQUIPMENT_BYTES; ++at)
+            for (int v = 0; v < 256; ++v) {
+                Bytes17 b;
+                b.fill(static_cast<uint8_t>(fill));
+                b[at] = static_cast<uint8_t>(v);
+                ApplyViewportEquipment(0, b.data(), nullptr, nullptr);
+                const CharacterPart* parts[] = {&m_Player->BodyPart[0], &m_Player->BodyPart[1], &m_Player->BodyPart[2],
+                                                &m_Player->BodyPart[3], &m_Player->BodyPart[4], &m_Player->BodyPart[5],
+                                                &m_Player->Weapon[0],   &m_Player->Weapon[1],   &m_Player->Wing,
+                                                &m_Player->Helper};
+                for (const CharacterPart* p : parts) {
+                    EXPECT_TRUE(p->Type == -1 || (p->Type >= MODEL_ITEM && p->Type < MAX_MODELS))
+                        << at << " " << v << " " << p->Type;
+                    EXPECT_LE(p->Level, 15);
+                }
+                EXPECT_LE(m_Player->Helper.Option1, 4);
+                EXPECT_LE(m_Player->MarkKind, 4);
+            }
+}
+
 TEST_F(Equipment, APreviewObjectTakesTheFollowerAndIsEmptiedFirst) {
     OBJECT preview;
     preview.Live = 1;
