@@ -12,6 +12,8 @@
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
 
 void* g_hDC = nullptr;
 void* g_hRC = nullptr;
@@ -28,6 +30,8 @@ void FailContext(const char* logFormat, const char* caption, int code) {
 void RebuildForSize() {
     CreateClientFonts();
     CInput::GetInstance().SetScreenSize(static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
+    CUIRenderText::GetInstance()->Recreate(g_hDC);
+    if (g_pUITextInputBox) g_pUITextInputBox->SetSize(200, 20);
 }
 
 }  // namespace
