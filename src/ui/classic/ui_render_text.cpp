@@ -1,7 +1,7 @@
 // The text renderer: layout into the window-sized text bitmap, ink into the strip texture, strips on screen.
 #include "ui/classic/ui_render_text.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "assets/texture_registry.h"
 #include "core/draw_2d.h"
@@ -20,6 +20,9 @@ uint8_t* FontStripBuffer() {
 void UploadAndRenderFontStrip(int x, int y, int width, int height) {
     BitmapEntry* e = g_GlobalBitmap.FindTexture(TEXTURE_FONT_STRIP);
     if (!e || !FontStripBuffer()) return;
+    // The strip holds 32 rows: a taller quad would stretch its clamped last row over the rows below.
+    height = std::min(height, FONT_STRIP_ROWS);
+    width = std::min(width, FONT_STRIP_WIDTH);
     const int windowW = static_cast<int>(g_iWindowWidth), windowH = static_cast<int>(g_iWindowHeight);
     float uLeft = 0.0f, vTop = 0.0f;
     if (x < 0) {

@@ -98,9 +98,9 @@ void CopyToFontStrip(platform::TextDC* dc, size_t sourceOffset, int width, int h
         }
     }
 }
-// Uploads the strip texture and draws its top-left width x height texels at (x, y) in window pixels,
-// clipped to the window: a strip starting left of it starts inside the texture, one wholly outside is
-// not drawn.
+// Uploads the strip texture and draws its top-left width x height texels (at most 256 x 32) at (x, y)
+// in window pixels, clipped to the window: a strip starting left of it starts inside the texture, one
+// wholly outside is not drawn.
 void UploadAndRenderFontStrip(int x, int y, int width, int height);
 
 class CUIRenderText {

@@ -47,11 +47,19 @@ int WrapTextByWidth(const char* text, char* lines, int width, int maxLines, int 
         }
         // Break after the last blank up to here; a word longer than the line breaks where it crossed.
         size_t p = rest.find_last_of(u' ', i);
-        long end = p == std::u16string::npos ? static_cast<long>(i) - 1 : static_cast<long>(p);
-        StoreLine(lines + static_cast<size_t>(count) * static_cast<size_t>(lineSize), lineSize,
-                  rest.substr(0, static_cast<size_t>(end + 1)), codePage);
+        size_t take = p == std::u16string::npos ? i : p + 1;
+        // A line over the buffer's bytes gives its last characters back to the next line rather than
+        // losing them to the cut.
+        while (take > 1) {
+            const std::u16string line = rest.substr(0, take);
+            helper->ToMultiByte(bytes, line.c_str(), codePage);
+            if (static_cast<int>(bytes.size()) <= lineSize - 1) break;
+            --take;
+        }
+        StoreLine(lines + static_cast<size_t>(count) * static_cast<size_t>(lineSize), lineSize, rest.substr(0, take),
+                  codePage);
         ++count;
-        rest.erase(0, static_cast<size_t>(end + 1));
+        rest.erase(0, take);
         i = 0;
     }
     if (count < maxLines && i > 0) {

@@ -64,26 +64,37 @@ void CUIWindowMgr::SendUIMessage(int windowId, int messageId, int param, void* d
 }
 
 void CUIWindowMgr::Update() {
+    if (g_iModalWindowId != 0 && !m_mapWindows.count(g_iModalWindowId)) g_iModalWindowId = 0;
+    // Top window first: it takes the mouse before the ones below it. Minimized and hidden windows rest.
+    std::list<int> order = m_listZOrder;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto w = m_mapWindows.find(*it);
+        if (w == m_mapWindows.end()) continue;
+        const int state = w->second->GetState();
+        if (state != UI_STATE_HIDDEN && state != 5) w->second->Update(0);
+    }
     while (HasUIMessage()) {
         FetchUIMessage();
-        if (GetMessageId() != UI_MSG_ACTIVATE_WINDOW) continue;
         const int id = GetMessageParam();
-        if (!m_mapWindows.count(id)) continue;
-        m_listZOrder.remove(id);
-        m_listZOrder.push_back(id);
-        m_mapWindows[id]->PostUIMessage(UI_MSG_WINDOW_ACTIVATED, 0, nullptr);
+        auto w = m_mapWindows.find(id);
+        if (GetMessageId() != UI_MSG_ACTIVATE_WINDOW || w == m_mapWindows.end()) continue;
+        if (w->second->GetState() == UI_STATE_HIDDEN) w->second->SetState(0);
+        if (GetTopWindowId() != id) {
+            m_listZOrder.remove(id);
+            m_listZOrder.push_back(id);
+            w->second->PostUIMessage(UI_MSG_WINDOW_ACTIVATED, 0, nullptr);
+        }
     }
-    // Top window first: it takes the mouse before the ones below it.
-    std::list<int> order = m_listZOrder;
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (CUIBaseWindow* window = GetWindow(*it)) window->Update(0);
-    if (g_iModalWindowId != 0 && !m_mapWindows.count(g_iModalWindowId)) g_iModalWindowId = 0;
     m_bRendered = false;
 }
 
 void CUIWindowMgr::Render() {
-    for (int id : m_listZOrder)
-        if (CUIBaseWindow* window = GetWindow(id)) window->Render();
+    for (int id : m_listZOrder) {
+        auto w = m_mapWindows.find(id);
+        if (w == m_mapWindows.end()) continue;
+        const int state = w->second->GetState();
+        if (state != UI_STATE_HIDDEN && state != 5) w->second->Render();
+    }
     m_bRendered = true;
 }
 

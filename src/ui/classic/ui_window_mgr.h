@@ -49,9 +49,10 @@ public:
     int GetTopWindowId() const;
     const std::list<int>& GetZOrder() const { return m_listZOrder; }
     void SendUIMessage(int windowId, int messageId, int param, void* data);
-    // Handles the manager's own messages and updates the windows; then the rendered flag is 0.
+    // Updates the windows top to bottom, then handles the manager's own messages (message 1 brings a
+    // window to the top and posts it message 6); then the rendered flag is 0.
     void Update();
-    // Draws the windows bottom to top; then the rendered flag is 1.
+    // Draws the windows bottom to top (not the minimized or hidden ones); then the rendered flag is 1.
     void Render();
     bool IsRendered() const { return m_bRendered; }
 
