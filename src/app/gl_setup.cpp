@@ -12,6 +12,7 @@
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/classic/chat_input_box.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
 
@@ -32,6 +33,9 @@ void RebuildForSize() {
     CInput::GetInstance().SetScreenSize(static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
     CUIRenderText::GetInstance()->Recreate(g_hDC);
     if (g_pUITextInputBox) g_pUITextInputBox->SetSize(200, 20);
+    // The fonts were made anew: the other shared boxes must not keep the old ones.
+    if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetFont(g_hFontNormal);
+    if (g_pMercenaryInputBox) g_pMercenaryInputBox->SetFont(g_hFontNormal);
 }
 
 }  // namespace

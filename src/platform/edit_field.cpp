@@ -512,6 +512,7 @@ void GetEditFieldRect(const EditField* field, int* x, int* y, int* width, int* h
 }
 
 uint32_t GetEditFieldStyle(const EditField* field) { return field ? field->style : 0; }
+Font* GetEditFieldFont(const EditField* field) { return field ? field->font : nullptr; }
 
 std::u16string GetEditFieldText(const EditField* field) { return field ? field->text : std::u16string(); }
 

@@ -65,6 +65,8 @@ bool IsEditFieldVisible(const EditField* field);
 void SetEditFieldSize(EditField* field, int width, int height);
 void GetEditFieldRect(const EditField* field, int* x, int* y, int* width, int* height);
 uint32_t GetEditFieldStyle(const EditField* field);
+struct Font;
+Font* GetEditFieldFont(const EditField* field);
 
 // The text (UTF-16, without a composition under way).
 std::u16string GetEditFieldText(const EditField* field);
