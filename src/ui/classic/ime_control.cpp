@@ -17,29 +17,19 @@ void SaveIMEConversion() {
 void RestoreIMEConversion() { platform::SetImeConversionStatus(g_dwSavedIMEConversion, g_dwSavedIMESentence); }
 
 void DisableIMEForInput(int flags) {
-    if (g_bIMEGuardReady != 1) return;
-    uint32_t conversion = 0, sentence = 0;
-    if (flags == 1) {
-        if (g_bIMEConversionForced == 1) {
-            g_bIMEConversionForced = 0;
-            return;
-        }
-        platform::GetImeConversionStatus(&conversion, &sentence);
-        if (conversion != 0) {
-            g_dwSavedIMEConversion = conversion;
-            g_bIMEConversionForced = 1;
-            platform::SetImeConversionStatus(0, 0);
-        }
-    } else if (flags == 2) {
-        if (g_bIMESentenceForced == 1) {
-            g_bIMESentenceForced = 0;
-            return;
-        }
-        platform::GetImeConversionStatus(&conversion, &sentence);
-        if (sentence != 0) {
-            g_dwSavedIMESentence = sentence;
-            g_bIMESentenceForced = 1;
-            platform::SetImeConversionStatus(0, 0);
-        }
+    if (g_bIMEGuardReady != 1 || (flags != 1 && flags != 2)) return;
+    int& forced = flags == 1 ? g_bIMEConversionForced : g_bIMESentenceForced;
+    uint32_t& saved = flags == 1 ? g_dwSavedIMEConversion : g_dwSavedIMESentence;
+    // The notice of the guard's own switch comes back once: swallow it.
+    if (forced == 1) {
+        forced = 0;
+        return;
     }
+    uint32_t conversion = 0, sentence = 0;
+    platform::GetImeConversionStatus(&conversion, &sentence);
+    const uint32_t mode = flags == 1 ? conversion : sentence;
+    if (mode == 0) return;
+    saved = mode;
+    forced = 1;
+    platform::SetImeConversionStatus(0, 0);
 }

@@ -17,6 +17,22 @@ uint8_t* FontStripBuffer() {
     return e->Pixels;
 }
 
+namespace {
+
+// One axis of a strip against the window: a start before 0 moves into the texture, an end past the
+// window is cut.
+void ClipToWindow(int& pos, int& size, int window, float textureSize, float& textureStart) {
+    if (pos < 0) {
+        textureStart = (static_cast<float>(-pos) + 0.01f) / textureSize;
+        size += pos;
+        pos = 0;
+    } else if (pos + size > window) {
+        size = window - pos;
+    }
+}
+
+}  // namespace
+
 void UploadAndRenderFontStrip(int x, int y, int width, int height) {
     BitmapEntry* e = g_GlobalBitmap.FindTexture(TEXTURE_FONT_STRIP);
     if (!e || !FontStripBuffer()) return;
@@ -25,20 +41,8 @@ void UploadAndRenderFontStrip(int x, int y, int width, int height) {
     width = std::min(width, FONT_STRIP_WIDTH);
     const int windowW = static_cast<int>(g_iWindowWidth), windowH = static_cast<int>(g_iWindowHeight);
     float uLeft = 0.0f, vTop = 0.0f;
-    if (x < 0) {
-        uLeft = (static_cast<float>(-x) + 0.01f) / e->Width;
-        width += x;
-        x = 0;
-    } else if (x + width > windowW) {
-        width = windowW - x;
-    }
-    if (y < 0) {
-        vTop = (static_cast<float>(-y) + 0.01f) / e->Height;
-        height += y;
-        y = 0;
-    } else if (y + height > windowH) {
-        height = windowH - y;
-    }
+    ClipToWindow(x, width, windowW, e->Width, uLeft);
+    ClipToWindow(y, height, windowH, e->Height, vTop);
     if (width <= 0 || height <= 0 || x + width <= 0 || y + height <= 0) return;
     BindTexture(static_cast<int>(TEXTURE_FONT_STRIP));
     gl.TexImage2D(GL_TEXTURE_2D, 0, e->Components, static_cast<GLsizei>(e->Width), static_cast<GLsizei>(e->Height), 0,

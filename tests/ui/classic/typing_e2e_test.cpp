@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/camera.h"
+#include "support/shell_command.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/classic/classic_fixture.h"
@@ -18,16 +19,7 @@ using namespace classic_test;
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof(buf), p)) out += buf;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
+using test_support::Shell;
 
 std::vector<uintptr_t> s_MainChars;
 intptr_t MainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
