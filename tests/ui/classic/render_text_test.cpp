@@ -265,6 +265,10 @@ TEST_F(RenderTextPixels, HangulAndLatinLinesInkWhereTheGlyphsAreAndNowhereAround
     platform::TextSize hs{0, 0}, ls{0, 0};
     r->RenderText(40, 60, hangul, 0, 0, 1, &hs);
     r->RenderText(40, 120, latin, 0, 0, 1, &ls);
+    // The bytes are read in code page 949: the line is as wide as its Hangul, not as Latin-1 letters.
+    platform::TextSize wide{0, 0};
+    GetLanguageHelper()->GetTextExtentW(r->GetFontDC(), u"\uD55C\uAE00 \uAE00\uAF34", 5, &wide);
+    EXPECT_EQ(hs.cx, wide.cx);
     std::vector<uint8_t> f = ReadFrame();
     struct Line {
         int x, y;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/camera.h"
-#include "support/shell_command.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "support/shell_command.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/text_input_box.h"
 
