@@ -58,6 +58,12 @@ protected:
             platform::SleepMs(15);
         }
     }
+    // Frames until the condition holds or the time is up: the X server and a busy machine set the pace.
+    template <typename Fn>
+    void RunUntil(Fn done, uint32_t ms = 4000) {
+        const uint32_t end = platform::GetTickCount() + ms;
+        while (!done() && static_cast<int32_t>(platform::GetTickCount() - end) < 0) RunFor(50);
+    }
     void Draw() {
         ClearTo(0, 0, 0.3f);
         Begin2DMode();
@@ -99,15 +105,15 @@ TEST_F(TypingTest, LatinDigitsBackspaceTabAndAPasteReachTheBoxes) {
     RunFor(300);
 
     Shell("xdotool type --delay 40 'Hello 42'");
-    RunFor(400);
+    RunUntil([&] { return Text(m_Plain) == "Hello 42"; });
     EXPECT_EQ(Text(m_Plain), "Hello 42");
     Shell("xdotool key --delay 40 BackSpace BackSpace");
-    RunFor(300);
+    RunUntil([&] { return Text(m_Plain) == "Hello "; });
     EXPECT_EQ(Text(m_Plain), "Hello ");
     // The clipboard holds more than the box takes: the paste is cut at the limit of 12.
     ASSERT_TRUE(platform::SetClipboardText(u"xyz789abc"));
     Shell("xdotool key ctrl+v");
-    RunFor(400);
+    RunUntil([&] { return Text(m_Plain) != "Hello "; });
     EXPECT_EQ(Text(m_Plain), "Hello xyz789");
     Shell("xdotool type --delay 40 'more'");
     RunFor(300);
@@ -116,29 +122,29 @@ TEST_F(TypingTest, LatinDigitsBackspaceTabAndAPasteReachTheBoxes) {
 
     // Tab to the password box: its text reads back, its picture is the same for any text that long.
     Shell("xdotool key Tab");
-    RunFor(300);
+    RunUntil([&] { return m_Secret.HaveFocus(); });
     ASSERT_TRUE(m_Secret.HaveFocus());
     Shell("xdotool type --delay 40 's3cret'");
-    RunFor(400);
+    RunUntil([&] { return Text(m_Secret) == "s3cret"; });
     EXPECT_EQ(Text(m_Secret), "s3cret");
     const std::vector<uint8_t> masked = Picture(m_Secret);
     EXPECT_GT(Ink(masked), 20);
     RunFor(100);
     Shell("xdotool key ctrl+a");
     Shell("xdotool type --delay 40 'zq9xw!'");  // replaces the selected text
-    RunFor(400);
+    RunUntil([&] { return Text(m_Secret) == "zq9xw!"; });
     EXPECT_EQ(Text(m_Secret), "zq9xw!");
     EXPECT_EQ(Picture(m_Secret), masked);
 
     // Tab to the digit box: letters stay out; Enter in a box of no window goes to the main window.
     RunFor(100);
     Shell("xdotool key Tab");
-    RunFor(300);
+    RunUntil([&] { return m_Digits.HaveFocus(); });
     ASSERT_TRUE(m_Digits.HaveFocus());
     s_MainChars.clear();
     Shell("xdotool type --delay 40 '4a2b'");
     Shell("xdotool key Return");
-    RunFor(400);
+    RunUntil([&] { return !s_MainChars.empty(); });
     EXPECT_EQ(Text(m_Digits), "42");
     EXPECT_EQ(s_MainChars, std::vector<uintptr_t>{13});
 }
