@@ -13,6 +13,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+echo "== layers (every include runs down the folder table)"
+python3 scripts/check_layers --graph
+
 echo "== build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test

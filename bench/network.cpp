@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../tests/net/test_keys.h"
+#include "app/subsystem_hooks.h"
 #include "data/hero_attributes.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
@@ -78,6 +79,7 @@ void BM_DecryptBlocks(benchmark::State& state) {
 BENCHMARK(BM_DecryptBlocks);
 
 void BM_CutDecipherDispatch(benchmark::State& state) {
+    RegisterSubsystemHooks();  // the handlers enter the dispatcher's tables as at the client's start
     nettest::KeySet keys;
     nettest::InstallKeys(&keys);
     static HeroAttributes hero;

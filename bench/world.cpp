@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/subsystem_hooks.h"
 #include "core/camera.h"
 #include "core/scene_state.h"
 #include "platform/gl_api.h"
@@ -37,6 +38,7 @@ bool EnterSampleFolder() {
 }
 
 void Prepare() {
+    RegisterSubsystemHooks();  // the window system's windows, as at the client's start
     platform::LoadNullGlApi();
     g_iSceneState = 5;
     g_MapManager.WorldActive = 0;

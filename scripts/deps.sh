@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache clang-14 libclang-rt-14-dev lld-14 pkg-config
+  build-essential cmake ninja-build ccache clang-14 libclang-rt-14-dev lld-14 pkg-config python3
   libsdl2-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libfreetype-dev libfontconfig-dev fonts-nanum fonts-dejavu-core
   libjpeg62-turbo-dev libcrypto++-dev

@@ -11,7 +11,6 @@ void RunFrame(void* dc);
 void UpdateFrameTiming();
 // True once every interval (the first call after start is true at once).
 bool MakeRenderFlagTick(uint32_t interval);
-bool GetEnterPressed();
 // The game connection is gone in the game scene and no reconnection runs: once per run the log line
 // and the server-lost box.
 void CheckLostConnection();

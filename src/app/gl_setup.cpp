@@ -12,6 +12,9 @@
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/classic/chat_input_box.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
 
 void* g_hDC = nullptr;
 void* g_hRC = nullptr;
@@ -28,6 +31,11 @@ void FailContext(const char* logFormat, const char* caption, int code) {
 void RebuildForSize() {
     CreateClientFonts();
     CInput::GetInstance().SetScreenSize(static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));
+    CUIRenderText::GetInstance()->Recreate(g_hDC);
+    if (g_pUITextInputBox) g_pUITextInputBox->SetSize(200, 20);
+    // The fonts were made anew: the other shared boxes must not keep the old ones.
+    if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetFont(g_hFontNormal);
+    if (g_pMercenaryInputBox) g_pMercenaryInputBox->SetFont(g_hFontNormal);
 }
 
 }  // namespace

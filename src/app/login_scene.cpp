@@ -22,6 +22,7 @@
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
+#include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 
@@ -68,6 +69,7 @@ void UpdateLoginScene() {
         g_iSceneStep = 50;
         SendRequestCharacterList();
         ReleaseLoginTextures();
+        UnloadWorld();
         DeleteCharactersExcept(-1);
     }
     CvaskConsoleDebug::GetInstance()->Update();

@@ -13,15 +13,12 @@
 #include "ui/windows/catapult_window.h"
 #include "world/behaviours/direction.h"
 #include "world/behaviours/world_hooks.h"
+#include "world/world_predicates.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
 #include "data/world_number.h"
 
-int16_t g_iCameraDistanceLevel = 0;
-float g_fCameraZoom = 0.0f;
-float g_fCameraDistance = 1000.0f;
-float g_fCameraDistanceTarget = 1000.0f;
 float g_fCameraShake = 0.0f;
 float g_fCameraShift = 0.0f;
 SceneCameraAnimator g_SceneCameraAnimator;

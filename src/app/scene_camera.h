@@ -2,10 +2,7 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t g_iCameraDistanceLevel;  // 0..5
-extern float g_fCameraZoom;             // -12..12
-extern float g_fCameraDistance;         // the eased camera distance
-extern float g_fCameraDistanceTarget;   // the distance the level asks for
+// The distance level, zoom and distances are the camera's (core/camera.h).
 extern float g_fCameraShake;            // added to the pitch every frame
 extern float g_fCameraShift;            // 0..210, the sideways slide on camera-up tiles
 

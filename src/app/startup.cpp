@@ -5,9 +5,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/crash_log.h"
+#include "core/crash_log.h"
+#include "app/client_hooks.h"
 #include "app/crash_report.h"
-#include "app/data_hooks.h"
 #include "core/error_report.h"
 #include "app/failure_handlers.h"
 #include "app/frame_loop.h"
@@ -16,7 +16,6 @@
 #include "core/language_helper.h"
 #include "core/random.h"
 #include "core/registry_key.h"
-#include "app/session_reset.h"
 #include "app/settings.h"
 #include "core/timer.h"
 #include "app/window_proc.h"
@@ -48,6 +47,7 @@
 #include "platform/paths.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "ui/classic/chat_input_box.h"
 #include "ui/classic/ime_control.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_system.h"
@@ -98,10 +98,10 @@ void InitTextBoxes() {
     g_pMercenaryInputBox->SetFont(g_hFontNormal);
     g_pUITextInputBox->SetFont(g_hFontNormal);
     g_pUIPasswordInputBox->SetFont(g_hFontNormal);
-    g_iIMERestriction = 0;
+    g_bIMEGuardReady = 0;
     platform::SetImeConversionStatus(0, 0);
     SaveIMEConversion();
-    g_iIMERestriction = 1;
+    g_bIMEGuardReady = 1;
 }
 
 template <typename T>
@@ -140,7 +140,6 @@ void AllocateGlobalTables() {
 }
 
 void CreateStartupObjects() {
-    RegisterDataHooks();
     g_pMercenaryInputBox = new CUIMercenaryInputBox();
     g_pUITextInputBox = new CUITextInputBox();
     g_pUIPasswordInputBox = new CUITextInputBox();
@@ -192,6 +191,8 @@ void DestroySound() {
 }
 
 int WinMain(const char* commandLine, int showCommand) {
+    // The lower layers call up through what is registered here, the fatal path from the first load on.
+    InstallClientHooks();
     // Stands in for the global initialisers that loaded these before the entry point: no log and
     // no window yet, so a failure shows its box and the program runs on with the table empty.
     LoadItemTooltipTables();
@@ -259,7 +260,6 @@ int WinMain(const char* commandLine, int showCommand) {
     SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
     for (int& angle : g_RandomAngles) angle = Random() % 360;
     AllocateGlobalTables();
-    InstallGameSessionReset();
 
     CreateStartupObjects();
 

@@ -17,6 +17,7 @@
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/login/ui_mng.h"
 
 namespace {
@@ -66,6 +67,7 @@ void DrawLoadingPicture() {
 
 void LoadStartupScene(void* dc) {
     OpenFontTextures();
+    CUIRenderText::GetInstance()->Create(dc);
     for (const TitleTexture& t : kTitleTextures) LoadBitmap(t.file, t.id, GL_LINEAR, t.wrap, true);
 
     // About 29 starts in 100 show the "v5" background set.

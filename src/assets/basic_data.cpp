@@ -21,11 +21,16 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
-#include "ui/login/ui_mng.h"
 
 namespace {
 
 constexpr int kProgressTotal = 11;
+
+LoadingProgressHook s_LoadingProgress = nullptr;
+
+void RenderProgress(void* dc, int step) {
+    if (s_LoadingProgress) s_LoadingProgress(dc, step, kProgressTotal);
+}
 
 struct FixedTexture {
     uint32_t id;
@@ -389,28 +394,29 @@ void LoadSounds(const InterfaceSound (&sounds)[N]) {
 
 }  // namespace
 
+void SetLoadingProgressHook(LoadingProgressHook hook) { s_LoadingProgress = hook; }
+
 void OpenBasicData(void* dc) {
-    CUIMng& title = GetUIMng();
     int step = 0;
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    RenderProgress(dc, step++);
     LoadTextures(kFirstBlock);
     LoadSounds(kDuelSounds);
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    RenderProgress(dc, step++);
     LoadTextures(kSecondBlock);
     g_ErrorReport.Write("> First Load Files OK.\r\n");
     // Each texture loader walks the meshes of the models loaded before it; a stage without its
     // loader yet keeps its place in the gauge.
-    title.RenderTitleProgress(dc, step++, kProgressTotal);  // player models
+    RenderProgress(dc, step++);  // player models
     OpenPlayerTextures();
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
-    title.RenderTitleProgress(dc, step++, kProgressTotal);  // item models
+    RenderProgress(dc, step++);
+    RenderProgress(dc, step++);  // item models
     OpenItemTextures();
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
-    title.RenderTitleProgress(dc, step++, kProgressTotal);  // skill models
+    RenderProgress(dc, step++);
+    RenderProgress(dc, step++);  // skill models
     OpenInterfaceTextures();
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    RenderProgress(dc, step++);
     OpenSounds();
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    RenderProgress(dc, step++);
 
     LoadDialogTable("Data\\Local\\Dialog.bmd");
     LoadItemTable("Data\\Local\\Item.bmd");
@@ -427,8 +433,8 @@ void OpenBasicData(void* dc) {
     LoadFilterNameTable("Data\\Local\\FilterName.bmd");
     LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd");
     ReadMacroFile("Data\\Macro.txt");
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    RenderProgress(dc, step++);
 
     LoadSounds(kInterfaceSounds);
-    title.RenderTitleProgress(dc, step++, kProgressTotal);
+    RenderProgress(dc, step++);
 }

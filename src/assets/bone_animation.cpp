@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/crash_log.h"
+#include "core/crash_log.h"
 #include "core/debug_console.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"

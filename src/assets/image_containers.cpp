@@ -11,10 +11,7 @@
 #include <jpeglib.h>
 
 #include "core/error_report.h"
-#include "app/gl_setup.h"
-#include "app/startup.h"
 #include "assets/texture_registry.h"
-#include "net/client_socket.h"
 #include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -360,17 +357,4 @@ bool EncodeJpeg(int width, int height, const uint8_t* rgbTopFirst, int quality, 
     jpeg_destroy_compress(&cinfo);
     std::free(mem);
     return true;
-}
-
-// ---- fatal error box ----
-
-[[noreturn]] void ShowFatalErrorBox(const char* text) {
-    platform::ShowMessageBox(text ? text : "", "ErrorCheckBox", platform::MB_OK | platform::MB_ICONERROR);
-    g_SocketClient.Close();
-    ReleaseGLContext();
-    DestroySound();
-    ShutdownClient();
-    CloseOwnExecutable();
-    // A fatal data error is a failure: the exit code says so.
-    std::exit(1);
 }

@@ -44,6 +44,3 @@ bool ReadLightMapJpeg(const char* name, float* buffer, size_t capacity = LIGHT_M
 bool WriteJpeg(const char* path, int width, int height, const uint8_t* rgb, int quality);
 // The same into memory (the datakit writer and the tests use it).
 bool EncodeJpeg(int width, int height, const uint8_t* rgbTopFirst, int quality, std::vector<uint8_t>& out);
-
-// Shows the text in an error box and shuts the client down in order; does not return.
-[[noreturn]] void ShowFatalErrorBox(const char* text);

@@ -8,7 +8,7 @@
 #include <strings.h>
 
 #include "assets/bmd_model.h"
-#include "assets/image_containers.h"
+#include "core/fatal_error.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/message_box.h"

@@ -8,12 +8,9 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_spawners.h"
 #include "assets/texture_registry.h"
 #include "data/object_records.h"
-#include "effects/effect_pool.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
-#include "effects/sprite_pool.h"
 #include "platform/gl_api.h"
 #include "data/world_number.h"
 
@@ -335,6 +332,15 @@ void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMe
     gl.Disable(GL_STENCIL_TEST);
 }
 
+namespace {
+
+// What a mesh spawns takes the creator's defaults for owner, target and the rest.
+void SpawnMeshEffect(int type, const float position[3], const float angle[3], const float light[3], int subType) {
+    GetEffectSpawners().SpawnEffect(type, position, angle, light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+}
+
+}  // namespace
+
 void BmdModel::CreateMeshEffects(int mesh, int kind, int subType, const float angle[3], OBJECT* owner) {
     if (mesh < 0 || mesh >= MeshCount || !Meshes) return;
     const BmdMesh& m = Meshes[mesh];
@@ -354,24 +360,24 @@ void BmdModel::CreateMeshEffects(int mesh, int kind, int subType, const float an
             switch (kind) {
                 case 317:
                     if (subType == 0) {
-                        if (Random() % 2 == 0) SpawnEffect(318, p, spawnAngle, light, 0);
-                        if (Random() % 10 == 0) SpawnEffect(317, p, spawnAngle, light, 0);
+                        if (Random() % 2 == 0) SpawnMeshEffect(318, p, spawnAngle, light, 0);
+                        if (Random() % 10 == 0) SpawnMeshEffect(317, p, spawnAngle, light, 0);
                     } else if (subType == 1) {
-                        SpawnEffect(318, p, spawnAngle, light, 2);
+                        SpawnMeshEffect(318, p, spawnAngle, light, 2);
                     } else if (subType == 2) {
-                        SpawnEffect(318, p, spawnAngle, light, 3);
+                        SpawnMeshEffect(318, p, spawnAngle, light, 3);
                     } else if (subType == 3) {
-                        SpawnEffect(317 + Random() % 2, p, spawnAngle, light, 4);
+                        SpawnMeshEffect(317 + Random() % 2, p, spawnAngle, light, 4);
                     }
                     break;
                 case 319:
                     setLight(0.2f, 0.2f, 0.2f);
                     if (subType == 1) {
-                        if (Random() % 5 == 0) SpawnEffect(320, p, spawnAngle, light, 2);
-                        if (Random() % 10 == 0) SpawnEffect(319, p, spawnAngle, light, 2);
+                        if (Random() % 5 == 0) SpawnMeshEffect(320, p, spawnAngle, light, 2);
+                        if (Random() % 10 == 0) SpawnMeshEffect(319, p, spawnAngle, light, 2);
                     } else if (subType == 0) {
-                        if (Random() % 12 == 0) SpawnEffect(320, p, spawnAngle, light, 0);
-                        if (Random() % 50 == 0) SpawnEffect(319, p, spawnAngle, light, 0);
+                        if (Random() % 12 == 0) SpawnMeshEffect(320, p, spawnAngle, light, 0);
+                        if (Random() % 50 == 0) SpawnMeshEffect(319, p, spawnAngle, light, 0);
                     }
                     break;
                 case 352:
@@ -380,47 +386,49 @@ void BmdModel::CreateMeshEffects(int mesh, int kind, int subType, const float an
                     const int r = Random();
                     if (r % 3 == 0) {
                         const int base = kind == 354 ? 354 : 352;
-                        SpawnEffect(base + r % 2, p, spawnAngle, light, kind == 352 ? 1 : 0);
+                        SpawnMeshEffect(base + r % 2, p, spawnAngle, light, kind == 352 ? 1 : 0);
                     }
                     break;
                 }
                 case 356:
                     setLight(0.2f, 0.2f, 0.2f);
-                    if (Random() % 12 == 0) SpawnEffect(357, p, spawnAngle, light, 0);
-                    if (Random() % 40 == 0) SpawnEffect(356, p, spawnAngle, light, 0);
-                    if (Random() % 40 == 0) SpawnEffect(358, p, spawnAngle, light, 0);
+                    if (Random() % 12 == 0) SpawnMeshEffect(357, p, spawnAngle, light, 0);
+                    if (Random() % 40 == 0) SpawnMeshEffect(356, p, spawnAngle, light, 0);
+                    if (Random() % 40 == 0) SpawnMeshEffect(358, p, spawnAngle, light, 0);
                     break;
                 case 362:
-                    if (Random() % 8 == 0) SpawnEffect(362, p, spawnAngle, light, subType);
+                    if (Random() % 8 == 0) SpawnMeshEffect(362, p, spawnAngle, light, subType);
                     break;
                 case 367:
                     if (Random() % 45 == 0 && hits < 20) {
                         ++hits;
                         if (subType == 0) {
-                            SpawnEffect(367, p, spawnAngle, light, 0);
+                            SpawnMeshEffect(367, p, spawnAngle, light, 0);
                         } else if (subType == 1) {
-                            SpawnEffect(352, p, spawnAngle, light, 2);
-                            SpawnEffect(353, p, spawnAngle, light, 2);
+                            SpawnMeshEffect(352, p, spawnAngle, light, 2);
+                            SpawnMeshEffect(353, p, spawnAngle, light, 2);
                         }
                     }
                     break;
                 case 32002:
                     setLight(0.08f, 0.08f, 0.08f);
                     if (subType == 0) {
-                        CreateBillboardSprite(32002, p, Scale, light, nullptr, 0.0f, 0);
+                        GetEffectSpawners().CreateBillboardSprite(32002, p, Scale, light, nullptr, 0.0f, 0);
                     } else if (subType == 1) {
                         setLight(1.0f, 0.8f, 0.2f);
                         if (i % 22 == 0 && owner) {
                             spawnAngle[0] = -static_cast<float>(Random() % 90);
                             spawnAngle[1] = 0.0f;
                             spawnAngle[2] = static_cast<float>(Random() % 120) - 60.0f + (angle ? angle[2] : 0.0f);
-                            SpawnRibbon(32220, p, owner->Position, spawnAngle, 13, owner, 20.0f);
+                            GetEffectSpawners().SpawnRibbon(32220, p, owner->Position, spawnAngle, 13, owner,
+                                                            20.0f, -1, 0, 0, -1, nullptr, -1);
                         }
                     }
                     break;
                 case 32214:
                     setLight(1.0f, 1.0f, 1.0f);
-                    if (Random() % 30 == 0) SpawnParticle(32214, p, spawnAngle, light, 2, 1.0f, nullptr);
+                    if (Random() % 30 == 0)
+                        GetEffectSpawners().SpawnParticle(32214, p, spawnAngle, light, 2, 1.0f, nullptr);
                     break;
                 default:
                     return;

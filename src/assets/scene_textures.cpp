@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "assets/texture_registry.h"
-#include "characters/character_table.h"
 #include "platform/gl_api.h"
-#include "world/world_loading.h"
 
 namespace {
 
@@ -76,6 +74,4 @@ void OpenInterfaceTextures() { LoadSceneTextures(kInterfaceTextures); }
 void ReleaseLoginTextures() {
     for (uint32_t id = 31002; id <= 31021; ++id) DeleteBitmap(id, false);
     for (uint32_t id = 32176; id <= 32205; ++id) DeleteBitmap(id, false);
-    UnloadWorld();
-    DeleteCharactersExcept(-1);
 }

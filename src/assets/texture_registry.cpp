@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/error_report.h"
+#include "core/fatal_error.h"
 #include "core/render_state.h"
 #include "assets/image_containers.h"
 #include "platform/clock.h"
@@ -39,6 +40,12 @@ void ForgetBinding(uint32_t id, uint32_t textureName) {
 void FreeEntry(BitmapEntry* entry) {
     delete[] entry->Pixels;
     delete entry;
+}
+
+// The bind cache and the 2D drawing see registry ids through this lookup.
+TextureBinding ResolveRegistryTexture(uint32_t id) {
+    const BitmapEntry* e = g_GlobalBitmap.GetTexture(id);
+    return {e->TextureName, e->Components};
 }
 
 }  // namespace
@@ -319,6 +326,8 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
         m_Entries.erase(it);
     }
     m_Entries[entry->Id] = entry;
+    // Before the first texture every id is the empty one, which is what an unset resolver answers.
+    SetTextureResolver(ResolveRegistryTexture);
     gl.GenTextures(1, &entry->TextureName);
     gl.BindTexture(GL_TEXTURE_2D, entry->TextureName);
     // The new texture stays bound: the bind cache holds its id, so a BindTexture of another id binds.

@@ -16,6 +16,10 @@ float g_fCameraViewFar = 2000.0f;
 float g_fFogDensity = 0.0004f;
 mat34_t g_mCameraMatrix = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
 vec3_t g_vCameraEye = {0, 0, 0};
+int16_t g_iCameraDistanceLevel = 0;
+float g_fCameraZoom = 0.0f;
+float g_fCameraDistance = 1000.0f;
+float g_fCameraDistanceTarget = 1000.0f;
 
 namespace {
 

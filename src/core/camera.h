@@ -11,6 +11,11 @@ extern float g_fCameraViewFar;
 extern float g_fFogDensity;
 extern mat34_t g_mCameraMatrix;  // world to eye, read back after each set-up
 extern vec3_t g_vCameraEye;      // start of every picking ray
+// The scene camera's distance, which the ground view area follows.
+extern int16_t g_iCameraDistanceLevel;  // 0..5
+extern float g_fCameraZoom;             // -12..12
+extern float g_fCameraDistance;         // the eased camera distance
+extern float g_fCameraDistanceTarget;   // the distance the level asks for
 
 // Window pixels, top measured from the top edge.
 void SetViewport(int left, int top, int width, int height);

@@ -6,7 +6,6 @@
 #include "core/camera.h"
 #include "core/screen_size.h"
 #include "core/render_state.h"
-#include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 
 namespace {
@@ -54,12 +53,6 @@ void DrawTexturedFan(const vec2_t pos[4], const vec2_t tex[4], float alpha) {
         if (alpha > 0) gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
     gl.End();
-}
-
-// Registry textures know their component count; OpenGL names (negative ids) count as 4.
-int TextureComponents(int texture) {
-    if (texture < 0) return 4;
-    return g_GlobalBitmap.GetTexture(static_cast<uint32_t>(texture))->Components;
 }
 
 }  // namespace
@@ -212,7 +205,7 @@ void RenderSprite(int texture, const vec3_t position, float width, float height,
             VectorAdd(r, eye, pos[i]);
         }
     }
-    if (TextureComponents(texture) == 3)
+    if (ResolveTexture(texture).components == 3)
         gl.Color3f(colour[0], colour[1], colour[2]);
     else if (texture == TEXTURE_BLOOD || texture == TEXTURE_HIT)
         gl.Color4f(colour[0], colour[1], colour[2], 1.0f);

@@ -3,12 +3,14 @@
 
 #include "core/timer.h"
 #include "platform/window.h"
-#include "ui/framework/key_state_table.h"
 
 namespace {
 
-bool KeyPressedFromTable(int virtualKey) { return ::IsKeyPressed(virtualKey); }
-bool KeyUpFromTable(int virtualKey) { return ::IsKeyUp(virtualKey); }
+bool (*s_KeyPressedQuery)(int virtualKey) = nullptr;
+bool (*s_KeyUpQuery)(int virtualKey) = nullptr;
+
+bool KeyPressedFromTable(int virtualKey) { return s_KeyPressedQuery && s_KeyPressedQuery(virtualKey); }
+bool KeyUpFromTable(int virtualKey) { return s_KeyUpQuery && s_KeyUpQuery(virtualKey); }
 
 const CInput::Source kPlatformSource = {platform::GetCursorClientPos, KeyPressedFromTable, KeyUpFromTable,
                                         platform::IsMainWindowFocused, platform::GetDoubleClickTimeMs};
@@ -45,6 +47,12 @@ void StepButton(int virtualKey, double doubleClickTime, double& lastPress, bool&
 
 void CInput::SetSource(const Source& source) { s_Source = source; }
 void CInput::ResetSource() { s_Source = kPlatformSource; }
+CInput::Source CInput::DefaultSource() { return kPlatformSource; }
+
+void CInput::SetKeyStateQueries(bool (*keyPressed)(int virtualKey), bool (*keyUp)(int virtualKey)) {
+    s_KeyPressedQuery = keyPressed;
+    s_KeyUpQuery = keyUp;
+}
 
 CInput& CInput::GetInstance() {
     static CInput s_Instance;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "data/object_records.h"
-
 // Trigonometry is taken in double and rounded to float, as the animation data was made with.
 static inline float Sinf(float a) { return static_cast<float>(std::sin(static_cast<double>(a))); }
 static inline float Cosf(float a) { return static_cast<float>(std::cos(static_cast<double>(a))); }
@@ -262,22 +260,6 @@ uint8_t CalcDirectionByte(float x1, float y1, int x2, int y2) {
     uint8_t lo = static_cast<uint8_t>(cx2 - cx1 + 8);
     uint8_t hi = static_cast<uint8_t>(cy2 - cy1 + 8);
     return static_cast<uint8_t>(lo | static_cast<uint8_t>(hi << 4));
-}
-
-OBJECT* UpdateObjectAlpha(OBJECT* o) {
-    if (o->AlphaFade) {
-        if (o->AlphaTarget > o->Alpha) {
-            o->Alpha += 0.05f;
-            if (o->Alpha > 1.0f) o->Alpha = 1.0f;
-        } else if (o->Alpha > o->AlphaTarget) {
-            o->Alpha -= 0.05f;
-            if (o->Alpha < 0.0f) o->Alpha = 0.0f;
-        }
-    } else {
-        o->Alpha += (o->AlphaTarget - o->Alpha) * 0.1f;
-    }
-    if (o->BlendMeshLight > o->Alpha) o->BlendMeshLight = o->Alpha;
-    return o;
 }
 
 int CalcHeadingInt(float x1, float y1, float x2, float y2) {

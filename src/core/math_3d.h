@@ -2,8 +2,6 @@
 #pragma once
 #include <cstdint>
 
-struct OBJECT;
-
 typedef float vec3_t[3];
 typedef float vec4_t[4];      // as a quaternion: x, y, z, w
 typedef float mat34_t[3][4];  // row-major, rotation in columns 0..2, translation in column 3
@@ -70,7 +68,5 @@ float AngleDifference(float a, float b);
 float FaceTarget(const vec3_t position, vec3_t angles, const vec3_t target, float step);
 void MoveByAngle(vec3_t position, const vec3_t angles, const vec3_t offset);
 uint8_t CalcDirectionByte(float x1, float y1, int x2, int y2);
-// Eases the object's alpha toward its target once a tick; the blend-mesh light never stays above it.
-OBJECT* UpdateObjectAlpha(OBJECT* object);
 // Whole-degree heading 0..359 from point 1 to point 2 (character movement).
 int CalcHeadingInt(float x1, float y1, float x2, float y2);

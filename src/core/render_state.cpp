@@ -2,7 +2,6 @@
 #include "core/render_state.h"
 
 #include "platform/gl_api.h"
-#include "assets/texture_registry.h"
 
 int g_iBlendState = 0;
 bool g_bAlphaTestEnabled = false;
@@ -14,6 +13,8 @@ bool g_bFogEnabled = false;
 int g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
 
 namespace {
+
+TextureResolver s_TextureResolver = nullptr;
 
 void SetCap(bool& cached, bool wanted, GLenum cap) {
     if (cached == wanted) return;
@@ -139,12 +140,18 @@ void EnableAlphaBlendNoDepth() {
     ApplyFog(true);
 }
 
+void SetTextureResolver(TextureResolver resolver) { s_TextureResolver = resolver; }
+
+TextureBinding ResolveTexture(int textureId) {
+    if (textureId < 0) return {static_cast<uint32_t>(-static_cast<int64_t>(textureId)), 4};
+    if (!s_TextureResolver) return {0, 0};
+    return s_TextureResolver(static_cast<uint32_t>(textureId));
+}
+
 void BindTexture(int textureId) {
     if (textureId == g_iBoundTexture && textureId != BOUND_TEXTURE_UNKNOWN) return;
     g_iBoundTexture = textureId;
-    GLuint name = textureId < 0 ? static_cast<GLuint>(-static_cast<int64_t>(textureId))
-                                : g_GlobalBitmap.GetTexture(static_cast<uint32_t>(textureId))->TextureName;
-    gl.BindTexture(GL_TEXTURE_2D, name);
+    gl.BindTexture(GL_TEXTURE_2D, ResolveTexture(textureId).name);
 }
 
 void ResetRenderStateCache() {

@@ -38,7 +38,19 @@ void EnableSubtractBlend();               // state 4
 void EnableScreenBlend();                 // state 5
 void EnableAlphaBlendNoDepth();           // state 6
 
-// A negative id binds the OpenGL texture name -id; any other goes through the texture registry.
+// What a texture id stands for in OpenGL. The texture registry stands above the cache and registers
+// its lookup when it takes its first texture; until then every id is the empty texture (name 0, no
+// components), as an id the registry does not hold.
+struct TextureBinding {
+    uint32_t name;
+    int components;
+};
+using TextureResolver = TextureBinding (*)(uint32_t textureId);
+void SetTextureResolver(TextureResolver resolver);
+// A negative id is the OpenGL name -id with four components; any other goes through the resolver.
+TextureBinding ResolveTexture(int textureId);
+
+// Binds what ResolveTexture gives for the id, unless the id is bound already.
 void BindTexture(int textureId);
 
 // Back to the program-start values (a new context, or between tests).

@@ -1,4 +1,4 @@
-// The object and character records, the key tracks of effects and the character table.
+// The object and character records, the key tracks of effects, the alpha easing and the character table.
 #include "data/object_records.h"
 
 #include <cstring>
@@ -87,4 +87,20 @@ CHARACTER* GetCharacter(int index) {
         return nullptr;
     }
     return &g_Characters[index];
+}
+
+OBJECT* UpdateObjectAlpha(OBJECT* o) {
+    if (o->AlphaFade) {
+        if (o->AlphaTarget > o->Alpha) {
+            o->Alpha += 0.05f;
+            if (o->Alpha > 1.0f) o->Alpha = 1.0f;
+        } else if (o->Alpha > o->AlphaTarget) {
+            o->Alpha -= 0.05f;
+            if (o->Alpha < 0.0f) o->Alpha = 0.0f;
+        }
+    } else {
+        o->Alpha += (o->AlphaTarget - o->Alpha) * 0.1f;
+    }
+    if (o->BlendMeshLight > o->Alpha) o->BlendMeshLight = o->Alpha;
+    return o;
 }

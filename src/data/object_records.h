@@ -1,5 +1,5 @@
-// The object record OBJECT, the character record CHARACTER with its parts, path and pet records, the
-// key tracks of effects, and the character table storage.
+// The object record OBJECT with its alpha easing, the character record CHARACTER with its parts, path and
+// pet records, the key tracks of effects, and the character table storage.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -259,3 +259,6 @@ extern CHARACTER* g_pHero;
 
 // Records 0..400 (400 the spare); any other index is logged and answers null.
 CHARACTER* GetCharacter(int index);
+
+// Eases the object's alpha toward its target once a tick; the blend-mesh light never stays above it.
+OBJECT* UpdateObjectAlpha(OBJECT* object);

@@ -1,22 +1,4 @@
-// The classic chat input lines and the double-byte-aware text search of chat (least form).
+// The classic chat input lines (least form).
 #include "hero/chat_input.h"
 
-#include <cstring>
-
-#include "platform/codepage.h"
-
 ChatInputLines g_ChatInputLines;
-
-bool ContainsText(const char* text, const char* part, int prefixOnly) {
-    if (!text || !part) return false;
-    const size_t textLen = std::strlen(text);
-    const size_t partLen = std::strlen(part);
-    if (partLen > textLen) return false;
-    for (size_t i = 0; i + partLen <= textLen;) {
-        if (std::memcmp(text + i, part, partLen) == 0) return true;
-        if (prefixOnly) return false;
-        const bool dbcs = platform::IsLeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != 0;
-        i += dbcs ? 2 : 1;
-    }
-    return false;
-}

@@ -1,4 +1,4 @@
-// The classic chat input lines and the double-byte-aware text search of chat (least form).
+// The classic chat input lines (least form).
 #pragma once
 #include <cstdint>
 
@@ -11,6 +11,3 @@ struct ChatInputLines {
     int activeLine;
 };
 extern ChatInputLines g_ChatInputLines;
-
-// Whether part occurs in text at a character start (code page 949); with prefixOnly only at 0.
-bool ContainsText(const char* text, const char* part, int prefixOnly);

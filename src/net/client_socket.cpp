@@ -7,8 +7,8 @@
 #include "core/constants/stream_transform.h"
 #include "core/debug_console.h"
 #include "core/error_report.h"
-#include "app/reconnect_manager.h"
 #include "core/scene_state.h"
+#include "net/connection_listener.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
 
@@ -126,8 +126,8 @@ int CClientSocket::Connect(const char* host, uint16_t port, uint32_t message) {
 
 void CClientSocket::Close() {
     if (m_bGameConnection) {
-        if (g_iSceneState == 5 && CReconnectManager::GetInstance()->IsReconnectPort(m_hSocket))
-            CReconnectManager::GetInstance()->OnConnectionLost();
+        if (g_iSceneState == 5 && GetConnectionListener().IsReconnectPort(m_hSocket))
+            GetConnectionListener().OnConnectionLost();
         g_bGameServerConnected = false;
     }
     platform::SocketSetLingerAbort(m_hSocket);

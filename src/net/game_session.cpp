@@ -7,17 +7,13 @@
 #include "core/constants/machine_id.h"
 #include "core/debug_console.h"
 #include "core/error_report.h"
-#include "app/reconnect_manager.h"
-#include "data/class_change_quests.h"
-#include "data/event_records.h"
-#include "data/hero_attributes.h"
 #include "net/client_socket.h"
+#include "net/connection_listener.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
 #include "platform/machine_info.h"
 #include "platform/socket.h"
 #include "platform/window.h"
-#include "ui/login/ui_mng.h"
 
 int g_iLoginState = 0;
 uint16_t g_HeroKey = 0;
@@ -27,10 +23,13 @@ bool s_bSocketStarted = false;
 char s_szMachineId[MACHINE_ID_LENGTH + 1];
 GameSessionResetStep s_pfnResetBeforeNpcClose = nullptr;
 GameSessionResetStep s_pfnResetAfterNpcClose = nullptr;
+MessageWindowHook s_MessageWindowHook = nullptr;
 }  // namespace
 
+void RegisterMessageWindowHook(MessageWindowHook hook) { s_MessageWindowHook = hook; }
+
 bool ConnectToServer(const char* address, uint16_t port) {
-    CReconnectManager::GetInstance()->SetServerAddress(address, port);
+    GetConnectionListener().SetServerAddress(address, port);
     if (!s_bSocketStarted) {
         s_bSocketStarted = true;
         CClientSocket::Startup();
@@ -45,7 +44,7 @@ bool ConnectToServer(const char* address, uint16_t port) {
         if (g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE) g_SocketClient.Close();
         g_ErrorReport.Write("Failed to connect. ");
         WriteCurrentTime(true);
-        GetUIMng().PopUpMsgWin(112);
+        if (s_MessageWindowHook) s_MessageWindowHook(112);
     }
     g_byPacketSerialSend = 0;
     g_byPacketSerialRecv = 0;

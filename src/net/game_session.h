@@ -16,6 +16,10 @@ void CloseGameConnection();
 void ResetGameSession();
 using GameSessionResetStep = void (*)();
 void SetGameSessionResetSteps(GameSessionResetStep beforeNpcClose, GameSessionResetStep afterNpcClose);
+// Shows the login interface's message window of a kind (112: the connection failed). That interface
+// stands above net and registers its own; unregistered, nothing shows.
+using MessageWindowHook = void (*)(int kind);
+void RegisterMessageWindowHook(MessageWindowHook hook);
 // "%08X-%08X-%08X-%08X-%08X" in a static buffer, or null when the system volume cannot be read.
 const char* MakeMachineId();
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "data/hero_attributes.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -11,16 +10,20 @@
 namespace {
 // Speed-effect bits that slow the hero's reported speeds.
 constexpr uint8_t SPEED_EFFECT_SLOW_BITS = 0x01 | 0x08;
+HeroSpeedSource s_HeroSpeedSource = nullptr;
 }  // namespace
+
+void RegisterHeroSpeedSource(HeroSpeedSource source) { s_HeroSpeedSource = source; }
 
 void SendKeepAlive() {
     if (!g_bGameServerConnected) return;
     uint16_t attackSpeed = 0;
     uint16_t magicSpeed = 0;
-    if (g_HeroAttributes) {
-        attackSpeed = g_HeroAttributes->attackSpeed;
-        magicSpeed = g_HeroAttributes->magicSpeed;
-        if (g_HeroAttributes->effectFlag & SPEED_EFFECT_SLOW_BITS) {
+    HeroSpeeds hero = {};
+    if (s_HeroSpeedSource && s_HeroSpeedSource(&hero)) {
+        attackSpeed = hero.attackSpeed;
+        magicSpeed = hero.magicSpeed;
+        if (hero.effectFlag & SPEED_EFFECT_SLOW_BITS) {
             attackSpeed = static_cast<uint16_t>(attackSpeed - 20);
             magicSpeed = static_cast<uint16_t>(magicSpeed - 20);
         }

@@ -9,16 +9,16 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "assets/effect_spawners.h"
 #include "assets/texture_registry.h"
 #include "data/object_records.h"
-#include "effects/particle_pool.h"
-#include "effects/small_particles.h"
-#include "effects/weather.h"
 #include "platform/gl_api.h"
-#include "world/behaviours/world_hooks.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
+#include "world/world_hook_table.h"
+#include "world/world_predicates.h"
+#include "world/world_services.h"
 #include "data/world_number.h"
 
 vec3_t g_MouseRayTarget = {0, 0, 0};
@@ -61,7 +61,7 @@ void RenderTerrain(bool picking) {
     }
     DisableDepthTest();
     EnableCullFace();
-    RenderSmallParticles();
+    GetWorldServices().RenderSmallParticles();
     EnableDepthTest();
 }
 
@@ -171,7 +171,7 @@ static void GrassPass(float x, int row) {
 }
 
 void RenderTerrainTileLayers(float x, float y, int column, int row) {
-    ChaosCastleWorld::CreateRandomEffect(column, row);
+    WorldBehaviours().CreateRandomEffect(column, row);
     if (g_TerrainPass == 2) {
         GrassPass(x, row);
         return;
@@ -222,7 +222,7 @@ void SetTerrainTexCoords(int layerValue, float x, float y, bool flowing, bool fi
         const float* hero = g_pHero->Object.Position;
         const vec3_t p = {x * 100.0f + (Random() % 100 + 1), y * 100.0f + (Random() % 100 + 1), hero[2] + 10.0f};
         const vec3_t light = {0.3f, 0.4f, 0.2f};
-        SpawnParticle(32153, p, g_pHero->Object.Angle, light, 0, 1.0f, nullptr);
+        GetEffectSpawners().SpawnParticle(32153, p, g_pHero->Object.Angle, light, 0, 1.0f, nullptr);
     }
     if (World() == 30 && layerValue == 5)
         u -= g_WaterScroll;

@@ -9,30 +9,18 @@
 #include "assets/npc_models.h"
 #include "assets/texture_registry.h"
 #include "data/object_records.h"
-#include "characters/character_table.h"
-#include "effects/damage_numbers.h"
-#include "effects/effect_pool.h"
-#include "effects/sprite_pool.h"
-#include "effects/particle_pool.h"
-#include "effects/small_particles.h"
-#include "effects/weather.h"
-#include "effects/ribbon_pool.h"
 #include "net/game_session.h"
 #include "platform/gl_api.h"
-#include "ui/framework/new_ui_system.h"
-#include "ui/windows/mini_map.h"
-#include "ui/windows/personal_shop_titles.h"
 #include "world/ambient_creatures.h"
-#include "world/behaviours/direction.h"
 #include "world/ground_items.h"
-#include "world/modules/world_modules.h"
 #include "world/terrain_grids.h"
+#include "world/world_hook_table.h"
+#include "world/world_services.h"
 #include "world/world_fatal.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 
-void ClearOtherPersonalShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }
-
+void ClearOtherPersonalShopTitles() { GetWorldServices().RemoveOtherShopTitles(); }
 
 // A reader's answer that is neither the folder number nor -1 ends the run; true when loading may go on.
 static bool CheckFolderNumber(int result, int folder, const char* path) {
@@ -100,25 +88,22 @@ void CMapManager::LoadWorld(int world) {
     DeleteMonsterModels();
     if (g_iSceneState != 4) {
         ClearGroundItems();
-        DeleteCharactersExcept(g_HeroKey);
+        GetWorldServices().DeleteCharactersExcept(g_HeroKey);
     }
     ClearOtherPersonalShopTitles();
 
-    CDirection* director = CDirection::GetInstance();
-    director->Init();
-    director->ClearHeroFall();
-    director->DeleteDirectionMonsters();
-    Zedivez3rdWorld::ClearState();
-    director->m_Zedivez.m_iSceneState = 0;
-    director->m_Zedivez.m_iFirstBossState = 0;
-    director->m_Zedivez.m_iTowerState = 0;
+    const WorldModuleHooks& modules = WorldModules();
+    const WorldBehaviourHooks& behaviours = WorldBehaviours();
+    behaviours.ResetDirection();
+    modules.ClearWorldState();
+    behaviours.ClearZedivezDirection();
 
     LoadWorldObjects();
 
     const int folder = CMapManager::GetFolderNumber(current);
     char folderName[32];
     std::snprintf(folderName, sizeof(folderName), "World%d", folder);
-    CastleSiegeWorld::LoadWorld();
+    modules.LoadWorld();
 
     char path[160];
     std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.map", folderName, folder);
@@ -126,12 +111,12 @@ void CMapManager::LoadWorld(int world) {
 
     if (current == 73) {
         std::snprintf(path, sizeof(path), "Data\\%s\\CWScript%d.cws", folderName, folder);
-        CCameraWalkScript::GetInstance()->Load(path);
+        behaviours.LoadCameraTour(path);
     }
 
-    const int occupation = ZozAvuz34::GetOccupationState();
+    const int occupation = modules.GetOccupationState();
     int attributeNumber = folder;
-    if (current == 30 && IsCastleSiegeInProgress()) attributeNumber = folder * 10 + 2;
+    if (current == 30 && modules.IsCastleSiegeInProgress()) attributeNumber = folder * 10 + 2;
     // Occupation states other than 1 and 2 read the plain file.
     if (current == 34 && (occupation == 1 || occupation == 2)) attributeNumber = folder * 10 + occupation;
     std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.att", folderName, attributeNumber);
@@ -144,32 +129,24 @@ void CMapManager::LoadWorld(int world) {
     OpenTerrainHeightFile(path, UsesExtendedHeightMap(current));
 
     const char* light = "%s\\TerrainLight.jpg";
-    if (current == 30 && IsCastleSiegeInProgress()) light = "%s\\TerrainLight2.jpg";
+    if (current == 30 && modules.IsCastleSiegeInProgress()) light = "%s\\TerrainLight2.jpg";
     if (current == 34 && occupation == 1) light = "%s\\TerrainLight1.jpg";
     if (current == 34 && occupation == 2) light = "%s\\TerrainLight2.jpg";
     std::snprintf(path, sizeof(path), light, folderName);
     OpenTerrainLight(path);
 
-    if (!KorvathWorld::CreateWaterSurface()) LoadTileTextures(current, folderName);
+    if (!modules.CreateWaterSurface()) LoadTileTextures(current, folderName);
 
-    if (folder != 74 && folder != 75) {
-        CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap();
-        miniMap->UnloadImages(false);
-        miniMap->LoadMapImage(folderName);
-    }
+    if (folder != 74 && folder != 75) GetWorldServices().LoadMiniMapImage(folderName);
 }
 
 void UnloadWorld() {
     for (int i = 0; i < MAX_WORLD_OBJECT_MODELS; ++i) g_ModelTable[i].Release();
     DeleteAllWorldObjects();
     for (int id = 30256; id <= 30354; ++id) DeleteBitmap(id, false);
-    for (auto& s : g_SpritePool) s.Live = false;
     for (auto& c : g_FlyingCreatures) c.Live = false;
     for (auto& c : g_GroundCreatures) c.Live = false;
-    for (auto& p : g_AmbientParticles) p.Live = false;
-    for (auto& p : g_ParticlePool) p.Live = false;
-    for (auto& d : g_DamageNumbers) d.Live = false;
-    for (auto& r : g_RibbonPool) r.Live = false;
     for (OPERATE& o : g_OperateObjects) o.Live = false;
-    for (auto& e : g_EffectPool) e.Live = false;
+    // The sprite, ambient-particle, particle, damage-number, ribbon and effect pools.
+    GetWorldServices().ClearEffectPools();
 }

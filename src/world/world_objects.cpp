@@ -10,17 +10,13 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "assets/bmd_model.h"
+#include "assets/effect_spawners.h"
 #include "data/class_rules.h"
-#include "characters/part_render.h"
 #include "data/hero_attributes.h"
-#include "effects/damage_numbers.h"
-#include "effects/effect_pool.h"
-#include "effects/sprite_pool.h"
 #include "core/packet_reader.h"
-#include "world/behaviours/world_hooks.h"
-#include "world/behaviours/direction.h"
-#include "world/modules/world_modules.h"
 #include "world/view_frustum.h"
+#include "world/world_hook_table.h"
+#include "world/world_services.h"
 #include "world/world_fatal.h"
 #include "data/world_number.h"
 #include "world/world_object_behaviour.h"
@@ -28,6 +24,7 @@
 OBJECT_BLOCK g_ObjectBlocks[OBJECT_BLOCK_COUNT * OBJECT_BLOCK_COUNT];
 OPERATE g_OperateObjects[MAX_OPERATE_OBJECTS];
 int g_WorldObjectRenderCounter = 0;
+int g_GateSwingCountdown = 0;
 
 static int World() { return g_MapManager.WorldActive; }
 
@@ -84,7 +81,7 @@ static void SetupSceneryObject(OBJECT* o) {
         case 182:
             o->HiddenMesh = -2;
             SetVector(o->Light, 1, 1, 1);
-            SpawnEffect(182, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 1.6f, -1);
+            GetEffectSpawners().SpawnEffect(182, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 1.6f, -1);
             break;
         default:
             break;
@@ -95,7 +92,7 @@ static void SpawnWarpEffects(OBJECT* o, const float (*offsets)[3], const int* ty
     for (int i = 0; i < count; ++i) {
         vec3_t p;
         VectorAdd(o->Position, offsets[i], p);
-        SpawnEffect(types[i], p, o->Angle, o->Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        GetEffectSpawners().SpawnEffect(types[i], p, o->Angle, o->Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
 }
 
@@ -204,23 +201,8 @@ static bool SetupByWorld(OBJECT* o) {
 }
 
 static void SetupByHooks(OBJECT* o) {
-    if (ChaosCastleWorld::SetupWorldObject(o)) return;
-    if (KorvathWorld::SetupWorldObject(o)) return;
-    // Each of the rest acts only in its own worlds.
-    CastleSiegeWorld::SetupWorldObject(o);
-    HuntingGroundWorld::SetupWorldObject(o);
-    ZozAvuz35::SetupWorldObject(o);
-    EdrinWorld::SetupWorldObject(o);
-    ZozAvuz34::SetupWorldObject(o);
-    Zedivez1stWorld::SetupWorldObject(o);
-    Zedivez2ndWorld::SetupWorldObject(o);
-    Zedivez3rdWorld::SetupWorldObject(o);
-    CGM3rdChangeUp::GetInstance()->SetupWorld41Object(o);
-    CGM3rdChangeUp::GetInstance()->SetupWorld42Object(o);
-    CursedTemple::GetInstance()->SetupWorldObject(o);
-    GMNewTown::SetupWorldObject(o);
-    GMSwampOfQuiet::SetupWorldObject(o);
-    GetMapProcess()->SetupWorldObject(o);
+    if (WorldModules().SetupWorldObject(o)) return;
+    WorldBehaviours().SetupWorldObject(o);
 }
 
 // Block column or row of a world coordinate; the division truncates toward zero, so -1 is block 0.
@@ -368,24 +350,19 @@ int CountWorldObjects() {
 }
 
 void RenderWorldObject(OBJECT* object, bool option, int a, int b) {
-    if (PrepareObjectModel(object, option, a, b)) RenderObjectMeshes(object, option, a, b);
+    const WorldServices& services = GetWorldServices();
+    if (services.PrepareObjectModel(object, option, a, b)) services.RenderObjectMeshes(object, option, a, b);
 }
 
 void RenderWorldObjectEffects(OBJECT* object, bool option, int a, int b) {
-    if (PrepareObjectModel(object, option, a, b)) DrawWorldObjectOverlays(object);
+    if (GetWorldServices().PrepareObjectModel(object, option, a, b)) DrawWorldObjectOverlays(object);
 }
 
 void DrawWorldObjectOverlays(OBJECT* object) {
     if (object->HiddenMesh == -2) return;
     BmdModel* model = &g_ModelTable[object->Type];
-    Zedivez1stWorld::DrawWorldObjectOverlay(object, model);
-    Zedivez2ndWorld::DrawWorldObjectOverlay(object, model);
-    Zedivez3rdWorld::DrawWorldObjectOverlay(object, model);
-    CGM3rdChangeUp::GetInstance()->DrawWorldObjectOverlay(object, model);
-    CursedTemple::GetInstance()->DrawWorldObjectOverlay(object, model);
-    GMNewTown::DrawWorldObjectOverlay(object, model);
-    GMSwampOfQuiet::DrawWorldObjectOverlay(object, model);
-    GetMapProcess()->DrawWorldObjectOverlay(object, model, 0);
+    WorldModules().DrawWorldObjectOverlay(object, model);
+    WorldBehaviours().DrawWorldObjectOverlay(object, model);
 }
 
 static void DrawObject(OBJECT* o) {
@@ -406,7 +383,7 @@ static bool InList(int t, std::initializer_list<int> list) {
     return false;
 }
 
-static bool ZedivezEarly() { return CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
+static bool ZedivezEarly() { return WorldBehaviours().IsZedivezEarlyState(); }
 
 static void AdvanceRenderCounter() {
     if (g_WorldObjectRenderCounter > 40) g_WorldObjectRenderCounter = 0;
@@ -544,9 +521,9 @@ void MoveWorldObjects() {
                     if (!o->Live || !o->Visible) continue;
                     MoveWorldObjectByType(o);
                     UpdateObjectAmbience(o, strike, g_WorldAmbienceCounter);
-                    UpdateGateSwing(o);
+                    WorldBehaviours().UpdateGateSwing(o);
                 } else {
-                    if (o->Live) UpdateGateSwing(o);
+                    if (o->Live) WorldBehaviours().UpdateGateSwing(o);
                     o->Visible = false;
                 }
             }

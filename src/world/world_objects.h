@@ -34,6 +34,8 @@ struct OPERATE {
 extern OBJECT_BLOCK g_ObjectBlocks[OBJECT_BLOCK_COUNT * OBJECT_BLOCK_COUNT];
 extern OPERATE g_OperateObjects[MAX_OPERATE_OBJECTS];
 extern int g_WorldObjectRenderCounter;
+// The gate swing's steps left; the move pass lowers it by one after every pass.
+extern int g_GateSwingCountdown;
 
 OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3], float scale);
 int OpenWorldObjects(const char* path);

@@ -9,7 +9,13 @@
 #include "core/registry_key.h"
 #include "app/settings.h"
 #include "app/window_proc.h"
+#include "core/language_helper.h"
+#include "platform/edit_field.h"
 #include "platform/fonts.h"
+#include "platform/text_dc.h"
+#include "ui/classic/chat_input_box.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -92,6 +98,41 @@ TEST_F(GlSetupTest, ResolutionChangesResizeStoreAndRebuildFonts) {
     ReleaseGLContext();
     EXPECT_EQ(g_hRC, nullptr);
     EXPECT_FALSE(platform::HasGlContext());
+}
+
+TEST_F(GlSetupTest, AResolutionChangeRemakesTheTextBitmapAndHandsTheBoxesTheNewFonts) {
+    ASSERT_TRUE(CreateMainWindow(1));
+    ASSERT_TRUE(CreateGLContext());
+    CreateClientFonts();
+    CLanguageHelper helper("Eng");
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(g_hDC));
+    int parent = 0;
+    g_pUITextInputBox = new CUITextInputBox();
+    g_pUIPasswordInputBox = new CUITextInputBox();
+    g_pMercenaryInputBox = new CUIMercenaryInputBox();
+    g_pUITextInputBox->Init(&parent, 300, 30, 50, 0);
+    g_pUIPasswordInputBox->Init(&parent, 200, 20, 9, 1);
+    g_pMercenaryInputBox->Init(&parent);
+    for (CUITextInputBox* b : {g_pUIPasswordInputBox, &g_pMercenaryInputBox->GetMessageBox()}) b->SetFont(g_hFontNormal);
+
+    SaveResolution(1);
+    platform::TextDC* dc = CUIRenderText::GetInstance()->GetFontDC();
+    EXPECT_EQ(platform::TextDCWidth(dc), 1024);
+    EXPECT_EQ(platform::TextDCHeight(dc), 768);
+    EXPECT_EQ(platform::GetTextDCFont(dc), g_hFontNormal);
+    EXPECT_EQ(g_pUITextInputBox->GetWidth(), 200);
+    EXPECT_EQ(platform::TextDCWidth(g_pUITextInputBox->GetBitmapDC()), 320);
+    for (CUITextInputBox* b : {g_pUITextInputBox, g_pUIPasswordInputBox, &g_pMercenaryInputBox->GetMessageBox(),
+                               &g_pMercenaryInputBox->GetIdBox()})
+        EXPECT_EQ(platform::GetEditFieldFont(b->GetHandle()), g_hFontNormal);
+
+    delete g_pUITextInputBox;
+    delete g_pUIPasswordInputBox;
+    delete g_pMercenaryInputBox;
+    g_pUITextInputBox = g_pUIPasswordInputBox = nullptr;
+    g_pMercenaryInputBox = nullptr;
+    CUIRenderText::GetInstance()->Release();
+    ReleaseGLContext();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/gl_recorder.h"
+#include "app/client_hooks.h"
 #include "app/gl_setup.h"
 #include "core/language_helper.h"
 #include "app/login_scene.h"
@@ -40,6 +41,7 @@ protected:
     void SetUp() override {
         setenv("VASK_HEADLESS", "1", 1);
         ASSERT_FALSE(SampleRunDir().empty());
+        InstallClientHooks();  // as start-up does: the loader draws the title gauge through it
         glrec::Install();
         g_iWindowWidth = kFrameWidth;
         g_iWindowHeight = kFrameHeight;
@@ -190,6 +192,7 @@ protected:
         SKIP_WITHOUT_DISPLAY();
         setenv("VASK_HEADLESS", "1", 1);
         ASSERT_FALSE(SampleRunDir().empty());
+        InstallClientHooks();
         platform::LoadNullGlApi();
         // The game connection posts its events to the main window.
         ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));

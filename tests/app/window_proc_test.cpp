@@ -5,7 +5,10 @@
 #include "core/scene_state.h"
 #include "app/startup.h"
 #include "app/window_proc.h"
+#include "platform/edit_field.h"
 #include "platform/messages.h"
+#include "platform/text_dc.h"
+#include "ui/framework/key_state_table.h"
 
 namespace {
 
@@ -111,6 +114,16 @@ TEST_F(WindowProcTest, SwallowedMessagesSkipTheTail) {
     EXPECT_TRUE(g_bEnterPressed);
 }
 
+TEST_F(WindowProcTest, EditFieldsAreAnsweredWhiteInkOnBlack) {
+    platform::TextDC* dc = platform::CreateTextDC();
+    platform::SetTextDCTextColor(dc, 0x123456);
+    platform::SetTextDCBkColor(dc, 0x654321);
+    EXPECT_EQ(Send(platform::MSG_CTLCOLOREDIT, reinterpret_cast<uintptr_t>(dc), 0), platform::EditBrush(0x000000));
+    EXPECT_EQ(platform::GetTextDCTextColor(dc), 0xFFFFFFu);
+    EXPECT_EQ(platform::GetTextDCBkColor(dc), 0x000000u);
+    platform::DeleteTextDC(dc);
+}
+
 TEST_F(WindowProcTest, DestroyMarksExitingClosesTheExecutableAndPostsQuit) {
     ASSERT_TRUE(OpenOwnExecutable("/proc/self/exe"));
     Send(platform::MSG_DESTROY, 0, 0);
@@ -143,8 +156,6 @@ TEST(OwnExecutable, OpensOnlyAFileThatExists) {
 }
 
 }  // namespace
-
-#include "ui/framework/key_state_table.h"
 
 namespace {
 

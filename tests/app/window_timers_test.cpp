@@ -8,6 +8,7 @@
 #include "data/buff_state_system.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/slide_window.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "support/gl_recorder.h"
 #include "core/random.h"
@@ -10,9 +11,9 @@
 #include "core/scene_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_spawners.h"
 #include "assets/mesh_render.h"
 #include "assets/texture_registry.h"
-#include "effects/effect_pool.h"
 #include "data/world_number.h"
 
 namespace {
@@ -159,16 +160,28 @@ TEST_F(MeshRenderTest, ShadowPassKeepsBlendInWorld7AndUsesTheStencil) {
 }
 
 TEST_F(MeshRenderTest, MeshEffectsOfKind367StopAfterTwenty) {
-    for (OBJECT& o : g_EffectPool) o.Live = 0;
+    // The effect pools stand above the models: the mesh asks the registered creator.
+    static std::vector<int> spawned;
+    spawned.clear();
+    EffectSpawners spawners = {};
+    spawners.SpawnEffect = [](int type, const float*, const float*, const float*, int subType, OBJECT* owner, int,
+                              int, int, int, float, int) {
+        EXPECT_EQ(subType, 0);
+        EXPECT_EQ(owner, nullptr);
+        spawned.push_back(type);
+    };
+    SetEffectSpawners(spawners);
     SetRandomScript(std::vector<int>(200, 45));  // every test hits
     const float angle[3] = {0, 0, 0};
     model.CreateMeshEffects(0, 367, 0, angle, nullptr);
-    int live = 0;
-    for (const OBJECT& o : g_EffectPool) live += o.Live;
-    EXPECT_EQ(live, 20);
-    EXPECT_EQ(g_EffectPool[0].Type, 367);
+    EXPECT_EQ(spawned, std::vector<int>(20, 367));
     SetRandomScript({});
-    for (OBJECT& o : g_EffectPool) o.Live = 0;
+
+    // Unregistered, nothing is created and nothing breaks.
+    SetEffectSpawners({});
+    spawned.clear();
+    model.CreateMeshEffects(0, 367, 0, angle, nullptr);
+    EXPECT_TRUE(spawned.empty());
 }
 
 TEST_F(MeshRenderTest, EnvironmentCoordinatesFollowTheirFormulas) {

@@ -149,6 +149,10 @@ TEST_F(TextureRegistryTest, LoadsAndUnloadsKeepTheBindCacheHonest) {
     EXPECT_EQ(g_iBoundTexture, 31510);
     BindTexture(31510);
     EXPECT_EQ(binds, std::vector<GLuint>({a}));
+    // The registry answers the cache's lookup, with the picture's component count.
+    EXPECT_EQ(ResolveTexture(31510).name, a);
+    EXPECT_EQ(ResolveTexture(31510).components, 4);
+    EXPECT_EQ(ResolveTexture(31599).name, 0u);
     // Uploading another texture binds it: binding 31510 again must reach OpenGL.
     ASSERT_TRUE(g_GlobalBitmap.LoadImage(31511, Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT));
     const GLuint b = g_GlobalBitmap.GetTexture(31511)->TextureName;

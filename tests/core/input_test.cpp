@@ -5,8 +5,6 @@
 
 #include "core/input.h"
 #include "core/timer.h"
-#include "app/window_proc.h"
-#include "ui/framework/key_state_table.h"
 #include "platform/clock.h"
 
 namespace {
@@ -149,26 +147,23 @@ TEST_F(InputState, InactiveApplicationReportsNothingButKeepsHeld) {
     EXPECT_FALSE(m_Input.m_bLButtonDoubleClick);
 }
 
-TEST_F(InputState, ButtonsFollowTheKeyStateTable) {
-    // Up comes the tick after the table's own release state.
-    CInput::SetSource({FakeCursor, IsKeyPressed, IsKeyUp, FakeActive, FakeDoubleClickTime});
-    bool wasActive = g_bWindowActive;
-    g_bWindowActive = true;
-    CKeyStateTable& table = CKeyStateTable::GetInstance();
-    table.Clear();
-    const bool keyDown[] = {true, true, false, false};
-    const char* expected[] = {"down held", "held", "held", "up"};
-    for (int i = 0; i < 4; ++i) {
-        table.StepKey(1, keyDown[i]);
-        m_Input.Update();
-        std::string got;
-        if (m_Input.IsLButtonDown()) got += "down ";
-        if (m_Input.IsLButtonHeld()) got += "held ";
-        if (m_Input.IsLButtonUp()) got += "up ";
-        if (!got.empty()) got.pop_back();
-        EXPECT_EQ(got, expected[i]) << "tick " << i;
-    }
+TEST_F(InputState, DefaultKeysComeFromTheRegisteredQueries) {
+    // The cursor, focus and double-click time stay faked; the keys are the default source's.
+    CInput::Source source = CInput::DefaultSource();
+    source.cursorClientPos = FakeCursor;
+    source.applicationActive = FakeActive;
+    source.doubleClickTimeMs = FakeDoubleClickTime;
+    CInput::SetSource(source);
+    CInput::SetKeyStateQueries(nullptr, nullptr);
+    Tick(true);
+    EXPECT_FALSE(m_Input.IsLButtonDown());  // no key-state table: nothing is pressed
     EXPECT_FALSE(m_Input.IsKeyPressed(1));
-    table.Clear();
-    g_bWindowActive = wasActive;
+
+    CInput::SetKeyStateQueries(FakePressed, FakeUp);
+    Tick(true);
+    EXPECT_TRUE(m_Input.IsLButtonDown());
+    EXPECT_TRUE(m_Input.IsKeyPressed(1));
+    Tick(false);
+    EXPECT_TRUE(m_Input.IsLButtonUp());
+    CInput::SetKeyStateQueries(nullptr, nullptr);
 }

@@ -1,9 +1,10 @@
 // Render-state cache: OpenGL calls only on a change, and the factors of the seven blend states.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/gl_recorder.h"
 #include "core/render_state.h"
-#include "assets/texture_registry.h"
 
 namespace {
 
@@ -169,14 +170,34 @@ TEST_F(RenderStateTest, BindTextureOnlyOnChangeAndNegativeIdsAreGlNames) {
     ASSERT_EQ(binds.size(), 1u);
     EXPECT_EQ(binds[0].args[1], 1);
 
-    // Other ids bind the registry's texture name; an id it does not hold gets its error entry.
+    // Other ids bind what the registered resolver answers, once per change of id.
+    static std::vector<uint32_t> asked;
+    asked.clear();
+    SetTextureResolver([](uint32_t id) {
+        asked.push_back(id);
+        return TextureBinding{id - 31000, 3};
+    });
     glrec::Clear();
     BindTexture(31999);
     BindTexture(31999);
     binds = glrec::Named("BindTexture");
     ASSERT_EQ(binds.size(), 1u);
-    EXPECT_EQ(binds[0].args[1], g_GlobalBitmap.GetTexture(31999)->TextureName);
+    EXPECT_EQ(binds[0].args[1], 999);
     EXPECT_EQ(g_iBoundTexture, 31999);
+    EXPECT_EQ(asked, std::vector<uint32_t>({31999}));
+    EXPECT_EQ(ResolveTexture(31500).components, 3);
+    EXPECT_EQ(ResolveTexture(-9).name, 9u);
+    EXPECT_EQ(ResolveTexture(-9).components, 4);
+    EXPECT_EQ(asked.size(), 2u);  // negative ids never ask
+
+    // With no resolver (no texture registry yet) every id is the empty texture.
+    SetTextureResolver(nullptr);
+    glrec::Clear();
+    BindTexture(31998);
+    binds = glrec::Named("BindTexture");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].args[1], 0);
+    EXPECT_EQ(ResolveTexture(31998).components, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/short_number.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
+#include "core/text_search.h"
 #include "hero/chat_input.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../net/test_keys.h"
+#include "app/subsystem_hooks.h"
 #include "data/hero_attributes.h"
 #include "net/client_socket.h"
 #include "net/receive_pump.h"
@@ -17,6 +18,7 @@ HeroAttributes s_Hero;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // No message may become traffic, whatever address it names.
     platform::SetConnectsRefused(true);
+    RegisterSubsystemHooks();  // the handlers enter the dispatcher's tables as at the client's start
     nettest::InstallKeys(&s_Keys);
     std::memset(&s_Hero, 0, sizeof(s_Hero));
     g_HeroAttributes = &s_Hero;

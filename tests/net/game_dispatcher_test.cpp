@@ -17,6 +17,7 @@
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
 #include "net/handlers/handler_trace.h"
+#include "net/handlers/receive_handlers.h"
 #include "net_test_support.h"
 #include "ui/login/ui_mng.h"
 
@@ -461,6 +462,76 @@ TEST(GameDispatcher, PacketHistoryKeepsTheLastTenShortMessages) {
     EXPECT_EQ(g_PacketHistory.count, 9);
     EXPECT_EQ(g_PacketHistory.data[0][3], 2);
     EXPECT_EQ(g_PacketHistory.data[8][3], 10);
+}
+
+// The handlers enter themselves in the dispatcher's tables; what the table holds is all it calls.
+struct Call {
+    int handler = 0;
+    int length = 0;
+    bool encrypted = false;
+    int room = -1;
+};
+Call s_Call;
+
+TEST(GameDispatcher, TablesCallWhatWasRegisteredBySubCodeAndPassItsResult) {
+    ClearPacketHandlers();
+    RegisterGamePacketHandler(0x06, SubCodeAt::ByFrameType, 0x02, [](const uint8_t*, int length, bool encrypted) {
+        s_Call = {1, length, encrypted};
+        return false;
+    });
+    RegisterGamePacketHandler(0x08, SubCodeAt::Byte3, 0x08, [](const uint8_t*, int length, bool) {
+        s_Call = {2, length};
+        return true;
+    });
+    RegisterGamePacketHandler(0x09, [](const uint8_t*, int length, bool) {
+        s_Call = {3, length};
+        return true;
+    });
+    RegisterChatPacketHandler(0x03, [](int room, const uint8_t*) { s_Call.room = room; });
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> frame;
+        bool encrypted;
+        bool result;
+        int handler;
+    };
+    const Case cases[] = {
+        {"C1 06 02: sub-code at byte 3", {0xC1, 0x04, 0x06, 0x02}, true, false, 1},
+        {"C2 06 02: sub-code at byte 4", {0xC2, 0x00, 0x05, 0x06, 0x02}, false, false, 1},
+        {"C2 06 with 02 at byte 3 only", {0xC2, 0x00, 0x05, 0x06, 0x07}, false, true, 0},
+        {"C2 08: byte 3 whatever the frame", {0xC2, 0x00, 0x05, 0x08, 0x99}, false, true, 2},
+        {"C1 08 with another sub-code", {0xC1, 0x04, 0x08, 0x07}, false, true, 0},
+        {"C1 09: no sub-code", {0xC1, 0x05, 0x09, 0x33, 0x44}, false, true, 3},
+        {"C1 06 without its sub-code", {0xC1, 0x03, 0x06}, false, true, 0},
+        {"C1 F1 12: the client's own table is gone", {0xC1, 0x05, 0xF1, 0x12, 0x01}, false, true, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        s_Call = Call();
+        g_iSceneStep = -1;
+        const int header = k.frame[0] == 0xC2 ? 3 : 2;
+        EXPECT_EQ(DispatchGamePacket(k.frame[header], k.frame.data(), static_cast<int>(k.frame.size()), k.encrypted),
+                  k.result);
+        EXPECT_EQ(s_Call.handler, k.handler);
+        if (k.handler) EXPECT_EQ(s_Call.length, static_cast<int>(k.frame.size()));
+        EXPECT_EQ(s_Call.encrypted, k.handler && k.encrypted);
+        EXPECT_EQ(g_iSceneStep, -1);
+    }
+    const uint8_t chat[] = {0xC1, 0x04, 0x03, 0x00};
+    DispatchChatPacket(7, 0x03, chat, sizeof(chat), false);
+    EXPECT_EQ(s_Call.room, 7);
+
+    // Emptied, nothing is called; the client's own table comes back whole.
+    ClearPacketHandlers();
+    s_Call = Call();
+    EXPECT_TRUE(Dispatch({0xC1, 0x04, 0x06, 0x02}));
+    DispatchChatPacket(7, 0x03, chat, sizeof(chat), false);
+    EXPECT_EQ(s_Call.handler, 0);
+    EXPECT_EQ(s_Call.room, -1);
+    RegisterReceiveHandlers();
+    EXPECT_TRUE(Dispatch({0xC1, 0x05, 0xF1, 0x12, 0x01}));
+    EXPECT_EQ(g_iSceneStep, 11);
+    g_iSceneStep = 0;
 }
 
 }  // namespace

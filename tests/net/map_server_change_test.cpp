@@ -11,6 +11,7 @@
 #include "net/client_info.h"
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
+#include "net/handlers/map_server.h"
 #include "net/map_server_change.h"
 #include "platform/clock.h"
 #include "platform/window.h"

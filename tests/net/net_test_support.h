@@ -17,7 +17,7 @@
 #include "net/client_socket.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
-#include "net/socket_messages.h"
+#include "app/socket_messages.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/socket.h"

@@ -4,7 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+
+#include "assets/model_decoder.h"
+#include "core/constants/terrain_attribute.h"
+#include "support/test_files.h"
 
 namespace {
 std::string s_RunDir;
@@ -44,4 +50,34 @@ void RemoveSampleRunDir() {
     if (s_RunDir.empty()) return;
     if (chdir(s_OldDir.c_str()) == 0) std::system(("rm -rf " + s_RunDir).c_str());
     s_RunDir.clear();
+}
+
+std::vector<uint8_t> EncodeWorldFile(std::vector<uint8_t> plain) {
+    std::vector<uint8_t> out(plain.size());
+    EncodeModelData(out.data(), plain.data(), static_cast<int>(plain.size()));
+    return out;
+}
+
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void MakeWorldFolderCopy(int folder) {
+    const std::string& run = SampleRunDir();
+    const std::string dir = run + "/Data/World" + std::to_string(folder);
+    std::system(("rm -rf " + dir + " && cp -r " + run + "/Data/World1 " + dir).c_str());
+    std::system(("rm -rf " + run + "/Data/Object" + std::to_string(folder) + " && cp -r " + run + "/Data/Object75 " +
+                 run + "/Data/Object" + std::to_string(folder))
+                    .c_str());
+    for (const char* ext : {"map", "att", "obj"}) {
+        const std::string from = dir + "/EncTerrain1." + ext;
+        const std::string raw = test_support::ReadWholeFile(from);
+        std::vector<uint8_t> body(raw.size());
+        DecodeModelData(body.data(), reinterpret_cast<const uint8_t*>(raw.data()), static_cast<int>(raw.size()));
+        body[1] = static_cast<uint8_t>(folder);
+        if (std::string(ext) == "att") body[1] ^= TERRAIN_ATTRIBUTE_KEY[1];
+        std::remove(from.c_str());
+        WriteWholeFile(dir + "/EncTerrain" + std::to_string(folder) + "." + ext, EncodeWorldFile(body));
+    }
 }

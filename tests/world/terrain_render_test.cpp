@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "characters/part_render.h"
 #include "core/camera.h"
 #include "core/picking.h"
 #include "core/render_state.h"
@@ -19,6 +20,7 @@
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
 #include "world/world_loading.h"
+#include "world/world_services.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 
@@ -127,6 +129,11 @@ TEST_F(TerrainRender, TileTexturesShowWhereTheirTilesLie) {
 }
 
 TEST_F(TerrainRender, ObjectsStandOnTheGround) {
+    // The objects are drawn by the shared object renderer of the characters, as start-up registers it.
+    WorldServices services = {};
+    services.PrepareObjectModel = PrepareObjectModel;
+    services.RenderObjectMeshes = RenderObjectMeshes;
+    SetWorldServices(services);
     // The first tree of the ring stands at (14600, 12500); seen from above its top covers the centre.
     LookDownAt(14600, 12500, 1200);
     Clear();
@@ -147,6 +154,7 @@ TEST_F(TerrainRender, ObjectsStandOnTheGround) {
     gl.Finish();
     const Pixel cornerGround = ReadPixel(4, 4);
     EXPECT_EQ(corner.g, cornerGround.g);
+    SetWorldServices({});
 }
 
 TEST_F(TerrainRender, PickingFindsTheTileUnderAScreenPoint) {

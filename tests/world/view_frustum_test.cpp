@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "core/camera.h"
-#include "app/scene_camera.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "world/view_frustum.h"
+#include "world/world_hook_table.h"
+#include "world/world_services.h"
 #include "data/world_number.h"
 
 namespace {
@@ -115,6 +116,57 @@ TEST_F(ViewFrustum, GroundLevelFollowsAZoomOutOnlyOnceTheCameraArrived) {
     g_fCameraDistance = 1300.0f;
     CreateViewFrustum2D(centre);
     EXPECT_EQ(g_GroundViewLevel, 3);
+}
+
+// The far edge of the ground area, in tiles: corners 0 and 1.
+float FarEdgeWidth() { return std::hypot(g_GroundViewX[1] - g_GroundViewX[0], g_GroundViewY[1] - g_GroundViewY[0]); }
+
+bool g_Early = false;
+int g_FreeWidth = 640;
+float g_TourAdjust = 0.0f;
+
+TEST_F(ViewFrustum, GroundAreaAsksTheLayersAbove) {
+    WorldBehaviourHooks behaviours = {};
+    behaviours.IsZedivezEarlyState = [] { return g_Early; };
+    behaviours.AdjustCameraTourDistance = [](float adjust) {
+        g_TourAdjust = adjust;
+        return 30.0f;
+    };
+    SetWorldBehaviourHooks(behaviours);
+    WorldServices services = {};
+    services.GetFreeScreenWidth = [] { return g_FreeWidth; };
+    SetWorldServices(services);
+    g_iCameraDistanceLevel = 0;
+    g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
+    g_GroundViewLevel = 0;
+    const float centre[3] = {12800, 12800, 0};
+
+    // Side windows narrow the free screen, and the area with it.
+    CreateViewFrustum2D(centre);
+    const float whole = FarEdgeWidth();
+    g_FreeWidth = 320;
+    CreateViewFrustum2D(centre);
+    EXPECT_NEAR(FarEdgeWidth() / whole, 0.5f, 1e-4f);
+    g_FreeWidth = 640;
+
+    // World 39 before its event shows a wider area.
+    g_MapManager.WorldActive = 39;
+    CreateViewFrustum2D(centre);
+    const float late = FarEdgeWidth();
+    g_Early = true;
+    CreateViewFrustum2D(centre);
+    EXPECT_NEAR(FarEdgeWidth() / late, 1.15f, 1e-4f);
+    g_Early = false;
+
+    // The login world tilts the area by the camera tour's pitch.
+    g_MapManager.WorldActive = 73;
+    CreateViewFrustum2D(centre);
+    EXPECT_FLOAT_EQ(g_TourAdjust, 89.5f);
+    const float tilted = g_GroundViewY[0];
+    SetWorldBehaviourHooks({});
+    CreateViewFrustum2D(centre);
+    EXPECT_NE(g_GroundViewY[0], tilted);
+    SetWorldServices({});
 }
 
 TEST(SiegeCameraArea, Bounds) {

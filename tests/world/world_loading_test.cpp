@@ -18,7 +18,10 @@
 #include "platform/messages.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "net/game_session.h"
+#include "world/world_hook_table.h"
 #include "world/world_loading.h"
+#include "world/world_services.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 #include "world/sample_world.h"
@@ -35,17 +38,6 @@ intptr_t CountDestroy(uint32_t message, uintptr_t, intptr_t) {
 }
 
 using test_support::ReadWholeFile;
-
-void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> Encode(std::vector<uint8_t> plain) {
-    std::vector<uint8_t> out(plain.size());
-    EncodeModelData(out.data(), plain.data(), static_cast<int>(plain.size()));
-    return out;
-}
 
 // One sample data set for the whole program, written by datakit into a temporary folder.
 class WorldLoading : public ::testing::Test {
@@ -101,10 +93,10 @@ TEST_F(WorldLoading, AFileOfAnotherWorldEndsTheRunBeforeTheTiles) {
     // The object file of World1 rewritten to store 7.
     const std::string obj = g_RunDir + "/Data/World1/EncTerrain1.obj";
     const std::string saved = ReadWholeFile(obj);
-    WriteAll(obj, Encode({0, 7, 0, 0}));
+    WriteWholeFile(obj, EncodeWorldFile({0, 7, 0, 0}));
     g_MapManager.WorldActive = 0;
     g_MapManager.LoadWorld(0);
-    WriteAll(obj, std::vector<uint8_t>(saved.begin(), saved.end()));
+    WriteWholeFile(obj, std::vector<uint8_t>(saved.begin(), saved.end()));
 
     EXPECT_NE(Log().find("Data\\World1\\EncTerrain1.obj file corrupted.\r\n"), std::string::npos);
     EXPECT_EQ(g_DestroyCount, 1);
@@ -123,19 +115,19 @@ TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
     // Zero bytes descramble to the key, so the head is not (0, F, 255, 255).
     std::vector<uint8_t> badAttribute(TERRAIN_ATT_SIZE_WORD, 0);
     const std::vector<Case> cases = {
-        {"EncTerrain1.map", Encode(std::vector<uint8_t>(1000, 0)), "Data\\World1\\EncTerrain1.map file corrupted."},
+        {"EncTerrain1.map", EncodeWorldFile(std::vector<uint8_t>(1000, 0)), "Data\\World1\\EncTerrain1.map file corrupted."},
         {"TerrainHeight.OZB", std::vector<uint8_t>(5000, 0), "Data\\World1\\TerrainHeight.OZB file corrupted."},
-        {"EncTerrain1.obj", Encode({0, 1}), "Data\\World1\\EncTerrain1.obj file corrupted."},
+        {"EncTerrain1.obj", EncodeWorldFile({0, 1}), "Data\\World1\\EncTerrain1.obj file corrupted."},
         {"TerrainLight.OZJ", std::vector<uint8_t>(1000, 7), "Data\\World1\\TerrainLight.OZJ file corrupted."},
     };
     for (const Case& c : cases) {
         const std::string path = g_RunDir + "/Data/World1/" + c.file;
         const std::string saved = ReadWholeFile(path);
-        WriteAll(path, c.bytes);
+        WriteWholeFile(path, c.bytes);
         g_DestroyCount = 0;
         g_MapManager.WorldActive = 0;
         g_MapManager.LoadWorld(0);
-        WriteAll(path, std::vector<uint8_t>(saved.begin(), saved.end()));
+        WriteWholeFile(path, std::vector<uint8_t>(saved.begin(), saved.end()));
         EXPECT_NE(Log().find(std::string(c.message) + "\r\n"), std::string::npos) << c.file;
         EXPECT_GE(g_DestroyCount, 1) << c.file;
         UnloadWorld();
@@ -144,11 +136,11 @@ TEST_F(WorldLoading, DamagedTerrainFilesAreReportedAndLeaveNothingHalfRead) {
     // An attribute file that fails its checks shows text 11 and ends the run; the grid stays.
     const std::string att = g_RunDir + "/Data/World1/EncTerrain1.att";
     const std::string saved = ReadWholeFile(att);
-    WriteAll(att, Encode(badAttribute));
+    WriteWholeFile(att, EncodeWorldFile(badAttribute));
     g_TerrainAttribute[5] = 0x21;
     g_DestroyCount = 0;
     EXPECT_EQ(OpenTerrainAttribute("Data\\World1\\EncTerrain1.att"), -1);
-    WriteAll(att, std::vector<uint8_t>(saved.begin(), saved.end()));
+    WriteWholeFile(att, std::vector<uint8_t>(saved.begin(), saved.end()));
     EXPECT_EQ(g_DestroyCount, 1);
     EXPECT_EQ(g_TerrainAttribute[5], 0x21);
 }
@@ -173,9 +165,9 @@ TEST_F(WorldLoading, MissingLightMapAndMisSizedAttributesGiveOneMessageEach) {
     };
     const Case cases[] = {
         {"TerrainLight.OZJ", true, {}, "Data\\World1\\TerrainLight.OZJ - File not exist."},
-        {"EncTerrain1.att", false, Encode(std::vector<uint8_t>(TERRAIN_ATT_SIZE_WORD - 1, 0)),
+        {"EncTerrain1.att", false, EncodeWorldFile(std::vector<uint8_t>(TERRAIN_ATT_SIZE_WORD - 1, 0)),
          "Data\\World1\\EncTerrain1.att file corrupted."},
-        {"EncTerrain1.att", false, Encode(std::vector<uint8_t>(TERRAIN_ATT_SIZE_BYTE + 1, 0)),
+        {"EncTerrain1.att", false, EncodeWorldFile(std::vector<uint8_t>(TERRAIN_ATT_SIZE_BYTE + 1, 0)),
          "Data\\World1\\EncTerrain1.att file corrupted."},
     };
     for (const Case& c : cases) {
@@ -185,13 +177,13 @@ TEST_F(WorldLoading, MissingLightMapAndMisSizedAttributesGiveOneMessageEach) {
         if (c.remove)
             std::remove(path.c_str());
         else
-            WriteAll(path, c.bytes);
+            WriteWholeFile(path, c.bytes);
         g_DestroyCount = 0;
         g_MapManager.WorldActive = 0;
         ::testing::internal::CaptureStderr();
         g_MapManager.LoadWorld(0);
         const std::string err = ::testing::internal::GetCapturedStderr();
-        WriteAll(path, std::vector<uint8_t>(saved.begin(), saved.end()));
+        WriteWholeFile(path, std::vector<uint8_t>(saved.begin(), saved.end()));
         const std::string log = Log().substr(logBefore);
 
         EXPECT_EQ(BoxLines(err), std::vector<std::string>{std::string("[message box] : ") + c.message}) << c.file;
@@ -215,53 +207,104 @@ TEST_F(WorldLoading, MissingFiles) {
     EXPECT_NE(log.find("Data\\World99\\TerrainHeight.OZB file not found.\r\n"), std::string::npos);
 }
 
-TEST_F(WorldLoading, LoginAndCharacterWorldsLoadFromTheirFolders) {
-    for (int world : {73, 74}) {
+// What the world load asks of the layers above it, in its order; what nobody registered is skipped.
+std::vector<std::string> g_Asked;
+
+void Ask(const std::string& what) { g_Asked.push_back(what); }
+
+class WorldLoadingSteps : public WorldLoading {
+protected:
+    void SetUp() override {
+        WorldLoading::SetUp();
+        g_Asked.clear();
+        s_Water = false;
+        WorldServices services = {};
+        services.ClearEffectPools = [] { Ask("effect pools"); };
+        services.DeleteCharactersExcept = [](int key) { Ask("characters but " + std::to_string(key)); };
+        services.RemoveOtherShopTitles = [] { Ask("shop titles"); };
+        services.LoadMiniMapImage = [](const char* folder) { Ask(std::string("mini map ") + folder); };
+        SetWorldServices(services);
+        WorldModuleHooks modules = {};
+        modules.ClearWorldState = [] { Ask("module state"); };
+        modules.LoadWorld = [] { Ask("module load"); };
+        modules.GetOccupationState = [] {
+            Ask("occupation");
+            return 0;
+        };
+        modules.IsCastleSiegeInProgress = [] {
+            Ask("siege");
+            return false;
+        };
+        modules.CreateWaterSurface = [] {
+            Ask("water");
+            return s_Water;
+        };
+        SetWorldModuleHooks(modules);
+        WorldBehaviourHooks behaviours = {};
+        behaviours.ResetDirection = [] { Ask("director"); };
+        behaviours.ClearZedivezDirection = [] { Ask("director states"); };
+        behaviours.LoadCameraTour = [](const char* path) { Ask(std::string("tour ") + path); };
+        SetWorldBehaviourHooks(behaviours);
+    }
+    void TearDown() override {
+        SetWorldServices({});
+        SetWorldModuleHooks({});
+        SetWorldBehaviourHooks({});
+        WorldLoading::TearDown();
+    }
+    static bool s_Water;
+};
+bool WorldLoadingSteps::s_Water = false;
+
+TEST_F(WorldLoadingSteps, AskedInTheLoadsOrder) {
+    struct Case {
+        int world;
+        int sceneState;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {0, 5, {"effect pools", "characters but 77", "shop titles", "director", "module state", "director states",
+                "module load", "occupation", "water", "mini map World1"}},
+        // The character scene keeps its characters; the login world reads its tour and keeps the mini map.
+        {73, 4, {"effect pools", "shop titles", "director", "module state", "director states", "module load",
+                 "tour Data\\World74\\CWScript74.cws", "occupation", "water"}},
+    };
+    g_HeroKey = 77;
+    for (const Case& c : cases) {
+        g_Asked.clear();
+        g_iSceneState = c.sceneState;
+        g_MapManager.WorldActive = c.world;
+        g_MapManager.LoadWorld(c.world);
+        EXPECT_EQ(g_DestroyCount, 0) << c.world << Log();
+        EXPECT_EQ(g_Asked, c.asked) << c.world;
+    }
+    g_HeroKey = 0;
+    UnloadWorld();
+}
+
+TEST_F(WorldLoadingSteps, AWaterSurfaceTakesThePlaceOfTheTileTextures) {
+    for (bool water : {false, true}) {
+        s_Water = water;
+        g_MapManager.WorldActive = 0;
+        g_MapManager.LoadWorld(0);
+        EXPECT_GT(CountWorldObjects(), 20) << water;
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(30261) == nullptr, water);
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(30287) == nullptr, water);
+    }
+    UnloadWorld();
+}
+
+// The login and character worlds have folders of their own; event worlds share their group's.
+TEST_F(WorldLoading, WorldsLoadFromTheirFolders) {
+    MakeWorldFolderCopy(12);
+    MakeWorldFolderCopy(25);
+    for (int world : {73, 74, 11, 52, 36, 24}) {
         g_DestroyCount = 0;
         g_MapManager.WorldActive = world;
         g_MapManager.LoadWorld(world);
         EXPECT_EQ(g_DestroyCount, 0) << world << Log();
         EXPECT_GT(CountWorldObjects(), 20) << world;
         EXPECT_GT(g_ModelTable[0].MeshCount, 0) << world;
-    }
-    UnloadWorld();
-}
-
-// A copy of World1 under another folder number, its three encoded files rewritten to store it,
-// with the object models of World75 numbered the generic way.
-void MakeFolderCopy(int folder) {
-    const std::string dir = g_RunDir + "/Data/World" + std::to_string(folder);
-    std::system(("rm -rf " + dir + " && cp -r " + g_RunDir + "/Data/World1 " + dir).c_str());
-    std::system(("rm -rf " + g_RunDir + "/Data/Object" + std::to_string(folder) + " && cp -r " + g_RunDir +
-                 "/Data/Object75 " + g_RunDir + "/Data/Object" + std::to_string(folder))
-                    .c_str());
-    for (const char* ext : {"map", "att", "obj"}) {
-        const std::string from = dir + "/EncTerrain1." + ext;
-        const std::string raw = ReadWholeFile(from);
-        std::vector<uint8_t> body(raw.size());
-        DecodeModelData(body.data(), reinterpret_cast<const uint8_t*>(raw.data()), static_cast<int>(raw.size()));
-        body[1] = static_cast<uint8_t>(folder);
-        if (std::string(ext) == "att") body[1] ^= TERRAIN_ATTRIBUTE_KEY[1];
-        std::remove(from.c_str());
-        WriteAll(dir + "/EncTerrain" + std::to_string(folder) + "." + ext, Encode(body));
-    }
-}
-
-TEST_F(WorldLoading, EventWorldsShareTheirGroupsFolder) {
-    MakeFolderCopy(12);
-    MakeFolderCopy(25);
-    struct Case {
-        int world;
-        bool tiles;  // the Korvath worlds have a water surface instead of tile textures
-    };
-    for (const Case& c : {Case{11, true}, Case{52, true}, Case{36, false}, Case{24, false}}) {
-        g_DestroyCount = 0;
-        g_MapManager.WorldActive = c.world;
-        g_MapManager.LoadWorld(c.world);
-        EXPECT_EQ(g_DestroyCount, 0) << c.world << Log();
-        EXPECT_GT(CountWorldObjects(), 20) << c.world;
-        EXPECT_GT(g_ModelTable[0].MeshCount, 0) << c.world;
-        EXPECT_EQ(g_GlobalBitmap.FindTexture(30261) != nullptr, c.tiles) << c.world;
     }
     UnloadWorld();
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/error_report.h"
@@ -11,6 +12,8 @@
 #include "assets/bmd_model.h"
 #include "data/hero_attributes.h"
 #include "world/view_frustum.h"
+#include "world/world_hook_table.h"
+#include "world/world_services.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 #include "support/test_files.h"
@@ -209,11 +212,22 @@ TEST_F(WorldObjects, CountsBeyondTheBodyAreNotRead) {
     }
 }
 
-// Drawing an object prepares its model, which sets the model's light: a mark of having been drawn.
+// The world passes hand what they draw to the object renderer; a recording one tells which types.
+std::vector<int> g_Prepared;
+
 bool DrawnInFrame(int type) {
-    g_ModelTable[type].Light[0] = -1.0f;
+    g_Prepared.clear();
+    WorldServices services = {};
+    services.PrepareObjectModel = [](OBJECT* o, bool, int, int) {
+        g_Prepared.push_back(o->Type);
+        return false;
+    };
+    SetWorldServices(services);
     RenderWorldObjects();
-    return g_ModelTable[type].Light[0] != -1.0f;
+    SetWorldServices({});
+    for (int t : g_Prepared)
+        if (t == type) return true;
+    return false;
 }
 
 TEST_F(WorldObjects, World2HidesType100FromLowLevelHeroes) {
@@ -266,6 +280,90 @@ TEST_F(WorldObjects, ObjectsOfBlocksOutOfViewLoseTheirVisibleFlag) {
     EXPECT_TRUE(nearObject->Visible);
     EXPECT_FALSE(farObject->Visible);
     EXPECT_TRUE(dead->Visible);  // a visible block leaves its dead objects alone
+}
+
+// Each hook site asks the world modules first; the behaviour registry only when they declined.
+std::vector<std::string> g_Hooks;
+bool g_ModulesHandle = false;
+
+void Hook(const char* who, const char* what) { g_Hooks.push_back(std::string(who) + " " + what); }
+
+TEST_F(WorldObjects, HookSitesAskTheModulesBeforeTheRegistry) {
+    WorldModuleHooks modules = {};
+    modules.SetupWorldObject = [](OBJECT*) {
+        Hook("modules", "setup");
+        return g_ModulesHandle;
+    };
+    modules.TickWorldObject = [](OBJECT*) {
+        Hook("modules", "tick");
+        return g_ModulesHandle;
+    };
+    modules.DrawWorldObjectEffects = [](OBJECT*, BmdModel*) {
+        Hook("modules", "effects");
+        return g_ModulesHandle;
+    };
+    modules.DrawWorldObjectOverlay = [](OBJECT*, BmdModel*) { Hook("modules", "overlay"); };
+    modules.UpdateAmbientEffect = [](int&, int&) {
+        Hook("modules", "ambience");
+        return g_ModulesHandle;
+    };
+    modules.ObjectAmbientEffect = [](OBJECT*, int&, int&) {
+        Hook("modules", "object ambience");
+        return g_ModulesHandle;
+    };
+    WorldBehaviourHooks registry = {};
+    registry.SetupWorldObject = [](OBJECT*) {
+        Hook("registry", "setup");
+        return false;
+    };
+    registry.TickWorldObject = [](OBJECT*) {
+        Hook("registry", "tick");
+        return false;
+    };
+    registry.DrawWorldObjectEffects = [](OBJECT*, BmdModel*) {
+        Hook("registry", "effects");
+        return false;
+    };
+    registry.DrawWorldObjectOverlay = [](OBJECT*, BmdModel*) { Hook("registry", "overlay"); };
+    registry.UpdateGateSwing = [](OBJECT*) { Hook("registry", "gate"); };
+    SetWorldModuleHooks(modules);
+    SetWorldBehaviourHooks(registry);
+    WorldServices services = {};
+    services.PrepareObjectModel = [](OBJECT*, bool, int, int) { return true; };
+    SetWorldServices(services);
+
+    struct Case {
+        bool handled;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {false,
+         {"modules setup", "registry setup", "modules effects", "registry effects", "modules overlay",
+          "registry overlay", "modules ambience", "modules tick", "registry tick", "modules object ambience",
+          "registry gate"}},
+        // A handled answer spares the registry; the overlay pass and the gate swing ask everyone.
+        {true,
+         {"modules setup", "modules effects", "modules overlay", "registry overlay", "modules ambience", "modules tick",
+          "modules object ambience", "registry gate"}},
+    };
+    g_MapManager.WorldActive = 40;  // a world whose objects take the hooks and have an after-pass
+    const float centre[3] = {12800, 12800, 0};
+    CreateViewFrustum2D(centre);
+    for (const Case& c : cases) {
+        DeleteAllWorldObjects();
+        g_ModulesHandle = c.handled;
+        g_Hooks.clear();
+        OBJECT* o = At(12800, 12800, 1);
+        ASSERT_NE(o, nullptr);
+        o->HiddenMesh = -1;
+        RenderWorldObjects();
+        RenderWorldObjectEffects(o, false, 0, 0);
+        MoveWorldObjects();
+        EXPECT_EQ(g_Hooks, c.asked) << c.handled;
+    }
+    SetWorldServices({});
+    SetWorldModuleHooks({});
+    SetWorldBehaviourHooks({});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Receive handlers of the connection messages: connect server, join, log-out, map moves and server time.
+// Receive handlers of the connection messages: connect server, join, login, log-out, map moves and server time.
 #include "net/handlers/connection_handlers.h"
 
 #include <cstring>
@@ -6,20 +6,31 @@
 
 #include "core/error_report.h"
 #include "core/debug_console.h"
-#include "app/music_control.h"
-#include "app/reconnect_manager.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
 #include "data/portal_positions.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
+#include "net/connection_listener.h"
 #include "net/frame_reader.h"
 #include "net/game_session.h"
 #include "net/handlers/handler_trace.h"
+#include "net/handlers/map_server.h"
+#include "net/keep_alive.h"
 #include "net/map_server_change.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+
+namespace {
+MusicStopHook s_MusicStopHook = nullptr;
+
+void StopMusic() {
+    if (s_MusicStopHook) s_MusicStopHook();
+}
+}  // namespace
+
+void RegisterMusicStopHook(MusicStopHook hook) { s_MusicStopHook = hook; }
 
 // Until their messages are built, the handlers of ping and map moves only leave their trace line.
 
@@ -52,7 +63,7 @@ void ReceiveChangeMapServer(const uint8_t* packet) {
     char address[17] = {};
     std::memcpy(address, target, 16);
     const uint16_t port = static_cast<uint16_t>(target[16] | (target[17] << 8));
-    CReconnectManager::GetInstance()->OnChangeMapServer(address, port);
+    GetConnectionListener().OnChangeMapServer(address, port);
     if (port == 0) {
         g_iWorldEnterHold = 0;
         g_bTeleportPending = 0;
@@ -71,7 +82,7 @@ void ReceiveChangeMapServerResult(const uint8_t* packet) {
         return;
     }
     // Offset 3 is the sub-code itself, so the manager is told 1 (success) whenever this handler runs.
-    CReconnectManager::GetInstance()->OnChangeMapServerResult(result);
+    GetConnectionListener().OnChangeMapServerResult(result);
     CvaskConsoleDebug::GetInstance()->Write(4, "0xB1 0x01 [ReceiveChangeMapServerResult]");
     NotifyReceiveTrace("ReceiveChangeMapServerResult");
 }
@@ -184,6 +195,66 @@ void ReceiveJoinServer(const uint8_t* packet) {
     SendRequestMachineId();
 }
 
+namespace {
+
+// The message window of a refused login, by result code.
+int LoginFailureKind(int r) {
+    switch (r) {
+    case 0: return 21;
+    case 2: return 22;
+    case 3: return 23;
+    case 4: return 24;
+    case 5: return 25;
+    case 6: return 26;
+    case 8: return 28;
+    case 9: return 37;
+    case 10: return 29;
+    case 11: return 30;
+    case 12: return 31;
+    case 13: return 32;
+    case 17: return 38;
+    case 0x40: return 39;
+    case 0xC0: case 0xD0: return 34;
+    case 0xC1: case 0xD1: return 35;
+    case 0xC2: case 0xD2: return 36;
+    default: return 27;
+    }
+}
+
+}  // namespace
+
+void ReceiveLoginResult(const uint8_t* packet) {
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveLoginResult] short frame dropped\r\n");
+        return;
+    }
+    GetConnectionListener().OnLoginResult(result);
+    if (result == 1 || result == 0x20) {
+        g_iSceneStep = 20;
+        g_iLoginState = 2;
+        SendKeepAlive();
+        return;
+    }
+    if (result == 6) g_ErrorReport.Write("Version dismatch. - Login\r\n");
+    GetUIMng().PopUpMsgWin(LoginFailureKind(result));
+}
+
+void ReceiveConnectionSubState(const uint8_t* packet) {
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    int state = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveConnectionSubState] short frame dropped\r\n");
+        return;
+    }
+    if (state == 0) g_iSceneStep = 12;
+    else if (state == 1) g_iSceneStep = 11;
+    else if (state == 2) g_iSceneStep = 13;
+}
+
 bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveLogOut");
@@ -194,10 +265,10 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveLogOut] short frame dropped\r\n");
         return true;
     }
-    CReconnectManager::GetInstance()->OnLogoutResult(result);
+    GetConnectionListener().OnLogoutResult(result);
     g_SMServer.Reset();
     if (result == 1) {
-        StopAllMusic();
+        StopMusic();
         g_iSceneState = 4;
         g_bCharacterSceneInit = false;
         g_bMainSceneInit = false;
@@ -205,7 +276,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_iSceneStep = 0;
         ResetGameSession();
     } else if (result == 2) {
-        if (g_iSceneState == 5) StopAllMusic();
+        if (g_iSceneState == 5) StopMusic();
         g_ErrorReport.Write("[ReceiveLogOut]");
         g_SocketClient.Close();
         g_iSceneState = 2;
@@ -223,7 +294,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
 bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveJoinMapServer");
-    CReconnectManager::GetInstance()->OnJoinMapServer();
+    GetConnectionListener().OnJoinMapServer();
     g_iSceneStep = 61;
     g_iWorldEnterHold = 30;
     return true;

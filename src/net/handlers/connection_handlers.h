@@ -1,4 +1,4 @@
-// Receive handlers of the connection messages: connect server, join, log-out, map moves and server time.
+// Receive handlers of the connection messages: connect server, join, login, log-out, map moves and server time.
 #pragma once
 #include <cstdint>
 
@@ -11,10 +11,12 @@ void ReceiveMoveMapUnused(const uint8_t* packet);  // 8E 03
 void ReceiveChangeMapServer(const uint8_t* packet);  // B1 00
 void ReceiveChangeMapServerResult(const uint8_t* packet);  // B1 01
 void ReceiveJoinServer(const uint8_t* packet);  // F1 00
+void ReceiveLoginResult(const uint8_t* packet);  // F1 01
 bool ReceiveLogOut(const uint8_t* packet, bool encrypted);  // F1 02
 void ReceiveAccountTextResult(const uint8_t* packet);  // F1 03
 void ReceiveAccountNameResult(const uint8_t* packet);  // F1 04
 void ReceiveAccountStepResult(const uint8_t* packet);  // F1 05
+void ReceiveConnectionSubState(const uint8_t* packet);  // F1 12
 bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted);  // F3 03
 void ReceiveServerConnect(const uint8_t* packet);  // F4 03
 void ReceiveServerHello(const uint8_t* packet);  // F4 05
@@ -23,3 +25,8 @@ void ReceiveServerTime(const uint8_t* packet);  // FB 00
 
 // The speed-effect timers of the three kinds, in ticks (value × 24), set by ReceiveHeroSpeedEffect.
 extern uint16_t g_HeroSpeedEffectTime[3];
+
+// Stops every tune for the log-out answer. The music stands above the handlers, so its owner
+// registers the stop; unregistered, the music plays on.
+using MusicStopHook = void (*)();
+void RegisterMusicStopHook(MusicStopHook hook);

@@ -1,7 +1,7 @@
 // Receive handlers of the character list and hero statistics messages.
 #include "net/handlers/hero_handlers.h"
 
-#include "app/reconnect_manager.h"
+#include "net/connection_listener.h"
 #include "net/handlers/handler_trace.h"
 
 int32_t g_iStrengthenValue = 0;
@@ -26,7 +26,7 @@ void ReceiveCharacterCard(const uint8_t* packet) {
 
 void ReceiveCharacterList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCharacterList");
-    CReconnectManager::GetInstance()->OnCharacterList();
+    GetConnectionListener().OnCharacterList();
 }
 
 void ReceiveCreateCharacter(const uint8_t* packet) {

@@ -1,9 +1,13 @@
 // Stepping the key states from the window system's key state once per logic tick.
 #include "ui/framework/key_state_table.h"
 
-#include "app/frame_loop.h"
-#include "app/window_proc.h"
 #include "platform/window.h"
+
+bool g_bWindowActive = false;
+bool g_bEnterPressed = false;
+
+bool GetEnterPressed() { return g_bEnterPressed; }
+void SetEnterPressed(bool pressed) { g_bEnterPressed = pressed; }
 
 CKeyStateTable& CKeyStateTable::GetInstance() {
     static CKeyStateTable s_Table;

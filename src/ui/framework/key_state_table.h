@@ -2,6 +2,13 @@
 #pragma once
 #include <cstdint>
 
+// The main window has the input focus; the window procedure keeps it.
+extern bool g_bWindowActive;
+// The window procedure saw the Enter character since the last tick; the tick's update clears it.
+extern bool g_bEnterPressed;
+bool GetEnterPressed();
+void SetEnterPressed(bool pressed);
+
 // Key states.
 constexpr uint8_t KEY_STATE_UP = 0;
 constexpr uint8_t KEY_STATE_RELEASED = 1;  // released in this tick

@@ -1,27 +1,23 @@
 // The one owner of the game scene's windows (least form: the mini-map and the slide window).
 #include "ui/framework/new_ui_system.h"
 
-#include "ui/windows/chat_log_window.h"
-#include "data/item_record.h"
-#include "ui/windows/mini_map.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/quest_progress.h"
-#include "ui/windows/slide_window.h"
+namespace {
+NewUIWindowMakers s_Makers = {};
+}  // namespace
 
-CNewUISystem::CNewUISystem()
-    : m_pMiniMap(new CNewUIMiniMap),
-      m_pItemMng(CNewUIItemMng::GetInstance()),  // made first, so it outlives the inventory
-      m_pMyInventory(new CNewUIMyInventory),
-      m_pQuestProgress(new CNewUIQuestProgress),
-      m_pQuestProgressByEtc(new CNewUIQuestProgressByEtc),
-      m_pChatLog(new CNewUIChatLogWindow) {}
+void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers) { s_Makers = makers; }
+
+void CNewUISystem::CreateResidentWindows() {
+    if (m_bResidentMade || !s_Makers.createResident) return;
+    m_bResidentMade = true;
+    s_Makers.createResident(m_Resident);
+}
+
 CNewUISystem::~CNewUISystem() {
     Release();
-    delete m_pChatLog;
-    delete m_pQuestProgressByEtc;
-    delete m_pQuestProgress;
-    delete m_pMyInventory;  // gives its items back to the item manager
-    delete m_pMiniMap;
+    // The inventory gives its items back to the item manager, which must still be there.
+    if (m_bResidentMade && s_Makers.deleteResident) s_Makers.deleteResident(m_Resident);
+    m_Resident = NewUIResidentWindows();
 }
 
 void CNewUISystem::Show(int id) {
@@ -40,12 +36,12 @@ bool CNewUISystem::IsVisible(int id) const { return id >= 0 && id < MAX_INTERFAC
 
 bool CNewUISystem::Create() {
     Release();
-    m_pSlideWindow = new CNewUISlideWindow();
+    if (s_Makers.createSlideWindow) m_pSlideWindow = s_Makers.createSlideWindow();
     return true;
 }
 
 void CNewUISystem::Release() {
-    delete m_pSlideWindow;
+    if (m_pSlideWindow && s_Makers.deleteSlideWindow) s_Makers.deleteSlideWindow(m_pSlideWindow);
     m_pSlideWindow = nullptr;
 }
 
@@ -53,10 +49,11 @@ CNewUISlideWindow* CNewUISystem::GetNewUISlideWindow() { return m_pSlideWindow; 
 
 CNewUISystem* CNewUISystem::GetInstance() {
     static CNewUISystem s_system;
+    s_system.CreateResidentWindows();
     return &s_system;
 }
 
-CNewUIMiniMap* CNewUISystem::GetNewUIMiniMap() { return m_pMiniMap; }
+CNewUIMiniMap* CNewUISystem::GetNewUIMiniMap() { return m_Resident.miniMap; }
 
 // No side window exists yet, so none is open.
 int GetFreeScreenWidth() { return 640; }

@@ -11,9 +11,30 @@ class CNewUIChatLogWindow;
 
 constexpr int MAX_INTERFACE_ID = 112;
 
+// The windows the system holds for its whole life.
+struct NewUIResidentWindows {
+    CNewUIMiniMap* miniMap = nullptr;
+    CNewUIItemMng* itemMng = nullptr;
+    CNewUIMyInventory* myInventory = nullptr;
+    CNewUIQuestProgress* questProgress = nullptr;
+    CNewUIQuestProgressByEtc* questProgressByEtc = nullptr;
+    CNewUIChatLogWindow* chatLog = nullptr;
+};
+
+// The windows stand above the system, so their folder makes and deletes them: it registers these
+// at start-up. Without them the system holds no windows.
+struct NewUIWindowMakers {
+    void (*createResident)(NewUIResidentWindows& windows);
+    void (*deleteResident)(NewUIResidentWindows& windows);
+    CNewUISlideWindow* (*createSlideWindow)();
+    void (*deleteSlideWindow)(CNewUISlideWindow* window);
+};
+void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers);
+
 class CNewUISystem {
 public:
     virtual ~CNewUISystem();
+    // The resident windows are made on the first call after the makers are registered.
     static CNewUISystem* GetInstance();
     // Makes the windows of every scene (start-up); the slide window (47) is the one built so far.
     bool Create();
@@ -24,11 +45,11 @@ public:
     // Interface id 73; always present.
     CNewUIMiniMap* GetNewUIMiniMap();
     // Always present (least forms of their windows).
-    CNewUIItemMng* GetNewUIItemMng() { return m_pItemMng; }
-    CNewUIMyInventory* GetNewUIMyInventory() { return m_pMyInventory; }
-    CNewUIQuestProgress* GetNewUIQuestProgress() { return m_pQuestProgress; }
-    CNewUIQuestProgressByEtc* GetNewUIQuestProgressByEtc() { return m_pQuestProgressByEtc; }
-    CNewUIChatLogWindow* GetNewUIChatLogWindow() { return m_pChatLog; }
+    CNewUIItemMng* GetNewUIItemMng() { return m_Resident.itemMng; }
+    CNewUIMyInventory* GetNewUIMyInventory() { return m_Resident.myInventory; }
+    CNewUIQuestProgress* GetNewUIQuestProgress() { return m_Resident.questProgress; }
+    CNewUIQuestProgressByEtc* GetNewUIQuestProgressByEtc() { return m_Resident.questProgressByEtc; }
+    CNewUIChatLogWindow* GetNewUIChatLogWindow() { return m_Resident.chatLog; }
     // Open and closed state by interface id (least form: the flag alone).
     void Show(int id);
     void Hide(int id);
@@ -37,13 +58,10 @@ public:
     void HideAll();
 
 private:
-    CNewUISystem();
-    CNewUIMiniMap* m_pMiniMap;
-    CNewUIItemMng* m_pItemMng;
-    CNewUIMyInventory* m_pMyInventory;
-    CNewUIQuestProgress* m_pQuestProgress;
-    CNewUIQuestProgressByEtc* m_pQuestProgressByEtc;
-    CNewUIChatLogWindow* m_pChatLog;
+    CNewUISystem() = default;
+    void CreateResidentWindows();
+    NewUIResidentWindows m_Resident;
+    bool m_bResidentMade = false;
     bool m_bVisible[MAX_INTERFACE_ID] = {};
     CNewUISlideWindow* m_pSlideWindow = nullptr;
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "hero/chat_input.h"
+#include "core/text_search.h"
 
 void CNewUIChatLogWindow::AddText(const char* name, const char* text, int type, int flag) {
     (void)flag;

@@ -2,8 +2,6 @@
 // The worlds these hooks serve have no behaviour objects yet, so every hook declines.
 #include "world/behaviours/world_hooks.h"
 
-#include "data/world_number.h"
-
 namespace ChaosCastleWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
@@ -37,12 +35,4 @@ MapProcess* GetMapProcess() {
     return g_MapProcess.get();
 }
 
-int g_GateSwingCountdown = 0;
 void UpdateGateSwing(OBJECT*) {}
-
-static int World() { return g_MapManager.WorldActive; }
-bool IsDoppelGanger2World() { return World() == 66; }
-bool IsDoppelGanger3World() { return World() == 67; }
-bool IsDoppelGanger4World() { return World() == 68; }
-bool IsRezedazWorld() { return World() == 57 || World() == 58 || World() == 65; }
-bool IsUnitedMarketPlaceWorld() { return World() == 79; }

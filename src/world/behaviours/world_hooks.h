@@ -40,13 +40,6 @@ extern std::shared_ptr<MapProcess> g_MapProcess;
 std::shared_ptr<MapProcess> MakeMapProcess();
 MapProcess* GetMapProcess();
 
-// The swinging gate: per tick for every live world object; the move pass lowers its countdown.
-extern int g_GateSwingCountdown;
+// The swinging gate: per tick for every live world object; the move pass lowers its countdown
+// (g_GateSwingCountdown of the world objects).
 void UpdateGateSwing(OBJECT* object);
-
-// World predicates on the current world.
-bool IsDoppelGanger2World();
-bool IsDoppelGanger3World();
-bool IsDoppelGanger4World();
-bool IsRezedazWorld();
-bool IsUnitedMarketPlaceWorld();

@@ -1,5 +1,5 @@
 // The socket messages of the window procedure: game connection (0x400) and chat rooms (0x500 + slot).
-#include "net/socket_messages.h"
+#include "app/socket_messages.h"
 
 #include "net/client_socket.h"
 #include "platform/socket.h"

@@ -1,5 +1,5 @@
 // Appends to "Log\crash_log.txt", creating the folder on first use, and echoes to standard output.
-#include "app/crash_log.h"
+#include "core/crash_log.h"
 
 #include <cstdarg>
 #include <cstdio>

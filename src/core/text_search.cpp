@@ -1,0 +1,20 @@
+// The double-byte-aware text search of names and chat lines (code page 949).
+#include "core/text_search.h"
+
+#include <cstring>
+
+#include "platform/codepage.h"
+
+bool ContainsText(const char* text, const char* part, int prefixOnly) {
+    if (!text || !part) return false;
+    const size_t textLen = std::strlen(text);
+    const size_t partLen = std::strlen(part);
+    if (partLen > textLen) return false;
+    for (size_t i = 0; i + partLen <= textLen;) {
+        if (std::memcmp(text + i, part, partLen) == 0) return true;
+        if (prefixOnly) return false;
+        const bool dbcs = platform::IsLeadByte(static_cast<uint8_t>(text[i])) && text[i + 1] != 0;
+        i += dbcs ? 2 : 1;
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+// What the world passes call in the subsystems above them: object drawing, effect pools, characters, windows.
+#pragma once
+
+struct OBJECT;
+
+// Start-up registers the real functions; a service nobody registered does nothing (the object
+// renderer then draws nothing, and the free screen width is the whole 640).
+struct WorldServices {
+    // The shared object renderer: prepare answers false when there is nothing to draw.
+    bool (*PrepareObjectModel)(OBJECT* object, bool flag, int a, int b);
+    void (*RenderObjectMeshes)(OBJECT* object, bool flag, int a, int b);
+    // The small particles on the ground, drawn by the terrain pass with depth testing off.
+    void (*RenderSmallParticles)();
+    // The world change: the effect pools emptied, every character but the one of the key removed,
+    // every personal-shop title but the hero's removed, the mini map's picture of a world folder.
+    void (*ClearEffectPools)();
+    void (*DeleteCharactersExcept)(int key);
+    void (*RemoveOtherShopTitles)();
+    void (*LoadMiniMapImage)(const char* folderName);
+    // The width of the virtual 640-wide screen that the open side windows leave to the 3D view.
+    int (*GetFreeScreenWidth)();
+};
+
+// Fields left null keep doing nothing.
+void SetWorldServices(const WorldServices& services);
+// Every field is set.
+const WorldServices& GetWorldServices();

@@ -1,0 +1,221 @@
+// What start-up installs for the lower layers, seen through the program's own paths: the world
+// change, the Korvath water, the object renderer and effects, the fatal path and the mouse keys.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/client_hooks.h"
+#include "app/window_proc.h"
+#include "assets/bmd_model.h"
+#include "assets/texture_registry.h"
+#include "core/camera.h"
+#include "core/fatal_error.h"
+#include "core/input.h"
+#include "core/scene_state.h"
+#include "core/timer.h"
+#include "data/object_records.h"
+#include "effects/damage_numbers.h"
+#include "effects/effect_pool.h"
+#include "effects/particle_pool.h"
+#include "effects/ribbon_pool.h"
+#include "effects/sprite_pool.h"
+#include "effects/weather.h"
+#include "net/game_session.h"
+#include "net/net_test_support.h"
+#include "platform/clock.h"
+#include "platform/gl_api.h"
+#include "support/test_files.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/mini_map.h"
+#include "ui/windows/personal_shop_titles.h"
+#include "world/behaviours/direction.h"
+#include "world/modules/world_modules.h"
+#include "world/sample_world.h"
+#include "world/view_frustum.h"
+#include "world/world_loading.h"
+#include "data/world_number.h"
+#include "world/world_objects.h"
+
+namespace {
+
+class ClientHooks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VASK_HEADLESS", "1", 1);
+        ASSERT_FALSE(SampleRunDir().empty());
+        platform::LoadNullGlApi();
+        InstallClientHooks();
+        g_iSceneState = 5;
+    }
+    void TearDown() override {
+        UnloadWorld();
+        DeleteAllWorldObjects();
+        g_iSceneState = 0;
+        g_HeroKey = 0;
+    }
+};
+
+TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
+    // Effects of the old world in every pool.
+    g_EffectPool[3].Live = 1;
+    g_SpritePool[2].Live = 1;
+    g_ParticlePool[7].Live = 1;
+    g_AmbientParticles[5].Live = 1;
+    g_DamageNumbers[4].Live = 1;
+    g_RibbonPool[1].Live = 1;
+    // The hero and another player, each with a shop title.
+    g_HeroKey = 77;
+    g_pHero->Object.Live = 1;
+    g_pHero->Key = 77;
+    g_Characters[5].Object.Live = 1;
+    g_Characters[5].Key = 42;
+    GetPersonalShopTitleMng()->SetTitle(77, "mine");
+    GetPersonalShopTitleMng()->SetTitle(42, "theirs");
+    // A cut-scene in progress.
+    CDirection* director = CDirection::GetInstance();
+    director->m_fCameraDistance = 5.0f;
+    director->m_Zedivez.m_iTowerState = 3;
+    // The mini map of World1 has a picture.
+    const std::string miniMap = SampleRunDir() + "/Data/World1/mini_map.ozt";
+    const std::string picture = test_support::ReadWholeFile(SampleRunDir() + "/Data/World1/TileGrass01.OZT");
+    WriteWholeFile(miniMap, std::vector<uint8_t>(picture.begin(), picture.end()));
+
+    g_MapManager.WorldActive = 0;
+    g_MapManager.LoadWorld(0);
+    std::remove(miniMap.c_str());
+
+    EXPECT_FALSE(g_EffectPool[3].Live);
+    EXPECT_FALSE(g_SpritePool[2].Live);
+    EXPECT_FALSE(g_ParticlePool[7].Live);
+    EXPECT_FALSE(g_AmbientParticles[5].Live);
+    EXPECT_FALSE(g_DamageNumbers[4].Live);
+    EXPECT_FALSE(g_RibbonPool[1].Live);
+    EXPECT_TRUE(g_pHero->Object.Live);
+    EXPECT_FALSE(g_Characters[5].Object.Live);
+    EXPECT_TRUE(GetPersonalShopTitleMng()->HasTitle(77));
+    EXPECT_FALSE(GetPersonalShopTitleMng()->HasTitle(42));
+    EXPECT_FLOAT_EQ(director->m_fCameraDistance, 1000.0f);
+    EXPECT_EQ(director->m_Zedivez.m_iTowerState, 0);
+    EXPECT_TRUE(CNewUISystem::GetInstance()->GetNewUIMiniMap()->HasMapImage());
+    EXPECT_NE(g_GlobalBitmap.FindTexture(TEXTURE_MINI_MAP), nullptr);
+    g_pHero->Object.Live = 0;
+    GetPersonalShopTitleMng()->RemoveShopTitle(77);
+}
+
+TEST_F(ClientHooks, KorvathWorldsHaveWaterInPlaceOfTheirTiles) {
+    MakeWorldFolderCopy(25);
+    struct Case {
+        int world;
+        bool water;
+    };
+    for (const Case& c : {Case{24, true}, Case{0, false}, Case{36, true}}) {
+        g_MapManager.WorldActive = c.world;
+        g_MapManager.LoadWorld(c.world);
+        EXPECT_GT(CountWorldObjects(), 20) << c.world;
+        EXPECT_EQ(KorvathWorld::HasWaterSurface(), c.water) << c.world;
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(30261) == nullptr, c.water) << c.world;
+    }
+}
+
+TEST_F(ClientHooks, PlacedObjectsDrawThroughThePartRendererAndSpawnTheirEffects) {
+    // Preparing the model sets its light from the terrain: the mark of the shared object renderer.
+    g_MapManager.WorldActive = 10;
+    const float p[3] = {12800, 12800, 0}, a[3] = {0, 0, 0};
+    OBJECT* o = CreateWorldObject(5, p, a, 1.0f);
+    ASSERT_NE(o, nullptr);
+    o->HiddenMesh = -1;
+    CreateViewFrustum2D(p);
+    g_ModelTable[5].Light[0] = -1.0f;
+    RenderWorldObjects();
+    EXPECT_NE(g_ModelTable[5].Light[0], -1.0f);
+
+    // The login scenery's type 182 starts its effect in the effect pool, owned by the object.
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    g_iSceneState = 2;
+    OBJECT* scenery = CreateWorldObject(182, p, a, 1.0f);
+    ASSERT_NE(scenery, nullptr);
+    int found = 0;
+    for (const OBJECT& e : g_EffectPool)
+        if (e.Live && e.Type == 182 && e.Owner == scenery) ++found;
+    EXPECT_EQ(found, 1);
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+}
+
+TEST_F(ClientHooks, TheGroundViewOfWorld39FollowsTheDirectorsEvent) {
+    g_MapManager.WorldActive = 39;
+    g_iCameraDistanceLevel = 0;
+    g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
+    g_GroundViewLevel = 0;
+    const float centre[3] = {12800, 12800, 0};
+    CZedivezDirection& zedivez = CDirection::GetInstance()->m_Zedivez;
+    float width[2];
+    for (int eventState : {3, 0}) {  // begun, then not yet
+        zedivez.m_iEventState = eventState;
+        CreateViewFrustum2D(centre);
+        width[eventState == 0] = g_GroundViewX[1] - g_GroundViewX[0];
+    }
+    zedivez.m_iEventState = 0;
+    EXPECT_NEAR(width[1] / width[0], 1.15f, 1e-4f);
+}
+
+TEST_F(ClientHooks, AFatalErrorShutsTheClientDownAndEndsTheRun) {
+    test_support::ScratchFolder home;
+    ASSERT_TRUE(home.Create("fatal_home"));
+    home.UseAsConfigHome();
+    nettest::TestLog log("client_hooks_fatal.log");
+    EXPECT_EXIT(ShowFatalErrorBox("Data\\Local\\Gone.bmd - File corrupted."), ::testing::ExitedWithCode(1),
+                "Gone.bmd - File corrupted.");
+    // The regular shutdown's last line.
+    EXPECT_TRUE(log.Contains("Destroy")) << log.Text();
+}
+
+bool FakeCursor(int* x, int* y) {
+    *x = 10;
+    *y = 10;
+    return true;
+}
+bool FakeActive() { return true; }
+uint32_t FakeDoubleClickTime() { return 500; }
+
+TEST_F(ClientHooks, MouseButtonsFollowTheKeyStateTable) {
+    // The window system is faked; the keys are the default source's, which asks the table.
+    platform::UseManualClock(10000);
+    CTimer timer(false);
+    g_pTimer = &timer;
+    CInput::Source source = CInput::DefaultSource();
+    source.cursorClientPos = FakeCursor;
+    source.applicationActive = FakeActive;
+    source.doubleClickTimeMs = FakeDoubleClickTime;
+    CInput::SetSource(source);
+    CInput input;
+    int window = 0;
+    ASSERT_TRUE(input.Create(&window, 800, 600));
+    const bool wasActive = g_bWindowActive;
+    g_bWindowActive = true;
+    CKeyStateTable& table = CKeyStateTable::GetInstance();
+    table.Clear();
+    // Up comes the tick after the table's own release state.
+    const bool keyDown[] = {true, true, false, false};
+    const char* expected[] = {"down held", "held", "held", "up"};
+    for (int i = 0; i < 4; ++i) {
+        platform::ManualClockAdvance(40);
+        table.StepKey(1, keyDown[i]);
+        input.Update();
+        std::string got;
+        if (input.IsLButtonDown()) got += "down ";
+        if (input.IsLButtonHeld()) got += "held ";
+        if (input.IsLButtonUp()) got += "up ";
+        if (!got.empty()) got.pop_back();
+        EXPECT_EQ(got, expected[i]) << "tick " << i;
+    }
+    EXPECT_FALSE(input.IsKeyPressed(1));
+    table.Clear();
+    g_bWindowActive = wasActive;
+    CInput::ResetSource();
+    g_pTimer = nullptr;
+    platform::ResetClockHooks();
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Socket messages of the window procedure: the game connection's close and the chat rooms' events.
+#include <gtest/gtest.h>
+
+#include "../net/net_test_support.h"
+#include "app/socket_messages.h"
+#include "core/scene_state.h"
+#include "net/client_socket.h"
+#include "ui/login/ui_mng.h"
+#include "ui/windows/chat_room_connections.h"
+
+namespace {
+
+TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) {
+    nettest::LoopbackPeer first(nettest::TestHost(38)), second(nettest::TestHost(38));
+    ASSERT_TRUE(first.Listening() && second.Listening());
+    g_iSceneState = 2;
+    platform::ResetMessageQueue();
+    ASSERT_TRUE(g_SocketClient.Create(1, true));
+    ASSERT_EQ(g_SocketClient.Connect(first.Host(), first.Port(), WM_GAME_SOCKET), 1);
+    ASSERT_TRUE(first.Accept());
+    const int oldId = g_SocketClient.GetSocket();
+    // A new connection replaces it; an event still queued for the old one changes nothing.
+    ASSERT_TRUE(g_SocketClient.Create(1, true));
+    ASSERT_EQ(g_SocketClient.Connect(second.Host(), second.Port(), WM_GAME_SOCKET), 1);
+    ASSERT_TRUE(second.Accept());
+    EXPECT_NE(g_SocketClient.GetSocket(), oldId);
+    EXPECT_TRUE(HandleSocketMessage(WM_GAME_SOCKET, static_cast<uintptr_t>(oldId), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    EXPECT_FALSE(HandleSocketMessage(0x300, 0, 0));
+
+    // The peer goes away: the close event closes the connection and opens message window 112.
+    GetUIMng().CloseMsgWin();
+    second.CloseConnection();
+    EXPECT_TRUE(nettest::PumpUntil([] { return g_SocketClient.GetSocket() == platform::INVALID_SOCKET_HANDLE; }));
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
+    GetUIMng().CloseMsgWin();
+    g_iSceneState = 1;
+}
+
+TEST(SocketMessages, ChatRoomEventsReachOnlyTheRoomsCurrentSocket) {
+    nettest::LoopbackPeer peer(nettest::TestHost(39));
+    ASSERT_TRUE(peer.Listening());
+    CChatRoomConnections rooms;
+    CChatRoomConnections* saved = g_pChatRoomConnections;
+    g_pChatRoomConnections = &rooms;
+    CClientSocket* room = new CClientSocket;
+    ASSERT_TRUE(room->Create(1, false));
+    ASSERT_EQ(room->Connect(peer.Host(), peer.Port(), WM_CHATROOM_SOCKET + 3), 1);
+    ASSERT_TRUE(peer.Accept());
+    rooms.AddRoom(3, room);
+    const int id = room->GetSocket();
+    // A close event of another socket, or for a slot without a room, leaves the room open.
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 3, static_cast<uintptr_t>(id + 1), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 4, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_EQ(room->GetSocket(), id);
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 3, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_EQ(room->GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    g_pChatRoomConnections = saved;
+}
+
+}  // namespace
