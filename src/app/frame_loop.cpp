@@ -58,7 +58,7 @@ void RunLogicTick() {
         CInput::GetInstance().Update();
         GetUIMng().Update(elapsed);
     }
-    ClearClassicMouseOwner();
+    g_iHoverControlId = 0;  // the first classic control under the mouse claims it anew
     switch (g_iSceneState) {
     case 2: UpdateLoginScene(); break;
     case 4: UpdateCharacterScene(); break;

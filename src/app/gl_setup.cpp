@@ -15,6 +15,7 @@
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "ui/classic/chat_input_box.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/change_resolution_msgbox.h"
@@ -39,6 +40,11 @@ void FailContext(const char* logFormat, const char* caption, int code) {
 // Everything whose size follows the window; the full-screen toggle loads the font textures again too.
 void RebuildForSize(bool reloadFontTextures) {
     CreateClientFonts();
+    // The old fonts are gone: the shared boxes take the new ones before the chat input is cleared,
+    // which measures their text.
+    if (g_pUITextInputBox) g_pUITextInputBox->SetFont(g_hFontNormal);
+    if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetFont(g_hFontNormal);
+    if (g_pMercenaryInputBox) g_pMercenaryInputBox->SetFont(g_hFontNormal);
     if (reloadFontTextures) OpenFontTextures();
     ClearChatInput(true);
     CInput::GetInstance().SetScreenSize(static_cast<int>(g_iWindowWidth), static_cast<int>(g_iWindowHeight));

@@ -47,6 +47,7 @@
 #include "platform/paths.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "ui/classic/chat_input_box.h"
 #include "ui/classic/ime_control.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_system.h"
@@ -97,10 +98,10 @@ void InitTextBoxes() {
     g_pMercenaryInputBox->SetFont(g_hFontNormal);
     g_pUITextInputBox->SetFont(g_hFontNormal);
     g_pUIPasswordInputBox->SetFont(g_hFontNormal);
-    g_iIMERestriction = 0;
+    g_bIMEGuardReady = 0;
     platform::SetImeConversionStatus(0, 0);
     SaveIMEConversion();
-    g_iIMERestriction = 1;
+    g_bIMEGuardReady = 1;
 }
 
 template <typename T>

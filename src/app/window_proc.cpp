@@ -9,8 +9,11 @@
 #include "net/client_socket.h"
 #include "net/keep_alive.h"
 #include "app/socket_messages.h"
+#include "platform/edit_field.h"
+#include "platform/ime.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/text_dc.h"
 #include "platform/window.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/ime_control.h"
@@ -20,21 +23,6 @@
 
 void* g_hWnd = nullptr;
 
-int g_iMouseX = 0;
-int g_iMouseY = 0;
-bool g_bMouseLeftHeld = false;
-bool g_bMouseLeftPressed = false;
-bool g_bMouseLeftReleased = false;
-bool g_bMouseLeftDoubleClick = false;
-int g_iLeftReleaseX = 0;
-int g_iLeftReleaseY = 0;
-bool g_bMouseRightHeld = false;
-bool g_bMouseRightPressed = false;
-bool g_bMouseRightReleased = false;
-bool g_bMouseMiddleHeld = false;
-bool g_bMouseMiddlePressed = false;
-bool g_bMouseMiddleReleased = false;
-int g_iMouseWheel = 0;
 int g_bShowSystemCursor = 0;
 
 namespace {
@@ -180,6 +168,13 @@ intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         if (!ConfirmClose()) return 0;
         break;
     case platform::MSG_ERASEBKGND: return 1;
+    case platform::MSG_CTLCOLOREDIT: {
+        // The text boxes' fields paint white ink on black, the picture the boxes turn into their colours.
+        auto* dc = reinterpret_cast<platform::TextDC*>(wParam);
+        platform::SetTextDCBkColor(dc, 0x000000);
+        platform::SetTextDCTextColor(dc, 0xFFFFFF);
+        return platform::EditBrush(0x000000);
+    }
     case platform::MSG_SETCURSOR: platform::ShowSystemCursor(g_bShowSystemCursor != 0); break;
     case platform::MSG_SYSCOMMAND:
         if (wParam == platform::SYSCOMMAND_KEYMENU || wParam == platform::SYSCOMMAND_SCREENSAVE) return 0;
@@ -209,8 +204,9 @@ intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         if (static_cast<uint32_t>(lParam) == platform::MSG_LBUTTONDBLCLK) g_TrayNotifier.ToggleWindow();
         break;
     case platform::MSG_IME_NOTIFY:
-        if ((wParam == IMN_SETCONVERSIONMODE || wParam == IMN_SETSENTENCEMODE) && platform::IsMainWindowFocused())
-            DisableIMEForInput(wParam == IMN_SETCONVERSIONMODE ? 1 : 2);
+        if ((wParam == platform::IMN_SETCONVERSIONMODE || wParam == platform::IMN_SETSENTENCEMODE) &&
+            platform::IsMainWindowFocused() && !platform::GetFocusEditField())
+            DisableIMEForInput(wParam == platform::IMN_SETCONVERSIONMODE ? 1 : 2);
         break;
     default: OnMouseMessage(message, wParam, lParam); break;
     }

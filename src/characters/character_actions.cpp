@@ -1,7 +1,8 @@
-// Setting a character object's action (least form: the action switch the handlers and data rules use).
+// Setting a character object's action and choosing a character's stand action (least form).
 #include "characters/character_actions.h"
 
 #include "assets/bmd_model.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 
 void SetAction(OBJECT* object, int action, int blend) {
@@ -13,4 +14,18 @@ void SetAction(OBJECT* object, int action, int blend) {
     object->PriorAnimationFrame = object->AnimationFrame;
     object->AnimationFrame = 0.0f;
     if (blend == 0) object->PriorAnimationFrame = 0.0f;
+}
+
+void SetCharacterStandAction(CHARACTER* character) {
+    if (!character) return;
+    int action = 0;
+    if (character->Object.Type == MODEL_PLAYER) {
+        switch (CCharacterManager::GetBaseClass(character->Class)) {
+            case 2: action = 2; break;
+            case 5: action = 3; break;
+            case 6: action = 283; break;
+            default: action = 1; break;
+        }
+    }
+    SetAction(&character->Object, action, 1);
 }

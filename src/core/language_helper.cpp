@@ -15,7 +15,7 @@ CLanguageHelper::CLanguageHelper(const char* languageCode) {
         const char* code;
         uint8_t language;
         int codePage;
-    } kLanguages[] = {{"ENG", 0, 1252}, {"POR", 1, 1252}, {"SPN", 2, 1252}, {"RUS", 3, 1251}};
+    } kLanguages[] = {{"ENG", 0, 949}, {"POR", 1, 949}, {"SPN", 2, 949}, {"RUS", 3, 1251}};
     for (const auto& l : kLanguages) {
         if (languageCode && strcasecmp(languageCode, l.code) == 0) {
             m_byLanguage = l.language;

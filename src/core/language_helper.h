@@ -8,6 +8,7 @@
 class CLanguageHelper {
 public:
     // "ENG", "POR", "SPN", "RUS" in any case; anything else is English. Registers the instance.
+    // Texts that are not UTF-8 are read in code page 949 (1251 for Russian).
     explicit CLanguageHelper(const char* languageCode);
     ~CLanguageHelper();
     CLanguageHelper(const CLanguageHelper&) = delete;
@@ -37,7 +38,7 @@ public:
 
 private:
     uint8_t m_byLanguage = 0;
-    int m_iCodePage = 1252;
+    int m_iCodePage = 949;  // the code page of the game's texts; 1252 would garble them
     int m_iBytesPerChar = 2;
 };
 

@@ -161,7 +161,7 @@ int CSQuest::ReadQuestState(int index) {
 }
 
 void CSQuest::UpdateHeroQuestFlag() {
-    if (g_pHero) g_pHero->QuestThreeDone = GetQuestState(3) == 2 ? 1 : 0;
+    if (g_pHero) g_pHero->QuestFlag = GetQuestState(3) == 2 ? 1 : 0;
 }
 
 void CSQuest::SetQuestStates(const uint8_t* data, size_t dataLength, int count, int classByte) {

@@ -12,7 +12,8 @@
 #include "data/socket_items.h"
 
 HeroAttributes* g_HeroAttributes = nullptr;
-int g_HeroFullSetLevel = 0;
+int g_FullSetLevel = 0;
+uint8_t g_FullSetBonus = 0;
 
 void InitHeroAttributes(HeroAttributes* hero) {
     if (!hero) return;
@@ -316,8 +317,8 @@ void HeroAttributes::CalculateDefense() {
     for (int s = 1; s <= 7; ++s)
         if (HasDurability(eq[s])) v += Worn(GetItemDefense(&eq[s]), eq[s], s == 7);
     defense = U16(v);
-    if (g_HeroFullSetLevel >= 10 && g_HeroFullSetLevel <= 15)
-        defense = U16(defense + defense * (g_HeroFullSetLevel - 9) * 5 / 100);
+    if (g_FullSetLevel >= 10 && g_FullSetLevel <= 15)
+        defense = U16(defense + defense * (g_FullSetLevel - 9) * 5 / 100);
     if (HeroHasBuff(45)) defense = U16(defense + GetAddOptionValue(7241));
     if (HeroHasBuff(37)) defense = U16(defense + GetAddOptionValue(7216));
     if (HeroHasBuff(91)) defense = U16(defense + level / 5 + 50);

@@ -81,9 +81,10 @@ inline uint16_t StatTotal(int32_t base, uint16_t added) {
 
 // The one record, allocated and zeroed by start-up.
 extern HeroAttributes* g_HeroAttributes;
-// The hero's full-armour-set level that the defence calculation reads (0: none); the character code's
-// full-set check keeps it.
-extern int g_HeroFullSetLevel;
+// The result of the character code's last full-set check: the set level (0, or 9..15) and the bonus
+// flag; the defence calculation reads them.
+extern int g_FullSetLevel;
+extern uint8_t g_FullSetBonus;
 
 void InitHeroAttributes(HeroAttributes* hero);
 void RecalculateHeroAttributes();

@@ -1,35 +1,93 @@
-// The object and character records and the character table.
+// The object and character records, the key tracks of effects, the alpha easing and the character table.
 #include "data/object_records.h"
 
 #include <cstring>
 
+#include "core/error_report.h"
+
 CHARACTER g_Characters[MAX_CHARACTERS + 1];
 CHARACTER* g_pHero = &g_Characters[0];
 
-void OBJECT::Reset() {
-    // Everything after the vtable pointer is plain data.
-    std::memset(&Live, 0, reinterpret_cast<char*>(&HelperLook + 1) - reinterpret_cast<char*>(&Live));
+void EffectKeys::SampleVector(float out[3], float x, int track) const {
+    if (track != TRACK_A && track != TRACK_B) return;
+    for (const VectorKey& k : VectorTracks[track]) {
+        if (!(k.StartTime <= x && x < k.EndTime)) continue;
+        const float t = (x - k.StartTime) / (k.EndTime - k.StartTime);
+        for (int c = 0; c < 3; ++c) out[c] = k.Start[c] + (k.End[c] - k.Start[c]) * t;
+        return;
+    }
 }
+
+void EffectKeys::SampleFloat(float* out, float x, int track) const {
+    if (track != TRACK_A && track != TRACK_B) return;
+    for (const FloatKey& k : FloatTracks[track]) {
+        if (!(k.StartTime <= x && x < k.EndTime)) continue;
+        *out = k.Start + (k.End - k.Start) * (x - k.StartTime) / (k.EndTime - k.StartTime);
+        return;
+    }
+}
+
+void EffectKeys::Clear() {
+    for (auto& t : VectorTracks) t.clear();
+    for (auto& t : FloatTracks) t.clear();
+}
+
+void OBJECT::Reset() {
+    // Live .. Next are plain data; the buff set and the key tracks after them keep their contents.
+    std::memset(&Live, 0, static_cast<size_t>(reinterpret_cast<char*>(&Next + 1) - reinterpret_cast<char*>(&Live)));
+    SkillTarget = 0;
+    HelperLook = 0;
+}
+
+CHARACTER::CHARACTER() { Reset(); }
 
 void CHARACTER::Reset() {
     Object.Reset();
-    SafeZone = 0;
-    Class = 0;
-    std::memset(Name, 0, sizeof(Name));
-    Key = 0;
-    TargetIndex = 0;
-    Level = 0;
-    MonsterType = 0;
-    ArrivalCountdown = 0;
-    QuestThreeDone = 0;
-    GuildStatus = 0;
-    GuildMarkIndex = 0;
-    DeathTimer = 0;
-    TileX = 0;
-    TileY = 0;
+    // OneShotFlag .. EventSkillPending are plain data (the parts, the path and the pet records too).
+    std::memset(&OneShotFlag, 0,
+                static_cast<size_t>(reinterpret_cast<char*>(&EventSkillPending + 1) -
+                                    reinterpret_cast<char*>(&OneShotFlag)));
+    SkillTargetIndex = -1;
+    ClearPetInfo(0);
+    ClearPetInfo(1);
+    EventSkill = 210;
+    SwornRank = 0;
+    SwornRankShown = 0;
+    PetCreated = 0;
 }
 
-CHARACTER* GetCharacter(int index) { return &g_Characters[index]; }
+void CHARACTER::ClearPetInfo(int index) {
+    PET_INFO* info = GetPetInfo(index);
+    if (!info) return;
+    std::memset(info, 0, sizeof(*info));
+    info->kind = -1;
+}
+
+PET_INFO* CHARACTER::GetPetInfo(int index) { return index == 0 || index == 1 ? &PetItemInfo[index] : nullptr; }
+
+void CHARACTER::SetLinkedValue(int32_t count) {
+    delete LinkedValue;
+    LinkedValue = new CountdownHolder{0, static_cast<uint32_t>(count)};
+}
+
+bool CHARACTER::CountDownLinkedValue() {
+    if (!LinkedValue) return false;
+    if (LinkedValue->Count == 0) {
+        delete LinkedValue;
+        LinkedValue = nullptr;
+        return false;
+    }
+    --LinkedValue->Count;
+    return true;
+}
+
+CHARACTER* GetCharacter(int index) {
+    if (index < 0 || index > MAX_CHARACTERS) {
+        g_ErrorReport.Write("GetCharacter: record %d is outside the table\r\n", index);
+        return nullptr;
+    }
+    return &g_Characters[index];
+}
 
 OBJECT* UpdateObjectAlpha(OBJECT* o) {
     if (o->AlphaFade) {

@@ -1,14 +1,53 @@
-// The object record OBJECT and the character record CHARACTER with the character table storage (least form:
-// the fields the model, world and effect code use, and the buff set; key tracks come with their code).
+// The object record OBJECT with its alpha easing, the character record CHARACTER with its parts, path and
+// pet records, the key tracks of effects, and the character table storage.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "data/buff.h"
+#include "data/pet_info.h"
+
+class CPhysicsCloth;
+class CSIPartsMDL;
+class CSParts;
+class CSPetDarkSpirit;
+
+// Four growable key tracks of an effect: two of vectors, two of floats.
+class EffectKeys {
+public:
+    struct VectorKey {
+        float StartTime;
+        float EndTime;
+        float Start[3];
+        float End[3];
+    };
+    struct FloatKey {
+        float StartTime;
+        float EndTime;
+        float Start;
+        float End;
+    };
+    static constexpr int TRACK_A = 0;
+    static constexpr int TRACK_B = 1;
+
+    // The first key whose [start, end) holds x gives the value; without one the output is kept.
+    void SampleVector(float out[3], float x, int track) const;
+    void SampleFloat(float* out, float x, int track) const;
+    void SampleVectorA(float out[3], float x) const { SampleVector(out, x, TRACK_A); }
+    void SampleVectorB(float out[3], float x) const { SampleVector(out, x, TRACK_B); }
+    void SampleFloatA(float* out, float x) const { SampleFloat(out, x, TRACK_A); }
+    void SampleFloatB(float* out, float x) const { SampleFloat(out, x, TRACK_B); }
+    void Clear();
+
+    // Filled by the effect creator in the order the keys should be tried.
+    std::vector<VectorKey> VectorTracks[2];
+    std::vector<FloatKey> FloatTracks[2];
+};
 
 struct OBJECT {
     OBJECT() { Reset(); }
     virtual ~OBJECT() = default;
-    // Every field to zero or null; owned arrays are not freed.
+    // Every field but Buffs and Keys to zero or null; nothing owned is freed.
     void Reset();
 
     uint8_t Live;
@@ -34,7 +73,7 @@ struct OBJECT {
     uint8_t UserByte6;
     uint8_t PowerLevel;
     uint8_t UserByte7;
-    void* Cloths;
+    CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
     int16_t UserWord3;
     int32_t Type;
@@ -79,32 +118,138 @@ struct OBJECT {
     OBJECT* Owner;
     OBJECT* Prev;
     OBJECT* Next;
+    Buff Buffs;
     int16_t SkillTarget;
     int32_t HelperLook;
-    // Active buffs; after the plain fields, so Reset's clearing leaves the set alone.
-    Buff Buffs;
+    EffectKeys Keys;
+};
+
+// One worn or held item of a character.
+struct CharacterPart {
+    int16_t Type;  // model number, -1 none
+    uint8_t Level;
+    uint8_t Option1;
+    uint8_t ExtOption;
+    uint8_t LinkBone;
+    uint8_t CurrentAction;
+    int16_t PriorAction;
+    float AnimationFrame;
+    float PriorAnimationFrame;
+    float PlaySpeed;
+    uint8_t ClothCount;
+    CPhysicsCloth* Cloths[2];  // owned
+};
+
+constexpr int MAX_PATH_STEPS = 15;
+
+struct CharacterPath {
+    uint8_t CurrentStep;
+    uint8_t SubStep;
+    uint8_t StepCount;
+    uint8_t X[MAX_PATH_STEPS];
+    uint8_t Y[MAX_PATH_STEPS];
+};
+
+// The heap-held countdown that hides the right-hand weapon while it runs.
+struct CountdownHolder {
+    uint8_t Flag;
+    uint32_t Count;
 };
 
 struct CHARACTER {
-    CHARACTER() { Reset(); }
+    CHARACTER();
     virtual ~CHARACTER() = default;
+    // Every field to its reset value; owned objects behind the pointers are dropped, not freed.
     void Reset();
+    void ClearPetInfo(int index);
+    // Pet record 0 (dark spirit) or 1 (dark horse); null for any other index.
+    PET_INFO* GetPetInfo(int index);
+    // Starts the countdown with count, replacing any running one.
+    void SetLinkedValue(int32_t count);
+    bool HasLinkedValue() const { return LinkedValue != nullptr; }
+    // One step: true while the count before it was non-zero; at zero the holder goes.
+    bool CountDownLinkedValue();
 
+    uint8_t OneShotFlag;
+    uint8_t ApplySkillBuff;
+    int32_t NoPushBack;
+    uint8_t StepSounds[2];
     uint8_t SafeZone;
+    uint8_t Transformed;
+    uint8_t ShadowOff;
+    uint8_t BehaviourOn;
     uint8_t Class;
+    uint8_t BodyVariant;
+    uint8_t ControlFlags;
+    uint8_t FullSetOption;
+    uint8_t MarkKind;
+    uint8_t GuildStatus;  // 0x80, 0x40, 0x20 for the three ranks, 255 for none
+    uint8_t AuraEffect;
+    uint8_t GuildWarState;
+    uint8_t KillSkill;
+    uint8_t KillCount;
+    uint8_t SavedSkillSlot;
+    uint8_t PvpState;
+    uint8_t SwornFaction;
+    uint8_t PKLevel;
+    uint8_t PendingReward;
+    uint8_t AttackTime;
+    uint8_t EndDirection;
+    uint8_t Dying;
+    uint8_t RunCounter;
+    uint16_t Skill;
+    uint8_t AttackCounter;
+    uint8_t QuestFlag;
+    uint16_t DeathStyle;
+    uint8_t SpinCounter;
+    uint8_t PushCounter;
+    uint8_t TargetX;
+    uint8_t TargetY;
+    uint8_t SkillTargetX;
+    uint8_t SkillTargetY;
+    uint8_t SparkleTimer;
+    uint8_t SkillSlot;
+    uint8_t AppearFlag;
+    int16_t MonsterSkill;
     char Name[32];
+    uint8_t Moving;
+    uint8_t PendingAction;
+    int16_t GuildIndex;  // slot of the guild mark table, -1 for none
     int16_t Key;
     int16_t TargetIndex;
     uint16_t Level;
-    uint16_t MonsterType;
-    uint8_t ArrivalCountdown;  // frames of a monster's arrival scatter left
-    uint8_t GuildStatus;       // 0x80, 0x40, 0x20 for the three ranks, 255 for none
-    int16_t GuildMarkIndex;    // slot of g_GuildMarks, -1 for none
-    uint8_t DeathTimer;        // 0 when not dying
-    uint8_t QuestThreeDone;    // class-change quest 3 is done
-    int32_t TileX;
-    int32_t TileY;
+    int16_t MonsterType;
+    int32_t PendingExperience;
+    int32_t LastDamage;
+    uint16_t MoveSpeed;
+    int32_t FrameCounter;
+    int32_t PositionX;
+    int32_t PositionY;
+    int32_t DeleteCountdown;
+    int32_t SkillTargetIndex;
+    float LastAuraTime;
+    float SparkTimer;
+    float DeathFade;
+    float SkillTargetPosition[3];
+    float LightColour[3];
+    CharacterPart BodyPart[6];  // head, helm, armour, pants, gloves, boots
+    CharacterPart Weapon[2];    // right hand, left hand
+    CharacterPart Wing;
+    CharacterPart Helper;
+    CharacterPart SparePart;  // only cleared
+    CharacterPath Path;
+    CSIPartsMDL* MarkSprite;  // owned
+    CSPetDarkSpirit* Pet;     // owned
+    PET_INFO PetItemInfo[2];
+    CountdownHolder* LinkedValue;  // owned
+    CSParts* MarkModel;            // owned
+    int32_t FigureKey;
+    uint16_t EventSkill;
+    uint8_t EventSkillPending;
     OBJECT Object;
+    uint8_t SwornRank;
+    uint8_t SwornRankShown;
+    uint8_t PetCreated;
 };
 
 constexpr int MAX_CHARACTERS = 400;  // record 400 is the spare
@@ -112,6 +257,7 @@ constexpr int MAX_CHARACTERS = 400;  // record 400 is the spare
 extern CHARACTER g_Characters[MAX_CHARACTERS + 1];
 extern CHARACTER* g_pHero;
 
+// Records 0..400 (400 the spare); any other index is logged and answers null.
 CHARACTER* GetCharacter(int index);
 
 // Eases the object's alpha toward its target once a tick; the blend-mesh light never stays above it.

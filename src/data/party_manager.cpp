@@ -37,7 +37,7 @@ void CPartyManager::SearchPartyMembers() {
     for (int c = 0; c < MAX_CHARACTERS; ++c) {
         const CHARACTER& ch = g_Characters[c];
         const OBJECT& o = ch.Object;
-        if (!o.Live || !o.Visible || o.Kind != 1 || o.Type != 1129 || o.Alpha <= 0.0f || ch.DeathTimer != 0)
+        if (!o.Live || !o.Visible || o.Kind != 1 || o.Type != 1129 || o.Alpha <= 0.0f || ch.Dying != 0)
             continue;
         for (int m = 0; m < count; ++m) {
             PARTY_MEMBER& member = g_PartyList[m];

@@ -1,7 +1,7 @@
 // Pet information of pet items (least form: no item carries pet information yet).
 #include "data/pet_info.h"
 
-static const PET_INFO kNoPet = {-1, 0};
+static const PET_INFO kNoPet = {-1, 0, 0, 0, 0, 0, 0, 0, 0};
 
 const PET_INFO* GetPetInfoOfItem(const ITEM*) { return &kNoPet; }
 

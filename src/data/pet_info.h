@@ -5,8 +5,15 @@
 struct ITEM;
 
 struct PET_INFO {
-    int32_t kind;  // -1: the item has no pet
-    int32_t level;
+    int32_t kind;  // -1: the item has no pet; 0 dark spirit, 1 dark horse
+    int32_t experience;
+    int32_t nextExperience;
+    uint16_t level;
+    uint16_t life;
+    uint16_t damageMin;
+    uint16_t damageMax;
+    uint16_t attackSpeed;
+    uint16_t attackRate;
 };
 
 // The pet information of a pet item; kind -1 when it has none.

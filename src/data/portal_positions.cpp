@@ -30,14 +30,14 @@ void CPortalMgr::ResetRevivePosition() {
 
 void CPortalMgr::SavePortalPosition() {
     m_iPortalWorld = g_MapManager.WorldActive;
-    m_iPortalX = g_pHero ? g_pHero->TileX : 0;
-    m_iPortalY = g_pHero ? g_pHero->TileY : 0;
+    m_iPortalX = g_pHero ? g_pHero->PositionX : 0;
+    m_iPortalY = g_pHero ? g_pHero->PositionY : 0;
 }
 
 void CPortalMgr::SaveRevivePosition() {
     m_iReviveWorld = g_MapManager.WorldActive;
-    m_iReviveX = g_pHero ? g_pHero->TileX : 0;
-    m_iReviveY = g_pHero ? g_pHero->TileY : 0;
+    m_iReviveX = g_pHero ? g_pHero->PositionX : 0;
+    m_iReviveY = g_pHero ? g_pHero->PositionY : 0;
 }
 
 void CPortalMgr::GetPortalPositionText(char* out, size_t size) const {

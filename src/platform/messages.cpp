@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/edit_field.h"
 #include "platform/socket.h"
 #include "platform/timers.h"
 #include "platform/window.h"
@@ -81,7 +82,16 @@ int GetMessage(Message* out) {
     return msg.message == MSG_QUIT ? 0 : 1;
 }
 
+void PostMessageTo(EditField* field, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    s_Queue.push_back({message, wParam, lParam, field});
+}
+
 intptr_t DispatchMessage(const Message& msg) {
+    if (msg.field) return IsEditField(msg.field) ? SendEditFieldMessage(msg.field, msg.message, msg.wParam, msg.lParam) : 0;
+    if (IsKeyboardMessage(msg.message)) {
+        if (EditField* focus = GetFocusEditField()) return SendEditFieldMessage(focus, msg.message, msg.wParam, msg.lParam);
+    }
     if (!s_WindowProc) return 0;
     return s_WindowProc(msg.message, msg.wParam, msg.lParam);
 }

@@ -4,10 +4,13 @@
 
 namespace platform {
 
+struct EditField;
+
 struct Message {
     uint32_t message;
     uintptr_t wParam;
     intptr_t lParam;
+    EditField* field = nullptr;  // posted to an edit field rather than the main window
 };
 
 // Message numbers as the window procedure knows them.
@@ -16,6 +19,7 @@ constexpr uint32_t MSG_DESTROY = 0x0002;
 // wParam of a destroy message sent because the client cannot go on: the program then exits non-zero.
 constexpr uintptr_t DESTROY_AFTER_FAILURE = 1;
 constexpr uint32_t MSG_ACTIVATE = 0x0006;
+constexpr uint32_t MSG_SETFONT = 0x0030;
 constexpr uint32_t MSG_PAINT = 0x000F;
 constexpr uint32_t MSG_CLOSE = 0x0010;
 constexpr uint32_t MSG_QUIT = 0x0012;
@@ -26,6 +30,9 @@ constexpr uint32_t MSG_KEYUP = 0x0101;
 constexpr uint32_t MSG_CHAR = 0x0102;
 constexpr uint32_t MSG_SYSKEYDOWN = 0x0104;
 constexpr uint32_t MSG_SYSKEYUP = 0x0105;
+constexpr uint32_t MSG_IME_STARTCOMPOSITION = 0x010D;
+constexpr uint32_t MSG_IME_ENDCOMPOSITION = 0x010E;
+constexpr uint32_t MSG_IME_COMPOSITION = 0x010F;
 constexpr uint32_t MSG_SYSCOMMAND = 0x0112;
 constexpr uint32_t MSG_TIMER = 0x0113;
 constexpr uint32_t MSG_CTLCOLOREDIT = 0x0133;
@@ -56,12 +63,23 @@ inline intptr_t MakeLParam(uint32_t low, uint32_t high) {
     return static_cast<intptr_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
 
+// Key messages carry the key's repeat in bit 30 of lParam and its release in bit 31.
+constexpr intptr_t KEY_REPEATED = 0x40000000;
+
+// Messages that go to the edit field holding the keyboard focus, when one does.
+inline bool IsKeyboardMessage(uint32_t m) {
+    return (m >= MSG_KEYDOWN && m <= MSG_SYSKEYUP) || (m >= MSG_IME_STARTCOMPOSITION && m <= MSG_IME_COMPOSITION) ||
+           m == MSG_IME_NOTIFY;
+}
+
 // The one window procedure; DispatchMessage and SendMessage call it.
 using WindowProc = intptr_t (*)(uint32_t message, uintptr_t wParam, intptr_t lParam);
 void SetWindowProc(WindowProc proc);
 
 // Appends a message to the queue (any thread).
 void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+// Appends a message for an edit field (any thread).
+void PostMessageTo(EditField* field, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // The quit message: delivered once the queue holds nothing else.
 void PostQuitMessage(int exitCode);
 // Looks for a message: first the socket events, the window system's events, the due timers and a
@@ -70,7 +88,9 @@ void PostQuitMessage(int exitCode);
 bool PeekMessage(Message* out, bool remove);
 // Waits for a message and takes it; 0 when it is the quit message, else 1.
 int GetMessage(Message* out);
-// Calls the window procedure with the message (0 when none is set).
+// Calls the window procedure with the message (0 when none is set). A message posted to an edit field,
+// and a keyboard message while an edit field holds the focus, go to that field's procedure instead;
+// one posted to a field that is gone is dropped.
 intptr_t DispatchMessage(const Message& msg);
 // Calls the window procedure at once, bypassing the queue.
 intptr_t SendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -1,6 +1,7 @@
 // A memory device context for text: a 24-bit top-down bitmap, the selected font and the text colours.
 #include "platform/text_dc.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -61,6 +62,19 @@ Font* SelectTextFont(TextDC* dc, Font* font) {
     Font* old = dc->font;
     dc->font = font;
     return old;
+}
+
+Font* GetTextDCFont(const TextDC* dc) { return dc ? dc->font : nullptr; }
+uint32_t GetTextDCTextColor(const TextDC* dc) { return dc ? dc->textColor : 0; }
+uint32_t GetTextDCBkColor(const TextDC* dc) { return dc ? dc->bkColor : 0; }
+
+void FillTextDCRect(TextDC* dc, int x, int y, int width, int height, uint32_t color) {
+    if (!dc || dc->pixels.empty() || width <= 0 || height <= 0) return;
+    const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
+    const int64_t x1 = std::min<int64_t>(static_cast<int64_t>(x) + width, dc->width);
+    const int64_t y1 = std::min<int64_t>(static_cast<int64_t>(y) + height, dc->height);
+    for (int64_t row = y0; row < y1; ++row)
+        for (int64_t col = x0; col < x1; ++col) PutPixel(dc, col, row, color);
 }
 
 uint32_t SetTextDCTextColor(TextDC* dc, uint32_t color) {

@@ -27,9 +27,14 @@ int TextDCHeight(const TextDC* dc);
 int TextDCStride(const TextDC* dc);
 // Each returns what was set before.
 Font* SelectTextFont(TextDC* dc, Font* font);
+Font* GetTextDCFont(const TextDC* dc);
 uint32_t SetTextDCTextColor(TextDC* dc, uint32_t color);
 uint32_t SetTextDCBkColor(TextDC* dc, uint32_t color);
 int SetTextDCBkMode(TextDC* dc, int mode);
+uint32_t GetTextDCTextColor(const TextDC* dc);
+uint32_t GetTextDCBkColor(const TextDC* dc);
+// Fills a rectangle of the bitmap with a colour, clipped to the bitmap.
+void FillTextDCRect(TextDC* dc, int x, int y, int width, int height, uint32_t color);
 
 // The pixel size of count UTF-16 units in the selected font: the sum of the advances and the
 // font's line height. False (size 0) without a context or font, or for a negative count.

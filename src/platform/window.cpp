@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/edit_field.h"
 #include "platform/gl_context.h"
+#include "platform/ime.h"
 #include "platform/messages.h"
 
 namespace platform {
@@ -123,11 +125,24 @@ uint32_t NextCodePoint(const unsigned char*& p) {
     return c;
 }
 
-// Typed text arrives as UTF-8; the game reads bytes of code page 949, one MSG_CHAR each.
+// Typed text arrives as UTF-8. The main window reads bytes of code page 949, one MSG_CHAR each; an
+// edit field holding the focus reads UTF-16 units, as a wide window does.
 void PostTypedText(const char* utf8) {
+    OnImeTextCommitted();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
+    const bool wide = GetFocusEditField() != nullptr;
     while (*p) {
         uint32_t cp = NextCodePoint(p);
+        if (wide) {
+            if (cp > 0x10FFFF) continue;
+            if (cp >= 0x10000) {
+                PostMessage(MSG_CHAR, 0xD800 + ((cp - 0x10000) >> 10), 1);
+                PostMessage(MSG_CHAR, 0xDC00 + ((cp - 0x10000) & 0x3FF), 1);
+            } else {
+                PostMessage(MSG_CHAR, cp, 1);
+            }
+            continue;
+        }
         if (cp < 0x80) {
             PostMessage(MSG_CHAR, cp, 1);
             continue;
@@ -167,11 +182,15 @@ void PostKey(const SDL_KeyboardEvent& e, bool down) {
     bool alt = (e.keysym.mod & KMOD_ALT) != 0;
     bool sys = alt || vk == VK_F10 || vk == VK_MENU;
     uint32_t msg = down ? (sys ? MSG_SYSKEYDOWN : MSG_KEYDOWN) : (sys ? MSG_SYSKEYUP : MSG_KEYUP);
-    intptr_t lParam = MakeLParam(1, e.keysym.scancode) | (down ? 0 : static_cast<intptr_t>(0x80000000u));
+    intptr_t lParam = MakeLParam(1, e.keysym.scancode) | (down ? 0 : static_cast<intptr_t>(0x80000000u)) |
+                      (e.repeat ? KEY_REPEATED : 0);
     PostMessage(msg, static_cast<uintptr_t>(vk), lParam);
-    // Keys that type a control character, as key translation would.
+    // Keys that type a control character, as key translation would: Control with a letter types
+    // 1 to 26 (copy 3, paste 22, cut 24), which the window system itself does not report as text.
     if (down && !sys) {
-        if (vk == VK_RETURN) PostMessage(MSG_CHAR, 13, 1);
+        const bool control = (e.keysym.mod & KMOD_CTRL) != 0;
+        if (control && vk >= 'A' && vk <= 'Z') PostMessage(MSG_CHAR, static_cast<uintptr_t>(vk - 'A' + 1), 1);
+        else if (vk == VK_RETURN) PostMessage(MSG_CHAR, 13, 1);
         else if (vk == VK_BACK) PostMessage(MSG_CHAR, 8, 1);
         else if (vk == VK_TAB) PostMessage(MSG_CHAR, 9, 1);
         else if (vk == VK_ESCAPE) PostMessage(MSG_CHAR, 27, 1);
@@ -275,6 +294,7 @@ void PumpWindowEvents() {
         case SDL_KEYDOWN: PostKey(e.key, true); break;
         case SDL_KEYUP: PostKey(e.key, false); break;
         case SDL_TEXTINPUT: PostTypedText(e.text.text); break;
+        case SDL_TEXTEDITING: OnImeTextEditing(e.edit.text); break;
         default: break;
         }
     }
@@ -351,6 +371,56 @@ bool IsVirtualKeyDown(int virtualKey) {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     return pressedSince || (sc < count && state[sc] != 0);
+}
+
+namespace {
+KeyHeldSource s_KeyHeldSource = nullptr;
+}  // namespace
+
+void SetKeyHeldSource(KeyHeldSource source) { s_KeyHeldSource = source; }
+
+bool IsVirtualKeyHeld(int virtualKey) {
+    if (s_KeyHeldSource) return s_KeyHeldSource(virtualKey);
+    if (!s_bVideoUp) return false;
+    SDL_Keymod mod = SDL_GetModState();
+    if (virtualKey == VK_SHIFT) return (mod & KMOD_SHIFT) != 0;
+    if (virtualKey == VK_CONTROL) return (mod & KMOD_CTRL) != 0;
+    if (virtualKey == VK_MENU) return (mod & KMOD_ALT) != 0;
+    SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
+    if (sc == SDL_SCANCODE_UNKNOWN) return false;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    return sc < count && state[sc] != 0;
+}
+
+namespace {
+std::u16string s_ProcessClipboard;  // the clipboard while no window system is up
+}  // namespace
+
+bool GetClipboardText(std::u16string* text) {
+    if (!text) return false;
+    text->clear();
+    if (!s_bVideoUp) {
+        *text = s_ProcessClipboard;
+        return true;
+    }
+    if (!SDL_HasClipboardText()) return true;
+    char* utf8 = SDL_GetClipboardText();
+    if (!utf8) return false;
+    bool ok = MultiByteToUtf16(kCodePageUtf8, utf8, std::string::npos, *text);
+    SDL_free(utf8);
+    if (!ok) text->clear();
+    return true;
+}
+
+bool SetClipboardText(const std::u16string& text) {
+    if (!s_bVideoUp) {
+        s_ProcessClipboard = text;
+        return true;
+    }
+    std::string utf8;
+    if (!text.empty() && !Utf16ToMultiByte(kCodePageUtf8, text.data(), text.size(), utf8)) return false;
+    return SDL_SetClipboardText(utf8.c_str()) == 0;
 }
 
 bool GetCursorClientPos(int* x, int* y) {

@@ -1,6 +1,7 @@
 // The one top-level window of the client over SDL2: create, show, size, input events, cursor.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -37,13 +38,25 @@ void SetMouseCapture(bool capture);
 // The display counter of the system cursor: show increments, hide decrements; the cursor is
 // visible while the count is 0 or more. Returns the new count.
 int ShowSystemCursor(bool show);
-// Held state of a virtual key (VK_ numbering: 'A'..'Z', '0'..'9', 0x10 shift, 0x11 control ...).
+// Held state of a virtual key (VK_ numbering: 'A'..'Z', '0'..'9', 0x10 shift, 0x11 control ...); a
+// press since the last ask counts as down once.
 bool IsVirtualKeyDown(int virtualKey);
+// Whether the key is down at this moment, leaving the remembered press for IsVirtualKeyDown.
+bool IsVirtualKeyHeld(int virtualKey);
+// Tests replace where IsVirtualKeyHeld reads from; null goes back to the window system.
+using KeyHeldSource = bool (*)(int virtualKey);
+void SetKeyHeldSource(KeyHeldSource source);
+
+// The clipboard's text. Without a window system the clipboard is the process's own. Reading answers
+// true with an empty text when the clipboard holds none.
+bool GetClipboardText(std::u16string* text);
+bool SetClipboardText(const std::u16string& text);
 
 // Virtual key numbers the rest of the client tests for.
 constexpr int VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
-              VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_SNAPSHOT = 0x2C, VK_F1 = 0x70,
-              VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B;
+              VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25,
+              VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_SNAPSHOT = 0x2C, VK_DELETE = 0x2E, VK_F1 = 0x70,
+              VK_F5 = 0x74, VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B;
 
 // The cursor in client-area pixels, read from the pointer itself (not the last event), so it
 // follows outside the window too: below 0 or past the size there. False without a window.

@@ -13,9 +13,11 @@
 #include "app/window_proc.h"
 #include "assets/texture_registry.h"
 #include "core/input.h"
+#include "core/language_helper.h"
 #include "core/registry_key.h"
 #include "helper/new_ui_macro.h"
 #include "hero/chat_input.h"
+#include "platform/edit_field.h"
 #include "platform/message_box.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
@@ -26,6 +28,10 @@
 #include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/party_info_window.h"
 #include "platform/fonts.h"
+#include "platform/text_dc.h"
+#include "ui/classic/chat_input_box.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -166,7 +172,10 @@ TEST_F(GlSetupTest, TheWholeInterfaceFollowsASizeChange) {
     CreateClientFonts();
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ASSERT_TRUE(ui->CreateMainSceneWindows());
+    CLanguageHelper language("Eng");
+    int parent = 0;
     CUITextInputBox shared;
+    shared.Init(&parent, 200, 20, 50, 0);
     CUITextInputBox* savedShared = g_pUITextInputBox;
     g_pUITextInputBox = &shared;
     ASSERT_TRUE(CUIRenderText::GetInstance()->Create(g_hDC));
@@ -197,7 +206,9 @@ TEST_F(GlSetupTest, TheWholeInterfaceFollowsASizeChange) {
             EXPECT_EQ(boxes[i]->GetWidth(), sizes[i][0]) << i;
             EXPECT_EQ(boxes[i]->GetHeight(), sizes[i][1]) << i;
         }
-        EXPECT_EQ(shared.GetText(), "");
+        char text[32] = "?";
+        shared.GetText(text, sizeof text);
+        EXPECT_STREQ(text, "");
         for (int i = 0; i < CHAT_INPUT_LINES; ++i) EXPECT_STREQ(g_ChatInputLines.text[i], "") << i;  // line 1 too
         EXPECT_EQ(g_ChatInputLines.activeLine, 0);
         EXPECT_EQ(CInput::GetInstance().GetScreenWidth(), w);
@@ -225,6 +236,41 @@ TEST_F(GlSetupTest, TheWholeInterfaceFollowsASizeChange) {
 
     g_pUITextInputBox = savedShared;
     ui->ReleaseMainSceneWindows();
+    ReleaseGLContext();
+}
+
+TEST_F(GlSetupTest, AResolutionChangeRemakesTheTextBitmapAndHandsTheBoxesTheNewFonts) {
+    ASSERT_TRUE(CreateMainWindow(1));
+    ASSERT_TRUE(CreateGLContext());
+    CreateClientFonts();
+    CLanguageHelper helper("Eng");
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(g_hDC));
+    int parent = 0;
+    g_pUITextInputBox = new CUITextInputBox();
+    g_pUIPasswordInputBox = new CUITextInputBox();
+    g_pMercenaryInputBox = new CUIMercenaryInputBox();
+    g_pUITextInputBox->Init(&parent, 300, 30, 50, 0);
+    g_pUIPasswordInputBox->Init(&parent, 200, 20, 9, 1);
+    g_pMercenaryInputBox->Init(&parent);
+    for (CUITextInputBox* b : {g_pUIPasswordInputBox, &g_pMercenaryInputBox->GetMessageBox()}) b->SetFont(g_hFontNormal);
+
+    SaveResolution(1);
+    platform::TextDC* dc = CUIRenderText::GetInstance()->GetFontDC();
+    EXPECT_EQ(platform::TextDCWidth(dc), 1024);
+    EXPECT_EQ(platform::TextDCHeight(dc), 768);
+    EXPECT_EQ(platform::GetTextDCFont(dc), g_hFontNormal);
+    EXPECT_EQ(g_pUITextInputBox->GetWidth(), 200);
+    EXPECT_EQ(platform::TextDCWidth(g_pUITextInputBox->GetBitmapDC()), 320);
+    for (CUITextInputBox* b : {g_pUITextInputBox, g_pUIPasswordInputBox, &g_pMercenaryInputBox->GetMessageBox(),
+                               &g_pMercenaryInputBox->GetIdBox()})
+        EXPECT_EQ(platform::GetEditFieldFont(b->GetHandle()), g_hFontNormal);
+
+    delete g_pUITextInputBox;
+    delete g_pUIPasswordInputBox;
+    delete g_pMercenaryInputBox;
+    g_pUITextInputBox = g_pUIPasswordInputBox = nullptr;
+    g_pMercenaryInputBox = nullptr;
+    CUIRenderText::GetInstance()->Release();
     ReleaseGLContext();
 }
 

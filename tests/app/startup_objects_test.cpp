@@ -32,6 +32,8 @@
 #include "platform/ime.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
+#include "platform/edit_field.h"
+#include "ui/classic/chat_input_box.h"
 #include "ui/classic/ime_control.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_system.h"
@@ -69,24 +71,25 @@ TEST_F(StartupObjectsTest, TextBoxesHoldersAndImeAreSetUp) {
         bool password;
     } boxes[] = {{g_pUITextInputBox, 50, false}, {g_pUIPasswordInputBox, 9, true}};
     for (const Box& b : boxes) {
-        EXPECT_TRUE(b.box->IsInitialized());
+        EXPECT_TRUE(b.box->IsCreated());
+        ASSERT_NE(b.box->GetHandle(), nullptr);
         EXPECT_EQ(b.box->GetWidth(), 200);
         EXPECT_EQ(b.box->GetHeight(), 20);
-        EXPECT_EQ(b.box->GetMaxLength(), b.maxLength);
+        EXPECT_EQ(platform::GetEditFieldLimit(b.box->GetHandle()), static_cast<size_t>(b.maxLength));
         EXPECT_EQ(b.box->IsPassword(), b.password);
         EXPECT_EQ(b.box->GetState(), UI_STATE_HIDDEN);
     }
-    EXPECT_TRUE(g_pMercenaryInputBox->GetMessageBox().IsInitialized());
+    EXPECT_TRUE(g_pMercenaryInputBox->GetMessageBox().IsCreated());
+    EXPECT_TRUE(g_pMercenaryInputBox->GetIdBox().IsCreated());
 
     // The window starts with conversion off, that status is the saved one, the restriction is back on.
     uint32_t conversion = 1, sentence = 1;
     platform::GetImeConversionStatus(&conversion, &sentence);
     EXPECT_EQ(conversion, 0u);
     EXPECT_EQ(sentence, 0u);
-    GetSavedIMEConversion(&conversion, &sentence);
-    EXPECT_EQ(conversion, 0u);
-    EXPECT_EQ(sentence, 0u);
-    EXPECT_EQ(g_iIMERestriction, 1);
+    EXPECT_EQ(g_dwSavedIMEConversion, 0u);
+    EXPECT_EQ(g_dwSavedIMESentence, 0u);
+    EXPECT_EQ(g_bIMEGuardReady, 1);
 
     ASSERT_NE(g_pHelper, nullptr);
     EXPECT_EQ(g_pHelper->GetOwner(), g_pHero);

@@ -5,7 +5,9 @@
 #include "core/scene_state.h"
 #include "app/startup.h"
 #include "app/window_proc.h"
+#include "platform/edit_field.h"
 #include "platform/messages.h"
+#include "platform/text_dc.h"
 #include "ui/framework/key_state_table.h"
 
 namespace {
@@ -110,6 +112,16 @@ TEST_F(WindowProcTest, SwallowedMessagesSkipTheTail) {
     EXPECT_FALSE(g_bEnterPressed);
     Send(platform::MSG_CHAR, 13, 0);
     EXPECT_TRUE(g_bEnterPressed);
+}
+
+TEST_F(WindowProcTest, EditFieldsAreAnsweredWhiteInkOnBlack) {
+    platform::TextDC* dc = platform::CreateTextDC();
+    platform::SetTextDCTextColor(dc, 0x123456);
+    platform::SetTextDCBkColor(dc, 0x654321);
+    EXPECT_EQ(Send(platform::MSG_CTLCOLOREDIT, reinterpret_cast<uintptr_t>(dc), 0), platform::EditBrush(0x000000));
+    EXPECT_EQ(platform::GetTextDCTextColor(dc), 0xFFFFFFu);
+    EXPECT_EQ(platform::GetTextDCBkColor(dc), 0x000000u);
+    platform::DeleteTextDC(dc);
 }
 
 TEST_F(WindowProcTest, DestroyMarksExitingClosesTheExecutableAndPostsQuit) {

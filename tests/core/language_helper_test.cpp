@@ -9,8 +9,8 @@ TEST(LanguageHelper, CodesAndInstanceLifetime) {
     struct Case {
         const char* code;
         int language, codePage;
-    } cases[] = {{"eng", 0, 1252}, {"Eng", 0, 1252}, {"ENG", 0, 1252}, {"por", 1, 1252},
-                 {"Spn", 2, 1252}, {"rus", 3, 1251}, {"XYZ", 0, 1252}, {nullptr, 0, 1252}};
+    } cases[] = {{"eng", 0, 949}, {"Eng", 0, 949}, {"ENG", 0, 949}, {"por", 1, 949},
+                 {"Spn", 2, 949}, {"rus", 3, 1251}, {"XYZ", 0, 949}, {nullptr, 0, 949}};
     for (const Case& c : cases) {
         CLanguageHelper helper(c.code);
         EXPECT_EQ(GetLanguageHelper(), &helper);
@@ -40,8 +40,12 @@ TEST(LanguageHelper, Conversions) {
     EXPECT_TRUE(wide.empty());
     EXPECT_EQ(helper.ToWide(wide, "Hello"), 5);
     EXPECT_EQ(wide, u"Hello");
-    EXPECT_EQ(helper.ToWide(wide, "\xE9"), 1);  // not UTF-8: read in 1252
-    EXPECT_EQ(wide, u"\u00E9");
+    EXPECT_EQ(helper.ToWide(wide, "\xC7\xD1\xB1\xDB"), 2);  // not UTF-8: read in 949, as the game's texts are
+    EXPECT_EQ(wide, u"\uD55C\uAE00");
+    EXPECT_EQ(helper.ToWide(wide, "caf\xE9"), 0);  // a lead byte without its trail byte does not convert
+    EXPECT_TRUE(wide.empty());
+    EXPECT_EQ(CLanguageHelper("rus").ToWide(wide, "\xC4\xE0"), 2);  // Russian texts stay in 1251
+    EXPECT_EQ(wide, u"\u0414\u0430");
     EXPECT_EQ(helper.ToWide(wide, "\xED\x95\x9C\xEA\xB8\x80"), 2);  // UTF-8 Hangul
     EXPECT_EQ(wide, u"\uD55C\uAE00");
 
@@ -55,8 +59,8 @@ TEST(LanguageHelper, Conversions) {
 
     helper.ConvertText(narrow, "\xED\x95\x9C\xEA\xB8\x80");  // UTF-8 leaves as the system code page
     EXPECT_EQ(narrow, "\xC7\xD1\xB1\xDB");
-    helper.ConvertText(narrow, "caf\xE9");  // 1252 leaves as UTF-8
-    EXPECT_EQ(narrow, "caf\xC3\xA9");
+    helper.ConvertText(narrow, "\xC7\xD1\xB1\xDB");  // 949 leaves as UTF-8
+    EXPECT_EQ(narrow, "\xED\x95\x9C\xEA\xB8\x80");
 }
 
 TEST(LanguageHelper, FindLineBreakAndHalfWidth) {

@@ -102,7 +102,7 @@ TEST_F(ClassQuests, StatesAreTwoBitsPerQuestAndOutOfRangeReadsZero) {
     EXPECT_EQ(quest->GetQuestState(3), 2);
     EXPECT_EQ(quest->GetQuestState(200), 0);
     EXPECT_EQ(quest->GetQuestState(-1), 0);
-    EXPECT_EQ(character.QuestThreeDone, 1);
+    EXPECT_EQ(character.QuestFlag, 1);
 
     quest->SetQuestState(5, 0x0C);  // quests 4..7: quest 5 done
     EXPECT_EQ(quest->GetCurrentQuestIndex(), 5);
@@ -111,7 +111,7 @@ TEST_F(ClassQuests, StatesAreTwoBitsPerQuestAndOutOfRangeReadsZero) {
     quest->SetQuestState(1, 0x00);
     EXPECT_EQ(quest->GetCurrentQuestIndex(), 1);
     EXPECT_EQ(quest->GetProgressIndex(), 5);
-    EXPECT_EQ(character.QuestThreeDone, 0);
+    EXPECT_EQ(character.QuestFlag, 0);
     quest->SetQuestState(200, 0xFF);  // past the store: ignored
     EXPECT_EQ(quest->GetCurrentQuestIndex(), 1);
 }

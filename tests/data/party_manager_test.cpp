@@ -42,7 +42,7 @@ protected:
 TEST_F(PartyManager, SearchLinksMembersInViewAndMarksTheRest) {
     InView(7, "Alice");
     InView(9, "Bob");
-    g_Characters[9].DeathTimer = 3;  // dying characters are not linked
+    g_Characters[9].Dying = 3;  // dying characters are not linked
     InView(12, "Carol");
     g_Characters[12].Object.Alpha = 0.0f;
     Member(0, "Hero", -2);

@@ -13,12 +13,12 @@ TEST(PortalPositions, SavesTheLaterPositionAndForgetsOnReset) {
     EXPECT_FALSE(mgr.IsRevivePositionSaved());
     const int savedWorld = g_MapManager.WorldActive;
     g_MapManager.WorldActive = 2;
-    g_pHero->TileX = 10;
-    g_pHero->TileY = 20;
+    g_pHero->PositionX = 10;
+    g_pHero->PositionY = 20;
     mgr.SavePortalPosition();
     g_MapManager.WorldActive = 3;
-    g_pHero->TileX = 130;
-    g_pHero->TileY = 140;
+    g_pHero->PositionX = 130;
+    g_pHero->PositionY = 140;
     mgr.SavePortalPosition();
     mgr.SaveRevivePosition();
     EXPECT_TRUE(mgr.IsPortalPositionSaved());
@@ -40,7 +40,7 @@ TEST(PortalPositions, SavesTheLaterPositionAndForgetsOnReset) {
     EXPECT_STREQ(text, "unchanged");
     mgr.GetPortalPositionText(nullptr, 0);
     g_MapManager.WorldActive = savedWorld;
-    g_pHero->TileX = g_pHero->TileY = 0;
+    g_pHero->PositionX = g_pHero->PositionY = 0;
 }
 
 TEST(PortalPositions, UsableWorlds) {

@@ -14,19 +14,11 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "support/display.h"
+#include "support/shell_command.h"
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof(buf), p)) out += buf;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
+using test_support::Shell;
 
 std::vector<platform::Message> PumpFor(uint32_t ms) {
     std::vector<platform::Message> got;

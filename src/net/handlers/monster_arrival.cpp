@@ -46,7 +46,7 @@ void PlayMonsterAppearance(CHARACTER* character) {
         break;
     case 53:
     case 54:
-        character->ArrivalCountdown = 60;
+        character->SparkleTimer = 60;
         SetArrivalAction(o, 1);
         o.Alpha = 1.0f;
         break;

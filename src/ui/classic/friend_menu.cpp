@@ -1,7 +1,29 @@
-// The friend menu singleton. Its timer step refreshes the friend windows, none of which exists yet.
+// The friend menu singleton: its timer step (the friend windows it refreshes do not exist yet) and the
+// chat-window switch.
 #include "ui/classic/friend_menu.h"
 
+#include <algorithm>
+
 void CUIFriendMenu::OnTimer() {}
+
+void CUIFriendMenu::RemoveChatWindow(int windowId) {
+    m_ChatWindows.erase(std::remove(m_ChatWindows.begin(), m_ChatWindows.end(), windowId), m_ChatWindows.end());
+    if (m_iChoice >= m_ChatWindows.size()) m_iChoice = 0;
+}
+
+void CUIFriendMenu::SwitchWindow(int step) {
+    if (m_ChatWindows.empty()) return;
+    m_bSwitchMode = true;
+    m_bListShown = true;
+    m_iChoice = (m_iChoice + static_cast<size_t>(std::max(step, 1))) % m_ChatWindows.size();
+}
+
+void CUIFriendMenu::Reset() {
+    m_ChatWindows.clear();
+    m_iChoice = 0;
+    m_bSwitchMode = false;
+    m_bListShown = false;
+}
 
 CUIFriendMenu* GetFriendMenu() {
     static CUIFriendMenu s_menu;

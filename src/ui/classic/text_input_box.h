@@ -1,84 +1,116 @@
-// The classic text boxes: a single-line edit box, the chat boxes and the mercenary box (least form).
+// The classic text input box: an edit field of the platform holds the text, caret, selection and
+// composition; the box paints it into its own bitmap and draws that in its colours through the strip texture.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <list>
-#include <string>
 
-// Control states; 3 keeps the box hidden.
-constexpr int UI_STATE_HIDDEN = 3;
+#include "ui/classic/ui_control.h"
 
-class CUITextInputBox {
+namespace platform {
+struct EditField;
+struct Font;
+struct TextDC;
+}  // namespace platform
+
+// Option bits of a text box.
+constexpr int TEXTBOX_DIGITS_ONLY = 1;
+constexpr int TEXTBOX_LETTERS_AND_DIGITS = 2;
+constexpr int TEXTBOX_DARK_BACKDROP = 8;
+
+constexpr int TEXTURE_WIN_SCROLLBAR = 31221;  // "Interface\win_scrollbar.jpg"
+
+class CUITextInputBox : public CUIControl {
 public:
-    virtual ~CUITextInputBox() = default;
-    // Makes the box's edit field under the parent window.
-    void Init(void* parent, int width, int height, int maxLength, int passwordStyle);
-    void SetState(int state) { m_iState = state; }
-    int GetState() const { return m_iState; }
-    void SetFont(void* font) { m_hFont = font; }
-    void SetSize(int width, int height) {
-        m_iWidth = width;
-        m_iHeight = height;
-    }
-    // Null empties the box.
-    void SetText(const char* text) { m_Text = text ? text : ""; }
-    const std::string& GetText() const { return m_Text; }
-    void* GetFont() const { return m_hFont; }
-    bool IsInitialized() const { return m_bInitialized; }
-    int GetWidth() const { return m_iWidth; }
-    int GetHeight() const { return m_iHeight; }
-    int GetMaxLength() const { return m_iMaxLength; }
-    bool IsPassword() const { return m_bPassword; }
+    CUITextInputBox();
+    ~CUITextInputBox() override;
+    CUITextInputBox(const CUITextInputBox&) = delete;
+    CUITextInputBox& operator=(const CUITextInputBox&) = delete;
+
+    // Only with an edit field: 3 hides it, anything else shows it.
+    void SetState(int state) override;
+    // Rebuilds the bitmap for the size and goes back to the normal font.
+    void SetSize(int width, int height) override;
+    void Render() override;
+    // 1 while the mouse is over the box (and 4 units above and below it).
+    int UpdateMouse() override;
+
+    virtual void Release();
+    // Makes the edit field (hidden) under the parent window, at most textLimit characters.
+    virtual void Init(void* parent, int width, int height, int textLimit = 50, int password = 0);
+    // The keyboard to the box: mode 1 selects everything, anything else puts the caret at the end.
+    virtual void GiveFocus(int mode = 0);
+    virtual void SetFont(platform::Font* font);
+    // Before Init.
+    virtual void SetMultiline(int flag) { m_bMultiline = flag; }
+    virtual void SetTextLimit(int count);
+    virtual void SetTextColor(int alpha, int red, int green, int blue);
+    virtual void SetBackColor(int alpha, int red, int green, int blue);
+    virtual void SetSelectColor(int alpha, int red, int green, int blue);
+    // Null empties the box; a text of 256 or more characters is refused; over the limit it is cut.
+    virtual void SetText(const char* text);
+    // The text in UTF-16 or in the system code page: at most size - 1 units or bytes, whole characters only.
+    virtual void GetTextW(char16_t* buffer, int size);
+    virtual void GetText(char* buffer, int size);
+    virtual void SetTabTarget(CUITextInputBox* box) { m_pTabTarget = box; }
+    virtual void SetIgnoreEnter(int flag) { m_bIgnoreEnter = flag; }
+    virtual int IsIgnoreEnter() const { return m_bIgnoreEnter; }
+    // Places the input method's composition window at the caret as the box draws it.
+    virtual void SetIMEPosition();
+
+    platform::EditField* GetHandle() const { return m_pEdit; }
+    bool HaveFocus() const;
+    void* GetParentHWnd() const { return m_hParent; }
+    CUITextInputBox* GetTabTarget() const { return m_pTabTarget; }
+    bool IsCreated() const { return m_bCreated != 0; }
+    bool IsPassword() const { return m_bPassword != 0; }
+    bool IsMultiline() const { return m_bMultiline != 0; }
+    uint32_t GetTextColor() const { return m_TextColor; }
+    uint32_t GetBackColor() const { return m_BackColor; }
+    uint32_t GetSelectColor() const { return m_SelectColor; }
+    int GetCaretCount() const { return m_iCaretCount; }
+    void ResetCaretCount() { m_iCaretCount = 0; }
+    platform::TextDC* GetBitmapDC() const { return m_pDC; }
+
+    // The edit field's procedure in front of its own: Tab, Enter, the option filters, the IME messages.
+    static intptr_t EditProc(platform::EditField* field, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 private:
-    void* m_pParent = nullptr;
-    void* m_hFont = nullptr;
-    int m_iState = 0;
-    int m_iWidth = 0;
-    int m_iHeight = 0;
-    int m_iMaxLength = 0;
-    bool m_bPassword = false;
-    bool m_bInitialized = false;
-    std::string m_Text;
+    void WriteInputTextToTexture(size_t sourceOffset, int width, int height);
+    void UploadAndRenderInputText(int x, int y, int width, int height);
+    void RenderScrollBar();
+    intptr_t PassToEdit(uint32_t message, uintptr_t wParam, intptr_t lParam);
+    intptr_t OnChar(uintptr_t code);
+    int ScrollRepeat(int& counter, uintptr_t scroll);
+
+    intptr_t (*m_pPrevProc)(platform::EditField*, uint32_t, uintptr_t, intptr_t) = nullptr;
+    int m_iCaretCount = 0;
+    void* m_hParent = nullptr;
+    platform::EditField* m_pEdit = nullptr;
+    platform::TextDC* m_pDC = nullptr;
+    CUITextInputBox* m_pTabTarget = nullptr;
+    uint32_t m_TextColor;
+    uint32_t m_BackColor;
+    uint32_t m_SelectColor;
+    float m_fCaretWidth = 0;
+    float m_fLineHeight = 0;
+    int m_bPassword = 0;
+    int m_bIgnoreEnter = 0;
+    int m_bRendered = 0;
+    int m_iEditX = 0, m_iEditY = 0;
+    int m_bMultiline = 0;
+    int m_iLineRepeat = 0;
+    int m_iPageRepeat = 0;
+    int m_iVisibleLines = 0;
+    float m_fBarWidth = 13;
+    float m_fTrackTop = 0, m_fTrackBottom = 0;
+    float m_fThumbHeight = 0, m_fThumbTop = 0;
+    float m_fDragOffset = 0;
+    uint8_t m_bCreated = 0;
 };
 
-// The chat message box and the whisper-name box with the sent-line history.
-class CUIChatInputBox {
-public:
-    CUIChatInputBox() = default;
-    virtual ~CUIChatInputBox();
-    CUIChatInputBox(const CUIChatInputBox&) = delete;
-    CUIChatInputBox& operator=(const CUIChatInputBox&) = delete;
-    // Makes both boxes under the window and saves the IME conversion status.
-    void Init(void* window);
-    // 1 clears the history; any other value keeps its last 10 lines.
-    void TrimHistory(int clear);
-    void AddHistory(const char* line);
-    size_t GetHistorySize() const { return m_History.size(); }
-    void SetFont(void* font);
-    CUITextInputBox& GetMessageBox() { return m_MessageBox; }
-    CUITextInputBox& GetWhisperBox() { return m_WhisperBox; }
-
-protected:
-    virtual void SetInputMode(int) {}
-    virtual void ShowBoxes(bool) {}
-
-private:
-    CUITextInputBox m_MessageBox;
-    CUITextInputBox m_WhisperBox;
-    std::list<std::string> m_History;
-    std::list<std::string> m_TrimList;
-};
-
-// The mercenary boxes: the chat boxes without their input-mode and show steps.
-class CUIMercenaryInputBox : public CUIChatInputBox {
-protected:
-    void SetInputMode(int) override {}
-    void ShowBoxes(bool) override {}
-};
-
-constexpr int CHAT_MESSAGE_MAX_LENGTH = 60;
-constexpr int CHAT_WHISPER_ID_MAX_LENGTH = 10;
-
-extern CUIMercenaryInputBox* g_pMercenaryInputBox;
+// The shared single-line boxes that start-up makes: a plain one of 50 characters and a masked one of 9.
 extern CUITextInputBox* g_pUITextInputBox;
 extern CUITextInputBox* g_pUIPasswordInputBox;
+
+// 0 when the clipboard cannot be read; 1 when it holds no text or only the digits 0 to 9; else 0.
+int IsClipboardDigits(void* window);

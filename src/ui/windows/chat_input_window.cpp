@@ -1,9 +1,10 @@
 // The chat input window's text boxes.
 #include "ui/windows/chat_input_window.h"
 
+// A chat line holds 60 characters, a whisper name 10.
 CNewUIChatInputBox::CNewUIChatInputBox() {
-    m_MessageBox.Init(nullptr, 176, 14, CHAT_MESSAGE_MAX_LENGTH, 0);
-    m_WhisperBox.Init(nullptr, 50, 14, CHAT_WHISPER_ID_MAX_LENGTH, 0);
+    m_MessageBox.Init(nullptr, 176, 14, 60, 0);
+    m_WhisperBox.Init(nullptr, 50, 14, 10, 0);
 }
 
 void CNewUIChatInputBox::ResetTextBoxSizes() {

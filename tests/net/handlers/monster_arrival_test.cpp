@@ -75,7 +75,7 @@ TEST_F(MonsterAppearance, TypesSetActionAlphaAndCountdown) {
             EXPECT_EQ(o.PriorAction, action) << c.type;
         }
         EXPECT_FLOAT_EQ(o.Alpha, c.alpha) << c.type;
-        EXPECT_EQ(m_character.ArrivalCountdown, c.countdown) << c.type;
+        EXPECT_EQ(m_character.SparkleTimer, c.countdown) << c.type;
         EXPECT_TRUE(Ribbons().empty()) << c.type;
     }
     // An unlisted type on the player skeleton appears at once in action 229.
