@@ -17,7 +17,13 @@
 #include "net/game_session.h"
 #include "net/handlers/party_handlers.h"
 #include "platform/clock.h"
+#include "data/hero_attributes.h"
+#include "data/item_record.h"
+#include "data/text_table.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/purchase_shop_inventory.h"
 
 namespace {
 
@@ -113,6 +119,62 @@ TEST_F(Reconnect, LossClearsTheWorldAndKeepsTheHeroName) {
     Manager().SetState(2, 0, 0, 0);
     Manager().OnConnectionLost();
     EXPECT_EQ(Manager().GetState(), 2);
+}
+
+TEST_F(Reconnect, LossPutsTheHeldItemBackAndClosesTheShopOfAClearedCharacter) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    HeroAttributes hero{};
+    InitHeroAttributes(&hero);
+    HeroAttributes* savedHero = g_HeroAttributes;
+    g_HeroAttributes = &hero;
+    // The shop window shows the shop of character 5, who is in view.
+    g_Characters[5].Object.Live = 1;
+    ui->GetNewUIPurchaseShopInventory()->m_iShopCharacterIndex = 5;
+    ui->Show(15);
+    // The sword from the right hand is on the cursor.
+    ITEM sword{};
+    sword.type = 3;
+    sword.posX = 0;
+    sword.posY = 1;
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &sword));
+    hero.equipment[0].type = -1;
+
+    Manager().OnConnectionLost();
+    EXPECT_FALSE(ui->IsVisible(15));
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    EXPECT_EQ(hero.equipment[0].type, 3);
+
+    // A shop of a character not in view stays open; an item from a grid goes back to its cell.
+    Manager().SetState(0, 0, 0, 0);
+    ui->GetNewUIPurchaseShopInventory()->m_iShopCharacterIndex = 6;
+    ui->Show(15);
+    g_Characters[5].Object.Live = 1;
+    CNewUIInventoryCtrl bag(8, 8);
+    const uint8_t wire[12] = {1, 0, 20, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ITEM* kris = CNewUIItemMng::GetInstance()->CreateItem(wire);
+    ASSERT_TRUE(bag.AddItem(2, 3, kris));
+    CNewUIItemMng::GetInstance()->DeleteItem(kris);  // the grid holds the one reference
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(&bag, kris));
+    bag.RemoveItem(kris);  // picking it up takes it out of its cell
+    EXPECT_EQ(bag.FindItem(2, 3), nullptr);
+    Manager().OnConnectionLost();
+    EXPECT_TRUE(ui->IsVisible(15));
+    ASSERT_NE(bag.FindItem(2, 3), nullptr);
+    EXPECT_EQ(bag.FindItem(2, 3)->type, 1);
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+
+    ui->Hide(15);
+    g_HeroAttributes = savedHero;
+}
+
+TEST_F(Reconnect, EachStageShowsItsText) {
+    const char* texts[4] = {"Connecting", "Logging in", "Fetching characters", "Joining"};
+    for (int i = 0; i < 4; ++i) g_TextTable.AddText(800 + i, texts[i]);
+    for (int stage = 0; stage < 4; ++stage) {
+        Manager().SetState(1, stage, 10000, 30000);
+        EXPECT_STREQ(Manager().GetStageText(), texts[stage]) << stage;
+    }
 }
 
 TEST_F(Reconnect, WithoutAConnectItGivesUpAfterThirtyOneAndAHalfSeconds) {

@@ -2,7 +2,9 @@
 // scene's first ticks against a loopback connect server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "app/startup_scene.h"
+#include "core/input.h"
+#include "hero/chat_input.h"
+#include "ui/framework/new_ui_system.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "data/item_table.h"
@@ -65,7 +70,12 @@ protected:
 
 TEST_F(StartupScene, LoadsTheBasicDataAndLeavesNoTitleTexture) {
     nettest::TestLog log("startup_scene.log");
+    for (int i = 0; i < CHAT_INPUT_LINES; ++i) std::strcpy(g_ChatInputLines.text[i], "left over");
     LoadStartupScene(nullptr);
+    // The chat input starts empty, line 1 too, and the game-scene windows are made.
+    for (int i = 0; i < CHAT_INPUT_LINES; ++i) EXPECT_STREQ(g_ChatInputLines.text[i], "") << i;
+    EXPECT_NE(CNewUISystem::GetInstance()->GetNewUIChatInputBox(), nullptr);
+    EXPECT_NE(CNewUISystem::GetInstance()->GetNewUIMacroSub(), nullptr);
 
     EXPECT_EQ(g_iSceneState, 2);
     EXPECT_TRUE(log.Contains("> Loading ok.\r\n"));
@@ -170,7 +180,12 @@ TEST_F(StartupScene, MissingTitleTextureEndsTheClientNamingItsPath) {
 
 // Scene 3: one picture of four tiles, then the game scene holds its drawing; entered again, the same.
 TEST_F(StartupScene, LoadingScreenShowsOncePerEntryAndFreesItsTextures) {
+    // The picture is scaled to the window the input object knows: at 1024 x 768 the tiles meet the edges.
+    g_iWindowWidth = 1024;
+    g_iWindowHeight = 768;
+    CInput::GetInstance().SetScreenSize(1024, 768);
     for (int entry = 0; entry < 2; ++entry) {
+        std::strcpy(g_ChatInputLines.text[1], "typed in the character scene");
         glrec::Calls().clear();
         g_bLoadingImagesLoaded = false;  // as choosing a character leaves it
         g_iWorldEnterHold = 0;
@@ -182,8 +197,23 @@ TEST_F(StartupScene, LoadingScreenShowsOncePerEntryAndFreesItsTextures) {
         int quads = 0;
         for (const glrec::Call& c : glrec::Calls()) quads += c.name == "Begin";
         EXPECT_EQ(quads, 4) << entry;
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (const glrec::Call& c : glrec::Named("Vertex2f")) {
+            minX = std::min(minX, c.args[0]);
+            maxX = std::max(maxX, c.args[0]);
+            minY = std::min(minY, c.args[1]);
+            maxY = std::max(maxY, c.args[1]);
+        }
+        EXPECT_NEAR(minX, 0, 1e-3);
+        EXPECT_NEAR(maxX, 1024, 1e-3);
+        EXPECT_NEAR(minY, 0, 1e-3);
+        EXPECT_NEAR(maxY, 768, 1e-3);
+        EXPECT_EQ(GetUIMng().m_pLoadingScene, nullptr);  // made and gone within the one frame
+        EXPECT_STREQ(g_ChatInputLines.text[1], "");
         for (uint32_t id = 31117; id <= 31120; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
     }
+    g_iWindowWidth = kFrameWidth;
+    g_iWindowHeight = kFrameHeight;
 }
 
 class LoginScene : public ::testing::Test {

@@ -21,6 +21,9 @@
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
 #include "data/window_recorder.h"
+#include "net/request_wire.h"
+#include "platform/fonts.h"
+#include "ui/classic/ui_render_text.h"
 #include "data/rules_fixture.h"
 #include "tooltip_fixture.h"
 #include "ui/framework/new_ui_system.h"
@@ -30,30 +33,15 @@ using namespace fixture;
 
 namespace {
 
-struct Line {
-    std::string text;
-    int colour, bold;
-    bool operator==(const Line& o) const { return text == o.text && colour == o.colour && bold == o.bold; }
-};
-
-void PrintTo(const Line& l, std::ostream* os) { *os << '"' << (l.text == "\n" ? "\\n" : l.text) << "\" c" << l.colour << " b" << l.bold; }
-
-std::vector<Line> Lines(int count) {
-    std::vector<Line> out;
-    for (int i = 0; i < count && i < MAX_TOOLTIP_LINES; ++i) out.push_back({g_TooltipText[i], g_TooltipColor[i], g_TooltipBold[i]});
-    return out;
-}
-
-// What the tooltip box was asked to draw.
-struct BoxCall {
-    int x, y, lines, width, align, anchor, frame;
-};
-std::vector<BoxCall> s_Boxes;
-int s_LineHeight = 0;
+using Line = TooltipBoxRecorder::Line;
 
 constexpr int kBlade = 0, kKris = 1, kStaff = 26, kHelm = 7 * 512 + 1, kArmour = 8 * 512 + 1, kPendant = 13 * 512 + 1,
               kRing = 13 * 512 + 10;
 constexpr int kStorm = 3;  // the armour's set
+constexpr int kScroll = 15 * 512 + 1;
+const char kLongText[] =
+    "An old scroll that tells of the seven towers beyond the eastern sea and of those who guarded them#"
+    "Read it twice";
 
 class ItemTooltipTest : public RulesTest {
 protected:
@@ -62,15 +50,6 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         m_Dir = TempDir();
-        m_Hooks = GetItemTextHooks();
-        ItemTextHooks recording = m_Hooks;
-        recording.renderTooltipBox = [](int x, int y, int n, int w, int a, int an, int f) {
-            s_Boxes.push_back({x, y, n, w, a, an, f});
-        };
-        recording.tooltipLineHeight = [] { return s_LineHeight; };
-        RegisterItemTextHooks(recording);
-        s_Boxes.clear();
-        s_LineHeight = 0;
         SetWindowSize(800, 600);
 
         for (auto [n, text] : std::vector<std::pair<int, const char*>>{
@@ -97,12 +76,16 @@ protected:
         Hero().money = 1000;
     }
     void TearDown() override {
-        RegisterItemTextHooks(m_Hooks);
         g_SkillInfo = m_SavedSkills;
         g_pJewelHarmonyInfo = m_SavedHarmony;
         g_SocketItemMgr.LoadFromBytes(nullptr, 0);
         ClearPersonalShopPrices(2);
         CNewUISystem::GetInstance()->Hide(15);
+        g_ItemTooltipTables.ClearMaps();
+        Bytes noSets(SET_TYPE_FILE_BLOCK, 0);
+        Append32(noSets, ComputeFileChecksum(noSets.data(), static_cast<uint32_t>(SET_TYPE_FILE_BLOCK), ITEM_SET_TYPE_FILE_CHECKSUM_KEY));
+        CSItemOption::GetInstance()->LoadSetTypeFromBytes(noSets.data(), noSets.size());
+        CSItemOption::GetInstance()->LoadSetOptionFromBytes(nullptr, 0);
         RulesTest::TearDown();
     }
 
@@ -119,14 +102,17 @@ protected:
         Bytes armour = ItemRecord(8, 1, "Leather Armor", -1, {3});
         Bytes pendant = ItemRecord(13, 1, "Pendant of Life", -1, {5, 6});
         Bytes ring = ItemRecord(13, 10, "Ring of Time", -1);
-        const std::string items = write(
-            "TooltipItem.bmd", MakeFile({blade, kris, staff, armour, pendant, ring}, TOOLTIP_ITEM_RECORDS, TOOLTIP_ITEM_RECORD_SIZE));
+        Bytes scroll = ItemRecord(15, 1, "Scroll of Lore", -1, {9, 10});
+        Bytes pet = ItemRecord(13, 4, "Guardian", -1);
+        const std::string items = write("TooltipItem.bmd", MakeFile({blade, kris, staff, armour, pendant, ring, scroll, pet},
+                                                                    TOOLTIP_ITEM_RECORDS, TOOLTIP_ITEM_RECORD_SIZE));
         const std::string levels = write("TooltipLevel.bmd", MakeFile({}, TOOLTIP_LEVEL_RECORDS, TOOLTIP_LEVEL_RECORD_SIZE));
         const std::string texts = write(
             "TooltipText.bmd",
             MakeFile({TextRecord(1, "Attack power: %d~%d", 0), TextRecord(2, "Durability: %d", 1),
                       TextRecord(3, "Defense: %d", 2), TextRecord(4, "Required level: %d", 5),
-                      TextRecord(5, "Life +%d", 219), TextRecord(6, "Lasts %s", 221), TextRecord(8, "Sharp edge", -1)},
+                      TextRecord(5, "Life +%d", 219), TextRecord(6, "Lasts %s", 221), TextRecord(8, "Sharp edge", -1),
+                      TextRecord(9, kLongText, -1), TextRecord(10, "Worth %d%%", 1)},
                      TOOLTIP_TEXT_RECORDS, TOOLTIP_TEXT_RECORD_SIZE));
         FailureRecorder recorder(m_Dir);
         ItemTooltipTables& t = g_ItemTooltipTables;
@@ -211,18 +197,17 @@ protected:
         return item;
     }
 
-    // The lines of the tooltip of an item built at (100, 200) and the box it asked for.
+    // The lines of the tooltip of an item built at (100, 200); the box it asked for is kept.
     std::vector<Line> Tooltip(const ITEM& item, int slotKind = 0, bool compact = false) {
-        s_Boxes.clear();
+        m_Box.Clear();
         ClearTooltipLines();
         BuildItemTooltipText(100, 200, &item, false, slotKind, compact);
-        if (s_Boxes.size() != 1) return {};
-        return Lines(s_Boxes[0].lines);
+        return m_Box.lines.size() == 1 ? m_Box.lines[0] : std::vector<Line>();
     }
 
     CLanguageHelper m_Language{"Eng"};  // texts are measured (and wrapped) through it
+    TooltipBoxRecorder m_Box;
     std::string m_Dir;
-    ItemTextHooks m_Hooks{};
     JewelHarmonyInfo m_Harmony;
     JewelHarmonyInfo* m_SavedHarmony = nullptr;
     ItemAddOptioninfo m_AddOptions;
@@ -295,9 +280,9 @@ TEST_F(ItemTooltipTest, EachKindOfItemGivesItsLines) {
         SCOPED_TRACE(c.name);
         const int halfBefore = g_TooltipHalfLineCount;
         EXPECT_EQ(Tooltip(*c.item), c.lines);
-        ASSERT_EQ(s_Boxes.size(), 1u);
+        ASSERT_EQ(m_Box.boxes.size(), 1u);
         // The box below the point, centred text, framed; no line height, so nothing lifts it.
-        const BoxCall b = s_Boxes[0];
+        const TooltipBoxRecorder::Box b = m_Box.boxes[0];
         EXPECT_EQ(b.x, 100);
         EXPECT_EQ(b.y, 220);
         EXPECT_EQ(b.lines, static_cast<int>(c.lines.size()));
@@ -315,12 +300,102 @@ TEST_F(ItemTooltipTest, EachKindOfItemGivesItsLines) {
     ring.expired = 0;
     ring.endTime = 0;
     EXPECT_TRUE(Tooltip(ring).empty());
-    EXPECT_TRUE(s_Boxes.empty());
+    EXPECT_TRUE(m_Box.boxes.empty());
     // The compact form of the quest list leaves out the set and socket blocks and grows upwards from y.
     EXPECT_EQ(Tooltip(staff, 0, true).size(), 4u);
-    ASSERT_EQ(s_Boxes.size(), 1u);
-    EXPECT_EQ(s_Boxes[0].y, 200);
-    EXPECT_EQ(s_Boxes[0].anchor, 8);
+    ASSERT_EQ(m_Box.boxes.size(), 1u);
+    EXPECT_EQ(m_Box.boxes[0].y, 200);
+    EXPECT_EQ(m_Box.boxes[0].anchor, 8);
+}
+
+TEST_F(ItemTooltipTest, LongLinesWrapAtTwoHundredUnitsAndPercentSignsStay) {
+    // Measured in a real font, as the text renderer measures.
+    platform::Font* savedFont = g_hFontNormal;
+    g_hFontNormal = platform::CreateFont("Gulim", 14, false);
+    ASSERT_NE(g_hFontNormal, nullptr);
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+    ITEM scroll = Item(kScroll);
+    const std::vector<Line> lines = Tooltip(scroll);
+    ASSERT_GE(lines.size(), 5u);
+    // The record's first text: "#" starts a new piece; each piece begins with a blank, and its lines
+    // together give the piece back, each no wider than 200 units.
+    const std::string text = kLongText;
+    const std::string first = " " + text.substr(0, text.find('#')), second = " " + text.substr(text.find('#') + 1);
+    std::string joined;
+    size_t i = 2;
+    for (; i < lines.size() && joined.size() < first.size(); ++i) {
+        joined += lines[i].text;
+        EXPECT_EQ(lines[i].colour, 0);
+        EXPECT_EQ(lines[i].bold, 1);
+        // What shows of the line: the blank a line breaks after is not seen.
+        std::string shown = lines[i].text;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        platform::TextSize size{0, 0};
+        GetLanguageHelper()->GetTextExtent(CUIRenderText::GetInstance()->GetFontDC(), shown.c_str(), 0, &size);
+        EXPECT_LT(size.cx, static_cast<int>(200 * g_fScreenRateX - 5)) << lines[i].text;
+    }
+    EXPECT_GT(i, 3u) << "the first piece fits no line of 200 units";
+    EXPECT_EQ(joined, first);
+    EXPECT_EQ(lines[i].text, second);
+    // A formatted text shows its own percent sign as it stands.
+    EXPECT_EQ(lines[i + 1].text, " Worth 25%");
+    CUIRenderText::GetInstance()->Release();
+    platform::DeleteFont(g_hFontNormal);
+    g_hFontNormal = savedFont;
+}
+
+TEST_F(ItemTooltipTest, FormatCodesOfBundlesSocketsAndAddOptions) {
+    Kind(7181);
+    std::strcpy(g_ItemInfo[7181].name, "Jewel of Bless");
+    ITEM bundle = Item(6174, 2);  // a bundle of level 2 holds 30 jewels
+    ITEM sphere = Item(6244);     // the first seed sphere: option 0 at sphere level 1
+    ITEM pendant = Item(kPendant);
+    ITEM plain = Item(kKris);
+    const struct {
+        const ITEM* item;
+        int code;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {&bundle, 215, "%d x %s", "30 x Jewel of Bless"},
+        {&plain, 215, "%d x %s", ""},  // no bundle
+        {&sphere, 216, "Option: %s", "Option: Attack up"},
+        {&sphere, 217, "Value: %s", "Value: +5"},
+        {&pendant, 219, "Life +%d", "Life +50"},
+        {&pendant, 220, "Then %d", "Then 50"},
+        {&pendant, 221, "For %s", "For 1 h 0 m 0 s"},
+    };
+    for (const auto& c : cases) {
+        int colour = 0;
+        const int level = static_cast<int>((c.item->levelOption >> 3) & 15);
+        EXPECT_EQ(FormatTooltipValue(c.text, &colour, nullptr, c.code, c.item, &g_ItemInfo[c.item->type], level),
+                  c.expected)
+            << c.code;
+    }
+    // Without the add-option table the add-option codes show nothing.
+    g_pItemAddOptioninfo = nullptr;
+    EXPECT_EQ(FormatTooltipValue("Life +%d", nullptr, nullptr, 219, &pendant, nullptr, 0), "");
+}
+
+TEST_F(ItemTooltipTest, PetItemsAskForTheirPetAndShowItsTooltip) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(57));
+    g_TextTable.AddText(1187, "Guardian");
+    ItemTextHooks pointing = GetItemTextHooks();
+    pointing.getPointedSlot = [] { return 8; };  // the pet slot of the equipment
+    RegisterItemTextHooks(pointing);
+    ITEM guardian = Item(6660);
+    BuildItemTooltipText(100, 200, &guardian, false, 0, false);
+    // C1 A9: 1 for this pet, the slot kind, the pointed slot; sent plain.
+    EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 6, 0xA9, 1, 0, 8}));
+    ASSERT_EQ(m_Box.lines.size(), 1u);
+    EXPECT_EQ(m_Box.lines[0][0].text, "Guardian");
+    // Pointed at another slot, the tooltip shows without asking.
+    pointing.getPointedSlot = [] { return 1; };
+    RegisterItemTextHooks(pointing);
+    BuildItemTooltipText(100, 200, &guardian, false, 0, false);
+    EXPECT_TRUE(wire.Quiet());
+    EXPECT_EQ(m_Box.lines.size(), 2u);
 }
 
 TEST_F(ItemTooltipTest, PersonalShopPricesAndTheirNotes) {
@@ -356,16 +431,16 @@ TEST_F(ItemTooltipTest, PersonalShopPricesAndTheirNotes) {
 TEST_F(ItemTooltipTest, TheBoxIsLiftedToEndAboveTheFrame) {
     ITEM armour = Item(kArmour);
     armour.setOption = 1;
-    s_LineHeight = 15;
+    m_Box.lineHeight = 15;
     const int count = static_cast<int>(Tooltip(armour).size());
     ASSERT_GT(count, 0);
     int full = 0, half = 0;
     for (int i = 0; i < count; ++i) (g_TooltipText[i][0] == '\n' ? half : full)++;
     const int height = static_cast<int>((full * 15 + half * 7.5f) / (g_fScreenRateY / 1.1f));
     BuildItemTooltipText(100, 400, &armour, false, 0, false);
-    EXPECT_EQ(s_Boxes.back().y, 420 - height);  // 420 would be passed
+    EXPECT_EQ(m_Box.boxes.back().y, 420 - height);  // 420 would be passed
     BuildItemTooltipText(100, 10, &armour, false, 0, false);
-    EXPECT_EQ(s_Boxes.back().y, 30);  // room enough: 20 below the point
+    EXPECT_EQ(m_Box.boxes.back().y, 30);  // room enough: 20 below the point
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/set_item_options.h"
 #include "data/skill_table.h"
 #include "data/socket_items.h"
+#include "data/text_table.h"
+#include "data/tooltip_fixture.h"
 #include "data/tooltip_lines.h"
 #include "data/window_recorder.h"
 
@@ -249,6 +251,65 @@ TEST_F(SetTest, TooltipMarksTheActiveStepsOfTheWornSet) {
     ClearTooltipLines();
 }
 
+TEST_F(SetTest, TooltipOfAnItemElsewhereShowsTheStateOfItsWornSet) {
+    auto colours = [](int from, int to) {
+        std::vector<int> c;
+        for (int i = from; i < to; ++i) c.push_back(g_TooltipColor[i]);
+        return c;
+    };
+    WearArmour(3);
+    So()->CheckItemSetOptions();
+    // The record the equipment window points at is a copy of the worn armour: it reads the state of
+    // the slot where its set is worn, as the worn record itself does.
+    ITEM copy = Hero().equipment[3];
+    ClearTooltipLines();
+    EXPECT_EQ(So()->BuildSetOptionTooltip(&copy, 0, true), 11);
+    EXPECT_EQ(colours(4, 9), (std::vector<int>{1, 1, 1, 10, 10}));
+    EXPECT_EQ(So()->SetStateOfItem(&copy), So()->GetSlotSetState(3));
+    // A part of the set in the bag while the set is worn: the worn state; of a set not worn: 0.
+    ITEM gloves = Make(kGloves, 0, 0, 1);
+    EXPECT_EQ(So()->SetStateOfItem(&gloves), So()->GetSlotSetState(2));
+    for (ITEM& e : Hero().equipment) e = Make(-1);
+    So()->CheckItemSetOptions();
+    EXPECT_EQ(So()->SetStateOfItem(&gloves), 0);
+    ClearTooltipLines();
+    EXPECT_EQ(So()->BuildSetOptionTooltip(&gloves, 0, true), 11);
+    EXPECT_EQ(colours(4, 9), (std::vector<int>{10, 10, 10, 10, 10}));
+    ClearTooltipLines();
+}
+
+TEST_F(SetTest, ActiveOptionListIsDrawnOncePerRequest) {
+    for (auto [n, text] : std::vector<std::pair<int, const char*>>{
+             {950, "Strength +%d"}, {951, "Agility +%d"}, {958, "Mana +%d"}, {959, "Life +%d"}, {1089, "Set"}})
+        g_TextTable.AddText(n, text);
+    TooltipBoxRecorder box;
+    WearArmour(3);
+    So()->CheckItemSetOptions();
+    So()->RenderSetOptionList(10, 20);  // not asked for
+    EXPECT_TRUE(box.boxes.empty());
+    So()->SetShowSetOptions(true);
+    So()->RenderSetOptionList(10, 20);
+    ASSERT_EQ(box.boxes.size(), 1u);
+    EXPECT_EQ(box.boxes[0].x, 105);
+    EXPECT_EQ(box.boxes[0].y, 60);
+    EXPECT_EQ(box.boxes[0].width, 120);
+    const TooltipBoxRecorder::Line half{"\n", 0, 0};
+    // One title for the set, then its active options in order.
+    EXPECT_EQ(box.lines[0], (std::vector<TooltipBoxRecorder::Line>{half, half, half, {"Warden Set", 3, 1},
+                                                                    {"Strength +10", 1, 0}, {"Agility +5", 1, 0},
+                                                                    {"Life +20", 1, 0}, {"Mana +30", 1, 0}}));
+    EXPECT_FALSE(So()->IsShowingSetOptions());
+    So()->RenderSetOptionList(10, 20);
+    EXPECT_EQ(box.boxes.size(), 1u);
+    // Nothing active: nothing drawn even when asked.
+    for (ITEM& e : Hero().equipment) e = Make(-1);
+    So()->CheckItemSetOptions();
+    So()->SetShowSetOptions(true);
+    So()->RenderSetOptionList(10, 20);
+    EXPECT_EQ(box.boxes.size(), 1u);
+    ClearTooltipLines();
+}
+
 TEST_F(SetTest, SlashCommandExplainsANamedSetOnly) {
     WindowRecorder windows;
     windows.visible[37] = true;
@@ -261,11 +322,19 @@ TEST_F(SetTest, SlashCommandExplainsANamedSetOnly) {
     EXPECT_EQ(So()->GetExplainedSet(), 2 + 1);
     EXPECT_TRUE(windows.visible[38]);
     EXPECT_FALSE(windows.visible[37]);
+    TooltipBoxRecorder box;
     EXPECT_TRUE(So()->BuildSetInfoText());
     EXPECT_EQ(g_TooltipColor[1], 3);
     EXPECT_EQ(g_TooltipColor[4], 1);  // the one step option
+    // The explanation is drawn at the top left, as wide as its lines: header of four, the option, two.
+    ASSERT_EQ(box.boxes.size(), 1u);
+    EXPECT_EQ(box.boxes[0].x, 0);
+    EXPECT_EQ(box.boxes[0].y, 0);
+    EXPECT_EQ(box.boxes[0].width, 0);
+    EXPECT_EQ(box.boxes[0].lines, 7);
     So()->ClearActiveOptions();
     EXPECT_FALSE(So()->BuildSetInfoText());
+    EXPECT_EQ(box.boxes.size(), 1u);
     ClearTooltipLines();
 }
 

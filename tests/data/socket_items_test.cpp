@@ -7,6 +7,9 @@
 #include "data/rules_fixture.h"
 #include "data/socket_items.h"
 #include "data/table_file.h"
+#include "data/master_level.h"
+#include "data/text_table.h"
+#include "data/tooltip_fixture.h"
 #include "data/tooltip_lines.h"
 
 using namespace fixture;
@@ -120,6 +123,55 @@ TEST(SocketKinds, SocketTypesSeedsSpheresAndElementClasses) {
     EXPECT_EQ(g_SocketItemMgr.GetSocketGemGrade(&sphere), 21 + 2);
     sphere.type = 6204;
     EXPECT_EQ(g_SocketItemMgr.GetSocketGemGrade(&sphere), 255);
+}
+
+TEST_F(SocketTest, AThirdClassHeroCountsTheMasterLevel) {
+    Hero().level = 400;
+    Hero().maxLife = 1000;
+    Hero().maxMana = 450;
+    g_wMasterLevel = 200;
+    g_wMasterMaxLife = 3000;
+    g_wMasterMaxMana = 900;
+    const struct {
+        uint8_t classCode;
+        int level, life, mana;  // kinds 3, 4, 5 over a value of 10
+    } cases[] = {
+        {0x10 | 2, 60, 300, 90},  // third class: level + master level, the master level's maxima
+        {0x08 | 2, 40, 100, 45},  // second class: the hero's own values
+        {2, 40, 100, 45},
+    };
+    for (const auto& c : cases) {
+        SetHeroClass(c.classCode);
+        EXPECT_EQ(VORN4A::CSocketItemMgr::ComputeSocketValue(3, 10), c.level) << int(c.classCode);
+        EXPECT_EQ(VORN4A::CSocketItemMgr::ComputeSocketValue(4, 10), c.life) << int(c.classCode);
+        EXPECT_EQ(VORN4A::CSocketItemMgr::ComputeSocketValue(5, 10), c.mana) << int(c.classCode);
+        EXPECT_EQ(VORN4A::CSocketItemMgr::ComputeSocketValue(1, 10), 10);
+    }
+    g_wMasterLevel = g_wMasterMaxLife = g_wMasterMaxMana = 0;
+}
+
+TEST_F(SocketTest, BonusBoxListsTheCompletedCombinations) {
+    g_TextTable.AddText(2657, "Socket set");
+    TooltipBoxRecorder box;
+    g_SocketItemMgr.UpdateSocketCombinations();  // nothing worn: no combination, no box
+    g_SocketItemMgr.RenderBonusText(100, 50);
+    EXPECT_TRUE(box.boxes.empty());
+    Hero().equipment[0] = Socketed({{0, 1}, {10, 1}});  // fire and water
+    Hero().equipment[1] = Socketed({{34, 1}, {34, 2}}, SOCKET_EMPTY, 1041);  // two earth
+    g_SocketItemMgr.UpdateSocketCombinations();
+    g_SocketItemMgr.RenderBonusText(100, 50);
+    ASSERT_EQ(box.boxes.size(), 1u);
+    const TooltipBoxRecorder::Box b = box.boxes[0];
+    EXPECT_EQ(b.x, 195);
+    EXPECT_EQ(b.y, 90);
+    EXPECT_EQ(b.width, 140);
+    const TooltipBoxRecorder::Line half{"\n", 0, 0};
+    EXPECT_EQ(box.lines[0], (std::vector<TooltipBoxRecorder::Line>{
+                                half, half, half, {"Socket set", 6, 1}, {"Fire and water +10", 1, 0}, {"Two earth +20", 1, 0}}));
+    // These spacers are the box's own, not the socket block's: the block's counter stays.
+    const int before = g_TooltipHalfLineCount;
+    g_SocketItemMgr.RenderBonusText(100, 50);
+    EXPECT_EQ(g_TooltipHalfLineCount, before);
 }
 
 TEST_F(SocketTest, ValueKindsAndTheirTexts) {

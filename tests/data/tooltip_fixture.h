@@ -1,9 +1,13 @@
 // Builders of the three tooltip files from their layouts, for the tooltip table and tooltip text tests.
 #pragma once
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "data/data_fixture.h"
+#include "data/item_text_hooks.h"
+#include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
 
 namespace fixture {
@@ -53,5 +57,54 @@ inline Bytes TextRecord(int id, const char* text, int code) {
     Put16(r, 258, static_cast<uint16_t>(code));
     return r;
 }
+
+// Keeps what the tooltip box is asked to draw, in place of the box, and the buffer's lines at that
+// moment; the registered services come back at the end.
+class TooltipBoxRecorder {
+public:
+    struct Box {
+        int x, y, lines, width, align, anchor, frame;
+    };
+    struct Line {
+        std::string text;
+        int colour, bold;
+        bool operator==(const Line& o) const { return text == o.text && colour == o.colour && bold == o.bold; }
+        friend void PrintTo(const Line& l, std::ostream* os) {
+            *os << '"' << (l.text == "\n" ? "\\n" : l.text) << "\" c" << l.colour << " b" << l.bold;
+        }
+    };
+
+    TooltipBoxRecorder() : m_Saved(GetItemTextHooks()) {
+        s_active = this;
+        ItemTextHooks hooks = m_Saved;
+        hooks.renderTooltipBox = [](int x, int y, int n, int w, int a, int an, int f) {
+            s_active->boxes.push_back({x, y, n, w, a, an, f});
+            std::vector<Line> drawn;
+            for (int i = 0; i < n && i < MAX_TOOLTIP_LINES; ++i)
+                drawn.push_back({g_TooltipText[i], g_TooltipColor[i], g_TooltipBold[i]});
+            s_active->lines.push_back(drawn);
+        };
+        hooks.tooltipLineHeight = [] { return s_active->lineHeight; };
+        RegisterItemTextHooks(hooks);
+    }
+    ~TooltipBoxRecorder() {
+        RegisterItemTextHooks(m_Saved);
+        s_active = nullptr;
+    }
+    TooltipBoxRecorder(const TooltipBoxRecorder&) = delete;
+    TooltipBoxRecorder& operator=(const TooltipBoxRecorder&) = delete;
+    void Clear() {
+        boxes.clear();
+        lines.clear();
+    }
+
+    std::vector<Box> boxes;
+    std::vector<std::vector<Line>> lines;  // the lines each box drew
+    int lineHeight = 0;
+
+private:
+    ItemTextHooks m_Saved;
+    static inline TooltipBoxRecorder* s_active = nullptr;
+};
 
 }  // namespace fixture
