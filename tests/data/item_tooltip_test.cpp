@@ -12,6 +12,8 @@
 #include "core/language_helper.h"
 #include "core/screen_size.h"
 #include "data/harmony_options.h"
+#include "data/item_rules.h"
+#include "items/number_format.h"
 #include "data/item_add_options.h"
 #include "data/item_text_hooks.h"
 #include "data/set_item_options.h"
@@ -426,6 +428,31 @@ TEST_F(ItemTooltipTest, PersonalShopPricesAndTheirNotes) {
     lines = Tooltip(kris, 4);
     EXPECT_EQ(lines[0], (Line{"No price set", 2, 1}));
     CNewUISystem::GetInstance()->Hide(14);
+}
+
+TEST_F(ItemTooltipTest, TheNpcShopShowsItsBuyingOrSellingPrice) {
+    g_TextTable.AddText(1620, "Sells for %s (%s)");
+    WindowRecorder windows;
+    ITEM kris = Item(kKris);
+    g_ItemInfo[kKris].value = 12;
+    auto price = [](const ITEM& item, int mode) {
+        char out[32];
+        FormatDecimalNumber(ComputeItemPrice(&item, mode), out, sizeof out, 0);
+        return std::string(out);
+    };
+    ASSERT_NE(price(kris, 1), "0");
+    EXPECT_EQ(Tooltip(kris)[0].text, "Kris");  // the shop is closed: no price
+    windows.visible[12] = true;
+    // In the title's colour and weight, then a spacer; selling quotes the taxed and the plain price.
+    std::vector<Line> lines = Tooltip(kris);
+    EXPECT_EQ(lines[0], (Line{"Price: " + price(kris, 1), 5, 1}));
+    EXPECT_EQ(lines[1], H);
+    EXPECT_EQ(lines[2].text, "Kris");
+    m_Box.Clear();
+    ClearTooltipLines();
+    BuildItemTooltipText(100, 200, &kris, true, 0, false);
+    ASSERT_EQ(m_Box.lines.size(), 1u);
+    EXPECT_EQ(m_Box.lines[0][0].text, "Sells for " + price(kris, 0) + " (" + price(kris, 0) + ")");
 }
 
 TEST_F(ItemTooltipTest, TheBoxIsLiftedToEndAboveTheFrame) {
