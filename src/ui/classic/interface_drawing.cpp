@@ -3,7 +3,6 @@
 
 #include "assets/texture_registry.h"
 #include "core/draw_2d.h"
-#include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
@@ -24,9 +23,7 @@ constexpr int FRAME_PIECE = 8;
 
 uint32_t MakeColorRGBA(int red, int green, int blue, int alpha) { return MakeColorARGB(alpha, red, green, blue); }
 
-bool IsMouseInRect(int x, int y, int width, int height) {
-    return x <= g_iMouseX && g_iMouseX < x + width && y <= g_iMouseY && g_iMouseY < y + height;
-}
+bool IsMouseInRect(int x, int y, int width, int height) { return IsMouseInBox(x, y, width, height, 0) != 0; }
 
 void RenderTextColored(const char* text, int x, int y, int boxWidth, int boxHeight, platform::Font* font,
                        uint32_t textColour, uint32_t backgroundColour, int alignment) {

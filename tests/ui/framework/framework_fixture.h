@@ -67,12 +67,14 @@ inline void ClearMouse() {
     g_bMouseRightHeld = g_bMouseRightPressed = g_bMouseRightReleased = false;
 }
 
-class FrameworkTest : public classic_test::ClassicTest {
+// Over the GL recorder, or in a real window for the picture tests.
+template <class Base>
+class FrameworkTestOn : public Base {
 protected:
     void SetUp() override {
-        ClassicTest::SetUp();
-        if (HasFatalFailure()) return;
-        if (!WantsWindow()) gl.GenTextures = CountingGenTextures;
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
+        if (!this->WantsWindow()) gl.GenTextures = CountingGenTextures;
         ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
         CKeyStateTable::GetInstance().Clear();
@@ -85,7 +87,7 @@ protected:
         g_bWindowActive = false;
         ClearMouse();
         EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
-        ClassicTest::TearDown();
+        Base::TearDown();
     }
     static VORN3B::CNewUIMessageBoxMng* Boxes() { return VORN3B::CNewUIMessageBoxMng::GetInstance(); }
     // One logic tick of the window system.
@@ -98,5 +100,8 @@ protected:
     }
     static void ReleaseKeys() { CKeyStateTable::GetInstance().Clear(); }
 };
+
+using FrameworkTest = FrameworkTestOn<classic_test::ClassicTest>;
+using FrameworkPixelTest = FrameworkTestOn<classic_test::ClassicPixelTest>;
 
 }  // namespace framework_test

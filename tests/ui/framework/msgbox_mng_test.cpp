@@ -57,7 +57,7 @@ int AnswerAndClose(CNewUIMessageBoxBase* base, const korrim::xstreambuf&) {
 class MsgBoxMngTest : public framework_test::FrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        framework_test::FrameworkTest::SetUp();
         s_Log.clear();
         s_Results.clear();
     }
