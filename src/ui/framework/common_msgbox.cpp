@@ -18,7 +18,7 @@ namespace VORN3B {
 namespace {
 
 constexpr int COMMON_WRAP_WIDTH = 180;
-constexpr int COMMON_FREE_LINES = 2;
+constexpr size_t COMMON_FREE_LINES = 2;
 constexpr int FRAME_TOP_HEIGHT = 67;
 constexpr int FRAME_BOTTOM_HEIGHT = 50;
 constexpr int TEXT_TOP = 35;
@@ -109,28 +109,17 @@ std::vector<std::string> WrapMsgBoxText(const char* text, int limit, bool bold) 
     return lines;
 }
 
-namespace msgbox_parts {
-
-size_t AddLines(std::vector<MsgBoxTextLine*>& lines, const char* text, uint32_t colour, bool bold, int limit) {
-    const size_t before = lines.size();
-    for (std::string& piece : WrapMsgBoxText(text, limit, bold)) {
-        auto* line = new MsgBoxTextLine;
-        line->text = std::move(piece);
-        line->colour = colour;
-        line->bold = bold;
-        lines.push_back(line);
-    }
-    return before;
+void MsgBoxBody::BindDefaults(CNewUIMessageBoxBase& box, int boxKind, MsgBoxCallback hitTest, MsgBoxCallback close) {
+    kind = boxKind;
+    if (!HasButtons()) return;
+    box.AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, hitTest);
+    box.AddMsgHandler(MSGBOX_MSG_OK, close);
+    if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) box.AddMsgHandler(MSGBOX_MSG_CANCEL, close);
 }
 
-int Growth(size_t before, size_t after, size_t free) {
-    if (after <= free) return 0;
-    return MSGBOX_LINE_GROWTH * static_cast<int>(after - std::max(before, free));
-}
-
-void PlaceButtons(CNewUIMessageBoxButton& ok, CNewUIMessageBoxButton& cancel, int kind, int x, int y, int width,
-                  int height) {
-    const float by = static_cast<float>(y + height - BUTTON_FROM_BOTTOM);
+void MsgBoxBody::PlaceButtons(const CNewUIMessageBoxBase& box) {
+    const int x = box.GetX(), width = box.GetWidth();
+    const float by = static_cast<float>(box.GetY() + box.GetHeight() - BUTTON_FROM_BOTTOM);
     if (kind == MSGBOX_COMMON_TYPE_OK) {
         ok.SetInfo(TEXTURE_MSGBOX_BUTTON_OK, static_cast<float>(x + width / 2 - BUTTON_WIDTH / 2), by, BUTTON_WIDTH,
                    BUTTON_HEIGHT, MSGBOX_BUTTON_KIND_SMALL, 0);
@@ -143,42 +132,82 @@ void PlaceButtons(CNewUIMessageBoxButton& ok, CNewUIMessageBoxButton& cancel, in
     }
 }
 
-void RenderFrame(int x, int y, int width, int height, int middles) {
-    const float fx = static_cast<float>(x);
-    RenderImage(TEXTURE_MSGBOX_BACK, fx, static_cast<float>(y + 2), static_cast<float>(width - 8),
-                static_cast<float>(height - 10));
-    RenderImage(TEXTURE_MSGBOX_TOP, fx, static_cast<float>(y), MSGBOX_WIDTH, FRAME_TOP_HEIGHT);
-    int rowY = y + FRAME_TOP_HEIGHT;
-    for (int i = 0; i < middles; ++i, rowY += MSGBOX_LINE_GROWTH)
-        RenderImage(TEXTURE_MSGBOX_MIDDLE, fx, static_cast<float>(rowY), MSGBOX_WIDTH, MSGBOX_LINE_GROWTH);
-    RenderImage(TEXTURE_MSGBOX_BOTTOM, fx, static_cast<float>(rowY), MSGBOX_WIDTH, FRAME_BOTTOM_HEIGHT);
+void MsgBoxBody::AddText(CNewUIMessageBoxBase& box, const char* text, uint32_t colour, bool bold, int limit,
+                         size_t freeLines) {
+    const size_t before = lines.size();
+    for (std::string& piece : WrapMsgBoxText(text, limit, bold)) {
+        auto* line = new MsgBoxTextLine;
+        line->text = std::move(piece);
+        line->colour = colour;
+        line->bold = bold;
+        lines.push_back(line);
+    }
+    if (lines.size() <= freeLines) return;
+    const int grow = MSGBOX_LINE_GROWTH * static_cast<int>(lines.size() - std::max(before, freeLines));
+    box.SetSize(box.GetWidth(), box.GetHeight() + grow);
+    ok.MoveY(static_cast<float>(grow));
+    cancel.MoveY(static_cast<float>(grow));
 }
 
-void RenderLines(const std::vector<MsgBoxTextLine*>& lines, int centreX, int y) {
+void MsgBoxBody::UpdateButtons() {
+    if (HasButtons()) ok.UpdateMouseEvent();
+    if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) cancel.UpdateMouseEvent();
+}
+
+void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centreX) {
+    EnableAlphaBlend(true);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const float x = static_cast<float>(box.GetX());
+    const int y = box.GetY();
+    RenderImage(TEXTURE_MSGBOX_BACK, x, static_cast<float>(y + 2), static_cast<float>(box.GetWidth() - 8),
+                static_cast<float>(box.GetHeight() - 10));
+    RenderImage(TEXTURE_MSGBOX_TOP, x, static_cast<float>(y), MSGBOX_WIDTH, FRAME_TOP_HEIGHT);
+    int rowY = y + FRAME_TOP_HEIGHT;
+    for (int i = 0; i < middles; ++i, rowY += MSGBOX_LINE_GROWTH)
+        RenderImage(TEXTURE_MSGBOX_MIDDLE, x, static_cast<float>(rowY), MSGBOX_WIDTH, MSGBOX_LINE_GROWTH);
+    RenderImage(TEXTURE_MSGBOX_BOTTOM, x, static_cast<float>(rowY), MSGBOX_WIDTH, FRAME_BOTTOM_HEIGHT);
+
     CUIRenderText* r = CUIRenderText::GetInstance();
     r->SetBgColorRGBA(0, 0, 0, 0);
+    int lineY = y + TEXT_TOP;
     for (const MsgBoxTextLine* line : lines) {
         r->SetTextColor(line->colour);
         if (platform::Font* f = LineFont(line->bold)) r->SetFont(f);
         const platform::TextSize size = Extent(line->text.c_str());
         const int w = static_cast<int>(static_cast<float>(size.cx) / g_fScreenRateX);
         const int h = static_cast<int>(static_cast<float>(size.cy) / g_fScreenRateY);
-        r->RenderText(centreX - w / 2, y, line->text.c_str(), 0, 0, 1, nullptr);
-        y += h + LINE_GAP;
+        r->RenderText(centreX - w / 2, lineY, line->text.c_str(), 0, 0, 1, nullptr);
+        lineY += h + LINE_GAP;
     }
+    if (HasButtons()) ok.Render();
+    if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) cancel.Render();
+    DisableAlphaBlend();
 }
 
-}  // namespace msgbox_parts
+int MsgBoxBody::HitTest(CNewUIMessageBoxBase* box) {
+    int answer = 0;
+    if (HasButtons() && ok.IsMouseIn()) answer = MSGBOX_MSG_OK;
+    else if (kind == MSGBOX_COMMON_TYPE_OKCANCEL && cancel.IsMouseIn()) answer = MSGBOX_MSG_CANCEL;
+    if (!answer) return MSGBOX_RESULT_NEXT;
+    CNewUIMessageBoxMng::GetInstance()->PostMsg(box, answer);
+    return MSGBOX_RESULT_STOP;
+}
+
+void MsgBoxBody::DeleteLines() {
+    for (MsgBoxTextLine* line : lines) delete line;
+    lines.clear();
+}
+
+int CloseMsgBoxWithSound(CNewUIMessageBoxBase* box) {
+    PlaySoundEffect(MSGBOX_ANSWER_SOUND);
+    CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_CLOSE);
+    return MSGBOX_RESULT_STOP;
+}
 
 bool CNewUICommonMessageBox::CreateEmpty(int kind, float depth) {
-    m_iKind = kind;
-    if (kind == MSGBOX_COMMON_TYPE_OK || kind == MSGBOX_COMMON_TYPE_OKCANCEL) {
-        AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, OkCancelHitTest);
-        AddMsgHandler(MSGBOX_MSG_OK, CloseWithSound);
-        if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) AddMsgHandler(MSGBOX_MSG_CANCEL, CloseWithSound);
-    }
+    m_Body.BindDefaults(*this, kind, OkCancelHitTest, CloseWithSound);
     CNewUIMessageBoxBase::Create(MSGBOX_X, MSGBOX_Y, MSGBOX_WIDTH, MSGBOX_COMMON_HEIGHT, depth);
-    msgbox_parts::PlaceButtons(m_OkButton, m_CancelButton, kind, GetX(), GetY(), GetWidth(), GetHeight());
+    m_Body.PlaceButtons(*this);
     return true;
 }
 
@@ -189,51 +218,35 @@ bool CNewUICommonMessageBox::Create(int kind, const char* text, uint32_t colour,
 }
 
 void CNewUICommonMessageBox::AddText(const char* text, uint32_t colour, bool bold) {
-    const size_t before = msgbox_parts::AddLines(m_Lines, text, colour, bold, COMMON_WRAP_WIDTH);
-    const int grow = msgbox_parts::Growth(before, m_Lines.size(), COMMON_FREE_LINES);
-    if (grow == 0) return;
-    SetSize(GetWidth(), GetHeight() + grow);
-    m_OkButton.MoveY(static_cast<float>(grow));
-    m_CancelButton.MoveY(static_cast<float>(grow));
+    m_Body.AddText(*this, text, colour, bold, COMMON_WRAP_WIDTH, COMMON_FREE_LINES);
 }
 
 void CNewUICommonMessageBox::SetPos(int x, int y) {
     CNewUIMessageBoxBase::SetPos(x, y);
     const float half = static_cast<float>((GetWidth() / 2 - BUTTON_WIDTH) / 2);
     const float by = static_cast<float>(y + GetHeight() - BUTTON_FROM_BOTTOM);
-    m_OkButton.SetPos(static_cast<float>(x) + half, by);
-    m_CancelButton.SetPos(static_cast<float>(x + GetWidth() / 2) + half, by);
+    m_Body.ok.SetPos(static_cast<float>(x) + half, by);
+    m_Body.cancel.SetPos(static_cast<float>(x + GetWidth() / 2) + half, by);
 }
 
 bool CNewUICommonMessageBox::Update() {
-    m_OkButton.UpdateMouseEvent();
-    if (m_iKind == MSGBOX_COMMON_TYPE_OKCANCEL) m_CancelButton.UpdateMouseEvent();
+    m_Body.UpdateButtons();
     return true;
 }
 
 bool CNewUICommonMessageBox::Render() {
-    EnableAlphaBlend(true);
-    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    const int lines = static_cast<int>(m_Lines.size());
-    msgbox_parts::RenderFrame(GetX(), GetY(), GetWidth(), GetHeight(), std::max(0, lines - COMMON_FREE_LINES));
-    msgbox_parts::RenderLines(m_Lines, GetX() + MSGBOX_WIDTH / 2, GetY() + TEXT_TOP);
-    if (m_iKind == MSGBOX_COMMON_TYPE_OK || m_iKind == MSGBOX_COMMON_TYPE_OKCANCEL) m_OkButton.Render();
-    if (m_iKind == MSGBOX_COMMON_TYPE_OKCANCEL) m_CancelButton.Render();
-    DisableAlphaBlend();
+    const int lines = static_cast<int>(m_Body.lines.size());
+    m_Body.Render(*this, std::max(0, lines - static_cast<int>(COMMON_FREE_LINES)), GetX() + MSGBOX_WIDTH / 2);
     return true;
 }
 
-void CNewUICommonMessageBox::DeleteLines() {
-    for (MsgBoxTextLine* line : m_Lines) delete line;
-    m_Lines.clear();
-}
-
 int CNewUICommonMessageBox::OkCancelHitTest(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    return msgbox_parts::HitTestButtons<CNewUICommonMessageBox>(box);
+    auto* b = dynamic_cast<CNewUICommonMessageBox*>(box);
+    return b ? b->m_Body.HitTest(b) : MSGBOX_RESULT_NEXT;
 }
 
 int CNewUICommonMessageBox::CloseWithSound(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    return msgbox_parts::CloseWithSound<CNewUICommonMessageBox>(box);
+    return dynamic_cast<CNewUICommonMessageBox*>(box) ? CloseMsgBoxWithSound(box) : MSGBOX_RESULT_NEXT;
 }
 
 bool CreateOkMessageBox(const char* text, uint32_t colour) {
@@ -243,17 +256,5 @@ bool CreateOkMessageBox(const char* text, uint32_t colour) {
     box->Create(MSGBOX_COMMON_TYPE_OK, text, colour, false, 3.0f);
     return true;
 }
-
-namespace msgbox_parts {
-
-void PostAnswer(CNewUIMessageBoxBase* box, int msg) { CNewUIMessageBoxMng::GetInstance()->PostMsg(box, msg); }
-
-int CloseBox(CNewUIMessageBoxBase* box) {
-    PlaySoundEffect(MSGBOX_ANSWER_SOUND);
-    CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_CLOSE);
-    return MSGBOX_RESULT_STOP;
-}
-
-}  // namespace msgbox_parts
 
 }  // namespace VORN3B

@@ -27,11 +27,10 @@ namespace VORN3B {
 
 namespace {
 constexpr int ITEM_WRAP_WIDTH = 120;
-constexpr int ITEM_FREE_LINES = 3;
+constexpr size_t ITEM_FREE_LINES = 3;
 constexpr int MODEL_OFFSET = 30;
 constexpr float MODEL_SIZE = 40.0f;
 constexpr int MODEL_COLUMN = 60;
-constexpr int TEXT_TOP = 35;
 }  // namespace
 
 CNewUI3DItemCommonMsgBox::CNewUI3DItemCommonMsgBox() { std::memset(&m_Item, 0, sizeof m_Item); }
@@ -39,14 +38,9 @@ CNewUI3DItemCommonMsgBox::CNewUI3DItemCommonMsgBox() { std::memset(&m_Item, 0, s
 CNewUI3DItemCommonMsgBox::~CNewUI3DItemCommonMsgBox() { ReleaseItemBox(); }
 
 bool CNewUI3DItemCommonMsgBox::Create(int kind, float depth) {
-    m_iKind = kind;
-    if (kind == MSGBOX_COMMON_TYPE_OK || kind == MSGBOX_COMMON_TYPE_OKCANCEL) {
-        AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, OkCancelHitTest);
-        AddMsgHandler(MSGBOX_MSG_OK, CloseWithSound);
-        if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) AddMsgHandler(MSGBOX_MSG_CANCEL, CloseWithSound);
-    }
+    m_Body.BindDefaults(*this, kind, OkCancelHitTest, CloseWithSound);
     CNewUIMessageBoxBase::Create(MSGBOX_X, MSGBOX_Y, MSGBOX_WIDTH, MSGBOX_ITEM_HEIGHT, depth);
-    msgbox_parts::PlaceButtons(m_OkButton, m_CancelButton, kind, GetX(), GetY(), GetWidth(), GetHeight());
+    m_Body.PlaceButtons(*this);
     if (CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng()) {
         mng->Add3DRenderObj(this, UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
         m_pRenderMng = mng;
@@ -60,17 +54,11 @@ void CNewUI3DItemCommonMsgBox::ReleaseItemBox() {
     CNewUIMessageBoxBase::Release();
     if (m_pRenderMng) m_pRenderMng->Remove3DRenderObj(this);
     m_pRenderMng = nullptr;
-    for (MsgBoxTextLine* line : m_Lines) delete line;
-    m_Lines.clear();
+    m_Body.DeleteLines();
 }
 
 void CNewUI3DItemCommonMsgBox::AddText(const char* text, uint32_t colour, bool bold) {
-    const size_t before = msgbox_parts::AddLines(m_Lines, text, colour, bold, ITEM_WRAP_WIDTH);
-    const int grow = msgbox_parts::Growth(before, m_Lines.size(), ITEM_FREE_LINES);
-    if (grow == 0) return;
-    SetSize(GetWidth(), GetHeight() + grow);
-    m_OkButton.MoveY(static_cast<float>(grow));
-    m_CancelButton.MoveY(static_cast<float>(grow));
+    m_Body.AddText(*this, text, colour, bold, ITEM_WRAP_WIDTH, ITEM_FREE_LINES);
 }
 
 void CNewUI3DItemCommonMsgBox::SetItem(const ITEM* item) {
@@ -78,20 +66,15 @@ void CNewUI3DItemCommonMsgBox::SetItem(const ITEM* item) {
 }
 
 bool CNewUI3DItemCommonMsgBox::Update() {
-    m_OkButton.UpdateMouseEvent();
-    if (m_iKind == MSGBOX_COMMON_TYPE_OKCANCEL) m_CancelButton.UpdateMouseEvent();
+    m_Body.UpdateButtons();
     return true;
 }
 
+// The frame always has one middle strip, the model's row; the lines are centred right of the model.
 bool CNewUI3DItemCommonMsgBox::Render() {
-    EnableAlphaBlend(true);
-    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    const int lines = static_cast<int>(m_Lines.size());
-    msgbox_parts::RenderFrame(GetX(), GetY(), GetWidth(), GetHeight(), 1 + std::max(0, lines - ITEM_FREE_LINES));
-    msgbox_parts::RenderLines(m_Lines, GetX() + MODEL_COLUMN + (GetWidth() - MODEL_COLUMN) / 2, GetY() + TEXT_TOP);
-    if (m_iKind == MSGBOX_COMMON_TYPE_OK || m_iKind == MSGBOX_COMMON_TYPE_OKCANCEL) m_OkButton.Render();
-    if (m_iKind == MSGBOX_COMMON_TYPE_OKCANCEL) m_CancelButton.Render();
-    DisableAlphaBlend();
+    const int lines = static_cast<int>(m_Body.lines.size());
+    m_Body.Render(*this, 1 + std::max(0, lines - static_cast<int>(ITEM_FREE_LINES)),
+                  GetX() + MODEL_COLUMN + (GetWidth() - MODEL_COLUMN) / 2);
     return true;
 }
 
@@ -101,11 +84,12 @@ void CNewUI3DItemCommonMsgBox::Render3D() {
 }
 
 int CNewUI3DItemCommonMsgBox::OkCancelHitTest(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    return msgbox_parts::HitTestButtons<CNewUI3DItemCommonMsgBox>(box);
+    auto* b = dynamic_cast<CNewUI3DItemCommonMsgBox*>(box);
+    return b ? b->m_Body.HitTest(b) : MSGBOX_RESULT_NEXT;
 }
 
 int CNewUI3DItemCommonMsgBox::CloseWithSound(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    return msgbox_parts::CloseWithSound<CNewUI3DItemCommonMsgBox>(box);
+    return dynamic_cast<CNewUI3DItemCommonMsgBox*>(box) ? CloseMsgBoxWithSound(box) : MSGBOX_RESULT_NEXT;
 }
 
 }  // namespace VORN3B

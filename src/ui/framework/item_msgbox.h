@@ -30,7 +30,7 @@ public:
     const ITEM& GetItem() const { return m_Item; }
     void SetParam(int value) { m_iParam = value; }
     int GetParam() const { return m_iParam; }
-    int GetKind() const { return m_iKind; }
+    int GetKind() const { return m_Body.kind; }
 
     bool Update() override;
     bool Render() override;
@@ -38,9 +38,9 @@ public:
     // Registered from Create on, the model is drawn even while the box waits behind an older one.
     bool IsVisible() override { return true; }
 
-    const std::vector<MsgBoxTextLine*>& GetLines() const { return m_Lines; }
-    CNewUIMessageBoxButton& GetOkButton() { return m_OkButton; }
-    CNewUIMessageBoxButton& GetCancelButton() { return m_CancelButton; }
+    const std::vector<MsgBoxTextLine*>& GetLines() const { return m_Body.lines; }
+    CNewUIMessageBoxButton& GetOkButton() { return m_Body.ok; }
+    CNewUIMessageBoxButton& GetCancelButton() { return m_Body.cancel; }
 
     static int OkCancelHitTest(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
     static int CloseWithSound(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
@@ -49,12 +49,9 @@ public:
 
 private:
     void ReleaseItemBox();
-    int m_iKind = MSGBOX_COMMON_TYPE_OK;
     ITEM m_Item;
     int m_iParam = 0;
-    std::vector<MsgBoxTextLine*> m_Lines;
-    CNewUIMessageBoxButton m_OkButton;
-    CNewUIMessageBoxButton m_CancelButton;
+    MsgBoxBody m_Body;
     // The manager the model joined, left again on release.
     CNewUI3DRenderMng* m_pRenderMng = nullptr;
 };
