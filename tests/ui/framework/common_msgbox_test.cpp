@@ -314,3 +314,29 @@ TEST_F(CommonMsgBoxTest, AnOkNoticeOpensWithItsLineAndNotBeforeTheManagerExists)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommonMsgBoxTest, TheDimLayerCoversAllButTheBottomFrameInBlackAtItsAlpha) {
+    auto* box = Add<CNewUICommonMessageBox>();
+    box->CreateEmpty(MSGBOX_COMMON_TYPE_OK);
+    EXPECT_EQ(box->GetDimAlpha(), 0.5f);
+    glrec::Clear();
+    box->RenderDimBackground(false);
+    EXPECT_TRUE(framework_test::RecordedQuads().empty());
+    box->SetDimAlpha(0.75f);
+    box->RenderDimBackground(true);
+    const std::vector<framework_test::Quad> q = framework_test::RecordedQuads();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].x, 0);
+    EXPECT_EQ(q[0].y, 0);
+    EXPECT_EQ(q[0].w, 640);
+    EXPECT_EQ(q[0].h, 430);
+    const std::vector<glrec::Call> colours = glrec::Named("Color4f");
+    ASSERT_GE(colours.size(), 2u);
+    EXPECT_EQ(colours.front().args, (std::vector<double>{0, 0, 0, 0.75}));
+    EXPECT_EQ(colours.back().args, (std::vector<double>{1, 1, 1, 1})) << "opaque white again";
+    EXPECT_EQ(g_iBlendState, 2) << "alpha blending left on";
+}
+
+}  // namespace
