@@ -18,6 +18,7 @@
 #include "ui/login/ui_manager.h"
 #include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
@@ -104,7 +105,11 @@ bool RenderLoginScene(void* /*dc*/) {
 void UpdateCharacterScene() {
     // Nothing until the character list has arrived (step 51).
     if (g_iSceneStep <= 50) return;
-    if (!g_bCharacterSceneInit) g_bCharacterSceneInit = true;
+    if (!g_bCharacterSceneInit) {
+        g_bCharacterSceneInit = true;
+        // A window that held the mouse when the game scene was left holds it no longer.
+        if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
+    }
     UpdateSceneCamera();
 }
 

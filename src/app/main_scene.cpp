@@ -8,6 +8,7 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
 
 void UpdateMainScene() {
@@ -19,6 +20,7 @@ void UpdateMainScene() {
         // The classic input box lets go of the keyboard, so the wheel reaches the camera.
         g_bClassicInputBox = false;
     }
+    CNewUISystem::GetInstance()->Update();
 }
 
 bool RenderMainScene() {
@@ -29,5 +31,6 @@ bool RenderMainScene() {
         CReconnectManager::GetInstance()->Update();
         End2DMode();
     }
+    CNewUISystem::GetInstance()->Render();
     return g_iWorldEnterHold <= 30;
 }

@@ -85,6 +85,12 @@ int VirtualKeyOf(SDL_Keycode key) {
     }
 }
 
+uint32_t MouseMaskOfVirtualKey(int vk) {
+    if (vk == VK_LBUTTON) return SDL_BUTTON_LMASK;
+    if (vk == VK_RBUTTON) return SDL_BUTTON_RMASK;
+    return SDL_BUTTON_MMASK;
+}
+
 SDL_Scancode ScancodeOfVirtualKey(int vk) {
     if (vk >= 'A' && vk <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (vk - 'A'));
     if (vk >= '1' && vk <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (vk - '1'));
@@ -155,6 +161,10 @@ void PostTypedText(const char* utf8) {
     }
 }
 
+// Keys pressed since their state was last asked for: a press and release that both arrive in one
+// slow frame still count once, as the asynchronous key state of the original platform reports.
+bool s_bPressedSinceAsked[256];
+
 void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     uint32_t base;
     switch (e.button) {
@@ -163,6 +173,7 @@ void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     case SDL_BUTTON_MIDDLE: base = MSG_MBUTTONDOWN; break;
     default: return;
     }
+    if (down) s_bPressedSinceAsked[base == MSG_LBUTTONDOWN ? VK_LBUTTON : base == MSG_RBUTTONDOWN ? VK_RBUTTON : VK_MBUTTON] = true;
     uint32_t msg = down ? base : base + 1;
     // The second press of a double click comes as the double-click message, as the game expects.
     if (down && e.clicks >= 2 && (e.clicks % 2) == 0) msg = base + 2;
@@ -170,10 +181,6 @@ void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     s_iLastMouseY = e.y;
     PostMessage(msg, 0, MakeLParam(static_cast<uint32_t>(e.x), static_cast<uint32_t>(e.y)));
 }
-
-// Keys pressed since their state was last asked for: a press and release that both arrive in one
-// slow frame still count once, as the asynchronous key state of the original platform reports.
-bool s_bPressedSinceAsked[256];
 
 void PostKey(const SDL_KeyboardEvent& e, bool down) {
     int vk = VirtualKeyOf(e.keysym.sym);
@@ -366,6 +373,8 @@ bool IsVirtualKeyDown(int virtualKey) {
         pressedSince = s_bPressedSinceAsked[virtualKey];
         s_bPressedSinceAsked[virtualKey] = false;
     }
+    if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON)
+        return pressedSince || (SDL_GetMouseState(nullptr, nullptr) & MouseMaskOfVirtualKey(virtualKey)) != 0;
     SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
     if (sc == SDL_SCANCODE_UNKNOWN) return pressedSince;
     int count = 0;

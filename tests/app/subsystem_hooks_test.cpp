@@ -1,15 +1,18 @@
 // The hooks the client registers at start-up, seen working through the messages that reach them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 
 #include "../net/request_wire.h"
 #include "app/music_control.h"
 #include "app/settings.h"
+#include "assets/texture_registry.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "net/game_dispatcher.h"
 #include "net/handlers/connection_handlers.h"
+#include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
 
 namespace {
@@ -53,11 +56,17 @@ TEST(SubsystemHooks, TheWindowSystemHoldsItsWindowsFromTheFirstAsk) {
     EXPECT_NE(system->GetNewUIQuestProgressByEtc(), nullptr);
     EXPECT_NE(system->GetNewUIChatLogWindow(), nullptr);
     EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIMyInventory(), system->GetNewUIMyInventory());
-    // The slide window comes and goes with Create and Release.
+    // The slide window comes and goes with Create and Release; Create loads the message boxes'
+    // pictures from the run folder.
+    ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+    platform::LoadNullGlApi();
     EXPECT_TRUE(system->Create());
     EXPECT_NE(system->GetNewUISlideWindow(), nullptr);
     system->Release();
     EXPECT_EQ(system->GetNewUISlideWindow(), nullptr);
+    g_GlobalBitmap.UnloadAllImages();
+    platform::LoadRealGlApi();
+    EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The window procedure's timers, the tray icon timer and the buff system's share of every message.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 
 #include "app/tray_notifier.h"
 #include "app/window_proc.h"
+#include "assets/texture_registry.h"
 #include "data/buff_state_system.h"
+#include "platform/gl_api.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "ui/framework/key_state_table.h"
@@ -30,10 +33,18 @@ public:
 
 class WindowTimersTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ResetMessageQueue(); }
+    void SetUp() override {
+        platform::ResetMessageQueue();
+        // The window system loads the message boxes' pictures from the run folder.
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        platform::LoadNullGlApi();
+    }
     void TearDown() override {
         g_BuffStateSystem.reset();
         CNewUISystem::GetInstance()->Release();
+        g_GlobalBitmap.UnloadAllImages();
+        platform::LoadRealGlApi();
+        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
         g_bWindowActive = false;
         platform::KillAllTimers();
         platform::ResetMessageQueue();

@@ -198,8 +198,7 @@ void CUITextInputBox::Render() {
         m_fLineHeight = static_cast<float>(q.cy);
     }
     if (HasOption(TEXTBOX_DARK_BACKDROP))
-        RenderFrame(static_cast<float>(m_iX), static_cast<float>(m_iY - 1), static_cast<float>(m_iWidth),
-                    static_cast<float>(m_iHeight - 1), MakeColorRGBA(0, 0, 0, 128));
+        RenderFrame(m_iX, m_iY - 1, m_iWidth, m_iHeight - 1, MakeColorRGBA(0, 0, 0, 128));
 
     platform::CallEditFieldProc(m_pPrevProc, m_pEdit, platform::MSG_ERASEBKGND, reinterpret_cast<uintptr_t>(m_pDC), 0);
     platform::CallEditFieldProc(m_pPrevProc, m_pEdit, platform::MSG_PAINT, reinterpret_cast<uintptr_t>(m_pDC), 0);

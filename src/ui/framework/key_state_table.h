@@ -19,18 +19,29 @@ class CKeyStateTable {
 public:
     static CKeyStateTable& GetInstance();
     // Polls keys 0 to 255 and steps each state; does nothing while the window is inactive. An Enter
-    // press counts only when the window procedure saw the Enter character since the last tick.
+    // press counts only in a tick in which the window procedure saw the Enter character.
     void Update();
     uint8_t GetState(int virtualKey) const;
-    // Steps one key from whether it is down now (the body of Update, also for tests).
+    // Steps one key from whether it is down now.
     void StepKey(int virtualKey, bool down);
     void Clear();
 
+    // False for every key while the window is inactive.
+    bool IsUp(int virtualKey) const;
+    bool IsReleased(int virtualKey) const;
+    bool IsPressed(int virtualKey) const;
+    bool IsHeld(int virtualKey) const;
+
+    // Where Update reads whether a key is down; null goes back to the window system.
+    using KeySource = bool (*)(int virtualKey);
+    static void SetKeySource(KeySource source);
+
 private:
+    bool Is(int virtualKey, uint8_t state) const;
     uint8_t m_States[256] = {};
 };
 
-// Pressed in this tick; false while the window is inactive.
-bool IsKeyPressed(int virtualKey);
-// Up; false while the window is inactive.
 bool IsKeyUp(int virtualKey);
+bool IsKeyReleased(int virtualKey);
+bool IsKeyPressed(int virtualKey);
+bool IsKeyHeld(int virtualKey);

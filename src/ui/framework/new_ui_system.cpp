@@ -1,5 +1,14 @@
-// The one owner of the game scene's windows (least form: the mini-map and the slide window).
+// The one owner of the game scene's windows (least form: the managers, the mini-map and the slide window).
 #include "ui/framework/new_ui_system.h"
+
+#include "core/camera.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_manager.h"
+
+using VORN3B::CNewUI3DRenderMng;
+using VORN3B::CNewUIManager;
+using VORN3B::CNewUIMessageBoxMng;
 
 namespace {
 NewUIWindowMakers s_Makers = {};
@@ -61,14 +70,45 @@ bool CNewUISystem::IsVisible(int id) const { return id >= 0 && id < MAX_INTERFAC
 
 bool CNewUISystem::Create() {
     Release();
+    m_pNewUIMng = new CNewUIManager();
+    m_pNewUI3DRenderMng = new CNewUI3DRenderMng();
+    m_pNewUI3DRenderMng->SetUIManager(m_pNewUIMng);
     if (s_Makers.createSlideWindow) m_pSlideWindow = s_Makers.createSlideWindow();
-    return true;
+    return CNewUIMessageBoxMng::GetInstance()->Create(m_pNewUIMng);
 }
 
 void CNewUISystem::Release() {
     if (m_pSlideWindow && s_Makers.deleteSlideWindow) s_Makers.deleteSlideWindow(m_pSlideWindow);
     m_pSlideWindow = nullptr;
+    // The boxes leave the 3D render manager and the manager leaves the window manager: both must
+    // still be there.
+    // Found through the registry rather than its instance, which may be gone already at exit.
+    if (m_pNewUIMng)
+        if (auto* boxes = dynamic_cast<CNewUIMessageBoxMng*>(m_pNewUIMng->FindUIObj(VORN3B::INTERFACE_MESSAGEBOX)))
+            boxes->Release();
+    delete m_pNewUI3DRenderMng;
+    m_pNewUI3DRenderMng = nullptr;
+    if (m_pNewUIMng) m_pNewUIMng->RemoveAllUIObjs();
+    delete m_pNewUIMng;
+    m_pNewUIMng = nullptr;
 }
+
+bool CNewUISystem::Update() {
+    if (!m_pNewUIMng) return false;
+    m_pNewUIMng->UpdateMouseEvent();
+    m_pNewUIMng->UpdateKeyEvent();
+    return m_pNewUIMng->Update();
+}
+
+bool CNewUISystem::Render() {
+    if (!m_pNewUIMng) return false;
+    Begin2DMode();
+    m_pNewUIMng->Render();
+    End2DMode();
+    return true;
+}
+
+bool CNewUISystem::IsMouseUsedByUI() const { return m_pNewUIMng && m_pNewUIMng->GetActiveMouseUIObj(); }
 
 CNewUISlideWindow* CNewUISystem::GetNewUISlideWindow() { return m_pSlideWindow; }
 

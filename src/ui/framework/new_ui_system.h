@@ -1,4 +1,5 @@
-// The one owner of the game scene's windows (least form: the mini-map and the slide window).
+// The one owner of the game scene's windows (least form: the window and 3D render managers, the
+// message-box manager, the mini-map and the slide window).
 #pragma once
 
 class CNewUIMiniMap;
@@ -14,6 +15,10 @@ class CNewUIGuildMakeWindow;
 class CNewUIPartyInfoWindow;
 class CNewUIMacro;
 class CNewUIMacroSub;
+namespace VORN3B {
+class CNewUIManager;
+class CNewUI3DRenderMng;
+}  // namespace VORN3B
 
 constexpr int MAX_INTERFACE_ID = 112;
 
@@ -56,14 +61,24 @@ public:
     virtual ~CNewUISystem();
     // The resident windows are made on the first call after the makers are registered.
     static CNewUISystem* GetInstance();
-    // Makes the windows of every scene (start-up); the slide window (47) is the one built so far.
+    // Makes the window manager, the 3D render manager, the slide window (47) and the message-box
+    // manager (49), whose creation is the result.
     bool Create();
-    // Deletes what Create made.
+    // Deletes what Create made; the message-box manager is released before the managers it uses go.
     void Release();
     // Makes the windows of the game scene (once; a second call keeps the first ones); false when
     // their makers are not registered.
     bool CreateMainSceneWindows();
     void ReleaseMainSceneWindows();
+    // Once per logic tick of the game scene: the window manager's mouse, key and update passes; the
+    // update pass's result (false without a window manager).
+    bool Update();
+    // Once per frame, last before the cursor: the windows in 2D mode.
+    bool Render();
+    // A window took the mouse in the last mouse pass, so a click there is not a click in the world.
+    bool IsMouseUsedByUI() const;
+    VORN3B::CNewUIManager* GetNewUIManager() const { return m_pNewUIMng; }
+    VORN3B::CNewUI3DRenderMng* GetNewUI3DRenderMng() const { return m_pNewUI3DRenderMng; }
     // Interface 47; null before Create.
     CNewUISlideWindow* GetNewUISlideWindow();
     // Interface id 73; always present.
@@ -97,6 +112,8 @@ private:
     bool m_bMainSceneMade = false;
     bool m_bVisible[MAX_INTERFACE_ID] = {};
     CNewUISlideWindow* m_pSlideWindow = nullptr;
+    VORN3B::CNewUIManager* m_pNewUIMng = nullptr;
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
 };
 
 // 1 while the hero's own personal-shop window (14) is open, 2 while another player's (15) is, else -1.
