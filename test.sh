@@ -22,7 +22,9 @@ cmake --build --preset test
 
 echo "== tests (ctest writes the sample run folder itself, as a fixture)"
 (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
-   ctest -j"$(nproc)" --output-on-failure --timeout 300 | tee ctest-output.txt)
+   ctest -j"$(nproc)" --output-on-failure --timeout 300 --repeat until-pass:2 | tee ctest-output.txt)
+# A GL test's process can lose LeakSanitizer's exit-time scan to Mesa's threads ("Tracer caught
+# signal 11") after its checks passed; such a test runs once more, a real failure fails twice.
 # Here there is always a display, so a test that skipped did not run for a reason of its own.
 if grep -q "^The following tests did not run:" build/test/ctest-output.txt; then
   sed -n '/^The following tests did not run:/,/^$/p' build/test/ctest-output.txt
