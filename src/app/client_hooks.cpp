@@ -7,7 +7,13 @@
 #include "app/startup.h"
 #include "assets/basic_data.h"
 #include "assets/effect_spawners.h"
+#include "assets/loader_hooks.h"
+#include "characters/attack_animation_speeds.h"
 #include "characters/character_table.h"
+#include "characters/cloth/physics_cloth_mesh.h"
+#include "characters/dualweapon/monk_system.h"
+#include "characters/events/holiday_events.h"
+#include "characters/path_finder.h"
 #include "characters/part_render.h"
 #include "core/fatal_error.h"
 #include "core/input.h"
@@ -21,7 +27,9 @@
 #include "net/client_socket.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/master_skill_tree.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "world/behaviours/behaviour_hooks.h"
@@ -60,6 +68,48 @@ void LoadMiniMapImage(const char* folderName) {
     miniMap->LoadMapImage(folderName);
 }
 
+void LoadServerList() { GetServerListManager()->LoadServerList(); }
+void LoadMonkModels() { g_MonkSystem.LoadModels(); }
+void LoadMonkTextures() { g_MonkSystem.LoadTextures(); }
+void LoadXmasModels() { CXmasEvent::GetInstance()->LoadModels(); }
+void LoadXmasMagicBoxModel() { CXmasEvent::GetInstance()->LoadMagicBoxModel(); }
+void LoadXmasTextures() { CXmasEvent::GetInstance()->LoadTextures(); }
+void LoadXmasSounds() { CXmasEvent::GetInstance()->LoadSounds(); }
+void LoadNewYearModels() { GetNewYearEvent()->LoadModels(); }
+void LoadNewYearSounds() { GetNewYearEvent()->LoadSounds(); }
+void LoadUmbrellaSounds() { GetUmbrellaEvent()->LoadSounds(); }
+
+// A cloth on the hero's object made only for the grid it leaves in the mesh.
+bool CreateClothGrid(int model, int mesh, int bone, const float offset[3], int columns, int rows, float width,
+                     float height, int frontTexture, int backTexture, int flags) {
+    CPhysicsClothMesh* cloth = new CPhysicsClothMesh();
+    const int made = cloth->CreateGrid(&g_pHero->Object, mesh, bone, offset[0], offset[1], offset[2], columns, rows,
+                                       width, height, frontTexture, backTexture, flags, model);
+    delete cloth;
+    return made != 0;
+}
+
+// The ring changer's loaders and the text renderer's surface come with their owners.
+AssetLoaderHooks MakeAssetLoaderHooks() {
+    AssetLoaderHooks h = {};
+    h.InitPathFinder = InitPathFinder;
+    h.LoadServerList = LoadServerList;
+    h.LoadMasterSkillTreeData = CNewUIMasterSkillTree::LoadTreeData;
+    h.LoadMasterSkillTooltip = CNewUIMasterSkillTree::LoadTooltipData;
+    h.LoadMonkModels = LoadMonkModels;
+    h.LoadMonkTextures = LoadMonkTextures;
+    h.LoadXmasModels = LoadXmasModels;
+    h.LoadXmasMagicBoxModel = LoadXmasMagicBoxModel;
+    h.LoadXmasTextures = LoadXmasTextures;
+    h.LoadXmasSounds = LoadXmasSounds;
+    h.LoadNewYearModels = LoadNewYearModels;
+    h.LoadNewYearSounds = LoadNewYearSounds;
+    h.LoadUmbrellaSounds = LoadUmbrellaSounds;
+    h.CreateClothGrid = CreateClothGrid;
+    h.UpdateAttackAnimationSpeeds = UpdateAttackAnimationSpeeds;
+    return h;
+}
+
 }  // namespace
 
 void InstallClientHooks() {
@@ -68,6 +118,7 @@ void InstallClientHooks() {
     CInput::SetKeyStateQueries(IsKeyPressed, IsKeyUp);
     SetFatalShutdownHook(ShutdownAfterFatalError);
     SetLoadingProgressHook(RenderTitleProgress);
+    SetAssetLoaderHooks(MakeAssetLoaderHooks());
     SetEffectSpawners({SpawnEffect, SpawnParticle, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
     RegisterWorldBehaviours();

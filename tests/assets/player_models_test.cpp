@@ -6,6 +6,7 @@
 #include <string>
 
 #include "asset_fixtures.h"
+#include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/player_models.h"
@@ -13,25 +14,32 @@
 
 namespace {
 
+// Writes every part file the loader names, each named after itself.
+class PartWriter : public AssetLoadVisitor {
+public:
+    explicit PartWriter(std::string dir) : dir_(std::move(dir)) {}
+    void Model(int, const char* folder, const char* stem, int number) override {
+        char file[64];
+        CLoadData::MakeModelFileName(file, sizeof(file), stem, number);
+        std::string sub = folder;
+        for (char& c : sub)
+            if (c == '\\') c = '/';
+        std::filesystem::create_directories(dir_ + "/" + sub);
+        const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
+        fixtures::WriteBytes(dir_ + "/" + sub + file, WriteModelFile(MakeStillBoxModel(file, centre, half, "p.jpg"), 12));
+    }
+    void Texture(int, const char*, int, int) override {}
+    void Bitmap(uint32_t, const char*, int, int, bool) override {}
+    void Sound(int, const char*, int, bool) override {}
+
+private:
+    std::string dir_;
+};
+
 // Writes every part file named after itself, and a skeleton with the given meshes and actions.
 void WriteSet(const std::string& dir, int skeletonMeshes, int skeletonActions) {
-    struct Ctx {
-        std::string dir;
-    } ctx{dir};
-    ForEachPlayerModelFile(
-        [](int, const char* folder, const char* stem, int number, void* user) {
-            const std::string& root = static_cast<Ctx*>(user)->dir;
-            char file[64];
-            CLoadData::MakeModelFileName(file, sizeof(file), stem, number);
-            std::string sub = folder;
-            for (char& c : sub)
-                if (c == '\\') c = '/';
-            std::filesystem::create_directories(root + "/" + sub);
-            const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
-            fixtures::WriteBytes(root + "/" + sub + file,
-                                 WriteModelFile(MakeStillBoxModel(file, centre, half, "p.jpg"), 12));
-        },
-        &ctx);
+    PartWriter parts(dir);
+    VisitPlayerModels(parts);
     const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
     ModelSource skeleton = MakeStillBoxModel("SFarmor1.bmd", centre, half, "p.jpg");
     skeleton.Meshes.resize(static_cast<size_t>(skeletonMeshes), skeleton.Meshes[0]);

@@ -10,6 +10,7 @@
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
 #include "datakit/datakit.h"
+#include "datakit/shapes.h"
 #include "datakit/textures.h"
 
 namespace datakit {
@@ -109,7 +110,10 @@ bool BuildModels(const BuildContext& ctx) {
         const std::string& file = row[1];
         const std::string stem = file.substr(0, file.rfind('.'));
         const std::string& texture = row[4];
-        const ModelSource m = row[2] == "figure" ? Figure(stem, std::atoi(row[3].c_str()), texture) : Box(stem, texture);
+        const int actions = std::atoi(row[3].c_str());
+        const ModelSource m = row[2] == "figure"     ? Figure(stem, actions, texture)
+                              : row[2] == "skeleton" ? SkeletonModel(stem, actions)
+                                                     : Box(stem, texture);
         const bool armor = file == "SFarmor1.bmd";
         ok &= WriteOut(ctx, (folder + file).c_str(), WriteModelFile(m, 12, armor));
         ok &= WriteContainerPicture(ctx, folder + texture, 32, 32,
