@@ -123,5 +123,6 @@ void InstallClientHooks() {
     RegisterWorldModules();
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
-                      DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth});
+                      DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
+                      RenderPartObject});
 }

@@ -104,7 +104,13 @@ bool RenderLoginScene(void* /*dc*/) {
 void UpdateCharacterScene() {
     // Nothing until the character list has arrived (step 51).
     if (g_iSceneStep <= 50) return;
-    if (!g_bCharacterSceneInit) g_bCharacterSceneInit = true;
+    if (!g_bCharacterSceneInit) {
+        g_bCharacterSceneInit = true;
+        // The character scene's world, then its own textures and models.
+        g_MapManager.WorldActive = WD_CHARACTER_SCENE;
+        g_MapManager.LoadWorld(WD_CHARACTER_SCENE);
+        OpenCharacterSelectData();
+    }
     UpdateSceneCamera();
 }
 

@@ -9,6 +9,7 @@
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
 #include "ui/login/ui_manager.h"
+#include "world/ground_items.h"
 
 void UpdateMainScene() {
     if (!g_bMainSceneInit) {
@@ -19,6 +20,7 @@ void UpdateMainScene() {
         // The classic input box lets go of the keyboard, so the wheel reaches the camera.
         g_bClassicInputBox = false;
     }
+    MoveGroundItems();
 }
 
 bool RenderMainScene() {

@@ -17,6 +17,7 @@
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
+#include "ui/login/loading_scene.h"
 #include "ui/login/ui_mng.h"
 
 namespace {
@@ -42,25 +43,9 @@ constexpr int kBackgroundTiles = 6;
 constexpr uint32_t kFirstTitleTexture = 31117;
 constexpr uint32_t kLastTitleTexture = 31130;
 
-constexpr uint32_t kFirstLoadingTexture = 31117;
+constexpr uint32_t kFirstLoadingTexture = LOADING_SCENE_FIRST_TEXTURE;
 const char* const kLoadingTextures[4] = {"Interface\\LSBg01.JPG", "Interface\\LSBg02.JPG",
                                          "Interface\\LSBg03.JPG", "Interface\\LSBg04.JPG"};
-
-// The 800 x 600 picture in four tiles, two of 400 x 512 above two of 400 x 88, scaled to the window.
-void DrawLoadingPicture() {
-    const float sx = static_cast<float>(g_iWindowWidth) / 800.0f, sy = static_cast<float>(g_iWindowHeight) / 600.0f;
-    EnableTexture2D();
-    DisableAlphaBlend();
-    gl.Color4f(1, 1, 1, 1);
-    for (int i = 0; i < 4; ++i) {
-        const float w = 400.0f, h = i < 2 ? 512.0f : 88.0f;
-        const float x = (i % 2) * 400.0f, y = i < 2 ? 0.0f : 512.0f;
-        BitmapEntry* e = g_GlobalBitmap.GetTexture(kFirstLoadingTexture + i);
-        const float u = e->Width > 0 ? w / e->Width : 0.0f, v = e->Height > 0 ? h / e->Height : 0.0f;
-        RenderBitmap(static_cast<int>(kFirstLoadingTexture + i), x * sx, y * sy, w * sx, h * sy, 0.0f, 0.0f, u, v,
-                     false, false);
-    }
-}
 
 }  // namespace
 
@@ -101,17 +86,22 @@ void RenderLoadingScene(void* /*dc*/) {
         for (int i = 0; i < 4; ++i)
             LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
         StopMp3("data\\music\\login_theme.mp3", 0);
+        CLoadingScene* scene = new CLoadingScene();
+        GetUIMng().SetLoadingScene(scene);
+        scene->Create();
     }
     g_bFogEnabled = false;
     SetupCamera3D(0, 0, 640, 480);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Begin2DMode();
-    DrawLoadingPicture();
+    if (CLoadingScene* scene = GetUIMng().GetLoadingScene()) scene->Render();
     End2DMode();
     EndCamera3D();
     gl.Flush();
     platform::SwapGlBuffers();
+    delete GetUIMng().GetLoadingScene();
+    GetUIMng().SetLoadingScene(nullptr);
     g_iSceneState = 5;
     for (int i = 0; i < 4; ++i) DeleteBitmap(kFirstLoadingTexture + i, false);
     CvaskConsoleDebug::GetInstance()->Write(4, "LoadingScene_End");

@@ -2,8 +2,14 @@
 // Escape toggle, the cursor flag and the title screen with its loading gauge).
 #pragma once
 
+class CLoadingScene;
+
 class CUIMng {
 public:
+    // The loading screen's object while the loading frame draws it (not owned).
+    void SetLoadingScene(CLoadingScene* scene) { m_pLoadingScene = scene; }
+    CLoadingScene* GetLoadingScene() const { return m_pLoadingScene; }
+
     // Shows the scene's message window with a message kind; nothing in scene states 0, 1, 3 and 5.
     void PopUpMsgWin(int kind, const char* text = nullptr);
     // The kind the message window shows now, 0 when it is closed.
@@ -35,6 +41,7 @@ private:
     bool m_bTitle = false;
     int m_iTitleStep = 0;
     int m_iTitleSteps = 0;
+    CLoadingScene* m_pLoadingScene = nullptr;
 };
 
 CUIMng& GetUIMng();
