@@ -4,6 +4,7 @@
 
 #include "core/render_state.h"
 #include "asset_fixtures.h"
+#include "assets/image_containers.h"
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
@@ -57,6 +58,14 @@ protected:
         for (const char* t : {"Data/Monster/m.OZT", "Data/Npc/m.OZT", "Data/Npc/xmassanta5.OZT",
                               "Data/Object31/m.OZT"})
             fixtures::WriteBytes(dir_ + "/" + t, fixtures::MakeOzt(2, 2, 32, pix));
+        // The fixed textures looks 42 and 52 load with their models.
+        for (const char* t : {"Data/Monster/iui02.OZT", "Data/Monster/iui03.OZT"})
+            fixtures::WriteBytes(dir_ + "/" + t, fixtures::MakeOzt(2, 2, 32, pix));
+        const uint8_t rgb[12] = {};
+        std::vector<uint8_t> jpeg;
+        EncodeJpeg(2, 2, rgb, 90, jpeg);
+        for (const char* t : {"Data/Monster/bv01_2.OZJ", "Data/Monster/bv02_2.OZJ"})
+            fixtures::WriteBytes(dir_ + "/" + t, fixtures::WrapOzj(jpeg));
         saved_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }

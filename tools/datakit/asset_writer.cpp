@@ -53,7 +53,7 @@ std::string GeneratedTextureName(const std::string& fileStem) {
 }
 
 void AssetWriter::Model(int slot, const char* folder, const char* stem, int number) {
-    if (m_pOnly && !m_pOnly->count(slot)) {
+    if (m_Keep && !m_Keep(slot)) {
         m_SlotFile.erase(slot);
         return;
     }

@@ -1,6 +1,7 @@
 // The sample-data writer of the client's load tables: a visitor that collects every model, mesh
 // picture, fixed picture and sound the tables name and writes those that do not exist yet.
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,9 +20,9 @@ public:
 
     explicit AssetWriter(const BuildContext& ctx) : m_Ctx(ctx) {}
     void SetKind(Kind kind) { m_Kind = kind; }
-    // Only models of these slots get files (null: every slot); the others stay empty as the client
-    // finds no file for them.
-    void OnlySlots(const std::set<int>* slots) { m_pOnly = slots; }
+    // Only models of the slots this answers true for get files (empty: every slot); the others stay
+    // empty as the client finds no file for them.
+    void OnlySlots(std::function<bool(int)> keep) { m_Keep = std::move(keep); }
 
     void Model(int slot, const char* folder, const char* stem, int number) override;
     void Texture(int slot, const char* folder, int wrap, int filter) override;
@@ -46,7 +47,7 @@ private:
 
     const BuildContext& m_Ctx;
     Kind m_Kind = OTHER;
-    const std::set<int>* m_pOnly = nullptr;
+    std::function<bool(int)> m_Keep;
     std::map<std::string, ModelFile> m_Models;  // by lower-case game name
     std::vector<std::string> m_ModelOrder;
     std::map<int, std::string> m_SlotFile;  // the file a slot holds now

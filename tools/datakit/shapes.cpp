@@ -152,6 +152,12 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
         act.KeyCount = static_cast<int16_t>(kKeys[a % 4]);
+        // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
+        // model's root height.
+        act.LockPositions = a % 4 == 0;
+        if (act.LockPositions)
+            for (int k = 0; k < act.KeyCount; ++k)
+                act.RootPositions.push_back({{kSkeleton[0].offset[0], kSkeleton[0].offset[1], kSkeleton[0].offset[2]}});
         m.Actions.push_back(act);
     }
     for (const SkeletonBone& b : kSkeleton) {

@@ -38,7 +38,7 @@ void VisitStartup(AssetWriter& w, const std::set<int>& sampleItemModels) {
     VisitPlayerTextures(w);
     // Of the item table only the kinds of the sample item table get files.
     w.SetKind(AssetWriter::ITEM);
-    w.OnlySlots(&sampleItemModels);
+    w.OnlySlots([&sampleItemModels](int slot) { return sampleItemModels.count(slot) > 0; });
     VisitItemModels(w);
     w.OnlySlots(nullptr);
     CXmasEvent::VisitMagicBoxModel(w);
