@@ -66,10 +66,14 @@ const char* Text(int number) { return g_TextTable.GetText(number); }
 class LabelText {
 public:
     explicit LabelText(char* out) : out_(out) { out_[0] = '\0'; }
+    // Once a text was cut, nothing more is added: the label stays a clean beginning of the whole.
     void Append(const char* text) {
-        for (size_t i = 0; text && text[i];) {
+        for (size_t i = 0; text && text[i] && !full_;) {
             const size_t width = (static_cast<unsigned char>(text[i]) > 0x80 && text[i + 1]) ? 2 : 1;
-            if (length_ + width >= GROUND_ITEM_LABEL_SIZE) return;
+            if (length_ + width >= GROUND_ITEM_LABEL_SIZE) {
+                full_ = true;
+                return;
+            }
             for (size_t k = 0; k < width; ++k) out_[length_++] = text[i + k];
             out_[length_] = '\0';
             i += width;
@@ -84,6 +88,7 @@ public:
 private:
     char* out_;
     size_t length_ = 0;
+    bool full_ = false;
 };
 
 // The colour kinds by model; the first rule that applies wins.
