@@ -95,6 +95,7 @@ void RenderLoadingScene(void* /*dc*/) {
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Begin2DMode();
+    DisableAlphaBlend();  // the picture is opaque
     if (CLoadingScene* scene = GetUIMng().GetLoadingScene()) scene->Render();
     End2DMode();
     EndCamera3D();

@@ -51,5 +51,6 @@ void CSprite::Render() {
         EndRenderColor();
         return;
     }
+    EnableTexture2D();
     RenderBitmap(m_iTexture, x, y, w, h, 0.0f, 0.0f, m_fU, m_fV, false, false);
 }

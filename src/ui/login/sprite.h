@@ -26,6 +26,8 @@ public:
     float GetWidth() const { return m_fWidth; }
     float GetHeight() const { return m_fHeight; }
     int GetTexture() const { return m_iTexture; }
+    float GetScaleX() const { return m_fScaleX; }
+    float GetScaleY() const { return m_fScaleY; }
 
 private:
     float m_fX = 0.0f, m_fY = 0.0f;
