@@ -117,6 +117,30 @@ TEST_F(ModelsOnDemand, MonsterDefaultsScalingOverridesAndOnce) {
     EXPECT_EQ(g_ModelTable[623].MeshCount, 0);
 }
 
+// Looks 42 and 52 bring fixed textures of their own; no other look loads them, and they stay after
+// the monster models go.
+TEST_F(ModelsOnDemand, LooksWithTheirOwnTextures) {
+    for (uint32_t id : {32172u, 32173u, 30546u, 30548u}) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    Put("Data/Monster/Monster41.bmd", ModelWithActions(7, "m.tga"));
+    OpenMonsterModel(40);
+    for (uint32_t id : {32172u, 32173u, 30546u, 30548u}) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    const struct {
+        int n;
+        uint32_t id;
+        const char* file;
+    } cases[] = {{42, 32172, "Data\\Monster\\bv01_2.jpg"}, {42, 32173, "Data\\Monster\\bv02_2.jpg"},
+                 {52, 30546, "Data\\Monster\\iui02.tga"},   {52, 30548, "Data\\Monster\\iui03.tga"}};
+    for (const auto& c : cases) {
+        Put("Data/Monster/Monster" + std::to_string(c.n + 1) + ".bmd", ModelWithActions(7, "m.tga"));
+        OpenMonsterModel(c.n);
+        const BitmapEntry* e = g_GlobalBitmap.FindTexture(c.id);
+        ASSERT_NE(e, nullptr) << c.id;
+        EXPECT_STREQ(e->FileName, c.file);
+    }
+    DeleteMonsterModels();
+    EXPECT_NE(g_GlobalBitmap.FindTexture(32172), nullptr);
+}
+
 TEST_F(ModelsOnDemand, MonsterLoadsOnceAndReleasesAtWorldChange) {
     Put("Data/Monster/Monster28.bmd", ModelWithActions(2, "m.tga"));  // fewer actions than the settings name
     OpenMonsterModel(27);
