@@ -8,6 +8,7 @@
 #include "assets/basic_data.h"
 #include "assets/effect_spawners.h"
 #include "assets/loader_hooks.h"
+#include "assets/option_save.h"
 #include "characters/attack_animation_speeds.h"
 #include "characters/character_table.h"
 #include "characters/cloth/physics_cloth_mesh.h"
@@ -29,7 +30,12 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/main_frame_window.h"
 #include "ui/windows/master_skill_tree.h"
+#include "ui/windows/option_window.h"
+#include "ui/windows/skill_list_window.h"
+#include "data/hero_attributes.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "world/behaviours/behaviour_hooks.h"
@@ -89,6 +95,26 @@ bool CreateClothGrid(int model, int mesh, int bone, const float offset[3], int c
     return made != 0;
 }
 
+// What the option-save message carries, read from the windows when it is built.
+void ReadOptionSettings(OptionSettings* s) {
+    for (int k = 0; k < 10; ++k) {
+        const int index = GetNewUISkillList()->GetHotKey(k);
+        const bool bound = index >= 0 && index < MAX_HERO_SKILLS && g_HeroAttributes;
+        s->skillNumbers[k] = bound ? g_HeroAttributes->skills[index] : -1;
+    }
+    const CNewUIOptionWindow* options = GetNewUIOptionWindow();
+    s->autoAttack = options->IsAutoAttack();
+    s->whisperSound = options->IsWhisperSound();
+    s->slideHelp = options->IsSlideHelp();
+    for (int k = 0; k < 4; ++k) {
+        s->itemHotKeys[k] = GetNewUIMainFrameWindow()->GetItemHotKey(k);
+        s->itemHotKeyLevels[k] = GetNewUIMainFrameWindow()->GetItemHotKeyLevel(k);
+    }
+    const CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+    s->chatLogLines = log ? log->GetLineCount(log->GetShownMessageType()) : 0;
+    s->chatLogAlpha = log ? log->GetBackgroundAlpha() : 0.6f;
+}
+
 // The ring changer's loaders and the text renderer's surface come with their owners.
 AssetLoaderHooks MakeAssetLoaderHooks() {
     AssetLoaderHooks h = {};
@@ -119,6 +145,7 @@ void InstallClientHooks() {
     SetFatalShutdownHook(ShutdownAfterFatalError);
     SetLoadingProgressHook(RenderTitleProgress);
     SetAssetLoaderHooks(MakeAssetLoaderHooks());
+    SetOptionSettingsReader(ReadOptionSettings);
     SetEffectSpawners({SpawnEffect, SpawnParticle, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
     RegisterWorldBehaviours();
