@@ -23,6 +23,7 @@
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
+#include "world/world_objects.h"
 #include "world/world_hook_table.h"
 #include "world/world_services.h"
 
@@ -347,6 +348,7 @@ void InitItemDropObject(OBJECT& o) {
     o.HiddenMesh = -1;
     o.BlendMesh = -1;
     o.FallSpeed = 0.0f;
+    ObjectViewMargin(&o) = 50.0f;
     o.Alpha = 1.0f;
     o.BlendMeshLight = 1.0f;
     o.BlendMeshScrollU = o.BlendMeshScrollV = 0.0f;
