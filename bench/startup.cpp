@@ -18,20 +18,14 @@
 #include "data/text_table.h"
 #include "platform/gl_api.h"
 #include "platform/paths.h"
+#include "sample_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string& SampleData() {
-    static std::string dir;
-    if (!dir.empty()) return dir;
-    const fs::path exe = fs::read_symlink("/proc/self/exe");
-    const fs::path datakit = exe.parent_path().parent_path() / "datakit";
-    dir = (fs::temp_directory_path() / "vask_bench_startup").string();
-    fs::remove_all(dir);
-    const std::string cmd = datakit.string() + " build '" + dir + "' '" + VASK_SOURCE_DIR + "/tools/datakit/sample' > /dev/null";
-    if (std::system(cmd.c_str()) != 0) dir = "";
+    static const std::string dir = WriteBenchSampleData("vask_bench_startup");
     return dir;
 }
 

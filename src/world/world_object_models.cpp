@@ -9,8 +9,6 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
-#include "assets/load_data.h"
-#include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
@@ -104,13 +102,18 @@ private:
 
 constexpr const char* kSound = "Data\\Sound\\";
 
-void Warps(Steps& s) {
+// The three warp models into first..first + 2: their textures after all three, or each after its model.
+void Warps(Steps& s, int first = 373, bool texturesAfter = true) {
     for (int i = 0; i < 3; ++i) {
         char stem[16];
         std::snprintf(stem, sizeof(stem), "warp0%d", i + 1);
-        s.ModelOnly(373 + i, "Data\\Npc\\", stem);
+        if (texturesAfter)
+            s.ModelOnly(first + i, "Data\\Npc\\", stem);
+        else
+            s.Model(first + i, "Data\\Npc\\", stem);
     }
-    for (int i = 0; i < 3; ++i) s.Textures(373 + i, "Npc\\");
+    if (texturesAfter)
+        for (int i = 0; i < 3; ++i) s.Textures(first + i, "Npc\\");
 }
 
 void World41Textures(Steps& s) {
@@ -364,16 +367,8 @@ void VisitByWorld(int world, Steps& s) {
         s.LinearRepeat(32045, "Object9\\sand02.jpg");
         s.LinearClamped(32273, "Effect\\Chrome08.jpg");
         s.Model(420, "Data\\Object47\\", "Stoneeffec");
-        for (int i = 0; i < 3; ++i) {
-            char stem[16];
-            std::snprintf(stem, sizeof(stem), "warp0%d", i + 1);
-            s.Model(373 + i, "Data\\Npc\\", stem);
-        }
-        for (int i = 0; i < 3; ++i) {
-            char stem[16];
-            std::snprintf(stem, sizeof(stem), "warp0%d", i + 1);
-            s.Model(376 + i, "Data\\Npc\\", stem);
-        }
+        Warps(s, 373, false);
+        Warps(s, 376, false);
         s.Model(405, "Data\\SKill\\", "nightmaresum");
         s.Model(404, "Data\\SKill\\", "boswind");
         s.SoundAs(706, "Data\\Sound\\w39\\vesra_hand_attack-02.wav");
@@ -503,20 +498,20 @@ void VisitObjectModels(int world, Steps& s) {
     for (int slot = 0; slot < MAX_WORLD_OBJECT_MODELS; ++slot) s.Textures(slot, textureFolder);
 }
 
-// The visitor that loads, places the objects and renames the water frames.
+// The visitor that loads (through the asset loader), places the objects and renames the water frames.
 class Loader : public WorldLoadVisitor {
 public:
     void Model(int slot, const char* folder, const char* stem, int number) override {
-        g_LoadData.OpenModel(slot, folder, stem, number);
+        AssetLoader().Model(slot, folder, stem, number);
     }
     void Texture(int slot, const char* folder, int wrap, int filter) override {
-        g_LoadData.OpenTexture(slot, folder, wrap, filter);
+        AssetLoader().Texture(slot, folder, wrap, filter);
     }
     void Bitmap(uint32_t id, const char* file, int filter, int wrap, bool check) override {
-        LoadBitmap(file, id, filter, wrap, check);
+        AssetLoader().Bitmap(id, file, filter, wrap, check);
     }
     void Sound(int slot, const char* path, int buffers, bool is3D) override {
-        LoadSoundEffect(slot, path, buffers, is3D);
+        AssetLoader().Sound(slot, path, buffers, is3D);
     }
     void Object(int type, const float position[3], const float angle[3]) override {
         CreateWorldObject(type, position, angle, 1.0f);

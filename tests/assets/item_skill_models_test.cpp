@@ -118,15 +118,7 @@ protected:
     }
     // A model of one box mesh (or none) with the given number of still actions.
     void Put(const std::string& path, int meshes, int actions) {
-        const float c[3] = {0, 0, 1}, h[3] = {1, 1, 1};
-        ModelSource m = MakeStillBoxModel("short", c, h, "short.jpg");
-        m.Meshes.resize(static_cast<size_t>(meshes), m.Meshes[0]);
-        m.Actions.resize(static_cast<size_t>(actions), m.Actions[0]);
-        for (auto& b : m.Bones) {
-            b.Positions.resize(static_cast<size_t>(actions), b.Positions[0]);
-            b.Rotations.resize(static_cast<size_t>(actions), b.Rotations[0]);
-        }
-        fixtures::WriteBytes(dir_ + "/" + path, WriteModelFile(m, 12));
+        fixtures::WriteBytes(dir_ + "/" + path, WriteModelFile(fixtures::StillBoxWithCounts("short", "short.jpg", meshes, actions), 12));
     }
     std::string dir_;
     std::filesystem::path saved_;

@@ -44,14 +44,7 @@ private:
 void WriteSet(const std::string& dir, int skeletonMeshes, int skeletonActions) {
     PartWriter parts(dir);
     VisitPlayerModels(parts);
-    const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
-    ModelSource skeleton = MakeStillBoxModel("SFarmor1.bmd", centre, half, "p.jpg");
-    skeleton.Meshes.resize(static_cast<size_t>(skeletonMeshes), skeleton.Meshes[0]);
-    skeleton.Actions.resize(static_cast<size_t>(skeletonActions), skeleton.Actions[0]);
-    for (auto& b : skeleton.Bones) {
-        b.Positions.resize(static_cast<size_t>(skeletonActions), b.Positions[0]);
-        b.Rotations.resize(static_cast<size_t>(skeletonActions), b.Rotations[0]);
-    }
+    const ModelSource skeleton = fixtures::StillBoxWithCounts("SFarmor1.bmd", "p.jpg", skeletonMeshes, skeletonActions);
     fixtures::WriteBytes(dir + "/Data/Player/SFarmor1.bmd", WriteModelFile(skeleton, 12, true));
 }
 

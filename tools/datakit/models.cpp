@@ -37,21 +37,15 @@ const Part kFigure[] = {
 };
 constexpr int kFigureBones = sizeof(kFigure) / sizeof(kFigure[0]);
 
-// Swing of a bone (radians about x) in an action at key k of n.
-float Swing(int action, int bone, int k, int n) {
-    const float t = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : 0.0f;
-    const float wave = std::sin(t * 6.2831853f);
-    switch (action) {
-        case 0:  // stand: a slow breath in the spine
-            return bone == 1 ? 0.03f * wave : 0.0f;
-        case 1:  // walk: legs and arms against each other
-            if (bone == 5 || bone == 4) return 0.5f * wave;
-            if (bone == 6 || bone == 3) return -0.5f * wave;
-            return 0.0f;
-        case 2:  // attack: the right arm strikes forward
-            return bone == 4 ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
-        default:  // die: the body falls backward
-            return bone == 0 ? -1.5f * t : 0.0f;
+// The figure's bones by what they do in the generated actions.
+BoneRole RoleOf(int bone) {
+    switch (bone) {
+        case 0: return BoneRole::ROOT;
+        case 1: return BoneRole::SPINE;
+        case 5: return BoneRole::FORWARD_LIMB;
+        case 6: case 3: return BoneRole::BACK_LIMB;
+        case 4: return BoneRole::STRIKING_ARM;
+        default: return BoneRole::NONE;
     }
 }
 
@@ -84,7 +78,7 @@ ModelSource Figure(const std::string& name, int actions, const std::string& text
                 float z = kFigure[b].offset[2];
                 if (b == 0 && (a % 4) == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking to the ground
                 pos.push_back({{kFigure[b].offset[0], kFigure[b].offset[1], z}});
-                rot.push_back({{Swing(a % 4, b, k, n), 0.0f, 0.0f}});
+                rot.push_back({{ActionSwing(a % 4, RoleOf(b), k, n), 0.0f, 0.0f}});
             }
             bone.Positions.push_back(pos);
             bone.Rotations.push_back(rot);

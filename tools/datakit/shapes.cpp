@@ -24,21 +24,15 @@ const SkeletonBone kSkeleton[SKELETON_BONES] = {
     {"Neck", 2, {0, 0, 28}, false},      {"", -1, {0, 0, 0}, true},           {"Head", 18, {0, 0, 8}, false},
 };
 
-// Swing (radians about x) of a bone at key k of n in an action of the given kind.
-float Swing(int kind, int bone, int k, int n) {
-    const float t = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : 0.0f;
-    const float wave = std::sin(t * 6.2831853f);
-    switch (kind) {
-        case 0:  // stand: a slow breath in the spine
-            return bone == 1 ? 0.03f * wave : 0.0f;
-        case 1:  // walk: legs and arms against each other
-            if (bone == 7 || bone == 11) return 0.5f * wave;
-            if (bone == 14 || bone == 4) return -0.5f * wave;
-            return 0.0f;
-        case 2:  // attack: the right arm strikes forward
-            return bone == 4 ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
-        default:  // die: the body falls backward
-            return bone == 0 ? -1.5f * t : 0.0f;
+// The skeleton's bones by what they do: the left thigh with the right arm, the right thigh with the left arm.
+BoneRole RoleOf(int bone) {
+    switch (bone) {
+        case 0: return BoneRole::ROOT;
+        case 1: return BoneRole::SPINE;
+        case 14: return BoneRole::FORWARD_LIMB;
+        case 7: case 11: return BoneRole::BACK_LIMB;
+        case 4: return BoneRole::STRIKING_ARM;
+        default: return BoneRole::NONE;
     }
 }
 
@@ -116,6 +110,23 @@ ModelSource::Mesh GridMesh(int columns, int rows, int bone, const std::string& t
 
 }  // namespace
 
+float ActionSwing(int kind, BoneRole role, int k, int n) {
+    const float t = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : 0.0f;
+    const float wave = std::sin(t * 6.2831853f);
+    switch (kind) {
+        case 0:  // stand: a slow breath in the spine
+            return role == BoneRole::SPINE ? 0.03f * wave : 0.0f;
+        case 1:  // walk: legs and arms against each other (the striking arm with the forward leg)
+            if (role == BoneRole::FORWARD_LIMB || role == BoneRole::STRIKING_ARM) return 0.5f * wave;
+            if (role == BoneRole::BACK_LIMB) return -0.5f * wave;
+            return 0.0f;
+        case 2:  // attack: the right arm strikes forward
+            return role == BoneRole::STRIKING_ARM ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
+        default:  // die: the body falls backward
+            return role == BoneRole::ROOT ? -1.5f * t : 0.0f;
+    }
+}
+
 uint32_t NameHash(const std::string& name) {
     uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -174,7 +185,7 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
                     float z = b.offset[2];
                     if (&b == &kSkeleton[0] && kind == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking
                     pos.push_back({{b.offset[0], b.offset[1], z}});
-                    rot.push_back({{Swing(kind, static_cast<int>(&b - kSkeleton), k, n), 0.0f, 0.0f}});
+                    rot.push_back({{ActionSwing(kind, RoleOf(static_cast<int>(&b - kSkeleton)), k, n), 0.0f, 0.0f}});
                 }
                 bone.Positions.push_back(pos);
                 bone.Rotations.push_back(rot);

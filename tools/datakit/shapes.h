@@ -16,6 +16,11 @@ uint32_t NameHash(const std::string& name);
 // A colour of the name: three bytes, never dark.
 void NameColour(const std::string& name, unsigned char rgb[3]);
 
+// What a bone does in the generated actions (stand, walk, attack, die in turn).
+enum class BoneRole { NONE, SPINE, FORWARD_LIMB, BACK_LIMB, STRIKING_ARM, ROOT };
+// Its swing (radians about x) at key k of n in an action of kind 0 stand, 1 walk, 2 attack, 3 die.
+float ActionSwing(int kind, BoneRole role, int k, int n);
+
 // Appends a closed box on one bone to a mesh (its own corners, normals and texture coordinates).
 void AppendBox(ModelSource::Mesh& mesh, const float centre[3], const float half[3], int16_t bone);
 
