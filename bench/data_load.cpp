@@ -17,21 +17,15 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "platform/paths.h"
+#include "sample_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The sample data set, written once by the datakit beside this benchmark's build folder.
+// The sample data set, written once.
 const std::string& SampleData() {
-    static std::string dir;
-    if (!dir.empty()) return dir;
-    const fs::path exe = fs::read_symlink("/proc/self/exe");
-    const fs::path datakit = exe.parent_path().parent_path() / "datakit";
-    dir = (fs::temp_directory_path() / "vask_bench_data").string();
-    fs::remove_all(dir);
-    const std::string cmd = datakit.string() + " build '" + dir + "' '" + VASK_SOURCE_DIR + "/tools/datakit/sample' > /dev/null";
-    if (std::system(cmd.c_str()) != 0) dir = "";
+    static const std::string dir = WriteBenchSampleData("vask_bench_data");
     return dir;
 }
 

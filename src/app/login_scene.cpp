@@ -109,6 +109,10 @@ void UpdateCharacterScene() {
         g_bCharacterSceneInit = true;
         // A window that held the mouse when the game scene was left holds it no longer.
         if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
+        // The character scene's world, then its own textures and models.
+        g_MapManager.WorldActive = WD_CHARACTER_SCENE;
+        g_MapManager.LoadWorld(WD_CHARACTER_SCENE);
+        OpenCharacterSelectData();
     }
     UpdateSceneCamera();
 }

@@ -10,6 +10,7 @@
 #include "data/portal_positions.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
+#include "world/ground_items.h"
 
 void UpdateMainScene() {
     if (!g_bMainSceneInit) {
@@ -21,6 +22,7 @@ void UpdateMainScene() {
         g_bClassicInputBox = false;
     }
     CNewUISystem::GetInstance()->Update();
+    MoveGroundItems();
 }
 
 bool RenderMainScene() {

@@ -61,7 +61,6 @@
 #include "world/world_loading.h"
 
 CLanguageHelper* g_pLanguageHelper = nullptr;
-int g_RandomAngles[100];
 FILE* g_hOwnExecutable = nullptr;
 
 namespace {

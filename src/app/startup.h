@@ -6,7 +6,6 @@
 class CLanguageHelper;
 
 extern CLanguageHelper* g_pLanguageHelper;
-extern int g_RandomAngles[100];  // each rand() % 360, read by the world objects
 extern FILE* g_hOwnExecutable;   // the client's own executable, open for the whole run
 
 constexpr const char* CLIENT_INFO_FILE = "Data\\Local\\Main.bmd";

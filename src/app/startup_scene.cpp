@@ -20,8 +20,8 @@
 #include "hero/chat_input.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/loading_scene.h"
 #include "ui/login/ui_mng.h"
-#include "world/loading_scene.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ const char* const kLoadingTextures[4] = {"Interface\\LSBg01.JPG", "Interface\\LS
 }  // namespace
 
 void LoadStartupScene(void* dc) {
-    OpenFontTextures();
-    CUIRenderText::GetInstance()->Create(dc);
+    OpenFontTextures();  // the text renderer makes its surface through the loader hook
     ClearChatInput(true);
     for (const TitleTexture& t : kTitleTextures) LoadBitmap(t.file, t.id, GL_LINEAR, t.wrap, true);
 
@@ -92,23 +91,23 @@ void RenderLoadingScene(void* /*dc*/) {
         for (int i = 0; i < 4; ++i)
             LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
         StopMp3("data\\music\\login_theme.mp3", 0);
-        CUIMng& slot = GetUIMng();
-        slot.m_pLoadingScene = new CLoadingScene();
-        slot.m_pLoadingScene->Create();
+        CLoadingScene* scene = new CLoadingScene();
+        GetUIMng().SetLoadingScene(scene);
+        scene->Create();
     }
     g_bFogEnabled = false;
     SetupCamera3D(0, 0, 640, 480);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Begin2DMode();
-    CUIMng& slot = GetUIMng();
-    if (slot.m_pLoadingScene) slot.m_pLoadingScene->Render();
+    DisableAlphaBlend();  // the picture is opaque
+    if (CLoadingScene* scene = GetUIMng().GetLoadingScene()) scene->Render();
     End2DMode();
     EndCamera3D();
     gl.Flush();
     platform::SwapGlBuffers();
-    delete slot.m_pLoadingScene;
-    slot.m_pLoadingScene = nullptr;
+    delete GetUIMng().GetLoadingScene();
+    GetUIMng().SetLoadingScene(nullptr);
     g_iSceneState = 5;
     for (int i = 0; i < 4; ++i) DeleteBitmap(kFirstLoadingTexture + i, false);
     ClearChatInput(true);

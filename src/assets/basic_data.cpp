@@ -1,14 +1,19 @@
-// The start-up loader of the client's basic data (least form: the fixed textures, the sounds and the
-// tables whose loaders exist).
+// The start-up loader of the client's basic data: fixed textures, the player, item and skill models with
+// their textures, the window textures, the sounds and the data files, in their order, with the gauge.
 #include "assets/basic_data.h"
 
 #include <cstdint>
 
 #include "core/error_report.h"
+#include "assets/asset_loads.h"
 #include "assets/common_sounds.h"
+#include "assets/item_models.h"
+#include "assets/loader_hooks.h"
 #include "assets/macro_file.h"
 #include "assets/player_item_textures.h"
+#include "assets/player_models.h"
 #include "assets/scene_textures.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "data/class_change_quests.h"
@@ -383,41 +388,56 @@ const InterfaceSound kInterfaceSounds[] = {
 };
 
 template <size_t N>
-void LoadTextures(const FixedTexture (&textures)[N]) {
-    for (const FixedTexture& t : textures) LoadBitmap(t.file, t.id, t.filter, t.wrap, true);
+void VisitTextures(AssetLoadVisitor& v, const FixedTexture (&textures)[N]) {
+    for (const FixedTexture& t : textures) v.Bitmap(t.id, t.file, t.filter, t.wrap, true);
 }
 
 template <size_t N>
-void LoadSounds(const InterfaceSound (&sounds)[N]) {
-    for (const InterfaceSound& s : sounds) LoadSoundEffect(s.slot, s.file, s.buffers, false);
+void VisitSounds(AssetLoadVisitor& v, const InterfaceSound (&sounds)[N]) {
+    for (const InterfaceSound& s : sounds) v.Sound(s.slot, s.file, s.buffers, false);
 }
 
 }  // namespace
 
+void VisitStartupTextures(AssetLoadVisitor& visitor) {
+    VisitTextures(visitor, kFirstBlock);
+    VisitSounds(visitor, kDuelSounds);
+    VisitTextures(visitor, kSecondBlock);
+}
+
+void VisitInterfaceSounds(AssetLoadVisitor& visitor) { VisitSounds(visitor, kInterfaceSounds); }
+
 void SetLoadingProgressHook(LoadingProgressHook hook) { s_LoadingProgress = hook; }
 
 void OpenBasicData(void* dc) {
+    AssetLoadVisitor& load = AssetLoader();
+    const AssetLoaderHooks& hooks = GetAssetLoaderHooks();
     int step = 0;
     RenderProgress(dc, step++);
-    LoadTextures(kFirstBlock);
-    LoadSounds(kDuelSounds);
+    VisitTextures(load, kFirstBlock);
+    VisitSounds(load, kDuelSounds);
+    hooks.LoadXmasTextures();
     RenderProgress(dc, step++);
-    LoadTextures(kSecondBlock);
+    VisitTextures(load, kSecondBlock);
     g_ErrorReport.Write("> First Load Files OK.\r\n");
-    // Each texture loader walks the meshes of the models loaded before it; a stage without its
-    // loader yet keeps its place in the gauge.
-    RenderProgress(dc, step++);  // player models
+
+    // Each texture loader walks the meshes of the models loaded before it.
+    OpenPlayerModels();
+    RenderProgress(dc, step++);
     OpenPlayerTextures();
     RenderProgress(dc, step++);
-    RenderProgress(dc, step++);  // item models
+    OpenItemModels();
+    RenderProgress(dc, step++);
     OpenItemTextures();
     RenderProgress(dc, step++);
-    RenderProgress(dc, step++);  // skill models
+    OpenSkillModels();
+    RenderProgress(dc, step++);
     OpenInterfaceTextures();
     RenderProgress(dc, step++);
     OpenSounds();
     RenderProgress(dc, step++);
 
+    hooks.LoadServerList();
     LoadDialogTable("Data\\Local\\Dialog.bmd");
     LoadItemTable("Data\\Local\\Item.bmd");
     OpenMoveCommandData("Data\\Local\\movereq.bmd");
@@ -426,15 +446,17 @@ void OpenBasicData(void* dc) {
     LoadSkillTable("Data\\Local\\Skill.bmd");
     g_SocketItemMgr.Load("Data\\Local\\SocketItem.bmd");
     g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP);
+    ReadMacroFile("Data\\Macro.txt");
     CSItemOption::GetInstance()->Load();
     g_QuestMng.LoadQuestData();
     LoadGateTable("Data\\Gate.bmd");
     LoadFilterTable("Data\\Local\\Filter.bmd");
     LoadFilterNameTable("Data\\Local\\FilterName.bmd");
     LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd");
-    ReadMacroFile("Data\\Macro.txt");
+    hooks.LoadMasterSkillTreeData("Data\\Local\\MasterSkillTreeData.bmd");
+    hooks.LoadMasterSkillTooltip("Data\\Local\\MasterSkillTooltip.bmd");
     RenderProgress(dc, step++);
 
-    LoadSounds(kInterfaceSounds);
+    VisitSounds(load, kInterfaceSounds);
     RenderProgress(dc, step++);
 }

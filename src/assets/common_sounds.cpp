@@ -3,7 +3,8 @@
 
 #include <cstdio>
 
-#include "assets/sound_effects.h"
+#include "assets/asset_loads.h"
+#include "assets/loader_hooks.h"
 
 namespace {
 
@@ -201,12 +202,31 @@ const CommonSound kCommonSounds[] = {
     {946, "w69w70w71w72\\Defender_attack2.wav", 4, false},
 };
 
-}  // namespace
-
-void OpenSounds() {
+template <typename AfterRow>
+void VisitTable(AssetLoadVisitor& v, AfterRow after) {
     char path[160];
     for (const CommonSound& s : kCommonSounds) {
         std::snprintf(path, sizeof(path), "Data\\Sound\\%s", s.file);
-        LoadSoundEffect(s.slot, path, s.buffers, s.is3D);
+        v.Sound(s.slot, path, s.buffers, s.is3D);
+        after(s.slot);
     }
+}
+
+}  // namespace
+
+void VisitCommonSounds(AssetLoadVisitor& visitor) {
+    VisitTable(visitor, [](int) {});
+}
+
+void OpenSounds() {
+    // The holiday events load their own sounds between the rows.
+    VisitTable(AssetLoader(), [](int slot) {
+        const AssetLoaderHooks& events = GetAssetLoaderHooks();
+        if (slot == 727) {
+            events.LoadXmasSounds();
+            events.LoadNewYearSounds();
+        } else if (slot == 838) {
+            events.LoadUmbrellaSounds();
+        }
+    });
 }

@@ -1,5 +1,10 @@
 // The common sound table: ambience, steps, weapons, voices and skill sounds every world may play.
 #pragma once
 
-// Loads every slot of the table from "Data\Sound\"; a missing file leaves its slot empty.
+class AssetLoadVisitor;
+
+// Loads every slot of the table from "Data\Sound\", with the holiday events' sounds between the
+// rows; a missing file leaves its slot empty.
 void OpenSounds();
+// The table's loads, in order.
+void VisitCommonSounds(AssetLoadVisitor& visitor);

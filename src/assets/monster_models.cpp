@@ -8,7 +8,9 @@
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
 #include "data/world_number.h"
+#include "platform/gl_api.h"
 
 namespace {
 
@@ -349,8 +351,16 @@ void OpenMonsterModel(int n) {
             g_LoadData.OpenTexture(479 + i, "Monster\\", kRepeat, kNearest);
         }
     }
+    if (n == 52) {  // before its speeds and sounds
+        LoadBitmap("Monster\\iui02.tga", 30546, GL_NEAREST, GL_CLAMP_TO_EDGE, true);
+        LoadBitmap("Monster\\iui03.tga", 30548, GL_NEAREST, GL_CLAMP_TO_EDGE, true);
+    }
     ApplySpeeds(m, n);
     ApplySoundRow(m, n);
+    if (n == 42) {
+        LoadBitmap("Monster\\bv01_2.jpg", 32172, GL_LINEAR, GL_REPEAT, true);
+        LoadBitmap("Monster\\bv02_2.jpg", 32173, GL_LINEAR, GL_REPEAT, true);
+    }
     if (n == 27) m.ScrollMesh = 1;
 }
 

@@ -42,3 +42,14 @@ void SendOptionSettings(const OptionSettings& settings) {
     engine.Send(false, false);
     CvaskConsoleDebug::GetInstance()->Write(0, "SaveOption");
 }
+
+static OptionSettingsReader s_OptionReader = nullptr;
+
+void SetOptionSettingsReader(OptionSettingsReader reader) { s_OptionReader = reader; }
+
+void SaveOption() {
+    if (!s_OptionReader) return;
+    OptionSettings settings{};
+    s_OptionReader(&settings);
+    SendOptionSettings(settings);
+}

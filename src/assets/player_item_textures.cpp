@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/load_data.h"
-#include "assets/texture_registry.h"
+#include "assets/loader_hooks.h"
 #include "platform/gl_api.h"
 
 namespace {
@@ -128,58 +128,75 @@ constexpr int kItemGroupSize = 512;
 // Ids 30501 to 30553 come before the inventory pictures, 30578 to 30581 after them.
 constexpr size_t kFixedBeforeInventory = 19;
 
-void LoadPictures(const FixedPicture* pictures, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        LoadBitmap(pictures[i].file, pictures[i].id, pictures[i].filter, pictures[i].wrap, true);
+void LoadPictures(AssetLoadVisitor& v, const FixedPicture* pictures, size_t count) {
+    for (size_t i = 0; i < count; ++i) v.Bitmap(pictures[i].id, pictures[i].file, pictures[i].filter, pictures[i].wrap, true);
 }
 
-void TextureModel(int model, const char* folder) { g_LoadData.OpenTexture(model, folder, GL_REPEAT, GL_NEAREST); }
+void TextureModel(AssetLoadVisitor& v, int model, const char* folder) { v.Texture(model, folder, GL_REPEAT, GL_NEAREST); }
 
 int ItemModel(int group, int index) { return MODEL_ITEM + group * kItemGroupSize + index; }
 
-void TextureItemRuns(const ItemRun* runs, size_t count) {
+void TextureItemRuns(AssetLoadVisitor& v, const ItemRun* runs, size_t count) {
     for (size_t r = 0; r < count; ++r)
-        for (int i = runs[r].first; i <= runs[r].last; ++i) TextureModel(ItemModel(runs[r].group, i), runs[r].folder);
+        for (int i = runs[r].first; i <= runs[r].last; ++i) TextureModel(v, ItemModel(runs[r].group, i), runs[r].folder);
 }
 
-void TextureModelRuns(const ModelRun* runs, size_t count) {
+void TextureModelRuns(AssetLoadVisitor& v, const ModelRun* runs, size_t count) {
     for (size_t r = 0; r < count; ++r)
-        for (int m = runs[r].first; m <= runs[r].last; ++m) TextureModel(m, runs[r].folder);
+        for (int m = runs[r].first; m <= runs[r].last; ++m) TextureModel(v, m, runs[r].folder);
+}
+
+void VisitItemModelPictures(AssetLoadVisitor& v) {
+    TextureItemRuns(v, kItemRuns, sizeof(kItemRuns) / sizeof(kItemRuns[0]));
+    // Pictures that lie only in the first folder stay found by file name after the second load.
+    for (int i = 100; i <= 129; ++i) {
+        TextureModel(v, ItemModel(12, i), "Effect\\");
+        TextureModel(v, ItemModel(12, i), "Item\\");
+    }
+    for (int i = 3; i <= 5; ++i) TextureModel(v, ItemModel(13, i), "Skill\\");
+    for (int i = 3; i <= 5; ++i) TextureModel(v, ItemModel(13, i), "Item\\");
+    for (int i = 4; i <= 5; ++i) TextureModel(v, ItemModel(13, i), "Item\\");
+    TextureModelRuns(v, kOtherItemModelRuns, sizeof(kOtherItemModelRuns) / sizeof(kOtherItemModelRuns[0]));
+}
+
+void VisitFixedItemPictures(AssetLoadVisitor& v) {
+    LoadPictures(v, kItemPictures, sizeof(kItemPictures) / sizeof(kItemPictures[0]));
 }
 
 }  // namespace
 
-void OpenPlayerTextures() {
-    LoadPictures(kPlayerPictures, kFixedBeforeInventory);
+void VisitPlayerTextures(AssetLoadVisitor& v) {
+    LoadPictures(v, kPlayerPictures, kFixedBeforeInventory);
     char name[64];
     for (int n = 40; n <= 45; ++n) {
         std::snprintf(name, sizeof(name), "Player\\InvenArmorMale%d.tga", n);
-        LoadBitmap(name, static_cast<uint32_t>(30561 + n - 40), GL_NEAREST, GL_CLAMP_TO_EDGE, true);
+        v.Bitmap(static_cast<uint32_t>(30561 + n - 40), name, GL_NEAREST, GL_CLAMP_TO_EDGE, true);
     }
     for (int n = 40; n <= 45; ++n) {
         std::snprintf(name, sizeof(name), "Player\\InvenPantsMale%d.tga", n);
-        LoadBitmap(name, static_cast<uint32_t>(30570 + n - 40), GL_NEAREST, GL_CLAMP_TO_EDGE, true);
+        v.Bitmap(static_cast<uint32_t>(30570 + n - 40), name, GL_NEAREST, GL_CLAMP_TO_EDGE, true);
     }
-    LoadPictures(kPlayerPictures + kFixedBeforeInventory,
+    LoadPictures(v, kPlayerPictures + kFixedBeforeInventory,
                  sizeof(kPlayerPictures) / sizeof(kPlayerPictures[0]) - kFixedBeforeInventory);
 
     for (const ModelRun& run : kClassHelmRuns)
         for (int part = 0; part < 5; ++part)
-            for (int m = run.first; m <= run.last; ++m) TextureModel(m + 24 * part, "Player\\");
-    TextureItemRuns(kArmourRuns, sizeof(kArmourRuns) / sizeof(kArmourRuns[0]));
-    TextureModelRuns(kPlayerModelRuns, sizeof(kPlayerModelRuns) / sizeof(kPlayerModelRuns[0]));
+            for (int m = run.first; m <= run.last; ++m) TextureModel(v, m + 24 * part, "Player\\");
+    TextureItemRuns(v, kArmourRuns, sizeof(kArmourRuns) / sizeof(kArmourRuns[0]));
+    TextureModelRuns(v, kPlayerModelRuns, sizeof(kPlayerModelRuns) / sizeof(kPlayerModelRuns[0]));
 }
 
+void VisitItemTextures(AssetLoadVisitor& v) {
+    VisitItemModelPictures(v);
+    VisitFixedItemPictures(v);
+}
+
+void OpenPlayerTextures() { VisitPlayerTextures(AssetLoader()); }
+
 void OpenItemTextures() {
-    TextureItemRuns(kItemRuns, sizeof(kItemRuns) / sizeof(kItemRuns[0]));
-    // Pictures that lie only in the first folder stay found by file name after the second load.
-    for (int i = 100; i <= 129; ++i) {
-        TextureModel(ItemModel(12, i), "Effect\\");
-        TextureModel(ItemModel(12, i), "Item\\");
-    }
-    for (int i = 3; i <= 5; ++i) TextureModel(ItemModel(13, i), "Skill\\");
-    for (int i = 3; i <= 5; ++i) TextureModel(ItemModel(13, i), "Item\\");
-    for (int i = 4; i <= 5; ++i) TextureModel(ItemModel(13, i), "Item\\");
-    TextureModelRuns(kOtherItemModelRuns, sizeof(kOtherItemModelRuns) / sizeof(kOtherItemModelRuns[0]));
-    LoadPictures(kItemPictures, sizeof(kItemPictures) / sizeof(kItemPictures[0]));
+    VisitItemModelPictures(AssetLoader());
+    // The ring changer and the monk system texture their own models the same way.
+    GetAssetLoaderHooks().LoadChangeRingTextures();
+    GetAssetLoaderHooks().LoadMonkTextures();
+    VisitFixedItemPictures(AssetLoader());
 }

@@ -5,14 +5,13 @@
 #include <initializer_list>
 
 #include "core/error_report.h"
+#include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/load_data.h"
+#include "assets/loader_hooks.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 
 namespace {
-
-using FileFn = void (*)(int, const char*, const char*, int, void*);
 
 constexpr const char* kPlayer = "Data\\Player\\";
 constexpr int kItemBase = 1137;
@@ -23,10 +22,9 @@ constexpr int kDefaultBase[kParts] = {9355, 9379, 9403, 9427, 9451};
 constexpr const char* kPartNames[kParts] = {"Helm", "Armor", "Pant", "Glove", "Boot"};
 
 struct Visit {
-    FileFn fn;
-    void* user;
+    AssetLoadVisitor& visitor;
     void operator()(int slot, const char* folder, const char* stem, int number) const {
-        fn(slot, folder, stem, number, user);
+        visitor.Model(slot, folder, stem, number);
     }
 };
 
@@ -105,13 +103,15 @@ void VisitArmour(const Visit& v) {
     for (int i : {0, 5, 6, 8, 9}) v(9577 + i, kPlayer, "MaskHelmMale", i + 1);
 }
 
-void VisitAll(const Visit& v) {
-    v(MODEL_PLAYER, kPlayer, "SFarmor1", -1);
+void VisitSkeleton(const Visit& v) { v(MODEL_PLAYER, kPlayer, "SFarmor1", -1); }
+
+void VisitParts(const Visit& v) {
     VisitDefaultParts(v);
     VisitArmour(v);
     v(1130, kPlayer, "Shadow", 1);
-    v(194, "Data\\Skill\\", "youngza", -1);
 }
+
+void VisitYoungza(const Visit& v) { v(194, "Data\\Skill\\", "youngza", -1); }
 
 struct SpeedRow {
     float speed;
@@ -136,6 +136,8 @@ const SpeedRow kSpeeds[] = {
 
 // A short skeleton takes the settings its actions have room for.
 void SetSkeleton(BmdModel& m) {
+    if (m.ActionCount < PLAYER_SKELETON_ACTIONS)
+        g_ErrorReport.Write("Player skeleton has %d actions of %d.\r\n", m.ActionCount, PLAYER_SKELETON_ACTIONS);
     m.HeadBone = 20;
     m.MarkerBones[0] = 6;
     m.MarkerBones[1] = 13;
@@ -146,23 +148,32 @@ void SetSkeleton(BmdModel& m) {
         if (a < m.ActionCount) m.Actions[a].PlayOnce = 1;
 }
 
-void Load(int slot, const char* folder, const char* stem, int number, void*) {
-    g_LoadData.OpenModel(slot, folder, stem, number);
-}
-
 }  // namespace
 
-void ForEachPlayerModelFile(FileFn fn, void* user) { VisitAll(Visit{fn, user}); }
+void VisitPlayerModels(AssetLoadVisitor& visitor) {
+    const Visit v{visitor};
+    VisitSkeleton(v);
+    VisitParts(v);
+    VisitYoungza(v);
+}
 
 void OpenPlayerModels() {
-    VisitAll(Visit{Load, nullptr});
+    const Visit load{AssetLoader()};
+    VisitSkeleton(load);
     BmdModel& skeleton = g_ModelTable[MODEL_PLAYER];
     if (skeleton.MeshCount > 0) {
+        // The window closes the client as a failure once control is back in the message loop, so
+        // the loading still runs to its end.
         g_ErrorReport.Write("Player.bmd file error.\r\n");
         platform::ShowMessageBox("Player.bmd file error!!!", nullptr, platform::MB_OK);
         platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
     }
-    if (skeleton.ActionCount < PLAYER_SKELETON_ACTIONS)
-        g_ErrorReport.Write("Player skeleton has %d actions of %d.\r\n", skeleton.ActionCount, PLAYER_SKELETON_ACTIONS);
+    VisitParts(load);
+    // The pants of index 18 carry a cape whose mesh takes the cloth's grid for good.
+    const float offset[3] = {0.0f, 0.0f, 0.0f};
+    GetAssetLoaderHooks().CreateClothGrid(PLAYER_CLOTH_MODEL, PLAYER_CLOTH_MESH, 17, offset, PLAYER_CLOTH_COLUMNS,
+                                          PLAYER_CLOTH_ROWS, 45.0f, 85.0f, 32228, 32228, 0x1402);
     SetSkeleton(skeleton);
+    GetAssetLoaderHooks().UpdateAttackAnimationSpeeds();
+    VisitYoungza(load);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/debug_console.h"
 #include "core/error_report.h"
@@ -16,6 +17,7 @@ namespace {
 struct SoundSlot {
     platform::SoundBuffer buffer;
     int32_t bufferCount;  // above 0: loaded
+    std::string file;     // the path it was loaded from
 };
 
 bool s_bSoundReady = false;
@@ -183,7 +185,7 @@ int32_t InitDirectSound(void* /*window*/) {
         g_ErrorReport.Write("Init - DirectSoundCreate Error\r\n");
         return E_FAIL;
     }
-    for (auto& s : s_Slots) s = SoundSlot{0, 0};
+    for (auto& s : s_Slots) s = SoundSlot{0, 0, {}};
     s_bSoundReady = true;
     return 0;
 }
@@ -201,6 +203,7 @@ void LoadSoundEffect(int slot, const char* path, int bufferCount, bool /*is3D*/)
     if (!s_bSoundReady || !ValidSlot(slot) || s_Slots[slot].bufferCount != 0 || !path) return;
     if (!CreateSoundBuffers(slot, path)) return;
     s_Slots[slot].bufferCount = bufferCount > 0 ? bufferCount : 1;
+    s_Slots[slot].file = path;
     platform::SetSoundBufferVolume(s_Slots[slot].buffer, s_iMasterVolume);
 }
 
@@ -239,11 +242,12 @@ void SetSoundMasterVolume(int32_t volume) {
 void ReleaseSoundEffect(int slot) {
     if (!s_bSoundReady || !ValidSlot(slot)) return;
     platform::ReleaseSoundBuffer(s_Slots[slot].buffer);
-    s_Slots[slot] = SoundSlot{0, 0};
+    s_Slots[slot] = SoundSlot{0, 0, {}};
 }
 
 void UpdateSound3DPositions() {}
 
 int GetSoundEffectBufferCount(int slot) { return ValidSlot(slot) ? s_Slots[slot].bufferCount : 0; }
 int GetSoundEffectBuffer(int slot) { return ValidSlot(slot) ? s_Slots[slot].buffer : 0; }
+const char* GetSoundEffectFile(int slot) { return ValidSlot(slot) ? s_Slots[slot].file.c_str() : ""; }
 int32_t GetSoundMasterVolume() { return s_iMasterVolume; }

@@ -57,4 +57,5 @@ void UpdateSound3DPositions();
 // Slot state, for diagnostics and tests.
 int GetSoundEffectBufferCount(int slot);
 int GetSoundEffectBuffer(int slot);  // the platform sound buffer, 0 when none
+const char* GetSoundEffectFile(int slot);  // the path it was loaded from, "" when empty
 int32_t GetSoundMasterVolume();

@@ -35,3 +35,21 @@ void RenderObjectMeshes(OBJECT* object, bool, int, int) {
     model->RenderBody(MESH_TEXTURED, object->Alpha, object->BlendMesh, object->BlendMeshLight,
                       object->BlendMeshScrollU, object->BlendMeshScrollV, object->HiddenMesh);
 }
+
+void RenderPartObject(OBJECT* object, int modelNumber, const float light[3], float alpha, int levelWord, int,
+                      int, int renderFlags) {
+    if (!object || alpha <= 0.01f) return;
+    // The box of event items shows the look of its level.
+    const int level = (levelWord >> 3) & 15;
+    if (modelNumber == 8317 && level == 0) modelNumber = 9475;
+    if (modelNumber == 8317 && level == 2) modelNumber = 9476;
+    BmdModel* model = GetModel(modelNumber);
+    if (!model || model->MeshCount == 0) return;
+    VectorCopy(light, model->Light);
+    model->Scale = object->Scale;
+    VectorCopy(object->Position, model->Origin);
+    model->TransformVertices(g_SharedBoneMatrices, nullptr, nullptr, nullptr, true, 0.0f);
+    if (object->HiddenMesh == -2) return;
+    model->RenderBody(renderFlags, alpha, object->BlendMesh, object->BlendMeshLight,
+                      object->BlendMeshScrollU, object->BlendMeshScrollV, object->HiddenMesh);
+}

@@ -1,4 +1,5 @@
-// Preparing and drawing the model of an OBJECT (least form: the common path of every placed model).
+// Preparing and drawing the model of an OBJECT (least form: the common path of every placed model, and
+// a part or item model drawn on an object).
 #pragma once
 
 struct OBJECT;
@@ -8,3 +9,9 @@ struct OBJECT;
 bool PrepareObjectModel(OBJECT* object, bool flag, int a, int b);
 // Draws the prepared model; a hidden mesh of -2 draws nothing of the body.
 void RenderObjectMeshes(OBJECT* object, bool flag, int a, int b);
+
+// Draws a part or item model on the object from the bones in the shared bone matrices (animated
+// without placement): the model's light, the object's scale and position, its blend and hidden
+// meshes. Nothing for an alpha of 0.01 or less. Model 8317 is drawn as its look of level 0 or 2.
+void RenderPartObject(OBJECT* object, int model, const float light[3], float alpha, int levelWord, int excellent,
+                      int setOption, int renderFlags);

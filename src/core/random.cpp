@@ -3,6 +3,8 @@
 
 #include <deque>
 
+int g_RandomAngles[100];
+
 namespace {
 uint32_t s_seed = 1;
 std::deque<int> s_script;

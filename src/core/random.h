@@ -11,3 +11,7 @@ void SeedRandom(uint32_t seed);
 int Random();
 // Tests: the next values Random() returns, before the generator resumes.
 void SetRandomScript(const std::vector<int>& values);
+
+// 100 angles, each Random() % 360, filled once at start-up right after the seed; the world objects
+// and the ground items read them.
+extern int g_RandomAngles[100];

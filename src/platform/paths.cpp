@@ -65,13 +65,28 @@ std::string ResolvePath(const char* gameName) {
     return out;
 }
 
+namespace {
+FileReadObserver s_ReadObserver = nullptr;
+void* s_ReadObserverUser = nullptr;
+
+FILE* OpenResolved(const char* gameName, const char* mode) { return std::fopen(ResolvePath(gameName).c_str(), mode); }
+}  // namespace
+
+void SetFileReadObserver(FileReadObserver observer, void* user) {
+    s_ReadObserver = observer;
+    s_ReadObserverUser = user;
+}
+
 FILE* OpenFile(const char* gameName, const char* mode) {
-    return std::fopen(ResolvePath(gameName).c_str(), mode);
+    FILE* f = OpenResolved(gameName, mode);
+    if (s_ReadObserver && mode && mode[0] == 'r') s_ReadObserver(gameName, f != nullptr, s_ReadObserverUser);
+    return f;
 }
 
 bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out) {
     out.clear();
-    FILE* f = OpenFile(gameName, "rb");
+    FILE* f = OpenResolved(gameName, "rb");
+    if (s_ReadObserver) s_ReadObserver(gameName, f != nullptr, s_ReadObserverUser);
     if (!f) return false;
     uint8_t buf[65536];
     size_t n;

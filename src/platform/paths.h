@@ -17,6 +17,10 @@ bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out);
 // Writes a whole file atomically (temporary file, then rename); creates missing folders.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
 bool FileExists(const char* gameName);
+// Told of every file opened for reading (game spelling, and whether it opened), in the order of the
+// opens; for load-order diagnostics and tests. Null stops the reports.
+using FileReadObserver = void (*)(const char* gameName, bool opened, void* user);
+void SetFileReadObserver(FileReadObserver observer, void* user = nullptr);
 // Creates the folder and its parents (game spelling accepted).
 bool MakeDirectories(const char* gameName);
 

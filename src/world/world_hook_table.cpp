@@ -17,10 +17,12 @@ void SkipTile(int, int) {}
 void SkipObject(OBJECT*) {}
 void SkipPath(const char*) {}
 float NoPitch(float) { return 0.0f; }
+float NoHeight(float, float) { return 0.0f; }
 
 constexpr WorldModuleHooks kNoModules = {DeclineObject,   DeclineObject,         DeclineDraw, SkipDraw,
                                          DeclineAmbience, DeclineObjectAmbience, Skip,        Skip,
-                                         NoOccupation,    No,                    No};
+                                         NoOccupation,    No,                    No,
+                                         Skip,            NoHeight};
 constexpr WorldBehaviourHooks kNoBehaviours = {DeclineObject, DeclineObject, DeclineDraw, SkipDraw,
                                                SkipTile,      SkipObject,    Skip,        Skip,
                                                SkipPath,      NoPitch,       No};
@@ -44,6 +46,8 @@ void SetWorldModuleHooks(const WorldModuleHooks& h) {
     SetHookSlot(m.GetOccupationState, h.GetOccupationState, d.GetOccupationState);
     SetHookSlot(m.IsCastleSiegeInProgress, h.IsCastleSiegeInProgress, d.IsCastleSiegeInProgress);
     SetHookSlot(m.CreateWaterSurface, h.CreateWaterSurface, d.CreateWaterSurface);
+    SetHookSlot(m.LoadEntranceNpcModel, h.LoadEntranceNpcModel, d.LoadEntranceNpcModel);
+    SetHookSlot(m.GetWaterHeight, h.GetWaterHeight, d.GetWaterHeight);
 }
 
 void SetWorldBehaviourHooks(const WorldBehaviourHooks& h) {

@@ -23,6 +23,10 @@ struct WorldModuleHooks {
     int (*GetOccupationState)();     // the occupation state of world 34: 0, 1 or 2
     bool (*IsCastleSiegeInProgress)();
     bool (*CreateWaterSurface)();    // true: a water surface in place of the tile textures
+    // The entrance NPC model of the second Zedivez world, loaded with that world's objects.
+    void (*LoadEntranceNpcModel)();
+    // The height of the Korvath worlds' water at a point (0 without a surface).
+    float (*GetWaterHeight)(float x, float y);
 };
 
 // The world behaviour registry and the cut-scene director of the behaviours register theirs.

@@ -140,6 +140,14 @@ void CMapManager::LoadWorld(int world) {
     if (folder != 74 && folder != 75) GetWorldServices().LoadMiniMapImage(folderName);
 }
 
+void ReleaseWorldData() {
+    UnloadWorld();
+    DeleteNpcModels();
+    DeleteMonsterModels();
+    ClearGroundItems();
+    GetWorldServices().DeleteCharactersExcept(-1);
+}
+
 void UnloadWorld() {
     for (int i = 0; i < MAX_WORLD_OBJECT_MODELS; ++i) g_ModelTable[i].Release();
     DeleteAllWorldObjects();

@@ -11,9 +11,10 @@ void Skip() {}
 void SkipKey(int) {}
 void SkipFolder(const char*) {}
 int WholeWidth() { return 640; }
+void DrawNoPart(OBJECT*, int, const float*, float, int, int, int, int) {}
 
 constexpr WorldServices kNone = {NothingToDraw, DrawNothing, Skip,       Skip,
-                                 SkipKey,       Skip,        SkipFolder, WholeWidth};
+                                 SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart};
 WorldServices s_Services = kNone;
 
 }  // namespace
@@ -28,6 +29,7 @@ void SetWorldServices(const WorldServices& s) {
     SetHookSlot(w.RemoveOtherShopTitles, s.RemoveOtherShopTitles, kNone.RemoveOtherShopTitles);
     SetHookSlot(w.LoadMiniMapImage, s.LoadMiniMapImage, kNone.LoadMiniMapImage);
     SetHookSlot(w.GetFreeScreenWidth, s.GetFreeScreenWidth, kNone.GetFreeScreenWidth);
+    SetHookSlot(w.RenderPartObject, s.RenderPartObject, kNone.RenderPartObject);
 }
 
 const WorldServices& GetWorldServices() { return s_Services; }

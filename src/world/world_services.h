@@ -19,6 +19,10 @@ struct WorldServices {
     void (*LoadMiniMapImage)(const char* folderName);
     // The width of the virtual 640-wide screen that the open side windows leave to the 3D view.
     int (*GetFreeScreenWidth)();
+    // Draws a part or item model on an object with the bones already animated into the shared bone
+    // matrices: light, alpha, level word, excellent byte, set byte and render flags.
+    void (*RenderPartObject)(OBJECT* object, int model, const float light[3], float alpha, int levelWord,
+                             int excellent, int setOption, int renderFlags);
 };
 
 // Fields left null keep doing nothing.

@@ -208,7 +208,7 @@ TEST_F(StartupScene, LoadingScreenShowsOncePerEntryAndFreesItsTextures) {
         EXPECT_NEAR(maxX, 1024, 1e-3);
         EXPECT_NEAR(minY, 0, 1e-3);
         EXPECT_NEAR(maxY, 768, 1e-3);
-        EXPECT_EQ(GetUIMng().m_pLoadingScene, nullptr);  // made and gone within the one frame
+        EXPECT_EQ(GetUIMng().GetLoadingScene(), nullptr);  // made and gone within the one frame
         EXPECT_STREQ(g_ChatInputLines.text[1], "");
         for (uint32_t id = 31117; id <= 31120; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
     }

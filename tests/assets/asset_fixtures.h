@@ -34,6 +34,23 @@ inline std::string BuildSampleDataSet(const std::string& name) {
     return dir;
 }
 
+// A still box model with its one mesh and one action repeated (or dropped) to the given counts.
+inline ModelSource StillBoxWithCounts(const std::string& name, const std::string& texture, int meshes, int actions) {
+    const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
+    ModelSource m = MakeStillBoxModel(name, centre, half, texture);
+    const ModelSource::Mesh mesh = m.Meshes[0];
+    const ModelSource::Action action = m.Actions[0];
+    m.Meshes.assign(static_cast<size_t>(meshes), mesh);
+    m.Actions.assign(static_cast<size_t>(actions), action);
+    for (auto& b : m.Bones) {
+        const auto positions = b.Positions[0];
+        const auto rotations = b.Rotations[0];
+        b.Positions.assign(static_cast<size_t>(actions), positions);
+        b.Rotations.assign(static_cast<size_t>(actions), rotations);
+    }
+    return m;
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

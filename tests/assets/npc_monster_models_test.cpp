@@ -4,6 +4,7 @@
 
 #include "core/render_state.h"
 #include "asset_fixtures.h"
+#include "assets/image_containers.h"
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
@@ -57,6 +58,14 @@ protected:
         for (const char* t : {"Data/Monster/m.OZT", "Data/Npc/m.OZT", "Data/Npc/xmassanta5.OZT",
                               "Data/Object31/m.OZT"})
             fixtures::WriteBytes(dir_ + "/" + t, fixtures::MakeOzt(2, 2, 32, pix));
+        // The fixed textures looks 42 and 52 load with their models.
+        for (const char* t : {"Data/Monster/iui02.OZT", "Data/Monster/iui03.OZT"})
+            fixtures::WriteBytes(dir_ + "/" + t, fixtures::MakeOzt(2, 2, 32, pix));
+        const uint8_t rgb[12] = {};
+        std::vector<uint8_t> jpeg;
+        EncodeJpeg(2, 2, rgb, 90, jpeg);
+        for (const char* t : {"Data/Monster/bv01_2.OZJ", "Data/Monster/bv02_2.OZJ"})
+            fixtures::WriteBytes(dir_ + "/" + t, fixtures::WrapOzj(jpeg));
         saved_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }
@@ -106,6 +115,30 @@ TEST_F(ModelsOnDemand, MonsterDefaultsScalingOverridesAndOnce) {
     EXPECT_EQ(g_ModelTable[623].SoundSet[1], 69);
     EXPECT_EQ(g_ModelTable[623].HeadBone, 20);
     EXPECT_EQ(g_ModelTable[623].MeshCount, 0);
+}
+
+// Looks 42 and 52 bring fixed textures of their own; no other look loads them, and they stay after
+// the monster models go.
+TEST_F(ModelsOnDemand, LooksWithTheirOwnTextures) {
+    for (uint32_t id : {32172u, 32173u, 30546u, 30548u}) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    Put("Data/Monster/Monster41.bmd", ModelWithActions(7, "m.tga"));
+    OpenMonsterModel(40);
+    for (uint32_t id : {32172u, 32173u, 30546u, 30548u}) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    const struct {
+        int n;
+        uint32_t id;
+        const char* file;
+    } cases[] = {{42, 32172, "Data\\Monster\\bv01_2.jpg"}, {42, 32173, "Data\\Monster\\bv02_2.jpg"},
+                 {52, 30546, "Data\\Monster\\iui02.tga"},   {52, 30548, "Data\\Monster\\iui03.tga"}};
+    for (const auto& c : cases) {
+        Put("Data/Monster/Monster" + std::to_string(c.n + 1) + ".bmd", ModelWithActions(7, "m.tga"));
+        OpenMonsterModel(c.n);
+        const BitmapEntry* e = g_GlobalBitmap.FindTexture(c.id);
+        ASSERT_NE(e, nullptr) << c.id;
+        EXPECT_STREQ(e->FileName, c.file);
+    }
+    DeleteMonsterModels();
+    EXPECT_NE(g_GlobalBitmap.FindTexture(32172), nullptr);
 }
 
 TEST_F(ModelsOnDemand, MonsterLoadsOnceAndReleasesAtWorldChange) {

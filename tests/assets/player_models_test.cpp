@@ -6,40 +6,45 @@
 #include <string>
 
 #include "asset_fixtures.h"
+#include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/player_models.h"
+#include "characters/attack_animation_speeds.h"
+#include "characters/cloth/physics_cloth_mesh.h"
+#include "data/hero_attributes.h"
+#include "data/object_records.h"
 #include "platform/messages.h"
 
 namespace {
 
+// Writes every part file the loader names, each named after itself.
+class PartWriter : public AssetLoadVisitor {
+public:
+    explicit PartWriter(std::string dir) : dir_(std::move(dir)) {}
+    void Model(int, const char* folder, const char* stem, int number) override {
+        char file[64];
+        CLoadData::MakeModelFileName(file, sizeof(file), stem, number);
+        std::string sub = folder;
+        for (char& c : sub)
+            if (c == '\\') c = '/';
+        std::filesystem::create_directories(dir_ + "/" + sub);
+        const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
+        fixtures::WriteBytes(dir_ + "/" + sub + file, WriteModelFile(MakeStillBoxModel(file, centre, half, "p.jpg"), 12));
+    }
+    void Texture(int, const char*, int, int) override {}
+    void Bitmap(uint32_t, const char*, int, int, bool) override {}
+    void Sound(int, const char*, int, bool) override {}
+
+private:
+    std::string dir_;
+};
+
 // Writes every part file named after itself, and a skeleton with the given meshes and actions.
 void WriteSet(const std::string& dir, int skeletonMeshes, int skeletonActions) {
-    struct Ctx {
-        std::string dir;
-    } ctx{dir};
-    ForEachPlayerModelFile(
-        [](int, const char* folder, const char* stem, int number, void* user) {
-            const std::string& root = static_cast<Ctx*>(user)->dir;
-            char file[64];
-            CLoadData::MakeModelFileName(file, sizeof(file), stem, number);
-            std::string sub = folder;
-            for (char& c : sub)
-                if (c == '\\') c = '/';
-            std::filesystem::create_directories(root + "/" + sub);
-            const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
-            fixtures::WriteBytes(root + "/" + sub + file,
-                                 WriteModelFile(MakeStillBoxModel(file, centre, half, "p.jpg"), 12));
-        },
-        &ctx);
-    const float centre[3] = {0, 0, 1}, half[3] = {1, 1, 1};
-    ModelSource skeleton = MakeStillBoxModel("SFarmor1.bmd", centre, half, "p.jpg");
-    skeleton.Meshes.resize(static_cast<size_t>(skeletonMeshes), skeleton.Meshes[0]);
-    skeleton.Actions.resize(static_cast<size_t>(skeletonActions), skeleton.Actions[0]);
-    for (auto& b : skeleton.Bones) {
-        b.Positions.resize(static_cast<size_t>(skeletonActions), b.Positions[0]);
-        b.Rotations.resize(static_cast<size_t>(skeletonActions), b.Rotations[0]);
-    }
+    PartWriter parts(dir);
+    VisitPlayerModels(parts);
+    const ModelSource skeleton = fixtures::StillBoxWithCounts("SFarmor1.bmd", "p.jpg", skeletonMeshes, skeletonActions);
     fixtures::WriteBytes(dir + "/Data/Player/SFarmor1.bmd", WriteModelFile(skeleton, 12, true));
 }
 
@@ -123,6 +128,85 @@ TEST_F(PlayerModels, SkeletonWithMeshesIsRejected) {
     ASSERT_EQ(sk.ActionCount, 4);
     EXPECT_FLOAT_EQ(sk.Actions[1].PlaySpeed, 0.28f);
     EXPECT_FLOAT_EQ(sk.Actions[3].PlaySpeed, 0.24f);
+}
+
+// The grid needs columns x rows corners in the mesh; a mesh without room is left as it was.
+TEST(ClothGrid, WritesTheGridOnlyIntoAMeshWithRoomForIt) {
+    for (int corners : {8, 40}) {
+        ModelSource src;
+        src.Name = "cape";
+        const float c[3] = {0, 0, 0}, h[3] = {1, 1, 1};
+        ModelSource::Mesh mesh = MakeBoxMesh(c, h, 0, "cape.jpg");
+        while (static_cast<int>(mesh.Vertices.size()) < corners) {
+            mesh.Vertices.push_back(mesh.Vertices[0]);
+            mesh.TexCoords.push_back(mesh.TexCoords[0]);
+        }
+        while (mesh.TexCoords.size() < mesh.Vertices.size()) mesh.TexCoords.push_back(mesh.TexCoords[0]);
+        for (int t = static_cast<int>(mesh.Triangles.size()); t < 60; ++t) mesh.Triangles.push_back(mesh.Triangles[0]);
+        src.Meshes = {mesh, mesh, mesh};
+        ModelSource::Action still;
+        still.KeyCount = 1;
+        src.Actions = {still};
+        ModelSource::Bone root;
+        root.Name = "root";
+        root.Positions = {{{0.0f, 0.0f, 0.0f}}};
+        root.Rotations = {{{0.0f, 0.0f, 0.0f}}};
+        src.Bones = {root};
+        const std::vector<uint8_t> file = WriteModelFile(src, 10);
+        BmdModel& m = g_ModelTable[5763];
+        m.Release();
+        ASSERT_TRUE(m.LoadFromMemory("cape.bmd", file.data(), file.size()));
+        const float before = m.Meshes[2].TexCoords[5].U;
+        OBJECT owner;
+        CPhysicsClothMesh cloth;
+        const int made = cloth.CreateGrid(&owner, 2, 17, 0, 0, 0, 5, 8, 45.0f, 85.0f, 32228, 32228, 0x1402, 5763);
+        if (corners < 40) {
+            EXPECT_EQ(made, 0);
+            EXPECT_FLOAT_EQ(m.Meshes[2].TexCoords[5].U, before);
+            EXPECT_NE(m.Meshes[2].Vertices[0].Node, 17);
+        } else {
+            EXPECT_EQ(made, 1);
+            EXPECT_FLOAT_EQ(m.Meshes[2].TexCoords[6].U, 0.25f);  // corner (1, 1)
+            EXPECT_FLOAT_EQ(m.Meshes[2].TexCoords[6].V, 1.0f / 7.0f);
+            EXPECT_EQ(m.Meshes[2].Vertices[39].Node, 17);
+            // The flat grid hangs straight down: (x, y, z) = (-row height, 0, column offset).
+            EXPECT_FLOAT_EQ(m.Meshes[2].Vertices[39].Position[0], -85.0f);
+            EXPECT_FLOAT_EQ(m.Meshes[2].Vertices[39].Position[2], 22.5f);
+            // Triangles past the 56 of the grid keep what they had.
+            EXPECT_EQ(m.Meshes[2].Triangles[57].VertexIndex[0], m.Meshes[0].Triangles[0].VertexIndex[0]);
+            EXPECT_EQ(cloth.GetFlags() & CLOTH_FLAG_GRID, CLOTH_FLAG_GRID);
+        }
+        EXPECT_FLOAT_EQ(m.Meshes[1].TexCoords[5].U, before);  // the other meshes stay
+        m.Release();
+    }
+}
+
+// The skeleton's attack and skill speeds follow the hero's attack and magic speeds; a short skeleton
+// takes only the actions it has.
+TEST(AttackSpeeds, FollowTheHerosSpeedsWithinTheSkeleton) {
+    HeroAttributes hero{};
+    hero.attackSpeed = 100;
+    hero.magicSpeed = 50;
+    g_HeroAttributes = &hero;
+    BmdModel& sk = g_ModelTable[MODEL_PLAYER];
+    BmdAction actions[256] = {};
+    sk.Actions = actions;
+    for (int count : {256, 100}) {
+        for (BmdAction& a : actions) a.PlaySpeed = -1.0f;
+        sk.ActionCount = static_cast<int16_t>(count);
+        UpdateAttackAnimationSpeeds();
+        const struct {
+            int action;
+            float speed;
+        } cases[] = {{38, 0.6f + 0.4f}, {39, 0.25f + 0.4f}, {62, 0.27f + 0.4f}, {150, 0.25f + 0.2f},
+                     {97, 0.377f + 0.1f}, {247, 0.4f + 0.2f}, {66, 0.38f}, {255, 0.35f}, {40, 0.65f}};
+        for (const auto& c : cases)
+            EXPECT_FLOAT_EQ(actions[c.action].PlaySpeed, c.action < count ? c.speed : -1.0f) << c.action;
+        EXPECT_FLOAT_EQ(actions[0].PlaySpeed, -1.0f);  // not an attack action
+    }
+    sk.Actions = nullptr;
+    sk.ActionCount = 0;
+    g_HeroAttributes = nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
 #include "asset_fixtures.h"
+#include "assets/bmd_model.h"
+#include "assets/loader_hooks.h"
 #include "assets/scene_textures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
@@ -42,6 +46,66 @@ TEST(SceneTextures, InterfaceTexturesLoadUnderTheirIdsAndAMissingOneIsFatal) {
     g_GlobalBitmap.UnloadAllImages();
     std::filesystem::remove(dir + "/Data/Interface/lock_02.OZJ");
     EXPECT_EXIT(OpenInterfaceTextures(), ::testing::ExitedWithCode(1), "LoadBittmap Failed: Data.Interface.lock_02.jpg");
+    std::filesystem::current_path(saved);
+}
+
+// The character scene's set over the sample data: thirteen textures, the stage and the seven faces
+// with their speeds; its release keeps the stage model and 32292, and a second entry rebinds nothing.
+TEST(SceneTextures, CharacterSceneDataComesAndGoes) {
+    platform::LoadNullGlApi();
+    gl.GenTextures = FakeGenTextures;
+    g_GlobalBitmap.UnloadAllImages();
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(std::string(VASK_BINARY_DIR) + "/run");
+    for (int entry = 0; entry < 2; ++entry) {
+        OpenCharacterSelectData();
+        for (uint32_t id : {31002u, 31009u, 31013u, 31015u, 31108u, 32292u})
+            EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+        EXPECT_STREQ(g_GlobalBitmap.FindTexture(31002)->FileName, "Data\\Interface\\cha_id.tga");
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(31010), nullptr);
+        EXPECT_GT(g_ModelTable[164].MeshCount, 0);
+        for (int m = 168; m <= 174; ++m) {
+            ASSERT_GE(g_ModelTable[m].ActionCount, 2) << m;
+            EXPECT_FLOAT_EQ(g_ModelTable[m].Actions[1].PlaySpeed, 0.3f) << m;
+            EXPECT_FLOAT_EQ(g_ModelTable[m].Actions[0].PlaySpeed, m == 173 ? 0.25f : 0.3f) << m;
+        }
+        ReleaseCharacterSelectData();
+        for (uint32_t id = 31002; id <= 31021; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(31108), nullptr);
+        EXPECT_NE(g_GlobalBitmap.FindTexture(32292), nullptr);
+        for (int m = 168; m <= 174; ++m) EXPECT_EQ(g_ModelTable[m].MeshCount, 0) << m;
+        EXPECT_GT(g_ModelTable[164].MeshCount, 0);
+    }
+    // 32292 was raised once by each entry.
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(32292)->RefCount, 2);
+    g_ModelTable[164].Release();
+    g_GlobalBitmap.UnloadAllImages();
+    std::filesystem::current_path(saved);
+}
+
+// The font textures come between the path finder's sizing and the text renderer's surface.
+std::vector<std::string> g_FontSteps;
+TEST(SceneTextures, FontTexturesBetweenThePathFinderAndTheTextRenderer) {
+    platform::LoadNullGlApi();
+    gl.GenTextures = FakeGenTextures;
+    g_GlobalBitmap.UnloadAllImages();
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(std::string(VASK_BINARY_DIR) + "/run");
+    AssetLoaderHooks hooks = {};
+    hooks.InitPathFinder = [] {
+        g_FontSteps.push_back(g_GlobalBitmap.FindTexture(30002) ? "path finder after fonts" : "path finder");
+    };
+    hooks.CreateTextRenderer = [] {
+        g_FontSteps.push_back(g_GlobalBitmap.FindTexture(31770) ? "text renderer" : "text renderer before fonts");
+    };
+    SetAssetLoaderHooks(hooks);
+    OpenFontTextures();
+    OpenFontTextures();  // a resolution change: the same names, one more reference each
+    EXPECT_EQ(g_FontSteps, (std::vector<std::string>{"path finder", "text renderer", "path finder after fonts",
+                                                     "text renderer"}));
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(30002)->RefCount, 2);
+    SetAssetLoaderHooks({});
+    g_GlobalBitmap.UnloadAllImages();
     std::filesystem::current_path(saved);
 }
 

@@ -59,6 +59,10 @@ TEST(DatakitRefusals, EveryKindOfRefusedFileExitsOneWithTheReadersMessage) {
         {"Local/Main.bmd", [](const Bytes& b) { return Truncated(b, 100); }, "Main.bmd read error"},
         {"Enc1.dat", [](const Bytes& b) { return Truncated(b, 20); }, "key file refused"},
         {"Enc1.dat", [](const Bytes& b) { return Truncated(b, 3); }, "key file refused"},
+        {"Local/MasterSkillTreeData.bmd", [](const Bytes& b) { return Truncated(b, b.size() - 1); },
+         "MasterSkillTreeData.bmd - File corrupted."},
+        {"Local/MasterSkillTooltip.bmd", [](const Bytes& b) { return Flipped(b, 700); },
+         "MasterSkillTooltip.bmd - File corrupted."},
         // Pictures, models and sounds.
         {"Local/Halvornlogo.OZJ", [](const Bytes& b) { return Truncated(b, 200); }, "JPEG container, damaged"},
         {"Interface/Cursor.OZT", [](const Bytes& b) { return Truncated(b, 30); }, "TGA container"},

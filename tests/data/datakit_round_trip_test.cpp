@@ -69,6 +69,9 @@ TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
         {"Local/JewelOfHarmonyOption.bmd", "harmony.txt"},
         {"Local/ItemAddOption.bmd", "add_options.txt"},
         {"Local/ItemPrice.txt", "item_prices.txt"},
+        {"Local/ServerList.bmd", "server_groups.txt"},
+        {"Local/MasterSkillTreeData.bmd", "master_skills.txt"},
+        {"Local/MasterSkillTooltip.bmd", "master_skill_tooltips.txt"},
     };
     for (const auto& t : tables) {
         std::vector<std::string> source = DataLines(ReadWholeFile(kSample + t.source));
@@ -135,4 +138,31 @@ TEST_F(DatakitRoundTrip, SourceNumbersAreDecimalWhateverTheirLeadingZeros) {
     EXPECT_EQ(table[9].x2, 12);
     EXPECT_EQ(table[9].y2, 13);
     EXPECT_EQ(table[9].minLevel, 10);
+}
+
+// The generated models dump with their meshes, bones and actions: the skeleton without meshes, the
+// cape pants with the grid mesh, the body parts on the skeleton's bones, items and effect models.
+TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
+    ASSERT_TRUE(s_built) << ReadWholeFile(s_dir + "/build.log");
+    const struct {
+        const char* file;
+        const char* head;
+    } models[] = {
+        {"Player/SFarmor1.bmd", "0 meshes, 21 bones, 284 actions"},
+        {"Player/t_PantMale19.bmd", "3 meshes, 21 bones, 1 actions"},
+        {"Player/HelmClass201.bmd", "2 meshes, 21 bones, 1 actions"},
+        {"Player/GloveMale10.bmd", "2 meshes, 21 bones, 1 actions"},
+        {"Item/Sword20.bmd", "1 meshes, 1 bones, 1 actions"},
+        {"Skill/DarkHorse.bmd", "1 meshes, 1 bones, 1 actions"},
+        {"Logo/NewFace07.bmd", "1 meshes, 1 bones, 2 actions"},
+        {"Object12/Crow01.bmd", "1 meshes, 1 bones, 1 actions"},
+    };
+    for (const auto& m : models) {
+        const std::string dump = Dump(m.file);
+        EXPECT_NE(dump.find(m.head), std::string::npos) << m.file << ": " << dump.substr(0, 200);
+    }
+    // The grid mesh of the cape pants: 40 corners, 56 triangles.
+    EXPECT_NE(Dump("Player/t_PantMale19.bmd").find("mesh 2: 40 vertices, 1 normals, 40 texture coordinates, 56 triangles"),
+              std::string::npos);
+    EXPECT_NE(Dump("Player/SFarmor1.bmd").find("bone 20: Head, parent 18"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A damaged data file ends the client with one message box and exit code 1: a table read at start-up
-# (Item.bmd) and a terrain file of the login world (its attributes), each with one byte changed.
+# (Item.bmd) and a terrain file of the login world (its attributes), each with one byte changed, and
+# a player skeleton that carries meshes (the start-up loading still runs to its end).
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -18,17 +19,34 @@ sample_text() {
     awk -F'\t' -v n="$1" '$1 == n { print $2; exit }' "$(dirname "$0")/../../tools/datakit/sample/texts.txt"
 }
 
-# file to damage, byte offset, the one message box expected
+# The player skeleton of a sample set whose source table shapes it as a body with meshes.
+SKELETON_DIR=$WORK/skeleton_sample
+cp -r "$(dirname "$0")/../../tools/datakit/sample" "$SKELETON_DIR"
+sed -i 's/^\(Data\\Player\\\tSFarmor1.bmd\t\)skeleton\t/\1figure\t/' "$SKELETON_DIR/models.txt"
+grep -q "SFarmor1.bmd	figure	284" "$SKELETON_DIR/models.txt" || fail "the skeleton row was not changed"
+"$BUILD/datakit" build "$WORK/skeleton_run" "$SKELETON_DIR" >/dev/null || fail "datakit could not write the skeleton set"
+SKELETON=$("$BUILD/datakit" dump "$WORK/skeleton_run/Data/Player/SFarmor1.bmd")
+[[ "$SKELETON" == *" 7 meshes, "*" 284 actions"* ]] || fail "no meshes in the test skeleton"
+
+# Puts the skeleton with meshes in place of the sample one.
+meshed_skeleton() { cp "$WORK/skeleton_run/Data/Player/SFarmor1.bmd" "$WORK/run/Data/Player/SFarmor1.bmd"; }
+# Flips every bit of the byte at an offset of a file of the run folder.
+damage() { flip_byte "$WORK/run/$1" "$2"; }
+
+# how to spoil the run folder, the one message box expected, the log line when it differs from the box
 CASES=(
-    "Data/Local/Item.bmd|1000|Data\\Local\\Item.bmd - File corrupted."
-    "Data/World74/EncTerrain74.att|0|$(sample_text 11)"
+    "damage Data/Local/Item.bmd 1000|Data\\Local\\Item.bmd - File corrupted."
+    "damage Data/World74/EncTerrain74.att 0|$(sample_text 11)"
+    "meshed_skeleton|Player.bmd file error!!!|Player.bmd file error."
 )
 
 for entry in "${CASES[@]}"; do
-    IFS='|' read -r FILE OFFSET MESSAGE <<<"$entry"
+    IFS='|' read -r PREPARE MESSAGE LOGTEXT <<<"$entry"
+    LOGTEXT=${LOGTEXT:-$MESSAGE}
+    FILE=${PREPARE#* }
     [ -n "$MESSAGE" ] || fail "no expected message for $FILE"
     fresh_run
-    flip_byte "$WORK/run/$FILE" "$OFFSET"
+    $PREPARE
     cd "$WORK/run"
     RC=0
     # No server is needed: the damage is found before or while the login world loads.
@@ -41,7 +59,7 @@ for entry in "${CASES[@]}"; do
     [ "$BOXES" -eq 1 ] || { grep '^\[message box\]' "$WORK/stderr.txt" >&2; fail "$FILE: $BOXES message boxes instead of one"; }
     grep -qxF "[message box] : $MESSAGE" "$WORK/stderr.txt" ||
         { grep '^\[message box\]' "$WORK/stderr.txt" >&2; fail "$FILE: the box does not say '$MESSAGE'"; }
-    log_has -F "$MESSAGE" || fail "$FILE: the message is not in the log"
+    log_has -F "$LOGTEXT" || fail "$FILE: the message is not in the log"
     # The teardown ran to its end.
     grep -q "^Destroy" <(tail -c 7 VaskError.log) || fail "$FILE: the log does not end with Destroy"
     echo "fatal_data_exit: $FILE -> exit 1, '$MESSAGE'"

@@ -70,6 +70,9 @@ void MakeWorldFolderCopy(int folder) {
     std::system(("rm -rf " + run + "/Data/Object" + std::to_string(folder) + " && cp -r " + run + "/Data/Object75 " +
                  run + "/Data/Object" + std::to_string(folder))
                     .c_str());
+    // The worlds of folder 25 lay a water picture of their own folder in place of the tile textures.
+    if (folder == 25)
+        std::system(("cp " + run + "/Data/Object25/Object01.OZJ " + run + "/Data/Object25/water2.OZJ").c_str());
     for (const char* ext : {"map", "att", "obj"}) {
         const std::string from = dir + "/EncTerrain1." + ext;
         const std::string raw = test_support::ReadWholeFile(from);

@@ -10,6 +10,7 @@
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
 #include "datakit/datakit.h"
+#include "datakit/shapes.h"
 #include "datakit/textures.h"
 
 namespace datakit {
@@ -36,21 +37,15 @@ const Part kFigure[] = {
 };
 constexpr int kFigureBones = sizeof(kFigure) / sizeof(kFigure[0]);
 
-// Swing of a bone (radians about x) in an action at key k of n.
-float Swing(int action, int bone, int k, int n) {
-    const float t = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : 0.0f;
-    const float wave = std::sin(t * 6.2831853f);
-    switch (action) {
-        case 0:  // stand: a slow breath in the spine
-            return bone == 1 ? 0.03f * wave : 0.0f;
-        case 1:  // walk: legs and arms against each other
-            if (bone == 5 || bone == 4) return 0.5f * wave;
-            if (bone == 6 || bone == 3) return -0.5f * wave;
-            return 0.0f;
-        case 2:  // attack: the right arm strikes forward
-            return bone == 4 ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
-        default:  // die: the body falls backward
-            return bone == 0 ? -1.5f * t : 0.0f;
+// The figure's bones by what they do in the generated actions.
+BoneRole RoleOf(int bone) {
+    switch (bone) {
+        case 0: return BoneRole::ROOT;
+        case 1: return BoneRole::SPINE;
+        case 5: return BoneRole::FORWARD_LIMB;
+        case 6: case 3: return BoneRole::BACK_LIMB;
+        case 4: return BoneRole::STRIKING_ARM;
+        default: return BoneRole::NONE;
     }
 }
 
@@ -83,7 +78,7 @@ ModelSource Figure(const std::string& name, int actions, const std::string& text
                 float z = kFigure[b].offset[2];
                 if (b == 0 && (a % 4) == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking to the ground
                 pos.push_back({{kFigure[b].offset[0], kFigure[b].offset[1], z}});
-                rot.push_back({{Swing(a % 4, b, k, n), 0.0f, 0.0f}});
+                rot.push_back({{ActionSwing(a % 4, RoleOf(b), k, n), 0.0f, 0.0f}});
             }
             bone.Positions.push_back(pos);
             bone.Rotations.push_back(rot);
@@ -109,7 +104,10 @@ bool BuildModels(const BuildContext& ctx) {
         const std::string& file = row[1];
         const std::string stem = file.substr(0, file.rfind('.'));
         const std::string& texture = row[4];
-        const ModelSource m = row[2] == "figure" ? Figure(stem, std::atoi(row[3].c_str()), texture) : Box(stem, texture);
+        const int actions = std::atoi(row[3].c_str());
+        const ModelSource m = row[2] == "figure"     ? Figure(stem, actions, texture)
+                              : row[2] == "skeleton" ? SkeletonModel(stem, actions)
+                                                     : Box(stem, texture);
         const bool armor = file == "SFarmor1.bmd";
         ok &= WriteOut(ctx, (folder + file).c_str(), WriteModelFile(m, 12, armor));
         ok &= WriteContainerPicture(ctx, folder + texture, 32, 32,

@@ -67,6 +67,9 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         if (!seen) pictures.push_back(picture);
     }
     for (int i = 1; i <= 8; ++i) pictures.push_back("Npc\\xmassanta" + std::to_string(i) + ".jpg");
+    // The fixed textures two monster looks load with their models.
+    for (const char* p : {"Monster\\bv01_2.jpg", "Monster\\bv02_2.jpg", "Monster\\iui02.tga", "Monster\\iui03.tga"})
+        pictures.push_back(p);
     for (const std::string& p : pictures)
         if (p != "Npc\\xmassanta.jpg")
             ok &= WriteContainerPicture(ctx, "Data\\" + p, 4, 4, MakePicture(4, 4, "checker", 120, 100, 80));

@@ -10,6 +10,7 @@
 
 #include "assets/sound_effects.h"
 #include "datakit/datakit.h"
+#include "datakit/sounds.h"
 
 namespace {
 
@@ -232,5 +233,9 @@ datakit::DumpResult DumpSound(const std::string& path, const std::vector<unsigne
 }
 
 }  // namespace
+
+std::vector<unsigned char> datakit::MakeToneWave(double hz, int ms, int channels, const std::string& shape, unsigned seed) {
+    return WaveFile(MakeEffect(hz, ms, channels, shape, seed), channels, kEffectRate);
+}
 
 DATAKIT_REGISTER("sounds", BuildSounds, DumpSound);

@@ -13,6 +13,7 @@
 #include "datakit/datakit.h"
 #include "datakit/textures.h"
 #include "core/packet_reader.h"
+#include "platform/paths.h"
 
 namespace datakit {
 
@@ -91,8 +92,9 @@ bool WriteContainerPicture(const BuildContext& ctx, const std::string& gameName,
         return false;
     }
     // The plain file goes through the client's own converter, which writes the container beside it.
-    const std::string path = OutPath(ctx, gameName.c_str());
     if (!WriteOut(ctx, gameName.c_str(), plain)) return false;
+    // The folders may already exist in another letter case; the file went where the client looks.
+    const std::string path = platform::ResolvePath(OutPath(ctx, gameName.c_str()).c_str());
     const bool ok = CGlobalBitmap::ConvertImageFile(path.c_str());
     std::remove(path.c_str());
     return ok;

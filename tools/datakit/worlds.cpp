@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "assets/model_decoder.h"
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
+#include "datakit/asset_writer.h"
 #include "datakit/datakit.h"
 #include "datakit/textures.h"
 #include "core/packet_reader.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "data/world_number.h"
+#include "world/world_loading.h"
+#include "world/world_object_models.h"
 #include "world/world_objects.h"
 
 namespace {
@@ -36,18 +40,12 @@ void PutFloat(Bytes& b, float f) {
     PutDword(b, u);
 }
 
-// One sample world: its world number, a seed for its shapes and the colours of its tiles.
+// One sample world of worlds.txt: its world number and the shapes of its ground.
 struct SampleWorld {
     int world;
-    float hills;     // height amplitude in 8-bit height units
+    float hills;  // height amplitude in 8-bit height units
     int pondX, pondY, pondRadius;
-    const char* modelFolder;  // object models, "Data\ObjectF\"
-};
-
-const SampleWorld kWorlds[] = {
-    {0, 40.0f, 150, 100, 10, "Data\\Object1\\"},
-    {73, 25.0f, 120, 140, 14, "Data\\Object74\\"},
-    {74, 15.0f, 130, 120, 8, "Data\\Object75\\"},
+    std::string modelFolder;  // object models, "Data\ObjectF\"
 };
 
 // Layer values: 0 grass, 2 ground, 5 water, 7 rock.
@@ -225,8 +223,39 @@ Bytes BoxModel(const char* name, float width, float height, const std::string& t
     return WriteModelFile(MakeStillBoxModel(name, centre, half, texture), 12);
 }
 
+// Tells the world's object loads to the sample-data writer: of the 160 object slots only the placed
+// ones get files; every extra model, picture and sound of the world does.
+class WorldAssets : public WorldLoadVisitor {
+public:
+    WorldAssets(datakit::AssetWriter& writer, const std::vector<Placement>& placed) : w_(writer) {
+        for (const Placement& p : placed) placed_.push_back(p.type);
+        w_.OnlySlots([this](int slot) {
+            if (slot >= MAX_WORLD_OBJECT_MODELS) return true;
+            for (int t : placed_)
+                if (t == slot) return true;
+            return false;
+        });
+    }
+    ~WorldAssets() override { w_.OnlySlots(nullptr); }
+    void Model(int slot, const char* folder, const char* stem, int number) override {
+        w_.Model(slot, folder, stem, number);
+    }
+    void Texture(int slot, const char* folder, int wrap, int filter) override { w_.Texture(slot, folder, wrap, filter); }
+    void Bitmap(uint32_t id, const char* file, int filter, int wrap, bool check) override {
+        w_.Bitmap(id, file, filter, wrap, check);
+    }
+    void Sound(int slot, const char* path, int buffers, bool is3D) override { w_.Sound(slot, path, buffers, is3D); }
+    void Object(int, const float*, const float*) override {}
+    void EntranceNpcModel() override {}
+    void RenameWaterFrame(uint32_t, const char*) override {}
+
+private:
+    datakit::AssetWriter& w_;
+    std::vector<int> placed_;
+};
+
 bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
-    const int folder = w.world + 1;
+    const int folder = CMapManager::GetFolderNumber(w.world);
     char name[128];
     bool ok = true;
     std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.map", folder, folder);
@@ -271,17 +300,36 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
         else
             std::snprintf(file, sizeof(file), "Object%02d", m.slot + 1);
         const std::string texture = std::string(file) + ".jpg";
-        const std::string model = std::string(w.modelFolder) + file + ".bmd";
+        const std::string model = w.modelFolder + file + ".bmd";
         ok &= datakit::WriteOut(ctx, model.c_str(), BoxModel(file, m.w, m.h, texture));
         const TileColour colour = {file, m.r, m.g, m.b};
-        ok &= datakit::WriteContainerPicture(ctx, std::string(w.modelFolder) + texture, 32, 32, TilePicture(colour, 32));
+        ok &= datakit::WriteContainerPicture(ctx, w.modelFolder + texture, 32, 32, TilePicture(colour, 32));
     }
+    // The rest the world's object loader opens.
+    datakit::AssetWriter writer(ctx);
+    {
+        WorldAssets assets(writer, Placements(w));
+        VisitWorldObjects(w.world, assets);
+    }
+    ok &= writer.Write();
     return ok;
 }
 
 bool BuildWorlds(const datakit::BuildContext& ctx) {
     bool ok = true;
-    for (const SampleWorld& w : kWorlds) ok &= BuildWorld(ctx, w);
+    for (const auto& row : datakit::ReadSampleTable(ctx.sampleDir + "/worlds.txt")) {
+        if (row.size() < 5) continue;
+        SampleWorld w;
+        w.world = std::atoi(row[0].c_str());
+        w.hills = static_cast<float>(std::atof(row[1].c_str()));
+        w.pondX = std::atoi(row[2].c_str());
+        w.pondY = std::atoi(row[3].c_str());
+        w.pondRadius = std::atoi(row[4].c_str());
+        char folder[32];
+        std::snprintf(folder, sizeof(folder), "Data\\Object%d\\", CMapManager::GetFolderNumber(w.world));
+        w.modelFolder = folder;
+        ok &= BuildWorld(ctx, w);
+    }
     return ok;
 }
 

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "characters/character_table.h"
 #include "core/error_report.h"
 #include "core/debug_console.h"
 #include "core/scene_state.h"
+#include "assets/scene_textures.h"
+#include "assets/sound_effects.h"
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
 #include "data/portal_positions.h"
@@ -21,6 +24,7 @@
 #include "net/map_server_change.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "world/world_loading.h"
 
 namespace {
 MusicStopHook s_MusicStopHook = nullptr;
@@ -269,6 +273,8 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
     g_SMServer.Reset();
     if (result == 1) {
         StopMusic();
+        StopAllSoundEffects();
+        ReleaseWorldData();
         g_iSceneState = 4;
         g_bCharacterSceneInit = false;
         g_bMainSceneInit = false;
@@ -276,9 +282,17 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_iSceneStep = 0;
         ResetGameSession();
     } else if (result == 2) {
-        if (g_iSceneState == 5) StopMusic();
+        if (g_iSceneState == 5) {
+            StopMusic();
+            StopAllSoundEffects();
+            ReleaseWorldData();
+        }
         g_ErrorReport.Write("[ReceiveLogOut]");
         g_SocketClient.Close();
+        // The character scene's set, its world and its characters.
+        ReleaseCharacterSelectData();
+        UnloadWorld();
+        DeleteCharactersExcept(-1);
         g_iSceneState = 2;
         g_bLoginSceneInit = false;
         g_bCharacterSceneInit = false;

@@ -6,6 +6,10 @@ class CLoadingScene;
 
 class CUIMng {
 public:
+    // The loading screen's object while the loading frame draws it (not owned).
+    void SetLoadingScene(CLoadingScene* scene) { m_pLoadingScene = scene; }
+    CLoadingScene* GetLoadingScene() const { return m_pLoadingScene; }
+
     // Shows the scene's message window with a message kind; nothing in scene states 0, 1, 3 and 5.
     void PopUpMsgWin(int kind, const char* text = nullptr);
     // The kind the message window shows now, 0 when it is closed.
@@ -30,9 +34,6 @@ public:
     int GetTitleStep() const { return m_iTitleStep; }
     int GetTitleSteps() const { return m_iTitleSteps; }
 
-    // The loading screen's object while scene 3 draws it; the scene makes and deletes it.
-    CLoadingScene* m_pLoadingScene = nullptr;
-
 private:
     int m_iMsgWinKind = 0;
     bool m_bEscapeToggle = false;
@@ -40,6 +41,7 @@ private:
     bool m_bTitle = false;
     int m_iTitleStep = 0;
     int m_iTitleSteps = 0;
+    CLoadingScene* m_pLoadingScene = nullptr;
 };
 
 CUIMng& GetUIMng();

@@ -18,6 +18,11 @@ public:
     void AddText(const char* name, const char* text, int type, int flag);
     void ClearAll();
     int GetLineCount(int type) const;
+    // The message type (0 to 9) whose lines the window shows, and its background alpha.
+    void SetShownMessageType(int type) { m_iShownType = type < 0 || type >= CHAT_LOG_TYPES ? 0 : type; }
+    int GetShownMessageType() const { return m_iShownType; }
+    void SetBackgroundAlpha(float alpha) { m_fBackgroundAlpha = alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha; }
+    float GetBackgroundAlpha() const { return m_fBackgroundAlpha; }
     const Line* GetLine(int type, int n) const;
     // At most six filter words, none twice; a name that contains one of them is filtered.
     void AddFilterWord(const char* word);
@@ -27,4 +32,6 @@ public:
 private:
     std::deque<Line> m_Lines[CHAT_LOG_TYPES];
     std::vector<std::string> m_FilterWords;
+    int m_iShownType = 0;
+    float m_fBackgroundAlpha = 0.6f;
 };

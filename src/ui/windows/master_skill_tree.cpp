@@ -1,9 +1,89 @@
-// The master skill tree window's tooltip line adder.
+// The master skill tree files (512 records each, scrambled one by one, with a checksum over the block)
+// and the window's tooltip line adder.
 #include "ui/windows/master_skill_tree.h"
 
+#include <cstring>
+#include <vector>
+
+#include "core/constants/data_keys.h"
 #include "core/error_report.h"
+#include "core/packet_reader.h"
 #include "data/text_format.h"
 #include "data/tooltip_lines.h"
+#include "data/table_file.h"
+#include "platform/paths.h"
+
+MASTER_SKILL_TREE_DATA g_MasterSkillTreeData[MASTER_SKILL_RECORDS];
+MASTER_SKILL_TOOLTIP g_MasterSkillTooltip[MASTER_SKILL_RECORDS];
+
+bool ReadMasterSkillBlock(const char* path, size_t recordSize, std::vector<uint8_t>& block) {
+    std::vector<uint8_t> file;
+    if (!platform::ReadFileBytes(path, file)) {
+        ReportTableFileFailure(TABLE_FILE_NOT_EXIST, path);
+        return false;
+    }
+    const size_t size = MASTER_SKILL_RECORDS * recordSize;
+    if (file.size() < size + 4) {
+        ReportTableFileFailure(TABLE_FILE_CORRUPTED, path);
+        return false;
+    }
+    PacketReader r(file.data() + size, 4);
+    const uint32_t stored = r.Dword();
+    if (ComputeFileChecksum(file.data(), static_cast<uint32_t>(size), MASTER_SKILL_FILE_CHECKSUM_KEY) != stored) {
+        ReportTableFileFailure(TABLE_FILE_CORRUPTED, path);
+        return false;
+    }
+    block.assign(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
+    // The key starts again at every record.
+    for (int i = 0; i < MASTER_SKILL_RECORDS; ++i) Xor3ByteKey(block.data() + i * recordSize, static_cast<int>(recordSize));
+    return true;
+}
+
+namespace {
+
+void ReadText(PacketReader& r, char* out, size_t size) {
+    r.Bytes(out, size);
+    out[size - 1] = '\0';
+}
+
+}  // namespace
+
+void CNewUIMasterSkillTree::LoadTreeData(const char* path) {
+    std::memset(g_MasterSkillTreeData, 0, sizeof(g_MasterSkillTreeData));
+    std::vector<uint8_t> block;
+    if (!ReadMasterSkillBlock(path, MASTER_SKILL_TREE_RECORD_SIZE, block)) return;
+    PacketReader r(block.data(), block.size());
+    for (MASTER_SKILL_TREE_DATA& d : g_MasterSkillTreeData) {
+        d.position = r.Word();
+        d.classMask = r.Word();
+        d.tree = r.Byte();
+        d.cost = r.Byte();
+        d.maxLevel = r.Byte();
+        d.arrow = r.Byte();
+        d.prerequisite1 = r.Int();
+        d.prerequisite2 = r.Int();
+        d.skill = r.Int();
+        d.value = r.Float();
+    }
+}
+
+void CNewUIMasterSkillTree::LoadTooltipData(const char* path) {
+    std::memset(g_MasterSkillTooltip, 0, sizeof(g_MasterSkillTooltip));
+    std::vector<uint8_t> block;
+    if (!ReadMasterSkillBlock(path, MASTER_SKILL_TOOLTIP_RECORD_SIZE, block)) return;
+    PacketReader r(block.data(), block.size());
+    for (MASTER_SKILL_TOOLTIP& t : g_MasterSkillTooltip) {
+        t.skill = r.Int();
+        t.classMask = r.Word();
+        ReadText(r, t.levelLine, sizeof(t.levelLine));
+        ReadText(r, t.description, sizeof(t.description));
+        ReadText(r, t.costLine, sizeof(t.costLine));
+        ReadText(r, t.parentLine, sizeof(t.parentLine));
+        ReadText(r, t.rowLine, sizeof(t.rowLine));
+        ReadText(r, t.prerequisite1Line, sizeof(t.prerequisite1Line));
+        ReadText(r, t.prerequisite2Line, sizeof(t.prerequisite2Line));
+    }
+}
 
 int CNewUIMasterSkillTree::AddTooltipLines(const char* text, int mode, int line, int colour, int bold,
                                            bool doublePercent) {

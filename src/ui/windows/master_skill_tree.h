@@ -1,11 +1,56 @@
-// The master skill tree window, interface 58 (least form: the tooltip line adder other tooltips share).
+// The master skill tree window, interface 58 (least form: its two data files read at start-up and the
+// tooltip line adder other tooltips share).
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr int MASTER_SKILL_RECORDS = 512;
+constexpr int MASTER_SKILL_TREE_RECORD_SIZE = 24;
+constexpr int MASTER_SKILL_TOOLTIP_RECORD_SIZE = 616;
+
+struct MASTER_SKILL_TREE_DATA {
+    uint16_t position;  // 1-based slot in its class's trees; 0 ends the table
+    uint16_t classMask;
+    uint8_t tree;       // 0 left, 1 middle, 2 right
+    uint8_t cost;
+    uint8_t maxLevel;
+    uint8_t arrow;      // 1 to 8, 0 none
+    int32_t prerequisite1;
+    int32_t prerequisite2;
+    int32_t skill;
+    float value;  // -1: the description has no value
+};
+
+struct MASTER_SKILL_TOOLTIP {
+    int32_t skill;  // 0 ends the table
+    uint16_t classMask;
+    char levelLine[64];
+    char description[256];
+    char costLine[32];
+    char parentLine[64];
+    char rowLine[64];
+    char prerequisite1Line[64];
+    char prerequisite2Line[66];
+};
+
+extern MASTER_SKILL_TREE_DATA g_MasterSkillTreeData[MASTER_SKILL_RECORDS];
+extern MASTER_SKILL_TOOLTIP g_MasterSkillTooltip[MASTER_SKILL_RECORDS];
 
 class CNewUIMasterSkillTree {
 public:
+    // Each reads 512 scrambled records and a checksum over them; a missing file reports
+    // "%s - File not exist.", a short or damaged one "%s - File corrupted." (log, box, the window
+    // closes), and the table then stays all zeros.
+    static void LoadTreeData(const char* path);
+    static void LoadTooltipData(const char* path);
     // Wraps the text at "#" into at most 10 lines, 150 pixels wide (mode 0) or 200 (mode 1), each
     // with a leading blank, and writes them into the tooltip line buffer from line on with the colour
     // and bold flag. With doublePercent the text shows as it stands; without, "%%" shows as "%".
     // Answers the next free line.
     static int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, bool doublePercent);
 };
+
+// The block of 512 descrambled records of a master skill file, or false (reported as the loaders
+// report it) for a missing, short or damaged file.
+bool ReadMasterSkillBlock(const char* path, size_t recordSize, std::vector<uint8_t>& block);

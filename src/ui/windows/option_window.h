@@ -1,4 +1,4 @@
-// The option window (least form: the sound volume level and the two options the session reset sets).
+// The option window (least form: the sound volume level, its three switches and its save button).
 #pragma once
 
 class CNewUIOptionWindow {
@@ -12,11 +12,17 @@ public:
     // A received whisper plays a sound.
     void SetWhisperSound(bool on) { m_bWhisperSound = on; }
     bool IsWhisperSound() const { return m_bWhisperSound; }
+    // The sliding help texts; on by default.
+    void SetSlideHelp(bool on) { m_bSlideHelp = on; }
+    bool IsSlideHelp() const { return m_bSlideHelp; }
+    // The save button: the options go to the game server.
+    void Save();
 
 private:
     int m_iVolumeLevel = 5;
     bool m_bAutoAttack = true;
     bool m_bWhisperSound = false;
+    bool m_bSlideHelp = true;
 };
 
 // The game scene's option window.

@@ -84,5 +84,7 @@ void RegisterWorldModules() {
     hooks.GetOccupationState = ZozAvuz34::GetOccupationState;
     hooks.IsCastleSiegeInProgress = IsCastleSiegeInProgress;
     hooks.CreateWaterSurface = KorvathWorld::CreateWaterSurface;
+    hooks.LoadEntranceNpcModel = Zedivez2ndWorld::LoadEntranceNpcModel;
+    hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
     SetWorldModuleHooks(hooks);
 }

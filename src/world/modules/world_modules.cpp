@@ -1,9 +1,15 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
-// No per-world module is built yet: the hooks decline and the load hooks find nothing to do; the
-// Korvath worlds get the least water surface.
+// No per-world module is built yet: the object hooks decline; the castle-siege world's load and the
+// second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds get the least
+// water surface.
 #include "world/modules/world_modules.h"
 
+#include "assets/load_data.h"
+#include "assets/monster_models.h"
 #include "data/world_number.h"
+#include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "world/world_objects.h"
 
 namespace KorvathWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
@@ -28,7 +34,29 @@ namespace CastleSiegeWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-void LoadWorld() {}
+
+// The gate state and the siege step the gate-state answers and the siege messages set.
+static int s_iGateState = 0;
+static int s_iSiegeStep = 0;
+int GetGateState() { return s_iGateState; }
+
+void LoadWorld() {
+    if (g_MapManager.WorldActive != 30) return;
+    s_iGateState = 0;
+    s_iSiegeStep = 0;
+    // The server answers with the states of the castle gates.
+    CStreamPacketEngine request;
+    request.Init(0xC1, 0xB9);
+    request.AddByte(0x02);
+    request.Send(false, false);
+    OpenMonsterModel(77);
+    const float xs[5] = {6500.0f, 7100.0f, 9100.0f, 11800.0f, 12300.0f};
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    for (float x : xs) {
+        const float position[3] = {x, 11300.0f, 270.0f};
+        CreateWorldObject(687, position, angle, 1.0f);
+    }
+}
 bool UpdateAmbientEffect(int&, int&) { return false; }
 bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
 }  // namespace CastleSiegeWorld
@@ -71,7 +99,10 @@ bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-void LoadEntranceNpcModel() {}
+void LoadEntranceNpcModel() {
+    g_LoadData.OpenModel(1078, "Data\\Npc\\", "c_mon");
+    g_LoadData.OpenTexture(1078, "Npc\\", GL_REPEAT, GL_NEAREST);
+}
 }  // namespace Zedivez2ndWorld
 
 namespace Zedivez3rdWorld {

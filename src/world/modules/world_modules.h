@@ -21,6 +21,8 @@ bool UpdateAmbientEffect(int& strike, int& counter);
 }  // namespace KorvathWorld
 
 namespace CastleSiegeWorld {
+// The gate state reset by the world's load.
+int GetGateState();
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);

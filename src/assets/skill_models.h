@@ -1,0 +1,12 @@
+// The skill and effect models: models 212-608 and a few beyond, their textures, the effect textures
+// and the play speeds of some effect animations.
+#pragma once
+
+class AssetLoadVisitor;
+
+// First pass (with the New Year and Christmas models), the "Skill\" texture sweep over 225-608, the
+// last pass, the fixed textures and the action settings.
+void OpenSkillModels();
+
+// The loads of the three passes and the fixed textures, in order (the event owners' models are theirs).
+void VisitSkillModels(AssetLoadVisitor& visitor);

@@ -1,0 +1,18 @@
+// The dual-weapon class's one object (least form: the models and textures it loads at start-up).
+#pragma once
+
+class AssetLoadVisitor;
+
+class CMonkSystem {
+public:
+    virtual ~CMonkSystem() = default;
+    // The four dual weapons into 1169-1172, their halves into 574-581 and the inventory armour
+    // looks into 583-586.
+    void LoadModels();
+    // Their textures: the weapons from "Item\", the armour looks from "player\".
+    void LoadTextures();
+    static void VisitModels(AssetLoadVisitor& visitor);
+    static void VisitTextures(AssetLoadVisitor& visitor);
+};
+
+extern CMonkSystem g_MonkSystem;

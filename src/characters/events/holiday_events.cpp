@@ -1,0 +1,91 @@
+// The holiday event objects' start-up loads: Christmas, New Year and umbrella event models, textures and sounds.
+#include "characters/events/holiday_events.h"
+
+#include <cstddef>
+
+#include "assets/asset_loads.h"
+#include "platform/gl_api.h"
+
+namespace {
+
+struct EventModel {
+    int slot;
+    const char* stem;
+};
+
+const EventModel kXmasModels[] = {
+    {195, "xmassanta"}, {196, "xmassnowman"}, {197, "xmassaum"},   {198, "santa"},     {199, "ring"},
+    {200, "xmaseicehart"}, {201, "xmasebox"}, {202, "xmasecandy"}, {203, "xmasetree"}, {204, "xmaseyangbal"},
+};
+
+const EventModel kNewYearModels[] = {
+    {205, "sulbeksulki"}, {206, "sulcandy"}, {207, "sulgreengochu"}, {208, "sulredgochu"},
+    {209, "sulpeg"},      {210, "sulyutnulre"}, {211, "sulgold"},
+};
+
+template <std::size_t N>
+void VisitEventModels(AssetLoadVisitor& v, const EventModel (&models)[N], const char* folder, const char* textures) {
+    for (const EventModel& m : models) {
+        v.Model(m.slot, folder, m.stem, -1);
+        v.Texture(m.slot, textures, GL_REPEAT, GL_NEAREST);
+    }
+}
+
+}  // namespace
+
+CXmasEvent* CXmasEvent::GetInstance() {
+    static CXmasEvent s_Event;
+    return &s_Event;
+}
+
+void CXmasEvent::VisitModels(AssetLoadVisitor& v) { VisitEventModels(v, kXmasModels, "Data\\Skill\\", "Skill\\"); }
+
+void CXmasEvent::VisitMagicBoxModel(AssetLoadVisitor& v) {
+    v.Model(8356, "Data\\Item\\", "MagicBox", 2);
+    v.Texture(8356, "Item\\", GL_REPEAT, GL_NEAREST);
+}
+
+void CXmasEvent::VisitTextures(AssetLoadVisitor& v) {
+    v.Bitmap(32308, "Effect\\snowseff01.jpg", GL_LINEAR, GL_CLAMP_TO_EDGE, true);
+    v.Bitmap(32309, "Effect\\snowseff02.jpg", GL_LINEAR, GL_CLAMP_TO_EDGE, true);
+}
+
+void CXmasEvent::VisitSounds(AssetLoadVisitor& v) {
+    v.Sound(722, "Data\\Sound\\xmasjumpsanta.wav", 1, false);
+    v.Sound(723, "Data\\Sound\\xmasjumpsasum.wav", 1, false);
+    v.Sound(724, "Data\\Sound\\xmasjumpsnowman.wav", 1, false);
+    v.Sound(725, "Data\\Sound\\xmasturn.wav", 1, false);
+}
+
+void CXmasEvent::LoadModels() { VisitModels(AssetLoader()); }
+void CXmasEvent::LoadMagicBoxModel() { VisitMagicBoxModel(AssetLoader()); }
+void CXmasEvent::LoadTextures() { VisitTextures(AssetLoader()); }
+void CXmasEvent::LoadSounds() { VisitSounds(AssetLoader()); }
+
+CNewYearEvent* GetNewYearEvent() {
+    static CNewYearEvent s_Event;
+    return &s_Event;
+}
+
+void CNewYearEvent::VisitModels(AssetLoadVisitor& v) {
+    VisitEventModels(v, kNewYearModels, "Data\\Monster\\", "Monster\\");
+}
+
+void CNewYearEvent::VisitSounds(AssetLoadVisitor& v) { v.Sound(726, "Data\\Sound\\newyeardie.wav", 1, false); }
+
+void CNewYearEvent::LoadModels() { VisitModels(AssetLoader()); }
+void CNewYearEvent::LoadSounds() { VisitSounds(AssetLoader()); }
+
+CUmbrellaEvent* GetUmbrellaEvent() {
+    static CUmbrellaEvent s_Event;
+    return &s_Event;
+}
+
+void CUmbrellaEvent::VisitSounds(AssetLoadVisitor& v) {
+    v.Sound(884, "Data\\Sound\\UmbMon_Walk01.wav", 1, false);
+    v.Sound(885, "Data\\Sound\\UmbMon_Walk02.wav", 1, false);
+    v.Sound(886, "Data\\Sound\\UmbMon_Damage01.wav", 1, false);
+    v.Sound(887, "Data\\Sound\\UmbMon_Dead.wav", 1, false);
+}
+
+void CUmbrellaEvent::LoadSounds() { VisitSounds(AssetLoader()); }

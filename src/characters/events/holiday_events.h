@@ -1,0 +1,41 @@
+// The holiday event objects (least form: the models, textures and sounds they load at start-up).
+#pragma once
+
+class AssetLoadVisitor;
+
+class CXmasEvent {
+public:
+    static CXmasEvent* GetInstance();
+    // Models 195-204 from "Data\Skill\", each with its textures from "Skill\".
+    void LoadModels();
+    // "MagicBox" 2 from "Data\Item\" into model 8356, textures from "Item\".
+    void LoadMagicBoxModel();
+    // The two snow effect textures 32308 and 32309.
+    void LoadTextures();
+    // Sounds 722-725.
+    void LoadSounds();
+    // The same loads, told to a visitor.
+    static void VisitModels(AssetLoadVisitor& visitor);
+    static void VisitMagicBoxModel(AssetLoadVisitor& visitor);
+    static void VisitTextures(AssetLoadVisitor& visitor);
+    static void VisitSounds(AssetLoadVisitor& visitor);
+};
+
+class CNewYearEvent {
+public:
+    // Models 205-211 from "Data\Monster\", each with its textures from "Monster\".
+    void LoadModels();
+    // Sound 726.
+    void LoadSounds();
+    static void VisitModels(AssetLoadVisitor& visitor);
+    static void VisitSounds(AssetLoadVisitor& visitor);
+};
+CNewYearEvent* GetNewYearEvent();
+
+class CUmbrellaEvent {
+public:
+    // Sounds 884-887.
+    void LoadSounds();
+    static void VisitSounds(AssetLoadVisitor& visitor);
+};
+CUmbrellaEvent* GetUmbrellaEvent();

@@ -1,0 +1,31 @@
+// The bottom frame window (least form: its four item hot keys and their binding from the inventory).
+#pragma once
+
+constexpr int ITEM_HOT_KEYS = 4;
+
+// The four item quick slots: an item type and level each, -1 and 0 when empty.
+class CNewUIItemHotKey {
+public:
+    void SetHotKey(int key, int type, int level);
+    int GetHotKey(int key) const { return key >= 0 && key < ITEM_HOT_KEYS ? m_iTypes[key] : -1; }
+    int GetHotKeyLevel(int key) const { return key >= 0 && key < ITEM_HOT_KEYS ? m_iLevels[key] : 0; }
+
+private:
+    int m_iTypes[ITEM_HOT_KEYS] = {-1, -1, -1, -1};
+    int m_iLevels[ITEM_HOT_KEYS] = {};
+};
+
+class CNewUIMainFrameWindow {
+public:
+    void SetItemHotKey(int key, int type, int level) { m_ItemHotKey.SetHotKey(key, type, level); }
+    int GetItemHotKey(int key) const { return m_ItemHotKey.GetHotKey(key); }
+    int GetItemHotKeyLevel(int key) const { return m_ItemHotKey.GetHotKeyLevel(key); }
+    // The player binds an item of the inventory to quick slot 0 to 3 (Ctrl and Q, W, E or R): the
+    // binding, then the options go to the game server.
+    void BindItemHotKey(int key, int type, int level);
+
+private:
+    CNewUIItemHotKey m_ItemHotKey;
+};
+
+CNewUIMainFrameWindow* GetNewUIMainFrameWindow();

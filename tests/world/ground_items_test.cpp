@@ -1,0 +1,210 @@
+// Ground items: creation from the wire item, the fall to rest, the labels and their colours, the view
+// messages with their index bound.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "assets/effect_spawners.h"
+#include "data/item_table.h"
+#include "data/text_table.h"
+#include "net/handlers/viewport_handlers.h"
+#include "world/ground_items.h"
+#include "world/terrain_grids.h"
+
+namespace {
+
+// A wire item of a type with its level word byte, excellent byte and set byte.
+std::vector<uint8_t> WireItem(int type, uint8_t level = 0, uint8_t excellent = 0, uint8_t set = 0) {
+    std::vector<uint8_t> b(12, 0);
+    b[0] = static_cast<uint8_t>(type & 0xFF);
+    b[1] = level;
+    b[2] = 20;
+    b[3] = static_cast<uint8_t>(excellent | ((type & 0x100) ? 0x80 : 0));
+    b[4] = set;
+    b[5] = static_cast<uint8_t>((type >> 9) << 4);
+    return b;
+}
+
+std::vector<int> g_Effects;
+
+class GroundItems : public ::testing::Test {
+protected:
+    void SetUp() override {
+        items_.assign(MAX_ITEM_TYPES, ItemInfo{});
+        g_ItemInfo = items_.data();
+        std::snprintf(items_[ITEM_TYPE_MONEY].name, sizeof(items_[0].name), "Gold");
+        std::snprintf(items_[0].name, sizeof(items_[0].name), "Short Blade");
+        std::snprintf(items_[19].name, sizeof(items_[0].name), "Relic Blade");
+        std::snprintf(items_[6 * 512].name, sizeof(items_[0].name), "Round Shield");
+        std::snprintf(items_[14 * 512].name, sizeof(items_[0].name), "Small Apple");
+        g_TextTable.Clear();
+        g_TextTable.AddText(176, " +Skill");
+        g_TextTable.AddText(177, " +Option");
+        g_TextTable.AddText(178, " +Luck");
+        g_TextTable.AddText(109, "Box of Kundun");
+        ClearGroundItems();
+        for (float& h : g_TerrainHeight) h = 0.0f;
+        g_Effects.clear();
+        SetEffectSpawners({[](int type, const float*, const float*, const float*, int, OBJECT*, int, int, int, int,
+                              float, int) { g_Effects.push_back(type); },
+                           nullptr, nullptr, nullptr});
+    }
+    void TearDown() override {
+        g_ItemInfo = nullptr;
+        g_TextTable.Clear();
+        ClearGroundItems();
+        SetEffectSpawners({});
+    }
+    GROUND_ITEM& Drop(int index, const std::vector<uint8_t>& item, bool dropped) {
+        const float at[3] = {12850.0f, 12550.0f, 0.0f};
+        CreateItemDrop(g_GroundItems[index], item.data(), at, dropped);
+        return g_GroundItems[index];
+    }
+    std::vector<ItemInfo> items_;
+};
+
+// Money: a 24-bit amount from bytes 1, 2 and 4 (byte 3 is not part of it), labelled in gold.
+TEST_F(GroundItems, MoneyCarriesItsAmountInTheLabel) {
+    std::vector<uint8_t> money = WireItem(ITEM_TYPE_MONEY);
+    money[1] = 0x01;
+    money[2] = 0x11;
+    money[3] = 0x3C;
+    money[4] = 0x70;
+    GROUND_ITEM& g = Drop(7, money, false);
+    EXPECT_EQ(g.Item.levelOption, 70000u);
+    EXPECT_EQ(g.Object.Type, MODEL_MONEY);
+    EXPECT_STREQ(g.Label, "Gold 70000");
+    EXPECT_EQ(g.LabelColor, 1);
+    EXPECT_EQ(g.LabelEmphasis, 0);
+}
+
+// The colour kinds by level and options, and the label's level, skill, option and luck texts.
+TEST_F(GroundItems, LabelsAndColoursByLevelAndOptions) {
+    const struct {
+        int type;
+        uint8_t level, excellent;
+        int colour;
+        const char* label;
+    } cases[] = {
+        {0, 9 << 3, 0, 1, "Short Blade +9"},               // +9: gold
+        {0, 0x04, 0, 12, "Short Blade +Luck"},             // luck: light blue
+        {0, 0, 0, 3, "Short Blade"},                       // plain: grey
+        {0, 1 << 3, 0, 13, "Short Blade +1"},
+        {0, 3 << 3, 0, 14, "Short Blade +3"},
+        {0, 5 << 3, 0, 12, "Short Blade +5"},
+        {0, 0x80 | 0x02 | (2 << 3), 0, 12, "Short Blade +2 +Skill +Option"},
+        {0, 0, 0x01, 11, "Short Blade"},                   // excellent: green
+        {0, 0, 0x40, 3, "Short Blade +Option"},            // bit 6 of the excellent byte is an option
+        {14 * 512, 7 << 3, 0, 1, "Small Apple +7"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        GROUND_ITEM& g = Drop(index++, WireItem(c.type, c.level, c.excellent), false);
+        EXPECT_EQ(g.LabelColor, c.colour) << c.label;
+        EXPECT_STREQ(g.Label, c.label);
+    }
+    // Item 19 of group 13 at level 1 shows the sword look 1156, keeps no level and is magenta.
+    GROUND_ITEM& g = Drop(20, WireItem(13 * 512 + 19, 1 << 3), false);
+    EXPECT_EQ(g.Object.Type, 1156);
+    EXPECT_EQ(g.Item.levelOption, 0u);
+    EXPECT_EQ(g.LabelColor, 10);
+    EXPECT_STREQ(g.Label, "Relic Blade");
+}
+
+// A dropped sword rises, falls tilted about x and rests 70 above the ground; a shield tilts about y
+// and rests at 30; an item already lying is at rest on the next tick.
+TEST_F(GroundItems, FallAndRestHeights) {
+    GROUND_ITEM& sword = Drop(1, WireItem(0), true);
+    EXPECT_FLOAT_EQ(sword.Object.Position[2], 180.0f);
+    GROUND_ITEM& shield = Drop(2, WireItem(6 * 512), true);
+    GROUND_ITEM& lying = Drop(3, WireItem(14 * 512), false);
+    EXPECT_FLOAT_EQ(lying.Object.Position[2], 0.0f);
+
+    const float heights[] = {200, 214, 222, 224, 220, 210, 194, 172, 144, 110, 70};
+    for (size_t t = 0; t < sizeof(heights) / sizeof(heights[0]); ++t) {
+        MoveGroundItems();
+        EXPECT_FLOAT_EQ(sword.Object.Position[2], heights[t]) << t;
+        if (t == 4) {
+            EXPECT_FLOAT_EQ(sword.Object.Angle[0], 100.0f);  // speed -10
+            EXPECT_FLOAT_EQ(shield.Object.Angle[1], 100.0f);
+            EXPECT_FLOAT_EQ(shield.Object.Angle[0], 0.0f);
+        }
+        EXPECT_FLOAT_EQ(lying.Object.Position[2], 30.0f) << t;
+    }
+    // At rest the pose comes back: swords lie at 60 about x.
+    EXPECT_FLOAT_EQ(sword.Object.Angle[0], 60.0f);
+    for (int t = 0; t < 4; ++t) MoveGroundItems();
+    EXPECT_FLOAT_EQ(sword.Object.Position[2], 70.0f);
+    EXPECT_FLOAT_EQ(shield.Object.Position[2], 30.0f);
+    EXPECT_FLOAT_EQ(shield.Object.Angle[1], 270.0f);
+}
+
+// Magic box 7179 at level 5 drops as the Kundun box with its two effects and a quick bounce.
+TEST_F(GroundItems, ChosenLooksAndTheirEffects) {
+    GROUND_ITEM& g = Drop(4, WireItem(14 * 512 + 11, 5 << 3), true);
+    EXPECT_EQ(g.Object.Type, 9483);
+    EXPECT_STREQ(g.Label, "Box of Kundun");
+    EXPECT_EQ(g_Effects, (std::vector<int>{307, 305}));
+    EXPECT_FLOAT_EQ(g.Object.Position[2], 3.0f);
+    EXPECT_FLOAT_EQ(g.Object.FallSpeed, 50.0f);
+    // Not dropped: no effects, on the ground.
+    g_Effects.clear();
+    EXPECT_EQ(Drop(5, WireItem(14 * 512 + 11, 5 << 3), false).Object.Position[2], 0.0f);
+    EXPECT_TRUE(g_Effects.empty());
+}
+
+// A label longer than its 80 bytes is cut at a whole character; a double-byte character is never split.
+TEST_F(GroundItems, LongLabelsStayInsideTheirField) {
+    std::snprintf(items_[1].name, sizeof(items_[1].name), "Blade of the Long Northern Ri");
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "\xB0\xA1";  // thirty double-byte characters
+    g_TextTable.Clear();
+    g_TextTable.AddText(176, (" " + wide).c_str());
+    g_TextTable.AddText(177, " +Option of the Deep");
+    g_TextTable.AddText(178, " +Luck");
+    GROUND_ITEM& g = Drop(6, WireItem(1, 0x80 | 0x04 | 0x01 | (15 << 3)), false);
+    const std::string label = g.Label;
+    EXPECT_LT(label.size(), static_cast<size_t>(GROUND_ITEM_LABEL_SIZE));
+    const std::string full = std::string(items_[1].name) + " +15 " + wide + " +Option of the Deep +Luck";
+    EXPECT_EQ(full.compare(0, label.size(), label), 0) << label;
+    // The cut falls after a whole character of the double-byte text.
+    const size_t start = std::string(items_[1].name).size() + 5;
+    ASSERT_GT(label.size(), start);
+    EXPECT_EQ((label.size() - start) % 2, 0u);
+    EXPECT_GE(label.size(), static_cast<size_t>(GROUND_ITEM_LABEL_SIZE) - 2);
+}
+
+// The view message: 16-byte entries from offset 5; an index of 1000 or more is dropped, not written
+// into record 0; the count is bounded by what the frame holds. The leave-view message clears records.
+TEST_F(GroundItems, ViewMessagesKeepInsideTheTable) {
+    auto entry = [](uint16_t key, uint8_t x, uint8_t y, const std::vector<uint8_t>& item) {
+        std::vector<uint8_t> e = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), x, y};
+        e.insert(e.end(), item.begin(), item.end());
+        return e;
+    };
+    std::vector<uint8_t> frame = {0xC2, 0, 0, 0x20, 5};  // five announced, four held
+    for (const auto& e : {entry(0x8000 | 999, 128, 125, WireItem(0)), entry(1000, 10, 10, WireItem(0)),
+                          entry(0x8000 | 1001, 11, 11, WireItem(0)), entry(12, 100, 50, WireItem(14 * 512))})
+        frame.insert(frame.end(), e.begin(), e.end());
+    frame[1] = static_cast<uint8_t>(frame.size() >> 8);
+    frame[2] = static_cast<uint8_t>(frame.size());
+    ReceiveCreateItemViewport(frame.data());
+    EXPECT_TRUE(g_GroundItems[999].Object.Live);
+    EXPECT_FLOAT_EQ(g_GroundItems[999].Object.Position[0], 12850.0f);
+    EXPECT_FLOAT_EQ(g_GroundItems[999].Object.Position[2], 180.0f);  // dropped
+    EXPECT_FALSE(g_GroundItems[0].Object.Live);
+    EXPECT_TRUE(g_GroundItems[12].Object.Live);
+    EXPECT_FLOAT_EQ(g_GroundItems[12].Object.Position[1], 5050.0f);
+    int live = 0;
+    for (const GROUND_ITEM& g : g_GroundItems) live += g.Object.Live;
+    EXPECT_EQ(live, 2);
+
+    const std::vector<uint8_t> leave = {0xC2, 0, 11, 0x21, 3, 0x03, 0xE7, 0x03, 0xE8, 0x00, 0x0C};
+    ReceiveDeleteItemViewport(leave.data());
+    EXPECT_FALSE(g_GroundItems[999].Object.Live);
+    EXPECT_FALSE(g_GroundItems[12].Object.Live);
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+// The generated model shapes of the sample data.
+#include "datakit/shapes.h"
+
+#include <cmath>
+
+namespace datakit {
+
+namespace {
+
+struct SkeletonBone {
+    const char* name;
+    int parent;
+    float offset[3];
+    bool dummy;
+};
+
+const SkeletonBone kSkeleton[SKELETON_BONES] = {
+    {"Hips", -1, {0, 0, 95}, false},     {"Spine", 0, {0, 0, 10}, false},     {"Chest", 1, {0, 0, 30}, false},
+    {"ShoulderR", 2, {14, 0, 22}, false}, {"ArmR", 3, {10, 0, 0}, false},     {"ForeArmR", 4, {0, 0, -26}, false},
+    {"HandR", 5, {0, 0, -24}, false},    {"ThighR", 0, {9, 0, -6}, false},    {"ShinR", 7, {0, 0, -42}, false},
+    {"FootR", 8, {0, 0, -40}, false},    {"ShoulderL", 2, {-14, 0, 22}, false}, {"ArmL", 10, {-10, 0, 0}, false},
+    {"ForeArmL", 11, {0, 0, -26}, false}, {"HandL", 12, {0, 0, -24}, false},  {"ThighL", 0, {-9, 0, -6}, false},
+    {"ShinL", 14, {0, 0, -42}, false},   {"FootL", 15, {0, 0, -40}, false},   {"Back", 2, {0, 8, 20}, false},
+    {"Neck", 2, {0, 0, 28}, false},      {"", -1, {0, 0, 0}, true},           {"Head", 18, {0, 0, 8}, false},
+};
+
+// The skeleton's bones by what they do: the left thigh with the right arm, the right thigh with the left arm.
+BoneRole RoleOf(int bone) {
+    switch (bone) {
+        case 0: return BoneRole::ROOT;
+        case 1: return BoneRole::SPINE;
+        case 14: return BoneRole::FORWARD_LIMB;
+        case 7: case 11: return BoneRole::BACK_LIMB;
+        case 4: return BoneRole::STRIKING_ARM;
+        default: return BoneRole::NONE;
+    }
+}
+
+ModelSource::Bone StillBone(const SkeletonBone& b, int actions) {
+    ModelSource::Bone bone;
+    bone.Dummy = b.dummy;
+    bone.Name = b.name;
+    bone.Parent = static_cast<int16_t>(b.parent);
+    if (b.dummy) return bone;
+    for (int a = 0; a < actions; ++a) {
+        bone.Positions.push_back({{{b.offset[0], b.offset[1], b.offset[2]}}});
+        bone.Rotations.push_back({{{0.0f, 0.0f, 0.0f}}});
+    }
+    return bone;
+}
+
+void AddStillActions(ModelSource& m, int actions) {
+    for (int a = 0; a < actions; ++a) {
+        ModelSource::Action still;
+        still.KeyCount = 1;
+        m.Actions.push_back(still);
+    }
+}
+
+// Part n of the hash, 0..1.
+float Share(uint32_t hash, int n) { return static_cast<float>((hash >> (n * 4)) & 15) / 15.0f; }
+
+void Box(ModelSource::Mesh& mesh, float cx, float cy, float cz, float hx, float hy, float hz, int bone) {
+    const float c[3] = {cx, cy, cz}, h[3] = {hx, hy, hz};
+    AppendBox(mesh, c, h, static_cast<int16_t>(bone));
+}
+
+ModelSource::Mesh NewMesh(const std::string& texture, int slot) {
+    ModelSource::Mesh mesh;
+    mesh.TextureName = texture;
+    mesh.TextureSlot = static_cast<int16_t>(slot);
+    return mesh;
+}
+
+// A flat sheet of columns x rows corners on one bone, two triangles a cell.
+ModelSource::Mesh GridMesh(int columns, int rows, int bone, const std::string& texture, int slot) {
+    ModelSource::Mesh mesh = NewMesh(texture, slot);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            BmdVertex v{};
+            v.Node = static_cast<int16_t>(bone);
+            v.Position[0] = -20.0f * r;
+            v.Position[1] = -8.0f;
+            v.Position[2] = -22.0f + 11.0f * c;
+            mesh.Vertices.push_back(v);
+            mesh.TexCoords.push_back(BmdTexCoord{static_cast<float>(c) / (columns - 1), static_cast<float>(r) / (rows - 1)});
+        }
+    BmdNormal n{};
+    n.Node = static_cast<int16_t>(bone);
+    n.Normal[1] = -1.0f;
+    mesh.Normals.push_back(n);
+    for (int r = 0; r + 1 < rows; ++r)
+        for (int c = 0; c + 1 < columns; ++c) {
+            const int a = r * columns + c;
+            const int corners[2][3] = {{a, a + 1, a + columns}, {a + 1, a + columns + 1, a + columns}};
+            for (const auto& tc : corners) {
+                BmdTriangle t{};
+                t.Polygon = 3;
+                for (int k = 0; k < 3; ++k) {
+                    t.VertexIndex[k] = static_cast<int16_t>(tc[k]);
+                    t.NormalIndex[k] = 0;
+                    t.TexCoordIndex[k] = static_cast<int16_t>(tc[k]);
+                }
+                mesh.Triangles.push_back(t);
+            }
+        }
+    ComputeTriangleNeighbours(mesh);
+    return mesh;
+}
+
+}  // namespace
+
+float ActionSwing(int kind, BoneRole role, int k, int n) {
+    const float t = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : 0.0f;
+    const float wave = std::sin(t * 6.2831853f);
+    switch (kind) {
+        case 0:  // stand: a slow breath in the spine
+            return role == BoneRole::SPINE ? 0.03f * wave : 0.0f;
+        case 1:  // walk: legs and arms against each other (the striking arm with the forward leg)
+            if (role == BoneRole::FORWARD_LIMB || role == BoneRole::STRIKING_ARM) return 0.5f * wave;
+            if (role == BoneRole::BACK_LIMB) return -0.5f * wave;
+            return 0.0f;
+        case 2:  // attack: the right arm strikes forward
+            return role == BoneRole::STRIKING_ARM ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
+        default:  // die: the body falls backward
+            return role == BoneRole::ROOT ? -1.5f * t : 0.0f;
+    }
+}
+
+uint32_t NameHash(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+void NameColour(const std::string& name, unsigned char rgb[3]) {
+    const uint32_t h = NameHash(name);
+    for (int i = 0; i < 3; ++i) rgb[i] = static_cast<unsigned char>(70 + ((h >> (8 * i)) & 0xFF) * 185 / 255);
+}
+
+void AppendBox(ModelSource::Mesh& mesh, const float centre[3], const float half[3], int16_t bone) {
+    const ModelSource::Mesh box = MakeBoxMesh(centre, half, bone, mesh.TextureName);
+    const int16_t v0 = static_cast<int16_t>(mesh.Vertices.size()), n0 = static_cast<int16_t>(mesh.Normals.size()),
+                  t0 = static_cast<int16_t>(mesh.TexCoords.size());
+    mesh.Vertices.insert(mesh.Vertices.end(), box.Vertices.begin(), box.Vertices.end());
+    mesh.Normals.insert(mesh.Normals.end(), box.Normals.begin(), box.Normals.end());
+    mesh.TexCoords.insert(mesh.TexCoords.end(), box.TexCoords.begin(), box.TexCoords.end());
+    for (BmdTriangle t : box.Triangles) {
+        for (int k = 0; k < 3; ++k) {
+            t.VertexIndex[k] = static_cast<int16_t>(t.VertexIndex[k] + v0);
+            t.NormalIndex[k] = static_cast<int16_t>(t.NormalIndex[k] + n0);
+            t.TexCoordIndex[k] = static_cast<int16_t>(t.TexCoordIndex[k] + t0);
+        }
+        mesh.Triangles.push_back(t);
+    }
+    ComputeTriangleNeighbours(mesh);
+}
+
+ModelSource SkeletonModel(const std::string& name, int actions) {
+    ModelSource m;
+    m.Name = name;
+    static const int kKeys[4] = {2, 6, 4, 4};
+    for (int a = 0; a < actions; ++a) {
+        ModelSource::Action act;
+        act.KeyCount = static_cast<int16_t>(kKeys[a % 4]);
+        // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
+        // model's root height.
+        act.LockPositions = a % 4 == 0;
+        if (act.LockPositions)
+            for (int k = 0; k < act.KeyCount; ++k)
+                act.RootPositions.push_back({{kSkeleton[0].offset[0], kSkeleton[0].offset[1], kSkeleton[0].offset[2]}});
+        m.Actions.push_back(act);
+    }
+    for (const SkeletonBone& b : kSkeleton) {
+        ModelSource::Bone bone;
+        bone.Dummy = b.dummy;
+        bone.Name = b.name;
+        bone.Parent = static_cast<int16_t>(b.parent);
+        if (!b.dummy)
+            for (int a = 0; a < actions; ++a) {
+                std::vector<std::array<float, 3>> pos, rot;
+                const int n = m.Actions[a].KeyCount;
+                const int kind = a % 4;
+                for (int k = 0; k < n; ++k) {
+                    float z = b.offset[2];
+                    if (&b == &kSkeleton[0] && kind == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking
+                    pos.push_back({{b.offset[0], b.offset[1], z}});
+                    rot.push_back({{ActionSwing(kind, RoleOf(static_cast<int>(&b - kSkeleton)), k, n), 0.0f, 0.0f}});
+                }
+                bone.Positions.push_back(pos);
+                bone.Rotations.push_back(rot);
+            }
+        m.Bones.push_back(bone);
+    }
+    return m;
+}
+
+ModelSource PlayerPartModel(const std::string& name, int part, const std::string& texture, int capeColumns,
+                            int capeRows) {
+    ModelSource m;
+    m.Name = name;
+    const uint32_t h = NameHash(name);
+    const float s = 0.9f + 0.25f * Share(h, 0);  // each file a little fuller or slimmer
+    ModelSource::Mesh body = NewMesh(texture, 0), limbs = NewMesh(texture, 1);
+    switch (part) {
+        case 0:  // helm: a cap over the head and a crest of its own height
+            Box(body, 0, 0, 12, 12 * s, 12 * s, 13, 20);
+            Box(limbs, 0, 0, 27 + 6 * Share(h, 1), 2, 9 * s, 3 + 6 * Share(h, 2), 20);
+            break;
+        case 1:  // armour: torso and both upper arms
+            Box(body, 0, 0, 15, 21 * s, 13 * s, 22, 2);
+            Box(limbs, 0, 0, -13, 6 * s, 6 * s, 14, 4);
+            Box(limbs, 0, 0, -13, 6 * s, 6 * s, 14, 11);
+            break;
+        case 2:  // pants: hips and thighs
+            Box(body, 0, 0, -2, 19 * s, 11 * s, 8, 0);
+            Box(limbs, 0, 0, -20, 8 * s, 8 * s, 21, 7);
+            Box(limbs, 0, 0, -20, 8 * s, 8 * s, 21, 14);
+            break;
+        case 3:  // gloves: both hands and forearms
+            Box(body, 0, 0, -6, 5 * s, 5 * s, 7, 6);
+            Box(body, 0, 0, -6, 5 * s, 5 * s, 7, 13);
+            Box(limbs, 0, 0, -13, 5.5f * s, 5.5f * s, 9, 5);
+            Box(limbs, 0, 0, -13, 5.5f * s, 5.5f * s, 9, 12);
+            break;
+        case 4:  // boots: feet and shins
+            Box(body, 0, -4, -2, 6 * s, 10 * s, 6, 9);
+            Box(body, 0, -4, -2, 6 * s, 10 * s, 6, 16);
+            Box(limbs, 0, 0, -18, 7 * s, 7 * s, 14, 8);
+            Box(limbs, 0, 0, -18, 7 * s, 7 * s, 14, 15);
+            break;
+        default:  // a plain piece on the hips
+            Box(body, 0, 0, 0, 10 * s, 10 * s, 10 * s, 0);
+            break;
+    }
+    m.Meshes.push_back(body);
+    if (!limbs.Vertices.empty()) m.Meshes.push_back(limbs);
+    if (capeColumns > 1 && capeRows > 1) m.Meshes.push_back(GridMesh(capeColumns, capeRows, 17, texture, 2));
+    AddStillActions(m, 1);
+    for (const SkeletonBone& b : kSkeleton) m.Bones.push_back(StillBone(b, 1));
+    return m;
+}
+
+ModelSource ItemModel(const std::string& name, int group, const std::string& texture) {
+    ModelSource m;
+    m.Name = name;
+    const uint32_t h = NameHash(name);
+    const float a = Share(h, 0), b = Share(h, 1), c = Share(h, 2);
+    ModelSource::Mesh mesh = NewMesh(texture, 0);
+    switch (group) {
+        case 0:  // a blade over a guard and a grip
+            Box(mesh, 0, 0, 14, 2, 4, 8, 0);
+            Box(mesh, 0, 0, 23, 5 + 3 * a, 2, 1.5f, 0);
+            Box(mesh, 0, 0, 60 + 12 * b, 1, 3 + 2 * c, 36 + 12 * b, 0);
+            break;
+        case 1:  // a haft with a wide head
+            Box(mesh, 0, 0, 35, 2, 2, 35, 0);
+            Box(mesh, 0, 7 + 4 * a, 62, 2, 8 + 4 * b, 10 + 4 * c, 0);
+            break;
+        case 2:  // a short haft with a heavy knob
+            Box(mesh, 0, 0, 28, 2, 2, 28, 0);
+            Box(mesh, 0, 0, 62, 7 + 3 * a, 7 + 3 * a, 8 + 3 * b, 0);
+            break;
+        case 3:  // a long pole with a point
+            Box(mesh, 0, 0, 60, 1.5f, 1.5f, 60, 0);
+            Box(mesh, 0, 0, 128 + 6 * a, 3 + 2 * b, 1, 8 + 4 * c, 0);
+            break;
+        case 4:  // a bow: a grip and two limbs bent back
+            Box(mesh, 0, 0, 40, 2, 2, 8, 0);
+            Box(mesh, 0, -5 - 3 * a, 60, 1.5f, 2, 14, 0);
+            Box(mesh, 0, -5 - 3 * a, 20, 1.5f, 2, 14, 0);
+            break;
+        case 5:  // a staff with an orb
+            Box(mesh, 0, 0, 45, 1.5f, 1.5f, 45, 0);
+            Box(mesh, 0, 0, 95 + 4 * a, 5 + 3 * b, 5 + 3 * b, 5 + 3 * b, 0);
+            break;
+        case 6:  // a shield: a wide plate with a boss
+            Box(mesh, 0, 0, 30, 18 + 6 * a, 3, 24 + 6 * b, 0);
+            Box(mesh, 0, -5, 30, 5, 3, 5, 0);
+            break;
+        case 12:  // wings or jewels: two panels or a stone
+            if (name.find("Wing") != std::string::npos || name.find("wing") != std::string::npos) {
+                Box(mesh, -28 - 8 * a, 0, 40, 26 + 8 * a, 2, 30 + 8 * b, 0);
+                Box(mesh, 28 + 8 * a, 0, 40, 26 + 8 * a, 2, 30 + 8 * b, 0);
+            } else {
+                Box(mesh, 0, 0, 8, 5 + 3 * a, 5 + 3 * b, 7 + 3 * c, 0);
+            }
+            break;
+        case 13:  // rings and helpers: a small hoop or figure
+            Box(mesh, 0, 0, 6, 6 + 3 * a, 1.5f, 1.5f, 0);
+            Box(mesh, 0, 0, 12, 1.5f, 1.5f, 6 + 3 * b, 0);
+            break;
+        case 14:  // potions, jewels and boxes: a bottle, a stone or a chest
+            Box(mesh, 0, 0, 8, 6 + 4 * a, 6 + 4 * b, 8 + 4 * c, 0);
+            Box(mesh, 0, 0, 19 + 4 * c, 2.5f, 2.5f, 3, 0);
+            break;
+        default:  // books and scrolls: a flat slab
+            Box(mesh, 0, 0, 3, 10 + 3 * a, 14 + 3 * b, 3, 0);
+            break;
+    }
+    m.Meshes.push_back(mesh);
+    AddStillActions(m, 1);
+    const SkeletonBone root = {"root", -1, {0, 0, 0}, false};
+    m.Bones.push_back(StillBone(root, 1));
+    return m;
+}
+
+ModelSource PropModel(const std::string& name, const std::string& texture, int actions) {
+    ModelSource m;
+    m.Name = name;
+    const uint32_t h = NameHash(name);
+    ModelSource::Mesh mesh = NewMesh(texture, 0);
+    const float w = 15 + 40 * Share(h, 0), d = 15 + 40 * Share(h, 1), t = 20 + 120 * Share(h, 2);
+    Box(mesh, 0, 0, t / 2, w, d, t / 2, 0);
+    const int extra = static_cast<int>((h >> 12) % 3);
+    for (int i = 0; i < extra; ++i)
+        Box(mesh, (i ? -1.0f : 1.0f) * w * 0.8f, 0, t * (0.4f + 0.2f * i), w * 0.35f, d * 0.35f, t * 0.2f, 0);
+    m.Meshes.push_back(mesh);
+    AddStillActions(m, actions);
+    const SkeletonBone root = {"root", -1, {0, 0, 0}, false};
+    m.Bones.push_back(StillBone(root, actions));
+    return m;
+}
+
+}  // namespace datakit

@@ -1,0 +1,39 @@
+// Generated models of the sample data: the player skeleton, body parts on its bones, items by their
+// group and props, each with its own proportions and colour.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "assets/model_writer.h"
+
+namespace datakit {
+
+// The player skeleton's bones (the head is bone 20, the hands 6 and 13, the cape hangs from 17).
+constexpr int SKELETON_BONES = 21;
+
+// A stable hash of a name (colours and proportions follow it).
+uint32_t NameHash(const std::string& name);
+// A colour of the name: three bytes, never dark.
+void NameColour(const std::string& name, unsigned char rgb[3]);
+
+// What a bone does in the generated actions (stand, walk, attack, die in turn).
+enum class BoneRole { NONE, SPINE, FORWARD_LIMB, BACK_LIMB, STRIKING_ARM, ROOT };
+// Its swing (radians about x) at key k of n in an action of kind 0 stand, 1 walk, 2 attack, 3 die.
+float ActionSwing(int kind, BoneRole role, int k, int n);
+
+// Appends a closed box on one bone to a mesh (its own corners, normals and texture coordinates).
+void AppendBox(ModelSource::Mesh& mesh, const float centre[3], const float half[3], int16_t bone);
+
+// Bones and actions only (stand, walk, attack and die in turn), no meshes.
+ModelSource SkeletonModel(const std::string& name, int actions);
+// A body part on the skeleton's bones with one still action: part 0 helm, 1 armour, 2 pants,
+// 3 gloves, 4 boots; -1 a plain piece on the hips. capeGrid adds a third mesh of columns x rows
+// corners for a cloth grid.
+ModelSource PlayerPartModel(const std::string& name, int part, const std::string& texture, int capeColumns = 0,
+                            int capeRows = 0);
+// An item of an item group (0 swords ... 15 books) shaped by its group, sized by its name.
+ModelSource ItemModel(const std::string& name, int group, const std::string& texture);
+// Any other model: one to three boxes sized by its name, standing on its origin.
+ModelSource PropModel(const std::string& name, const std::string& texture, int actions = 1);
+
+}  // namespace datakit
