@@ -5,8 +5,10 @@
 #include "app/subsystem_hooks.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
+#include "app/tray_notifier.h"
 #include "assets/basic_data.h"
 #include "assets/effect_spawners.h"
+#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/part_render.h"
 #include "core/fatal_error.h"
@@ -50,6 +52,8 @@ void ClearEffectPools() {
     for (auto& e : g_EffectPool) e.Live = false;
 }
 
+void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
+
 void DeleteOtherCharacters(int key) { DeleteCharactersExcept(key); }
 
 void RemoveOtherShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }
@@ -73,4 +77,7 @@ void InstallClientHooks() {
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth});
+    CharacterHooks characters{};
+    characters.ShowKilledNotice = ShowKilledNotice;
+    RegisterCharacterHooks(characters);
 }

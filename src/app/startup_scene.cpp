@@ -15,6 +15,7 @@
 #include "assets/basic_data.h"
 #include "assets/scene_textures.h"
 #include "assets/texture_registry.h"
+#include "characters/path_finder.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "ui/classic/ui_render_text.h"
@@ -85,6 +86,7 @@ void LoadStartupScene(void* dc) {
     EnableAlphaBlend(true);
 
     OpenBasicData(dc);
+    InitPathFinder();
 
     title.RenderTitleProgress(dc, 11, 11);
     title.ReleaseTitle();
