@@ -109,8 +109,10 @@ void SetPlayerActionSpeed(int action, float speed) {
 void UpdateAttackAnimationSpeeds() {
     const float attack = g_HeroAttributes ? static_cast<float>(g_HeroAttributes->attackSpeed) : 0.0f;
     const float magic = g_HeroAttributes ? static_cast<float>(g_HeroAttributes->magicSpeed) : 0.0f;
-    for (const SpeedRow& r : kSpeeds)
-        for (int a = r.first; a <= r.last; ++a) SetPlayerActionSpeed(a, r.base + r.perPoint * (r.magic ? magic : attack));
+    for (const SpeedRow& r : kSpeeds) {
+        const float speed = r.base + r.perPoint * (r.magic ? magic : attack);
+        for (int a = r.first; a <= r.last; ++a) SetPlayerActionSpeed(a, speed);
+    }
 }
 
 bool AnimateCharacter(CHARACTER* c, OBJECT* o) {

@@ -48,6 +48,15 @@ int UnarmedStand(const CHARACTER* c, bool chaosCastleException) {
     }
 }
 
+// The action for a bow in the left hand, a crossbow in the right, or neither.
+int ByBowHand(const CHARACTER* c, int bow, int crossbow, int neither) {
+    switch (CCharacterManager::GetBowHand(c)) {
+        case 1: return bow;
+        case 2: return crossbow;
+        default: return neither;
+    }
+}
+
 // The direction code is the facing in eighths, the first eighth centred on 0 degrees counting as 1.
 void SendStandRequest(float angle) {
     const uint8_t direction = static_cast<uint8_t>(static_cast<int>((angle + 22.5f) / 360.0f * 8.0f + 1.0f)) % 8;
@@ -102,11 +111,7 @@ int ChoosePlayerStand(CHARACTER* c) {
         default:
             break;
     }
-    switch (CCharacterManager::GetBowHand(c)) {
-        case 1: return 8;
-        case 2: return 9;
-        default: return UnarmedStand(c, false);
-    }
+    return ByBowHand(c, 8, 9, UnarmedStand(c, false));
 }
 
 void PlayIdleSound(CHARACTER* c) {
@@ -178,11 +183,7 @@ int ArmedWalk(const CHARACTER* c) {
         default:
             break;
     }
-    switch (CCharacterManager::GetBowHand(c)) {
-        case 1: return 21;
-        case 2: return 22;
-        default: return UnarmedWalk(c);
-    }
+    return ByBowHand(c, 21, 22, UnarmedWalk(c));
 }
 
 int ArmedRun(const CHARACTER* c) {
@@ -200,11 +201,7 @@ int ArmedRun(const CHARACTER* c) {
         default:
             break;
     }
-    switch (CCharacterManager::GetBowHand(c)) {
-        case 1: return 30;
-        case 2: return 31;
-        default: return 25;
-    }
+    return ByBowHand(c, 30, 31, 25);
 }
 
 // The player body's walk; -1 when the action stays as it is (or a hand table set it).

@@ -85,7 +85,8 @@ bool FollowPath(CHARACTER* c, bool turn) {
     if (p.SubStep < 3) {
         const float* w = kCurveWeights[p.SubStep];
         for (int axis = 0; axis < 2; ++axis)
-            aim[axis] = w[0] * points[0][axis] + w[1] * points[1][axis] + w[2] * points[2][axis] + w[3] * points[3][axis];
+            aim[axis] =
+                w[0] * points[0][axis] + w[1] * points[1][axis] + w[2] * points[2][axis] + w[3] * points[3][axis];
     }
     if (Distance2D(o.Position, aim) <= PATH_ARRIVAL_DISTANCE) {
         if (++p.SubStep > 3) {

@@ -142,7 +142,8 @@ int AfterPlayerEnd(CHARACTER& c, int action) {
 TEST_F(ActionTest, PlayersReturnToStandAfterOneShotActionsAndKeepLooping) {
     CHARACTER& c = Player(1);
     const int stands[] = {0, 5, 14, 38, 88, 89, 150, 223, 226, 230, 247, 258, 262, 269, 274, 282, 283};
-    const int loops[] = {15, 24, 37, 72, 74, 75, 77, 79, 110, 121, 143, 144, 233, 240, 246, 259, 261, 270, 273, 284, 299};
+    const int loops[] = {15,  24,  37,  72,  74,  75,  77,  79,  110, 121, 143,
+                         144, 233, 240, 246, 259, 261, 270, 273, 284, 299};
     for (int a : stands) EXPECT_EQ(AfterPlayerEnd(c, a), 1) << a;
     for (int a : loops) EXPECT_EQ(AfterPlayerEnd(c, a), a) << a;
     AfterPlayerEnd(c, 72);

@@ -193,7 +193,7 @@ void Detour(int e) {
 TEST_F(PathSearch, TolerantSearchExpandsAtMost50CellsAndGoesTowardTheNearest) {
     Detour(23);
     ASSERT_TRUE(Search(100, 10, 50, 10, false));
-    EXPECT_EQ(g_pPathFinder->GetPathLength(), 15);
+    ASSERT_EQ(g_pPathFinder->GetPathLength(), 15);
     EXPECT_EQ(LastPath()[14], std::make_pair(114, 10));
     Detour(24);
     ASSERT_TRUE(Search(100, 10, 50, 10, false));
@@ -225,6 +225,7 @@ TEST_F(PathSearch, GoalAreaByRadiusWithTheRawWordDecidingStrictGoalCells) {
     Cell(11, 9) = TW_IGNORE;
     Cell(11, 11) = TW_IGNORE;
     ASSERT_TRUE(Search(20, 10, 10, 10, true, 2, 1.5f));
+    ASSERT_GE(LastPath().size(), 2u);
     EXPECT_EQ(LastPath().back().first, 10);
     EXPECT_EQ(LastPath()[LastPath().size() - 2].first, 11);
     // The tolerant search marks the whole area.

@@ -344,33 +344,29 @@ TEST_F(ActionTest, RunCounterGrowsOnlyForRunnersAndStopsAt40) {
     EXPECT_EQ(c.RunCounter, 0);
 }
 
+// The play speeds of the player model's actions, as listed.
+void ExpectSpeeds(const std::vector<std::pair<int, float>>& speeds, const char* when) {
+    for (const auto& s : speeds)
+        EXPECT_FLOAT_EQ(g_ModelTable[MODEL_PLAYER].Actions[s.first].PlaySpeed, s.second) << when << " " << s.first;
+}
+
 TEST_F(ActionTest, WalkWritesTheSharedPlayerWalkSpeedsWithTheSlowingBuffs) {
     CHARACTER& c = Player(1);
     SetCharacterWalkAction(&c);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 15), 0.33f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 22), 0.33f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 23), 0.44f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 25), 0.34f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 32), 0.76f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 37), 0.34f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 77), 0.33f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 245), 0.049f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 24), 0.5f);  // not a listed action
+    // 24 is not among the walk speeds: the model's own stays.
+    ExpectSpeeds({{15, 0.33f}, {22, 0.33f}, {23, 0.44f}, {24, 0.5f}, {25, 0.34f}, {32, 0.76f}, {37, 0.34f},
+                  {77, 0.33f}, {245, 0.049f}},
+                 "class 0");
 
     // The last walker's class and buffs hold for every player.
     CHARACTER& slow = Player(2, 6);
     slow.Object.Buffs.RegisterBuff(56);
     slow.Object.Buffs.RegisterBuff(86);
     SetCharacterWalkAction(&slow);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 15), 0.16f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 30), 0.14f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 79), 0.165f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 259), 0.34f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 32), 0.76f);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 23), 0.44f);
+    ExpectSpeeds({{15, 0.16f}, {30, 0.14f}, {79, 0.165f}, {259, 0.34f}, {32, 0.76f}, {23, 0.44f}}, "buff 56");
     slow.Object.Buffs.UnregisterBuff(56);
     SetCharacterWalkAction(&slow);
-    EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 15), 0.32f * 0.33f);
+    ExpectSpeeds({{15, 0.32f * 0.33f}, {36, 0.28f * 0.33f}}, "buff 86");
 
     // A monster's walk leaves the player model alone.
     g_ModelTable[MODEL_PLAYER].Actions[15].PlaySpeed = 9.0f;
