@@ -195,7 +195,9 @@ TEST_F(PathSearch, TolerantSearchExpandsAtMost50CellsAndGoesTowardTheNearest) {
     ASSERT_TRUE(Search(100, 10, 50, 10, false));
     ASSERT_EQ(g_pPathFinder->GetPathLength(), 15);
     EXPECT_EQ(LastPath()[14], std::make_pair(114, 10));
-    Detour(24);
+    // One more cell to expand on the way (a pocket beside the start, no nearer to the goal): the
+    // nearer cell would be the 51st.
+    Cell(100, 11) = 0;
     ASSERT_TRUE(Search(100, 10, 50, 10, false));
     EXPECT_EQ(LastPath(), (Steps{{100, 10}}));  // nothing nearer within the budget
     // Strict: the goal is a wall tile, refused at once.
