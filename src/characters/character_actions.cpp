@@ -57,6 +57,25 @@ int ByBowHand(const CHARACTER* c, int bow, int crossbow, int neither) {
     }
 }
 
+// The actions of one chooser by what the right hand holds.
+struct RightHandActions {
+    int sword, twoHandedSword, greatSword;
+    int spear, twoHandedSpear, spear2674;
+    int staff, twoHandedStaff, staff3711;
+    int bow, crossbow;
+};
+
+int ByRightHand(const CHARACTER* c, const RightHandActions& a, int otherwise) {
+    const int right = c->Weapon[0].Type;
+    const bool twoHanded = IsTwoHandedWeapon(right);
+    switch (GetWeaponGroup(right)) {
+        case WEAPON_SWORD: return !twoHanded ? a.sword : IsGreatSword(right) ? a.greatSword : a.twoHandedSword;
+        case WEAPON_SPEAR: return IsSpearModel2674(right) ? a.spear2674 : twoHanded ? a.twoHandedSpear : a.spear;
+        case WEAPON_STAFF: return IsStaffModel3711(right) ? a.staff3711 : twoHanded ? a.twoHandedStaff : a.staff;
+        default: return ByBowHand(c, a.bow, a.crossbow, otherwise);
+    }
+}
+
 // The direction code is the facing in eighths, the first eighth centred on 0 degrees counting as 1.
 void SendStandRequest(float angle) {
     const uint8_t direction = static_cast<uint8_t>(static_cast<int>((angle + 22.5f) / 360.0f * 8.0f + 1.0f)) % 8;
@@ -77,7 +96,6 @@ bool IsFlyingStand(const CHARACTER* c) {
 
 // The player body's stand; -1 when the action stays as it is.
 int ChoosePlayerStand(CHARACTER* c) {
-    const int right = c->Weapon[0].Type;
     if (RidesMount(c, MODEL_MOUNT_7830)) {
         static constexpr int kClass6[4] = {275, 276, 277, 274}, kOthers[4] = {123, 124, 125, 122};
         return (BaseClass(c) == 6 ? kClass6 : kOthers)[GetHandCase(c)];
@@ -98,20 +116,8 @@ int ChoosePlayerStand(CHARACTER* c) {
     }
     if (flying) return CCharacterManager::GetBowHand(c) == 2 ? 12 : 11;
     if (HasNoWeapons(c) || (c->SafeZone && !CMapManager::IsBloodCastle(World()))) return UnarmedStand(c, true);
-    switch (GetWeaponGroup(right)) {
-        case WEAPON_SWORD:
-            if (!IsTwoHandedWeapon(right)) return 4;
-            return IsGreatSword(right) ? 142 : 5;
-        case WEAPON_SPEAR:
-            if (IsSpearModel2674(right)) return 6;
-            return IsTwoHandedWeapon(right) ? 7 : 4;
-        case WEAPON_STAFF:
-            if (IsStaffModel3711(right)) return 10;
-            return IsTwoHandedWeapon(right) ? 7 : 4;
-        default:
-            break;
-    }
-    return ByBowHand(c, 8, 9, UnarmedStand(c, false));
+    static constexpr RightHandActions kStand = {4, 5, 142, 4, 7, 6, 4, 7, 10, 8, 9};
+    return ByRightHand(c, kStand, UnarmedStand(c, false));
 }
 
 void PlayIdleSound(CHARACTER* c) {
@@ -170,38 +176,15 @@ void WriteWalkSpeeds(const CHARACTER* c) {
 int UnarmedWalk(const CHARACTER* c) { return CCharacterManager::IsClassGroup25(c->Class) ? 16 : 15; }
 
 int ArmedWalk(const CHARACTER* c) {
-    const int right = c->Weapon[0].Type;
-    switch (GetWeaponGroup(right)) {
-        case WEAPON_SWORD:
-            if (!IsTwoHandedWeapon(right)) return 17;
-            return IsGreatSword(right) ? 143 : 18;
-        case WEAPON_STAFF:
-            if (IsStaffModel3711(right)) return 23;
-            return IsTwoHandedWeapon(right) ? 20 : 17;
-        case WEAPON_SPEAR:
-            return IsSpearModel2674(right) ? 19 : 20;
-        default:
-            break;
-    }
-    return ByBowHand(c, 21, 22, UnarmedWalk(c));
+    static constexpr RightHandActions kWalk = {17, 18, 143, 20, 20, 19, 17, 20, 23, 21, 22};
+    return ByRightHand(c, kWalk, UnarmedWalk(c));
 }
 
 int ArmedRun(const CHARACTER* c) {
-    const int right = c->Weapon[0].Type;
-    switch (GetWeaponGroup(right)) {
-        case WEAPON_SWORD:
-            if (GetWeaponGroup(c->Weapon[1].Type) == WEAPON_SWORD) return BaseClass(c) == 6 ? 25 : 27;
-            if (!IsTwoHandedWeapon(right)) return 26;
-            return IsGreatSword(right) ? 144 : 28;
-        case WEAPON_STAFF:
-            if (IsStaffModel3711(right)) return 32;
-            return IsTwoHandedWeapon(right) ? 29 : 26;
-        case WEAPON_SPEAR:
-            return 29;
-        default:
-            break;
-    }
-    return ByBowHand(c, 30, 31, 25);
+    if (GetWeaponGroup(c->Weapon[0].Type) == WEAPON_SWORD && GetWeaponGroup(c->Weapon[1].Type) == WEAPON_SWORD)
+        return BaseClass(c) == 6 ? 25 : 27;
+    static constexpr RightHandActions kRun = {26, 28, 144, 29, 29, 29, 26, 29, 32, 30, 31};
+    return ByRightHand(c, kRun, 25);
 }
 
 // The player body's walk; -1 when the action stays as it is (or a hand table set it).
