@@ -38,7 +38,8 @@ bool IsSpearModel2674(int model) { return model == 2674 || model == 2675; }
 
 uint16_t TileAttribute(int x, int y) { return g_TerrainAttribute[GetTerrainIndexWrapped(x, y)]; }
 
-// The unarmed stand by base class; base class 5 keeps its own only where asked outside Zivad Ivodov.
+// The unarmed stand by base class; with the exception asked for, base class 5 stands as the others in
+// Zivad Ivodov.
 int UnarmedStand(const CHARACTER* c, bool chaosCastleException) {
     switch (BaseClass(c)) {
         case 2: return 2;
