@@ -7,11 +7,13 @@
 #include "characters/transform_rings.h"
 #include "ui/classic/ui_render_text.h"
 #include "app/startup.h"
+#include "app/tray_notifier.h"
 #include "assets/basic_data.h"
 #include "assets/effect_spawners.h"
 #include "assets/loader_hooks.h"
 #include "assets/option_save.h"
 #include "characters/attack_animation_speeds.h"
+#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/cloth/physics_cloth_mesh.h"
 #include "characters/dualweapon/monk_system.h"
@@ -65,6 +67,8 @@ void ClearEffectPools() {
     for (auto& r : g_RibbonPool) r.Live = false;
     for (auto& e : g_EffectPool) e.Live = false;
 }
+
+void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
 
 void DeleteOtherCharacters(int key) { DeleteCharactersExcept(key); }
 
@@ -157,4 +161,7 @@ void InstallClientHooks() {
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
                       RenderPartObject});
+    CharacterHooks characters{};
+    characters.ShowKilledNotice = ShowKilledNotice;
+    RegisterCharacterHooks(characters);
 }

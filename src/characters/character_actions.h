@@ -1,13 +1,17 @@
-// Setting a character object's action and choosing a character's stand action (least form: the
-// action switch, and the stand action without weapons, mounts or buffs).
+// Setting an object's action, and choosing a character's stand and walk actions with their sounds,
+// the stand request and the walk play speeds of the player model.
 #pragma once
 
 struct CHARACTER;
 struct OBJECT;
 
 // When the model has the action and it differs from the current one: the current action becomes the
-// prior one, the action is set and its frame restarts; with blend 0 the prior frame is cleared too.
-void SetAction(OBJECT* object, int action, int blend = 1);
-// Players stand by class (1; 2 for base class 2, 3 for base class 5, 283 for base class 6);
-// monsters and NPCs take action 0.
+// prior one, the action is set and its frame restarts; without keepPriorFrame the prior frame is
+// cleared too (no blending from the old pose).
+void SetAction(OBJECT* object, int action, bool keepPriorFrame = true);
+// Resets the run counter, sets the stand action (by body, mount, wings, weapons, class, safe zone,
+// world and buff 26, which also tells the server once), and now and then plays an idle sound.
 void SetCharacterStandAction(CHARACTER* character);
+// Advances the run counter, writes the walk play speeds of the player model, sets the walk or run
+// action and plays the walk sounds.
+void SetCharacterWalkAction(CHARACTER* character);

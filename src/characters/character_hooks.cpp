@@ -1,35 +1,56 @@
 // What the character code calls in the subsystems above it, with the defaults of unregistered slots.
 #include "characters/character_hooks.h"
 
+#include "core/hook_slot.h"
+
 namespace {
 
 void NoCharacter(CHARACTER*) {}
 void NoPetInfo(CHARACTER*, const PET_INFO*) {}
 void NoPet(int, int, const float*, CHARACTER*) {}
 bool NotHandled(CHARACTER*, int) { return false; }
+bool NoAction(CHARACTER*, OBJECT*) { return false; }
+bool NoSound(OBJECT*) { return false; }
+void NoState(uint8_t) {}
+int NoEventState() { return 0; }
+bool NoHolder(CHARACTER*) { return false; }
+bool NoWar() { return false; }
+int NoTalkNpc() { return -1; }
+void NoBlood(OBJECT*) {}
+void NoNotice() {}
 
-constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter, NoPetInfo, NoPet, NoCharacter,
-                                      NotHandled,  NotHandled,  NoCharacter};
+constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
+                                      NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
+                                      NoSound,     NoState,      NoEventState, NoEventState,
+                                      NoHolder,    NoWar,        NoTalkNpc,    NoBlood,   NoNotice};
 
 CharacterHooks g_Hooks = kDefaults;
 
-template <typename F>
-void Take(F& slot, F given, F fallback) {
-    slot = given ? given : fallback;
-}
-
 }  // namespace
 
-void RegisterCharacterHooks(const CharacterHooks& hooks) {
-    Take(g_Hooks.DeletePetDarkSpirit, hooks.DeletePetDarkSpirit, kDefaults.DeletePetDarkSpirit);
-    Take(g_Hooks.CreatePetDarkSpirit, hooks.CreatePetDarkSpirit, kDefaults.CreatePetDarkSpirit);
-    Take(g_Hooks.SetPetInfo, hooks.SetPetInfo, kDefaults.SetPetInfo);
-    Take(g_Hooks.CreatePet, hooks.CreatePet, kDefaults.CreatePet);
-    Take(g_Hooks.DeletePets, hooks.DeletePets, kDefaults.DeletePets);
-    Take(g_Hooks.KorvathSetMonsterEquipment, hooks.KorvathSetMonsterEquipment, kDefaults.KorvathSetMonsterEquipment);
-    Take(g_Hooks.CastleSiegeSetMonsterEquipment, hooks.CastleSiegeSetMonsterEquipment,
-         kDefaults.CastleSiegeSetMonsterEquipment);
-    Take(g_Hooks.SetChaosCastleArmour, hooks.SetChaosCastleArmour, kDefaults.SetChaosCastleArmour);
+void RegisterCharacterHooks(const CharacterHooks& h) {
+    const CharacterHooks& d = kDefaults;
+    CharacterHooks& s = g_Hooks;
+    SetHookSlot(s.DeletePetDarkSpirit, h.DeletePetDarkSpirit, d.DeletePetDarkSpirit);
+    SetHookSlot(s.CreatePetDarkSpirit, h.CreatePetDarkSpirit, d.CreatePetDarkSpirit);
+    SetHookSlot(s.SetPetInfo, h.SetPetInfo, d.SetPetInfo);
+    SetHookSlot(s.CreatePet, h.CreatePet, d.CreatePet);
+    SetHookSlot(s.DeletePets, h.DeletePets, d.DeletePets);
+    SetHookSlot(s.KorvathSetMonsterEquipment, h.KorvathSetMonsterEquipment, d.KorvathSetMonsterEquipment);
+    SetHookSlot(s.CastleSiegeSetMonsterEquipment, h.CastleSiegeSetMonsterEquipment, d.CastleSiegeSetMonsterEquipment);
+    SetHookSlot(s.SetChaosCastleArmour, h.SetChaosCastleArmour, d.SetChaosCastleArmour);
+    SetHookSlot(s.PickMonsterAction, h.PickMonsterAction, d.PickMonsterAction);
+    SetHookSlot(s.CastleSiegeSetMonsterAttackAction, h.CastleSiegeSetMonsterAttackAction,
+                d.CastleSiegeSetMonsterAttackAction);
+    SetHookSlot(s.EmitMonsterSound, h.EmitMonsterSound, d.EmitMonsterSound);
+    SetHookSlot(s.SetZedivez3rdState, h.SetZedivez3rdState, d.SetZedivez3rdState);
+    SetHookSlot(s.GetZedivezEventState, h.GetZedivezEventState, d.GetZedivezEventState);
+    SetHookSlot(s.GetZedivezDetailState, h.GetZedivezDetailState, d.GetZedivezDetailState);
+    SetHookSlot(s.IsHolyItemHolder, h.IsHolyItemHolder, d.IsHolyItemHolder);
+    SetHookSlot(s.IsZozAvuzWarState, h.IsZozAvuzWarState, d.IsZozAvuzWarState);
+    SetHookSlot(s.GetTalkNpc, h.GetTalkNpc, d.GetTalkNpc);
+    SetHookSlot(s.SpawnBloodAtBone, h.SpawnBloodAtBone, d.SpawnBloodAtBone);
+    SetHookSlot(s.ShowKilledNotice, h.ShowKilledNotice, d.ShowKilledNotice);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

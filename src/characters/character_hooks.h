@@ -1,12 +1,16 @@
-// What the character code calls in the subsystems above it: the pets, the per-world modules and the
-// world behaviours register their functions at start-up.
+// What the character code calls in the subsystems above it: the pets, the per-world modules, the world
+// behaviours, the event windows, hero control, the effects and the tray register their functions at
+// start-up.
 #pragma once
+#include <cstdint>
 
 struct CHARACTER;
+struct OBJECT;
 struct PET_INFO;
 
 // A slot nobody registered keeps its default: no pet is made or deleted, no world module sets a
-// monster's equipment, and no event armour is put on.
+// monster's equipment, action or sound, no event armour is put on, no event state is reported, no
+// one holds the holy item, no NPC is talked to, no blood is spawned and no notice is shown.
 struct CharacterHooks {
     // Deletes the character's dark-spirit pet object and clears Pet.
     void (*DeletePetDarkSpirit)(CHARACTER* character);
@@ -24,6 +28,30 @@ struct CharacterHooks {
     bool (*CastleSiegeSetMonsterEquipment)(CHARACTER* character, int model);
     // In a Zivad Ivodov world the event armour of the character's class group.
     void (*SetChaosCastleArmour)(CHARACTER* character);
+
+    // A monster attacks: every world module's monster-action hook in its fixed order, then the world
+    // behaviour registry; true when one of them set the attack action.
+    bool (*PickMonsterAction)(CHARACTER* character, OBJECT* object);
+    // A monster's action ended: true when the siege world chose its next action.
+    bool (*CastleSiegeSetMonsterAttackAction)(CHARACTER* character, OBJECT* object);
+    // The action sounds of the worlds with their own creatures (the world modules of their worlds,
+    // else the world behaviour registry); true when the call was handled.
+    bool (*EmitMonsterSound)(OBJECT* body);
+    // The world-39 tower state carried by a monster skill.
+    void (*SetZedivez3rdState)(uint8_t state);
+    // The server's Zedivez event state and its detail state (0 when no event runs).
+    int (*GetZedivezEventState)();
+    int (*GetZedivezDetailState)();
+    // True while the character carries the cursed-temple event's holy item.
+    bool (*IsHolyItemHolder)(CHARACTER* character);
+    // True during the ZozAvuz battle in its worlds.
+    bool (*IsZozAvuzWarState)();
+    // The record index the hero's pending talk aims at, -1 for none.
+    int (*GetTalkNpc)();
+    // Blood drops at the model's blood bone.
+    void (*SpawnBloodAtBone)(OBJECT* object);
+    // The tray balloon that the hero has been killed.
+    void (*ShowKilledNotice)();
 };
 
 // Null fields keep their defaults.

@@ -6,7 +6,9 @@
 
 #include "../net/net_test_support.h"
 #include "core/scene_state.h"
+#include "app/client_hooks.h"
 #include "app/tray_notifier.h"
+#include "characters/combat_actions.h"
 #include "app/window_proc.h"
 #include "data/object_records.h"
 #include "data/hero_attributes.h"
@@ -55,6 +57,21 @@ TEST_F(Tray, KilledNoticeAtMostOnceInTenSeconds) {
     platform::ManualClockAdvance(1001);
     g_TrayNotifier.ShowKilledNotice();
     EXPECT_EQ(CountOf(log.Text(), line), 2u);
+}
+
+TEST_F(Tray, TheHerosDeathShowsTheNoticeThroughTheCharacterCode) {
+    nettest::TestLog log("tray_death.log");
+    InstallClientHooks();
+    OBJECT& hero = g_pHero->Object;
+    const int type = hero.Type, action = hero.CurrentAction;
+    hero.Type = 1129;
+    SetCharacterDieAction(&g_Characters[1]);  // not the hero
+    EXPECT_FALSE(log.Contains("has been killed"));
+    SetCharacterDieAction(g_pHero);
+    EXPECT_TRUE(log.Contains("Your character 'Hero' has been killed\r\n"));
+    hero.Type = type;
+    hero.CurrentAction = static_cast<uint16_t>(action);
+    hero.AnimationFrame = 0.0f;
 }
 
 TEST_F(Tray, RussianSystemGetsTheRussianTexts) {

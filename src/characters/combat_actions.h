@@ -1,0 +1,23 @@
+// Choosing a character's attack, skill, shot, hit and death actions with their sounds, the fall of a
+// body, and the action of a monster's skill.
+#pragma once
+
+struct CHARACTER;
+struct OBJECT;
+
+// Melee attack action and sound; the attack counter cycles the combo variants.
+void SetCharacterAttackAction(CHARACTER* character);
+void SetCharacterMagicAction(CHARACTER* character);
+// A bow or crossbow shot; without either the action stays.
+void SetCharacterBowAction(CHARACTER* character);
+// 151 for a player body, 5 for any other.
+void SetCharacterShockAction(CHARACTER* character);
+// Hit action and pain sound of a received hit; nothing for a dying or mounted character, during the
+// actions a hit may not break, or for no damage.
+void PlayCharacterHitReaction(CHARACTER* character, int damage);
+void SetCharacterDieAction(CHARACTER* character);
+// The action of the monster's current skill by its place in the monster's skill row; false for the
+// places 5 to 9. The skill is used up.
+bool SetMonsterSkillAction(CHARACTER* character, OBJECT* object);
+// One step of a falling body.
+void ApplyFallStep(CHARACTER* character, OBJECT* object);

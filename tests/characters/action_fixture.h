@@ -1,0 +1,258 @@
+// Fixture of the action, animation, path and sound tests: models with action lists and sound entries,
+// the item table's two-handed words, the hero's attributes, recorders in the effect creators and the
+// world hooks, and the sounds that a step started, read from the sound slots on the null device.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/effect_spawners.h"
+#include "assets/sound_effects.h"
+#include "character_fixture.h"
+#include "characters/character_actions.h"
+#include "characters/character_hooks.h"
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "data/hero_attributes.h"
+#include "data/item_table.h"
+#include "platform/sound.h"
+
+namespace chartest {
+
+// Player model, a plain monster, and the models with rules of their own that the tests use.
+constexpr int kMonster = 620;
+constexpr int kModelActions = 300;
+
+// Item models the choosers tell apart.
+constexpr int kSword = 1140;       // sword group, one-handed
+constexpr int kBigSword = 1150;    // sword group, two-handed
+constexpr int kGreatSword = 1158;  // the two-handed swords with actions of their own
+constexpr int kSpear = 2690;       // spear group, two-handed
+constexpr int kShortSpear = 2700;  // spear group, one-handed
+constexpr int kSpear2674 = 2674;
+constexpr int kBow = 3190;         // bow (left hand)
+constexpr int kCrossbow = 3194;    // crossbow (right hand)
+constexpr int kStaff = 3700;       // staff group, one-handed
+constexpr int kBigStaff = 3705;    // staff group, two-handed
+constexpr int kStaff3711 = 3711;
+constexpr int kShield = 4300;      // anything outside the weapon groups
+
+struct EffectCall {
+    int type;
+    int subType;
+    float position[3];
+};
+
+inline std::vector<EffectCall>& Effects() {
+    static std::vector<EffectCall> calls;
+    return calls;
+}
+inline std::vector<EffectCall>& Particles() {
+    static std::vector<EffectCall> calls;
+    return calls;
+}
+
+// What the world hooks answer and were asked.
+struct WorldAnswers {
+    bool pickMonsterAction = false;
+    int pickedAction = 8;
+    bool siegeChoosesAction = false;
+    bool emitHandled = false;
+    int zedivezEvent = 0;
+    int zedivezDetail = 0;
+    bool holyItem = false;
+    bool zozAvuzWar = false;
+    int talkNpc = -1;
+    std::vector<std::string> asked;
+};
+
+inline WorldAnswers& World() {
+    static WorldAnswers answers;
+    return answers;
+}
+
+inline bool Asked(const std::string& line) {
+    for (const std::string& s : World().asked)
+        if (s == line) return true;
+    return false;
+}
+
+class ActionTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        SetRandomScript({});
+        World() = WorldAnswers();
+        Effects().clear();
+        Particles().clear();
+        for (int type : {MODEL_PLAYER, kMonster, 39, 40, 51, 232, 612, 624, 635, 637, 640, 642, 671, 674, 697, 720,
+                         728, 731, 738, 760, 765, 801, 1053, 1082, 1107, 1112, 1114, 1115, 1116, 1097, 168})
+            PrepareModel(type);
+
+        m_SavedItems = g_ItemInfo;
+        m_Items.assign(MAX_ITEM_TYPES, ItemInfo{});
+        g_ItemInfo = m_Items.data();
+        for (int model : {kBigSword, kGreatSword, kSpear, kBigStaff, kStaff3711, kSpear2674})
+            g_ItemInfo[model - ITEM_MODEL_BASE].twoHanded = 1;
+
+        m_SavedHero = g_HeroAttributes;
+        m_Hero = HeroAttributes{};
+        for (ITEM& item : m_Hero.equipment) item.type = -1;
+        g_HeroAttributes = &m_Hero;
+
+        m_SavedSpawners = GetEffectSpawners();
+        EffectSpawners s{};
+        s.SpawnEffect = [](int type, const float* p, const float*, const float*, int sub, OBJECT*, int, int, int, int,
+                           float, int) { Effects().push_back({type, sub, {p[0], p[1], p[2]}}); };
+        s.SpawnParticle = [](int type, const float* p, const float*, const float*, int sub, float, OBJECT*) {
+            Particles().push_back({type, sub, {p[0], p[1], p[2]}});
+        };
+        SetEffectSpawners(s);
+
+        CharacterHooks h = GetCharacterHooks();
+        h.PickMonsterAction = [](CHARACTER* c, OBJECT* o) {
+            World().asked.push_back("PickMonsterAction " + std::to_string(Index(c)));
+            if (!World().pickMonsterAction) return false;
+            SetAction(o, World().pickedAction);
+            return true;
+        };
+        h.CastleSiegeSetMonsterAttackAction = [](CHARACTER* c, OBJECT*) {
+            World().asked.push_back("CastleSiege " + std::to_string(Index(c)));
+            return World().siegeChoosesAction;
+        };
+        h.EmitMonsterSound = [](OBJECT* body) {
+            World().asked.push_back("EmitMonsterSound " + std::to_string(body->Type));
+            return World().emitHandled;
+        };
+        h.SetZedivez3rdState = [](uint8_t state) { World().asked.push_back("Zedivez3rd " + std::to_string(state)); };
+        h.GetZedivezEventState = [] { return World().zedivezEvent; };
+        h.GetZedivezDetailState = [] { return World().zedivezDetail; };
+        h.IsHolyItemHolder = [](CHARACTER*) { return World().holyItem; };
+        h.IsZozAvuzWarState = [] { return World().zozAvuzWar; };
+        h.GetTalkNpc = [] { return World().talkNpc; };
+        h.SpawnBloodAtBone = [](OBJECT* o) { World().asked.push_back("Blood " + std::to_string(o->Type)); };
+        h.ShowKilledNotice = [] { World().asked.push_back("KilledNotice"); };
+        RegisterCharacterHooks(h);
+    }
+
+    void TearDown() override {
+        SetRandomScript({});
+        ReleaseSounds();
+        SetEffectSpawners(m_SavedSpawners);
+        g_ItemInfo = m_SavedItems;
+        g_HeroAttributes = m_SavedHero;
+        for (int type : m_Prepared) g_ModelTable[type].Release();
+        m_Prepared.clear();
+        CharacterTest::TearDown();
+    }
+
+    // A model of 300 one-shot actions of ten frames at speed 0.5, with no sounds of its own.
+    void PrepareModel(int type) {
+        BmdModel& m = g_ModelTable[type];
+        m.Release();
+        m.Actions = new BmdAction[kModelActions]();
+        m.ActionCount = kModelActions;
+        for (int a = 0; a < kModelActions; ++a) {
+            m.Actions[a].KeyCount = 10;
+            m.Actions[a].PlayOnce = 1;
+            m.Actions[a].PlaySpeed = 0.5f;
+        }
+        for (int16_t& s : m.SoundSet) s = -1;
+        m.CurrentAction = 0;
+        m_Prepared.push_back(type);
+    }
+    static float Speed(int type, int action) { return g_ModelTable[type].Actions[action].PlaySpeed; }
+
+    // A live character of the model on the tile, facing 0, every part empty.
+    static CHARACTER& Make(int index, int type, int x = 100, int y = 100) {
+        CHARACTER& c = g_Characters[index];
+        SetupCharacter(&c, type, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
+        c.Key = static_cast<int16_t>(index + 1);
+        return c;
+    }
+    static CHARACTER& Player(int index, int baseClass = 0) {
+        CHARACTER& c = Make(index, MODEL_PLAYER);
+        c.Class = static_cast<uint8_t>(baseClass);
+        return c;
+    }
+    static void Arm(CHARACTER& c, int right, int left = -1) {
+        c.Weapon[0].Type = static_cast<int16_t>(right);
+        c.Weapon[1].Type = static_cast<int16_t>(left);
+    }
+    static int ActionOf(const CHARACTER& c) { return c.Object.CurrentAction; }
+
+    // Sound slots from the list, each holding five seconds of sound, so that what a step starts is
+    // still sounding when the test looks.
+    void LoadSounds(const std::vector<int>& slots) {
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        setenv("ALSOFT_CONF", "/nonexistent", 1);
+        ASSERT_EQ(InitDirectSound(nullptr), 0);
+        const std::string wav = m_Scratch.Path() + "/tone.wav";
+        WriteTone(wav);
+        for (int slot : slots) {
+            LoadSoundEffect(slot, wav.c_str());
+            ASSERT_NE(GetSoundEffectBuffer(slot), 0) << slot;
+            m_Sounds.insert(slot);
+        }
+    }
+    // Every sound number the choosers play, and the model-sound range from 210.
+    void LoadActionSounds() {
+        std::vector<int> slots = {16, 60, 61, 62, 85, 86, 94, 95, 105, 106, 107, 108, 109, 110, 118, 121, 123, 124,
+                                  134, 451, 452, 453, 454, 455, 894, 895};
+        for (int s = 210; s <= 240; ++s) slots.push_back(s);
+        for (int s = 690; s <= 699; ++s) slots.push_back(s);
+        for (int s = 839; s <= 852; ++s) slots.push_back(s);
+        LoadSounds(slots);
+    }
+    // The loaded slots that sound now, in ascending order; every sound is stopped afterwards.
+    std::vector<int> Played() {
+        std::vector<int> playing;
+        for (int slot : m_Sounds)
+            if (platform::IsSoundBufferPlaying(GetSoundEffectBuffer(slot))) playing.push_back(slot);
+        StopAllSoundEffects();
+        return playing;
+    }
+    void ReleaseSounds() {
+        if (m_Sounds.empty()) return;
+        for (int slot : m_Sounds) ReleaseSoundEffect(slot);
+        m_Sounds.clear();
+        ShutdownDirectSound();
+    }
+
+    HeroAttributes m_Hero{};
+
+private:
+    static void WriteTone(const std::string& path) {
+        const uint32_t rate = 8000, bytes = rate * 5;
+        std::ofstream out(path, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + bytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate);
+        u16(1);
+        u16(8);
+        out.write("data", 4);
+        u32(bytes);
+        for (uint32_t i = 0; i < bytes; ++i) out.put(static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40)));
+    }
+
+    std::vector<int> m_Prepared;
+    std::vector<ItemInfo> m_Items;
+    ItemInfo* m_SavedItems = nullptr;
+    HeroAttributes* m_SavedHero = nullptr;
+    EffectSpawners m_SavedSpawners{};
+    std::set<int> m_Sounds;
+};
+
+}  // namespace chartest
