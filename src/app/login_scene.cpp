@@ -16,6 +16,7 @@
 #include "net/packet_builder.h"
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
+#include "ui/login/ui_mng.h"
 #include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
@@ -40,6 +41,7 @@ void InitLoginScene() {
     g_MapManager.WorldActive = WD_LOGIN_SCENE;
     g_MapManager.LoadWorld(WD_LOGIN_SCENE);
     OpenLoginTextures();
+    GetUIMng().CreateLoginScene();
     g_iSceneStep = 0;
     ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
     g_bConnectionWatch = true;
@@ -96,6 +98,8 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderWorldObjects();
     RenderWorldObjectsAfter();
     Begin2DMode();
+    EnableAlphaBlend(true);
+    GetUIMng().Render();
     End2DMode();
     EndCamera3D();
     return true;
@@ -104,7 +108,10 @@ bool RenderLoginScene(void* /*dc*/) {
 void UpdateCharacterScene() {
     // Nothing until the character list has arrived (step 51).
     if (g_iSceneStep <= 50) return;
-    if (!g_bCharacterSceneInit) g_bCharacterSceneInit = true;
+    if (!g_bCharacterSceneInit) {
+        g_bCharacterSceneInit = true;
+        GetUIMng().CreateCharacterScene();
+    }
     UpdateSceneCamera();
 }
 
@@ -112,5 +119,9 @@ bool RenderCharacterScene(void* /*dc*/) {
     if (!g_bCharacterSceneInit || g_iSceneStep < 51) return false;
     g_bFogEnabled = false;
     UpdateCamera();
+    Begin2DMode();
+    EnableAlphaBlend(true);
+    GetUIMng().Render();
+    End2DMode();
     return true;
 }

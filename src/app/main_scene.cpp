@@ -8,7 +8,9 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "ui/login/game_censorship.h"
 #include "ui/login/ui_manager.h"
+#include "ui/login/ui_mng.h"
 
 void UpdateMainScene() {
     if (!g_bMainSceneInit) {
@@ -18,7 +20,9 @@ void UpdateMainScene() {
         g_PortalMgr.Reset();
         // The classic input box lets go of the keyboard, so the wheel reaches the camera.
         g_bClassicInputBox = false;
+        GetUIMng().CreateMainScene();
     }
+    VORN3A::CGameCensorship::GetInstance().Update();
 }
 
 bool RenderMainScene() {

@@ -154,7 +154,7 @@ void CreateStartupObjects() {
     g_MapProcess = MakeMapProcess();
     g_PetProcess = MakePetProcess();
 
-    GetUIMng().ClearStateFlags();
+    GetUIMng().ResetState();
     InitTextBoxes();
 }
 

@@ -21,12 +21,15 @@ public:
     // The name of the chosen server, as the server-selection window sets it (empty before a choice).
     void SetSelectedServerName(const char* name);
     const char* GetSelectedServerName() const { return m_szSelectedName; }
+    // The chosen server's kind: 1 plain, 2 by the server's type, 3 an all-PVP group; 0 before a choice.
+    int GetSelectedServerKind() const { return m_iSelectedKind; }
 
 private:
     ServerListEntry m_Servers[MAX_SERVER_LIST] = {};
     int m_iCount = 0;
     int m_iInserted = 0;
     char m_szSelectedName[64] = {};
+    int m_iSelectedKind = 0;
 };
 
 CServerListManager* GetServerListManager();
