@@ -155,14 +155,30 @@ void PostTypedText(const char* utf8) {
     }
 }
 
+// Keys pressed since their state was last asked for: a press and release that both arrive in one
+// slow frame still count once, as the asynchronous key state of the original platform reports.
+bool s_bPressedSinceAsked[256];
+
+// The mouse buttons are keys too (1 left, 2 right, 4 middle), read from the mouse state.
+uint32_t MouseButtonMask(int virtualKey) {
+    switch (virtualKey) {
+    case VK_LBUTTON: return SDL_BUTTON_LMASK;
+    case VK_RBUTTON: return SDL_BUTTON_RMASK;
+    case VK_MBUTTON: return SDL_BUTTON_MMASK;
+    default: return 0;
+    }
+}
+
 void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     uint32_t base;
+    int vk;
     switch (e.button) {
-    case SDL_BUTTON_LEFT: base = MSG_LBUTTONDOWN; break;
-    case SDL_BUTTON_RIGHT: base = MSG_RBUTTONDOWN; break;
-    case SDL_BUTTON_MIDDLE: base = MSG_MBUTTONDOWN; break;
+    case SDL_BUTTON_LEFT: base = MSG_LBUTTONDOWN, vk = VK_LBUTTON; break;
+    case SDL_BUTTON_RIGHT: base = MSG_RBUTTONDOWN, vk = VK_RBUTTON; break;
+    case SDL_BUTTON_MIDDLE: base = MSG_MBUTTONDOWN, vk = VK_MBUTTON; break;
     default: return;
     }
+    if (down) s_bPressedSinceAsked[vk] = true;
     uint32_t msg = down ? base : base + 1;
     // The second press of a double click comes as the double-click message, as the game expects.
     if (down && e.clicks >= 2 && (e.clicks % 2) == 0) msg = base + 2;
@@ -170,10 +186,6 @@ void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     s_iLastMouseY = e.y;
     PostMessage(msg, 0, MakeLParam(static_cast<uint32_t>(e.x), static_cast<uint32_t>(e.y)));
 }
-
-// Keys pressed since their state was last asked for: a press and release that both arrive in one
-// slow frame still count once, as the asynchronous key state of the original platform reports.
-bool s_bPressedSinceAsked[256];
 
 void PostKey(const SDL_KeyboardEvent& e, bool down) {
     int vk = VirtualKeyOf(e.keysym.sym);
@@ -366,6 +378,8 @@ bool IsVirtualKeyDown(int virtualKey) {
         pressedSince = s_bPressedSinceAsked[virtualKey];
         s_bPressedSinceAsked[virtualKey] = false;
     }
+    if (const uint32_t mask = MouseButtonMask(virtualKey))
+        return pressedSince || (SDL_GetMouseState(nullptr, nullptr) & mask) != 0;
     SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
     if (sc == SDL_SCANCODE_UNKNOWN) return pressedSince;
     int count = 0;
@@ -386,6 +400,7 @@ bool IsVirtualKeyHeld(int virtualKey) {
     if (virtualKey == VK_SHIFT) return (mod & KMOD_SHIFT) != 0;
     if (virtualKey == VK_CONTROL) return (mod & KMOD_CTRL) != 0;
     if (virtualKey == VK_MENU) return (mod & KMOD_ALT) != 0;
+    if (const uint32_t mask = MouseButtonMask(virtualKey)) return (SDL_GetMouseState(nullptr, nullptr) & mask) != 0;
     SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
     if (sc == SDL_SCANCODE_UNKNOWN) return false;
     int count = 0;

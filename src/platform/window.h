@@ -53,10 +53,11 @@ bool GetClipboardText(std::u16string* text);
 bool SetClipboardText(const std::u16string& text);
 
 // Virtual key numbers the rest of the client tests for.
-constexpr int VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
-              VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25,
-              VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_SNAPSHOT = 0x2C, VK_DELETE = 0x2E, VK_F1 = 0x70,
-              VK_F5 = 0x74, VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B;
+constexpr int VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04, VK_BACK = 0x08, VK_TAB = 0x09,
+              VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
+              VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
+              VK_SNAPSHOT = 0x2C, VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F5 = 0x74, VK_F10 = 0x79, VK_F11 = 0x7A,
+              VK_F12 = 0x7B;
 
 // The cursor in client-area pixels, read from the pointer itself (not the last event), so it
 // follows outside the window too: below 0 or past the size there. False without a window.

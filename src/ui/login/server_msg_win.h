@@ -14,7 +14,7 @@ public:
     // Never picked by the mouse.
     bool CursorInWin(int area) const override;
     int GetLineCount() const { return m_iLineCount; }
-    const char* GetLine(int i) const { return i >= 0 && i < SERVER_MSG_LINES ? m_aszLine[i] : ""; }
+    const char* GetNotice(int i) const { return i >= 0 && i < SERVER_MSG_LINES ? m_aszLine[i] : ""; }
 
 protected:
     void RenderControls() override;

@@ -263,6 +263,8 @@ void CUIMng::ShowWin(CWin* win) {
 void CUIMng::SetTopWin(CWin* win) {
     if (m_WinList.GetCount() == 0) return;
     CWin* head = GetTopWin();
+    // A press on the active top window keeps it active, so that the same press can start its drag.
+    if (win == head && head->IsActive()) return;
     if (head->IsActive()) head->Active(false);
     if (!win->IsShow()) return;
     POSITION pos = m_WinList.Find(win);

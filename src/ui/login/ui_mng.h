@@ -60,6 +60,8 @@ public:
     bool IsCursorOnWindow() const { return m_bCursorOnWindow; }
     // Takes every window out of the list and releases it.
     void ReleaseWins();
+    // Places a window and puts it at the top of the z-order (how the scene sets are built).
+    void AddWin(CWin* win, int x, int y);
 
     int GetSceneKind() const { return m_iSceneKind; }
     // The windows from the top of the z-order down.
@@ -84,8 +86,6 @@ public:
     CServerMsgWin m_ServerMsgWin;
 
 private:
-    // Creates a window's set member at the head of the list.
-    void AddWin(CWin* win, int x, int y);
     void DockTopWin();
     bool MoveDockedWin(CWin* win, int x, int y);
 
