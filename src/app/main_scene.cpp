@@ -8,7 +8,6 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
-#include "ui/login/game_censorship.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
 
@@ -22,7 +21,6 @@ void UpdateMainScene() {
         g_bClassicInputBox = false;
         GetUIMng().CreateMainScene();
     }
-    VORN3A::CGameCensorship::GetInstance().Update();
 }
 
 bool RenderMainScene() {
