@@ -16,6 +16,7 @@
 #include "net/packet_builder.h"
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
+#include "ui/login/ui_mng.h"
 #include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_manager.h"
@@ -41,6 +42,7 @@ void InitLoginScene() {
     g_MapManager.WorldActive = WD_LOGIN_SCENE;
     g_MapManager.LoadWorld(WD_LOGIN_SCENE);
     OpenLoginTextures();
+    GetUIMng().CreateLoginScene();
     g_iSceneStep = 0;
     ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
     g_bConnectionWatch = true;
@@ -97,6 +99,8 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderWorldObjects();
     RenderWorldObjectsAfter();
     Begin2DMode();
+    EnableAlphaBlend(true);
+    GetUIMng().Render();
     End2DMode();
     EndCamera3D();
     return true;
@@ -113,6 +117,7 @@ void UpdateCharacterScene() {
         g_MapManager.WorldActive = WD_CHARACTER_SCENE;
         g_MapManager.LoadWorld(WD_CHARACTER_SCENE);
         OpenCharacterSelectData();
+        GetUIMng().CreateCharacterScene();
     }
     UpdateSceneCamera();
 }
@@ -121,5 +126,9 @@ bool RenderCharacterScene(void* /*dc*/) {
     if (!g_bCharacterSceneInit || g_iSceneStep < 51) return false;
     g_bFogEnabled = false;
     UpdateCamera();
+    Begin2DMode();
+    EnableAlphaBlend(true);
+    GetUIMng().Render();
+    End2DMode();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "data/portal_positions.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
+#include "ui/login/ui_mng.h"
 #include "world/ground_items.h"
 
 void UpdateMainScene() {
@@ -20,6 +21,7 @@ void UpdateMainScene() {
         g_PortalMgr.Reset();
         // The classic input box lets go of the keyboard, so the wheel reaches the camera.
         g_bClassicInputBox = false;
+        GetUIMng().CreateMainScene();
     }
     CNewUISystem::GetInstance()->Update();
     MoveGroundItems();

@@ -153,7 +153,7 @@ void CreateStartupObjects() {
     g_MapProcess = MakeMapProcess();
     g_PetProcess = MakePetProcess();
 
-    GetUIMng().ClearStateFlags();
+    GetUIMng().ResetState();
     InitTextBoxes();
 }
 

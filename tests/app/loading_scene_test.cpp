@@ -91,18 +91,18 @@ TEST(LoadingSceneLayout, TilesScaleWithTheWindow) {
         } expected[4] = {{0, 0, 400, 512}, {400, 0, 400, 512}, {0, 512, 400, 88}, {400, 512, 400, 88}};
         for (int i = 0; i < 4; ++i) {
             const CSprite& s = scene.GetSprite(i);
-            EXPECT_TRUE(s.IsShown());
-            EXPECT_EQ(s.GetTexture(), LOADING_SCENE_FIRST_TEXTURE + i);
+            EXPECT_TRUE(s.IsShow());
+            EXPECT_EQ(s.GetTextureId(), LOADING_SCENE_FIRST_TEXTURE + i);
             EXPECT_FLOAT_EQ(s.GetScaleX(), sx);
             EXPECT_FLOAT_EQ(s.GetScaleY(), sy);
-            EXPECT_FLOAT_EQ(s.GetX(), expected[i].x) << i;
-            EXPECT_FLOAT_EQ(s.GetY(), expected[i].y) << i;
-            EXPECT_FLOAT_EQ(s.GetWidth(), expected[i].w) << i;
-            EXPECT_FLOAT_EQ(s.GetHeight(), expected[i].h) << i;
+            EXPECT_EQ(s.GetXPos(), expected[i].x) << i;
+            EXPECT_EQ(s.GetYPos(), expected[i].y) << i;
+            EXPECT_EQ(s.GetWidth(), expected[i].w) << i;
+            EXPECT_EQ(s.GetHeight(), expected[i].h) << i;
         }
         const CSprite& last = scene.GetSprite(3);
-        EXPECT_FLOAT_EQ((last.GetX() + last.GetWidth()) * last.GetScaleX(), static_cast<float>(size[0]));
-        EXPECT_FLOAT_EQ((last.GetY() + last.GetHeight()) * last.GetScaleY(), static_cast<float>(size[1]));
+        EXPECT_FLOAT_EQ((last.GetXPos() + last.GetWidth()) * last.GetScaleX(), static_cast<float>(size[0]));
+        EXPECT_FLOAT_EQ((last.GetYPos() + last.GetHeight()) * last.GetScaleY(), static_cast<float>(size[1]));
     }
 }
 

@@ -107,8 +107,6 @@ TEST_F(StartupScene, LoadsTheBasicDataAndLeavesNoTitleTexture) {
     EXPECT_NE(g_GlobalBitmap.FindTexture(32378), g_GlobalBitmap.FindTexture(32400));
     EXPECT_TRUE(log.Contains("Shiny04")) << "no rebinding line for 32118";
     EXPECT_FALSE(GetUIMng().HasTitle());
-    EXPECT_EQ(GetUIMng().GetTitleStep(), 11);
-    EXPECT_EQ(GetUIMng().GetTitleSteps(), 11);
     for (uint32_t id : {30002u, 30003u, 31770u}) EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
 }
 
@@ -130,15 +128,15 @@ TEST_F(StartupScene, TitleFramesDrawTheSpritesThenTheGauge) {
     const float sx = kFrameWidth / 800.0f;
     for (size_t step = 0; step < frames.size(); ++step) {
         const auto& quads = frames[step];
-        // 12 sprites (sprite 3 stays hidden), and the gauge once it has a width.
-        ASSERT_EQ(quads.size(), step == 0 ? 12u : 13u) << step;
+        // 12 sprites (sprite 3 stays hidden), then the gauge's bar, empty at step 0.
+        ASSERT_EQ(quads.size(), 13u) << step;
         const auto& logo = quads[11];
         EXPECT_NEAR(logo[0], 532 * kFrameWidth / 1280.0f, 0.01) << step;
         EXPECT_NEAR(logo[4] - logo[0], 216 * kFrameWidth / 1280.0f, 0.01) << step;
-        if (step == 0) continue;
         const auto& gauge = quads[12];
         EXPECT_NEAR(gauge[0], 72 * sx, 0.01);
-        EXPECT_NEAR(gauge[4] - gauge[0], 656.0f * step / 11 * sx, 0.01) << step;
+        // Whole pixels of the 656-pixel bar, in integer arithmetic.
+        EXPECT_NEAR(gauge[4] - gauge[0], static_cast<float>(656 * step / 11) * sx, 0.01) << step;
     }
 }
 

@@ -1,4 +1,4 @@
-// The text boxes' guard over the input method and the login windows' Escape toggle.
+// The text boxes' guard over the input method.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,8 +7,6 @@
 #include "platform/ime.h"
 #include "platform/window.h"
 #include "ui/classic/ime_control.h"
-#include "ui/framework/key_state_table.h"
-#include "ui/login/ui_mng.h"
 
 namespace {
 
@@ -71,33 +69,6 @@ TEST(ImeControl, GuardSwitchesModesOffOnceAndSwallowsTheNoticeOfItsOwnChange) {
     platform::SetImeConversionStatus(0, 0);
     g_bIMEConversionForced = g_bIMESentenceForced = 0;
     g_bIMEGuardReady = 0;
-}
-
-TEST(UIMng, EscapeFlipsTheToggleOncePerPressAndStartUpClearsIt) {
-    CKeyStateTable& keys = CKeyStateTable::GetInstance();
-    keys.Clear();
-    g_bWindowActive = true;
-    CUIMng& mng = GetUIMng();
-    mng.ClearStateFlags();
-
-    keys.StepKey(platform::VK_ESCAPE, true);  // pressed in this tick
-    mng.Update(40);
-    EXPECT_TRUE(mng.IsEscapeToggled());
-    keys.StepKey(platform::VK_ESCAPE, true);  // held: no new press
-    mng.Update(40);
-    EXPECT_TRUE(mng.IsEscapeToggled());
-    keys.StepKey(platform::VK_ESCAPE, false);
-    keys.StepKey(platform::VK_ESCAPE, true);
-    mng.Update(40);
-    EXPECT_FALSE(mng.IsEscapeToggled());
-    keys.StepKey(platform::VK_ESCAPE, false);
-    keys.StepKey(platform::VK_ESCAPE, true);
-    mng.Update(40);
-    mng.ClearStateFlags();
-    EXPECT_FALSE(mng.IsEscapeToggled());
-
-    keys.Clear();
-    g_bWindowActive = false;
 }
 
 }  // namespace

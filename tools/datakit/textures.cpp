@@ -19,10 +19,17 @@ namespace datakit {
 
 std::vector<unsigned char> MakePicture(int w, int h, const std::string& pattern, int r, int g, int b) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    // "framesN": N bands stacked from the top, each darker than the one above, with a dark rim.
+    const int frames = pattern.compare(0, 6, "frames") == 0 ? std::atoi(pattern.c_str() + 6) : 0;
+    const int band = frames > 0 ? std::max(1, h / frames) : 1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float k = 1.0f;
-            if (pattern == "checker") {
+            if (frames > 0) {
+                const int inBand = y % band;
+                k = std::max(0.25f, 1.0f - 0.25f * static_cast<float>(y / band));
+                if (x == 0 || x == w - 1 || inBand == 0 || inBand == band - 1) k *= 0.5f;
+            } else if (pattern == "checker") {
                 k = ((x / 8 + y / 8) % 2) ? 0.8f : 1.0f;
             } else if (pattern == "gradient") {
                 k = 1.0f - 0.8f * static_cast<float>(y) / static_cast<float>(h > 1 ? h - 1 : 1);

@@ -355,6 +355,9 @@ void ReceiveServerList(const uint8_t* packet) {
         r.Skip(1);
         servers->InsertServer(code, load);
     }
+    CUIMng& mng = GetUIMng();
+    mng.ShowWin(&mng.m_ServerSelWin);
+    mng.ShowWin(&mng.m_LoginMainWin);
     g_ErrorReport.Write("Success Receive Server List.\r\n");
 }
 

@@ -8,12 +8,12 @@ void CLoadingScene::Create() {
     const float sx = static_cast<float>(input.GetScreenWidth()) / 800.0f;
     const float sy = static_cast<float>(input.GetScreenHeight()) / 600.0f;
     for (int i = 0; i < 4; ++i) {
-        m_Sprites[i].Create(400, i < 2 ? 512 : 88, LOADING_SCENE_FIRST_TEXTURE + i, 0, nullptr, 0, 0, 0, 0, sx, sy);
+        m_Sprites[i].Create(400, i < 2 ? 512 : 88, LOADING_SCENE_FIRST_TEXTURE + i, 0, nullptr, 0, 0, false, 0, sx, sy);
         m_Sprites[i].Show(true);
     }
-    m_Sprites[1].SetPosition(400, 0, 1);
-    m_Sprites[2].SetPosition(0, 512, 2);
-    m_Sprites[3].SetPosition(400, 512, 3);
+    m_Sprites[1].SetPosition(400, 0, SPRITE_X);
+    m_Sprites[2].SetPosition(0, 512, SPRITE_Y);
+    m_Sprites[3].SetPosition(400, 512, SPRITE_XY);
 }
 
 void CLoadingScene::Render() {

@@ -1,4 +1,5 @@
-// The login window's request (least form: the request the reconnection manager's re-login sends too).
+// The login window and its request (least form of the window: its frame; the account and password
+// boxes, OK and Cancel come with the login itself).
 #include "ui/login/login_win.h"
 
 #include <cstdint>
@@ -12,6 +13,17 @@
 #include "net/map_server_change.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
+
+namespace {
+constexpr int kLoginBackTexture = 31009;  // "Interface\login_back.tga"
+}
+
+void CLoginWin::Create() { CWin::Create(329, 245, kLoginBackTexture); }
+
+bool CLoginWin::CursorInWin(int area) const {
+    if (!m_bShow || area == WIN_AREA_TITLE) return false;
+    return CWin::CursorInWin(area);
+}
 
 void SendRequestLogIn(const char* account, const char* password) {
     uint8_t accountBytes[10] = {};

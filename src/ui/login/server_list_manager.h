@@ -44,6 +44,8 @@ public:
     // The name of the chosen server, as the server-selection window sets it (empty before a choice).
     void SetSelectedServerName(const char* name);
     const char* GetSelectedServerName() const { return m_szSelectedName; }
+    // The chosen server's kind: 1 plain, 2 by the server's type, 3 an all-PVP group; 0 before a choice.
+    int GetSelectedServerKind() const { return m_iSelectedKind; }
 
 private:
     ServerListEntry m_Servers[MAX_SERVER_LIST] = {};
@@ -51,6 +53,7 @@ private:
     int m_iInserted = 0;
     char m_szSelectedName[64] = {};
     std::map<uint16_t, ServerGroupDescription> m_Descriptions;
+    int m_iSelectedKind = 0;
 };
 
 // Reads the records of a server list file's bytes into the map (the file reader and its dump use it).

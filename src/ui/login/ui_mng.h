@@ -1,46 +1,108 @@
-// The window manager of the login and character scenes (least form: the message window's kind, the
-// Escape toggle, the cursor flag and the title screen with its loading gauge).
+// The window manager of the title, login and character scenes: the title screen with its loading
+// gauge, each scene's window set in z-order, mouse routing, activation and snapping of dragged windows.
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "core/pointer_list.h"
+#include "ui/login/char_make_win.h"
+#include "ui/login/char_sel_main_win.h"
+#include "ui/login/gauge_bar.h"
+#include "ui/login/login_main_win.h"
+#include "ui/login/login_win.h"
+#include "ui/login/msg_win.h"
+#include "ui/login/option_win.h"
+#include "ui/login/server_msg_win.h"
+#include "ui/login/server_sel_win.h"
+#include "ui/login/sprite.h"
+#include "ui/login/sys_menu_win.h"
+#include "ui/login/win.h"
+
+// Scene kinds of the manager.
+enum UIMngScene { UIMNG_NONE = 0, UIMNG_TITLE = 1, UIMNG_LOGIN = 2, UIMNG_CHARACTER = 4, UIMNG_MAIN = 5 };
+
+constexpr int TITLE_SPRITES = 13;
+constexpr int SNAP_DISTANCE = 10;
 
 class CLoadingScene;
 
 class CUIMng {
 public:
+    CUIMng() = default;
+    virtual ~CUIMng();
+    CUIMng(const CUIMng&) = delete;
+    CUIMng& operator=(const CUIMng&) = delete;
+
     // The loading screen's object while the loading frame draws it (not owned).
     void SetLoadingScene(CLoadingScene* scene) { m_pLoadingScene = scene; }
     CLoadingScene* GetLoadingScene() const { return m_pLoadingScene; }
 
-    // Shows the scene's message window with a message kind; nothing in scene states 0, 1, 3 and 5.
-    void PopUpMsgWin(int kind, const char* text = nullptr);
-    // The kind the message window shows now, 0 when it is closed.
-    int GetMsgWinKind() const { return m_iMsgWinKind; }
-    void CloseMsgWin() { m_iMsgWinKind = 0; }
-    // Per tick in scenes 2 and 4: flips the Escape toggle at each Escape press.
-    void Update(double elapsedMs);
-    // Releases every window (shutdown).
-    void Release();
-    // Start-up clears the state flags before the first scene.
-    void ClearStateFlags();
-    bool IsEscapeToggled() const { return m_bEscapeToggle; }
-    bool IsCursorOnWindow() const { return m_bCursorOnWindow; }
-
-    // The title screen: 13 sprites over textures 31117-31121 and 31123-31130, a gauge over 31122.
+    // Start-up: the cursor flag, the activation flag and the scene kind cleared.
+    void ResetState();
+    // The title screen: 13 sprites over textures 31117-31121 and 31123-31130, the gauge over 31122.
     void Create();
     // Clears, draws the title sprites and the gauge at step of steps, and presents the frame.
     void RenderTitleProgress(void* dc, int step, int steps);
     void ReleaseTitle();
-    bool HasTitle() const { return m_bTitle; }
-    // The gauge's value as last drawn (step of steps).
-    int GetTitleStep() const { return m_iTitleStep; }
-    int GetTitleSteps() const { return m_iTitleSteps; }
+    void CreateLoginScene();
+    void CreateCharacterScene();
+    // The game scene has no windows of this manager.
+    void CreateMainScene();
+    void Release();
+    // One logic tick of scenes 2 and 4; dt in milliseconds.
+    void Update(double dt);
+    // The name balloons, then the windows from the bottom to the top; inside the 2D mode.
+    void Render();
+    void ShowWin(CWin* win);
+    // Hidden windows sink to the bottom; a window not in the list is left alone.
+    void HideWin(CWin* win);
+    void SetTopWin(CWin* win);
+    // In scene states 2 and 4 only.
+    void PopUpMsgWin(int kind, const char* text = nullptr);
+    // In the character scene only.
+    void AddServerMsg(const char* text);
+    void SetEscapeToggle(bool toggle) { m_bEscapeToggle = toggle; }
+    bool IsEscapeToggled() const { return m_bEscapeToggle; }
+    bool IsCursorOnWindow() const { return m_bCursorOnWindow; }
+    // Takes every window out of the list and releases it.
+    void ReleaseWins();
+    // Places a window and puts it at the top of the z-order (how the scene sets are built).
+    void AddWin(CWin* win, int x, int y);
+
+    int GetSceneKind() const { return m_iSceneKind; }
+    // The windows from the top of the z-order down.
+    std::vector<CWin*> GetWindowsTopFirst() const;
+    CWin* GetTopWin() const { return static_cast<CWin*>(m_WinList.GetHeadData()); }
+    // The message window's kind while it has one, else 0.
+    int GetMsgWinKind() const { return m_MsgWin.GetKind() < 0 ? 0 : m_MsgWin.GetKind(); }
+    void CloseMsgWin() { m_MsgWin.OnCancel(); }
+    bool HasTitle() const { return m_pTitleGauge != nullptr; }
+    const CSprite* GetTitleSprite(int i) const { return m_pTitleSprites ? &m_pTitleSprites[i] : nullptr; }
+    const CGaugeBar* GetTitleGauge() const { return m_pTitleGauge.get(); }
+
+    CMsgWin m_MsgWin;
+    CSysMenuWin m_SysMenuWin;
+    COptionWin m_OptionWin;
+    CLoginMainWin m_LoginMainWin;
+    CServerSelWin m_ServerSelWin;
+    CLoginWin m_LoginWin;
+    CCharSelMainWin m_CharSelMainWin;
+    CCharMakeWin m_CharMakeWin;
+    CCharInfoBalloonMng m_CharInfoBalloonMng;
+    CServerMsgWin m_ServerMsgWin;
 
 private:
-    int m_iMsgWinKind = 0;
-    bool m_bEscapeToggle = false;
+    void DockTopWin();
+    bool MoveDockedWin(CWin* win, int x, int y);
+
+    std::unique_ptr<CSprite[]> m_pTitleSprites;
+    std::unique_ptr<CGaugeBar> m_pTitleGauge;
+    CPointerList m_WinList;  // CWin*, the head is the topmost
+    std::vector<CWin*> m_Snapshot;
     bool m_bCursorOnWindow = false;
-    bool m_bTitle = false;
-    int m_iTitleStep = 0;
-    int m_iTitleSteps = 0;
+    int m_iSceneKind = UIMNG_NONE;
+    bool m_bActiveTop = false;
+    bool m_bEscapeToggle = false;
     CLoadingScene* m_pLoadingScene = nullptr;
 };
 
