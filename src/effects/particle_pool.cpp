@@ -1,31 +1,63 @@
-// The particle pool and the common part of the particle creator.
+// The general particle pool: the creator's slot search and common values, the wind and the update frame.
 #include "effects/particle_pool.h"
 
-Particle g_ParticlePool[MAX_PARTICLES];
+#include <algorithm>
 
-void SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
-                   float scale, OBJECT* owner) {
-    for (Particle& p : g_ParticlePool) {
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "effects/particle_types.h"
+
+Particle g_ParticlePool[MAX_PARTICLES];
+float g_ParticleWindVelocity[3] = {0.0f, 0.0f, 0.0f};
+float g_ParticleWind[3] = {0.0f, 0.0f, 0.0f};
+
+int SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                  float scale, OBJECT* owner) {
+    for (int i = 0; i < MAX_PARTICLES; ++i) {
+        Particle& p = g_ParticlePool[i];
         if (p.Live) continue;
         p.Live = 1;
-        p.Type = type;
-        p.TexType = type;
+        p.Type = p.TexType = type;
         p.SubType = subType;
-        p.Scale = scale;
         for (int c = 0; c < 3; ++c) {
-            p.Position[c] = position ? position[c] : 0.0f;
-            p.StartPosition[c] = p.Position[c];
-            p.Angle[c] = angle ? angle[c] : 0.0f;
+            p.Position[c] = p.StartPosition[c] = position ? position[c] : 0.0f;
             p.Light[c] = light ? light[c] : 0.0f;
-            p.Velocity[c] = 0.0f;
         }
+        p.Scale = scale;
+        p.Gravity = 0.0f;
         p.LifeTime = 2;
+        p.Frame = 0;
         p.Target = owner;
         p.Rotation = 0.0f;
-        p.Frame = 0;
         p.EnableMove = 1;
-        p.Gravity = 0.0f;
-        return;
+        for (int c = 0; c < 3; ++c) {
+            p.Angle[c] = angle ? angle[c] : 0.0f;
+            p.Velocity[c] = 0.0f;
+            // A fresh particle must not inherit the fade and work vector of the slot's last user.
+            p.TurningForce[c] = 0.0f;
+        }
+        p.Alpha = 0.0f;
+        CreateParticleOfType(p, scale, light ? light : p.Light);
+        return i;
+    }
+    return 0;
+}
+
+void UpdateParticles() {
+    for (int c = 0; c < 2; ++c) {
+        float v = g_ParticleWindVelocity[c] + static_cast<float>(Random() % 2001 - 1000) * 0.0006f;
+        g_ParticleWindVelocity[c] = std::clamp(v, -0.6f, 0.6f);
+    }
+    for (int c = 0; c < 2; ++c)
+        g_ParticleWind[c] = std::clamp(g_ParticleWind[c] + g_ParticleWindVelocity[c], -1.7f, 1.7f);
+
+    for (int i = 0; i < MAX_PARTICLES; ++i) {
+        Particle& p = g_ParticlePool[i];
+        if (!p.Live) continue;
+        p.LifeTime -= 1;
+        if (p.LifeTime <= 0) p.Live = 0;
+        if (p.EnableMove) MoveByAngle(p.Position, p.Angle, p.Velocity);
+        UpdateParticleOfType(p);
     }
 }
 
@@ -33,6 +65,11 @@ void RemoveParticleOfType(int type) {
     for (Particle& p : g_ParticlePool) {
         if (!p.Live || p.Type != type) continue;
         p.Live = 0;
+        p.Target = nullptr;
         return;
     }
+}
+
+void ClearParticles() {
+    for (Particle& p : g_ParticlePool) p.Live = 0;
 }
