@@ -9,12 +9,6 @@ namespace {
 
 using fx::ParticleTest;
 
-// Draws of one update of an otherwise empty pool are the two wind draws, then the particles'.
-void SkipWind(fx::Lcg& lcg) {
-    lcg.Next();
-    lcg.Next();
-}
-
 TEST_F(ParticleTest, TorchFlameGoldenCreation) {
     fx::Lcg lcg{kSeed};
     SpawnParticle(31763, origin, zero, white, 0, 3.0f, nullptr);
