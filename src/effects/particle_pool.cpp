@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/object_records.h"
 #include "effects/particle_types.h"
 
 Particle g_ParticlePool[MAX_PARTICLES];
@@ -59,6 +62,18 @@ void UpdateParticles() {
         if (p.EnableMove) MoveByAngle(p.Position, p.Angle, p.Velocity);
         UpdateParticleOfType(p);
     }
+}
+
+void UpdateParticleBonePosition(Particle& particle) {
+    OBJECT* owner = particle.Target;
+    if (!owner || !g_pHero || owner->Type < 0 || owner->Type >= MAX_MODELS) return;
+    BmdModel& model = g_ModelTable[owner->Type];
+    const float offset[3] = {0.0f, particle.Type == 32115 || particle.Type == 32231 ? -120.0f : 0.0f, 0.0f};
+    for (int c = 0; c < 3; ++c) model.Origin[c] = owner->Position[c];
+    const int bone = g_pHero->Weapon[particle.SubType % 2 == 0 ? 0 : 1].LinkBone;
+    if (bone >= MAX_BONES || (model.BoneCount > 0 && bone >= model.BoneCount)) return;
+    const float(*matrix)[4] = owner->BoneTransform ? owner->BoneTransform[bone] : g_SharedBoneMatrices[bone];
+    model.TransformPosition(matrix, offset, particle.Position, true);
 }
 
 void RemoveParticleOfType(int type) {

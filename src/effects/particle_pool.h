@@ -37,6 +37,9 @@ int SpawnParticle(int type, const float position[3], const float angle[3], const
                   float scale = 1.0f, OBJECT* owner = nullptr);
 // One logic tick: the wind walk, then every live slot in index order.
 void UpdateParticles();
+// Places the particle at the hero's weapon bone (right hand for an even sub-type, left for an odd one)
+// in its owner's pose; a particle without an owner stays where it is.
+void UpdateParticleBonePosition(Particle& particle);
 // Frees the first live particle of the type.
 void RemoveParticleOfType(int type);
 // Frees every slot (leaving a world).

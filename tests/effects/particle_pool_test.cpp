@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/bmd_model.h"
 #include "data/object_records.h"
 #include "effects/particle_fixture.h"
 
@@ -132,6 +133,64 @@ TEST_F(ParticleTest, RemoveOfTypeFreesTheFirstOnlyAndDropsItsOwner) {
     EXPECT_EQ(g_ParticlePool[0].Live, 0);
     EXPECT_EQ(g_ParticlePool[0].Target, nullptr);
     EXPECT_EQ(g_ParticlePool[1].Live, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using fx::ParticleTest;
+
+TEST_F(ParticleTest, BoneFollowTakesTheHerosRightOrLeftWeaponBone) {
+    ASSERT_NE(g_pHero, nullptr);
+    const uint8_t savedRight = g_pHero->Weapon[0].LinkBone, savedLeft = g_pHero->Weapon[1].LinkBone;
+    g_pHero->Weapon[0].LinkBone = 3;
+    g_pHero->Weapon[1].LinkBone = 5;
+    constexpr int kModel = 1200;
+    BmdModel& model = g_ModelTable[kModel];
+    const float savedScale = model.Scale;
+    const int16_t savedBones = model.BoneCount;
+    model.Scale = 2.0f;
+    model.BoneCount = 8;
+    float bones[8][3][4] = {};
+    for (auto& b : bones)
+        for (int r = 0; r < 3; ++r) b[r][r] = 1.0f;
+    bones[3][0][3] = 10.0f;  // the right-hand bone sits 10 along x
+    bones[5][1][3] = 20.0f;  // the left-hand bone 20 along y
+    OBJECT owner{};
+    owner.Type = kModel;
+    owner.BoneTransform = bones;
+    for (int c = 0; c < 3; ++c) owner.Position[c] = origin[c];
+
+    struct Case {
+        int type, subType;
+        float x, y;
+    } cases[] = {{32114, 0, 20.0f, 0.0f}, {32114, 1, 0.0f, 40.0f}, {32115, 2, 20.0f, -240.0f},
+                 {32231, 3, 0.0f, -200.0f}, {32114, -1, 0.0f, 40.0f}};
+    for (const Case& c : cases) {
+        Particle p{};
+        p.Type = c.type;
+        p.SubType = c.subType;
+        p.Target = &owner;
+        UpdateParticleBonePosition(p);
+        EXPECT_FLOAT_EQ(p.Position[0], origin[0] + c.x) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(p.Position[1], origin[1] + c.y) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(p.Position[2], origin[2]);
+    }
+    // A bone the model does not have leaves the particle where it was.
+    g_pHero->Weapon[0].LinkBone = 9;
+    Particle p{};
+    p.Type = 32114;
+    p.Target = &owner;
+    p.Position[0] = 7.0f;
+    UpdateParticleBonePosition(p);
+    EXPECT_EQ(p.Position[0], 7.0f);
+
+    owner.BoneTransform = nullptr;
+    model.Scale = savedScale;
+    model.BoneCount = savedBones;
+    g_pHero->Weapon[0].LinkBone = savedRight;
+    g_pHero->Weapon[1].LinkBone = savedLeft;
 }
 
 }  // namespace
