@@ -22,7 +22,9 @@ protected:
         platform::LoadNullGlApi();
         gl.GenTextures = FakeGenTextures;
         g_GlobalBitmap.UnloadAllImages();
-        const std::string dir = fixtures::ScratchDir("particle_render");
+        // Each test runs in a process of its own, at the same time as the others: a folder per test.
+        const std::string dir = fixtures::ScratchDir(
+            std::string("particle_render_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         auto pix = [](int, int) { return std::array<uint8_t, 4>{{200, 200, 200, 255}}; };
         for (int id : {32002, 32050, 32095, 32211, 32495}) {
             const std::string base = dir + "/t" + std::to_string(id);
