@@ -15,6 +15,9 @@
 #include "net/game_session.h"
 #include "net/packet_builder.h"
 #include "data/object_records.h"
+#include "effects/particle_pool.h"
+#include "effects/particle_render.h"
+#include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
@@ -60,6 +63,8 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
+    UpdateAmbientParticles();
+    UpdateParticles();
     UpdateSceneCamera();
     if (g_iSceneStep == 20) {
         // The login was accepted: on to the character scene, which waits for the list.
@@ -94,7 +99,9 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderTerrain(false);
     g_fCameraViewFar = 7000.0f;
     RenderWorldObjects();
+    RenderAmbientParticles();
     RenderWorldObjectsAfter();
+    RenderParticles(0);
     Begin2DMode();
     End2DMode();
     EndCamera3D();
@@ -105,6 +112,7 @@ void UpdateCharacterScene() {
     // Nothing until the character list has arrived (step 51).
     if (g_iSceneStep <= 50) return;
     if (!g_bCharacterSceneInit) g_bCharacterSceneInit = true;
+    UpdateParticles();
     UpdateSceneCamera();
 }
 

@@ -8,6 +8,9 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "effects/particle_pool.h"
+#include "effects/small_particles.h"
+#include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 
 void UpdateMainScene() {
@@ -19,6 +22,9 @@ void UpdateMainScene() {
         // The classic input box lets go of the keyboard, so the wheel reaches the camera.
         g_bClassicInputBox = false;
     }
+    UpdateAmbientParticles();
+    UpdateParticles();
+    UpdateSmallParticles();
 }
 
 bool RenderMainScene() {
