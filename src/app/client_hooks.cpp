@@ -61,14 +61,21 @@ void RenderTitleProgress(void* dc, int step, int steps) { GetUIMng().RenderTitle
 
 void ClearEffectPools() {
     for (auto& s : g_SpritePool) s.Live = false;
-    for (auto& p : g_AmbientParticles) p.Live = false;
-    for (auto& p : g_ParticlePool) p.Live = false;
+    ClearAmbientParticles();
+    ClearParticles();
+    ClearSmallParticles();
     for (auto& d : g_DamageNumbers) d.Live = false;
     for (auto& r : g_RibbonPool) r.Live = false;
     for (auto& e : g_EffectPool) e.Live = false;
 }
 
 void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
+
+// The spawner slot of the lower layers takes no result.
+void SpawnParticleForLowerLayers(int type, const float position[3], const float angle[3], const float light[3],
+                                 int subType, float scale, OBJECT* owner) {
+    SpawnParticle(type, position, angle, light, subType, scale, owner);
+}
 
 void DeleteOtherCharacters(int key) { DeleteCharactersExcept(key); }
 
@@ -155,7 +162,7 @@ void InstallClientHooks() {
     SetLoadingProgressHook(RenderTitleProgress);
     SetAssetLoaderHooks(MakeAssetLoaderHooks());
     SetOptionSettingsReader(ReadOptionSettings);
-    SetEffectSpawners({SpawnEffect, SpawnParticle, SpawnRibbon, CreateBillboardSprite});
+    SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,

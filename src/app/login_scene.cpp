@@ -15,6 +15,9 @@
 #include "net/game_session.h"
 #include "net/packet_builder.h"
 #include "data/object_records.h"
+#include "effects/particle_pool.h"
+#include "effects/particle_render.h"
+#include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
 #include "world/behaviours/direction.h"
@@ -63,6 +66,8 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
+    UpdateAmbientParticles();
+    UpdateParticles();
     UpdateSceneCamera();
     if (g_iSceneStep == 20) {
         // The login was accepted: on to the character scene, which waits for the list.
@@ -97,7 +102,9 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderTerrain(false);
     g_fCameraViewFar = 7000.0f;
     RenderWorldObjects();
+    RenderAmbientParticles();
     RenderWorldObjectsAfter();
+    RenderParticles(0);
     Begin2DMode();
     EnableAlphaBlend(true);
     GetUIMng().Render();
@@ -119,6 +126,7 @@ void UpdateCharacterScene() {
         OpenCharacterSelectData();
         GetUIMng().CreateCharacterScene();
     }
+    UpdateParticles();
     UpdateSceneCamera();
 }
 

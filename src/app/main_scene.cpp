@@ -8,6 +8,9 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "effects/particle_pool.h"
+#include "effects/small_particles.h"
+#include "effects/weather.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
@@ -25,6 +28,9 @@ void UpdateMainScene() {
     }
     CNewUISystem::GetInstance()->Update();
     MoveGroundItems();
+    UpdateAmbientParticles();
+    UpdateParticles();
+    UpdateSmallParticles();
 }
 
 bool RenderMainScene() {

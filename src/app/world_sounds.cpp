@@ -22,7 +22,7 @@ void PlayAmbientSounds(int world) {
             Stop(1);
         } else {
             Loop(0);
-            if (g_iAmbientWeatherLevel > 0) Loop(1);
+            if (g_AmbientDensity > 0) Loop(1);
         }
         break;
     case 1: Loop(3); break;

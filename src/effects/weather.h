@@ -1,9 +1,31 @@
-// The per-world weather particles (least form: their pool).
+// The ambient weather particles of the current world: rain, snow and foliage around the hero.
 #pragma once
 #include "effects/particle_pool.h"
 
 constexpr int MAX_AMBIENT_PARTICLES = 200;
 extern Particle g_AmbientParticles[MAX_AMBIENT_PARTICLES];
 
-// Stepped towards its target by the weather update; above 0 while the weather effect is on.
-extern int g_iAmbientWeatherLevel;
+// The rain density aimed at (0..100; the weather message sets it) and the one in effect, moving 1 a tick.
+extern int g_AmbientDensityTarget;
+extern int g_AmbientDensity;
+// The fall-speed base and the extra tilt of rain streaks, recomputed every tick.
+extern int g_AmbientRainSpeed;
+extern int g_AmbientRainTilt;
+// The weather of world 34 (0 none, 1 rain, 2 dark clouds).
+extern int g_ZozAvuzWeather;
+
+// The weather message: kind in the high nibble, level in the low one.
+void SetAmbientWeather(uint8_t kindAndLevel);
+void UpdateAmbientParticles();
+void RenderAmbientParticles();
+void ClearAmbientParticles();
+
+bool CreateAmbientRain(Particle& p);
+bool CreateAmbientCastleRain(Particle& p);
+bool CreateAmbientFoliage(Particle& p);
+bool CreateAmbientWeatherRain(Particle& p, int index);
+bool CreateAmbientSnow(Particle& p);
+bool MoveAmbientRain(Particle& p);
+bool MoveAmbientCastleRain(Particle& p);
+bool MoveAmbientFoliage(Particle& p);
+void MoveAmbientDefault(Particle& p);

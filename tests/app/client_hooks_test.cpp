@@ -19,6 +19,7 @@
 #include "effects/effect_pool.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
+#include "effects/small_particles.h"
 #include "effects/sprite_pool.h"
 #include "effects/weather.h"
 #include "net/game_session.h"
@@ -63,6 +64,7 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     g_SpritePool[2].Live = 1;
     g_ParticlePool[7].Live = 1;
     g_AmbientParticles[5].Live = 1;
+    g_SmallParticles[9].Live = 1;
     g_DamageNumbers[4].Live = 1;
     g_RibbonPool[1].Live = 1;
     // The hero and another player, each with a shop title.
@@ -90,6 +92,8 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     EXPECT_FALSE(g_SpritePool[2].Live);
     EXPECT_FALSE(g_ParticlePool[7].Live);
     EXPECT_FALSE(g_AmbientParticles[5].Live);
+    // Blood stains of the old world are not left on the new one's ground.
+    EXPECT_FALSE(g_SmallParticles[9].Live);
     EXPECT_FALSE(g_DamageNumbers[4].Live);
     EXPECT_FALSE(g_RibbonPool[1].Live);
     EXPECT_TRUE(g_pHero->Object.Live);

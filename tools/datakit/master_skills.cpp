@@ -64,8 +64,9 @@ bool BuildMasterSkills(const BuildContext& ctx) {
         Put16(p + 4, static_cast<uint32_t>(Num(r, 1)));
         for (int k = 0; k < 7; ++k) PutText(p + kOffsets[k], kSizes[k], r[2 + k]);
     }
-    return WriteRecords(ctx, kTreeFile, tree, MASTER_SKILL_TREE_RECORD_SIZE) &
-           WriteRecords(ctx, kTooltipFile, tips, MASTER_SKILL_TOOLTIP_RECORD_SIZE);
+    const bool treeWritten = WriteRecords(ctx, kTreeFile, tree, MASTER_SKILL_TREE_RECORD_SIZE);
+    const bool tipsWritten = WriteRecords(ctx, kTooltipFile, tips, MASTER_SKILL_TOOLTIP_RECORD_SIZE);
+    return treeWritten && tipsWritten;
 }
 
 DumpResult DumpMasterSkills(const std::string& path, const std::vector<unsigned char>&) {

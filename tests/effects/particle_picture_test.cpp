@@ -1,0 +1,125 @@
+// Torch flames and clouds over the sample world under a real OpenGL context, read back from the picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "assets/texture_registry.h"
+#include "core/camera.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/world_number.h"
+#include "effects/particle_fixture.h"
+#include "effects/particle_render.h"
+#include "platform/gl_api.h"
+#include "platform/gl_context.h"
+#include "support/display.h"
+#include "world/sample_world.h"
+#include "world/terrain_render.h"
+#include "world/view_frustum.h"
+#include "world/world_loading.h"
+
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+struct Pixel {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+Pixel ReadPixel(int x, int y) {
+    unsigned char px[4] = {0, 0, 0, 0};
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    return {px[0], px[1], px[2]};
+}
+
+// Straight down on (x, y); sprites face the camera through the world-to-eye matrix read back here.
+void LookDownAt(float x, float y, float height) {
+    gl.Viewport(0, 0, kWidth, kHeight);
+    gl.MatrixMode(GL_PROJECTION);
+    gl.LoadIdentity();
+    gl.gluPerspective(g_fCameraFOV, static_cast<double>(kWidth) / kHeight, 10.0, 10000.0);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.LoadIdentity();
+    gl.gluLookAt(x, y, height, x, y, 0, 0, 1, 0);
+    GLfloat m[16];
+    gl.GetFloatv(GL_MODELVIEW_MATRIX, m);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) g_mCameraMatrix[row][col] = m[col * 4 + row];
+    g_vCameraPosition[0] = x;
+    g_vCameraPosition[1] = y;
+    g_vCameraPosition[2] = height;
+    const float centre[3] = {x, y, 0};
+    CreateViewFrustum(kWidth / 640.0f, centre);
+}
+
+class ParticlePicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
+        setenv("VASK_HEADLESS", "1", 1);
+        ASSERT_FALSE(SampleRunDir().empty());
+        window = new platform::ScopedGlWindow(kWidth, kHeight);
+        ASSERT_TRUE(window->Ok()) << window->Error();
+        ResetRenderStateCache();
+        fx::ClearPools();
+        g_iSceneState = 5;
+        g_fCameraFOV = 60.0f;
+        g_fCameraViewFar = 2000.0f;
+        g_MapManager.WorldActive = 0;
+        g_MapManager.LoadWorld(0);
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(31763, "Data\\Effect\\torchfire.jpg", GL_LINEAR, GL_CLAMP));
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(32146, "Data\\Effect\\clouds.jpg", GL_LINEAR, GL_CLAMP));
+    }
+    void TearDown() override {
+        fx::ClearPools();
+        UnloadWorld();
+        g_GlobalBitmap.UnloadImage(31763, true);
+        g_GlobalBitmap.UnloadImage(32146, true);
+        delete window;
+    }
+    // The ground, then the particles as the game scene draws them after it.
+    void Draw(float x, float y) {
+        LookDownAt(x, y, 1200);
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        RenderTerrain(false);
+        gl.MatrixMode(GL_MODELVIEW);
+        gl.LoadIdentity();
+        RenderParticles(0);
+        gl.Finish();
+    }
+    platform::ScopedGlWindow* window = nullptr;
+};
+
+TEST_F(ParticlePicture, TorchFlamesAndCloudsBrightenTheGround) {
+    const float x = 13050, y = 11050;
+    Draw(x, y);
+    const Pixel groundCentre = ReadPixel(kWidth / 2, kHeight / 2);
+    const Pixel groundLeft = ReadPixel(kWidth / 4, kHeight / 2);
+
+    const float torch[3] = {x, y, 200.0f};
+    const float fire[3] = {1.0f, 0.6f, 0.3f};
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 6; ++i) SpawnParticle(31763, torch, angle, fire, 0, 6.0f, nullptr);
+    // A cloud to the left of the screen centre (the camera's +x is to the right).
+    const float cloud[3] = {x - 330.0f, y, 150.0f};
+    const float grey[3] = {0.8f, 0.8f, 0.8f};
+    SpawnParticle(32146, cloud, angle, grey, 13, 30.0f, nullptr);
+    Draw(x, y);
+    const Pixel flame = ReadPixel(kWidth / 2, kHeight / 2);
+    const Pixel clouded = ReadPixel(kWidth / 4, kHeight / 2);
+    const Pixel corner = ReadPixel(3, 3);
+
+    // The flames add their orange: red rises most.
+    EXPECT_GT(flame.r, groundCentre.r + 40) << groundCentre.r;
+    EXPECT_GE(flame.r - groundCentre.r, flame.b - groundCentre.b);
+    // The cloud adds its light to the ground on the left.
+    EXPECT_GT(clouded.Sum(), groundLeft.Sum() + 60) << groundLeft.Sum();
+    // Far from both the ground shows through.
+    EXPECT_LT(corner.Sum(), flame.Sum());
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The ambient weather pool: the weather message, density, slot counts per world, creators and movers.
+#include <cmath>
+
+#include "core/camera.h"
+#include "data/world_number.h"
+#include "effects/particle_fixture.h"
+#include "net/handlers/world_handlers.h"
+
+namespace {
+
+class WeatherTest : public fx::ParticleTest {
+protected:
+    void SetUp() override {
+        fx::ParticleTest::SetUp();
+        savedWorld = g_MapManager.WorldActive;
+    }
+    void TearDown() override {
+        g_MapManager.WorldActive = savedWorld;
+        fx::ParticleTest::TearDown();
+    }
+    int savedWorld = 0;
+};
+
+void SendWeather(uint8_t kindAndLevel) {
+    const uint8_t frame[] = {0xC1, 4, 0x0F, kindAndLevel};
+    ReceiveWeather(frame);
+}
+
+TEST_F(WeatherTest, MessageSetsTheTargetAndDensityClimbsOneATick) {
+    g_MapManager.WorldActive = 1;
+    SendWeather(0x1F);
+    EXPECT_EQ(g_AmbientDensityTarget, 90);
+    for (int t = 1; t <= 90; ++t) {
+        UpdateAmbientParticles();
+        ASSERT_EQ(g_AmbientDensity, t);
+    }
+    UpdateAmbientParticles();
+    EXPECT_EQ(g_AmbientDensity, 90);
+    SendWeather(0x25);  // another kind changes nothing
+    EXPECT_EQ(g_AmbientDensityTarget, 90);
+    SendWeather(0x07);
+    EXPECT_EQ(g_AmbientDensityTarget, 0);
+    UpdateAmbientParticles();
+    EXPECT_EQ(g_AmbientDensity, 89);
+    // A frame without the weather byte is dropped.
+    const uint8_t shortFrame[] = {0xC1, 3, 0x0F};
+    g_AmbientDensityTarget = 33;
+    ReceiveWeather(shortFrame);
+    EXPECT_EQ(g_AmbientDensityTarget, 33);
+}
+
+TEST_F(WeatherTest, SomeWorldsForceTheTarget) {
+    for (int world : {10, 18, 20, 23, 53, 1, 9}) {
+        g_MapManager.WorldActive = world;
+        g_AmbientDensityTarget = 12;
+        UpdateAmbientParticles();
+        const bool forced = world == 10 || (world >= 18 && world <= 23) || world == 53;
+        EXPECT_EQ(g_AmbientDensityTarget, forced ? 100 : 12) << world;
+    }
+}
+
+TEST_F(WeatherTest, SlotCountPerWorld) {
+    struct Case {
+        int world, zoz, slots;
+    } cases[] = {{9, 0, 200}, {30, 0, 40}, {1, 0, 80}, {55, 0, 80}, {34, 1, 60}, {34, 2, 50}, {34, 0, 80}};
+    for (const Case& c : cases) {
+        fx::ClearPools();
+        g_MapManager.WorldActive = c.world;
+        g_ZozAvuzWeather = c.zoz;
+        UpdateAmbientParticles();
+        EXPECT_EQ(fx::LiveCount(g_AmbientParticles, MAX_AMBIENT_PARTICLES), c.slots) << c.world << "/" << c.zoz;
+        EXPECT_EQ(g_AmbientParticles[c.slots - 1].Light[0], 1.0f);
+    }
+}
+
+TEST_F(WeatherTest, World10RainsInTwiceTheDensity) {
+    g_MapManager.WorldActive = 10;
+    g_AmbientDensity = 5;  // becomes 6 before the slots are filled
+    UpdateAmbientParticles();
+    EXPECT_EQ(fx::LiveCount(g_AmbientParticles, MAX_AMBIENT_PARTICLES), 12);
+    EXPECT_EQ(g_AmbientParticles[11].Type, 30359);
+    EXPECT_EQ(g_AmbientParticles[0].Angle[0], -30.0f);
+    EXPECT_LT(g_AmbientParticles[0].Velocity[2], 0.0f);
+    g_AmbientDensity = 50;
+    fx::ClearPools();
+    g_AmbientDensity = 50;
+    UpdateAmbientParticles();
+    EXPECT_EQ(fx::LiveCount(g_AmbientParticles, MAX_AMBIENT_PARTICLES), 80);
+}
+
+TEST_F(WeatherTest, RainSplashesInTheParticlePoolAtTheGround) {
+    g_MapManager.WorldActive = 9;
+    UpdateAmbientParticles();
+    Particle& p = g_AmbientParticles[0];
+    EXPECT_EQ(p.Type, 30359);
+    EXPECT_GE(p.Position[2], 300.0f);
+    const float speed = std::sqrt(p.Velocity[0] * p.Velocity[0] + p.Velocity[1] * p.Velocity[1] +
+                                  p.Velocity[2] * p.Velocity[2]);
+    EXPECT_GE(speed, 30.0f - 1e-3f);
+    EXPECT_LT(speed, 70.0f);
+    EXPECT_LT(p.Velocity[2], 0.0f);
+    int ticks = 0;
+    while (p.Live && ticks < 100) {
+        UpdateAmbientParticles();
+        ++ticks;
+    }
+    EXPECT_EQ(p.Live, 0);
+    int splashes = 0;
+    for (const Particle& s : g_ParticlePool) splashes += s.Live && (s.Type == 30354 || s.Type == 30355);
+    EXPECT_GT(splashes, 0);
+}
+
+TEST_F(WeatherTest, FoliageBlowsByItsSideOfTheCamera) {
+    g_MapManager.WorldActive = 0;
+    UpdateAmbientParticles();
+    int toward = 0;
+    for (int i = 0; i < 80; ++i) {
+        const Particle& p = g_AmbientParticles[i];
+        ASSERT_EQ(p.Type, 30357);
+        const bool near = g_vCameraPosition[1] + 400.0f > p.Position[1];
+        if (near) {
+            EXPECT_GE(p.Velocity[0], 9.6f - 1e-4f);
+            EXPECT_LE(p.Velocity[0], 15.9f + 1e-4f);
+            ++toward;
+        } else {
+            EXPECT_LE(p.Velocity[0], -6.4f + 1e-4f);
+            EXPECT_GE(p.Velocity[0], -12.7f - 1e-4f);
+        }
+    }
+    EXPECT_GT(toward, 0);
+}
+
+TEST_F(WeatherTest, UnservedWorldFadesOnTheGroundAndOffersTheSlotAgain) {
+    g_MapManager.WorldActive = 1;
+    UpdateAmbientParticles();
+    Particle& p = g_AmbientParticles[0];
+    EXPECT_EQ(p.Live, 1);
+    EXPECT_EQ(p.Type, 0);
+    int ticks = 0;
+    while (p.Live) {
+        UpdateAmbientParticles();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 20);
+    UpdateAmbientParticles();
+    EXPECT_EQ(p.Live, 1);
+    EXPECT_EQ(p.Light[0], 1.0f);
+}
+
+}  // namespace
