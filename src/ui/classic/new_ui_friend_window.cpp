@@ -37,6 +37,8 @@ bool CNewUIFriendWindow::IsWindow(int windowId) const { return m_pWindowMgr && m
 
 bool CNewUIFriendWindow::IsWindowMgrRendered() const { return m_pWindowMgr && m_pWindowMgr->IsRendered(); }
 
+int CNewUIFriendWindow::GetFriendServerState() const { return m_pWindowMgr ? m_pWindowMgr->GetFriendServerState() : 0; }
+
 void CNewUIFriendWindow::SendUIMessageToWindow(int windowId, int messageId, int param, void* data) {
     if (m_pWindowMgr) m_pWindowMgr->SendUIMessage(windowId, messageId, param, data);
 }

@@ -27,6 +27,8 @@ public:
     bool IsWindow(int windowId) const;
     // The manager has drawn its windows since its last update.
     bool IsWindowMgrRendered() const;
+    // The friend system's login state as its manager keeps it; 0 without a manager.
+    int GetFriendServerState() const;
     void SendUIMessageToWindow(int windowId, int messageId, int param, void* data);
     // Queued on the manager itself; message 1 with a window id brings that window to the front.
     void PostWindowMessage(int messageId, int param, void* data);

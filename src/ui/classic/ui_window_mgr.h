@@ -55,8 +55,13 @@ public:
     // Draws the windows bottom to top (not the minimized or hidden ones); then the rendered flag is 1.
     void Render();
     bool IsRendered() const { return m_bRendered; }
+    // 1 while the friend system is logged in on its chat server, 0 otherwise (the friend system's
+    // login answer sets it).
+    int GetFriendServerState() const { return m_iFriendServerState; }
+    void SetFriendServerState(int state) { m_iFriendServerState = state; }
 
 private:
+    int m_iFriendServerState = 0;
     std::map<int, CUIBaseWindow*> m_mapWindows;  // owned
     std::map<int, CUIBaseWindow*> m_mapPageWindows;
     std::list<int> m_listZOrder;  // front is the bottom

@@ -16,3 +16,7 @@ void CPersonalShopTitleMng::RemoveAllExceptHero() {
             it = m_Titles.erase(it);
     }
 }
+
+bool IsPersonalShopTitleVisible(const CHARACTER* character) {
+    return GetPersonalShopTitleMng()->IsShopTitleVisible(character);
+}

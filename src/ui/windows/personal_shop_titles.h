@@ -4,12 +4,16 @@
 #include <map>
 #include <string>
 
+#include "data/object_records.h"
+
 class CPersonalShopTitleMng {
 public:
     virtual ~CPersonalShopTitleMng() = default;
     // Titles by the owner's character key.
     void SetTitle(int ownerKey, const std::string& title) { m_Titles[ownerKey] = title; }
     bool HasTitle(int ownerKey) const { return m_Titles.count(ownerKey) != 0; }
+    // The character shows a shop title over its head (least form: it has one).
+    bool IsShopTitleVisible(const CHARACTER* character) const { return character && HasTitle(character->Key); }
     void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
     void RemoveAllExceptHero();
 
@@ -18,3 +22,5 @@ private:
 };
 
 CPersonalShopTitleMng* GetPersonalShopTitleMng();
+// The interface's question whether a character shows a shop title, answered by the title manager.
+bool IsPersonalShopTitleVisible(const CHARACTER* character);

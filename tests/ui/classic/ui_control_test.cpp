@@ -224,10 +224,16 @@ TEST_F(ClassicTest, WindowManagerKeepsOneModalWindowAndItsRenderedFlag) {
     g_iModalWindowId = 4242;
     mgr->Update();
     EXPECT_EQ(g_iModalWindowId, 0);
+    // The friend system's login state reaches the framework through the host.
+    EXPECT_EQ(host.GetFriendServerState(), 0);
+    mgr->SetFriendServerState(1);
+    EXPECT_EQ(host.GetFriendServerState(), 1);
+    mgr->SetFriendServerState(0);
 
     // No host: the forwarders find nothing.
     VORN3B::CNewUIFriendWindow empty;
     EXPECT_EQ(empty.GetUIWindow(plain), nullptr);
     EXPECT_FALSE(empty.IsWindowMgrRendered());
+    EXPECT_EQ(empty.GetFriendServerState(), 0);
     empty.PostWindowMessage(1, plain, nullptr);
 }
