@@ -21,10 +21,18 @@ cmake --preset test >/dev/null
 cmake --build --preset test
 
 echo "== tests (ctest writes the sample run folder itself, as a fixture)"
-(cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
-   ctest -j"$(nproc)" --output-on-failure --timeout 300 --repeat until-pass:2 | tee ctest-output.txt)
-# A GL test's process can lose LeakSanitizer's exit-time scan to Mesa's threads ("Tracer caught
-# signal 11") after its checks passed; such a test runs once more, a real failure fails twice.
+# A GL test's process can lose LeakSanitizer's exit-time scan to a dynamic TLS block of Mesa's driver
+# ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error") after all its checks
+# passed. Tests that failed run once more, one at a time; when no leak was reported, without the exit
+# scan, so a real failure still fails.
+if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
+      ctest -j"$(nproc)" --output-on-failure --timeout 300 | tee ctest-output.txt); then
+  rerun_asan="$ASAN_OPTIONS"
+  grep -q "LeakSanitizer: detected memory leaks" build/test/ctest-output.txt || rerun_asan="detect_leaks=0:abort_on_error=0"
+  echo "== tests that failed, once more one at a time (ASAN_OPTIONS=$rerun_asan)"
+  (cd build/test && ASAN_OPTIONS="$rerun_asan" xvfb-run -a -s "-screen 0 1920x1080x24" \
+     ctest --rerun-failed --output-on-failure --timeout 300 | tee ctest-rerun.txt)
+fi
 # Here there is always a display, so a test that skipped did not run for a reason of its own.
 if grep -q "^The following tests did not run:" build/test/ctest-output.txt; then
   sed -n '/^The following tests did not run:/,/^$/p' build/test/ctest-output.txt
