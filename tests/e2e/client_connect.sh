@@ -7,20 +7,8 @@ source "$(dirname "$0")/lib/common.bash" "$1"
 begin_work
 fresh_run
 
-# A loopback address and ports of our own, so that no other test's server is in the way.
-HOST=127.0.0.$((100 + RANDOM % 100))
-CPORT=$((42000 + RANDOM % 2000))
-GPORT=$((55901 + RANDOM % 50))
-DEVLOG=$WORK/devserver.log
-"$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
-    >"$WORK/devserver.out" 2>&1 &
-SERVER=$!
-for _ in $(seq 1 50); do
-    grep -q '^# listening' "$DEVLOG" 2>/dev/null && break
-    kill -0 "$SERVER" 2>/dev/null || { cat "$WORK/devserver.out" >&2; fail "dev server did not start"; }
-    sleep 0.1
-done
-grep -q '^# listening' "$DEVLOG" || fail "dev server not listening within 5 s"
+# A dev server of our own, so that no other test's server is in the way.
+start_devserver
 
 cd "$WORK/run"
 ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &

@@ -33,6 +33,24 @@ fresh_run() {
     export XDG_CONFIG_HOME=$WORK/config
 }
 
+# A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
+# DEVLOG), started on the fresh run folder and waited for until it listens.
+start_devserver() {
+    HOST=127.0.0.$((100 + RANDOM % 100))
+    CPORT=$((42000 + RANDOM % 2000))
+    GPORT=$((55901 + RANDOM % 50))
+    DEVLOG=$WORK/devserver.log
+    "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
+        >"$WORK/devserver.out" 2>&1 &
+    SERVER=$!
+    for _ in $(seq 1 50); do
+        grep -q '^# listening' "$DEVLOG" 2>/dev/null && break
+        kill -0 "$SERVER" 2>/dev/null || { cat "$WORK/devserver.out" >&2; fail "dev server did not start"; }
+        sleep 0.1
+    done
+    grep -q '^# listening' "$DEVLOG" || fail "dev server not listening within 5 s"
+}
+
 # The client's log in the working folder holds a line matching the grep pattern.
 log_has() { [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q "$@"; }
 
