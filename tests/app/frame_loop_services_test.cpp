@@ -61,7 +61,8 @@ protected:
 
 TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCounters) {
     g_ClothWind = 0.0f;
-    SetRandomScript({150, 150, 150, 150, 150});  // each wind step +0.05
+    // Every draw of the tick answers 150, so each of the five wind steps adds 0.05.
+    SetRandomScript(std::vector<int>(500, 150));
     g_iChatRepeatCounter = 2;
     g_iChatBlockCounter = 1;
     ClearNoticeLines();
