@@ -247,7 +247,8 @@ void CPhysicsCloth::ApplyForces(float dt) {
         b.AddForce(d[0] * scale, d[1] * scale, d[2] * scale);
     }
     // The fixed row follows the animated bone; without bone matrices it stays where it is.
-    if (const float (*bone)[4] = OwnerBoneMatrix(m_iBone)) UpdateFixedVertices(bone);
+    const float (*bone)[4] = OwnerBoneMatrix(m_iBone);
+    if (bone) UpdateFixedVertices(bone);
     for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].Integrate(dt);
 }
 
