@@ -124,6 +124,11 @@ TEST_F(ClothTest, MeshClothRefusesAMissingMeshAndSkipsTrianglesPastItsVertices) 
     CPhysicsClothMesh cloth;
     ASSERT_TRUE(cloth.CreateFromMesh(&owner, 0, 18, 0, kMeshModel));
     EXPECT_EQ(cloth.GetLinkCount(), 3);
+    // A mesh without vertices has no gust vertex to pick (the pick divides by the count).
+    MeshModel empty(1, 0, 0, 0, 0, 0);
+    CPhysicsClothMesh none;
+    ASSERT_TRUE(none.CreateFromMesh(&owner, 0, 18, 0, kMeshModel));
+    EXPECT_TRUE(none.Simulate(0.005f, 5));
 }
 
 TEST_F(ClothTest, GridOfFiveByEightWritesFortyVerticesAndFiftySixTrianglesIntoTheMesh) {
@@ -168,5 +173,41 @@ TEST_F(ClothTest, GridIsRefusedWhenTheMeshHasNoRoomOrTheGridIsTooSmall) {
         EXPECT_FALSE(cloth.CreateGrid(&owner, 2, 17, 0, 9, 7, c.columns, c.rows, 45, 85, 0, 0, 0x1406, kMeshModel));
         EXPECT_EQ(model.Mesh(2).Vertices[0].Node, 3) << "the mesh stays untouched";
         EXPECT_EQ(model.Mesh(2).Triangles[0].Polygon, 0);
+    }
+}
+
+namespace {
+// Opens the wind pass of the two cloth kinds to the test.
+class ProbeGrid : public CPhysicsCloth {
+public:
+    using CPhysicsCloth::ApplyWind;
+};
+class ProbeMesh : public CPhysicsClothMesh {
+public:
+    using CPhysicsClothMesh::ApplyWind;
+};
+}  // namespace
+
+TEST_F(ClothTest, GridWindFadesInARingAroundTheGustVertexWhileAMeshClothFeelsOneGust) {
+    g_ClothWindVector[1] = 0.5f;
+    g_iLogicTickCount = 9;  // gust vertex ((9 / 10) * 101) % 40 = 0
+    ProbeGrid grid;
+    ASSERT_TRUE(grid.Create(&owner, 0, 0, 0, 0, 5, 8, 40, 70, 0, 0, 0x1000));
+    grid.ApplyWind();
+    const CPhysicsVertex* v = grid.GetVertices();
+    EXPECT_FLOAT_EQ(v[1 * 5 + 4].Force[1], 0.0f);        // distance 1 + 4 = 5: no wind
+    EXPECT_FLOAT_EQ(v[3 * 5 + 3].Force[1], 6 * 0.5f);    // distance 6: full again
+    EXPECT_FLOAT_EQ(v[2 * 5 + 0].Force[1], 5 * 0.5f);    // distance 2
+    EXPECT_FLOAT_EQ(v[1 * 5 + 4].Force[2], -2.45f);      // gravity still pulls
+    grid.Release();
+
+    MeshModel model(1, 0, 12, 0, 12, 12);
+    ProbeMesh mesh;
+    ASSERT_TRUE(mesh.CreateFromMesh(&owner, 0, 18, 0, kMeshModel));
+    // Gust vertex ((tick / 10) * 101) % 12, every vertex at distance g % 10: 5, 0 and 3.
+    for (auto [tick, factor] : {std::pair{10, 0.0f}, {0, 6.0f}, {30, 4.0f}}) {
+        g_iLogicTickCount = tick;
+        mesh.ApplyWind();
+        for (int n = 0; n < 12; ++n) EXPECT_FLOAT_EQ(mesh.GetVertices()[n].Force[1], factor * 0.5f) << tick;
     }
 }

@@ -227,6 +227,9 @@ TEST_F(ClothTest, WindStrengthOfTheStepByKindAndWorld) {
     EXPECT_FLOAT_EQ(windy.GetWindStrength(), 0.59f);  // (49 % 50 + 10) / 100
     arch.Move(0.005f);
     EXPECT_FLOAT_EQ(arch.GetWindStrength(), 34.0f / 50.0f);
+    windy.SetWindRange(5, 0);  // a range of 0 gives the base alone instead of dividing by zero
+    windy.Move(0.005f);
+    EXPECT_FLOAT_EQ(windy.GetWindStrength(), 0.05f);
     g_MapManager.WorldActive = 55;
     SetRandomScript({0, 39});
     plain.Move(0.005f);
