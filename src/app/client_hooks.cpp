@@ -24,7 +24,6 @@
 #include "core/input.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_update.h"
 #include "effects/hit_sparks.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
@@ -36,7 +35,6 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
-#include "ui/windows/catapult_window.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/master_skill_tree.h"
@@ -73,12 +71,6 @@ void ClearEffectPools() {
 }
 
 void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
-
-// The game camera follows a flying catapult stone only while the effects keep setting its point.
-void ResetCatapultCamera() {
-    float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
-    p[0] = p[1] = p[2] = 0.0f;
-}
 
 // The spawner slot of the lower layers takes no result.
 void SpawnParticleForLowerLayers(int type, const float position[3], const float angle[3], const float light[3],
@@ -181,5 +173,4 @@ void InstallClientHooks() {
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;
     RegisterCharacterHooks(characters);
-    SetCatapultCameraReset(ResetCatapultCamera);
 }
