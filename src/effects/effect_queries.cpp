@@ -12,10 +12,6 @@
 
 namespace {
 
-bool Matches(const OBJECT& o, int type, const OBJECT* owner, int subType) {
-    return o.Live && o.Type == type && o.Owner == owner && (subType == -1 || o.Skin == subType);
-}
-
 void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int subType, float width) {
     for (int k = 0; k < 3; ++k) {
         vec3_t angle;
@@ -36,6 +32,10 @@ void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int s
 
 }  // namespace
 
+bool IsEffectOf(const OBJECT& o, int type, const OBJECT* owner, int subType) {
+    return o.Live && o.Type == type && o.Owner == owner && (subType == -1 || o.Skin == subType);
+}
+
 OBJECT* RemoveEffect(OBJECT* effect) {
     if (!effect) return effect;
     if (effect->Type == 445)
@@ -55,7 +55,7 @@ void RemoveEffectsOfType(int type) {
 bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
     bool found = false;
     for (OBJECT& o : g_EffectPool) {
-        if (!Matches(o, type, owner, subType)) continue;
+        if (!IsEffectOf(o, type, owner, subType)) continue;
         RemoveEffect(&o);
         found = true;
     }
@@ -65,13 +65,13 @@ bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
 
 bool HasEffect(int type, const OBJECT* owner, int subType) {
     for (const OBJECT& o : g_EffectPool)
-        if (Matches(o, type, owner, subType)) return true;
+        if (IsEffectOf(o, type, owner, subType)) return true;
     return g_SkillEffectMgr.HasEffect(type, owner, subType);
 }
 
 bool HasEffectOf(int type, const OBJECT* owner) {
     for (const OBJECT& o : g_EffectPool)
-        if (Matches(o, type, owner, -1)) return true;
+        if (IsEffectOf(o, type, owner, -1)) return true;
     return g_SkillEffectMgr.HasEffectOf(type, owner);
 }
 

@@ -5,6 +5,8 @@
 struct OBJECT;
 class BmdModel;
 
+// A live effect of the type and owner, and of the sub-type unless that is -1.
+bool IsEffectOf(const OBJECT& effect, int type, const OBJECT* owner, int subType);
 // Ends one effect with its clean-up: a 445 takes its six ribbons along, a 506 its swing trails; then
 // the live flag and the owner are cleared and nothing else changes.
 OBJECT* RemoveEffect(OBJECT* effect);

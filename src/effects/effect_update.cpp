@@ -20,6 +20,15 @@ void (*g_CatapultCameraReset)() = nullptr;
 constexpr int SCENE_GAME = 5;
 constexpr uint16_t ACTION_STOPPED = 255;
 
+// target += the effect's velocity turned by the angle.
+void AddTurnedVelocity(OBJECT* o, const float angle[3], float target[3]) {
+    mat34_t m;
+    EulerToMatrix(angle, m);
+    vec3_t step;
+    RotateVector(EffectVelocity(o), m, step);
+    for (int c = 0; c < 3; ++c) target[c] += step[c];
+}
+
 float FlickerBrightness(int lifeTime) {
     float b = static_cast<float>(Random() % 4 + 7) * 0.1f;
     if (lifeTime < 5) b -= static_cast<float>(5 - lifeTime) * 0.2f;
@@ -64,15 +73,7 @@ void Move(OBJECT* o) {
     case 364: return;
     case 259:
     case 322: MoveEffectByVelocity(o, false); return;
-    case 295: {
-        mat34_t m;
-        EulerToMatrix(o->Angle, m);
-        vec3_t step;
-        RotateVector(EffectVelocity(o), m, step);
-        float* start = EffectStartPosition(o);
-        for (int c = 0; c < 3; ++c) start[c] += step[c];
-        return;
-    }
+    case 295: AddTurnedVelocity(o, o->Angle, EffectStartPosition(o)); return;
     case 366:
         if (BmdModel* model = GetModel(o->Type)) {
             model->CurrentAction = o->CurrentAction;
@@ -138,10 +139,4 @@ void MoveEffectByVelocity(OBJECT* o, bool inOwnFrame) {
     MoveObjectAlongAngle(o, o->Angle);
 }
 
-void MoveObjectAlongAngle(OBJECT* o, const float angle[3]) {
-    mat34_t m;
-    EulerToMatrix(angle, m);
-    vec3_t step;
-    RotateVector(EffectVelocity(o), m, step);
-    for (int c = 0; c < 3; ++c) o->Position[c] += step[c];
-}
+void MoveObjectAlongAngle(OBJECT* o, const float angle[3]) { AddTurnedVelocity(o, angle, o->Position); }

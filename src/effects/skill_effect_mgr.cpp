@@ -6,14 +6,6 @@
 
 CSkillEffectMgr g_SkillEffectMgr;
 
-namespace {
-
-bool Matches(const OBJECT& o, int type, const OBJECT* owner, int subType) {
-    return o.Live && o.Type == type && o.Owner == owner && (subType == -1 || o.Skin == subType);
-}
-
-}  // namespace
-
 CSkillEffectMgr::CSkillEffectMgr() { Reset(); }
 
 OBJECT* CSkillEffectMgr::GetEffect(int slot) {
@@ -45,7 +37,7 @@ OBJECT* CSkillEffectMgr::FindFreeSlot() {
 bool CSkillEffectMgr::RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
     bool found = false;
     for (OBJECT& o : m_Effects) {
-        if (!Matches(o, type, owner, subType)) continue;
+        if (!IsEffectOf(o, type, owner, subType)) continue;
         RemoveEffect(&o);
         found = true;
     }
@@ -59,7 +51,7 @@ void CSkillEffectMgr::RemoveEffectsOfType(int type) {
 
 bool CSkillEffectMgr::HasEffect(int type, const OBJECT* owner, int subType) const {
     for (const OBJECT& o : m_Effects)
-        if (Matches(o, type, owner, subType)) return true;
+        if (IsEffectOf(o, type, owner, subType)) return true;
     return false;
 }
 
