@@ -5,6 +5,7 @@
 #include "app/music_control.h"
 #include "core/error_report.h"
 #include "data/item_text_hooks.h"
+#include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
@@ -85,4 +86,5 @@ void RegisterSubsystemHooks() {
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
     SetCatapultCameraReset(ResetCatapultCamera);
+    SetTeamBattleWorldTest(IsTeamBattleWorld);
 }

@@ -5,12 +5,16 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "effects/swing_trails.h"
 
 namespace {
+
+bool (*g_IsTeamBattleWorld)(int world) = nullptr;
+constexpr int kGuildRing = 32143;
 
 void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int subType, float width) {
     for (int k = 0; k < 3; ++k) {
@@ -93,6 +97,17 @@ void SetRecordVector(BmdModel* model, float r, float g, float b) {
     model->Light[0] = r;
     model->Light[1] = g;
     model->Light[2] = b;
+}
+
+void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world)) { g_IsTeamBattleWorld = isTeamBattleWorld; }
+
+void RefreshHeroGuildRing() {
+    if (!g_pHero) return;
+    OBJECT* body = &g_pHero->Object;
+    RemoveEffectsOf(kGuildRing, body, 0);
+    if (!g_IsTeamBattleWorld || !g_IsTeamBattleWorld(g_MapManager.WorldActive)) return;
+    const float none[3] = {0.0f, 0.0f, 0.0f};
+    SpawnEffect(kGuildRing, body->Position, none, none, 0, body, -1, 0, 0, 0, 0.0f, -1);
 }
 
 void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]) { SpawnEnergyRibbons(target, point, 500.0f, 8, 10.0f); }

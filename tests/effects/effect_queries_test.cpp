@@ -4,6 +4,8 @@
 #include "core/math_3d.h"
 #include "effects/effect_fixture.h"
 #include "effects/effect_queries.h"
+#include "data/world_number.h"
+#include "items/item_predicates.h"
 
 namespace {
 
@@ -106,6 +108,37 @@ TEST_F(EffectTest, ValueInList) {
     EXPECT_FALSE(IsValueInList(list, 0, 4));
     EXPECT_TRUE(IsValueInList(list, 3, -3));
     EXPECT_FALSE(IsValueInList(list, 2, -3));
+}
+
+bool World77IsTeamBattle(int world) { return world == 77; }
+
+TEST_F(EffectTest, GuildRingIsRenewedOnlyInTeamBattleWorlds) {
+    const int savedWorld = g_MapManager.WorldActive;
+    hero->Position[0] = 1234.0f;
+    Put(g_EffectPool[6], 32143, 0, hero);
+    Put(g_EffectPool[7], 32143, 1, hero);
+    g_MapManager.WorldActive = 77;
+    RefreshHeroGuildRing();  // the item rules know no team-battle world yet
+    EXPECT_EQ(g_EffectPool[6].Live, 0);
+    EXPECT_EQ(g_EffectPool[7].Live, 1);
+    EXPECT_EQ(fx::LiveEffects(), 1);
+
+    SetTeamBattleWorldTest(World77IsTeamBattle);
+    RefreshHeroGuildRing();
+    RefreshHeroGuildRing();  // never two
+    int rings = 0;
+    for (const OBJECT& o : g_EffectPool)
+        if (IsEffectOf(o, 32143, hero, 0)) {
+            ++rings;
+            EXPECT_FLOAT_EQ(o.Position[0], 1234.0f);
+        }
+    EXPECT_EQ(rings, 1);
+    g_MapManager.WorldActive = 78;
+    RefreshHeroGuildRing();
+    EXPECT_FALSE(HasEffect(32143, hero, 0));
+    EXPECT_TRUE(HasEffect(32143, hero, 1));
+    SetTeamBattleWorldTest(IsTeamBattleWorld);
+    g_MapManager.WorldActive = savedWorld;
 }
 
 TEST_F(EffectTest, EnergyRibbonsStartOutOnARandomDirection) {
