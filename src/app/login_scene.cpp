@@ -15,6 +15,7 @@
 #include "net/game_session.h"
 #include "net/packet_builder.h"
 #include "data/object_records.h"
+#include "effects/effect_update.h"
 #include "effects/particle_pool.h"
 #include "effects/particle_render.h"
 #include "effects/weather.h"
@@ -67,6 +68,7 @@ void UpdateLoginScene() {
     UpdateTerrainLight();
     MoveWorldObjects();
     UpdateAmbientParticles();
+    UpdateEffects();
     UpdateParticles();
     UpdateSceneCamera();
     if (g_iSceneStep == 20) {
@@ -126,6 +128,7 @@ void UpdateCharacterScene() {
         OpenCharacterSelectData();
         GetUIMng().CreateCharacterScene();
     }
+    UpdateEffects();
     UpdateParticles();
     UpdateSceneCamera();
 }

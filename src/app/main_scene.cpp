@@ -8,6 +8,8 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "effects/damage_numbers.h"
+#include "effects/effect_update.h"
 #include "effects/particle_pool.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
@@ -29,6 +31,8 @@ void UpdateMainScene() {
     CNewUISystem::GetInstance()->Update();
     MoveGroundItems();
     UpdateAmbientParticles();
+    UpdateDamageNumbers();
+    UpdateEffects();
     UpdateParticles();
     UpdateSmallParticles();
 }
