@@ -17,6 +17,8 @@
 #include "data/object_records.h"
 #include "effects/particle_pool.h"
 #include "effects/particle_render.h"
+#include "effects/ribbon_render.h"
+#include "effects/ribbon_update.h"
 #include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
@@ -67,6 +69,7 @@ void UpdateLoginScene() {
     UpdateTerrainLight();
     MoveWorldObjects();
     UpdateAmbientParticles();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
     if (g_iSceneStep == 20) {
@@ -104,6 +107,7 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderWorldObjects();
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
+    RenderRibbons(0);
     RenderParticles(0);
     Begin2DMode();
     EnableAlphaBlend(true);
@@ -126,6 +130,7 @@ void UpdateCharacterScene() {
         OpenCharacterSelectData();
         GetUIMng().CreateCharacterScene();
     }
+    UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
 }

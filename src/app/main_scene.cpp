@@ -8,7 +8,9 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "effects/ground_marks.h"
 #include "effects/particle_pool.h"
+#include "effects/ribbon_update.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
 #include "ui/framework/new_ui_system.h"
@@ -29,6 +31,8 @@ void UpdateMainScene() {
     CNewUISystem::GetInstance()->Update();
     MoveGroundItems();
     UpdateAmbientParticles();
+    UpdateGroundMarks();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSmallParticles();
 }
