@@ -197,6 +197,16 @@ TEST_F(RibbonRenderTest, TailsTooShortForTheirDivisorStillDrawFiniteQuads) {
     }
 }
 
+TEST_F(RibbonRenderTest, NeverAQuadPastTheLastCross) {
+    // A count beyond what the record holds, in the pool's last slot: 49 quads, the last ending at cross 49.
+    RibbonTrail& r = Trail(MAX_RIBBONS - 1, kPlain, 1, MAX_RIBBON_TAILS - 1, 200);
+    r.NumTails = 80;
+    Draw();
+    const std::vector<Quad> q = Quads();
+    ASSERT_EQ(q.size(), static_cast<size_t>(MAX_RIBBON_TAILS - 1));
+    EXPECT_EQ(q.back().corners[2].x, 100.0 * (MAX_RIBBON_TAILS - 1) + 5);
+}
+
 TEST_F(RibbonRenderTest, BlueValueCarriesTheHeadAlongTheTail) {
     RibbonTrail& r = Trail(0, 32135, 0, 6, 10);
     r.Light[2] = 3.4f;
