@@ -18,6 +18,8 @@
 #include "effects/effect_update.h"
 #include "effects/particle_pool.h"
 #include "effects/particle_render.h"
+#include "effects/ribbon_render.h"
+#include "effects/ribbon_update.h"
 #include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
@@ -69,6 +71,7 @@ void UpdateLoginScene() {
     MoveWorldObjects();
     UpdateAmbientParticles();
     UpdateEffects();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
     if (g_iSceneStep == 20) {
@@ -106,6 +109,7 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderWorldObjects();
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
+    RenderRibbons(0);
     RenderParticles(0);
     Begin2DMode();
     EnableAlphaBlend(true);
@@ -129,6 +133,7 @@ void UpdateCharacterScene() {
         GetUIMng().CreateCharacterScene();
     }
     UpdateEffects();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
 }

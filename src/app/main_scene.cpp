@@ -10,7 +10,9 @@
 #include "data/portal_positions.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_update.h"
+#include "effects/ground_marks.h"
 #include "effects/particle_pool.h"
+#include "effects/ribbon_update.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
 #include "ui/framework/new_ui_system.h"
@@ -33,6 +35,8 @@ void UpdateMainScene() {
     UpdateAmbientParticles();
     UpdateDamageNumbers();
     UpdateEffects();
+    UpdateGroundMarks();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSmallParticles();
 }
