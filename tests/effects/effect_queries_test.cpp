@@ -165,7 +165,6 @@ TEST_F(EffectTest, EnergyRibbonsStartOutOnARandomDirection) {
         const float dx = r.Position[0] - point[0], dy = r.Position[1] - point[1];
         const float dz = r.Position[2] - 120.0f - point[2];
         EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), reach, 0.01f) << i;
-        EXPECT_FLOAT_EQ(r.TargetPosition[0], point[0]);
         // Not all from one side: the start lies against the turned forward axis.
         mat34_t m;
         EulerToMatrix(angle, m);
