@@ -17,6 +17,7 @@
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "support/gl_recorder.h"
+#include "world/terrain_queries.h"
 #include "world/view_frustum.h"
 #include "world/world_services.h"
 
@@ -173,6 +174,80 @@ TEST_F(CharacterRender, AHiddenHeroIsUpdatedButNeitherDrawnNorPickable) {
     ResetRenderStateCache();
     RenderCharacters();
     EXPECT_EQ(glrec::Count("Shadow"), 2);
+}
+
+TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlliesShow) {
+    g_iCameraDistanceLevel = 0;
+    g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
+    const float centre[3] = {10000, 10000, 0};
+    CreateViewFrustum2D(centre);
+    CharacterHooks h = GetCharacterHooks();
+    h.IsCastleSiegeInProgress = [] { return true; };
+    RegisterCharacterHooks(h);
+    CHARACTER& hero = Dressed(0);
+    CHARACTER& enemy = Dressed(5);
+    CHARACTER& ally = Dressed(6);
+    enemy.Object.Buffs.RegisterBuff(18);
+    ally.Object.Buffs.RegisterBuff(18);
+    enemy.MarkKind = 7;
+    ally.MarkKind = 9;
+    const struct {
+        int heroMark;
+        int drawn;  // characters drawn, counted by their shadows
+        int target;
+    } cases[] = {{6, 2, -1}, {9, 2, -1}, {7, 2, 5}, {3, 3, 5}};
+    for (const auto& k : cases) {
+        hero.MarkKind = static_cast<uint8_t>(k.heroMark);
+        hero.TargetIndex = 5;
+        MoveCharacters();
+        glrec::Clear();
+        ResetRenderStateCache();
+        RenderCharacters();
+        EXPECT_EQ(glrec::Count("Shadow"), k.drawn) << k.heroMark;
+        EXPECT_EQ(hero.TargetIndex, k.target) << k.heroMark;
+    }
+}
+
+TEST_F(CharacterRender, TheHerosBodyTakesItsOwnColourItsWeaponsTheGroundLight) {
+    CHARACTER& hero = Dressed(0);
+    hero.Object.Light[0] = 0.25f;
+    CHARACTER& other = Dressed(3);
+    other.Object.Light[0] = 0.25f;
+    float ground[3];
+    GetTerrainLight(hero.Object.Position[0], hero.Object.Position[1], ground);
+    Render(hero);
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[0], 1.0f);  // the body: the status colour alone
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[1], 1.0f);
+    EXPECT_FLOAT_EQ(hero.LightColour[0], ground[0] + 0.25f);  // left for the weapons and the next frame
+    Render(other);
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[0], ground[0] + 0.25f);
+    other.PKLevel = 6;
+    Render(other);
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[0], ground[0] + 0.25f);  // the body still as usual
+    EXPECT_FLOAT_EQ(other.LightColour[0], 1.0f);
+    EXPECT_FLOAT_EQ(other.LightColour[1], 0.1f);
+    EXPECT_FLOAT_EQ(other.LightColour[2], 0.1f);
+    // In the character scene the hero is lit by a fixed half light.
+    g_iSceneState = 4;
+    Render(hero);
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[0], 0.75f);
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[1], 0.5f);
+}
+
+TEST_F(CharacterRender, BonePointsFillOnlyTheGivenBones) {
+    CHARACTER& c = Dressed(3);
+    PrepareObjectModelSimple(&c.Object, true, false);
+    for (auto& p : c.Object.BonePoints) p[0] = p[1] = p[2] = -7.0f;
+    UpdateObjectBonePoints(&c.Object, &g_ModelTable[MODEL_PLAYER], 1, 0, -1, -1, -1, -1);
+    EXPECT_NE(c.Object.BonePoints[0][2], -7.0f);
+    EXPECT_NE(c.Object.BonePoints[1][2], -7.0f);
+    EXPECT_NE(c.Object.BonePoints[0][2], c.Object.BonePoints[1][2]);  // bone 0 and bone 1 differ
+    for (int p = 2; p < 6; ++p) EXPECT_FLOAT_EQ(c.Object.BonePoints[p][0], -7.0f) << p;
+    UpdateObjectBonePoints(&c.Object, &g_ModelTable[MODEL_PLAYER], 1, 0, 0, 1, -1, 1);
+    EXPECT_FLOAT_EQ(c.Object.BonePoints[3][2], c.Object.BonePoints[0][2]);  // c = bone 0 goes to point 3
+    EXPECT_FLOAT_EQ(c.Object.BonePoints[2][2], c.Object.BonePoints[1][2]);
+    EXPECT_FLOAT_EQ(c.Object.BonePoints[4][2], c.Object.BonePoints[1][2]);
+    EXPECT_FLOAT_EQ(c.Object.BonePoints[5][0], -7.0f);
 }
 
 class WornPartPlacement : public CharacterRender {
