@@ -8,6 +8,7 @@
 #include "assets/bmd_model.h"
 #include "characters/action_inputs.h"
 #include "characters/character_actions.h"
+#include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "characters/part_render.h"
 #include "characters/worn_part_render.h"
@@ -16,6 +17,7 @@
 #include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/world_objects.h"
 
@@ -33,6 +35,35 @@ bool IsClothBoundMonster(int type) {
 }
 
 bool IsLightMonster(int type) { return In(type, 529, 539); }
+
+bool IsPlayerCopy(const OBJECT* o) { return o->Type == MODEL_PLAYER && In(o->Skin, 195, 197); }
+
+// A copy mirrors its owner each frame and lasts a minute.
+void MirrorOwner(CHARACTER* c, OBJECT* o) {
+    if (OBJECT* owner = o->Owner) {
+        if (!owner->Live) o->Live = 0;
+        VectorCopy(owner->Position, o->Position);
+        VectorCopy(owner->Angle, o->Angle);
+        o->PriorAction = owner->PriorAction;
+        o->PriorAnimationFrame = owner->PriorAnimationFrame;
+        o->CurrentAction = owner->CurrentAction;
+        o->AnimationFrame = owner->AnimationFrame;
+    }
+    if (platform::TimeGetTime() - static_cast<uint32_t>(o->CreationTime) > 59999u) DeleteCharacter(c, o);
+}
+
+// Three copies of the skin's body around the owner, each on the ground; the last offset stays.
+void RenderCopies(CHARACTER* c, OBJECT* o) {
+    const float x = o->Position[0], y = o->Position[1], z = o->Position[2];
+    const float offsets[3][2] = {{50, 50}, {-50, -50}, {50, -50}};
+    for (const auto& d : offsets) {
+        o->Position[0] = x + d[0];
+        o->Position[1] = y + d[1];
+        o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]);
+        RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, 0, 0, 0, 0x2);
+        if (&d != &offsets[2]) o->Position[0] = x, o->Position[1] = y, o->Position[2] = z;
+    }
+}
 
 // A dying body that fell in Vivar Urazid is kept on the ground.
 void KeepOnGround(CHARACTER* c, OBJECT* o) {
@@ -100,6 +131,8 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
     if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
         RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, c->Level * 8, 0, 0, 0x2);
+    } else if (IsPlayerCopy(o)) {
+        RenderCopies(c, o);
     } else if (o->Type == MODEL_PLAYER && (In(o->Skin, 244, 248) || o->Skin == 256 || o->Skin == 257 ||
                                            o->Skin == 537 || o->Skin == 555 || o->Skin == 198 || o->Skin == 194)) {
         // A ring transformation or figure skin: the body is the skin's model.
@@ -196,7 +229,9 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
         if (PrepareObjectModel(o, true, highlight, 0)) RenderObjectMeshes(o, true, highlight, 0);
         path = 0;
     }
-    if (o->Type == MODEL_PLAYER && (o->Skin == 198 || o->Skin == 537 || o->Skin == 555) && o->UserInt1 > 0) {
+    if (IsPlayerCopy(o)) {
+        MirrorOwner(c, o);
+    } else if (o->Type == MODEL_PLAYER && (o->Skin == 198 || o->Skin == 537 || o->Skin == 555) && o->UserInt1 > 0) {
         o->UserInt1 = 0;
         SetCharacterStandAction(c);
     }

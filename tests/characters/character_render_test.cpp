@@ -17,6 +17,7 @@
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "support/gl_recorder.h"
+#include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
 #include "world/world_services.h"
@@ -33,6 +34,7 @@ constexpr int kBowModel = 3190;
 constexpr int kNeverDrawn = 3720;
 constexpr int kWing = 7281;
 constexpr int kSpareSword = 1156;
+constexpr int kCopySkin = 195;
 
 // Texture of each drawn model, so that a bind tells which model drew.
 int TextureOf(int model) {
@@ -63,7 +65,7 @@ protected:
         SetWorldServices(w);
         const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
         for (int m : {MODEL_PLAYER, MODEL_SHADOW_BODY, kPants, kArmour, kSwordModel, kBeast, kBackItem, kBowModel,
-                      kNeverDrawn, kWing, kSpareSword}) {
+                      kNeverDrawn, kWing, kSpareSword, kCopySkin}) {
             g_ModelTable[m].Release();
             ASSERT_TRUE(g_ModelTable[m].LoadFromMemory("m.bmd", file.data(), file.size()));
             g_ModelTable[m].TextureIds[0] = g_ModelTable[m].TextureIds[1] = TextureOf(m);
@@ -248,6 +250,37 @@ TEST_F(CharacterRender, BonePointsFillOnlyTheGivenBones) {
     EXPECT_FLOAT_EQ(c.Object.BonePoints[2][2], c.Object.BonePoints[1][2]);
     EXPECT_FLOAT_EQ(c.Object.BonePoints[4][2], c.Object.BonePoints[1][2]);
     EXPECT_FLOAT_EQ(c.Object.BonePoints[5][0], -7.0f);
+}
+
+TEST_F(CharacterRender, APlayerCopyMirrorsItsOwnerDrawsThreeBodiesAndLastsAMinute) {
+    CHARACTER& owner = Dressed(2);
+    owner.Object.Position[0] = 4321.0f;
+    owner.Object.CurrentAction = 1;
+    owner.Object.AnimationFrame = 0.5f;
+    CHARACTER& copy = Dressed(4);
+    copy.Object.Skin = kCopySkin;
+    copy.Object.Owner = &owner.Object;
+    copy.Object.CreationTime = static_cast<int32_t>(platform::TimeGetTime());
+    copy.Weapon[0].Type = -1;
+    g_MapManager.WorldActive = 10;  // no shadow: only the bodies draw
+    Render(copy);
+    EXPECT_EQ(copy.Object.Live, 1);
+    EXPECT_FLOAT_EQ(copy.Object.AnimationFrame, 0.5f);
+    EXPECT_FLOAT_EQ(copy.Object.Position[0], 4321.0f + 50.0f);  // the third body's place stays
+    const int threeBodies = glrec::Count("Vertex3f");
+    glrec::Clear();
+    RenderPartObject(&copy.Object, kCopySkin, copy.LightColour, 1.0f, 0, 0, 0, 0x2);
+    EXPECT_EQ(threeBodies, 3 * glrec::Count("Vertex3f"));
+    owner.Object.Live = 0;
+    Render(copy);
+    EXPECT_EQ(copy.Object.Live, 0);
+    CHARACTER& old = Dressed(5);
+    old.Object.Skin = kCopySkin;
+    old.Object.Owner = &owner.Object;
+    old.Object.CreationTime = static_cast<int32_t>(platform::TimeGetTime() - 60000u);
+    old.Object.Owner = nullptr;
+    Render(old);
+    EXPECT_EQ(old.Object.Live, 0);
 }
 
 class WornPartPlacement : public CharacterRender {
