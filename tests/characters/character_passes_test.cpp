@@ -9,6 +9,7 @@
 #include "characters/character_update.h"
 #include "characters/idle_life.h"
 #include "core/camera.h"
+#include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "net/request_wire.h"
 #include "world/terrain_grids.h"
@@ -171,6 +172,89 @@ TEST_F(CharacterPass, TheReleaseTouchesOnlyATargetOfTheTable) {
         EXPECT_EQ(sparks, target == 7 ? 10 : 0) << target;
     }
     g_Characters[MAX_CHARACTERS].Reset();
+}
+
+TEST_F(CharacterPass, TheReleasesHitSoundFollowsTheSkillTheAttackerAndTheHerosHands) {
+    std::vector<int> slots;
+    for (int s = 70; s <= 78; ++s) slots.push_back(s);
+    LoadSounds(slots);
+    Make(7, kMonster);
+    const struct {
+        const char* name;
+        int target, skill, monsterType;
+        bool twoSwords;
+        int low, high;  // the range the sound is in; low 0: no sound
+    } cases[] = {
+        {"plain hit", 7, 0, 0, false, 70, 73},
+        {"both hands hold swords", 7, 0, 0, true, 75, 78},
+        {"silent skill", 7, 16, 0, false, 0, 0},
+        {"silent attacker type", 7, 0, 70, false, 0, 0},
+        {"no target", -1, 0, 0, false, 0, 0},
+    };
+    for (const auto& k : cases) {
+        for (int hand = 0; hand < 2; ++hand) m_Hero.equipment[hand].type = static_cast<int16_t>(k.twoSwords ? 2048 + hand : -1);
+        CHARACTER& a = Make(1, kMonster);
+        a.AttackTime = 14;
+        a.TargetIndex = static_cast<int16_t>(k.target);
+        a.Skill = static_cast<uint16_t>(k.skill);
+        a.MonsterType = static_cast<int16_t>(k.monsterType);
+        Tick(a);
+        EXPECT_EQ(a.Skill, 0) << k.name;
+        const std::vector<int> played = Played();
+        if (k.low == 0) {
+            EXPECT_TRUE(played.empty()) << k.name;
+        } else {
+            ASSERT_EQ(played.size(), 1u) << k.name;
+            EXPECT_GE(played[0], k.low) << k.name;
+            EXPECT_LE(played[0], k.high) << k.name;
+        }
+    }
+}
+
+TEST_F(CharacterPass, AWalkingMonsterLooksAtItsTargetOnlyWithinNinetyDegrees) {
+    CHARACTER& m = Make(1, kMonster, 100, 100);
+    CHARACTER& t = Make(2, kMonster, 100, 100);
+    m.Object.CurrentAction = 2;
+    m.TargetIndex = 2;
+    m.Object.Angle[2] = 0.0f;  // facing -y
+    t.Object.Position[0] = m.Object.Position[0] + 100.0f;
+    t.Object.Position[1] = m.Object.Position[1] - 100.0f;  // 45 degrees aside, in front
+    t.Object.Position[2] = m.Object.Position[2] + 150.0f;
+    UpdateHeadAngle(&m);
+    const float h = CalcAngle(m.Object.Position[0], m.Object.Position[1], t.Object.Position[0], t.Object.Position[1]);
+    float expectX = -h;
+    if (expectX < 0) expectX += 360.0f;
+    EXPECT_FLOAT_EQ(m.Object.HeadTargetAngle[0], expectX);
+    EXPECT_FLOAT_EQ(m.Object.HeadTargetAngle[1], 20.0f);  // (150 - 50) x 0.2
+    t.Object.Position[1] = m.Object.Position[1] + 300.0f;  // behind
+    UpdateHeadAngle(&m);
+    EXPECT_FLOAT_EQ(m.Object.HeadTargetAngle[0], 0.0f);
+    EXPECT_FLOAT_EQ(m.Object.HeadTargetAngle[1], 0.0f);
+    m.Object.HeadTargetAngle[0] = 33.0f;
+    m.Object.CurrentAction = 6;  // the dead look nowhere new
+    UpdateHeadAngle(&m);
+    EXPECT_FLOAT_EQ(m.Object.HeadTargetAngle[0], 33.0f);
+}
+
+TEST_F(CharacterPass, AFlyingDeathFollowsItsBallisticArc) {
+    CHARACTER& c = Make(1, kMonster);
+    OBJECT& o = c.Object;
+    o.FlightStart[0] = 1000, o.FlightStart[1] = 2000, o.FlightStart[2] = 300;
+    o.FlightAngle[0] = o.FlightAngle[1] = o.FlightAngle[2] = 0.0f;
+    o.Motion[0] = 1.0f;   // acceleration
+    o.Motion[1] = 10.0f;  // forward speed
+    o.Motion[2] = 2.0f;   // gravity
+    o.UserFloat1 = 8.0f;  // vertical speed
+    o.FallSpeed = 0.0f;   // height offset
+    const float expectY[] = {2010, 2011, 2012};  // the offset uses the speed before it grows
+    const float expectZ[] = {308, 314, 318};
+    for (int t = 0; t < 3; ++t) {
+        UpdateDeathFlight(&c, &o);
+        EXPECT_FLOAT_EQ(o.Position[0], 1000.0f) << t;
+        EXPECT_FLOAT_EQ(o.Position[1], expectY[t]) << t;
+        EXPECT_FLOAT_EQ(o.Position[2], expectZ[t]) << t;
+    }
+    EXPECT_FLOAT_EQ(o.Angle[0], -15.0f);
 }
 
 class StandTileReport : public CharacterPass {
