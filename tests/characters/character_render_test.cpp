@@ -35,6 +35,9 @@ constexpr int kNeverDrawn = 3720;
 constexpr int kWing = 7281;
 constexpr int kSpareSword = 1156;
 constexpr int kCopySkin = 195;
+constexpr int kUniform = 1055;
+constexpr int kClass5Armour = MODEL_ITEM + 8 * 512 + 10;
+constexpr int kClass5Look = 9305 + 2 * 8 + 10;
 
 // Texture of each drawn model, so that a bind tells which model drew.
 int TextureOf(int model) {
@@ -44,6 +47,9 @@ int TextureOf(int model) {
         case kArmour: return 31104;
         case kSwordModel: return 31105;
         case kBeast: return 31106;
+        case kUniform: return 31108;
+        case kClass5Armour: return 31109;
+        case kClass5Look: return 31110;
         default: return 31107;
     }
 }
@@ -65,7 +71,7 @@ protected:
         SetWorldServices(w);
         const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
         for (int m : {MODEL_PLAYER, MODEL_SHADOW_BODY, kPants, kArmour, kSwordModel, kBeast, kBackItem, kBowModel,
-                      kNeverDrawn, kWing, kSpareSword, kCopySkin}) {
+                      kNeverDrawn, kWing, kSpareSword, kCopySkin, kUniform, kClass5Armour, kClass5Look}) {
             g_ModelTable[m].Release();
             ASSERT_TRUE(g_ModelTable[m].LoadFromMemory("m.bmd", file.data(), file.size()));
             g_ModelTable[m].TextureIds[0] = g_ModelTable[m].TextureIds[1] = TextureOf(m);
@@ -281,6 +287,34 @@ TEST_F(CharacterRender, APlayerCopyMirrorsItsOwnerDrawsThreeBodiesAndLastsAMinut
     old.Object.Owner = nullptr;
     Render(old);
     EXPECT_EQ(old.Object.Live, 0);
+}
+
+TEST_F(CharacterRender, ZivadIvodovDressesPlayersInTheUniformAndClassFiveWearsItsOwnArmourLook) {
+    CHARACTER& c = Dressed(3);
+    g_MapManager.WorldActive = 19;
+    Render(c);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", "31108", "31105"}));
+    CHARACTER& monster = Dressed(4);
+    monster.Object.Kind = 2;  // only players wear it
+    Render(monster);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", "31103", "31104", "31105"}));
+
+    g_MapManager.WorldActive = 0;
+    c.BodyPart[2].Type = kClass5Armour;
+    c.BodyPart[3].Type = -1;
+    c.Weapon[0].Type = -1;
+    const struct {
+        uint8_t classByte;
+        const char* drawn;
+        int skin;
+    } cases[] = {{5, "31110", 10}, {5 | 8, "31110", 11}, {2, "31109", 4}, {2 | 8, "31109", 5}};
+    for (const auto& k : cases) {
+        c.Class = k.classByte;
+        Render(c);
+        EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", k.drawn})) << int(k.classByte);
+        const int drawnModel = k.drawn == std::string("31110") ? kClass5Look : kClass5Armour;
+        EXPECT_EQ(g_ModelTable[drawnModel].SkinIndex, k.skin) << int(k.classByte);
+    }
 }
 
 class WornPartPlacement : public CharacterRender {
