@@ -1,4 +1,5 @@
 // The calls the lower folders make up through registered functions, connected once at start-up.
+#include "shop/in_game_shop.h"
 #include "app/subsystem_hooks.h"
 
 #include "app/gl_setup.h"
@@ -73,6 +74,7 @@ void RegisterSubsystemHooks() {
     RegisterMusicStopHook(StopAllMusic);
     RegisterNewUIWindows();
     RegisterHelperWindows();
+    RegisterInGameShopWindow();
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
