@@ -1,5 +1,4 @@
 // The calls the lower folders make up through registered functions, connected once at start-up.
-#include "shop/in_game_shop.h"
 #include "app/subsystem_hooks.h"
 
 #include "app/gl_setup.h"
@@ -12,9 +11,14 @@
 #include "items/number_format.h"
 #include "items/tooltip_box.h"
 #include "pets/pet_info_tooltip.h"
+#include "shop/in_game_shop.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/system_menu_msgbox.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/hot_key_window.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_shop.h"
@@ -33,6 +37,21 @@
 namespace {
 
 void PopUpLoginMessage(int kind) { GetUIMng().PopUpMsgWin(kind); }
+
+void RegisterGameMenuHooks() {
+    SystemMenuHooks hooks;
+    hooks.stopReconnecting = [] {
+        CReconnectManager* reconnect = CReconnectManager::GetInstance();
+        if (reconnect->GetState() == CReconnectManager::STATE_RECONNECTING)
+            reconnect->SetState(CReconnectManager::STATE_NONE, 0, 0, 0);
+    };
+    hooks.lockShortcuts = [] { GetNewUIHotKey()->SetLocked(true); };
+    hooks.addChatLogText = [](const char* text) {
+        if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) log->AddText("", text, 4, 0);
+    };
+    hooks.addSystemLogText = [](const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); };
+    RegisterSystemMenuHooks(hooks);
+}
 
 bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     if (!g_HeroAttributes) return false;
@@ -75,6 +94,7 @@ void RegisterSubsystemHooks() {
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();
+    RegisterGameMenuHooks();
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
