@@ -53,7 +53,8 @@ void CNewUISystem::ReleaseMainSceneWindows() {
         VORN3B::CNewUIEmptyWindow*& window = m_pMainSceneWindows[id];
         if (!window) continue;
         if (m_bOwned[id]) delete window;
-        else window->Release();
+        // A singleton that ended before the system (at exit) has left the manager already.
+        else if (m_pNewUIMng && m_pNewUIMng->IsRegistered(window)) window->Release();
         window = nullptr;
     }
     m_MainScene = NewUIMainSceneWindows();
@@ -96,7 +97,7 @@ void CNewUISystem::Release() {
     ReleaseMainSceneWindows();
     if (m_pSlideWindow && s_Makers.deleteSlideWindow) s_Makers.deleteSlideWindow(m_pSlideWindow);
     m_pSlideWindow = nullptr;
-    if (m_pNewUIMng && s_Makers.releaseStartupWindows) s_Makers.releaseStartupWindows(m_Resident);
+    if (m_pNewUIMng && s_Makers.releaseStartupWindows) s_Makers.releaseStartupWindows(m_Resident, m_pNewUIMng);
     // The boxes leave the 3D render manager and the manager leaves the window manager: both must
     // still be there.
     // Found through the registry rather than its instance, which may be gone already at exit.

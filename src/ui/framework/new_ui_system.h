@@ -64,7 +64,7 @@ struct NewUIWindowMakers {
     void (*deleteResident)(NewUIResidentWindows& windows);
     // The chat log (41), the system log (42) and the option window (35), registered by Create.
     bool (*createStartupWindows)(NewUIResidentWindows& windows, VORN3B::CNewUIManager* manager);
-    void (*releaseStartupWindows)(NewUIResidentWindows& windows);
+    void (*releaseStartupWindows)(NewUIResidentWindows& windows, VORN3B::CNewUIManager* manager);
     CNewUISlideWindow* (*createSlideWindow)(VORN3B::CNewUIManager* manager);
     void (*deleteSlideWindow)(CNewUISlideWindow* window);
 };

@@ -4,6 +4,7 @@
 
 #include "data/item_record.h"
 #include "ui/classic/new_ui_friend_window.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/chat_input_window.h"
@@ -115,10 +116,13 @@ bool CreateStartupWindows(NewUIResidentWindows& w, M* m) {
            GetNewUIOptionWindow()->Create(m, 225, 70);
 }
 
-void ReleaseStartupWindows(NewUIResidentWindows& w) {
-    GetNewUIOptionWindow()->Release();
-    GetNewUISystemLogWindow()->Release();
-    if (w.chatLog) w.chatLog->Release();
+void ReleaseStartupWindows(NewUIResidentWindows& w, M* m) {
+    // Singletons that ended before the system (at exit) have left the manager already.
+    for (VORN3B::CNewUIEmptyWindow* window :
+         {static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUIOptionWindow()),
+          static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUISystemLogWindow()),
+          static_cast<VORN3B::CNewUIEmptyWindow*>(w.chatLog)})
+        if (window && m->IsRegistered(window)) window->Release();
 }
 
 CNewUISlideWindow* CreateSlideWindow(M* m) {
