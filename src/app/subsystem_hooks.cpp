@@ -47,7 +47,8 @@ void RegisterGameMenuHooks() {
     };
     hooks.lockShortcuts = [] { GetNewUIHotKey()->SetLocked(true); };
     hooks.addChatLogText = [](const char* text) {
-        if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) log->AddText("", text, 4, 0);
+        CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+        if (log) log->AddText("", text, 4, 0);
     };
     hooks.addSystemLogText = [](const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); };
     RegisterSystemMenuHooks(hooks);

@@ -32,7 +32,13 @@ using R3D = VORN3B::CNewUI3DRenderMng;
 
 void RegisterHelperWindows() {
     RegisterNewUIWindowStep(69, 80, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0); });
-    RegisterNewUIWindowStep(70, 81, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0); });
-    RegisterNewUIWindowStep(71, 82, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIHuntingLog>(m, 534, 330); });
-    RegisterNewUIWindowStep(72, 83, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIEventTimer>(m, 250, 33); });
+    RegisterNewUIWindowStep(70, 81, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0);
+    });
+    RegisterNewUIWindowStep(71, 82, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIHuntingLog>(m, 534, 330);
+    });
+    RegisterNewUIWindowStep(72, 83, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEventTimer>(m, 250, 33);
+    });
 }

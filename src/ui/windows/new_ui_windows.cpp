@@ -155,72 +155,204 @@ void RegisterNewUIWindows() {
     hooks.setMenuButtonState = SetMenuButtonState;
     hooks.sendTradeCancel = SendTradeCancel;
     RegisterNewUIWindowHooks(hooks);
-    RegisterNewUIWindowStep(1, 33, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.chatInputBox, m, 0, 382); });
-    RegisterNewUIWindowStep(2, 85, [](W&, R&, M* m, R3D*) { return VORN3B::TakeNewUIWindow(GetNewUIHotKey(), m); }, false);
-    RegisterNewUIWindowStep(3, 54, [](W&, R&, M* m, R3D* r3d) { return VORN3B::TakeNewUIWindow(GetNewUIMainFrameWindow(), m, r3d); }, false);
-    RegisterNewUIWindowStep(4, 55, [](W&, R&, M* m, R3D* r3d) { return VORN3B::TakeNewUIWindow(GetNewUISkillList(), m, r3d); }, false);
-    RegisterNewUIWindowStep(5, 1, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIFriendWindowFrame>(m); });
-    RegisterNewUIWindowStep(6, 13, [](W&, R& r, M* m, R3D* r3d) { return VORN3B::TakeNewUIWindow(r.myInventory, m, r3d, 450, 0); }, false);
-    RegisterNewUIWindowStep(7, 12, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUINPCShop>(m, 260, 0); });
-    RegisterNewUIWindowStep(8, 11, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIPetInfoWindow>(m, 260, 0); });
-    RegisterNewUIWindowStep(9, 9, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIMixInventory>(m, 260, 0); });
-    RegisterNewUIWindowStep(10, 23, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICastleWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(11, 22, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIGuardWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(12, 24, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIGatemanWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(13, 25, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIGateSwitchWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(14, 8, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIStorageInventory>(m, 260, 0); });
-    RegisterNewUIWindowStep(15, 6, [](W&, R&, M* m, R3D*) { return VORN3B::TakeNewUIWindow(GetNewUIGuildInfoWindow(), m, 450, 0); }, false);
-    RegisterNewUIWindowStep(16, 21, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.guildMake, m, 450, 0); });
-    RegisterNewUIWindowStep(17, 14, [](W&, R&, M* m, R3D*) { return VORN3B::TakeNewUIWindow(GetNewUIMyShopInventory(), m, 260, 0); }, false);
-    RegisterNewUIWindowStep(18, 15, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.purchaseShop, m, 260, 0); });
-    RegisterNewUIWindowStep(19, 16, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICharacterInfoWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(20, 4, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIMyQuestInfoWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(21, 3, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.partyInfo, m, 450, 0); });
-    RegisterNewUIWindowStep(22, 43, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIPartyListWindow>(m, 561, 14); });
-    RegisterNewUIWindowStep(23, 5, [](W&, R&, M* m, R3D* r3d) { return VORN3B::MakeNewUIWindow<CNewUINPCQuest>(m, r3d, 450, 0); });
-    RegisterNewUIWindowStep(24, 20, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIEnterBloodCastle>(m, 450, 0); });
-    RegisterNewUIWindowStep(25, 19, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIEnterDevilSquare>(m, 450, 0); });
-    RegisterNewUIWindowStep(26, 44, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIBloodCastle>(m, 513, 348); });
+    RegisterNewUIWindowStep(1, 33, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.chatInputBox, m, 0, 382);
+    });
+    RegisterNewUIWindowStep(2, 85, [](W&, R&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIHotKey(), m);
+    }, false);
+    RegisterNewUIWindowStep(3, 54, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::TakeNewUIWindow(GetNewUIMainFrameWindow(), m, r3d);
+    }, false);
+    RegisterNewUIWindowStep(4, 55, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::TakeNewUIWindow(GetNewUISkillList(), m, r3d);
+    }, false);
+    RegisterNewUIWindowStep(5, 1, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIFriendWindowFrame>(m);
+    });
+    RegisterNewUIWindowStep(6, 13, [](W&, R& r, M* m, R3D* r3d) {
+        return VORN3B::TakeNewUIWindow(r.myInventory, m, r3d, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(7, 12, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUINPCShop>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(8, 11, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIPetInfoWindow>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(9, 9, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMixInventory>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(10, 23, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICastleWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(11, 22, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGuardWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(12, 24, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGatemanWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(13, 25, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGateSwitchWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(14, 8, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIStorageInventory>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(15, 6, [](W&, R&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIGuildInfoWindow(), m, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(16, 21, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.guildMake, m, 450, 0);
+    });
+    RegisterNewUIWindowStep(17, 14, [](W&, R&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIMyShopInventory(), m, 260, 0);
+    }, false);
+    RegisterNewUIWindowStep(18, 15, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.purchaseShop, m, 260, 0);
+    });
+    RegisterNewUIWindowStep(19, 16, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICharacterInfoWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(20, 4, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMyQuestInfoWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(21, 3, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.partyInfo, m, 450, 0);
+    });
+    RegisterNewUIWindowStep(22, 43, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIPartyListWindow>(m, 561, 14);
+    });
+    RegisterNewUIWindowStep(23, 5, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUINPCQuest>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(24, 20, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEnterBloodCastle>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(25, 19, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEnterDevilSquare>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(26, 44, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIBloodCastle>(m, 513, 348);
+    });
     RegisterNewUIWindowStep(27, 7, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0); });
-    RegisterNewUIWindowStep(28, 29, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZedivez2ndEnterNpc>(m, 205, 20); });
-    RegisterNewUIWindowStep(29, 40, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZedivezInfoWindow>(m, 541, 351); });
-    RegisterNewUIWindowStep(30, 45, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIChaosCastleTime>(m, 513, 348); });
-    RegisterNewUIWindowStep(31, 46, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIBattleSoccerScore>(m, 509, 359); });
-    RegisterNewUIWindowStep(32, 10, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICommandWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(33, 26, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICatapultWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(34, 34, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIWindowMenu>(m, 528, 309); });
-    RegisterNewUIWindowStep(35, 48, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIHeroPositionInfo>(m, 0, 0); });
-    RegisterNewUIWindowStep(36, 36, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIHelpWindow>(m, 0, 0); });
-    RegisterNewUIWindowStep(37, 37, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIItemExplanationWindow>(m, 0, 0); });
-    RegisterNewUIWindowStep(38, 38, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUISetItemExplanation>(m, 0, 0); });
-    RegisterNewUIWindowStep(39, 39, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIQuickCommandWindow>(m, 0, 0); });
-    RegisterNewUIWindowStep(40, 2, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIMoveCommandWindow>(m, 1, 1); });
-    RegisterNewUIWindowStep(41, 50, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIDuelWindow>(m, 509, 359); });
-    RegisterNewUIWindowStep(42, 52, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUINameWindow>(m, 0, 0); });
-    RegisterNewUIWindowStep(43, 53, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUISiegeWarfare>(m, 486, 234); });
-    RegisterNewUIWindowStep(44, 56, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIItemEnduranceInfo>(m, 2, 26); });
-    RegisterNewUIWindowStep(45, 57, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIBuffWindow>(m, 220, 15); });
-    RegisterNewUIWindowStep(46, 30, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICursedTempleEnter>(m, 205, 80); });
-    RegisterNewUIWindowStep(47, 31, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICursedTempleSystem>(m, 0, 0); });
-    RegisterNewUIWindowStep(48, 32, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUICursedTempleResult>(m, 205, 120); });
+    RegisterNewUIWindowStep(28, 29, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIZedivez2ndEnterNpc>(m, 205, 20);
+    });
+    RegisterNewUIWindowStep(29, 40, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIZedivezInfoWindow>(m, 541, 351);
+    });
+    RegisterNewUIWindowStep(30, 45, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIChaosCastleTime>(m, 513, 348);
+    });
+    RegisterNewUIWindowStep(31, 46, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIBattleSoccerScore>(m, 509, 359);
+    });
+    RegisterNewUIWindowStep(32, 10, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICommandWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(33, 26, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICatapultWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(34, 34, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIWindowMenu>(m, 528, 309);
+    });
+    RegisterNewUIWindowStep(35, 48, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIHeroPositionInfo>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(36, 36, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIHelpWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(37, 37, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIItemExplanationWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(38, 38, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUISetItemExplanation>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(39, 39, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIQuickCommandWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(40, 2, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMoveCommandWindow>(m, 1, 1);
+    });
+    RegisterNewUIWindowStep(41, 50, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWindow>(m, 509, 359);
+    });
+    RegisterNewUIWindowStep(42, 52, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUINameWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(43, 53, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUISiegeWarfare>(m, 486, 234);
+    });
+    RegisterNewUIWindowStep(44, 56, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIItemEnduranceInfo>(m, 2, 26);
+    });
+    RegisterNewUIWindowStep(45, 57, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIBuffWindow>(m, 220, 15);
+    });
+    RegisterNewUIWindowStep(46, 30, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICursedTempleEnter>(m, 205, 80);
+    });
+    RegisterNewUIWindowStep(47, 31, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICursedTempleSystem>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(48, 32, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICursedTempleResult>(m, 205, 120);
+    });
     RegisterNewUIWindowStep(49, 51, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); });
-    RegisterNewUIWindowStep(50, 58, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIMasterSkillTree>(m); });
-    RegisterNewUIWindowStep(51, 73, [](W&, R& r, M* m, R3D*) { return VORN3B::TakeNewUIWindow(r.miniMap, m, 0, 0); }, false);
-    RegisterNewUIWindowStep(52, 59, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(53, 60, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanLena>(m, 450, 0); });
-    RegisterNewUIWindowStep(54, 61, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIRegistrationLuckyCoin>(m, 260, 0); });
-    RegisterNewUIWindowStep(55, 62, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIExchangeLuckyCoin>(m, 260, 0); });
-    RegisterNewUIWindowStep(56, 63, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIDuelWatchWindow>(m, 450, 0); });
-    RegisterNewUIWindowStep(57, 64, [](W&, R&, M* m, R3D* r3d) { return VORN3B::MakeNewUIWindow<CNewUIDuelWatchMainFrameWindow>(m, r3d); });
-    RegisterNewUIWindowStep(58, 65, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIDuelWatchUserListWindow>(m, 583, 429); });
-    RegisterNewUIWindowStep(60, 67, [](W&, R&, M* m, R3D* r3d) { return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerWindow>(m, r3d, 450, 0); });
-    RegisterNewUIWindowStep(61, 68, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerFrame>(m, 413, 342); });
-    RegisterNewUIWindowStep(62, 74, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUINPCDialogue>(m, 450, 0); });
-    RegisterNewUIWindowStep(63, 69, [](W&, R& r, M* m, R3D*) { return VORN3B::TakeNewUIWindow(r.questProgress, m, 450, 0); }, false);
-    RegisterNewUIWindowStep(64, 70, [](W&, R& r, M* m, R3D*) { return VORN3B::TakeNewUIWindow(r.questProgressByEtc, m, 450, 0); }, false);
-    RegisterNewUIWindowStep(65, 71, [](W&, R&, M* m, R3D* r3d) { return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianNPC>(m, r3d, 450, 0); });
-    RegisterNewUIWindowStep(66, 72, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianTimer>(m, 507, 342); });
-    RegisterNewUIWindowStep(67, 75, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUISwornRanking>(m, 640, 480); });
-    RegisterNewUIWindowStep(68, 76, [](W&, R&, M* m, R3D* r3d) { return VORN3B::MakeNewUIWindow<CNewUIUnitedMarketPlaceWindow>(m, r3d, 450, 0); });
-    RegisterNewUIWindowStep(73, 84, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIInvenExpansion>(m, 260, 0); });
+    RegisterNewUIWindowStep(50, 58, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMasterSkillTree>(m);
+    });
+    RegisterNewUIWindowStep(51, 73, [](W&, R& r, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(r.miniMap, m, 0, 0);
+    }, false);
+    RegisterNewUIWindowStep(52, 59, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(53, 60, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanLena>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(54, 61, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIRegistrationLuckyCoin>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(55, 62, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIExchangeLuckyCoin>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(56, 63, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWatchWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(57, 64, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWatchMainFrameWindow>(m, r3d);
+    });
+    RegisterNewUIWindowStep(58, 65, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWatchUserListWindow>(m, 583, 429);
+    });
+    RegisterNewUIWindowStep(60, 67, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerWindow>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(61, 68, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerFrame>(m, 413, 342);
+    });
+    RegisterNewUIWindowStep(62, 74, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUINPCDialogue>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(63, 69, [](W&, R& r, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(r.questProgress, m, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(64, 70, [](W&, R& r, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(r.questProgressByEtc, m, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(65, 71, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianNPC>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(66, 72, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianTimer>(m, 507, 342);
+    });
+    RegisterNewUIWindowStep(67, 75, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUISwornRanking>(m, 640, 480);
+    });
+    RegisterNewUIWindowStep(68, 76, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIUnitedMarketPlaceWindow>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(73, 84, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIInvenExpansion>(m, 260, 0);
+    });
 }
