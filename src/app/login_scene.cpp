@@ -2,6 +2,8 @@
 #include "app/login_scene.h"
 
 #include "core/camera.h"
+#include "assets/sound_effects.h"
+#include "core/draw_2d.h"
 #include "assets/scene_textures.h"
 #include "characters/character_table.h"
 #include "core/debug_console.h"
@@ -23,6 +25,7 @@
 #include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_manager.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
@@ -30,6 +33,35 @@
 #include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
+
+float g_fLoginLogoFade = 0.0f;
+
+namespace {
+constexpr int kLogoTexture = 31018;
+constexpr int kLogoGlowTexture = 31019;
+constexpr int kClickSound = 25;
+}  // namespace
+
+void RenderLoginLogo() {
+    g_fLoginLogoFade += 0.02f;
+    if (g_fLoginLogoFade > 10.0f) g_fLoginLogoFade = 10.0f;
+    // The glow first, additive, a little behind the logo's own colour.
+    EnableAdditiveBlend();
+    const float glow = g_fLoginLogoFade - 0.3f;
+    gl.Color4f(glow, glow, glow, glow);
+    RenderBitmap(kLogoGlowTexture, 217.6f, 25.0f, 204.8f, 102.4f);
+    EnableAlphaBlend(true);
+    gl.Color4f(g_fLoginLogoFade, g_fLoginLogoFade, g_fLoginLogoFade, g_fLoginLogoFade);
+    RenderBitmap(kLogoTexture, 217.6f, 25.0f, 204.8f, 102.4f);
+    gl.Color4f(1, 1, 1, 1);
+}
+
+bool LoginSceneEscapeOpensMenu() {
+    const CUIMng& mng = GetUIMng();
+    return !mng.m_MsgWin.IsShow() && !mng.m_LoginWin.IsShow() && !mng.m_SysMenuWin.IsShow() &&
+           !mng.m_OptionWin.IsShow() && mng.m_LoginMainWin.IsShow() && mng.m_ServerSelWin.IsShow() &&
+           mng.IsEscapeToggled();
+}
 
 void SendRequestCharacterList() {
     CStreamPacketEngine engine;
@@ -55,6 +87,7 @@ void InitLoginScene() {
     tour->Start(g_pHero->Object.Position, 1000.0f);
     tour->SetTourMode(1, false, 1);
     UpdateCamera();
+    g_fLoginLogoFade = 0.0f;
     PlayMp3("data\\music\\login_theme.mp3", 0);
     g_ErrorReport.Write("> Login Scene init success.\r\n");
 }
@@ -69,6 +102,10 @@ void UpdateLoginScene() {
     UpdateAmbientParticles();
     UpdateParticles();
     UpdateSceneCamera();
+    if (IsKeyPressed(0x1B) && LoginSceneEscapeOpensMenu()) {
+        PlaySoundEffect(kClickSound);
+        GetUIMng().ShowWin(&GetUIMng().m_SysMenuWin);
+    }
     if (g_iSceneStep == 20) {
         // The login was accepted: on to the character scene, which waits for the list.
         g_ErrorReport.Write("> Request Character list\r\n");
@@ -106,6 +143,7 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderWorldObjectsAfter();
     RenderParticles(0);
     Begin2DMode();
+    if (tour->m_iTourMode != 0) RenderLoginLogo();
     EnableAlphaBlend(true);
     GetUIMng().Render();
     End2DMode();

@@ -26,7 +26,10 @@
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
 #include "net/keep_alive.h"
+#include "app/settings.h"
+#include "ui/login/login_hooks.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/new_ui_windows.h"
 
 namespace {
@@ -39,6 +42,19 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     speeds->magicSpeed = g_HeroAttributes->magicSpeed;
     speeds->effectFlag = g_HeroAttributes->effectFlag;
     return true;
+}
+
+// The login windows' calls to the system log, the reconnection keeper and the settings.
+void RegisterLoginServices() {
+    LoginWinHooks hooks = {};
+    hooks.addSystemLog = [](const char* text, int kind) {
+        if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(text, kind);
+    };
+    hooks.keepLoginForRelogin = [](const char* account, const char* password) {
+        CReconnectManager::GetInstance()->SetLoginInfo(account, password);
+    };
+    hooks.savedAccount = [] { return static_cast<const char*>(g_AccountId); };
+    RegisterLoginWinHooks(hooks);
 }
 
 int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
@@ -76,4 +92,5 @@ void RegisterSubsystemHooks() {
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
+    RegisterLoginServices();
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
 #include "net_test_support.h"
+#include "platform/paths.h"
 #include "platform/window.h"
 #include "support/display.h"
 #include "support/test_files.h"
@@ -113,13 +115,23 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     g_iSceneStep = 0;
     g_iLoginState = 0;
     GetServerListManager()->ClearGroups();
+    // The group descriptions that start-up reads, so the servers find their groups.
+    std::vector<uint8_t> groupFile;
+    ASSERT_TRUE(platform::ReadFileBytes((dir + "/Data/Local/ServerList.bmd").c_str(), groupFile));
+    std::map<uint16_t, ServerGroupDescription> groups;
+    ReadServerListRecords(groupFile.data(), groupFile.size(), groups);
+    for (const auto& g : groups) GetServerListManager()->AddGroupDescription(g.first, g.second);
 
     // Hello → the list request goes out on its own → the list fills the manager.
     ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
-    ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetInsertedCount() > 0; }));
+    ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetGroupCount() > 0; }));
 
     // The player's choice (the server selection window's request) → the game server's address.
-    SendRequestServerAddress(GetServerListManager()->GetServer(0)->code);
+    CServerGroup* group = nullptr;
+    GetServerListManager()->ResetGroupIterator();
+    ASSERT_TRUE(GetServerListManager()->NextGroup(&group));
+    ASSERT_NE(group->FindServerByPosition(0), nullptr);
+    SendRequestServerAddress(static_cast<uint16_t>(group->FindServerByPosition(0)->m_iCode));
     // Join answer (C3), then after the machine identifier the server time (C3) and a notice (C4).
     ASSERT_TRUE(PumpClientUntil([] { return g_iSceneStep == 2 && g_byPacketSerialRecv == 3; }))
         << "step " << g_iSceneStep << " serial " << int(g_byPacketSerialRecv) << "\n" << server.Log();
