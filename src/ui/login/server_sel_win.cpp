@@ -51,6 +51,12 @@ const uint32_t* ServerColours(uint8_t type) {
 }  // namespace
 
 void CServerSelWin::Create() {
+    // Creating the window releases its controls, so it comes first; the band's height sizes it.
+    m_winBand.Create(kBand, 1, 10);
+    m_winBand.SetLine(10);
+    CWin::Create(kWidth, kHeight + m_winBand.GetHeight(), WIN_BACK_NONE);
+    m_winBand.Create(kBand, 1, 10);
+    m_winBand.SetLine(10);
     for (CButton& b : m_aGroupBtn) {
         b.Create(kGroupWidth, kRowHeight, 31002, 4, 2, 1, -1, 3);
         RegisterButton(&b);
@@ -64,9 +70,6 @@ void CServerSelWin::Create() {
         m_aDeco[i].CreateFromImage(kDeco[i], kDecoOffset[i].x, kDecoOffset[i].y);
         m_aArrow[i].CreateFromImage(kArrow[i], kArrowOffset[i].x, kArrowOffset[i].y);
     }
-    m_winBand.Create(kBand, 1, 10);
-    m_winBand.SetLine(10);
-    CWin::Create(kWidth, kHeight + m_winBand.GetHeight(), WIN_BACK_NONE);
     m_iGroupCount = m_iLeftCount = m_iRightCount = m_iServerCount = 0;
     m_bCentreUsed = false;
     m_iSelectedGroupButton = -1;
