@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,14 +18,12 @@
 #include "net/game_session.h"
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
+#include "devserver_process.h"
 #include "net_test_support.h"
-#include "platform/paths.h"
 #include "platform/window.h"
 #include "support/display.h"
 #include "support/test_files.h"
 #include "ui/login/server_list_manager.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,58 +34,6 @@ const uint16_t kGamePort = 55909;  // a transform port
 using test_support::DataRows;
 using test_support::ReadWholeFile;
 
-class DevServerProcess {
-public:
-    bool Start(const std::string& dataDir, const std::string& logPath) {
-        m_Log = logPath;
-        const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
-        const std::string cport = std::to_string(kConnectPort), gport = std::to_string(kGamePort);
-        std::vector<std::string> args = {exe,   "--data",         dataDir, "--log",       logPath, "--host",
-                                         kHost, "--connect-port", cport,   "--game-port", gport};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_Pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-        for (int i = 0; i < 300; ++i) {
-            if (ReadWholeFile(m_Log).find("# listening") != std::string::npos) return true;
-            platform::SleepMs(10);
-        }
-        return false;
-    }
-    // SIGTERM, then the exit code (-1 when it did not end cleanly).
-    int Stop() {
-        if (m_Pid <= 0) return -1;
-        kill(m_Pid, SIGTERM);
-        int status = 0;
-        waitpid(m_Pid, &status, 0);
-        m_Pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    ~DevServerProcess() {
-        if (m_Pid > 0) Stop();
-    }
-    std::string Log() const { return ReadWholeFile(m_Log); }
-
-private:
-    pid_t m_Pid = 0;
-    std::string m_Log;
-};
-
-void PumpClient() {
-    platform::Message m;
-    while (platform::PeekMessage(&m, true)) HandleSocketMessage(m.message, m.wParam, m.lParam);
-    ProcessReceivedPackets(0);
-}
-
-bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    for (int waited = 0; waited < timeoutMs; waited += 2) {
-        PumpClient();
-        if (done()) return true;
-        platform::PollSockets(2);
-    }
-    return done();
-}
-
 TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     SKIP_WITHOUT_DISPLAY();  // the client window
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_session_" + std::to_string(getpid());
@@ -96,8 +41,8 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
     ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
 
-    DevServerProcess server;
-    ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
+    nettest::DevServerProcess server;
+    ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", kHost, kConnectPort, kGamePort)) << server.Log();
 
     // The client as start-up leaves it: log, keys, client info, window, stream transform.
     nettest::TestLog log("devserver_session_" + std::to_string(getpid()) + "/VaskError.log");
@@ -115,16 +60,11 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     g_iSceneStep = 0;
     g_iLoginState = 0;
     GetServerListManager()->ClearGroups();
-    // The group descriptions that start-up reads, so the servers find their groups.
-    std::vector<uint8_t> groupFile;
-    ASSERT_TRUE(platform::ReadFileBytes((dir + "/Data/Local/ServerList.bmd").c_str(), groupFile));
-    std::map<uint16_t, ServerGroupDescription> groups;
-    ReadServerListRecords(groupFile.data(), groupFile.size(), groups);
-    for (const auto& g : groups) GetServerListManager()->AddGroupDescription(g.first, g.second);
+    ASSERT_TRUE(nettest::LoadGroupDescriptions(dir));
 
     // Hello → the list request goes out on its own → the list fills the manager.
     ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
-    ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetGroupCount() > 0; }));
+    ASSERT_TRUE(nettest::PumpClientUntil([] { return GetServerListManager()->GetGroupCount() > 0; }));
 
     // The player's choice (the server selection window's request) → the game server's address.
     CServerGroup* group = nullptr;
@@ -133,14 +73,14 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     ASSERT_NE(group->FindServerByPosition(0), nullptr);
     SendRequestServerAddress(static_cast<uint16_t>(group->FindServerByPosition(0)->m_iCode));
     // Join answer (C3), then after the machine identifier the server time (C3) and a notice (C4).
-    ASSERT_TRUE(PumpClientUntil([] { return g_iSceneStep == 2 && g_byPacketSerialRecv == 3; }))
+    ASSERT_TRUE(nettest::PumpClientUntil([] { return g_iSceneStep == 2 && g_byPacketSerialRecv == 3; }))
         << "step " << g_iSceneStep << " serial " << int(g_byPacketSerialRecv) << "\n" << server.Log();
     EXPECT_TRUE(g_bGameServerConnected);
     EXPECT_EQ(g_HeroKey, 0x1234);
     EXPECT_LT(std::llabs(g_ClientInfo.m_iServerTimeOffset), 5);
 
     SendKeepAlive();
-    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 0E") != std::string::npos; }));
+    ASSERT_TRUE(nettest::PumpClientUntil([&] { return server.Log().find("gs C3 0E") != std::string::npos; }));
 
     // A request in the login request's layout: its password field never reaches the log.
     CStreamPacketEngine login;
@@ -152,7 +92,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     login.AddData(password, sizeof(password), true);
     login.AddZeros(25);
     login.Send(true, false);
-    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 F1 01") != std::string::npos; }));
+    ASSERT_TRUE(nettest::PumpClientUntil([&] { return server.Log().find("gs C3 F1 01") != std::string::npos; }));
     // The party join request carries a password too, behind the leader's name and a flag.
     CStreamPacketEngine join;
     join.Init(0xC1, 0xFF);
@@ -162,7 +102,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     join.AddByte(1);
     join.AddData(password, sizeof(password), true);
     join.Send(false, false);
-    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C1 FF") != std::string::npos; }));
+    ASSERT_TRUE(nettest::PumpClientUntil([&] { return server.Log().find("gs C1 FF") != std::string::npos; }));
     g_SocketClient.Close();
     EXPECT_EQ(server.Stop(), 0);
 
