@@ -134,6 +134,38 @@ TEST(ServerList, ServersJoinTheirGroupsByCodeWithTypeNameAndLoadText) {
     g_TextTable.Clear();
 }
 
+TEST(ServerList, TheSampleFileOfDatakitGivesItsGroupsToTheServersOfTheDevServer) {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    ASSERT_EQ(chdir(VASK_BINARY_DIR "/run"), 0);
+    LoadTexts();
+    CServerListManager list;
+    list.LoadServerList();
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_EQ(list.GetGroupDescriptionCount(), 3u);
+    // Code 47: group 2, number 8, of the type at index 7 of the group's record.
+    const ServerGroupDescription* lantern = list.FindGroupDescription(2);
+    ASSERT_NE(lantern, nullptr);
+    list.InsertServer(47, 30);
+    list.InsertServer(20, 12);
+    list.InsertServer(2, 99);
+    ASSERT_EQ(list.GetGroupCount(), 3);
+    list.ResetGroupIterator();
+    CServerGroup* g = nullptr;
+    std::vector<std::string> names;
+    while (list.NextGroup(&g)) {
+        ASSERT_EQ(g->GetServerCount(), 1);
+        names.push_back(g->FindServerByPosition(0)->m_szName);
+        if (g->m_iGroupIndex == 2) {
+            EXPECT_EQ(g->FindServerByPosition(0)->m_iNumber, 8);
+            EXPECT_EQ(g->FindServerByPosition(0)->m_byType, lantern->types[7]);
+        }
+    }
+    // By order value; Ridgeway's first servers are non-PVP, so it is no all-PVP group.
+    EXPECT_EQ(names, (std::vector<std::string>{"Harbor-3 (Open)", "Ridgeway-1(Non-PVP) (Open)", "Lantern-8 (Open)"}));
+    g_TextTable.Clear();
+}
+
 // The login scene's windows over the manager, with a request wire for what they send.
 class LoginRoadTest : public LoginTest {
 protected:
