@@ -52,6 +52,10 @@ SEL_X=$(((WIDTH - 465) / 2))
 SEL_Y=$(((HEIGHT - 504) / 2))
 SERVER_REGION="193x52+$((SEL_X + 136))+$((SEL_Y + 156))"
 shot groups
+# The footer lines of the text table sit on the bottom edge.
+FOOTER=$(white_of groups "${WIDTH}x14+0+$((HEIGHT - 14))")
+echo "white footer pixels: $FOOTER"
+[ "$FOOTER" -gt 60 ] || fail "no footer lines on the bottom edge"
 click_at $((SEL_X + 54)) $((SEL_Y + 169))
 wait_devlog '^cs C1 F4 06 \[\]$'
 shot server_list
