@@ -116,6 +116,25 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
         if (c.kind == 0) EXPECT_EQ(g_iSceneStep, 20);
     }
     EXPECT_EQ(g_iLoginState, 2);
+    // The same account from a second connection while the first is logged in.
+    {
+        CClientSocket second;
+        ASSERT_TRUE(second.Create(1, true));
+        second.InitStreamTransform();
+        ASSERT_EQ(second.Connect(kHost.c_str(), 55949, WM_GAME_SOCKET), 1);
+        ASSERT_TRUE(nettest::PumpClientUntil([&] { return server.Log().find("gs: connection from", server.Log().find("accepted")) != std::string::npos; }));
+        const uint8_t serial = g_byPacketSerialSend;
+        g_pSocketClient = &second;
+        g_byPacketSerialSend = 0;
+        SendRequestLogIn("wren", "tidal9moss");
+        second.FlushSendBuffer();
+        g_pSocketClient = &g_SocketClient;
+        g_byPacketSerialSend = serial;
+        EXPECT_TRUE(nettest::PumpClientUntil(
+            [&] { return server.Log().find("login \"wren\": already connected") != std::string::npos; }))
+            << server.Log();
+        second.Close();
+    }
     // A client of another version is refused as such.
     const uint8_t savedVersion = g_ClientInfo.m_byVersion[0];
     g_ClientInfo.m_byVersion[0] ^= 1;
@@ -139,7 +158,7 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_EQ(gs[0].rfind("gs C1 F3 09 [", 0), 0u);  // right after the join answer
     EXPECT_EQ(BodyBytes(gs[0]), 50 - 4);
     const std::vector<std::string> logins = RowsFrom(all, "gs C3 F1 01 [");
-    ASSERT_EQ(logins.size(), 4u) << all;
+    ASSERT_EQ(logins.size(), 5u) << all;
     for (const std::string& row : logins) EXPECT_EQ(BodyBytes(row), 59 - 4) << row;
     // The account field arrives scrambled: "wren" is not in it as it stands.
     EXPECT_EQ(logins[0].rfind("gs C3 F1 01 [77 72 65 6E", 0), std::string::npos);
