@@ -9,6 +9,7 @@
 
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
+#include "data/text_table.h"
 #include "devserver_process.h"
 #include "net/client_info.h"
 #include "net/game_session.h"
@@ -20,6 +21,7 @@
 #include "ui/login/login_win.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/system_log_window.h"
 
 namespace {
 
@@ -85,11 +87,16 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_NE(devLog.find(kHost + ":55950"), std::string::npos);
 
     // The second server of the first group: its address, the reconnect to its port, the join answer.
+    g_TextTable.AddText(481, "Connected to %s:%d.");
+    GetNewUISystemLogWindow()->Clear();
     const CServerInfo* chosen = first->FindServerByPosition(1);
     SendRequestServerAddress(static_cast<uint16_t>(chosen->m_iCode));
     ASSERT_TRUE(nettest::PumpClientUntil([] { return g_iSceneStep == 2; })) << server.Log();
     EXPECT_TRUE(log.Contains("[Connect to Server] ip address = " + kHost + ", port = 55949\r\n"));
     EXPECT_TRUE(GetUIMng().m_LoginWin.IsShow());
+    ASSERT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->text, "Connected to " + kHost + ":55949.");
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->kind, 3);
 
     // Results by account and password; every one leaves the login state for another try.
     struct Case {
@@ -166,6 +173,8 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_EQ(log.Text().find("tidal9moss"), std::string::npos);
 
     GetUIMng().CloseMsgWin();
+    GetNewUISystemLogWindow()->Clear();
+    g_TextTable.Clear();
     list->ClearGroups();
     g_iLoginState = 0;
     g_iSceneStep = 0;

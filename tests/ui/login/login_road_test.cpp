@@ -287,8 +287,16 @@ TEST_F(LoginRoadTest, AnOpenServerIsAskedForAFullOneGivesItsMessageAndTheWindowH
     EXPECT_EQ(Mng().GetMsgWinKind(), 99);
     Mng().CloseMsgWin();
     // Code 0x0123 with load 45: C1 06 F4 03 23 01, the window hides, the choice is kept.
+    static std::vector<std::string> s_SystemLines;
+    s_SystemLines.clear();
+    LoginWinHooks hooks = {};
+    hooks.addSystemLog = [](const char* text, int kind) { s_SystemLines.push_back(std::to_string(kind) + " " + text); };
+    RegisterLoginWinHooks(hooks);
+    g_TextTable.AddText(470, "Connecting.");
+    g_TextTable.AddText(471, "Please wait.");
     Click(w.GetServerButton(0));
     EXPECT_EQ(Raw(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
+    EXPECT_EQ(s_SystemLines, (std::vector<std::string>{"3 Connecting.", "3 Please wait."}));
     EXPECT_FALSE(w.IsShow());
     EXPECT_STREQ(list->GetSelectedGroupName(), "Harbor");
     EXPECT_EQ(list->GetSelectedServerNumber(), 12);
