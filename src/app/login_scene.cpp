@@ -1,7 +1,16 @@
 // The login and server-selection scene (2) and the character scene (4): first-tick set-up, logic tick, render.
 #include "app/login_scene.h"
 
+#include <cstring>
+
 #include "core/camera.h"
+#include "assets/sound_effects.h"
+#include "core/draw_2d.h"
+#include "core/screen_size.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "platform/text_dc.h"
+#include "ui/classic/ui_render_text.h"
 #include "assets/scene_textures.h"
 #include "characters/character_passes.h"
 #include "characters/character_table.h"
@@ -27,6 +36,7 @@
 #include "world/behaviours/direction.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_manager.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
@@ -34,6 +44,56 @@
 #include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
+
+float g_fLoginLogoFade = 0.0f;
+
+namespace {
+constexpr int kLogoTexture = 31018;
+constexpr int kLogoGlowTexture = 31019;
+constexpr int kClickSound = 25;
+}  // namespace
+
+void RenderLoginLogo() {
+    g_fLoginLogoFade += 0.02f;
+    if (g_fLoginLogoFade > 10.0f) g_fLoginLogoFade = 10.0f;
+    // The glow first, additive, a little behind the logo's own colour.
+    EnableAdditiveBlend();
+    const float glow = g_fLoginLogoFade - 0.3f;
+    gl.Color4f(glow, glow, glow, glow);
+    RenderBitmap(kLogoGlowTexture, 217.6f, 25.0f, 204.8f, 102.4f);
+    EnableAlphaBlend(true);
+    gl.Color4f(g_fLoginLogoFade, g_fLoginLogoFade, g_fLoginLogoFade, g_fLoginLogoFade);
+    RenderBitmap(kLogoTexture, 217.6f, 25.0f, 204.8f, 102.4f);
+    gl.Color4f(1, 1, 1, 1);
+}
+
+void RenderLoginFooter() {
+    gl.Color3f(0.8f, 0.7f, 0.6f);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontNormal);
+    text->SetTextColor(0xFFFFFFFFu);
+    text->SetBgColorRGBA(0, 0, 0, 128);
+    const CLanguageHelper* language = GetLanguageHelper();
+    const int width = g_iWindowWidth ? static_cast<int>(g_iWindowWidth) : 640;
+    // Each line sits on the bottom edge; 454 ends where 455 starts.
+    const auto draw = [&](const char* line, int x, bool rightAligned) {
+        platform::TextSize size = {0, 0};
+        if (language) language->GetTextExtent(text->GetFontDC(), line, static_cast<int>(std::strlen(line)), &size);
+        const int y = 479 - size.cy * 640 / width;
+        text->RenderText(rightAligned ? x - size.cx * 640 / width : x, y, line);
+    };
+    draw(g_TextTable.GetText(454), 335, true);
+    draw(g_TextTable.GetText(455), 335, false);
+    // The third line is a format without arguments: only its "%%" changes.
+    draw(FormatTextNumbers(g_TextTable.GetText(456), nullptr, 0).c_str(), 0, false);
+}
+
+bool LoginSceneEscapeOpensMenu() {
+    const CUIMng& mng = GetUIMng();
+    return !mng.m_MsgWin.IsShow() && !mng.m_LoginWin.IsShow() && !mng.m_SysMenuWin.IsShow() &&
+           !mng.m_OptionWin.IsShow() && mng.m_LoginMainWin.IsShow() && mng.m_ServerSelWin.IsShow() &&
+           mng.IsEscapeToggled();
+}
 
 void SendRequestCharacterList() {
     CStreamPacketEngine engine;
@@ -59,6 +119,7 @@ void InitLoginScene() {
     tour->Start(g_pHero->Object.Position, 1000.0f);
     tour->SetTourMode(1, false, 1);
     UpdateCamera();
+    g_fLoginLogoFade = 0.0f;
     PlayMp3("data\\music\\login_theme.mp3", 0);
     g_ErrorReport.Write("> Login Scene init success.\r\n");
 }
@@ -76,6 +137,10 @@ void UpdateLoginScene() {
     UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
+    if (IsKeyPressed(0x1B) && LoginSceneEscapeOpensMenu()) {
+        PlaySoundEffect(kClickSound);
+        GetUIMng().ShowWin(&GetUIMng().m_SysMenuWin);
+    }
     if (g_iSceneStep == 20) {
         // The login was accepted: on to the character scene, which waits for the list.
         g_ErrorReport.Write("> Request Character list\r\n");
@@ -115,6 +180,8 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderRibbons(0);
     RenderParticles(0);
     Begin2DMode();
+    if (tour->m_iTourMode != 0) RenderLoginLogo();
+    RenderLoginFooter();
     EnableAlphaBlend(true);
     GetUIMng().Render();
     End2DMode();

@@ -3,6 +3,15 @@
 
 // First tick of the login scene: its world, the connection to the connect server, its music.
 void InitLoginScene();
+// The logo's brightness, 0 to 10: it rises by 0.02 a frame from the scene's start.
+extern float g_fLoginLogoFade;
+// One frame of the logo over its glow (inside the 2D mode): the glow is drawn at the fade less 0.3.
+void RenderLoginLogo();
+// Escape opens the system menu only over the server list with no other window open and the
+// manager's Escape toggle on.
+bool LoginSceneEscapeOpensMenu();
+// The three footer lines of the text table on the bottom edge (inside the 2D mode).
+void RenderLoginFooter();
 void UpdateLoginScene();
 bool RenderLoginScene(void* dc);
 void UpdateCharacterScene();

@@ -50,7 +50,7 @@ void MakeScreenshotFileName(char* out, size_t size, int month, int day, int hour
 std::string MakeScreenshotAnnouncement(const char* fileName) {
     std::string message = FormatWithName(g_TextTable.GetText(SCREENSHOT_TEXT), fileName);
     char bracket[64];
-    std::snprintf(bracket, sizeof(bracket), " [%s / %s]", GetServerListManager()->GetSelectedServerName(),
+    std::snprintf(bracket, sizeof(bracket), " [%s / %s]", GetServerListManager()->GetSelectedGroupName(),
                   g_pHero ? g_pHero->Name : "");
     message += bracket;
     if (message.size() > SCREENSHOT_MESSAGE_MAX) message.resize(SCREENSHOT_MESSAGE_MAX);

@@ -34,7 +34,10 @@
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
 #include "net/keep_alive.h"
+#include "app/settings.h"
+#include "ui/login/login_hooks.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/new_ui_windows.h"
 
 namespace {
@@ -69,6 +72,19 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
 void ResetCatapultCamera() {
     float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
     p[0] = p[1] = p[2] = 0.0f;
+}
+
+// The login windows' calls to the system log, the reconnection keeper and the settings.
+void RegisterLoginServices() {
+    LoginWinHooks hooks = {};
+    hooks.addSystemLog = [](const char* text, int kind) {
+        if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(text, kind);
+    };
+    hooks.keepLoginForRelogin = [](const char* account, const char* password) {
+        CReconnectManager::GetInstance()->SetLoginInfo(account, password);
+    };
+    hooks.savedAccount = [] { return static_cast<const char*>(g_AccountId); };
+    RegisterLoginWinHooks(hooks);
 }
 
 int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
@@ -110,4 +126,5 @@ void RegisterSubsystemHooks() {
     RegisterResolutionSetter(SaveResolution);
     SetCatapultCameraReset(ResetCatapultCamera);
     SetTeamBattleWorldTest(IsTeamBattleWorld);
+    RegisterLoginServices();
 }

@@ -53,16 +53,16 @@ TEST(Screenshot, AnnouncementTakesOnlyTheFileNameFromTheData) {
         SCOPED_TRACE(c.format);
         SetText(c.format);
         std::strcpy(g_pHero->Name, c.hero);
-        GetServerListManager()->SetSelectedServerName(c.server);
+        GetServerListManager()->SetSelectedServer(c.server, 1, 1, 0, 0);
         EXPECT_EQ(MakeScreenshotAnnouncement("a.jpg"), c.want);
     }
     // The bracket holds at most 63 bytes, the message at most 255.
-    GetServerListManager()->SetSelectedServerName(std::string(63, 's').c_str());
+    GetServerListManager()->SetSelectedServer(std::string(63, 's').c_str(), 1, 1, 0, 0);
     SetText("%s");
     EXPECT_EQ(MakeScreenshotAnnouncement("x").size(), 1u + 63u);
     SetText(std::string(300, 'y').c_str());
     EXPECT_EQ(MakeScreenshotAnnouncement("x").size(), SCREENSHOT_MESSAGE_MAX);
-    GetServerListManager()->SetSelectedServerName("");
+    GetServerListManager()->SetSelectedServer("", 1, 1, 0, 0);
     g_pHero->Name[0] = 0;
 }
 

@@ -16,6 +16,7 @@
 #include "net/game_session.h"
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
+#include "server_list_support.h"
 #include "net_test_support.h"
 #include "platform/window.h"
 #include "support/devserver_process.h"
@@ -31,21 +32,6 @@ const uint16_t kGamePort = 55909;  // a transform port
 
 using test_support::DataRows;
 using test_support::ReadWholeFile;
-
-void PumpClient() {
-    platform::Message m;
-    while (platform::PeekMessage(&m, true)) HandleSocketMessage(m.message, m.wParam, m.lParam);
-    ProcessReceivedPackets(0);
-}
-
-bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    for (int waited = 0; waited < timeoutMs; waited += 2) {
-        PumpClient();
-        if (done()) return true;
-        platform::PollSockets(2);
-    }
-    return done();
-}
 
 TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     SKIP_WITHOUT_DISPLAY();  // the client window
@@ -73,22 +59,27 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     g_iSceneStep = 0;
     g_iLoginState = 0;
     GetServerListManager()->ClearGroups();
+    ASSERT_TRUE(nettest::LoadGroupDescriptions(dir));
 
     // Hello → the list request goes out on its own → the list fills the manager.
     ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
-    ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetInsertedCount() > 0; }));
+    ASSERT_TRUE(test_support::PumpClientUntil([] { return GetServerListManager()->GetGroupCount() > 0; }));
 
     // The player's choice (the server selection window's request) → the game server's address.
-    SendRequestServerAddress(GetServerListManager()->GetServer(0)->code);
+    CServerGroup* group = nullptr;
+    GetServerListManager()->ResetGroupIterator();
+    ASSERT_TRUE(GetServerListManager()->NextGroup(&group));
+    ASSERT_NE(group->FindServerByPosition(0), nullptr);
+    SendRequestServerAddress(static_cast<uint16_t>(group->FindServerByPosition(0)->m_iCode));
     // Join answer (C3), then after the machine identifier the server time (C3) and a notice (C4).
-    ASSERT_TRUE(PumpClientUntil([] { return g_iSceneStep == 2 && g_byPacketSerialRecv == 3; }))
+    ASSERT_TRUE(test_support::PumpClientUntil([] { return g_iSceneStep == 2 && g_byPacketSerialRecv == 3; }))
         << "step " << g_iSceneStep << " serial " << int(g_byPacketSerialRecv) << "\n" << server.Log();
     EXPECT_TRUE(g_bGameServerConnected);
     EXPECT_EQ(g_HeroKey, 0x1234);
     EXPECT_LT(std::llabs(g_ClientInfo.m_iServerTimeOffset), 5);
 
     SendKeepAlive();
-    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 0E") != std::string::npos; }));
+    ASSERT_TRUE(test_support::PumpClientUntil([&] { return server.Log().find("gs C3 0E") != std::string::npos; }));
 
     // A request in the login request's layout: its password field never reaches the log.
     CStreamPacketEngine login;
@@ -100,7 +91,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     login.AddData(password, sizeof(password), true);
     login.AddZeros(25);
     login.Send(true, false);
-    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C3 F1 01") != std::string::npos; }));
+    ASSERT_TRUE(test_support::PumpClientUntil([&] { return server.Log().find("gs C3 F1 01") != std::string::npos; }));
     // The party join request carries a password too, behind the leader's name and a flag.
     CStreamPacketEngine join;
     join.Init(0xC1, 0xFF);
@@ -110,7 +101,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     join.AddByte(1);
     join.AddData(password, sizeof(password), true);
     join.Send(false, false);
-    ASSERT_TRUE(PumpClientUntil([&] { return server.Log().find("gs C1 FF") != std::string::npos; }));
+    ASSERT_TRUE(test_support::PumpClientUntil([&] { return server.Log().find("gs C1 FF") != std::string::npos; }));
     g_SocketClient.Close();
     EXPECT_EQ(server.Stop(), 0);
 

@@ -86,6 +86,11 @@ TEST_F(ReceivePump, EncryptedFramesArriveAsThePlainFramesTheSenderBuilt) {
 
     // C4: a C2 server list of 74 entries (301 deciphered bytes) arrives as C2 01 2F; every entry
     // is read, the last one included.
+    for (uint16_t g = 0; g < 4; ++g) {
+        ServerGroupDescription d{};
+        d.order = static_cast<uint8_t>(g);
+        GetServerListManager()->AddGroupDescription(g, d);
+    }
     std::vector<uint8_t> list = {0xC2, 0x01, 0x2F, 0xF4, 0x06, 0x00, 74};
     for (int i = 0; i < 74; ++i)
         list.insert(list.end(), {static_cast<uint8_t>(i), 0x00, static_cast<uint8_t>(i % 100), 0});
@@ -94,9 +99,14 @@ TEST_F(ReceivePump, EncryptedFramesArriveAsThePlainFramesTheSenderBuilt) {
     ASSERT_EQ(c4[0], 0xC4);
     Receive(c4);
     ProcessReceivedPackets(0, &sock);
-    EXPECT_EQ(GetServerListManager()->GetInsertedCount(), 74);
-    ASSERT_NE(GetServerListManager()->GetServer(73), nullptr);
-    EXPECT_EQ(GetServerListManager()->GetServer(73)->code, 73);
+    EXPECT_EQ(GetServerListManager()->GetListCount(), 74);
+    // Code 73 is number 14 of group 3, the fourth group by order.
+    CServerGroup* group = nullptr;
+    GetServerListManager()->ResetGroupIterator();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(GetServerListManager()->NextGroup(&group));
+    ASSERT_EQ(group->GetServerCount(), 14);
+    ASSERT_NE(group->FindServerByPosition(13), nullptr);
+    EXPECT_EQ(group->FindServerByPosition(13)->m_iCode, 73);
 
     // A forced short request comes back as the C2 frame it was built as.
     std::vector<uint8_t> c2 = {0xC2, 0x00, 0x05, 0x0B, 0x77};

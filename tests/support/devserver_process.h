@@ -1,15 +1,21 @@
-// The dev server as a child process of a test: started on a data folder, waited for until it listens, stopped with SIGTERM.
+// The dev server as a child process of a test (started on a data folder, waited for until it listens, stopped with
+// SIGTERM), and the client's message pump run until a condition holds.
 #pragma once
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/socket_messages.h"
+#include "net/receive_pump.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/socket.h"
 #include "support/test_files.h"
 
 extern char** environ;
@@ -57,5 +63,20 @@ private:
     pid_t m_Pid = 0;
     std::string m_Log;
 };
+
+inline void PumpClient() {
+    platform::Message m;
+    while (platform::PeekMessage(&m, true)) HandleSocketMessage(m.message, m.wParam, m.lParam);
+    ProcessReceivedPackets(0);
+}
+
+inline bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    for (int waited = 0; waited < timeoutMs; waited += 2) {
+        PumpClient();
+        if (done()) return true;
+        platform::PollSockets(2);
+    }
+    return done();
+}
 
 }  // namespace test_support

@@ -16,6 +16,7 @@
 #include "net/game_session.h"
 #include "net/net_test_support.h"
 #include "platform/window.h"
+#include "net/server_list_support.h"
 #include "support/devserver_process.h"
 #include "support/display.h"
 #include "support/test_files.h"
@@ -32,20 +33,8 @@ const std::string kHost = nettest::TestHost(23);
 const uint16_t kConnectPort = 44423;
 const uint16_t kGamePort = 55923;
 
-void PumpClient() {
-    platform::Message m;
-    while (platform::PeekMessage(&m, true)) HandleSocketMessage(m.message, m.wParam, m.lParam);
-    ProcessReceivedPackets(0);
-}
-
-bool PumpClientUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    for (int waited = 0; waited < timeoutMs; waited += 2) {
-        PumpClient();
-        if (done()) return true;
-        platform::PollSockets(2);
-    }
-    return done();
-}
+using test_support::PumpClient;
+using test_support::PumpClientUntil;
 
 class GameMenuLogOut : public framework_test::FrameworkTest {
 protected:
@@ -86,9 +75,14 @@ protected:
         g_iSceneStep = 0;
         g_iLoginState = 0;
         GetServerListManager()->ClearGroups();
+        ASSERT_TRUE(nettest::LoadGroupDescriptions(m_Dir));
         ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
-        ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetInsertedCount() > 0; }));
-        SendRequestServerAddress(GetServerListManager()->GetServer(0)->code);
+        ASSERT_TRUE(PumpClientUntil([] { return GetServerListManager()->GetGroupCount() > 0; }));
+        CServerGroup* group = nullptr;
+        GetServerListManager()->ResetGroupIterator();
+        ASSERT_TRUE(GetServerListManager()->NextGroup(&group));
+        ASSERT_NE(group->FindServerByPosition(0), nullptr);
+        SendRequestServerAddress(static_cast<uint16_t>(group->FindServerByPosition(0)->m_iCode));
         ASSERT_TRUE(PumpClientUntil([] { return g_bGameServerConnected && g_iSceneStep == 2; })) << m_Server.Log();
         g_iSceneState = 5;
     }

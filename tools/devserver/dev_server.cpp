@@ -15,13 +15,13 @@
 #include "net/receive_pump.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
+#include "login.h"
 #include "request_log.h"
 
 namespace {
 
 constexpr int MAX_CONNECTIONS = 16;
 constexpr int POLL_MS = 100;
-constexpr uint16_t DEV_SERVER_CODE = 0;  // the one game server on offer: group 0, number 1
 constexpr uint16_t DEV_HERO_KEY = 0x1234;
 
 struct Connection {
@@ -36,7 +36,6 @@ CPacketCipherKeys s_DecryptKey;  // the server's side of the client's send key
 CPacketCipherKeys s_EncryptKey;  // the server's side of the client's receive key
 uint8_t s_byVersion[5];          // what the join answer reports, as the client compares it
 std::string s_strHost;
-uint16_t s_wGamePort = 0;
 
 bool ParsePort(const char* text, uint16_t* port) {
     char* end = nullptr;
@@ -52,6 +51,7 @@ std::string DataPath(const DevServerConfig& config, const char* gameName) {
 
 void CloseConnection(Connection& c) {
     if (!c.socket) return;
+    OnDevConnectionClosed(static_cast<int>(&c - s_Connections));
     c.socket->Close();
     delete c.socket;
     c.socket = nullptr;
@@ -75,19 +75,24 @@ void SendHello(Connection& c) {
 void SendServerList(Connection& c) {
     CStreamPacketEngine e;
     e.Init(0xC2, 0xF4);
-    const uint8_t body[] = {0x06, 0x00, 0x01, static_cast<uint8_t>(DEV_SERVER_CODE & 0xFF),
-                            static_cast<uint8_t>(DEV_SERVER_CODE >> 8), 10, 0};
-    e.AddData(body, sizeof(body), false);
+    const uint8_t sub = 0x06;
+    e.AddData(&sub, 1, false);
+    AddDevServerList(e);
     SendEngine(c, e, false, false);
 }
 
-void SendServerAddress(Connection& c) {
+void SendServerAddress(Connection& c, const uint8_t* m, int length) {
+    const DevGameServer* server = length >= 6 ? FindDevGameServer(static_cast<uint16_t>(m[4] | m[5] << 8)) : nullptr;
+    if (!server || server->port == 0) {
+        LogEvent("cs: no open server for the choice");
+        return;
+    }
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF4);
     uint8_t body[1 + 16 + 2] = {0x03};
     std::strncpy(reinterpret_cast<char*>(body + 1), s_strHost.c_str(), 15);
-    body[17] = static_cast<uint8_t>(s_wGamePort & 0xFF);
-    body[18] = static_cast<uint8_t>(s_wGamePort >> 8);
+    body[17] = static_cast<uint8_t>(server->port & 0xFF);
+    body[18] = static_cast<uint8_t>(server->port >> 8);
     e.AddData(body, sizeof(body), false);
     SendEngine(c, e, false, false);
 }
@@ -145,7 +150,7 @@ bool HasSubCode(uint8_t opcode) { return opcode == 0xF1 || opcode == 0xF3 || opc
 void HandleConnectServerRequest(Connection& c, const uint8_t* m, int length) {
     if (length < 4 || m[2] != 0xF4) return;
     if (m[3] == 0x06) SendServerList(c);
-    else if (m[3] == 0x03) SendServerAddress(c);
+    else if (m[3] == 0x03) SendServerAddress(c, m, length);
 }
 
 void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
@@ -153,6 +158,11 @@ void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
     if (length < header + 2) return;
     const uint8_t opcode = m[header];
     const uint8_t sub = m[header + 1];
+    if (opcode == 0xF1 && sub == 0x01) {
+        CStreamPacketEngine e;
+        BuildDevLoginAnswer(e, CheckDevLogin(static_cast<int>(&c - s_Connections), m, length));
+        SendEngine(c, e, true, false);
+    }
     if (opcode == 0xF3 && sub == 0x09) {
         SendServerTime(c);
         SendWelcomeNotice(c);
@@ -273,7 +283,12 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         return 2;
     }
     s_strHost = config.host;
-    s_wGamePort = config.gamePort;
+    if (!LoadDevAccounts(DataPath(config, "Data\\Server\\accounts.txt"))) {
+        std::fprintf(stderr, "devserver: cannot read the accounts in %s\n", config.dataDir.c_str());
+        CloseRequestLog();
+        return 2;
+    }
+    SetupDevGameServers(config.gamePort);
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
     if (!LoadKeyFile(s_DecryptKey, dec.c_str(), KEY_FILE_ID_THREE_GROUPS, true, false, true, true) ||
@@ -290,48 +305,49 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         DecodeClientInfo(bytes.data(), bytes.size(), info)) {
         for (int n = 1; n <= 5; ++n)
             s_byVersion[n - 1] = static_cast<uint8_t>(info.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]] - n);
+        SetDevExpectedClient(s_byVersion, info.m_bySerial1, info.m_bySerial2);
     }
-    int listeners[2];
-    listeners[0] = platform::SocketListen(address, config.connectPort, 8);
-    listeners[1] = platform::SocketListen(address, config.gamePort, 8);
-    if (listeners[0] == platform::INVALID_SOCKET_HANDLE || listeners[1] == platform::INVALID_SOCKET_HANDLE) {
-        std::fprintf(stderr, "devserver: cannot listen on %s:%u and %s:%u\n", config.host.c_str(),
-                     config.connectPort, config.host.c_str(), config.gamePort);
-        platform::SocketClose(listeners[0]);
-        platform::SocketClose(listeners[1]);
-        CloseRequestLog();
-        return 2;
-    }
+    // Listener 0 is the connect server's, then one per game server that takes players.
+    std::vector<int> listeners = {platform::SocketListen(address, config.connectPort, 8)};
+    for (const DevGameServer& g : GetDevGameServers())
+        if (g.port) listeners.push_back(platform::SocketListen(address, g.port, 8));
+    for (int l : listeners)
+        if (l == platform::INVALID_SOCKET_HANDLE) {
+            std::fprintf(stderr, "devserver: cannot listen on %s:%u and the game ports from %u\n", config.host.c_str(),
+                         config.connectPort, config.gamePort);
+            for (int h : listeners) platform::SocketClose(h);
+            CloseRequestLog();
+            return 2;
+        }
+    for (const DevGameServer& g : GetDevGameServers())
+        if (g.port) LogEvent("game server %u (load %u) on %s:%u", g.code, g.load, config.host.c_str(), g.port);
     LogEvent("listening: connect server %s:%u, game server %s:%u", config.host.c_str(), config.connectPort,
              config.host.c_str(), config.gamePort);
 
+    const int listenerCount = static_cast<int>(listeners.size());
     while (!*stop) {
-        int handles[2 + MAX_CONNECTIONS];
-        int owners[2 + MAX_CONNECTIONS];
-        bool readable[2 + MAX_CONNECTIONS];
-        int count = 0;
-        handles[count] = listeners[0];
-        owners[count++] = -1;
-        handles[count] = listeners[1];
-        owners[count++] = -2;
+        std::vector<int> handles(listeners), owners(listeners.size());
+        for (int i = 0; i < listenerCount; ++i) owners[i] = -1 - i;
+        handles.resize(listenerCount + MAX_CONNECTIONS);
+        owners.resize(listenerCount + MAX_CONNECTIONS);
+        bool readable[32 + MAX_CONNECTIONS];
+        int count = listenerCount;
         for (int i = 0; i < MAX_CONNECTIONS; ++i) {
             if (!s_Connections[i].socket) continue;
             if (s_Connections[i].socket->PendingCount() > 0) s_Connections[i].socket->FlushSendBuffer();
             handles[count] = s_Connections[i].socket->GetSocket();
             owners[count++] = i;
         }
-        if (platform::SocketWaitReadable(handles, count, readable, POLL_MS) <= 0) continue;
+        if (platform::SocketWaitReadable(handles.data(), count, readable, POLL_MS) <= 0) continue;
         for (int k = 0; k < count; ++k) {
             if (!readable[k]) continue;
-            if (owners[k] == -1) Accept(listeners[0], false);
-            else if (owners[k] == -2) Accept(listeners[1], true);
+            if (owners[k] < 0) Accept(listeners[-1 - owners[k]], owners[k] != -1);
             else if (s_Connections[owners[k]].socket) Serve(s_Connections[owners[k]]);
         }
     }
 
     for (Connection& c : s_Connections) CloseConnection(c);
-    platform::SocketClose(listeners[0]);
-    platform::SocketClose(listeners[1]);
+    for (int l : listeners) platform::SocketClose(l);
     LogEvent("stopped");
     CloseRequestLog();
     return 0;

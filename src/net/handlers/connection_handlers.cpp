@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "characters/character_table.h"
 #include "core/error_report.h"
@@ -13,6 +14,8 @@
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
 #include "data/portal_positions.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/connection_listener.h"
@@ -23,8 +26,10 @@
 #include "net/keep_alive.h"
 #include "net/map_server_change.h"
 #include "ui/framework/logout_requests.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/system_log_window.h"
 #include "world/world_loading.h"
 
 namespace {
@@ -37,7 +42,7 @@ void StopMusic() {
 
 void RegisterMusicStopHook(MusicStopHook hook) { s_MusicStopHook = hook; }
 
-// Until their messages are built, the handlers of ping and map moves only leave their trace line.
+// Until the hero position window and the map moves are built, their handlers only leave their trace line.
 
 void ReceivePing(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePing");
@@ -45,6 +50,15 @@ void ReceivePing(const uint8_t* packet) {
 
 void ReceiveServerImmigration(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveServerImmigration");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveServerImmigration] short frame dropped\r\n");
+        return;
+    }
+    if (result == 0) VORN3B::CreateOkMessageBox(g_TextTable.GetText(401));
+    else if (result == 1) VORN3B::CreateOkMessageBox("ReceiveServerImmigration");
 }
 
 void ReceiveMoveMapResult(const uint8_t* packet) {
@@ -176,14 +190,15 @@ void ReceiveJoinServer(const uint8_t* packet) {
         g_HeroKey = key;
         g_SMServer.SendJoinMapServer();
     } else {
+        CUIMng& mng = GetUIMng();
         if (result == 1) {
-            // The login window opens here once the login windows exist.
+            mng.ShowWin(&mng.m_LoginWin);
             g_HeroKey = key;
             g_iSceneStep = 2;
         } else {
             g_ErrorReport.Write("Connectting error. ");
             WriteCurrentTime(true);
-            GetUIMng().PopUpMsgWin(112);
+            mng.PopUpMsgWin(112);
         }
         // Characters 0, 2, 3, 5 and 6 of the seven-character version, less 1 to 5; one report
         // however many of them differ.
@@ -193,7 +208,8 @@ void ReceiveJoinServer(const uint8_t* packet) {
             if (static_cast<uint8_t>(c - n) != version[n - 1]) differs = true;
         }
         if (differs) {
-            GetUIMng().PopUpMsgWin(111);
+            mng.HideWin(&mng.m_LoginWin);
+            mng.PopUpMsgWin(111);
             g_ErrorReport.Write("Version dismatch - Join server.\r\n");
         }
     }
@@ -331,6 +347,13 @@ void ReceiveServerConnect(const uint8_t* packet) {
     g_ErrorReport.Write("[ReceiveServerConnect]");
     g_SocketClient.Close();
     if (ConnectToServer(address, port)) g_bGameServerConnected = true;
+    const int64_t values[1] = {port};
+    std::string line = g_TextTable.GetText(481);
+    // The address fills the text's %s; the port its number.
+    const size_t at = line.find("%s");
+    if (at != std::string::npos) line.replace(at, 2, address);
+    if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow())
+        log->AddText(FormatTextNumbers(line.c_str(), values, 1).c_str(), 3);
 }
 
 void ReceiveServerHello(const uint8_t* packet) {
@@ -349,9 +372,9 @@ void ReceiveServerList(const uint8_t* packet) {
     }
     CServerListManager* servers = GetServerListManager();
     servers->ClearGroups();
-    // Never more entries than the frame holds or the manager can keep.
-    servers->SetServerCount(static_cast<int>(r.ClampCount(count, 4, MAX_SERVER_LIST)));
-    for (int i = 0; i < servers->GetServerCount(); ++i) {
+    // Never more entries than the frame holds.
+    servers->SetListCount(static_cast<int>(r.ClampCount(static_cast<size_t>(count), 4, 0xFFFF)));
+    for (int i = 0; i < servers->GetListCount(); ++i) {
         uint16_t code = r.Word();
         uint8_t load = r.Byte();
         r.Skip(1);
@@ -359,6 +382,7 @@ void ReceiveServerList(const uint8_t* packet) {
     }
     CUIMng& mng = GetUIMng();
     mng.ShowWin(&mng.m_ServerSelWin);
+    mng.m_ServerSelWin.UpdateServerList();
     mng.ShowWin(&mng.m_LoginMainWin);
     g_ErrorReport.Write("Success Receive Server List.\r\n");
 }

@@ -1,41 +1,213 @@
-// The login window and its request (least form of the window: its frame; the account and password
-// boxes, OK and Cancel come with the login itself).
+// The login window and its request: account and password boxes, OK and Cancel, and a line naming the
+// chosen server.
 #include "ui/login/login_win.h"
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "assets/sound_effects.h"
 #include "core/debug_console.h"
+#include "core/error_report.h"
+#include "core/input.h"
 #include "core/scene_state.h"
+#include "core/screen_size.h"
 #include "data/table_file.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
 #include "net/client_info.h"
+#include "net/client_socket.h"
 #include "net/game_session.h"
 #include "net/map_server_change.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
+#include "platform/window.h"
+#include "ui/classic/text_input_box.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/login/login_hooks.h"
+#include "ui/login/server_list_manager.h"
+#include "ui/login/ui_mng.h"
 
 namespace {
 constexpr int kLoginBackTexture = 31009;  // "Interface\login_back.tga"
+constexpr int kInputTexture = 31010;
+constexpr int kOkTexture = 31131;  // Cancel is the next id
+constexpr int kClickSound = 25;
+constexpr int kEmptyAccountMessage = 100;
+constexpr int kEmptyPasswordMessage = 101;
+constexpr const char* kEditionGroup = "Vintrel";
+const int kServerLineTexts[4] = {461, 460, 3130, 3131};
+
+// A text-table format with the group name for its first %s and the number for its integer.
+std::string FormatServerLine(const char* format, const char* name, int number) {
+    std::string f = format ? format : "";
+    const size_t at = f.find("%s");
+    if (at != std::string::npos) {
+        std::string escaped;
+        for (const char* p = name; *p; ++p) escaped += *p == '%' ? std::string("%%") : std::string(1, *p);
+        f.replace(at, 2, escaped);
+    }
+    return FormatTextNumber(f.c_str(), number);
 }
 
-void CLoginWin::Create() { CWin::Create(329, 245, kLoginBackTexture); }
+void MakeBox(std::unique_ptr<CUITextInputBox>& box, int limit, bool password, int backBlue) {
+    box.reset(new CUITextInputBox);
+    box->Init(platform::NativeMainWindow(), 140, 14, limit, password ? 1 : 0);
+    box->SetBackColor(0, 0, 0, backBlue);
+    box->SetTextColor(255, 255, 230, 210);
+    box->SetFont(g_hFontFixed);
+    box->SetState(0);
+}
+}  // namespace
+
+CLoginWin::CLoginWin() = default;
+CLoginWin::~CLoginWin() = default;
+
+void CLoginWin::Create() {
+    CWin::Create(329, 245, kLoginBackTexture);
+    for (CSprite& s : m_aInputBox) s.Create(156, 23, kInputTexture);
+    for (int i = 0; i < 2; ++i) {
+        m_aBtn[i].Create(54, 30, kOkTexture + i, 3, 2, 1);
+        RegisterButton(&m_aBtn[i]);
+    }
+    MakeBox(m_pAccountBox, LOGIN_ACCOUNT_MAX, false, 255);
+    m_pAccountBox->SetText(GetSavedLoginAccount());
+    MakeBox(m_pPasswordBox, LOGIN_PASSWORD_MAX, true, 25);
+    m_pAccountBox->SetTabTarget(m_pPasswordBox.get());
+    m_pPasswordBox->SetTabTarget(m_pAccountBox.get());
+    m_iFocusPending = 1;
+}
+
+void CLoginWin::SetPosition(int x, int y) {
+    CWin::SetPosition(x, y);
+    m_aInputBox[0].SetPosition(x + 109, y + 106);
+    m_aInputBox[1].SetPosition(x + 109, y + 131);
+    CUITextInputBox* boxes[2] = {m_pAccountBox.get(), m_pPasswordBox.get()};
+    for (int i = 0; i < 2; ++i)
+        if (boxes[i])
+            boxes[i]->SetPosition(static_cast<int>(static_cast<float>(m_aInputBox[i].GetXPos() + 6) / g_fScreenRateX),
+                                  static_cast<int>(static_cast<float>(m_aInputBox[i].GetYPos() + 6) / g_fScreenRateY));
+    m_aBtn[OK_BUTTON].SetPosition(x + 150, y + 178);
+    m_aBtn[CANCEL_BUTTON].SetPosition(x + 211, y + 178);
+}
+
+void CLoginWin::Show(bool show) {
+    CWin::Show(show);
+    for (CSprite& s : m_aInputBox) s.Show(show);
+    for (CButton& b : m_aBtn) b.Show(show);
+}
 
 bool CLoginWin::CursorInWin(int area) const {
     if (!m_bShow || area == WIN_AREA_TITLE) return false;
     return CWin::CursorInWin(area);
 }
 
+void CLoginWin::ReleaseControls() {
+    for (CSprite& s : m_aInputBox) s.Release();
+}
+
+void CLoginWin::UpdateWhileShow(double /*dt*/) {
+    if (m_pAccountBox) m_pAccountBox->Update();
+    if (m_pPasswordBox) m_pPasswordBox->Update();
+}
+
+void CLoginWin::UpdateWhileActive(double /*dt*/) {
+    const CInput& input = CInput::GetInstance();
+    if (m_aBtn[OK_BUTTON].IsClicked()) {
+        RequestLogin();
+    } else if (m_aBtn[CANCEL_BUTTON].IsClicked()) {
+        CancelLogin();
+    } else if (input.IsKeyPressed(13)) {
+        RequestLogin();
+        PlaySoundEffect(kClickSound);
+    } else if (input.IsKeyPressed(27)) {
+        CancelLogin();
+        GetUIMng().SetEscapeToggle(false);
+        PlaySoundEffect(kClickSound);
+    }
+}
+
+std::string CLoginWin::GetServerLine() const {
+    const CServerListManager* list = GetServerListManager();
+    const uint8_t type = list->GetSelectedServerType();
+    // Types past the table's four show the plain server line.
+    const int text = kServerLineTexts[type < 4 ? type : 0];
+    return FormatServerLine(g_TextTable.GetText(text), list->GetSelectedGroupName(), list->GetSelectedServerNumber());
+}
+
+void CLoginWin::RenderControls() {
+    if (m_iFocusPending && m_pAccountBox && m_pPasswordBox) {
+        const char* saved = GetSavedLoginAccount();
+        (saved && *saved ? m_pPasswordBox : m_pAccountBox)->GiveFocus(0);
+        m_iFocusPending = 0;
+    }
+    RenderButtons();
+    for (const CSprite& s : m_aInputBox) s.Render();
+    if (m_pAccountBox) m_pAccountBox->Render();
+    if (m_pPasswordBox) m_pPasswordBox->Render();
+
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontFixed);
+    text->SetBgColor(0);
+    text->SetTextColor(0xFFFFFFFFu);
+    const auto at = [](int v, float rate) { return static_cast<int>(static_cast<float>(v) / rate); };
+    const int x = GetXPos(), y = GetYPos();
+    text->RenderText(at(x + 30, g_fScreenRateX), at(y + 113, g_fScreenRateY), g_TextTable.GetText(450));
+    text->RenderText(at(x + 30, g_fScreenRateX), at(y + 139, g_fScreenRateY), g_TextTable.GetText(451));
+    const std::string line = GetServerLine();
+    text->RenderText(at(x + 111, g_fScreenRateX), at(y + 80, g_fScreenRateY), line.c_str());
+}
+
+void CLoginWin::RequestLogin() {
+    if (g_iSceneStep == 0) return;  // no game server has answered yet
+    CUIMng& mng = GetUIMng();
+    mng.HideWin(this);
+    char account[LOGIN_ACCOUNT_MAX + 1] = {};
+    char password[LOGIN_PASSWORD_MAX + 1] = {};
+    if (m_pAccountBox) m_pAccountBox->GetText(account, sizeof(account));
+    if (m_pPasswordBox) m_pPasswordBox->GetText(password, sizeof(password));
+    if (!account[0]) {
+        mng.PopUpMsgWin(kEmptyAccountMessage);
+        return;
+    }
+    if (!password[0]) {
+        mng.PopUpMsgWin(kEmptyPasswordMessage);
+        return;
+    }
+    if (g_iSceneStep != 2) return;  // a request is under way
+    // The whole password: a re-login with a cut one would be refused.
+    KeepLoginForRelogin(account, password);
+    CvaskConsoleDebug::GetInstance()->Write(3, "Login with the following account: %s", account);
+    g_ErrorReport.Write("> Login Request.\r\n");
+    g_ErrorReport.Write("> Try to Login \"%s\"\r\n", account);
+    SendRequestLogIn(account, password);
+    std::memset(password, 0, sizeof(password));
+}
+
+void CLoginWin::CancelLogin() {
+    ConnectToConnectServer();
+    GetUIMng().HideWin(this);
+}
+
+void CLoginWin::ConnectToConnectServer() {
+    g_SocketClient.Close();
+    g_iLoginState = 0;
+    g_iSceneStep = 0;
+    ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
+}
+
 void SendRequestLogIn(const char* account, const char* password) {
-    uint8_t accountBytes[10] = {};
-    uint8_t passwordBytes[20] = {};
+    uint8_t accountBytes[LOGIN_ACCOUNT_MAX] = {};
+    uint8_t passwordBytes[LOGIN_PASSWORD_MAX] = {};
     if (account) std::memcpy(accountBytes, account, strnlen(account, sizeof(accountBytes)));
     if (password) std::memcpy(passwordBytes, password, strnlen(password, sizeof(passwordBytes)));
 
-    // The serial choice by server group joins with the server-selection window; the first serial until then.
     std::memset(g_LoginAccount, 0, sizeof(g_LoginAccount));
     std::memcpy(g_LoginAccount, accountBytes, sizeof(accountBytes));
     g_iLoginState = 1;
     g_iSceneStep = 19;
+    // The edition's group logs in with the second serial; byte 11 keeps the choice for the map-server re-join.
+    if (std::strcmp(GetServerListManager()->GetSelectedGroupName(), kEditionGroup) == 0) g_LoginAccount[11] = 1;
 
     Xor3ByteKey(accountBytes, sizeof(accountBytes));
     Xor3ByteKey(passwordBytes, sizeof(passwordBytes));
@@ -50,7 +222,21 @@ void SendRequestLogIn(const char* account, const char* password) {
     engine.AddDword(platform::GetTickCount());
     engine.AddData(version, sizeof(version), true);
     engine.AddData(GetLoginSerial(), CLIENT_INFO_SERIAL_SIZE, true);
+    std::memset(passwordBytes, 0, sizeof(passwordBytes));
     // The password never reaches a trace or the log.
     CvaskConsoleDebug::GetInstance()->Write(3, "0xF1 [SendRequestLogIn(%s)]", g_LoginAccount);
     engine.Send(true, false);
+    AddLoginSystemLog(g_TextTable.GetText(472), 3);
+    AddLoginSystemLog(g_TextTable.GetText(473), 3);
+}
+
+bool IsInvalidNameText(const char* text) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        // A lead byte of code page 949 followed by a second byte starts a double-byte character.
+        if (*p >= 0x81 && *p <= 0xFE && p[1] != 0) return true;
+        const bool digit = *p >= '0' && *p <= '9';
+        const bool letter = (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
+        if (!digit && !letter) return true;
+    }
+    return false;
 }

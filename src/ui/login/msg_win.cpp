@@ -15,6 +15,7 @@
 #include "data/text_table.h"
 #include "data/text_wrap.h"
 #include "platform/messages.h"
+#include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/login/char_sel_main_win.h"
 #include "ui/login/ui_mng.h"
@@ -206,11 +207,14 @@ void CMsgWin::OnOK() {
     if (!k) return;
     switch (k->ok) {
     case OK_LOGIN_PASSWORD:
-    case OK_LOGIN_ACCOUNT:
-        // The login window's boxes take the focus when it has them.
+    case OK_LOGIN_ACCOUNT: {
+        // Back to the login window, its text selected in the box to type again.
         mng.ShowWin(&mng.m_LoginWin);
+        CUITextInputBox* box = k->ok == OK_LOGIN_PASSWORD ? mng.m_LoginWin.GetPasswordBox() : mng.m_LoginWin.GetAccountBox();
+        if (box) box->GiveFocus(1);
         g_iSceneStep = 2;
         break;
+    }
     case OK_CLOSE_CLIENT: platform::PostMessage(platform::MSG_CLOSE, 0, 0); break;
     default: break;
     }

@@ -1,21 +1,22 @@
-// The connect server's offer of game servers, as the server list answer fills it, and the group
-// descriptions of "Data\Local\ServerList.bmd".
+// The connect server's offer of game servers sorted into the groups of "Data\Local\ServerList.bmd",
+// and the server the player chose.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
-
-constexpr int MAX_SERVER_LIST = 400;
-
-struct ServerListEntry {
-    uint16_t code;  // group = code / 20, number in the group = code % 20 + 1
-    uint8_t load;
-};
 
 constexpr size_t SERVER_LIST_RECORD_SIZE = 53;
 constexpr int SERVER_LIST_DESCRIPTION_MAX = 1024;
 constexpr int SERVER_GROUP_TYPES = 15;
+constexpr int SERVER_GROUP_TYPE_TABLE = 20;
+constexpr int SERVERS_PER_GROUP = 20;
+
+// Load texts of a server's name by its load: closed, full, open.
+constexpr int SERVER_LOAD_TEXT_CLOSED = 560;
+constexpr int SERVER_LOAD_TEXT_FULL = 561;
+constexpr int SERVER_LOAD_TEXT_OPEN = 562;
 
 // A group as the file describes it.
 struct ServerGroupDescription {
@@ -26,37 +27,88 @@ struct ServerGroupDescription {
     std::string description;
 };
 
+class CServerInfo {
+public:
+    virtual ~CServerInfo() = default;
+    int m_iPosition = 0;  // servers the group held before this one
+    int m_iNumber = 0;    // code % 20 + 1
+    int m_iCode = 0;
+    int m_iLoad = 0;      // 0-99 open, 100-127 full, 128 and more closed
+    uint8_t m_byType = 0;
+    char m_szName[255] = {};
+};
+
+class CServerGroup {
+public:
+    virtual ~CServerGroup();
+    void DeleteServers();
+    int GetServerCount() const { return m_iServerCount; }
+    void ResetServerIterator() { m_ServerIt = m_Servers.begin(); }
+    bool NextServer(CServerInfo** out);
+    CServerInfo* FindServerByPosition(int position) const;
+
+    int m_iOrder = 0;
+    int m_iColumn = 0;
+    int m_iButtonIndex = -1;  // the selection window's group button, -1 without one
+    int m_iGroupIndex = 0;
+    int m_iServerCount = 0;
+    uint8_t m_bAllPvp = 0;
+    uint8_t m_abyTypes[SERVER_GROUP_TYPE_TABLE] = {};
+    char m_szName[256] = {};
+    char m_szDescription[256] = {};
+    std::list<CServerInfo*> m_Servers;
+    std::list<CServerInfo*>::iterator m_ServerIt = m_Servers.begin();
+};
+
 class CServerListManager {
 public:
+    virtual ~CServerListManager();
     // Reads the group descriptions; a missing file is reported ("... file not found.") and the
     // window closed. The first record of a group index stays.
     void LoadServerList();
+    // One description under its group index, unless the index has one already.
+    void AddGroupDescription(uint16_t groupIndex, const ServerGroupDescription& description);
     const ServerGroupDescription* FindGroupDescription(uint16_t groupIndex) const;
     size_t GetGroupDescriptionCount() const { return m_Descriptions.size(); }
 
-    void ClearGroups() { m_iCount = 0; m_iInserted = 0; }
-    // The count the answer announces, limited to what the manager can hold.
-    void SetServerCount(int count) { m_iCount = count < 0 ? 0 : count > MAX_SERVER_LIST ? MAX_SERVER_LIST : count; }
-    int GetServerCount() const { return m_iCount; }
+    // Deletes every group and its servers; list count and first-group flag 0.
+    void ClearGroups();
+    void SetListCount(int count) { m_iListCount = count; }
+    int GetListCount() const { return m_iListCount; }
+    // Files the server under group code / 20 as number code % 20 + 1; dropped when the group has no
+    // description or its order value is another group's.
     void InsertServer(uint16_t code, uint8_t load);
-    int GetInsertedCount() const { return m_iInserted; }
-    const ServerListEntry* GetServer(int index) const;
-    // The name of the chosen server, as the server-selection window sets it (empty before a choice).
-    void SetSelectedServerName(const char* name);
-    const char* GetSelectedServerName() const { return m_szSelectedName; }
-    // The chosen server's kind: 1 plain, 2 by the server's type, 3 an all-PVP group; 0 before a choice.
+    int GetGroupCount() const { return static_cast<int>(m_Groups.size()); }
+    void ResetGroupIterator() { m_GroupIt = m_Groups.begin(); }
+    bool NextGroup(CServerGroup** out);
+    CServerGroup* FindGroupByButton(int button) const;
+
+    void SetSelectedServer(const char* groupName, int number, int kind, uint8_t type, uint8_t firstGroup);
+    uint8_t IsSelectedGroupFirst() const { return m_bySelectedFirst; }
+    const char* GetSelectedGroupName() const { return m_szSelectedGroup; }
+    int GetSelectedServerNumber() const { return m_iSelectedNumber; }
+    // 1 a PVP server of a mixed group, 2 a non-PVP server, 3 a server of an all-PVP group; 0 before a choice.
     int GetSelectedServerKind() const { return m_iSelectedKind; }
+    uint8_t GetSelectedServerType() const { return m_bySelectedType; }
+    int IsSelectedServerNonPvp() const { return m_bySelectedType & 1; }
 
 private:
-    ServerListEntry m_Servers[MAX_SERVER_LIST] = {};
-    int m_iCount = 0;
-    int m_iInserted = 0;
-    char m_szSelectedName[64] = {};
-    std::map<uint16_t, ServerGroupDescription> m_Descriptions;
+    CServerGroup* FillGroup(uint16_t groupIndex) const;
+    void AddServerToGroup(CServerGroup* group, uint16_t code, uint8_t load) const;
+
+    std::map<int, CServerGroup*> m_Groups;  // by order value, owned
+    std::map<int, CServerGroup*>::iterator m_GroupIt = m_Groups.begin();
+    int m_iListCount = 0;
+    char m_szSelectedGroup[256] = {};
+    int m_iSelectedNumber = -1;
     int m_iSelectedKind = 0;
+    uint8_t m_bySelectedType = 0;
+    uint8_t m_bySelectedFirst = 0;
+    std::map<uint16_t, ServerGroupDescription> m_Descriptions;
 };
 
-// Reads the records of a server list file's bytes into the map (the file reader and its dump use it).
+// Reads the records of a server list file's bytes into the map; the first record of an index stays
+// (the file reader and its dump use it).
 void ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, ServerGroupDescription>& out);
 
 CServerListManager* GetServerListManager();

@@ -131,6 +131,25 @@ protected:
         Input().x = x;
         Input().y = y;
     }
+    // One tick of the window manager.
+    void Step() {
+        Tick([] { GetUIMng().Update(40); });
+    }
+    void Click(const CSprite& target) {
+        MoveTo(target.GetXPos() + 5, target.GetYPos() + 5);
+        Step();  // the hover tick activates what the last click raised
+        Input().press = true;
+        Step();
+        Input().release = true;
+        Step();
+    }
+    // The messages posted to the main window since the last call.
+    static std::vector<uint32_t> Posted() {
+        std::vector<uint32_t> out;
+        platform::Message m;
+        while (platform::PeekMessage(&m, true)) out.push_back(m.message);
+        return out;
+    }
 
     std::string m_Dir;
     std::string m_SavedCwd;

@@ -47,24 +47,6 @@ protected:
         g_TextTable.Clear();
         LoginTest::TearDown();
     }
-    void Step() {
-        Tick([] { GetUIMng().Update(40); });
-    }
-    void Click(const CSprite& target) {
-        MoveTo(target.GetXPos() + 5, target.GetYPos() + 5);
-        Step();  // the hover tick activates what the last click raised
-        Input().press = true;
-        Step();
-        Input().release = true;
-        Step();
-    }
-    // The messages posted to the main window since the last call.
-    static std::vector<uint32_t> Posted() {
-        std::vector<uint32_t> out;
-        platform::Message m;
-        while (platform::PeekMessage(&m, true)) out.push_back(m.message);
-        return out;
-    }
     CUIMng& Mng() { return GetUIMng(); }
 };
 

@@ -297,9 +297,15 @@ TEST_F(UIMngTest, RenderDrawsFromTheBottomWindowToTheTop) {
     m.Render();
     const std::vector<Quad> q = DrawnQuads();
     ASSERT_GE(q.size(), 7u);
-    EXPECT_EQ(q[0].x[0], 235);  // the login window first
-    EXPECT_EQ(q[1].x[0], 0);    // then the cover over the whole screen
-    EXPECT_EQ(q[1].x[2], 800);
+    EXPECT_EQ(q[0].x[0], 235);  // the login window first, with its boxes and buttons
+    size_t cover = 1;
+    while (cover < q.size() && !(q[cover].x[0] == 0 && q[cover].x[2] == 800)) {
+        EXPECT_GE(q[cover].x[0], 235);
+        EXPECT_LE(q[cover].x[2], 235 + 329);
+        ++cover;
+    }
+    ASSERT_LT(cover, q.size()) << "no cover over the whole screen";  // then the cover
+    EXPECT_GE(q.size() - cover, 6u);
 }
 
 TEST_F(UIMngTest, TheTitleScreenLaysOutItsSpritesAndSwitchesTheAgeMarkOnUntilItIsReleased) {

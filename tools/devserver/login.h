@@ -1,0 +1,42 @@
+// The dev server's accounts, its game servers on offer and the login answer.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CStreamPacketEngine;
+
+// One game server of the list: its code (group = code / 20), load, and the port it listens on (0 for
+// one that is offered but takes no one in, such as a full server).
+struct DevGameServer {
+    uint16_t code;
+    uint8_t load;
+    uint16_t port;
+};
+
+// Login results as the client reads them.
+enum DevLoginResult : uint8_t {
+    DEV_LOGIN_WRONG_PASSWORD = 0,
+    DEV_LOGIN_ACCEPTED = 1,
+    DEV_LOGIN_UNKNOWN_ACCOUNT = 2,
+    DEV_LOGIN_ALREADY_CONNECTED = 3,
+    DEV_LOGIN_VERSION_MISMATCH = 6,
+};
+
+// Reads "account<TAB>password<TAB>delete code" rows; false when the file cannot be read.
+bool LoadDevAccounts(const std::string& path);
+// The version bytes and the two serials that a client of the sample data sends.
+void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]);
+// The servers on offer, their ports counted from the first game port within 55901-55950.
+void SetupDevGameServers(uint16_t firstPort);
+const std::vector<DevGameServer>& GetDevGameServers();
+const DevGameServer* FindDevGameServer(uint16_t code);
+// The body of the C2 F4 06 list after its sub-code: the count high byte first, then 4-byte entries.
+void AddDevServerList(CStreamPacketEngine& engine);
+// Checks a plain (re-headed, unchained) C1 F1 01 of a game connection and answers its result;
+// a frame shorter than the request is refused as a version mismatch. Never logs the password.
+uint8_t CheckDevLogin(int connection, const uint8_t* message, int length);
+// C1 F1 01 with the result.
+void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
+// The connection's account is free again.
+void OnDevConnectionClosed(int connection);
