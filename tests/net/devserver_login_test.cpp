@@ -1,4 +1,4 @@
-// The login road against the dev server process: the list of several game servers, the choice and the
+// The login road against the dev server process: the list of several game servers (open, full, closed), the choice and the
 // reconnect to the chosen server's port, the join answer, and the login results of the sample accounts.
 #include <gtest/gtest.h>
 
@@ -72,16 +72,19 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     // Hello → list request → the list: two groups of two servers, each open one on a port of its own.
     ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
     ASSERT_TRUE(test_support::PumpClientUntil([&] { return list->GetGroupCount() > 0; })) << server.Log();
-    EXPECT_EQ(list->GetListCount(), 4);
-    ASSERT_EQ(list->GetGroupCount(), 2);
-    CServerGroup *first = nullptr, *second = nullptr;
+    EXPECT_EQ(list->GetListCount(), 5);
+    ASSERT_EQ(list->GetGroupCount(), 3);
+    CServerGroup *first = nullptr, *second = nullptr, *third = nullptr;
     list->ResetGroupIterator();
     list->NextGroup(&first);
     list->NextGroup(&second);
+    list->NextGroup(&third);
     ASSERT_EQ(first->GetServerCount(), 2);
     ASSERT_EQ(second->GetServerCount(), 2);
+    ASSERT_EQ(third->GetServerCount(), 1);
     EXPECT_LT(first->FindServerByPosition(1)->m_iLoad, 100);
     EXPECT_GE(second->FindServerByPosition(1)->m_iLoad, 100);  // a full one
+    EXPECT_GE(third->FindServerByPosition(0)->m_iLoad, 128);   // a closed one
     const std::string devLog = server.Log();
     EXPECT_NE(devLog.find(kHost + ":55948"), std::string::npos);
     EXPECT_NE(devLog.find(kHost + ":55949"), std::string::npos);

@@ -492,6 +492,26 @@ TEST_F(LoginRoadTest, TheJoinAnswerOpensTheLoginWindowAndAMismatchHidesItAgain) 
     g_ClientInfo = saved;
 }
 
+TEST_F(LoginRoadTest, EscapeInTheLoginWindowGoesBackToTheConnectServerAndOpensNoMenu) {
+    nettest::TestLog log("login_road_cancel.log");
+    const CClientInfo saved = g_ClientInfo;
+    g_ClientInfo.SetServer("127.0.0.7", 44477);
+    CUIMng& m = Mng();
+    g_iSceneStep = 2;
+    g_iLoginState = 0;
+    m.ShowWin(&m.m_LoginWin);
+    Step();
+    Input().key = 27;
+    Step();
+    EXPECT_FALSE(m.m_LoginWin.IsShow());
+    EXPECT_FALSE(m.m_SysMenuWin.IsShow());
+    EXPECT_FALSE(m.IsEscapeToggled());
+    EXPECT_EQ(g_iSceneStep, 0);
+    EXPECT_TRUE(log.Contains("[Connect to Server] ip address = 127.0.0.7, port = 44477\r\n")) << log.Text();
+    g_SocketClient.Close();
+    g_ClientInfo = saved;
+}
+
 TEST(LoginNames, OnlyAsciiLettersAndDigitsAreValid) {
     const struct {
         const char* text;
