@@ -28,6 +28,8 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
+#include "net/handlers/world_handlers.h"
+#include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "ui/login/ui_mng.h"
 #include "ui/windows/new_ui_windows.h"
@@ -80,6 +82,7 @@ void RegisterSubsystemHooks() {
     InstallGameSessionReset();
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
+    RegisterNoticeLineHook(AddNoticeLine);
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterTextWidthWrapper(WrapTextByWidthA);
