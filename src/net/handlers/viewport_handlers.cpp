@@ -14,6 +14,8 @@
 #include "core/error_report.h"
 #include "core/text_search.h"
 #include "data/buff_changes.h"
+#include "data/buff_script_loader.h"
+#include "data/buff_state_system.h"
 #include "data/class_rules.h"
 #include "data/event_records.h"
 #include "data/object_records.h"
@@ -121,6 +123,8 @@ void ReadName(PacketReader& r, char name[11]) {
 
 void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds) {
     if (!object) return;
+    const BuffScriptLoader* loader = GetBuffScriptLoader();
+    if (loader && loader->GetBuffKind(buff) == 2) return;
     CreateBuffEffect(buff, object);
     if (ApplyBuffExclusions(buff, object, false)) {
         object->Buffs.RegisterBuff(buff);

@@ -28,6 +28,7 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/handler_trace.h"
+#include "net/handlers/hero_handlers.h"
 #include "net/handlers/map_server.h"
 #include "net/handlers/teleport_arrival.h"
 #include "net/map_server_change.h"
@@ -375,6 +376,7 @@ void ReceiveRevival(const uint8_t* packet) {
         StopWorldSounds();
         hero->Object.Position[2] = HeroHeight(hero->Object);
     }
+    g_iStrengthenValue = 0;
     RefreshHeroGuildRing();
     HideEventWindows(world);
     HideAllWindows();
