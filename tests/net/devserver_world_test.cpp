@@ -11,6 +11,7 @@
 #include "data/object_records.h"
 #include "devserver_process.h"
 #include "characters/character_table.h"
+#include "data/class_rules.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
 #include "net/handlers/viewport_handlers.h"
@@ -156,6 +157,12 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     ASSERT_LT(seen, MAX_CHARACTERS);
     EXPECT_STREQ(g_Characters[seen].Name, "Beta");
     EXPECT_FLOAT_EQ(g_Characters[seen].Object.Position[0], 12550.0f);
+    // Nothing worn: empty hands, no wings, no helper, the class's default body.
+    EXPECT_EQ(g_Characters[seen].Weapon[0].Type, -1);
+    EXPECT_EQ(g_Characters[seen].Weapon[1].Type, -1);
+    EXPECT_EQ(g_Characters[seen].Wing.Type, -1);
+    EXPECT_EQ(g_Characters[seen].Helper.Type, -1);
+    EXPECT_EQ(g_Characters[seen].BodyPart[2].Type, 9379 + CCharacterManager::GetSkinIndex(g_Characters[seen].Class));
     DeleteCharactersExcept(-1);
 
     // Beta's action and a piece of equipment reach Alpha.

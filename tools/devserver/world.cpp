@@ -89,8 +89,13 @@ void Send(int slot, CStreamPacketEngine& e, bool encrypt = true, bool forceC4 = 
     if (s_Send) s_Send(slot, e, encrypt, forceC4);
 }
 
-// The 17-byte viewport equipment block of the character: nothing worn shows as 0xFF.
-void ViewportEquipment(uint8_t out[17]) { std::memset(out, 0xFF, 17); }
+// The 17-byte viewport equipment block with nothing worn: empty hands (12-bit type 4095), empty
+// body slots (9-bit index 511), no wings, no helper, no pet.
+void ViewportEquipment(uint8_t out[17]) {
+    static const uint8_t kEmpty[17] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0, 0, 0, 0xF8,
+                                       0,    0,    0xF0, 0xFF, 0xFF, 0xFF, 0, 0};
+    std::memcpy(out, kEmpty, sizeof(kEmpty));
+}
 
 // C2 12 with one player entry (no buffs).
 void SendPlayerViewport(int to, const Player& p, bool appear) {
