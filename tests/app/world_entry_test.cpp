@@ -15,6 +15,7 @@
 #include "data/master_level.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "hero/hero_control.h"
 #include "net/game_session.h"
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
@@ -86,8 +87,12 @@ protected:
 };
 
 TEST_F(WorldEntry, JoinAnswerPlacesTheHeroInItsWorld) {
+    g_SelectedCharacter = 5;
+    g_SelectedItem = 9;
     const std::vector<uint8_t> f = JoinAnswer(120, 130, 0, 3, 0x0000000700000002ull, 0x00000009000000FFull);
     EXPECT_TRUE(ReceiveJoinMapServer(f.data(), false));
+    EXPECT_EQ(g_SelectedCharacter, -1);
+    EXPECT_EQ(g_SelectedItem, -1);
     EXPECT_EQ(g_MapManager.WorldActive, 0);
     ASSERT_EQ(g_pHero, &g_Characters[0]);
     const CHARACTER& hero = *g_pHero;
