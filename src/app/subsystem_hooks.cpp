@@ -33,6 +33,9 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
+#include "net/handlers/world_handlers.h"
+#include "hero/hero_control.h"
+#include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
 #include "ui/login/login_hooks.h"
@@ -117,6 +120,8 @@ void RegisterSubsystemHooks() {
     InstallGameSessionReset();
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
+    RegisterNoticeLineHook(AddNoticeLine);
+    RegisterHeroSelectionResetHook(ClearHeroSelections);
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

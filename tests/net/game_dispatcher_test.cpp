@@ -35,12 +35,14 @@ TEST(GameDispatcher, SubCodeLiesByTheOpcodesRule) {
         const char* what;
         std::vector<uint8_t> frame;
         int sceneStep;
+        const char* handler = nullptr;  // the handler the frame must reach, when the step cannot say
     };
+    // The join answer is too short to enter a world here: only the handler it reaches tells.
     const Case cases[] = {
         // F3 takes its sub-code by frame type: byte 4 of a C2 frame.
-        {"C2 F3 03 at byte 4", {0xC2, 0x00, 0x05, 0xF3, 0x03}, 61},
-        {"C2 F3 07 with 03 after it", {0xC2, 0x00, 0x06, 0xF3, 0x07, 0x03}, -1},
-        {"C1 F3 03 at byte 3", {0xC1, 0x04, 0xF3, 0x03}, 61},
+        {"C2 F3 03 at byte 4", {0xC2, 0x00, 0x05, 0xF3, 0x03}, -1, "ReceiveJoinMapServer"},
+        {"C2 F3 07 with 03 after it", {0xC2, 0x00, 0x06, 0xF3, 0x07, 0x03}, -1, "ReceiveHeroAttributeUpdate"},
+        {"C1 F3 03 at byte 3", {0xC1, 0x04, 0xF3, 0x03}, -1, "ReceiveJoinMapServer"},
         // F1 always at byte 3, also in a C2 frame, where byte 3 is the opcode itself.
         {"C2 F1 12 reads byte 3", {0xC2, 0x00, 0x06, 0xF1, 0x12, 0x01}, -1},
         {"C1 F1 12 state 1", {0xC1, 0x05, 0xF1, 0x12, 0x01}, 11},
@@ -49,12 +51,17 @@ TEST(GameDispatcher, SubCodeLiesByTheOpcodesRule) {
         {"C1 F1 12 state 9 changes nothing", {0xC1, 0x05, 0xF1, 0x12, 0x09}, -1},
         {"sub-code missing", {0xC1, 0x03, 0xF3}, -1},
     };
+    static std::string s_reached;
+    SetReceiveTraceWatcher([](const char* handler) { s_reached = handler; });
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         g_iSceneStep = -1;
+        s_reached.clear();
         EXPECT_TRUE(Dispatch(k.frame));
         EXPECT_EQ(g_iSceneStep, k.sceneStep);
+        if (k.handler) EXPECT_EQ(s_reached, k.handler);
     }
+    SetReceiveTraceWatcher(nullptr);
 }
 
 // Every opcode and sub-code the game connection handles, and the handler each one reaches.

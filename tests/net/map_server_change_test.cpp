@@ -12,12 +12,14 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/map_server.h"
+#include "net/handlers/world_handlers.h"
 #include "net/map_server_change.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "data/world_number.h"
 #include "support/display.h"
 #include "request_wire.h"
+#include "world/sample_world.h"
 
 namespace {
 
@@ -187,7 +189,9 @@ TEST_F(MapServer, LogoutAndJoinAnswersReachTheReconnectManagerAndTheTarget) {
     EXPECT_FALSE(g_SMServer.IsTargetSet());
 
     manager->SetState(2, 3, 0, 0);
-    const uint8_t joined[5] = {0xC1, 5, 0xF3, 0x03, 0x00};
+    // The join answer loads its world: the sample data set is the working folder.
+    ASSERT_FALSE(SampleRunDir().empty());
+    uint8_t joined[132] = {0xC1, 132, 0xF3, 0x03, 10, 20, 0, 1};
     ReceiveJoinMapServer(joined, false);
     EXPECT_EQ(manager->GetState(), 0);
     EXPECT_EQ(g_iSceneStep, 61);

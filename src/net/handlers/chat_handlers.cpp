@@ -3,6 +3,15 @@
 
 #include "net/handlers/handler_trace.h"
 
+#include <cstdio>
+
+#include "core/scene_state.h"
+#include "data/text_table.h"
+#include "data/window_hooks.h"
+#include "net/frame_reader.h"
+#include "net/handlers/world_handlers.h"
+#include "ui/login/ui_mng.h"
+
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 
@@ -24,6 +33,29 @@ void ReceiveChatWhisperResult(const uint8_t* packet) {
 
 void ReceiveNotice(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveNotice");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int kind = r.Byte();
+    r.Seek(13);
+    if (r.Overrun()) return;
+    // The text runs to its terminator or to the frame's end, whichever comes first.
+    char text[256] = {};
+    const size_t n = r.Remaining() < sizeof(text) - 1 ? r.Remaining() : sizeof(text) - 1;
+    r.Bytes(text, n);
+    text[n] = 0;
+    if (kind == 0) {
+        AddNoticeLineThroughHook(text, 0);
+    } else if (kind == 1) {
+        if (g_iSceneState == 4) {
+            GetUIMng().AddServerMsg(text);
+        } else {
+            AddSystemLogLine(text, 3);
+        }
+    } else if (kind == 2) {
+        char line[512];
+        std::snprintf(line, sizeof(line), g_TextTable.Get(483).c_str(), text);
+        AddNoticeLineThroughHook(line, 1);
+    }
 }
 
 void ReceiveCustomMessage(const uint8_t* packet) {

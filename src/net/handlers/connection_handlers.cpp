@@ -147,13 +147,6 @@ void ReceiveAccountStepResult(const uint8_t* packet) {
 
 uint16_t g_HeroSpeedEffectTime[3] = {0, 0, 0};
 
-bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
-    (void)encrypted;
-    TraceReceive(packet, "ReceiveTeleport");
-    g_iWorldEnterHold = 30;
-    return true;
-}
-
 bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveHeroSpeedEffect");
@@ -320,15 +313,6 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_iLoginState = 0;
         ResetGameSession();
     }
-    return true;
-}
-
-bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
-    (void)encrypted;
-    TraceReceive(packet, "ReceiveJoinMapServer");
-    GetConnectionListener().OnJoinMapServer();
-    g_iSceneStep = 61;
-    g_iWorldEnterHold = 30;
     return true;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-bool ReceiveTeleport(const uint8_t* packet, bool encrypted);  // 1C
 bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted);  // 29
 void ReceivePing(const uint8_t* packet);  // 71
 void ReceiveServerImmigration(const uint8_t* packet);  // 99
@@ -17,7 +16,6 @@ void ReceiveAccountTextResult(const uint8_t* packet);  // F1 03
 void ReceiveAccountNameResult(const uint8_t* packet);  // F1 04
 void ReceiveAccountStepResult(const uint8_t* packet);  // F1 05
 void ReceiveConnectionSubState(const uint8_t* packet);  // F1 12
-bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted);  // F3 03
 void ReceiveServerConnect(const uint8_t* packet);  // F4 03
 void ReceiveServerHello(const uint8_t* packet);  // F4 05
 void ReceiveServerList(const uint8_t* packet);  // F4 06

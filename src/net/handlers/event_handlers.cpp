@@ -2,12 +2,20 @@
 #include "net/handlers/event_handlers.h"
 
 #include "net/handlers/handler_trace.h"
+#include "world/terrain_queries.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceiveEventState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t on = r.Byte();
+    const uint8_t kind = r.Byte();
+    if (r.Overrun()) return;
+    if (kind == 1) g_WorldEventState = on ? 1 : 0;
+    else if (kind == 3) g_WorldEventState = on ? 3 : 0;
 }
 
 void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
@@ -30,8 +38,15 @@ void ReceiveEventWindow(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventWindow");
 }
 
+int32_t g_iEventValue = 0;
+
 void ReceiveEventValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventValue");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t value = r.Int();
+    if (r.Overrun() || value == -1) return;
+    g_iEventValue = value;
 }
 
 void ReceiveNpcValue96(const uint8_t* packet) {

@@ -5,6 +5,8 @@
 #include "data/event_window_state.h"
 
 void ReceiveEventState(const uint8_t* packet);  // 0B
+// 0x95: the value the event windows show; -1 leaves it.
+extern int32_t g_iEventValue;
 void ReceiveDevilSquareEnterResult(const uint8_t* packet);  // 90
 void ReceiveEventEntryResult(const uint8_t* packet);  // 91
 void ReceiveEventMatchTime(const uint8_t* packet);  // 92

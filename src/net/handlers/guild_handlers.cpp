@@ -1,6 +1,10 @@
 // Receive handlers of the guild, war and alliance messages.
 #include "net/handlers/guild_handlers.h"
 
+#include "characters/character_table.h"
+#include "data/object_records.h"
+#include "data/window_hooks.h"
+#include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
@@ -36,6 +40,15 @@ void ReceiveCreateGuildResult(const uint8_t* packet) {
 
 void ReceiveDeleteGuildViewport(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeleteGuildViewport");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int key = r.WordBE() & 0x7FFF;
+    if (r.Overrun()) return;
+    CHARACTER& c = g_Characters[FindCharacterByKey(key)];
+    c.GuildStatus = 255;
+    c.GuildWarState = 0;
+    c.GuildIndex = -1;
+    HideWindow(6);
 }
 
 void ReceiveDeclareWarResult(const uint8_t* packet) {

@@ -5,6 +5,7 @@
 #include "net/connection_listener.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
+#include "data/event_records.h"
 
 int32_t g_iStrengthenValue = 0;
 uint8_t g_bBattleSoccerActive = 0;
@@ -37,10 +38,6 @@ void ReceiveCreateCharacter(const uint8_t* packet) {
 
 void ReceiveDeleteCharacter(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeleteCharacter");
-}
-
-void ReceiveRevival(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveRevival");
 }
 
 void ReceiveLevelUp(const uint8_t* packet) {
@@ -79,10 +76,23 @@ void ReceiveModifyItem(const uint8_t* packet) {
 
 void ReceiveStrengthenValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStrengthenValue");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t value = r.Byte();
+    if (r.Overrun()) return;
+    g_iStrengthenValue = value;
 }
 
 void ReceiveValueF322(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveValueF322");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t kind = r.Byte();
+    r.Skip(1);
+    const uint16_t seconds = r.Word();
+    if (r.Overrun()) return;
+    g_iEventTimerSeconds = seconds;
+    g_iEventTimerKind = kind;
 }
 
 void ReceiveSummonEffect(const uint8_t* packet) {
@@ -91,6 +101,18 @@ void ReceiveSummonEffect(const uint8_t* packet) {
 
 void ReceiveValueF324(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveValueF324");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t state = r.Byte();
+    EventResultRecord result = {};
+    r.Bytes(result.firstName, sizeof(result.firstName));
+    r.Seek(16);
+    result.firstScore = r.Word();
+    r.Bytes(result.secondName, sizeof(result.secondName));
+    result.secondScore = r.Word();
+    if (r.Overrun() || state > 2) return;
+    result.state = state;
+    g_EventResult = result;
 }
 
 void ReceiveValueF325(const uint8_t* packet) {
@@ -99,10 +121,6 @@ void ReceiveValueF325(const uint8_t* packet) {
 
 void ReceiveOption(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveOption");
-}
-
-void ReceiveServerCommand(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveServerCommand");
 }
 
 namespace {

@@ -14,7 +14,6 @@ void ReceiveCharacterCard(const uint8_t* packet);  // DE 00
 void ReceiveCharacterList(const uint8_t* packet);  // F3 00
 void ReceiveCreateCharacter(const uint8_t* packet);  // F3 01
 void ReceiveDeleteCharacter(const uint8_t* packet);  // F3 02
-void ReceiveRevival(const uint8_t* packet);  // F3 04
 void ReceiveLevelUp(const uint8_t* packet);  // F3 05
 void ReceiveAddPoint(const uint8_t* packet);  // F3 06
 void ReceiveHeroAttributeUpdate(const uint8_t* packet);  // F3 07
@@ -29,7 +28,6 @@ void ReceiveSummonEffect(const uint8_t* packet);  // F3 23
 void ReceiveValueF324(const uint8_t* packet);  // F3 24
 void ReceiveValueF325(const uint8_t* packet);  // F3 25
 void ReceiveOption(const uint8_t* packet);  // F3 30
-void ReceiveServerCommand(const uint8_t* packet);  // F3 40
 void Receive_Master_Level_Exp(const uint8_t* packet);  // F3 50
 void Receive_Master_LevelUp(const uint8_t* packet);  // F3 51
 void Receive_Master_LevelGetSkill(const uint8_t* packet);  // F3 52

@@ -2,6 +2,12 @@
 #pragma once
 #include <cstdint>
 
+struct OBJECT;
+
+// The register path of a buff shown on a character in view (least form: the effect, the exclusions,
+// the set and the hero's attributes).
+void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds);
+
 void ReceiveCreatePlayerViewport(const uint8_t* packet, int length);  // 12
 void ReceiveCreateMonsterViewport(const uint8_t* packet);  // 13
 void ReceiveDeleteCharacterViewport(const uint8_t* packet);  // 14

@@ -1,5 +1,25 @@
-// Receive handlers of the world-state messages.
+// Receive handlers of world entry, relocation and the world-state messages.
 #pragma once
 #include <cstdint>
 
+bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted);  // F3 03
+bool ReceiveTeleport(const uint8_t* packet, bool encrypted);  // 1C
+void ReceiveRevival(const uint8_t* packet);  // F3 04
 void ReceiveWeather(const uint8_t* packet);  // 0F
+void ReceiveSetAttribute(const uint8_t* packet);  // 46
+void ReceiveServerCommand(const uint8_t* packet);  // F3 40
+
+// The hero's gate request: the tick of the F3 12 answer to a gate move and its state.
+extern uint32_t g_dwGateRequestTick;
+extern int32_t g_iGateRequestState;
+
+// Adds a line to the notice list over the world. Hero control stands above the handlers, so it
+// registers the call; unregistered, notices are only logged.
+using NoticeLineHook = void (*)(const char* text, int colour);
+void RegisterNoticeLineHook(NoticeLineHook hook);
+void AddNoticeLineThroughHook(const char* text, int colour);
+
+// Forgets the five selections of hero control (item, NPC, character, object, target). Hero control
+// stands above the handlers and registers it; unregistered, the selections stay.
+using HeroSelectionResetHook = void (*)();
+void RegisterHeroSelectionResetHook(HeroSelectionResetHook hook);
