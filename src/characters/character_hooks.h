@@ -9,9 +9,11 @@ struct OBJECT;
 struct PET_INFO;
 class BmdModel;
 
-// A slot nobody registered keeps its default: no pet is made or deleted, no world module sets a
-// monster's equipment, action or sound, no event armour is put on, no event state is reported, no
-// one holds the holy item, no NPC is talked to, no blood is spawned and no notice is shown.
+// A slot nobody registered keeps its default: no pet is made, moved, drawn or deleted, no world
+// module sets a monster's equipment, action or sound or draws a trail, no event armour is put on, no
+// event state is reported, no one holds the holy item or duels, no NPC is talked to, no blood, spark,
+// puff, explosion, swing trail, label, balloon or guild mark is made, no notice is shown, and the
+// hero keeps no timed counters.
 struct CharacterHooks {
     // Deletes the character's dark-spirit pet object and clears Pet.
     void (*DeletePetDarkSpirit)(CHARACTER* character);

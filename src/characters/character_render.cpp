@@ -150,6 +150,12 @@ void RenderGuildMarkOnArmour(CHARACTER* c, OBJECT* o) {
     RenderGuildMarkQuad(o, armour, offset);
 }
 
+// The two cloth pieces of ring skin 194, made at the first draw.
+void RenderSkinCloth(CHARACTER* c, OBJECT* o) {
+    if (!o->Cloths) CreateSkinCloth(o);
+    RenderObjectCloth(c, o, nullptr);
+}
+
 void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
     if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
@@ -160,6 +166,7 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
                                            o->Skin == 537 || o->Skin == 555 || o->Skin == 198 || o->Skin == 194)) {
         // A ring transformation or figure skin: the body is the skin's model.
         RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, 0, 0, 0, 0x2);
+        if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderSkinCloth(c, o);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
             RenderPartObject(o, MODEL_UNIFORM, c->LightColour, o->Alpha, 0, 0, 0, c == g_pHero ? 0x6 : 0x2);

@@ -567,6 +567,22 @@ TEST_F(CharacterCapes, GuildWarGuildMatchAndDuelDressTheirSidesInColouredCapes) 
     (void)white;
 }
 
+TEST_F(CharacterCapes, RingSkin194WearsItsTwoClothPiecesUnlessUnseen) {
+    CHARACTER& c = Dressed(3);
+    c.Object.Skin = 194;
+    Drawing d = RenderCape(c);
+    EXPECT_EQ(c.Object.ClothCount, 2);
+    EXPECT_EQ(d.pieces, 2);
+    EXPECT_EQ(d.firstColour, (std::vector<float>{1, 1, 1}));
+    d = RenderCape(c);  // stepped and drawn again, not made twice
+    EXPECT_EQ(d.pieces, 2);
+    DeleteCharacterCloth(&c, &c.Object, nullptr);
+    c.Object.Buffs.RegisterBuff(18);
+    d = RenderCape(c);
+    EXPECT_EQ(c.Object.Cloths, nullptr);
+    EXPECT_EQ(d.pieces, 0);
+}
+
 TEST_F(CharacterCapes, Buffs61And72StepTheCapeWithoutTime) {
     CHARACTER& c = Dressed(3);
     c.Class = 6;
