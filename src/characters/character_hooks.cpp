@@ -43,7 +43,7 @@ constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    N
                                       NoTimers,    NoExplosion,  NoBalloon,    NoLabel,   NoObject,
                                       NoObject,    NoSwingPoint, NoSparks,     NoPuffs,   NoCharacter,
                                       NoCharacter, NoEquipmentEffect, NoDuelist, NoTrail,
-                                      NoGuildMark};
+                                      NoTrail,     NoGuildMark};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -93,6 +93,7 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.UpdateSummonEquipmentEffect, h.UpdateSummonEquipmentEffect, d.UpdateSummonEquipmentEffect);
     SetHookSlot(s.GetDuelistIndex, h.GetDuelistIndex, d.GetDuelistIndex);
     SetHookSlot(s.DrawWeaponTrail, h.DrawWeaponTrail, d.DrawWeaponTrail);
+    SetHookSlot(s.DrawMonsterSkill, h.DrawMonsterSkill, d.DrawMonsterSkill);
     SetHookSlot(s.CreateGuildMarkTexture, h.CreateGuildMarkTexture, d.CreateGuildMarkTexture);
 }
 

@@ -96,6 +96,9 @@ struct CharacterHooks {
     int (*GetDuelistIndex)(CHARACTER* character);
     // The weapon-trail hooks of the world modules, each in its fixed order.
     void (*DrawWeaponTrail)(CHARACTER* character, OBJECT* body, BmdModel* model);
+    // A drawn model with no effects of its own: the world modules' monster drawing hooks in their fixed
+    // order until one reports the call handled, then the world behaviour registry.
+    void (*DrawMonsterSkill)(CHARACTER* character, OBJECT* object, BmdModel* model);
     // Makes the texture of the guild's mark (guild slot, kind).
     void (*CreateGuildMarkTexture)(int guildIndex, int kind);
 };

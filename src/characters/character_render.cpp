@@ -334,6 +334,11 @@ void RenderClothBoundMonster(CHARACTER* c, OBJECT* o, bool highlight) {
     if (prepared) RenderObjectMeshes(o, true, highlight, 0);
 }
 
+// Models with effects of their own; every other model is offered to the world modules.
+bool HasOwnModelEffects(int type) {
+    return IsOneOf(type, {1024, 1025, 1050, 1085, 1097, 1098, 610, 638, 640, 643, 644, 646, 647, 662, MODEL_PLAYER});
+}
+
 void RenderEndSteps(CHARACTER* c, OBJECT* o) {
     if (g_iSceneState == 5 && !(o->Kind == KIND_PLAYER && g_MapManager.WorldActive == 30)) RenewAuraEffect(c);
     const CharacterHooks& hooks = GetCharacterHooks();
@@ -387,5 +392,6 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     if (cape) RenderCape(c, o, capeColour);
     SetWeaponLight(c, o, base);
     RenderHandWeapons(c);
+    if (!HasOwnModelEffects(o->Type)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);
 }

@@ -366,6 +366,10 @@ protected:
             RenderAsked().push_back("GuildMark " + std::to_string(guild) + " " + std::to_string(kind));
         };
         h.GetDuelistIndex = [](CHARACTER* c) { return Index(c) == s_Duelist ? s_DuelSide : -1; };
+        h.DrawMonsterSkill = [](CHARACTER* c, OBJECT* o, BmdModel* m) {
+            RenderAsked().push_back("MonsterSkill " + std::to_string(Index(c)) + " " + std::to_string(o->Type) +
+                                    (m == &g_ModelTable[o->Type] ? " own model" : " other model"));
+        };
         RegisterCharacterHooks(h);
         s_Duelist = -1;
         g_GuildCache.Reset();
@@ -433,6 +437,29 @@ TEST_F(CharacterRenderHooks, ThePetIsDrawnLastAndTheSummonerGetsItsWeaponEffect)
     RenderAsked().clear();
     Render(c);
     EXPECT_TRUE(RenderAsked().empty());
+}
+
+TEST_F(CharacterRenderHooks, ModelsWithoutEffectsOfTheirOwnAreOfferedToTheWorldModulesBeforeThePet) {
+    const struct {
+        int model;
+        bool offered;
+    } cases[] = {{kBeast, true}, {kBowModel, true}, {638, false}, {1097, false}, {662, false}, {MODEL_PLAYER, false}};
+    for (const auto& k : cases) {
+        if (k.model != kBeast && k.model != kBowModel && k.model != MODEL_PLAYER) {
+            g_ModelTable[k.model].Release();
+            const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
+            ASSERT_TRUE(g_ModelTable[k.model].LoadFromMemory("m.bmd", file.data(), file.size()));
+            m_Loaded.push_back(k.model);
+        }
+        CHARACTER& c = k.model == MODEL_PLAYER ? Dressed(4) : Make(4, k.model);
+        c.Object.Alpha = 1.0f;
+        RenderAsked().clear();
+        Render(c);
+        std::vector<std::string> expected;
+        if (k.offered) expected.push_back("MonsterSkill 4 " + std::to_string(k.model) + " own model");
+        expected.push_back("Pet 4");
+        EXPECT_EQ(RenderAsked(), expected) << k.model;
+    }
 }
 
 // Capes on a body with the bones the cape pieces hang on.
