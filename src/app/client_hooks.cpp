@@ -29,8 +29,10 @@
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
 #include "effects/sprite_pool.h"
+#include "effects/swing_trails.h"
 #include "effects/weather.h"
 #include "net/client_socket.h"
+#include "net/handlers/connection_handlers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/server_list_manager.h"
@@ -172,5 +174,9 @@ void InstallClientHooks() {
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;
+    characters.UpdateSwingTrails = UpdateSwingTrails;
+    characters.AddWeaponSwingPoint = AddWeaponSwingPoint;
+    characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
+    characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     RegisterCharacterHooks(characters);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float CLOTH_STEP = 0.005f;
+constexpr float CLOTH_STEP = CLOTH_FRAME_STEP;
 constexpr int CLOTH_STEPS = 5;
 
 struct Sphere {
@@ -215,12 +215,14 @@ void CreateSkinCloth(OBJECT* object) {
     cl[1].SetWindRange(8, 15);
 }
 
-bool RenderObjectCloth(CHARACTER* character, OBJECT* object, const float* colour) {
+bool RenderObjectCloth(CHARACTER* character, OBJECT* object, const float* colour, unsigned skipPieces,
+                       float step) {
     if (!object || !object->Cloths) return false;
     for (int i = 0; i < object->ClothCount; ++i) {
+        if (i < 32 && (skipPieces >> i) & 1u) continue;
         CPhysicsCloth* piece = GetObjectCloth(object, i);
         if (!piece || !piece->GetOwner()) continue;
-        if (!piece->Simulate(CLOTH_STEP, CLOTH_STEPS)) {
+        if (!piece->Simulate(step, CLOTH_STEPS)) {
             DeleteCharacterCloth(character, object, nullptr);
             return false;
         }
@@ -229,13 +231,14 @@ bool RenderObjectCloth(CHARACTER* character, OBJECT* object, const float* colour
     return true;
 }
 
-void RenderCharacterCape(CHARACTER* character, OBJECT* object, const float* colour) {
+void RenderCharacterCape(CHARACTER* character, OBJECT* object, const float* colour, bool draw, unsigned skipPieces,
+                         float step) {
     if (!character || !object) return;
     if (!object->Cloths)
         CreateCapeCloth(character, object);
     else
         UpdateArmourCloth(character, object);
-    RenderObjectCloth(character, object, colour);
+    if (draw) RenderObjectCloth(character, object, colour, skipPieces, step);
 }
 
 bool IsPantsCapeModel(int model) { return model == 5763 || model == 5764 || model == 5767; }

@@ -28,12 +28,18 @@ void UpdateArmourCloth(CHARACTER* character, OBJECT* object);
 bool CreateMonsterCloth(CHARACTER* character, OBJECT* object);
 // The two pieces of the player body with skin 194.
 void CreateSkinCloth(OBJECT* object);
-// Steps every counted piece that was made (0.005, five steps) and draws it in colour (null: white).
-// A torn piece deletes all cloth of the owner (the next draw makes it again) and answers false.
-bool RenderObjectCloth(CHARACTER* character, OBJECT* object, const float* colour);
+// The time step of every cloth in a drawn frame (a frozen cloth is stepped with 0).
+constexpr float CLOTH_FRAME_STEP = 0.005f;
+
+// Steps every counted piece that was made (five steps of step) and draws it in colour (null: white);
+// bit i of skipPieces leaves piece i alone. A torn piece deletes all cloth of the owner (the next draw
+// makes it again) and answers false.
+bool RenderObjectCloth(CHARACTER* character, OBJECT* object, const float* colour, unsigned skipPieces = 0,
+                       float step = CLOTH_FRAME_STEP);
 // The cape of the renderer's cape pass: made at the first draw, adjusted to the armour on later
-// draws, then stepped and drawn.
-void RenderCharacterCape(CHARACTER* character, OBJECT* object, const float* colour);
+// draws, then (when draw) stepped and drawn as RenderObjectCloth does.
+void RenderCharacterCape(CHARACTER* character, OBJECT* object, const float* colour, bool draw = true,
+                         unsigned skipPieces = 0, float step = CLOTH_FRAME_STEP);
 
 // The pants models whose part record carries a mesh-bound cape.
 bool IsPantsCapeModel(int model);

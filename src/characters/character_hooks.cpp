@@ -21,13 +21,29 @@ void NoNotice() {}
 int NoTargetKey(CHARACTER*) { return -1; }
 bool NoSiege() { return false; }
 bool NoHighlight(int) { return false; }
+uint16_t* NoTimers() { return nullptr; }
+void NoExplosion(const float*, int, int) {}
+void NoBalloon(CHARACTER*, const char*) {}
+void NoLabel(const char*, const float*) {}
+void NoObject(OBJECT*) {}
+void NoSwingPoint(CHARACTER*, const float*, const float*, const float*, int, bool, int) {}
+void NoSparks(int, CHARACTER*, const float*, const float*) {}
+void NoPuffs(int, OBJECT*, float, float, float) {}
+void NoEquipmentEffect(CHARACTER*, int, int, int) {}
+int NoDuelist(CHARACTER*) { return -1; }
+void NoTrail(CHARACTER*, OBJECT*, BmdModel*) {}
+void NoGuildMark(int, int) {}
 
 constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
                                       NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
                                       NoSound,     NoState,      NoEventState, NoEventState,
                                       NoHolder,    NoWar,        NoTalkNpc,    NoBlood,   NoNotice,
                                       NoTargetKey, NoNotice,     NoSiege,      NoCharacter,
-                                      NoCharacter, NoNotice,     NoHighlight};
+                                      NoCharacter, NoNotice,     NoHighlight,
+                                      NoTimers,    NoExplosion,  NoBalloon,    NoLabel,   NoObject,
+                                      NoObject,    NoSwingPoint, NoSparks,     NoPuffs,   NoCharacter,
+                                      NoCharacter, NoEquipmentEffect, NoDuelist, NoTrail,
+                                      NoTrail,     NoGuildMark};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -63,6 +79,22 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.AddSiegeMark, h.AddSiegeMark, d.AddSiegeMark);
     SetHookSlot(s.ResetSiegeTarget, h.ResetSiegeTarget, d.ResetSiegeTarget);
     SetHookSlot(s.IsCharacterHighlighted, h.IsCharacterHighlighted, d.IsCharacterHighlighted);
+    SetHookSlot(s.HeroEffectTimers, h.HeroEffectTimers, d.HeroEffectTimers);
+    SetHookSlot(s.SpawnExplosion, h.SpawnExplosion, d.SpawnExplosion);
+    SetHookSlot(s.SetSpeechBalloon, h.SetSpeechBalloon, d.SetSpeechBalloon);
+    SetHookSlot(s.QueueWorldLabel, h.QueueWorldLabel, d.QueueWorldLabel);
+    SetHookSlot(s.UpdateSiegeMonsterActions, h.UpdateSiegeMonsterActions, d.UpdateSiegeMonsterActions);
+    SetHookSlot(s.UpdateType696Effect, h.UpdateType696Effect, d.UpdateType696Effect);
+    SetHookSlot(s.AddWeaponSwingPoint, h.AddWeaponSwingPoint, d.AddWeaponSwingPoint);
+    SetHookSlot(s.SpawnHitSparkBurst, h.SpawnHitSparkBurst, d.SpawnHitSparkBurst);
+    SetHookSlot(s.SpawnPuffsAtObjectOffset, h.SpawnPuffsAtObjectOffset, d.SpawnPuffsAtObjectOffset);
+    SetHookSlot(s.MovePetDarkSpirit, h.MovePetDarkSpirit, d.MovePetDarkSpirit);
+    SetHookSlot(s.RenderPetDarkSpirit, h.RenderPetDarkSpirit, d.RenderPetDarkSpirit);
+    SetHookSlot(s.UpdateSummonEquipmentEffect, h.UpdateSummonEquipmentEffect, d.UpdateSummonEquipmentEffect);
+    SetHookSlot(s.GetDuelistIndex, h.GetDuelistIndex, d.GetDuelistIndex);
+    SetHookSlot(s.DrawWeaponTrail, h.DrawWeaponTrail, d.DrawWeaponTrail);
+    SetHookSlot(s.DrawMonsterSkill, h.DrawMonsterSkill, d.DrawMonsterSkill);
+    SetHookSlot(s.CreateGuildMarkTexture, h.CreateGuildMarkTexture, d.CreateGuildMarkTexture);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

@@ -7,10 +7,13 @@
 struct CHARACTER;
 struct OBJECT;
 struct PET_INFO;
+class BmdModel;
 
-// A slot nobody registered keeps its default: no pet is made or deleted, no world module sets a
-// monster's equipment, action or sound, no event armour is put on, no event state is reported, no
-// one holds the holy item, no NPC is talked to, no blood is spawned and no notice is shown.
+// A slot nobody registered keeps its default: no pet is made, moved, drawn or deleted, no world
+// module sets a monster's equipment, action or sound or draws a trail, no event armour is put on, no
+// event state is reported, no one holds the holy item or duels, no NPC is talked to, no blood, spark,
+// puff, explosion, swing trail, label, balloon or guild mark is made, no notice is shown, and the
+// hero keeps no timed counters.
 struct CharacterHooks {
     // Deletes the character's dark-spirit pet object and clears Pet.
     void (*DeletePetDarkSpirit)(CHARACTER* character);
@@ -65,6 +68,39 @@ struct CharacterHooks {
     void (*ResetSiegeTarget)();
     // True for the record under the cursor as a character or as an NPC.
     bool (*IsCharacterHighlighted)(int index);
+
+    // The hero's three timed-effect counters (null: none kept).
+    uint16_t* (*HeroEffectTimers)();
+    // An explosion burst of particles with a terrain light at the point.
+    void (*SpawnExplosion)(const float position[3], int kind, int flag);
+    // The character's speech balloon shows the text.
+    void (*SetSpeechBalloon)(CHARACTER* character, const char* text);
+    // Draws the text above the point this frame.
+    void (*QueueWorldLabel)(const char* text, const float position[3]);
+    // The siege world's reaction to a struck body and its per-tick effect of model 696.
+    void (*UpdateSiegeMonsterActions)(OBJECT* object);
+    void (*UpdateType696Effect)(OBJECT* object);
+    // Appends a pair of points to the character's weapon swing trail.
+    void (*AddWeaponSwingPoint)(CHARACTER* owner, const float a[3], const float b[3], const float colour[3],
+                                int kind, bool isShort, int key);
+    // Sparks where a blow lands on the character.
+    void (*SpawnHitSparkBurst)(int first, CHARACTER* character, const float hitPoint[3], const float angle[3]);
+    // Smoke puffs at a local offset of the object.
+    void (*SpawnPuffsAtObjectOffset)(int kind, OBJECT* object, float x, float y, float z);
+    // The dark-spirit pet's tick and its drawing.
+    void (*MovePetDarkSpirit)(CHARACTER* character);
+    void (*RenderPetDarkSpirit)(CHARACTER* character);
+    // The summoner's weapon effect of the left weapon type, level and first option.
+    void (*UpdateSummonEquipmentEffect)(CHARACTER* character, int type, int level, int option);
+    // The duel the hero sees: 0 or 1 for the two duellists, -1 for anyone else or no duel.
+    int (*GetDuelistIndex)(CHARACTER* character);
+    // The weapon-trail hooks of the world modules, each in its fixed order.
+    void (*DrawWeaponTrail)(CHARACTER* character, OBJECT* body, BmdModel* model);
+    // A drawn model with no effects of its own: the world modules' monster drawing hooks in their fixed
+    // order until one reports the call handled, then the world behaviour registry.
+    void (*DrawMonsterSkill)(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // Makes the texture of the guild's mark (guild slot, kind).
+    void (*CreateGuildMarkTexture)(int guildIndex, int kind);
 };
 
 // Null fields keep their defaults.

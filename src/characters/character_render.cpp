@@ -1,25 +1,35 @@
-// Drawing one character for the frame: shadow, body or worn parts, the weapons in its hands, and the
-// light it is drawn in. The per-type effects, capes, back parts, marks and glows come with their
-// own renderers.
+// Drawing one character for the frame: shadow, body or worn parts, guild mark, cape, the weapons in
+// its hands, the light it is drawn in, and its pet. The per-type effects, back parts, marks and glows
+// come with their own renderers.
 #include "characters/character_render.h"
 
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 
 #include "assets/bmd_model.h"
 #include "characters/action_inputs.h"
+#include "characters/afterimage_effects.h"
 #include "characters/character_actions.h"
+#include "characters/character_cloth.h"
+#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "characters/part_render.h"
+#include "characters/transform_rings.h"
 #include "characters/worn_part_render.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
+#include "data/guild_mark_cache.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/world_objects.h"
+
+TeamCapeState g_TeamCapes = {};
 
 namespace {
 
@@ -127,6 +137,25 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
     }
 }
 
+bool IsGuildSlot(int index) { return index >= 0 && index < MAX_GUILD_MARKS; }
+
+void RenderGuildMarkOnArmour(CHARACTER* c, OBJECT* o) {
+    const int g = c->GuildIndex;
+    if (!IsGuildSlot(g) || o->Type != MODEL_PLAYER || o->Alpha == 0.0f || o->Buffs.IsBuffed(18)) return;
+    if (g != 1999 && !g_GuildCache.IsGuildMarkCached(g_GuildMarks[g].key)) return;
+    GetCharacterHooks().CreateGuildMarkTexture(g, 1);
+    const int armour = c->BodyPart[2].Type;
+    const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && In(armour, 5292, 5294);
+    const float offset[3] = {5.0f, 0.0f, longArmour ? -35.0f : -21.0f};
+    RenderGuildMarkQuad(o, armour, offset);
+}
+
+// The two cloth pieces of ring skin 194, made at the first draw.
+void RenderSkinCloth(CHARACTER* c, OBJECT* o) {
+    if (!o->Cloths) CreateSkinCloth(o);
+    RenderObjectCloth(c, o, nullptr);
+}
+
 void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
     if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
@@ -137,11 +166,13 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
                                            o->Skin == 537 || o->Skin == 555 || o->Skin == 198 || o->Skin == 194)) {
         // A ring transformation or figure skin: the body is the skin's model.
         RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, 0, 0, 0, 0x2);
+        if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderSkinCloth(c, o);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
             RenderPartObject(o, MODEL_UNIFORM, c->LightColour, o->Alpha, 0, 0, 0, c == g_pHero ? 0x6 : 0x2);
         } else {
             RenderWornParts(c, o, highlight);
+            if (!chaos) RenderGuildMarkOnArmour(c, o);
         }
     }
 }
@@ -178,8 +209,16 @@ void SetLight(CHARACTER* c, OBJECT* o, float base[3]) {
             const float half[3] = {0.5f, 0.5f, 0.5f};
             VectorAdd(half, o->Light, c->LightColour);
         } else {
-            // The status colour; no timed status is tinted yet.
-            c->LightColour[0] = c->LightColour[1] = c->LightColour[2] = 1.0f;
+            float status[3] = {1.0f, 1.0f, 1.0f};
+            const uint8_t bits = g_HeroAttributes ? g_HeroAttributes->statusFlags : 0;
+            static const float kRed[3] = {0.9f, 0.5f, 0.5f};
+            static const float kGreen[3] = {0.5f, 0.9f, 0.5f};
+            for (int bit = 0; bit < 4; ++bit) {
+                if (!(bits & (1u << bit))) continue;
+                const float* tint = bit == 1 ? kGreen : kRed;
+                for (int k = 0; k < 3; ++k) status[k] *= tint[k];
+            }
+            VectorCopy(status, c->LightColour);
         }
     }
 }
@@ -213,6 +252,103 @@ void RenderHandWeapons(CHARACTER* c) {
     }
 }
 
+bool SameName(const char* a, const char* b) { return a[0] && std::strncmp(a, b, 9) == 0; }
+
+const char* GuildNameOf(const CHARACTER* c) {
+    return c && IsGuildSlot(c->GuildIndex) ? g_GuildMarks[c->GuildIndex].guildName : nullptr;
+}
+
+// Guild war, guild match and duel dress their sides in coloured capes, each later rule overriding.
+void ApplyTeamCapes(CHARACTER* c, bool& cape, float colour[3]) {
+    static const float kRed[3] = {1.0f, 0.2f, 0.0f};
+    static const float kBlue[3] = {0.0f, 0.2f, 1.0f};
+    auto wear = [&](const float* team) {
+        cape = true;
+        VectorCopy(team, colour);
+    };
+    const char* name = GuildNameOf(c);
+    if (name && g_TeamCapes.GuildWar) {
+        const char* heroGuild = GuildNameOf(g_pHero);
+        const float* own = g_TeamCapes.WarSide ? kBlue : kRed;
+        const float* other = g_TeamCapes.WarSide ? kRed : kBlue;
+        if (heroGuild && SameName(name, heroGuild)) wear(own);
+        else if (SameName(name, g_TeamCapes.EnemyGuild)) wear(other);
+    }
+    if (name && g_TeamCapes.GuildMatch) {
+        if (SameName(name, g_TeamCapes.MatchGuilds[0])) wear(kRed);
+        else if (SameName(name, g_TeamCapes.MatchGuilds[1])) wear(kBlue);
+    }
+    const int duelist = GetCharacterHooks().GetDuelistIndex(c);
+    if (duelist == 1) wear(kRed);
+    else if (duelist == 0) wear(kBlue);
+}
+
+bool WearsCape(CHARACTER* c, const OBJECT* o, float colour[3]) {
+    const int base = CCharacterManager::GetBaseClass(c->Class);
+    bool cape = o->Type == MODEL_PLAYER &&
+                (CCharacterManager::GetClassStep(c->Class) == 3 || base == 4 || base == 6) && c->Transformed <= 1;
+    if (c->MonsterType == 55 || c->MonsterType == 361) cape = true;
+    if (IsLightMonster(c->MonsterType)) cape = false;
+    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive)) cape = false;
+    ApplyTeamCapes(c, cape, colour);
+    return cape;
+}
+
+bool IsWhite(const float colour[3]) { return colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f; }
+
+bool IsOneOf(int v, std::initializer_list<int> list) {
+    for (int x : list)
+        if (x == v) return true;
+    return false;
+}
+
+// The pieces of the cape the character does not show this frame, as bits.
+unsigned HiddenCapePieces(const CHARACTER* c, const OBJECT* o, const float colour[3]) {
+    const int base = CCharacterManager::GetBaseClass(c->Class);
+    const int wing = c->Wing.Type;
+    const CChangeRingManager* rings = GetChangeRingManager();
+    unsigned hidden = 0;
+    if (base == 4) {
+        if (!IsOneOf(wing, {7823, 7321, 7411, 7493}) && IsWhite(colour)) hidden |= 1u << 2;
+        if (rings->IsTransformSkin(o->Skin)) hidden |= 1u << 0 | 1u << 1 | 1u << 3;
+    } else if (base == 6) {
+        if (!IsOneOf(wing, {7330, 7331, 7499, 7416}) && IsWhite(colour)) hidden |= 1u << 0;
+    }
+    if (rings->IsClassTransformSkin(c->Class, o->Skin)) hidden |= 1u << 0;
+    if (o->Skin == 256 || o->Skin == 257) hidden = ~0u;
+    return hidden;
+}
+
+void RenderCape(CHARACTER* c, OBJECT* o, const float colour[3]) {
+    // A cape stays made while the character is unseen, so it does not settle again when seen.
+    const bool seen = !o->Buffs.IsBuffed(18);
+    const float step = o->Buffs.IsBuffed(61) || o->Buffs.IsBuffed(72) ? 0.0f : CLOTH_FRAME_STEP;
+    RenderCharacterCape(c, o, colour, seen, seen ? HiddenCapePieces(c, o, colour) : 0u, step);
+}
+
+// The cloth-bound monsters are drawn with their cloth here and nowhere else.
+void RenderClothBoundMonster(CHARACTER* c, OBJECT* o, bool highlight) {
+    const bool prepared = PrepareObjectModel(o, true, highlight, 0);
+    if (!o->Cloths) CreateMonsterCloth(c, o);
+    RenderObjectCloth(c, o, nullptr);
+    if (prepared) RenderObjectMeshes(o, true, highlight, 0);
+}
+
+// Models with effects of their own; every other model is offered to the world modules.
+bool HasOwnModelEffects(int type) {
+    return IsOneOf(type, {1024, 1025, 1050, 1085, 1097, 1098, 610, 638, 640, 643, 644, 646, 647, 662, MODEL_PLAYER});
+}
+
+void RenderEndSteps(CHARACTER* c, OBJECT* o) {
+    if (g_iSceneState == 5 && !(o->Kind == KIND_PLAYER && g_MapManager.WorldActive == 30)) RenewAuraEffect(c);
+    const CharacterHooks& hooks = GetCharacterHooks();
+    hooks.RenderPetDarkSpirit(c);
+    if (CCharacterManager::GetBaseClass(c->Class) == 5) {
+        const CharacterPart& left = c->Weapon[1];
+        hooks.UpdateSummonEquipmentEffect(c, left.Type, left.Level, left.Option1);
+    }
+}
+
 }  // namespace
 
 void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
@@ -225,8 +361,7 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
 
     int path = o->Type == MODEL_PLAYER ? 2 : 1;
     if (IsClothBoundMonster(c->MonsterType)) {
-        // Drawn here and nowhere else (its cloth comes with the cloth set-ups).
-        if (PrepareObjectModel(o, true, highlight, 0)) RenderObjectMeshes(o, true, highlight, 0);
+        RenderClothBoundMonster(c, o, highlight);
         path = 0;
     }
     if (IsPlayerCopy(o)) {
@@ -248,10 +383,15 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
         if (o->Type == 232 || o->Type == 233) o->HiddenMesh = -1;
     }
     if (o->Type == MODEL_PLAYER && !c->ShadowOff) CheckFullArmorSet(c);
+    float capeColour[3] = {1.0f, 1.0f, 1.0f};
+    const bool cape = WearsCape(c, o, capeColour);
 
     float base[3];
     SetLight(c, o, base);
     if (path == 2) RenderBody(c, o, highlight);
+    if (cape) RenderCape(c, o, capeColour);
     SetWeaponLight(c, o, base);
     RenderHandWeapons(c);
+    if (!HasOwnModelEffects(o->Type)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
+    RenderEndSteps(c, o);
 }

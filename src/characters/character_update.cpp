@@ -2,6 +2,9 @@
 // idle-tile report of the Zivad Ivodov worlds.
 #include "characters/character_update.h"
 
+#include <cstdio>
+#include <string>
+
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
@@ -10,11 +13,14 @@
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/idle_life.h"
+#include "characters/swing_trail_update.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"
 #include "world/terrain_grids.h"
@@ -25,6 +31,7 @@ int g_AttackReleaseFrame = 15;
 namespace {
 
 constexpr int DELETE_IDLE = -128;
+constexpr int MODEL_GATE_CREATURE = 232;
 constexpr uint16_t TW_REPORT_TILE = 0x08;
 
 int s_ReportX = -1;
@@ -74,21 +81,43 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o) {
     CHARACTER& t = g_Characters[c->TargetIndex];
     OBJECT& to = t.Object;
     const EffectSpawners& fx = GetEffectSpawners();
-    if (t.LastDamage > 0 && to.Type != 617) {
+    const CharacterHooks& hooks = GetCharacterHooks();
+    if (t.LastDamage > 0) {
         const float light[3] = {1.0f, 1.0f, 1.0f};
-        for (int i = 0; i < 10; ++i) {
-            const float p[3] = {to.Position[0] + static_cast<float>(Random() % 64 - 32),
-                                to.Position[1] + static_cast<float>(Random() % 64 - 32),
-                                to.Position[2] + static_cast<float>(Random() % 64 + 90)};
-            fx.SpawnParticle(32084, p, o->Angle, light, 0, 1.0f, nullptr);
+        if (to.Type != 617) {
+            for (int i = 0; i < 10; ++i) {
+                const float p[3] = {to.Position[0] + static_cast<float>(Random() % 64 - 32),
+                                    to.Position[1] + static_cast<float>(Random() % 64 - 32),
+                                    to.Position[2] + static_cast<float>(Random() % 64 + 90)};
+                fx.SpawnParticle(32084, p, o->Angle, light, 0, 1.0f, nullptr);
+            }
         }
+        if (to.Type == 670) {
+            for (int i = 0; i < 5; ++i) {
+                if (Random() % 2 != 0) continue;
+                const float p[3] = {to.Position[0], to.Position[1],
+                                    to.Position[2] + 50.0f + static_cast<float>(Random() % 30)};
+                fx.SpawnEffect(318, p, to.Angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            }
+            PlaySoundEffect(136, &to);
+        }
+        hooks.UpdateSiegeMonsterActions(&to);
     }
+    if (o->CurrentAction >= 60 && o->CurrentAction <= 64) hooks.SpawnHitSparkBurst(0, &t, to.Position, o->Angle);
     if (c->PendingReward == 2) {
         fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
         fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
     }
     if (!IsSilentSkill(c->Skill) && (c->MonsterType < 68 || c->MonsterType > 75))
         PlaySoundEffect((HoldsTwoSwords() ? 75 : 70) + Random() % 4, o);
+}
+
+// The summoned gate creatures carry their name and gate level above them.
+void QueueGateCreatureLabel(const CHARACTER* c, const OBJECT* o) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%.*s .", static_cast<int>(sizeof c->Name), c->Name);
+    const std::string label = name + FormatTextNumber(g_TextTable.GetText(1176), c->Level);
+    GetCharacterHooks().QueueWorldLabel(label.c_str(), o->Position);
 }
 
 }  // namespace
@@ -138,6 +167,8 @@ void ReportChaosCastleStandTile() {
 
 void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
     const int world = g_MapManager.WorldActive;
+    const CharacterHooks& hooks = GetCharacterHooks();
+    if (o->Type == MODEL_GATE_CREATURE) QueueGateCreatureLabel(c, o);
     BmdModel* model = GetModel(o->Type);
     if (model) {
         VectorCopy(o->Position, model->Origin);
@@ -145,6 +176,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         model->CurrentAction = o->CurrentAction;
     }
     ReportChaosCastleStandTile();
+    UpdateHeroTimers(c);
     UpdateCharacterPushBack(c, o);
     UpdateCharacterDeath(c, o, model);
     UpdateObjectAlpha(o);
@@ -172,7 +204,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
     if (c->AttackTime != 0) ++c->AttackTime;
     if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
         c->AttackTime = 0;
-        o->UserWord2 = static_cast<uint16_t>(GetCharacterHooks().GetAttackableTargetKey(c));
+        o->UserWord2 = static_cast<uint16_t>(hooks.GetAttackableTargetKey(c));
         ReleaseOnTarget(c, o);
         c->Skill = 0;
         c->PendingExperience = 0;
@@ -184,6 +216,11 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         c->DeleteCountdown = DELETE_IDLE;
         DeleteCharacter(c, o);
     }
+
+    hooks.UpdateType696Effect(o);
+    UpdateAttackSwingTrail(c, o, model);
+    if (o->Type == 288) hooks.SpawnPuffsAtObjectOffset(0, o, 0.0f, 0.0f, 0.0f);
+    hooks.MovePetDarkSpirit(c);
 
     if (c->Dying != 0) {
         if (o->Buffs.IsBuffed(10)) o->Buffs.UnregisterBuff(10);

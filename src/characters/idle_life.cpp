@@ -9,11 +9,15 @@
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
+#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/set_item_options.h"
+#include "data/text_table.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -120,8 +124,17 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
     if (CMapManager::IsBloodCastle(world)) {
         if (o->FallFlag) UpdateDeathFlight(c, o);
     } else if (CMapManager::IsChaosCastle(world)) {
-        // The sparks of this world's deaths come with the effect pool's explosion.
-        if (o->FallFlag) UpdateDeathFlight(c, o);
+        int limit = 25;
+        if (o->FallFlag) {
+            UpdateDeathFlight(c, o);
+            limit = 15;
+        }
+        if (c->Dying <= limit && c->Dying >= limit - 10 && (c->Dying & 1)) {
+            const float p[3] = {o->Position[0] + static_cast<float>(Random() % 160 - 80),
+                                o->Position[1] + static_cast<float>(Random() % 160 - 80),
+                                o->Position[2] + static_cast<float>(Random() % 160 - 30)};
+            GetCharacterHooks().SpawnExplosion(p, 1, 0);
+        }
     } else if (c->DeathStyle == 40 || c->DeathStyle == 59) {
         if (c->Dying < 15) {
             o->Motion[1] -= o->UserFloat1;
@@ -187,9 +200,44 @@ void UpdateHeadAngle(CHARACTER* c) {
     o.HeadTargetAngle[1] = 0.0f;
 }
 
-void ShowNpcIdleText(CHARACTER*, OBJECT*) {}
+void UpdateHeroTimers(CHARACTER* c) {
+    if (!c || c != g_pHero || !g_HeroAttributes) return;
+    uint16_t* timers = GetCharacterHooks().HeroEffectTimers();
+    if (!timers) return;
+    static const uint8_t kBits[3] = {0x01, 0x02, 0x08};
+    HeroAttributes* hero = g_HeroAttributes;
+    for (int i = 0; i < 3; ++i) {
+        if (timers[i] > 0) --timers[i];
+        if (timers[i] != 0) continue;
+        hero->effectFlag = static_cast<uint8_t>(hero->effectFlag & ~kBits[i]);
+        if (i == 1) {
+            CSItemOption::GetInstance()->ClearAppliedFlags();
+            hero->CalculateAttackDamage();
+            hero->CalculateMagicDamage();
+            hero->CalculateClass5Damage();
+        }
+    }
+}
 
-void PickIdleVariation(CHARACTER*, OBJECT* o) {
+void ShowNpcIdleText(CHARACTER* c, OBJECT* o) {
+    if (!c || !o || o->Kind != 4) return;
+    int text = -1;
+    switch (o->Type) {
+        case 1013:
+            if (!CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive)) text = 1974;
+            break;
+        case 1019: text = 1975; break;
+        case 1021: text = 1976; break;
+        case MODEL_PLAYER:
+            if (c->MonsterType == 257) text = 1827;
+            break;
+        default: break;
+    }
+    // Only the speaking models draw their one chance in two.
+    if (text >= 0 && Random() % 2 == 0) GetCharacterHooks().SetSpeechBalloon(c, g_TextTable.GetText(text));
+}
+
+void PickIdleVariation(CHARACTER* c, OBJECT* o) {
     if (!o) return;
     const int r = Random() % 100;
     if (o->CurrentAction != 1) {
@@ -206,4 +254,17 @@ void PickIdleVariation(CHARACTER*, OBJECT* o) {
     else if (r >= 80)
         action = 191;
     SetAction(o, action, true);
+
+    // The world-2 figure keeps its line until it changes its gesture.
+    static int s_World2Text = 904;
+    int text = 0;
+    switch (g_MapManager.WorldActive) {
+        case 2:
+            if (action != o->PriorAction) s_World2Text = Random() % 2 == 0 ? 904 : 905;
+            text = s_World2Text;
+            break;
+        case 0: text = 823; break;
+        default: break;
+    }
+    if (c) GetCharacterHooks().SetSpeechBalloon(c, g_TextTable.GetText(text));
 }

@@ -1,5 +1,5 @@
 // The scripted body motions of a character: spin and push-back, the death fade and flight, the head
-// turn of monsters, and the idle life of NPCs and player-model figures (no idle texts yet).
+// turn of monsters, the idle life of NPCs and player-model figures, and the hero's timed counters.
 #pragma once
 
 struct CHARACTER;
@@ -18,8 +18,12 @@ void UpdateHeadAngle(CHARACTER* character);
 // Turns the head toward the target when it lies within 90 degrees of the facing.
 void LookAtCharacter(OBJECT* object, OBJECT* target);
 
-// NPC speech balloons (least form: none are shown yet).
+// The hero's three timed counters run down; a counter at 0 clears its flag bit, and while the
+// second is 0 the damage values are recomputed without the timed bonus. Nothing for other records.
+void UpdateHeroTimers(CHARACTER* character);
+// Now and then an NPC of a few models says its line in a speech balloon.
 void ShowNpcIdleText(CHARACTER* character, OBJECT* object);
 // The next idle action of a figure whose action ended: back to 1 from any other action; from 1
-// mostly 1 again, sometimes one of the gestures 191, 193, 205 or 199.
+// mostly 1 again, sometimes one of the gestures 191, 193, 205 or 199; then the figure's line of the
+// world goes into its speech balloon.
 void PickIdleVariation(CHARACTER* character, OBJECT* object);

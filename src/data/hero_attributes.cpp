@@ -21,6 +21,7 @@ void InitHeroAttributes(HeroAttributes* hero) {
     hero->money = 0;
     hero->storageMoney = 0;
     hero->effectFlag = 0;
+    hero->statusFlags = 0;
     hero->skillFlag = 0;
 }
 

@@ -56,7 +56,8 @@ struct HeroAttributes {
     ITEM equipment[MAX_EQUIPMENT];
     int32_t money;
     int32_t storageMoney;
-    uint8_t effectFlag;
+    uint8_t effectFlag;   // bits 0, 1 and 3: the three timed effects run
+    uint8_t statusFlags;  // bits 0 to 3 tint the hero's body
     uint8_t skillFlag;
 
     void CalculateAttackDamage();

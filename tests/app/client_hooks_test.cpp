@@ -9,6 +9,8 @@
 #include "app/window_proc.h"
 #include "assets/bmd_model.h"
 #include "assets/texture_registry.h"
+#include "characters/character_passes.h"
+#include "characters/character_table.h"
 #include "core/camera.h"
 #include "core/fatal_error.h"
 #include "core/input.h"
@@ -21,8 +23,11 @@
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
 #include "effects/sprite_pool.h"
+#include "effects/swing_trails.h"
 #include "effects/weather.h"
+#include "data/hero_attributes.h"
 #include "net/game_session.h"
+#include "net/handlers/connection_handlers.h"
 #include "net/net_test_support.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -220,6 +225,40 @@ TEST_F(ClientHooks, MouseButtonsFollowTheKeyStateTable) {
     CInput::ResetSource();
     g_pTimer = nullptr;
     platform::ResetClockHooks();
+}
+
+TEST_F(ClientHooks, TheCharacterPassAgesTheSwingTrailsAndCountsDownTheHerosTimedEffects) {
+    CHARACTER* savedHero = g_pHero;
+    HeroAttributes* savedAttributes = g_HeroAttributes;
+    HeroAttributes attributes{};
+    for (ITEM& e : attributes.equipment) e.type = -1;
+    attributes.effectFlag = 0x0B;
+    g_HeroAttributes = &attributes;
+    CHARACTER& hero = g_Characters[0];
+    SetupCharacter(&hero, 620, 100, 100, 0.0f);
+    g_pHero = &hero;
+    const uint16_t timers[3] = {5, 0, 2};
+    for (int i = 0; i < 3; ++i) g_HeroSpeedEffectTime[i] = timers[i];
+    const float a[3] = {0, 0, 0}, b[3] = {0, 0, 100}, white[3] = {1, 1, 1};
+    AddWeaponSwingPoint(&hero, a, b, white, 0, false, 0);
+    WeaponSwingTrail* trail = nullptr;
+    for (WeaponSwingTrail& t : g_WeaponSwingTrails)
+        if (t.Live && t.Owner == &hero) trail = &t;
+    ASSERT_NE(trail, nullptr);
+    const int life = trail->Life;
+
+    MoveCharacters();
+    EXPECT_EQ(trail->Life, life - 1);
+    EXPECT_EQ(g_HeroSpeedEffectTime[0], 4);
+    EXPECT_EQ(g_HeroSpeedEffectTime[1], 0);
+    EXPECT_EQ(g_HeroSpeedEffectTime[2], 1);
+    EXPECT_EQ(attributes.effectFlag, 0x09);  // the second effect's bit went with its counter
+
+    trail->Live = 0;
+    for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
+    DeleteCharacter(&hero, &hero.Object);
+    g_pHero = savedHero;
+    g_HeroAttributes = savedAttributes;
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include "assets/asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
+#include "characters/character_cloth.h"
+#include "characters/cloth/physics_cloth.h"
 #include "characters/character_passes.h"
 #include "characters/character_render.h"
 #include "characters/part_render.h"
 #include "characters/worn_part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
+#include "data/guild_mark_cache.h"
+#include "rigged_model.h"
 #include "support/gl_recorder.h"
 #include "platform/clock.h"
 #include "world/terrain_queries.h"
@@ -314,6 +318,338 @@ TEST_F(CharacterRender, ZivadIvodovDressesPlayersInTheUniformAndClassFiveWearsIt
         EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", k.drawn})) << int(k.classByte);
         const int drawnModel = k.drawn == std::string("31110") ? kClass5Look : kClass5Armour;
         EXPECT_EQ(g_ModelTable[drawnModel].SkinIndex, k.skin) << int(k.classByte);
+    }
+}
+
+TEST_F(CharacterRender, TheHerosStatusBitsTintItsBody) {
+    CHARACTER& hero = Dressed(0);
+    const struct {
+        uint8_t bits;
+        float colour[3];
+    } cases[] = {
+        {0x00, {1, 1, 1}},          {0x01, {0.9f, 0.5f, 0.5f}},       {0x02, {0.5f, 0.9f, 0.5f}},
+        {0x04, {0.9f, 0.5f, 0.5f}}, {0x08, {0.9f, 0.5f, 0.5f}},       {0x03, {0.45f, 0.45f, 0.25f}},
+        {0x0F, {0.3645f, 0.1125f, 0.0625f}}, {0xF0, {1, 1, 1}},  // the high bits tint nothing
+    };
+    for (const auto& k : cases) {
+        m_Hero.statusFlags = k.bits;
+        Render(hero);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(g_ModelTable[kArmour].Light[i], k.colour[i], 1e-5) << int(k.bits);
+    }
+    // Another player keeps the ground light whatever the hero's status.
+    m_Hero.statusFlags = 0x0F;
+    CHARACTER& other = Dressed(3);
+    float ground[3];
+    GetTerrainLight(other.Object.Position[0], other.Object.Position[1], ground);
+    Render(other);
+    EXPECT_FLOAT_EQ(g_ModelTable[kArmour].Light[1], ground[1]);
+}
+
+// What the hooks of the renderer's end were asked, one line each.
+std::vector<std::string>& RenderAsked() {
+    static std::vector<std::string> asked;
+    return asked;
+}
+
+class CharacterRenderHooks : public CharacterRender {
+protected:
+    void SetUp() override {
+        CharacterRender::SetUp();
+        RenderAsked().clear();
+        CharacterHooks h = GetCharacterHooks();
+        h.RenderPetDarkSpirit = [](CHARACTER* c) { RenderAsked().push_back("Pet " + std::to_string(Index(c))); };
+        h.UpdateSummonEquipmentEffect = [](CHARACTER* c, int type, int level, int option) {
+            RenderAsked().push_back("Summon " + std::to_string(Index(c)) + " " + std::to_string(type) + " " +
+                                    std::to_string(level) + " " + std::to_string(option));
+        };
+        h.CreateGuildMarkTexture = [](int guild, int kind) {
+            RenderAsked().push_back("GuildMark " + std::to_string(guild) + " " + std::to_string(kind));
+        };
+        h.GetDuelistIndex = [](CHARACTER* c) { return Index(c) == s_Duelist ? s_DuelSide : -1; };
+        h.DrawMonsterSkill = [](CHARACTER* c, OBJECT* o, BmdModel* m) {
+            RenderAsked().push_back("MonsterSkill " + std::to_string(Index(c)) + " " + std::to_string(o->Type) +
+                                    (m == &g_ModelTable[o->Type] ? " own model" : " other model"));
+        };
+        RegisterCharacterHooks(h);
+        s_Duelist = -1;
+        g_GuildCache.Reset();
+        std::memset(g_GuildMarks, 0, sizeof(GuildMarkSlot) * 8);
+        g_TeamCapes = TeamCapeState{};
+    }
+    void TearDown() override {
+        for (CHARACTER& c : g_Characters) DeleteCharacterCloth(&c, &c.Object, nullptr);
+        g_GuildCache.Reset();
+        std::memset(g_GuildMarks, 0, sizeof(GuildMarkSlot) * 8);
+        g_TeamCapes = TeamCapeState{};
+        CharacterRender::TearDown();
+    }
+    static void NameGuild(int slot, const char* name) {
+        std::snprintf(g_GuildMarks[slot].guildName, sizeof g_GuildMarks[slot].guildName, "%s", name);
+    }
+    static inline int s_Duelist = -1;
+    static inline int s_DuelSide = -1;
+};
+
+TEST_F(CharacterRenderHooks, TheGuildMarkIsMadeForCachedGuildsOfVisiblePlayersOutsideZivadIvodov) {
+    const int cached = g_GuildCache.AddGuildKey(4711);
+    const int uncached = 5;
+    g_GuildMarks[uncached].key = 99;  // a key the cache does not count
+    const struct {
+        int guild;
+        int world;
+        int buff;
+        float alpha;
+        bool monster;
+        bool made;
+    } cases[] = {
+        {cached, 0, 0, 1.0f, false, true},   {1999, 0, 0, 1.0f, false, true},  {uncached, 0, 0, 1.0f, false, false},
+        {-1, 0, 0, 1.0f, false, false},      {cached, 19, 0, 1.0f, false, false}, {cached, 0, 18, 1.0f, false, false},
+        {cached, 0, 0, 0.0f, false, false},  {cached, 0, 0, 1.0f, true, false}, {2000, 0, 0, 1.0f, false, false},
+    };
+    for (const auto& k : cases) {
+        g_MapManager.WorldActive = k.world;
+        CHARACTER& c = k.monster ? Make(3, kBeast) : Dressed(3);
+        c.GuildIndex = static_cast<int16_t>(k.guild);
+        c.Object.Alpha = k.alpha;
+        if (k.buff) c.Object.Buffs.RegisterBuff(k.buff);
+        RenderAsked().clear();
+        Render(c);
+        const std::vector<std::string> made = {"GuildMark " + std::to_string(k.guild) + " 1"};
+        EXPECT_EQ(RenderAsked().size() > 0 && RenderAsked()[0] == made[0], k.made)
+            << k.guild << " world " << k.world << " buff " << k.buff;
+        c.Object.Buffs.ClearBuffs();
+    }
+}
+
+TEST_F(CharacterRenderHooks, ThePetIsDrawnLastAndTheSummonerGetsItsWeaponEffect) {
+    CHARACTER& c = Dressed(3);
+    c.Weapon[1].Type = 3715;
+    c.Weapon[1].Level = 9;
+    c.Weapon[1].Option1 = 3;
+    Render(c);
+    EXPECT_EQ(RenderAsked(), std::vector<std::string>{"Pet 3"});
+    c.Class = 5;
+    RenderAsked().clear();
+    Render(c);
+    EXPECT_EQ(RenderAsked(), (std::vector<std::string>{"Pet 3", "Summon 3 3715 9 3"}));
+    // Buff 27 draws nothing, not even the pet.
+    c.Object.Buffs.RegisterBuff(27);
+    RenderAsked().clear();
+    Render(c);
+    EXPECT_TRUE(RenderAsked().empty());
+}
+
+TEST_F(CharacterRenderHooks, ModelsWithoutEffectsOfTheirOwnAreOfferedToTheWorldModulesBeforeThePet) {
+    const struct {
+        int model;
+        bool offered;
+    } cases[] = {{kBeast, true}, {kBowModel, true}, {638, false}, {1097, false}, {662, false}, {MODEL_PLAYER, false}};
+    for (const auto& k : cases) {
+        if (k.model != kBeast && k.model != kBowModel && k.model != MODEL_PLAYER) {
+            g_ModelTable[k.model].Release();
+            const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
+            ASSERT_TRUE(g_ModelTable[k.model].LoadFromMemory("m.bmd", file.data(), file.size()));
+            m_Loaded.push_back(k.model);
+        }
+        CHARACTER& c = k.model == MODEL_PLAYER ? Dressed(4) : Make(4, k.model);
+        c.Object.Alpha = 1.0f;
+        RenderAsked().clear();
+        Render(c);
+        std::vector<std::string> expected;
+        if (k.offered) expected.push_back("MonsterSkill 4 " + std::to_string(k.model) + " own model");
+        expected.push_back("Pet 4");
+        EXPECT_EQ(RenderAsked(), expected) << k.model;
+    }
+}
+
+// Capes on a body with the bones the cape pieces hang on.
+class CharacterCapes : public CharacterRenderHooks {
+protected:
+    void SetUp() override {
+        CharacterRenderHooks::SetUp();
+        LoadRiggedModel(MODEL_PLAYER);
+        g_ModelTable[MODEL_PLAYER].TextureIds[0] = g_ModelTable[MODEL_PLAYER].TextureIds[1] = 31101;
+        hero = &Dressed(0);
+        hero->GuildIndex = 1;
+        NameGuild(1, "Brakka");
+        NameGuild(2, "Wellun");
+        NameGuild(3, "Osgrim");
+    }
+    // The cape pieces drawn, each two quad lists (front and back) after its colour.
+    struct Drawing {
+        int pieces = 0;
+        std::vector<float> firstColour;
+    };
+    Drawing RenderCape(CHARACTER& c) {
+        Render(c);
+        Drawing d;
+        std::vector<float> colour;
+        int lists = 0;
+        for (const glrec::Call& call : glrec::Calls()) {
+            if (call.name == "Color3f") colour.assign(call.args.begin(), call.args.end());
+            if (call.name == "Begin" && call.args[0] == GL_QUADS && lists++ == 0) d.firstColour = colour;
+        }
+        EXPECT_EQ(lists % 2, 0);
+        d.pieces = lists / 2;
+        return d;
+    }
+    CHARACTER* hero = nullptr;
+};
+
+TEST_F(CharacterCapes, ClassesMonstersAndWorldsDecideTheCapeAndWhichPiecesShow) {
+    const struct {
+        int classByte;
+        int monsterType;
+        int world;
+        int skin;
+        int wing;
+        int buff;
+        int transformed;
+        bool made;
+        int pieces;
+    } cases[] = {
+        {0, 0, 0, 0, -1, 0, 0, false, 0},    // no cape for this class
+        {4, 0, 0, 0, -1, 0, 0, true, 2},     // the back piece waits for a wing or a team colour
+        {4, 0, 0, 0, 7411, 0, 0, true, 3},
+        {4, 0, 0, 245, 7411, 0, 0, true, 1},  // a ring figure keeps only the back piece
+        {4, 0, 0, 256, 7411, 0, 0, true, 0},  // skin 256 shows no piece
+        {4, 0, 0, 0, 7411, 18, 0, true, 0},   // unseen: made, not drawn
+        {4, 0, 0, 0, 7411, 0, 1, true, 3},
+        {4, 0, 0, 0, 7411, 0, 2, false, 0},
+        {4, 0, 19, 0, 7411, 0, 0, false, 0},  // Zivad Ivodov
+        {4, 533, 0, 0, 7411, 0, 0, false, 0},
+        {6, 0, 0, 0, -1, 0, 0, true, 0},
+        {6, 0, 0, 0, 7330, 0, 0, true, 1},
+        {0, 55, 0, 0, -1, 0, 0, true, 1},
+        {0, 361, 0, 0, -1, 0, 0, true, 1},
+    };
+    for (const auto& k : cases) {
+        g_MapManager.WorldActive = k.world;
+        CHARACTER& c = Dressed(3);
+        DeleteCharacterCloth(&c, &c.Object, nullptr);
+        c.Class = static_cast<uint8_t>(k.classByte);
+        c.MonsterType = static_cast<uint16_t>(k.monsterType);
+        c.Object.Skin = k.skin;
+        c.Wing.Type = static_cast<int16_t>(k.wing);
+        c.Transformed = static_cast<uint8_t>(k.transformed);
+        c.Object.Buffs.ClearBuffs();
+        if (k.buff) c.Object.Buffs.RegisterBuff(k.buff);
+        const Drawing d = RenderCape(c);
+        const std::string at = "class " + std::to_string(k.classByte) + " type " + std::to_string(k.monsterType) +
+                               " world " + std::to_string(k.world) + " skin " + std::to_string(k.skin) + " wing " +
+                               std::to_string(k.wing) + " buff " + std::to_string(k.buff);
+        EXPECT_EQ(c.Object.Cloths != nullptr, k.made) << at;
+        EXPECT_EQ(d.pieces, k.pieces) << at;
+    }
+}
+
+TEST_F(CharacterCapes, GuildWarGuildMatchAndDuelDressTheirSidesInColouredCapes) {
+    const std::vector<float> white = {1, 1, 1}, red = {1, 0.2f, 0}, blue = {0, 0.2f, 1};
+    const struct {
+        int guild;
+        bool war;
+        int side;
+        bool match;
+        int duelSide;  // -1 no duel
+        int world;
+        int pieces;
+        std::vector<float> colour;
+    } cases[] = {
+        {1, true, 1, false, -1, 0, 1, blue},   // the hero's own guild
+        {1, true, 0, false, -1, 0, 1, red},
+        {2, true, 1, false, -1, 0, 1, red},    // the enemy named by the war
+        {2, true, 0, false, -1, 0, 1, blue},
+        {3, true, 1, false, -1, 0, 0, {}},     // a bystander guild
+        {-1, true, 1, false, -1, 0, 0, {}},
+        {1, false, 1, true, -1, 0, 1, red},    // the match's first guild
+        {2, false, 1, true, -1, 0, 1, blue},
+        {1, true, 1, true, -1, 0, 1, red},     // the match overrides the war
+        {2, true, 1, true, 0, 0, 1, blue},     // and the duel overrides both
+        {3, false, 0, false, 1, 0, 1, red},
+        {1, true, 1, false, -1, 19, 1, blue},  // team capes show even in Zivad Ivodov
+        {1, false, 0, false, -1, 0, 0, {}},
+    };
+    for (const auto& k : cases) {
+        g_MapManager.WorldActive = k.world;
+        CHARACTER& c = Dressed(3);
+        DeleteCharacterCloth(&c, &c.Object, nullptr);
+        c.GuildIndex = static_cast<int16_t>(k.guild);
+        g_TeamCapes = TeamCapeState{};
+        g_TeamCapes.GuildWar = k.war;
+        g_TeamCapes.WarSide = static_cast<uint8_t>(k.side);
+        std::snprintf(g_TeamCapes.EnemyGuild, sizeof g_TeamCapes.EnemyGuild, "%s", "Wellun");
+        g_TeamCapes.GuildMatch = k.match;
+        std::snprintf(g_TeamCapes.MatchGuilds[0], sizeof g_TeamCapes.MatchGuilds[0], "%s", "Brakka");
+        std::snprintf(g_TeamCapes.MatchGuilds[1], sizeof g_TeamCapes.MatchGuilds[1], "%s", "Wellun");
+        s_Duelist = k.duelSide >= 0 ? 3 : -1;
+        s_DuelSide = k.duelSide;
+        const Drawing d = RenderCape(c);
+        const std::string at = "guild " + std::to_string(k.guild) + " war " + std::to_string(k.war) + " side " +
+                               std::to_string(k.side) + " match " + std::to_string(k.match) + " duel " +
+                               std::to_string(k.duelSide) + " world " + std::to_string(k.world);
+        EXPECT_EQ(d.pieces, k.pieces) << at;
+        ASSERT_EQ(d.firstColour.size(), k.colour.size()) << at;
+        for (size_t i = 0; i < k.colour.size(); ++i) EXPECT_NEAR(d.firstColour[i], k.colour[i], 1e-6) << at;
+    }
+    (void)white;
+}
+
+TEST_F(CharacterCapes, RingSkin194WearsItsTwoClothPiecesUnlessUnseen) {
+    CHARACTER& c = Dressed(3);
+    c.Object.Skin = 194;
+    Drawing d = RenderCape(c);
+    EXPECT_EQ(c.Object.ClothCount, 2);
+    EXPECT_EQ(d.pieces, 2);
+    EXPECT_EQ(d.firstColour, (std::vector<float>{1, 1, 1}));
+    d = RenderCape(c);  // stepped and drawn again, not made twice
+    EXPECT_EQ(d.pieces, 2);
+    DeleteCharacterCloth(&c, &c.Object, nullptr);
+    c.Object.Buffs.RegisterBuff(18);
+    d = RenderCape(c);
+    EXPECT_EQ(c.Object.Cloths, nullptr);
+    EXPECT_EQ(d.pieces, 0);
+}
+
+TEST_F(CharacterCapes, Buffs61And72StepTheCapeWithoutTime) {
+    CHARACTER& c = Dressed(3);
+    c.Class = 6;
+    c.Wing.Type = 7330;
+    // Two frames of a fresh cape under the buff, the cape's vertices of the second.
+    auto hang = [&](int buff) {
+        DeleteCharacterCloth(&c, &c.Object, nullptr);
+        c.Object.Buffs.ClearBuffs();
+        if (buff) c.Object.Buffs.RegisterBuff(buff);
+        g_ClothWind = 0.0f;
+        SetRandomScript(std::vector<int>(4000, 0));
+        Render(c);
+        Render(c);
+        std::vector<double> vertices;
+        bool inCape = false;
+        for (const glrec::Call& call : glrec::Calls()) {
+            if (call.name == "Begin") inCape = call.args[0] == GL_QUADS;
+            if (inCape && call.name == "Vertex3f") vertices.insert(vertices.end(), call.args.begin(), call.args.end());
+        }
+        return vertices;
+    };
+    const std::vector<double> frozen = hang(61);
+    ASSERT_FALSE(frozen.empty());
+    EXPECT_EQ(hang(72), frozen);
+    EXPECT_NE(hang(0), frozen);  // a free cape falls in those frames
+}
+
+TEST_F(CharacterRenderHooks, ClothBoundMonstersGetTheirClothAtTheFirstDraw) {
+    for (int type : {89, 143, 90}) {
+        CHARACTER& m = Make(4, kBeast);
+        DeleteCharacterCloth(&m, &m.Object, nullptr);
+        m.MonsterType = static_cast<uint16_t>(type);
+        m.Object.Alpha = 1.0f;
+        m.Object.Scale = 1.0f;
+        Render(m);
+        const bool bound = type != 90;
+        EXPECT_EQ(m.Object.Cloths != nullptr, bound) << type;
+        EXPECT_EQ(m.Object.ClothCount, bound ? 1 : 0) << type;
+        // The body draws once either way, then its shadow.
+        EXPECT_EQ(Drawn(), (std::vector<std::string>{"31106", "shadow"})) << type;
     }
 }
 
