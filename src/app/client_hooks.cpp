@@ -24,6 +24,7 @@
 #include "core/input.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
+#include "effects/hit_sparks.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
@@ -170,5 +171,6 @@ void InstallClientHooks() {
                       RenderPartObject});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
+    characters.SpawnBloodAtBone = SpawnBloodAtBone;
     RegisterCharacterHooks(characters);
 }

@@ -16,8 +16,11 @@
 #include "net/game_session.h"
 #include "net/packet_builder.h"
 #include "data/object_records.h"
+#include "effects/effect_update.h"
 #include "effects/particle_pool.h"
 #include "effects/particle_render.h"
+#include "effects/ribbon_render.h"
+#include "effects/ribbon_update.h"
 #include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
@@ -69,6 +72,8 @@ void UpdateLoginScene() {
     MoveWorldObjects();
     UpdateAmbientParticles();
     MoveCharacters();
+    UpdateEffects();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
     if (g_iSceneStep == 20) {
@@ -107,6 +112,7 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderWorldObjects();
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
+    RenderRibbons(0);
     RenderParticles(0);
     Begin2DMode();
     EnableAlphaBlend(true);
@@ -130,6 +136,8 @@ void UpdateCharacterScene() {
         GetUIMng().CreateCharacterScene();
     }
     MoveCharacters();
+    UpdateEffects();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
 }

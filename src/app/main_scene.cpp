@@ -9,7 +9,11 @@
 #include "data/guild_mark_cache.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "effects/damage_numbers.h"
+#include "effects/effect_update.h"
+#include "effects/ground_marks.h"
 #include "effects/particle_pool.h"
+#include "effects/ribbon_update.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
 #include "ui/framework/new_ui_system.h"
@@ -31,6 +35,10 @@ void UpdateMainScene() {
     MoveGroundItems();
     UpdateAmbientParticles();
     MoveCharacters();
+    UpdateDamageNumbers();
+    UpdateEffects();
+    UpdateGroundMarks();
+    UpdateRibbons();
     UpdateParticles();
     UpdateSmallParticles();
 }

@@ -5,6 +5,8 @@
 #include "app/music_control.h"
 #include "core/error_report.h"
 #include "data/item_text_hooks.h"
+#include "effects/effect_queries.h"
+#include "effects/effect_update.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -14,6 +16,7 @@
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/catapult_window.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_shop.h"
@@ -39,6 +42,12 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     speeds->magicSpeed = g_HeroAttributes->magicSpeed;
     speeds->effectFlag = g_HeroAttributes->effectFlag;
     return true;
+}
+
+// The game camera follows a flying catapult stone only while the effects keep setting its point.
+void ResetCatapultCamera() {
+    float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
+    p[0] = p[1] = p[2] = 0.0f;
 }
 
 int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
@@ -76,4 +85,6 @@ void RegisterSubsystemHooks() {
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
+    SetCatapultCameraReset(ResetCatapultCamera);
+    SetTeamBattleWorldTest(IsTeamBattleWorld);
 }

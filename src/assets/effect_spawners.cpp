@@ -7,7 +7,8 @@ namespace {
 
 void NoEffect(int, const float*, const float*, const float*, int, OBJECT*, int, int, int, int, float, int) {}
 void NoParticle(int, const float*, const float*, const float*, int, float, OBJECT*) {}
-void NoRibbon(int, const float*, const float*, const float*, int, OBJECT*, float, int, int, int, int, void*, int) {}
+void NoRibbon(int, const float*, const float*, const float*, int, OBJECT*, float, int16_t, uint16_t, uint8_t, int,
+              const float*, int16_t) {}
 int NoSprite(int, const float*, float, const float*, OBJECT*, float, int) { return 0; }
 
 constexpr EffectSpawners kNone = {NoEffect, NoParticle, NoRibbon, NoSprite};

@@ -1,5 +1,6 @@
 // The effect creators that model and world code call; the effect pools stand above both.
 #pragma once
+#include <cstdint>
 
 struct OBJECT;
 
@@ -12,8 +13,8 @@ struct EffectSpawners {
     void (*SpawnParticle)(int type, const float position[3], const float angle[3], const float light[3], int subType,
                           float scale, OBJECT* owner);
     void (*SpawnRibbon)(int type, const float position[3], const float targetPosition[3], const float angle[3],
-                        int subType, OBJECT* target, float width, int targetKey, int skillIndex, int skillCounter,
-                        int counter, void* extra, int extraIndex);
+                        int subType, OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex,
+                        uint8_t serial, int link, const float* light, int16_t extra);
     int (*CreateBillboardSprite)(int textureType, const float position[3], float scale, const float light[3],
                                  OBJECT* owner, float rotation, int blendMode);
 };

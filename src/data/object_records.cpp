@@ -37,6 +37,7 @@ void OBJECT::Reset() {
     std::memset(&Live, 0, static_cast<size_t>(reinterpret_cast<char*>(&Next + 1) - reinterpret_cast<char*>(&Live)));
     SkillTarget = 0;
     HelperLook = 0;
+    ParticleMarker = 0;
 }
 
 CHARACTER::CHARACTER() { Reset(); }

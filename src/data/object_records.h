@@ -121,6 +121,8 @@ struct OBJECT {
     Buff Buffs;
     int16_t SkillTarget;
     int32_t HelperLook;
+    // Set by a world object that has spawned its fog wisps (-2); a wisp that ends clears it.
+    int32_t ParticleMarker;
     EffectKeys Keys;
 };
 

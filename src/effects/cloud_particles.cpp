@@ -11,6 +11,12 @@ namespace {
 
 float Rf(int n) { return static_cast<float>(Random() % n); }
 
+// A wisp kept by its owner ends and lets the owner spawn new ones.
+void EndKeptWisp(Particle& p) {
+    if (p.Target) p.Target->ParticleMarker = 0;
+    p.Live = 0;
+}
+
 void SetGrey(Particle& p, float l) { p.Light[0] = p.Light[1] = p.Light[2] = l; }
 
 void SaveLightAndDarken(Particle& p) {
@@ -313,7 +319,7 @@ void UpdateCloud(Particle& p) {
         p.Position[0] = (owner ? owner[0] : 0.0f) + p.StartPosition[0] + std::cos(a) * p.TurningForce[1];
         p.Position[1] = (owner ? owner[1] : 0.0f) + p.StartPosition[1] + std::sin(a) * p.TurningForce[1];
         p.Position[2] += Rf(10) / 10.0f;
-        if (p.LifeTime <= 0) p.Live = 0;
+        if (p.LifeTime <= 0) EndKeptWisp(p);
         break;
     }
     case 19:
@@ -324,12 +330,12 @@ void UpdateCloud(Particle& p) {
             for (float& c : p.Light) c -= 0.01f;
         }
         p.Position[1] += Rf(200) * 0.1f + 8.0f;
-        if (p.LifeTime <= 0) p.Live = 0;
+        if (p.LifeTime <= 0) EndKeptWisp(p);
         break;
     case 13: p.Rotation += p.Gravity * 1.5f; break;
     default:
         if (p.Target && p.Target->Visible == 1) p.LifeTime = 50;
-        if (p.LifeTime <= 0) p.Live = 0;
+        if (p.LifeTime <= 0) EndKeptWisp(p);
         p.Position[2] = p.StartPosition[2] + 20.0f * std::sin((g_fWorldTime + p.Gravity) / 5000.0f);
         if (p.SubType == 1 || p.SubType == 4)
             p.Rotation = p.StartPosition[1] + g_fWorldTime * 0.02f * p.TurningForce[0];

@@ -1,40 +1,66 @@
 // The effect pool and the shared part of the effect creator.
 #include "effects/effect_pool.h"
 
+#include "effects/effect_fields.h"
+#include "effects/effect_types.h"
+#include "effects/skill_effect_mgr.h"
+
 OBJECT g_EffectPool[MAX_EFFECTS];
 
-void SpawnEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
-                 OBJECT* owner, int targetKey, int skill, int hitFlag, int flagByte, float scale, int extra) {
-    (void)flagByte;
-    (void)extra;
-    for (OBJECT& o : g_EffectPool) {
-        if (o.Live) continue;
-        o.Live = 1;
-        o.Type = type;
-        o.Skin = subType;
-        for (int c = 0; c < 3; ++c) {
-            o.Position[c] = position ? position[c] : 0.0f;
-            o.Angle[c] = angle ? angle[c] : 0.0f;
-            o.Light[c] = light ? light[c] : 0.0f;
-        }
-        o.Owner = owner;
-        o.UserWord2 = static_cast<uint16_t>(targetKey);
-        o.UserWord1 = static_cast<uint16_t>(skill);
-        o.UserByte2 = static_cast<uint8_t>(hitFlag);
-        o.Scale = scale > 0.0f ? scale : 0.9f;
-        o.Alpha = 1.0f;
-        o.HiddenMesh = -1;
-        o.BlendMesh = -1;
-        return;
+namespace {
+
+OBJECT* FindEffectSlot(int type, int subType, const OBJECT* owner) {
+    // A hero skill effect never falls back to the common pool.
+    if (g_SkillEffectMgr.IsSkillEffect(type, subType, owner)) {
+        OBJECT* o = g_SkillEffectMgr.FindFreeSlot();
+        return o->Live ? nullptr : o;
     }
+    for (OBJECT& o : g_EffectPool)
+        if (!o.Live) return &o;
+    return nullptr;
 }
 
-bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
-    bool found = false;
-    for (OBJECT& o : g_EffectPool) {
-        if (!o.Live || o.Type != type || o.Owner != owner || (subType != -1 && o.Skin != subType)) continue;
-        o.Live = 0;
-        found = true;
-    }
-    return found;
+void CopyVector(const float* from, float to[3]) {
+    for (int c = 0; c < 3; ++c) to[c] = from ? from[c] : 0.0f;
+}
+
+}  // namespace
+
+void SpawnEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                 OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale, int extraWord) {
+    OBJECT* o = FindEffectSlot(type, subType, owner);
+    if (!o) return;
+    o->Live = 1;
+    o->Type = type;
+    o->Skin = subType;
+    o->TerrainLit = 1;
+    o->HiddenMesh = -1;
+    o->BlendMesh = -1;
+    o->BlendMeshLight = 1.0f;
+    o->BlendMeshScrollU = o->BlendMeshScrollV = 0.0f;
+    o->AnimationFrame = 0.0f;
+    EffectMarker(o) = 0;
+    o->Alpha = 1.0f;
+    o->PriorAnimationFrame = 0.0f;
+    o->Scale = scale > 0.0f ? scale : 0.9f;
+    o->Owner = owner;
+    EffectSpeed(o) = 0.3f;
+    SetEffectTargetKey(o, targetKey);
+    EffectHitFlag(o) = static_cast<uint8_t>(hitFlag);
+    EffectSkill(o) = static_cast<uint16_t>(skill);
+    EffectRenderFlags(o) = 0;
+    EffectHitPause(o) = 0;
+    o->CurrentAction = 0;
+    EffectExtraByte(o) = static_cast<uint8_t>(extraByte);
+    EffectExtraWord(o) = static_cast<int16_t>(extraWord);
+    CopyVector(light, o->Light);
+    CopyVector(angle, o->Angle);
+    CopyVector(position, o->Position);
+    float* velocity = EffectVelocity(o);
+    velocity[0] = velocity[1] = velocity[2] = 0.0f;
+    // A type without a set-up of its own would otherwise live as long as the slot's last effect
+    // happened to have left (for ever, for a counter far from 0): it lives one tick.
+    EffectLifeTime(o) = 1;
+    if (const EffectTypeBody* body = FindEffectTypeBody(type))
+        if (body->Create) body->Create(o);
 }

@@ -1,6 +1,8 @@
 // Flares (32002), the re-seeding glow (31759), ghost lights (31761, 31762), torch flames (31763), splashes.
 #include <cmath>
 
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -20,6 +22,18 @@ void ScaleLight(Particle& p, float k) {
 
 void DivideLight(Particle& p, float k) {
     for (float& c : p.Light) c /= k;
+}
+
+// The spark sits at its offset from the owner's bone numbered by its rotation; a bone the model does
+// not have leaves it where it is.
+void RideOwnerBone(Particle& p, const OBJECT& owner) {
+    BmdModel* model = GetModel(owner.Type);
+    const int bone = static_cast<int>(p.Rotation);
+    if (!model || bone < 0 || bone >= MAX_BONES || (model->BoneCount > 0 && bone >= model->BoneCount)) return;
+    const float(*matrix)[4] = owner.BoneTransform ? owner.BoneTransform[bone] : g_SharedBoneMatrices[bone];
+    float local[3];
+    model->TransformPosition(matrix, p.Angle, local, false);
+    for (int c = 0; c < 3; ++c) p.Position[c] = local[c] + owner.Position[c];
 }
 
 void EndAt(Particle& p, float limit) {
@@ -117,8 +131,7 @@ void UpdateFlare(Particle& p) {
     case 4: {
         const OBJECT* o = p.Target;
         if (o && o->Type == 1129 && o->Kind == 1) {
-            // Without the bone pose the spark starts at the owner's origin plus its offset.
-            for (int c = 0; c < 3; ++c) p.Position[c] = o->Position[c] + p.Angle[c];
+            RideOwnerBone(p, *o);
         } else {
             p.Live = 0;
         }

@@ -76,13 +76,14 @@ void UpdateParticleBonePosition(Particle& particle) {
     model.TransformPosition(matrix, offset, particle.Position, true);
 }
 
-void RemoveParticleOfType(int type) {
+bool RemoveParticleOfType(int type) {
     for (Particle& p : g_ParticlePool) {
         if (!p.Live || p.Type != type) continue;
         p.Live = 0;
         p.Target = nullptr;
-        return;
+        return true;
     }
+    return false;
 }
 
 void ClearParticles() {

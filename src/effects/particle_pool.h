@@ -40,7 +40,7 @@ void UpdateParticles();
 // Places the particle at the hero's weapon bone (right hand for an even sub-type, left for an odd one)
 // in its owner's pose; a particle without an owner stays where it is.
 void UpdateParticleBonePosition(Particle& particle);
-// Frees the first live particle of the type.
-void RemoveParticleOfType(int type);
+// Frees the first live particle of the type; whether there was one.
+bool RemoveParticleOfType(int type);
 // Frees every slot (leaving a world).
 void ClearParticles();

@@ -1,37 +1,112 @@
-// The ribbon trail pool and the common part of the ribbon creator.
+// The ribbon trail pool, the common part of the ribbon creator and the pool queries.
 #include "effects/ribbon_pool.h"
+
+#include "characters/character_table.h"
+#include "core/math_3d.h"
+#include "effects/ribbon_tail.h"
 
 RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
-void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
-                 int subType, OBJECT* target, float width, int targetKey, int skillIndex, int skillCounter,
-                 int counter, void* extra, int extraIndex) {
-    (void)targetKey;
-    (void)skillIndex;
-    (void)skillCounter;
-    (void)counter;
-    (void)extra;
-    (void)extraIndex;
-    for (RibbonTrail& r : g_RibbonPool) {
-        if (r.Live) continue;
-        r.Live = 1;
-        r.Type = type;
-        r.TexType = type;
-        r.SubType = subType;
-        r.Width = width;
-        r.Target = target;
-        for (int c = 0; c < 3; ++c) {
-            r.Position[c] = position ? position[c] : 0.0f;
-            r.StartPosition[c] = r.Position[c];
-            r.TargetPosition[c] = targetPosition ? targetPosition[c] : 0.0f;
-            r.Angle[c] = angle ? angle[c] : 0.0f;
-            r.Light[c] = 1.0f;
-        }
-        return;
+namespace {
+
+// Types whose first tail build lays segment 0 (NumTails -1), and those that start with none at all.
+bool StartsWithoutSegment(int type, int subType) {
+    switch (type) {
+    case 32256:
+    case 32490: return true;
+    case 32132: return subType == 8;
+    case 32223:
+        return subType == 10 || subType == 11 || subType == 14 || subType == 15 || subType == 55 ||
+               subType == 56 || subType == 57;
+    default: return false;
     }
 }
 
+bool StartsEmpty(int type, int subType) {
+    switch (type) {
+    case 32230:
+    case 322: return subType >= 5 && subType <= 7;
+    case 32236: return subType == 6;
+    default: return false;
+    }
+}
+
+// The values every type gets before its own: its types add their width, life and tail length over
+// these, so a ribbon of a type without its own values shows nothing and lives one tick.
+void ApplyCreationValues(RibbonTrail& r, float width) {
+    r.Width = width;
+    r.LifeTime = 0;
+    r.MaxTails = 0;
+}
+
+}  // namespace
+
+void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
+                 int subType, OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial,
+                 int link, const float* light, int16_t extra) {
+    RibbonTrail* slot = nullptr;
+    for (RibbonTrail& r : g_RibbonPool)
+        if (!r.Live) {
+            slot = &r;
+            break;
+        }
+    if (!slot) return;
+    RibbonTrail& r = *slot;
+    // Nothing of the slot's last ribbon carries over: the types read work fields they never set.
+    r = RibbonTrail{};
+    r.Live = 1;
+    r.Type = r.TexType = type;
+    r.SubType = subType;
+    r.BlendMode = 1;
+    r.FaceMask = 3;
+    r.TargetKey = targetKey;
+    r.SkillIndex = skillIndex;
+    r.TailEnabled = 1;
+    r.Serial = serial;
+    r.Extra = extra;
+    VectorCopy(position, r.Position);
+    VectorCopy(angle, r.Angle);
+    for (int c = 0; c < 3; ++c) r.Light[c] = light ? light[c] : 1.0f;
+
+    if (!target) {
+        VectorCopy(targetPosition, r.TargetPosition);
+    } else {
+        r.Target = target;
+        if (type == 322) {
+            if (subType == 2) VectorCopy(targetPosition, r.TargetPosition);
+            if ((subType == 4 || subType == 9) && link != -1) r.TargetIndex = link;
+            if ((subType == 10 || subType == 11) && link != -1) r.TargetIndex = FindCharacterByKey(link);
+        }
+    }
+
+    r.Width = width;
+    if (StartsWithoutSegment(type, subType)) {
+        r.NumTails = -1;
+    } else if (!StartsEmpty(type, subType)) {
+        mat34_t m;
+        EulerToMatrix(r.Angle, m);
+        SetRibbonSegment(r, 0, m, false);
+    }
+
+    ApplyCreationValues(r, width);
+    if (r.MaxTails > MAX_RIBBON_TAILS) r.MaxTails = MAX_RIBBON_TAILS;
+}
+
+namespace {
+
+bool Matches(const RibbonTrail& r, int type, int subType) {
+    return r.Live && r.Type == type && (subType == -1 || r.SubType == subType);
+}
+
+}  // namespace
+
 void RemoveRibbons(int type, const OBJECT* target, int subType) {
     for (RibbonTrail& r : g_RibbonPool)
-        if (r.Live && r.Type == type && r.Target == target && (subType == -1 || r.SubType == subType)) r.Live = 0;
+        if (Matches(r, type, subType) && (!target || r.Target == target)) r.Live = 0;
+}
+
+bool HasRibbon(int type, const OBJECT* target, int subType) {
+    for (const RibbonTrail& r : g_RibbonPool)
+        if (Matches(r, type, subType) && r.Target == target) return true;
+    return false;
 }

@@ -1,31 +1,56 @@
-// The ribbon trail record and pool (least form: the creator's slot search and the fields it copies).
+// The ribbon trail record, its pool of 500, the creator and the two pool queries.
 #pragma once
 #include <cstdint>
 
 struct OBJECT;
+
+constexpr int MAX_RIBBON_TAILS = 50;
 
 struct RibbonTrail {
     uint8_t Live;
     int32_t Type;
     int32_t TexType;
     int32_t SubType;
+    uint8_t BlendMode;  // 1 additive, 2 alpha, 3 subtractive, 4 screen; other values keep the current state
+    uint8_t FaceMask;   // 1 the band through corners 2 and 3, 2 the band through corners 0 and 1
     float Width;
     float Position[3];
     float StartPosition[3];
     float Angle[3];
+    float TurningForce[3];
     float Light[3];
     OBJECT* Target;
     float TargetPosition[3];
+    uint8_t RenderBand;  // 0 every pass, 1 only the first, 2 only the second
+    int32_t NumTails;    // quads behind the head; -1 while not even segment 0 exists
+    int32_t MaxTails;    // NumTails stays below it; at most MAX_RIBBON_TAILS
+    float Tails[MAX_RIBBON_TAILS][4][3];  // segment 0 is the newest
     int32_t LifeTime;
+    uint8_t Arrived;
+    float Velocity;  // per tick along the local -y axis; the glow of a few types
+    float Direction[3];
+    int16_t TargetKey;
+    uint16_t SkillIndex;
+    uint8_t SkillCounter;
+    int32_t Counter;
+    uint8_t TexScroll;
+    uint8_t TexMapping;  // 0 plain, 1 v swapped, 2 u mirrored, 3 u anchored at the head
+    uint8_t TailEnabled;
+    int32_t Params[5];
+    uint8_t Serial;
+    int32_t TargetIndex;
+    int16_t Extra;
 };
 
 constexpr int MAX_RIBBONS = 500;
 
 extern RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
-// Takes the first free slot; a full pool creates nothing.
+// Takes the first free slot (a full pool creates nothing); a null light means white.
 void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
-                 int subType, OBJECT* target, float width, int targetKey = -1, int skillIndex = 0,
-                 int skillCounter = 0, int counter = -1, void* extra = nullptr, int extraIndex = -1);
-// Frees the ribbon trails of the type, target and sub-type (-1: any sub-type).
+                 int subType, OBJECT* target, float width, int16_t targetKey = -1, uint16_t skillIndex = 0,
+                 uint8_t serial = 0, int link = -1, const float* light = nullptr, int16_t extra = -1);
+// Frees the ribbons of the type and sub-type (-1: any) that follow the target (null: any target).
 void RemoveRibbons(int type, const OBJECT* target, int subType);
+// Some live ribbon of the type and sub-type (-1: any) follows exactly this target (null: none).
+bool HasRibbon(int type, const OBJECT* target, int subType);

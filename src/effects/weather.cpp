@@ -14,6 +14,7 @@
 #include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "world/terrain_queries.h"
+#include "world/world_hook_table.h"
 
 Particle g_AmbientParticles[MAX_AMBIENT_PARTICLES];
 int g_AmbientDensityTarget = 0;
@@ -244,12 +245,15 @@ void UpdateAmbientParticles() {
         if (!p.Live) {
             p.Light[0] = p.Light[1] = p.Light[2] = 1.0f;
             p.Live = 1;
-            // The world hooks of the later worlds are not asked yet: their slots keep what they held.
+            // A slot nobody takes stays live with what it held and is moved from the next tick.
             CreateAmbientRain(p) || CreateAmbientCastleRain(p) || CreateAmbientFoliage(p) ||
-                CreateAmbientWeatherRain(p, i) || CreateAmbientSnow(p);
+                CreateAmbientWeatherRain(p, i) || CreateAmbientSnow(p) || WorldModules().CreateAmbientParticle(&p) ||
+                WorldBehaviours().CreateAmbientParticle(&p);
             continue;
         }
-        if (MoveAmbientRain(p) || MoveAmbientCastleRain(p) || MoveAmbientFoliage(p)) continue;
+        if (MoveAmbientRain(p) || MoveAmbientCastleRain(p) || MoveAmbientFoliage(p) ||
+            WorldBehaviours().MoveAmbientParticle(&p))
+            continue;
         MoveAmbientDefault(p);
     }
 }

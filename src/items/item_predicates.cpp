@@ -61,3 +61,8 @@ bool IsPersonalShopRestrictedItem(const ITEM* item) {
 bool ShowsClassRequirement(int type) {
     return !InRanges(type, kNoClassLines, sizeof kNoClassLines / sizeof kNoClassLines[0]);
 }
+
+bool IsTeamBattleWorld(int world) {
+    (void)world;
+    return false;
+}

@@ -9,3 +9,5 @@ bool IsSpecialTradeItem(const ITEM* item);
 bool IsPersonalShopRestrictedItem(const ITEM* item);
 // The item's tooltip lists the classes that may use it.
 bool ShowsClassRequirement(int type);
+// A world of team battles, where the hero wears the guild ring (least form: none is).
+bool IsTeamBattleWorld(int world);

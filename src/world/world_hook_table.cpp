@@ -18,14 +18,16 @@ void SkipObject(OBJECT*) {}
 void SkipPath(const char*) {}
 float NoPitch(float) { return 0.0f; }
 float NoHeight(float, float) { return 0.0f; }
+bool DeclineParticle(Particle*) { return false; }
 
 constexpr WorldModuleHooks kNoModules = {DeclineObject,   DeclineObject,         DeclineDraw, SkipDraw,
                                          DeclineAmbience, DeclineObjectAmbience, Skip,        Skip,
                                          NoOccupation,    No,                    No,
-                                         Skip,            NoHeight};
+                                         Skip,            NoHeight,              DeclineParticle};
 constexpr WorldBehaviourHooks kNoBehaviours = {DeclineObject, DeclineObject, DeclineDraw, SkipDraw,
                                                SkipTile,      SkipObject,    Skip,        Skip,
-                                               SkipPath,      NoPitch,       No};
+                                               SkipPath,      NoPitch,       No,
+                                               DeclineParticle, DeclineParticle};
 
 WorldModuleHooks s_Modules = kNoModules;
 WorldBehaviourHooks s_Behaviours = kNoBehaviours;
@@ -48,6 +50,7 @@ void SetWorldModuleHooks(const WorldModuleHooks& h) {
     SetHookSlot(m.CreateWaterSurface, h.CreateWaterSurface, d.CreateWaterSurface);
     SetHookSlot(m.LoadEntranceNpcModel, h.LoadEntranceNpcModel, d.LoadEntranceNpcModel);
     SetHookSlot(m.GetWaterHeight, h.GetWaterHeight, d.GetWaterHeight);
+    SetHookSlot(m.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
 }
 
 void SetWorldBehaviourHooks(const WorldBehaviourHooks& h) {
@@ -64,6 +67,8 @@ void SetWorldBehaviourHooks(const WorldBehaviourHooks& h) {
     SetHookSlot(b.LoadCameraTour, h.LoadCameraTour, d.LoadCameraTour);
     SetHookSlot(b.AdjustCameraTourDistance, h.AdjustCameraTourDistance, d.AdjustCameraTourDistance);
     SetHookSlot(b.IsZedivezEarlyState, h.IsZedivezEarlyState, d.IsZedivezEarlyState);
+    SetHookSlot(b.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
+    SetHookSlot(b.MoveAmbientParticle, h.MoveAmbientParticle, d.MoveAmbientParticle);
 }
 
 const WorldModuleHooks& WorldModules() { return s_Modules; }

@@ -2,6 +2,7 @@
 #pragma once
 
 struct OBJECT;
+struct Particle;
 class BmdModel;
 
 // The world modules register their chains; each chain asks the modules (and the outside handlers
@@ -27,6 +28,8 @@ struct WorldModuleHooks {
     void (*LoadEntranceNpcModel)();
     // The height of the Korvath worlds' water at a point (0 without a surface).
     float (*GetWaterHeight)(float x, float y);
+    // A free weather slot that no weather creator of the older worlds took: true when filled or ended.
+    bool (*CreateAmbientParticle)(Particle* particle);
 };
 
 // The world behaviour registry and the cut-scene director of the behaviours register theirs.
@@ -49,6 +52,9 @@ struct WorldBehaviourHooks {
     float (*AdjustCameraTourDistance)(float adjust);
     // World 39 before its event has begun.
     bool (*IsZedivezEarlyState)();
+    // The weather slots of the behaviour worlds: filling a free one, moving a live one; true when done.
+    bool (*CreateAmbientParticle)(Particle* particle);
+    bool (*MoveAmbientParticle)(Particle* particle);
 };
 
 // Fields left null keep their default: a hook nobody registered declines (false, 0, nothing done).

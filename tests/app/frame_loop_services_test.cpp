@@ -9,7 +9,9 @@
 #include "app/frame_loop.h"
 #include "core/scene_state.h"
 #include "app/window_proc.h"
+#include "characters/cloth/physics_cloth.h"
 #include "characters/physics_manager.h"
+#include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/skill_manager.h"
 #include "data/text_table.h"
@@ -58,14 +60,17 @@ protected:
 };
 
 TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCounters) {
-    g_PhysicsManager.Reset();
+    g_ClothWind = 0.0f;
+    // Every draw of the tick answers 150, so each of the five wind steps adds 0.05.
+    SetRandomScript(std::vector<int>(500, 150));
     g_iChatRepeatCounter = 2;
     g_iChatBlockCounter = 1;
     ClearNoticeLines();
     AddNoticeLine("old notice", 1);
 
     RenderScene(nullptr);  // one tick
-    EXPECT_NEAR(g_PhysicsManager.GetWindTime(), 0.025f, 1e-6f);
+    EXPECT_NEAR(g_ClothWind, 0.25f, 1e-5f);
+    SetRandomScript({});
     EXPECT_EQ(g_iChatRepeatCounter, 1);
     EXPECT_EQ(g_iChatBlockCounter, 0);
     RenderScene(nullptr);

@@ -12,17 +12,47 @@ using fx::ParticleTest;
 TEST_F(ParticleTest, WispsLiveWhileTheOwnerIsShownAndFiftyTicksMore) {
     OBJECT owner{};
     owner.Visible = 1;
+    owner.ParticleMarker = -2;  // the object has spawned its wisps
     for (int sub = 1; sub <= 4; ++sub) SpawnParticle(32146, origin, zero, white, sub, 1.0f, &owner);
     for (int t = 0; t < 200; ++t) UpdateParticles();
     EXPECT_EQ(fx::LiveCount(g_ParticlePool, MAX_PARTICLES), 4);
+    EXPECT_EQ(owner.ParticleMarker, -2);
     // Bobbing 20 units around the rest height.
     for (int i = 0; i < 4; ++i)
         EXPECT_LE(std::fabs(g_ParticlePool[i].Position[2] - g_ParticlePool[i].StartPosition[2]), 20.0f + 1e-3f);
     owner.Visible = 0;
     for (int t = 1; t < 50; ++t) UpdateParticles();
     EXPECT_EQ(fx::LiveCount(g_ParticlePool, MAX_PARTICLES), 4);
+    EXPECT_EQ(owner.ParticleMarker, -2);
     UpdateParticles();
     EXPECT_EQ(fx::LiveCount(g_ParticlePool, MAX_PARTICLES), 0);
+    // Gone, they let the object spawn new ones.
+    EXPECT_EQ(owner.ParticleMarker, 0);
+}
+
+TEST_F(ParticleTest, EveryOwnerKeptCloudClearsTheMarkerWhenItEnds) {
+    for (int sub : {18, 19, 0, 7, 24}) {
+        fx::ClearPools();
+        OBJECT owner{};
+        owner.ParticleMarker = -2;
+        SpawnParticle(32146, origin, zero, white, sub, 1.0f, &owner);
+        int ticks = 0;
+        while (g_ParticlePool[0].Live && ticks < 1000) {
+            EXPECT_EQ(owner.ParticleMarker, -2) << sub;
+            UpdateParticles();
+            ++ticks;
+        }
+        EXPECT_LT(ticks, 1000) << sub;
+        EXPECT_EQ(owner.ParticleMarker, 0) << sub;
+    }
+    // A cloud that ends by another rule leaves a marker alone.
+    fx::ClearPools();
+    OBJECT bystander{};
+    bystander.ParticleMarker = -2;
+    SpawnParticle(32146, origin, zero, white, 10, 1.0f, &bystander);
+    for (int t = 0; t < 1000 && g_ParticlePool[0].Live; ++t) UpdateParticles();
+    EXPECT_EQ(g_ParticlePool[0].Live, 0);
+    EXPECT_EQ(bystander.ParticleMarker, -2);
 }
 
 TEST_F(ParticleTest, WanderingCloudBrightensNearItsStartAndEndsFarAway) {

@@ -1,6 +1,7 @@
 // Flares, the re-seeding glow, ghost lights, torch flames, rain splashes and fog banks.
 #include <cmath>
 
+#include "assets/bmd_model.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/particle_fixture.h"
@@ -97,6 +98,43 @@ TEST_F(ParticleTest, BoneSparkWithoutSuitableOwnerEnds) {
     UpdateParticles();
     EXPECT_EQ(g_ParticlePool[0].Live, 0);
     EXPECT_EQ(g_ParticlePool[1].Live, 0);
+}
+
+TEST_F(ParticleTest, BoneSparkRidesTheOwnersBone) {
+    BmdModel& skeleton = g_ModelTable[1129];
+    const int16_t savedBones = skeleton.BoneCount;
+    skeleton.BoneCount = 8;
+    float bones[8][3][4] = {};
+    // Bone 7 turned a quarter about z and moved by (10, 20, 30).
+    bones[7][0][1] = -1.0f;
+    bones[7][1][0] = 1.0f;
+    bones[7][2][2] = 1.0f;
+    bones[7][0][3] = 10.0f;
+    bones[7][1][3] = 20.0f;
+    bones[7][2][3] = 30.0f;
+    OBJECT hero{};
+    hero.Type = 1129;
+    hero.Kind = 1;
+    hero.BoneTransform = bones;
+    hero.Position[0] = 100.0f;
+    hero.Position[1] = 200.0f;
+    hero.Position[2] = 300.0f;
+    const float offset[3] = {1.0f, 2.0f, 3.0f};
+    SpawnParticle(32002, origin, offset, white, 4, 7.0f, &hero);
+    UpdateParticles();
+    const Particle& p = g_ParticlePool[0];
+    EXPECT_EQ(p.Live, 1);
+    EXPECT_FLOAT_EQ(p.Position[0], 100.0f + 10.0f - 2.0f);
+    EXPECT_FLOAT_EQ(p.Position[1], 200.0f + 20.0f + 1.0f);
+    // Then it jumps by its gravity, 5.7 to 9.4 in its first tick.
+    EXPECT_GE(p.Position[2], 333.0f + 5.7f - 1e-3f);
+    EXPECT_LE(p.Position[2], 333.0f + 9.5f);
+    // A bone the model lacks leaves it where it was.
+    skeleton.BoneCount = 7;
+    const float before = p.Position[0];
+    UpdateParticles();
+    EXPECT_FLOAT_EQ(p.Position[0], before);
+    skeleton.BoneCount = savedBones;
 }
 
 TEST_F(ParticleTest, GlowSeedsOneCopyPerOddDraw) {

@@ -1,10 +1,14 @@
 // The ambient weather pool: the weather message, density, slot counts per world, creators and movers.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/camera.h"
 #include "data/world_number.h"
 #include "effects/particle_fixture.h"
 #include "net/handlers/world_handlers.h"
+#include "world/world_hook_table.h"
 
 namespace {
 
@@ -145,6 +149,70 @@ TEST_F(WeatherTest, UnservedWorldFadesOnTheGroundAndOffersTheSlotAgain) {
     UpdateAmbientParticles();
     EXPECT_EQ(p.Live, 1);
     EXPECT_EQ(p.Light[0], 1.0f);
+}
+
+// The world hooks: the modules, then the behaviour registry, after the older worlds' creators.
+std::vector<std::string> g_Asked;
+bool ModuleCreates(Particle* p) {
+    g_Asked.push_back("module");
+    if (g_MapManager.WorldActive != 57) return false;
+    p->Type = 32239;
+    p->Scale = 4.0f;
+    return true;
+}
+bool RegistryCreates(Particle*) {
+    g_Asked.push_back("registry");
+    return false;
+}
+bool RegistryMoves(Particle* p) {
+    g_Asked.push_back("move");
+    if (g_MapManager.WorldActive != 57) return false;
+    p->Position[2] += 1.0f;
+    return true;
+}
+
+TEST_F(WeatherTest, ChainAsksTheWorldHooksAfterItsOwnCreators) {
+    WorldModuleHooks modules = {};
+    modules.CreateAmbientParticle = ModuleCreates;
+    SetWorldModuleHooks(modules);
+    WorldBehaviourHooks behaviours = {};
+    behaviours.CreateAmbientParticle = RegistryCreates;
+    behaviours.MoveAmbientParticle = RegistryMoves;
+    SetWorldBehaviourHooks(behaviours);
+
+    // World 9's own rain takes every slot: no hook is asked.
+    g_MapManager.WorldActive = 9;
+    g_Asked.clear();
+    UpdateAmbientParticles();
+    EXPECT_TRUE(g_Asked.empty());
+
+    fx::ClearPools();
+    g_MapManager.WorldActive = 57;
+    g_Asked.clear();
+    UpdateAmbientParticles();
+    // The module filled all 80 slots, so the registry was never asked.
+    EXPECT_EQ(g_Asked.size(), 80u);
+    EXPECT_EQ(std::count(g_Asked.begin(), g_Asked.end(), "registry"), 0);
+    EXPECT_EQ(g_AmbientParticles[79].Type, 32239);
+    const float z = g_AmbientParticles[0].Position[2];
+    const float light = g_AmbientParticles[0].Light[0];
+    g_Asked.clear();
+    UpdateAmbientParticles();
+    EXPECT_EQ(std::count(g_Asked.begin(), g_Asked.end(), "move"), 80);
+    // The registry moved it; the default mover did not fade it.
+    EXPECT_FLOAT_EQ(g_AmbientParticles[0].Position[2], z + 1.0f);
+    EXPECT_FLOAT_EQ(g_AmbientParticles[0].Light[0], light);
+
+    // A world nobody serves: both are asked, then the default mover moves the slot.
+    fx::ClearPools();
+    g_MapManager.WorldActive = 1;
+    g_Asked.clear();
+    UpdateAmbientParticles();
+    EXPECT_EQ(std::count(g_Asked.begin(), g_Asked.end(), "registry"), 80);
+    EXPECT_EQ(g_AmbientParticles[0].Live, 1);
+
+    SetWorldModuleHooks(WorldModuleHooks{});
+    SetWorldBehaviourHooks(WorldBehaviourHooks{});
 }
 
 }  // namespace

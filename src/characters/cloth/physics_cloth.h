@@ -1,10 +1,114 @@
-// A cloth object hung on a model (least form: what the owners' release paths call; the simulation
-// comes with the capes).
+// The grid cloth hung from a bone of its owner's model: creation, the step, collisions, tearing and drawing.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "characters/cloth/physics_collision.h"
+#include "characters/cloth/physics_vertex.h"
+
+struct OBJECT;
+class BmdModel;
+
+// Cloth flags; each group is read with its mask (0x3 edge, 0xC shape, 0x30, 0x300 wind, 0xC00
+// weight, 0x3000 blend, 0xE000 wind mode), so two groups can share a bit.
+constexpr int CLOTH_FLAG_CURVED = 0x1;
+constexpr int CLOTH_FLAG_FLAT = 0x2;
+constexpr int CLOTH_FLAG_TRAPEZOID = 0x4;
+constexpr int CLOTH_FLAG_ARCH = 0x8;
+constexpr int CLOTH_FLAG_SHIFTED = 0x10;
+constexpr int CLOTH_FLAG_STIFF = 0x100;
+constexpr int CLOTH_FLAG_GUSTY = 0x200;
+constexpr int CLOTH_FLAG_HEAVY = 0x400;
+constexpr int CLOTH_FLAG_ALPHA = 0x1000;
+constexpr int CLOTH_FLAG_ADDITIVE = 0x2000;
+constexpr int CLOTH_FLAG_KEEP_BLEND = 0x3000;
+constexpr int CLOTH_FLAG_FLUTTER = 0x4000;
+constexpr int CLOTH_FLAG_PUSH_MINUS_X = 0x8000;
+constexpr int CLOTH_FLAG_PUSH_PLUS_X = 0xC000;
+constexpr int CLOTH_FLAG_GRID = 0x10000000;
+constexpr int CLOTH_FLAG_SOFT = 0x20000000;
+constexpr int CLOTH_FLAG_GLITTER = 0x40000000;
+
+// The wind strength of cloths without their own wind (moved by the physics manager), and the wind
+// vector that each cloth step writes for its vertices.
+extern float g_ClothWind;
+extern float g_ClothWindVector[3];
 
 class CPhysicsCloth {
 public:
+    CPhysicsCloth() { Reset(); }
     virtual ~CPhysicsCloth() = default;
-    // Frees what the cloth holds and returns it to its empty state; call before deleting it.
-    virtual void Release() {}
+    CPhysicsCloth(const CPhysicsCloth&) = delete;
+    CPhysicsCloth& operator=(const CPhysicsCloth&) = delete;
+
+    // Builds the grid hanging from the bone; earlier vertices and links go, colliders stay. False,
+    // with the cloth untouched, for fewer than 2 columns or rows (the spacings divide by them less
+    // one) or more vertices than the 16-bit link indices reach.
+    virtual bool Create(OBJECT* owner, int bone, float offsetX, float offsetY, float offsetZ, int columns, int rows,
+                        float width, float height, int frontTexture, int backTexture, int flags);
+    // Frees colliders, links and vertices and returns to the empty state.
+    virtual void Release();
+    void AddCollisionSphere(float offsetX, float offsetY, float offsetZ, float radius, int bone);
+    void SetWindRange(uint8_t base, uint8_t range);
+    // steps times Move(dt); false at the first step that fails (the rest are not run).
+    bool Simulate(float dt, int steps);
+    // One step; false when the cloth has no owner or a link tore.
+    bool Move(float dt);
+    // Draws the cloth in colour (null: white); the second argument has no effect.
+    virtual void Render(const float* colour, int reserved);
+    OBJECT* GetOwner() const { return m_pOwner; }
+
+    int GetFlags() const { return m_iFlags; }
+    int GetBone() const { return m_iBone; }
+    int GetColumns() const { return m_iColumns; }
+    int GetRows() const { return m_iRows; }
+    int GetVertexCount() const { return m_iVertexCount; }
+    int GetLinkCount() const { return m_iLinkCount; }
+    int GetLinkRoom() const { return static_cast<int>(m_Links.size()); }
+    int GetColliderCount() const { return static_cast<int>(m_Colliders.size()); }
+    int GetFrontTexture() const { return m_iFrontTexture; }
+    int GetBackTexture() const { return m_iBackTexture; }
+    float GetWindStrength() const { return m_fWind; }
+    const float* GetOffset() const { return m_fOffset; }
+    CPhysicsVertex* GetVertices() { return m_Vertices.data(); }
+    const PhysicsLink* GetLinks() const { return m_Links.data(); }
+    const CPhysicsCollision* GetCollider(int i) const { return m_Colliders[i].get(); }
+
+protected:
+    void Reset();
+    // Pins row 0 at its place on the bone matrix.
+    virtual void UpdateFixedVertices(const float (*boneMatrix)[4]);
+    virtual void WriteVertexToMesh(int /*index*/, const float* /*restPoint*/) {}
+    virtual void ApplyWind();
+    void ApplyForces(float dt);
+    bool Constrain();
+    void AllocateVertices(int count, int linkRoom);
+    void AddLink(int a, int b, float minLength, float restLength, uint8_t flags);
+    // The owner's model and its matrix of the bone, or null when the owner has none for it.
+    BmdModel* OwnerModel() const;
+    const float (*OwnerBoneMatrix(int bone) const)[4];
+    // p by the matrix, scaled and moved by the owner's model when it has one.
+    void PlacePoint(const float (*matrix)[4], const float p[3], float out[3]) const;
+
+    OBJECT* m_pOwner;
+    int m_iBone;
+    int m_iFrontTexture;
+    int m_iBackTexture;
+    int m_iFlags;
+    float m_fOffset[3];
+    float m_fWidth;
+    float m_fHeight;
+    int m_iColumns;
+    int m_iRows;
+    int m_iVertexCount;
+    std::vector<CPhysicsVertex> m_Vertices;
+    int m_iLinkCount;
+    std::vector<PhysicsLink> m_Links;
+    float m_fWind;
+    uint8_t m_byWindRange;
+    uint8_t m_byWindBase;
+    float m_fColumnSpacing;
+    float m_fRowSpacing;
+    std::vector<std::unique_ptr<CPhysicsCollision>> m_Colliders;
 };

@@ -1,0 +1,88 @@
+// The capes of 400 characters stepped (and drawn on the null GL table) once per frame, five steps each.
+#include <benchmark/benchmark.h>
+
+#include "assets/bmd_model.h"
+#include "characters/character_cloth.h"
+#include "characters/cloth/physics_cloth.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "data/object_records.h"
+#include "platform/gl_api.h"
+
+namespace {
+
+constexpr int kCharacters = 400;
+constexpr int kBones = 21;
+
+// A mix of the three cape sets: six pieces (class 4), three (class 6) and one (any other class).
+int DressAll() {
+    g_ModelTable[MODEL_PLAYER].BoneCount = kBones;
+    g_ModelTable[MODEL_PLAYER].Scale = 1.0f;
+    int pieces = 0;
+    for (int i = 0; i < kCharacters; ++i) {
+        CHARACTER& c = g_Characters[i];
+        c.Reset();
+        c.Object.Type = MODEL_PLAYER;
+        c.Object.Angle[2] = static_cast<float>(i * 37 % 360);
+        c.Object.BoneTransform = new float[kBones][3][4]();
+        for (int b = 0; b < kBones; ++b) {
+            for (int r = 0; r < 3; ++r) c.Object.BoneTransform[b][r][r] = 1.0f;
+            c.Object.BoneTransform[b][0][3] = static_cast<float>(i % 20) * 100.0f;
+            c.Object.BoneTransform[b][1][3] = static_cast<float>(i / 20) * 100.0f;
+            c.Object.BoneTransform[b][2][3] = 150.0f + static_cast<float>(b);
+        }
+        const int kind = i % 3;
+        c.Class = static_cast<uint8_t>(kind == 0 ? 4 : kind == 1 ? 6 : 1);
+        c.Wing.Type = static_cast<int16_t>(kind == 0 ? 7321 : kind == 1 ? 7331 : -1);
+        c.BodyPart[2].Type = static_cast<int16_t>(kind == 0 ? 9383 : -1);
+        CreateCapeCloth(&c, &c.Object);
+        pieces += c.Object.ClothCount;
+    }
+    return pieces;
+}
+
+void UndressAll() {
+    for (int i = 0; i < kCharacters; ++i) {
+        CHARACTER& c = g_Characters[i];
+        DeleteCharacterCloth(&c, &c.Object, nullptr);
+        delete[] c.Object.BoneTransform;
+        c.Object.BoneTransform = nullptr;
+        c.Reset();
+    }
+    g_ModelTable[MODEL_PLAYER].BoneCount = 0;
+}
+
+void BM_CapeStepsOf400Characters(benchmark::State& state) {
+    SeedRandom(7);
+    g_ClothWind = 0.3f;
+    const int pieces = DressAll();
+    for (auto _ : state)
+        for (int i = 0; i < kCharacters; ++i) {
+            OBJECT& o = g_Characters[i].Object;
+            for (int p = 0; p < o.ClothCount; ++p) {
+                CPhysicsCloth* cloth = GetObjectCloth(&o, p);
+                if (cloth && cloth->GetOwner()) benchmark::DoNotOptimize(cloth->Simulate(0.005f, 5));
+            }
+        }
+    // Items: single cloth steps (five per piece and frame).
+    state.SetItemsProcessed(state.iterations() * pieces * 5);
+    state.counters["pieces"] = pieces;
+    UndressAll();
+}
+BENCHMARK(BM_CapeStepsOf400Characters)->Unit(benchmark::kMillisecond);
+
+void BM_CapeFramesOf400CharactersNullGl(benchmark::State& state) {
+    platform::LoadNullGlApi();
+    ResetRenderStateCache();
+    SeedRandom(7);
+    g_ClothWind = 0.3f;
+    const int pieces = DressAll();
+    for (auto _ : state)
+        for (int i = 0; i < kCharacters; ++i) RenderCharacterCape(&g_Characters[i], &g_Characters[i].Object, nullptr);
+    state.SetItemsProcessed(state.iterations() * pieces * 5);
+    UndressAll();
+    platform::LoadRealGlApi();
+}
+BENCHMARK(BM_CapeFramesOf400CharactersNullGl)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The grid cloth hung from a bone of its owner's model: creation, the step, collisions, tearing and drawing.
+#include "characters/cloth/physics_cloth.h"
+
+#include <cmath>
+
+#include "assets/bmd_model.h"
+#include "assets/effect_spawners.h"
+#include "core/error_report.h"
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "platform/gl_api.h"
+
+float g_ClothWind = 0.0f;
+float g_ClothWindVector[3] = {0.0f, 0.0f, 0.0f};
+
+namespace {
+constexpr int MAX_CLOTH_VERTICES = 32767;  // link ends are 16-bit
+constexpr int FLARE_TEXTURE = 32002;
+
+float EdgeDrop(int column, int columns) {
+    const float e = 2.0f * std::fabs(static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5f);
+    return 10.0f * e * e;
+}
+}  // namespace
+
+void CPhysicsCloth::Reset() {
+    m_pOwner = nullptr;
+    m_iBone = 0;
+    m_iFrontTexture = m_iBackTexture = 0;
+    m_iFlags = 0;
+    m_fOffset[0] = m_fOffset[1] = m_fOffset[2] = 0.0f;
+    m_fWidth = m_fHeight = 1.0f;
+    m_iColumns = m_iRows = 0;
+    m_iVertexCount = 0;
+    m_Vertices.clear();
+    m_iLinkCount = 0;
+    m_Links.clear();
+    m_fWind = 0.0f;
+    m_byWindRange = m_byWindBase = 1;
+    m_fColumnSpacing = m_fRowSpacing = 1.0f;
+}
+
+void CPhysicsCloth::Release() {
+    m_Colliders.clear();
+    Reset();
+}
+
+void CPhysicsCloth::AllocateVertices(int count, int linkRoom) {
+    m_iVertexCount = count;
+    m_Vertices.assign(static_cast<size_t>(count), CPhysicsVertex{});
+    for (CPhysicsVertex& v : m_Vertices) v.Clear();
+    m_iLinkCount = 0;
+    m_Links.assign(static_cast<size_t>(linkRoom), PhysicsLink{});
+}
+
+void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uint8_t flags) {
+    if (m_iLinkCount >= static_cast<int>(m_Links.size())) return;
+    PhysicsLink& l = m_Links[m_iLinkCount++];
+    l.VertexA = static_cast<int16_t>(a);
+    l.VertexB = static_cast<int16_t>(b);
+    l.MinLength = minLength;
+    l.RestLength = restLength;
+    l.Flags = flags;
+}
+
+BmdModel* CPhysicsCloth::OwnerModel() const { return m_pOwner ? GetModel(m_pOwner->Type) : nullptr; }
+
+const float (*CPhysicsCloth::OwnerBoneMatrix(int bone) const)[4] {
+    BmdModel* model = OwnerModel();
+    if (!model || !m_pOwner->BoneTransform || bone < 0 || bone >= model->BoneCount) return nullptr;
+    return m_pOwner->BoneTransform[bone];
+}
+
+void CPhysicsCloth::PlacePoint(const float (*matrix)[4], const float p[3], float out[3]) const {
+    BmdModel* model = OwnerModel();
+    if (model) {
+        model->TransformPosition(matrix, p, out, true);
+        return;
+    }
+    TransformVector(p, matrix, out);
+}
+
+bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY, float offsetZ, int columns,
+                           int rows, float width, float height, int frontTexture, int backTexture, int flags) {
+    if (columns < 2 || rows < 2 || columns > MAX_CLOTH_VERTICES / rows) {
+        g_ErrorReport.Write("Cloth: a grid of %d x %d is refused.\r\n", columns, rows);
+        return false;
+    }
+    m_pOwner = owner;
+    m_iBone = bone;
+    m_iFrontTexture = frontTexture;
+    m_iBackTexture = backTexture;
+    m_fOffset[0] = offsetX, m_fOffset[1] = offsetY, m_fOffset[2] = offsetZ;
+    m_iFlags |= flags;
+    m_fWidth = width;
+    m_fHeight = height;
+    m_iColumns = columns;
+    m_iRows = rows;
+    AllocateVertices(columns * rows, 2 * ((columns - 1) * rows + (rows - 1) * columns));
+    m_fColumnSpacing = width / static_cast<float>(columns - 1);
+    m_fRowSpacing = height / static_cast<float>(rows - 1);
+
+    static const vec3_t kNoAngle = {0.0f, 0.0f, 0.0f};
+    float placement[3][4];
+    EulerToMatrix(owner ? owner->Angle : kNoAngle, placement);
+    const float (*boneMatrix)[4] = OwnerBoneMatrix(bone);
+    for (int i = 0; i < 3; ++i) placement[i][3] = boneMatrix ? boneMatrix[i][3] : 0.0f;
+
+    const int shape = m_iFlags & 0xC, edge = m_iFlags & 0x3;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int n = r * columns + c;
+            float w = width;
+            if (shape == CLOTH_FLAG_TRAPEZOID)
+                w = (0.6f + (1.0f - 0.6f) * static_cast<float>(r) / static_cast<float>(rows - 1)) * width;
+            const float s = w / static_cast<float>(columns - 1);
+            const float down = static_cast<float>(r) * height / static_cast<float>(rows - 1);
+            float p[3];
+            if (shape == CLOTH_FLAG_ARCH) {
+                p[0] = static_cast<float>(c) * s;
+                p[1] = 100.0f * std::sin(3.14f * static_cast<float>(c) / static_cast<float>(columns - 1)) - 30.0f;
+                p[2] = down;
+            } else {
+                p[0] = static_cast<float>(c) * s - 0.5f * w;
+                p[1] = 20.0f;
+                p[2] = -down;
+            }
+            if (edge == CLOTH_FLAG_CURVED) p[1] -= EdgeDrop(c, columns);
+            if (edge == CLOTH_FLAG_FLAT) p[1] = 0.0f;
+            WriteVertexToMesh(n, p);
+            float world[3] = {p[0], p[1], p[2]};
+            if (boneMatrix) PlacePoint(placement, p, world);
+            m_Vertices[n].SetPosition(world[0], world[1], world[2], false);
+        }
+
+    const bool stiff = (m_iFlags & 0x300) == CLOTH_FLAG_STIFF;
+    auto link = [&](int a, int b, uint8_t linkFlags) {
+        float d[3];
+        const float len = m_Vertices[a].GetDistance(m_Vertices[b], d);
+        AddLink(a, b, 0.8f * len, len, linkFlags);
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int n = r * columns + c;
+            if (r < rows - 1) link(n, n + columns, stiff ? LINK_SPRING : LINK_SPRING | LINK_LIMIT);
+            if (c < columns - 1) {
+                link(n, n + 1, LINK_RELAX | LINK_SPRING);
+                if (r < rows - 1) link(n, n + columns + 1, stiff ? 0 : LINK_RELAX);
+                // Starts at row 2: no up-right diagonal joins row 1 to the fixed row.
+                if (r > 1) link(n, n - columns + 1, stiff ? 0 : LINK_RELAX);
+            }
+        }
+    UpdateFixedVertices(placement);
+    return true;
+}
+
+void CPhysicsCloth::UpdateFixedVertices(const float (*matrix)[4]) {
+    const int shape = m_iFlags & 0xC, edge = m_iFlags & 0x3;
+    float w = m_fWidth, s = m_fColumnSpacing;
+    if (shape == CLOTH_FLAG_TRAPEZOID) {
+        w = 0.6f * m_fWidth;
+        s = w / static_cast<float>(m_iColumns - 1);
+    }
+    for (int c = 0; c < m_iColumns && c < m_iVertexCount; ++c) {
+        float a[3] = {static_cast<float>(c) * s - 0.5f * w + m_fOffset[0], m_fOffset[1], m_fOffset[2]};
+        if (shape == CLOTH_FLAG_ARCH)
+            a[1] = 130.0f * std::sin(3.14f * static_cast<float>(c) / static_cast<float>(m_iColumns - 1)) - 110.0f;
+        if ((m_iFlags & 0x30) == CLOTH_FLAG_SHIFTED) a[0] += 5.0f, a[1] += 10.0f;
+        if (edge == CLOTH_FLAG_CURVED) a[1] -= EdgeDrop(c, m_iColumns);
+        const float b[3] = {a[2], -a[1], a[0]};
+        float out[3];
+        PlacePoint(matrix, b, out);
+        m_Vertices[c].SetPosition(out[0], out[1], out[2], true);
+    }
+}
+
+void CPhysicsCloth::AddCollisionSphere(float offsetX, float offsetY, float offsetZ, float radius, int bone) {
+    auto sphere = std::make_unique<CPhysicsColSphere>();
+    sphere->SetSphere(offsetX, offsetY, offsetZ, radius, bone);
+    m_Colliders.push_back(std::move(sphere));
+}
+
+void CPhysicsCloth::SetWindRange(uint8_t base, uint8_t range) {
+    m_byWindBase = base;
+    m_byWindRange = range;
+}
+
+bool CPhysicsCloth::Simulate(float dt, int steps) {
+    for (int i = 0; i < steps; ++i)
+        if (!Move(dt)) return false;
+    return true;
+}
+
+bool CPhysicsCloth::Move(float dt) {
+    float w;
+    if ((m_iFlags & 0x300) == CLOTH_FLAG_GUSTY) {
+        // A range of 0 would divide by zero: it gives the base alone.
+        const int gust = m_byWindRange ? Random() % m_byWindRange : 0;
+        w = static_cast<float>(gust + m_byWindBase) / 100.0f;
+    } else if (g_MapManager.WorldActive == 55) {
+        w = static_cast<float>(Random() % 40 + 10) / 50.0f;
+    } else {
+        w = g_ClothWind;
+    }
+    if ((m_iFlags & 0xC) == CLOTH_FLAG_ARCH) w = static_cast<float>(Random() % 10 + 25) / 50.0f;
+    m_fWind = w;
+    if (!m_pOwner) return false;
+    const float heading = (180.0f + m_pOwner->Angle[2]) * Q_PI / 180.0f;
+    g_ClothWindVector[0] = std::sin(heading) * w;
+    g_ClothWindVector[1] = -w * std::cos(heading);
+    ApplyForces(dt);
+    return Constrain();
+}
+
+void CPhysicsCloth::ApplyWind() {
+    if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
+    const int g = static_cast<int>((static_cast<long long>(g_iLogicTickCount / 10) * 101) % m_iVertexCount);
+    for (int n = 0; n < m_iVertexCount; ++n) {
+        const int k = std::abs(g / m_iColumns - n / m_iColumns) + std::abs(g % m_iColumns - n % m_iColumns);
+        m_Vertices[n].AddWindForce(k, m_iFlags, m_fWind);
+    }
+}
+
+void CPhysicsCloth::ApplyForces(float dt) {
+    ApplyWind();
+    const bool stiff = (m_iFlags & 0x300) == CLOTH_FLAG_STIFF;
+    const bool flutter = (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER;
+    const bool soft = (m_iFlags & CLOTH_FLAG_SOFT) != 0;
+    for (int i = 0; i < m_iLinkCount; ++i) {
+        const PhysicsLink& l = m_Links[i];
+        if (!(l.Flags & LINK_SPRING)) continue;
+        CPhysicsVertex& a = m_Vertices[l.VertexA];
+        CPhysicsVertex& b = m_Vertices[l.VertexB];
+        float d[3];
+        float len = a.GetDistance(b, d);
+        if (len < 0.001f) len = 0.001f;
+        if (len <= l.RestLength + 0.01f) continue;
+        float scale = (len - l.RestLength) / len;
+        if (soft) scale *= l.RestLength / 32.0f;
+        if (stiff) scale *= 3.0f;
+        if (flutter) scale *= 2.0f;
+        a.AddForce(-d[0] * scale, -d[1] * scale, -d[2] * scale);
+        b.AddForce(d[0] * scale, d[1] * scale, d[2] * scale);
+    }
+    // The fixed row follows the animated bone; without bone matrices it stays where it is.
+    const float (*bone)[4] = OwnerBoneMatrix(m_iBone);
+    if (bone) UpdateFixedVertices(bone);
+    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].Integrate(dt);
+}
+
+bool CPhysicsCloth::Constrain() {
+    for (auto& collider : m_Colliders) {
+        const float (*bone)[4] = OwnerBoneMatrix(collider->GetBone());
+        if (!bone) continue;
+        const float* o = collider->GetOffset();
+        const float local[3] = {o[2], -o[1], o[0]};
+        float centre[3];
+        PlacePoint(bone, local, centre);
+        collider->SetCenter(centre[0], centre[1], centre[2]);
+    }
+    if (!m_Colliders.empty()) {
+        for (auto& collider : m_Colliders)
+            for (int n = 0; n < m_iVertexCount; ++n) collider->Collide(m_Vertices[n]);
+        for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
+    }
+    for (int i = 0; i < m_iLinkCount; ++i) {
+        const PhysicsLink& l = m_Links[i];
+        if (l.Flags & LINK_RELAX) m_Vertices[l.VertexA].AddLinkCorrection(m_Vertices[l.VertexB], l.RestLength);
+    }
+    // Only the grid's vertices: a mesh cloth (no rows or columns) applies its relaxation in the
+    // next step's collision pass.
+    const int gridVertices = m_iRows * m_iColumns;
+    for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
+    for (int i = 0; i < m_iLinkCount; ++i) {
+        const PhysicsLink& l = m_Links[i];
+        if (!(l.Flags & LINK_LIMIT) || l.VertexB < m_iColumns) continue;
+        if (!m_Vertices[l.VertexB].LimitLength(m_Vertices[l.VertexA], l.MinLength, l.RestLength)) return false;
+    }
+    return true;
+}
+
+void CPhysicsCloth::Render(const float* colour, int /*reserved*/) {
+    if (m_iColumns < 2 || m_iRows < 2) return;
+    std::vector<float> positions(static_cast<size_t>(m_iVertexCount) * 3);
+    for (int n = 0; n < m_iVertexCount; ++n) VectorCopy(m_Vertices[n].Position, &positions[n * 3]);
+    const int blend = m_iFlags & 0x3000;
+    if (blend == 0) DisableAlphaBlend();
+    if (blend == CLOTH_FLAG_ALPHA) EnableAlphaBlend(true);
+    if (blend == CLOTH_FLAG_ADDITIVE) EnableAdditiveBlend();
+    float rgb[3] = {1.0f, 1.0f, 1.0f};
+    if (colour) VectorCopy(colour, rgb);
+    const bool glitter = (m_iFlags & CLOTH_FLAG_GLITTER) != 0;
+    if (glitter) {
+        const float pulse = 0.1f * std::sin(0.001f * g_fWorldTime) + 0.4f;
+        int k = 0;
+        for (int i = 0; i < m_iColumns; ++i)
+            for (int j = 0; j < m_iRows; ++j, ++k) {
+                const float l = static_cast<float>(m_iColumns - i) * pulse / 5.0f;
+                const float light[3] = {l, l, l};
+                GetEffectSpawners().CreateBillboardSprite(FLARE_TEXTURE, &positions[k * 3],
+                                                          0.2f * static_cast<float>(i) + 0.4f, light, nullptr,
+                                                          0.0f, 0);
+            }
+        rgb[0] = rgb[1] = rgb[2] = pulse;
+        EnableAdditiveBlend();
+    }
+    auto corner = [&](int c, int r) {
+        float v = static_cast<float>(r) / static_cast<float>(m_iRows - 1);
+        // The last row samples just inside the texture.
+        if (v > 0.99f) v = 0.99f;
+        gl.TexCoord2f(static_cast<float>(c) / static_cast<float>(m_iColumns - 1), v);
+        gl.Vertex3fv(&positions[(r * m_iColumns + c) * 3]);
+    };
+    gl.Color3f(rgb[0], rgb[1], rgb[2]);
+    BindTexture(m_iFrontTexture);
+    gl.Begin(GL_QUADS);
+    for (int r = 0; r < m_iRows - 1; ++r)
+        for (int c = 0; c < m_iColumns - 1; ++c) {
+            corner(c, r);
+            corner(c + 1, r);
+            corner(c + 1, r + 1);
+            corner(c, r + 1);
+        }
+    gl.End();
+    if (blend == CLOTH_FLAG_ADDITIVE && glitter) return;
+    BindTexture(m_iBackTexture);
+    gl.Begin(GL_QUADS);
+    for (int r = 0; r < m_iRows - 1; ++r)
+        for (int c = 0; c < m_iColumns - 1; ++c) {
+            corner(c, r);
+            corner(c, r + 1);
+            corner(c + 1, r + 1);
+            corner(c + 1, r);
+        }
+    gl.End();
+}

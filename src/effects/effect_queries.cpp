@@ -1,0 +1,119 @@
+// Effect queries and removal over the effect pool and the hero pool, and the small effect helpers.
+#include "effects/effect_queries.h"
+
+#include "assets/bmd_model.h"
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
+#include "effects/skill_effect_mgr.h"
+#include "effects/swing_trails.h"
+
+namespace {
+
+bool (*g_IsTeamBattleWorld)(int world) = nullptr;
+constexpr int kGuildRing = 32143;
+
+void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int subType, float width) {
+    for (int k = 0; k < 3; ++k) {
+        vec3_t angle;
+        angle[0] = static_cast<float>(Random() % 90);
+        angle[1] = 0.0f;
+        angle[2] = static_cast<float>(Random() % 360);
+        mat34_t m;
+        EulerToMatrix(angle, m);
+        const vec3_t offset = {0.0f, -reach, 0.0f};
+        vec3_t turned;
+        RotateVector(offset, m, turned);
+        vec3_t start;
+        for (int c = 0; c < 3; ++c) start[c] = point[c] - turned[c];
+        start[2] += 120.0f;
+        SpawnRibbon(32224, start, point, angle, subType, target, width, -1, 0, 0, -1, nullptr, -1);
+    }
+}
+
+}  // namespace
+
+bool IsEffectOf(const OBJECT& o, int type, const OBJECT* owner, int subType) {
+    return o.Live && o.Type == type && o.Owner == owner && (subType == -1 || o.Skin == subType);
+}
+
+OBJECT* RemoveEffect(OBJECT* effect) {
+    if (!effect) return effect;
+    if (effect->Type == 445)
+        for (int sub = 48; sub <= 53; ++sub) RemoveRibbons(32223, effect, sub);
+    if (effect->Type == 506) RemoveObjectSwingTrailsOf(effect);
+    effect->Live = 0;
+    effect->Owner = nullptr;
+    return effect;
+}
+
+void RemoveEffectsOfType(int type) {
+    for (OBJECT& o : g_EffectPool)
+        if (o.Live && o.Type == type) RemoveEffect(&o);
+    g_SkillEffectMgr.RemoveEffectsOfType(type);
+}
+
+bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
+    bool found = false;
+    for (OBJECT& o : g_EffectPool) {
+        if (!IsEffectOf(o, type, owner, subType)) continue;
+        RemoveEffect(&o);
+        found = true;
+    }
+    if (found) return true;
+    return g_SkillEffectMgr.RemoveEffectsOf(type, owner, subType);
+}
+
+bool HasEffect(int type, const OBJECT* owner, int subType) {
+    for (const OBJECT& o : g_EffectPool)
+        if (IsEffectOf(o, type, owner, subType)) return true;
+    return g_SkillEffectMgr.HasEffect(type, owner, subType);
+}
+
+bool HasEffectOf(int type, const OBJECT* owner) {
+    for (const OBJECT& o : g_EffectPool)
+        if (IsEffectOf(o, type, owner, -1)) return true;
+    return g_SkillEffectMgr.HasEffectOf(type, owner);
+}
+
+void DetachEffectsFromOwnerType(int ownerType) {
+    if (ownerType < 0) return;
+    for (OBJECT& o : g_EffectPool)
+        if (o.Type == 326 && o.Owner && o.Owner->Type == ownerType) o.Owner = nullptr;
+}
+
+bool IsValueInList(const int32_t* list, int count, int value) {
+    if (!list) return false;
+    for (int i = 0; i < count; ++i)
+        if (list[i] == value) return true;
+    return false;
+}
+
+void SetRecordVector(BmdModel* model, float r, float g, float b) {
+    if (!model) return;
+    model->Light[0] = r;
+    model->Light[1] = g;
+    model->Light[2] = b;
+}
+
+void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world)) { g_IsTeamBattleWorld = isTeamBattleWorld; }
+
+void RefreshHeroGuildRing() {
+    if (!g_pHero) return;
+    OBJECT* body = &g_pHero->Object;
+    RemoveEffectsOf(kGuildRing, body, 0);
+    if (!g_IsTeamBattleWorld || !g_IsTeamBattleWorld(g_MapManager.WorldActive)) return;
+    const float none[3] = {0.0f, 0.0f, 0.0f};
+    SpawnEffect(kGuildRing, body->Position, none, none, 0, body, -1, 0, 0, 0, 0.0f, -1);
+}
+
+void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]) { SpawnEnergyRibbons(target, point, 500.0f, 8, 10.0f); }
+
+void SpawnEnergyRibbonsToEffect(OBJECT* effect) {
+    if (!effect) return;
+    const int subType = effect->Skin == 5 ? 11 : effect->Skin;
+    SpawnEnergyRibbons(effect->Owner, effect->Position, 200.0f, subType, 5.0f);
+}

@@ -1,0 +1,42 @@
+// Asking about, ending and detaching effects over both pools, and the small shared effect helpers.
+#pragma once
+#include <cstdint>
+
+struct OBJECT;
+class BmdModel;
+
+// A live effect of the type and owner, and of the sub-type unless that is -1.
+bool IsEffectOf(const OBJECT& effect, int type, const OBJECT* owner, int subType);
+// Ends one effect with its clean-up: a 445 takes its six ribbons along, a 506 its swing trails; then
+// the live flag and the owner are cleared and nothing else changes.
+OBJECT* RemoveEffect(OBJECT* effect);
+// Every live effect of the type, in the effect pool and then the hero pool.
+void RemoveEffectsOfType(int type);
+// Every live effect of the type, owner and sub-type (-1: any) in the effect pool; the hero pool is
+// searched only when the effect pool had none. Whether any was removed.
+bool RemoveEffectsOf(int type, const OBJECT* owner, int subType);
+bool HasEffect(int type, const OBJECT* owner, int subType);
+bool HasEffectOf(int type, const OBJECT* owner);
+// Every effect-pool slot, live or not, of type 326 whose owner is of the type loses its owner.
+void DetachEffectsFromOwnerType(int ownerType);
+
+bool IsValueInList(const int32_t* list, int count, int value);
+// The model's body light.
+void SetRecordVector(BmdModel* model, float r, float g, float b);
+
+// The hero's guild ring again: the old one removed, a new one made in a team-battle world. After a
+// revival and a teleport.
+void RefreshHeroGuildRing();
+// The item rules register their team-battle world test; without one no world is.
+void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world));
+
+// Three energy ribbons that fly in to the point from 500 units out, following the target.
+void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]);
+// The hero's guild ring again: the old one removed, a new one made in a team-battle world. After a
+// revival and a teleport.
+void RefreshHeroGuildRing();
+// The item rules register their team-battle world test; without one no world is.
+void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world));
+
+// Three energy ribbons that fly in to the effect from 200 units out, following its owner.
+void SpawnEnergyRibbonsToEffect(OBJECT* effect);

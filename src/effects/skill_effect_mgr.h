@@ -1,0 +1,35 @@
+// The hero's own skill-effect pool: 100 slots beside the effect pool, numbered 200..299 when drawn.
+#pragma once
+#include "data/object_records.h"
+
+constexpr int MAX_SKILL_EFFECTS = 100;
+
+class CSkillEffectMgr {
+public:
+    CSkillEffectMgr();
+    virtual ~CSkillEffectMgr() = default;
+    CSkillEffectMgr(const CSkillEffectMgr&) = delete;
+    CSkillEffectMgr& operator=(const CSkillEffectMgr&) = delete;
+
+    // The slot's record; null outside 0..99.
+    OBJECT* GetEffect(int slot);
+    // Whether an effect of this type and sub-type owned by this object belongs here: only the hero's
+    // body owns them, and only a few types do.
+    bool IsSkillEffect(int type, int subType, const OBJECT* owner) const;
+    // The first free slot; the last one when all are live (which the creator then finds taken).
+    OBJECT* FindFreeSlot();
+    // Ends every live effect of the type and owner (sub-type -1: any); whether any was found.
+    bool RemoveEffectsOf(int type, const OBJECT* owner, int subType);
+    void RemoveEffectsOfType(int type);
+    bool HasEffect(int type, const OBJECT* owner, int subType) const;
+    bool HasEffectOf(int type, const OBJECT* owner) const;
+    // One tick of every live slot, in slot order.
+    void UpdateEffects();
+    // Ends every slot.
+    void Reset();
+
+private:
+    OBJECT m_Effects[MAX_SKILL_EFFECTS];
+};
+
+extern CSkillEffectMgr g_SkillEffectMgr;
