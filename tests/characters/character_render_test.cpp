@@ -201,7 +201,7 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
     ally.MarkKind = 9;
     const struct {
         int heroMark;
-        int drawn;  // characters drawn, counted by their shadows
+        int drawn;  // characters drawn
         int target;
     } cases[] = {{6, 2, -1}, {9, 2, -1}, {7, 2, 5}, {3, 3, 5}};
     for (const auto& k : cases) {
@@ -211,7 +211,12 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
         glrec::Clear();
         ResetRenderStateCache();
         RenderCharacters();
-        EXPECT_EQ(glrec::Count("Shadow"), k.drawn) << k.heroMark;
+        // Every drawn character starts its shadow pass in black; only the visible hero casts one.
+        int shadowPasses = 0;
+        for (const glrec::Call& call : glrec::Named("Color3f"))
+            shadowPasses += call.args == std::vector<double>{0, 0, 0};
+        EXPECT_EQ(shadowPasses, k.drawn) << k.heroMark;
+        EXPECT_EQ(glrec::Count("Shadow"), 1) << k.heroMark;
         EXPECT_EQ(hero.TargetIndex, k.target) << k.heroMark;
     }
 }
@@ -275,7 +280,7 @@ TEST_F(CharacterRender, APlayerCopyMirrorsItsOwnerDrawsThreeBodiesAndLastsAMinut
     EXPECT_FLOAT_EQ(copy.Object.Position[0], 4321.0f + 50.0f);  // the third body's place stays
     const int threeBodies = glrec::Count("Vertex3f");
     glrec::Clear();
-    RenderPartObject(&copy.Object, kCopySkin, copy.LightColour, 1.0f, 0, 0, 0, 0x2);
+    RenderPartObject(&copy.Object, kCopySkin, nullptr, copy.LightColour, 1.0f, 0, 0, 0, false, false, true, 0, 0x2);
     EXPECT_EQ(threeBodies, 3 * glrec::Count("Vertex3f"));
     owner.Object.Live = 0;
     Render(copy);
