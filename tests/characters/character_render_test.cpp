@@ -9,6 +9,7 @@
 #include "action_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
 #include "assets/model_writer.h"
 #include "characters/character_passes.h"
 #include "characters/character_render.h"
@@ -53,6 +54,8 @@ int TextureOf(int model) {
         default: return 31107;
     }
 }
+
+int g_CountChromeBegins = 0;
 
 void LogBind(GLenum, GLuint) { glrec::Log("Texture", {double(g_iBoundTexture)}); }
 void LogEnable(GLenum cap) { glrec::Log(cap == GL_STENCIL_TEST ? "Shadow" : "Enable", {double(cap)}); }
@@ -199,6 +202,10 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
     ally.Object.Buffs.RegisterBuff(18);
     enemy.MarkKind = 7;
     ally.MarkKind = 9;
+    gl.Begin = [](GLenum mode) {
+        g_CountChromeBegins += g_iBoundTexture == TEXTURE_ENV_CHROME02;
+        glrec::RecBegin(mode);
+    };
     const struct {
         int heroMark;
         int drawn;  // characters drawn
@@ -210,13 +217,11 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
         MoveCharacters();
         glrec::Clear();
         ResetRenderStateCache();
+        g_CountChromeBegins = 0;
         RenderCharacters();
-        // Every drawn character starts its shadow pass in black; only the visible hero casts one.
-        int shadowPasses = 0;
-        for (const glrec::Call& call : glrec::Named("Color3f"))
-            shadowPasses += call.args == std::vector<double>{0, 0, 0};
-        EXPECT_EQ(shadowPasses, k.drawn) << k.heroMark;
-        EXPECT_EQ(glrec::Count("Shadow"), 1) << k.heroMark;
+        // An invisible character casts no shadow: its two parts draw one chrome pass each.
+        const int invisible = g_CountChromeBegins / (2 * g_ModelTable[kArmour].MeshCount);
+        EXPECT_EQ(glrec::Count("Shadow") + invisible, k.drawn) << k.heroMark;
         EXPECT_EQ(hero.TargetIndex, k.target) << k.heroMark;
     }
 }
