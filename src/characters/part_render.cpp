@@ -83,7 +83,7 @@ void RenderPreparedOutline(BmdModel* m, OBJECT* o) {
 
 // Model, light, scale, action and position for the object's draw; the two gate models stand
 // higher. The bones go to the object's own matrices and to the shared ones.
-BmdModel* SetUpAndAnimate(OBJECT* o, bool translate, bool shifted) {
+BmdModel* SetUpAndAnimate(OBJECT* o, bool shifted) {
     BmdModel* model = GetModel(o->Type);
     if (!model) return nullptr;
     model->RootHeight = 0.0f;
@@ -98,8 +98,10 @@ BmdModel* SetUpAndAnimate(OBJECT* o, bool translate, bool shifted) {
     if (model->BoneCount <= 0 && model->MeshCount == 0) return model;
     float (*bones)[3][4] = BonesOf(o, !o->OwnBones);
     const float head[2] = {o->HeadAngle[0], o->HeadAngle[1]};
+    // The bones stay without the placement whatever the translate argument: the readers of bone
+    // positions place them themselves, and the vertex transform places the vertices.
     model->AnimateBones(bones, o->AnimationFrame, o->PriorAnimationFrame, o->PriorAction, o->Angle, head, false,
-                        !translate);
+                        false);
     // Parts drawn on the object afterwards read the shared matrices.
     if (bones != g_SharedBoneMatrices) {
         const int n = model->BoneCount < MAX_BONES ? model->BoneCount : MAX_BONES;
@@ -110,12 +112,12 @@ BmdModel* SetUpAndAnimate(OBJECT* o, bool translate, bool shifted) {
 
 }  // namespace
 
-bool PrepareObjectModel(OBJECT* o, bool translate, int outlineType, int) {
+bool PrepareObjectModel(OBJECT* o, bool, int outlineType, int) {
     if (!o) return false;
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) && g_pHero && g_pHero->Object.FallFlag == 1)
         o->Alpha -= 0.15f;
     if (o->Alpha < 0.01f) return false;
-    BmdModel* model = SetUpAndAnimate(o, translate, true);
+    BmdModel* model = SetUpAndAnimate(o, true);
     if (!model) return false;
     if (model->BoneCount <= 0 && model->MeshCount == 0) return true;
     OutlineScaleOf(outlineType);
@@ -124,16 +126,16 @@ bool PrepareObjectModel(OBJECT* o, bool translate, int outlineType, int) {
         SetObjectLightFromTerrain(o, model);
         g_VertexScale = 1.0f;
     }
-    model->TransformVertices(BonesOf(o, !o->OwnBones), o->BoundingBoxMin, o->BoundingBoxMax, o->CollisionBox,
-                             translate, 0.0f);
+    model->TransformVertices(BonesOf(o, !o->OwnBones), o->BoundingBoxMin, o->BoundingBoxMax, o->CollisionBox, true,
+                             0.0f);
     return true;
 }
 
-bool PrepareObjectModelSimple(OBJECT* o, bool translate, bool) {
+bool PrepareObjectModelSimple(OBJECT* o, bool, bool) {
     if (!o) return false;
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) && HeroThrown()) o->Alpha -= 0.15f;
     if (o->Alpha < 0.01f) return false;
-    return SetUpAndAnimate(o, translate, false) != nullptr;
+    return SetUpAndAnimate(o, false) != nullptr;
 }
 
 void RenderObjectMeshes(OBJECT* object, bool, int, int) {
@@ -148,9 +150,10 @@ void RenderObjectOutline(BmdModel* m, OBJECT* o, int flags, bool translate, floa
     if (!m || !o || o->Buffs.IsBuffed(18)) return;
     m->VertexLighting = 0;
     g_VertexScale = scale;
+    // The shared bones are kept without placement too, so the outline is placed like the body.
     const bool own = o->OwnBones == 1 && o->BoneTransform;
     m->TransformVertices(own ? o->BoneTransform : g_SharedBoneMatrices, o->BoundingBoxMin, o->BoundingBoxMax,
-                         o->CollisionBox, own ? translate : false, 0.0f);
+                         o->CollisionBox, translate, 0.0f);
     auto mesh = [&](int n) {
         m->RenderMesh(n, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
                       -1);
