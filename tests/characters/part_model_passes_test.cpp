@@ -1,4 +1,6 @@
 // The models with part passes of their own, through the part entry point on the recording GL table.
+#include <cmath>
+
 #include "assets/mesh_render.h"
 #include "part_fixture.h"
 
@@ -99,6 +101,49 @@ TEST_F(PartModelPasses, TheTwinChainWingLaysTwoRibbonsAndASpritePerBonePair) {
     EXPECT_EQ(thunder, 10);
     EXPECT_EQ(spirit, 10);
     EXPECT_EQ(flares, 10);
+}
+
+}  // namespace
+}  // namespace parttest
+
+namespace parttest {
+namespace {
+
+TEST_F(PartModelPasses, DecoratingRowsChangeTheObjectAndTheGenericPassesFollow) {
+    for (int m : {8312, 7286, 8322}) Load(m, 2);
+    // 8312 hides its mesh 0 at level 0 and mesh 1 at level 1; level 2 keeps what was set.
+    OBJECT lamp = Object(8312);
+    Draw(lamp, 8312, 0);
+    EXPECT_EQ(lamp.HiddenMesh, 0);
+    Draw(lamp, 8312, 1);
+    EXPECT_EQ(lamp.HiddenMesh, 1);
+    Draw(lamp, 8312, 2);
+    EXPECT_EQ(lamp.HiddenMesh, 1);
+    // 7286 pulses its blend-mesh light with the clock.
+    g_fWorldTime = 1000.0f;
+    OBJECT wing = Object(7286);
+    Draw(wing, 7286, 0);
+    EXPECT_FLOAT_EQ(wing.BlendMeshLight, (std::sin(1.0f) + 1.0f) / 4.0f);
+    // 8322 takes blend mesh 1, a bright blend light, alpha 2 and a light of a fifth of it.
+    OBJECT star = Object(8322);
+    Draw(star, 8322, 0);
+    const float v = 10.0f * std::sin(2.0f) + 15.65f;
+    EXPECT_EQ(star.BlendMesh, 1);
+    EXPECT_FLOAT_EQ(star.BlendMeshLight, v);
+    EXPECT_FLOAT_EQ(star.Alpha, 2.0f);
+    EXPECT_FLOAT_EQ(star.Light[0], v / 5.0f);
+    EXPECT_FALSE(Passes().empty());
+}
+
+TEST_F(PartModelPasses, TheCrossFadingWingDrawsItsThreeMeshesAndEndsTheDraw) {
+    Load(7302, 3);
+    g_fWorldTime = 1570.8f;  // b near 1
+    OBJECT o = Object(7302);
+    Draw(o, 7302, 15, 1);
+    ASSERT_EQ(Passes().size(), 3u);  // no glow, no shine
+    EXPECT_EQ(Passes()[1].blend, 3);
+    EXPECT_NEAR(o.BlendMeshLight, 1.0, 1e-3);
+    EXPECT_EQ(glrec::Count("PushMatrix"), glrec::Count("PopMatrix"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
+#include "characters/character_hooks.h"
 #include "part_fixture.h"
 
 namespace parttest {
@@ -143,6 +144,87 @@ TEST_F(PartRender, PreparedObjectsFreezeUnderAnOwnerWithBuff61Or72) {
     EXPECT_EQ(free.AnimationFrame, 1.5f);
     free.Alpha = 0.005f;
     EXPECT_FALSE(PrepareObjectModel(&free, true, 0, 0));
+}
+
+}  // namespace
+}  // namespace parttest
+
+namespace parttest {
+namespace {
+
+TEST_F(PartRender, PreparedOutlinesByKindWorldAndOutlineScale) {
+    Load(kPart);
+    Load(642);
+    const struct {
+        int type, kind, world;
+        float outlineScale;
+        std::array<double, 3> outer;
+        double outerScale, innerScale;
+    } cases[] = {
+        {kPart, 4, 0, 1.5f, {0.02, 0.1, 0}, 1.5, 1.38},
+        {kPart, 4, 0, 1.1f, {0.02, 0.1, 0}, 1.1, 1.01},  // the inner scale stays above 1.01
+        {kPart, 2, 0, 1.2f, {0.1, 0.01, 0}, 1.1, 1.04},  // 1.2 counts as not set: by the body scale
+        {kPart, 2, 0, 1.5f, {0.1, 0.01, 0}, 1.5, 1.46},
+        {642, 2, 0, 1.2f, {0.1, 0.01, 0}, 1.2, 1.08},
+        {kPart, 4, 20, 1.5f, {0.1, 0.01, 0}, 1.5, 1.46},  // an NPC in Zivad Ivodov: red
+    };
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        OBJECT o = Object(c.type);
+        o.Kind = static_cast<uint8_t>(c.kind);
+        o.OutlineScale = c.outlineScale;
+        Passes().clear();
+        ASSERT_TRUE(PrepareObjectModel(&o, true, 1, 0));
+        ASSERT_EQ(Passes().size(), 2u) << c.type << " " << c.kind;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(Passes()[0].colour[i], c.outer[i], 1e-6) << c.type << " " << c.kind;
+        // The plain body of the same model as the yardstick.
+        const std::vector<Pass> outlines = Passes();
+        Passes().clear();
+        RenderObjectMeshes(&o, true, 0, 0);
+        ASSERT_EQ(Passes().size(), 1u);
+        EXPECT_NEAR(Reach(outlines[0]) / Reach(Passes()[0]), c.outerScale, 1e-4) << c.type << " " << c.kind;
+        EXPECT_NEAR(Reach(outlines[1]) / Reach(Passes()[0]), c.innerScale, 1e-4) << c.type << " " << c.kind;
+        EXPECT_EQ(g_VertexScale, 1.0f);
+    }
+}
+
+TEST_F(PartRender, InZivadIvodovAThrownHeroFadesThePreparedObjects) {
+    Load(kPart);
+    CHARACTER* saved = g_pHero;
+    CHARACTER hero;
+    g_pHero = &hero;
+    hero.Object.FallFlag = 1;
+    g_MapManager.WorldActive = 18;
+    OBJECT o = Object(kPart);
+    EXPECT_TRUE(PrepareObjectModel(&o, true, 0, 0));
+    EXPECT_FLOAT_EQ(o.Alpha, 0.85f);
+    g_MapManager.WorldActive = 0;
+    EXPECT_TRUE(PrepareObjectModel(&o, true, 0, 0));
+    EXPECT_FLOAT_EQ(o.Alpha, 0.85f);
+    g_pHero = saved;
+}
+
+TEST_F(PartRender, NoGroundShadowInTheEarlyZedivezStateOrWithoutTheCastFlag) {
+    Load(kPart);
+    const CharacterHooks saved = GetCharacterHooks();
+    static int state = 0;
+    CharacterHooks h = saved;
+    h.GetZedivezEventState = [] { return state; };
+    RegisterCharacterHooks(h);
+    const struct {
+        int world, state;
+        bool shadow;
+    } cases[] = {{39, 0, false}, {39, 2, false}, {39, 3, true}, {39, 5, true}, {38, 0, true}};
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        state = c.state;
+        OBJECT o = Object(kPart);
+        o.ShadowPass = 1;
+        glrec::Clear();
+        Draw(o, kPart, 0);
+        EXPECT_EQ(glrec::Count("Enable", GL_STENCIL_TEST), c.shadow ? 1 : 0) << c.world << " " << c.state;
+    }
+    RegisterCharacterHooks(saved);
 }
 
 }  // namespace
