@@ -217,3 +217,43 @@ TEST_F(PartBodyPasses, ArmourIndex21GlowsWhiteInItsArmourPasses) {
 
 }  // namespace
 }  // namespace parttest
+
+namespace parttest {
+namespace {
+
+TEST_F(PartBodyPasses, TheShadowSkipsTheBlendMeshAndTheHiddenMeshOfItsType) {
+    for (int m : {726, 774, 5000}) Load(m, 3);
+    const struct {
+        int type, hidden, blend;
+        size_t meshes;
+    } cases[] = {{5000, -1, -1, 3}, {5000, 1, -1, 2}, {726, -1, -1, 2}, {774, 2, -1, 2}, {5000, -1, 0, 0}};
+    for (const auto& c : cases) {
+        OBJECT o = Object(c.type);
+        o.ShadowPass = 1;
+        o.HiddenMesh = c.hidden;
+        o.BlendMesh = c.blend;  // every mesh of the test model uses texture index 0
+        Draw(o, c.type, 0);
+        EXPECT_EQ(Passes().size(), c.meshes) << c.type << " " << c.hidden << " " << c.blend;
+    }
+}
+
+TEST_F(PartBodyPasses, TheExcellentShineOfSkinlessPiecesTakesOneMeshByType) {
+    for (int m : {4760, 4762, 4780, 5294}) Load(m, 3);
+    const struct {
+        int model;
+        bool hideSkin;
+        size_t shinePasses;
+    } cases[] = {{4760, true, 1}, {4762, true, 1}, {4760, false, 3}, {4780, false, 1}, {5294, false, 1}};
+    for (const auto& c : cases) {
+        OBJECT o = Object(c.model);
+        const float light[3] = {0.5f, 0.5f, 0.5f};
+        GetModel(c.model)->AnimateBones(g_SharedBoneMatrices, 0, 0, 0, o.Angle, o.HeadAngle, false, false);
+        Passes().clear();
+        RenderPartObject(&o, c.model, nullptr, light, 1.0f, 0, 1, 0, true, c.hideSkin, true, 0, 0x2);
+        const size_t base = 3;  // the default pass draws the whole body
+        EXPECT_EQ(Passes().size(), base + c.shinePasses) << c.model << " " << c.hideSkin;
+    }
+}
+
+}  // namespace
+}  // namespace parttest
