@@ -25,6 +25,7 @@
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "support/display.h"
+#include "support/top_down_camera.h"
 #include "world/sample_world.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
@@ -70,24 +71,7 @@ void WriteColour(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
     fixtures::WriteBytes(path, fixtures::MakeOzt(4, 4, 32, pixel));
 }
 
-void LookDownAt(float x, float y, float height) {
-    gl.Viewport(0, 0, kWidth, kHeight);
-    gl.MatrixMode(GL_PROJECTION);
-    gl.LoadIdentity();
-    gl.gluPerspective(g_fCameraFOV, static_cast<double>(kWidth) / kHeight, 10.0, 10000.0);
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.LoadIdentity();
-    gl.gluLookAt(x, y, height, x, y, 0, 0, 1, 0);
-    GLfloat m[16];
-    gl.GetFloatv(GL_MODELVIEW_MATRIX, m);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) g_mCameraMatrix[row][col] = m[col * 4 + row];
-    g_vCameraPosition[0] = x;
-    g_vCameraPosition[1] = y;
-    g_vCameraPosition[2] = height;
-    const float centre[3] = {x, y, 0};
-    CreateViewFrustum(kWidth / 640.0f, centre);
-}
+void LookDownAt(float x, float y, float height) { picture::LookDownAt(x, y, height, kWidth, kHeight); }
 
 class CharacterPicture : public CharacterTest {
 protected:
