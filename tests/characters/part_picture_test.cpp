@@ -2,7 +2,6 @@
 // level 0 is the plain body, level 7 adds one orange chrome glow, level 15 its full ladder.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -16,6 +15,7 @@
 #include "data/object_records.h"
 #include "platform/gl_api.h"
 #include "support/pixel_window.h"
+#include "support/top_down_camera.h"
 #include "world/view_frustum.h"
 
 namespace {
@@ -42,12 +42,6 @@ protected:
         g_ModelTable[kArmour].Release();
         RegisterPartRenderHooks(m_SavedHooks);
         PixelWindowTest::TearDown();
-    }
-    std::array<int, 3> Pixel(int x, int y) {
-        unsigned char c[4];
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, c);
-        return {c[0], c[1], c[2]};
     }
     PartRenderHooks m_SavedHooks{};
 };
@@ -85,23 +79,22 @@ TEST_F(PartPicture, TheSameArmourAtLevels0_7And15GlowsAsTheLadderSays) {
 
     // The three pieces stand a fifth of the picture apart, their middles at the camera's height.
     const int step = W * 55 / 320;
-    const std::array<int, 3> plain = Pixel(W / 2 - step, H / 2), seven = Pixel(W / 2, H / 2),
-                             fifteen = Pixel(W / 2 + step, H / 2);
+    const picture::Pixel plain = picture::ReadPixel(W / 2 - step, H / 2), seven = picture::ReadPixel(W / 2, H / 2),
+                         fifteen = picture::ReadPixel(W / 2 + step, H / 2);
     // Level 0: the body in the grey light, no glow.
-    EXPECT_NEAR(plain[0], 127, 6);
-    EXPECT_NEAR(plain[1], 127, 6);
-    EXPECT_NEAR(plain[2], 127, 6);
+    EXPECT_NEAR(plain.r, 127, 6);
+    EXPECT_NEAR(plain.g, 127, 6);
+    EXPECT_NEAR(plain.b, 127, 6);
     // Level 7: the body at 0.8 of the light under one orange chrome pass.
-    EXPECT_GE(seven[0], 250);
-    EXPECT_NEAR(seven[1], 102 + 127, 8);
-    EXPECT_NEAR(seven[2], 102, 6);
+    EXPECT_GE(seven.r, 250);
+    EXPECT_NEAR(seven.g, 102 + 127, 8);
+    EXPECT_NEAR(seven.b, 102, 6);
     // Level 15: the body at 0.9, the armour pass doubles it, two more orange passes saturate red and green.
-    EXPECT_GE(fifteen[0], 250);
-    EXPECT_GE(fifteen[1], 250);
-    EXPECT_NEAR(fifteen[2], 230, 8);
+    EXPECT_GE(fifteen.r, 250);
+    EXPECT_GE(fifteen.g, 250);
+    EXPECT_NEAR(fifteen.b, 230, 8);
     // Between the pieces the picture is empty.
-    const std::array<int, 3> gap = Pixel(W / 2 - step / 2, H / 2);
-    EXPECT_EQ(gap[0] + gap[1] + gap[2], 0);
+    EXPECT_EQ(picture::ReadPixel(W / 2 - step / 2, H / 2).Sum(), 0);
 }
 
 }  // namespace
