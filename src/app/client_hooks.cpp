@@ -20,6 +20,7 @@
 #include "characters/events/holiday_events.h"
 #include "characters/path_finder.h"
 #include "characters/part_render.h"
+#include "characters/part_render_hooks.h"
 #include "core/fatal_error.h"
 #include "core/input.h"
 #include "effects/damage_numbers.h"
@@ -179,4 +180,8 @@ void InstallClientHooks() {
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     RegisterCharacterHooks(characters);
+    // The effect quality keeps its default until the option window carries the setting.
+    PartRenderHooks parts{};
+    parts.RemoveEffectsOf = RemoveEffectsOf;
+    RegisterPartRenderHooks(parts);
 }

@@ -70,7 +70,7 @@ void RenderCopies(CHARACTER* c, OBJECT* o) {
         o->Position[0] = x + d[0];
         o->Position[1] = y + d[1];
         o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]);
-        RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, 0, 0, 0, 0x2);
+        RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true, 0, 0x2);
         if (&d != &offsets[2]) o->Position[0] = x, o->Position[1] = y, o->Position[2] = z;
     }
 }
@@ -85,7 +85,7 @@ void KeepOnGround(CHARACTER* c, OBJECT* o) {
 void DrawShadow(OBJECT* o, int model) {
     const float light[3] = {1.0f, 1.0f, 1.0f};
     o->ShadowPass = 1;
-    RenderPartObject(o, model, light, o->Alpha, 0, 0, 0, 0x2);
+    RenderPartObject(o, model, nullptr, light, o->Alpha, 0, 0, 0, false, false, true, 0, 0x2);
     o->ShadowPass = 0;
 }
 
@@ -131,9 +131,8 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
         }
         int flags = 0x2;
         if (IsLightMonster(c->MonsterType)) flags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
-        (void)highlight;
-        RenderPartObject(o, modelNumber, c->LightColour, o->Alpha, part.Level * 8, part.Option1, part.ExtOption,
-                         flags);
+        RenderPartObject(o, modelNumber, &part, c->LightColour, o->Alpha, part.Level * 8, part.Option1,
+                         part.ExtOption, false, false, true, highlight ? 1 : 0, flags);
     }
 }
 
@@ -159,17 +158,20 @@ void RenderSkinCloth(CHARACTER* c, OBJECT* o) {
 void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
     if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
-        RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, c->Level * 8, 0, 0, 0x2);
+        RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, c->Level * 8, 0, 0, false, false, true,
+                         highlight ? 1 : 0, 0x2);
     } else if (IsPlayerCopy(o)) {
         RenderCopies(c, o);
     } else if (o->Type == MODEL_PLAYER && (In(o->Skin, 244, 248) || o->Skin == 256 || o->Skin == 257 ||
                                            o->Skin == 537 || o->Skin == 555 || o->Skin == 198 || o->Skin == 194)) {
         // A ring transformation or figure skin: the body is the skin's model.
-        RenderPartObject(o, o->Skin, c->LightColour, o->Alpha, 0, 0, 0, 0x2);
+        RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true,
+                         highlight ? 1 : 0, 0x2);
         if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderSkinCloth(c, o);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
-            RenderPartObject(o, MODEL_UNIFORM, c->LightColour, o->Alpha, 0, 0, 0, c == g_pHero ? 0x6 : 0x2);
+            RenderPartObject(o, MODEL_UNIFORM, &c->BodyPart[0], c->LightColour, o->Alpha, 0, 0, 0, false, false,
+                             true, highlight ? 1 : 0, c == g_pHero ? 0x6 : 0x2);
         } else {
             RenderWornParts(c, o, highlight);
             if (!chaos) RenderGuildMarkOnArmour(c, o);

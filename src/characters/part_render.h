@@ -1,25 +1,29 @@
-// Preparing and drawing the model of an OBJECT (least form: the common path of every placed model, a
-// part or item model drawn on an object, and the plain body of a worn part).
+// Preparing and drawing models on behalf of an OBJECT: the preparation of placed models, the
+// mouse-over outline, and the one entry point of every part, body and item model.
 #pragma once
 
 struct OBJECT;
+struct CharacterPart;
+class BmdModel;
 
-// Sets the model's light, scale, action, position and bones for the object; false (nothing to
-// draw) when the object is nearly transparent. The bones, kept without the object's placement, go
-// to the object's own matrices and to the shared ones.
-bool PrepareObjectModel(OBJECT* object, bool flag, int a, int b);
-// The same for a character's skeleton, without the terrain light (the parts bring their own).
-bool PrepareObjectModelSimple(OBJECT* object, bool flag, bool highlight);
+// Sets the model of the object's type up for its mesh passes: light, scale, action, position and
+// bones, then the outline of the outline type and the vertex transform into world space. False
+// (nothing to draw) when the object is nearly transparent. The bones are kept without the placement
+// (in the object's own matrices and the shared ones) whatever translate says; the extra value
+// belongs to the mesh passes.
+bool PrepareObjectModel(OBJECT* object, bool translate, int outlineType, int extra);
+// Light, scale, action, position and bones only; the part draws that follow transform the vertices.
+bool PrepareObjectModelSimple(OBJECT* object, bool translate, bool highlight);
 // Draws the prepared model; a hidden mesh of -2 draws nothing of the body.
 void RenderObjectMeshes(OBJECT* object, bool flag, int a, int b);
 
-// Draws a part or item model on the object from the bones in the shared bone matrices (animated
-// without placement): the model's light, the object's scale and position, its blend and hidden
-// meshes. Nothing for an alpha of 0.01 or less; while the object's ShadowPass is set, the model's
-// shadow instead. Model 8317 is drawn as its look of level 0 or 2.
-void RenderPartObject(OBJECT* object, int model, const float light[3], float alpha, int levelWord, int excellent,
-                      int setOption, int renderFlags);
-// Draws a worn part's body from the vertices already transformed for it, in the light and alpha
-// given (least form: no level glow or option shine yet).
-void RenderPartObjectBody(OBJECT* object, int model, const float light[3], float alpha, int levelWord, int option,
-                          int renderFlags);
+// Draws the model flat in its body light, inflated by scale (an object with buff 18 gets none).
+void RenderObjectOutline(BmdModel* model, OBJECT* object, int flags, bool translate, float scale);
+
+// Draws a part, body or item model on the object: model 8317 by its level's look, the outline of
+// the outline type (1 mouse-over, 2 and 3 inflated by 1.2 and 1.4), the vertex transform by the
+// shared or the object's bones, the hanging cloth of the part record (may be null), then the part
+// body passes. Nothing for an alpha of 0.01 or less.
+void RenderPartObject(OBJECT* object, int model, CharacterPart* part, const float light[3], float alpha,
+                      int levelBits, int excellent, int ancient, bool sharedBones, bool hideSkin, bool translate,
+                      int outlineType, int flags);

@@ -7,7 +7,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "characters/dualweapon/monk_system.h"
-#include "characters/part_render.h"
+#include "characters/part_body_passes.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -170,6 +170,6 @@ void RenderCharacterPart(float ox, float oy, float oz, CHARACTER* c, CharacterPa
 
     int flags = (c->MonsterType == 67 || c->MonsterType == 137) ? 0x102 : 0x2;
     flags |= static_cast<int>(extraFlags);
-    RenderPartObjectBody(po, modelNumber, c->LightColour, co.Alpha, level * 8, option, flags);
+    RenderPartObjectBody(po, modelNumber, c->LightColour, co.Alpha, level * 8, option, 0, 0, flags);
     // The per-item effects of the part's model come with their own renderers.
 }

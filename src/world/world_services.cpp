@@ -11,7 +11,7 @@ void Skip() {}
 void SkipKey(int) {}
 void SkipFolder(const char*) {}
 int WholeWidth() { return 640; }
-void DrawNoPart(OBJECT*, int, const float*, float, int, int, int, int) {}
+void DrawNoPart(OBJECT*, int, CharacterPart*, const float*, float, int, int, int, bool, bool, bool, int, int) {}
 
 constexpr WorldServices kNone = {NothingToDraw, DrawNothing, Skip,       Skip,
                                  SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart};

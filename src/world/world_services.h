@@ -2,6 +2,7 @@
 #pragma once
 
 struct OBJECT;
+struct CharacterPart;
 
 // Start-up registers the real functions; a service nobody registered does nothing (the object
 // renderer then draws nothing, and the free screen width is the whole 640).
@@ -19,10 +20,11 @@ struct WorldServices {
     void (*LoadMiniMapImage)(const char* folderName);
     // The width of the virtual 640-wide screen that the open side windows leave to the 3D view.
     int (*GetFreeScreenWidth)();
-    // Draws a part or item model on an object with the bones already animated into the shared bone
-    // matrices: light, alpha, level word, excellent byte, set byte and render flags.
-    void (*RenderPartObject)(OBJECT* object, int model, const float light[3], float alpha, int levelWord,
-                             int excellent, int setOption, int renderFlags);
+    // Draws a part or item model on an object: part record (may be null), light, alpha, level bits,
+    // excellent and ancient bytes, shared bones, hide skin, translate, outline type and render flags.
+    void (*RenderPartObject)(OBJECT* object, int model, CharacterPart* part, const float light[3], float alpha,
+                             int levelBits, int excellent, int ancient, bool sharedBones, bool hideSkin,
+                             bool translate, int outlineType, int renderFlags);
 };
 
 // Fields left null keep doing nothing.

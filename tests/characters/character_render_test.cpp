@@ -9,6 +9,7 @@
 #include "action_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
 #include "assets/model_writer.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
@@ -57,6 +58,8 @@ int TextureOf(int model) {
         default: return 31107;
     }
 }
+
+int g_CountChromeBegins = 0;
 
 void LogBind(GLenum, GLuint) { glrec::Log("Texture", {double(g_iBoundTexture)}); }
 void LogEnable(GLenum cap) { glrec::Log(cap == GL_STENCIL_TEST ? "Shadow" : "Enable", {double(cap)}); }
@@ -203,9 +206,13 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
     ally.Object.Buffs.RegisterBuff(18);
     enemy.MarkKind = 7;
     ally.MarkKind = 9;
+    gl.Begin = [](GLenum mode) {
+        g_CountChromeBegins += g_iBoundTexture == TEXTURE_ENV_CHROME02;
+        glrec::RecBegin(mode);
+    };
     const struct {
         int heroMark;
-        int drawn;  // characters drawn, counted by their shadows
+        int drawn;  // characters drawn
         int target;
     } cases[] = {{6, 2, -1}, {9, 2, -1}, {7, 2, 5}, {3, 3, 5}};
     for (const auto& k : cases) {
@@ -214,8 +221,11 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
         MoveCharacters();
         glrec::Clear();
         ResetRenderStateCache();
+        g_CountChromeBegins = 0;
         RenderCharacters();
-        EXPECT_EQ(glrec::Count("Shadow"), k.drawn) << k.heroMark;
+        // An invisible character casts no shadow: its two parts draw one chrome pass each.
+        const int invisible = g_CountChromeBegins / (2 * g_ModelTable[kArmour].MeshCount);
+        EXPECT_EQ(glrec::Count("Shadow") + invisible, k.drawn) << k.heroMark;
         EXPECT_EQ(hero.TargetIndex, k.target) << k.heroMark;
     }
 }
@@ -279,7 +289,7 @@ TEST_F(CharacterRender, APlayerCopyMirrorsItsOwnerDrawsThreeBodiesAndLastsAMinut
     EXPECT_FLOAT_EQ(copy.Object.Position[0], 4321.0f + 50.0f);  // the third body's place stays
     const int threeBodies = glrec::Count("Vertex3f");
     glrec::Clear();
-    RenderPartObject(&copy.Object, kCopySkin, copy.LightColour, 1.0f, 0, 0, 0, 0x2);
+    RenderPartObject(&copy.Object, kCopySkin, nullptr, copy.LightColour, 1.0f, 0, 0, 0, false, false, true, 0, 0x2);
     EXPECT_EQ(threeBodies, 3 * glrec::Count("Vertex3f"));
     owner.Object.Live = 0;
     Render(copy);

@@ -51,7 +51,8 @@ protected:
         g_GlobalBitmap.UnloadAllImages();
         PixelWindowTest::TearDown();
     }
-    // Green pixels in a box of the window.
+    // Green pixels in a box of the window: green clearly above red and blue (the item is lit per
+    // vertex, so its faces away from the light are darker greens).
     int Green(int x0, int y0, int x1, int y1) {
         std::vector<unsigned char> p(static_cast<size_t>(W) * H * 4);
         gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -60,7 +61,7 @@ protected:
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const unsigned char* c = &p[(static_cast<size_t>(H - 1 - y) * W + x) * 4];
-                n += c[1] > 120 && c[0] < 80 && c[2] < 80;
+                n += c[1] > 30 && c[1] > 2 * c[0] && c[1] > 2 * c[2];
             }
         return n;
     }

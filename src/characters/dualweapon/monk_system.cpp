@@ -38,3 +38,9 @@ void CMonkSystem::LoadModels() { VisitModels(AssetLoader()); }
 void CMonkSystem::LoadTextures() { VisitTextures(AssetLoader()); }
 
 bool CMonkSystem::IsDualWeaponForClass(int, int) const { return false; }
+
+int CMonkSystem::GetDualBaseModel(int model) { return model >= 574 && model <= 581 ? 1169 + (model - 574) / 2 : model; }
+
+int CMonkSystem::ConvertDefaultArmorModel(int model) { return model; }
+
+bool CMonkSystem::RenderSkillBody(OBJECT*, BmdModel*) { return false; }

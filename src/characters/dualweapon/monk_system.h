@@ -4,6 +4,9 @@
 
 class AssetLoadVisitor;
 
+struct OBJECT;
+class BmdModel;
+
 class CMonkSystem {
 public:
     virtual ~CMonkSystem() = default;
@@ -16,6 +19,14 @@ public:
     static void VisitTextures(AssetLoadVisitor& visitor);
     // Whether the model is a dual weapon of the class (least form: none is).
     bool IsDualWeaponForClass(int classByte, int model) const;
+    // The dual sword 1169..1172 whose half (574..581) the model is, or the model itself.
+    static int GetDualBaseModel(int model);
+    // The item armour model a class default body model (9339..9355) stands for (least form: the
+    // model itself, until the class's default bodies are loaded).
+    static int ConvertDefaultArmorModel(int model);
+    // Draws the body its own way during the class's skill actions (least form: none has its own
+    // body yet, so always false).
+    bool RenderSkillBody(OBJECT* object, BmdModel* model);
 };
 
 extern CMonkSystem g_MonkSystem;

@@ -1,0 +1,135 @@
+// Part rendering of 400 dressed characters (five worn parts each, levels 0 to 15, some excellent or
+// ancient): draw calls per frame on the recording GL table, and the frame time on a real context.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
+#include "assets/model_writer.h"
+#include "characters/part_render.h"
+#include "characters/part_render_hooks.h"
+#include "core/camera.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "core/screen_size.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "platform/gl_api.h"
+#include "platform/gl_context.h"
+
+namespace {
+
+constexpr int kCharacters = 400;
+constexpr int kParts = 5;
+// Helm, armour, pants, gloves and boots of one armour set.
+constexpr int kPartModels[kParts] = {MODEL_ITEM + 7 * 512 + 5, MODEL_ITEM + 8 * 512 + 5, MODEL_ITEM + 9 * 512 + 5,
+                                     MODEL_ITEM + 10 * 512 + 5, MODEL_ITEM + 11 * 512 + 5};
+
+int g_DrawCalls = 0;
+
+struct Dressed {
+    OBJECT object;
+    CharacterPart parts[kParts];
+};
+
+// A part of four boxes on one bone.
+bool LoadParts() {
+    for (int m : kPartModels) {
+        const float centre[3] = {0, 0, 40}, half[3] = {12, 10, 24};
+        ModelSource source = MakeStillBoxModel("BenchPart", centre, half, "bench.tga");
+        for (int k = 1; k < 4; ++k) source.Meshes.push_back(source.Meshes[0]);
+        const std::vector<uint8_t> bytes = WriteModelFile(source, 10);
+        g_ModelTable[m].Release();
+        if (!g_ModelTable[m].LoadFromMemory("bench.bmd", bytes.data(), bytes.size())) return false;
+    }
+    return true;
+}
+
+std::vector<Dressed> DressAll() {
+    std::vector<Dressed> all(kCharacters);
+    for (int i = 0; i < kCharacters; ++i) {
+        OBJECT& o = all[i].object;
+        o.Live = 1;
+        o.Type = MODEL_PLAYER;
+        o.Kind = 1;
+        o.Alpha = 1.0f;
+        o.Scale = 1.0f;
+        o.BlendMesh = o.HiddenMesh = -1;
+        o.BlendMeshLight = 1.0f;
+        o.TerrainLit = 1;
+        o.Position[0] = 10000.0f + static_cast<float>(i % 20 - 10) * 40.0f;
+        o.Position[1] = 10400.0f + static_cast<float>(i / 20) * 40.0f;
+        for (int p = 0; p < kParts; ++p) {
+            CharacterPart& part = all[i].parts[p];
+            part = CharacterPart{};
+            part.Type = static_cast<int16_t>(kPartModels[p]);
+            part.Level = static_cast<uint8_t>((i + p) % 16);
+            part.Option1 = i % 5 == 0 ? 1 : 0;
+            part.ExtOption = i % 7 == 0 ? 5 : 0;
+        }
+    }
+    return all;
+}
+
+void RenderFrame(std::vector<Dressed>& all) {
+    const float angle[3] = {0, 0, 0}, head[2] = {0, 0}, light[3] = {0.8f, 0.8f, 0.8f};
+    g_fWorldTime += 40.0f;
+    for (Dressed& d : all)
+        for (CharacterPart& part : d.parts) {
+            g_ModelTable[part.Type].AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, false);
+            RenderPartObject(&d.object, part.Type, &part, light, d.object.Alpha, part.Level * 8, part.Option1,
+                             part.ExtOption, true, false, true, 0, 0x2);
+        }
+}
+
+void Run(benchmark::State& state, bool finish) {
+    g_MapManager.WorldActive = 0;
+    if (!LoadParts()) {
+        state.SkipWithError("bench models not loaded");
+        return;
+    }
+    std::vector<Dressed> all = DressAll();
+    for (auto _ : state) {
+        g_DrawCalls = 0;
+        RenderFrame(all);
+        if (finish) gl.Finish();
+    }
+    for (int m : kPartModels) g_ModelTable[m].Release();
+}
+
+void CountingBegin(GLenum) { ++g_DrawCalls; }
+
+void BM_PartRenderRecorded(benchmark::State& state) {
+    platform::LoadNullGlApi();
+    gl.Begin = CountingBegin;
+    ResetRenderStateCache();
+    Run(state, false);
+    state.counters["draws_per_frame"] = g_DrawCalls;
+    state.SetItemsProcessed(state.iterations() * kCharacters);
+    platform::LoadNullGlApi();
+}
+BENCHMARK(BM_PartRenderRecorded)->Unit(benchmark::kMillisecond);
+
+void BM_PartRenderOnContext(benchmark::State& state) {
+    platform::ScopedGlWindow window(320, 240);
+    if (!window.Ok()) {
+        state.SkipWithError(("no OpenGL context: " + window.Error()).c_str());
+        return;
+    }
+    g_iWindowWidth = 320;
+    g_iWindowHeight = 240;
+    ResetRenderStateCache();
+    g_vCameraPosition[0] = 10000, g_vCameraPosition[1] = 10000, g_vCameraPosition[2] = 300;
+    g_vCameraAngle[0] = -60, g_vCameraAngle[1] = 0, g_vCameraAngle[2] = 0;
+    g_fCameraFOV = 55.0f;
+    g_fCameraViewNear = 20.0f;
+    g_fCameraViewFar = 3000.0f;
+    SetupCamera3D(0, 0, 640, 480);
+    Run(state, true);
+    EndCamera3D();
+    state.SetItemsProcessed(state.iterations() * kCharacters);
+}
+BENCHMARK(BM_PartRenderOnContext)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,216 @@
+// Test fixture of the part renderers: box models in the model table, the recording GL table folded
+// into passes (texture, blend state, colour), recorded spawns and a chosen effect quality.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
+#include "assets/effect_spawners.h"
+#include "assets/model_writer.h"
+#include "characters/part_render.h"
+#include "characters/part_render_hooks.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "support/gl_recorder.h"
+
+namespace parttest {
+
+constexpr int kTexture = 31500;  // the texture of every test model's meshes
+
+// One draw of the mesh renderer as the recorded calls show it.
+struct Pass {
+    int texture;
+    int blend;
+    std::array<double, 3> colour;  // the last colour given for the pass
+    std::vector<std::array<double, 3>> vertices;
+};
+
+inline std::vector<Pass>& Passes() {
+    static std::vector<Pass> passes;
+    return passes;
+}
+
+struct Spawn {
+    std::string kind;
+    int type;
+    int subType;
+    const OBJECT* owner;
+};
+
+inline std::vector<Spawn>& Spawns() {
+    static std::vector<Spawn> spawns;
+    return spawns;
+}
+
+struct Removal {
+    int type;
+    const OBJECT* owner;
+    int subType;
+};
+
+inline std::vector<Removal>& Removals() {
+    static std::vector<Removal> r;
+    return r;
+}
+
+inline int& RenderLevel() {
+    static int level = 4;
+    return level;
+}
+
+inline std::array<double, 3>& LastColour() {
+    static std::array<double, 3> c{};
+    return c;
+}
+
+inline void OnBegin(GLenum mode) {
+    glrec::Log("Begin", {double(mode)});
+    Passes().push_back({g_iBoundTexture, g_iBlendState, LastColour(), {}});
+}
+inline void OnEnd() {
+    glrec::Log("End");
+    if (!Passes().empty()) Passes().back().colour = LastColour();
+}
+inline void OnColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    glrec::Log("Color3f", {r, g, b});
+    LastColour() = {r, g, b};
+}
+inline void OnColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    glrec::Log("Color4f", {r, g, b, a});
+    LastColour() = {r, g, b};
+}
+inline void OnVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    if (!Passes().empty()) Passes().back().vertices.push_back({x, y, z});
+}
+inline void OnVertex3fv(const GLfloat* v) { OnVertex3f(v[0], v[1], v[2]); }
+
+// A box model of one mesh (or several) on one bone, or on a chain of bones.
+inline std::vector<uint8_t> BoxModelFile(int meshes, int bones) {
+    const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
+    ModelSource m = MakeStillBoxModel("Part", centre, half, "part.jpg");
+    for (int i = 1; i < meshes; ++i) {
+        m.Meshes.push_back(m.Meshes[0]);
+        m.Meshes.back().TextureSlot = 0;
+    }
+    while (static_cast<int>(m.Bones.size()) < bones) {
+        ModelSource::Bone b = m.Bones[0];
+        b.Parent = 0;
+        m.Bones.push_back(b);
+    }
+    return WriteModelFile(m, 10);
+}
+
+class PartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        glrec::Install();
+        gl.Begin = OnBegin;
+        gl.End = OnEnd;
+        gl.Color3f = OnColor3f;
+        gl.Color4f = OnColor4f;
+        gl.Vertex3f = OnVertex3f;
+        gl.Vertex3fv = OnVertex3fv;
+        ResetRenderStateCache();
+        Passes().clear();
+        Spawns().clear();
+        Removals().clear();
+        RenderLevel() = 4;
+        m_SavedHooks = GetPartRenderHooks();
+        PartRenderHooks h{};
+        h.GetRenderLevel = [] { return RenderLevel(); };
+        h.RemoveEffectsOf = [](int type, const OBJECT* owner, int sub) {
+            Removals().push_back({type, owner, sub});
+            return true;
+        };
+        RegisterPartRenderHooks(h);
+        m_SavedSpawners = GetEffectSpawners();
+        EffectSpawners s{};
+        s.SpawnEffect = [](int type, const float*, const float*, const float*, int sub, OBJECT* owner, int, int, int,
+                           int, float, int) { Spawns().push_back({"effect", type, sub, owner}); };
+        s.SpawnParticle = [](int type, const float*, const float*, const float*, int sub, float, OBJECT* owner) {
+            Spawns().push_back({"particle", type, sub, owner});
+        };
+        s.SpawnRibbon = [](int type, const float*, const float*, const float*, int sub, OBJECT* target, float,
+                           int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
+            Spawns().push_back({"ribbon", type, sub, target});
+        };
+        s.CreateBillboardSprite = [](int texture, const float*, float, const float*, OBJECT* owner, float, int) {
+            Spawns().push_back({"sprite", texture, 0, owner});
+            return 1;
+        };
+        SetEffectSpawners(s);
+        m_SavedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        m_SavedTime = g_fWorldTime;
+        g_fWorldTime = 0.0f;
+    }
+    void TearDown() override {
+        for (int m : m_Loaded) g_ModelTable[m].Release();
+        RegisterPartRenderHooks(m_SavedHooks);
+        SetEffectSpawners(m_SavedSpawners);
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_fWorldTime = m_SavedTime;
+        g_VertexScale = 1.0f;
+        platform::LoadNullGlApi();
+    }
+    void Load(int model, int meshes = 1, int bones = 1, int texture = kTexture) {
+        const std::vector<uint8_t> file = BoxModelFile(meshes, bones);
+        g_ModelTable[model].Release();
+        ASSERT_TRUE(g_ModelTable[model].LoadFromMemory("part.bmd", file.data(), file.size()));
+        g_ModelTable[model].TextureIds[0] = texture;
+        m_Loaded.push_back(model);
+    }
+    // A part object of the type, opaque, at scale 1, lit flat, casting a shadow.
+    static OBJECT Object(int type) {
+        OBJECT o;
+        o.Live = 1;
+        o.Type = type;
+        o.Kind = 1;
+        o.Alpha = 1.0f;
+        o.Scale = 1.0f;
+        o.OutlineScale = 1.2f;
+        o.BlendMesh = -1;
+        o.HiddenMesh = -1;
+        o.BlendMeshLight = 1.0f;
+        o.CastShadow = 1;
+        o.TerrainLit = 0;
+        o.Position[0] = o.Position[1] = 1000.0f;
+        // Its own bones are the shared ones, so an outline is placed like the part.
+        o.OwnBones = 1;
+        o.BoneTransform = g_SharedBoneMatrices;
+        return o;
+    }
+    // One draw of a part through the entry point, on the shared bones, placed in the world.
+    static void Draw(OBJECT& o, int model, int level, int excellent = 0, int ancient = 0, int flags = 0x2,
+                     int outline = 0, CharacterPart* part = nullptr) {
+        const float light[3] = {0.5f, 0.5f, 0.5f};
+        // The still pose on the shared bones, as the ground items and slot items leave it.
+        if (BmdModel* m = GetModel(model)) {
+            const float angle[3] = {0, 0, 0}, head[2] = {0, 0};
+            if (m->BoneCount > 0) m->AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, false);
+        }
+        Passes().clear();
+        ResetRenderStateCache();
+        RenderPartObject(&o, model, part, light, o.Alpha, level * 8, excellent, ancient, true, false, true, outline,
+                         flags);
+    }
+    static std::vector<int> Textures() {
+        std::vector<int> t;
+        for (const Pass& p : Passes()) t.push_back(p.texture);
+        return t;
+    }
+
+    std::vector<int> m_Loaded;
+    PartRenderHooks m_SavedHooks{};
+    EffectSpawners m_SavedSpawners{};
+    int m_SavedWorld = 0;
+    float m_SavedTime = 0.0f;
+};
+
+}  // namespace parttest
