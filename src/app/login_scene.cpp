@@ -3,6 +3,7 @@
 
 #include "core/camera.h"
 #include "assets/scene_textures.h"
+#include "characters/character_passes.h"
 #include "characters/character_table.h"
 #include "core/debug_console.h"
 #include "core/error_report.h"
@@ -70,6 +71,7 @@ void UpdateLoginScene() {
     UpdateTerrainLight();
     MoveWorldObjects();
     UpdateAmbientParticles();
+    MoveCharacters();
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();
@@ -106,6 +108,7 @@ bool RenderLoginScene(void* /*dc*/) {
     if (tour->m_iTourMode != 0) g_fCameraViewFar = tour->GetCameraZoom() * 330.0f;
     RenderTerrain(false);
     g_fCameraViewFar = 7000.0f;
+    RenderCharacters();
     RenderWorldObjects();
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
@@ -132,6 +135,7 @@ void UpdateCharacterScene() {
         OpenCharacterSelectData();
         GetUIMng().CreateCharacterScene();
     }
+    MoveCharacters();
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();

@@ -2,6 +2,7 @@
 #include "app/main_scene.h"
 
 #include "core/camera.h"
+#include "characters/character_passes.h"
 #include "app/reconnect_manager.h"
 #include "app/scene_camera.h"
 #include "core/scene_state.h"
@@ -33,6 +34,7 @@ void UpdateMainScene() {
     CNewUISystem::GetInstance()->Update();
     MoveGroundItems();
     UpdateAmbientParticles();
+    MoveCharacters();
     UpdateDamageNumbers();
     UpdateEffects();
     UpdateGroundMarks();

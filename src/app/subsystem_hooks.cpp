@@ -13,10 +13,15 @@
 #include "items/number_format.h"
 #include "items/tooltip_box.h"
 #include "pets/pet_info_tooltip.h"
+#include "shop/in_game_shop.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/system_menu_msgbox.h"
 #include "ui/windows/catapult_window.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/hot_key_window.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_shop.h"
@@ -35,6 +40,22 @@
 namespace {
 
 void PopUpLoginMessage(int kind) { GetUIMng().PopUpMsgWin(kind); }
+
+void RegisterGameMenuHooks() {
+    SystemMenuHooks hooks;
+    hooks.stopReconnecting = [] {
+        CReconnectManager* reconnect = CReconnectManager::GetInstance();
+        if (reconnect->GetState() == CReconnectManager::STATE_RECONNECTING)
+            reconnect->SetState(CReconnectManager::STATE_NONE, 0, 0, 0);
+    };
+    hooks.lockShortcuts = [] { GetNewUIHotKey()->SetLocked(true); };
+    hooks.addChatLogText = [](const char* text) {
+        CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+        if (log) log->AddText("", text, 4, 0);
+    };
+    hooks.addSystemLogText = [](const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); };
+    RegisterSystemMenuHooks(hooks);
+}
 
 bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     if (!g_HeroAttributes) return false;
@@ -82,6 +103,8 @@ void RegisterSubsystemHooks() {
     RegisterMusicStopHook(StopAllMusic);
     RegisterNewUIWindows();
     RegisterHelperWindows();
+    RegisterInGameShopWindow();
+    RegisterGameMenuHooks();
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);

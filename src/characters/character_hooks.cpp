@@ -18,11 +18,16 @@ bool NoWar() { return false; }
 int NoTalkNpc() { return -1; }
 void NoBlood(OBJECT*) {}
 void NoNotice() {}
+int NoTargetKey(CHARACTER*) { return -1; }
+bool NoSiege() { return false; }
+bool NoHighlight(int) { return false; }
 
 constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
                                       NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
                                       NoSound,     NoState,      NoEventState, NoEventState,
-                                      NoHolder,    NoWar,        NoTalkNpc,    NoBlood,   NoNotice};
+                                      NoHolder,    NoWar,        NoTalkNpc,    NoBlood,   NoNotice,
+                                      NoTargetKey, NoNotice,     NoSiege,      NoCharacter,
+                                      NoCharacter, NoNotice,     NoHighlight};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -51,6 +56,13 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.GetTalkNpc, h.GetTalkNpc, d.GetTalkNpc);
     SetHookSlot(s.SpawnBloodAtBone, h.SpawnBloodAtBone, d.SpawnBloodAtBone);
     SetHookSlot(s.ShowKilledNotice, h.ShowKilledNotice, d.ShowKilledNotice);
+    SetHookSlot(s.GetAttackableTargetKey, h.GetAttackableTargetKey, d.GetAttackableTargetKey);
+    SetHookSlot(s.UpdateSwingTrails, h.UpdateSwingTrails, d.UpdateSwingTrails);
+    SetHookSlot(s.IsCastleSiegeInProgress, h.IsCastleSiegeInProgress, d.IsCastleSiegeInProgress);
+    SetHookSlot(s.UpdateSiegeMonsterPosition, h.UpdateSiegeMonsterPosition, d.UpdateSiegeMonsterPosition);
+    SetHookSlot(s.AddSiegeMark, h.AddSiegeMark, d.AddSiegeMark);
+    SetHookSlot(s.ResetSiegeTarget, h.ResetSiegeTarget, d.ResetSiegeTarget);
+    SetHookSlot(s.IsCharacterHighlighted, h.IsCharacterHighlighted, d.IsCharacterHighlighted);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

@@ -52,6 +52,19 @@ struct CharacterHooks {
     void (*SpawnBloodAtBone)(OBJECT* object);
     // The tray balloon that the hero has been killed.
     void (*ShowKilledNotice)();
+
+    // The server key of the character under the cursor when the attacker may attack it, else -1.
+    int (*GetAttackableTargetKey)(CHARACTER* attacker);
+    // Ages the swing trails once a tick, after every character moved.
+    void (*UpdateSwingTrails)();
+    // The siege world: true while the castle siege is in progress; a monster's position fix each
+    // tick; a drawn player's side mark; the selected siege target reset after the render pass.
+    bool (*IsCastleSiegeInProgress)();
+    void (*UpdateSiegeMonsterPosition)(CHARACTER* character);
+    void (*AddSiegeMark)(CHARACTER* character);
+    void (*ResetSiegeTarget)();
+    // True for the record under the cursor as a character or as an NPC.
+    bool (*IsCharacterHighlighted)(int index);
 };
 
 // Null fields keep their defaults.

@@ -1,9 +1,191 @@
-// The idle life of NPCs and player-model figures (least form: the figures' idle actions, no idle texts).
+// The scripted body motions of a character: spin and push-back, the death fade and flight, the head
+// turn of monsters, and the idle life of NPCs and player-model figures.
 #include "characters/idle_life.h"
 
+#include <cmath>
+
+#include "assets/bmd_model.h"
+#include "assets/effect_spawners.h"
+#include "characters/bone_registry.h"
 #include "characters/character_actions.h"
+#include "characters/character_cloth.h"
+#include "characters/character_table.h"
+#include "core/math_3d.h"
 #include "core/random.h"
+#include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+
+namespace {
+
+constexpr int MODEL_SLIDER = 662;    // moves as slides
+constexpr int MODEL_BOUNCER = 288;   // the bouncing object
+constexpr int MODEL_FAST_FADE = 642;
+constexpr int MODEL_SLOW_FADE = 674;
+constexpr int MODEL_KEEPS_ALPHA = 726;
+
+float Wrap360(float a) { return a < 0.0f ? a + 360.0f : a; }
+
+}  // namespace
+
+void UpdateCharacterPushBack(CHARACTER* c, OBJECT* o) {
+    if (c->SpinCounter > 0) {
+        o->Angle[2] += 10.0f * c->SpinCounter;
+        --c->SpinCounter;
+    }
+    if (c->PushCounter > 0) {
+        const float f = o->Type == MODEL_SLIDER ? 0.07f : 0.2f;
+        if (CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
+            o->Position[0] += (c->TargetX * TERRAIN_SCALE - o->Position[0]) * f;
+            o->Position[1] += (c->TargetY * TERRAIN_SCALE - o->Position[1]) * f;
+            if (++c->PushCounter > 15) {
+                SetCharacterStandAction(c);
+                o->Position[0] = c->TargetX * TERRAIN_SCALE;
+                o->Position[1] = c->TargetY * TERRAIN_SCALE;
+                c->PositionX = c->TargetX;
+                c->PositionY = c->TargetY;
+                c->PushCounter = 0;
+            }
+        } else {
+            o->Position[0] += ((c->TargetX + 0.5f) * TERRAIN_SCALE - o->Position[0]) * f;
+            o->Position[1] += ((c->TargetY + 0.5f) * TERRAIN_SCALE - o->Position[1]) * f;
+            if (o->Type != MODEL_BOUNCER) o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]);
+            const uint8_t before = c->PushCounter++;
+            if (before > 15) {
+                c->PushCounter = 0;
+                if (o->Type == MODEL_SLIDER) SetCharacterStandAction(c);
+            }
+        }
+    }
+    if (o->Type == MODEL_BOUNCER) {
+        o->Position[2] += o->FallSpeed;
+        o->FallSpeed -= 6.0f;
+        const float ground = GetTerrainHeight(o->Position[0], o->Position[1]) + 30.0f;
+        if (o->Position[2] < ground) {
+            o->Position[2] = ground;
+            o->FallSpeed = -0.4f * o->FallSpeed;
+        }
+        for (int i = 0; i < 3; ++i) {
+            o->Angle[i] += o->Motion[i];
+            o->Motion[i] *= 0.8f;
+        }
+    }
+}
+
+void UpdateDeathFlight(CHARACTER*, OBJECT* o) {
+    float m[3][4];
+    EulerToMatrix(o->FlightAngle, m);
+    // The motion vector holds acceleration, forward speed and gravity; the fall speed is the height
+    // offset and the flight speed the vertical speed.
+    const float forward[3] = {0.0f, o->Motion[1], 0.0f};
+    float offset[3];
+    RotateVector(forward, m, offset);
+    o->Motion[1] += o->Motion[0];
+    o->FallSpeed += o->UserFloat1;
+    o->UserFloat1 -= o->Motion[2];
+    o->Angle[0] -= 5.0f;
+    o->Position[0] = o->FlightStart[0] + offset[0];
+    o->Position[1] = o->FlightStart[1] + offset[1];
+    o->Position[2] = o->FlightStart[2] + o->FallSpeed;
+}
+
+void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
+    if (c->Dying == 0) return;
+    const int world = g_MapManager.WorldActive;
+    ClearStateBuffs(o);
+    if (o->Type == MODEL_FAST_FADE && world == 7)
+        c->DeathFade += 0.05f;
+    else if (o->Type == MODEL_SLOW_FADE && o->UserInt2 >= 100)
+        c->DeathFade += 0.01f;
+    else
+        c->DeathFade += 0.02f;
+
+    if (c->DeathFade >= 1.0f) {
+        if (o->Type != MODEL_KEEPS_ALPHA) o->Alpha = 1.0f - (c->DeathFade - 1.0f);
+        if (o->Alpha >= 0.01f) {
+            o->Position[2] -= 0.4f;
+        } else if (c != g_pHero) {
+            o->Live = 0;
+            c->DeathStyle = 0;
+            o->FallFlag = 0;
+            o->UserByte1 = 0;
+            UnregisterBones(c);
+        }
+        DeleteCharacterCloth(c, o, nullptr);
+    }
+
+    const EffectSpawners& fx = GetEffectSpawners();
+    if (CMapManager::IsBloodCastle(world)) {
+        if (o->FallFlag) UpdateDeathFlight(c, o);
+    } else if (CMapManager::IsChaosCastle(world)) {
+        // The sparks of this world's deaths come with the effect pool's explosion.
+        if (o->FallFlag) UpdateDeathFlight(c, o);
+    } else if (c->DeathStyle == 40 || c->DeathStyle == 59) {
+        if (c->Dying < 15) {
+            o->Motion[1] -= o->UserFloat1;
+            o->UserFloat1 += 1.0f;
+            if (o->Motion[1] < 0.0f) o->Motion[1] = 0.0f;
+            MoveByAngle(o->Position, o->HeadAngle, o->Motion);
+        }
+        if (c->Dying <= 30 && c->DeathStyle == 40 && model && o->BoneTransform && model->BoneCount > 0) {
+            const float light[3] = {0.3f, 0.3f, 1.0f};
+            const float zero[3] = {0.0f, 0.0f, 0.0f};
+            for (int i = 0; i < 10; ++i) {
+                int bone = Random() % 32;
+                if (bone >= model->BoneCount) bone = model->BoneCount - 1;
+                float p[3];
+                model->TransformPosition(o->BoneTransform[bone], zero, p, false);
+                for (int k = 0; k < 3; ++k) p[k] = p[k] * model->Scale + o->Position[k];
+                fx.SpawnParticle(32002, p, o->Angle, light, 5, 0.5f + (Random() % 100) / 50.0f, nullptr);
+            }
+        }
+    }
+    if (g_iSceneState == 5 && (world == 7 || world == 67)) {
+        for (int i = 0; i < 4; ++i) {
+            const float p[3] = {o->Position[0] + static_cast<float>(Random() % 128 - 64),
+                                o->Position[1] + static_cast<float>(Random() % 128 - 64),
+                                o->Position[2] + static_cast<float>(Random() % 256)};
+            fx.SpawnParticle(32214, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+        }
+    }
+}
+
+void LookAtCharacter(OBJECT* o, OBJECT* target) {
+    if (!o || !target) return;
+    const float h = CalcAngle(o->Position[0], o->Position[1], target->Position[0], target->Position[1]);
+    if (std::fabs(AngleDifference(o->Angle[2], h)) < 90.0f) {
+        o->HeadTargetAngle[0] = Wrap360(o->Angle[2] - h);
+        o->HeadTargetAngle[1] = Wrap360((target->Position[2] - (o->Position[2] + 50.0f)) * 0.2f);
+    } else {
+        o->HeadTargetAngle[0] = 0.0f;
+        o->HeadTargetAngle[1] = 0.0f;
+    }
+}
+
+void UpdateHeadAngle(CHARACTER* c) {
+    OBJECT& o = c->Object;
+    switch (o.CurrentAction) {
+        case 6: return;
+        case 0:
+            if (Random() % 32 == 0) {
+                o.HeadTargetAngle[0] = Wrap360(static_cast<float>(Random() % 128 - 64));
+                o.HeadTargetAngle[1] = Wrap360(static_cast<float>(Random() % 48 - 16));
+            }
+            return;
+        case 2:
+            if (c->TargetIndex != -1) {
+                CHARACTER* t = GetCharacterByIndex(c->TargetIndex);
+                if (t) LookAtCharacter(&o, &t->Object);
+                return;
+            }
+            break;
+        default: break;
+    }
+    o.HeadTargetAngle[0] = 0.0f;
+    o.HeadTargetAngle[1] = 0.0f;
+}
 
 void ShowNpcIdleText(CHARACTER*, OBJECT*) {}
 

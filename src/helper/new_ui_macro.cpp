@@ -1,6 +1,8 @@
 // The auto-play helper's settings windows and their boxes.
 #include "helper/new_ui_macro.h"
 
+#include "helper/event_timer.h"
+#include "helper/hunting_log.h"
 #include "ui/framework/new_ui_system.h"
 
 CNewUIMacro::CNewUIMacro() {
@@ -22,19 +24,21 @@ void CNewUIMacroSub::ResetInputSizes() {
 }
 
 namespace {
-
-void CreateHelperWindows(NewUIMainSceneWindows& w) {
-    w.macro = new CNewUIMacro;
-    w.macroSub = new CNewUIMacroSub;
-}
-
-void DeleteHelperWindows(NewUIMainSceneWindows& w) {
-    delete w.macroSub;
-    delete w.macro;
-    w.macroSub = nullptr;
-    w.macro = nullptr;
-}
-
+using W = NewUIMainSceneWindows;
+using R = NewUIResidentWindows;
+using M = VORN3B::CNewUIManager;
+using R3D = VORN3B::CNewUI3DRenderMng;
 }  // namespace
 
-void RegisterHelperWindows() { RegisterNewUIHelperWindowMakers(CreateHelperWindows, DeleteHelperWindows); }
+void RegisterHelperWindows() {
+    RegisterNewUIWindowStep(69, 80, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0); });
+    RegisterNewUIWindowStep(70, 81, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0);
+    });
+    RegisterNewUIWindowStep(71, 82, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIHuntingLog>(m, 534, 330);
+    });
+    RegisterNewUIWindowStep(72, 83, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEventTimer>(m, 250, 33);
+    });
+}

@@ -1,11 +1,15 @@
 // The auto-play helper's settings windows, interfaces 80 and 81 (least form: their number and name boxes).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 #include "ui/classic/text_input_box.h"
 
 constexpr int MACRO_NUMBER_BOXES = 2;
 
-class CNewUIMacro {
+class CNewUIMacro : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 80; }
+    float GetLayerDepth() override { return 3.4f; }
+    float GetKeyEventOrder() override { return 3.4f; }
     CNewUIMacro();
     // The number boxes back at 30 x 14 and the name box at 100 x 14 after a change of resolution.
     void ResetInputSizes();
@@ -17,8 +21,10 @@ private:
     CUITextInputBox m_NameBox;
 };
 
-class CNewUIMacroSub {
+class CNewUIMacroSub : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 81; }
+    float GetLayerDepth() override { return 2.3f; }
     CNewUIMacroSub();
     // Both number boxes back at 30 x 14 after a change of resolution.
     void ResetInputSizes();

@@ -28,6 +28,7 @@ class DataHooks : public buffs::BuffChangesTest {
 protected:
     void SetUp() override {
         BuffChangesTest::SetUp();
+        ASSERT_TRUE(ui()->CreateMainSceneWindows());
         ResetWindows();
         RegisterDataHooks();
     }

@@ -153,6 +153,7 @@ TEST_F(StartupObjectsTest, DataCodeReachesTheWindowsTheEffectsAndHeroControl) {
     InstallClientHooks();  // start-up's first step
     AllocateGlobalTables();
     CreateStartupObjects();
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
 
     ShowWindow(64);
     EXPECT_TRUE(CNewUISystem::GetInstance()->IsVisible(64));

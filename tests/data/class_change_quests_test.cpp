@@ -359,6 +359,7 @@ TEST_F(ClassQuests, HandlersFeedTheQuestStatesAndKillCounts) {
     EXPECT_EQ(g_csQuest.GetKillCount(7), 9);
 
     CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
     ui->Show(69);
     Bytes refused = {0xC1, 6, 0xA2, 9, 1, 0xC0};  // result 1: nothing changes
     ReceiveQuestState(refused.data());

@@ -406,6 +406,7 @@ TEST_F(ItemTooltipTest, PersonalShopPricesAndTheirNotes) {
     kris.posY = 1;  // slot 204 + 2 + 8
     CItemPriceMap* viewed = GetPersonalShopPrices(2);
     ReplaceShopPriceEntry(*viewed, 214, 1500000);
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
     CNewUISystem::GetInstance()->Show(15);  // another player's shop: kind 2
     std::vector<Line> lines = Tooltip(kris, 4);
     ASSERT_GE(lines.size(), 5u);

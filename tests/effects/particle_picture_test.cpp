@@ -13,6 +13,7 @@
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "support/display.h"
+#include "support/top_down_camera.h"
 #include "world/sample_world.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
@@ -23,37 +24,10 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-struct Pixel {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
+using picture::Pixel;
+using picture::ReadPixel;
 
-Pixel ReadPixel(int x, int y) {
-    unsigned char px[4] = {0, 0, 0, 0};
-    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    return {px[0], px[1], px[2]};
-}
-
-// Straight down on (x, y); sprites face the camera through the world-to-eye matrix read back here.
-void LookDownAt(float x, float y, float height) {
-    gl.Viewport(0, 0, kWidth, kHeight);
-    gl.MatrixMode(GL_PROJECTION);
-    gl.LoadIdentity();
-    gl.gluPerspective(g_fCameraFOV, static_cast<double>(kWidth) / kHeight, 10.0, 10000.0);
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.LoadIdentity();
-    gl.gluLookAt(x, y, height, x, y, 0, 0, 1, 0);
-    GLfloat m[16];
-    gl.GetFloatv(GL_MODELVIEW_MATRIX, m);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) g_mCameraMatrix[row][col] = m[col * 4 + row];
-    g_vCameraPosition[0] = x;
-    g_vCameraPosition[1] = y;
-    g_vCameraPosition[2] = height;
-    const float centre[3] = {x, y, 0};
-    CreateViewFrustum(kWidth / 640.0f, centre);
-}
+void LookDownAt(float x, float y, float height) { picture::LookDownAt(x, y, height, kWidth, kHeight); }
 
 class ParticlePicture : public ::testing::Test {
 protected:

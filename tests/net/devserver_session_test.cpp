@@ -1,9 +1,7 @@
 // End to end over real TCP: the client's own connection code against the dev server process.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -20,11 +18,10 @@
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "platform/window.h"
+#include "support/devserver_process.h"
 #include "support/display.h"
 #include "support/test_files.h"
 #include "ui/login/server_list_manager.h"
-
-extern char** environ;
 
 namespace {
 
@@ -34,43 +31,6 @@ const uint16_t kGamePort = 55909;  // a transform port
 
 using test_support::DataRows;
 using test_support::ReadWholeFile;
-
-class DevServerProcess {
-public:
-    bool Start(const std::string& dataDir, const std::string& logPath) {
-        m_Log = logPath;
-        const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
-        const std::string cport = std::to_string(kConnectPort), gport = std::to_string(kGamePort);
-        std::vector<std::string> args = {exe,   "--data",         dataDir, "--log",       logPath, "--host",
-                                         kHost, "--connect-port", cport,   "--game-port", gport};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_Pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-        for (int i = 0; i < 300; ++i) {
-            if (ReadWholeFile(m_Log).find("# listening") != std::string::npos) return true;
-            platform::SleepMs(10);
-        }
-        return false;
-    }
-    // SIGTERM, then the exit code (-1 when it did not end cleanly).
-    int Stop() {
-        if (m_Pid <= 0) return -1;
-        kill(m_Pid, SIGTERM);
-        int status = 0;
-        waitpid(m_Pid, &status, 0);
-        m_Pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    ~DevServerProcess() {
-        if (m_Pid > 0) Stop();
-    }
-    std::string Log() const { return ReadWholeFile(m_Log); }
-
-private:
-    pid_t m_Pid = 0;
-    std::string m_Log;
-};
 
 void PumpClient() {
     platform::Message m;
@@ -94,7 +54,7 @@ TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
     ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
 
-    DevServerProcess server;
+    test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
 
     // The client as start-up leaves it: log, keys, client info, window, stream transform.

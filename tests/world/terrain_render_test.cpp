@@ -14,6 +14,7 @@
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "support/display.h"
+#include "support/top_down_camera.h"
 #include "world/sample_world.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -29,31 +30,11 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-struct Pixel {
-    int r, g, b;
-};
+using picture::Pixel;
+using picture::ReadPixel;
 
-Pixel ReadPixel(int x, int y) {
-    unsigned char px[4] = {0, 0, 0, 0};
-    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    return {px[0], px[1], px[2]};
-}
-
-// A camera straight above the target, looking down with +y up on the screen.
 void LookDownAt(float x, float y, float height) {
-    gl.Viewport(0, 0, kWidth, kHeight);
-    gl.MatrixMode(GL_PROJECTION);
-    gl.LoadIdentity();
-    gl.gluPerspective(g_fCameraFOV, static_cast<double>(kWidth) / kHeight, 10.0, 10000.0);
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.LoadIdentity();
-    gl.gluLookAt(x, y, height, x, y, 0, 0, 1, 0);
-    g_vCameraPosition[0] = x;
-    g_vCameraPosition[1] = y;
-    g_vCameraPosition[2] = height;
-    const float centre[3] = {x, y, 0};
-    CreateViewFrustum(kWidth / 640.0f, centre);
+    picture::LookDownAt(x, y, height, kWidth, kHeight);
     UpdateTerrainLight();
 }
 

@@ -130,6 +130,16 @@ void SendWelcomeNotice(Connection& c) {
     SendEngine(c, e, true, true);  // built as C2, forced to C4
 }
 
+// The log-out answer F1 02 with the kind asked for as its result (0 quit, 1 character selection, 2 server
+// selection), as a game server grants every log-out.
+void SendLogOutAnswer(Connection& c, uint8_t kind) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF1);
+    const uint8_t body[2] = {0x02, kind};
+    e.AddData(body, sizeof(body), false);
+    SendEngine(c, e, true, false);
+}
+
 bool HasSubCode(uint8_t opcode) { return opcode == 0xF1 || opcode == 0xF3 || opcode == 0xF4; }
 
 void HandleConnectServerRequest(Connection& c, const uint8_t* m, int length) {
@@ -146,6 +156,8 @@ void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
     if (opcode == 0xF3 && sub == 0x09) {
         SendServerTime(c);
         SendWelcomeNotice(c);
+    } else if (opcode == 0xF1 && sub == 0x02 && length >= header + 3 && m[header + 2] <= 2) {
+        SendLogOutAnswer(c, m[header + 2]);
     }
 }
 

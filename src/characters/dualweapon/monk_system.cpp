@@ -36,3 +36,5 @@ void CMonkSystem::VisitTextures(AssetLoadVisitor& v) {
 
 void CMonkSystem::LoadModels() { VisitModels(AssetLoader()); }
 void CMonkSystem::LoadTextures() { VisitTextures(AssetLoader()); }
+
+bool CMonkSystem::IsDualWeaponForClass(int, int) const { return false; }

@@ -1,4 +1,5 @@
-// The dual-weapon class's one object (least form: the models and textures it loads at start-up).
+// The dual-weapon class's one object (least form: the models and textures it loads at start-up, and no
+// weapon counted as the class's dual weapon yet).
 #pragma once
 
 class AssetLoadVisitor;
@@ -13,6 +14,8 @@ public:
     void LoadTextures();
     static void VisitModels(AssetLoadVisitor& visitor);
     static void VisitTextures(AssetLoadVisitor& visitor);
+    // Whether the model is a dual weapon of the class (least form: none is).
+    bool IsDualWeaponForClass(int classByte, int model) const;
 };
 
 extern CMonkSystem g_MonkSystem;

@@ -22,6 +22,7 @@
 #include "net/handlers/map_server.h"
 #include "net/keep_alive.h"
 #include "net/map_server_change.h"
+#include "ui/framework/logout_requests.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
 #include "world/world_loading.h"
@@ -262,6 +263,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveLogOut] short frame dropped\r\n");
         return true;
     }
+    g_bLogOutRequested = 0;
     GetConnectionListener().OnLogoutResult(result);
     g_SMServer.Reset();
     if (result == 1) {

@@ -154,7 +154,7 @@ void MsgBoxBody::UpdateButtons() {
     if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) cancel.UpdateMouseEvent();
 }
 
-void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centreX) {
+void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles) {
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     const float x = static_cast<float>(box.GetX());
@@ -166,6 +166,11 @@ void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centre
     for (int i = 0; i < middles; ++i, rowY += MSGBOX_LINE_GROWTH)
         RenderImage(TEXTURE_MSGBOX_MIDDLE, x, static_cast<float>(rowY), MSGBOX_WIDTH, MSGBOX_LINE_GROWTH);
     RenderImage(TEXTURE_MSGBOX_BOTTOM, x, static_cast<float>(rowY), MSGBOX_WIDTH, FRAME_BOTTOM_HEIGHT);
+}
+
+void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centreX) {
+    RenderMsgBoxFrame(box, middles);
+    const int y = box.GetY();
 
     CUIRenderText* r = CUIRenderText::GetInstance();
     r->SetBgColorRGBA(0, 0, 0, 0);

@@ -63,6 +63,9 @@ public:
     CNewUIMessageBoxButton cancel;
 };
 
+// Alpha blending on, opaque white, and the frame: back, top, the middle strips, bottom. Blending stays on.
+void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles);
+
 // Sound 25 and the close message to the box; the answer of the default handlers.
 int CloseMsgBoxWithSound(CNewUIMessageBoxBase* box);
 

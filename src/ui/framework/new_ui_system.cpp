@@ -1,9 +1,10 @@
-// The one owner of the game scene's windows (least form: the managers, the mini-map and the slide window).
+// The one owner of the game scene's windows: creation order, passes, and the opening and closing rules.
 #include "ui/framework/new_ui_system.h"
 
 #include "core/camera.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 
 using VORN3B::CNewUI3DRenderMng;
@@ -12,32 +13,57 @@ using VORN3B::CNewUIMessageBoxMng;
 
 namespace {
 NewUIWindowMakers s_Makers = {};
-void (*s_CreateHelperWindows)(NewUIMainSceneWindows&) = nullptr;
-void (*s_DeleteHelperWindows)(NewUIMainSceneWindows&) = nullptr;
+NewUIWindowStep s_Steps[NEW_UI_WINDOW_STEPS + 1] = {};
+
+// The deletion order of the game scene's windows; the item manager goes between 73 and 75.
+constexpr int kReleaseOrder[] = {36, 37, 38, 39, 34, 46, 26, 29, 40, 7,  5,  4,  16, 15, 14, 21, 6,  8,  9,  23,
+                                 22, 24, 25, 12, 11, 13, 1,  33, 52, 55, 54, 3,  43, 20, 19, 44, 45, 10, 48, 2,
+                                 85, 53, 56, 57, 32, 31, 30, 51, 58, 59, 60, 61, 62, 63, 50, 64, 65, 66, 67, 68,
+                                 74, 69, 70, 71, 72, 73, 75, 76, 80, 81, 82, 83, 84};
+
 }  // namespace
 
 void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers) { s_Makers = makers; }
 
-void RegisterNewUIHelperWindowMakers(void (*create)(NewUIMainSceneWindows&), void (*destroy)(NewUIMainSceneWindows&)) {
-    s_CreateHelperWindows = create;
-    s_DeleteHelperWindows = destroy;
+void RegisterNewUIWindowStep(int step, const NewUIWindowStep& maker) {
+    if (step >= 1 && step <= NEW_UI_WINDOW_STEPS) s_Steps[step] = maker;
 }
 
 bool CNewUISystem::CreateMainSceneWindows() {
     if (m_bMainSceneMade) return true;
-    if (!s_Makers.createMainScene) return false;
+    // The windows register with the managers, which start-up makes first; made here when it did not.
+    if (!m_pNewUIMng) CreateManagers();
     m_bMainSceneMade = true;
-    s_Makers.createMainScene(m_MainScene);
-    if (s_CreateHelperWindows) s_CreateHelperWindows(m_MainScene);
+    for (int id : {VORN3B::INTERFACE_MESSAGEBOX, 41, 42, 47}) m_pNewUIMng->Show(id, true);
+    for (int step = 1; step <= NEW_UI_WINDOW_STEPS; ++step) {
+        const NewUIWindowStep& maker = s_Steps[step];
+        if (!maker.make || maker.id <= 0 || maker.id >= MAX_INTERFACE_ID) continue;
+        VORN3B::CNewUIEmptyWindow* window = maker.make(m_MainScene, m_Resident, m_pNewUIMng, m_pNewUI3DRenderMng);
+        if (!window) return false;
+        m_pMainSceneWindows[maker.id] = window;
+        m_bOwned[maker.id] = maker.owned;
+    }
     return true;
 }
 
 void CNewUISystem::ReleaseMainSceneWindows() {
     if (!m_bMainSceneMade) return;
-    if (s_DeleteHelperWindows) s_DeleteHelperWindows(m_MainScene);
-    if (s_Makers.deleteMainScene) s_Makers.deleteMainScene(m_MainScene);
+    if (m_pNewUIMng) m_pNewUIMng->ShowAll(false);
+    for (int id : kReleaseOrder) {
+        VORN3B::CNewUIEmptyWindow*& window = m_pMainSceneWindows[id];
+        if (!window) continue;
+        if (m_bOwned[id]) delete window;
+        // A singleton that ended before the system (at exit) has left the manager already.
+        else if (m_pNewUIMng && m_pNewUIMng->IsRegistered(window)) window->Release();
+        window = nullptr;
+    }
     m_MainScene = NewUIMainSceneWindows();
     m_bMainSceneMade = false;
+}
+
+VORN3B::CNewUIEmptyWindow* CNewUISystem::GetNewUIWindow(int id) const {
+    if (!m_pNewUIMng) return nullptr;
+    return dynamic_cast<VORN3B::CNewUIEmptyWindow*>(m_pNewUIMng->FindUIObj(id));
 }
 
 void CNewUISystem::CreateResidentWindows() {
@@ -48,38 +74,30 @@ void CNewUISystem::CreateResidentWindows() {
 
 CNewUISystem::~CNewUISystem() {
     Release();
-    ReleaseMainSceneWindows();
     // The inventory gives its items back to the item manager, which must still be there.
     if (m_bResidentMade && s_Makers.deleteResident) s_Makers.deleteResident(m_Resident);
     m_Resident = NewUIResidentWindows();
 }
 
-void CNewUISystem::Show(int id) {
-    if (id >= 0 && id < MAX_INTERFACE_ID) m_bVisible[id] = true;
-}
-
-void CNewUISystem::Hide(int id) {
-    if (id >= 0 && id < MAX_INTERFACE_ID) m_bVisible[id] = false;
-}
-
-void CNewUISystem::HideAll() {
-    for (int id = 1; id < MAX_INTERFACE_ID; ++id) m_bVisible[id] = false;
-}
-
-bool CNewUISystem::IsVisible(int id) const { return id >= 0 && id < MAX_INTERFACE_ID && m_bVisible[id]; }
-
 bool CNewUISystem::Create() {
     Release();
-    m_pNewUIMng = new CNewUIManager();
-    m_pNewUI3DRenderMng = new CNewUI3DRenderMng();
-    m_pNewUI3DRenderMng->SetUIManager(m_pNewUIMng);
-    if (s_Makers.createSlideWindow) m_pSlideWindow = s_Makers.createSlideWindow();
+    CreateManagers();
+    if (s_Makers.createStartupWindows && !s_Makers.createStartupWindows(m_Resident, m_pNewUIMng)) return false;
+    if (s_Makers.createSlideWindow) m_pSlideWindow = s_Makers.createSlideWindow(m_pNewUIMng);
     return CNewUIMessageBoxMng::GetInstance()->Create(m_pNewUIMng);
 }
 
+void CNewUISystem::CreateManagers() {
+    m_pNewUIMng = new CNewUIManager();
+    m_pNewUI3DRenderMng = new CNewUI3DRenderMng();
+    m_pNewUI3DRenderMng->SetUIManager(m_pNewUIMng);
+}
+
 void CNewUISystem::Release() {
+    ReleaseMainSceneWindows();
     if (m_pSlideWindow && s_Makers.deleteSlideWindow) s_Makers.deleteSlideWindow(m_pSlideWindow);
     m_pSlideWindow = nullptr;
+    if (m_pNewUIMng && s_Makers.releaseStartupWindows) s_Makers.releaseStartupWindows(m_Resident, m_pNewUIMng);
     // The boxes leave the 3D render manager and the manager leaves the window manager: both must
     // still be there.
     // Found through the registry rather than its instance, which may be gone already at exit.

@@ -1,5 +1,5 @@
-// The one owner of the game scene's windows (least form: the window and 3D render managers, the
-// message-box manager, the mini-map and the slide window).
+// The one owner of the game scene's windows: the window and 3D render managers, the windows in their
+// fixed creation order, and the rules by which windows open and close by interface id.
 #pragma once
 
 class CNewUIMiniMap;
@@ -42,19 +42,61 @@ struct NewUIMainSceneWindows {
     CNewUIMacroSub* macroSub = nullptr;                   // 81
 };
 
-// The windows stand above the system, so their folder makes and deletes them: it registers these
-// at start-up. Without them the system holds no windows.
+namespace VORN3B {
+class CNewUIEmptyWindow;
+}
+
+// One step of the game scene's creation order: makes (or takes) the window of an id, gives it to its
+// Create and answers it, or null when its Create failed. Owned windows are deleted on release; the
+// others are the run's singletons and are only unregistered.
+struct NewUIWindowStep {
+    int id = 0;
+    VORN3B::CNewUIEmptyWindow* (*make)(NewUIMainSceneWindows& windows, NewUIResidentWindows& resident,
+                                       VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng) = nullptr;
+    bool owned = true;
+};
+constexpr int NEW_UI_WINDOW_STEPS = 73;
+
+// The windows stand above the system, so their folders make and delete them: they register these at
+// start-up. Without them the system holds no windows.
 struct NewUIWindowMakers {
     void (*createResident)(NewUIResidentWindows& windows);
     void (*deleteResident)(NewUIResidentWindows& windows);
-    CNewUISlideWindow* (*createSlideWindow)();
+    // The chat log (41), the system log (42) and the option window (35), registered by Create.
+    bool (*createStartupWindows)(NewUIResidentWindows& windows, VORN3B::CNewUIManager* manager);
+    void (*releaseStartupWindows)(NewUIResidentWindows& windows, VORN3B::CNewUIManager* manager);
+    CNewUISlideWindow* (*createSlideWindow)(VORN3B::CNewUIManager* manager);
     void (*deleteSlideWindow)(CNewUISlideWindow* window);
-    void (*createMainScene)(NewUIMainSceneWindows& windows);
-    void (*deleteMainScene)(NewUIMainSceneWindows& windows);
 };
 void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers);
-// The auto-play helper's windows come from the helper's folder, which stands higher still.
-void RegisterNewUIHelperWindowMakers(void (*create)(NewUIMainSceneWindows&), void (*destroy)(NewUIMainSceneWindows&));
+// Step 1 to 73 of the creation order.
+void RegisterNewUIWindowStep(int step, const NewUIWindowStep& maker);
+inline void RegisterNewUIWindowStep(int step, int id, decltype(NewUIWindowStep::make) make, bool owned = true) {
+    NewUIWindowStep s;
+    s.id = id;
+    s.make = make;
+    s.owned = owned;
+    RegisterNewUIWindowStep(step, s);
+}
+
+// What the opening and closing rules ask of windows that the framework cannot see; each is skipped
+// while not registered.
+struct NewUIWindowHooks {
+    // Bottom frame menu button: 0 in-game shop, 1 character, 2 inventory, 3 friends, 4 window menu.
+    void (*setMenuButtonState)(int button, int state) = nullptr;
+    void (*openFriendList)() = nullptr;
+    void (*closeFriendWindows)() = nullptr;
+    // The inventory expansion panel places the window of the id beside the inventory (0: itself).
+    bool (*arrangeBesideInventory)(int id) = nullptr;
+    bool (*isBesideWindowOpen)() = nullptr;
+    // The own personal shop's button, locked in the worlds that forbid shops.
+    void (*updateShopButtonLock)() = nullptr;
+    // The item endurance icons, the buff row and the party list follow the free screen width.
+    void (*placeHudWindows)(int freeWidth) = nullptr;
+    // The trade window's cancel: the request unless an item is held on the cursor.
+    void (*sendTradeCancel)() = nullptr;
+};
+void RegisterNewUIWindowHooks(const NewUIWindowHooks& hooks);
 
 class CNewUISystem {
 public:
@@ -66,8 +108,8 @@ public:
     bool Create();
     // Deletes what Create made; the message-box manager is released before the managers it uses go.
     void Release();
-    // Makes the windows of the game scene (once; a second call keeps the first ones); false when
-    // their makers are not registered.
+    // Makes the game scene's windows in their fixed order (once; a second call keeps the first ones).
+    // The first Create that fails ends the sequence with false, keeping the windows made before it.
     bool CreateMainSceneWindows();
     void ReleaseMainSceneWindows();
     // Once per logic tick of the game scene: the window manager's mouse, key and update passes; the
@@ -96,21 +138,52 @@ public:
     CNewUIPartyInfoWindow* GetNewUIPartyInfoWindow() { return m_MainScene.partyInfo; }
     CNewUIMacro* GetNewUIMacro() { return m_MainScene.macro; }
     CNewUIMacroSub* GetNewUIMacroSub() { return m_MainScene.macroSub; }
-    // Open and closed state by interface id (least form: the flag alone).
+    // The window registered under an id, null when none is.
+    VORN3B::CNewUIEmptyWindow* GetNewUIWindow(int id) const;
+
+    // Opening and closing by id with the rules of each window; nothing without a window manager.
+    // Show does nothing while the in-game shop (66) is open.
     void Show(int id);
+    // A close step that refuses (storage, mixing, and the inventory through them) keeps the window open.
     void Hide(int id);
+    void Toggle(int id);
     bool IsVisible(int id) const;
-    // Closes every open window with an id from 1 to 111.
+    // Closes every open window except the frames, logs, timers and cameras that the game scene keeps.
     void HideAll();
+    static bool IsKeptOnHideAll(int id);
+    void HideNpcWindows();
+    void HideNpcWindowsAndFriend();
+    void HideInfoWindows();
+    // When the hero starts to walk: the trade is cancelled and the windows of an interaction close.
+    void CloseInteractionWindows();
+    // Window 9 or 29 open: the hero does not start walking.
+    bool IsMixOrZedivezEntryOpen() const;
+    // Window 9, 29, 8 or 66 open.
+    bool IsMixStorageOrShopOpen() const;
+    bool IsMixStorageOrShopVisible() const { return IsMixStorageOrShopOpen(); }
 
 private:
     CNewUISystem() = default;
     void CreateResidentWindows();
+    void CreateManagers();
+    void FlagOn(int id);
+    void FlagOff(int id);
+    void OpenStep(int id);
+    bool CloseStep(int id);
+    void Menu(int button, int state);
+    void MoveWindow(int id, int x, int y);
+    void PlaceHudWindows();
+    void ExpansionOff();
+    void RunShowSteps(int id);
+    bool RunHideSteps(int id);
+    void HideIfOpen(int id);
     NewUIResidentWindows m_Resident;
     bool m_bResidentMade = false;
     NewUIMainSceneWindows m_MainScene;
     bool m_bMainSceneMade = false;
-    bool m_bVisible[MAX_INTERFACE_ID] = {};
+    // The windows made by CreateMainSceneWindows by id, and whether the system deletes them.
+    VORN3B::CNewUIEmptyWindow* m_pMainSceneWindows[MAX_INTERFACE_ID] = {};
+    bool m_bOwned[MAX_INTERFACE_ID] = {};
     CNewUISlideWindow* m_pSlideWindow = nullptr;
     VORN3B::CNewUIManager* m_pNewUIMng = nullptr;
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
@@ -118,6 +191,9 @@ private:
 
 // 1 while the hero's own personal-shop window (14) is open, 2 while another player's (15) is, else -1.
 int GetPersonalShopWindowKind();
+
+// The trade cancel request 0x3D, sent encrypted.
+void SendRequestTradeCancel();
 
 // The width of the 640-wide interface space that the open side windows leave free.
 int GetFreeScreenWidth();

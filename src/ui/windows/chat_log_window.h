@@ -1,5 +1,6 @@
 // The chat log window (least form: the ten message lists it keeps and the filter words).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 #include <deque>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@ constexpr int CHAT_LOG_TYPES = 10;
 constexpr int CHAT_LOG_MAX_LINES = 200;
 constexpr size_t CHAT_LOG_MAX_FILTER_WORDS = 6;
 
-class CNewUIChatLogWindow {
+class CNewUIChatLogWindow : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 41; }
+    float GetLayerDepth() override { return 6.1f; }
+    float GetKeyEventOrder() override { return 8.0f; }
     struct Line {
         std::string name;
         std::string text;

@@ -1,10 +1,13 @@
 // The guild information window (least form: the guild notice list).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 #include <string>
 #include <vector>
 
-class CNewUIGuildInfoWindow {
+class CNewUIGuildInfoWindow : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 6; }
+    float GetLayerDepth() override { return 4.5f; }
     void ClearGuildNoticeList() { m_NoticeLines.clear(); }
 
     std::vector<std::string> m_NoticeLines;  // the wrapped notice lines, oldest first

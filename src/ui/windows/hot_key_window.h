@@ -1,11 +1,17 @@
-// The item hot-key window (least form: the lock that keeps it from taking shortcut keys).
+// The hot-key window (least form: Esc opens the game menu; the lock that keeps it from taking shortcut keys).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 
-class CNewUIHotKey {
+class CNewUIHotKey : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 85; }
+    float GetLayerDepth() override { return 1.0f; }
+    float GetKeyEventOrder() override { return 1.0f; }
     // Set while the system menu's log-out or server change is under way; cleared by the session reset.
     void SetLocked(bool locked) { m_bLocked = locked; }
     bool IsLocked() const { return m_bLocked; }
+    // Esc while no box is open opens the game menu; locked or not, Esc keeps working.
+    bool UpdateKeyEvent() override;
 
 private:
     bool m_bLocked = false;

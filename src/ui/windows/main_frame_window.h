@@ -1,5 +1,6 @@
 // The bottom frame window (least form: its four item hot keys and their binding from the inventory).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 
 constexpr int ITEM_HOT_KEYS = 4;
 
@@ -15,17 +16,29 @@ private:
     int m_iLevels[ITEM_HOT_KEYS] = {};
 };
 
-class CNewUIMainFrameWindow {
+class CNewUIMainFrameWindow : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 54; }
+    float GetLayerDepth() override { return 10.6f; }
+    float GetKeyEventOrder() override { return 2.9f; }
     void SetItemHotKey(int key, int type, int level) { m_ItemHotKey.SetHotKey(key, type, level); }
     int GetItemHotKey(int key) const { return m_ItemHotKey.GetHotKey(key); }
     int GetItemHotKeyLevel(int key) const { return m_ItemHotKey.GetHotKeyLevel(key); }
     // The player binds an item of the inventory to quick slot 0 to 3 (Ctrl and Q, W, E or R): the
     // binding, then the options go to the game server.
     void BindItemHotKey(int key, int type, int level);
+    // The lit state of menu button 0 to 4 (in-game shop, character, inventory, friends, window menu).
+    void SetMenuButtonState(int button, int state) {
+        if (button >= 0 && button < MENU_BUTTONS) m_iMenuButtonStates[button] = state;
+    }
+    int GetMenuButtonState(int button) const {
+        return button >= 0 && button < MENU_BUTTONS ? m_iMenuButtonStates[button] : 0;
+    }
 
 private:
+    static constexpr int MENU_BUTTONS = 5;
     CNewUIItemHotKey m_ItemHotKey;
+    int m_iMenuButtonStates[MENU_BUTTONS] = {};
 };
 
 CNewUIMainFrameWindow* GetNewUIMainFrameWindow();

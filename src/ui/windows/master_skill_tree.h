@@ -1,6 +1,7 @@
 // The master skill tree window, interface 58 (least form: its two data files read at start-up and the
 // tooltip line adder other tooltips share).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,8 +38,10 @@ struct MASTER_SKILL_TOOLTIP {
 extern MASTER_SKILL_TREE_DATA g_MasterSkillTreeData[MASTER_SKILL_RECORDS];
 extern MASTER_SKILL_TOOLTIP g_MasterSkillTooltip[MASTER_SKILL_RECORDS];
 
-class CNewUIMasterSkillTree {
+class CNewUIMasterSkillTree : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 58; }
+    float GetLayerDepth() override { return 8.1f; }
     // Each reads 512 scrambled records and a checksum over them; a missing file reports
     // "%s - File not exist.", a short or damaged one "%s - File corrupted." (log, box, the window
     // closes), and the table then stays all zeros.

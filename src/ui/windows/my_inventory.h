@@ -1,5 +1,6 @@
 // The hero's inventory window (least form: the bag items that quests count, the repair mode).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 #include <cstdint>
 
 struct ITEM;
@@ -9,8 +10,10 @@ constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
 // Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
 extern int32_t g_iRepairMode;
 
-class CNewUIMyInventory {
+class CNewUIMyInventory : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 13; }
+    float GetLayerDepth() override { return 4.2f; }
     ~CNewUIMyInventory();
     // Puts an item made from the 12-byte wire item into a bag slot (0 to 191), replacing what was there.
     bool InsertItem(int slot, const uint8_t* bytes);

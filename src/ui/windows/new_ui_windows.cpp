@@ -1,19 +1,90 @@
-// The windows of the window system: made and deleted here, for the system that holds them.
+// The windows of the window system: made in their fixed order and deleted here, for the system that
+// holds them, and what the opening and closing rules ask of them.
 #include "ui/windows/new_ui_windows.h"
 
 #include "data/item_record.h"
+#include "ui/classic/new_ui_friend_window.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/catapult_window.h"
 #include "ui/windows/chat_input_window.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/guild_info_window.h"
 #include "ui/windows/guild_make_window.h"
+#include "ui/windows/hot_key_window.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/master_skill_tree.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/option_window.h"
 #include "ui/windows/party_info_window.h"
 #include "ui/windows/purchase_shop_inventory.h"
 #include "ui/windows/quest_progress.h"
+#include "ui/windows/skill_list_window.h"
 #include "ui/windows/slide_window.h"
+#include "ui/windows/system_log_window.h"
+#include "ui/windows/battle_soccer_score.h"
+#include "ui/windows/blood_castle.h"
+#include "ui/windows/buff_window.h"
+#include "ui/windows/castle_window.h"
+#include "ui/windows/chaos_castle_time.h"
+#include "ui/windows/character_info_window.h"
+#include "ui/windows/command_window.h"
+#include "ui/windows/cursed_temple_enter.h"
+#include "ui/windows/cursed_temple_result.h"
+#include "ui/windows/cursed_temple_system.h"
+#include "ui/windows/doppel_ganger_frame.h"
+#include "ui/windows/doppel_ganger_window.h"
+#include "ui/windows/duel_watch_main_frame_window.h"
+#include "ui/windows/duel_watch_user_list_window.h"
+#include "ui/windows/duel_watch_window.h"
+#include "ui/windows/duel_window.h"
+#include "ui/windows/empire_guardian_npc.h"
+#include "ui/windows/empire_guardian_timer.h"
+#include "ui/windows/enter_blood_castle.h"
+#include "ui/windows/enter_devil_square.h"
+#include "ui/windows/exchange_lucky_coin.h"
+#include "ui/windows/friend_window_frame.h"
+#include "ui/windows/gate_switch_window.h"
+#include "ui/windows/gateman_window.h"
+#include "ui/windows/gold_bowman_lena.h"
+#include "ui/windows/gold_bowman_window.h"
+#include "ui/windows/guard_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/hero_position_info.h"
+#include "ui/windows/inven_expansion.h"
+#include "ui/windows/item_endurance_info.h"
+#include "ui/windows/item_explanation_window.h"
+#include "ui/windows/mix_inventory.h"
+#include "ui/windows/move_command_window.h"
+#include "ui/windows/my_quest_info_window.h"
+#include "ui/windows/name_window.h"
+#include "ui/windows/npc_dialogue.h"
+#include "ui/windows/npc_quest.h"
+#include "ui/windows/party_list_window.h"
+#include "ui/windows/pet_info_window.h"
+#include "ui/windows/quick_command_window.h"
+#include "ui/windows/registration_lucky_coin.h"
+#include "ui/windows/set_item_explanation.h"
+#include "ui/windows/siege_warfare.h"
+#include "ui/windows/storage_inventory.h"
+#include "ui/windows/sworn_ranking.h"
+#include "ui/windows/trade.h"
+#include "ui/windows/united_market_place_window.h"
+#include "ui/windows/window_menu.h"
+#include "ui/windows/zedivez2nd_enter_npc.h"
+#include "ui/windows/zedivez_info_window.h"
+#include "ui/windows/zoz_avuz.h"
 
 namespace {
+
+using W = NewUIMainSceneWindows;
+using R = NewUIResidentWindows;
+using M = VORN3B::CNewUIManager;
+using R3D = VORN3B::CNewUI3DRenderMng;
 
 template <class T>
 void DeleteWindow(T*& window) {
@@ -39,27 +110,249 @@ void DeleteResident(NewUIResidentWindows& w) {
     DeleteWindow(w.miniMap);
 }
 
-CNewUISlideWindow* CreateSlideWindow() { return new CNewUISlideWindow(); }
+// The chat log, the system log and the option window are made at start-up, before the game scene's windows.
+bool CreateStartupWindows(NewUIResidentWindows& w, M* m) {
+    return w.chatLog->Create(m, 0, 383) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
+           GetNewUIOptionWindow()->Create(m, 225, 70);
+}
+
+void ReleaseStartupWindows(NewUIResidentWindows& w, M* m) {
+    // Singletons that ended before the system (at exit) have left the manager already.
+    for (VORN3B::CNewUIEmptyWindow* window :
+         {static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUIOptionWindow()),
+          static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUISystemLogWindow()),
+          static_cast<VORN3B::CNewUIEmptyWindow*>(w.chatLog)})
+        if (window && m->IsRegistered(window)) window->Release();
+}
+
+CNewUISlideWindow* CreateSlideWindow(M* m) {
+    auto* window = new CNewUISlideWindow();
+    window->Create(m);
+    return window;
+}
 
 void DeleteSlideWindow(CNewUISlideWindow* window) { delete window; }
 
-void CreateMainScene(NewUIMainSceneWindows& w) {
-    w.chatInputBox = new CNewUIChatInputBox;
-    w.purchaseShop = new CNewUIPurchaseShopInventory;
-    w.guildMake = new CNewUIGuildMakeWindow;
-    w.partyInfo = new CNewUIPartyInfoWindow;
-}
+void SetMenuButtonState(int button, int state) { GetNewUIMainFrameWindow()->SetMenuButtonState(button, state); }
 
-void DeleteMainScene(NewUIMainSceneWindows& w) {
-    DeleteWindow(w.partyInfo);
-    DeleteWindow(w.guildMake);
-    DeleteWindow(w.purchaseShop);
-    DeleteWindow(w.chatInputBox);
+// The trade is cancelled with the server unless an item is held on the cursor.
+void SendTradeCancel() {
+    if (!CNewUIInventoryCtrl::GetPickedItem()) SendRequestTradeCancel();
 }
 
 }  // namespace
 
 void RegisterNewUIWindows() {
-    RegisterNewUIWindowMakers(
-        {CreateResident, DeleteResident, CreateSlideWindow, DeleteSlideWindow, CreateMainScene, DeleteMainScene});
+    NewUIWindowMakers makers = {};
+    makers.createResident = CreateResident;
+    makers.deleteResident = DeleteResident;
+    makers.createStartupWindows = CreateStartupWindows;
+    makers.releaseStartupWindows = ReleaseStartupWindows;
+    makers.createSlideWindow = CreateSlideWindow;
+    makers.deleteSlideWindow = DeleteSlideWindow;
+    RegisterNewUIWindowMakers(makers);
+    NewUIWindowHooks hooks;
+    hooks.setMenuButtonState = SetMenuButtonState;
+    hooks.sendTradeCancel = SendTradeCancel;
+    RegisterNewUIWindowHooks(hooks);
+    RegisterNewUIWindowStep(1, 33, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.chatInputBox, m, 0, 382);
+    });
+    RegisterNewUIWindowStep(2, 85, [](W&, R&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIHotKey(), m);
+    }, false);
+    RegisterNewUIWindowStep(3, 54, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::TakeNewUIWindow(GetNewUIMainFrameWindow(), m, r3d);
+    }, false);
+    RegisterNewUIWindowStep(4, 55, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::TakeNewUIWindow(GetNewUISkillList(), m, r3d);
+    }, false);
+    RegisterNewUIWindowStep(5, 1, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIFriendWindowFrame>(m);
+    });
+    RegisterNewUIWindowStep(6, 13, [](W&, R& r, M* m, R3D* r3d) {
+        return VORN3B::TakeNewUIWindow(r.myInventory, m, r3d, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(7, 12, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUINPCShop>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(8, 11, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIPetInfoWindow>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(9, 9, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMixInventory>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(10, 23, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICastleWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(11, 22, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGuardWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(12, 24, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGatemanWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(13, 25, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGateSwitchWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(14, 8, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIStorageInventory>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(15, 6, [](W&, R&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIGuildInfoWindow(), m, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(16, 21, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.guildMake, m, 450, 0);
+    });
+    RegisterNewUIWindowStep(17, 14, [](W&, R&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIMyShopInventory(), m, 260, 0);
+    }, false);
+    RegisterNewUIWindowStep(18, 15, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.purchaseShop, m, 260, 0);
+    });
+    RegisterNewUIWindowStep(19, 16, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICharacterInfoWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(20, 4, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMyQuestInfoWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(21, 3, [](W& w, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.partyInfo, m, 450, 0);
+    });
+    RegisterNewUIWindowStep(22, 43, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIPartyListWindow>(m, 561, 14);
+    });
+    RegisterNewUIWindowStep(23, 5, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUINPCQuest>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(24, 20, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEnterBloodCastle>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(25, 19, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEnterDevilSquare>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(26, 44, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIBloodCastle>(m, 513, 348);
+    });
+    RegisterNewUIWindowStep(27, 7, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0); });
+    RegisterNewUIWindowStep(28, 29, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIZedivez2ndEnterNpc>(m, 205, 20);
+    });
+    RegisterNewUIWindowStep(29, 40, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIZedivezInfoWindow>(m, 541, 351);
+    });
+    RegisterNewUIWindowStep(30, 45, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIChaosCastleTime>(m, 513, 348);
+    });
+    RegisterNewUIWindowStep(31, 46, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIBattleSoccerScore>(m, 509, 359);
+    });
+    RegisterNewUIWindowStep(32, 10, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICommandWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(33, 26, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICatapultWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(34, 34, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIWindowMenu>(m, 528, 309);
+    });
+    RegisterNewUIWindowStep(35, 48, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIHeroPositionInfo>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(36, 36, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIHelpWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(37, 37, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIItemExplanationWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(38, 38, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUISetItemExplanation>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(39, 39, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIQuickCommandWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(40, 2, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMoveCommandWindow>(m, 1, 1);
+    });
+    RegisterNewUIWindowStep(41, 50, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWindow>(m, 509, 359);
+    });
+    RegisterNewUIWindowStep(42, 52, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUINameWindow>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(43, 53, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUISiegeWarfare>(m, 486, 234);
+    });
+    RegisterNewUIWindowStep(44, 56, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIItemEnduranceInfo>(m, 2, 26);
+    });
+    RegisterNewUIWindowStep(45, 57, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIBuffWindow>(m, 220, 15);
+    });
+    RegisterNewUIWindowStep(46, 30, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICursedTempleEnter>(m, 205, 80);
+    });
+    RegisterNewUIWindowStep(47, 31, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICursedTempleSystem>(m, 0, 0);
+    });
+    RegisterNewUIWindowStep(48, 32, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUICursedTempleResult>(m, 205, 120);
+    });
+    RegisterNewUIWindowStep(49, 51, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); });
+    RegisterNewUIWindowStep(50, 58, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIMasterSkillTree>(m);
+    });
+    RegisterNewUIWindowStep(51, 73, [](W&, R& r, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(r.miniMap, m, 0, 0);
+    }, false);
+    RegisterNewUIWindowStep(52, 59, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(53, 60, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanLena>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(54, 61, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIRegistrationLuckyCoin>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(55, 62, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIExchangeLuckyCoin>(m, 260, 0);
+    });
+    RegisterNewUIWindowStep(56, 63, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWatchWindow>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(57, 64, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWatchMainFrameWindow>(m, r3d);
+    });
+    RegisterNewUIWindowStep(58, 65, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDuelWatchUserListWindow>(m, 583, 429);
+    });
+    RegisterNewUIWindowStep(60, 67, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerWindow>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(61, 68, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerFrame>(m, 413, 342);
+    });
+    RegisterNewUIWindowStep(62, 74, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUINPCDialogue>(m, 450, 0);
+    });
+    RegisterNewUIWindowStep(63, 69, [](W&, R& r, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(r.questProgress, m, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(64, 70, [](W&, R& r, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(r.questProgressByEtc, m, 450, 0);
+    }, false);
+    RegisterNewUIWindowStep(65, 71, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianNPC>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(66, 72, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianTimer>(m, 507, 342);
+    });
+    RegisterNewUIWindowStep(67, 75, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUISwornRanking>(m, 640, 480);
+    });
+    RegisterNewUIWindowStep(68, 76, [](W&, R&, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow<CNewUIUnitedMarketPlaceWindow>(m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(73, 84, [](W&, R&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIInvenExpansion>(m, 260, 0);
+    });
 }

@@ -1,8 +1,11 @@
 // The NPC shop window, interface 12 (least form: the shop's tax rate).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 
-class CNewUINPCShop {
+class CNewUINPCShop : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 12; }
+    float GetLayerDepth() override { return 4.55f; }
     // The tax rate in percent that the server's tax message sets.
     static void SetTaxRate(int percent);
     static int GetTaxRate();

@@ -1,8 +1,12 @@
 // The option window (least form: the sound volume level, its three switches and its save button).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 
-class CNewUIOptionWindow {
+class CNewUIOptionWindow : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 35; }
+    float GetLayerDepth() override { return 10.5f; }
+    float GetKeyEventOrder() override { return 10.0f; }
     // The sound volume level 0 to 10.
     void SetVolumeLevel(int level) { m_iVolumeLevel = level; }
     int GetVolumeLevel() const { return m_iVolumeLevel; }

@@ -1,10 +1,13 @@
 // The slide window (interface 47) with its help ticker.
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 
 #include "ui/classic/slide_help.h"
 
-class CNewUISlideWindow {
+class CNewUISlideWindow : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 47; }
+    float GetLayerDepth() override { return 1.91f; }
     virtual ~CNewUISlideWindow() = default;
     // The step of window timer 1003.
     void OnSlideHelpTimer() { m_SlideHelpMgr.OnTimer(); }

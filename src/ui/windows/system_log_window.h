@@ -1,12 +1,16 @@
 // The system log window (least form: the last six lines it keeps, with their kinds).
 #pragma once
+#include "ui/framework/new_ui_empty_window.h"
 #include <deque>
 #include <string>
 
 constexpr int SYSTEM_LOG_MAX_LINES = 6;
 
-class CNewUISystemLogWindow {
+class CNewUISystemLogWindow : public VORN3B::CNewUIEmptyWindow {
 public:
+    int GetInterfaceId() const override { return 42; }
+    float GetLayerDepth() override { return 6.05f; }
+    float GetKeyEventOrder() override { return 8.0f; }
     struct Line {
         std::string text;
         int kind;

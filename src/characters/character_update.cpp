@@ -1,0 +1,192 @@
+// The per-tick action update of a character: timers, animation, attack release and deletion, and the
+// idle-tile report of the Zivad Ivodov worlds.
+#include "characters/character_update.h"
+
+#include "assets/bmd_model.h"
+#include "assets/effect_spawners.h"
+#include "assets/sound_effects.h"
+#include "characters/animation_speed.h"
+#include "characters/character_hooks.h"
+#include "characters/character_table.h"
+#include "characters/combat_actions.h"
+#include "characters/idle_life.h"
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/hero_attributes.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "net/packet_builder.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+
+int g_AttackReleaseFrame = 15;
+
+namespace {
+
+constexpr int DELETE_IDLE = -128;
+constexpr uint16_t TW_REPORT_TILE = 0x08;
+
+int s_ReportX = -1;
+int s_ReportY = -1;
+float s_ReportTime = 0.0f;
+
+bool IsSilentSkill(int skill) {
+    static const int kSilent[] = {16,  26,  27,  28,  30,  31,  32,  33,  34,  35,  36,  37,  40,  43,
+                                  47,  48,  53,  63,  64,  67,  68,  69,  70,  72,  75,  336, 342, 356,
+                                  360, 363, 403, 404, 406, 413, 417, 420, 422, 423, 511, 515, 517};
+    for (int s : kSilent)
+        if (s == skill) return true;
+    return false;
+}
+
+bool HoldsTwoSwords() {
+    if (!g_HeroAttributes) return false;
+    for (int slot = 0; slot < 2; ++slot) {
+        const int t = g_HeroAttributes->equipment[slot].type;
+        if (t < 2048 || t > 2559) return false;
+    }
+    return true;
+}
+
+void SpawnShockRibbons(OBJECT* o, BmdModel* model) {
+    if (!model || !o->BoneTransform) return;
+    const EffectSpawners& fx = GetEffectSpawners();
+    const float zero[3] = {0.0f, 0.0f, 0.0f};
+    for (int b = 0; b < model->BoneCount && b < MAX_BONES; ++b) {
+        const BmdBone& bone = model->Bones[b];
+        if (bone.Dummy || bone.Parent < 0 || bone.Parent >= model->BoneCount) continue;
+        float from[3], to[3];
+        model->TransformPosition(o->BoneTransform[b], zero, from, true);
+        model->TransformPosition(o->BoneTransform[bone.Parent], zero, to, true);
+        for (int k = 0; k < 3; ++k) {
+            from[k] += static_cast<float>(Random() % 41 - 20);
+            to[k] += static_cast<float>(Random() % 41 - 20);
+        }
+        fx.SpawnRibbon(32134, from, to, o->Angle, 7, nullptr, 20.0f, -1, 0, 0, 0, nullptr, 0);
+    }
+    --o->UserByte4;
+}
+
+void ReleaseOnTarget(CHARACTER* c, OBJECT* o) {
+    // Only a real record of the table is a target.
+    if (c->TargetIndex < 0 || c->TargetIndex >= MAX_CHARACTERS) return;
+    CHARACTER& t = g_Characters[c->TargetIndex];
+    OBJECT& to = t.Object;
+    const EffectSpawners& fx = GetEffectSpawners();
+    if (t.LastDamage > 0 && to.Type != 617) {
+        const float light[3] = {1.0f, 1.0f, 1.0f};
+        for (int i = 0; i < 10; ++i) {
+            const float p[3] = {to.Position[0] + static_cast<float>(Random() % 64 - 32),
+                                to.Position[1] + static_cast<float>(Random() % 64 - 32),
+                                to.Position[2] + static_cast<float>(Random() % 64 + 90)};
+            fx.SpawnParticle(32084, p, o->Angle, light, 0, 1.0f, nullptr);
+        }
+    }
+    if (c->PendingReward == 2) {
+        fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
+    }
+    if (!IsSilentSkill(c->Skill) && (c->MonsterType < 68 || c->MonsterType > 75))
+        PlaySoundEffect((HoldsTwoSwords() ? 75 : 70) + Random() % 4, o);
+}
+
+}  // namespace
+
+void GetObjectOffsetPosition(const OBJECT* o, float x, float y, float z, float out[3]) {
+    float m[3][4];
+    EulerToMatrix(o->Angle, m);
+    const float offset[3] = {x, y, z};
+    float r[3];
+    RotateVector(offset, m, r);
+    for (int k = 0; k < 3; ++k) out[k] = r[k] + o->Position[k];
+}
+
+int GetMountRibbonVariant(const CHARACTER* c) {
+    switch (c->Helper.Option1) {
+        case 1: return 0;
+        case 2: return 2;
+        case 4: return 3;
+        default: return 1;
+    }
+}
+
+void ResetChaosCastleStandTile() {
+    s_ReportX = -1;
+    s_ReportY = -1;
+    s_ReportTime = 0.0f;
+}
+
+void ReportChaosCastleStandTile() {
+    if (!g_pHero || !CMapManager::IsChaosCastle(g_MapManager.WorldActive)) return;
+    const int x = g_pHero->PositionX, y = g_pHero->PositionY;
+    if (x != s_ReportX || y != s_ReportY) {
+        s_ReportX = x;
+        s_ReportY = y;
+        s_ReportTime = g_fWorldTime;
+        return;
+    }
+    if ((g_fWorldTime - s_ReportTime) / 1000.0f < 10.0f) return;
+    if (g_TerrainAttribute[GetTerrainIndexWrapped(x, y)] & TW_REPORT_TILE) {
+        CStreamPacketEngine engine;
+        engine.Init(0xC1, 0xAF);
+        engine.AddByte(2).AddByte(static_cast<uint8_t>(x)).AddByte(static_cast<uint8_t>(y));
+        engine.Send(false, false);
+    }
+    s_ReportTime = g_fWorldTime;
+}
+
+void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
+    const int world = g_MapManager.WorldActive;
+    BmdModel* model = GetModel(o->Type);
+    if (model) {
+        VectorCopy(o->Position, model->Origin);
+        model->Scale = o->Scale;
+        model->CurrentAction = o->CurrentAction;
+    }
+    ReportChaosCastleStandTile();
+    UpdateCharacterPushBack(c, o);
+    UpdateCharacterDeath(c, o, model);
+    UpdateObjectAlpha(o);
+    if (c->SparkTimer > 0.0f) c->SparkTimer -= 0.03f;
+    if (model) AdvanceCharacterAnimation(c, o, model);
+
+    if (c->Dying != 0) {
+        // The count stops at 255 rather than wrapping to 0, which would read as alive.
+        if (c->Dying < 255) ++c->Dying;
+        if (c->Dying >= 15) SetCharacterDieAction(c);
+        if (CMapManager::IsBloodCastle(world) && o->FallFlag) SetCharacterDieAction(c);
+    }
+
+    if (!CMapManager::IsSiegeWarfareWorld(world) && o->UserByte4 > 0) SpawnShockRibbons(o, model);
+
+    if ((o->CurrentAction == 81 || o->CurrentAction == 83 || o->CurrentAction == 94) && o->AnimationFrame > 5.5f &&
+        model && o->BoneTransform && model->BoneCount > 42) {
+        const float light[3] = {0.3f, 0.5f, 1.0f};
+        const float zero[3] = {0.0f, 0.0f, 0.0f};
+        float p[3];
+        model->TransformPosition(o->BoneTransform[42], zero, p, true);
+        GetEffectSpawners().SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
+    }
+
+    if (c->AttackTime != 0) ++c->AttackTime;
+    if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
+        c->AttackTime = 0;
+        o->UserWord2 = static_cast<uint16_t>(GetCharacterHooks().GetAttackableTargetKey(c));
+        ReleaseOnTarget(c, o);
+        c->Skill = 0;
+        c->PendingExperience = 0;
+        c->PendingReward = 0;
+    }
+
+    if (c->DeleteCountdown > 0) --c->DeleteCountdown;
+    if (c->DeleteCountdown != DELETE_IDLE && c->DeleteCountdown <= 0) {
+        c->DeleteCountdown = DELETE_IDLE;
+        DeleteCharacter(c, o);
+    }
+
+    if (c->Dying != 0) {
+        if (o->Buffs.IsBuffed(10)) o->Buffs.UnregisterBuff(10);
+        if (o->Buffs.IsBuffed(11)) o->Buffs.UnregisterBuff(11);
+    }
+}

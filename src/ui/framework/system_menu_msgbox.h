@@ -1,0 +1,55 @@
+// The game menu box: exit the game, another server, another character, options, close.
+#pragma once
+#include "ui/framework/msgbox_base.h"
+#include "ui/framework/msgbox_button.h"
+#include "ui/framework/msgbox_layout.h"
+
+namespace VORN3B {
+
+constexpr int MSGBOX_MSG_MENU_EXIT_GAME = 3857;
+constexpr int MSGBOX_MSG_MENU_SERVER_SELECT = 3858;
+constexpr int MSGBOX_MSG_MENU_CHARACTER_SELECT = 3859;
+constexpr int MSGBOX_MSG_MENU_OPTION = 3860;
+
+constexpr int TEXT_MIX_WINDOW_OPEN = 592;
+
+class CSystemMenuMsgBox : public CNewUIMessageBoxBase {
+public:
+    enum Button { EXIT, SERVER_SELECT, CHARACTER_SELECT, OPTIONS, CLOSE, BUTTONS };
+    bool Create(float depth);
+    using CNewUIMessageBoxBase::Create;
+    bool Update() override;
+    bool Render() override;
+    CNewUIMessageBoxButton& GetButton(int button) { return m_Buttons[button]; }
+
+    static int OnLeftClick(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int OnExitGame(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int OnServerSelect(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int OnCharacterSelect(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int OnOption(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int OnClose(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+
+private:
+    CNewUIMessageBoxButton m_Buttons[BUTTONS];
+};
+
+class CSystemMenuMsgBoxLayout : public TMsgBoxLayout<CSystemMenuMsgBox> {
+public:
+    bool SetLayout() override;
+};
+
+}  // namespace VORN3B
+
+// What the menu's choices ask of the parts above the framework; each is skipped while not registered.
+struct SystemMenuHooks {
+    // A reconnection under way gives up, so that leaving the game is not undone.
+    void (*stopReconnecting)() = nullptr;
+    // The hot-key window takes no shortcut but Esc until the session is reset.
+    void (*lockShortcuts)() = nullptr;
+    // A refusal line: to the chat log (type 4, no name) or the system log (type 3).
+    void (*addChatLogText)(const char* text) = nullptr;
+    void (*addSystemLogText)(const char* text) = nullptr;
+    // The Zozavuz event's overlay and variables, reset before another server is joined.
+    void (*clearZozAvuzState)() = nullptr;
+};
+void RegisterSystemMenuHooks(const SystemMenuHooks& hooks);

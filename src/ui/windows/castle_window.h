@@ -1,0 +1,9 @@
+// The castle window (interface 23; least form: registered under its id and layer, it draws nothing).
+#pragma once
+#include "ui/framework/new_ui_empty_window.h"
+
+class CNewUICastleWindow : public VORN3B::CNewUIEmptyWindow {
+public:
+    int GetInterfaceId() const override { return 23; }
+    float GetLayerDepth() override { return 5.0f; }
+};

@@ -1,0 +1,9 @@
+// The gateman window (interface 24; least form: registered under its id and layer, it draws nothing).
+#pragma once
+#include "ui/framework/new_ui_empty_window.h"
+
+class CNewUIGatemanWindow : public VORN3B::CNewUIEmptyWindow {
+public:
+    int GetInterfaceId() const override { return 24; }
+    float GetLayerDepth() override { return 5.0f; }
+};

@@ -1,0 +1,61 @@
+// The dev server as a child process of a test: started on a data folder, waited for until it listens, stopped with SIGTERM.
+#pragma once
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "support/test_files.h"
+
+extern char** environ;
+
+namespace test_support {
+
+class DevServerProcess {
+public:
+    DevServerProcess(std::string host, uint16_t connectPort, uint16_t gamePort)
+        : m_Host(std::move(host)), m_wConnectPort(connectPort), m_wGamePort(gamePort) {}
+    bool Start(const std::string& dataDir, const std::string& logPath) {
+        m_Log = logPath;
+        const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
+        const std::string cport = std::to_string(m_wConnectPort), gport = std::to_string(m_wGamePort);
+        std::vector<std::string> args = {exe,   "--data",         dataDir, "--log",       logPath, "--host",
+                                         m_Host, "--connect-port", cport,   "--game-port", gport};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_Pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+        for (int i = 0; i < 300; ++i) {
+            if (ReadWholeFile(m_Log).find("# listening") != std::string::npos) return true;
+            platform::SleepMs(10);
+        }
+        return false;
+    }
+    // SIGTERM, then the exit code (-1 when it did not end cleanly).
+    int Stop() {
+        if (m_Pid <= 0) return -1;
+        kill(m_Pid, SIGTERM);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~DevServerProcess() {
+        if (m_Pid > 0) Stop();
+    }
+    std::string Log() const { return ReadWholeFile(m_Log); }
+
+private:
+    std::string m_Host;
+    uint16_t m_wConnectPort;
+    uint16_t m_wGamePort;
+    pid_t m_Pid = 0;
+    std::string m_Log;
+};
+
+}  // namespace test_support

@@ -1,0 +1,170 @@
+// The game menu box and the log-out and warehouse money requests, read back off a loopback wire.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/subsystem_hooks.h"
+#include "core/mouse_state.h"
+#include "data/text_table.h"
+#include "framework_fixture.h"
+#include "net/handlers/connection_handlers.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "ui/framework/logout_requests.h"
+#include "ui/framework/msgbox_layout.h"
+#include "ui/framework/new_ui_manager.h"
+#include "ui/framework/system_menu_msgbox.h"
+#include "ui/windows/hot_key_window.h"
+
+namespace {
+
+using namespace VORN3B;
+
+std::vector<std::string> g_Calls;
+
+class SystemMenuTest : public framework_test::FrameworkTest {
+protected:
+    void SetUp() override {
+        framework_test::FrameworkTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        SystemMenuHooks hooks;
+        hooks.stopReconnecting = [] { g_Calls.push_back("stop reconnecting"); };
+        hooks.lockShortcuts = [] { g_Calls.push_back("lock"); };
+        hooks.addChatLogText = [](const char* t) { g_Calls.push_back(std::string("chat: ") + t); };
+        hooks.addSystemLogText = [](const char* t) { g_Calls.push_back(std::string("system: ") + t); };
+        hooks.clearZozAvuzState = [] { g_Calls.push_back("zozavuz"); };
+        RegisterSystemMenuHooks(hooks);
+        g_TextTable.AddText(592, "Close the mix first.");
+        const char* captions[] = {"Exit game", "Join another server", "Choose another character", "Close menu", "Options"};
+        for (int i = 0; i < 5; ++i) g_TextTable.AddText(381 + i, captions[i]);
+        g_Calls.clear();
+        g_bLogOutRequested = 0;
+    }
+    void TearDown() override {
+        RegisterSystemMenuHooks(SystemMenuHooks{});
+        RegisterSubsystemHooks();  // the client's own hooks again
+        g_bLogOutRequested = 0;
+        framework_test::FrameworkTest::TearDown();
+    }
+    static CSystemMenuMsgBox* OpenMenu() {
+        CLayoutHolder<CSystemMenuMsgBoxLayout> holder;
+        if (!OpenMsgBox(&holder)) return nullptr;
+        return CSystemMenuMsgBoxLayout::GetMsgBox();
+    }
+    // Posts a message to the box and runs the manager's dispatch of this tick.
+    static void Answer(CSystemMenuMsgBox* box, int msg) {
+        Boxes()->PostMsg(box, msg);
+        Boxes()->Update();
+    }
+};
+
+TEST_F(SystemMenuTest, FiveButtonsInAColumnWithTheirTexts) {
+    CSystemMenuMsgBox* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetX(), 205);
+    EXPECT_EQ(menu->GetY(), 100);
+    EXPECT_EQ(menu->GetHeight(), 192);
+    const int ys[] = {123, 153, 183, 213, 243};
+    const char* texts[] = {"Exit game", "Join another server", "Choose another character", "Options", "Close menu"};
+    for (int i = 0; i < CSystemMenuMsgBox::BUTTONS; ++i) {
+        EXPECT_FLOAT_EQ(menu->GetButton(i).GetX(), 266.0f);
+        EXPECT_FLOAT_EQ(menu->GetButton(i).GetY(), static_cast<float>(ys[i]));
+        EXPECT_FLOAT_EQ(menu->GetButton(i).GetWidth(), 108.0f);
+        EXPECT_EQ(menu->GetButton(i).GetText(), texts[i]) << i;
+    }
+    // A click between two buttons posts nothing and leaves the menu open.
+    g_iMouseX = 300;
+    g_iMouseY = 123 + 29;  // the pixel row between the first two buttons
+    EXPECT_EQ(CSystemMenuMsgBox::OnLeftClick(menu, korrim::xstreambuf()), MSGBOX_RESULT_NEXT);
+    EXPECT_EQ(Boxes()->GetMsgCount(), 0u);
+    g_iMouseY = 160;  // on the server-select button
+    EXPECT_EQ(CSystemMenuMsgBox::OnLeftClick(menu, korrim::xstreambuf()), MSGBOX_RESULT_STOP);
+    EXPECT_EQ(Boxes()->GetMsgCount(), 1u);
+}
+
+TEST_F(SystemMenuTest, EachLeavingChoiceSendsItsKindAndOnlyASentRequestLocksTheShortcuts) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(73));
+    struct Case {
+        int message;
+        bool mixOpen;
+        std::vector<uint8_t> frame;  // empty: nothing sent
+        std::vector<std::string> calls;
+        const char* logLine;
+    } cases[] = {
+        {MSGBOX_MSG_MENU_EXIT_GAME, false, {0xC1, 0x05, 0xF1, 0x02, 0x00}, {"stop reconnecting", "lock"},
+         "> Menu - Exit game. "},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x01}, {"zozavuz", "lock"},
+         "> Menu - Join with another character. "},
+        {MSGBOX_MSG_MENU_SERVER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x02}, {"zozavuz", "lock"},
+         "> Menu - Join another server. "},
+        // The mix window refuses: the text goes to its log, nothing is sent, nothing is locked.
+        {MSGBOX_MSG_MENU_EXIT_GAME, true, {}, {"stop reconnecting", "chat: Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_SERVER_SELECT, true, {}, {"zozavuz", "chat: Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"zozavuz", "system: Close the mix first."}, nullptr},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CNewUISystem::GetInstance()->GetNewUIManager()->Show(9, c.mixOpen);
+        g_Calls.clear();
+        g_bLogOutRequested = 0;
+        CSystemMenuMsgBox* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        Answer(menu, c.message);
+        EXPECT_EQ(g_Calls, c.calls);
+        if (c.frame.empty()) {
+            EXPECT_TRUE(wire.Quiet());
+            EXPECT_EQ(g_bLogOutRequested, 0);
+        } else {
+            EXPECT_EQ(wire.Next(13), c.frame);
+            EXPECT_EQ(wire.lastSerial, serial++) << "sent encrypted, one serial each";
+            EXPECT_EQ(g_bLogOutRequested, 1);
+        }
+        // Every choice closes the menu in the next tick.
+        Boxes()->Update();
+        EXPECT_TRUE(Boxes()->IsEmpty());
+    }
+    // The answer clears the flag.
+    g_bLogOutRequested = 1;
+    const uint8_t answer[] = {0xC1, 0x05, 0xF1, 0x02, 0x00};
+    EXPECT_TRUE(ReceiveLogOut(answer, true));
+    EXPECT_EQ(g_bLogOutRequested, 0);
+}
+
+TEST_F(SystemMenuTest, EscOpensTheMenuFromTheHotKeysAndEscAgainClosesIt) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(Boxes()->IsEmpty());
+    PressKeys({platform::VK_ESCAPE});
+    ui->Update();
+    ReleaseKeys();
+    ASSERT_FALSE(Boxes()->IsEmpty());
+    EXPECT_NE(dynamic_cast<CSystemMenuMsgBox*>(Boxes()->GetCurrentMsgBox()), nullptr);
+    // The menu is the manager's box now: Esc is its Cancel, not a second menu.
+    PressKeys({platform::VK_ESCAPE});
+    ui->Update();
+    ReleaseKeys();
+    ui->Update();
+    ui->Update();
+    EXPECT_TRUE(Boxes()->IsEmpty());
+    // Options opens the option window.
+    CSystemMenuMsgBox* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Answer(menu, MSGBOX_MSG_MENU_OPTION);
+    EXPECT_TRUE(ui->IsVisible(35));
+}
+
+TEST(LogOutRequests, StorageMoneyIsPlainDirectionThenTheAmountLowByteFirst) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(74));
+    SendRequestStorageGold(1, 100000);
+    EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0x81, 0x01, 0xA0, 0x86, 0x01, 0x00}));
+    SendRequestStorageGold(0, 0);
+    EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0x81, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(wire.lastSerial, -1) << "nothing went through the cipher";
+    EXPECT_TRUE(wire.Quiet());
+}
+
+}  // namespace
