@@ -1,56 +1,222 @@
-// The game scene in its least form: first-tick initialisation and the world-entry hold.
+// The game scene (5): first-tick initialisation, the logic tick and the render pass.
 #include "app/main_scene.h"
 
-#include "core/camera.h"
+#include <cstring>
+
 #include "characters/character_passes.h"
 #include "app/reconnect_manager.h"
 #include "app/scene_camera.h"
+#include "core/camera.h"
+#include "core/debug_console.h"
+#include "core/error_report.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
+#include "data/object_records.h"
 #include "data/party_manager.h"
 #include "data/portal_positions.h"
+#include "data/world_number.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_update.h"
 #include "effects/ground_marks.h"
 #include "effects/particle_pool.h"
+#include "effects/particle_render.h"
+#include "effects/ribbon_render.h"
 #include "effects/ribbon_update.h"
 #include "effects/small_particles.h"
+#include "effects/swing_trails.h"
 #include "effects/weather.h"
+#include "helper/new_ui_helper.h"
+#include "hero/chat_input.h"
+#include "hero/hero_control.h"
+#include "net/handlers/map_server.h"
+#include "net/packet_builder.h"
+#include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/game_censorship.h"
 #include "ui/login/ui_manager.h"
+#include "ui/login/ui_map_name.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/system_log_window.h"
 #include "world/ground_items.h"
+#include "world/terrain_queries.h"
+#include "world/terrain_render.h"
+#include "world/view_frustum.h"
+#include "world/world_objects.h"
 
-void UpdateMainScene() {
-    if (!g_bMainSceneInit) {
-        g_bMainSceneInit = true;
-        CPartyManager::GetInstance()->Update();
-        g_GuildCache.Reset();
-        g_PortalMgr.Reset();
-        // The classic input box lets go of the keyboard, so the wheel reaches the camera.
-        g_bClassicInputBox = false;
-        GetUIMng().CreateMainScene();
-    }
-    CNewUISystem::GetInstance()->Update();
-    MoveGroundItems();
-    UpdateAmbientParticles();
-    MoveCharacters();
-    UpdateDamageNumbers();
-    UpdateEffects();
-    UpdateGroundMarks();
-    UpdateRibbons();
-    UpdateParticles();
-    UpdateSmallParticles();
+namespace {
+
+constexpr int kBottomFrameTop = 432;
+constexpr int kViewHeight = 432;
+
+MainSceneStepWatcher s_StepWatcher = nullptr;
+
+// The chosen character of the account: its record in the character scene.
+const CHARACTER* ChosenCharacter() {
+    if (g_SelectedCharacterSlot < 0 || g_SelectedCharacterSlot > 4) return nullptr;
+    return &g_Characters[g_SelectedCharacterSlot];
 }
 
-bool RenderMainScene() {
-    UpdateCamera();
-    // The interface pass: the reconnection's progress bar while a lost connection is re-established.
-    if (CReconnectManager::GetInstance()->GetState() == 1) {
-        Begin2DMode();
-        CReconnectManager::GetInstance()->Update();
-        End2DMode();
+void SendRequestJoinGame(const char* name) {
+    uint8_t field[10] = {};
+    std::memcpy(field, name, strnlen(name, sizeof(field)));
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, 0xF3);
+    engine.AddByte(0x03);
+    engine.AddData(field, sizeof(field), true);
+    engine.Send(false, false);
+}
+
+void InitMainScene() {
+    const CHARACTER* chosen = ChosenCharacter();
+    char name[11] = {};
+    if (chosen) std::memcpy(name, chosen->Name, strnlen(chosen->Name, 10));
+    CvaskConsoleDebug::GetInstance()->Write(4, "Join the game with the following character: %s", name);
+    g_ErrorReport.Write("> Character selected <%d> \"%s\"\r\n", g_SelectedCharacterSlot + 1, name);
+    g_bMainSceneInit = true;
+    CvaskConsoleDebug::GetInstance()->Write(1, "SendRequestJoinMapServer");
+    g_iSceneStep = 60;
+    // The name is kept for the re-join after a map-server change and for the hero's record.
+    g_SMServer.SetCharacterName(name);
+    SendRequestJoinGame(name);
+    GetUIMng().CreateMainScene();
+    g_vCameraAngle[2] = -45.0f;
+    ClearChatInput(true);
+    CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+    if (chat)
+        for (int i = 0; i < 120; ++i) chat->AddText("", "", 2, 0);
+    CPartyManager::GetInstance()->Update();
+    if (chat) chat->ClearAll();
+    if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->Clear();
+    if (g_pUIMapName) g_pUIMapName->Init();
+    g_GuildCache.Reset();
+    g_PortalMgr.Reset();
+    ClearObjectSwingTrails();
+    // The classic input box lets go of the keyboard, so the wheel reaches the camera.
+    g_bClassicInputBox = false;
+    g_ErrorReport.Write("> Main Scene init success. ");
+    WriteCurrentTime(true);
+    CvaskConsoleDebug::GetInstance()->Write(4, "MainScene Init Success");
+}
+
+bool AmbientParticlesMove() {
+    const int world = g_MapManager.WorldActive;
+    if (world == 0) return g_iHeroGroundTile != 4;
+    if (world == 2) return g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10;
+    if (world == 3 || world == 7 || world == 9 || world == 10) return true;
+    if (CMapManager::IsChaosCastle(world) || CMapManager::IsSiegeWarfareWorld(world)) return true;
+    if (world == 31 || world == 33 || world == 34 || world == 42 || world == 57 || world == 62 || world == 63 ||
+        world == 66 || world == 79)
+        return true;
+    return g_MapManager.IsEmpireGuardian();
+}
+
+void UpdateWindows() {
+    if (CReconnectManager::GetInstance()->GetState() != 1) CNewUISystem::GetInstance()->Update();
+}
+
+void UpdateWorldObjectsAndItems() {
+    MoveWorldObjects();
+    MoveGroundItems();
+}
+
+void UpdateWeather() {
+    if (AmbientParticlesMove()) UpdateAmbientParticles();
+}
+
+void UpdateHelper() {
+    if (g_pHelper && g_pHelper->IsRunning()) g_pHelper->Update();
+}
+
+void DecayCameraShake() { g_fCameraShake *= 0.2f; }
+
+void MarkBottomFrame() {
+    g_bMouseOverInterface = g_iMouseY >= kBottomFrameTop;
+}
+
+void UpdateCutscenes() {
+    VORN3A::CGameCensorship::GetInstance().Update();
+    CvaskConsoleDebug::GetInstance()->Update();
+}
+
+struct TickStep {
+    const char* name;
+    void (*run)();
+};
+
+// The order is the design: windows take the mouse before the hero, characters move after the
+// hero's orders, and effects advance after the characters that spawn them.
+const TickStep kTickSteps[] = {
+    {"CameraShake", DecayCameraShake},
+    {"TerrainLight", UpdateTerrainLight},
+    {"Helper", UpdateHelper},
+    {"BottomFrame", MarkBottomFrame},
+    {"Windows", UpdateWindows},
+    {"WorldObjects", UpdateWorldObjectsAndItems},
+    {"Weather", UpdateWeather},
+    {"HeroControl", ControlHero},
+    {"Characters", MoveCharacters},
+    {"DamageNumbers", UpdateDamageNumbers},
+    {"GroundMarks", UpdateGroundMarks},
+    {"Effects", UpdateEffects},
+    {"Ribbons", UpdateRibbons},
+    {"Particles", UpdateParticles},
+    {"SmallParticles", UpdateSmallParticles},
+    {"Cutscenes", UpdateCutscenes},
+};
+
+}  // namespace
+
+void SetMainSceneStepWatcher(MainSceneStepWatcher watcher) { s_StepWatcher = watcher; }
+
+void UpdateMainScene() {
+    if (!g_bMainSceneInit) InitMainScene();
+    if (g_iSceneStep == 61) g_bSceneReady = true;
+    // Until the join answer the client only waits; the loading picture stays.
+    if (!g_bSceneReady) return;
+    for (const TickStep& step : kTickSteps) {
+        if (s_StepWatcher) s_StepWatcher(step.name);
+        step.run();
     }
+}
+
+void RenderInterfaceTop() { GetUIMng().Render(); }
+
+bool RenderMainScene() {
+    if (!g_bSceneReady || g_iWorldEnterHold > 30) return false;
+    g_bFogEnabled = false;
+    UpdateCamera();
+    vec3_t target = {0, 0, 0};
+    if (g_pHero) VectorCopy(g_pHero->Object.Position, target);
+    const int band = CMapManager::IsWorld25Group(g_MapManager.WorldActive) ? 1 : 0;
+    const int width = GetFreeScreenWidth();
+    gl.Color3f(1, 1, 1);
+    SetupCamera3D(0, 0, static_cast<unsigned>(width), kViewHeight);
+    CreateViewFrustum(static_cast<float>(width) / 640.0f, target);
+    const int world = g_MapManager.WorldActive;
+    if (world != 10 && world != -1) RenderTerrain(false);
+    RenderWorldObjects();
+    RenderCharacters();
+    RenderGroundItems();
+    RenderAmbientParticles();
+    RenderWorldObjectsAfter();
+    RenderRibbons(static_cast<uint8_t>(band));
+    RenderSwingTrails();
+    PushIdentityMatrix();
+    RenderParticles(0);
+    RenderDamageNumbers(band);
+    PopMatrix();
+
+    CPartyManager::GetInstance()->Render();
     CNewUISystem::GetInstance()->Render();
-    return g_iWorldEnterHold <= 30;
+    Begin2DMode();
+    EnableAlphaBlend(true);
+    // The reconnection's progress bar while a lost connection is re-established.
+    if (CReconnectManager::GetInstance()->GetState() == 1) CReconnectManager::GetInstance()->Update();
+    RenderInterfaceTop();
+    End2DMode();
+    EndCamera3D();
+    return true;
 }

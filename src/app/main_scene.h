@@ -1,6 +1,12 @@
-// The game scene (5): logic tick and render.
+// The game scene (5): first-tick initialisation, the logic tick and the render pass.
 #pragma once
 
 void UpdateMainScene();
-// False (no picture) while the world entry is held.
+// False (no picture) until the hero is in the world and while the world entry is held.
 bool RenderMainScene();
+// The topmost 2D layer of the game, login and character scenes.
+void RenderInterfaceTop();
+
+// Told the name of each step of the logic tick as it runs, in order; tests see the order with it.
+using MainSceneStepWatcher = void (*)(const char* step);
+void SetMainSceneStepWatcher(MainSceneStepWatcher watcher);

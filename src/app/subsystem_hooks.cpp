@@ -33,6 +33,8 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
+#include "net/handlers/world_handlers.h"
+#include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "ui/login/ui_mng.h"
 #include "ui/windows/new_ui_windows.h"
@@ -101,6 +103,7 @@ void RegisterSubsystemHooks() {
     InstallGameSessionReset();
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
+    RegisterNoticeLineHook(AddNoticeLine);
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

@@ -11,6 +11,7 @@ bool g_bLoadingImagesLoaded = false;
 bool g_bSceneReady = false;
 int g_iWorldEnterHold = 0;
 int g_iHeroGroundTile = 0;
+int g_SelectedCharacterSlot = -1;
 
 int g_iFrameAccumulator = 40;
 uint32_t g_dwFrameStartTick = 0;

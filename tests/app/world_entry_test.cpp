@@ -1,0 +1,197 @@
+// Entering the world: the game scene's join request, the join answer that loads the world behind the
+// loading picture, the order of the logic tick and the clicks the bottom frame keeps from the hero.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/main_scene.h"
+#include "app/reconnect_manager.h"
+#include "core/mouse_state.h"
+#include "core/scene_state.h"
+#include "data/hero_attributes.h"
+#include "data/master_level.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "net/game_session.h"
+#include "net/handlers/map_server.h"
+#include "net/handlers/world_handlers.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "support/display.h"
+#include "support/gl_recorder.h"
+#include "world/sample_world.h"
+
+namespace {
+
+// The F3 03 answer: tile, world, direction, experience (big-endian 64-bit) and the wide statistics.
+std::vector<uint8_t> JoinAnswer(uint8_t x, uint8_t y, uint8_t world, uint8_t direction, uint64_t experience,
+                                uint64_t next) {
+    std::vector<uint8_t> f(132, 0);
+    f[0] = 0xC1;
+    f[1] = 132;
+    f[2] = 0xF3;
+    f[3] = 0x03;
+    f[4] = x;
+    f[5] = y;
+    f[6] = world;
+    f[7] = direction;
+    for (int i = 0; i < 8; ++i) {
+        f[8 + i] = static_cast<uint8_t>(experience >> (56 - 8 * i));
+        f[16 + i] = static_cast<uint8_t>(next >> (56 - 8 * i));
+    }
+    auto dword = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) f[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    f[34] = 11;  // 16-bit life, replaced by the wide field
+    dword(52, 12345);  // zen
+    f[56] = 3;         // PK level
+    dword(80, 70000);  // life
+    dword(84, 80000);  // maximum life
+    dword(112, 321);   // strength
+    dword(128, 55);    // command
+    return f;
+}
+
+class WorldEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(SampleRunDir().empty());
+        std::memset(&m_hero, 0, sizeof(m_hero));
+        for (ITEM& item : m_hero.equipment) item.type = -1;
+        m_hero.classCode = 1;
+        m_hero.level = 50;
+        g_HeroAttributes = &m_hero;
+        g_HeroKey = 0x0321;
+        g_MapManager.WorldActive = -1;
+        g_iSceneState = 5;
+        g_iSceneStep = 0;
+        g_iWorldEnterHold = 9999999;
+        g_bMainSceneInit = false;
+        g_bSceneReady = false;
+        g_SMServer.SetCharacterName("Rowan");
+    }
+    void TearDown() override {
+        g_HeroAttributes = nullptr;
+        g_bMainSceneInit = false;
+        g_bSceneReady = false;
+        g_SelectedCharacterSlot = -1;
+        g_iMouseY = 0;
+        g_bMouseLeftPressed = false;
+        SetMainSceneStepWatcher(nullptr);
+    }
+    HeroAttributes m_hero;
+};
+
+TEST_F(WorldEntry, JoinAnswerPlacesTheHeroInItsWorld) {
+    const std::vector<uint8_t> f = JoinAnswer(120, 130, 0, 3, 0x0000000700000002ull, 0x00000009000000FFull);
+    EXPECT_TRUE(ReceiveJoinMapServer(f.data(), false));
+    EXPECT_EQ(g_MapManager.WorldActive, 0);
+    ASSERT_EQ(g_pHero, &g_Characters[0]);
+    const CHARACTER& hero = *g_pHero;
+    EXPECT_TRUE(hero.Object.Live);
+    EXPECT_EQ(hero.Key, 0x0321);
+    EXPECT_FLOAT_EQ(hero.Object.Position[0], 12050.0f);
+    EXPECT_FLOAT_EQ(hero.Object.Position[1], 13050.0f);
+    EXPECT_FLOAT_EQ(hero.Object.Angle[2], 90.0f);  // (3 - 1) x 45
+    EXPECT_FLOAT_EQ(hero.Object.Alpha, 0.0f);        // fades in
+    EXPECT_EQ(hero.Object.Kind, 1);
+    EXPECT_EQ(hero.PKLevel, 3);
+    EXPECT_STREQ(hero.Name, "Rowan");
+    // The low 32 bits of the big-endian experience fields.
+    EXPECT_EQ(m_hero.experience, 2);
+    EXPECT_EQ(m_hero.nextExperience, 0xFF);
+    EXPECT_EQ(g_i64MasterExperience, 0);
+    EXPECT_EQ(m_hero.life, 70000);
+    EXPECT_EQ(m_hero.maxLife, 80000);
+    EXPECT_EQ(m_hero.strength, 321);
+    EXPECT_EQ(m_hero.command, 55);
+    EXPECT_EQ(m_hero.money, 12345);
+    EXPECT_EQ(g_iSceneStep, 61);
+    EXPECT_EQ(g_iWorldEnterHold, 30);
+}
+
+TEST_F(WorldEntry, ThirdClassHeroAtTheCapTakesOnlyTheMasterNextExperience) {
+    m_hero.classCode = 0x10 | 2;
+    m_hero.level = 400;
+    m_hero.experience = 77;
+    const std::vector<uint8_t> f = JoinAnswer(10, 10, 0, 1, 0x0000000100000002ull, 0x0000000500000006ull);
+    ReceiveJoinMapServer(f.data(), false);
+    EXPECT_EQ(m_hero.experience, 77);
+    EXPECT_EQ(g_i64MasterExperience, 0);
+    EXPECT_EQ(g_i64MasterNextExperience, 0x0000000500000006ll);
+}
+
+TEST_F(WorldEntry, ShortAnswerLeavesTheHeroOutside) {
+    std::vector<uint8_t> f = JoinAnswer(10, 10, 0, 1, 0, 0);
+    f[1] = 100;
+    ReceiveJoinMapServer(f.data(), false);
+    EXPECT_EQ(g_iSceneStep, 0);
+    EXPECT_EQ(g_iWorldEnterHold, 9999999);
+    EXPECT_EQ(g_MapManager.WorldActive, -1);
+}
+
+// The first tick sends the join request and waits; nothing is drawn before the answer, and the
+// tick then runs its steps in the fixed order.
+TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(84));
+    std::strcpy(g_Characters[2].Name, "Kestrel");
+    g_SelectedCharacterSlot = 2;
+    static std::vector<std::string> s_steps;
+    s_steps.clear();
+    SetMainSceneStepWatcher([](const char* step) { s_steps.push_back(step); });
+
+    glrec::Install();
+    UpdateMainScene();
+    EXPECT_TRUE(g_bMainSceneInit);
+    EXPECT_EQ(g_iSceneStep, 60);
+    EXPECT_TRUE(s_steps.empty());
+    EXPECT_FALSE(RenderMainScene());
+    EXPECT_TRUE(glrec::Calls().empty());
+    const std::vector<uint8_t> join = wire.Next(14);
+    EXPECT_EQ(join, (std::vector<uint8_t>{0xC1, 14, 0xF3, 0x03, 'K', 'e', 's', 't', 'r', 'e', 'l', 0, 0, 0}));
+
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    // The loading picture stays while the hold is above 30, even with the scene ready.
+    g_iWorldEnterHold = 31;
+    UpdateMainScene();
+    EXPECT_TRUE(g_bSceneReady);
+    const std::vector<std::string> order = {
+        "CameraShake", "TerrainLight", "Helper",      "BottomFrame", "Windows",        "WorldObjects",
+        "Weather",     "HeroControl",  "Characters", "DamageNumbers", "GroundMarks", "Effects",     "Ribbons",
+        "Particles",   "SmallParticles", "Cutscenes"};
+    EXPECT_EQ(s_steps, order);
+    EXPECT_EQ(g_iWorldEnterHold, 30);  // hero control counted it down
+    glrec::Calls().clear();
+    g_iWorldEnterHold = 31;
+    EXPECT_FALSE(RenderMainScene());
+    EXPECT_TRUE(glrec::Calls().empty());
+    g_iWorldEnterHold = 30;
+    EXPECT_TRUE(RenderMainScene());
+    EXPECT_FALSE(glrec::Calls().empty());
+    platform::DestroyMainWindow();
+}
+
+TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    const struct {
+        int y;
+        bool reachesHero;
+    } cases[] = {{431, true}, {432, false}, {470, false}, {200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        g_iMouseX = 320;
+        g_iMouseY = c.y;
+        g_bMouseLeftPressed = true;
+        UpdateMainScene();
+        // Hero control takes the press it acts on; the bottom frame keeps it from the hero.
+        EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
+    }
+}
+
+}  // namespace

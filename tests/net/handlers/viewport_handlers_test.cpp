@@ -1,0 +1,379 @@
+// Players in view, their equipment changes and actions, and the relocation and world-state messages
+// that need no world loaded.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "characters/character_table.h"
+#include "characters/equipment_parts.h"
+#include "core/scene_state.h"
+#include "data/class_rules.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "effects/weather.h"
+#include "net/game_session.h"
+#include "net/handlers/combat_handlers.h"
+#include "net/handlers/viewport_handlers.h"
+#include "net/handlers/world_handlers.h"
+#include "net/net_test_support.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "support/display.h"
+#include "world/terrain_grids.h"
+
+namespace {
+
+constexpr int kPlayerModel = 1129;
+
+struct PlayerEntry {
+    uint16_t key;
+    bool appear;
+    uint8_t x, y;
+    uint8_t classByte;
+    const char* name;
+    uint8_t targetX, targetY;
+    uint8_t direction;
+    std::vector<uint8_t> buffs;
+};
+
+// C2 12 with the entries in the 36 + n byte layout.
+std::vector<uint8_t> PlayerFrame(const std::vector<PlayerEntry>& entries) {
+    std::vector<uint8_t> f = {0xC2, 0, 0, 0x12, static_cast<uint8_t>(entries.size())};
+    for (const PlayerEntry& e : entries) {
+        const uint16_t key = static_cast<uint16_t>(e.key | (e.appear ? 0x8000 : 0));
+        f.push_back(static_cast<uint8_t>(key >> 8));
+        f.push_back(static_cast<uint8_t>(key));
+        f.push_back(e.x);
+        f.push_back(e.y);
+        f.push_back(e.classByte);
+        f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
+        char name[10] = {};
+        std::strncpy(name, e.name, sizeof(name));
+        f.insert(f.end(), name, name + 10);
+        f.push_back(e.targetX);
+        f.push_back(e.targetY);
+        f.push_back(static_cast<uint8_t>(e.direction << 4 | 2));
+        f.push_back(static_cast<uint8_t>(e.buffs.size()));
+        f.insert(f.end(), e.buffs.begin(), e.buffs.end());
+    }
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    return f;
+}
+
+class ViewportHandlers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_ModelTable[kPlayerModel].ActionCount = 300;  // SetAction only asks whether the action exists
+        DeleteCharactersExcept(-1);
+        g_pHero = nullptr;
+        g_MapManager.WorldActive = 0;
+    }
+    void TearDown() override {
+        DeleteCharactersExcept(-1);
+        g_Characters[MAX_CHARACTERS].Reset();
+        g_ModelTable[kPlayerModel].ActionCount = 0;
+        g_pHero = nullptr;
+        g_MapManager.WorldActive = -1;
+    }
+    static CHARACTER* Find(int key) {
+        const int i = FindCharacterByKey(key);
+        return i < MAX_CHARACTERS ? &g_Characters[i] : nullptr;
+    }
+};
+
+TEST_F(ViewportHandlers, BuffsLengthenTheEntryAndTheNextOneStartsBehindThem) {
+    const std::vector<uint8_t> f = PlayerFrame({{0x101, false, 10, 11, 0x20, "Alder", 10, 11, 1, {3, 4, 5}},
+                                                {0x102, false, 40, 41, 0x00, "Birch", 40, 41, 5, {}}});
+    ASSERT_EQ(f.size(), 5u + 39u + 36u);
+    ReceiveCreatePlayerViewport(f.data(), static_cast<int>(f.size()));
+    CHARACTER* a = Find(0x101);
+    CHARACTER* b = Find(0x102);
+    ASSERT_TRUE(a && b);
+    EXPECT_STREQ(a->Name, "Alder");
+    EXPECT_STREQ(b->Name, "Birch");
+    EXPECT_EQ(b->PositionX, 40);
+    EXPECT_EQ(b->PositionY, 41);
+    EXPECT_FLOAT_EQ(b->Object.Angle[2], 180.0f);  // direction 5
+    EXPECT_EQ(b->PKLevel, 2);
+    EXPECT_EQ(b->Object.Kind, 1);
+    EXPECT_EQ(a->Class, CCharacterManager::ClassFromServerByte(0x20));
+}
+
+TEST_F(ViewportHandlers, EntriesPastTheFrameEndAndTheMakersNameAreSkipped) {
+    std::vector<uint8_t> f = PlayerFrame({{0x103, false, 5, 5, 0, "halvornX", 5, 5, 1, {}},
+                                          {0x104, false, 6, 6, 0, "Cedar", 6, 6, 1, {}},
+                                          {0x105, false, 7, 7, 0, "Dogwood", 7, 7, 1, {1, 2}}});
+    f[4] = 9;                   // announces more than it holds
+    f.resize(f.size() - 1);     // the last entry's buffs cut
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    ReceiveCreatePlayerViewport(f.data(), static_cast<int>(f.size()));
+    EXPECT_EQ(Find(0x103), nullptr);
+    EXPECT_NE(Find(0x104), nullptr);
+    EXPECT_EQ(Find(0x105), nullptr);
+}
+
+TEST_F(ViewportHandlers, AppearingPlayerArrivesAtItsTileCentreUnseen) {
+    // Class byte state 1: the teleport arrival; the appear flag places it at the tile centre.
+    const std::vector<uint8_t> f = PlayerFrame({{0x110, true, 30, 31, 0x01, "Elm", 33, 34, 1, {}}});
+    ReceiveCreatePlayerViewport(f.data(), static_cast<int>(f.size()));
+    CHARACTER* c = Find(0x110);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Object.CurrentAction, 151);
+    EXPECT_FLOAT_EQ(c->Object.Alpha, 0.0f);
+    EXPECT_FLOAT_EQ(c->Object.Position[0], 3050.0f);
+    EXPECT_FLOAT_EQ(c->Object.Position[1], 3150.0f);
+    EXPECT_EQ(c->Moving, 0);
+    EXPECT_EQ(c->TargetX, 33);
+}
+
+TEST_F(ViewportHandlers, StatesStartTheirActionsByClassCode) {
+    const struct {
+        uint8_t classByte;
+        int action;
+    } cases[] = {
+        {0x02, 233}, {0x42, 235}, {0x03, 239}, {0xA3, 240}, {0x04, 237}, {0x44, 238}, {0x05, -1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(int(k.classByte));
+        const std::vector<uint8_t> f = PlayerFrame({{0x120, false, 9, 9, k.classByte, "Fir", 9, 9, 1, {}}});
+        ReceiveCreatePlayerViewport(f.data(), static_cast<int>(f.size()));
+        CHARACTER* c = Find(0x120);
+        ASSERT_NE(c, nullptr);
+        if (k.action >= 0) EXPECT_EQ(c->Object.CurrentAction, k.action);
+        else EXPECT_TRUE(c->Object.CurrentAction < 233 || c->Object.CurrentAction > 240);
+    }
+}
+
+TEST_F(ViewportHandlers, RecreatedPlayersKeepGuildAndOnlyTheHeroKeepsAuthority) {
+    CHARACTER* hero = CreateCharacter(0x130, kPlayerModel, 1, 1, 0);
+    g_pHero = hero;
+    CHARACTER* other = CreateCharacter(0x131, kPlayerModel, 2, 2, 0);
+    for (CHARACTER* c : {hero, other}) {
+        c->ControlFlags = 5;
+        c->GuildIndex = 7;
+        c->GuildStatus = 0x80;
+        c->KillCount = 3;
+    }
+    const std::vector<uint8_t> f = PlayerFrame({{0x130, false, 1, 1, 0, "Hero", 1, 1, 1, {}},
+                                                {0x131, false, 2, 2, 0, "Gorse", 2, 2, 1, {}}});
+    ReceiveCreatePlayerViewport(f.data(), static_cast<int>(f.size()));
+    EXPECT_EQ(hero->ControlFlags, 5);
+    EXPECT_EQ(other->ControlFlags, 0);
+    for (CHARACTER* c : {hero, other}) {
+        EXPECT_EQ(c->GuildIndex, 7);
+        EXPECT_EQ(c->GuildStatus, 0x80);
+        EXPECT_EQ(c->KillCount, 3);
+    }
+}
+
+TEST_F(ViewportHandlers, DeleteMessageRemovesThePlayersAndAnUnknownKeyOnlyTheSpare) {
+    CreateCharacter(0x140, kPlayerModel, 1, 1, 0);
+    CreateCharacter(0x141, kPlayerModel, 2, 2, 0);
+    const uint8_t f[] = {0xC1, 8, 0x14, 2, 0x81, 0x40, 0x7F, 0x00};
+    ReceiveDeleteCharacterViewport(f);
+    EXPECT_EQ(Find(0x140), nullptr);
+    EXPECT_NE(Find(0x141), nullptr);
+}
+
+std::vector<uint8_t> EquipmentFrame(uint16_t key, uint8_t index, uint8_t slotAndLevel, uint8_t byte3,
+                                    uint8_t ancient, uint8_t group) {
+    std::vector<uint8_t> f(17, 0);
+    f[0] = 0xC1;
+    f[1] = 17;
+    f[2] = 0x25;
+    f[3] = static_cast<uint8_t>(key >> 8);
+    f[4] = static_cast<uint8_t>(key);
+    f[5] = index;
+    f[6] = slotAndLevel;
+    f[8] = byte3;
+    f[9] = ancient;
+    f[10] = static_cast<uint8_t>(group << 4);
+    return f;
+}
+
+TEST_F(ViewportHandlers, EquipmentChangesTheSlotsPart) {
+    CHARACTER* c = CreateCharacter(0x150, kPlayerModel, 5, 5, 0);
+    c->Class = 3;
+    const int skin = CCharacterManager::GetSkinIndex(3);
+    // Type 8191 (group 15, index 511) empties slot 3: the class's default armour.
+    c->BodyPart[2].Type = 1234;
+    ReceiveChangeEquipment(EquipmentFrame(0x150, 0xFF, 0x30, 0x80, 0, 15).data());
+    EXPECT_EQ(c->BodyPart[2].Type, MODEL_DEFAULT_ARMOUR + skin);
+    EXPECT_EQ(MODEL_DEFAULT_ARMOUR + skin, 9379 + skin);
+    // Boots (slot 6) of group 11, index 4, level code 7, excellent bits 5, ancient 9.
+    ReceiveChangeEquipment(EquipmentFrame(0x150, 4, 0x67, 0x05, 9, 11).data());
+    EXPECT_EQ(c->BodyPart[5].Type, 11 * 512 + 4 + 1137);
+    EXPECT_EQ(c->BodyPart[5].Level, 15);
+    EXPECT_EQ(c->BodyPart[5].Option1, 5);
+    EXPECT_EQ(c->BodyPart[5].ExtOption, 9);
+    // Right hand with bit 8 of the index from byte 3.
+    ReceiveChangeEquipment(EquipmentFrame(0x150, 0x02, 0x01, 0x80, 0, 0).data());
+    EXPECT_EQ(c->Weapon[0].Type, 0x102 + 1137);
+    EXPECT_EQ(c->Weapon[0].Level, 3);
+    // Slot 9 changes no part.
+    CHARACTER before = *c;
+    ReceiveChangeEquipment(EquipmentFrame(0x150, 1, 0x95, 0, 0, 1).data());
+    EXPECT_EQ(c->Weapon[0].Type, before.Weapon[0].Type);
+    EXPECT_EQ(c->BodyPart[5].Type, before.BodyPart[5].Type);
+    EXPECT_EQ(c->Wing.Type, before.Wing.Type);
+    EXPECT_EQ(c->Helper.Type, before.Helper.Type);
+}
+
+std::vector<uint8_t> ActionFrame(uint16_t key, uint8_t direction, uint8_t code) {
+    return {0xC1, 9, 0x18, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), direction, code, 0, 0};
+}
+
+TEST_F(ViewportHandlers, ActionCodesByClassCode) {
+    const struct {
+        uint8_t cls;
+        uint8_t code;
+        int action;
+    } cases[] = {
+        {5, 129, 240}, {0, 129, 239}, {2, 128, 235}, {1, 145, 215}, {0, 146, 217}, {0, 155, 226},
+        {0, 100, 100}, {0, 126, 5},   {0, 18, 186},  {0, 157, 242}, {0, 164, 254}, {0, 200, 200},
+    };
+    CHARACTER* c = CreateCharacter(0x160, kPlayerModel, 5, 5, 0);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(int(k.code));
+        c->Class = k.cls;
+        c->Object.CurrentAction = 0;
+        ReceiveAction(ActionFrame(0x160, 3, k.code).data(), 9);
+        EXPECT_EQ(c->Object.CurrentAction, k.action);
+        EXPECT_FLOAT_EQ(c->Object.Angle[2], 90.0f);
+    }
+}
+
+TEST_F(ViewportHandlers, ActionStopsAWalkerAtItsTargetTile) {
+    CHARACTER* c = CreateCharacter(0x161, kPlayerModel, 5, 5, 0);
+    c->Moving = 1;
+    c->TargetX = 9;
+    c->TargetY = 12;
+    c->Object.Position[0] = 777;
+    ReceiveAction(ActionFrame(0x161, 1, 100).data(), 9);
+    EXPECT_EQ(c->Moving, 0);
+    EXPECT_FLOAT_EQ(c->Object.Position[0], 950.0f);
+    EXPECT_FLOAT_EQ(c->Object.Position[1], 1250.0f);
+}
+
+TEST_F(ViewportHandlers, UnknownKeyTouchesOnlyTheSpareRecord) {
+    CHARACTER* c = CreateCharacter(0x162, kPlayerModel, 5, 5, 0);
+    c->Object.CurrentAction = 1;
+    c->Weapon[0].Type = 77;
+    g_Characters[MAX_CHARACTERS].Object.CurrentAction = 0;
+    g_Characters[MAX_CHARACTERS].Object.Type = kPlayerModel;
+    ReceiveAction(ActionFrame(0x7777, 1, 100).data(), 9);
+    ReceiveChangeEquipment(EquipmentFrame(0x7777, 2, 0x01, 0, 0, 0).data());
+    EXPECT_EQ(g_Characters[MAX_CHARACTERS].Object.CurrentAction, 100);
+    EXPECT_EQ(g_Characters[MAX_CHARACTERS].Weapon[0].Type, 2 + 1137);
+    EXPECT_EQ(c->Object.CurrentAction, 1);
+    EXPECT_EQ(c->Weapon[0].Type, 77);
+}
+
+TEST(WorldStateHandlers, WeatherKindOneSetsTheTargetFromTheLevel) {
+    const struct {
+        uint8_t byte;
+        int target;
+    } cases[] = {{0x13, 18}, {0x25, 18}, {0x00, 0}, {0x1F, 90}};
+    for (const auto& k : cases) {
+        const uint8_t f[] = {0xC1, 4, 0x0F, k.byte};
+        ReceiveWeather(f);
+        EXPECT_EQ(g_AmbientDensityTarget, k.target) << int(k.byte);
+    }
+    g_AmbientDensityTarget = 0;
+}
+
+TEST(WorldStateHandlers, AttributeRectanglesAndTilesByClearFlag) {
+    auto at = [](int x, int y) { return g_TerrainAttribute[y * 256 + x]; };
+    std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
+    // Form 0, clear flag 2 adds; a reversed rectangle marks nothing; the count is cut to the frame.
+    const uint8_t add[] = {0xC1, 15, 0x46, 0, 0x04, 2, 9, 10, 10, 11, 12, 200, 200, 100, 100};
+    ReceiveSetAttribute(add);
+    EXPECT_EQ(at(10, 10) & 4, 4);
+    EXPECT_EQ(at(11, 12) & 4, 4);
+    EXPECT_EQ(at(12, 12) & 4, 0);
+    EXPECT_EQ(at(150, 150), 0);
+    const uint8_t clearRect[] = {0xC1, 11, 0x46, 0, 0x04, 1, 1, 10, 10, 10, 10};
+    ReceiveSetAttribute(clearRect);
+    EXPECT_EQ(at(10, 10) & 4, 0);
+    EXPECT_EQ(at(11, 10) & 4, 4);
+    // Form 1: clear flag 2 clears, 0 adds.
+    const uint8_t sub[] = {0xC1, 9, 0x46, 1, 0x04, 2, 1, 11, 12};
+    ReceiveSetAttribute(sub);
+    EXPECT_EQ(at(11, 12) & 4, 0);
+    const uint8_t set[] = {0xC1, 9, 0x46, 1, 0x08, 0, 1, 255, 255};
+    ReceiveSetAttribute(set);
+    EXPECT_EQ(at(255, 255) & 8, 8);
+    std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
+}
+
+TEST(WorldStateHandlers, DialogCommandPastTheTableShowsNothing) {
+    nettest::TestLog log("server_command.log");
+    const uint8_t f[] = {0xC1, 7, 0xF3, 0x40, 5, 250, 0};
+    ReceiveServerCommand(f);  // reading dialog 250 would run past the 200 texts
+    EXPECT_NE(log.Text().find("dialog 250 dropped"), std::string::npos);
+}
+
+class Relocation : public ViewportHandlers {};
+
+TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(85));
+    g_HeroKey = 0x170;
+    g_pHero = CreateCharacter(0x170, kPlayerModel, 5, 5, 0);
+    CreateCharacter(0x171, kPlayerModel, 6, 6, 0);
+    // Gate 0: a move within the world; nothing is asked, the others stay.
+    const uint8_t within[] = {0xC1, 10, 0x1C, 0, 0, 0, 0, 20, 21, 7};
+    EXPECT_TRUE(ReceiveTeleport(within, false));
+    EXPECT_EQ(g_pHero->PositionX, 20);
+    EXPECT_FLOAT_EQ(g_pHero->Object.Position[1], 2150.0f);
+    EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 270.0f);
+    EXPECT_EQ(g_pHero->Object.CurrentAction != 0, true);
+    EXPECT_NE(Find(0x171), nullptr);
+    EXPECT_TRUE(wire.Quiet());
+    // Gate 3 in the same world: the view is emptied and C1 F3 12 goes out; no world is loaded.
+    const uint8_t gate[] = {0xC1, 10, 0x1C, 0, 3, 0, 0, 30, 31, 1};
+    EXPECT_TRUE(ReceiveTeleport(gate, false));
+    EXPECT_EQ(Find(0x171), nullptr);
+    EXPECT_EQ(Find(0x170), g_pHero);
+    EXPECT_FLOAT_EQ(g_pHero->Object.Alpha, 0.0f);
+    EXPECT_EQ(g_iWorldEnterHold, 30);
+    EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x12}));
+    EXPECT_EQ(g_MapManager.WorldActive, 0);
+    platform::DestroyMainWindow();
+}
+
+TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
+    g_HeroKey = 0x180;
+    CHARACTER* hero = CreateCharacter(0x180, kPlayerModel, 5, 5, 0);
+    g_pHero = hero;
+    hero->GuildIndex = 4;
+    hero->PKLevel = 6;
+    CreateCharacter(0x181, kPlayerModel, 6, 6, 0);
+    std::vector<uint8_t> f(44, 0);
+    f[0] = 0xC1;
+    f[1] = 44;
+    f[2] = 0xF3;
+    f[3] = 0x04;
+    f[4] = 70;
+    f[5] = 80;
+    f[6] = 0;  // the current world
+    f[7] = 2;
+    ReceiveRevival(f.data());
+    EXPECT_EQ(g_pHero, &g_Characters[0]);
+    EXPECT_EQ(g_pHero->Key, 0x180);
+    EXPECT_EQ(g_pHero->GuildIndex, 4);
+    EXPECT_EQ(g_pHero->PKLevel, 6);
+    EXPECT_EQ(g_pHero->SafeZone, 1);
+    EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 45.0f);
+    EXPECT_FLOAT_EQ(g_pHero->Object.Position[0], 7050.0f);
+    EXPECT_EQ(Find(0x181), nullptr);
+}
+
+}  // namespace
