@@ -21,13 +21,14 @@ void NoNotice() {}
 int NoTargetKey(CHARACTER*) { return -1; }
 bool NoSiege() { return false; }
 bool NoHighlight(int) { return false; }
+CHARACTER* NoWorldMonster(int, int, int, int) { return nullptr; }
 
 constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
                                       NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
                                       NoSound,     NoState,      NoEventState, NoEventState,
                                       NoHolder,    NoWar,        NoTalkNpc,    NoBlood,   NoNotice,
                                       NoTargetKey, NoNotice,     NoSiege,      NoCharacter,
-                                      NoCharacter, NoNotice,     NoHighlight};
+                                      NoCharacter, NoNotice,     NoHighlight, NoWorldMonster};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -63,6 +64,7 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.AddSiegeMark, h.AddSiegeMark, d.AddSiegeMark);
     SetHookSlot(s.ResetSiegeTarget, h.ResetSiegeTarget, d.ResetSiegeTarget);
     SetHookSlot(s.IsCharacterHighlighted, h.IsCharacterHighlighted, d.IsCharacterHighlighted);
+    SetHookSlot(s.SpawnWorldMonster, h.SpawnWorldMonster, d.SpawnWorldMonster);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

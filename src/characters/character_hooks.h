@@ -65,6 +65,8 @@ struct CharacterHooks {
     void (*ResetSiegeTarget)();
     // True for the record under the cursor as a character or as an NPC.
     bool (*IsCharacterHighlighted)(int index);
+    // The world handlers of monster creation in their fixed order: the first record made, else null.
+    CHARACTER* (*SpawnWorldMonster)(int type, int tileX, int tileY, int key);
 };
 
 // Null fields keep their defaults.

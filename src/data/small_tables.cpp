@@ -165,7 +165,8 @@ bool LoadNpcNames(const char* fileName) {
 }
 
 const char* FindNpcName(int type) {
-    for (const NpcNameEntry& e : g_NpcNames)
-        if (e.type == type) return e.name;
+    // Only the entries the file filled: the empty rest would name every type 0 with nothing.
+    for (int i = 0; i < g_NpcNameCount && i < MAX_NPC_NAMES; ++i)
+        if (g_NpcNames[i].type == type) return g_NpcNames[i].name;
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "data/world_number.h"
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
+#include "world/terrain_grids.h"
 #include "world/world_objects.h"
 
 namespace KorvathWorld {
@@ -139,3 +140,12 @@ bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; 
 
 // No siege state message has been received.
 bool IsCastleSiegeInProgress() { return false; }
+
+void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
+    for (int y = tileY - 1; y <= tileY + 1; ++y)
+        for (int x = tileX - 1; x <= tileX + 1; ++x) {
+            if (x < 0 || y < 0 || x >= TERRAIN_SIZE || y >= TERRAIN_SIZE) continue;
+            uint16_t& a = g_TerrainAttribute[y * TERRAIN_SIZE + x];
+            a = blocked ? static_cast<uint16_t>(a | TW_NOMOVE) : static_cast<uint16_t>(a & ~TW_NOMOVE);
+        }
+}

@@ -104,5 +104,9 @@ public:
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
 };
 
+// Sets (blocked) or clears the no-move attribute over the tiles of the castle gate at the tile, or of
+// every gate (all) (least form: the 3 x 3 tiles around the given one).
+void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int all);
+
 // True while the castle-siege state message reports a running siege.
 bool IsCastleSiegeInProgress();
