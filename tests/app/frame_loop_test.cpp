@@ -51,6 +51,8 @@ protected:
         g_bExiting = false;
         g_iSceneState = 1;
         g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = false;
+        g_bSceneReady = false;
+        g_iSceneStep = 0;
         ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
     }
     // One frame; returns the ticks it ran.
@@ -117,6 +119,8 @@ TEST_F(FrameLoopTest, ScenesDispatchAndTheLoadingScreenLeadsToTheGame) {
     int flushes = s_flushes;
     EXPECT_EQ(Frame(), 1);  // a game frame: held, so nothing presented
     EXPECT_EQ(s_flushes, flushes);
+    // The join answer lets the hero in and lowers the hold.
+    g_iSceneStep = 61;
     g_iWorldEnterHold = 30;
     Frame();
     EXPECT_EQ(s_flushes, flushes + 1);

@@ -8,6 +8,7 @@
 #include "effects/particle_pool.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
+#include "world/sample_world.h"
 
 namespace {
 
@@ -19,11 +20,14 @@ void ClearAll() {
 }
 
 TEST(SceneParticles, GameSceneTickAgesEveryPool) {
+    ASSERT_FALSE(SampleRunDir().empty());  // the game scene's tick draws on the run folder's data
     ClearAll();
     const bool savedInit = g_bMainSceneInit;
     const int savedWorld = g_MapManager.WorldActive;
+    const int savedStep = g_iSceneStep;
     g_bMainSceneInit = true;
-    g_MapManager.WorldActive = 1;
+    g_iSceneStep = 61;  // the hero is in the world
+    g_MapManager.WorldActive = 3;  // a world whose weather moves
     const float at[3] = {100.0f, 100.0f, 0.0f};
     const float white[3] = {1.0f, 1.0f, 1.0f};
     SpawnParticle(32495, at, at, white, 0, 1.0f, nullptr);
@@ -37,6 +41,8 @@ TEST(SceneParticles, GameSceneTickAgesEveryPool) {
     EXPECT_EQ(g_AmbientDensity, 2);
     ClearAll();
     g_bMainSceneInit = savedInit;
+    g_bSceneReady = false;
+    g_iSceneStep = savedStep;
     g_MapManager.WorldActive = savedWorld;
 }
 

@@ -123,13 +123,18 @@ TEST_F(WorldEntry, ThirdClassHeroAtTheCapTakesOnlyTheMasterNextExperience) {
     EXPECT_EQ(g_i64MasterNextExperience, 0x0000000500000006ll);
 }
 
-TEST_F(WorldEntry, ShortAnswerLeavesTheHeroOutside) {
-    std::vector<uint8_t> f = JoinAnswer(10, 10, 0, 1, 0, 0);
-    f[1] = 100;
-    ReceiveJoinMapServer(f.data(), false);
-    EXPECT_EQ(g_iSceneStep, 0);
-    EXPECT_EQ(g_iWorldEnterHold, 9999999);
-    EXPECT_EQ(g_MapManager.WorldActive, -1);
+TEST_F(WorldEntry, ShortAnswerOrAWorldWithoutDataLeavesTheHeroOutside) {
+    std::vector<uint8_t> cut = JoinAnswer(10, 10, 0, 1, 0, 0);
+    cut[1] = 100;
+    const std::vector<uint8_t> shortAnswer = cut;
+    // The sample data has no world 200: loading it would end the client at its first missing file.
+    const std::vector<uint8_t> noData = JoinAnswer(10, 10, 200, 1, 0, 0);
+    for (const std::vector<uint8_t>* f : {&shortAnswer, &noData}) {
+        EXPECT_TRUE(ReceiveJoinMapServer(f->data(), false));
+        EXPECT_EQ(g_iSceneStep, 0);
+        EXPECT_EQ(g_iWorldEnterHold, 9999999);
+        EXPECT_EQ(g_MapManager.WorldActive, -1);
+    }
 }
 
 // The first tick sends the join request and waits; nothing is drawn before the answer, and the

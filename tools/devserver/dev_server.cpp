@@ -16,13 +16,13 @@
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "request_log.h"
+#include "world.h"
 
 namespace {
 
 constexpr int MAX_CONNECTIONS = 16;
 constexpr int POLL_MS = 100;
 constexpr uint16_t DEV_SERVER_CODE = 0;  // the one game server on offer: group 0, number 1
-constexpr uint16_t DEV_HERO_KEY = 0x1234;
 
 struct Connection {
     CClientSocket* socket;  // null = free slot
@@ -52,6 +52,7 @@ std::string DataPath(const DevServerConfig& config, const char* gameName) {
 
 void CloseConnection(Connection& c) {
     if (!c.socket) return;
+    if (c.game) OnWorldConnectionClosed(static_cast<int>(&c - s_Connections));
     c.socket->Close();
     delete c.socket;
     c.socket = nullptr;
@@ -92,11 +93,10 @@ void SendServerAddress(Connection& c) {
     SendEngine(c, e, false, false);
 }
 
-void SendJoinAnswer(Connection& c) {
+void SendJoinAnswer(Connection& c, uint16_t key) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF1);
-    uint8_t body[1 + 1 + 2 + 5] = {0x00, 0x01, static_cast<uint8_t>(DEV_HERO_KEY >> 8),
-                                   static_cast<uint8_t>(DEV_HERO_KEY & 0xFF)};
+    uint8_t body[1 + 1 + 2 + 5] = {0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key & 0xFF)};
     std::memcpy(body + 4, s_byVersion, 5);
     e.AddData(body, sizeof(body), false);
     SendEngine(c, e, true, false);  // built as C1, leaves as C3
@@ -151,6 +151,7 @@ void HandleConnectServerRequest(Connection& c, const uint8_t* m, int length) {
 void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
     const int header = m[0] == 0xC2 ? 3 : 2;
     if (length < header + 2) return;
+    if (HandleWorldRequest(static_cast<int>(&c - s_Connections), m, length)) return;
     const uint8_t opcode = m[header];
     const uint8_t sub = m[header + 1];
     if (opcode == 0xF3 && sub == 0x09) {
@@ -214,7 +215,7 @@ void Accept(int listener, bool game) {
     LogEvent("%s: connection from %u.%u.%u.%u", game ? "gs" : "cs", peer >> 24, (peer >> 16) & 0xFF,
              (peer >> 8) & 0xFF, peer & 0xFF);
     if (game)
-        SendJoinAnswer(*slot);
+        SendJoinAnswer(*slot, OnWorldConnectionOpened(static_cast<int>(slot - s_Connections)));
     else
         SendHello(*slot);
 }
@@ -273,6 +274,9 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         return 2;
     }
     s_strHost = config.host;
+    InitDevWorld(config.dataDir, [](int slot, CStreamPacketEngine& e, bool encrypt, bool forceC4) {
+        if (s_Connections[slot].socket) SendEngine(s_Connections[slot], e, encrypt, forceC4);
+    });
     s_wGamePort = config.gamePort;
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");

@@ -17,7 +17,10 @@
 #include "core/error_report.h"
 #include "core/text_search.h"
 #include "data/buff_changes.h"
+#include "data/buff_script_loader.h"
+#include "data/buff_state_system.h"
 #include "data/class_rules.h"
+#include "data/event_records.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -31,6 +34,9 @@
 #include "net/handlers/handler_trace.h"
 #include "net/handlers/monster_arrival.h"
 #include "net/handlers/teleport_arrival.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/purchase_shop_inventory.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
 #include "world/modules/world_modules.h"
@@ -125,6 +131,8 @@ void ReadName(PacketReader& r, char name[11]) {
 
 void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds) {
     if (!object) return;
+    const BuffScriptLoader* loader = GetBuffScriptLoader();
+    if (loader && loader->GetBuffKind(buff) == 2) return;
     CreateBuffEffect(buff, object);
     if (ApplyBuffExclusions(buff, object, false)) {
         object->Buffs.RegisterBuff(buff);
@@ -294,10 +302,20 @@ void ReceiveDeleteCharacterViewport(const uint8_t* packet) {
     }
     const size_t count = r.ClampCount(declared, 2, 255);
     for (size_t n = 0; n < count; ++n) {
-        const int key = r.WordBE() & 0x7FFF;
+        const uint16_t raw = r.WordBE();
+        const int key = raw & 0x7FFF;
+        if (g_pCrownSwitches) g_pCrownSwitches[raw == 322 ? 0 : 1].Clear();
+        // The purchase window of a shop whose owner leaves the view closes with it.
+        CNewUISystem* windows = CNewUISystem::GetInstance();
+        CNewUIPurchaseShopInventory* shop = windows->GetNewUIPurchaseShopInventory();
+        if (shop && windows->IsVisible(15)) {
+            const int owner = shop->GetShopCharacterIndex();
+            if (owner >= 0 && owner < MAX_CHARACTERS && g_Characters[owner].Key == key) windows->Hide(15);
+        }
         const int index = FindCharacterByKey(key);
         ClearBuffs(&g_Characters[index].Object);
         DeleteCharacterByKey(key);
+        if (CPersonalShopTitleMng* titles = GetPersonalShopTitleMng()) titles->RemoveShopTitle(key);
     }
 }
 

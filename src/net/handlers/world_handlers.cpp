@@ -28,11 +28,13 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/handler_trace.h"
+#include "net/handlers/hero_handlers.h"
 #include "net/handlers/map_server.h"
 #include "net/handlers/teleport_arrival.h"
 #include "net/map_server_change.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
@@ -115,6 +117,17 @@ void SendEmptyRequest(uint8_t opcode, uint8_t subCode) {
     e.Send(false, false);
 }
 
+// A world the client has no terrain for would end the program at its first missing file; the
+// message that names it is dropped instead.
+bool WorldDataExists(int world, const char* handler) {
+    const int folder = CMapManager::GetFolderNumber(world);
+    char path[64];
+    std::snprintf(path, sizeof(path), "Data\\World%d\\EncTerrain%d.map", folder, folder);
+    if (platform::FileExists(path)) return true;
+    g_ErrorReport.Write("[%s] world %d has no data: message dropped\r\n", handler, world);
+    return false;
+}
+
 void LoadWorldOf(int world) {
     g_MapManager.WorldActive = world;
     g_MapManager.LoadWorld(world);
@@ -165,6 +178,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveJoinMapServer] short frame dropped\r\n");
         return true;
     }
+    if (!WorldDataExists(world, "ReceiveJoinMapServer")) return true;
 
     GetConnectionListener().OnJoinMapServer();
     g_bMouseLeftHeld = false;
@@ -256,6 +270,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveTeleport] short frame dropped\r\n");
         return true;
     }
+    if (gate != 0 && world != g_MapManager.WorldActive && !WorldDataExists(world, "ReceiveTeleport")) return true;
     CNewUIInventoryCtrl::ReturnPickedItem();
     CHARACTER* hero = g_pHero;
     OBJECT& o = hero->Object;
@@ -327,6 +342,7 @@ void ReceiveRevival(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveRevival] short frame dropped\r\n");
         return;
     }
+    if (world != g_MapManager.WorldActive && !WorldDataExists(world, "ReceiveRevival")) return;
     g_bMouseLeftHeld = false;
     g_bTeleportPending = 0;
     if (g_pHero) g_pHero->Object.Live = 0;
@@ -375,6 +391,7 @@ void ReceiveRevival(const uint8_t* packet) {
         StopWorldSounds();
         hero->Object.Position[2] = HeroHeight(hero->Object);
     }
+    g_iStrengthenValue = 0;
     RefreshHeroGuildRing();
     HideEventWindows(world);
     HideAllWindows();

@@ -15,6 +15,7 @@
 #include "data/world_number.h"
 #include "effects/weather.h"
 #include "net/game_session.h"
+#include "net/handlers/chat_handlers.h"
 #include "net/handlers/combat_handlers.h"
 #include "net/handlers/viewport_handlers.h"
 #include "net/handlers/world_handlers.h"
@@ -318,6 +319,21 @@ TEST(WorldStateHandlers, DialogCommandPastTheTableShowsNothing) {
     EXPECT_NE(log.Text().find("dialog 250 dropped"), std::string::npos);
 }
 
+TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
+    static std::vector<std::string> s_lines;
+    s_lines.clear();
+    RegisterNoticeLineHook([](const char* text, int) { s_lines.push_back(text); });
+    std::vector<uint8_t> f = {0xC1, 0, 0x0D, 0, 1, 0, 1, 0, 0, 0, 0, 0, 10};
+    const std::string text = "Gates close at dusk";
+    f.insert(f.end(), text.begin(), text.end());  // no terminator: the frame's end cuts it
+    f[1] = static_cast<uint8_t>(f.size());
+    ReceiveNotice(f.data());
+    f[3] = 7;  // a kind without a meaning shows nothing
+    ReceiveNotice(f.data());
+    RegisterNoticeLineHook(nullptr);
+    EXPECT_EQ(s_lines, std::vector<std::string>{text});
+}
+
 class Relocation : public ViewportHandlers {};
 
 TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
@@ -328,14 +344,15 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     g_HeroKey = 0x170;
     g_pHero = CreateCharacter(0x170, kPlayerModel, 5, 5, 0);
     CreateCharacter(0x171, kPlayerModel, 6, 6, 0);
-    // Gate 0: a move within the world; nothing is asked, the others stay.
-    const uint8_t within[] = {0xC1, 10, 0x1C, 0, 0, 0, 0, 20, 21, 7};
+    // Gate 0: a move within the world whatever its world byte says; nothing is asked, the others stay.
+    const uint8_t within[] = {0xC1, 10, 0x1C, 0, 0, 0, 7, 20, 21, 7};
     EXPECT_TRUE(ReceiveTeleport(within, false));
     EXPECT_EQ(g_pHero->PositionX, 20);
     EXPECT_FLOAT_EQ(g_pHero->Object.Position[1], 2150.0f);
     EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 270.0f);
     EXPECT_EQ(g_pHero->Object.CurrentAction != 0, true);
     EXPECT_NE(Find(0x171), nullptr);
+    EXPECT_EQ(g_MapManager.WorldActive, 0);
     EXPECT_TRUE(wire.Quiet());
     // Gate 3 in the same world: the view is emptied and C1 F3 12 goes out; no world is loaded.
     const uint8_t gate[] = {0xC1, 10, 0x1C, 0, 3, 0, 0, 30, 31, 1};

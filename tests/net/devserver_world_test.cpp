@@ -1,0 +1,237 @@
+// The dev server's world over real TCP: two scripted players enter, see each other, act, change
+// equipment, teleport out of view and leave; their places outlast the connection.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/constants/stream_transform.h"
+#include "data/object_records.h"
+#include "support/devserver_process.h"
+#include "characters/character_table.h"
+#include "data/class_rules.h"
+#include "net/client_socket.h"
+#include "net/game_session.h"
+#include "net/handlers/viewport_handlers.h"
+#include "net/packet_builder.h"
+#include "net/packet_cipher.h"
+#include "net/receive_pump.h"
+#include "net_test_support.h"
+#include "platform/clock.h"
+#include "platform/socket.h"
+#include "support/test_files.h"
+
+namespace {
+
+const std::string kHost = nettest::TestHost(86);
+constexpr uint16_t kConnectPort = 44486;
+constexpr uint16_t kGamePort = 55912;
+
+// One game connection driven by the test: requests built as the client builds them, answers
+// deciphered and re-headed as the client's pump does.
+class ScriptedPlayer {
+public:
+    bool Connect() {
+        uint32_t address = 0;
+        if (!platform::ParseIPv4(kHost.c_str(), &address)) return false;
+        const int handle = platform::SocketCreate();
+        if (handle == platform::INVALID_SOCKET_HANDLE) return false;
+        if (platform::SocketConnect(handle, address, kGamePort) != 0) {
+            platform::SocketClose(handle);
+            return false;
+        }
+        platform::SocketSetNonBlocking(handle, true);
+        m_Socket.Attach(handle, true);
+        m_Socket.SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
+        return true;
+    }
+    void Close() { m_Socket.Close(); }
+    void Send(CStreamPacketEngine& e, bool encrypt) {
+        e.WriteSize();
+        SendFrameOn(m_Socket, g_SendKey, m_SendSerial, e.GetBuffer(), e.GetLength(), encrypt, false);
+    }
+    void Join(const char* name) {
+        char field[10] = {};
+        std::strncpy(field, name, sizeof(field));
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xF3);
+        e.AddByte(0x03);
+        e.AddData(field, sizeof(field), true);
+        Send(e, false);
+    }
+    // The next frame of the opcode (and sub-code, when not -1); the frames before it are kept.
+    std::vector<uint8_t> Await(int opcode, int subCode = -1, int timeoutMs = 3000) {
+        for (int waited = 0; waited <= timeoutMs; waited += 5) {
+            for (size_t i = 0; i < m_Frames.size(); ++i) {
+                const std::vector<uint8_t>& f = m_Frames[i];
+                const int header = f[0] == 0xC2 ? 3 : 2;
+                if (static_cast<int>(f.size()) <= header || f[header] != opcode) continue;
+                if (subCode >= 0 && (static_cast<int>(f.size()) <= header + 1 || f[header + 1] != subCode)) continue;
+                std::vector<uint8_t> found = f;
+                m_Frames.erase(m_Frames.begin() + static_cast<long>(i));
+                return found;
+            }
+            Pump(5);
+        }
+        return {};
+    }
+    // Nothing of the opcode arrives within the time.
+    bool Quiet(int opcode, int timeoutMs = 300) { return Await(opcode, -1, timeoutMs).empty(); }
+
+private:
+    void Pump(int timeoutMs) {
+        int handle = m_Socket.GetSocket();
+        bool readable = false;
+        if (handle == platform::INVALID_SOCKET_HANDLE) return;
+        if (platform::SocketWaitReadable(&handle, 1, &readable, timeoutMs) <= 0 || !readable) return;
+        m_Socket.ReceiveFrames();
+        uint32_t length = 0;
+        while (const uint8_t* frame = m_Socket.PopPacket(&length)) {
+            if (frame[0] == 0xC3 || frame[0] == 0xC4) {
+                uint8_t working[PACKET_BUFFER_SIZE];
+                const int d = DecipherFrame(g_ReceiveKey, frame, length, working);
+                if (d < 2) continue;
+                int plain = 0;
+                const uint8_t* m = ReheadDeciphered(frame[0], working, d, &plain);
+                m_Frames.emplace_back(m, m + plain);
+            } else {
+                m_Frames.emplace_back(frame, frame + length);
+            }
+        }
+    }
+    CClientSocket m_Socket;
+    uint8_t m_SendSerial = 0;
+    std::vector<std::vector<uint8_t>> m_Frames;
+};
+
+uint16_t KeyOf(const std::vector<uint8_t>& joinAnswer) { return static_cast<uint16_t>(joinAnswer[5] << 8 | joinAnswer[6]); }
+
+// The key of the first entry of a C2 12 frame (appear flag included).
+uint16_t ViewportKey(const std::vector<uint8_t>& f) { return static_cast<uint16_t>(f[5] << 8 | f[6]); }
+
+TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_world_" + std::to_string(getpid());
+    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
+    ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
+    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
+    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+
+    ScriptedPlayer alpha, beta;
+    ASSERT_TRUE(alpha.Connect());
+    const std::vector<uint8_t> alphaHello = alpha.Await(0xF1, 0x00);
+    ASSERT_EQ(alphaHello.size(), 12u);
+    alpha.Join("Alpha");
+    const std::vector<uint8_t> alphaIn = alpha.Await(0xF3, 0x03);
+    ASSERT_EQ(alphaIn.size(), 132u) << server.Log();
+    // A new character stands at the starting place of world 0, facing direction 3.
+    EXPECT_EQ(alphaIn[4], 125);
+    EXPECT_EQ(alphaIn[5], 125);
+    EXPECT_EQ(alphaIn[6], 0);
+    EXPECT_EQ(alphaIn[7], 3);
+
+    ASSERT_TRUE(beta.Connect());
+    const std::vector<uint8_t> betaHello = beta.Await(0xF1, 0x00);
+    ASSERT_EQ(betaHello.size(), 12u);
+    const uint16_t alphaKey = KeyOf(alphaHello), betaKey = KeyOf(betaHello);
+    EXPECT_NE(alphaKey, betaKey);
+    beta.Join("Beta");
+    ASSERT_EQ(beta.Await(0xF3, 0x03).size(), 132u);
+    // Beta sees Alpha already standing there; Alpha sees Beta arrive.
+    const std::vector<uint8_t> alphaSeen = beta.Await(0x12);
+    ASSERT_EQ(alphaSeen.size(), 5u + 36u);
+    EXPECT_EQ(ViewportKey(alphaSeen), alphaKey);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&alphaSeen[5 + 22]), 5), "Alpha");
+    const std::vector<uint8_t> betaSeen = alpha.Await(0x12);
+    ASSERT_EQ(betaSeen.size(), 5u + 36u);
+    EXPECT_EQ(ViewportKey(betaSeen), 0x8000 | betaKey);
+
+    // The client's own handler takes the server's entry.
+    DeleteCharactersExcept(-1);
+    ReceiveCreatePlayerViewport(betaSeen.data(), static_cast<int>(betaSeen.size()));
+    const int seen = FindCharacterByKey(betaKey);
+    ASSERT_LT(seen, MAX_CHARACTERS);
+    EXPECT_STREQ(g_Characters[seen].Name, "Beta");
+    EXPECT_FLOAT_EQ(g_Characters[seen].Object.Position[0], 12550.0f);
+    // Nothing worn: empty hands, no wings, no helper, the class's default body.
+    EXPECT_EQ(g_Characters[seen].Weapon[0].Type, -1);
+    EXPECT_EQ(g_Characters[seen].Weapon[1].Type, -1);
+    EXPECT_EQ(g_Characters[seen].Wing.Type, -1);
+    EXPECT_EQ(g_Characters[seen].Helper.Type, -1);
+    EXPECT_EQ(g_Characters[seen].BodyPart[2].Type, 9379 + CCharacterManager::GetSkinIndex(g_Characters[seen].Class));
+    DeleteCharactersExcept(-1);
+
+    // Beta's action and a piece of equipment reach Alpha.
+    CStreamPacketEngine action;
+    action.Init(0xC1, 0x18);
+    action.AddByte(5);
+    action.AddByte(129);
+    beta.Send(action, false);
+    const std::vector<uint8_t> acted = alpha.Await(0x18);
+    EXPECT_EQ(acted, (std::vector<uint8_t>{0xC1, 9, 0x18, static_cast<uint8_t>(betaKey >> 8),
+                                           static_cast<uint8_t>(betaKey), 5, 129, 0, 0}));
+    CStreamPacketEngine equip;
+    equip.Init(0xC1, 0x24);
+    equip.AddByte(0);
+    equip.AddByte(12);  // from the bag
+    const uint8_t armour[12] = {7, 5 << 3, 0, 0, 0, 3 << 4};
+    equip.AddData(armour, sizeof(armour), true);
+    equip.AddByte(0);
+    equip.AddByte(3);  // to the armour slot
+    beta.Send(equip, true);
+    const std::vector<uint8_t> changed = alpha.Await(0x25);
+    ASSERT_EQ(changed.size(), 17u);
+    EXPECT_EQ(changed[3] << 8 | changed[4], betaKey);
+    EXPECT_EQ(changed[5], 7);
+    EXPECT_EQ(changed[6], 3 << 4 | 2);  // slot 3, level 5 as code 2
+    EXPECT_EQ(changed[10], 3 << 4);
+
+    // Beta teleports far off: both lose the other from view.
+    CStreamPacketEngine teleport;
+    teleport.Init(0xC1, 0x1C);
+    teleport.AddByte(0);
+    teleport.AddWord(0);
+    teleport.AddByte(200);
+    teleport.AddByte(40);
+    beta.Send(teleport, true);
+    const std::vector<uint8_t> moved = beta.Await(0x1C);
+    ASSERT_EQ(moved.size(), 10u);
+    EXPECT_EQ(moved[4] | moved[5] << 8, 0);
+    EXPECT_EQ(moved[7], 200);
+    EXPECT_EQ(moved[8], 40);
+    const std::vector<uint8_t> gone = alpha.Await(0x14);
+    EXPECT_EQ(gone, (std::vector<uint8_t>{0xC1, 6, 0x14, 1, static_cast<uint8_t>(betaKey >> 8),
+                                          static_cast<uint8_t>(betaKey)}));
+    EXPECT_FALSE(beta.Await(0x14).empty());
+
+    // Out of view, Beta's actions no longer reach Alpha; Beta leaves and comes back where it stood.
+    beta.Send(action, false);
+    EXPECT_TRUE(alpha.Quiet(0x18));
+    beta.Close();
+    ScriptedPlayer again;
+    ASSERT_TRUE(again.Connect());
+    ASSERT_FALSE(again.Await(0xF1, 0x00).empty());
+    again.Join("Beta");
+    const std::vector<uint8_t> back = again.Await(0xF3, 0x03);
+    ASSERT_EQ(back.size(), 132u);
+    EXPECT_EQ(back[4], 200);
+    EXPECT_EQ(back[5], 40);
+    EXPECT_TRUE(alpha.Quiet(0x12));
+    // Alpha leaves in view of nobody; the server keeps both places.
+    alpha.Close();
+    again.Close();
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
+    EXPECT_NE(places.find("Alpha\t0\t125\t125\t3\n"), std::string::npos) << places;
+    EXPECT_NE(places.find("Beta\t0\t200\t40\t5\n"), std::string::npos) << places;
+
+    g_SendKey = CPacketCipherKeys();
+    g_ReceiveKey = CPacketCipherKeys();
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace

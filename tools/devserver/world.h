@@ -1,0 +1,19 @@
+// The dev server's world: each connected player in its world, the players it sees, and their
+// arrivals, departures, equipment changes, actions and relocations.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class CStreamPacketEngine;
+
+// Sends a server frame to the game connection of a slot, enciphered when asked.
+using WorldSendFn = void (*)(int slot, CStreamPacketEngine& frame, bool encrypt, bool forceC4);
+
+// dataDir: the run folder; the characters' places are kept in Data/Server/world.txt there.
+void InitDevWorld(const std::string& dataDir, WorldSendFn send);
+// A game connection opened on the slot: its server key for the join answer.
+uint16_t OnWorldConnectionOpened(int slot);
+// The player of the slot leaves: the others lose it from their view.
+void OnWorldConnectionClosed(int slot);
+// A plain, unchained request of the slot's game connection; true when the world answered it.
+bool HandleWorldRequest(int slot, const uint8_t* message, int length);
