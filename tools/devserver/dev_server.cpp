@@ -13,9 +13,11 @@
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "request_log.h"
+#include "spawns.h"
 #include "world.h"
 
 namespace {
@@ -252,11 +254,12 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--host" && ok) config->host = value;
         else if (opt == "--connect-port" && ok) ok = ParsePort(value, &config->connectPort);
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
+        else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else ok = false;
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N]\n");
+                         "[--game-port N] [--wander-ms N]\n");
             return false;
         }
     }
@@ -274,9 +277,11 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         return 2;
     }
     s_strHost = config.host;
-    InitDevWorld(config.dataDir, [](int slot, CStreamPacketEngine& e, bool encrypt, bool forceC4) {
+    const WorldSendFn send = [](int slot, CStreamPacketEngine& e, bool encrypt, bool forceC4) {
         if (s_Connections[slot].socket) SendEngine(s_Connections[slot], e, encrypt, forceC4);
-    });
+    };
+    InitDevWorld(config.dataDir, send);
+    InitDevSpawns(config.dataDir, send, config.wanderMs);
     s_wGamePort = config.gamePort;
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
@@ -310,6 +315,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
              config.host.c_str(), config.gamePort);
 
     while (!*stop) {
+        TickDevSpawns(platform::GetTickCount());
         int handles[2 + MAX_CONNECTIONS];
         int owners[2 + MAX_CONNECTIONS];
         bool readable[2 + MAX_CONNECTIONS];
