@@ -172,5 +172,6 @@ void InstallClientHooks() {
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;
+    characters.SpawnWorldMonster = SpawnWorldMonster;
     RegisterCharacterHooks(characters);
 }
