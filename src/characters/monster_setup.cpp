@@ -37,7 +37,9 @@ void SetupMonsterRecord(CHARACTER* character, int type, int /*tileX*/, int /*til
         character->Level = 0;
         o.Scale += static_cast<float>(d / 3) * 0.05f;
     }
-    if (const char* name = FindNpcName(type)) {
+    // The table's unfilled entries are type 0 with no name; an empty name never replaces the fallback.
+    const char* name = FindNpcName(type);
+    if (name && name[0]) {
         std::strncpy(character->Name, name, sizeof character->Name - 1);
         character->Name[sizeof character->Name - 1] = 0;
     }

@@ -165,8 +165,7 @@ bool LoadNpcNames(const char* fileName) {
 }
 
 const char* FindNpcName(int type) {
-    // Only the entries the file filled: the empty rest would name every type 0 with nothing.
-    for (int i = 0; i < g_NpcNameCount && i < MAX_NPC_NAMES; ++i)
-        if (g_NpcNames[i].type == type) return g_NpcNames[i].name;
+    for (const NpcNameEntry& e : g_NpcNames)
+        if (e.type == type) return e.name;
     return nullptr;
 }

@@ -64,7 +64,7 @@ bool LoadMonsterSkillTable(const char* fileName);
 bool LoadDialogTable(const char* fileName);
 bool LoadNpcNames(const char* fileName);
 
-// Name of the first filled entry with this NPC type, or null.
+// Name of the first entry with this NPC type, or null.
 const char* FindNpcName(int type);
 
 // Field-by-field record codecs (bytes not scrambled); the loaders and datakit use them.
