@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character_fixture.h"
+#include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "characters/creation_table.h"
 #include "characters/monster_creation.h"
@@ -286,4 +287,101 @@ TEST_F(MonsterCreation, SummonedCreatureTakesOwnerNameLevelAndRibbons) {
         EXPECT_EQ(ribbons[i]->SubType, 1);
         EXPECT_FLOAT_EQ(ribbons[i]->Width, widths[i]);
     }
+}
+
+// The settings the table's columns do not carry, type by type.
+TEST_F(MonsterCreation, SpecialTypesCarryTheirOwnSettings) {
+    CHARACTER* ghost = CreateMonsterByType(11, 20, 20, 40);
+    EXPECT_FLOAT_EQ(ghost->Object.AlphaTarget, 0.4f);
+    EXPECT_EQ(ghost->MoveSpeed, 15);
+    EXPECT_TRUE(ghost->OneShotFlag);
+
+    CHARACTER* kurban = CreateMonsterByType(42, 20, 21, 41);
+    EXPECT_FLOAT_EQ(kurban->Object.BoundingBoxMax[0], 200.0f);
+    EXPECT_FLOAT_EQ(kurban->Object.BoundingBoxMax[2], 280.0f);
+    EXPECT_FLOAT_EQ(CreateMonsterByType(49, 20, 22, 42)->Object.BlendMeshLight, 0.0f);
+
+    CHARACTER* mage = CreateMonsterByType(34, 20, 23, 43);
+    EXPECT_EQ(mage->PKLevel, 6);
+    EXPECT_EQ(mage->BodyPart[2].Type, 5236);
+    EXPECT_EQ(mage->BodyPart[5].Level, 9);
+    EXPECT_EQ(mage->Weapon[0].Type, 3702);
+    g_MapManager.WorldActive = 9;
+    EXPECT_FLOAT_EQ(CreateMonsterByType(34, 20, 24, 44)->Object.Scale, 1.0f);
+    g_MapManager.WorldActive = 0;
+
+    CHARACTER* guard = CreateMonsterByType(229, 21, 20, 45);
+    EXPECT_EQ(guard->BodyPart[1].Type, 4730);
+    EXPECT_EQ(guard->BodyPart[5].Type, 6778);
+    EXPECT_EQ(guard->BodyPart[3].Level, 7);
+    EXPECT_EQ(guard->Weapon[0].Level, 8);
+
+    CHARACTER* herbalist = CreateMonsterByType(230, 21, 21, 46);
+    EXPECT_EQ(herbalist->BodyPart[1].Type, 1036);
+    EXPECT_EQ(herbalist->BodyPart[3].Type, -1);  // no pants part
+    EXPECT_EQ(herbalist->BodyPart[5].Type, 1042);
+
+    CHARACTER* winged = CreateMonsterByType(257, 21, 22, 47);
+    EXPECT_EQ(winged->Wing.Type, 7284);
+    EXPECT_EQ(winged->BodyPart[4].Level, 13);
+    EXPECT_EQ(winged->Object.CurrentAction, 11);
+
+    EXPECT_EQ(CreateMonsterByType(414, 21, 23, 48)->Object.HelperLook, 1);
+    CHARACTER* card = CreateMonsterByType(375, 21, 24, 49);
+    EXPECT_EQ(card->Object.Skin, 375);
+    EXPECT_EQ(card->Wing.Type, 7282);
+
+    CHARACTER* gate = CreateMonsterByType(408, 22, 20, 50);
+    EXPECT_FLOAT_EQ(gate->Object.Angle[2], 90.0f);
+    EXPECT_FLOAT_EQ(gate->Object.Position[2], 240.0f);
+    EXPECT_FLOAT_EQ(gate->Object.OutlineScale, 1.1f);
+    EXPECT_FLOAT_EQ(CreateMonsterByType(451, 22, 21, 51)->Object.OutlineScale, 0.0f);
+    EXPECT_EQ(CreateMonsterByType(477, 22, 22, 52)->Object.UserInt2, 100);
+
+    SetRandomScript({1, 13});
+    EXPECT_EQ(CreateMonsterByType(224, 22, 23, 53)->Object.Skin, 11);
+    EXPECT_FLOAT_EQ(CreateMonsterByType(498, 22, 24, 54)->Object.UserFloat4, 1.3f);
+
+    for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+    CreateMonsterByType(53, 23, 20, 55);
+    const std::vector<const RibbonTrail*> ribbons = Ribbons();
+    ASSERT_EQ(ribbons.size(), 2u);
+    EXPECT_EQ(ribbons[0]->Type, 32223);
+    EXPECT_EQ(ribbons[0]->SubType, 2);
+    EXPECT_EQ(ribbons[1]->SubType, 3);
+    EXPECT_FLOAT_EQ(ribbons[1]->Width, 30.0f);
+}
+
+// Types 73 and 75 choose the shown meshes of their shared model; 492 slows its model's actions.
+TEST_F(MonsterCreation, SomeTypesChangeTheirSharedModel) {
+    BmdMesh meshes[5] = {};
+    TextureScript flags[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        meshes[i].Flags = &flags[i];
+        flags[i].Hidden = i == 1 ? 1 : 0;
+    }
+    BmdAction actions[7] = {};
+    for (BmdAction& a : actions) a.PlaySpeed = 0.25f;
+    BmdModel& gate = g_ModelTable[664];
+    BmdModel& shop = g_ModelTable[1113];
+    gate.Meshes = meshes;
+    gate.MeshCount = 5;
+    shop.Actions = actions;
+    shop.ActionCount = 7;
+    CreateMonsterByType(75, 20, 20, 60);
+    CreateMonsterByType(492, 20, 21, 61);
+    const uint8_t hidden[5] = {flags[0].Hidden, flags[1].Hidden, flags[2].Hidden, flags[3].Hidden, flags[4].Hidden};
+    const float speeds[7] = {actions[0].PlaySpeed, actions[5].PlaySpeed, actions[6].PlaySpeed};
+    gate.Meshes = nullptr;
+    gate.MeshCount = 0;
+    shop.Actions = nullptr;
+    shop.ActionCount = 0;
+    EXPECT_EQ(hidden[0], 1);
+    EXPECT_EQ(hidden[1], 0);
+    EXPECT_EQ(hidden[2], 0);
+    EXPECT_EQ(hidden[3], 1);
+    EXPECT_EQ(hidden[4], 1);
+    EXPECT_FLOAT_EQ(speeds[0], 0.33f);
+    EXPECT_FLOAT_EQ(speeds[1], 0.33f);
+    EXPECT_FLOAT_EQ(speeds[2], 0.25f);
 }
