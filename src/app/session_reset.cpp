@@ -42,11 +42,7 @@ void ResetBeforeNpcClose() {
     g_iEventTimerSeconds = 0;
     g_fCameraShift = 0.0f;
 
-    g_SelectedNpc = -1;
-    g_SelectedOperate = -1;
-    g_SelectedCharacter = -1;
-    g_SelectedItem = -1;
-    g_SelectedTarget = -1;
+    ClearHeroSelections();
 
     CNewUIOptionWindow* options = GetNewUIOptionWindow();
     options->SetAutoAttack(true);

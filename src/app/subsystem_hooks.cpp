@@ -34,6 +34,7 @@
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
 #include "net/handlers/world_handlers.h"
+#include "hero/hero_control.h"
 #include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "ui/login/ui_mng.h"
@@ -104,6 +105,7 @@ void RegisterSubsystemHooks() {
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterNoticeLineHook(AddNoticeLine);
+    RegisterHeroSelectionResetHook(ClearHeroSelections);
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

@@ -16,6 +16,10 @@ int32_t g_FollowTarget = -1;
 int32_t g_PickupRequest = -1;
 int32_t g_PotionUseDelay = 0;
 
+void ClearHeroSelections() {
+    g_SelectedItem = g_SelectedNpc = g_SelectedCharacter = g_SelectedOperate = g_SelectedTarget = -1;
+}
+
 void ControlHero() {
     if (g_iWorldEnterHold > 0) --g_iWorldEnterHold;
     if (!g_pHero || g_iWorldEnterHold > 30) return;

@@ -16,6 +16,8 @@ extern int32_t g_PickupRequest;
 // Holds back the next item use: an item-use request sets it, items are used only below 1.
 extern int32_t g_PotionUseDelay;
 
+// Every selection to none.
+void ClearHeroSelections();
 // Per game tick: counts the world-entry hold down and, once the hero is free, turns a left click
 // into the world (not on the interface) into a walk to the tile under the cursor; the click is
 // taken, so no other control sees it (least form).

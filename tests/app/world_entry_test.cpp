@@ -2,6 +2,7 @@
 // loading picture, the order of the logic tick and the clicks the bottom frame keeps from the hero.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/master_level.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "hero/hero_control.h"
 #include "net/game_session.h"
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
@@ -85,8 +87,12 @@ protected:
 };
 
 TEST_F(WorldEntry, JoinAnswerPlacesTheHeroInItsWorld) {
+    g_SelectedCharacter = 5;
+    g_SelectedItem = 9;
     const std::vector<uint8_t> f = JoinAnswer(120, 130, 0, 3, 0x0000000700000002ull, 0x00000009000000FFull);
     EXPECT_TRUE(ReceiveJoinMapServer(f.data(), false));
+    EXPECT_EQ(g_SelectedCharacter, -1);
+    EXPECT_EQ(g_SelectedItem, -1);
     EXPECT_EQ(g_MapManager.WorldActive, 0);
     ASSERT_EQ(g_pHero, &g_Characters[0]);
     const CHARACTER& hero = *g_pHero;
@@ -135,6 +141,40 @@ TEST_F(WorldEntry, ShortAnswerOrAWorldWithoutDataLeavesTheHeroOutside) {
         EXPECT_EQ(g_iWorldEnterHold, 9999999);
         EXPECT_EQ(g_MapManager.WorldActive, -1);
     }
+}
+
+// World 34 of the sample data: the terrain of world 0 under folder 35, and the pictures and models
+// the world's loader asks for, stood in by sample files of the same kind.
+void MakeWorld34() {
+    MakeWorldFolderCopy(35);
+    const std::string data = SampleRunDir() + "/Data/";
+    const struct {
+        const char* to;
+        const char* from;
+    } stands[] = {
+        {"Effect/Map_Smoke1.OZJ", "Effect/BowE.OZJ"},      {"Effect/Map_Smoke2.OZT", "Effect/Plus.OZT"},
+        {"Effect/mhoujin_R.OZJ", "Effect/BowE.OZJ"},       {"Effect/Impack03.OZJ", "Effect/BowE.OZJ"},
+        {"Logo/chasellight.OZJ", "Logo/NewFace01.OZJ"},   {"Object35/scorpion.bmd", "Object75/Object01.bmd"},
+        {"Monster/arrowstusk.bmd", "Monster/Monster01.bmd"},
+    };
+    for (const auto& s : stands) std::system(("cp '" + data + s.from + "' '" + data + s.to + "'").c_str());
+}
+
+TEST_F(WorldEntry, World34AsksForItsStateAfterLoading) {
+    SKIP_WITHOUT_DISPLAY();
+    MakeWorld34();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(83));
+    ReceiveJoinMapServer(JoinAnswer(20, 20, 34, 1, 0, 0).data(), false);
+    EXPECT_EQ(g_MapManager.WorldActive, 34);
+    EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xBD, 0x00}));
+    EXPECT_TRUE(wire.Quiet());
+    // Another world asks nothing.
+    ReceiveJoinMapServer(JoinAnswer(20, 20, 0, 1, 0, 0).data(), false);
+    EXPECT_EQ(g_MapManager.WorldActive, 0);
+    EXPECT_TRUE(wire.Quiet());
+    platform::DestroyMainWindow();
 }
 
 // The first tick sends the join request and waits; nothing is drawn before the answer, and the

@@ -54,6 +54,7 @@ constexpr int kEntryEffect = 32142;
 constexpr int kDarkHorseMount = 7796;
 
 NoticeLineHook s_NoticeLineHook = nullptr;
+HeroSelectionResetHook s_HeroSelectionResetHook = nullptr;
 
 float DirectionAngle(int direction) { return static_cast<float>((direction - 1) * 45); }
 
@@ -107,7 +108,10 @@ void SpawnEntryEffect(CHARACTER* hero) {
     SpawnEffect(kEntryEffect, o.Position, o.Angle, o.Light, 0, &o);
 }
 
-void ClearSelections() { g_iRepairMode = 0; }
+void ClearSelections() {
+    if (s_HeroSelectionResetHook) s_HeroSelectionResetHook();
+    g_iRepairMode = 0;
+}
 
 // The request that tells the server the world is loaded or the gate was passed: no data.
 void SendEmptyRequest(uint8_t opcode, uint8_t subCode) {
@@ -143,6 +147,7 @@ void EmptyView() {
 }  // namespace
 
 void RegisterNoticeLineHook(NoticeLineHook hook) { s_NoticeLineHook = hook; }
+void RegisterHeroSelectionResetHook(HeroSelectionResetHook hook) { s_HeroSelectionResetHook = hook; }
 
 void AddNoticeLineThroughHook(const char* text, int colour) {
     if (s_NoticeLineHook) s_NoticeLineHook(text, colour);

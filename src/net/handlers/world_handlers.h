@@ -18,3 +18,8 @@ extern int32_t g_iGateRequestState;
 using NoticeLineHook = void (*)(const char* text, int colour);
 void RegisterNoticeLineHook(NoticeLineHook hook);
 void AddNoticeLineThroughHook(const char* text, int colour);
+
+// Forgets the five selections of hero control (item, NPC, character, object, target). Hero control
+// stands above the handlers and registers it; unregistered, the selections stay.
+using HeroSelectionResetHook = void (*)();
+void RegisterHeroSelectionResetHook(HeroSelectionResetHook hook);
