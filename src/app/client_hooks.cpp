@@ -179,6 +179,7 @@ void InstallClientHooks() {
     characters.AddWeaponSwingPoint = AddWeaponSwingPoint;
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
+    characters.SpawnWorldMonster = SpawnWorldMonster;
     RegisterCharacterHooks(characters);
     // The effect quality keeps its default until the option window carries the setting.
     PartRenderHooks parts{};

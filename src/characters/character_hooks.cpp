@@ -33,6 +33,7 @@ void NoEquipmentEffect(CHARACTER*, int, int, int) {}
 int NoDuelist(CHARACTER*) { return -1; }
 void NoTrail(CHARACTER*, OBJECT*, BmdModel*) {}
 void NoGuildMark(int, int) {}
+CHARACTER* NoWorldMonster(int, int, int, int) { return nullptr; }
 
 constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
                                       NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
@@ -43,7 +44,7 @@ constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    N
                                       NoTimers,    NoExplosion,  NoBalloon,    NoLabel,   NoObject,
                                       NoObject,    NoSwingPoint, NoSparks,     NoPuffs,   NoCharacter,
                                       NoCharacter, NoEquipmentEffect, NoDuelist, NoTrail,
-                                      NoTrail,     NoGuildMark};
+                                      NoTrail,     NoGuildMark, NoWorldMonster};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -95,6 +96,7 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.DrawWeaponTrail, h.DrawWeaponTrail, d.DrawWeaponTrail);
     SetHookSlot(s.DrawMonsterSkill, h.DrawMonsterSkill, d.DrawMonsterSkill);
     SetHookSlot(s.CreateGuildMarkTexture, h.CreateGuildMarkTexture, d.CreateGuildMarkTexture);
+    SetHookSlot(s.SpawnWorldMonster, h.SpawnWorldMonster, d.SpawnWorldMonster);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

@@ -101,6 +101,8 @@ struct CharacterHooks {
     void (*DrawMonsterSkill)(CHARACTER* character, OBJECT* object, BmdModel* model);
     // Makes the texture of the guild's mark (guild slot, kind).
     void (*CreateGuildMarkTexture)(int guildIndex, int kind);
+    // The world handlers of monster creation in their fixed order: the first record made, else null.
+    CHARACTER* (*SpawnWorldMonster)(int type, int tileX, int tileY, int key);
 };
 
 // Null fields keep their defaults.

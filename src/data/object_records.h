@@ -73,6 +73,7 @@ struct OBJECT {
     uint8_t UserByte6;
     uint8_t PowerLevel;
     uint8_t UserByte7;
+    uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
     int16_t UserWord3;
@@ -214,6 +215,8 @@ struct CHARACTER {
     uint8_t AppearFlag;
     int16_t MonsterSkill;
     char Name[32];
+    char OwnerName[11];   // a summoned creature's summoner
+    uint8_t MonsterFlag;  // 128 or 0, from the monster's viewport entry
     uint8_t Moving;
     uint8_t PendingAction;
     int16_t GuildIndex;  // slot of the guild mark table, -1 for none

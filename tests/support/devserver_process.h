@@ -26,12 +26,14 @@ class DevServerProcess {
 public:
     DevServerProcess(std::string host, uint16_t connectPort, uint16_t gamePort)
         : m_Host(std::move(host)), m_wConnectPort(connectPort), m_wGamePort(gamePort) {}
-    bool Start(const std::string& dataDir, const std::string& logPath) {
+    // extra: further options after the address and ports ("--wander-ms", "200").
+    bool Start(const std::string& dataDir, const std::string& logPath, const std::vector<std::string>& extra = {}) {
         m_Log = logPath;
         const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
         const std::string cport = std::to_string(m_wConnectPort), gport = std::to_string(m_wGamePort);
         std::vector<std::string> args = {exe,   "--data",         dataDir, "--log",       logPath, "--host",
                                          m_Host, "--connect-port", cport,   "--game-port", gport};
+        args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);

@@ -13,10 +13,12 @@
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "login.h"
 #include "request_log.h"
+#include "spawns.h"
 #include "world.h"
 
 namespace {
@@ -262,11 +264,12 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--host" && ok) config->host = value;
         else if (opt == "--connect-port" && ok) ok = ParsePort(value, &config->connectPort);
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
+        else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else ok = false;
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N]\n");
+                         "[--game-port N] [--wander-ms N]\n");
             return false;
         }
     }
@@ -290,9 +293,11 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         return 2;
     }
     SetupDevGameServers(config.gamePort);
-    InitDevWorld(config.dataDir, [](int slot, CStreamPacketEngine& e, bool encrypt, bool forceC4) {
+    const WorldSendFn send = [](int slot, CStreamPacketEngine& e, bool encrypt, bool forceC4) {
         if (s_Connections[slot].socket) SendEngine(s_Connections[slot], e, encrypt, forceC4);
-    });
+    };
+    InitDevWorld(config.dataDir, send);
+    InitDevSpawns(config.dataDir, send, config.wanderMs);
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
     if (!LoadKeyFile(s_DecryptKey, dec.c_str(), KEY_FILE_ID_THREE_GROUPS, true, false, true, true) ||
@@ -330,6 +335,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
 
     const int listenerCount = static_cast<int>(listeners.size());
     while (!*stop) {
+        TickDevSpawns(platform::GetTickCount());
         std::vector<int> handles(listeners), owners(listeners.size());
         for (int i = 0; i < listenerCount; ++i) owners[i] = -1 - i;
         handles.resize(listenerCount + MAX_CONNECTIONS);

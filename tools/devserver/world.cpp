@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "request_log.h"
+#include "spawns.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 
@@ -131,6 +132,7 @@ void SendDeleteViewport(int to, const Player& p) {
 // Brings every pair's view up to date with where the players of the slot now stand.
 void RefreshView(int slot) {
     Player& me = s_Players[slot];
+    RefreshSpawnView(slot, me.inWorld, me.place.world, me.place.x, me.place.y);
     for (int other = 0; other < MAX_SLOTS; ++other) {
         if (other == slot || !s_Players[other].open) continue;
         Player& them = s_Players[other];

@@ -89,3 +89,6 @@ void CUmbrellaEvent::VisitSounds(AssetLoadVisitor& v) {
 }
 
 void CUmbrellaEvent::LoadSounds() { VisitSounds(AssetLoader()); }
+
+CHARACTER* CNewYearEvent::CreateMonster(int, int, int, int) { return nullptr; }
+CHARACTER* CUmbrellaEvent::CreateMonster(int, int, int, int) { return nullptr; }

@@ -2,6 +2,7 @@
 #pragma once
 
 class AssetLoadVisitor;
+struct CHARACTER;
 
 class CXmasEvent {
 public:
@@ -29,6 +30,8 @@ public:
     void LoadSounds();
     static void VisitModels(AssetLoadVisitor& visitor);
     static void VisitSounds(AssetLoadVisitor& visitor);
+    // The event's monsters by type (least form: none yet).
+    CHARACTER* CreateMonster(int type, int tileX, int tileY, int key);
 };
 CNewYearEvent* GetNewYearEvent();
 
@@ -37,5 +40,7 @@ public:
     // Sounds 884-887.
     void LoadSounds();
     static void VisitSounds(AssetLoadVisitor& visitor);
+    // The event's monsters by type (least form: none yet).
+    CHARACTER* CreateMonster(int type, int tileX, int tileY, int key);
 };
 CUmbrellaEvent* GetUmbrellaEvent();

@@ -1,6 +1,7 @@
 // Receive handlers of the viewport messages: characters, monsters, summons and items coming into view and leaving it.
 #include "net/handlers/viewport_handlers.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "assets/sound_effects.h"
@@ -9,6 +10,8 @@
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
+#include "characters/monster_creation.h"
+#include "characters/monster_setup.h"
 #include "characters/path_finder.h"
 #include "core/debug_console.h"
 #include "core/error_report.h"
@@ -19,19 +22,24 @@
 #include "data/class_rules.h"
 #include "data/event_records.h"
 #include "data/object_records.h"
+#include "data/text_table.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "net/frame_reader.h"
 #include "net/game_dispatcher.h"
 #include "net/handlers/buff_effects.h"
+#include "net/game_session.h"
 #include "net/handlers/handler_trace.h"
+#include "net/handlers/monster_arrival.h"
 #include "net/handlers/teleport_arrival.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/purchase_shop_inventory.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
+#include "world/modules/world_modules.h"
 
 namespace {
 constexpr int kItemEntrySize = 16;
@@ -192,8 +200,95 @@ void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
     CvaskConsoleDebug::GetInstance()->Write(4, "0x12 [ReceiveCreatePlayerViewport(%d)]", count);
 }
 
+namespace {
+
+constexpr int kMonsterEntrySize = 10;
+constexpr int kSummonEntrySize = 20;
+constexpr uint16_t kWorld39Flag = 0x4000;
+constexpr int kCastleGate = 277;
+constexpr int kGateOpenBuff = 13;
+
+bool IsSummonType(int type) { return type >= 152 && type <= 158; }
+
+// The heading of a monster by its model; most turn in steps of 45 degrees.
+float MonsterAngle(OBJECT& o, int direction, int x, int y) {
+    float step = 45.0f;
+    switch (o.Type) {
+    case 709:
+        if (y == 90) step = 0.0f;
+        if (x == 62) step = -135.0f;
+        if (x == 183) step = 90.0f;
+        break;
+    case 1077:
+        step = 90.0f;
+        o.OutlineScale = 1.0f;
+        break;
+    case 1100: case 1101: case 1102: case 1103: case 1105: case 1106: return 90.0f;
+    case 1111: return 20.0f;
+    case 1121: return 49.0f;
+    default: break;
+    }
+    return static_cast<float>(direction - 1) * step;
+}
+
+void PlaceOnTile(CHARACTER* c, int x, int y) {
+    c->PositionX = x;
+    c->PositionY = y;
+    c->TargetX = static_cast<uint8_t>(x);
+    c->TargetY = static_cast<uint8_t>(y);
+}
+
+}  // namespace
+
 void ReceiveCreateMonsterViewport(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateMonsterViewport");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int count = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveCreateMonsterViewport] short frame dropped\r\n");
+        return;
+    }
+    const int world = g_MapManager.WorldActive;
+    for (int e = 0; e < count; ++e) {
+        // An entry that would reach past the frame ends the walk; the ones before it stand.
+        if (!r.Has(kMonsterEntrySize)) break;
+        const uint16_t viewKey = r.WordBE();
+        const uint8_t flags = r.Byte();
+        const int type = ((flags & 0x03) << 8) | r.Byte();
+        const int x = r.Byte(), y = r.Byte();
+        const int targetX = r.Byte(), targetY = r.Byte();
+        const int direction = r.Byte() >> 4;
+        const int buffCount = r.Byte();
+        if (!r.Has(static_cast<size_t>(buffCount))) break;
+        uint8_t buffs[255];
+        r.Bytes(buffs, static_cast<size_t>(buffCount));
+        const int key = viewKey & 0x7FFF;
+
+        CHARACTER* c = CreateMonsterByType(type, x, y, key);
+        if (!c) break;
+        OBJECT& o = c->Object;
+        for (int b = 0; b < buffCount; ++b) ApplyCharacterBuffState(buffs[b], &o, 0);
+        o.Angle[2] = MonsterAngle(o, direction, x, y);
+        PlaceOnTile(c, x, y);
+        c->MonsterFlag = flags & 0x80;
+        o.EntryBits = static_cast<uint8_t>((flags >> 4) & 0x07);
+        if (CMapManager::IsSiegeWarfareWorld(world) && type == kCastleGate) {
+            const bool open = o.Buffs.IsBuffed(kGateOpenBuff);
+            SetAction(&o, open ? 1 : 0);
+            UpdateCastleGateAttribute(x, y, open ? 0 : 1, 0);
+        }
+        if (viewKey & kAppearFlag) {
+            PlayMonsterAppearance(c);
+        } else if (world == 39 && o.Type == 731 && (viewKey & kWorld39Flag)) {
+            o.Alpha = o.AlphaTarget = 1.0f;
+            const float white[3] = {1.0f, 1.0f, 1.0f};
+            for (int i = 0; i < 2; ++i) SpawnEffect(32049, o.Position, o.Angle, white, 0, &o);
+            PlaySoundEffect(720);
+        }
+        if (world >= 65 && world <= 68 && key != g_HeroKey) continue;
+        c->Moving = FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2) ? 1 : 0;
+    }
 }
 
 void ReceiveDeleteCharacterViewport(const uint8_t* packet) {
@@ -226,6 +321,58 @@ void ReceiveDeleteCharacterViewport(const uint8_t* packet) {
 
 void ReceiveCreateSummonViewport(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateSummonViewport");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int count = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveCreateSummonViewport] short frame dropped\r\n");
+        return;
+    }
+    for (int e = 0; e < count; ++e) {
+        if (!r.Has(kSummonEntrySize)) break;
+        const uint16_t viewKey = r.WordBE();
+        const int type = r.WordBE();
+        const int x = r.Byte(), y = r.Byte();
+        const int targetX = r.Byte(), targetY = r.Byte();
+        const uint8_t pkAndDirection = r.Byte();
+        char owner[11];
+        ReadName(r, owner);
+        const int buffCount = r.Byte();
+        if (!r.Has(static_cast<size_t>(buffCount))) break;
+        uint8_t buffs[255];
+        r.Bytes(buffs, static_cast<size_t>(buffCount));
+        const int key = viewKey & 0x7FFF;
+        const bool appear = (viewKey & kAppearFlag) != 0;
+
+        CHARACTER* c = IsSummonType(type) ? CreateSummonedMonster(owner, key, type, x, y, appear)
+                                          : CreateMonsterByType(type, x, y, key);
+        if (!c) break;
+        OBJECT& o = c->Object;
+        for (int b = 0; b < buffCount; ++b) ApplyCharacterBuffState(buffs[b], &o, 0);
+        o.Angle[2] = static_cast<float>((pkAndDirection >> 4) - 1) * 45.0f;
+        PlaceOnTile(c, x, y);
+        o.Kind = 1;
+        c->PKLevel = pkAndDirection & 0x0F;
+        if (c->PKLevel >= 6) c->Level = 1;
+        if (!IsSummonType(type)) {
+            char name[sizeof c->Name];
+            std::snprintf(name, sizeof name, "%s%s%s", c->Name, g_TextTable.GetText(485), owner);
+            std::memcpy(c->Name, name, sizeof name);
+            std::memcpy(c->OwnerName, owner, sizeof c->OwnerName);
+        }
+        if (appear) {
+            PlayMonsterAppearance(c);
+            SpawnEffect(283, o.Position, o.Angle, o.Light, 0, &o);
+            SpawnParticle(32066, o.Position, o.Angle, o.Light, 2, 1.0f);
+            if (IsSummonType(type)) {
+                o.AnimationFrame = o.PriorAnimationFrame = 0.0f;
+                PlaySoundEffect(97);
+            }
+        } else if (FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) {
+            c->Moving = 1;
+        }
+    }
+    CvaskConsoleDebug::GetInstance()->Write(4, "0x1F [ReceiveCreateSummonViewport(%d)]", count);
 }
 
 void ReceiveCreateItemViewport(const uint8_t* packet) {

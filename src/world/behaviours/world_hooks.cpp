@@ -18,11 +18,13 @@ bool CursedTemple::SetupWorldObject(OBJECT*) { return false; }
 bool CursedTemple::TickWorldObject(OBJECT*) { return false; }
 bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* CursedTemple::SpawnMonster(int, int, int, int) { return nullptr; }
 
 bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
 bool MapProcess::TickWorldObject(OBJECT*) { return false; }
 bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
+CHARACTER* MapProcess::SpawnMonster(int, int, int, int) { return nullptr; }
 
 std::shared_ptr<MapProcess> g_MapProcess;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+struct CHARACTER;
 struct OBJECT;
 class BmdModel;
 
@@ -24,6 +25,8 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+    // A monster or NPC of worlds 45-50 (least form: none yet).
+    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 };
 
 // The dispatcher of the worlds served by behaviour objects; always asked last.
@@ -34,6 +37,8 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, int pass);
+    // The first monster made by a behaviour object of the current world (least form: none yet).
+    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 };
 // The registry's shared holder, filled by start-up and reset at shutdown.
 extern std::shared_ptr<MapProcess> g_MapProcess;

@@ -3,6 +3,7 @@
 // the behaviour registry comes after every chain, from the world hook table.
 #include "world/modules/module_hooks.h"
 
+#include "characters/events/holiday_events.h"
 #include "world/behaviours/world_hooks.h"
 #include "world/modules/world_modules.h"
 #include "world/world_hook_table.h"
@@ -87,4 +88,29 @@ void RegisterWorldModules() {
     hooks.LoadEntranceNpcModel = Zedivez2ndWorld::LoadEntranceNpcModel;
     hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
     SetWorldModuleHooks(hooks);
+}
+
+CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
+    using Spawner = CHARACTER* (*)(int, int, int, int);
+    static const Spawner kInOrder[] = {
+        [](int t, int x, int y, int k) { return CursedTemple::GetInstance()->SpawnMonster(t, x, y, k); },
+        KorvathWorld::SpawnMonster,
+        CastleSiegeWorld::SpawnMonster,
+        HuntingGroundWorld::SpawnMonster,
+        ZozAvuz35::SpawnMonster,
+        ZozAvuz34::SpawnMonster,
+        EdrinWorld::SpawnMonster,
+        Zedivez1stWorld::SpawnMonster,
+        Zedivez2ndWorld::SpawnMonster,
+        Zedivez3rdWorld::SpawnMonster,
+        [](int t, int x, int y, int k) { return CGM3rdChangeUp::GetInstance()->SpawnMonster(t, x, y, k); },
+        [](int t, int x, int y, int k) { return GetNewYearEvent()->CreateMonster(t, x, y, k); },
+        GMNewTown::SpawnMonster,
+        GMSwampOfQuiet::SpawnMonster,
+        [](int t, int x, int y, int k) { return GetUmbrellaEvent()->CreateMonster(t, x, y, k); },
+        [](int t, int x, int y, int k) { return GetMapProcess() ? GetMapProcess()->SpawnMonster(t, x, y, k) : nullptr; },
+    };
+    for (Spawner spawn : kInOrder)
+        if (CHARACTER* c = spawn(type, tileX, tileY, key)) return c;
+    return nullptr;
 }

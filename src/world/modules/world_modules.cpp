@@ -9,6 +9,7 @@
 #include "data/world_number.h"
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
+#include "world/terrain_grids.h"
 #include "world/world_objects.h"
 
 namespace KorvathWorld {
@@ -28,6 +29,7 @@ void DeleteWaterSurface() { s_bWaterSurface = false; }
 int CreateBoid(OBJECT*) { return 0; }
 void MoveBoid(OBJECT*) {}
 bool UpdateAmbientEffect(int&, int&) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace KorvathWorld
 
 namespace CastleSiegeWorld {
@@ -59,24 +61,28 @@ void LoadWorld() {
 }
 bool UpdateAmbientEffect(int&, int&) { return false; }
 bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace CastleSiegeWorld
 
 namespace HuntingGroundWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace HuntingGroundWorld
 
 namespace ZozAvuz35 {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz35
 
 namespace EdrinWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace EdrinWorld
 
 namespace ZozAvuz34 {
@@ -85,6 +91,7 @@ bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 // No ZozAvuz state message has been received: the free state.
 int GetOccupationState() { return 0; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz34
 
 namespace Zedivez1stWorld {
@@ -92,6 +99,7 @@ bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez1stWorld
 
 namespace Zedivez2ndWorld {
@@ -103,6 +111,7 @@ void LoadEntranceNpcModel() {
     g_LoadData.OpenModel(1078, "Data\\Npc\\", "c_mon");
     g_LoadData.OpenTexture(1078, "Npc\\", GL_REPEAT, GL_NEAREST);
 }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez2ndWorld
 
 namespace Zedivez3rdWorld {
@@ -111,6 +120,7 @@ bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 void ClearState() {}
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez3rdWorld
 
 namespace GMNewTown {
@@ -118,6 +128,7 @@ bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMNewTown
 
 namespace GMSwampOfQuiet {
@@ -125,6 +136,7 @@ bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMSwampOfQuiet
 
 CGM3rdChangeUp* CGM3rdChangeUp::GetInstance() {
@@ -134,8 +146,18 @@ CGM3rdChangeUp* CGM3rdChangeUp::GetInstance() {
 bool CGM3rdChangeUp::SetupWorld41Object(OBJECT*) { return false; }
 bool CGM3rdChangeUp::SetupWorld42Object(OBJECT*) { return false; }
 bool CGM3rdChangeUp::TickWorldObject(OBJECT*) { return false; }
+CHARACTER* CGM3rdChangeUp::SpawnMonster(int, int, int, int) { return nullptr; }
 bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 
 // No siege state message has been received.
 bool IsCastleSiegeInProgress() { return false; }
+
+void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
+    for (int y = tileY - 1; y <= tileY + 1; ++y)
+        for (int x = tileX - 1; x <= tileX + 1; ++x) {
+            if (x < 0 || y < 0 || x >= TERRAIN_SIZE || y >= TERRAIN_SIZE) continue;
+            uint16_t& a = g_TerrainAttribute[y * TERRAIN_SIZE + x];
+            a = blocked ? static_cast<uint16_t>(a | TW_NOMOVE) : static_cast<uint16_t>(a & ~TW_NOMOVE);
+        }
+}

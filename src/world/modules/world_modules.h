@@ -1,6 +1,7 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
 #pragma once
 
+struct CHARACTER;
 struct OBJECT;
 class BmdModel;
 
@@ -18,6 +19,8 @@ void DeleteWaterSurface();
 int CreateBoid(OBJECT* object);
 void MoveBoid(OBJECT* object);
 bool UpdateAmbientEffect(int& strike, int& counter);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace KorvathWorld
 
 namespace CastleSiegeWorld {
@@ -29,24 +32,32 @@ bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 void LoadWorld();
 bool UpdateAmbientEffect(int& strike, int& counter);
 bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace CastleSiegeWorld
 
 namespace HuntingGroundWorld {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace HuntingGroundWorld
 
 namespace ZozAvuz35 {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz35
 
 namespace EdrinWorld {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace EdrinWorld
 
 namespace ZozAvuz34 {
@@ -54,6 +65,8 @@ bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 int GetOccupationState();
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz34
 
 namespace Zedivez1stWorld {
@@ -61,6 +74,8 @@ bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace Zedivez1stWorld
 
 namespace Zedivez2ndWorld {
@@ -69,6 +84,8 @@ bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
 void LoadEntranceNpcModel();
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace Zedivez2ndWorld
 
 namespace Zedivez3rdWorld {
@@ -77,6 +94,8 @@ bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
 void ClearState();
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace Zedivez3rdWorld
 
 namespace GMNewTown {
@@ -84,6 +103,8 @@ bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace GMNewTown
 
 namespace GMSwampOfQuiet {
@@ -91,6 +112,8 @@ bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+// Its own monsters in its own worlds; null otherwise (least form: none yet).
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace GMSwampOfQuiet
 
 class CGM3rdChangeUp {
@@ -102,7 +125,12 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 };
+
+// Sets (blocked) or clears the no-move attribute over the tiles of the castle gate at the tile, or of
+// every gate (all) (least form: the 3 x 3 tiles around the given one).
+void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int all);
 
 // True while the castle-siege state message reports a running siege.
 bool IsCastleSiegeInProgress();

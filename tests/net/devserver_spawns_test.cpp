@@ -1,0 +1,149 @@
+// The dev server's monsters, NPCs and ground items over a scripted connection: who is in view, how they wander.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "characters/character_table.h"
+#include "data/object_records.h"
+#include "net/handlers/viewport_handlers.h"
+#include "net/packet_cipher.h"
+#include "net_test_support.h"
+#include "scripted_player.h"
+#include "support/devserver_process.h"
+#include "world/ground_items.h"
+
+namespace {
+
+const std::string kHost = nettest::TestHost(87);
+constexpr uint16_t kConnectPort = 44487;
+constexpr uint16_t kGamePort = 55913;
+constexpr int kStartX = 125, kStartY = 125, kView = 15;
+
+struct SpawnRow {
+    int world, type, x, y, direction, respawn, radius;
+};
+
+// The rows of the spawns file datakit wrote, in file order (the server keys them 0x200 upward).
+std::vector<SpawnRow> ReadSpawns(const std::string& path) {
+    std::vector<SpawnRow> rows;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream f(line);
+        SpawnRow r{};
+        if (f >> r.world >> r.type >> r.x >> r.y >> r.direction >> r.respawn >> r.radius) rows.push_back(r);
+    }
+    return rows;
+}
+
+bool Near(int x, int y, int cx, int cy) { return std::abs(x - cx) <= kView && std::abs(y - cy) <= kView; }
+
+}  // namespace
+
+TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepToTheirArea) {
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_spawns_" + std::to_string(getpid());
+    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    const std::vector<SpawnRow> spawns = ReadSpawns(dir + "/Data/Server/spawns.txt");
+    ASSERT_GE(spawns.size(), 3u);
+    test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
+    ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--wander-ms", "150"})) << server.Log();
+    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
+    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+
+    nettest::ScriptedPlayer player(kHost, kGamePort);
+    ASSERT_TRUE(player.Connect());
+    ASSERT_FALSE(player.Await(0xF1, 0x00).empty());
+    player.Join("Gamma");
+    ASSERT_FALSE(player.Await(0xF3, 0x03).empty()) << server.Log();
+
+    // One frame with every spawn of world 0 in view of the starting place, inside its area (the
+    // wanderers may have stepped before the player came).
+    const std::vector<uint8_t> monsters = player.Await(0x13);
+    ASSERT_GE(monsters.size(), 5u) << server.Log();
+    std::map<int, SpawnRow> expected;
+    for (size_t i = 0; i < spawns.size(); ++i)
+        if (spawns[i].world == 0 && Near(spawns[i].x, spawns[i].y, kStartX, kStartY))
+            expected[0x200 + static_cast<int>(i)] = spawns[i];
+    ASSERT_LT(expected.size(), spawns.size());  // the sample keeps one spawn out of view
+    ASSERT_EQ(monsters[4], expected.size());
+    ASSERT_EQ(monsters.size(), 5u + 10u * expected.size());
+    DeleteCharactersExcept(-1);
+    ReceiveCreateMonsterViewport(monsters.data());
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.first);
+        const int index = FindCharacterByKey(e.first);
+        ASSERT_LT(index, MAX_CHARACTERS);
+        const CHARACTER& c = g_Characters[index];
+        EXPECT_EQ(c.MonsterFlag, 128);
+        EXPECT_EQ(c.MonsterType, e.second.type);
+        EXPECT_LE(std::abs(c.PositionX - e.second.x), e.second.radius);
+        EXPECT_LE(std::abs(c.PositionY - e.second.y), e.second.radius);
+        EXPECT_FLOAT_EQ(c.Object.Angle[2], (e.second.direction - 1) * 45.0f);
+    }
+    DeleteCharactersExcept(-1);
+
+    // The drop table's items in view lie on the ground at their tiles.
+    const std::vector<uint8_t> items = player.Await(0x20);
+    ASSERT_GT(items.size(), 5u);
+    ASSERT_EQ(items.size(), 5u + 16u * items[4]);
+    ReceiveCreateItemViewport(items.data());
+    for (int e = 0; e < items[4]; ++e) {
+        const int index = (items[5 + 16 * e] << 8 | items[6 + 16 * e]) & 0x7FFF;
+        EXPECT_TRUE(g_GroundItems[index].Object.Live) << index;
+        EXPECT_FLOAT_EQ(g_GroundItems[index].Object.Position[0], (items[7 + 16 * e] + 0.5f) * 100.0f);
+        g_GroundItems[index].Object.Live = 0;
+    }
+
+    // Wanderers are sent again from their tile towards another tile of their area; NPCs stand.
+    std::map<int, std::pair<int, int>> at;
+    for (size_t e = 0; e < expected.size(); ++e)
+        at[monsters[5 + 10 * e] << 8 | monsters[6 + 10 * e]] = {monsters[9 + 10 * e], monsters[10 + 10 * e]};
+    int steps = 0;
+    for (const std::vector<uint8_t>& f : player.Collect(0x13, 2500)) {
+        ASSERT_EQ(f.size(), 15u);
+        const int key = f[5] << 8 | f[6];
+        ASSERT_TRUE(expected.count(key)) << key;
+        const SpawnRow& home = expected[key];
+        EXPECT_GT(home.radius, 0) << "a standing NPC moved";
+        EXPECT_EQ(f[9], at[key].first);
+        EXPECT_EQ(f[10], at[key].second);
+        EXPECT_LE(std::abs(f[11] - home.x), home.radius);
+        EXPECT_LE(std::abs(f[12] - home.y), home.radius);
+        at[key] = {f[11], f[12]};
+        ++steps;
+    }
+    EXPECT_GE(steps, 3);
+
+    // Far off, the old spawns and items leave the view and the far ones come into it.
+    CStreamPacketEngine teleport;
+    teleport.Init(0xC1, 0x1C);
+    teleport.AddByte(0);
+    teleport.AddWord(0);
+    teleport.AddByte(200);
+    teleport.AddByte(195);
+    player.Send(teleport, true);
+    const std::vector<uint8_t> gone = player.Await(0x14);
+    ASSERT_EQ(gone.size(), 4u + 2u * expected.size());
+    std::vector<uint8_t> far;
+    for (int tries = 0; tries < 20; ++tries) {  // steps sent before the teleport may still be on the way
+        far = player.Await(0x13);
+        if (far.size() < 7 || !expected.count(far[5] << 8 | far[6])) break;
+    }
+    ASSERT_EQ(far.size(), 15u);
+    const SpawnRow& farRow = spawns[static_cast<size_t>((far[5] << 8 | far[6]) - 0x200)];
+    EXPECT_TRUE(Near(farRow.x, farRow.y, 200, 195));
+    EXPECT_LE(std::abs(far[9] - farRow.x), farRow.radius);
+    EXPECT_FALSE(player.Await(0x21).empty());
+    EXPECT_FALSE(player.Await(0x20).empty());
+    player.Close();
+    EXPECT_EQ(server.Stop(), 0);
+}

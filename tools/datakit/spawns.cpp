@@ -1,0 +1,52 @@
+// datakit family "spawns": the dev server's monsters and NPCs per world and its small drop table, as readable files.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "datakit/datakit.h"
+#include "datakit/table_common.h"
+
+namespace datakit {
+
+namespace {
+
+bool InRange(long v, long lo, long hi) { return v >= lo && v <= hi; }
+
+// Each row checked against its columns' ranges and written back tab-separated under the header.
+bool WriteRows(const BuildContext& ctx, const char* source, const char* gameName, const char* header,
+               const std::vector<std::pair<long, long>>& ranges) {
+    std::string text = header;
+    const std::string path = ctx.sampleDir + "/" + source;
+    for (const auto& r : ReadSampleTable(path)) {
+        if (r.size() < ranges.size()) {
+            std::fprintf(stderr, "datakit: %s: a row has %zu of %zu columns\n", path.c_str(), r.size(), ranges.size());
+            return false;
+        }
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const long v = Num(r, i);
+            if (!InRange(v, ranges[i].first, ranges[i].second)) {
+                std::fprintf(stderr, "datakit: %s: column %zu value %ld outside %ld..%ld\n", path.c_str(), i + 1, v,
+                             ranges[i].first, ranges[i].second);
+                return false;
+            }
+            text += std::to_string(v);
+            text += i + 1 < ranges.size() ? '\t' : '\n';
+        }
+    }
+    return WriteOut(ctx, gameName, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+bool BuildSpawns(const BuildContext& ctx) {
+    return WriteRows(ctx, "spawns.txt", "Data\\Server\\spawns.txt",
+                     "# world\ttype\ttile x\ttile y\tdirection\trespawn seconds\twander radius\n",
+                     {{0, 255}, {0, 1023}, {0, 255}, {0, 255}, {1, 8}, {0, 3600}, {0, 15}}) &&
+           WriteRows(ctx, "drops.txt", "Data\\Server\\drops.txt",
+                     "# world\ttile x\ttile y\titem group\titem index\tlevel\n",
+                     {{0, 255}, {0, 255}, {0, 255}, {0, 15}, {0, 511}, {0, 15}});
+}
+
+}  // namespace
+
+DATAKIT_REGISTER("spawns", BuildSpawns, nullptr);
+
+}  // namespace datakit
