@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/scene_state.h"
 #include "data/text_table.h"
+#include "ui/framework/logout_requests.h"
 #include "ui/login/msg_win.h"
 #include "ui/login/ui_mng.h"
 
@@ -62,6 +63,7 @@ void CSysMenuWin::UpdateWhileActive(double /*dt*/) {
     } else if (m_aButton[SYSMENU_JOIN].IsClicked()) {
         g_ErrorReport.Write("> Menu - Join another server.");
         WriteCurrentTime(true);
+        SendRequestLogOut(LOGOUT_KIND_SERVER_SELECT);
         mng.HideWin(this);
         mng.HideWin(&mng.m_CharSelMainWin);
     } else if (m_aButton[SYSMENU_OPTIONS].IsClicked()) {
