@@ -154,6 +154,7 @@ void CCharMakeWin::ReleaseControls() {
     m_sprStatPanel.Release();
     m_sprDescPanel.Release();
     m_winInner.Release();
+    m_pNameBox.reset();
 }
 
 void CCharMakeWin::UpdateDisplay() {
@@ -189,7 +190,7 @@ void CCharMakeWin::RequestCreateCharacter() {
     // Never a class the account has no card for.
     if (!IsClassCreatable(m_iSelectedClass)) return;
     g_iSceneStep = 52;
-    g_CreateCharacterClass[0] = static_cast<uint8_t>(m_iSelectedClass * 16);
+    g_CreateCharacterClass[0] = static_cast<uint8_t>(m_iSelectedClass);
     g_CreateCharacterClass[1] = 0;
     SendRequestCreateCharacter(name, m_iSelectedClass);
     mng.HideWin(this);

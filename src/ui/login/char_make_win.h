@@ -17,7 +17,7 @@ constexpr int CHARMAKE_NAME_MAX = 10;
 
 // 1 when the account may create class 3 + i; the class-card message fills them.
 extern uint8_t g_byClassCards[CLASS_CARDS];
-// The class byte and the sub-class byte of the last creation request.
+// The class (client form) and the sub-class byte of the last creation request.
 extern uint8_t g_CreateCharacterClass[2];
 
 // Sets the four cards from the card byte: bit 2 class 3, bit 1 class 4, bit 0 class 5, bit 3 class 6.
@@ -46,6 +46,8 @@ public:
     // A class button's click in this tick (what a mouse click on it does).
     void SelectClass(int classNumber);
 
+    // The 454 x 406 window that carries the layout, over the cover of the whole screen.
+    const CWin& GetInner() const { return m_winInner; }
     int GetSelectedClass() const { return m_iSelectedClass; }
     const CButton& GetClassButton(int i) const { return m_aBtnJob[i]; }
     int GetStatPanelHeight() const { return m_sprStatPanel.GetHeight(); }

@@ -50,7 +50,8 @@ void RenderDeleteCodeInput() {
 void CloseDeleteCodeInput() {
     if (!s_pCodeBox) return;
     s_pCodeBox->SetText("");
-    s_pCodeBox->SetState(3);
+    // The box goes with its field, so nothing of the code stays behind.
+    s_pCodeBox.reset();
 }
 
 void SetDeleteCodeText(const char* code) { CodeBox().SetText(code); }

@@ -7,7 +7,7 @@ constexpr int DELETE_CODE_BYTES = 20;
 void OpenDeleteCodeInput(int fieldX, int fieldY);
 void UpdateDeleteCodeInput();
 void RenderDeleteCodeInput();
-// Empties and hides the box.
+// Empties the box and lets it go.
 void CloseDeleteCodeInput();
 // Sets the typed code (what typing does).
 void SetDeleteCodeText(const char* code);

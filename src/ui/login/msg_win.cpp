@@ -127,6 +127,7 @@ void CMsgWin::Create() {
 }
 
 void CMsgWin::ReleaseControls() {
+    CloseDeleteCodeInput();
     m_sprInput.Release();
     m_sprBox.Release();
 }
