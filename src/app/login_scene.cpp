@@ -196,7 +196,7 @@ int PickSlotCharacter(int cursorX, int cursorY) {
 
 void SelectCharacter() {
     if (!IsSlot(g_iSelectedHeroSlot)) return;
-    const CHARACTER& c = g_Characters[g_iSelectedHeroSlot];
+    CHARACTER& c = g_Characters[g_iSelectedHeroSlot];
     if (c.ControlFlags & 0x01) {
         GetUIMng().PopUpMsgWin(132);
         return;
@@ -205,7 +205,7 @@ void SelectCharacter() {
         g_HeroAttributes->level = c.Level;
         g_HeroAttributes->classCode = c.Class;
     }
-    if (g_pHero) {
+    if (g_pHero && g_pHero != &c) {
         g_pHero->Class = c.Class;
         g_pHero->BodyVariant = c.BodyVariant;
         std::memcpy(g_pHero->Name, c.Name, sizeof(g_pHero->Name));
