@@ -195,7 +195,8 @@ int PickSlotCharacter(int cursorX, int cursorY) {
 }
 
 void SelectCharacter() {
-    if (!IsSlot(g_iSelectedHeroSlot)) return;
+    // An empty slot is no character to enter the game with.
+    if (!IsSlot(g_iSelectedHeroSlot) || !g_Characters[g_iSelectedHeroSlot].Object.Live) return;
     CHARACTER& c = g_Characters[g_iSelectedHeroSlot];
     if (c.ControlFlags & 0x01) {
         GetUIMng().PopUpMsgWin(132);

@@ -127,4 +127,17 @@ TEST_F(CharacterSceneTest, AClickChoosesOrClearsTheChoiceAndADoubleClickEntersTh
     EXPECT_EQ(g_iSceneState, 3);
 }
 
+TEST_F(CharacterSceneTest, AnEmptyChosenSlotOffersNothingToEnter) {
+    // The scene starts on slot 0; here slot 3 has no character.
+    g_iSelectedHeroSlot = 3;
+    GetUIMng().m_CharSelMainWin.UpdateDisplay();
+    EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
+    EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
+    g_SelectedCharacter = -1;
+    Input().key = 13;
+    SceneTick(false);
+    EXPECT_EQ(g_iSceneState, 4);
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+}
+
 }  // namespace

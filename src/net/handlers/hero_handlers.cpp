@@ -121,6 +121,7 @@ void ReceiveCreateCharacter(const uint8_t* packet) {
         c->Level = level;
         c->Class = CCharacterManager::ClassFromServerByte(serverClass);
         std::memcpy(c->Name, name, sizeof(name));
+        c->GuildStatus = 0xFF;  // a new character belongs to no guild
         g_iSceneStep = 53;
         mng.HideWin(&mng.m_MsgWin);
         mng.m_CharSelMainWin.UpdateDisplay();

@@ -84,7 +84,8 @@ void CCharSelMainWin::UpdateDisplay() {
     bool anyFree = false, anyLive = false;
     for (int i = 0; i < CHARSEL_SLOTS; ++i) (SlotLive(i) ? anyLive : anyFree) = true;
     m_aButton[CHARSEL_CREATE].SetEnable(anyFree);
-    const bool chosen = g_iSelectedHeroSlot >= 0;
+    // A chosen slot without a character (the scene starts on slot 0) offers nothing to enter or delete.
+    const bool chosen = SlotLive(g_iSelectedHeroSlot);
     m_aButton[CHARSEL_CONNECT].SetEnable(chosen);
     m_aButton[CHARSEL_DELETE].SetEnable(chosen);
     if (!anyLive) GetUIMng().ShowWin(&GetUIMng().m_CharMakeWin);

@@ -28,8 +28,8 @@ public:
     void Show(bool show) override;
     // Never dragged.
     bool CursorInWin(int area) const override;
-    // Create while a slot is free, Connect and Delete while one is chosen; an empty account opens the
-    // creation window.
+    // Create while a slot is free, Connect and Delete while a character is chosen; an empty account
+    // opens the creation window.
     void UpdateDisplay();
     // The one message window that the Delete button opens for the chosen slot: 146, 131, 97 or 94.
     static int CheckDeleteCharacter(int slot);

@@ -279,6 +279,7 @@ TEST_F(CharSceneTest, NameChecksAndTheCreationRequestOnTheWire) {
     EXPECT_FLOAT_EQ(g_Characters[2].Object.Position[0], 8046.0f);
     EXPECT_FLOAT_EQ(g_Characters[2].Object.Position[1], 19400.0f);
     EXPECT_TRUE(Mng().m_CharInfoBalloonMng.GetBalloon(2)->IsShow());
+    EXPECT_STREQ(Mng().m_CharInfoBalloonMng.GetBalloon(2)->GetLine(1), "(No guild)");
     // Refusals: 0 and 2 bring their messages, and the creation window back.
     ReceiveCreateCharacter(ResultFrame(0x01, 2).data());
     EXPECT_EQ(Mng().GetMsgWinKind(), 55);
