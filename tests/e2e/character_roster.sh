@@ -41,9 +41,14 @@ start_and_log_in() {
     at 410 218  # its first server
     wait_log "port = $GPORT"
     sleep 0.5
-    at 440 353  # the account box
+    # The account box (the client may remember the account of the last start: typed over), then the
+    # password box.
+    at 440 353
+    xdotool key End
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
     xdotool type --delay 40 wren
     xdotool key Tab
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
     xdotool type --delay 40 tidal9moss
     xdotool key Return
     wait_log '> Character scene init success\.'
