@@ -9,6 +9,8 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev
 RUN=build/dev/run
 ./build/dev/datakit build "$RUN"
+echo "Sample accounts of the dev server (account, password):"
+awk -F'\t' '!/^#/ && NF >= 2 { print "  " $1 "  " $2 }' "$RUN/Data/Server/accounts.txt"
 cd "$RUN"
 server_pid=""
 if [ -x ../devserver ]; then

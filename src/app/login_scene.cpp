@@ -12,6 +12,11 @@
 #include "ui/login/char_sel_main_win.h"
 #include "assets/sound_effects.h"
 #include "core/draw_2d.h"
+#include "core/screen_size.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "platform/text_dc.h"
+#include "ui/classic/ui_render_text.h"
 #include "assets/scene_textures.h"
 #include "characters/character_table.h"
 #include "core/debug_console.h"
@@ -64,6 +69,27 @@ void RenderLoginLogo() {
     gl.Color4f(g_fLoginLogoFade, g_fLoginLogoFade, g_fLoginLogoFade, g_fLoginLogoFade);
     RenderBitmap(kLogoTexture, 217.6f, 25.0f, 204.8f, 102.4f);
     gl.Color4f(1, 1, 1, 1);
+}
+
+void RenderLoginFooter() {
+    gl.Color3f(0.8f, 0.7f, 0.6f);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontNormal);
+    text->SetTextColor(0xFFFFFFFFu);
+    text->SetBgColorRGBA(0, 0, 0, 128);
+    const CLanguageHelper* language = GetLanguageHelper();
+    const int width = g_iWindowWidth ? static_cast<int>(g_iWindowWidth) : 640;
+    // Each line sits on the bottom edge; 454 ends where 455 starts.
+    const auto draw = [&](const char* line, int x, bool rightAligned) {
+        platform::TextSize size = {0, 0};
+        if (language) language->GetTextExtent(text->GetFontDC(), line, static_cast<int>(std::strlen(line)), &size);
+        const int y = 479 - size.cy * 640 / width;
+        text->RenderText(rightAligned ? x - size.cx * 640 / width : x, y, line);
+    };
+    draw(g_TextTable.GetText(454), 335, true);
+    draw(g_TextTable.GetText(455), 335, false);
+    // The third line is a format without arguments: only its "%%" changes.
+    draw(FormatTextNumbers(g_TextTable.GetText(456), nullptr, 0).c_str(), 0, false);
 }
 
 bool LoginSceneEscapeOpensMenu() {
@@ -154,6 +180,7 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderParticles(0);
     Begin2DMode();
     if (tour->m_iTourMode != 0) RenderLoginLogo();
+    RenderLoginFooter();
     EnableAlphaBlend(true);
     GetUIMng().Render();
     End2DMode();

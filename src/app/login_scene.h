@@ -10,6 +10,8 @@ void RenderLoginLogo();
 // Escape opens the system menu only over the server list with no other window open and the
 // manager's Escape toggle on.
 bool LoginSceneEscapeOpensMenu();
+// The three footer lines of the text table on the bottom edge (inside the 2D mode).
+void RenderLoginFooter();
 void UpdateLoginScene();
 bool RenderLoginScene(void* dc);
 struct CHARACTER;

@@ -46,3 +46,20 @@ std::string FormatTextNumbers(const char* format, const int64_t* values, int cou
     }
     return out;
 }
+
+std::string FormatTextNameNumber(const char* format, const char* name, int64_t number) {
+    std::string f = format ? format : "";
+    for (size_t at = 0; at + 1 < f.size(); ++at) {
+        if (f[at] != '%') continue;
+        if (f[at + 1] == '%') {
+            ++at;
+            continue;
+        }
+        if (f[at + 1] != 's') continue;
+        std::string escaped;
+        for (const char* p = name ? name : ""; *p; ++p) escaped += *p == '%' ? std::string("%%") : std::string(1, *p);
+        f.replace(at, 2, escaped);
+        break;
+    }
+    return FormatTextNumbers(f.c_str(), &number, 1);
+}

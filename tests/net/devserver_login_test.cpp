@@ -1,4 +1,4 @@
-// The login road against the dev server process: the list of several game servers, the choice and the
+// The login road against the dev server process: the list of several game servers (open, full, closed), the choice and the
 // reconnect to the chosen server's port, the join answer, and the login results of the sample accounts.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
+#include "data/text_table.h"
 #include "devserver_process.h"
 #include "net/client_info.h"
 #include "net/game_session.h"
@@ -20,6 +21,7 @@
 #include "ui/login/login_win.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/system_log_window.h"
 
 namespace {
 
@@ -69,27 +71,35 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     // Hello → list request → the list: two groups of two servers, each open one on a port of its own.
     ASSERT_TRUE(ConnectToServer(kHost.c_str(), kConnectPort));
     ASSERT_TRUE(nettest::PumpClientUntil([&] { return list->GetGroupCount() > 0; })) << server.Log();
-    EXPECT_EQ(list->GetListCount(), 4);
-    ASSERT_EQ(list->GetGroupCount(), 2);
-    CServerGroup *first = nullptr, *second = nullptr;
+    EXPECT_EQ(list->GetListCount(), 5);
+    ASSERT_EQ(list->GetGroupCount(), 3);
+    CServerGroup *first = nullptr, *second = nullptr, *third = nullptr;
     list->ResetGroupIterator();
     list->NextGroup(&first);
     list->NextGroup(&second);
+    list->NextGroup(&third);
     ASSERT_EQ(first->GetServerCount(), 2);
     ASSERT_EQ(second->GetServerCount(), 2);
+    ASSERT_EQ(third->GetServerCount(), 1);
     EXPECT_LT(first->FindServerByPosition(1)->m_iLoad, 100);
     EXPECT_GE(second->FindServerByPosition(1)->m_iLoad, 100);  // a full one
+    EXPECT_GE(third->FindServerByPosition(0)->m_iLoad, 128);   // a closed one
     const std::string devLog = server.Log();
     EXPECT_NE(devLog.find(kHost + ":55948"), std::string::npos);
     EXPECT_NE(devLog.find(kHost + ":55949"), std::string::npos);
     EXPECT_NE(devLog.find(kHost + ":55950"), std::string::npos);
 
     // The second server of the first group: its address, the reconnect to its port, the join answer.
+    g_TextTable.AddText(481, "Connected to %s:%d.");
+    GetNewUISystemLogWindow()->Clear();
     const CServerInfo* chosen = first->FindServerByPosition(1);
     SendRequestServerAddress(static_cast<uint16_t>(chosen->m_iCode));
     ASSERT_TRUE(nettest::PumpClientUntil([] { return g_iSceneStep == 2; })) << server.Log();
     EXPECT_TRUE(log.Contains("[Connect to Server] ip address = " + kHost + ", port = 55949\r\n"));
     EXPECT_TRUE(GetUIMng().m_LoginWin.IsShow());
+    ASSERT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->text, "Connected to " + kHost + ":55949.");
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->kind, 3);
 
     // Results by account and password; every one leaves the login state for another try.
     struct Case {
@@ -116,6 +126,25 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
         if (c.kind == 0) EXPECT_EQ(g_iSceneStep, 20);
     }
     EXPECT_EQ(g_iLoginState, 2);
+    // The same account from a second connection while the first is logged in.
+    {
+        CClientSocket second;
+        ASSERT_TRUE(second.Create(1, true));
+        second.InitStreamTransform();
+        ASSERT_EQ(second.Connect(kHost.c_str(), 55949, WM_GAME_SOCKET), 1);
+        ASSERT_TRUE(nettest::PumpClientUntil([&] { return server.Log().find("gs: connection from", server.Log().find("accepted")) != std::string::npos; }));
+        const uint8_t serial = g_byPacketSerialSend;
+        g_pSocketClient = &second;
+        g_byPacketSerialSend = 0;
+        SendRequestLogIn("wren", "tidal9moss");
+        second.FlushSendBuffer();
+        g_pSocketClient = &g_SocketClient;
+        g_byPacketSerialSend = serial;
+        EXPECT_TRUE(nettest::PumpClientUntil(
+            [&] { return server.Log().find("login \"wren\": already connected") != std::string::npos; }))
+            << server.Log();
+        second.Close();
+    }
     // A client of another version is refused as such.
     const uint8_t savedVersion = g_ClientInfo.m_byVersion[0];
     g_ClientInfo.m_byVersion[0] ^= 1;
@@ -139,7 +168,7 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_EQ(gs[0].rfind("gs C1 F3 09 [", 0), 0u);  // right after the join answer
     EXPECT_EQ(BodyBytes(gs[0]), 50 - 4);
     const std::vector<std::string> logins = RowsFrom(all, "gs C3 F1 01 [");
-    ASSERT_EQ(logins.size(), 4u) << all;
+    ASSERT_EQ(logins.size(), 5u) << all;
     for (const std::string& row : logins) EXPECT_EQ(BodyBytes(row), 59 - 4) << row;
     // The account field arrives scrambled: "wren" is not in it as it stands.
     EXPECT_EQ(logins[0].rfind("gs C3 F1 01 [77 72 65 6E", 0), std::string::npos);
@@ -147,6 +176,8 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_EQ(log.Text().find("tidal9moss"), std::string::npos);
 
     GetUIMng().CloseMsgWin();
+    GetNewUISystemLogWindow()->Clear();
+    g_TextTable.Clear();
     list->ClearGroups();
     g_iLoginState = 0;
     g_iSceneStep = 0;

@@ -338,6 +338,7 @@ TEST(GameDispatcher, ShortFramesAreLoggedAndDroppedTheConnectionSurvives) {
         {{0xC1, 0x04, 0xF1, 0x01}, "[ReceiveLoginResult] short frame dropped"},
         {{0xC1, 0x04, 0xF1, 0x02}, "[ReceiveLogOut] short frame dropped"},
         {{0xC1, 0x04, 0xF1, 0x12}, "[ReceiveConnectionSubState] short frame dropped"},
+        {{0xC1, 0x03, 0x99}, "[ReceiveServerImmigration] short frame dropped"},
         {{0xC1, 0x05, 0x29, 0x00, 0x05}, "[ReceiveHeroSpeedEffect] short frame dropped"},
         {{0xC1, 0x15, 0xF4, 0x03, '1', '2', '7', '.', '0', '.', '0', '.', '9', 0, 0, 0, 0, 0, 0, 0, 0x12},
          "[ReceiveServerConnect] short frame dropped"},

@@ -26,13 +26,14 @@ uint8_t s_Version[5] = {};
 uint8_t s_Serial[2][16] = {};
 std::vector<DevGameServer> s_Servers;
 
-// What the list offers: two open servers of the first group, one of the second and a full one.
+// What the list offers: two open servers of the first group, one open and one full of the second,
+// and a closed one of the third.
 struct Offer {
     uint16_t code;
     uint8_t load;
     bool listens;
 };
-const Offer kOffers[] = {{0, 12, true}, {1, 57, true}, {20, 30, true}, {21, 100, false}};
+const Offer kOffers[] = {{0, 12, true}, {1, 57, true}, {20, 30, true}, {21, 100, false}, {40, 150, false}};
 
 std::string FieldText(const uint8_t* bytes, size_t size) {
     return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));

@@ -345,13 +345,8 @@ void ReceiveServerConnect(const uint8_t* packet) {
     g_ErrorReport.Write("[ReceiveServerConnect]");
     g_SocketClient.Close();
     if (ConnectToServer(address, port)) g_bGameServerConnected = true;
-    const int64_t values[1] = {port};
-    std::string line = g_TextTable.GetText(481);
-    // The address fills the text's %s; the port its number.
-    const size_t at = line.find("%s");
-    if (at != std::string::npos) line.replace(at, 2, address);
     if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow())
-        log->AddText(FormatTextNumbers(line.c_str(), values, 1).c_str(), 3);
+        log->AddText(FormatTextNameNumber(g_TextTable.GetText(481), address, port).c_str(), 3);
 }
 
 void ReceiveServerHello(const uint8_t* packet) {

@@ -38,18 +38,6 @@ constexpr int kEmptyPasswordMessage = 101;
 constexpr const char* kEditionGroup = "Vintrel";
 const int kServerLineTexts[4] = {461, 460, 3130, 3131};
 
-// A text-table format with the group name for its first %s and the number for its integer.
-std::string FormatServerLine(const char* format, const char* name, int number) {
-    std::string f = format ? format : "";
-    const size_t at = f.find("%s");
-    if (at != std::string::npos) {
-        std::string escaped;
-        for (const char* p = name; *p; ++p) escaped += *p == '%' ? std::string("%%") : std::string(1, *p);
-        f.replace(at, 2, escaped);
-    }
-    return FormatTextNumber(f.c_str(), number);
-}
-
 void MakeBox(std::unique_ptr<CUITextInputBox>& box, int limit, bool password, int backBlue) {
     box.reset(new CUITextInputBox);
     box->Init(platform::NativeMainWindow(), 140, 14, limit, password ? 1 : 0);
@@ -132,7 +120,7 @@ std::string CLoginWin::GetServerLine() const {
     const uint8_t type = list->GetSelectedServerType();
     // Types past the table's four show the plain server line.
     const int text = kServerLineTexts[type < 4 ? type : 0];
-    return FormatServerLine(g_TextTable.GetText(text), list->GetSelectedGroupName(), list->GetSelectedServerNumber());
+    return FormatTextNameNumber(g_TextTable.GetText(text), list->GetSelectedGroupName(), list->GetSelectedServerNumber());
 }
 
 void CLoginWin::RenderControls() {

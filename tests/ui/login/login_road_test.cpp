@@ -134,6 +134,38 @@ TEST(ServerList, ServersJoinTheirGroupsByCodeWithTypeNameAndLoadText) {
     g_TextTable.Clear();
 }
 
+TEST(ServerList, TheSampleFileOfDatakitGivesItsGroupsToTheServersOfTheDevServer) {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    ASSERT_EQ(chdir(VASK_BINARY_DIR "/run"), 0);
+    LoadTexts();
+    CServerListManager list;
+    list.LoadServerList();
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_EQ(list.GetGroupDescriptionCount(), 3u);
+    // Code 47: group 2, number 8, of the type at index 7 of the group's record.
+    const ServerGroupDescription* lantern = list.FindGroupDescription(2);
+    ASSERT_NE(lantern, nullptr);
+    list.InsertServer(47, 30);
+    list.InsertServer(20, 12);
+    list.InsertServer(2, 99);
+    ASSERT_EQ(list.GetGroupCount(), 3);
+    list.ResetGroupIterator();
+    CServerGroup* g = nullptr;
+    std::vector<std::string> names;
+    while (list.NextGroup(&g)) {
+        ASSERT_EQ(g->GetServerCount(), 1);
+        names.push_back(g->FindServerByPosition(0)->m_szName);
+        if (g->m_iGroupIndex == 2) {
+            EXPECT_EQ(g->FindServerByPosition(0)->m_iNumber, 8);
+            EXPECT_EQ(g->FindServerByPosition(0)->m_byType, lantern->types[7]);
+        }
+    }
+    // By order value; Ridgeway's first servers are non-PVP, so it is no all-PVP group.
+    EXPECT_EQ(names, (std::vector<std::string>{"Harbor-3 (Open)", "Ridgeway-1(Non-PVP) (Open)", "Lantern-8 (Open)"}));
+    g_TextTable.Clear();
+}
+
 // The login scene's windows over the manager, with a request wire for what they send.
 class LoginRoadTest : public LoginTest {
 protected:
@@ -255,8 +287,16 @@ TEST_F(LoginRoadTest, AnOpenServerIsAskedForAFullOneGivesItsMessageAndTheWindowH
     EXPECT_EQ(Mng().GetMsgWinKind(), 99);
     Mng().CloseMsgWin();
     // Code 0x0123 with load 45: C1 06 F4 03 23 01, the window hides, the choice is kept.
+    static std::vector<std::string> s_SystemLines;
+    s_SystemLines.clear();
+    LoginWinHooks hooks = {};
+    hooks.addSystemLog = [](const char* text, int kind) { s_SystemLines.push_back(std::to_string(kind) + " " + text); };
+    RegisterLoginWinHooks(hooks);
+    g_TextTable.AddText(470, "Connecting.");
+    g_TextTable.AddText(471, "Please wait.");
     Click(w.GetServerButton(0));
     EXPECT_EQ(Raw(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
+    EXPECT_EQ(s_SystemLines, (std::vector<std::string>{"3 Connecting.", "3 Please wait."}));
     EXPECT_FALSE(w.IsShow());
     EXPECT_STREQ(list->GetSelectedGroupName(), "Harbor");
     EXPECT_EQ(list->GetSelectedServerNumber(), 12);
@@ -449,6 +489,26 @@ TEST_F(LoginRoadTest, TheJoinAnswerOpensTheLoginWindowAndAMismatchHidesItAgain) 
     EXPECT_TRUE(DispatchGamePacket(0xF1, f.data(), static_cast<int>(f.size()), false));
     EXPECT_FALSE(m.m_LoginWin.IsShow());
     EXPECT_EQ(m.GetMsgWinKind(), 111);
+    g_ClientInfo = saved;
+}
+
+TEST_F(LoginRoadTest, EscapeInTheLoginWindowGoesBackToTheConnectServerAndOpensNoMenu) {
+    nettest::TestLog log("login_road_cancel.log");
+    const CClientInfo saved = g_ClientInfo;
+    g_ClientInfo.SetServer("127.0.0.7", 44477);
+    CUIMng& m = Mng();
+    g_iSceneStep = 2;
+    g_iLoginState = 0;
+    m.ShowWin(&m.m_LoginWin);
+    Step();
+    Input().key = 27;
+    Step();
+    EXPECT_FALSE(m.m_LoginWin.IsShow());
+    EXPECT_FALSE(m.m_SysMenuWin.IsShow());
+    EXPECT_FALSE(m.IsEscapeToggled());
+    EXPECT_EQ(g_iSceneStep, 0);
+    EXPECT_TRUE(log.Contains("[Connect to Server] ip address = 127.0.0.7, port = 44477\r\n")) << log.Text();
+    g_SocketClient.Close();
     g_ClientInfo = saved;
 }
 

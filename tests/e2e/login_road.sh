@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# A player's login through the X server: the server list shows the dev server's groups; a click on a
+# group shows its servers; a click on a server connects to that game server and opens the login
+# window; the sample account with a wrong password shows the message, Enter gives the password box
+# back, and the right password logs in (the dev server's log shows both). The pictures of the server
+# list, the login window and the message are kept in the build folder's e2e_output/login_road.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+start_devserver
+KEEP=$BUILD/e2e_output/login_road
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+read -r ACCOUNT PASSWORD < <(awk -F'\t' '!/^#/ && NF >= 2 { print $1, $2; exit }' "$WORK/run/Data/Server/accounts.txt")
+[ -n "$ACCOUNT" ] && [ -n "$PASSWORD" ] || fail "no sample account in accounts.txt"
+
+cd "$WORK/run"
+./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+CLIENT=$!
+wait_for_window
+for _ in $(seq 1 300); do
+    log_has '^Success Receive Server List\.$' && break
+    kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
+    sleep 0.2
+done
+log_has '^Success Receive Server List\.$' || fail "no server list within 60 s"
+xdotool windowfocus --sync "$WID"
+eval "$(xdotool getwindowgeometry --shell "$WID")"  # WIDTH, HEIGHT
+echo "client window ${WIDTH}x${HEIGHT}"
+
+shot() { sleep 0.8; import -window "$WID" "$KEEP/$1.png"; }
+# Mean brightness of a region (w x h + x + y) of a kept picture.
+mean_of() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
+# Pixels of a region brighter than 85 %: the captions and texts, white on the darker scene.
+white_of() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 85% -format '%[fx:int(mean*w*h)]' info:; }
+wait_devlog() {
+    for _ in $(seq 1 100); do grep -q "$1" "$DEVLOG" && return 0; sleep 0.1; done
+    fail "the dev server's log has no '$1'"
+}
+click_at() {
+    xdotool mousemove --window "$WID" "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.3
+}
+
+# The server selection window: 465 x (452 + a band of 52), centred; the first left-column group
+# button at (0, 156), its servers' buttons from (136, 156), 26 pixels apart.
+SEL_X=$(((WIDTH - 465) / 2))
+SEL_Y=$(((HEIGHT - 504) / 2))
+SERVER_REGION="193x52+$((SEL_X + 136))+$((SEL_Y + 156))"
+shot groups
+# The footer lines of the text table sit on the bottom edge.
+FOOTER=$(white_of groups "${WIDTH}x14+0+$((HEIGHT - 14))")
+echo "white footer pixels: $FOOTER"
+[ "$FOOTER" -gt 60 ] || fail "no footer lines on the bottom edge"
+click_at $((SEL_X + 54)) $((SEL_Y + 169))
+wait_devlog '^cs C1 F4 06 \[\]$'
+shot server_list
+BEFORE=$(white_of groups "$SERVER_REGION")
+AFTER=$(white_of server_list "$SERVER_REGION")
+echo "white caption pixels where the servers go: before $BEFORE, after $AFTER"
+[ "$AFTER" -gt $((BEFORE + 40)) ] || fail "the group's servers did not appear"
+
+# The second server of the group: its own game server port.
+click_at $((SEL_X + 136 + 96)) $((SEL_Y + 156 + 26 + 13))
+wait_devlog '^cs C1 F4 03 \[01 00\]$'
+PORT=$(sed -n 's/^# game server 1 (load [0-9]*) on .*:\([0-9]*\)$/\1/p' "$DEVLOG")
+[ -n "$PORT" ] || fail "the dev server names no port for server 1"
+for _ in $(seq 1 100); do log_has "port = $PORT\$" && break; sleep 0.1; done
+log_has "^\[Connect to Server\] ip address = $HOST, port = $PORT\$" || fail "the client did not connect to port $PORT"
+wait_devlog '^gs C1 F3 09 '
+
+# The login window: 329 x 245, centred across and two thirds down; the account box has the focus.
+LOGIN_X=$(((WIDTH - 329) / 2))
+LOGIN_Y=$(((HEIGHT - 245) * 2 / 3))
+shot login_window
+echo "login window: $(mean_of login_window "329x245+$LOGIN_X+$LOGIN_Y"), the list there before: $(mean_of server_list "329x245+$LOGIN_X+$LOGIN_Y")"
+xdotool type --delay 80 "$ACCOUNT"
+xdotool key Tab
+xdotool type --delay 80 "not-${PASSWORD}"
+xdotool key Return
+wait_devlog "^# gs: login \"$ACCOUNT\": wrong password\$"
+shot wrong_password
+BOX="352x113+$(((WIDTH - 352) / 2))+$(((HEIGHT - 113) / 2))"
+WHITE=$(white_of wrong_password "$BOX")
+echo "white text pixels in the message box: $WHITE"
+[ "$WHITE" -gt 20 ] || fail "no message for the wrong password"
+
+# Enter is OK: the login window again, its password selected in the box; the right one logs in.
+xdotool key Return
+sleep 0.6
+xdotool type --delay 80 "$PASSWORD"
+xdotool key Return
+wait_devlog "^# gs: login \"$ACCOUNT\": accepted\$"
+for _ in $(seq 1 50); do log_has '^> Request Character list$' && break; sleep 0.2; done
+log_has '^> Request Character list$' || fail "the accepted login did not move on to the character list"
+log_has "^> Try to Login \"$ACCOUNT\"\$" || fail "no login line in the client's log"
+[ "$(tr -d '\r' <VaskError.log | grep -c "^> Try to Login \"$ACCOUNT\"\$")" -eq 2 ] || fail "not two login requests"
+close_client
+kill -TERM "$SERVER"
+wait "$SERVER" || true
+SERVER=""
+
+for f in "$WORK/run/VaskError.log" "$DEVLOG" "$WORK/stdout.txt" "$WORK/stderr.txt"; do
+    grep -q -- "$PASSWORD" "$f" && fail "the password reached $(basename "$f")"
+done
+[ "$(grep -c '^gs C3 F1 01 \[' "$DEVLOG")" -eq 2 ] || fail "not two login requests at the dev server"
+echo "login_road: ok (pictures in $KEEP)"
