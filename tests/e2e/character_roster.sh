@@ -10,6 +10,9 @@ begin_work
 fresh_run
 start_devserver
 
+read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' '!/^#/ && NF >= 3 { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
+[ -n "$CODE" ] || fail "no sample account with a delete code in accounts.txt"
+
 shot() { sleep 0.6; import -window "$WID" "$WORK/$1.png"; }
 at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.4; }
 dev_has() { grep -q "$@" "$DEVLOG"; }
@@ -37,19 +40,21 @@ start_and_log_in() {
     xdotool windowfocus --sync "$WID"
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the client window is ${WIDTH}x${HEIGHT}, not 800x600"
-    at 228 217  # the first group
-    at 410 218  # its first server
-    wait_log "port = $GPORT"
+    # The server selection window, 465 x 504 centred: the first group, then its first server.
+    local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2))
+    at $((sel_x + 54)) $((sel_y + 169))
+    at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
+    wait_log "port = $GPORT\$"
     sleep 0.5
     # The account box (the client may remember the account of the last start: typed over), then the
     # password box.
-    at 440 353
+    at $(((WIDTH - 329) / 2 + 109 + 78)) $(((HEIGHT - 245) * 2 / 3 + 106 + 11))
     xdotool key End
     for _ in $(seq 1 12); do xdotool key BackSpace; done
-    xdotool type --delay 40 wren
+    xdotool type --delay 40 "$ACCOUNT"
     xdotool key Tab
     for _ in $(seq 1 12); do xdotool key BackSpace; done
-    xdotool type --delay 40 tidal9moss
+    xdotool type --delay 40 "$PASSWORD"
     xdotool key Return
     wait_log '> Character scene init success\.'
     sleep 0.5
@@ -90,14 +95,14 @@ echo "bright pixels over the stage with five characters: $BRIGHT"
 # the wait and the answer.
 at 751 541  # Delete
 at 349 330  # OK of the confirmation
-xdotool type --delay 40 4820613
+xdotool type --delay 40 "$CODE"
 sleep 0.3
 at 460 330  # OK of the code input
 wait_dev "deleted ${NAMES[0]}"
 shot deleted
 at 400 330  # OK of the answer
-grep -q 4820613 "$DEVLOG" && fail "the delete code reached the dev server's log"
-grep -rq 4820613 "$WORK/run/VaskError.log" && fail "the delete code reached the client's log"
+grep -q "$CODE" "$DEVLOG" && fail "the delete code reached the dev server's log"
+grep -q "$CODE" "$WORK/run/VaskError.log" && fail "the delete code reached the client's log"
 
 # Both programs again: the four others are there.
 close_client
@@ -109,8 +114,8 @@ start_devserver
 start_and_log_in
 log_has '^\[ReceiveList Count 4 ' || fail "the list after the restart does not hold four characters"
 shot again
-for name in "${NAMES[@]:1}"; do grep -q "$name" "$WORK/run/Data/Server/characters/wren.txt" || fail "$name is missing"; done
-grep -q "${NAMES[0]}" "$WORK/run/Data/Server/characters/wren.txt" && fail "the deleted character came back"
+for name in "${NAMES[@]:1}"; do grep -q "$name" "$WORK/run/Data/Server/characters/$ACCOUNT.txt" || fail "$name is missing"; done
+grep -q "${NAMES[0]}" "$WORK/run/Data/Server/characters/$ACCOUNT.txt" && fail "the deleted character came back"
 [ -n "${VASK_E2E_KEEP:-}" ] && cp "$WORK"/*.png "$VASK_E2E_KEEP/"
 close_client
 echo "character_roster: ok"
