@@ -2,18 +2,23 @@
 # The characters of an account as a player makes them, through the X server: log in, make one
 # character of each class the account's cards allow (the creation window opens by itself for an empty
 # account), see them with their name balloons, delete one with the account's delete code, then start
-# the dev server and the client again and find the other four still there.
+# the dev server and the client again and find the other four still there. The pictures of the empty
+# account, the five, the deletion and the four after the restart are kept in the build folder's
+# e2e_output/character_roster.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
 begin_work
 fresh_run
 start_devserver
+KEEP=$BUILD/e2e_output/character_roster
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
 
 read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' '!/^#/ && NF >= 3 { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
 [ -n "$CODE" ] || fail "no sample account with a delete code in accounts.txt"
 
-shot() { sleep 0.6; import -window "$WID" "$WORK/$1.png"; }
+shot() { sleep 0.6; import -window "$WID" "$KEEP/$1.png"; }
 at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.4; }
 dev_has() { grep -q "$@" "$DEVLOG"; }
 wait_dev() {
@@ -22,11 +27,11 @@ wait_dev() {
 }
 wait_log() {
     for _ in $(seq 1 150); do log_has "$1" && return; sleep 0.2; done
-    [ -n "${VASK_E2E_KEEP:-}" ] && import -window "$WID" "$VASK_E2E_KEEP/failed.png" && cp VaskError.log "$VASK_E2E_KEEP/"
+    import -window "$WID" "$KEEP/failed.png" || true
     fail "the client did not log: $1"
 }
 # Bright pixels (any channel above 200) in a region of a screenshot.
-bright_in() { convert "$WORK/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
+bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
 
 # The client started on the run folder, the first server of the first group chosen and the account
 # logged in: the character scene is up.
@@ -116,6 +121,5 @@ log_has '^\[ReceiveList Count 4 ' || fail "the list after the restart does not h
 shot again
 for name in "${NAMES[@]:1}"; do grep -q "$name" "$WORK/run/Data/Server/characters/$ACCOUNT.txt" || fail "$name is missing"; done
 grep -q "${NAMES[0]}" "$WORK/run/Data/Server/characters/$ACCOUNT.txt" && fail "the deleted character came back"
-[ -n "${VASK_E2E_KEEP:-}" ] && cp "$WORK"/*.png "$VASK_E2E_KEEP/"
 close_client
 echo "character_roster: ok"

@@ -77,4 +77,31 @@ TEST_F(HeroStats, LevelAndExperienceAreStoredAndNothingIsRecalculated) {
     EXPECT_EQ(h.level, 400);
 }
 
+TEST_F(HeroStats, CharacterInfoFillsTheDetailValuesAndTakesTheSpeedsFromInsideThem) {
+    std::vector<uint8_t> f(172, 0);
+    f[0] = 0xC1;
+    f[1] = 172;
+    f[2] = 0xF3;
+    f[3] = 0xE1;
+    Put32(f, 4, 700);
+    Put32(f, 32, 88);
+    for (int i = 0; i < HERO_DETAIL_VALUES; ++i) Put32(f, 36 + 4 * i, 1000 + i);
+    for (int i = 0; i < HERO_DETAIL_VALUES2; ++i) Put32(f, 120 + 4 * i, 2000 + i);
+    Receive_CharacterInfo(f.data());
+    const HeroAttributes& h = *g_HeroAttributes;
+    EXPECT_EQ(h.life, 700);
+    EXPECT_EQ(h.maxShield, 88);
+    EXPECT_EQ(g_HeroDetailValues[0], 1000);
+    EXPECT_EQ(g_HeroDetailValues[20], 1020);
+    EXPECT_EQ(g_HeroDetailValues2[12], 2012);
+    EXPECT_EQ(h.attackSpeed, 1019);  // offset 112 is detail value 19
+    EXPECT_EQ(h.magicSpeed, 1020);
+    EXPECT_EQ(h.strength, 50);
+    // The last detail value cut off: nothing changes.
+    f[1] = 171;
+    Put32(f, 4, 1);
+    Receive_CharacterInfo(f.data());
+    EXPECT_EQ(h.life, 700);
+}
+
 }  // namespace
