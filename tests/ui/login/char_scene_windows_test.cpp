@@ -383,6 +383,17 @@ TEST_F(CharSceneTest, OptionWindowShowsTheSettingsAndWritesTheSwitches) {
     EXPECT_TRUE(options[1]);
     Click(o.GetCheck(OPTWIN_AUTO_ATTACK));
     EXPECT_FALSE(options[0]);
+    // Held at the left end of the volume track, the level steps down to silence and stays there.
+    const CSlider& volume = o.GetSlider(OPTWIN_VOLUME);
+    MoveTo(volume.GetXPos() + 1, volume.GetYPos() + 6);
+    Step();
+    Input().press = true;
+    for (int i = 0; i < 40; ++i) Step();
+    Input().release = true;
+    Step();
+    EXPECT_EQ(volume.GetValue(), 0);
+    EXPECT_EQ(levels[0], 0);
+    EXPECT_EQ(levels[1], 9);  // the render level was not touched
     Mng().SetEscapeToggle(true);
     Step();
     Input().key = 27;
