@@ -4,6 +4,12 @@
 #include <cstring>
 
 #include "core/camera.h"
+#include "characters/character_table.h"
+#include "core/input.h"
+#include "core/screen_size.h"
+#include "data/hero_attributes.h"
+#include "hero/hero_control.h"
+#include "ui/login/char_sel_main_win.h"
 #include "assets/sound_effects.h"
 #include "core/draw_2d.h"
 #include "core/screen_size.h"
@@ -48,6 +54,8 @@
 float g_fLoginLogoFade = 0.0f;
 
 namespace {
+constexpr int kStageModel = 169;
+constexpr int kTallMount = 7796;
 constexpr int kLogoTexture = 31018;
 constexpr int kLogoGlowTexture = 31019;
 constexpr int kClickSound = 25;
@@ -189,33 +197,149 @@ bool RenderLoginScene(void* /*dc*/) {
     return true;
 }
 
+namespace {
+
+// The windows that keep Enter and Escape from the character scene while one of them is shown.
+bool CharacterSceneWindowOpen() {
+    const CUIMng& mng = GetUIMng();
+    return mng.m_MsgWin.IsShow() || mng.m_CharMakeWin.IsShow() || mng.m_SysMenuWin.IsShow() ||
+           mng.m_OptionWin.IsShow();
+}
+
+bool IsSlot(int index) { return index >= 0 && index < CHARSEL_SLOTS; }
+
+}  // namespace
+
+CHARACTER g_StageCharacter;
+
+int PickSlotCharacter(int cursorX, int cursorY) {
+    // Each live slot character is a box of the interface space around its feet, up to its head.
+    for (int i = 0; i < CHARSEL_SLOTS; ++i) {
+        const OBJECT& o = g_Characters[i].Object;
+        if (!o.Live) continue;
+        vec3_t feet = {o.Position[0], o.Position[1], o.Position[2]};
+        vec3_t head = {o.Position[0], o.Position[1], o.Position[2] + 200.0f};
+        int fx = 0, fy = 0, hx = 0, hy = 0;
+        ProjectPosition(feet, &fx, &fy);
+        ProjectPosition(head, &hx, &hy);
+        const int top = hy < fy ? hy : fy, bottom = hy < fy ? fy : hy;
+        const int halfWidth = (bottom - top) / 4 + 8;
+        const int mid = (fx + hx) / 2;
+        if (cursorX >= mid - halfWidth && cursorX <= mid + halfWidth && cursorY >= top && cursorY <= bottom) return i;
+    }
+    return -1;
+}
+
+void SelectCharacter() {
+    // An empty slot is no character to enter the game with.
+    if (!IsSlot(g_iSelectedHeroSlot) || !g_Characters[g_iSelectedHeroSlot].Object.Live) return;
+    CHARACTER& c = g_Characters[g_iSelectedHeroSlot];
+    if (c.ControlFlags & 0x01) {
+        GetUIMng().PopUpMsgWin(132);
+        return;
+    }
+    if (g_HeroAttributes) {
+        g_HeroAttributes->level = c.Level;
+        g_HeroAttributes->classCode = c.Class;
+    }
+    if (g_pHero && g_pHero != &c) {
+        g_pHero->Class = c.Class;
+        g_pHero->BodyVariant = c.BodyVariant;
+        std::memcpy(g_pHero->Name, c.Name, sizeof(g_pHero->Name));
+    }
+    ReleaseCharacterSelectData();
+    g_bLoadingImagesLoaded = false;
+    g_iSceneState = 3;
+}
+
+void InitCharacterScene() {
+    // A window that held the mouse when the game scene was left holds it no longer.
+    if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
+    g_bSceneReady = true;
+    // The character scene's world, then its own textures and models.
+    g_MapManager.WorldActive = WD_CHARACTER_SCENE;
+    g_MapManager.LoadWorld(WD_CHARACTER_SCENE);
+    OpenCharacterSelectData();
+    SetupCharacter(&g_StageCharacter, kStageModel, 0, 0, 0.0f);
+    g_StageCharacter.Class = 1;
+    g_StageCharacter.Object.Kind = 0;
+    g_iSelectedHeroSlot = 0;
+    GetUIMng().CreateCharacterScene();
+    if (g_HeroAttributes) {
+        g_HeroAttributes->skillCount = 0;
+        std::memset(g_HeroAttributes->skills, 0, sizeof(g_HeroAttributes->skills));
+        for (int i = 0; i < 8; ++i) g_HeroAttributes->equipment[i].levelOption = 0;
+    }
+    CNewUISystem::GetInstance()->HideAll();
+    g_ErrorReport.Write("> Character scene init success.\r\n");
+}
+
 void UpdateCharacterScene() {
     // Nothing until the character list has arrived (step 51).
     if (g_iSceneStep <= 50) return;
     if (!g_bCharacterSceneInit) {
         g_bCharacterSceneInit = true;
-        // A window that held the mouse when the game scene was left holds it no longer.
-        if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
-        // The character scene's world, then its own textures and models.
-        g_MapManager.WorldActive = WD_CHARACTER_SCENE;
-        g_MapManager.LoadWorld(WD_CHARACTER_SCENE);
-        OpenCharacterSelectData();
-        GetUIMng().CreateCharacterScene();
+        InitCharacterScene();
     }
+    UpdateTerrainLight();
+    MoveWorldObjects();
     MoveCharacters();
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();
     UpdateSceneCamera();
+    CUIMng& mng = GetUIMng();
+    const CInput& input = CInput::GetInstance();
+    if (IsKeyPressed(13) && !CharacterSceneWindowOpen() && IsSlot(g_iSelectedHeroSlot)) {
+        PlaySoundEffect(kClickSound);
+        // The character under the cursor wins over the highlighted one.
+        if (IsSlot(g_SelectedCharacter)) g_iSelectedHeroSlot = g_SelectedCharacter;
+        SelectCharacter();
+    } else if (IsKeyPressed(0x1B) && !CharacterSceneWindowOpen() && mng.IsEscapeToggled()) {
+        PlaySoundEffect(kClickSound);
+        mng.ShowWin(&mng.m_SysMenuWin);
+    }
+    if (g_iSceneState != 4 || mng.IsCursorOnWindow()) return;
+    if (input.IsLButtonDoubleClick() && mng.m_CharSelMainWin.IsShow()) {
+        if (!IsSlot(g_SelectedCharacter)) return;
+        g_iSelectedHeroSlot = g_SelectedCharacter;
+        SelectCharacter();
+    } else if (input.IsLButtonDown()) {
+        g_iSelectedHeroSlot = IsSlot(g_SelectedCharacter) ? g_SelectedCharacter : -1;
+        mng.m_CharSelMainWin.UpdateDisplay();
+    }
+    CvaskConsoleDebug::GetInstance()->Update();
 }
 
 bool RenderCharacterScene(void* /*dc*/) {
     if (!g_bCharacterSceneInit || g_iSceneStep < 51) return false;
     g_bFogEnabled = false;
+    vec3_t target = {9758.0f, 18913.0f, 675.0f};
     UpdateCamera();
+    gl.Color3f(1, 1, 1);
+    SetupCamera3D(0, 25, 640, 430);
+    CreateViewFrustum(static_cast<float>(GetFreeScreenWidth()) / 640.0f, target);
+    for (int i = 0; i < CHARSEL_SLOTS; ++i) {
+        CHARACTER& c = g_Characters[i];
+        c.Object.Light[0] = c.Object.Light[1] = c.Object.Light[2] = 0.0f;
+        if (i == g_iSelectedHeroSlot && c.Object.Live) c.Object.Light[0] = c.Object.Light[1] = c.Object.Light[2] = 1.0f;
+        c.Object.Position[2] = c.Helper.Type == kTallMount ? 194.5f : 169.5f;
+    }
+    RenderTerrain(false);
+    RenderWorldObjects();
+    RenderCharacters();
+    if (!GetUIMng().IsCursorOnWindow()) {
+        const CInput& input = CInput::GetInstance();
+        g_SelectedCharacter = PickSlotCharacter(static_cast<int>(static_cast<float>(input.GetCursorX()) / g_fScreenRateX),
+                                                static_cast<int>(static_cast<float>(input.GetCursorY()) / g_fScreenRateY));
+    }
+    RenderWorldObjectsAfter();
+    RenderRibbons(0);
+    RenderParticles(0);
     Begin2DMode();
     EnableAlphaBlend(true);
     GetUIMng().Render();
     End2DMode();
+    EndCamera3D();
     return true;
 }

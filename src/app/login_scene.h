@@ -14,7 +14,16 @@ bool LoginSceneEscapeOpensMenu();
 void RenderLoginFooter();
 void UpdateLoginScene();
 bool RenderLoginScene(void* dc);
+struct CHARACTER;
+// The figure that stands on the character scene's stage beside the account's characters.
+extern CHARACTER g_StageCharacter;
+// First tick of the character scene: its stage, its windows, the hero's skills and equipment levels cleared.
+void InitCharacterScene();
 void UpdateCharacterScene();
+// Enters the game with the chosen slot; a blocked character (status bit 0) gets message 132 instead.
+void SelectCharacter();
+// The live slot character whose figure holds the interface point, -1 for none.
+int PickSlotCharacter(int cursorX, int cursorY);
 bool RenderCharacterScene(void* dc);
 // C1 F3 00 with the language byte, sent plain.
 void SendRequestCharacterList();

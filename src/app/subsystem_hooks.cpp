@@ -1,6 +1,7 @@
 // The calls the lower folders make up through registered functions, connected once at start-up.
 #include "app/subsystem_hooks.h"
 
+#include "app/char_scene_services.h"
 #include "app/gl_setup.h"
 #include "app/music_control.h"
 #include "core/error_report.h"
@@ -132,4 +133,5 @@ void RegisterSubsystemHooks() {
     SetCatapultCameraReset(ResetCatapultCamera);
     SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
+    RegisterCharSceneServices();
 }

@@ -44,6 +44,7 @@ public:
     bool IsLButtonDown() const { return m_bLButtonDown; }
     bool IsLButtonHeld() const { return m_bLButtonHeld; }
     bool IsLButtonUp() const { return m_bLButtonUp; }
+    bool IsLButtonDoubleClick() const { return m_bLButtonDoubleClick; }
     bool IsKeyPressed(int virtualKey) const;
 
     void* m_hWnd = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
+#include "characters.h"
 #include "login.h"
 #include "request_log.h"
 #include "spawns.h"
@@ -155,6 +156,26 @@ void HandleConnectServerRequest(Connection& c, const uint8_t* m, int length) {
     else if (m[3] == 0x03) SendServerAddress(c, m, length);
 }
 
+// The character list (with the class cards after it), creation and deletion of the connection's account.
+void HandleCharacterRequest(Connection& c, uint8_t sub, const uint8_t* m, int length) {
+    const std::string account = DevConnectionAccount(static_cast<int>(&c - s_Connections));
+    if (account.empty()) {
+        LogEvent("gs: character request before a login");
+        return;
+    }
+    CStreamPacketEngine e;
+    if (sub == 0x00) {
+        BuildDevCharacterList(account, e);
+        SendEngine(c, e, false, false);
+        BuildDevClassCards(e);
+    } else if (sub == 0x01) {
+        BuildDevCreateAnswer(account, m, length, e);
+    } else {
+        BuildDevDeleteAnswer(account, DevDeleteCode(account), m, length, e);
+    }
+    SendEngine(c, e, false, false);
+}
+
 void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
     const int header = m[0] == 0xC2 ? 3 : 2;
     if (length < header + 2) return;
@@ -166,6 +187,7 @@ void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
         BuildDevLoginAnswer(e, CheckDevLogin(static_cast<int>(&c - s_Connections), m, length));
         SendEngine(c, e, true, false);
     }
+    if (opcode == 0xF3 && sub <= 0x02) HandleCharacterRequest(c, sub, m, length);
     if (opcode == 0xF3 && sub == 0x09) {
         SendServerTime(c);
         SendWelcomeNotice(c);
@@ -298,6 +320,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     };
     InitDevWorld(config.dataDir, send);
     InitDevSpawns(config.dataDir, send, config.wanderMs);
+    SetDevCharacterFolder(DataPath(config, "Data\\Server\\characters"));
+    SetDevCharacterAccounts(DevAccountNames());
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
     if (!LoadKeyFile(s_DecryptKey, dec.c_str(), KEY_FILE_ID_THREE_GROUPS, true, false, true, true) ||

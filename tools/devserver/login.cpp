@@ -139,3 +139,19 @@ void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result) {
 }
 
 void OnDevConnectionClosed(int connection) { s_LoggedIn.erase(connection); }
+
+std::string DevConnectionAccount(int connection) {
+    auto found = s_LoggedIn.find(connection);
+    return found == s_LoggedIn.end() ? std::string() : found->second;
+}
+
+std::string DevDeleteCode(const std::string& account) {
+    auto found = s_Accounts.find(account);
+    return found == s_Accounts.end() ? std::string() : found->second.deleteCode;
+}
+
+std::vector<std::string> DevAccountNames() {
+    std::vector<std::string> names;
+    for (const auto& a : s_Accounts) names.push_back(a.first);
+    return names;
+}

@@ -38,5 +38,11 @@ void AddDevServerList(CStreamPacketEngine& engine);
 uint8_t CheckDevLogin(int connection, const uint8_t* message, int length);
 // C1 F1 01 with the result.
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
+// The account logged in on the connection; empty when none.
+std::string DevConnectionAccount(int connection);
+// The account's delete code; empty for an unknown account.
+std::string DevDeleteCode(const std::string& account);
+// Every account of accounts.txt.
+std::vector<std::string> DevAccountNames();
 // The connection's account is free again.
 void OnDevConnectionClosed(int connection);

@@ -18,6 +18,7 @@ struct SecretField {
 const SecretField kSecretFields[] = {
     {0xF1, 0x01, 10, 20},  // login: account (10), password (20)
     {0xFF, 0x05, 12, 20},  // party join: leader name (11), flag (1), password (20)
+    {0xF3, 0x02, 10, 20},  // character deletion: name (10), delete code (20)
 };
 
 bool IsMaskedByte(const uint8_t* message, int header, int length, int offset) {

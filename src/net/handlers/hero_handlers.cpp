@@ -1,7 +1,20 @@
 // Receive handlers of the character list and hero statistics messages.
 #include "net/handlers/hero_handlers.h"
 
+#include <cstring>
+
+#include "characters/character_table.h"
+#include "characters/equipment_parts.h"
+#include "core/error_report.h"
+#include "core/scene_state.h"
+#include "data/class_rules.h"
+#include "data/hero_attributes.h"
 #include "data/master_level.h"
+#include "data/object_records.h"
+#include "net/handlers/guild_war_marks.h"
+#include "ui/login/char_make_win.h"
+#include "ui/login/char_sel_main_win.h"
+#include "ui/login/ui_mng.h"
 #include "net/connection_listener.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
@@ -23,21 +36,122 @@ void ReceiveMana(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMana");
 }
 
+namespace {
+
+struct StagePlace {
+    float x, y, angle;
+};
+// Where the five characters of the account stand on the character scene's stage.
+constexpr StagePlace kStage[CHARSEL_SLOTS] = {
+    {8008, 18885, 115}, {7986, 19145, 90}, {8046, 19400, 75}, {8133, 19645, 60}, {8282, 19845, 35},
+};
+constexpr int kListEntryBytes = 34;
+constexpr int kListFirstEntry = 8;
+
+StagePlace StageOf(int slot) { return slot >= 0 && slot < CHARSEL_SLOTS ? kStage[slot] : StagePlace{0, 0, 0}; }
+
+}  // namespace
+
 void ReceiveCharacterCard(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCharacterCard");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t cards = r.Byte();
+    r.Skip(7);
+    const uint16_t level = r.Word();
+    if (r.Overrun()) return;
+    SetClassCards(cards);
+    g_iDeleteLevelLimit = level;
+    GetUIMng().m_CharMakeWin.UpdateDisplay();
 }
 
 void ReceiveCharacterList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCharacterList");
+    ClearGuildWarState();
     GetConnectionListener().OnCharacterList();
+    const int size = FrameSize(packet);
+    PacketReader head = FrameReader(packet);
+    head.Skip(4);
+    const int maxClass = head.Byte();
+    head.Skip(1);
+    const int count = head.Byte();
+    g_ErrorReport.Write("[ReceiveList Count %d Max class %d]", count, maxClass);
+    // The count is the server's; no entry is read past the frame's end.
+    const int fit = size > kListFirstEntry ? (size - kListFirstEntry) / kListEntryBytes : 0;
+    for (int i = 0; i < count && i < fit; ++i) {
+        PacketReader r(packet + kListFirstEntry + i * kListEntryBytes, kListEntryBytes);
+        const int slot = r.Byte();
+        if (slot >= CHARSEL_SLOTS) return;  // the list stops here, the scene keeps waiting
+        char name[11] = {};
+        r.Bytes(name, 10);
+        r.Skip(1);
+        const uint16_t level = r.Word();
+        const uint8_t flags = r.Byte();
+        const uint8_t classByte = CCharacterManager::ClassFromServerByte(r.Byte());
+        uint8_t equipment[EQUIPMENT_BYTES] = {};
+        r.Bytes(equipment, EQUIPMENT_BYTES);
+        const uint8_t guildStatus = r.Byte();
+        const StagePlace at = StageOf(slot);
+        CHARACTER* c = CreateCharacterSlot(slot, classByte, 0, at.x, at.y, at.angle);
+        c->Level = level;
+        c->ControlFlags = flags;
+        std::memcpy(c->Name, name, sizeof(name));
+        ApplyViewportEquipment(slot, equipment, c, nullptr);
+        c->GuildStatus = guildStatus;
+    }
+    g_iSceneStep = 51;
 }
 
 void ReceiveCreateCharacter(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateCharacter");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t result = r.Byte();
+    CUIMng& mng = GetUIMng();
+    if (result == 1) {
+        char name[11] = {};
+        r.Bytes(name, 10);
+        const int slot = r.Byte();
+        const uint16_t level = r.Word();
+        const uint8_t serverClass = r.Byte();
+        if (r.Overrun()) return;
+        DeleteCharacterByKey(slot);
+        const StagePlace at = StageOf(slot);
+        CHARACTER* c = CreateCharacterSlot(slot, g_CreateCharacterClass[0], g_CreateCharacterClass[1], at.x, at.y,
+                                           at.angle);
+        c->Level = level;
+        c->Class = CCharacterManager::ClassFromServerByte(serverClass);
+        std::memcpy(c->Name, name, sizeof(name));
+        c->GuildStatus = 0xFF;  // a new character belongs to no guild
+        g_iSceneStep = 53;
+        mng.HideWin(&mng.m_MsgWin);
+        mng.m_CharSelMainWin.UpdateDisplay();
+        mng.m_CharInfoBalloonMng.UpdateDisplay();
+    } else if (result == 0) {
+        mng.PopUpMsgWin(54);
+    } else if (result == 2) {
+        mng.PopUpMsgWin(55);
+    }
 }
 
 void ReceiveDeleteCharacter(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeleteCharacter");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t result = r.Byte();
+    if (r.Overrun()) return;
+    CUIMng& mng = GetUIMng();
+    switch (result) {
+    case 0: mng.PopUpMsgWin(146); break;
+    case 1:
+        // Without a chosen slot there is no record to remove.
+        if (g_iSelectedHeroSlot >= 0 && g_iSelectedHeroSlot < CHARSEL_SLOTS)
+            DeleteCharacterByKey(g_Characters[g_iSelectedHeroSlot].Key);
+        mng.PopUpMsgWin(96);
+        break;
+    case 3: mng.PopUpMsgWin(98); break;
+    default: mng.PopUpMsgWin(137); break;
+    }
 }
 
 void ReceiveLevelUp(const uint8_t* packet) {
@@ -200,8 +314,68 @@ void ReceiveVedoziTournament(const uint8_t* packet) {
 
 void Receive_CharacterStats(const uint8_t* packet) {
     TraceReceive(packet, "Receive_CharacterStats");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint16_t level = r.Word();
+    r.Skip(2);
+    const int32_t experience = r.Int();
+    const int32_t next = r.Int();
+    r.Skip(52 - 16);
+    const uint16_t points = r.Word();
+    r.Skip(2);
+    const int32_t afterWalkSpeed = r.Int();
+    int32_t v[8];
+    for (int32_t& x : v) x = r.Int();  // life, max life, mana, max mana, AG, max AG, shield, max shield
+    int32_t added[5];
+    for (int32_t& x : added) x = r.Int();
+    if (r.Overrun() || !g_HeroAttributes) return;
+    HeroAttributes& h = *g_HeroAttributes;
+    h.level = level;
+    h.experience = experience;
+    h.nextExperience = next;
+    h.levelUpPoints = points;
+    (void)afterWalkSpeed;  // the hero record has no field for it yet
+    h.life = v[0];
+    h.maxLife = v[1];
+    h.mana = v[2];
+    h.maxMana = v[3];
+    h.ability = static_cast<uint16_t>(v[4]);
+    h.maxAbility = v[5];
+    h.shield = v[6];
+    h.maxShield = v[7];
+    h.addedStrength = static_cast<uint16_t>(added[0]);
+    h.addedAgility = static_cast<uint16_t>(added[1]);
+    h.addedVitality = static_cast<uint16_t>(added[2]);
+    h.addedEnergy = static_cast<uint16_t>(added[3]);
+    h.addedCommand = static_cast<uint16_t>(added[4]);
 }
+
+int32_t g_HeroDetailValues[HERO_DETAIL_VALUES] = {};
+int32_t g_HeroDetailValues2[HERO_DETAIL_VALUES2] = {};
 
 void Receive_CharacterInfo(const uint8_t* packet) {
     TraceReceive(packet, "Receive_CharacterInfo");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    int32_t v[8];
+    for (int32_t& x : v) x = r.Int();
+    int32_t detail[HERO_DETAIL_VALUES], detail2[HERO_DETAIL_VALUES2];
+    for (int32_t& x : detail) x = r.Int();
+    for (int32_t& x : detail2) x = r.Int();
+    if (r.Overrun() || !g_HeroAttributes) return;
+    HeroAttributes& h = *g_HeroAttributes;
+    h.life = v[0];
+    h.maxLife = v[1];
+    h.mana = v[2];
+    h.maxMana = v[3];
+    h.ability = static_cast<uint16_t>(v[4]);
+    h.maxAbility = v[5];
+    h.shield = v[6];
+    h.maxShield = v[7];
+    std::memcpy(g_HeroDetailValues, detail, sizeof(detail));
+    std::memcpy(g_HeroDetailValues2, detail2, sizeof(detail2));
+    // The two speeds sit inside the detail values, at frame offsets 112 and 116.
+    h.attackSpeed = static_cast<uint16_t>(detail[(112 - 36) / 4]);
+    h.magicSpeed = static_cast<uint16_t>(detail[(116 - 36) / 4]);
+    CvaskConsoleDebug::GetInstance()->Write(2, "0xE1 [Receive_CharacterInfo]");
 }

@@ -17,7 +17,9 @@
 #include "platform/messages.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
+#include "data/object_records.h"
 #include "ui/login/char_sel_main_win.h"
+#include "ui/login/delete_code_input.h"
 #include "ui/login/ui_mng.h"
 
 namespace {
@@ -32,7 +34,7 @@ constexpr int kCountdownSeconds = 5;
 constexpr int kCountdownText = 380;
 
 // What the window does on OK, besides hiding.
-enum OkAction { OK_NOTHING, OK_LOGIN_PASSWORD, OK_LOGIN_ACCOUNT, OK_CLOSE_CLIENT };
+enum OkAction { OK_NOTHING, OK_LOGIN_PASSWORD, OK_LOGIN_ACCOUNT, OK_CLOSE_CLIENT, OK_ASK_DELETE_CODE, OK_DELETE };
 // Before the text is set.
 enum Before { BEFORE_NOTHING, BEFORE_SHOW_CREATION };
 
@@ -45,7 +47,6 @@ struct MsgKind {
     Before before;
 };
 
-// The kinds of the deletion road (94 to 96) come with the character selection's delete button.
 const MsgKind kKinds[] = {
     {21, 407, 0, MSGWIN_OK, OK_LOGIN_PASSWORD, BEFORE_NOTHING},
     {22, 414, 0, MSGWIN_OK, OK_LOGIN_ACCOUNT, BEFORE_NOTHING},
@@ -69,6 +70,9 @@ const MsgKind kKinds[] = {
     {55, 396, 0, MSGWIN_OK, OK_NOTHING, BEFORE_SHOW_CREATION},
     {MSGWIN_KIND_EXIT_COUNTDOWN, kCountdownText, 0, MSGWIN_NO_BUTTON, OK_NOTHING, BEFORE_NOTHING},
     {93, 471, 0, MSGWIN_NO_BUTTON, OK_NOTHING, BEFORE_NOTHING},
+    {94, 1712, 0, MSGWIN_OK_CANCEL, OK_ASK_DELETE_CODE, BEFORE_NOTHING},
+    {95, 1713, 0, MSGWIN_CODE_INPUT, OK_DELETE, BEFORE_NOTHING},
+    {96, 1714, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
     {97, 417, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
     {98, 439, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
     {99, 416, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
@@ -95,6 +99,14 @@ const MsgKind* FindKind(int kind) {
 // A line of its own, cut to what a line holds.
 void CopyLine(char* line, const char* text) { std::snprintf(line, MSGWIN_LINE_BYTES, "%s", text ? text : ""); }
 
+// The text with its first "%s" replaced by the name (the text is data, never a format).
+std::string WithName(const char* text, const char* name) {
+    std::string out = text ? text : "";
+    const size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, name);
+    return out;
+}
+
 }  // namespace
 
 void CMsgWin::Create() {
@@ -115,6 +127,7 @@ void CMsgWin::Create() {
 }
 
 void CMsgWin::ReleaseControls() {
+    CloseDeleteCodeInput();
     m_sprInput.Release();
     m_sprBox.Release();
 }
@@ -190,6 +203,10 @@ void CMsgWin::PopUp(int kind, const char* /*text*/) {
         SetCountdownText();
     } else if (kind == 131) {
         SetText(k->layout, FormatTextNumber(g_TextTable.GetText(k->text), g_iDeleteLevelLimit).c_str());
+    } else if (kind == 94) {
+        const int slot = g_iSelectedHeroSlot;
+        const char* name = slot >= 0 && slot < CHARSEL_SLOTS ? g_Characters[slot].Name : "";
+        SetText(k->layout, WithName(g_TextTable.GetText(k->text), name).c_str());
     } else if (kind == 170) {
         SetText(k->layout, FormatTextNumber("Max Account Conected %d", 3).c_str());
     } else if (k->secondText) {
@@ -198,6 +215,12 @@ void CMsgWin::PopUp(int kind, const char* /*text*/) {
         SetText(k->layout, g_TextTable.GetText(k->text));
     }
     GetUIMng().ShowWin(this);
+    if (kind == 95) OpenDeleteCodeInput(m_sprInput.GetXPos(), m_sprInput.GetYPos());
+    if (kind == 96) {
+        g_iSelectedHeroSlot = -1;
+        GetUIMng().m_CharSelMainWin.UpdateDisplay();
+        GetUIMng().m_CharInfoBalloonMng.UpdateDisplay();
+    }
 }
 
 void CMsgWin::OnOK() {
@@ -216,16 +239,23 @@ void CMsgWin::OnOK() {
         break;
     }
     case OK_CLOSE_CLIENT: platform::PostMessage(platform::MSG_CLOSE, 0, 0); break;
+    case OK_ASK_DELETE_CODE: PopUp(95); break;
+    case OK_DELETE:
+        RequestDeleteCharacter();
+        PopUp(93);
+        break;
     default: break;
     }
 }
 
 void CMsgWin::OnCancel() {
+    if (m_iKind == 95) CloseDeleteCodeInput();
     m_iKind = -1;
     GetUIMng().HideWin(this);
 }
 
 void CMsgWin::UpdateWhileActive(double dt) {
+    if (m_iKind == 95) UpdateDeleteCodeInput();
     const CInput& input = CInput::GetInstance();
     if (input.IsKeyPressed(13)) {
         if (m_iLayout >= MSGWIN_OK) {
@@ -283,5 +313,6 @@ void CMsgWin::RenderControls() {
         draw(bx + 25, by + (buttons ? 51.0f : 66.0f), m_aszText[1], 0, 1);
     }
     m_sprInput.Render();
+    if (m_iKind == 95) RenderDeleteCodeInput();
     RenderButtons();
 }

@@ -271,7 +271,8 @@ TEST_F(UIMngTest, TheSceneSetsArePlacedHiddenAndTheCharacterSceneShowsItsSelecti
     EXPECT_EQ(m.m_CharSelMainWin.GetYPos(), 567 - 30 - 11);
     EXPECT_EQ(m.m_ServerMsgWin.GetXPos(), 10);
     EXPECT_EQ(m.m_ServerMsgWin.GetYPos(), 41);
-    EXPECT_EQ(m.m_CharMakeWin.GetXPos(), (800 - 454) / 2);
+    EXPECT_EQ(m.m_CharMakeWin.GetInner().GetXPos(), (800 - 454) / 2);
+    EXPECT_EQ(m.m_CharMakeWin.GetInner().GetYPos(), (600 - 406) / 2);
     EXPECT_EQ(m.m_SysMenuWin.GetPanel().GetLine(), 10);
     EXPECT_TRUE(m.m_SysMenuWin.GetButton(SYSMENU_JOIN).IsEnable());
     EXPECT_FALSE(m.m_LoginMainWin.IsShow());

@@ -1,0 +1,5 @@
+// The character scene windows' calls above their folder: the name filter, entering the game, the
+// creation preview and the game scene's option settings.
+#pragma once
+
+void RegisterCharSceneServices();

@@ -1,0 +1,144 @@
+// The character scene's own choice of character: Enter takes the character under the cursor, a
+// blocked character is refused with message 132, a click elsewhere clears the choice.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "app/login_scene.h"
+#include "core/scene_state.h"
+#include "data/hero_attributes.h"
+#include "data/object_records.h"
+#include "hero/hero_control.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/login/char_sel_main_win.h"
+#include "ui/login/login_fixture.h"
+#include "ui/login/ui_mng.h"
+
+using namespace login_test;
+
+namespace {
+
+class CharacterSceneTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        if (HasFatalFailure()) return;
+        g_iSceneState = 4;
+        g_iSceneStep = 51;
+        g_bCharacterSceneInit = true;  // the stage itself is not needed here
+        m_bSavedActive = g_bWindowActive;
+        g_bWindowActive = true;
+        CKeyStateTable::GetInstance().Clear();
+        const char* names[3] = {"Tamsin", "Ulric", "Vesna"};
+        for (int i = 0; i < 3; ++i) {
+            g_Characters[i].Object.Live = true;
+            std::strcpy(g_Characters[i].Name, names[i]);
+            g_Characters[i].Level = static_cast<uint16_t>(10 + i);
+            g_Characters[i].ControlFlags = 0;
+            g_Characters[i].DeleteCountdown = -128;  // as a created record: never counted down
+        }
+        g_Characters[1].ControlFlags = 0x01;
+        m_pSavedHero = g_HeroAttributes;
+        m_Hero.reset(new HeroAttributes());
+        g_HeroAttributes = m_Hero.get();
+        GetUIMng().CreateCharacterScene();
+    }
+    void TearDown() override {
+        for (int i = 0; i < 5; ++i) g_Characters[i].Object.Live = false;
+        g_bCharacterSceneInit = false;
+        g_iSceneStep = 0;
+        g_SelectedCharacter = -1;
+        g_iSelectedHeroSlot = -1;
+        g_HeroAttributes = m_pSavedHero;
+        CKeyStateTable::GetInstance().Clear();
+        g_bWindowActive = m_bSavedActive;
+        LoginTest::TearDown();
+    }
+    bool m_bSavedActive = false;
+    HeroAttributes* m_pSavedHero = nullptr;
+    std::unique_ptr<HeroAttributes> m_Hero;
+    // One tick of the scene, the window manager first when asked; the key-state table sees the key.
+    void SceneTick(bool windows = true) {
+        for (int vk : {13, 27}) CKeyStateTable::GetInstance().StepKey(vk, Input().key == vk);
+        Tick([windows] {
+            if (windows) GetUIMng().Update(40);
+            UpdateCharacterScene();
+        });
+        for (int vk : {13, 27}) {
+            CKeyStateTable::GetInstance().StepKey(vk, false);
+            CKeyStateTable::GetInstance().StepKey(vk, false);
+        }
+    }
+};
+
+TEST_F(CharacterSceneTest, EnterTakesTheCharacterUnderTheCursorAndABlockedOneIsRefused) {
+    // Under the cursor: the blocked one; highlighted: the first. Enter tries the one under the cursor.
+    g_iSelectedHeroSlot = 0;
+    g_SelectedCharacter = 1;
+    Input().key = 13;
+    SceneTick();
+    EXPECT_EQ(g_iSelectedHeroSlot, 1);
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 132);
+    EXPECT_EQ(g_iSceneState, 4);
+    // Enter while the message window is open does nothing in the scene.
+    GetUIMng().m_MsgWin.Show(true);
+    g_SelectedCharacter = 2;
+    Input().key = 13;
+    SceneTick(false);
+    EXPECT_EQ(g_iSceneState, 4);
+    GetUIMng().CloseMsgWin();
+
+    g_SelectedCharacter = 2;
+    Input().key = 13;
+    SceneTick(false);
+    EXPECT_EQ(g_iSelectedHeroSlot, 2);
+    EXPECT_EQ(g_iSceneState, 3);
+    ASSERT_NE(g_HeroAttributes, nullptr);
+    EXPECT_EQ(g_HeroAttributes->level, 12);
+}
+
+TEST_F(CharacterSceneTest, AClickChoosesOrClearsTheChoiceAndADoubleClickEntersTheGame) {
+    g_iSelectedHeroSlot = 0;
+    GetUIMng().m_CharSelMainWin.UpdateDisplay();
+    EXPECT_TRUE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
+    g_SelectedCharacter = -1;
+    MoveTo(400, 200);
+    Input().press = true;
+    SceneTick(false);
+    EXPECT_EQ(g_iSelectedHeroSlot, -1);
+    EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
+    EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
+    // A click elsewhere on a character chooses it (the cursor moved: no double click).
+    Input().release = true;
+    SceneTick(false);
+    MoveTo(300, 250);
+    SceneTick(false);
+    g_SelectedCharacter = 2;
+    Input().press = true;
+    SceneTick(false);
+    EXPECT_EQ(g_iSelectedHeroSlot, 2);
+    EXPECT_TRUE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
+    EXPECT_EQ(g_iSceneState, 4);
+    // A second click at once is a double click: the game is entered with it.
+    Input().release = true;
+    SceneTick(false);
+    Input().press = true;
+    SceneTick(false);
+    EXPECT_EQ(g_iSceneState, 3);
+}
+
+TEST_F(CharacterSceneTest, AnEmptyChosenSlotOffersNothingToEnter) {
+    // The scene starts on slot 0; here slot 3 has no character.
+    g_iSelectedHeroSlot = 3;
+    GetUIMng().m_CharSelMainWin.UpdateDisplay();
+    EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
+    EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
+    g_SelectedCharacter = -1;
+    Input().key = 13;
+    SceneTick(false);
+    EXPECT_EQ(g_iSceneState, 4);
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The dev server's characters: five slots per account kept in Data/Server/characters/<account>.txt,
+// the character list, the class cards, creation and deletion answers.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CStreamPacketEngine;
+
+constexpr int DEV_CHARACTER_SLOTS = 5;
+constexpr int DEV_EQUIPMENT_BYTES = 17;
+
+struct DevCharacter {
+    int slot;
+    std::string name;
+    uint16_t level;
+    uint8_t serverClass;  // base class in bits 5 to 7
+    uint8_t flags;
+    uint8_t guildStatus;  // 0xFF without a guild
+    uint8_t equipment[DEV_EQUIPMENT_BYTES];
+};
+
+// Creation answers as the client reads them.
+enum DevCreateResult : uint8_t { DEV_CREATE_FAILED = 0, DEV_CREATE_DONE = 1, DEV_CREATE_REFUSED = 2 };
+// Deletion answers.
+enum DevDeleteResult : uint8_t { DEV_DELETE_GUILD = 0, DEV_DELETE_DONE = 1, DEV_DELETE_WRONG = 2 };
+
+// The folder of the account files (created on the first write).
+void SetDevCharacterFolder(const std::string& folder);
+// The accounts whose names are checked against a new character's name.
+void SetDevCharacterAccounts(const std::vector<std::string>& accounts);
+// An account name that can name a file: 1 to 10 letters and digits, nothing else.
+bool IsDevAccountNameSafe(const std::string& account);
+// A character name a server takes: 4 to 10 letters and digits.
+bool IsDevCharacterNameValid(const std::string& name);
+// The card byte every account holds: bit 2 class 3, bit 1 class 4, bit 0 class 5, bit 3 class 6.
+uint8_t DevClassCards();
+// The account's characters, read afresh from its file; none for an unsafe name or a missing file.
+std::vector<DevCharacter> LoadDevCharacters(const std::string& account);
+// Written to a temporary file and renamed over the account's file; false when that failed.
+bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacter>& characters);
+
+// C1 F3 00 with the account's characters.
+void BuildDevCharacterList(const std::string& account, CStreamPacketEngine& engine);
+// C1 DE 00 with the card byte and the deletion level limit.
+void BuildDevClassCards(CStreamPacketEngine& engine);
+// Checks a plain (unchained) C1 F3 01 and answers it; a created character is on disk before the answer.
+uint8_t BuildDevCreateAnswer(const std::string& account, const uint8_t* message, int length, CStreamPacketEngine& engine);
+// Checks a plain C1 F3 02 against the account's delete code and answers it. Never logs the code.
+uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& deleteCode, const uint8_t* message,
+                             int length, CStreamPacketEngine& engine);
