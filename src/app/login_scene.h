@@ -16,5 +16,3 @@ void UpdateLoginScene();
 bool RenderLoginScene(void* dc);
 void UpdateCharacterScene();
 bool RenderCharacterScene(void* dc);
-// C1 F3 00 with the language byte, sent plain.
-void SendRequestCharacterList();
