@@ -28,7 +28,7 @@ intptr_t RecordDestroy(uint32_t message, uintptr_t wParam, intptr_t) {
 class LogOutAnswer : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(wire.Open(41));
+        ASSERT_TRUE(wire.Open(92));
         ASSERT_TRUE(scratch.Create("logout"));
         ASSERT_TRUE(scratch.Enter());  // the crash log goes to the working folder
         g_Destroys.clear();
