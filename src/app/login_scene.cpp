@@ -29,7 +29,6 @@
 #include "core/scene_state.h"
 #include "net/client_info.h"
 #include "net/game_session.h"
-#include "net/packet_builder.h"
 #include "data/object_records.h"
 #include "effects/effect_update.h"
 #include "effects/particle_pool.h"
@@ -101,15 +100,6 @@ bool LoginSceneEscapeOpensMenu() {
     return !mng.m_MsgWin.IsShow() && !mng.m_LoginWin.IsShow() && !mng.m_SysMenuWin.IsShow() &&
            !mng.m_OptionWin.IsShow() && mng.m_LoginMainWin.IsShow() && mng.m_ServerSelWin.IsShow() &&
            mng.IsEscapeToggled();
-}
-
-void SendRequestCharacterList() {
-    CStreamPacketEngine engine;
-    engine.Init(0xC1, 0xF3);
-    engine.AddByte(0x00);
-    const CLanguageHelper* language = GetLanguageHelper();
-    engine.AddByte(language ? language->GetLanguage() : 0);
-    engine.Send(false, false);
 }
 
 void InitLoginScene() {

@@ -25,5 +25,3 @@ void SelectCharacter();
 // The live slot character whose figure holds the interface point, -1 for none.
 int PickSlotCharacter(int cursorX, int cursorY);
 bool RenderCharacterScene(void* dc);
-// C1 F3 00 with the language byte, sent plain.
-void SendRequestCharacterList();

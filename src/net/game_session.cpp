@@ -7,6 +7,7 @@
 #include "core/constants/machine_id.h"
 #include "core/debug_console.h"
 #include "core/error_report.h"
+#include "core/language_helper.h"
 #include "net/client_socket.h"
 #include "net/connection_listener.h"
 #include "net/packet_builder.h"
@@ -79,6 +80,15 @@ void SendRequestMachineId() {
     engine.AddByte(0x09);
     engine.AddData(id, sizeof(id), true);
     engine.AddByte(3);
+    engine.Send(false, false);
+}
+
+void SendRequestCharacterList() {
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, 0xF3);
+    engine.AddByte(0x00);
+    const CLanguageHelper* language = GetLanguageHelper();
+    engine.AddByte(language ? language->GetLanguage() : 0);
     engine.Send(false, false);
 }
 

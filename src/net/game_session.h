@@ -25,6 +25,8 @@ const char* MakeMachineId();
 
 // C1 F3 09, the 45 bytes of the machine identifier and the byte 3, chained, plain.
 void SendRequestMachineId();
+// C1 F3 00 with the language byte, chained, plain.
+void SendRequestCharacterList();
 // The two connect-server requests, plain and unchained: C1 F4 06 and C1 F4 03 with the server code.
 void SendRequestServerList();
 void SendRequestServerAddress(uint16_t serverCode);

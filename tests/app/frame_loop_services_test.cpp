@@ -77,6 +77,15 @@ TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCount
     EXPECT_EQ(g_iChatRepeatCounter, 0);
     EXPECT_EQ(g_iChatBlockCounter, 0);  // never below 0
 
+    // Only the login, character and game scenes tick: elsewhere the wind holds.
+    SetRandomScript(std::vector<int>(500, 150));
+    const float wind = g_ClothWind;
+    g_iSceneState = 0;
+    RenderScene(nullptr);
+    EXPECT_EQ(g_ClothWind, wind);
+    g_iSceneState = 2;
+    SetRandomScript({});
+
     // The notice timer pushes an empty line every 300 ticks: the old notice moves up one.
     for (int i = 0; i < NOTICE_CLEAR_TICKS - 2; ++i) UpdateNoticeTimer();
     EXPECT_STREQ(g_NoticeLines[NOTICE_LINE_COUNT - 1].text, "");

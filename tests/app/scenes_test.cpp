@@ -252,7 +252,9 @@ TEST_F(LoginScene, FirstTickLoadsItsWorldAndConnectsToTheConnectServer) {
     EXPECT_EQ(g_iSceneStep, 0);
     EXPECT_EQ(g_MapManager.WorldActive, WD_LOGIN_SCENE);
     EXPECT_GT(CountWorldObjects(), 0);
-    for (uint32_t id : {31002u, 31010u, 31013u, 31016u}) EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
+    // The windows' pictures and the logo with its glow.
+    for (uint32_t id : {31002u, 31010u, 31013u, 31016u, 31018u, 31019u})
+        EXPECT_NE(g_GlobalBitmap.FindTexture(id), nullptr) << id;
     ASSERT_TRUE(peer.Accept());
     const std::string connect =
         "[Connect to Server] ip address = " + std::string(peer.Host()) + ", port = " + std::to_string(peer.Port());

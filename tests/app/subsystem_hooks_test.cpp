@@ -36,6 +36,7 @@ TEST(SubsystemHooks, LogOutAnswerResetsTheSessionAndStopsTheMusic) {
     const uint8_t answer[] = {0xC1, 0x05, 0xF1, 0x02, 0x01};
     EXPECT_TRUE(DispatchGamePacket(0xF1, answer, sizeof(answer), false));
     EXPECT_EQ(g_iSceneState, 4);
+    EXPECT_EQ(wire.Next(5).size(), 5u);  // the character-list request comes first
     EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));  // the reset closes the NPC function
     EXPECT_EQ(hero.money, 0);
     EXPECT_EQ(hero.storageMoney, 0);

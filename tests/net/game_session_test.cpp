@@ -257,6 +257,10 @@ TEST_F(SessionReset, LogOutToTheCharacterListClearsTheSessionThenClosesTheNpc) {
     const uint8_t logOut[] = {0xC1, 0x05, 0xF1, 0x02, 0x01};
     EXPECT_TRUE(DispatchGamePacket(0xF1, logOut, sizeof(logOut), false));
     EXPECT_EQ(g_iSceneState, 4);
+    // The character list is asked for before the session is cleared.
+    const std::vector<uint8_t> list = wire.Next(5);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(std::vector<uint8_t>(list.begin(), list.begin() + 4), (std::vector<uint8_t>{0xC1, 5, 0xF3, 0x00}));
     EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 3, 0x31}));
     ExpectSessionCleared(hero);
 }

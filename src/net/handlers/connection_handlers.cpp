@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/character_table.h"
+#include "core/crash_log.h"
 #include "core/error_report.h"
 #include "core/debug_console.h"
 #include "core/scene_state.h"
@@ -25,10 +26,13 @@
 #include "net/handlers/map_server.h"
 #include "net/keep_alive.h"
 #include "net/map_server_change.h"
+#include "platform/messages.h"
+#include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/logout_requests.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/system_log_window.h"
 #include "world/world_loading.h"
 
@@ -282,20 +286,27 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
     g_bLogOutRequested = 0;
     GetConnectionListener().OnLogoutResult(result);
     g_SMServer.Reset();
-    if (result == 1) {
+    if (result == 0) {
+        WriteCrashLog("ReceiveLogOut");
+        platform::SendMessage(platform::MSG_DESTROY, 0, 0);
+    } else if (result == 1) {
         StopMusic();
         StopAllSoundEffects();
+        CNewUIInventoryCtrl::ReturnPickedItem();
         ReleaseWorldData();
         g_iSceneState = 4;
+        g_iSceneStep = 50;
+        SendRequestCharacterList();
         g_bCharacterSceneInit = false;
         g_bMainSceneInit = false;
         g_bSceneReady = false;
-        g_iSceneStep = 0;
+        g_iSceneStep = 0;  // the character list moves it on
         ResetGameSession();
     } else if (result == 2) {
         if (g_iSceneState == 5) {
             StopMusic();
             StopAllSoundEffects();
+            CNewUIInventoryCtrl::ReturnPickedItem();
             ReleaseWorldData();
         }
         g_ErrorReport.Write("[ReceiveLogOut]");
@@ -313,6 +324,8 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_iLoginState = 0;
         ResetGameSession();
     }
+    // Whatever the answer, the friend system starts over with the next login.
+    if (VORN3B::CNewUIFriendWindow* friends = GetNewUIFriendWindow()) friends->ResetFriendSystem();
     return true;
 }
 

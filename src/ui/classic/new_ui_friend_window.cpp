@@ -21,6 +21,10 @@ void CNewUIFriendWindow::Release() {
     m_pWindowMgr = nullptr;
 }
 
+void CNewUIFriendWindow::ResetFriendSystem() {
+    if (m_pWindowMgr) m_pWindowMgr->RemoveAllWindows();
+}
+
 void CNewUIFriendWindow::Render() {
     if (m_pWindowMgr) m_pWindowMgr->Render();
 }

@@ -17,6 +17,8 @@ public:
     bool Create();
     void Release();
     CUIWindowMgr* GetWindowMgr() { return m_pWindowMgr; }
+    // Closes every friend-system window; the manager stays.
+    void ResetFriendSystem();
 
     // The manager's passes: the framework draws the window, and runs the manager in its mouse pass.
     void Render();
