@@ -2,6 +2,7 @@
 #include "app/subsystem_hooks.h"
 
 #include "app/gl_setup.h"
+#include "characters/character_actions.h"
 #include "app/music_control.h"
 #include "core/error_report.h"
 #include "data/item_text_hooks.h"
@@ -40,6 +41,7 @@
 #include "app/settings.h"
 #include "ui/login/login_hooks.h"
 #include "ui/login/ui_mng.h"
+#include "world/world_object_behaviour.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/new_ui_windows.h"
 
@@ -111,9 +113,17 @@ void RegisterItemTooltipServices() {
     RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
 }
 
+// World objects, followers and creatures change actions as characters do.
+void RegisterWorldObjectHooks() {
+    WorldObjectBehaviourHooks hooks{};
+    hooks.SetAction = [](OBJECT* object, int action) { SetAction(object, action); };
+    SetWorldObjectBehaviourHooks(hooks);
+}
+
 }  // namespace
 
 void RegisterSubsystemHooks() {
+    RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
     RegisterMessageWindowHook(PopUpLoginMessage);
