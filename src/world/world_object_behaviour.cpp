@@ -260,6 +260,7 @@ void RotatingPair(BmdModel* m, OBJECT* o, int texture, int bone, float scale, co
 
 // Invisible emitters make their particles once; the hidden mesh marks them as done.
 void EmitOnce(OBJECT* o, int type, int count, int sub, const float* light, OBJECT* owner) {
+    if (o->HiddenMesh == -2) return;
     for (int i = 0; i < count; ++i) Particle(type, o->Position, o, sub, o->Scale, light, owner);
     Hide(o);
 }
