@@ -4,6 +4,7 @@
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
 #include "app/music_control.h"
+#include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
@@ -117,6 +118,7 @@ void RegisterItemTooltipServices() {
 void RegisterWorldObjectHooks() {
     WorldObjectBehaviourHooks hooks{};
     hooks.SetAction = [](OBJECT* object, int action) { SetAction(object, action); };
+    hooks.SetCameraShake = [](float shake) { g_fCameraShake = shake; };
     SetWorldObjectBehaviourHooks(hooks);
 }
 

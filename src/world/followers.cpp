@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
@@ -85,6 +86,65 @@ void MountDust(OBJECT* f, int chance) {
     GetEffectSpawners().SpawnParticle(w == 2 ? 32101 : 32102, at, f->Angle, white, 0, 1.0f, nullptr);
 }
 
+// The byte counter of the charge and of the target ring.
+inline uint8_t& FollowerCounter(OBJECT* o) { return o->UserByte3; }
+
+void Spawn(int type, const float at[3], const OBJECT* f, int sub = 0, OBJECT* owner = nullptr, int hit = 0) {
+    GetEffectSpawners().SpawnEffect(type, at, f->Angle, f->Light, sub, owner, -1, 0, hit, 0, 0.0f, -1);
+}
+
+// Six blasts on a ring around a point, from a random angle on, 60 degrees apart.
+void BlastRing(const float centre[3], float radius, const OBJECT* lit, bool mixed) {
+    const float start = static_cast<float>(std::rand() % 360);
+    for (int i = 1; i <= 6; ++i) {
+        const vec3_t turn = {0, 0, start + 60.0f * i}, local = {0, radius, 0};
+        mat34_t m;
+        EulerToMatrix(turn, m);
+        vec3_t p;
+        RotateVector(local, m, p);
+        const float at[3] = {centre[0] + p[0], centre[1] + p[1], centre[2] + p[2]};
+        Spawn(mixed && std::rand() % 2 ? 331 : 332, at, lit);
+    }
+}
+
+// The dust clouds of a mount running in world 10: an effect at a bone point and a few particles.
+void SkyDust(OBJECT* f, BmdModel* m, int bone, const float local[3], float shiftX, float lift, bool jitter) {
+    if (!m || bone >= m->BoneCount) return;
+    float at[3];
+    m->TransformPosition(g_SharedBoneMatrices[bone], local, at, true);
+    at[0] += shiftX, at[2] += lift;
+    const float white[3] = {1, 1, 1};
+    float spot[3] = {at[0], at[1], at[2]};
+    if (jitter) spot[0] += std::rand() % 16 - 8, spot[1] += std::rand() % 16 - 8;
+    GetEffectSpawners().SpawnEffect(32278, spot, f->Angle, white, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 5 + std::rand() % 5; ++i) {
+        const float p[3] = {at[0] + std::rand() % 50 - 25, at[1] + std::rand() % 50 - 25, at[2] + std::rand() % 16 - 18};
+        GetEffectSpawners().SpawnParticle(32101, p, f->Angle, white, 0, 1.0f, nullptr);
+    }
+}
+
+void MountEffects226(OBJECT* f) {
+    BmdModel* m = GetModel(226);
+    const float frame = f->AnimationFrame;
+    if (f->CurrentAction == 1 && (g_MapManager.WorldActive == 10 || WorldBehaviours().IsZedivezEarlyState())) {
+        const float local[3] = {120, 0, static_cast<float>(std::rand() % 64 - 32)};
+        if (frame > 1.0f && frame < 1.2f) SkyDust(f, m, 19, local, 0, 0, true);
+        else if (frame > 1.1f && frame < 1.4f) SkyDust(f, m, 25, local, 0, 0, true);
+        else if (frame > 1.3f && frame < 1.6f) SkyDust(f, m, 32, local, 0, 0, true);
+        else if (frame > 1.5f && frame <= 1.8f) SkyDust(f, m, 38, local, 0, 0, true);
+    } else if (f->CurrentAction == 1) {
+        MountDust(f, 2);
+    }
+    if (f->CurrentAction != 1 && f->Owner && !OwnerInvisible(f) && std::rand() % 3 == 0 && m && m->BoneCount > 27) {
+        const float local[3] = {50, -4, 0};
+        float at[3];
+        m->TransformPosition(g_SharedBoneMatrices[27], local, at, true);
+        const int w = g_MapManager.WorldActive;
+        GetEffectSpawners().SpawnParticle(w == 7 || w == 67 ? 32214 : 32101, at, f->Angle, f->Light, 0, 1.0f, nullptr);
+    }
+    if (f->CurrentAction == 3) UpdateMountChargeEffects(f, m);
+}
+
 void MoveMount(OBJECT* f, bool inWindow) {
     OBJECT* owner = f->Owner;
     if (!owner) return;
@@ -109,14 +169,21 @@ void MoveMount(OBJECT* f, bool inWindow) {
     const int o = owner->CurrentAction;
     if (t == 226) {
         MountAction226(f, o);
-        if (f->CurrentAction == 1) MountDust(f, 2);
+        MountEffects226(f);
     } else if (t == 233 || t == 323) {
         MountAction233And323(f, o);
         if (f->CurrentAction == (t == 323 && AirWorld() ? 3 : 2) && !WorldBehaviours().IsZedivezEarlyState())
             MountDust(f, 2);
     } else {
         MountAction384(f, o);
-        if (f->CurrentAction == 1 || f->CurrentAction == 2) MountDust(f, 3);
+        if (g_MapManager.WorldActive == 10) {
+            BmdModel* m = GetModel(t);
+            const float local[3] = {120, 0, 32};
+            if (f->AnimationFrame > 1.0f && f->AnimationFrame < 1.2f) SkyDust(f, m, 22, local, 40, 0, false);
+            else if (f->AnimationFrame > 4.8f && f->AnimationFrame <= 5.0f) SkyDust(f, m, 44, local, 40, 700, false);
+        } else if (!WorldBehaviours().IsZedivezEarlyState()) {
+            MountDust(f, 3);
+        }
     }
     f->Live = owner->Live;
 }
@@ -257,4 +324,32 @@ void RemoveFollowers(OBJECT* owner) {
 
 bool IsHelperPetItem(const ITEM* item) {
     return item && ((item->type >= 6656 && item->type <= 6661) || item->type == 6693);
+}
+
+void UpdateMountChargeEffects(OBJECT* f, BmdModel*) {
+    if (!f) return;
+    uint8_t& counter = FollowerCounter(f);
+    ++counter;
+    if (g_iLogicTickCount % 10 == 0) Spawn(32278, f->Position, f);
+    if (f->AnimationFrame >= 8.0f && f->AnimationFrame <= 9.5f) {
+        SetWorldCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
+        if (counter % 2 == 1) BlastRing(f->Position, static_cast<float>(counter / 2) * 150.0f, f, true);
+    } else if (counter == 19) {
+        Spawn(301, f->Position, f, 0, f, 2);
+        counter = 253;  // wraps to 0 three ticks later
+    }
+}
+
+void CreateEffectRingAroundTarget(CHARACTER* attacker, OBJECT* object, BmdModel* model, int frame) {
+    if (!attacker || !object || !model) return;
+    const int c = ++FollowerCounter(object);
+    CHARACTER* target = attacker->TargetIndex >= 0 && attacker->TargetIndex < MAX_CHARACTERS
+                            ? GetCharacter(attacker->TargetIndex)
+                            : nullptr;
+    if (target && frame >= c && frame <= c + 2) BlastRing(target->Object.Position, (c / 2) * 40.0f, &target->Object, false);
+    if (target && frame == c + 1) {
+        SetWorldCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
+        Spawn(301, target->Object.Position, &target->Object, 0, object, 2);
+    }
+    if (frame < c) FollowerCounter(object) = 0;
 }

@@ -3,6 +3,8 @@
 
 struct OBJECT;
 struct ITEM;
+struct CHARACTER;
+class BmdModel;
 
 constexpr int MAX_FOLLOWERS = 10;
 
@@ -22,5 +24,9 @@ bool RenderFollower(OBJECT* follower, bool inWindow);
 void RenderFollowers();
 // Frees every live slot owned by owner.
 void RemoveFollowers(OBJECT* owner);
+// The charge of mount 226 (its action 3): the shaking ring of blasts and the closing burst.
+void UpdateMountChargeEffects(OBJECT* follower, BmdModel* model);
+// The ring of blasts that some monsters raise around their target character as their frame runs.
+void CreateEffectRingAroundTarget(CHARACTER* attacker, OBJECT* object, BmdModel* model, int frame);
 // The helper items that bring a follower.
 bool IsHelperPetItem(const ITEM* item);

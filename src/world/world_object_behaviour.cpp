@@ -29,7 +29,8 @@ void RestartAction(OBJECT* o, int action) {
     o->CurrentAction = static_cast<uint16_t>(action);
     o->AnimationFrame = 0.0f;
 }
-constexpr WorldObjectBehaviourHooks kNoHooks = {NoPuffs, NoPush, RestartAction};
+void NoShake(float) {}
+constexpr WorldObjectBehaviourHooks kNoHooks = {NoPuffs, NoPush, RestartAction, NoShake};
 WorldObjectBehaviourHooks s_Hooks = kNoHooks;
 
 // The door's revealed state, written by the gate swing of the Vivar Urazid worlds.
@@ -433,6 +434,7 @@ void SetWorldObjectBehaviourHooks(const WorldObjectBehaviourHooks& h) {
     SetHookSlot(s_Hooks.SpawnPuffsAtObjectOffset, h.SpawnPuffsAtObjectOffset, kNoHooks.SpawnPuffsAtObjectOffset);
     SetHookSlot(s_Hooks.PushObjectAwayFromHero, h.PushObjectAwayFromHero, kNoHooks.PushObjectAwayFromHero);
     SetHookSlot(s_Hooks.SetAction, h.SetAction, kNoHooks.SetAction);
+    SetHookSlot(s_Hooks.SetCameraShake, h.SetCameraShake, kNoHooks.SetCameraShake);
 }
 
 void MoveWorldObjectByType(OBJECT* o) {
@@ -564,3 +566,4 @@ void UpdateObjectAmbience(OBJECT* o, int& strike, int& counter) {
 }
 
 void SetWorldObjectAction(OBJECT* o, int action) { s_Hooks.SetAction(o, action); }
+void SetWorldCameraShake(float shake) { s_Hooks.SetCameraShake(shake); }

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
+#include "assets/effect_spawners.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -136,6 +138,37 @@ TEST_F(Followers, AFarFlyingCompanionTurnsTowardItsOwnerByAtMostTwentyDegrees) {
         const float turn = std::fabs(std::remainder(companion.Angle[2] - before, 360.0f));
         EXPECT_LE(turn, 20.0f + 1e-3f) << tick;
     }
+}
+
+TEST_F(Followers, TheChargeOfMount226RingsBlastsWhileItsFrameIsInTheWindowAndBurstsAtNineteen) {
+    static std::vector<int> effects;
+    effects.clear();
+    const EffectSpawners saved = GetEffectSpawners();
+    EffectSpawners s{};
+    s.SpawnEffect = [](int type, const float*, const float*, const float*, int, OBJECT*, int, int, int, int, float,
+                       int) { effects.push_back(type); };
+    SetEffectSpawners(s);
+    OBJECT mount;
+    ASSERT_FALSE(CreateFollower(226, m_Owner.Position, &m_Owner, &mount));
+    const int savedTick = g_iLogicTickCount;
+    g_iLogicTickCount = 1;
+    mount.AnimationFrame = 8.5f;
+    mount.UserByte3 = 4;
+    UpdateMountChargeEffects(&mount, nullptr);  // counter 5: odd, a ring of six
+    EXPECT_EQ(effects.size(), 6u);
+    for (int e : effects) EXPECT_TRUE(e == 331 || e == 332) << e;
+    effects.clear();
+    UpdateMountChargeEffects(&mount, nullptr);  // counter 6: even, none
+    EXPECT_TRUE(effects.empty());
+    mount.AnimationFrame = 3.0f;
+    mount.UserByte3 = 18;
+    UpdateMountChargeEffects(&mount, nullptr);
+    EXPECT_EQ(effects, (std::vector<int>{301}));
+    EXPECT_EQ(mount.UserByte3, 253);
+    for (int i = 0; i < 3; ++i) UpdateMountChargeEffects(&mount, nullptr);
+    EXPECT_EQ(mount.UserByte3, 0);
+    SetEffectSpawners(saved);
+    g_iLogicTickCount = savedTick;
 }
 
 }  // namespace
