@@ -33,7 +33,9 @@
 #include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
+#include "world/ambient_creatures.h"
 #include "world/behaviours/direction.h"
+#include "world/followers.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/key_state_table.h"
@@ -131,6 +133,8 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
+    SpawnFlyingCreatures();
+    MoveFollowers();
     UpdateAmbientParticles();
     MoveCharacters();
     UpdateEffects();
@@ -175,6 +179,8 @@ bool RenderLoginScene(void* /*dc*/) {
     g_fCameraViewFar = 7000.0f;
     RenderCharacters();
     RenderWorldObjects();
+    RenderFlyingCreatures(0);
+    RenderFollowers();
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
     RenderRibbons(0);
