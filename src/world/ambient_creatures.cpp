@@ -148,6 +148,7 @@ void MoveCreature(OBJECT* o, int slot) {
         case 175: case 190: MoveBird(o); break;
         case 176: MoveButterfly(o); break;
         case 177: MoveBat(o); break;
+        case 192: MoveCirclingCreature(o); break;
         case 193: MoveDriftingCreature(o); break;
         case 322: MoveRibbonBird(o, slot); break;
         default: break;
@@ -429,6 +430,37 @@ void MoveDriftingCreature(OBJECT* o) {
     o->BlendMeshLight = o->BlendMeshLight + 0.1f > 1.0f ? 1.0f : o->BlendMeshLight + 0.1f;
 }
 
+void MoveCirclingCreature(OBJECT* o) {
+    const float t = g_fWorldTime, c = std::cos(t * 0.001f), s = std::sin(t * 0.001f), k = CreatureTurnStep(o);
+    // The wing cycle: resting, beating up to frame 24, and back down to frame 0.
+    if (o->Skin == 0) {
+        o->AnimationFrame = 0.0f;
+        if (Chance(120)) o->Skin = 1, o->AnimationFrame = 0.0f;
+    } else if (o->Skin == 1 && static_cast<int>(o->AnimationFrame) == 24) {
+        o->Skin = 2;
+    } else if (o->Skin == 2 && static_cast<int>(o->AnimationFrame) == 0) {
+        o->Skin = 0;
+    }
+    uint8_t& q = CreatureLoopPhase(o);
+    float u, w;
+    if (CreatureState(o) == 0) {
+        u = c * k, w = s * k;
+        if (q == 0 && u > w) q = 1;
+        else if (q == 1 && w > u) q = 2;
+        else if (q == 2 && u > w) CreatureState(o) = 2, q = 0, u = s * k, w = c * k;
+    } else {
+        u = s * k, w = c * k;
+        if (q == 0 && w > u) q = 1;
+        else if (q == 1 && u > w) q = 2;
+        else if (q == 2 && w > u) CreatureState(o) = 0, q = 0, u = c * k, w = s * k;
+    }
+    const float heading = CalcAngle(o->Position[0], o->Position[1], o->Position[0] + u, o->Position[1] + w);
+    o->Position[0] += u, o->Position[1] += w;
+    o->Position[2] += std::sin(t * 0.0005f);
+    o->Angle[1] += std::sin(t * 0.001f) * 0.4f;
+    o->Angle[2] = heading + 270.0f;
+}
+
 void AlignWithFlock(OBJECT* self, int selfIndex, OBJECT* pool, int count) {
     float sx = 0, sy = 0;
     int n = 0;
@@ -532,7 +564,8 @@ void RenderFlyingCreatures(int group) {
                     }
                 }
             }
-            if (World() != 10 && !(World() == 51 && o->Type == 193)) RenderCreatureShadow(o, 0.2f);
+            const float shade = o->Type == 192 ? (CreatureSpeed(o) != 0.0f ? 1.0f : 0.0f) : 0.2f;
+            if (World() != 10 && !(World() == 51 && o->Type == 193)) RenderCreatureShadow(o, shade);
         }
         o->Angle[2] = saved;
     }

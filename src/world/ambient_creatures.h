@@ -18,6 +18,8 @@ inline float& CreatureSpeed(OBJECT* o) { return o->FallSpeed; }  // the further 
 // Flyers: the look-ahead point x, y and the vertical speed.
 inline float* CreatureHeading(OBJECT* o) { return o->Motion; }
 inline float* CreatureTrailAnchor(OBJECT* o) { return o->UserVector2; }
+// The loop phase (0, 1, 2) of the circling creature.
+inline uint8_t& CreatureLoopPhase(OBJECT* o) { return o->UserByte6; }
 
 // One tick each: spawn into free slots, then move every live creature.
 void SpawnFlyingCreatures();
@@ -35,6 +37,7 @@ void MoveButterfly(OBJECT* creature);
 void MoveBat(OBJECT* creature);
 void MoveRibbonBird(OBJECT* creature, int slot);
 void MoveDriftingCreature(OBJECT* creature);
+void MoveCirclingCreature(OBJECT* creature);
 void MoveFlyingCreature(OBJECT* creature, int slot);
 // Turns the heading toward the mean direction of the live pool members within 400 units (away
 // from those nearer than 80), by at most the creature's turn step.

@@ -110,4 +110,31 @@ TEST_F(AmbientCreatures, AWorld1RatTurnsOnAttribute8AndGoesOnItsSecondTurn) {
     EXPECT_EQ(rat.Skin, 0);
 }
 
+TEST_F(AmbientCreatures, ABirdNearTheHeroEarlyInTheCycleSwoopsToTheGroundAndClimbsAway) {
+    OBJECT bird;
+    bird.Live = 1;
+    bird.Type = 175;
+    bird.Position[0] = m_Hero.Object.Position[0] + 300, bird.Position[1] = m_Hero.Object.Position[1];
+    bird.Position[2] = 400;
+    for (float t : {3000.0f, 8192.0f + 2100.0f}) {  // outside the first quarter of the cycle
+        g_fWorldTime = t;
+        MoveBird(&bird);
+        EXPECT_EQ(CreatureState(&bird), 0) << t;
+    }
+    g_fWorldTime = 8192.0f * 2 + 100.0f;
+    MoveBird(&bird);
+    EXPECT_EQ(CreatureState(&bird), 1);
+    MoveBird(&bird);
+    EXPECT_FLOAT_EQ(CreatureHeading(&bird)[2], -20.0f);
+    bird.Position[2] = GetTerrainHeight(bird.Position[0], bird.Position[1]) - 1;
+    MoveBird(&bird);
+    EXPECT_EQ(CreatureState(&bird), 3);
+    EXPECT_FLOAT_EQ(CreatureHeading(&bird)[2], 20.0f);
+    int ticks = 0;
+    while (CreatureState(&bird) == 3 && ticks < 100) MoveBird(&bird), ++ticks;
+    EXPECT_EQ(CreatureState(&bird), 0);
+    EXPECT_NEAR(ticks, 20, 1);  // 1.1 down to 1.0 by 0.005 a tick
+    g_fWorldTime = 0.0f;
+}
+
 }  // namespace
