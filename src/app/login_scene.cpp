@@ -38,7 +38,9 @@
 #include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
+#include "world/ambient_creatures.h"
 #include "world/behaviours/direction.h"
+#include "world/followers.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/key_state_table.h"
@@ -129,6 +131,8 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
+    SpawnFlyingCreatures();
+    MoveFollowers();
     UpdateAmbientParticles();
     MoveCharacters();
     UpdateEffects();
@@ -173,6 +177,8 @@ bool RenderLoginScene(void* /*dc*/) {
     g_fCameraViewFar = 7000.0f;
     RenderCharacters();
     RenderWorldObjects();
+    RenderFlyingCreatures(0);
+    RenderFollowers();
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
     RenderRibbons(0);

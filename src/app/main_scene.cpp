@@ -40,6 +40,8 @@
 #include "ui/login/ui_mng.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/system_log_window.h"
+#include "world/ambient_creatures.h"
+#include "world/followers.h"
 #include "world/ground_items.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
@@ -120,6 +122,9 @@ void UpdateWindows() {
 void UpdateWorldObjectsAndItems() {
     MoveWorldObjects();
     MoveGroundItems();
+    SpawnFlyingCreatures();
+    SpawnGroundCreatures();
+    MoveFollowers();
 }
 
 void UpdateWeather() {
@@ -198,9 +203,13 @@ bool RenderMainScene() {
     const int world = g_MapManager.WorldActive;
     if (world != 10 && world != -1) RenderTerrain(false);
     RenderWorldObjects();
+    RenderFlyingCreatures(0);
     RenderCharacters();
     RenderGroundItems();
+    RenderGroundCreatures();
+    RenderFollowers();
     RenderAmbientParticles();
+    RenderFlyingCreatures(1);
     RenderWorldObjectsAfter();
     RenderRibbons(static_cast<uint8_t>(band));
     RenderSwingTrails();

@@ -3,7 +3,9 @@
 
 #include "app/char_scene_services.h"
 #include "app/gl_setup.h"
+#include "characters/character_actions.h"
 #include "app/music_control.h"
+#include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
@@ -41,6 +43,7 @@
 #include "app/settings.h"
 #include "ui/login/login_hooks.h"
 #include "ui/login/ui_mng.h"
+#include "world/world_object_behaviour.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/new_ui_windows.h"
 
@@ -112,9 +115,18 @@ void RegisterItemTooltipServices() {
     RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
 }
 
+// World objects, followers and creatures change actions as characters do.
+void RegisterWorldObjectHooks() {
+    WorldObjectBehaviourHooks hooks{};
+    hooks.SetAction = [](OBJECT* object, int action) { SetAction(object, action); };
+    hooks.SetCameraShake = [](float shake) { g_fCameraShake = shake; };
+    SetWorldObjectBehaviourHooks(hooks);
+}
+
 }  // namespace
 
 void RegisterSubsystemHooks() {
+    RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
     RegisterMessageWindowHook(PopUpLoginMessage);

@@ -138,14 +138,6 @@ bool PrepareObjectModelSimple(OBJECT* o, bool, bool) {
     return SetUpAndAnimate(o, false) != nullptr;
 }
 
-void RenderObjectMeshes(OBJECT* object, bool, int, int) {
-    if (object->HiddenMesh == -2) return;
-    BmdModel* model = GetModel(object->Type);
-    if (!model || model->MeshCount == 0) return;
-    model->RenderBody(MESH_TEXTURED, object->Alpha, object->BlendMesh, object->BlendMeshLight,
-                      object->BlendMeshScrollU, object->BlendMeshScrollV, object->HiddenMesh);
-}
-
 void RenderObjectOutline(BmdModel* m, OBJECT* o, int flags, bool translate, float scale) {
     if (!m || !o || o->Buffs.IsBuffed(18)) return;
     m->VertexLighting = 0;

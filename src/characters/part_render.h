@@ -1,6 +1,7 @@
 // Preparing and drawing models on behalf of an OBJECT: the preparation of placed models, the
 // mouse-over outline, and the one entry point of every part, body and item model.
 #pragma once
+#include "characters/object_mesh_passes.h"
 
 struct OBJECT;
 struct CharacterPart;
@@ -14,8 +15,6 @@ class BmdModel;
 bool PrepareObjectModel(OBJECT* object, bool translate, int outlineType, int extra);
 // Light, scale, action, position and bones only; the part draws that follow transform the vertices.
 bool PrepareObjectModelSimple(OBJECT* object, bool translate, bool highlight);
-// Draws the prepared model; a hidden mesh of -2 draws nothing of the body.
-void RenderObjectMeshes(OBJECT* object, bool flag, int a, int b);
 
 // Draws the model flat in its body light, inflated by scale (an object with buff 18 gets none).
 void RenderObjectOutline(BmdModel* model, OBJECT* object, int flags, bool translate, float scale);

@@ -258,8 +258,9 @@ TEST_F(CharacterTest, DeletionFreesTheRecordWithItsBonesFollowersAndDecorations)
     CHARACTER* twin = CreateCharacter(12, 650, 1, 1, 0.0f);
     RegisterBone(a, "eye", 2);
     RegisterBone(b, "eye", 2);
-    CreateFollowers(323, a->Object.Position, &a->Object);
-    CreateFollowers(226, b->Object.Position, &b->Object);
+    // Monsters get only the flying companion; mounts follow players alone.
+    CreateFollowers(7793, a->Object.Position, &a->Object);
+    CreateFollowers(7793, b->Object.Position, &b->Object);
     a->MarkSprite = new CSParts();
     a->MarkKind = 6;
     DeleteCharacterByKey(10);

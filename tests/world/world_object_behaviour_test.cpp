@@ -1,0 +1,226 @@
+// World objects by world and model type: roofs that fade over the hero, the doors of world 2, the
+// once-only emitters of world 10, the object count of the lightning, and animation while visible.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/effect_spawners.h"
+#include "assets/model_writer.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "world/world_object_behaviour.h"
+#include "world/world_objects.h"
+
+namespace {
+
+struct Spawned {
+    int type;
+    int sub;
+};
+std::vector<Spawned>& Particles() {
+    static std::vector<Spawned> p;
+    return p;
+}
+
+// A box on one bone with one action of four keys, so the frame moves.
+std::vector<uint8_t> AnimatedBoxFile() {
+    const float centre[3] = {0, 0, 40}, half[3] = {20, 20, 40};
+    ModelSource m = MakeStillBoxModel("Prop", centre, half, "prop.jpg");
+    m.Actions[0].KeyCount = 4;
+    for (ModelSource::Bone& b : m.Bones) {
+        if (b.Positions.empty()) continue;
+        b.Positions[0].assign(4, b.Positions[0][0]);
+        b.Rotations[0].assign(4, b.Rotations[0][0]);
+    }
+    return WriteModelFile(m, 10);
+}
+
+class WorldObjectBehaviour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedSpawners = GetEffectSpawners();
+        EffectSpawners s{};
+        s.SpawnParticle = [](int type, const float*, const float*, const float*, int sub, float, OBJECT*) {
+            Particles().push_back({type, sub});
+        };
+        SetEffectSpawners(s);
+        Particles().clear();
+        m_SavedHero = g_pHero;
+        g_pHero = &m_Hero;
+        m_SavedWorld = g_MapManager.WorldActive;
+        g_iSceneState = 5;
+        g_iHeroGroundTile = 0;
+    }
+    void TearDown() override {
+        for (int m : m_Loaded) g_ModelTable[m].Release();
+        SetEffectSpawners(m_SavedSpawners);
+        g_pHero = m_SavedHero;
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_iHeroGroundTile = 0;
+    }
+    void Load(int model) {
+        const std::vector<uint8_t> file = AnimatedBoxFile();
+        g_ModelTable[model].Release();
+        ASSERT_TRUE(g_ModelTable[model].LoadFromMemory("prop.bmd", file.data(), file.size()));
+        m_Loaded.push_back(model);
+    }
+    static OBJECT Object(int type, float x = 5000, float y = 5000, float angle = 0) {
+        OBJECT o;
+        o.Live = 1;
+        o.Type = type;
+        o.Alpha = o.AlphaTarget = 1.0f;
+        o.Scale = 1.0f;
+        o.HiddenMesh = o.BlendMesh = -1;
+        ObjectAnimationSpeed(&o) = 0.5f;
+        o.Position[0] = x, o.Position[1] = y;
+        ObjectInitialPosition(&o)[0] = x, ObjectInitialPosition(&o)[1] = y;
+        o.Angle[2] = ObjectInitialAngle(&o)[2] = angle;
+        return o;
+    }
+
+    CHARACTER m_Hero;
+    CHARACTER* m_SavedHero = nullptr;
+    EffectSpawners m_SavedSpawners{};
+    int m_SavedWorld = 0;
+    std::vector<int> m_Loaded;
+};
+
+TEST_F(WorldObjectBehaviour, RoofsOfWorld0FadeOverTileTexture4AndStopAnimatingUntilTheHeroLeaves) {
+    Load(125);
+    Load(126);
+    g_MapManager.WorldActive = 0;
+    for (int type : {125, 126}) {
+        OBJECT o = Object(type);
+        g_iHeroGroundTile = 4;
+        MoveWorldObjectByType(&o);
+        EXPECT_FLOAT_EQ(o.AlphaTarget, 0.0f);
+        EXPECT_NEAR(o.Alpha, 0.9f, 1e-6);  // a tenth of what is left
+        EXPECT_GT(o.AnimationFrame, 0.0f);
+        for (int i = 0; i < 60; ++i) MoveWorldObjectByType(&o);
+        ASSERT_LT(o.Alpha, 0.01f);
+        const float frame = o.AnimationFrame;
+        MoveWorldObjectByType(&o);
+        EXPECT_FLOAT_EQ(o.AnimationFrame, frame) << "a faded roof is not animated";
+        g_iHeroGroundTile = 1;
+        for (int i = 0; i < 5; ++i) MoveWorldObjectByType(&o);
+        EXPECT_FLOAT_EQ(o.AlphaTarget, 1.0f);
+        EXPECT_GT(o.Alpha, 0.3f);
+        EXPECT_NE(o.AnimationFrame, frame);
+    }
+    // Another object of the world keeps its alpha on that tile.
+    Load(124);
+    OBJECT other = Object(124);
+    g_iHeroGroundTile = 4;
+    MoveWorldObjectByType(&other);
+    EXPECT_FLOAT_EQ(other.Alpha, 1.0f);
+}
+
+TEST_F(WorldObjectBehaviour, DoorsOfWorld2SwingOpenBeforeTheHeroAndTurnBackByTenDegreesATick) {
+    g_MapManager.WorldActive = 2;
+    OBJECT door = Object(20, 5000, 5000, 90);
+    for (float d : {0.0f, 50.0f, 150.0f, 199.0f}) {
+        m_Hero.Object.Position[0] = 5000 + d, m_Hero.Object.Position[1] = 5000;
+        MoveWorldObjectByType(&door);
+        EXPECT_NEAR(door.Angle[2], 30.0f - 0.5f * (200.0f - d), 1e-4) << d;
+    }
+    struct Facing {
+        float rest, expected;
+    } facings[] = {{270, 330 + 50}, {0, 300 - 50}, {180, 240 + 50}};
+    m_Hero.Object.Position[0] = 5100;
+    for (const Facing& f : facings) {
+        OBJECT o = Object(65, 5000, 5000, f.rest);
+        MoveWorldObjectByType(&o);
+        EXPECT_NEAR(o.Angle[2], f.expected, 1e-4) << f.rest;
+    }
+    // Opened wide at d = 0 (angle -70), the hero walks away: at most 10 degrees back a tick.
+    m_Hero.Object.Position[0] = 5000;
+    MoveWorldObjectByType(&door);
+    const float open = door.Angle[2];
+    m_Hero.Object.Position[0] = 6000;
+    MoveWorldObjectByType(&door);
+    const float diff = std::fabs(std::remainder(door.Angle[2] - open, 360.0f));
+    EXPECT_NEAR(diff, 10.0f, 1e-3);
+    // The sliding door moves along its rest angle instead.
+    OBJECT slide = Object(86, 5000, 5000, 90);
+    m_Hero.Object.Position[0] = 5050;
+    MoveWorldObjectByType(&slide);
+    EXPECT_NEAR(slide.Position[1], 5000 + 2 * 150, 1e-3);
+}
+
+TEST_F(WorldObjectBehaviour, AWorld10EmitterMakesItsParticlesInItsFirstFrameOnly) {
+    g_MapManager.WorldActive = 10;
+    struct Case {
+        int type;
+        size_t count;
+    } cases[] = {{2, 20}, {0, 20}, {4, 10}};
+    for (const Case& c : cases) {
+        OBJECT o = Object(c.type);
+        Particles().clear();
+        RenderWorldObjectByType(&o);
+        ASSERT_EQ(Particles().size(), c.count) << c.type;
+        for (const Spawned& p : Particles()) {
+            EXPECT_EQ(p.type, 32146);
+            EXPECT_EQ(p.sub, c.type);
+        }
+        EXPECT_EQ(o.HiddenMesh, -2);
+        // The hidden body marks the emitter as done.
+        Particles().clear();
+        RenderWorldObjectByType(&o);
+        EXPECT_TRUE(Particles().empty());
+    }
+    // Outside world 10 the same type makes nothing.
+    g_MapManager.WorldActive = 0;
+    OBJECT o = Object(2);
+    Particles().clear();
+    RenderWorldObjectByType(&o);
+    EXPECT_TRUE(Particles().empty());
+}
+
+TEST_F(WorldObjectBehaviour, LightningCountsEveryObjectOfWorld10AndStrikesNoneWithoutAStrikeValue) {
+    g_MapManager.WorldActive = 10;
+    std::vector<OBJECT> objects;
+    for (int i = 0; i < 7; ++i) objects.push_back(Object(i));
+    int counter = 0, strike = 0;
+    for (OBJECT& o : objects) UpdateObjectAmbience(&o, strike, counter);
+    EXPECT_EQ(counter, 7);
+    for (const OBJECT& o : objects) EXPECT_FLOAT_EQ(o.Light[0], 0.0f);
+    // With a strike value objects of other types are never struck, and are not counted.
+    counter = 0, strike = 3;
+    std::vector<OBJECT> tall;
+    for (int i = 0; i < 20; ++i) tall.push_back(Object(9));
+    for (OBJECT& o : tall) UpdateObjectAmbience(&o, strike, counter);
+    EXPECT_EQ(counter, 0);
+    // The strike value of a tick lies below the count of the last pass.
+    g_WorldAmbienceCounter = 7;
+    for (int i = 0; i < 400; ++i) {
+        const int s = UpdateSkyLightning();
+        ASSERT_GE(s, 0);
+        ASSERT_LT(s, 7);
+    }
+    g_WorldAmbienceCounter = 0;
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(UpdateSkyLightning(), 0);
+}
+
+TEST_F(WorldObjectBehaviour, ObjectsOfTheTablesScrollHideAndFlicker) {
+    g_MapManager.WorldActive = 1;
+    OBJECT hidden = Object(39);
+    MoveWorldObjectByType(&hidden);
+    EXPECT_EQ(hidden.HiddenMesh, -2);
+    g_MapManager.WorldActive = 8;
+    g_fWorldTime = 2500.0f;
+    OBJECT water = Object(11);
+    MoveWorldObjectByType(&water);
+    EXPECT_NEAR(water.BlendMeshScrollV, -2500 * 0.0002f, 1e-6);
+    g_MapManager.WorldActive = 55;
+    OBJECT wheel = Object(86);
+    MoveWorldObjectByType(&wheel);
+    EXPECT_FLOAT_EQ(wheel.Alpha, 0.2f);
+    EXPECT_NEAR(wheel.Angle[2], -0.6f, 1e-6);
+    EXPECT_EQ(wheel.BlendMesh, -2);
+    g_fWorldTime = 0.0f;
+}
+
+}  // namespace
