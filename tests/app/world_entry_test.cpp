@@ -233,6 +233,8 @@ TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
         g_iMouseX = 320;
         g_iMouseY = c.y;
         g_bMouseLeftPressed = true;
+        // Past the click-repeat delay that the join set.
+        g_iHeroClickRepeat = g_iHeroClickDelay;
         UpdateMainScene();
         // Hero control takes the press it acts on; the bottom frame keeps it from the hero.
         EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
