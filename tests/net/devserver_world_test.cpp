@@ -22,89 +22,13 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "support/test_files.h"
+#include "scripted_player.h"
 
 namespace {
 
 const std::string kHost = nettest::TestHost(86);
 constexpr uint16_t kConnectPort = 44486;
 constexpr uint16_t kGamePort = 55912;
-
-// One game connection driven by the test: requests built as the client builds them, answers
-// deciphered and re-headed as the client's pump does.
-class ScriptedPlayer {
-public:
-    bool Connect() {
-        uint32_t address = 0;
-        if (!platform::ParseIPv4(kHost.c_str(), &address)) return false;
-        const int handle = platform::SocketCreate();
-        if (handle == platform::INVALID_SOCKET_HANDLE) return false;
-        if (platform::SocketConnect(handle, address, kGamePort) != 0) {
-            platform::SocketClose(handle);
-            return false;
-        }
-        platform::SocketSetNonBlocking(handle, true);
-        m_Socket.Attach(handle, true);
-        m_Socket.SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
-        return true;
-    }
-    void Close() { m_Socket.Close(); }
-    void Send(CStreamPacketEngine& e, bool encrypt) {
-        e.WriteSize();
-        SendFrameOn(m_Socket, g_SendKey, m_SendSerial, e.GetBuffer(), e.GetLength(), encrypt, false);
-    }
-    void Join(const char* name) {
-        char field[10] = {};
-        std::strncpy(field, name, sizeof(field));
-        CStreamPacketEngine e;
-        e.Init(0xC1, 0xF3);
-        e.AddByte(0x03);
-        e.AddData(field, sizeof(field), true);
-        Send(e, false);
-    }
-    // The next frame of the opcode (and sub-code, when not -1); the frames before it are kept.
-    std::vector<uint8_t> Await(int opcode, int subCode = -1, int timeoutMs = 3000) {
-        for (int waited = 0; waited <= timeoutMs; waited += 5) {
-            for (size_t i = 0; i < m_Frames.size(); ++i) {
-                const std::vector<uint8_t>& f = m_Frames[i];
-                const int header = f[0] == 0xC2 ? 3 : 2;
-                if (static_cast<int>(f.size()) <= header || f[header] != opcode) continue;
-                if (subCode >= 0 && (static_cast<int>(f.size()) <= header + 1 || f[header + 1] != subCode)) continue;
-                std::vector<uint8_t> found = f;
-                m_Frames.erase(m_Frames.begin() + static_cast<long>(i));
-                return found;
-            }
-            Pump(5);
-        }
-        return {};
-    }
-    // Nothing of the opcode arrives within the time.
-    bool Quiet(int opcode, int timeoutMs = 300) { return Await(opcode, -1, timeoutMs).empty(); }
-
-private:
-    void Pump(int timeoutMs) {
-        int handle = m_Socket.GetSocket();
-        bool readable = false;
-        if (handle == platform::INVALID_SOCKET_HANDLE) return;
-        if (platform::SocketWaitReadable(&handle, 1, &readable, timeoutMs) <= 0 || !readable) return;
-        m_Socket.ReceiveFrames();
-        uint32_t length = 0;
-        while (const uint8_t* frame = m_Socket.PopPacket(&length)) {
-            if (frame[0] == 0xC3 || frame[0] == 0xC4) {
-                uint8_t working[PACKET_BUFFER_SIZE];
-                const int d = DecipherFrame(g_ReceiveKey, frame, length, working);
-                if (d < 2) continue;
-                int plain = 0;
-                const uint8_t* m = ReheadDeciphered(frame[0], working, d, &plain);
-                m_Frames.emplace_back(m, m + plain);
-            } else {
-                m_Frames.emplace_back(frame, frame + length);
-            }
-        }
-    }
-    CClientSocket m_Socket;
-    uint8_t m_SendSerial = 0;
-    std::vector<std::vector<uint8_t>> m_Frames;
-};
 
 uint16_t KeyOf(const std::vector<uint8_t>& joinAnswer) { return static_cast<uint16_t>(joinAnswer[5] << 8 | joinAnswer[6]); }
 
@@ -121,7 +45,7 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
     ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
 
-    ScriptedPlayer alpha, beta;
+    nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
     ASSERT_TRUE(alpha.Connect());
     const std::vector<uint8_t> alphaHello = alpha.Await(0xF1, 0x00);
     ASSERT_EQ(alphaHello.size(), 12u);
@@ -212,7 +136,7 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     beta.Send(action, false);
     EXPECT_TRUE(alpha.Quiet(0x18));
     beta.Close();
-    ScriptedPlayer again;
+    nettest::ScriptedPlayer again(kHost, kGamePort);
     ASSERT_TRUE(again.Connect());
     ASSERT_FALSE(again.Await(0xF1, 0x00).empty());
     again.Join("Beta");

@@ -70,9 +70,7 @@ bool ParseMoveRequest(const uint8_t* m, int length, MoveRequest* out) {
 
 void BuildMoveFrame(CStreamPacketEngine& e, uint16_t key, uint8_t x, uint8_t y, uint8_t direction) {
     e.Init(0xC1, 0xD4);
-    e.AddByte(static_cast<uint8_t>(key >> 8));
-    e.AddByte(static_cast<uint8_t>(key));
-    e.AddByte(x);
-    e.AddByte(y);
-    e.AddByte(static_cast<uint8_t>(direction << 4));
+    const uint8_t body[5] = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), x, y,
+                             static_cast<uint8_t>(direction << 4)};
+    e.AddData(body, sizeof(body), false);
 }

@@ -205,7 +205,7 @@ void Move(int slot, const MoveRequest& r) {
         LogEvent("world: %s may not stand at %d,%d", p.name, r.x, r.y);
         CStreamPacketEngine back;
         BuildMoveFrame(back, p.key, p.place.x, p.place.y, p.place.direction);
-        Send(slot, back, false);
+        Send(slot, back);
         return;
     }
     p.place.x = r.x;
@@ -217,7 +217,7 @@ void Move(int slot, const MoveRequest& r) {
         if (other == slot || !p.sees[other]) continue;
         CStreamPacketEngine e;
         BuildMoveFrame(e, p.key, p.place.x, p.place.y, p.place.direction);
-        Send(other, e, false);
+        Send(other, e);
     }
 }
 

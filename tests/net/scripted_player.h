@@ -1,0 +1,96 @@
+// A game connection to the dev server driven by a test: requests built as the client builds them,
+// answers deciphered and re-headed as the client's pump does.
+#pragma once
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/constants/stream_transform.h"
+#include "net/client_socket.h"
+#include "net/packet_builder.h"
+#include "net/packet_cipher.h"
+#include "net/receive_pump.h"
+#include "platform/socket.h"
+#include "net_test_support.h"
+
+namespace nettest {
+
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(const std::string& host, uint16_t port) : m_Host(host), m_Port(port) {}
+    bool Connect() {
+        uint32_t address = 0;
+        if (!platform::ParseIPv4(m_Host.c_str(), &address)) return false;
+        const int handle = platform::SocketCreate();
+        if (handle == platform::INVALID_SOCKET_HANDLE) return false;
+        if (platform::SocketConnect(handle, address, m_Port) != 0) {
+            platform::SocketClose(handle);
+            return false;
+        }
+        platform::SocketSetNonBlocking(handle, true);
+        m_Socket.Attach(handle, true);
+        m_Socket.SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
+        return true;
+    }
+    void Close() { m_Socket.Close(); }
+    void Send(CStreamPacketEngine& e, bool encrypt) {
+        e.WriteSize();
+        SendFrameOn(m_Socket, g_SendKey, m_SendSerial, e.GetBuffer(), e.GetLength(), encrypt, false);
+    }
+    void Join(const char* name) {
+        char field[10] = {};
+        std::strncpy(field, name, sizeof(field));
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xF3);
+        e.AddByte(0x03);
+        e.AddData(field, sizeof(field), true);
+        Send(e, false);
+    }
+    // The next frame of the opcode (and sub-code, when not -1); the frames before it are kept.
+    std::vector<uint8_t> Await(int opcode, int subCode = -1, int timeoutMs = 3000) {
+        for (int waited = 0; waited <= timeoutMs; waited += 5) {
+            for (size_t i = 0; i < m_Frames.size(); ++i) {
+                const std::vector<uint8_t>& f = m_Frames[i];
+                const int header = f[0] == 0xC2 ? 3 : 2;
+                if (static_cast<int>(f.size()) <= header || f[header] != opcode) continue;
+                if (subCode >= 0 && (static_cast<int>(f.size()) <= header + 1 || f[header + 1] != subCode)) continue;
+                std::vector<uint8_t> found = f;
+                m_Frames.erase(m_Frames.begin() + static_cast<long>(i));
+                return found;
+            }
+            Pump(5);
+        }
+        return {};
+    }
+    // Nothing of the opcode arrives within the time.
+    bool Quiet(int opcode, int timeoutMs = 300) { return Await(opcode, -1, timeoutMs).empty(); }
+
+private:
+    void Pump(int timeoutMs) {
+        int handle = m_Socket.GetSocket();
+        bool readable = false;
+        if (handle == platform::INVALID_SOCKET_HANDLE) return;
+        if (platform::SocketWaitReadable(&handle, 1, &readable, timeoutMs) <= 0 || !readable) return;
+        m_Socket.ReceiveFrames();
+        uint32_t length = 0;
+        while (const uint8_t* frame = m_Socket.PopPacket(&length)) {
+            if (frame[0] == 0xC3 || frame[0] == 0xC4) {
+                uint8_t working[PACKET_BUFFER_SIZE];
+                const int d = DecipherFrame(g_ReceiveKey, frame, length, working);
+                if (d < 2) continue;
+                int plain = 0;
+                const uint8_t* m = ReheadDeciphered(frame[0], working, d, &plain);
+                m_Frames.emplace_back(m, m + plain);
+            } else {
+                m_Frames.emplace_back(frame, frame + length);
+            }
+        }
+    }
+    std::string m_Host;
+    uint16_t m_Port;
+    CClientSocket m_Socket;
+    uint8_t m_SendSerial = 0;
+    std::vector<std::vector<uint8_t>> m_Frames;
+};
+
+}  // namespace nettest
