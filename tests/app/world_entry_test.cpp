@@ -206,7 +206,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     UpdateMainScene();
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
-        "CameraShake", "TerrainLight", "Helper",      "BottomFrame", "Windows",        "WorldObjects",
+        "CameraShake", "TerrainLight", "Helper",      "HeroPosition", "BottomFrame", "Windows",        "WorldObjects",
         "Weather",     "HeroControl",  "Characters", "DamageNumbers", "GroundMarks", "Effects",     "Ribbons",
         "Particles",   "SmallParticles", "Cutscenes"};
     EXPECT_EQ(s_steps, order);
