@@ -66,6 +66,7 @@ void BM_HeroFrame(benchmark::State& state) {
     g_MapManager.WorldActive = -1;
     const std::vector<uint8_t> answer = JoinAnswer();
     ReceiveJoinMapServer(answer.data(), false);
+    InitPathFinder();
     g_iWorldEnterHold = 0;
     // Monsters and NPCs around the hero, every fifth an NPC; half of them walk about.
     for (int i = 0; i < kInView; ++i) {
@@ -88,13 +89,21 @@ void BM_HeroFrame(benchmark::State& state) {
         // The hero keeps walking back and forth along the row.
         CHARACTER* h = g_pHero;
         if (h && !h->Moving) {
-            const int goal = tick++ % 2 ? 125 : 131;
-            if (FindPathTo(h->PositionX, h->PositionY, goal, 125, &h->Path, 0.0f, 2)) BeginHeroWalk(h, &h->Object);
+            const int goal = h->PositionX >= 130 ? 125 : 131;
+            if (FindPathTo(h->PositionX, h->PositionY, goal, 125, &h->Path, 0.0f, 2)) {
+                BeginHeroWalk(h, &h->Object);
+                ++tick;
+            }
         }
         UpdateMainScene();
         drawn = drawn && RenderMainScene();
     }
     if (!drawn) state.SkipWithError("a frame was not drawn");
+    // What the frames held: characters drawn in view and walks the hero started.
+    int visible = 0;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) visible += g_Characters[i].Object.Live && g_Characters[i].Object.Visible;
+    state.counters["visible"] = visible;
+    state.counters["walks"] = tick;
     UnloadWorld();
     g_HeroAttributes = nullptr;
 }
