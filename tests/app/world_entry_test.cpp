@@ -16,6 +16,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "hero/hero_control.h"
+#include "hero/requests/hero_walk.h"
 #include "net/game_session.h"
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
@@ -219,6 +220,15 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     EXPECT_TRUE(RenderMainScene());
     EXPECT_FALSE(glrec::Calls().empty());
     platform::DestroyMainWindow();
+}
+
+TEST_F(WorldEntry, ARejoinOnTheLastReportedTileReportsItAgain) {
+    g_LastSentTileX = 50;
+    g_LastSentTileY = 60;
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    // The join forgets the last report, so the first tick in the world tells the server the tile.
+    EXPECT_EQ(g_LastSentTileX, -1);
+    EXPECT_EQ(g_LastSentTileY, -1);
 }
 
 TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
