@@ -29,7 +29,10 @@
 #include "effects/weather.h"
 #include "helper/new_ui_helper.h"
 #include "hero/chat_input.h"
+#include "hero/cursor.h"
 #include "hero/hero_control.h"
+#include "hero/mouse_picking.h"
+#include "hero/requests/hero_walk.h"
 #include "net/handlers/map_server.h"
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
@@ -157,6 +160,7 @@ const TickStep kTickSteps[] = {
     {"CameraShake", DecayCameraShake},
     {"TerrainLight", UpdateTerrainLight},
     {"Helper", UpdateHelper},
+    {"HeroPosition", SendHeroPosition},
     {"BottomFrame", MarkBottomFrame},
     {"Windows", UpdateWindows},
     {"WorldObjects", UpdateWorldObjectsAndItems},
@@ -200,6 +204,7 @@ bool RenderMainScene() {
     gl.Color3f(1, 1, 1);
     SetupCamera3D(0, 0, static_cast<unsigned>(width), kViewHeight);
     CreateViewFrustum(static_cast<float>(width) / 640.0f, target);
+    UpdateMouseRay();
     const int world = g_MapManager.WorldActive;
     if (world != 10 && world != -1) RenderTerrain(false);
     RenderWorldObjects();
@@ -217,6 +222,7 @@ bool RenderMainScene() {
     RenderParticles(0);
     RenderDamageNumbers(band);
     PopMatrix();
+    UpdateMousePicking();
 
     CPartyManager::GetInstance()->Render();
     CNewUISystem::GetInstance()->Render();
@@ -225,6 +231,7 @@ bool RenderMainScene() {
     // The reconnection's progress bar while a lost connection is re-established.
     if (CReconnectManager::GetInstance()->GetState() == 1) CReconnectManager::GetInstance()->Update();
     RenderInterfaceTop();
+    RenderCursor();
     End2DMode();
     EndCamera3D();
     return true;

@@ -134,7 +134,7 @@ void RegisterSubsystemHooks() {
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterNoticeLineHook(AddNoticeLine);
-    RegisterHeroSelectionResetHook(ClearHeroSelections);
+    RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

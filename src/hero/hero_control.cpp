@@ -1,11 +1,36 @@
-// What hero control keeps for the other subsystems and its per-tick control of the hero (least form).
+// Hero control per tick: warp wait, head and body turn, walking along the path, the click trigger
+// and what a click does (attack, sit, talk, pick up, walk), following, then the skill dispatcher.
 #include "hero/hero_control.h"
 
+#include <cstdlib>
+
+#include "characters/character_actions.h"
+#include "characters/character_passes.h"
 #include "characters/path_finder.h"
-#include "core/camera.h"
+#include "characters/path_following.h"
+#include "core/math_3d.h"
 #include "core/mouse_state.h"
+#include "core/picking.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
+#include "hero/ammunition.h"
+#include "hero/attack_permission.h"
+#include "hero/gate_walk_in.h"
+#include "hero/mouse_picking.h"
+#include "hero/pending_action.h"
+#include "hero/requests/hero_requests.h"
+#include "hero/requests/hero_walk.h"
+#include "hero/skill_dispatch.h"
+#include "hero/skill_range.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/option_window.h"
+#include "world/ground_items.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_render.h"
+#include "world/world_objects.h"
 
 int32_t g_SelectedItem = -1;
 int32_t g_SelectedNpc = -1;
@@ -15,32 +40,328 @@ int32_t g_SelectedTarget = -1;
 int32_t g_FollowTarget = -1;
 int32_t g_PickupRequest = -1;
 int32_t g_PotionUseDelay = 0;
+int32_t g_PendingTarget = -1;
+int32_t g_TalkNpc = -1;
+int32_t g_PickupItemIndex = -1;
+int32_t g_TargetX = 0;
+int32_t g_TargetY = 0;
+int32_t g_TargetObjectType = 0;
+float g_TargetObjectAngle = 0.0f;
+int32_t g_TurnRequestFrames = 0;
+bool g_bDontMoveCursor = false;
+float g_ClickTriggerStart = 0.0f;
+
+namespace {
+
+constexpr int kTurnCheckTicks = 40;
+constexpr uint8_t kBodyTurnAction = 0x7A;
+constexpr int kVirtualKeyShift = 0x10;
+constexpr float kTriggerLimitSeconds = 3600.0f;
+constexpr int kShopWindow = 12, kStorageWindow = 8;
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+int TileOf(float v) { return static_cast<int>(v / 100.0f); }
+bool IsMountModel(int m) { return m == 7795 || m == 7796 || m == 7797 || m == 7830; }
+
+bool AutoAttackOn() {
+    const CNewUIOptionWindow* option = GetNewUIOptionWindow();
+    return option && option->IsAutoAttack();
+}
+
+bool InZivadIvodov() { return CMapManager::IsChaosCastle(g_MapManager.WorldActive); }
+
+bool PathTo(CHARACTER& hero, int x, int y) {
+    return FindPathTo(hero.PositionX, hero.PositionY, x, y, &hero.Path, 0.0f, 2);
+}
+
+void WalkOrAct(CHARACTER& hero) {
+    if (PathTo(hero, g_TargetX, g_TargetY)) BeginHeroWalk(&hero, &hero.Object);
+    else ExecuteHeroPendingAction(&hero, &hero.Object);
+}
+
+// Step 1: true when the hero may not act in this tick.
+bool EndsEarly(CHARACTER& hero) {
+    OBJECT& o = hero.Object;
+    if (o.CurrentAction == 245) return true;
+    if (g_SelectedCharacter != -1 && o.Buffs.IsBuffed(26)) return true;
+    if (hero.Dying != 0 || o.Buffs.IsBuffed(61) || o.Buffs.IsBuffed(72) || !o.Live) return true;
+    if (g_iWorldEnterHold > 0) {
+        --g_iWorldEnterHold;
+        if (g_iWorldEnterHold == 9999998 || g_iWorldEnterHold == 29) SetCharacterStandAction(&hero);
+    }
+    return g_iWorldEnterHold > 30;
+}
+
+// Step 3: turns the head toward the cursor; true when it follows (the body may then turn).
+bool TurnHead(CHARACTER& hero, float x0, float y0) {
+    OBJECT& o = hero.Object;
+    const int action = o.CurrentAction;
+    const float facing = o.Angle[2];
+    bool follows = action != 249;
+    int yaw = static_cast<int>(facing);
+    if (follows) {
+        yaw = (static_cast<int>(CalcAngle(x0, y0, static_cast<float>(g_iMouseX), static_cast<float>(g_iMouseY)) +
+                                facing) + 315) % 360;
+        if (yaw < 0) yaw += 360;
+        if (yaw < 120) yaw = 120;
+        if (yaw > 240) yaw = 240;
+        yaw = (yaw + 180) % 360;
+    }
+    o.HeadAngle[2] = 0.0f;
+    if ((AutoAttackOn() && g_HeldAttackMode != -1 && !InZivadIvodov()) || action == 66 || action == 249)
+        follows = false;
+    if (follows) {
+        o.HeadAngle[0] = static_cast<float>(yaw);
+        o.HeadAngle[1] = (180.0f - static_cast<float>(g_iMouseY < 480 ? g_iMouseY : 480)) * 0.05f;
+    } else {
+        o.HeadAngle[0] = o.HeadAngle[1] = 0.0f;
+    }
+    return follows;
+}
+
+// Step 4: one tick of the walk along the path.
+void Walk(CHARACTER& hero) {
+    OBJECT& o = hero.Object;
+    if (o.Buffs.IsBuffed(57) || o.Buffs.IsBuffed(65)) {
+        SetCharacterStandAction(&hero);
+        return;
+    }
+    SetCharacterWalkAction(&hero);
+    if (FollowPath(&hero, true)) {
+        hero.Moving = 0;
+        SetCharacterStandAction(&hero);
+        g_TurnRequestFrames = 0;
+        if (hero.PendingAction == 4) ExecuteHeroPendingAction(&hero, &o);
+        else if (!CheckHeroAmmunition() && (hero.Class & 7) == 2) SetCharacterStandAction(&hero);
+        else ExecuteHeroPendingAction(&hero, &o);
+        return;
+    }
+    MoveCharacterForward(&hero);
+}
+
+// Step 5: at most one body-turn request every 40 standing ticks, and only on a new direction.
+void TurnBody(CHARACTER& hero, bool headFollows, float x0, float y0) {
+    OBJECT& o = hero.Object;
+    ++g_TurnRequestFrames;
+    const int action = o.CurrentAction;
+    const bool blocked = action == 81 || action == 83 || action == 94 || action == 233 || action == 235 ||
+                         action == 239 || action == 240 || action == 254 || action == 255;
+    if (g_TurnRequestFrames < kTurnCheckTicks || g_bMouseOverInterface || blocked || !headFollows ||
+        hero.AttackCounter != 0)
+        return;
+    g_TurnRequestFrames = 0;
+    int a = (405 - static_cast<int>(CalcAngle(static_cast<float>(g_iMouseX), static_cast<float>(g_iMouseY), x0, y0))) %
+            360;
+    if (a < 0) a += 360;
+    const uint8_t now = GetDirectionCode(o.Angle[2]), wanted = GetDirectionCode(static_cast<float>(a));
+    if (now == wanted) return;
+    if (action != 61) o.Angle[2] = static_cast<float>(a);
+    SendRequestAction(wanted, kBodyTurnAction);
+}
+
+// Step 8: a press, a held button or the automatic attack, once the repeat delay has passed.
+bool TakeTrigger() {
+    if (g_iHeroClickRepeat < g_iHeroClickDelay) return false;
+    bool trigger = false;
+    if (g_bMouseLeftPressed) {
+        g_bMouseLeftPressed = false;
+        trigger = true;
+    } else if (g_bMouseLeftHeld) {
+        trigger = true;
+    } else if (AutoAttackOn() && !InZivadIvodov() && g_HeldAttackMode == 1 && g_SelectedCharacter != -1) {
+        trigger = true;
+    }
+    if (!trigger) {
+        g_ClickTriggerStart = g_fWorldTime;
+        return false;
+    }
+    g_FollowTarget = -1;
+    if ((g_fWorldTime - g_ClickTriggerStart) / 1000.0f >= kTriggerLimitSeconds) {
+        g_bMouseLeftPressed = g_bMouseLeftHeld = false;
+        return false;
+    }
+    return true;
+}
+
+void Follow(CHARACTER& hero) {
+    if (g_FollowTarget < 0 || g_FollowTarget >= MAX_CHARACTERS || !g_Characters[g_FollowTarget].Object.Live) {
+        g_FollowTarget = -1;
+        return;
+    }
+    const OBJECT& target = g_Characters[g_FollowTarget].Object;
+    hero.PendingAction = 0;
+    g_PendingTarget = g_FollowTarget;
+    g_TargetX = TileOf(target.Position[0]);
+    g_TargetY = TileOf(target.Position[1]);
+    if (PathTo(hero, g_TargetX, g_TargetY)) BeginHeroWalk(&hero, &hero.Object);
+}
+
+bool IsBusy(const CHARACTER& hero) {
+    const OBJECT& o = hero.Object;
+    const int a = o.CurrentAction;
+    if (InRange(a, 76, 79) || InRange(a, 110, 129) || InRange(a, 142, 144) || InRange(a, 266, 277)) return false;
+    return a == 230 || o.TeleportState == 1 || o.TeleportState == 2 || o.Alpha < 0.7f || InRange(a, 38, 185) ||
+           InRange(a, 246, 258);
+}
+
+bool TileAttribute(int x, int y, uint16_t* attribute) {
+    if (x < 0 || x > 255 || y < 0 || y > 255) return false;
+    *attribute = g_TerrainAttribute[y * 256 + x];
+    return true;
+}
+
+// 12.4; false when the tick ends here (no ammunition for an attack from where the hero stands).
+bool Attack(CHARACTER& hero, bool* handled) {
+    *handled = false;
+    if (hero.SafeZone != 0 || !CanAttackCharacter()) return true;
+    *handled = true;
+    const CHARACTER& target = g_Characters[g_SelectedCharacter];
+    g_HeldAttackMode = 1;
+    hero.PendingAction = 3;
+    g_PendingTarget = g_SelectedCharacter;
+    g_TargetX = target.PositionX;
+    g_TargetY = target.PositionY;
+    if (!HasLineOfSight(hero.PositionX, hero.PositionY, g_TargetX, g_TargetY)) return true;
+    if (PathTo(hero, g_TargetX, g_TargetY)) {
+        BeginHeroWalk(&hero, &hero.Object);
+        return true;
+    }
+    if (!CheckHeroAmmunition()) return false;
+    ExecuteHeroPendingAction(&hero, &hero.Object);
+    return true;
+}
+
+bool Sit(CHARACTER& hero) {
+    if (g_SelectedOperate < 0 || g_SelectedOperate >= MAX_OPERATE_OBJECTS) return false;
+    if (hero.SafeZone == 0 && IsMountModel(hero.Helper.Type)) return false;
+    const OBJECT* object = g_OperateObjects[g_SelectedOperate].Owner;
+    if (!object) return false;
+    g_TargetX = TileOf(object->Position[0]);
+    g_TargetY = TileOf(object->Position[1]);
+    uint16_t attribute = 0xFFFF;
+    if (!TileAttribute(g_TargetX, g_TargetY, &attribute) || !(attribute == 0x40 || attribute < 2) || hero.Moving)
+        return true;
+    hero.PendingAction = 4;
+    g_TargetObjectType = object->Type;
+    g_TargetObjectAngle = object->Angle[2];
+    WalkOrAct(hero);
+    return true;
+}
+
+bool Talk(CHARACTER& hero) {
+    if (g_SelectedNpc < 0 || g_SelectedNpc >= MAX_CHARACTERS) return false;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui && (ui->IsVisible(kShopWindow) || ui->IsVisible(kStorageWindow))) return false;
+    const CHARACTER& npc = g_Characters[g_SelectedNpc];
+    if (!hero.Object.Buffs.IsBuffed(27)) hero.PendingAction = 2;
+    g_PendingTarget = g_TalkNpc = g_SelectedNpc;
+    g_TargetX = npc.PositionX;
+    g_TargetY = npc.PositionY;
+    g_TargetObjectType = npc.Object.Type;
+    g_TargetObjectAngle = npc.Object.Angle[2];
+    if (npc.Object.Type == 1077) {
+        const float dx = hero.Object.Position[0] - npc.Object.Position[0];
+        const float dy = hero.Object.Position[1] - npc.Object.Position[1];
+        if (dx * dx + dy * dy <= 550.0f * 550.0f) {
+            ExecuteHeroPendingAction(&hero, &hero.Object);
+            return true;
+        }
+    }
+    WalkOrAct(hero);
+    return true;
+}
+
+bool PickUp(CHARACTER& hero) {
+    if (g_SelectedItem < 0 || g_SelectedItem >= MAX_GROUND_ITEMS) return false;
+    const OBJECT& item = g_GroundItems[g_SelectedItem].Object;
+    hero.PendingAction = 1;
+    g_PickupItemIndex = g_SelectedItem;
+    g_TargetX = TileOf(item.Position[0]);
+    g_TargetY = TileOf(item.Position[1]);
+    if (PathTo(hero, g_TargetX, g_TargetY)) {
+        BeginHeroWalk(&hero, &hero.Object);
+    } else {
+        ExecuteHeroPendingAction(&hero, &hero.Object);
+        hero.PendingAction = 0;
+    }
+    return true;
+}
+
+void WalkToGround(CHARACTER& hero) {
+    if (IsKeyHeld(kVirtualKeyShift)) return;
+    RenderTerrain(true);
+    if (!g_TerrainPicked) return;
+    const int x = TileOf(g_vCollisionPoint[0]) & 0xFF, y = TileOf(g_vCollisionPoint[1]) & 0xFF;
+    g_TargetX = x;
+    g_TargetY = y;
+    uint16_t attribute = 0;
+    TileAttribute(x, y, &attribute);
+    g_bDontMoveCursor = attribute >= 8 && !(attribute & 0x20) && !(attribute & 0x40);
+    const OBJECT& o = hero.Object;
+    if (hero.Moving) {
+        // The drawn position may lag the logical tile; a click then waits for it to catch up.
+        if (std::abs(hero.PositionX - TileOf(o.Position[0])) >= 2 || std::abs(hero.PositionY - TileOf(o.Position[1])) >= 2)
+            return;
+        if (hero.PositionX == x && hero.PositionY == y) return;
+    }
+    if (!PathTo(hero, x, y)) return;
+    hero.PendingAction = 0;
+    BeginHeroWalk(&hero, &hero.Object);
+}
+
+// Steps 11 and 12; false when the rest of the tick is skipped.
+bool TakeClick(CHARACTER& hero) {
+    if (IsBusy(hero)) return true;
+    g_iHeroClickRepeat = 0;
+    bool handled = false;
+    if (!Attack(hero, &handled)) return false;
+    if (handled || Sit(hero) || Talk(hero) || PickUp(hero)) return true;
+    WalkToGround(hero);
+    return true;
+}
+
+void StoreHeroTileTexture(const CHARACTER& hero) {
+    int i = static_cast<int>(hero.Object.Position[1]) / 100 * 256 + static_cast<int>(hero.Object.Position[0]) / 100;
+    if (i < 0) i = 0;
+    if (i > TERRAIN_CELLS - 1) i = TERRAIN_CELLS - 1;
+    g_iHeroGroundTile = g_TerrainLayer1[i];
+}
+
+}  // namespace
 
 void ClearHeroSelections() {
     g_SelectedItem = g_SelectedNpc = g_SelectedCharacter = g_SelectedOperate = g_SelectedTarget = -1;
+    g_HeldAttackMode = -1;
+}
+
+void ResetHeroOnWorldEntry() {
+    ClearHeroSelections();
+    ResetHeroPositionReport();
 }
 
 void ControlHero() {
-    if (g_iWorldEnterHold > 0) --g_iWorldEnterHold;
-    if (!g_pHero || g_iWorldEnterHold > 30) return;
-    if (!g_bMouseLeftPressed || g_bMouseOverInterface) return;
-    g_bMouseLeftPressed = false;
-    // The cursor ray meets the ground at the hero's height.
-    vec3_t nearPoint, farPoint;
-    ScreenToWorldRay(g_iMouseX, g_iMouseY, nearPoint, false);
-    ScreenToWorldRay(g_iMouseX, g_iMouseY, farPoint, true);
-    OBJECT& o = g_pHero->Object;
-    const float dz = farPoint[2] - nearPoint[2];
-    if (dz > -1e-3f && dz < 1e-3f) return;
-    const float t = (o.Position[2] - nearPoint[2]) / dz;
-    if (t < 0.0f || t > 1.0f) return;
-    const int x = static_cast<int>((nearPoint[0] + (farPoint[0] - nearPoint[0]) * t) / 100.0f);
-    const int y = static_cast<int>((nearPoint[1] + (farPoint[1] - nearPoint[1]) * t) / 100.0f);
-    if (x < 0 || y < 0 || x > 255 || y > 255) return;
-    const int fromX = static_cast<int>(o.Position[0] / 100.0f), fromY = static_cast<int>(o.Position[1] / 100.0f);
-    if (FindPathTo(fromX, fromY, x, y, &g_pHero->Path, 0, 2)) {
-        g_pHero->TargetX = static_cast<uint8_t>(x);
-        g_pHero->TargetY = static_cast<uint8_t>(y);
-        g_pHero->Moving = 1;
+    if (!g_pHero) return;
+    CHARACTER& hero = *g_pHero;
+    if (EndsEarly(hero)) return;
+    const float x0 = static_cast<float>(GetFreeScreenWidth() / 2), y0 = 180.0f;
+    const bool headFollows = TurnHead(hero, x0, y0);
+    if (hero.Moving) {
+        Walk(hero);
+    } else {
+        TurnBody(hero, headFollows, x0, y0);
     }
+    CheckGateWalkIn();
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const bool onInterface = g_bMouseOverInterface || (ui && ui->IsMouseUsedByUI());
+    if (!onInterface || g_FollowTarget != -1) {
+        const bool trigger = TakeTrigger();
+        if (g_FollowTarget != -1) {
+            Follow(hero);
+        } else if (trigger && !TakeClick(hero)) {
+            return;
+        }
+        ++g_iHeroClickRepeat;
+    }
+    UseHeroSkill(g_pHero);
+    StoreHeroTileTexture(hero);
 }

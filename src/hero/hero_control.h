@@ -1,5 +1,5 @@
-// What hero control keeps for the other subsystems: the selections, the followed character, the
-// pending pick-up and the item-use delay (least form: the values the session reset clears).
+// Hero control: the selections and targets it keeps for the other subsystems and the per-tick
+// control of the hero (warp wait, head and body turn, walking, clicks, following).
 #pragma once
 #include <cstdint>
 
@@ -16,9 +16,24 @@ extern int32_t g_PickupRequest;
 // Holds back the next item use: an item-use request sets it, items are used only below 1.
 extern int32_t g_PotionUseDelay;
 
+// The targets of the pending action.
+extern int32_t g_PendingTarget;
+extern int32_t g_TalkNpc;
+extern int32_t g_PickupItemIndex;
+extern int32_t g_TargetX;
+extern int32_t g_TargetY;
+extern int32_t g_TargetObjectType;
+extern float g_TargetObjectAngle;
+// Standing ticks since the last body-turn check (one check every 40).
+extern int32_t g_TurnRequestFrames;
+// The last ground click hit a tile that cannot be walked on.
+extern bool g_bDontMoveCursor;
+// Start (g_fWorldTime) of the current run of click triggers.
+extern float g_ClickTriggerStart;
+
 // Every selection to none.
 void ClearHeroSelections();
-// Per game tick: counts the world-entry hold down and, once the hero is free, turns a left click
-// into the world (not on the interface) into a walk to the tile under the cursor; the click is
-// taken, so no other control sees it (least form).
+// A (re)join or teleport: the selections to none and the next tick reports the hero's tile.
+void ResetHeroOnWorldEntry();
+// Per game tick: the hero's warp wait, head and body turn, walk, click and follow.
 void ControlHero();

@@ -15,6 +15,7 @@
 #include "data/text_table.h"
 #include "data/window_hooks.h"
 #include "effects/effect_pool.h"
+#include "hero/hero_control.h"
 #include "net/handlers/buff_effects.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
@@ -99,14 +100,19 @@ TEST_F(DataHooks, QuestsReachTheProgressWindowsTheChatLogAndTheBag) {
 }
 
 TEST_F(DataHooks, TargetSkillsStartOnlyWhenTheHeroMayAttack) {
-    const int16_t savedTarget = g_pHero->TargetIndex;
     g_HeroAttributes->skillCount = 1;
     g_HeroAttributes->skills[0] = 262;
-    g_pHero->TargetIndex = -1;
+    const uint8_t savedKind = g_Characters[5].Object.Kind;
+    g_SelectedCharacter = -1;
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(0));
-    g_pHero->TargetIndex = 5;
+    // A monster under the cursor may be attacked, an NPC may not.
+    g_SelectedCharacter = 5;
+    g_Characters[5].Object.Kind = 2;
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(0));
-    g_pHero->TargetIndex = savedTarget;
+    g_Characters[5].Object.Kind = 4;
+    EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(0));
+    g_Characters[5].Object.Kind = savedKind;
+    g_SelectedCharacter = -1;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "data/window_hooks.h"
 #include "effects/effect_pool.h"
 #include "helper/new_ui_helper.h"
+#include "hero/hero_control.h"
 #include "net/handlers/buff_effects.h"
 #include "pets/pet_process.h"
 #include "platform/ime.h"
@@ -172,13 +173,14 @@ TEST_F(StartupObjectsTest, DataCodeReachesTheWindowsTheEffectsAndHeroControl) {
     }
     EXPECT_EQ(effects, 0);
 
-    const int16_t savedTarget = g_pHero->TargetIndex;
     g_HeroAttributes->skills[0] = 262;
-    g_pHero->TargetIndex = 5;
+    const uint8_t savedKind = g_Characters[5].Object.Kind;
+    g_Characters[5].Object.Kind = 2;
+    g_SelectedCharacter = 5;
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(0));
-    g_pHero->TargetIndex = -1;
+    g_SelectedCharacter = -1;
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(0));
-    g_pHero->TargetIndex = savedTarget;
+    g_Characters[5].Object.Kind = savedKind;
 
     ShutdownClient();
 }

@@ -16,6 +16,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "hero/hero_control.h"
+#include "hero/requests/hero_walk.h"
 #include "net/game_session.h"
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
@@ -206,7 +207,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     UpdateMainScene();
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
-        "CameraShake", "TerrainLight", "Helper",      "BottomFrame", "Windows",        "WorldObjects",
+        "CameraShake", "TerrainLight", "Helper",      "HeroPosition", "BottomFrame", "Windows",        "WorldObjects",
         "Weather",     "HeroControl",  "Characters", "DamageNumbers", "GroundMarks", "Effects",     "Ribbons",
         "Particles",   "SmallParticles", "Cutscenes"};
     EXPECT_EQ(s_steps, order);
@@ -221,6 +222,15 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     platform::DestroyMainWindow();
 }
 
+TEST_F(WorldEntry, ARejoinOnTheLastReportedTileReportsItAgain) {
+    g_LastSentTileX = 50;
+    g_LastSentTileY = 60;
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    // The join forgets the last report, so the first tick in the world tells the server the tile.
+    EXPECT_EQ(g_LastSentTileX, -1);
+    EXPECT_EQ(g_LastSentTileY, -1);
+}
+
 TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
     ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
     g_bMainSceneInit = true;
@@ -233,6 +243,8 @@ TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
         g_iMouseX = 320;
         g_iMouseY = c.y;
         g_bMouseLeftPressed = true;
+        // Past the click-repeat delay that the join set.
+        g_iHeroClickRepeat = g_iHeroClickDelay;
         UpdateMainScene();
         // Hero control takes the press it acts on; the bottom frame keeps it from the hero.
         EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);

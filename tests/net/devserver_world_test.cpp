@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "support/test_files.h"
+#include "scripted_player.h"
 
 namespace {
 

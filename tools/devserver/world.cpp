@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "movement.h"
 #include "request_log.h"
 #include "spawns.h"
 #include "net/packet_builder.h"
@@ -197,6 +198,31 @@ void Join(int slot, const uint8_t* m, int length) {
     RefreshView(slot);
 }
 
+// A walk or position request: the character moves when the tile is walkable and those in view see
+// it go there; otherwise the client is put back on the tile the server holds.
+void Move(int slot, const MoveRequest& r) {
+    Player& p = s_Players[slot];
+    if (!p.inWorld) return;
+    if (!IsWalkableTile(p.place.world, r.x, r.y)) {
+        LogEvent("world: %s may not stand at %d,%d", p.name, r.x, r.y);
+        CStreamPacketEngine back;
+        BuildMoveFrame(back, p.key, p.place.x, p.place.y, p.place.direction);
+        Send(slot, back);
+        return;
+    }
+    p.place.x = r.x;
+    p.place.y = r.y;
+    if (r.direction > 0) p.place.direction = static_cast<uint8_t>(r.direction);
+    Remember(p);
+    RefreshView(slot);
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (other == slot || !p.sees[other]) continue;
+        CStreamPacketEngine e;
+        BuildMoveFrame(e, p.key, p.place.x, p.place.y, p.place.direction);
+        Send(other, e);
+    }
+}
+
 void SendTeleportAnswer(int slot, uint16_t gate) {
     const Player& p = s_Players[slot];
     CStreamPacketEngine e;
@@ -287,6 +313,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_PlacesPath = platform::ResolvePath((dataDir + "\\Data\\Server\\world.txt").c_str());
     s_Places.clear();
     LoadPlaces();
+    InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
 }
 
@@ -325,6 +352,11 @@ bool HandleWorldRequest(int slot, const uint8_t* m, int length) {
     if (opcode == 0xF3 && length >= 4 && m[3] == 0x12) return true;  // the gate move is done
     if (opcode == 0x1C) {
         Teleport(slot, m, length);
+        return true;
+    }
+    MoveRequest move;
+    if (ParseMoveRequest(m, length, &move)) {
+        Move(slot, move);
         return true;
     }
     if (opcode == 0x18) {

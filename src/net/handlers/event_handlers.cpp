@@ -39,6 +39,7 @@ void ReceiveEventWindow(const uint8_t* packet) {
 }
 
 int32_t g_iEventValue = 0;
+int32_t g_EventWindowKind = 0;
 
 void ReceiveEventValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventValue");

@@ -1,0 +1,4 @@
+// The hero's ammunition check (least form).
+#include "hero/ammunition.h"
+
+bool CheckHeroAmmunition() { return true; }

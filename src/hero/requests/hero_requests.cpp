@@ -1,0 +1,51 @@
+// The hero's small requests to the game server and the direction code they carry.
+#include "hero/requests/hero_requests.h"
+
+#include <cstring>
+
+#include "net/packet_builder.h"
+
+namespace {
+
+const char kMakerWord[] = "Halvorn";
+
+void SendPlain(uint8_t opcode, const uint8_t* body, int length) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, opcode);
+    for (int i = 0; i < length; ++i) e.AddByte(body[i]);
+    e.Send(false, false);
+}
+
+}  // namespace
+
+uint8_t GetDirectionCode(float headingDegrees) {
+    const float v = (headingDegrees + 22.5f) / 360.0f * 8.0f + 1.0f;
+    return static_cast<uint8_t>(static_cast<uint8_t>(static_cast<int>(v)) & 7);
+}
+
+bool NameHasMakerWord(const char* name, int maxLength) {
+    if (!name) return false;
+    const int length = static_cast<int>(strnlen(name, static_cast<size_t>(maxLength)));
+    const int word = static_cast<int>(sizeof(kMakerWord) - 1);
+    for (int i = 0; i + word <= length; ++i)
+        if (std::memcmp(name + i, kMakerWord, static_cast<size_t>(word)) == 0) return true;
+    return false;
+}
+
+void SendRequestPosition(int tileX, int tileY, uint8_t direction) {
+    const uint8_t body[3] = {static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY),
+                             static_cast<uint8_t>(direction << 4)};
+    SendPlain(0x05, body, 3);
+}
+
+void SendRequestTilePosition(int tileX, int tileY) {
+    const uint8_t body[2] = {static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY)};
+    SendPlain(0x15, body, 2);
+}
+
+void SendRequestAction(uint8_t direction, uint8_t actionCode) {
+    const uint8_t body[2] = {direction, actionCode};
+    SendPlain(0x18, body, 2);
+}
+
+void SendRequestCloseEventWindow() { SendPlain(0x97, nullptr, 0); }
