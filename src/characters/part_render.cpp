@@ -9,6 +9,7 @@
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
 #include "characters/dualweapon/monk_system.h"
+#include "characters/object_type_passes.h"
 #include "characters/part_body_passes.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
@@ -138,10 +139,12 @@ bool PrepareObjectModelSimple(OBJECT* o, bool, bool) {
     return SetUpAndAnimate(o, false) != nullptr;
 }
 
-void RenderObjectMeshes(OBJECT* object, bool, int, int) {
+void RenderObjectMeshes(OBJECT* object, bool, int, int extra) {
     if (object->HiddenMesh == -2) return;
     BmdModel* model = GetModel(object->Type);
     if (!model || model->MeshCount == 0) return;
+    if (RenderTypePassesBeforeHooks(object, model)) return;
+    if (RenderTypePassesAfterHooks(object, model, extra)) return;
     model->RenderBody(MESH_TEXTURED, object->Alpha, object->BlendMesh, object->BlendMeshLight,
                       object->BlendMeshScrollU, object->BlendMeshScrollV, object->HiddenMesh);
 }
