@@ -41,6 +41,11 @@ float Rand01() { return static_cast<float>(Random() % 100) * 0.01f; }
 // Makes the body's cloth on first need, then steps and draws it; a torn cloth is released and
 // made again on the next draw.
 void ClothStep(OBJECT* o, const ClothSetup& s, float step) {
+    // A cape set made by the character's cape pass owns the list; it is stepped and drawn there.
+    if (o->Cloths) {
+        const CPhysicsCloth* first = GetObjectCloth(o, 0);
+        if (!first || first->GetFrontTexture() != s.texture) return;
+    }
     if (!o->Cloths) {
         o->Cloths = new CPhysicsCloth[CLOTH_ARRAY_ROOM];
         o->Cloths[0].Create(o, s.bone, s.offset[0], s.offset[1], s.offset[2], s.columns, s.rows, s.width, s.height,
