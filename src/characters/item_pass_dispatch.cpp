@@ -7,6 +7,7 @@
 #include "assets/bmd_model.h"
 #include "assets/mesh_render.h"
 #include "characters/armour_model_passes.h"
+#include "characters/charm_model_passes.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/model_pass_draw.h"
 #include "characters/transformed_body_passes.h"
@@ -136,7 +137,7 @@ void RenderItemModelEffects(BmdModel* model, OBJECT* o, int m, float alpha, int 
     const ItemModelRule rule = FindItemModelRule(model, o, m, flags);
     const modelpass::ModelPassDraw d{o, model};
     if (rule.list && (RenderArmourModelPasses(d, rule, m, alpha, flags) || RenderWeaponModelPasses(d, rule, m, alpha, flags) ||
-                      RenderWingModelPasses(d, rule, m, alpha, flags) ||
+                      RenderWingModelPasses(d, rule, m, alpha, flags) || RenderCharmModelPasses(d, rule, m, alpha, flags) ||
                       RenderTransformedBodyPasses(d, rule, m, alpha, flags)))
         return;
     // Rules without passes of their own yet draw the default pass, the variant bit taken off.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/mesh_render.h"
+#include "characters/charm_model_passes.h"
 #include "characters/item_pass_dispatch.h"
 #include "characters/wing_model_passes.h"
 #include "part_fixture.h"
@@ -95,6 +96,13 @@ TEST_F(ItemModelPasses, GoldenTracesOfTheFamilyRules) {
         {"7499 tinted", 7499, 3, 30, 0x2, false, {1, 1, 0.99f}, 0, {kTexture, kTexture}, {}, 11},
         // Seeds take their table colour.
         {"7341 seed", 7341, 1, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, 32042}, {{0.9, 0.1, 0.2}, {0.9, 0.1, 0.2}}, 0},
+        // Charms and jewels lay a pulsing glow texture over a mesh.
+        {"8365 jewel", 8365, 2, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture, 32317, kTexture}, {}, 0},
+        {"8366 jewel", 8366, 2, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture, 32318}, {}, 0},
+        {"7886 seal", 7886, 2, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture, 32321, kTexture}, {}, 0},
+        {"8312 no level mesh", 8312, 2, 1, 0x2, false, {1, 1, 1}, 0, {}, {}, 0},
+        {"1055 plain", 1055, 1, 1, 0x2, false, {1, 1, 1}, 0, {kTexture}, {}, 0},
+        {"1055 chrome", 1055, 1, 1, 0x6, false, {1, 1, 1}, 0, {kTexture, 32216, 32042}, {{1, 1, 1}, {0.75, 0.55, 0.5}, {1, 1, 1}}, 0},
         {"7386 sphere", 7386, 2, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture, 32042},
          {{1, 1, 1}, {1, 0.4, 1}, {1, 0.4, 1}}, 0},
     };
@@ -147,6 +155,24 @@ TEST_F(ItemModelPasses, TheFlipBookWingStepsAQuarterEveryFourDraws) {
         EXPECT_NEAR(trace[2].light[0], 0.9, 1e-5);
         EXPECT_NEAR(g_Watched->Light[1], 1.0, 1e-6) << "left white";
     }
+}
+
+TEST_F(ItemModelPasses, TheBouncingScrollLightStaysBetweenItsEnds) {
+    Load(8334, 3, 1);
+    g_PulseValue = 0.5f;
+    g_PulseStep = 0.01f;
+    bool top = false, bottom = false;
+    for (int draw = 0; draw < 250; ++draw) {
+        OBJECT o = Object(8334);
+        const float light[3] = {1, 1, 1};
+        EXPECT_EQ(Run(8334, 3, 1, o, 0x2, light).size(), 4u);
+        EXPECT_GE(g_PulseValue, 0.0f - 1e-6f);
+        EXPECT_LE(g_PulseValue, 1.01f + 1e-6f);
+        top = top || g_PulseValue > 0.995f;
+        bottom = bottom || (top && g_PulseValue < 0.015f);
+    }
+    EXPECT_TRUE(top);
+    EXPECT_TRUE(bottom) << "it turns at the top and comes back down";
 }
 
 TEST_F(ItemModelPasses, ArrowsOfABuffedArcherGlowInAnAdditivePass) {
