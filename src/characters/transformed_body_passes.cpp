@@ -8,6 +8,7 @@
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
+#include "characters/part_render_hooks.h"
 #include "core/random.h"
 
 using namespace modelpass;
@@ -140,7 +141,83 @@ void Skin248(const ModelPassDraw& d, float alpha, int flags) {
     ClothStep(o, {19, {0, 10, 0}, 10, 20, 30, 200, 30546, 0x5010}, CLOTH_FRAME_STEP);
 }
 
+void Skin537(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const float light[3] = {1, 0.6f, 0.2f};
+    if (Random() % 100 == 0) {
+        // The sparks start at the body; the effect keeps that start as its own position.
+        for (int second = 0; second < 2; ++second)
+            GetEffectSpawners().SpawnEffect(504, o->Position, o->Angle, light, 2, o, second, 0, 0, 0, 1.0f, -1);
+    }
+    const float l = (S(0.002f) + 1.0f) * 0.5f;
+    d.Mesh(0, MESH_TEXTURED);
+    d.Mesh(1, MESH_TEXTURED);
+    d.Mesh(1, 0x42, o->Alpha, 1, l, 32422);
+    d.Mesh(2, MESH_TEXTURED);
+    d.Mesh(3, MESH_TEXTURED);
+}
+
+void Skin198(const ModelPassDraw& d, float alpha, int flags) {
+    OBJECT* o = d.o;
+    const EffectSpawners& fx = GetEffectSpawners();
+    d.Body(flags, alpha, o->BlendMesh, o->BlendMeshLight, -1);
+    const int f = static_cast<int>(o->AnimationFrame);
+    const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 230.0f};
+    const float white[3] = {1, 1, 1};
+    if (o->CurrentAction == 243) {
+        if (f == 4 || f == 8 || f == 12) {
+            const int e = 201 + Random() % 4;
+            for (int i = 0; i < 2; ++i) {
+                fx.SpawnEffect(e, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                fx.SpawnParticle(32049, p, o->Angle, o->Light, 20, 1.0f, nullptr);
+            }
+            for (int i = 0; i < 5; ++i) fx.SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
+        }
+        if (f >= 19 && f != g_LastBodyFrame) ++o->StepCounter;
+    } else if (o->CurrentAction == 244) {
+        fx.SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
+        fx.SpawnParticle(32101, p, o->Angle, white, 4, 2.0f, nullptr);
+        if (Random() % 6 == 0) fx.SpawnParticle(32308, p, o->Angle, white, 0, 0.3f, nullptr);
+        if (Random() % 3 == 0) fx.SpawnParticle(32309, p, o->Angle, white, 0, 0.5f, nullptr);
+        if (f >= 14 && f != g_LastBodyFrame) {
+            ++o->StepCounter;
+            const PartRenderHooks& hooks = GetPartRenderHooks();
+            hooks.RemoveEffectsOf(200, nullptr, -1);
+            hooks.RemoveParticleOfType(32257);
+            hooks.RemoveParticleOfType(32002);
+        }
+    }
+    g_LastBodyFrame = f;
+}
+
+void Skin194(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const float t = g_fWorldTime;
+    o->HiddenMesh = 2;
+    d.Body(MESH_TEXTURED);
+    d.Mesh(2, 0x42);
+    const float s = S(0.08f) * 0.2f + 0.2f;
+    const float k1[3] = {0, 0.3f, 1.2f}, k2[3] = {0.3f + s, s, 0.1f + s};
+    struct Point {
+        int bone;
+        float offset[3];
+        float shiny, flash;  // rotation factors of the two sprites
+    };
+    const Point points[] = {{26, {0, 0, -7.5f}, -0.08f, 0.3f},
+                            {35, {0, 0, 7.5f}, 0.08f, -0.3f},
+                            {5, {-5, 2.5f, 0}, -0.08f, 0.3f},
+                            {12, {-5, 2.5f, 0}, -0.08f, 0.3f}};
+    for (const Point& pt : points) {
+        float p[3];
+        d.m->TransformByObjectBone(p, o, pt.bone, pt.offset);
+        GetEffectSpawners().CreateBillboardSprite(32114, p, 0.9f, k1, o, t * pt.shiny, 0);
+        GetEffectSpawners().CreateBillboardSprite(32005, p, 0.8f, k2, o, t * pt.flash, 0);
+    }
+}
+
 }  // namespace
+
+int g_LastBodyFrame = 0;
 
 void SendPendingBodyBurstRequest() {
     if (!g_bBurstPending) return;
@@ -172,6 +249,9 @@ bool RenderTransformedBodyPasses(const ModelPassDraw& d, ItemModelRule rule, int
             ClothStep(o, {20, {-4, 5, 0}, 10, 20, 17, 100, 31758, 0x5010}, FrozenStep(o));
             return true;
         case 31: Skin248(d, alpha, flags); return true;
+        case 32: Skin537(d); return true;
+        case 33: Skin198(d, alpha, flags); return true;
+        case 35: Skin194(d); return true;
         case 34: {
             d.Body(MESH_TEXTURED);
             const float l = (S(0.002f) + 1.0f) * 0.5f;

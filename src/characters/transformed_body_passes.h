@@ -5,6 +5,9 @@
 #include "characters/item_pass_dispatch.h"
 #include "characters/model_pass_draw.h"
 
+// The whole animation frame of the last skin-198 body drawn, shared by all of them.
+extern int g_LastBodyFrame;
+
 // True when the rule is a transformed-body rule and its passes were drawn.
 bool RenderTransformedBodyPasses(const modelpass::ModelPassDraw& d, ItemModelRule rule, int model, float alpha,
                                  int flags);

@@ -87,6 +87,34 @@ TEST_F(TransformedBodies, ClothBodiesHideAMeshAndSparkleOnlyWhenBuffed) {
     }
 }
 
+TEST_F(TransformedBodies, Skin198CountsNewWholeFramesNotDraws) {
+    OBJECT o = Body(198);
+    o.CurrentAction = 244;
+    g_LastBodyFrame = 0;
+    struct Step {
+        float frame;
+        int counter;
+        size_t removals;
+    };
+    for (const Step s : {Step{13.0f, 0, 0}, Step{14.0f, 1, 1}, Step{14.5f, 1, 0}, Step{14.9f, 1, 0}, Step{15.0f, 2, 1}}) {
+        o.AnimationFrame = s.frame;
+        Removals().clear();
+        DrawBody(o);
+        EXPECT_EQ(o.StepCounter, s.counter) << s.frame;
+        EXPECT_EQ(Removals().size(), s.removals) << s.frame;
+        EXPECT_EQ(BodyDraws(), 3u);
+    }
+    EXPECT_EQ(g_LastBodyFrame, 15);
+}
+
+TEST_F(TransformedBodies, Skin194HidesMeshTwoAndLightsFourPoints) {
+    OBJECT o = Body(194);
+    DrawBody(o);
+    EXPECT_EQ(o.HiddenMesh, 2);
+    EXPECT_EQ(BodyDraws(), 3u) << "two meshes, then mesh 2 glowing";
+    EXPECT_EQ(Sprites(), 8);
+}
+
 class BodyBurst : public TransformedBodies {
 protected:
     void SetUp() override {
