@@ -107,14 +107,207 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
     }
 }
 
+namespace {
+
+// The bursting types: a marker of 99 turns the model into a spray of mesh effects once.
+bool MeshBurst(const ModelPassDraw& d, int kind) {
+    if (d.o->HiddenMesh != 99 || !d.o->Visible) return false;
+    d.o->HiddenMesh = -2;
+    d.m->CreateMeshEffects(0, kind, 0, nullptr, nullptr);
+    return true;
+}
+
+bool MoreAfterHooks(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const float t = g_fWorldTime;
+    const float u = o->BlendMeshScrollU, v = o->BlendMeshScrollV;
+    switch (o->Type) {
+        case 350:
+            if (MeshBurst(d, 352)) return true;
+            d.Light(1, 1, 1);
+            d.Body(MESH_TEXTURED);
+            if (o->Skin <= 1) {
+                d.Light(1, 0.2f, 0.1f);
+                d.Body(0x44, o->Alpha, o->BlendMesh, 1.0f, o->HiddenMesh);
+            }
+            return true;
+        case 351:
+            if (!MeshBurst(d, 353)) d.Body(MESH_TEXTURED);
+            return true;
+        case 352:
+        case 353:
+            if (o->Skin == 1) {
+                d.Light(1, 1, 1);
+                d.Body(MESH_TEXTURED);
+                d.Light(1, 0.2f, 0.1f);
+                d.Body(0x44, o->Alpha, o->BlendMesh, 1.0f, o->HiddenMesh);
+                d.Light(1, 1, 1);
+            } else if (o->Skin == 2 || o->Skin == 3) {
+                d.Light(0.5f, 1, 0.3f);
+                d.Body(MESH_TEXTURED);
+                d.Light(1, 1, 1);
+            } else {
+                d.Body(MESH_TEXTURED);
+            }
+            return true;
+        case 238:
+            if (o->Skin != 2 && o->Skin != 3) return false;
+            d.Light(0.5f, 0.5f, 1);
+            d.Body(MESH_TEXTURED, 32276);
+            d.Light(1, 1, 1);
+            return true;
+        case 9511:
+        case 9512:
+        case 9513:
+        case 396:
+        case 397:
+        case 398:
+        case 399:
+        case 400:
+        case 401: ObjectLight(d), d.Body(0x42); return true;
+        case 402: ObjectLight(d), d.Body(0x42), d.Body(0x42), d.Body(0x42); return true;
+        case 393:
+        case 394: ObjectLight(d), d.Body(MESH_TEXTURED); return true;
+        case 495:
+            o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+            d.Light(1, 1, 1);
+            d.Body(0x82);
+            return true;
+        case 327: d.Body(MESH_TEXTURED, o->Skin >= 3 && o->Skin <= 5 ? 32285 : -1); return true;
+        case 363:
+            if (o->Skin != 0) return false;
+            d.Light(0.3f, 0.6f, 1);
+            d.Body(MESH_TEXTURED);
+            d.Body(0x44);
+            return true;
+        case 316:
+            if (o->Skin != 1) return false;
+            d.Body(0x1040, o->Alpha, o->BlendMesh, o->BlendMeshLight, 1);
+            d.Body(MESH_TEXTURED);
+            return true;
+        case 200:
+            d.m->ScrollMesh = 0;
+            d.Light(1, 0.4f, 0.4f);
+            d.m->RenderBody(0x42, o->Alpha, o->BlendMesh, o->BlendMeshLight,
+                            -static_cast<float>(static_cast<int>(t) % 2000) * 0.0005f, v, o->HiddenMesh);
+            d.m->ScrollMesh = -1;
+            return true;
+        case 388:
+            if (o->Skin == 1) {
+                ObjectLight(d);
+                d.Body(MESH_TEXTURED);
+                d.Light(1, 1, 1);
+            } else {
+                d.Body(MESH_TEXTURED);
+            }
+            return true;
+        case 193: NoHide(d, MESH_TEXTURED, o->Alpha, o->BlendMesh, u, v); return true;
+        case 436:
+        case 437:
+        case 438:
+        case 439:
+        case 440:
+        case 441:
+        case 442: NoHide(d, 0x42, o->Alpha, o->BlendMesh, u, v); return true;
+        case 443:
+            NoHide(d, MESH_TEXTURED, o->Alpha, o->BlendMesh, u, v);
+            d.m->RenderBody(0x20040, o->Alpha, o->BlendMesh, o->Alpha, u, v, -1);
+            return true;
+        case 445:
+            d.Mesh(0, 0x42, o->Alpha, 0, o->Alpha);
+            d.Mesh(1, 0x42, o->Alpha, 1, o->Alpha);
+            return true;
+        case 446:
+        case 447:
+        case 448:
+            d.Mesh(0, MESH_TEXTURED);
+            d.Mesh(2, MESH_TEXTURED);
+            d.Light(1, 0, 0);
+            d.Mesh(1, 0x42, o->Alpha, 1, o->Alpha);
+            return true;
+        case 449:
+        case 450:
+        case 451:
+            d.Mesh(0, 0x42, o->Alpha, 0, o->Alpha);
+            d.m->RenderMesh(1, 0x42, o->Alpha, 1, o->Alpha, -t * 0.001f, v);
+            return true;
+        case 490:
+        case 491:
+        case 492:
+        case 493: ObjectLight(d), d.Body(0x42, o->Alpha, 0, o->BlendMeshLight, o->HiddenMesh); return true;
+        case 224: d.Light(1, 0.7f, 0.3f), d.m->RenderMesh(0, 0x42, o->Alpha, o->BlendMesh, o->BlendMeshLight, 0, 0); return true;
+        case 298:
+            d.Light(0.7f, 0.7f, 0.9f);
+            d.Mesh(0, MESH_TEXTURED, o->Alpha, 0, 1.0f);
+            d.Light(0.3f, 0.4f, 0.9f);
+            d.Mesh(1, MESH_TEXTURED, o->Alpha, 1, 1.0f);
+            d.Light(1, 1, 1);
+            return true;
+        case 299:
+        case 300:
+            if (o->Skin == 2 || o->Skin == 3)
+                d.Body(0x82);
+            else
+                d.Mesh(0, MESH_TEXTURED, o->Alpha, 0, o->Alpha);
+            return true;
+        case 509: d.Mesh(0, 0x42, o->Alpha, 0, o->Alpha); return true;
+        case 502:
+        case 504: {
+            const bool ember = o->Type == 502;
+            o->BlendMesh = 0;
+            if (ember)
+                d.Light(0.7f, 0.4f, 0.9f);
+            else
+                ObjectLight(d);
+            if (ObjectLifeTime(o) <= (ember ? 20 : 10)) o->BlendMeshLight *= ember ? 0.86f : 0.8f;
+            d.Body(MESH_TEXTURED);
+            return true;
+        }
+        case 554: d.m->RenderBody(0x42, o->Alpha, 0, o->BlendMeshLight, u, t * 0.0006f, -1); return true;
+        case 595:
+            o->Light[0] = 0.4f, o->Light[1] = 0.4f, o->Light[2] = 0.6f;
+            ObjectLight(d, 0.3f);
+            d.Body(0x42, o->Alpha, o->BlendMesh, o->BlendMeshLight * 0.5f, o->HiddenMesh);
+            return true;
+        case 592: ObjectLight(d), d.Body(0x42, 32469); return true;
+        case 593:
+        case 594: ObjectLight(d, 6.0f), d.Body(0x42); return true;
+        case 596:
+            ObjectLight(d, 6.0f);
+            d.Mesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, o->Skin == 1 ? 32471 : -1);
+            return true;
+        case 598: {
+            const float sv = -static_cast<float>(static_cast<int>(t) % 2000) * 0.0001f;
+            o->Light[0] = 1, o->Light[1] = 0.8f, o->Light[2] = 0.2f;
+            ObjectLight(d, o->Alpha);
+            d.m->RenderMesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, u, sv);
+            d.m->RenderMesh(2, 0x42, o->Alpha, 2, o->BlendMeshLight, u, sv);
+            o->Light[0] = 1, o->Light[1] = 0.2f, o->Light[2] = 0.1f;
+            ObjectLight(d, o->Alpha);
+            d.m->RenderMesh(1, 0x42, o->Alpha, 1, o->BlendMeshLight, u, sv);
+            return true;
+        }
+        case 601:
+            if (o->Skin == 1) {
+                ObjectLight(d);
+                d.Body(MESH_TEXTURED);
+                d.Mesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, 32473);
+            }
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 bool RenderEffectPassesAfterHooks(OBJECT* o, BmdModel* m) {
     const ModelPassDraw d{o, m};
+    if (MoreAfterHooks(d)) return true;
     switch (o->Type) {
         case 212:
         case 213:
         case 214:
         case 321:
-        case 351:
         case 354:
         case 355: d.Body(MESH_TEXTURED); return true;
         case 215:

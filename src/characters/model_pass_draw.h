@@ -22,6 +22,9 @@ inline bool AnyOf(int v, std::initializer_list<int> list) {
     return false;
 }
 
+// The field the effect pool keeps an object's life time in.
+inline int32_t& ObjectLifeTime(OBJECT* o) { return o->UserInt2; }
+
 inline float S(float k) { return std::sin(g_fWorldTime * k); }
 
 // The object and model of one draw with the shorthands of its passes.

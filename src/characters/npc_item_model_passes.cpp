@@ -27,9 +27,6 @@ constexpr int BURST_LIFE = 100;
 constexpr int AFTER_BURST_LIFE = 90;
 
 const float kWhite[3] = {1, 1, 1};
-
-// The field the effect pool keeps an object's life time in.
-int32_t& LifeTime(OBJECT* o) { return o->UserInt2; }
 const float kZero[3] = {0, 0, 0};
 
 void SpriteAt(const ModelPassDraw& d, int texture, const float p[3], float scale, const float light[3],
@@ -64,8 +61,8 @@ void FallenKnight(const ModelPassDraw& d) {
     OBJECT* o = d.o;
     const EffectSpawners& fx = GetEffectSpawners();
     if (o->CurrentAction == ACTION_DIE) {
-        if (LifeTime(o) != BURST_LIFE) return;
-        LifeTime(o) = AFTER_BURST_LIFE;
+        if (ObjectLifeTime(o) != BURST_LIFE) return;
+        ObjectLifeTime(o) = AFTER_BURST_LIFE;
         o->CastShadow = 0;
         float p[3];
         if (!d.OwnBone(7, kZero, p)) p[0] = o->Position[0], p[1] = o->Position[1], p[2] = o->Position[2];

@@ -178,5 +178,36 @@ TEST_F(ObjectTypePasses, EffectModelsBeforeAndAfterTheWorldHooks) {
     g_MapManager.WorldActive = 0;
 }
 
+TEST_F(ObjectTypePasses, BurstMarkersAndFadingEmbers) {
+    OBJECT burst = Placed(350, 1);
+    burst.HiddenMesh = 99;
+    burst.Visible = 1;
+    DrawMeshes(burst);
+    EXPECT_TRUE(Passes().empty());
+    EXPECT_EQ(burst.HiddenMesh, -2) << "the spray comes once";
+    OBJECT hidden = Placed(350, 1);
+    hidden.HiddenMesh = 99;
+    hidden.Visible = 0;
+    hidden.Skin = 0;
+    DrawMeshes(hidden);
+    EXPECT_EQ(hidden.HiddenMesh, 99) << "an unseen marker waits";
+
+    OBJECT ember = Placed(502, 1);
+    ember.BlendMeshLight = 1.0f;
+    ember.UserInt2 = 30;
+    DrawMeshes(ember);
+    EXPECT_FLOAT_EQ(ember.BlendMeshLight, 1.0f);
+    ember.UserInt2 = 20;
+    DrawMeshes(ember);
+    DrawMeshes(ember);
+    EXPECT_NEAR(ember.BlendMeshLight, 0.86f * 0.86f, 1e-5) << "it fades in its last twenty ticks";
+    EXPECT_EQ(ember.BlendMesh, 0);
+
+    OBJECT seal = Placed(601, 1);
+    seal.Skin = 0;
+    DrawMeshes(seal);
+    EXPECT_TRUE(Passes().empty());
+}
+
 }  // namespace
 }  // namespace parttest
