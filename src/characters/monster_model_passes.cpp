@@ -100,8 +100,51 @@ bool RenderMonsterPassesBeforeHooks(OBJECT* o, BmdModel* m) {
 bool RenderMonsterPassesAfterHooks(OBJECT* o, BmdModel* m, int extra) {
     const ModelPassDraw d{o, m};
     switch (o->Type) {
+        case 652: {
+            if (o->Skin != 1) break;
+            const float l = S(0.002f) * 0.01f + 1.0f;
+            d.Mesh(0, 0x42, o->Alpha, 0, l, 32173);
+            d.Mesh(1, 0x42, o->Alpha, 1, l, 32172);
+            d.Mesh(2, 0x42, o->Alpha, 1, l);
+            d.Mesh(2, 0x42, o->Alpha, 1, l);
+            return true;
+        }
+        case 656:
+        case 657:
+        case 658:
+        case 664:
+            if (!extra) {
+                d.Body(MESH_TEXTURED);
+                return true;
+            }
+            if (o->Type == 664) {
+                d.Light(0.1f, 0.1f, 0.1f);
+                d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 1);
+                d.Light(1, 0.1f, 0.1f);
+                d.Mesh(1, MESH_TEXTURED);
+                return true;
+            }
+            d.Light(1, 1, 1);
+            if (o->Type == 656) {
+                d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 32233);
+                d.Mesh(2, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 32235);
+            } else if (o->Type == 657) {
+                d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 32234);
+                d.Mesh(1, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 32233);
+            } else {
+                d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 1, 32232);
+            }
+            return true;
+        case 661:
+            d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 1);
+            d.Mesh(1, 0x402, 0.5f, o->BlendMesh, o->BlendMeshLight);
+            d.Mesh(1, 0x402);
+            return true;
         case 655:
-            if (!extra) break;
+            if (!extra) {
+                d.Body(MESH_TEXTURED);
+                return true;
+            }
             d.Light(1, 1, 1);
             for (int n = 0; n < 3; ++n) d.Mesh(n, MESH_TEXTURED), d.Mesh(n, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_CHROME01);
             return true;

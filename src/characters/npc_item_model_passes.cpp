@@ -169,6 +169,43 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
         case 1120:
             for (int n = 0; n < 15; ++n) d.Mesh(n, n == 4 || n == 14 ? 0x42 : MESH_TEXTURED);
             return true;
+        case 1113:
+        case 1124: {
+            const float q[3] = {0.8f, 0.8f, 0.8f};
+            float p[3];
+            if (d.OwnBone(41, kZero, p)) {
+                GetEffectSpawners().SpawnParticle(32384 + Random() % 3, p, o->Angle, q, 1, 0.6f, o);
+                GetEffectSpawners().SpawnParticle(32260, p, o->Angle, q, 6, 0.6f, o);
+            }
+            const float half[3] = {0.5f, 0.5f, 0.5f};
+            SpriteAtOwnBone(d, 55, 2.0f, half);
+            d.Body(MESH_TEXTURED);
+            return true;
+        }
+        case 1121: {
+            const EffectSpawners& fx = GetEffectSpawners();
+            if (o->CurrentAction == 0 && Random() % 5 == 0) {
+                float q[3];
+                for (float& c : q) c = static_cast<float>(Random() % 90 + 10) * 0.01f;
+                const float s = static_cast<float>(Random() % 5 + 5) * 0.1f;
+                const float offset[3] = {static_cast<float>(Random() % 1000 - 500) * 0.01f - 5.0f,
+                                         static_cast<float>(Random() % 300 - 150) * 0.01f, 0.0f};
+                float x[3];
+                if (d.OwnBone(127, offset, x)) {
+                    fx.SpawnParticle(TEX_FLARE01, x, o->Angle, q, 13, s, o);
+                    fx.SpawnParticle(TEX_FLARE01, x, o->Angle, q, 12, s * 0.1f, o);
+                }
+            }
+            float x[3];
+            if (d.OwnBone(71, kZero, x)) {
+                SpriteAt(d, TEX_FLARE01, x, 3.0f, kWhite);
+                const float b = (S(0.001f) + 1.0f) * 0.5f * 0.9f + 0.4f;
+                const float grey[3] = {b, b, b};
+                SpriteAt(d, TEX_FLARE, x, 1.5f, grey);
+            }
+            d.Body(MESH_TEXTURED);
+            return true;
+        }
         case 1122:
             d.Body(MESH_TEXTURED);
             d.Mesh(0, 0x44, o->Alpha * 0.4f, o->BlendMesh, o->BlendMeshLight);

@@ -178,6 +178,25 @@ TEST_F(ObjectTypePasses, EffectModelsBeforeAndAfterTheWorldHooks) {
     g_MapManager.WorldActive = 0;
 }
 
+TEST_F(ObjectTypePasses, TheCallersExtraValueChoosesTheMonstersLook) {
+    struct Case {
+        int type, extra;
+        std::vector<int> textures;
+    };
+    const Case cases[] = {
+        {662, 316, {kTexture, kTexture, kTexture}},
+        {662, 0, {32225, 32225, 32225, kTexture, kTexture, kTexture}},  // the shade, then the grey body
+        {656, 316, {32233, 32235}},      {656, 0, {kTexture, kTexture, kTexture}},
+        {657, 317, {32234, 32233}},      {664, 318, {kTexture, kTexture, kTexture}},
+        {655, 315, {kTexture, 32042, kTexture, 32042, kTexture, 32042}},
+    };
+    for (const Case& c : cases) {
+        OBJECT o = Placed(c.type, 3);
+        DrawMeshes(o, c.extra);
+        EXPECT_EQ(Textures(), c.textures) << c.type << " extra " << c.extra;
+    }
+}
+
 TEST_F(ObjectTypePasses, BurstMarkersAndFadingEmbers) {
     OBJECT burst = Placed(350, 1);
     burst.HiddenMesh = 99;
