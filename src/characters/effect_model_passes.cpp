@@ -4,6 +4,9 @@
 
 #include "assets/mesh_render.h"
 #include "characters/model_pass_draw.h"
+#include "characters/part_body_passes.h"
+#include "core/render_state.h"
+#include "core/random.h"
 #include "data/world_number.h"
 
 using namespace modelpass;
@@ -20,6 +23,59 @@ void ObjectLight(const ModelPassDraw& d, float k = 1.0f) {
 
 void NoHide(const ModelPassDraw& d, int flags, float alpha, int blend, float u, float v, int texture = -1) {
     d.m->RenderBody(flags, alpha, blend, d.o->BlendMeshLight, u, v, -1, texture);
+}
+
+// The ground shadow of some effect models, left out where the world draws none.
+void GroundShadow(const ModelPassDraw& d, int first, int end) {
+    const int world = g_MapManager.WorldActive;
+    if (world == 10 || CMapManager::IsWorld25Group(world) || ZedivezEarly()) return;
+    EnableAlphaBlend(true);
+    d.m->RenderShadow(-1, -1, first, end);
+}
+
+void Golem(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const EffectSpawners& fx = GetEffectSpawners();
+    const float s = S(0.002f) * 0.2f;
+    d.Light(1, 1, 1);
+    d.m->ScrollMesh = 0;
+    d.Mesh(0, MESH_TEXTURED);
+    if (o->Type == 387) d.Mesh(0, 0x46);
+    d.Mesh(1, MESH_TEXTURED);
+    if (o->CurrentAction == 4) {
+        if (o->Type != 387) d.Light(1, 1, 1), d.Mesh(1, 0x46);
+        const float offset[3] = {static_cast<float>(Random() % 10 - 10) * 0.5f, 0,
+                                 static_cast<float>(Random() % 40 - 20) * 0.5f};
+        const float red[3] = {1, 0, 0};
+        float p[3];
+        if (d.Bone(14, offset, p)) fx.SpawnParticle(32049, p, o->Angle, red, 15, s * 0.05f + 0.7f, nullptr);
+    }
+    d.m->ScrollMesh = -1;
+    GroundShadow(d, -1, -1);
+    const float glow[3] = {0.9f + s, 0.5f * s + 0.2f, 0.5f * s + 0.1f};
+    for (float z : {11.0f, -11.0f}) {
+        const float offset[3] = {50, 2, z};
+        for (int i = 0; i < 2; ++i) d.Sprite(32002, 11, offset, s * 0.1f + 0.5f, glow);
+    }
+    const float ember[3] = {1, 0.3f, 0.2f}, mouth[3] = {40, 15, 0};
+    d.Sprite(32002, 13, mouth, 1.5f, ember);
+    d.Sprite(32002, 13, mouth, 1.0f, ember);
+    static const float kColours[4][3] = {{1, 1, 0.2f}, {0.8f, 0, 0}, {0.1f, 0.1f, 0.8f}, {0.8f, 0.8f, 0.1f}};
+    static const int kIndex[4] = {3, 1, 2, 4};
+    const int k = o->Type - 384;
+    for (int i = 0; i < 2; ++i) fx.SpawnEffect(388, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
+    static const float white[3] = {1, 1, 1}, zero[3] = {0, 0, 0};
+    d.Light(1, 1, 1);
+    auto burst = [&](std::initializer_list<int> bones) {
+        for (int b : bones) {
+            float p[3];
+            if (d.Bone(b, zero, p)) fx.SpawnEffect(389, p, o->Angle, white, kIndex[k], o, -1, 0, 0, 0, 0.0f, -1);
+        }
+    };
+    const float f = o->AnimationFrame;
+    if (o->CurrentAction == 1 && f >= 0.0f && f <= 1.5f) burst({22, 28, 36, 44});
+    if (o->CurrentAction == 2 && f > 1.0f && f <= 1.4f) burst({22, 28});
+    if (o->CurrentAction == 2 && f > 4.8f && f <= 5.2f) burst({36, 44});
 }
 
 }  // namespace
@@ -77,8 +133,41 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
             d.Light(1, 1, 1);
             NoHide(d, 0x4, 0.5f, o->BlendMesh, u * 5.0f, v * 2.0f, TEX_CHROME01);
             return true;
+        case 384:
+        case 385:
+        case 386:
+        case 387: Golem(d); return true;
+        case 417: {
+            const float t = g_fWorldTime;
+            const float red[3] = {0.9f, 0.4f, 0.4f}, pale[3] = {0.9f, 0.6f, 0.6f};
+            const EffectSpawners& fx = GetEffectSpawners();
+            fx.CreateBillboardSprite(32002, o->Position, 3.0f, red, o, 0.0f, 0);
+            const float s = S(0.0002f) * 0.002f;
+            fx.CreateBillboardSprite(32265, o->Position, 0.9f + s, pale, o, t / 10.0f, 0);
+            fx.SpawnParticle(32265, o->Position, o->Angle, pale, 2, 0.1f, o);
+            d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 0);
+            d.m->RenderMesh(0, MESH_TEXTURED, 0.7f, 0, o->BlendMeshLight * 3.0f, u, -t * 0.004f);
+            return true;
+        }
+        case 418:
+            d.Light(0.3f, 0.3f, 1);
+            d.m->RenderMesh(0, MESH_TEXTURED, o->Alpha, 0, o->BlendMeshLight, u, -g_fWorldTime * 0.0004f);
+            return true;
+        case 419: {
+            const float t = g_fWorldTime;
+            const float s = S(0.0002f) * 0.002f;
+            d.m->RenderMesh(0, MESH_TEXTURED, 0.7f, 0, 0.35f + s, -t * 0.0004f, t * 0.0004f);
+            return true;
+        }
         case 226:
-            if (o->Skin != 1) return false;
+            if (o->Skin != 1) {
+                d.Light(1, 1, 1);
+                d.Body(MESH_TEXTURED);
+                d.Light(1, 0.8f, 0.3f);
+                for (int n = 12; n <= 15; ++n) d.Mesh(n, 0x44);
+                GroundShadow(d, 8, 9);
+                return true;
+            }
             if (g_MapManager.WorldActive == WORLD_ROBE_FADE) {
                 o->Alpha = 0.7f;
                 d.Body(MESH_TEXTURED, 0.7f, o->BlendMesh, o->BlendMeshLight, o->HiddenMesh);

@@ -197,6 +197,24 @@ TEST_F(ObjectTypePasses, TheCallersExtraValueChoosesTheMonstersLook) {
     }
 }
 
+TEST_F(ObjectTypePasses, TheGolemsBurstOnlyInsideTheirFrameWindows) {
+    struct Case {
+        int action;
+        float frame;
+        int bursts;
+    };
+    for (const Case c : {Case{1, 1.0f, 4}, Case{1, 1.6f, 0}, Case{2, 1.2f, 2}, Case{2, 5.0f, 2}, Case{2, 3.0f, 0}}) {
+        OBJECT o = Placed(386, 2, 50);
+        o.CurrentAction = static_cast<uint16_t>(c.action);
+        o.AnimationFrame = c.frame;
+        DrawMeshes(o);
+        EXPECT_EQ(SpawnsOf(388), 2) << c.action << " " << c.frame;
+        EXPECT_EQ(SpawnsOf(389), c.bursts) << c.action << " " << c.frame;
+        for (const Spawn& s : Spawns())
+            if (s.type == 389) EXPECT_EQ(s.subType, 2);
+    }
+}
+
 TEST_F(ObjectTypePasses, BurstMarkersAndFadingEmbers) {
     OBJECT burst = Placed(350, 1);
     burst.HiddenMesh = 99;
