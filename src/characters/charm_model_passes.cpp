@@ -170,6 +170,17 @@ bool ListA(const ModelPassDraw& d, int rule, float alpha, int flags) {
             d.Body(0x42, 1.0f, 0, l, 1);
             return true;
         }
+        case 46: {
+            // The lantern runs its own animation wherever it is drawn, in a window too.
+            d.m->PlayAnimation(&o->AnimationFrame, &o->PriorAnimationFrame, &o->PriorAction, 2.0f / 7.0f);
+            const float t = g_fWorldTime;
+            d.Body(flags, alpha, o->BlendMesh, 1.5f * o->BlendMeshLight, -1);
+            d.m->RenderBody(0x42, alpha, o->BlendMesh, o->BlendMeshLight / 4.0f, t * 0.005f, -t * 0.005f, 0);
+            static const float zero[3] = {0, 0, 0};
+            static const float red[3] = {1, 0, 0};
+            d.Sprite(TEX_FLARE01, 1, zero, 3.0f, red);
+            return true;
+        }
         case 47:
             d.Body(MESH_TEXTURED, 0.9f, o->BlendMesh, o->BlendMeshLight, -1);
             d.Body(0x44, alpha, o->BlendMesh, o->BlendMeshLight, -1);
