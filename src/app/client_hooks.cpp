@@ -184,5 +184,6 @@ void InstallClientHooks() {
     // The effect quality keeps its default until the option window carries the setting.
     PartRenderHooks parts{};
     parts.RemoveEffectsOf = RemoveEffectsOf;
+    parts.RemoveParticleOfType = RemoveParticleOfType;
     RegisterPartRenderHooks(parts);
 }

@@ -78,13 +78,7 @@ int ByRightHand(const CHARACTER* c, const RightHandActions& a, int otherwise) {
 }
 
 // The direction code is the facing in eighths, the first eighth centred on 0 degrees counting as 1.
-void SendStandRequest(float angle) {
-    const uint8_t direction = static_cast<uint8_t>(static_cast<int>((angle + 22.5f) / 360.0f * 8.0f + 1.0f)) % 8;
-    CStreamPacketEngine engine;
-    engine.Init(0xC1, kActionRequestOpcode);
-    engine.AddByte(direction).AddByte(kStandRequestAction);
-    engine.Send(false, false);
-}
+void SendStandRequest(float angle) { SendActionRequest(angle, kStandRequestAction); }
 
 bool IsFlyingStand(const CHARACTER* c) {
     if (c->MonsterType == 257) return true;
@@ -279,4 +273,12 @@ void SetCharacterWalkAction(CHARACTER* c) {
         if (action >= 0) SetAction(&o, action, true);
     }
     PlayWalkSounds(c);
+}
+
+void SendActionRequest(float heading, uint8_t action) {
+    const uint8_t direction = static_cast<uint8_t>(static_cast<int>((heading + 22.5f) / 360.0f * 8.0f + 1.0f)) % 8;
+    CStreamPacketEngine engine;
+    engine.Init(0xC1, kActionRequestOpcode);
+    engine.AddByte(direction).AddByte(action);
+    engine.Send(false, false);
 }

@@ -11,6 +11,7 @@
 #include "characters/character_update.h"
 #include "characters/character_visuals.h"
 #include "characters/path_following.h"
+#include "characters/transformed_body_passes.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -60,6 +61,7 @@ void MoveCharacters() {
         o.Visible = InView(o) ? 1 : 0;
     }
     for (int i = 0; i < MAX_CHARACTERS; ++i) UpdateCharacter(&g_Characters[i]);
+    SendPendingBodyBurstRequest();
     GetCharacterHooks().UpdateSwingTrails();
 }
 

@@ -6,7 +6,13 @@
 
 #include "assets/bmd_model.h"
 #include "assets/mesh_render.h"
+#include "characters/armour_model_passes.h"
+#include "characters/charm_model_passes.h"
 #include "characters/dualweapon/monk_system.h"
+#include "characters/model_pass_draw.h"
+#include "characters/transformed_body_passes.h"
+#include "characters/weapon_model_passes.h"
+#include "characters/wing_model_passes.h"
 #include "data/object_records.h"
 
 namespace {
@@ -20,6 +26,7 @@ enum Key : unsigned char {
     PLAYER_SKIN,   // a player-kind body on the player skeleton with skin lo
     ANY_SKIN,      // any object with skin lo
     DUAL_BASE,     // the dual sword the model is a half of lies in lo..hi
+    DRESSED,       // the model lies in lo..hi on the dressed NPC
 };
 
 struct Rule {
@@ -68,6 +75,8 @@ const Rule kListB[] = {
     M(11, 3708), M(12, 3715), M(13, 3716), M(14, 2173), {15, MODEL_NO_CULL, 4224, 4224}, M(16, 4225),
     {17, MODEL_VARIANT, 3188, 3188},
     {18, MODEL_MESHED, 1055, 1055}, M(19, 8312), M(20, 7800), M(21, 7804), M(22, 3192), M(22, 3200),
+    {23, DRESSED, 4730, 4730}, {23, DRESSED, 5242, 5242}, {23, DRESSED, 5754, 5754}, {23, DRESSED, 6266, 6266},
+    {23, DRESSED, 6778, 6778},
     M(24, 8347), M(24, 8348), M(24, 8349), MR(25, 7341, 7346), MR(26, 7381, 7410), MR(27, 7864, 7868),
     {28, PLAYER_SKIN, 247, 247}, {29, PLAYER_SKIN, 256, 256}, {30, PLAYER_SKIN, 257, 257},
     {31, PLAYER_SKIN, 248, 248}, {32, PLAYER_SKIN, 537, 537}, {33, PLAYER_SKIN, 198, 198},
@@ -98,6 +107,7 @@ bool Holds(const Rule& r, const BmdModel* model, const OBJECT* o, int m, int fla
         case PLAYER_SKIN: return o && o->Kind == 1 && o->Type == MODEL_PLAYER && in(o->Skin);
         case ANY_SKIN: return o && in(o->Skin);
         case DUAL_BASE: return in(CMonkSystem::GetDualBaseModel(m));
+        case DRESSED: return o && o->DressedFlag == 1 && in(m);
     }
     return false;
 }
@@ -125,9 +135,12 @@ ItemModelRule FindItemModelRule(const BmdModel* model, const OBJECT* o, int m, i
 void RenderItemModelEffects(BmdModel* model, OBJECT* o, int m, float alpha, int flags) {
     if (!model || !o) return;
     const ItemModelRule rule = FindItemModelRule(model, o, m, flags);
-    // The passes of the armour, weapon, wing, helper and transformed-body families come with their
-    // own files; until then a matched rule draws the default pass, the variant bit of rule B17 taken
-    // off first.
+    const modelpass::ModelPassDraw d{o, model};
+    if (rule.list && (RenderArmourModelPasses(d, rule, m, alpha, flags) || RenderWeaponModelPasses(d, rule, m, alpha, flags) ||
+                      RenderWingModelPasses(d, rule, m, alpha, flags) || RenderCharmModelPasses(d, rule, m, alpha, flags) ||
+                      RenderTransformedBodyPasses(d, rule, m, alpha, flags)))
+        return;
+    // Rules without passes of their own yet draw the default pass, the variant bit taken off.
     if (rule.list == 'B' && rule.number == 17) flags &= ~VARIANT_FLAG;
     DefaultPass(model, o, alpha, flags);
 }

@@ -10,6 +10,7 @@
 #include "assets/effect_spawners.h"
 #include "assets/mesh_render.h"
 #include "characters/character_hooks.h"
+#include "characters/object_type_passes.h"
 #include "core/hook_slot.h"
 #include "core/math_3d.h"
 #include "core/render_state.h"
@@ -32,8 +33,9 @@ void NoClosing(OBJECT*, BmdModel*, int) {}
 ObjectMeshHooks MakeDefaults() {
     ObjectMeshHooks h{};
     for (auto& hook : h.DrawWorldObjectMesh) hook = Decline;
-    h.FirstGroupPasses = Decline;
-    h.SecondGroupPasses = Decline;
+    // The item, effect, monster and NPC families of this folder draw their own types around the world hooks.
+    h.FirstGroupPasses = [](OBJECT* o, BmdModel* m, int) { return RenderTypePassesBeforeHooks(o, m); };
+    h.SecondGroupPasses = RenderTypePassesAfterHooks;
     h.ClosingPasses = NoClosing;
     return h;
 }

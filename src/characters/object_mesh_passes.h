@@ -24,13 +24,13 @@ struct ObjectMeshHooks {
     void (*ClosingPasses)(OBJECT* object, BmdModel* model, int extra);
 };
 
-// Null fields decline (nothing drawn by them).
+// Null fields keep the defaults: world hooks decline, the family passes of this folder draw their types.
 void RegisterObjectMeshHooks(const ObjectMeshHooks& hooks);
 // Every field is set.
 const ObjectMeshHooks& GetObjectMeshHooks();
 
 // The extra render flags of a placed object (effects set them when they are created).
-inline int32_t& ObjectExtraRenderFlags(OBJECT* o) { return o->CreationTick; }
+inline int32_t& ObjectExtraRenderFlags(OBJECT* o) { return o->ExtraRenderFlags; }
 
 // Draws the prepared model; extra is 10 for the ghost of an invisible owner's follower or pet, a
 // monster type of 315 to 319 from the character renderer, else 0. A hidden mesh of -2 draws nothing.

@@ -54,13 +54,6 @@ int LevelOfModel(int m, int l) {
     return l;
 }
 
-// The early Zedivez state: world 39 while the event is none of its later states.
-bool ZedivezEarly() {
-    if (g_MapManager.WorldActive != 39) return false;
-    const int s = GetCharacterHooks().GetZedivezEventState();
-    return s != 3 && s != 4 && s != 5;
-}
-
 void RenderShadowPass(OBJECT* o, BmdModel* model) {
     const int world = g_MapManager.WorldActive;
     if (world == 7) {
@@ -209,6 +202,12 @@ void RenderShine(BmdModel* model, OBJECT* o, int number, int excellent, int anci
 }
 
 }  // namespace
+
+bool ZedivezEarly() {
+    if (g_MapManager.WorldActive != 39) return false;
+    const int s = GetCharacterHooks().GetZedivezEventState();
+    return s != 3 && s != 4 && s != 5;
+}
 
 int GetPartGlowLevel(int model, int levelBits, int flags, int renderLevel) {
     int level = (flags & MESH_WAVE) ? 0 : (levelBits >> 3) & 15;

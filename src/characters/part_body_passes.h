@@ -13,3 +13,6 @@ int GetPartGlowLevel(int model, int levelBits, int flags, int renderLevel);
 // the shine. The outline type is taken and not used here.
 void RenderPartObjectBody(OBJECT* object, int model, const float light[3], float alpha, int levelBits,
                           int excellent, int ancient, int outlineType, int flags);
+
+// The early Zedivez state: world 39 while the event is none of its later states (no ground shadows).
+bool ZedivezEarly();

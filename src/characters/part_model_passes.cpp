@@ -9,6 +9,7 @@
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "assets/mesh_render.h"
+#include "characters/model_pass_draw.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -16,6 +17,8 @@
 #include "platform/gl_api.h"
 
 namespace {
+
+using namespace modelpass;
 
 constexpr int TEX_FLARE01 = 32002;
 constexpr int TEX_CHROME01 = 32042;
@@ -30,64 +33,9 @@ constexpr int TEX_CLOUD = 32260;
 constexpr int TEX_ENERGY = 32271;
 constexpr int FX_WING_SPARK = 388;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool AnyOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (v == x) return true;
-    return false;
-}
-
-float S(float k) { return std::sin(g_fWorldTime * k); }
-
-// The object and model of one draw with the shorthands of its passes.
-struct Draw {
-    OBJECT* o;
-    BmdModel* m;
-
-    void Light(float r, float g, float b) const { m->Light[0] = r, m->Light[1] = g, m->Light[2] = b; }
-    void Body(int flags, float alpha, int blend, float blendLight, int hidden, int texture = -1) const {
-        m->RenderBody(flags, alpha, blend, blendLight, o->BlendMeshScrollU, o->BlendMeshScrollV, hidden, texture);
-    }
-    // The body with the object's values.
-    void Body(int flags, int texture = -1) const {
-        Body(flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->HiddenMesh, texture);
-    }
-    void Mesh(int n, int flags, float alpha, int blend, float blendLight, int texture = -1) const {
-        m->RenderMesh(n, flags, alpha, blend, blendLight, o->BlendMeshScrollU, o->BlendMeshScrollV, texture);
-    }
-    void Mesh(int n, int flags) const { Mesh(n, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight); }
-
-    // The world position of a local offset on a bone of the shared bone matrices; false for a bone
-    // the model does not have.
-    bool Bone(int bone, const float offset[3], float out[3]) const {
-        if (bone < 0 || bone >= m->BoneCount || bone >= MAX_BONES) return false;
-        m->TransformPosition(g_SharedBoneMatrices[bone], offset, out, true);
-        return true;
-    }
-    void Sprite(int texture, int bone, const float offset[3], float scale, const float colour[3],
-                float rotation = 0.0f, int mode = 0) const {
-        float p[3];
-        if (Bone(bone, offset, p)) GetEffectSpawners().CreateBillboardSprite(texture, p, scale, colour, o, rotation, mode);
-    }
-    void Sprites(int texture, std::initializer_list<int> bones, float scale, const float colour[3],
-                 float rotation = 0.0f, int mode = 0) const {
-        static const float zero[3] = {0, 0, 0};
-        for (int b : bones) Sprite(texture, b, zero, scale, colour, rotation, mode);
-    }
-    void Particles(int texture, std::initializer_list<int> bones, int subType, float scale,
-                   const float colour[3]) const {
-        static const float zero[3] = {0, 0, 0};
-        for (int b : bones) {
-            float p[3];
-            if (Bone(b, zero, p)) GetEffectSpawners().SpawnParticle(texture, p, o->Angle, colour, subType, scale, o);
-        }
-    }
-};
-
 // ---- cases that draw the model completely ----
 
-void DrawLightningBox(const Draw& d, int level) {
+void DrawLightningBox(const ModelPassDraw& d, int level) {
     d.Light(1, 1, 1);
     d.m->ScrollMesh = 0;
     d.Mesh(0, MESH_TEXTURED, d.o->Alpha, -1, d.o->BlendMeshLight);
@@ -100,7 +48,7 @@ void DrawLightningBox(const Draw& d, int level) {
     d.m->ScrollMesh = -1;
 }
 
-void DrawRedCore(const Draw& d) {
+void DrawRedCore(const ModelPassDraw& d) {
     d.m->ScrollMesh = 0;
     d.o->BlendMeshLight = 1.0f;
     d.Light(1, 1, 1);
@@ -112,7 +60,7 @@ void DrawRedCore(const Draw& d) {
     d.m->ScrollMesh = -1;
 }
 
-void DrawGreenVeil(const Draw& d) {
+void DrawGreenVeil(const ModelPassDraw& d) {
     d.Light(1, 1, 1);
     d.Body(MESH_TEXTURED, d.o->Alpha, -1, d.o->BlendMeshLight, -1);
     d.m->VertexLighting = 1;
@@ -121,7 +69,7 @@ void DrawGreenVeil(const Draw& d) {
     d.Mesh(0, 0x44, 0.5f, -1, d.o->BlendMeshLight);
 }
 
-void DrawTwoColours(const Draw& d, const float first[3], const float second[3], bool shiny) {
+void DrawTwoColours(const ModelPassDraw& d, const float first[3], const float second[3], bool shiny) {
     d.Light(first[0], first[1], first[2]);
     d.Body(MESH_TEXTURED, d.o->Alpha, -1, d.o->BlendMeshLight, -1);
     d.Light(second[0], second[1], second[2]);
@@ -129,7 +77,7 @@ void DrawTwoColours(const Draw& d, const float first[3], const float second[3], 
     if (shiny) d.Body(0x48, d.o->Alpha, -1, d.o->BlendMeshLight, -1);
 }
 
-void DrawCrossFade(const Draw& d, float alpha) {
+void DrawCrossFade(const ModelPassDraw& d, float alpha) {
     PushModelMatrix();
     gl.Color3f(1, 1, 1);
     d.o->BlendMeshLight = 1.0f;
@@ -141,20 +89,20 @@ void DrawCrossFade(const Draw& d, float alpha) {
     PopModelMatrix();
 }
 
-void DrawBlueAtLevelOne(const Draw& d, int level, float alpha) {
+void DrawBlueAtLevelOne(const ModelPassDraw& d, int level, float alpha) {
     d.Body(MESH_TEXTURED, alpha, d.o->BlendMesh, d.o->BlendMeshLight, d.o->HiddenMesh);
     if (level == 1) d.Light(0.3f, 0.8f, 1);
     if (level == 0 || level == 1) d.Mesh(0, 0x42, d.o->Alpha, 0, d.o->BlendMeshLight);
 }
 
-void DrawColouredByLevel(const Draw& d, int level) {
+void DrawColouredByLevel(const ModelPassDraw& d, int level) {
     static const float kLight[4][3] = {{0, 0.5f, 1}, {1, 0.2f, 0}, {1, 0.8f, 0}, {0.6f, 0.8f, 0.4f}};
     if (level >= 0 && level <= 3) d.Light(kLight[level][0], kLight[level][1], kLight[level][2]);
     d.Body(MESH_ENV_SHINY01, TEX_BAB2);
     d.Body(0x44, TEX_BAB2);
 }
 
-void DrawScrolledRed(const Draw& d) {
+void DrawScrolledRed(const ModelPassDraw& d) {
     d.Light(0.9f, 0.1f, 0.1f);
     d.o->BlendMeshScrollU = std::sin(0.0001f * static_cast<float>(g_MapManager.WorldActive));
     d.o->BlendMeshScrollV = -g_fWorldTime * 0.0005f;
@@ -166,7 +114,7 @@ void DrawScrolledRed(const Draw& d) {
     d.Body(MESH_TEXTURED);
 }
 
-bool RenderEndingCase(const Draw& d, int level, float alpha) {
+bool RenderEndingCase(const ModelPassDraw& d, int level, float alpha) {
     const int t = d.o->Type;
     if (t == 8332) return DrawLightningBox(d, level), true;
     if (t == 8368) return DrawRedCore(d), true;
@@ -180,7 +128,7 @@ bool RenderEndingCase(const Draw& d, int level, float alpha) {
     return false;
 }
 
-bool RenderLaterEndingCase(const Draw& d, int number, int level, int rawLevel) {
+bool RenderLaterEndingCase(const ModelPassDraw& d, int number, int level, int rawLevel) {
     const int t = d.o->Type;
     if (t == 7808) return DrawColouredByLevel(d, level), true;
     if (t == 9486) {
@@ -208,7 +156,7 @@ bool RenderLaterEndingCase(const Draw& d, int number, int level, int rawLevel) {
 
 // ---- decorations before the generic passes ----
 
-void DecorateTwinChains(const Draw& d) {
+void DecorateTwinChains(const ModelPassDraw& d) {
     const float w = (0.3f + 0.3f * S(0.004f)) * 10.0f + 20.0f;
     static const int kPairs[10][2] = {{22, 30}, {21, 29}, {20, 28}, {19, 27}, {18, 26},
                                       {7, 11},  {6, 12},  {5, 13},  {4, 14},  {3, 15}};
@@ -224,7 +172,7 @@ void DecorateTwinChains(const Draw& d) {
     }
 }
 
-void DecorateCloudWing(const Draw& d) {
+void DecorateCloudWing(const ModelPassDraw& d) {
     const float c = 0.5f + 0.4f * std::fabs(S(0.0004f));
     const float grey[3] = {c, c, c};
     d.Sprites(TEX_CLOUD, {9, 20, 19, 10, 18, 28, 27, 36, 35, 38, 37, 53, 48, 62, 70, 72, 71, 78, 79, 80, 87, 90, 91, 106, 102},
@@ -246,7 +194,7 @@ void DecorateCloudWing(const Draw& d) {
     }
 }
 
-void DecorateBlueWing(const Draw& d) {
+void DecorateBlueWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.003f)), h = 0.3f * std::fabs(S(0.003f));
     const float pale[3] = {0.5f + h, 0.5f + h, 0.6f + h}, blue[3] = {0.1f, 0.1f, 0.9f};
     d.Sprites(TEX_FLARE01, {24, 31, 15, 8, 53, 35}, a + 1.3f, pale);
@@ -254,7 +202,7 @@ void DecorateBlueWing(const Draw& d) {
     d.Sprites(TEX_FLARE01, {56, 38, 51, 45}, a + 0.5f, blue);
 }
 
-void DecorateEmberWing(const Draw& d) {
+void DecorateEmberWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.002f)), k = 0.4f * std::fabs(S(0.002f));
     const float red[3] = {0.5f + k, k, k}, green[3] = {k, 0.5f + k, k};
     d.Sprites(TEX_FLARE, {5, 6, 7, 8, 18, 19, 23, 24, 25, 27, 37, 38}, a + 0.6f, red);
@@ -265,7 +213,7 @@ void DecorateEmberWing(const Draw& d) {
     if (Random() % 15 >= 8) d.Particles(TEX_SHINY01, {13, 31}, 5, 0.5f, last);
 }
 
-void DecorateEnergyWing(const Draw& d) {
+void DecorateEnergyWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.003f)), l = 0.3f * std::fabs(S(0.003f));
     const float violet[3] = {0.7f + l, 0.5f + l, 0.8f + l};
     d.Sprites(TEX_FLARE01, {6, 15, 24, 56, 47, 38}, a + 1.5f, violet);
@@ -276,7 +224,7 @@ void DecorateEnergyWing(const Draw& d) {
     d.Particles(TEX_ENERGY, {18, 27, 59, 50, 17, 26, 58, 49}, 0, 0.7f, energy);
 }
 
-void DecorateGoldWing(const Draw& d) {
+void DecorateGoldWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.002f)), k = 0.4f * std::fabs(S(0.002f));
     const float bright[3] = {(1 + k) / 2, (0.7f + k) / 2, (0.2f + k) / 2};
     const float dim[3] = {(1 + k) / 4, (0.7f + k) / 4, (0.2f + k) / 4};
@@ -286,13 +234,13 @@ void DecorateGoldWing(const Draw& d) {
     d.Sprites(TEX_FLARE, {29, 38, 42, 19, 15, 6}, a + 2.0f, plum);
 }
 
-void SpriteGlow(const Draw& d, std::initializer_list<int> bones, const float offset[3], float scale,
+void SpriteGlow(const ModelPassDraw& d, std::initializer_list<int> bones, const float offset[3], float scale,
                 const float colour[3]) {
     for (int b : bones) d.Sprite(TEX_SPARK03, b, offset, scale, colour);
 }
 
 // True when a row matched (its work is done and the generic passes follow).
-bool RenderDecoratingCase(const Draw& d, int number, int& level) {
+bool RenderDecoratingCase(const ModelPassDraw& d, int number, int& level) {
     OBJECT* o = d.o;
     const int t = o->Type;
     const int ms = static_cast<int>(g_fWorldTime);
@@ -353,7 +301,7 @@ bool RenderDecoratingCase(const Draw& d, int number, int& level) {
 
 bool RenderModelSpecificPasses(OBJECT* o, BmdModel* model, int number, int& level, int rawLevel, float alpha) {
     if (!o || !model) return false;
-    const Draw d{o, model};
+    const ModelPassDraw d{o, model};
     const int t = o->Type;
     if (t == 2682) {
         d.Light(0.5f, 0.5f, 1.5f);

@@ -7,8 +7,9 @@ namespace {
 
 int FullQuality() { return 4; }
 bool NothingRemoved(int, const OBJECT*, int) { return false; }
+bool NoParticleRemoved(int) { return false; }
 
-constexpr PartRenderHooks kDefaults = {FullQuality, NothingRemoved};
+constexpr PartRenderHooks kDefaults = {FullQuality, NothingRemoved, NoParticleRemoved};
 PartRenderHooks g_Hooks = kDefaults;
 
 }  // namespace
@@ -16,6 +17,7 @@ PartRenderHooks g_Hooks = kDefaults;
 void RegisterPartRenderHooks(const PartRenderHooks& h) {
     SetHookSlot(g_Hooks.GetRenderLevel, h.GetRenderLevel, kDefaults.GetRenderLevel);
     SetHookSlot(g_Hooks.RemoveEffectsOf, h.RemoveEffectsOf, kDefaults.RemoveEffectsOf);
+    SetHookSlot(g_Hooks.RemoveParticleOfType, h.RemoveParticleOfType, kDefaults.RemoveParticleOfType);
 }
 
 const PartRenderHooks& GetPartRenderHooks() { return g_Hooks; }

@@ -9,6 +9,8 @@ struct PartRenderHooks {
     int (*GetRenderLevel)();
     // Frees the live effects of the type owned by owner with the sub-type (-1 any); whether any was.
     bool (*RemoveEffectsOf)(int type, const OBJECT* owner, int subType);
+    // Frees the live particles of the texture type; whether any was.
+    bool (*RemoveParticleOfType)(int type);
 };
 
 // Null fields keep their defaults: the full effect quality (4) and no effect removed.

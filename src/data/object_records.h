@@ -85,7 +85,10 @@ struct OBJECT {
     int32_t BlendMesh;
     int32_t UserInt3;
     int32_t CreationTick;
+    int32_t ExtraRenderFlags;  // effects and placed objects: extra render bits, apart from the creation tick
     int32_t CreationTime;
+    int32_t DressedFlag;  // 1 on the player-shaped NPC dressed in the index-9 set
+    int32_t StepCounter;  // bursts counted by some transformed bodies
     float Scale;
     float BlendMeshLight;
     float BlendMeshScrollU;

@@ -17,7 +17,7 @@ inline int16_t& EffectMagicSerial(OBJECT* o) { return o->UserWord3; }
 inline int32_t& EffectStateCounter(OBJECT* o) { return o->UserInt1; }
 inline int32_t& EffectLifeTime(OBJECT* o) { return o->UserInt2; }
 inline int32_t& EffectHitPause(OBJECT* o) { return o->UserInt3; }
-inline int32_t& EffectRenderFlags(OBJECT* o) { return o->CreationTick; }
+inline int32_t& EffectRenderFlags(OBJECT* o) { return o->ExtraRenderFlags; }
 inline int32_t& EffectTimeStamp(OBJECT* o) { return o->CreationTime; }
 inline float& EffectSpin(OBJECT* o) { return o->Timer; }
 // The animation step of a model effect, in the slot where world objects keep theirs.

@@ -522,7 +522,7 @@ TEST_F(CharacterCapes, ClassesMonstersAndWorldsDecideTheCapeAndWhichPiecesShow) 
         {4, 0, 0, 0, -1, 0, 0, true, 2},     // the back piece waits for a wing or a team colour
         {4, 0, 0, 0, 7411, 0, 0, true, 3},
         {4, 0, 0, 245, 7411, 0, 0, true, 1},  // a ring figure keeps only the back piece
-        {4, 0, 0, 256, 7411, 0, 0, true, 0},  // skin 256 shows no piece
+        {4, 0, 0, 256, 7411, 0, 0, true, 1},  // skin 256 shows no cape piece, only its body's own cloth
         {4, 0, 0, 0, 7411, 18, 0, true, 0},   // unseen: made, not drawn
         {4, 0, 0, 0, 7411, 0, 1, true, 3},
         {4, 0, 0, 0, 7411, 0, 2, false, 0},

@@ -149,6 +149,16 @@ TEST_F(ObjectMeshPasses, ExtraFlags0x80GiveExactlyOneSubtractiveBodyWhateverTheT
     }
 }
 
+// A record's creation tick is not one of its render bits: made on tick 0x80 it still draws plainly.
+TEST_F(ObjectMeshPasses, ACreationOnTick0x80GivesNoSubtractiveBody) {
+    Load(700, 2);
+    OBJECT o = Object(700);
+    o.CreationTick = 0x80;
+    Render(o);
+    ASSERT_FALSE(Passes().empty());
+    for (const Pass& p : Passes()) EXPECT_NE(p.blend, kSubtract);
+}
+
 TEST_F(ObjectMeshPasses, TheWorldHooksAreAskedInOrderWithTheirValuesAndTheFirstThatDrawsEndsThem) {
     Load(700, 1);
     OBJECT o = Object(700);

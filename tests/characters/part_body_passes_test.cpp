@@ -243,15 +243,16 @@ TEST_F(PartBodyPasses, TheExcellentShineOfSkinlessPiecesTakesOneMeshByType) {
         int model;
         bool hideSkin;
         size_t shinePasses;
-    } cases[] = {{4760, true, 1}, {4762, true, 1}, {4760, false, 3}, {4780, false, 1}, {5294, false, 1}};
+        size_t base;  // the piece's own base pass
+    } cases[] = {{4760, true, 1, 1}, {4762, true, 1, 1}, {4760, false, 3, 3}, {4780, false, 1, 1}, {5294, false, 1, 3}};
     for (const auto& c : cases) {
         OBJECT o = Object(c.model);
         const float light[3] = {0.5f, 0.5f, 0.5f};
         GetModel(c.model)->AnimateBones(g_SharedBoneMatrices, 0, 0, 0, o.Angle, o.HeadAngle, false, false);
         Passes().clear();
         RenderPartObject(&o, c.model, nullptr, light, 1.0f, 0, 1, 0, true, c.hideSkin, true, 0, 0x2);
-        const size_t base = 3;  // the default pass draws the whole body
-        EXPECT_EQ(Passes().size(), base + c.shinePasses) << c.model << " " << c.hideSkin;
+        // The inventory form draws one mesh of a skinless piece; the whole body otherwise.
+        EXPECT_EQ(Passes().size(), c.base + c.shinePasses) << c.model << " " << c.hideSkin;
     }
 }
 
