@@ -1,0 +1,201 @@
+// Tests of the effect render passes on the recording GL table: view flag, second pass, decals, sword glows.
+#include <cmath>
+#include <vector>
+
+#include "assets/asset_fixtures.h"
+#include "assets/bmd_model.h"
+#include "assets/model_writer.h"
+#include "core/render_state.h"
+#include "data/world_number.h"
+#include "effect_fixture.h"
+#include "effects/effect_decals.h"
+#include "effects/effect_model_render.h"
+#include "effects/sprite_pool.h"
+#include "support/gl_recorder.h"
+#include "support/top_down_camera.h"
+#include "world/terrain_grids.h"
+#include "world/world_hook_table.h"
+
+namespace fx {
+namespace {
+
+std::vector<std::vector<double>>& Colours() {
+    static std::vector<std::vector<double>> colours;
+    return colours;
+}
+void RecColour3fv(const GLfloat* v) { Colours().push_back({v[0], v[1], v[2]}); }
+
+int LiveSprites(int texture) {
+    int n = 0;
+    for (const OBJECT& o : g_SpritePool) n += (o.Live && o.Type == texture) ? 1 : 0;
+    return n;
+}
+
+class EffectRenderTest : public EffectTest {
+protected:
+    void SetUp() override {
+        EffectTest::SetUp();
+        platform::LoadNullGlApi();
+        glrec::Install();
+        gl.Color3fv = RecColour3fv;
+        Colours().clear();
+        ResetRenderStateCache();
+        for (OBJECT& o : g_SpritePool) o.Reset();
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        picture::LookDownAt(5000.0f, 5000.0f, 1500.0f, 640, 480);
+    }
+    void TearDown() override {
+        for (OBJECT& o : g_SpritePool) o.Reset();
+        g_MapManager.WorldActive = savedWorld;
+        ResetRenderStateCache();
+        EffectTest::TearDown();
+    }
+    OBJECT* Put(int slot, int type, int subType, float x, float y) {
+        OBJECT* o = GetEffectSlot(slot);
+        o->Reset();
+        o->Live = 1;
+        o->Type = type;
+        o->Skin = subType;
+        o->Position[0] = x, o->Position[1] = y, o->Position[2] = 0.0f;
+        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+        o->Scale = 1.0f;
+        o->Alpha = 1.0f;
+        o->BlendMesh = -1;
+        return o;
+    }
+    int savedWorld = 0;
+};
+
+TEST_F(EffectRenderTest, VisibleFlagFollowsTheViewAndWorld39KeepsItsCutsceneModels) {
+    const float near[3] = {5000.0f, 5000.0f, 0.0f}, far[3] = {90000.0f, 90000.0f, 0.0f};
+    ASSERT_TRUE(IsInViewFrustum(near, 400.0f));
+    ASSERT_FALSE(IsInViewFrustum(far, 400.0f));
+    OBJECT* seen = Put(3, 700, 0, near[0], near[1]);
+    OBJECT* hidden = Put(250, 700, 0, far[0], far[1]);  // the hero pool too
+    OBJECT* cut = Put(4, 406, 0, far[0], far[1]);
+    hidden->Visible = 1;
+    RenderEffectModels(0);
+    EXPECT_EQ(seen->Visible, 1);
+    EXPECT_EQ(hidden->Visible, 0);
+    EXPECT_EQ(cut->Visible, 0);
+    g_MapManager.WorldActive = 39;
+    RenderEffectModels(0);
+    EXPECT_EQ(cut->Visible, 1);
+    EXPECT_EQ(EffectCutscenePass(cut), 1);
+}
+
+TEST_F(EffectRenderTest, SecondWaterPassTakesOnlyModelEffectsWithABlendMeshTheModelCanHold) {
+    // Type 389 draws a decal (no model), so each drawn pass shows as one coloured decal.
+    BmdModel* model = GetModel(389);
+    ASSERT_NE(model, nullptr);
+    const int16_t meshes = model->MeshCount;
+    struct Case {
+        int blendMesh;
+        bool drawn;
+    } cases[] = {{-1, false}, {-2, true}, {-3, false}, {meshes, true}, {meshes + 1, false}};
+    for (const Case& c : cases) {
+        Colours().clear();
+        OBJECT* o = Put(0, 389, 0, 5000.0f, 5000.0f);
+        o->BlendMesh = c.blendMesh;
+        RenderEffectModels(1);
+        EXPECT_EQ(Colours().size(), c.drawn ? 1u : 0u) << "blend mesh " << c.blendMesh;
+        // The ordinary pass draws it whatever its blend mesh.
+        Colours().clear();
+        RenderEffectModels(0);
+        EXPECT_EQ(Colours().size(), 1u) << "blend mesh " << c.blendMesh;
+    }
+    // A texture effect never takes the second pass.
+    Colours().clear();
+    OBJECT* clouds = Put(0, 31764, 0, 5000.0f, 5000.0f);
+    clouds->BlendMesh = -2;
+    RenderEffectModels(1);
+    EXPECT_TRUE(Colours().empty());
+    RenderEffectModels(0);
+    EXPECT_FALSE(Colours().empty());
+}
+
+TEST_F(EffectRenderTest, MagicGroundFadesOverItsLastFiveTicksAndGrowsWithItsAge) {
+    OBJECT* o = Put(0, 32141, 0, 5000.0f, 5000.0f);
+    o->Visible = 1;
+    EffectLifeTime(o) = 3;
+    glrec::Clear();
+    RenderEffectDecals();
+    ASSERT_FALSE(Colours().empty());
+    EXPECT_NEAR(Colours()[0][0], 0.24, 1e-5);
+    EXPECT_NEAR(Colours()[0][1], 0.36, 1e-5);
+    EXPECT_NEAR(Colours()[0][2], 0.6, 1e-5);
+    // Size 2.55 tiles: one tile of ground spans 1 / 2.55 of the texture.
+    std::vector<double> u;
+    for (const glrec::Call& c : glrec::Calls())
+        if (c.name == "TexCoord2f" && u.size() < 2) u.push_back(c.args[0]);
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_NEAR(std::fabs(u[1] - u[0]), 1.0 / 2.55, 1e-4);
+
+    // Out of view in the last model pass: nothing, even in view now.
+    Colours().clear();
+    o->Visible = 0;
+    RenderEffectDecals();
+    EXPECT_TRUE(Colours().empty());
+}
+
+TEST_F(EffectRenderTest, MagicGroundOfSubTypeSixLeavesACopyEveryTwentyFifthTick) {
+    for (int life : {50, 49}) {
+        ClearEffectState();
+        OBJECT* o = Put(0, 32141, 6, 5000.0f, 5000.0f);
+        o->Visible = 1;
+        EffectLifeTime(o) = life;
+        Colours().clear();
+        RenderEffectDecals();
+        EXPECT_TRUE(Colours().empty());  // sub-type 6 draws no decal itself
+        int copies = 0;
+        for (const OBJECT& e : g_EffectPool) copies += (e.Live && e.Type == 32141 && e.Skin == 7) ? 1 : 0;
+        EXPECT_EQ(copies, life == 50 ? 1 : 0) << life;
+    }
+}
+
+TEST_F(EffectRenderTest, BossSwordGlowsSkipBonesItsModelLacks) {
+    BmdModel* model = GetModel(542);
+    ASSERT_NE(model, nullptr);
+    const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 12);
+    ASSERT_TRUE(model->LoadFromMemory("Boss_Karane_sword_left01.bmd", file.data(), file.size()));
+    ASSERT_EQ(model->BoneCount, 3);  // root, head and the writer's dummy bone
+    OBJECT* sword = Put(0, 542, 0, 5000.0f, 5000.0f);
+    sword->Alpha = 0.4f;
+    RenderEffectModels(0);
+    // Of the eleven glows of type 542 (bones up to 13) only those on bones 1 and 2 lie inside this model.
+    EXPECT_EQ(LiveSprites(32002), 1);
+    EXPECT_EQ(LiveSprites(32429), 1);
+    EXPECT_FLOAT_EQ(sword->Alpha, 1.0f);
+    // Sub-type 20 shows no glows.
+    for (OBJECT& s : g_SpritePool) s.Reset();
+    sword->Skin = 20;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32002), 0);
+    model->Release();
+}
+
+TEST_F(EffectRenderTest, FlameStreamStopsAtAProtectedTileDuringASiegeOnly) {
+    OBJECT* stream = Put(0, 32089, 0, 5000.0f, 5000.0f);
+    EffectVelocity(stream)[0] = 10.0f;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32049), 20);
+    // Outside a siege a protected tile does not stop it; during one the stream ends at that tile.
+    g_TerrainAttribute[50 * TERRAIN_SIZE + 50] = 0x100;  // the tile at (5000..5099, 5000..5099)
+    for (OBJECT& s : g_SpritePool) s.Reset();
+    stream->Position[0] = 4950.0f;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32049), 20);
+    const WorldModuleHooks saved = WorldModules();
+    WorldModuleHooks siege = saved;
+    siege.IsCastleSiegeInProgress = [] { return true; };
+    SetWorldModuleHooks(siege);
+    for (OBJECT& s : g_SpritePool) s.Reset();
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32049), 5);  // points at 4950..4990, then 5000 is protected
+    SetWorldModuleHooks(saved);
+    g_TerrainAttribute[50 * TERRAIN_SIZE + 50] = 0;
+}
+
+}  // namespace
+}  // namespace fx
