@@ -261,3 +261,49 @@ TEST_F(AreaAttackTest, HerosHittingProjectileAsksOnHalfTheTicksAndEndsOnAHit) {
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(AreaAttackTest, PiercingSkillGoesOnThroughItsTargetsWithAPause) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(95));
+    attributes.skills[8] = 52;
+    PlaceCharacter(g_Characters[61], 2, 0x0161, 12345.0f, 250.0f);
+    g_pHero->Object.Position[0] = 12345.0f;
+    OBJECT* bolt = &g_EffectPool[0];
+    bolt->Live = 1;
+    bolt->Type = 273;
+    bolt->Skin = 2;
+    bolt->Owner = &g_pHero->Object;
+    EffectHitFlag(bolt) = 1;
+    EffectSkill(bolt) = 8;
+    SetEffectTargetKey(bolt, -1);
+    bolt->Position[0] = point[0], bolt->Position[1] = point[1];
+    for (RibbonTrail& r : g_RibbonPool) r = RibbonTrail{};
+    SetRandomScript({0});
+    ProcessEffectHit(bolt);
+    EXPECT_EQ(bolt->Live, 1);
+    EXPECT_EQ(EffectHitPause(bolt), 5);
+    int bursts = 0;
+    for (const RibbonTrail& r : g_RibbonPool) bursts += (r.Live && r.Type == 32131) ? 1 : 0;
+    EXPECT_EQ(bursts, 1);
+    const std::vector<uint8_t> frame = Expected(52, 123, 2, 1, {0x161}, 0);
+    EXPECT_EQ(wire.Next(WireSize(frame.size())), frame);
+    // Five checked ticks count the pause down without a request; the sixth asks again.
+    for (int i = 0; i < 5; ++i) {
+        SetRandomScript({0});
+        ProcessEffectHit(bolt);
+    }
+    EXPECT_EQ(EffectHitPause(bolt), 0);
+    EXPECT_TRUE(wire.Quiet());
+    SetRandomScript({0});
+    ProcessEffectHit(bolt);
+    SetRandomScript({});
+    const std::vector<uint8_t> next = Expected(52, 123, 2, 2, {0x161}, 0);
+    EXPECT_EQ(wire.Next(WireSize(next.size())), next);
+    for (RibbonTrail& r : g_RibbonPool) r = RibbonTrail{};
+}
+
+}  // namespace
+}  // namespace fx

@@ -199,3 +199,60 @@ TEST_F(EffectRenderTest, FlameStreamStopsAtAProtectedTileDuringASiegeOnly) {
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(EffectRenderTest, GlowsOfSwordMarksAndPlayerBuffsByLifeAndOwner) {
+    // 498 shows its glow from life 24 down; 505 only on a player's skeleton.
+    OBJECT* mark = Put(0, 498, 0, 5000.0f, 5000.0f);
+    EffectLifeTime(mark) = 25;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32280), 0);
+    EffectLifeTime(mark) = 24;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32280), 1);
+    EXPECT_FLOAT_EQ(g_SpritePool[0].Position[2], 65.0f);
+    mark->Live = 0;
+
+    OBJECT* buff = Put(1, 505, 0, 5000.0f, 5000.0f);
+    OBJECT* monster = &g_Characters[90].Object;
+    monster->Type = 700;
+    buff->Owner = monster;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32002), 0);
+    buff->Owner = nullptr;
+    RenderEffectModels(0);  // no owner: nothing, and no fault
+    EXPECT_EQ(LiveSprites(32002), 0);
+}
+
+TEST_F(EffectRenderTest, DecalLayersAndBlendsByTypeAndLife) {
+    struct Case {
+        int type, sub, life;
+        size_t decals;
+    } cases[] = {
+        {32140, 10, 7, 3}, {32140, 10, 2, 1}, {32140, 10, 12, 5}, {32140, 8, 7, 3}, {32140, 12, 7, 2},
+        {498, 0, 25, 0},   {498, 0, 24, 1},   {32141, 5, 7, 0},   {32077, 3, 7, 0}, {32077, 0, 7, 1},
+        {700, 0, 7, 0},
+    };
+    for (const Case& c : cases) {
+        ClearEffectState();
+        OBJECT* o = Put(0, c.type, c.sub, 5000.0f, 5000.0f);
+        o->Visible = 1;
+        EffectLifeTime(o) = c.life;
+        Colours().clear();
+        RenderEffectDecals();
+        EXPECT_EQ(Colours().size(), c.decals) << c.type << " sub " << c.sub << " life " << c.life;
+    }
+    // The crater darkens with alpha blending, sized by its start position.
+    ClearEffectState();
+    OBJECT* crater = Put(0, 32240, 0, 5000.0f, 5000.0f);
+    crater->Visible = 1;
+    EffectStartPosition(crater)[0] = 3.0f, EffectStartPosition(crater)[1] = 3.0f;
+    glrec::Clear();
+    RenderEffectDecals();
+    EXPECT_EQ(glrec::Count("BlendFunc", GL_SRC_ALPHA), 1);
+}
+
+}  // namespace
+}  // namespace fx
