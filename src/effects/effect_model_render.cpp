@@ -116,6 +116,7 @@ void RenderEffectModel(OBJECT* o) {
         return;
     case 498: case 547: RenderBossSwordGlow(o); return;
     case 505: RenderOwnerBoneGlow(o); return;
+    case 506: RenderHeldFlameBlade(o); return;
     case 514: Decal(32419, o, o->Scale, o->Light, 0.0f, 1.0f); return;
     case 515: Decal(32420, o, o->Scale, o->Light, 0.0f, 1.0f); return;
     case 542: case 543: case 544: case 545: case 546: RenderBossSword(o); return;

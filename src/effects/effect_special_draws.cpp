@@ -104,6 +104,33 @@ void RenderOwnerBoneGlow(OBJECT* o) {
     }
 }
 
+void RenderHeldFlameBlade(OBJECT* o) {
+    constexpr int kHoldingBone = 33;
+    if (o->Skin != 0 || !o->Owner) return;
+    OBJECT* owner = o->Owner;
+    BmdModel* ownerModel = GetModel(owner->Type);
+    BmdModel* model = GetModel(o->Type);
+    if (!ownerModel || !model || kHoldingBone >= ownerModel->BoneCount) return;
+    const float(*matrix)[4] = owner->BoneTransform ? owner->BoneTransform[kHoldingBone] : g_SharedBoneMatrices[kHoldingBone];
+    const float zero[3] = {0.0f, 0.0f, 0.0f};
+    float local[3];
+    ownerModel->RotateByBoneMatrix(matrix, zero, local);
+    for (int c = 0; c < 3; ++c) model->Origin[c] = local[c] + owner->Position[c];
+    o->Angle[0] = o->Angle[1] = o->Angle[2] = 0.0f;
+    if (model->BoneCount >= 1 && model->BoneCount <= MAX_BONES) {
+        const float head[2] = {0.0f, 0.0f};
+        model->AnimateBones(g_SharedBoneMatrices, o->AnimationFrame, o->PriorAnimationFrame, o->PriorAction, o->Angle,
+                            head, false, false);
+        model->TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0.0f);
+    }
+    SetObjectLightFromTerrain(o, model);
+    model->Scale = o->Scale;
+    model->RenderMesh(0, 66, o->Alpha, 0, o->Alpha, o->BlendMeshScrollU, o->BlendMeshScrollV);
+    // The second mesh's texture steps down a four-row strip.
+    const float v = static_cast<float>((static_cast<int>(g_fWorldTime * 0.05f) % 16) / 4) * 0.25f;
+    model->RenderMesh(1, 66, o->Alpha, 1, o->Alpha, o->BlendMeshScrollU, v);
+}
+
 void RenderBossSword(OBJECT* o) {
     const int index = o->Type - 542;
     if (index < 0 || index > 4) return;

@@ -256,3 +256,27 @@ TEST_F(EffectRenderTest, DecalLayersAndBlendsByTypeAndLife) {
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(EffectRenderTest, HeldBladeNeedsAnOwnerWithItsHoldingBone) {
+    BmdModel* ownerModel = GetModel(701);
+    ASSERT_NE(ownerModel, nullptr);
+    const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 12);
+    ASSERT_TRUE(ownerModel->LoadFromMemory("Owner.bmd", file.data(), file.size()));
+    OBJECT* blade = Put(0, 506, 0, 5000.0f, 5000.0f);
+    blade->Angle[2] = 30.0f;
+    OBJECT* owner = &g_Characters[91].Object;
+    owner->Type = 701;
+    blade->Owner = owner;
+    RenderEffectModels(0);  // three bones: no bone 33 to hold the blade
+    EXPECT_FLOAT_EQ(blade->Angle[2], 30.0f);
+    blade->Owner = nullptr;
+    RenderEffectModels(0);
+    EXPECT_FLOAT_EQ(blade->Angle[2], 30.0f);
+    ownerModel->Release();
+}
+
+}  // namespace
+}  // namespace fx
