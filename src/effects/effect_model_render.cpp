@@ -115,6 +115,7 @@ void RenderEffectModel(OBJECT* o) {
         }
         return;
     case 498: case 547: RenderBossSwordGlow(o); return;
+    case 322: RenderEffectModel322(o); return;
     case 505: RenderOwnerBoneGlow(o); return;
     case 506: RenderHeldFlameBlade(o); return;
     case 514: Decal(32419, o, o->Scale, o->Light, 0.0f, 1.0f); return;
@@ -139,8 +140,8 @@ void RenderEffectModel(OBJECT* o) {
     case 32378: RenderOwnerBoneMarks(o); return;
     case 32429: RenderRedFlareMarks(o); return;
     default:
-        // Weapon images (291, 301) and the riding spear (322) wait for the item drawing.
-        if (type == 291 || type == 301 || type == 322) return;
+        // The weapon images (291, 301) wait for the owner's weapon fields on the body record.
+        if (type == 291 || type == 301) return;
         if (DrawsModelByRange(type)) Model(o);
         return;
     }

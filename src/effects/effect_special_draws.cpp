@@ -104,6 +104,21 @@ void RenderOwnerBoneGlow(OBJECT* o) {
     }
 }
 
+void RenderEffectModel322(OBJECT* o) {
+    BmdModel* model = GetModel(o->Type);
+    const WorldServices& world = GetWorldServices();
+    if (!model || !world.RenderPartObject) return;
+    if (model->BoneCount >= 1 && model->BoneCount <= MAX_BONES) {
+        const float head[2] = {EffectSecondAngle(o)[0], EffectSecondAngle(o)[1]};
+        model->AnimateBones(g_SharedBoneMatrices, o->AnimationFrame, o->PriorAnimationFrame, o->PriorAction, o->Angle,
+                            head, false, false);
+    }
+    o->BlendMeshLight = 1.0f;
+    const float k = static_cast<float>(EffectLifeTime(o)) * 0.05f;
+    const float light[3] = {o->Light[0] * k, o->Light[1] * k, o->Light[2] * k};
+    world.RenderPartObject(o, o->Type, nullptr, light, 1.0f, 0, 0, 0, true, true, true, 0, 66);
+}
+
 void RenderHeldFlameBlade(OBJECT* o) {
     constexpr int kHoldingBone = 33;
     if (o->Skin != 0 || !o->Owner) return;

@@ -9,6 +9,8 @@ void RenderSummonStormBones(OBJECT* effect);
 void RenderBossSwordGlow(OBJECT* effect);
 // Type 505 sub-type 0: a pulsing glow on every bone of a player owner.
 void RenderOwnerBoneGlow(OBJECT* effect);
+// Type 322: the riding spear, its light fading with its life.
+void RenderEffectModel322(OBJECT* effect);
 // Type 506 sub-type 0: the two-mesh blade at the owner's bone 33.
 void RenderHeldFlameBlade(OBJECT* effect);
 // Types 542..546: the three meshes of a boss sword and glows at its bones (bones the model lacks

@@ -15,6 +15,7 @@
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
 #include "world/world_hook_table.h"
+#include "world/world_services.h"
 
 namespace fx {
 namespace {
@@ -276,6 +277,43 @@ TEST_F(EffectRenderTest, HeldBladeNeedsAnOwnerWithItsHoldingBone) {
     RenderEffectModels(0);
     EXPECT_FLOAT_EQ(blade->Angle[2], 30.0f);
     ownerModel->Release();
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+struct PartCall {
+    int model = -1;
+    float light[3] = {0, 0, 0};
+    int flags = -1;
+};
+PartCall s_PartCall;
+
+TEST_F(EffectRenderTest, RidingSpearFadesWithItsLifeThroughThePartRenderer) {
+    const WorldServices saved = GetWorldServices();
+    WorldServices services = saved;
+    services.RenderPartObject = [](OBJECT*, int model, CharacterPart*, const float light[3], float, int, int, int,
+                                   bool, bool, bool, int, int flags) {
+        s_PartCall.model = model;
+        for (int c = 0; c < 3; ++c) s_PartCall.light[c] = light[c];
+        s_PartCall.flags = flags;
+    };
+    SetWorldServices(services);
+    OBJECT* spear = Put(0, 322, 0, 5000.0f, 5000.0f);
+    spear->Light[0] = 1.0f, spear->Light[1] = 0.5f, spear->Light[2] = 0.2f;
+    spear->BlendMeshLight = 0.3f;
+    EffectLifeTime(spear) = 10;
+    RenderEffectModels(0);
+    SetWorldServices(saved);
+    EXPECT_EQ(s_PartCall.model, 322);
+    EXPECT_EQ(s_PartCall.flags, 66);
+    EXPECT_FLOAT_EQ(s_PartCall.light[0], 0.5f);
+    EXPECT_FLOAT_EQ(s_PartCall.light[1], 0.25f);
+    EXPECT_FLOAT_EQ(s_PartCall.light[2], 0.1f);
+    EXPECT_FLOAT_EQ(spear->BlendMeshLight, 1.0f);
 }
 
 }  // namespace
