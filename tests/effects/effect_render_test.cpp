@@ -318,3 +318,32 @@ TEST_F(EffectRenderTest, RidingSpearFadesWithItsLifeThroughThePartRenderer) {
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+bool s_EarlyState = true;
+
+TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStates) {
+    const WorldBehaviourHooks savedBehaviours = WorldBehaviours();
+    WorldBehaviourHooks behaviours = savedBehaviours;
+    behaviours.IsZedivezEarlyState = [] { return s_EarlyState; };
+    SetWorldBehaviourHooks(behaviours);
+    OBJECT* light = Put(0, 414, 0, 5000.0f, 5000.0f);
+    OBJECT* storm = Put(1, 406, 0, 90000.0f, 90000.0f);
+    g_MapManager.WorldActive = 39;
+    RenderEffectModels(0);  // marks both for the cut-scene pass
+    EXPECT_EQ(EffectCutscenePass(light), 1);
+    EXPECT_EQ(EffectCutscenePass(storm), 1);
+    storm->Visible = 0;
+    s_EarlyState = false;
+    RenderCutsceneEffects(0);
+    EXPECT_EQ(storm->Visible, 0);  // a late state: the pass does nothing
+    s_EarlyState = true;
+    RenderCutsceneEffects(0);
+    EXPECT_EQ(storm->Visible, 1);  // 406 is always in view there
+    SetWorldBehaviourHooks(savedBehaviours);
+}
+
+}  // namespace
+}  // namespace fx
