@@ -347,3 +347,28 @@ TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStat
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(EffectRenderTest, StormSpiritDrawsOnlyAsSubTypeOneAndMarksPulseWithTheirLife) {
+    OBJECT* storm = Put(0, 445, 0, 5000.0f, 5000.0f);
+    RenderEffectModels(0);
+    int sprites = 0;
+    for (const OBJECT& s : g_SpritePool) sprites += s.Live ? 1 : 0;
+    EXPECT_EQ(sprites, 0);
+    storm->Live = 0;
+
+    OBJECT* marks = Put(1, 32378, 0, 5000.0f, 5000.0f);
+    marks->Owner = &g_Characters[92].Object;
+    EffectLifeTime(marks) = 40;
+    RenderEffectModels(0);
+    EXPECT_NEAR(marks->Light[0], 1.0f / 1.035f, 1e-6f);
+    EffectLifeTime(marks) = 34;
+    marks->Light[0] = 1.0f;
+    RenderEffectModels(0);
+    EXPECT_NEAR(marks->Light[0], 1.035f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace fx

@@ -126,3 +126,45 @@ TEST_F(BurstTest, ThrownEffectBurstsOnlyCloseToItsOwner) {
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(BurstTest, SparkExplosionFlashBySize) {
+    SpawnSparkExplosion(origin, true, 1.5f);
+    EXPECT_EQ(CountParticles(32048), 20);
+    const Particle* big = FirstParticle(32356);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(CountParticles(32096), 0);
+    ClearPools();
+    SpawnSparkExplosion(origin, false, 1.5f);
+    EXPECT_EQ(CountParticles(32096), 1);
+    EXPECT_EQ(CountParticles(32356), 0);
+}
+
+TEST_F(BurstTest, SnowballsBurstIntoTwoLumpsAndMissingOwnersDoNothing) {
+    OBJECT* owner = &g_Characters[71].Object;
+    owner->Live = owner->Visible = 1;
+    owner->Position[0] = origin[0], owner->Position[1] = origin[1];
+    OBJECT* ball = &g_EffectPool[150];
+    ball->Live = 1;
+    ball->Type = 262;
+    ball->Owner = owner;
+    EffectLifeTime(ball) = 30;
+    ball->Position[0] = origin[0], ball->Position[1] = origin[1];
+    ExplodeEffectNearOwner(ball);
+    EXPECT_EQ(EffectLifeTime(ball), 1);
+    EXPECT_EQ(CountEffects(263, 264), 2);
+    EXPECT_EQ(CountParticles(32101), 2);
+    // An owner out of view, or none, leaves the effect alone.
+    EffectLifeTime(ball) = 30;
+    owner->Visible = 0;
+    ExplodeEffectNearOwner(ball);
+    ball->Owner = nullptr;
+    ExplodeEffectNearOwner(ball);
+    EXPECT_EQ(EffectLifeTime(ball), 30);
+    owner->Live = 0;
+}
+
+}  // namespace
+}  // namespace fx
