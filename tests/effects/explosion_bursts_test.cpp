@@ -27,6 +27,20 @@ int CountEffects(int low, int high) {
     return n;
 }
 
+// A thrown effect in slot 150, dx to the east of its live, visible owner (character 70) at the point.
+OBJECT* ThrownNearOwner(int type, int life, float dx, const float point[3]) {
+    OBJECT* owner = &g_Characters[70].Object;
+    owner->Live = owner->Visible = 1;
+    owner->Position[0] = point[0], owner->Position[1] = point[1];
+    OBJECT* effect = &g_EffectPool[150];
+    effect->Live = 1;
+    effect->Type = type;
+    effect->Owner = owner;
+    EffectLifeTime(effect) = life;
+    effect->Position[0] = point[0] + dx, effect->Position[1] = point[1];
+    return effect;
+}
+
 using BurstTest = EffectTest;
 
 TEST_F(BurstTest, ExplosionSparksAndFlashesByKind) {
@@ -99,15 +113,8 @@ TEST_F(BurstTest, FireSparksOfKindThreeAlwaysMakeTwoFiresAndTwentySparks) {
 }
 
 TEST_F(BurstTest, ThrownEffectBurstsOnlyCloseToItsOwner) {
-    OBJECT* owner = &g_Characters[70].Object;
-    owner->Live = owner->Visible = 1;
-    owner->Position[0] = origin[0], owner->Position[1] = origin[1];
-    OBJECT* axe = &g_EffectPool[150];
-    axe->Live = 1;
-    axe->Type = 258;
-    axe->Owner = owner;
-    EffectLifeTime(axe) = 40;
-    axe->Position[0] = origin[0] + 50.0f, axe->Position[1] = origin[1];
+    OBJECT* axe = ThrownNearOwner(258, 40, 50.0f, origin);
+    OBJECT* owner = axe->Owner;
     ExplodeEffectNearOwner(axe);
     EXPECT_EQ(EffectLifeTime(axe), 100);
     EXPECT_EQ(CountEffects(258, 258), 1);
@@ -143,15 +150,8 @@ TEST_F(BurstTest, SparkExplosionFlashBySize) {
 }
 
 TEST_F(BurstTest, SnowballsBurstIntoTwoLumpsAndMissingOwnersDoNothing) {
-    OBJECT* owner = &g_Characters[71].Object;
-    owner->Live = owner->Visible = 1;
-    owner->Position[0] = origin[0], owner->Position[1] = origin[1];
-    OBJECT* ball = &g_EffectPool[150];
-    ball->Live = 1;
-    ball->Type = 262;
-    ball->Owner = owner;
-    EffectLifeTime(ball) = 30;
-    ball->Position[0] = origin[0], ball->Position[1] = origin[1];
+    OBJECT* ball = ThrownNearOwner(262, 30, 0.0f, origin);
+    OBJECT* owner = ball->Owner;
     ExplodeEffectNearOwner(ball);
     EXPECT_EQ(EffectLifeTime(ball), 1);
     EXPECT_EQ(CountEffects(263, 264), 2);
