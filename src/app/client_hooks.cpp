@@ -29,6 +29,7 @@
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
+#include "effects/explosion_bursts.h"
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
@@ -180,6 +181,10 @@ void InstallClientHooks() {
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     characters.SpawnWorldMonster = SpawnWorldMonster;
+    // The character code passes the flash first, then the kind.
+    characters.SpawnExplosion = [](const float* position, int flash, int kind) {
+        SpawnExplosion(position, flash != 0, kind);
+    };
     RegisterCharacterHooks(characters);
     // The effect quality keeps its default until the option window carries the setting.
     PartRenderHooks parts{};

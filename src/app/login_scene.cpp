@@ -30,11 +30,13 @@
 #include "net/client_info.h"
 #include "net/game_session.h"
 #include "data/object_records.h"
+#include "effects/effect_model_render.h"
 #include "effects/effect_update.h"
 #include "effects/particle_pool.h"
 #include "effects/particle_render.h"
 #include "effects/ribbon_render.h"
 #include "effects/ribbon_update.h"
+#include "effects/sprite_pool.h"
 #include "effects/weather.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
@@ -182,6 +184,9 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderAmbientParticles();
     RenderWorldObjectsAfter();
     RenderRibbons(0);
+    RenderEffectModels(0);
+    ShowBillboardSprites();
+    RenderBillboardSprites(0);
     RenderParticles(0);
     Begin2DMode();
     if (tour->m_iTourMode != 0) RenderLoginLogo();

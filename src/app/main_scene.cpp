@@ -18,6 +18,8 @@
 #include "data/portal_positions.h"
 #include "data/world_number.h"
 #include "effects/damage_numbers.h"
+#include "effects/effect_decals.h"
+#include "effects/effect_model_render.h"
 #include "effects/effect_update.h"
 #include "effects/ground_marks.h"
 #include "effects/particle_pool.h"
@@ -25,6 +27,7 @@
 #include "effects/ribbon_render.h"
 #include "effects/ribbon_update.h"
 #include "effects/small_particles.h"
+#include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
 #include "helper/new_ui_helper.h"
@@ -209,6 +212,7 @@ bool RenderMainScene() {
     if (world != 10 && world != -1) RenderTerrain(false);
     RenderWorldObjects();
     RenderFlyingCreatures(0);
+    RenderEffectDecals();
     RenderCharacters();
     RenderGroundItems();
     RenderGroundCreatures();
@@ -217,11 +221,15 @@ bool RenderMainScene() {
     RenderFlyingCreatures(1);
     RenderWorldObjectsAfter();
     RenderRibbons(static_cast<uint8_t>(band));
+    RenderEffectModels(0);
     RenderSwingTrails();
     PushIdentityMatrix();
+    ShowBillboardSprites();
+    RenderBillboardSprites(0);
     RenderParticles(0);
     RenderDamageNumbers(band);
     PopMatrix();
+    RenderCutsceneEffects(0);
     UpdateMousePicking();
 
     CPartyManager::GetInstance()->Render();

@@ -31,3 +31,7 @@ inline float* EffectStartPosition(OBJECT* o) { return o->FlightStart; }
 inline float* EffectThirdPosition(OBJECT* o) { return o->UserVector2; }
 inline float* EffectSecondAngle(OBJECT* o) { return o->HeadAngle; }
 inline int16_t& EffectExtraWord(OBJECT* o) { return o->SkillTarget; }
+// Drawn by the world-39 cut-scene pass instead of the ordinary model pass.
+inline uint8_t& EffectCutscenePass(OBJECT* o) { return o->UserByte6; }
+// Drawn held at a bone of the owner rather than at its own position.
+inline uint8_t& EffectRenderVariant(OBJECT* o) { return o->PartFlagB; }

@@ -9,6 +9,7 @@
 #include "app/window_proc.h"
 #include "assets/bmd_model.h"
 #include "assets/texture_registry.h"
+#include "characters/character_hooks.h"
 #include "characters/character_passes.h"
 #include "characters/character_table.h"
 #include "core/camera.h"
@@ -262,3 +263,17 @@ TEST_F(ClientHooks, TheCharacterPassAgesTheSwingTrailsAndCountsDownTheHerosTimed
 }
 
 }  // namespace
+
+TEST_F(ClientHooks, TheCharactersExplosionIsTheEffectsBurstWithTheFlashFirst) {
+    for (Particle& p : g_ParticlePool) p = Particle{};
+    const float point[3] = {500.0f, 600.0f, 0.0f};
+    GetCharacterHooks().SpawnExplosion(point, 1, 0);
+    int sparks = 0, flashes = 0;
+    for (const Particle& p : g_ParticlePool) {
+        sparks += (p.Live && p.Type == 32048) ? 1 : 0;
+        flashes += (p.Live && p.Type == 32095) ? 1 : 0;
+    }
+    EXPECT_EQ(sparks, 20);
+    EXPECT_EQ(flashes, 1);
+    for (Particle& p : g_ParticlePool) p = Particle{};
+}

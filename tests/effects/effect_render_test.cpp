@@ -1,0 +1,374 @@
+// Tests of the effect render passes on the recording GL table: view flag, second pass, decals, sword glows.
+#include <cmath>
+#include <vector>
+
+#include "assets/asset_fixtures.h"
+#include "assets/bmd_model.h"
+#include "assets/model_writer.h"
+#include "core/render_state.h"
+#include "data/world_number.h"
+#include "effect_fixture.h"
+#include "effects/effect_decals.h"
+#include "effects/effect_model_render.h"
+#include "effects/sprite_pool.h"
+#include "support/gl_recorder.h"
+#include "support/top_down_camera.h"
+#include "world/terrain_grids.h"
+#include "world/world_hook_table.h"
+#include "world/world_services.h"
+
+namespace fx {
+namespace {
+
+std::vector<std::vector<double>>& Colours() {
+    static std::vector<std::vector<double>> colours;
+    return colours;
+}
+void RecColour3fv(const GLfloat* v) { Colours().push_back({v[0], v[1], v[2]}); }
+
+int LiveSprites(int texture) {
+    int n = 0;
+    for (const OBJECT& o : g_SpritePool) n += (o.Live && o.Type == texture) ? 1 : 0;
+    return n;
+}
+
+class EffectRenderTest : public EffectTest {
+protected:
+    void SetUp() override {
+        EffectTest::SetUp();
+        platform::LoadNullGlApi();
+        glrec::Install();
+        gl.Color3fv = RecColour3fv;
+        Colours().clear();
+        ResetRenderStateCache();
+        for (OBJECT& o : g_SpritePool) o.Reset();
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        picture::LookDownAt(5000.0f, 5000.0f, 1500.0f, 640, 480);
+    }
+    void TearDown() override {
+        for (OBJECT& o : g_SpritePool) o.Reset();
+        g_MapManager.WorldActive = savedWorld;
+        ResetRenderStateCache();
+        EffectTest::TearDown();
+    }
+    OBJECT* Put(int slot, int type, int subType, float x, float y) {
+        OBJECT* o = GetEffectSlot(slot);
+        o->Reset();
+        o->Live = 1;
+        o->Type = type;
+        o->Skin = subType;
+        o->Position[0] = x, o->Position[1] = y, o->Position[2] = 0.0f;
+        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+        o->Scale = 1.0f;
+        o->Alpha = 1.0f;
+        o->BlendMesh = -1;
+        return o;
+    }
+    int savedWorld = 0;
+};
+
+TEST_F(EffectRenderTest, VisibleFlagFollowsTheViewAndWorld39KeepsItsCutsceneModels) {
+    const float near[3] = {5000.0f, 5000.0f, 0.0f}, far[3] = {90000.0f, 90000.0f, 0.0f};
+    ASSERT_TRUE(IsInViewFrustum(near, 400.0f));
+    ASSERT_FALSE(IsInViewFrustum(far, 400.0f));
+    OBJECT* seen = Put(3, 700, 0, near[0], near[1]);
+    OBJECT* hidden = Put(250, 700, 0, far[0], far[1]);  // the hero pool too
+    OBJECT* cut = Put(4, 406, 0, far[0], far[1]);
+    hidden->Visible = 1;
+    RenderEffectModels(0);
+    EXPECT_EQ(seen->Visible, 1);
+    EXPECT_EQ(hidden->Visible, 0);
+    EXPECT_EQ(cut->Visible, 0);
+    g_MapManager.WorldActive = 39;
+    RenderEffectModels(0);
+    EXPECT_EQ(cut->Visible, 1);
+    EXPECT_EQ(EffectCutscenePass(cut), 1);
+}
+
+TEST_F(EffectRenderTest, SecondWaterPassTakesOnlyModelEffectsWithABlendMeshTheModelCanHold) {
+    // Type 389 draws a decal (no model), so each drawn pass shows as one coloured decal.
+    BmdModel* model = GetModel(389);
+    ASSERT_NE(model, nullptr);
+    const int16_t meshes = model->MeshCount;
+    struct Case {
+        int blendMesh;
+        bool drawn;
+    } cases[] = {{-1, false}, {-2, true}, {-3, false}, {meshes, true}, {meshes + 1, false}};
+    for (const Case& c : cases) {
+        Colours().clear();
+        OBJECT* o = Put(0, 389, 0, 5000.0f, 5000.0f);
+        o->BlendMesh = c.blendMesh;
+        RenderEffectModels(1);
+        EXPECT_EQ(Colours().size(), c.drawn ? 1u : 0u) << "blend mesh " << c.blendMesh;
+        // The ordinary pass draws it whatever its blend mesh.
+        Colours().clear();
+        RenderEffectModels(0);
+        EXPECT_EQ(Colours().size(), 1u) << "blend mesh " << c.blendMesh;
+    }
+    // A texture effect never takes the second pass.
+    Colours().clear();
+    OBJECT* clouds = Put(0, 31764, 0, 5000.0f, 5000.0f);
+    clouds->BlendMesh = -2;
+    RenderEffectModels(1);
+    EXPECT_TRUE(Colours().empty());
+    RenderEffectModels(0);
+    EXPECT_FALSE(Colours().empty());
+}
+
+TEST_F(EffectRenderTest, MagicGroundFadesOverItsLastFiveTicksAndGrowsWithItsAge) {
+    OBJECT* o = Put(0, 32141, 0, 5000.0f, 5000.0f);
+    o->Visible = 1;
+    EffectLifeTime(o) = 3;
+    glrec::Clear();
+    RenderEffectDecals();
+    ASSERT_FALSE(Colours().empty());
+    EXPECT_NEAR(Colours()[0][0], 0.24, 1e-5);
+    EXPECT_NEAR(Colours()[0][1], 0.36, 1e-5);
+    EXPECT_NEAR(Colours()[0][2], 0.6, 1e-5);
+    // Size 2.55 tiles: one tile of ground spans 1 / 2.55 of the texture.
+    std::vector<double> u;
+    for (const glrec::Call& c : glrec::Calls())
+        if (c.name == "TexCoord2f" && u.size() < 2) u.push_back(c.args[0]);
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_NEAR(std::fabs(u[1] - u[0]), 1.0 / 2.55, 1e-4);
+
+    // Out of view in the last model pass: nothing, even in view now.
+    Colours().clear();
+    o->Visible = 0;
+    RenderEffectDecals();
+    EXPECT_TRUE(Colours().empty());
+}
+
+TEST_F(EffectRenderTest, MagicGroundOfSubTypeSixLeavesACopyEveryTwentyFifthTick) {
+    for (int life : {50, 49}) {
+        ClearEffectState();
+        OBJECT* o = Put(0, 32141, 6, 5000.0f, 5000.0f);
+        o->Visible = 1;
+        EffectLifeTime(o) = life;
+        Colours().clear();
+        RenderEffectDecals();
+        EXPECT_TRUE(Colours().empty());  // sub-type 6 draws no decal itself
+        int copies = 0;
+        for (const OBJECT& e : g_EffectPool) copies += (e.Live && e.Type == 32141 && e.Skin == 7) ? 1 : 0;
+        EXPECT_EQ(copies, life == 50 ? 1 : 0) << life;
+    }
+}
+
+TEST_F(EffectRenderTest, BossSwordGlowsSkipBonesItsModelLacks) {
+    BmdModel* model = GetModel(542);
+    ASSERT_NE(model, nullptr);
+    const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 12);
+    ASSERT_TRUE(model->LoadFromMemory("Boss_Karane_sword_left01.bmd", file.data(), file.size()));
+    ASSERT_EQ(model->BoneCount, 3);  // root, head and the writer's dummy bone
+    OBJECT* sword = Put(0, 542, 0, 5000.0f, 5000.0f);
+    sword->Alpha = 0.4f;
+    RenderEffectModels(0);
+    // Of the eleven glows of type 542 (bones up to 13) only those on bones 1 and 2 lie inside this model.
+    EXPECT_EQ(LiveSprites(32002), 1);
+    EXPECT_EQ(LiveSprites(32429), 1);
+    EXPECT_FLOAT_EQ(sword->Alpha, 1.0f);
+    // Sub-type 20 shows no glows.
+    for (OBJECT& s : g_SpritePool) s.Reset();
+    sword->Skin = 20;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32002), 0);
+    model->Release();
+}
+
+TEST_F(EffectRenderTest, FlameStreamStopsAtAProtectedTileDuringASiegeOnly) {
+    OBJECT* stream = Put(0, 32089, 0, 5000.0f, 5000.0f);
+    EffectVelocity(stream)[0] = 10.0f;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32049), 20);
+    // Outside a siege a protected tile does not stop it; during one the stream ends at that tile.
+    g_TerrainAttribute[50 * TERRAIN_SIZE + 50] = 0x100;  // the tile at (5000..5099, 5000..5099)
+    for (OBJECT& s : g_SpritePool) s.Reset();
+    stream->Position[0] = 4950.0f;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32049), 20);
+    const WorldModuleHooks saved = WorldModules();
+    WorldModuleHooks siege = saved;
+    siege.IsCastleSiegeInProgress = [] { return true; };
+    SetWorldModuleHooks(siege);
+    for (OBJECT& s : g_SpritePool) s.Reset();
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32049), 5);  // points at 4950..4990, then 5000 is protected
+    SetWorldModuleHooks(saved);
+    g_TerrainAttribute[50 * TERRAIN_SIZE + 50] = 0;
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(EffectRenderTest, GlowsOfSwordMarksAndPlayerBuffsByLifeAndOwner) {
+    // 498 shows its glow from life 24 down; 505 only on a player's skeleton.
+    OBJECT* mark = Put(0, 498, 0, 5000.0f, 5000.0f);
+    EffectLifeTime(mark) = 25;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32280), 0);
+    EffectLifeTime(mark) = 24;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32280), 1);
+    EXPECT_FLOAT_EQ(g_SpritePool[0].Position[2], 65.0f);
+    mark->Live = 0;
+
+    OBJECT* buff = Put(1, 505, 0, 5000.0f, 5000.0f);
+    OBJECT* monster = &g_Characters[90].Object;
+    monster->Type = 700;
+    buff->Owner = monster;
+    RenderEffectModels(0);
+    EXPECT_EQ(LiveSprites(32002), 0);
+    buff->Owner = nullptr;
+    RenderEffectModels(0);  // no owner: nothing, and no fault
+    EXPECT_EQ(LiveSprites(32002), 0);
+}
+
+TEST_F(EffectRenderTest, DecalLayersAndBlendsByTypeAndLife) {
+    struct Case {
+        int type, sub, life;
+        size_t decals;
+    } cases[] = {
+        {32140, 10, 7, 3}, {32140, 10, 2, 1}, {32140, 10, 12, 5}, {32140, 8, 7, 3}, {32140, 12, 7, 2},
+        {498, 0, 25, 0},   {498, 0, 24, 1},   {32141, 5, 7, 0},   {32077, 3, 7, 0}, {32077, 0, 7, 1},
+        {700, 0, 7, 0},
+    };
+    for (const Case& c : cases) {
+        ClearEffectState();
+        OBJECT* o = Put(0, c.type, c.sub, 5000.0f, 5000.0f);
+        o->Visible = 1;
+        EffectLifeTime(o) = c.life;
+        Colours().clear();
+        RenderEffectDecals();
+        EXPECT_EQ(Colours().size(), c.decals) << c.type << " sub " << c.sub << " life " << c.life;
+    }
+    // The crater darkens with alpha blending, sized by its start position.
+    ClearEffectState();
+    OBJECT* crater = Put(0, 32240, 0, 5000.0f, 5000.0f);
+    crater->Visible = 1;
+    EffectStartPosition(crater)[0] = 3.0f, EffectStartPosition(crater)[1] = 3.0f;
+    glrec::Clear();
+    RenderEffectDecals();
+    EXPECT_EQ(glrec::Count("BlendFunc", GL_SRC_ALPHA), 1);
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(EffectRenderTest, HeldBladeNeedsAnOwnerWithItsHoldingBone) {
+    BmdModel* ownerModel = GetModel(701);
+    ASSERT_NE(ownerModel, nullptr);
+    const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 12);
+    ASSERT_TRUE(ownerModel->LoadFromMemory("Owner.bmd", file.data(), file.size()));
+    OBJECT* blade = Put(0, 506, 0, 5000.0f, 5000.0f);
+    blade->Angle[2] = 30.0f;
+    OBJECT* owner = &g_Characters[91].Object;
+    owner->Type = 701;
+    blade->Owner = owner;
+    RenderEffectModels(0);  // three bones: no bone 33 to hold the blade
+    EXPECT_FLOAT_EQ(blade->Angle[2], 30.0f);
+    blade->Owner = nullptr;
+    RenderEffectModels(0);
+    EXPECT_FLOAT_EQ(blade->Angle[2], 30.0f);
+    ownerModel->Release();
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+struct PartCall {
+    int model = -1;
+    float light[3] = {0, 0, 0};
+    int flags = -1;
+};
+PartCall s_PartCall;
+
+TEST_F(EffectRenderTest, RidingSpearFadesWithItsLifeThroughThePartRenderer) {
+    const WorldServices saved = GetWorldServices();
+    WorldServices services = saved;
+    services.RenderPartObject = [](OBJECT*, int model, CharacterPart*, const float light[3], float, int, int, int,
+                                   bool, bool, bool, int, int flags) {
+        s_PartCall.model = model;
+        for (int c = 0; c < 3; ++c) s_PartCall.light[c] = light[c];
+        s_PartCall.flags = flags;
+    };
+    SetWorldServices(services);
+    OBJECT* spear = Put(0, 322, 0, 5000.0f, 5000.0f);
+    spear->Light[0] = 1.0f, spear->Light[1] = 0.5f, spear->Light[2] = 0.2f;
+    spear->BlendMeshLight = 0.3f;
+    EffectLifeTime(spear) = 10;
+    RenderEffectModels(0);
+    SetWorldServices(saved);
+    EXPECT_EQ(s_PartCall.model, 322);
+    EXPECT_EQ(s_PartCall.flags, 66);
+    EXPECT_FLOAT_EQ(s_PartCall.light[0], 0.5f);
+    EXPECT_FLOAT_EQ(s_PartCall.light[1], 0.25f);
+    EXPECT_FLOAT_EQ(s_PartCall.light[2], 0.1f);
+    EXPECT_FLOAT_EQ(spear->BlendMeshLight, 1.0f);
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+bool s_EarlyState = true;
+
+TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStates) {
+    const WorldBehaviourHooks savedBehaviours = WorldBehaviours();
+    WorldBehaviourHooks behaviours = savedBehaviours;
+    behaviours.IsZedivezEarlyState = [] { return s_EarlyState; };
+    SetWorldBehaviourHooks(behaviours);
+    OBJECT* light = Put(0, 414, 0, 5000.0f, 5000.0f);
+    OBJECT* storm = Put(1, 406, 0, 90000.0f, 90000.0f);
+    g_MapManager.WorldActive = 39;
+    RenderEffectModels(0);  // marks both for the cut-scene pass
+    EXPECT_EQ(EffectCutscenePass(light), 1);
+    EXPECT_EQ(EffectCutscenePass(storm), 1);
+    storm->Visible = 0;
+    s_EarlyState = false;
+    RenderCutsceneEffects(0);
+    EXPECT_EQ(storm->Visible, 0);  // a late state: the pass does nothing
+    s_EarlyState = true;
+    RenderCutsceneEffects(0);
+    EXPECT_EQ(storm->Visible, 1);  // 406 is always in view there
+    SetWorldBehaviourHooks(savedBehaviours);
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(EffectRenderTest, StormSpiritDrawsOnlyAsSubTypeOneAndMarksPulseWithTheirLife) {
+    OBJECT* storm = Put(0, 445, 0, 5000.0f, 5000.0f);
+    RenderEffectModels(0);
+    int sprites = 0;
+    for (const OBJECT& s : g_SpritePool) sprites += s.Live ? 1 : 0;
+    EXPECT_EQ(sprites, 0);
+    storm->Live = 0;
+
+    OBJECT* marks = Put(1, 32378, 0, 5000.0f, 5000.0f);
+    marks->Owner = &g_Characters[92].Object;
+    EffectLifeTime(marks) = 40;
+    RenderEffectModels(0);
+    EXPECT_NEAR(marks->Light[0], 1.0f / 1.035f, 1e-6f);
+    EffectLifeTime(marks) = 34;
+    marks->Light[0] = 1.0f;
+    RenderEffectModels(0);
+    EXPECT_NEAR(marks->Light[0], 1.035f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace fx
