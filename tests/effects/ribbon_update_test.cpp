@@ -6,7 +6,70 @@
 
 namespace {
 
-class RibbonUpdateTest : public fx::RibbonTest {};
+class RibbonUpdateTest : public fx::RibbonTest {
+protected:
+    void TearDown() override {
+        ClearRibbonBehaviours();
+        fx::RibbonTest::TearDown();
+    }
+};
+
+struct SeenRun {
+    int type, slot;
+    float headY;  // where the behaviour found the head: after the speed step
+    RibbonRunStart start;
+};
+std::vector<SeenRun>& Seen() {
+    static std::vector<SeenRun> seen;
+    return seen;
+}
+bool& EndTheRun() {
+    static bool end = false;
+    return end;
+}
+bool Watch(RibbonTrail* r, int slot, const mat34_t, const RibbonRunStart& start) {
+    Seen().push_back({r->Type, slot, r->Position[1], start});
+    if (!EndTheRun()) return true;
+    r->Live = 0;
+    return false;
+}
+
+TEST_F(RibbonUpdateTest, TypeBehavioursRunAfterTheSpeedStepWithTheStartOfTheRun) {
+    Seen().clear();
+    EndTheRun() = false;
+    EXPECT_FALSE(RegisterRibbonBehaviour(32018, Watch));  // outside both tables
+    EXPECT_FALSE(RegisterRibbonBehaviour(32257, Watch));
+    ASSERT_TRUE(RegisterRibbonBehaviour(32220, Watch));
+    ASSERT_TRUE(RegisterRibbonBehaviour(322, Watch));
+    RibbonTrail& r = Put(2, 32220, 0, 50, 5);
+    r.Velocity = 10.0f;
+    r.Position[0] = 30.0f;
+    r.Position[1] = 40.0f;
+    UpdateRibbon(&r, 2);
+    ASSERT_EQ(Seen().size(), 1u);
+    EXPECT_EQ(Seen()[0].slot, 2);
+    EXPECT_FLOAT_EQ(Seen()[0].headY, 30.0f);  // moved by its speed first
+    EXPECT_FLOAT_EQ(Seen()[0].start.OffsetX, 30.0f);  // measured before the move
+    EXPECT_FLOAT_EQ(Seen()[0].start.OffsetY, 40.0f);
+    EXPECT_FLOAT_EQ(Seen()[0].start.Distance, 50.0f);
+    EXPECT_EQ(r.LifeTime, 4);
+    // 32284 runs the behaviour of 32220; a behaviour that ends the run skips the tail and the life.
+    Seen().clear();
+    EndTheRun() = true;
+    RibbonTrail& shared = Put(3, 32284, 0, 50, 5);
+    const int tails = shared.NumTails;
+    UpdateRibbon(&shared, 3);
+    ASSERT_EQ(Seen().size(), 1u);
+    EXPECT_EQ(Seen()[0].type, 32284);
+    EXPECT_EQ(shared.NumTails, tails);
+    EXPECT_EQ(shared.LifeTime, 5);
+    // A type without a behaviour goes straight on.
+    Seen().clear();
+    RibbonTrail& plain = Put(4, 32135, 0, 50, 5);
+    UpdateRibbon(&plain, 4);
+    EXPECT_TRUE(Seen().empty());
+    EXPECT_EQ(plain.LifeTime, 4);
+}
 
 TEST_F(RibbonUpdateTest, SpeedStepAlongTheAngle) {
     struct Case {
