@@ -52,6 +52,7 @@ struct OBJECT {
 
     uint8_t Live;
     uint8_t CastShadow;
+    uint8_t ChargeCount;  // the charge level of the skill being charged; no ground shadow at 3
     uint8_t ShadowPass;
     uint8_t TerrainLit;
     uint8_t FallFlag;

@@ -193,18 +193,28 @@ TEST_F(PartBodyPasses, TheShadowPassDrawsOnlyTheShadowAndNoneWhereShadowsAreOff)
     EXPECT_EQ(glrec::Count("Enable", GL_STENCIL_TEST), 1);
     EXPECT_EQ(Passes().size(), 1u);  // the box's one mesh as a shadow, nothing else
     struct Case {
-        int world, buff, casts;
+        int world, buff, casts, charge;
     };
-    for (const Case& c : {Case{10, 0, 1}, Case{25, 0, 1}, Case{0, 18, 1}, Case{0, 0, 0}}) {
+    for (const Case& c :
+         {Case{10, 0, 1, 0}, Case{25, 0, 1, 0}, Case{0, 18, 1, 0}, Case{0, 0, 0, 0}, Case{0, 0, 1, 3}}) {
         g_MapManager.WorldActive = c.world;
         OBJECT s = Object(kSword);
         s.ShadowPass = 1;
         s.CastShadow = static_cast<uint8_t>(c.casts);
+        s.ChargeCount = static_cast<uint8_t>(c.charge);
         if (c.buff) s.Buffs.RegisterBuff(c.buff);
         glrec::Clear();
         Draw(s, kSword, 0);
-        EXPECT_TRUE(Passes().empty()) << c.world << " " << c.buff << " " << c.casts;
+        EXPECT_TRUE(Passes().empty()) << c.world << " " << c.buff << " " << c.casts << " " << c.charge;
     }
+    // A charge of 2 still casts its shadow.
+    g_MapManager.WorldActive = 0;
+    OBJECT charged = Object(kSword);
+    charged.ShadowPass = 1;
+    charged.ChargeCount = 2;
+    glrec::Clear();
+    Draw(charged, kSword, 0);
+    EXPECT_EQ(Passes().size(), 1u);
 }
 
 TEST_F(PartBodyPasses, ArmourIndex21GlowsWhiteInItsArmourPasses) {
