@@ -115,8 +115,17 @@ enter_world world_again
 servers=$(log_count '^Success Receive Server List\.$')
 leave_by_menu 53 2 server
 wait_log_more '^Success Receive Server List\.$' "$servers"
-sleep 4
+sleep 2
+shot server_groups
+# The server groups are there again: the first one shows its servers' buttons.
+SEL_X=$(((800 - 465) / 2)) SEL_Y=$(((600 - 504) / 2))
+SERVERS="193x52+$((SEL_X + 136))+$((SEL_Y + 156))"
+before=$(bright_in server_groups "$SERVERS")
+at $((SEL_X + 54)) $((SEL_Y + 169))
 shot server_list
+after=$(bright_in server_list "$SERVERS")
+echo "bright pixels where the servers' buttons go: $before, then $after"
+[ "$after" -gt $((before + 50)) ] || { keep_logs; fail "no server buttons under the first group after the log-out"; }
 keep_logs
 close_client
 echo "game_menu_logout: ok"
