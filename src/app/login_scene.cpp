@@ -248,6 +248,8 @@ void SelectCharacter() {
         g_pHero->BodyVariant = c.BodyVariant;
         std::memcpy(g_pHero->Name, c.Name, sizeof(g_pHero->Name));
     }
+    // The game scene joins with the record of this slot.
+    g_SelectedCharacterSlot = g_iSelectedHeroSlot;
     ReleaseCharacterSelectData();
     g_bLoadingImagesLoaded = false;
     g_iSceneState = 3;

@@ -79,3 +79,70 @@ close_client() {
     CLIENT=""
     [ "$rc" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $rc after a normal close"; }
 }
+
+# The first sample account of the run copy with a delete code: ACCOUNT, PASSWORD, CODE.
+read_sample_account() {
+    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' '!/^#/ && NF >= 3 { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
+    [ -n "$ACCOUNT" ] || fail "no sample account in accounts.txt"
+}
+
+# Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP.
+shot() { sleep 0.6; import -window "$WID" "$KEEP/$1.png"; }
+at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.4; }
+dev_has() { grep -q "$@" "$DEVLOG"; }
+wait_dev() {
+    for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
+    fail "the dev server did not log: $1"
+}
+wait_log() {
+    for _ in $(seq 1 150); do log_has "$1" && return; sleep 0.2; done
+    import -window "$WID" "$KEEP/failed.png" || true
+    fail "the client did not log: $1"
+}
+# Bright pixels (any channel above 200) in a region of a screenshot.
+bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
+
+# The client started on the run folder, the first server of the first group chosen and the account
+# logged in: the character scene is up.
+start_and_log_in() {
+    cd "$WORK/run"
+    rm -f VaskError.log
+    ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+    CLIENT=$!
+    wait_for_window
+    wait_log '^Success Receive Server List\.$'
+    xdotool windowfocus --sync "$WID"
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the client window is ${WIDTH}x${HEIGHT}, not 800x600"
+    # The server selection window, 465 x 504 centred: the first group, then its first server.
+    local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2))
+    at $((sel_x + 54)) $((sel_y + 169))
+    at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
+    wait_log "port = $GPORT\$"
+    sleep 0.5
+    # The account box (the client may remember the account of the last start: typed over), then the
+    # password box.
+    at $(((WIDTH - 329) / 2 + 109 + 78)) $(((HEIGHT - 245) * 2 / 3 + 106 + 11))
+    xdotool key End
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
+    xdotool type --delay 40 "$ACCOUNT"
+    xdotool key Tab
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
+    xdotool type --delay 40 "$PASSWORD"
+    xdotool key Return
+    wait_log '> Character scene init success\.'
+    sleep 0.5
+}
+
+# The creation window is open: the class button of the class, the name typed, Enter.
+CLASS_ROW=(131 157 183 272 298 209 246)
+make_character() {
+    local name=$1 class=$2
+    at 573 $((97 + ${CLASS_ROW[$class]} + 13))
+    at 300 432  # the name box
+    xdotool type --delay 40 "$name"
+    xdotool key Return
+    wait_dev "created $name"
+    sleep 0.5
+}
+
