@@ -22,7 +22,7 @@
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
 #include "platform/gl_api.h"
-#include "sample_data.h"
+#include "bench_world_entry.h"
 #include "world/world_loading.h"
 
 namespace {
@@ -30,41 +30,14 @@ namespace {
 constexpr int kInView = 50;
 constexpr int kPlayerModel = 1129;
 
-std::vector<uint8_t> JoinAnswer() {
-    std::vector<uint8_t> f(132, 0);
-    f[0] = 0xC1;
-    f[1] = 132;
-    f[2] = 0xF3;
-    f[3] = 0x03;
-    f[4] = 125;
-    f[5] = 125;
-    f[6] = 0;  // world 0
-    f[7] = 3;
-    f[80] = 60;
-    f[84] = 60;
-    return f;
-}
-
 void BM_HeroFrame(benchmark::State& state) {
-    static const std::string dir = WriteBenchSampleData("vask_bench_hero_frame");
-    if (dir.empty() || chdir(dir.c_str()) != 0) {
-        state.SkipWithError("datakit could not write the sample data");
-        return;
-    }
-    RegisterSubsystemHooks();
-    platform::LoadNullGlApi();
-    static HeroAttributes hero;
-    std::memset(&hero, 0, sizeof(hero));
-    for (ITEM& item : hero.equipment) item.type = -1;
-    g_HeroAttributes = &hero;
-    g_HeroKey = 0x1234;
-    g_SMServer.SetCharacterName("Bench");
+    if (!EnterBenchGame(state, "vask_bench_hero_frame")) return;
     g_iSceneState = 5;
     g_iSceneStep = 60;
     g_bMainSceneInit = true;
     g_bSceneReady = false;
     g_MapManager.WorldActive = -1;
-    const std::vector<uint8_t> answer = JoinAnswer();
+    const std::vector<uint8_t> answer = BenchJoinAnswer();
     ReceiveJoinMapServer(answer.data(), false);
     InitPathFinder();
     g_iWorldEnterHold = 0;
