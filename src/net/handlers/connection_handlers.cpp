@@ -32,6 +32,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/hero_position_info.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/system_log_window.h"
 #include "world/world_loading.h"
@@ -46,10 +47,9 @@ void StopMusic() {
 
 void RegisterMusicStopHook(MusicStopHook hook) { s_MusicStopHook = hook; }
 
-// Until the hero position window and the map moves are built, their handlers only leave their trace line.
-
 void ReceivePing(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePing");
+    if (CNewUIHeroPositionInfo* window = GetNewUIHeroPositionInfo()) window->OnPingAnswer();
 }
 
 void ReceiveServerImmigration(const uint8_t* packet) {
