@@ -29,6 +29,7 @@
 #include "core/scene_state.h"
 #include "net/client_info.h"
 #include "net/game_session.h"
+#include "pets/pet_process.h"
 #include "data/object_records.h"
 #include "effects/effect_model_render.h"
 #include "effects/effect_update.h"
@@ -133,13 +134,14 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
-    SpawnFlyingCreatures();
     MoveFollowers();
     UpdateAmbientParticles();
     MoveCharacters();
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();
+    SpawnFlyingCreatures();
+    if (PetProcess* pets = GetPetProcess()) pets->UpdatePets();
     UpdateSceneCamera();
     if (IsKeyPressed(0x1B) && LoginSceneEscapeOpensMenu()) {
         PlaySoundEffect(kClickSound);
@@ -178,16 +180,19 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderTerrain(false);
     g_fCameraViewFar = 7000.0f;
     RenderCharacters();
-    RenderWorldObjects();
-    RenderFlyingCreatures(0);
     RenderFollowers();
-    RenderAmbientParticles();
-    RenderWorldObjectsAfter();
+    RenderWorldObjects();
     RenderRibbons(0);
     RenderEffectModels(0);
     ShowBillboardSprites();
+    RenderAmbientParticles();
+    RenderFlyingCreatures(0);
+    RenderWorldObjectsAfter();
+    if (PetProcess* pets = GetPetProcess()) pets->RenderPets();
+    PushIdentityMatrix();
     RenderBillboardSprites(0);
     RenderParticles(0);
+    PopMatrix();
     Begin2DMode();
     if (tour->m_iTourMode != 0) RenderLoginLogo();
     RenderLoginFooter();
