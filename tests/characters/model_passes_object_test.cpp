@@ -319,6 +319,8 @@ TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
         {325, 0, 0, 0, 1, 1, 0x40, {T0}, false},  // the default pass
         {239, 3, 0, 0, 1, 1, 0x40, {T0}, true},
         {239, 1, 0, 0, 1, 1, 0x40, {T0}, false},
+        {366, 2, 0, 0, 1, 1, 0, {32478}, false},  // the default pass in its blue picture
+        {366, 1, 0, 0, 1, 1, 0, {T0}, false},
         {199, 0, 0, 0, 1, 1, 0, {T0, 32042}, false},
         {392, 0, 0, 0, 1, 1, 0, {T0}, true},
         {395, 0, 0, 0, 1, 1, 0, {}, false},
