@@ -19,6 +19,7 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/events/holiday_events.h"
 #include "characters/path_finder.h"
+#include "characters/part_glow.h"
 #include "characters/part_render.h"
 #include "characters/part_render_hooks.h"
 #include "core/fatal_error.h"
@@ -172,7 +173,7 @@ void InstallClientHooks() {
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
-                      RenderPartObject});
+                      RenderPartObject, RenderPartBody});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;

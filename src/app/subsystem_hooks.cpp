@@ -4,6 +4,9 @@
 #include "app/char_scene_services.h"
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
+#include "characters/model_pass_hooks.h"
+#include "effects/swing_trails.h"
+#include "world/modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
 #include "core/error_report.h"
@@ -146,4 +149,5 @@ void RegisterSubsystemHooks() {
     SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
     RegisterCharSceneServices();
+    RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
 }
