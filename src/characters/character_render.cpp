@@ -14,6 +14,7 @@
 #include "characters/character_cloth.h"
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
+#include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
 #include "characters/part_render.h"
 #include "characters/transform_rings.h"
@@ -130,7 +131,15 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
             }
         }
         int flags = 0x2;
-        if (IsLightMonster(c->MonsterType)) flags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
+        if (IsLightMonster(c->MonsterType)) {
+            flags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
+        } else if (base == 6 && o->CurrentAction == 252) {
+            RenderCharacterGhosts(c, &part, true, highlight, 2.5f, 1.0f);
+            continue;
+        } else if (base == 6 && o->CurrentAction == 250 && o->SkillTarget >= 0 && c->PushCounter == 0) {
+            g_MonkSystem.RenderDashBody(c, &part, 1, highlight);
+            continue;
+        }
         RenderPartObject(o, modelNumber, &part, c->LightColour, o->Alpha, part.Level * 8, part.Option1,
                          part.ExtOption, false, false, true, highlight ? 1 : 0, flags);
     }
@@ -377,7 +386,8 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
         KeepOnGround(c, o);
         DrawShadow(o, MODEL_SHADOW_BODY);
     }
-    if (path == 1) RenderWorldObject(o, true, highlight, 0);
+    if (path == 1 && c->MonsterType == 360 && o->CurrentAction == 4) RenderObjectAfterimage(o, true, highlight);
+    else if (path == 1) RenderWorldObject(o, true, highlight, 0);
     if (CastsBodyShadow(c, o, world)) {
         KeepOnGround(c, o);
         if (o->Type == 232 || o->Type == 233) o->HiddenMesh = 2;
