@@ -18,8 +18,9 @@
 #include "characters/equipment_parts.h"
 #include "characters/part_render.h"
 #include "characters/transform_rings.h"
-#include "characters/worn_part_render.h"
+#include "characters/weapon_level_effects.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/guild_mark_cache.h"
@@ -252,17 +253,6 @@ void SetWeaponLight(CHARACTER* c, const OBJECT* o, const float base[3]) {
     }
 }
 
-// The weapons in the hands, on their link bones.
-void RenderHandWeapons(CHARACTER* c) {
-    if (c->HasLinkedValue()) c->CountDownLinkedValue();
-    for (int i = 0; i < 2; ++i) {
-        CharacterPart& w = c->Weapon[i];
-        if (w.Type < 0) continue;
-        if (i == 0 && c->HasLinkedValue()) continue;  // the right weapon is in flight
-        RenderCharacterPart(0.0f, 0.0f, 0.0f, c, &w, w.Type, w.Level, w.Option1, false, false, 0, i == 0);
-    }
-}
-
 bool SameName(const char* a, const char* b) { return a[0] && std::strncmp(a, b, 9) == 0; }
 
 const char* GuildNameOf(const CHARACTER* c) {
@@ -402,8 +392,12 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     SetLight(c, o, base);
     if (path == 2) RenderBody(c, o, highlight);
     if (cape) RenderCape(c, o, capeColour);
+    const float flicker = static_cast<float>(Random() % 30 + 70) * 0.01f;
     SetWeaponLight(c, o, base);
-    RenderHandWeapons(c);
+    if (!CMapManager::IsChaosCastle(world) && (!g_MapManager.IsCursedTemple() || c->SafeZone)) RenderLevel15Effects(c);
+    for (const CharacterPart& w : c->Weapon)
+        if (w.Type != -1 && CMonkSystem::GetDualBaseModel(w.Type) == 1172) RenderMonkHandModels(c);
+    RenderWeaponPasses(c, flicker, false);
     if (!HasOwnModelEffects(o->Type)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);
 }
