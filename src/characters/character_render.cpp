@@ -165,11 +165,33 @@ void RenderSkinCloth(CHARACTER* c, OBJECT* o) {
     RenderObjectCloth(c, o, nullptr);
 }
 
+bool IsDualWeaponRingSkin(int skin) {
+    return skin == 198 || skin == 244 || skin == 247 || skin == 248 || skin == 537 || skin == 555;
+}
+
+// The dual-weapon class's body record drawn as the model through its ghost copies (action 252) or,
+// when asked, its dash; false when neither applies.
+bool RenderDualWeaponMotion(CHARACTER* c, OBJECT* o, int model, bool highlight, bool dash) {
+    CharacterPart& part = c->BodyPart[0];
+    if (o->CurrentAction != 252 && !dash) return false;
+    part.Type = static_cast<int16_t>(model);
+    if (o->CurrentAction == 252) RenderCharacterGhosts(c, &part, true, highlight, 2.5f, 1.0f);
+    else g_MonkSystem.RenderDashBody(c, &part, 1, highlight);
+    return true;
+}
+
 void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
+    const bool dualWeaponClass = CCharacterManager::GetBaseClass(c->Class) == 6;
+    const bool dashReady = o->SkillTarget >= 0 && c->PushCounter == 0;
     if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
         RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, c->Level * 8, 0, 0, false, false, true,
                          highlight ? 1 : 0, 0x2);
+    } else if (o->Kind == KIND_PLAYER && o->Type == MODEL_PLAYER && dualWeaponClass && IsDualWeaponRingSkin(o->Skin)) {
+        const bool dashAction = o->CurrentAction == 250 || o->CurrentAction == 251;
+        if (!RenderDualWeaponMotion(c, o, o->Skin, highlight, dashAction && dashReady))
+            RenderPartObject(o, o->Skin, dashAction ? &c->BodyPart[0] : nullptr, c->LightColour, o->Alpha, 0, 0, 0,
+                             false, false, true, highlight ? 1 : 0, 0x2);
     } else if (IsPlayerCopy(o)) {
         RenderCopies(c, o);
     } else if (o->Type == MODEL_PLAYER && (In(o->Skin, 244, 248) || o->Skin == 256 || o->Skin == 257 ||
@@ -180,8 +202,9 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
         if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderSkinCloth(c, o);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
-            RenderPartObject(o, MODEL_UNIFORM, &c->BodyPart[0], c->LightColour, o->Alpha, 0, 0, 0, false, false,
-                             true, highlight ? 1 : 0, c == g_pHero ? 0x6 : 0x2);
+            if (!dualWeaponClass || !RenderDualWeaponMotion(c, o, MODEL_UNIFORM, highlight, dashReady))
+                RenderPartObject(o, MODEL_UNIFORM, &c->BodyPart[0], c->LightColour, o->Alpha, 0, 0, 0, false, false,
+                                 true, highlight ? 1 : 0, c == g_pHero ? 0x6 : 0x2);
         } else {
             RenderWornParts(c, o, highlight);
             if (!chaos) RenderGuildMarkOnArmour(c, o);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "characters/character_render.h"
+#include "characters/dualweapon/monk_system.h"
 #include "characters/dualweapon/multi_target_dash.h"
+#include "rigged_model.h"
 
 namespace {
 
@@ -284,6 +287,39 @@ TEST_F(DashTest, NobodyToFlyAtIsSkippedAndTheNextTargetFollows) {
     ASSERT_GE(dash.GhostCount(), 1);
     EXPECT_LT(std::fabs(dash.Ghost(0)->Target[0]), 1.0f);
     EXPECT_FLOAT_EQ(dash.Ghost(0)->Target[1], 1000.0f);
+}
+
+
+TEST_F(DashTest, TheCharacterRendererDrawsTheClassInTheDash) {
+    LoadRiggedModel(MODEL_PLAYER);
+    Target(5, 500, 1000, 0);
+    const struct {
+        int action, skillTarget, push;
+        bool dashes;
+    } cases[] = {
+        {250, 5, 0, true}, {250, -1, 0, false}, {250, 5, 2, false}, {0, 5, 0, false},
+    };
+    for (const auto& k : cases) {
+        CHARACTER& c = Player(1, 6);
+        c.Object.Live = 1;
+        c.Object.Position[0] = c.Object.Position[1] = c.Object.Position[2] = 0.0f;
+        c.Object.CurrentAction = static_cast<uint16_t>(k.action);
+        c.Object.SkillTarget = static_cast<int16_t>(k.skillTarget);
+        c.PushCounter = static_cast<uint8_t>(k.push);
+        for (CharacterPart& p : c.BodyPart) p.Type = -1;
+        c.BodyPart[2].Type = 5000;  // one worn part: the flight advances once a frame
+        g_MonkSystem.ClearTargets();
+        g_MonkSystem.ClearGhosts();
+        const uint16_t keys[5] = {500, N, N, N, N};
+        g_MonkSystem.SetSkillTargets(keys);
+        Effects().clear();
+        for (int frame = 0; frame < 25; ++frame) RenderCharacter(&c, &c.Object, false);
+        int trails = 0;
+        for (const EffectCall& e : Effects()) trails += e.type == 590;
+        EXPECT_EQ(trails, k.dashes ? 1 : 0) << k.action << " " << k.skillTarget << " " << k.push;
+    }
+    g_MonkSystem.ClearTargets();
+    g_ModelTable[MODEL_PLAYER].Release();
 }
 
 }  // namespace
