@@ -192,6 +192,30 @@ TEST_F(AfterimageTest, GuildMarkQuadOnBone26) {
     EXPECT_TRUE(Passes().empty());
 }
 
+TEST_F(AfterimageTest, BonePairGlowKeepsItsSecondPoint) {
+    Load(kPartModel, 1, 4);
+    OBJECT o = Object(kPartModel);
+    BmdModel* m = GetModel(kPartModel);
+    m->Scale = 2.0f;
+    m->Origin[0] = 100.0f, m->Origin[1] = m->Origin[2] = 0.0f;
+    for (int b = 0; b < 4; ++b)
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 4; ++col)
+                g_SharedBoneMatrices[b][r][col] = (r == col ? 1.0f : 0.0f) + (r == 1 && col == 3 ? 10.0f * b : 0.0f);
+    RenderBonePairGlow(&o, 1, 3, 0.5f);
+    ASSERT_EQ(Spawns().size(), 2u);
+    EXPECT_EQ(Spawns()[0].type, 32116);
+    EXPECT_EQ(Spawns()[1].owner, nullptr);
+    // Bone 3 at offset (-5, 0, 0), scaled by 2 and moved to the origin.
+    EXPECT_FLOAT_EQ(o.BonePoints[0][0], 90.0f);
+    EXPECT_FLOAT_EQ(o.BonePoints[0][1], 60.0f);
+    // A bone the model lacks makes no glow and keeps the point.
+    Spawns().clear();
+    RenderBonePairGlow(&o, 1, 9, 0.5f);
+    EXPECT_EQ(Spawns().size(), 1u);
+    EXPECT_FLOAT_EQ(o.BonePoints[0][1], 60.0f);
+}
+
 TEST_F(AfterimageTest, AuraRenewedEveryFiveSeconds) {
     const struct {
         int aura;

@@ -290,6 +290,29 @@ TEST_F(DashTest, NobodyToFlyAtIsSkippedAndTheNextTargetFollows) {
 }
 
 
+TEST_F(DashTest, AGhostEveryTwoFramesAtMostFive) {
+    CHARACTER& hero = *g_pHero;
+    hero.Object.SkillTarget = -1;
+    hero.BodyPart[1].Type = 5000;
+    Target(5, 500, 1000, 0);
+    const struct {
+        float frame;
+        int calls, ghosts;
+    } cases[] = {{0.0f, 3, 0}, {0.5f, 3, 1}, {2.0f, 3, 1}, {2.5f, 3, 2}, {4.5f, 5, 3}, {30.0f, 10, 5}};
+    for (const auto& k : cases) {
+        DashProbe dash;
+        const uint16_t keys[5] = {500, N, N, N, N};
+        dash.SetSkillTargets(keys);
+        hero.Object.AnimationFrame = k.frame;
+        Fly(dash, hero, k.calls);
+        EXPECT_EQ(dash.GhostCount(), 0) << "no strike yet";
+        ASSERT_TRUE(dash.RequestNextTarget(&hero.Object));
+        Fly(dash, hero, k.calls);
+        EXPECT_EQ(dash.GhostCount(), k.ghosts) << k.frame;
+        EXPECT_FLOAT_EQ(hero.Object.AnimationFrame, k.frame);
+    }
+}
+
 TEST_F(DashTest, TheCharacterRendererDrawsTheClassInTheDash) {
     LoadRiggedModel(MODEL_PLAYER);
     Target(5, 500, 1000, 0);
