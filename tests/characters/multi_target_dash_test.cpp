@@ -10,6 +10,7 @@
 #include "characters/character_render.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/dualweapon/multi_target_dash.h"
+#include "part_fixture.h"
 #include "rigged_model.h"
 
 namespace {
@@ -343,6 +344,56 @@ TEST_F(DashTest, TheCharacterRendererDrawsTheClassInTheDash) {
     }
     g_MonkSystem.ClearTargets();
     g_ModelTable[MODEL_PLAYER].Release();
+}
+
+}  // namespace
+
+namespace {
+
+// The drawn copies of a dash, as the recorded GL calls show them.
+class DashDrawTest : public parttest::PartTest {};
+
+TEST_F(DashDrawTest, CopiesOfTheFlightThenTheBodyAtFullAlpha) {
+    Load(MODEL_PLAYER);
+    Load(5200, 1, 1, 31501);
+    CHARACTER& target = g_Characters[7];
+    target.Reset();
+    target.Object.Live = 1;
+    target.Key = 700;
+    target.Object.Position[0] = 1000.0f, target.Object.Position[1] = 0.0f;
+    CHARACTER c;
+    c.Reset();
+    c.Object = Object(MODEL_PLAYER);
+    c.Object.Position[0] = c.Object.Position[1] = 0.0f;
+    c.Object.Alpha = 0.8f;
+    c.LightColour[0] = c.LightColour[1] = c.LightColour[2] = 1.0f;
+    CharacterPart part{};
+    part.Type = 5200;
+    auto drawnX = [] {
+        std::vector<double> xs;
+        for (const parttest::Pass& p : parttest::Passes()) {
+            double x = 0;
+            for (const auto& v : p.vertices) x += v[0];
+            if (p.texture == 31501 && !p.vertices.empty()) xs.push_back(x / static_cast<double>(p.vertices.size()));
+        }
+        return xs;
+    };
+    DashProbe dash;
+    parttest::Passes().clear();
+    dash.RenderDashBody(&c, &part, 1, 0);
+    // No target, no strike: the part once, where the body stands, opaque.
+    EXPECT_EQ(drawnX(), std::vector<double>{0.0});
+    EXPECT_FLOAT_EQ(c.Object.Alpha, 1.0f);
+    const uint16_t keys[5] = {700, DASH_NO_TARGET_KEY, DASH_NO_TARGET_KEY, DASH_NO_TARGET_KEY, DASH_NO_TARGET_KEY};
+    dash.SetSkillTargets(keys);
+    for (int i = 0; i < 9; ++i) dash.RenderDashBody(&c, &part, 1, 0);
+    parttest::Passes().clear();
+    dash.RenderDashBody(&c, &part, 1, 0);
+    // The tenth step: the flying copy 0.05 × 10² along the line, then the body.
+    EXPECT_EQ(drawnX(), (std::vector<double>{5.0, 0.0}));
+    EXPECT_FLOAT_EQ(c.Object.Position[0], 0.0f);
+    EXPECT_EQ(c.Object.CurrentAction, 0);
+    target.Reset();
 }
 
 }  // namespace
