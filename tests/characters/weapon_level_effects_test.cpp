@@ -188,6 +188,78 @@ TEST_F(WeaponPassTest, WhatStopsTheGlowsAndTheDrawing) {
     }
 }
 
+TEST_F(WeaponPassTest, EffectsOfParticularWeaponModels) {
+    using Kinds = std::vector<std::pair<std::string, int>>;
+    const std::pair<std::string, int> glow{"sprite", 32002}, flare{"sprite", 32114};
+    const struct {
+        int type;
+        Kinds made;
+    } cases[] = {
+        {1140, {}},
+        {1154, {{"ribbon", 32132}, {"ribbon", 32132}}},
+        {1155, {flare, {"ribbon", 32134}, {"ribbon", 32134}, {"ribbon", 32134}}},
+        {2166, Kinds(8, glow)},
+        {3198, Kinds(6, glow)},
+        {3201, Kinds(6, glow)},
+        {3701, {flare}},
+        {3702, {flare, {"sprite", 32066}}},
+        {3706, {flare, glow, glow}},
+        {3712, {flare, flare}},
+        {3714, Kinds(4, glow)},
+        {3715, {flare, glow, flare, glow, glow}},
+        {3717, {{"sprite", 31764}, {"sprite", 31764}, flare, {"particle", 32049}, {"particle", 32049}}},
+        {4223, {flare}},
+        // Its bones 27 to 37 are past the eight that the test model has.
+        {3704, {}},
+    };
+    for (const auto& k : cases) {
+        for (CharacterPart& p : m_Hero.Weapon) p.Type = -1;
+        Arm(0, k.type, 0);
+        SetRandomScript({0, 0, 0, 0, 0, 0, 0, 0});
+        Pass(1.0f);
+        Kinds made;
+        for (const Made& m : Made_()) made.push_back({m.kind, m.type});
+        EXPECT_EQ(made, k.made) << k.type;
+    }
+    // 2166 drops a glow for each draw of 3 in 4.
+    Arm(0, 2166, 0);
+    SetRandomScript({3, 0, 7, 1, 2, 11, 4, 6});
+    Pass(1.0f);
+    EXPECT_EQ(Of("sprite").size(), 5u);
+}
+
+TEST_F(WeaponPassTest, BuffSparkEveryThirtiethTick) {
+    const struct {
+        bool buff5, buff18;
+        int kind, tick, coin;
+        std::vector<int> effects;
+    } cases[] = {
+        {true, false, 1, 60, 5, {32230, 32230}},
+        {true, false, 1, 60, 0, {32230, 330, 32230, 330}},
+        {true, false, 1, 61, 5, {}},
+        {false, false, 1, 60, 5, {}},
+        {true, true, 1, 60, 5, {}},
+        {true, false, 2, 60, 5, {}},
+    };
+    const int savedTick = g_iLogicTickCount;
+    for (const auto& k : cases) {
+        Arm(0, 1140, 0);
+        Arm(1, 1144, 0);
+        m_Hero.Object.Kind = static_cast<uint8_t>(k.kind);
+        m_Hero.Object.Buffs.ClearBuffs();
+        if (k.buff5) m_Hero.Object.Buffs.RegisterBuff(5);
+        if (k.buff18) m_Hero.Object.Buffs.RegisterBuff(18);
+        g_iLogicTickCount = k.tick;
+        SetRandomScript({k.coin});
+        Pass(1.0f);
+        std::vector<int> effects;
+        for (const Made& m : Of("effect")) effects.push_back(m.type);
+        EXPECT_EQ(effects, k.effects) << k.tick << " " << k.coin << " " << k.kind;
+    }
+    g_iLogicTickCount = savedTick;
+    m_Hero.Object.Buffs.ClearBuffs();
+}
+
 TEST_F(WeaponPassTest, WeaponAnimationFollowsTheModelAndTheAction) {
     const struct {
         int type, action, partAction;
