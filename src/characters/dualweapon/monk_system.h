@@ -1,13 +1,14 @@
 // The dual-weapon class's one object (least form: the models and textures it loads at start-up, and no
 // weapon counted as the class's dual weapon yet).
 #pragma once
+#include "characters/dualweapon/multi_target_dash.h"
 
 class AssetLoadVisitor;
 
 struct OBJECT;
 class BmdModel;
 
-class CMonkSystem {
+class CMonkSystem : public CMonkMultiTargetDash {
 public:
     virtual ~CMonkSystem() = default;
     // The four dual weapons into 1169-1172, their halves into 574-581 and the inventory armour
