@@ -25,6 +25,7 @@
 #include "core/input.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
@@ -181,6 +182,10 @@ void InstallClientHooks() {
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     characters.SpawnWorldMonster = SpawnWorldMonster;
+    characters.HasMasterSkill = CNewUIMasterSkillTree::HasSkill;
+    characters.SpawnRingOfBursts = SpawnRingOfBursts;
+    characters.SpawnSmallParticle = SpawnSmallParticle;
+    characters.SpawnEnergyRibbonsAt = SpawnEnergyRibbonsAt;
     // The character code passes the flash first, then the kind.
     characters.SpawnExplosion = [](const float* position, int flash, int kind) {
         SpawnExplosion(position, flash != 0, kind);

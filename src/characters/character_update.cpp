@@ -13,6 +13,7 @@
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/idle_life.h"
+#include "characters/monster_attack_effects.h"
 #include "characters/swing_trail_update.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -201,6 +202,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         GetEffectSpawners().SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
     }
 
+    if (c->AttackTime != 0) UpdateMonsterBehaviour(c);
     if (c->AttackTime != 0) ++c->AttackTime;
     if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
         c->AttackTime = 0;
