@@ -34,6 +34,7 @@
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
+#include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
 #include "net/handlers/connection_handlers.h"
 #include "ui/framework/key_state_table.h"
@@ -186,6 +187,7 @@ void InstallClientHooks() {
     characters.SpawnRingOfBursts = SpawnRingOfBursts;
     characters.SpawnSmallParticle = SpawnSmallParticle;
     characters.SpawnEnergyRibbonsAt = SpawnEnergyRibbonsAt;
+    characters.FindHeroSkillSlot = FindHeroSkillSlot;
     // The character code passes the flash first, then the kind.
     characters.SpawnExplosion = [](const float* position, int flash, int kind) {
         SpawnExplosion(position, flash != 0, kind);

@@ -39,6 +39,7 @@ bool NoMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
 void NoRing(const float*, int) {}
 void NoSmallParticle(int, const float*, float, const float*, float) {}
 void NoEnergyRibbons(OBJECT*, const float*) {}
+int NoSkillSlot(int) { return 0; }
 
 constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
                                       NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
@@ -51,7 +52,7 @@ constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    N
                                       NoCharacter, NoEquipmentEffect, NoDuelist, NoTrail,
                                       NoTrail,     NoGuildMark, NoWorldMonster, NoMasterSkill,
                                       NoMonsterEffects, NoMonsterEffects, NoRing,
-                                      NoSmallParticle, NoEnergyRibbons};
+                                      NoSmallParticle, NoEnergyRibbons, NoSkillSlot};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -110,6 +111,7 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.SpawnRingOfBursts, h.SpawnRingOfBursts, d.SpawnRingOfBursts);
     SetHookSlot(s.SpawnSmallParticle, h.SpawnSmallParticle, d.SpawnSmallParticle);
     SetHookSlot(s.SpawnEnergyRibbonsAt, h.SpawnEnergyRibbonsAt, d.SpawnEnergyRibbonsAt);
+    SetHookSlot(s.FindHeroSkillSlot, h.FindHeroSkillSlot, d.FindHeroSkillSlot);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

@@ -116,6 +116,8 @@ struct CharacterHooks {
     void (*SpawnSmallParticle)(int type, const float position[3], float angleZ, const float light[3], float scale);
     // Three energy ribbons start far out and fly to the point.
     void (*SpawnEnergyRibbonsAt)(OBJECT* target, const float point[3]);
+    // The slot of the skill in the hero's skill list, 0 when absent.
+    int (*FindHeroSkillSlot)(int skill);
 };
 
 // Null fields keep their defaults.

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int MODEL_PLAYER = 1129;
 
 bool In(int v, std::initializer_list<int> set) {
     for (int x : set)

@@ -17,7 +17,6 @@ float g_MonsterSavedBones[3][3][4] = {};
 
 namespace {
 
-constexpr int MODEL_PLAYER = 1129;
 
 // One call's state: the attacker, its model, the working offset and light, and the target if any.
 struct Tick {

@@ -208,3 +208,24 @@ void FireArrowVolley(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, 
     }
     if (right == 3204) MuzzleSparks(c, body);
 }
+
+void FireReleaseArrows(CHARACTER* c, OBJECT* o) {
+    if (!c || !o) return;
+    const int skill = c->Skill;
+    const int a = o->CurrentAction;
+    const bool shooting = o->Type == MODEL_PLAYER && skill != 235 &&
+                          (a == 50 || a == 51 || a == 52 || a == 53 || a == 58 || a == 59 || a == 98 || a == 101);
+    const int type = o->Type;
+    const bool archer = type == 632 || type == 645 || type == 650;
+    const int slot = GetCharacterHooks().FindHeroSkillSlot(skill);
+    if (c->TargetIndex < 0 || c->TargetIndex >= MAX_CHARACTERS) {
+        const bool shownPlayer = type != MODEL_PLAYER && o->Kind == 1 && skill != 235;
+        const int flag = skill == 24 || skill == 414 || skill == 418 ? 1 : 0;
+        if (shooting || shownPlayer) FireArrowVolley(c, o, nullptr, slot, flag, skill);
+        if (archer || type == 656) FireArrowVolley(c, o, nullptr, 0, 0, 0);
+        return;
+    }
+    OBJECT* to = &g_Characters[c->TargetIndex].Object;
+    if (shooting) FireArrowVolley(c, o, to, slot, 0, skill);
+    if (archer) FireArrowVolley(c, o, to, 0, 0, 0);
+}

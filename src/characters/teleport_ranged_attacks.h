@@ -20,3 +20,5 @@ void SpawnWeaponBoneSparks(CHARACTER* c, int hand);
 void FireArrow(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int flag, uint16_t skill);
 // The shots of one attack; flag 1 fans them out by the bow and the learned passive skill.
 void FireArrowVolley(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int flag, int skill);
+// The arrows of an attack at its release: players in their shooting actions and the archer models.
+void FireReleaseArrows(CHARACTER* c, OBJECT* body);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_update.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "platform/clock.h"
 #include "spawn_recorder.h"
@@ -218,6 +219,63 @@ TEST_F(RangedAttackTest, TheSparkingCrossbowStreaksAtItsMuzzleWhenItsBoneExists)
         EXPECT_FLOAT_EQ(sparks[0].pos[1], at[1] + 10.0f);
         EXPECT_FLOAT_EQ(sparks[0].pos[2], at[2] - 130.0f);
         EXPECT_FLOAT_EQ(sparks[7].angle[0], 140.0f);
+    }
+}
+
+TEST_F(RangedAttackTest, ReleaseFiresForShootingPlayersAndArcherModels) {
+    CharacterHooks h = GetCharacterHooks();
+    h.FindHeroSkillSlot = [](int skill) { return skill == 24 ? 7 : 2; };
+    RegisterCharacterHooks(h);
+    struct Case {
+        const char* name;
+        int type, action, kind, skill;
+        bool target;
+        int shots;  // effects 266 of the bow in the left hand
+        int slot, flag;
+    };
+    const Case cases[] = {
+        {"player fan", MODEL_PLAYER, 50, 1, 24, false, 3, 7, 1},
+        {"player fan at a target", MODEL_PLAYER, 50, 1, 24, true, 1, 7, 0},
+        {"player plain shot", MODEL_PLAYER, 101, 1, 0, false, 1, 2, 0},
+        {"player not shooting", MODEL_PLAYER, 60, 1, 24, false, 0, 0, 0},
+        {"player skill 235", MODEL_PLAYER, 50, 1, 235, true, 0, 0, 0},
+        {"player in another body", 640, 60, 1, 418, false, 3, 2, 1},
+        {"same body at a target", 640, 60, 1, 418, true, 0, 0, 0},
+        {"archer", 645, 0, 2, 0, true, 1, 0, 0},
+        {"archer 656 without target", 656, 0, 2, 0, false, 1, 0, 0},
+        {"archer 656 at a target", 656, 0, 2, 0, true, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        Spawns().clear();
+        PrepareModel(k.type);
+        CHARACTER& c = Make(kShooter, k.type);
+        Arm(c, -1, 3190);
+        c.Object.Kind = static_cast<uint8_t>(k.kind);
+        c.Object.CurrentAction = static_cast<uint16_t>(k.action);
+        c.Skill = static_cast<uint16_t>(k.skill);
+        c.TargetIndex = static_cast<int16_t>(k.target ? 9 : -1);
+        FireReleaseArrows(&c, &c.Object);
+        const std::vector<Spawn> shots = Of('E', 266);
+        ASSERT_EQ(static_cast<int>(shots.size()), k.shots) << k.name;
+        for (const Spawn& s : shots) {
+            EXPECT_EQ(s.skill, k.slot) << k.name;
+            EXPECT_EQ(s.flag, k.flag) << k.name;
+        }
+    }
+}
+
+TEST_F(RangedAttackTest, TheActionUpdateFiresTheArrowsAtTheRelease) {
+    PrepareModel(645);
+    for (int before : {1, 14}) {
+        Spawns().clear();
+        CHARACTER& c = Make(kShooter, 645);
+        Arm(c, -1, 3190);
+        c.Object.Kind = 2;  // a monster
+        c.TargetIndex = -1;
+        c.AttackTime = static_cast<uint8_t>(before);
+        g_AttackReleaseFrame = 15;
+        UpdateCharacterActions(&c, &c.Object);
+        EXPECT_EQ(Count('E', 266), before == 14 ? 1 : 0) << before;
     }
 }
 
