@@ -279,8 +279,8 @@ bool ModelEffects(Frame& f) {
         case 621:
             o->BlendMeshLight = static_cast<float>(Random() % 10) * 0.1f;
             if (c->Level == 2) {
+                ParticlesAtRandomBones(f, 10, 32071, f.light);
                 const float ember[3] = {F, 0.2f * F, 0.0f};
-                ParticlesAtRandomBones(f, 10, 32071, ember);
                 Light(o, ember, 2);
             }
             return true;

@@ -206,13 +206,42 @@ TEST_F(CharacterVisualsTest, ModelRulesSpawnTheirEffectsInTheirActions) {
         {"654 beams", 654, 0, 0.0f, {{"P32077", 2}}},
         {"653 ground sparks", 653, 2, 0.0f, {{"P32102", 1}}},
         {"player action 154", MODEL_PLAYER, 154, 0.0f, {{"P32071", 10}}},
+        {"player power 2", MODEL_PLAYER, 72, 0.0f, {{"P32002", 60}, {"e0", 1}}},
+        {"630 glow", 630, 0, 0.0f, {{"S32002", 1}}},
     };
     for (const Case& k : cases) {
         Spawns().clear();
         CHARACTER& c = Boned(k.type, k.action, k.frame);
+        c.Object.PowerLevel = 2;
         UpdateCharacterVisuals(&c, &c.Object);
         for (const auto& [what, count] : k.made)
             EXPECT_EQ(Count(what[0], std::stoi(what.substr(1))), count) << k.name << " " << what;
+    }
+}
+
+TEST_F(CharacterVisualsTest, BlendRulesFollowTheClockAndTheAction) {
+    struct Case {
+        int type, action;
+        float time, before;
+        float scrollU, scrollV, light;
+        int blend;  // -1: left as set up
+    };
+    const Case cases[] = {
+        {625, 0, 3500.0f, 0.0f, 0.0f, -0.75f, 0.0f, -1},  {636, 0, 12345.0f, 0.0f, -0.2345f, 0.0f, 0.0f, -1},
+        {637, 0, 1250.0f, 0.0f, 0.0f, -0.25f, 0.0f, -1},  {639, 0, 1250.0f, 0.0f, 0.0f, -0.25f, 0.0f, 3},
+        {662, 0, 10500.0f, 0.0f, -0.2f, 0.0f, 0.0f, -1},  {665, 0, 10500.0f, 0.0f, 0.0f, 0.05f, 0.0f, -1},
+        {647, 3, 0.0f, 0.95f, 0.0f, 0.0f, 1.0f, -1},      {647, 4, 0.0f, 0.3f, 0.0f, 0.0f, 0.4f, -1},
+        {647, 0, 0.0f, 0.05f, 0.0f, 0.0f, 0.0f, -1},
+    };
+    for (const Case& k : cases) {
+        g_fWorldTime = k.time;
+        CHARACTER& c = Boned(k.type, k.action);
+        c.Object.BlendMeshLight = k.before;
+        UpdateCharacterVisuals(&c, &c.Object);
+        EXPECT_NEAR(c.Object.BlendMeshScrollU, k.scrollU, 1e-4f) << k.type;
+        EXPECT_NEAR(c.Object.BlendMeshScrollV, k.scrollV, 1e-4f) << k.type;
+        EXPECT_NEAR(c.Object.BlendMeshLight, k.light, 1e-4f) << k.type << " " << k.action;
+        EXPECT_EQ(c.Object.BlendMesh, k.blend) << k.type;
     }
 }
 
