@@ -11,6 +11,7 @@
 #include "characters/character_hooks.h"
 #include "characters/character_passes.h"
 #include "characters/character_update.h"
+#include "characters/model_pass_draw.h"
 #include "characters/idle_life.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -23,11 +24,7 @@
 namespace {
 
 
-bool In(int v, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == v) return true;
-    return false;
-}
+using modelpass::AnyOf;
 
 bool Chance(int n) { return Random() % n == 0; }
 
@@ -145,7 +142,7 @@ void WeaponLights(const CHARACTER* c, const OBJECT* o) {
     const float dim[3] = {0.64f, 0.4f, 0.24f};
     for (const CharacterPart& hand : c->Weapon) {
         if (hand.Type == 1149) Light(o, bright, 3);
-        else if (In(hand.Type, {1156, 3203, 3707, 2174, 3733})) Light(o, dim, 2);
+        else if (AnyOf(hand.Type, {1156, 3203, 3707, 2174, 3733})) Light(o, dim, 2);
     }
 }
 
@@ -266,7 +263,8 @@ bool ModelEffects(Frame& f) {
             if (o->Type == 630) {
                 Set3(f.light, F, 0.4f * F, 0.2f * F);
                 float p[3];
-                if (BoneOrigin(f, 7, p)) GetEffectSpawners().CreateBillboardSprite(32002, p, 1.0f, f.light, nullptr, 0.0f, 0);
+                if (BoneOrigin(f, 7, p))
+                    GetEffectSpawners().CreateBillboardSprite(32002, p, 1.0f, f.light, nullptr, 0.0f, 0);
             }
             if (!c->Dying && Chance(4)) {
                 float p[3];
@@ -409,7 +407,7 @@ bool ModelEffects(Frame& f) {
     }
 }
 
-bool IsWalkAction(int a) { return (a >= 15 && a <= 37) || In(a, {79, 143, 144, 259, 260}); }
+bool IsWalkAction(int a) { return (a >= 15 && a <= 37) || AnyOf(a, {79, 143, 144, 259, 260}); }
 
 void Footsteps(CHARACTER* c, const OBJECT* o) {
     if (c != g_pHero || o->Type != MODEL_PLAYER || !IsWalkAction(o->CurrentAction)) return;
@@ -425,7 +423,7 @@ bool IsWaterWorld(int world) { return (world >= 24 && world <= 29) || world == 3
 
 void Splash(const OBJECT* o) {
     if (o->Type != MODEL_PLAYER || !IsWaterWorld(g_MapManager.WorldActive)) return;
-    if (!In(o->CurrentAction, {24, 33, 34, 35, 36, 37, 79, 259, 260})) return;
+    if (!AnyOf(o->CurrentAction, {24, 33, 34, 35, 36, 37, 79, 259, 260})) return;
     float p[3];
     GetObjectOffsetPosition(o, 0.0f, -40.0f, 0.0f, p);
     p[0] += static_cast<float>(Random() % 64 - 32);
@@ -462,7 +460,7 @@ void PlayFootstepSound() {
     if (world == 2 && tile != 3 && tile < 10) sound = 10;
     else if ((world == 0 || world == 3) && tile == 0) sound = 9;
     else if ((world == 7 || IsWaterWorld(world) || world == 67) && !g_pHero->SafeZone) sound = 11;
-    else if (In(world, {57, 58, 65, 62})) sound = 10;
+    else if (AnyOf(world, {57, 58, 65, 62})) sound = 10;
     PlaySoundEffect(sound, o);
 }
 

@@ -1,6 +1,8 @@
 // The two halves of a teleport on a body, weapon sparks, and the shots and volleys of bows and crossbows.
 #include "characters/teleport_ranged_attacks.h"
 
+#include <initializer_list>
+
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
@@ -179,9 +181,10 @@ void FireArrow(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int fl
         fx.SpawnEffect(365, body->Position, body->Angle, body->Light, 0, target, key, skillSlot, flag, 0, 0.0f, -1);
         return;
     }
-    for (int shot : {CrossbowShot(right), BowShot(left)})
-        if (shot >= 0)
-            fx.SpawnEffect(shot, body->Position, body->Angle, body->Light, sub, body, key, skillSlot, flag, 0, 0.0f, -1);
+    for (int shot : {CrossbowShot(right), BowShot(left)}) {
+        if (shot < 0) continue;
+        fx.SpawnEffect(shot, body->Position, body->Angle, body->Light, sub, body, key, skillSlot, flag, 0, 0.0f, -1);
+    }
 }
 
 void FireArrowVolley(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int flag, int skill) {
