@@ -219,6 +219,30 @@ TEST_F(CharacterVisualsTest, ModelRulesSpawnTheirEffectsInTheirActions) {
     }
 }
 
+TEST_F(CharacterVisualsTest, PlayersSparkleByWorldAndClock) {
+    struct Case {
+        int world;
+        float time;
+        std::vector<int> script;  // glance, flicker, then the rule's own draws
+        int heads, shoulders;     // particles 32214 at the head bone, 30355 at bones 26 and 35
+    };
+    const Case cases[] = {
+        {7, 10500.0f, {1, 0}, 1, 0},  {67, 999.0f, {1, 0}, 1, 0}, {7, 11500.0f, {1, 0}, 0, 0},
+        {9, 0.0f, {1, 0, 0, 0}, 0, 2}, {9, 0.0f, {1, 0, 1, 0}, 0, 1}, {8, 500.0f, {1, 0, 0, 0}, 0, 0},
+    };
+    for (const Case& k : cases) {
+        Spawns().clear();
+        g_MapManager.WorldActive = k.world;
+        g_fWorldTime = k.time;
+        CHARACTER& c = Boned(MODEL_PLAYER);
+        g_ModelTable[MODEL_PLAYER].HeadBone = 20;
+        SetRandomScript(k.script);
+        UpdateCharacterVisuals(&c, &c.Object);
+        EXPECT_EQ(Count('P', 32214), k.heads) << k.world << " " << k.time;
+        EXPECT_EQ(Count('P', 30355), k.shoulders) << k.world;
+    }
+}
+
 TEST_F(CharacterVisualsTest, BlendRulesFollowTheClockAndTheAction) {
     struct Case {
         int type, action;
