@@ -148,6 +148,24 @@ TEST_F(MonsterAttackEffectsTest, TargetRowsLinkTheHandsToTheTarget) {
     }
 }
 
+TEST_F(MonsterAttackEffectsTest, TheSummonerRowsPickABurstOrTheFirstTickFlashAtRandom) {
+    struct Case {
+        int type, tick, coin;
+        Made made;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {89, 1, 1, {{"E229", 1}}, {66}}, {95, 1, 0, {{"E293", 1}}, {}},
+        {143, 3, 1, {{"E229", 1}}, {66}}, {118, 3, 0, {}, {}},
+    };
+    for (const Case& k : cases) {
+        CHARACTER& c = Attacker(k.type, 50, 0, false);
+        SetRandomScript({k.coin, 0, 0});
+        EXPECT_EQ(Tick(c, k.tick), k.made) << k.type << " " << k.coin;
+        EXPECT_EQ(Played(), k.sounds) << k.type;
+    }
+}
+
 TEST_F(MonsterAttackEffectsTest, Type35CirclesInTwentyDegreeStepsOwnedByTheMonster) {
     CHARACTER& c = Attacker(35, 50);
     Tick(c, 1);
