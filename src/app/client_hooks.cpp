@@ -26,6 +26,7 @@
 #include "core/input.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
@@ -34,6 +35,7 @@
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
+#include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
 #include "net/handlers/connection_handlers.h"
 #include "ui/framework/key_state_table.h"
@@ -182,6 +184,11 @@ void InstallClientHooks() {
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     characters.SpawnWorldMonster = SpawnWorldMonster;
+    characters.HasMasterSkill = CNewUIMasterSkillTree::HasSkill;
+    characters.SpawnRingOfBursts = SpawnRingOfBursts;
+    characters.SpawnSmallParticle = SpawnSmallParticle;
+    characters.SpawnEnergyRibbonsAt = SpawnEnergyRibbonsAt;
+    characters.FindHeroSkillSlot = FindHeroSkillSlot;
     // The character code passes the flash first, then the kind.
     characters.SpawnExplosion = [](const float* position, int flash, int kind) {
         SpawnExplosion(position, flash != 0, kind);

@@ -13,7 +13,9 @@
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/idle_life.h"
+#include "characters/monster_attack_effects.h"
 #include "characters/swing_trail_update.h"
+#include "characters/teleport_ranged_attacks.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -201,10 +203,12 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         GetEffectSpawners().SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
     }
 
+    if (c->AttackTime != 0) UpdateMonsterBehaviour(c);
     if (c->AttackTime != 0) ++c->AttackTime;
     if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
         c->AttackTime = 0;
         o->UserWord2 = static_cast<uint16_t>(hooks.GetAttackableTargetKey(c));
+        FireReleaseArrows(c, o);
         ReleaseOnTarget(c, o);
         c->Skill = 0;
         c->PendingExperience = 0;
