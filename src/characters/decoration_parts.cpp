@@ -60,7 +60,7 @@ void CSParts::Render(CHARACTER* c) {
     const OBJECT& co = c->Object;
     if (!m_bKeepAngle) {
         for (int i = 0; i < 3; ++i) o.Angle[i] = co.Angle[i];
-        if (o.Type == 199) o.Angle[2] -= co.HeadAngle[0];
+        if (o.Type == SKIN_DECORATION_MODEL) o.Angle[2] -= co.HeadAngle[0];
     }
     model->CurrentAction = o.CurrentAction;
     model->PlayAnimation(&o.AnimationFrame, &o.PriorAnimationFrame, &o.PriorAction, o.UserFloat1);
@@ -111,6 +111,18 @@ void RenderCharacterMarks(CHARACTER* c) {
     if (formation && !WorldModules().IsCastleSiegeInProgress()) return;
     if (c->MarkModel) c->MarkModel->Render(c);
     if (c->MarkSprite) c->MarkSprite->Render(c);
+}
+
+void RenderSkinDecoration(CHARACTER* c) {
+    if (!c) return;
+    if (c->MarkModel) {
+        RenderCharacterMarks(c);
+        return;
+    }
+    c->MarkModel = new CSParts(SKIN_DECORATION_MODEL, 20, false);
+    OBJECT* o = c->MarkModel->GetObject();
+    o->UserFloat1 = 0.25f;
+    o->Owner = &c->Object;
 }
 
 void DeleteCharacterMarks(CHARACTER* character) {

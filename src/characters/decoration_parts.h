@@ -46,11 +46,14 @@ public:
 };
 
 constexpr int MARK_EMBLEM_MODEL = 349;
+constexpr int SKIN_DECORATION_MODEL = 199;
 constexpr int MARK_FORMATION_TEXTURE = 32241;
 
 // Gives staff characters the emblem mark and makes the decoration of the mark kind when missing.
 void CreateCharacterMark(CHARACTER* character);
 // Draws the second decoration, then the mark (formation marks only during a castle siege).
 void RenderCharacterMarks(CHARACTER* character);
+// The second decoration of a body in skin 198: made at the first draw, drawn with the marks after.
+void RenderSkinDecoration(CHARACTER* character);
 // Destroys MarkSprite (then MarkKind becomes 0) and MarkModel, when present.
 void DeleteCharacterMarks(CHARACTER* character);

@@ -274,4 +274,22 @@ TEST_F(DecorationParts, WhatHidesTheDecorations) {
     }
 }
 
+TEST_F(DecorationParts, TheSkinDecorationIsMadeAtTheFirstDrawAndDrawnAfter) {
+    RenderSkinDecoration(&c);
+    ASSERT_NE(c.MarkModel, nullptr);
+    const OBJECT* o = c.MarkModel->GetObject();
+    EXPECT_EQ(o->Type, SKIN_DECORATION_MODEL);
+    EXPECT_EQ(c.MarkModel->GetBone(), 20);
+    EXPECT_FLOAT_EQ(o->UserFloat1, 0.25f);
+    EXPECT_EQ(o->Owner, &c.Object);
+    EXPECT_TRUE(parttest::Passes().empty());
+    CSParts* made = c.MarkModel;
+    parttest::Passes().clear();
+    RenderSkinDecoration(&c);
+    EXPECT_EQ(c.MarkModel, made);
+    std::vector<int> drawn;
+    for (const parttest::Pass& p : parttest::Passes()) drawn.push_back(p.texture);
+    EXPECT_EQ(drawn, (std::vector<int>{kSecondTexture}));
+}
+
 }  // namespace

@@ -234,6 +234,13 @@ TEST_F(PartItemEffects, PointsLieOnThePartsBonesAtTheirOffsets) {
         EXPECT_FLOAT_EQ(s[i]->rgb[1], 0.2f);
         EXPECT_FLOAT_EQ(s[i]->scale, 0.75f);
     }
+    // A pulse that dips below zero reaches the sprite as it is: sin(t × 0.002) = -1.
+    Load(2168, 2);
+    g_fWorldTime = 4712.389f / 2.0f;
+    Run(2168);
+    ASSERT_EQ(Of("sprite", kTexFlare01).size(), 2u);
+    EXPECT_NEAR(Of("sprite", kTexFlare01)[1]->scale, -0.5f, 1e-3);
+    g_fWorldTime = 0.0f;
     // A recipe's bones past the model's skeleton give no point and no sprite.
     Load(2683, 4);
     Run(2683, 0.4f);
