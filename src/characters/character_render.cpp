@@ -14,6 +14,7 @@
 #include "characters/character_cloth.h"
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
+#include "characters/decoration_parts.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
 #include "characters/part_render.h"
@@ -200,6 +201,7 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
         RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true,
                          highlight ? 1 : 0, 0x2);
         if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderSkinCloth(c, o);
+        if (o->Skin == 198 && o->Kind == KIND_PLAYER) RenderSkinDecoration(c);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
             if (!dualWeaponClass || !RenderDualWeaponMotion(c, o, MODEL_UNIFORM, highlight, dashReady))
