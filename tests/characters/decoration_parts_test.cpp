@@ -27,6 +27,7 @@ constexpr int kEmblemTexture = 31601;
 constexpr int kSecondTexture = 31602;
 constexpr int kGuildSlot = 7;
 constexpr int kEmblemChrome = 32042;  // the emblem model's own shine pass after its body
+constexpr int kSecondChrome = 32042;  // model 199's own pass draws its body a second time in chrome
 
 struct Mark {
     int texture;
@@ -242,7 +243,7 @@ TEST_F(DecorationParts, TheEmblemFollowsBone20AndKeepsItsAngleWhileTheSecondTurn
     CreateCharacterMark(&c);
     c.MarkModel = new CSParts(kSecondDecoration, 20, false);
     c.Object.HeadAngle[0] = 10.0f;
-    EXPECT_EQ(Render(), (std::vector<int>{kSecondTexture, kEmblemTexture, kEmblemChrome}));
+    EXPECT_EQ(Render(), (std::vector<int>{kSecondTexture, kSecondChrome, kEmblemTexture, kEmblemChrome}));
     const OBJECT* emblem = c.MarkSprite->GetObject();
     // Bone 20 + (70, -5, 0), scaled by 2, moved to the wearer.
     EXPECT_FLOAT_EQ(emblem->Position[0], 1140.0f);
@@ -258,9 +259,9 @@ TEST_F(DecorationParts, WhatHidesTheDecorations) {
         float alpha;  // the emblem's
         std::vector<int> drawn;
     } cases[] = {
-        {false, 1.0f, {kSecondTexture, kEmblemTexture, kEmblemChrome}},
+        {false, 1.0f, {kSecondTexture, kSecondChrome, kEmblemTexture, kEmblemChrome}},
         {true, 1.0f, {}},
-        {false, 0.005f, {kSecondTexture}},
+        {false, 0.005f, {kSecondTexture, kSecondChrome}},
     };
     for (const auto& k : cases) {
         DeleteCharacterMarks(&c);
@@ -289,7 +290,7 @@ TEST_F(DecorationParts, TheSkinDecorationIsMadeAtTheFirstDrawAndDrawnAfter) {
     EXPECT_EQ(c.MarkModel, made);
     std::vector<int> drawn;
     for (const parttest::Pass& p : parttest::Passes()) drawn.push_back(p.texture);
-    EXPECT_EQ(drawn, (std::vector<int>{kSecondTexture}));
+    EXPECT_EQ(drawn, (std::vector<int>{kSecondTexture, kSecondChrome}));
 }
 
 }  // namespace
