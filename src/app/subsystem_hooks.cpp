@@ -4,6 +4,11 @@
 #include "app/char_scene_services.h"
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
+#include "characters/skill_release_effects.h"
+#include "effects/explosion_bursts.h"
+#include "effects/ribbon_pool.h"
+#include "hero/attack_permission.h"
+#include "hero/skill_dispatch.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
 #include "core/error_report.h"
@@ -146,4 +151,5 @@ void RegisterSubsystemHooks() {
     SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
     RegisterCharSceneServices();
+    RegisterSkillReleaseHooks({FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
 }
