@@ -184,6 +184,8 @@ void RegisterSkillReleaseHooks(const SkillReleaseHooks& h) {
     SetHookSlot(s.HasRibbon, h.HasRibbon, d.HasRibbon);
 }
 
+const SkillReleaseHooks& GetSkillReleaseHooks() { return Hooks(); }
+
 int HeroSkillSlot(int skill) { return Hooks().FindHeroSkillSlot(skill); }
 
 namespace skill_release {

@@ -24,6 +24,8 @@ struct SkillReleaseHooks {
 
 // Null fields keep their defaults.
 void RegisterSkillReleaseHooks(const SkillReleaseHooks& hooks);
+// Every field is set.
+const SkillReleaseHooks& GetSkillReleaseHooks();
 // The slot of the skill in the hero's skill list, 0 when absent.
 int HeroSkillSlot(int skill);
 
