@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/skill_table.h"
+#include "effects/effect_fields.h"
+#include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
 #include "skill_fixture.h"
 
@@ -71,6 +74,51 @@ TEST_F(SkillRelease, Skill5BurstsAtTheTileAndOnTheTargetsGroundAndCountsForTheHe
     Release(other, 5, 9);
     EXPECT_EQ(m_Hero.releaseCounter, 1);
     EXPECT_EQ(Of('E', 32077).size(), 4u);
+}
+
+TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibbons) {
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    EffectSpawners real{};
+    real.SpawnEffect = [](int type, const float* p, const float* a, const float* l, int sub, OBJECT* owner, int key,
+                          int skill, int hit, int byte, float scale, int extra) {
+        SpawnEffect(type, p, a, l, sub, owner, key, skill, hit, byte, scale, extra);
+    };
+    real.SpawnRibbon = [](int type, const float* p, const float* end, const float* a, int sub, OBJECT* target,
+                          float width, int16_t first, uint16_t second, uint8_t byte, int link, const float* l,
+                          int16_t extra) { SpawnRibbon(type, p, end, a, sub, target, width, first, second, byte, link, l, extra); };
+    SetEffectSpawners(real);
+    m_Hero.skills[6] = 5;
+    m_Hero.skills[8] = 9;
+    CHARACTER& c = Player(1);
+    c.Object.UserByte7 = 3;
+    Monster(9, 104, 106);
+    Release(c, 5, 9);
+    std::vector<int> subs;
+    for (OBJECT& e : g_EffectPool) {
+        if (!e.Live || e.Type != 32077) continue;
+        subs.push_back(e.Skin);
+        EXPECT_EQ(e.Owner, &c.Object);
+        EXPECT_EQ(EffectTargetKey(&e), kTargetKey);
+        EXPECT_EQ(EffectSkill(&e), 6);
+    }
+    EXPECT_EQ(subs, (std::vector<int>{0, 5}));
+    Release(c, 9, -1);
+    int keyed = 0, plain = 0;
+    for (const RibbonTrail& r : g_RibbonPool) {
+        if (!r.Live || r.Type != 32220) continue;
+        EXPECT_EQ(r.Target, &c.Object);
+        if (r.Width == 80.0f) {
+            ++keyed;
+            EXPECT_EQ(r.TargetKey, kTargetKey);
+            EXPECT_EQ(r.SkillIndex, 8);
+            EXPECT_EQ(r.Serial, 3);
+        } else {
+            ++plain;
+        }
+    }
+    EXPECT_EQ(keyed, 4);
+    EXPECT_EQ(plain, 4);
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
 }
 
 TEST_F(SkillRelease, Skill5SoundsFromTheTileOutsideTheServerListAndFromTheTargetAlways) {
@@ -235,6 +283,64 @@ TEST_F(SkillRelease, Skill16BindsAVisibleTargetAndAHiddenOneNotAtAll) {
         EXPECT_EQ(Of('R', 322).size(), k.targetBound ? 5u : 0u);
         EXPECT_EQ(Spawns().size(), k.targetBound ? 5u : 0u);
         EXPECT_EQ(Played(), k.targetBound ? std::vector<int>{132} : std::vector<int>{});
+    }
+}
+
+TEST_F(SkillRelease, TheTargetRowsMakeTheirEffectsWithTheirOwnersAndBuffs) {
+    // "E230/0/t": effect 230, sub-type 0, owned by the target (c the caster, n nobody).
+    const struct {
+        int skill, casterType, monsterType;
+        bool applyBuff;
+        std::vector<std::string> made;
+        int buff;  // registered on the target, 0 none
+    } cases[] = {
+        {1, MODEL_PLAYER, 0, true, {"E230/0/n", "P32101/1/n*10"}, 55},
+        {1, kMonster, 0, false, {"P32101/1/n*10"}, 0},
+        {4, kMonster, 0, false, {"E229/1/t"}, 0},
+        {7, kMonster, 0, true, {"E228/0/n", "E237/0/n*5"}, 56},
+        {11, 628, 0, false, {"E241/0/n*3"}, 0},
+        {11, kMonster, 0, false, {"E241/0/n"}, 0},
+        {17, kMonster, 37, false, {}, 0},
+        {17, 622, 0, false, {"E262/0/t"}, 0},
+        {17, 744, 0, false, {"E258/0/t"}, 0},
+        {17, 748, 0, false, {"E485/0/t"}, 0},
+        {17, kMonster, 38, false, {"E32054/0/t"}, 0},
+        {26, kMonster, 0, false, {"E32141/1/t"}, 0},
+        {27, kMonster, 0, true, {"E32141/2/t", "R322/4/t*5"}, 2},
+        {27, kMonster, 0, false, {}, 0},
+        {28, kMonster, 0, true, {"E32141/3/t"}, 1},
+        {45, kMonster, 0, false, {"E364/0/t", "E364/1/t", "E364/2/t"}, 0},
+        {60, kMonster, 0, false, {"E327/1/n*2", "E328/0/n"}, 0},
+        {74, kMonster, 0, false, {"E329/2/t"}, 0},
+        {214, kMonster, 0, false, {"E220/0/c"}, 0},
+        {216, kMonster, 0, false, {"E216/0/t"}, 0},
+        {220, kMonster, 0, false, {"E32141/12/c", "E218/1/t", "E219/1/t"}, 0},
+    };
+    for (const auto& k : cases) {
+        Spawns().clear();
+        CHARACTER& t = Monster(9, 104, 106);
+        t.Object.Buffs.ClearBuffs();
+        CHARACTER& c = Make(1, k.casterType);
+        c.MonsterType = static_cast<int16_t>(k.monsterType);
+        c.ApplySkillBuff = k.applyBuff;
+        Release(c, k.skill, 9);
+        std::vector<std::string> made;
+        for (const Spawn& s : Spawns()) {
+            const char owner = s.owner == &t.Object ? 't' : s.owner == &c.Object ? 'c' : 'n';
+            const std::string line =
+                std::string(1, s.kind) + std::to_string(s.type) + "/" + std::to_string(s.sub) + "/" + owner;
+            if (!made.empty() && made.back().rfind(line, 0) == 0 && (made.back().size() == line.size() ||
+                                                                     made.back()[line.size()] == '*')) {
+                const size_t star = made.back().find('*');
+                const int n = star == std::string::npos ? 1 : std::stoi(made.back().substr(star + 1));
+                made.back() = line + "*" + std::to_string(n + 1);
+            } else {
+                made.push_back(line);
+            }
+        }
+        EXPECT_EQ(made, k.made) << k.skill << " " << k.casterType;
+        for (int b : {1, 2, 55, 56}) EXPECT_EQ(t.Object.Buffs.IsBuffed(b), b == k.buff) << k.skill << " buff " << b;
+        if (k.skill == 214) EXPECT_EQ(c.Object.Owner, &t.Object);
     }
 }
 
