@@ -61,6 +61,22 @@ TEST_F(SkillTiming, AMonstersPlainAttackWaitsForItsBlowOnlyUnderAHeroOfClass1Or6
     }
 }
 
+TEST_F(SkillTiming, PinnedTimersReleaseOnlyUnderAShortReleaseFrame) {
+    const struct {
+        int skill;
+        uint8_t heroClass;
+        bool released;
+    } cases[] = {{65, 0, true}, {65, 1, false}, {265, 0, true}, {265, 6, false}, {0, 1, true}};
+    for (const auto& k : cases) {
+        m_Hero.classCode = k.heroClass;
+        CHARACTER& c = Body(1, MODEL_PLAYER, 0, 0.0f);
+        c.Skill = static_cast<uint16_t>(k.skill);
+        c.AttackTime = 1;
+        for (int t = 0; t < 40 && c.AttackTime != 0; ++t) Tick(c);
+        EXPECT_EQ(c.AttackTime == 0, k.released) << k.skill << " " << int(k.heroClass);
+    }
+}
+
 TEST_F(SkillTiming, EachSkillMovesTheTimerWhenItsBodyShowsTheBlow) {
     const int P = MODEL_PLAYER, M = kMonster;
     const struct {
