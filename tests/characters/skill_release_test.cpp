@@ -10,6 +10,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
+#include "rigged_model.h"
 #include "skill_fixture.h"
 
 namespace chartest {
@@ -403,6 +404,28 @@ TEST_F(SkillRelease, CountedSkillsCountOnlyForTheHeroAndCarryTheKeyAndSlotForEve
                 for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i].key, static_cast<int>(i) + 1);
             }
         }
+    }
+}
+
+TEST_F(SkillRelease, WeaponFlashesComeFromLinkBonesTheModelHasAndSkipTheWeaponsWithoutOne) {
+    LoadRiggedModel(MODEL_PLAYER);
+    const struct {
+        int skill, right, left, rightBone, leftBone;
+        std::vector<int> subs;
+    } cases[] = {{64, kSword, kBow, 3, 5, {0, 1}}, {75, 3200, kBow, 3, 5, {1}},
+                 {511, kSword, 3192, 3, 5, {0}},      {64, kSword, 4209, 3, 5, {0}},
+                 {64, kSword, 4720, 3, 5, {0}},       {64, kSword, 4721, 3, 5, {0, 1}},
+                 {64, kSword, kBow, 3, kRiggedBones, {0}}, {75, kSword, kBow, 250, 5, {1}}};
+    for (const auto& k : cases) {
+        Spawns().clear();
+        CHARACTER& c = Player(1);
+        Arm(c, k.right, k.left);
+        c.Weapon[0].LinkBone = static_cast<uint8_t>(k.rightBone);
+        c.Weapon[1].LinkBone = static_cast<uint8_t>(k.leftBone);
+        Release(c, k.skill, -1);
+        std::vector<int> subs;
+        for (const Spawn& s : Of('E', 330)) subs.push_back(s.sub);
+        EXPECT_EQ(subs, k.subs) << k.skill << " " << k.right << " " << k.left << " " << k.leftBone;
     }
 }
 
