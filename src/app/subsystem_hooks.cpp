@@ -151,5 +151,6 @@ void RegisterSubsystemHooks() {
     SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
     RegisterCharSceneServices();
-    RegisterSkillReleaseHooks({FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
+    RegisterSkillReleaseHooks(
+        {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
 }

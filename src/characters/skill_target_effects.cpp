@@ -89,7 +89,8 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 384:
             if (o->Type == MODEL_PLAYER) r.Effect(230, to->Position);
             SetLight(light, 0.4f, 0.6f, 1.0f);
-            for (int i = 0; i < 10; ++i) GetEffectSpawners().SpawnParticle(32101, to->Position, o->Angle, light, 1, 1.0f, nullptr);
+            for (int i = 0; i < 10; ++i)
+                GetEffectSpawners().SpawnParticle(32101, to->Position, o->Angle, light, 1, 1.0f, nullptr);
             if (c->ApplySkillBuff) to->Buffs.RegisterBuff(55);
             PlaySoundEffect(34);
             break;
@@ -104,7 +105,8 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 5:
         case 378:
         case 483: {
-            const float ground[3] = {to->Position[0], to->Position[1], GetTerrainHeight(to->Position[0], to->Position[1])};
+            const float ground[3] = {to->Position[0], to->Position[1],
+                                     GetTerrainHeight(to->Position[0], to->Position[1])};
             r.KeyedEffect(32077, ground, 5);
             PlaySoundEffect(121);
             break;

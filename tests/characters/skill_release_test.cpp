@@ -80,13 +80,9 @@ TEST_F(SkillRelease, Skill5BurstsAtTheTileAndOnTheTargetsGroundAndCountsForTheHe
 TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibbons) {
     for (OBJECT& e : g_EffectPool) e.Live = 0;
     EffectSpawners real{};
-    real.SpawnEffect = [](int type, const float* p, const float* a, const float* l, int sub, OBJECT* owner, int key,
-                          int skill, int hit, int byte, float scale, int extra) {
-        SpawnEffect(type, p, a, l, sub, owner, key, skill, hit, byte, scale, extra);
-    };
-    real.SpawnRibbon = [](int type, const float* p, const float* end, const float* a, int sub, OBJECT* target,
-                          float width, int16_t first, uint16_t second, uint8_t byte, int link, const float* l,
-                          int16_t extra) { SpawnRibbon(type, p, end, a, sub, target, width, first, second, byte, link, l, extra); };
+    // The creators the client registers at start-up.
+    real.SpawnEffect = SpawnEffect;
+    real.SpawnRibbon = SpawnRibbon;
     SetEffectSpawners(real);
     m_Hero.skills[6] = 5;
     m_Hero.skills[8] = 9;
