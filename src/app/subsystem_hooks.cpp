@@ -5,7 +5,12 @@
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
 #include "characters/model_pass_hooks.h"
+#include "characters/skill_release_effects.h"
+#include "effects/explosion_bursts.h"
+#include "effects/ribbon_pool.h"
 #include "effects/swing_trails.h"
+#include "hero/attack_permission.h"
+#include "hero/skill_dispatch.h"
 #include "world/modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
@@ -150,4 +155,6 @@ void RegisterSubsystemHooks() {
     RegisterLoginServices();
     RegisterCharSceneServices();
     RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
+    RegisterSkillReleaseHooks(
+        {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
 }

@@ -13,6 +13,7 @@
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
 #include "characters/idle_life.h"
+#include "characters/skill_visual_timing.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -273,6 +274,7 @@ bool ModelEffects(Frame& f) {
             }
             return true;
         case 615:
+            SpawnActionBoneSparks(o);
             return true;
         case 621:
             o->BlendMeshLight = static_cast<float>(Random() % 10) * 0.1f;
@@ -324,6 +326,7 @@ bool ModelEffects(Frame& f) {
         case 651:
             UpdateObjectBonePoints(o, f.model, 8, 9, -1, -1, -1, -1);
             SpawnActionGroundSparks(o);
+            SpawnActionBoneSparks(o);
             return true;
         case 652:
             UpdateObjectBonePoints(o, f.model, 24, 25, -1, -1, -1, -1);
@@ -334,6 +337,7 @@ bool ModelEffects(Frame& f) {
                 Light(o, dark, 3);
             } else {
                 SpawnActionGroundSparks(o);
+                SpawnActionBoneSparks(o);
             }
             return true;
         case 653:
@@ -351,6 +355,7 @@ bool ModelEffects(Frame& f) {
                 if (BoneOrigin(f, 62, at) && BoneOrigin(f, 55, from)) Beam(f, at, from, 1, 0.2f, f.light);
                 if (BoneOrigin(f, 77, at) && BoneOrigin(f, 70, from)) Beam(f, at, from, 1, 0.2f, f.light);
                 SpawnActionGroundSparks(o);
+                SpawnActionBoneSparks(o);
             }
             return true;
         case 655:

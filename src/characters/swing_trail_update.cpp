@@ -6,6 +6,7 @@
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "characters/character_hooks.h"
+#include "characters/skill_visual_timing.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 
@@ -29,7 +30,7 @@ TrailChoice ChooseTrail(const CHARACTER* c, const OBJECT* body) {
     const int action = body->CurrentAction;
     const float frame = body->AnimationFrame;
     const bool player = body->Type == MODEL_PLAYER;
-    t.hand1 = t.hand2 = player && (action == 41 || action == 42) ? 1 : 0;
+    t.hand1 = t.hand2 = IsLeftHandAttackAction(body);
     t.weapon = c->Weapon[t.hand1].Type;
     t.level = c->Weapon[t.hand1].Level;
     const int w = t.weapon;

@@ -101,7 +101,7 @@ bool IsSpecialBow(int right, int left) {
 }
 
 void CountHeroRelease() {
-    if (g_HeroAttributes) ++g_HeroAttributes->skillFlag;
+    if (g_HeroAttributes) ++g_HeroAttributes->releaseCounter;
 }
 
 // The fan of one multi-arrow volley, in degrees of the body's turn, in firing order.

@@ -1,4 +1,4 @@
-// The per-tick skill dispatcher of the hero (least form).
+// The per-tick skill dispatcher of the hero (least form) and the lookup of the hero's skill slots.
 #include "hero/skill_dispatch.h"
 
 #include "data/hero_attributes.h"

@@ -65,7 +65,7 @@ TEST_F(RangedAttackTest, VolleyFansByBowAndPassiveSkillAndTheFacingIsRestored) {
     };
     for (const Case& k : cases) {
         Spawns().clear();
-        m_Hero.skillFlag = 3;
+        m_Hero.releaseCounter = 3;
         Learned() = k.learned;
         CHARACTER& c = Shooter(k.right, k.left);
         FireArrowVolley(&c, &c.Object, nullptr, 4, 1, 0);
@@ -80,7 +80,7 @@ TEST_F(RangedAttackTest, VolleyFansByBowAndPassiveSkillAndTheFacingIsRestored) {
         }
         EXPECT_EQ(EffectTypes().size(), k.offsets.size());
         EXPECT_EQ(c.Object.Angle[2], 40.0f);
-        EXPECT_EQ(m_Hero.skillFlag, 4);
+        EXPECT_EQ(m_Hero.releaseCounter, 4);
     }
 }
 
@@ -155,11 +155,11 @@ TEST_F(RangedAttackTest, VolleysCountTheHeroReleaseOnlyForSingleShotSkillsAndFan
     };
     for (const Case& k : cases) {
         Spawns().clear();
-        m_Hero.skillFlag = 0;
+        m_Hero.releaseCounter = 0;
         CHARACTER& c = Shooter(k.right, -1);
         FireArrowVolley(&c, &c.Object, nullptr, 0, k.flag, k.skill);
         EXPECT_EQ(static_cast<int>(EffectTypes().size()), k.shots) << k.flag << " " << k.skill;
-        EXPECT_EQ(m_Hero.skillFlag, k.counted) << k.flag << " " << k.skill;
+        EXPECT_EQ(m_Hero.releaseCounter, k.counted) << k.flag << " " << k.skill;
     }
 }
 
