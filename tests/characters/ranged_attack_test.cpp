@@ -273,7 +273,7 @@ TEST_F(RangedAttackTest, TheActionUpdateFiresTheArrowsAtTheRelease) {
         c.Object.Kind = 2;  // a monster
         c.TargetIndex = -1;
         c.AttackTime = static_cast<uint8_t>(before);
-        g_AttackReleaseFrame = 15;
+        m_Hero.classCode = 1;  // a hero of base class 1 gives every character the release at tick 15
         UpdateCharacterActions(&c, &c.Object);
         EXPECT_EQ(Count('E', 266), before == 14 ? 1 : 0) << before;
     }

@@ -12,6 +12,8 @@
 #include "core/input.h"
 
 namespace chartest {
+// Its own recorder, apart from the one of spawn_recorder.h: the two record different arguments.
+inline namespace skill_fixture {
 
 struct Spawn {
     char kind;  // 'E' effect, 'P' particle, 'R' ribbon
@@ -145,4 +147,5 @@ private:
     int m_SavedReleaseFrame = 15;
 };
 
+}  // namespace skill_fixture
 }  // namespace chartest
