@@ -9,6 +9,7 @@
 #include "data/skill_table.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "characters/teleport_ranged_attacks.h"
 #include "effects/ribbon_pool.h"
 #include "rigged_model.h"
 #include "skill_fixture.h"
@@ -452,6 +453,25 @@ TEST_F(SkillRelease, Skill78SpreadsThreePairsRestoresTheCasterAndPicksTheMounted
         EXPECT_NEAR(side, 80.0f, 0.01f);
         EXPECT_NEAR(blades[1].position[0] + blades[2].position[0], 2 * x, 0.01f);
     }
+}
+
+// The bow skills' target rows loose their shots through the arrow volley; the shot of 49's release
+// carries the last skill an arrow was loosed with.
+TEST_F(SkillRelease, BowSkillsOnATargetLooseTheirShotAndTheLastSkillRidesOn) {
+    LoadSounds({685, 114});
+    CHARACTER& t = Monster(9, 104, 106);
+    CHARACTER& c = Player(1);
+    Release(c, 46, 9);
+    const std::vector<Spawn> shot = Of('E', 365);
+    ASSERT_EQ(shot.size(), 1u);
+    EXPECT_EQ(shot[0].owner, &t.Object);
+    EXPECT_EQ(g_LastSkill, 46);
+
+    Spawns().clear();
+    Release(c, 49, -1);
+    const std::vector<Spawn> storm = Of('E', 32264);
+    ASSERT_EQ(storm.size(), 1u);
+    EXPECT_EQ(storm[0].skill, 46);
 }
 
 }  // namespace
