@@ -38,6 +38,7 @@
 #include "net/handlers/receive_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
+#include "hero/requests/skill_requests.h"
 #include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
@@ -146,4 +147,5 @@ void RegisterSubsystemHooks() {
     SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
     RegisterCharSceneServices();
+    RegisterMonkRequestHooks();
 }

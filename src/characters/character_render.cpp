@@ -14,6 +14,7 @@
 #include "characters/character_cloth.h"
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
+#include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
 #include "characters/part_render.h"
 #include "characters/transform_rings.h"
@@ -115,6 +116,7 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
         const int item = modelNumber - MODEL_ITEM;
         if (base == 5 && item >= 0 && In(item / 512, 7, 11) && (item % 512 == 10 || item % 512 == 11))
             modelNumber = 9305 + 2 * (item / 512) + item % 512;
+        if (base == 6) modelNumber = g_MonkSystem.ConvertArmorModel(modelNumber);
         BmdModel* model = GetModel(modelNumber);
         if (!model) continue;
         model->SkinIndex = static_cast<int8_t>(2 * base + grade);
@@ -250,7 +252,8 @@ void RenderHandWeapons(CHARACTER* c) {
         CharacterPart& w = c->Weapon[i];
         if (w.Type < 0) continue;
         if (i == 0 && c->HasLinkedValue()) continue;  // the right weapon is in flight
-        RenderCharacterPart(0.0f, 0.0f, 0.0f, c, &w, w.Type, w.Level, w.Option1, false, false, 0, i == 0);
+        if (g_MonkSystem.IsDualWeaponModel(w.Type)) g_MonkSystem.RenderDualWeapon(c, w.Type, i, c->Object.Alpha, 1, 0);
+        else RenderCharacterPart(0.0f, 0.0f, 0.0f, c, &w, w.Type, w.Level, w.Option1, false, false, 0, i == 0);
     }
 }
 
