@@ -5,7 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "action_fixture.h"
+#include "assets/asset_fixtures.h"
 #include "assets/effect_spawners.h"
+#include "assets/model_writer.h"
+#include "characters/character_render.h"
+#include "characters/part_render.h"
+#include "characters/swing_trail_update.h"
+#include "core/render_state.h"
+#include "platform/gl_api.h"
+#include "support/gl_recorder.h"
+#include "world/world_services.h"
 #include "characters/character_hooks.h"
 #include "characters/dualweapon/monk_hooks.h"
 #include "characters/dualweapon/monk_system.h"
@@ -497,6 +507,107 @@ TEST_F(DualWeaponTest, TheDualSwingLaysTenPairsFromTheSwingingHand) {
     monk.AddDualSwingTrail(nullptr, &c.Object, model);
     monk.AddDualSwingTrail(&c, &c.Object, nullptr);
     EXPECT_TRUE(Swings().empty());
+}
+
+TEST_F(DualWeaponTest, TheSwingTrailOfADualWeaponIsTheDenseOne) {
+    chartest::LoadRiggedModel(MODEL_PLAYER);
+    BmdModel* model = &g_ModelTable[MODEL_PLAYER];
+    for (int a = 0; a < model->ActionCount; ++a) model->Actions[a].PlaySpeed = 1.0f;
+    CHARACTER& c = g_Characters[0];
+    c.Object.Type = MODEL_PLAYER;
+    c.Object.CurrentAction = 40;
+    c.Object.AnimationFrame = 3.5f;
+    c.Weapon[0].LinkBone = 3;
+    c.Weapon[1].Type = -1;
+    model->CurrentAction = 40;
+    const struct {
+        int weapon;
+        bool dual;
+    } weapons[] = {{1169, true}, {1172, true}, {1141, false}, {1168, false}};
+    for (const auto& w : weapons) {
+        Swings().clear();
+        c.Weapon[0].Type = static_cast<int16_t>(w.weapon);
+        UpdateAttackSwingTrail(&c, &c.Object, model);
+        ASSERT_EQ(Swings().size(), 10u) << w.weapon;
+        for (const SwingPair& p : Swings()) EXPECT_EQ(p.kind == 5, w.dual) << w.weapon;
+    }
+}
+
+// Each model drawn binds a texture of its own, so the binds tell which models drew.
+int TextureOf(int model) { return 31600 + model % 1000; }
+
+void LogBind(GLenum, GLuint) { glrec::Log("Texture", {double(g_iBoundTexture)}); }
+
+class DualWeaponRender : public chartest::ActionTest {
+protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        glrec::Install();
+        gl.BindTexture = LogBind;
+        ResetRenderStateCache();
+        WorldServices w{};
+        w.PrepareObjectModel = PrepareObjectModel;
+        w.RenderObjectMeshes = RenderObjectMeshes;
+        SetWorldServices(w);
+        const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
+        for (int m : {MODEL_PLAYER, kArmourItem, kArmourLook, kPants, 1169, 574, 575, 1140}) {
+            g_ModelTable[m].Release();
+            ASSERT_TRUE(g_ModelTable[m].LoadFromMemory("m.bmd", file.data(), file.size()));
+            g_ModelTable[m].TextureIds[0] = g_ModelTable[m].TextureIds[1] = TextureOf(m);
+            m_Loaded.push_back(m);
+        }
+    }
+    void TearDown() override {
+        chartest::EmptyTable();
+        for (int m : m_Loaded) g_ModelTable[m].Release();
+        SetWorldServices({});
+        platform::LoadNullGlApi();
+        ActionTest::TearDown();
+    }
+    // The textures bound while the character drew, repeats folded.
+    std::vector<int> Render(CHARACTER& c) {
+        glrec::Clear();
+        ResetRenderStateCache();
+        RenderCharacter(&c, &c.Object, false);
+        std::vector<int> out;
+        for (const glrec::Call& call : glrec::Calls())
+            if (call.name == "Texture" && (out.empty() || out.back() != int(call.args[0])))
+                out.push_back(static_cast<int>(call.args[0]));
+        return out;
+    }
+    static constexpr int kArmourItem = MODEL_ITEM + 8 * 512 + 5;
+    static constexpr int kArmourLook = 9343;
+    static constexpr int kPants = MODEL_ITEM + 9 * 512 + 1;  // index 1 has no look of the class
+    std::vector<int> m_Loaded;
+};
+
+TEST_F(DualWeaponRender, TheClassWearsItsArmourLooksAndEveryoneHoldsDualWeaponsAsTwoHalves) {
+    CHARACTER& c = Make(3, MODEL_PLAYER);
+    c.Object.Kind = 1;
+    c.Object.Alpha = 1.0f;
+    c.Object.Scale = 1.0f;
+    c.ShadowOff = 1;
+    for (CharacterPart& p : c.BodyPart) p.Type = -1;
+    c.BodyPart[2].Type = kArmourItem;
+    c.BodyPart[3].Type = kPants;
+    c.Helper.Type = -1;
+    const struct {
+        uint8_t classByte;
+        int right, left;
+        std::vector<int> drawn;
+    } cases[] = {
+        {6, 1169, 1169, {TextureOf(kPants), TextureOf(kArmourLook), TextureOf(575), TextureOf(574)}},
+        {6 | 8, 1169, -1, {TextureOf(kPants), TextureOf(kArmourLook), TextureOf(575)}},
+        {0, 1169, 1169, {TextureOf(kPants), TextureOf(kArmourItem), TextureOf(575), TextureOf(574)}},
+        {6, 1140, -1, {TextureOf(kPants), TextureOf(kArmourLook), TextureOf(1140)}},
+    };
+    for (const auto& k : cases) {
+        c.Class = k.classByte;
+        c.Weapon[0].Type = static_cast<int16_t>(k.right);
+        c.Weapon[1].Type = static_cast<int16_t>(k.left);
+        c.Weapon[0].LinkBone = c.Weapon[1].LinkBone = 1;
+        EXPECT_EQ(Render(c), k.drawn) << int(k.classByte) << " holding " << k.right << "/" << k.left;
+    }
 }
 
 }  // namespace
