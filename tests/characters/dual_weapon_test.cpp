@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "action_fixture.h"
 #include "assets/asset_fixtures.h"
+#include "assets/asset_loads.h"
 #include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "characters/character_render.h"
@@ -144,6 +147,43 @@ TEST_F(DualWeaponTest, BaseModelsSplitIntoTheirHandModelsAndBack) {
         EXPECT_EQ(monk.GetDualBaseModel(m), m);
     }
     for (int t : {31, 36, 1169, 574}) EXPECT_FALSE(monk.IsClassWeapon(t)) << t;
+}
+
+TEST_F(DualWeaponTest, TheWeaponsAndArmourLooksLoadFromTheirFolders) {
+    struct Recorder : AssetLoadVisitor {
+        std::map<int, std::string> models, textures;
+        void Model(int slot, const char* folder, const char* stem, int number) override {
+            models[slot] = std::string(folder) + stem + (number == -1 ? "" : "?");
+        }
+        void Texture(int slot, const char* folder, int wrap, int filter) override {
+            textures[slot] = folder;
+            EXPECT_EQ(wrap, GL_REPEAT);
+            EXPECT_EQ(filter, GL_NEAREST);
+        }
+        void Bitmap(uint32_t, const char*, int, int, bool) override { ADD_FAILURE(); }
+        void Sound(int, const char*, int, bool) override { ADD_FAILURE(); }
+    } r;
+    CMonkSystem::VisitModels(r);
+    CMonkSystem::VisitTextures(r);
+    const struct {
+        int slot;
+        const char *model, *textures;
+    } loads[] = {{1169, "Data\\Item\\Sword33", "player\\"},     {574, "Data\\Item\\SwordL33", "player\\"},
+                 {575, "Data\\Item\\SwordR33", "player\\"},     {1170, "Data\\Item\\Sword34", "Item\\"},
+                 {576, "Data\\Item\\SwordL34", "Item\\"},       {577, "Data\\Item\\SwordR34", "Item\\"},
+                 {1171, "Data\\Item\\Sword35", "player\\"},     {578, "Data\\Item\\SwordL35", "player\\"},
+                 {579, "Data\\Item\\SwordR35", "player\\"},     {1172, "Data\\Item\\Sword36", "player\\"},
+                 {580, "Data\\Item\\Sword36L", "player\\"},     {581, "Data\\Item\\Sword36R", "player\\"},
+                 {583, "Data\\player\\Armor_inventory60", "player\\"},
+                 {584, "Data\\player\\ArmorMale61_inventory", "player\\"},
+                 {585, "Data\\player\\ArmorMale62_inventory", "player\\"},
+                 {586, "Data\\player\\ArmorMale74_inven", "player\\"}};
+    EXPECT_EQ(r.models.size(), 16u);
+    EXPECT_EQ(r.textures.size(), 16u);
+    for (const auto& l : loads) {
+        EXPECT_EQ(r.models[l.slot], l.model) << l.slot;
+        EXPECT_EQ(r.textures[l.slot], l.textures) << l.slot;
+    }
 }
 
 TEST_F(DualWeaponTest, ClassWeaponsPairOnlyWithClassWeapons) {
@@ -607,6 +647,25 @@ TEST_F(DualWeaponRender, TheClassWearsItsArmourLooksAndEveryoneHoldsDualWeaponsA
         c.Weapon[1].Type = static_cast<int16_t>(k.left);
         c.Weapon[0].LinkBone = c.Weapon[1].LinkBone = 1;
         EXPECT_EQ(Render(c), k.drawn) << int(k.classByte) << " holding " << k.right << "/" << k.left;
+    }
+}
+
+TEST_F(DualWeaponRender, EachSkillStartSoundsItsOwnSound) {
+    LoadSounds({932, 934, 936, 938, 940, 942, 946});
+    CMonkSystem monk;
+    OBJECT& o = Make(3, MODEL_PLAYER).Object;
+    Make(5, MODEL_PLAYER);
+    const struct {
+        int skill, target;
+        std::vector<int> sounds;
+    } cases[] = {{260, 5, {932}}, {554, 5, {932}}, {260, -1, {}},   {261, -1, {934}}, {262, -1, {936}},
+                 {559, -1, {938}}, {264, -1, {940}}, {265, 5, {942}}, {265, -1, {}},   {270, 5, {946}},
+                 {266, -1, {}},    {269, -1, {}},    {300, 5, {}}};
+    for (const auto& k : cases) {
+        o.SkillTarget = static_cast<int16_t>(k.target);
+        monk.ResetSkillFlag();
+        monk.PlaySkillEffect(&o, k.skill);
+        EXPECT_EQ(Played(), k.sounds) << k.skill << " aimed at " << k.target;
     }
 }
 
