@@ -298,7 +298,8 @@ TEST_F(DualWeaponTest, EachCrossingOfTheWindowIsReportedOnce) {
         float start, end;
         std::vector<std::pair<float, bool>> frames;
     } windows[] = {
-        {3.0f, 0.0f, {{2.9f, false}, {3.0f, true}, {3.5f, false}, {9998.0f, false}, {9999.0f, true}, {10000.0f, false}}},
+        {3.0f, 0.0f,
+         {{2.9f, false}, {3.0f, true}, {3.5f, false}, {9998.0f, false}, {9999.0f, true}, {10000.0f, false}}},
         {2.0f, 5.0f, {{1.0f, false}, {2.0f, true}, {4.9f, false}, {5.0f, true}, {7.0f, false}, {1.0f, false}}},
         // A frame that jumps past the whole window reports its end at once.
         {2.0f, 5.0f, {{6.0f, true}, {3.0f, true}, {6.0f, true}}},
@@ -534,7 +535,8 @@ TEST_F(DualWeaponTest, TheDualSwingLaysTenPairsFromTheSwingingHand) {
         const float dx = p.a[0] - p.b[0], dy = p.a[1] - p.b[1], dz = p.a[2] - p.b[2];
         EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), 60.0f, 0.1f);
     }
-    const float moved = std::fabs(right.front().a[1] - right.back().a[1]) + std::fabs(right.front().a[2] - right.back().a[2]);
+    const float moved =
+        std::fabs(right.front().a[1] - right.back().a[1]) + std::fabs(right.front().a[2] - right.back().a[2]);
     EXPECT_GT(moved, 0.01f) << "the pairs follow the swing";
     // Actions 41 and 42 swing the left hand: the same bone there gives the same pairs.
     const std::vector<SwingPair> left = swing(41, 2.0f, 15, 3);
