@@ -652,6 +652,47 @@ TEST_F(DualWeaponRender, TheClassWearsItsArmourLooksAndEveryoneHoldsDualWeaponsA
     }
 }
 
+TEST_F(DualWeaponRender, SkillBodiesFadeWithTheFrame) {
+    BmdModel* model = &g_ModelTable[kArmourItem];
+    model->VertexLighting = 0;  // one body colour per mesh
+    OBJECT o{};
+    o.Type = chartest::kMonster;  // ten frames in every action
+    o.Alpha = 0.6f;
+    o.BlendMesh = -1;
+    // The alpha of the body colour each mesh starts with (1 for an opaque one), repeats folded.
+    auto alphas = [&](int action, float frame) {
+        o.CurrentAction = static_cast<uint16_t>(action);
+        o.AnimationFrame = frame;
+        glrec::Clear();
+        ResetRenderStateCache();
+        EXPECT_TRUE(g_MonkSystem.RenderSkillBody(&o, model)) << action;
+        std::vector<double> out;
+        bool meshStarted = false;
+        for (const glrec::Call& call : glrec::Calls()) {
+            if (call.name == "PushMatrix") meshStarted = true;
+            if (!meshStarted || (call.name != "Color4f" && call.name != "Color3f")) continue;
+            const double a = call.name == "Color4f" ? call.args[3] : 1.0;
+            if (out.empty() || std::fabs(out.back() - a) > 1e-4) out.push_back(a);
+            meshStarted = false;
+        }
+        return out;
+    };
+    const struct {
+        int action;
+        float frame;
+        std::vector<double> alphas;
+    } cases[] = {
+        {250, 0.0f, {1.0}},  {250, 5.0f, {0.3}}, {250, 2.5f, {1.0 - 0.7 * std::sqrt(0.5)}},
+        {251, 4.0f, {0.6}},  {255, 2.0f, {0.6, 0.8}}, {256, 9.0f, {0.6, 0.7}}, {255, 0.0f, {0.6, 1.0}},
+    };
+    for (const auto& k : cases) {
+        const std::vector<double> got = alphas(k.action, k.frame);
+        ASSERT_EQ(got.size(), k.alphas.size()) << k.action << " at " << k.frame;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], k.alphas[i], 1e-4) << k.action << " at " << k.frame << " pass " << i;
+    }
+}
+
 TEST_F(DualWeaponRender, EachSkillStartSoundsItsOwnSound) {
     LoadSounds({932, 934, 936, 938, 940, 942, 946});
     CMonkSystem monk;
