@@ -358,13 +358,17 @@ TEST_F(DualWeaponTest, TargetedStartEffectsTurnToTheTarget) {
     const float facing = CalcAngle(1000.0f, 1000.0f, 1500.0f, 1000.0f);
     ASSERT_NE(facing, 0.0f);
 
-    // Without a target these answer true with nothing (260, 270) or only the charge (265) made.
-    for (int skill : {260, 265, 270}) {
-        o.SkillTarget = -1;
-        monk.ResetSkillFlag();
-        Effects().clear();
-        EXPECT_TRUE(monk.PlaySkillEffect(&o, skill)) << skill;
-        EXPECT_EQ(Effects().size(), skill == 265 ? 1u : 0u) << skill;
+    // Without a target (or one past the table) these answer true with nothing (260, 270) or only
+    // the charge (265) made.
+    for (int16_t none : {int16_t(-1), int16_t(400), int16_t(1000)}) {
+        for (int skill : {260, 265, 270}) {
+            o.SkillTarget = none;
+            monk.ResetSkillFlag();
+            Effects().clear();
+            EXPECT_TRUE(monk.PlaySkillEffect(&o, skill)) << skill;
+            EXPECT_EQ(Effects().size(), skill == 265 ? 1u : 0u) << skill << " aimed at " << none;
+            EXPECT_EQ(o.Owner, nullptr);
+        }
     }
     o.SkillTarget = 2;
 
@@ -478,6 +482,13 @@ TEST_F(DualWeaponTest, ComboNumbersStackOverTheTargetInTheirTypeColours) {
     EXPECT_EQ(Numbers()[1].colour[0], 1.0f);
     EXPECT_EQ(Numbers()[1].colour[1], 0.0f);
     g_HeroKey = 0;
+
+    // A target that is gone shows nothing and still empties the list.
+    Numbers().clear();
+    monk.AddComboDamage(8, 0, 0, 0);
+    monk.ShowComboDamage(5, nullptr);
+    EXPECT_TRUE(Numbers().empty());
+    EXPECT_EQ(monk.GetComboDamageCount(), 0);
 }
 
 TEST_F(DualWeaponTest, SkillBodiesDrawOnlyInTheSkillActions) {
