@@ -46,6 +46,7 @@
 #include "net/handlers/receive_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
+#include "hero/requests/skill_requests.h"
 #include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
@@ -157,4 +158,5 @@ void RegisterSubsystemHooks() {
     RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
     RegisterSkillReleaseHooks(
         {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
+    RegisterMonkRequestHooks();
 }

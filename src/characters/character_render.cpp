@@ -118,6 +118,7 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
         const int item = modelNumber - MODEL_ITEM;
         if (base == 5 && item >= 0 && In(item / 512, 7, 11) && (item % 512 == 10 || item % 512 == 11))
             modelNumber = 9305 + 2 * (item / 512) + item % 512;
+        if (base == 6) modelNumber = g_MonkSystem.ConvertArmorModel(modelNumber);
         BmdModel* model = GetModel(modelNumber);
         if (!model) continue;
         model->SkinIndex = static_cast<int8_t>(2 * base + grade);
@@ -421,7 +422,7 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     SetWeaponLight(c, o, base);
     if (!CMapManager::IsChaosCastle(world) && (!g_MapManager.IsCursedTemple() || c->SafeZone)) RenderLevel15Effects(c);
     for (const CharacterPart& w : c->Weapon)
-        if (w.Type != -1 && CMonkSystem::GetDualBaseModel(w.Type) == 1172) RenderMonkHandModels(c);
+        if (w.Type != -1 && g_MonkSystem.GetDualBaseModel(w.Type) == 1172) RenderMonkHandModels(c);
     RenderWeaponPasses(c, flicker, false);
     if (!HasOwnModelEffects(o->Type)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);

@@ -353,7 +353,7 @@ void RenderMonkHandModels(CHARACTER* c) {
     if (!c) return;
     for (int s = 0; s < 2; ++s) {
         CharacterPart& w = c->Weapon[s];
-        if (w.Type == -1 || CMonkSystem::GetDualBaseModel(w.Type) != kDualModel) continue;
+        if (w.Type == -1 || g_MonkSystem.GetDualBaseModel(w.Type) != kDualModel) continue;
         w.LinkBone = s == 0 ? 28 : 37;
         RenderCharacterPart(s == 0 ? 80.0f : 100.0f, 10.0f, -75.0f, c, &w, kDualHandModel, 0, 0, true, true, 0, true);
     }
@@ -375,7 +375,11 @@ void RenderWeaponPasses(CHARACTER* c, float flicker, bool weaponsOnBack) {
             }
             if (AnyOf(w.Type, {-1, 3192, 3200, 7798})) continue;
             AnimateWeapon(o, w);
-            RenderCharacterPart(0, 0, 0, c, &w, w.Type, w.Level, w.Option1, false, true, 0, true);
+            // The class's paired weapons are one model in the bag and their two halves in the hands.
+            if (g_MonkSystem.IsDualWeaponModel(w.Type))
+                g_MonkSystem.RenderDualWeapon(c, w.Type, s, o->Alpha, 1, 0);
+            else
+                RenderCharacterPart(0, 0, 0, c, &w, w.Type, w.Level, w.Option1, false, true, 0, true);
             float glow[3];
             GetWeaponLevelGlowColour(w.Level, flicker, glow);
             if (c->PKLevel > 5 || c->Level == 4) continue;
