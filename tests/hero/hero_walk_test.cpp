@@ -70,6 +70,18 @@ protected:
         CNewUISystem::GetInstance()->Release();
         EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
     }
+    // The hero in the middle of tile (100, 100) of an open, flat ground with the path finder ready.
+    static CHARACTER& HeroOnOpenGround() {
+        CHARACTER& hero = *g_pHero;
+        hero.PositionX = 100;
+        hero.PositionY = 100;
+        hero.Object.Position[0] = 10050.0f;
+        hero.Object.Position[1] = 10050.0f;
+        for (uint16_t& a : g_TerrainAttribute) a = 0;
+        for (float& h : g_TerrainHeight) h = 0.0f;
+        InitPathFinder();
+        return hero;
+    }
     nettest::RequestWire wire;
 };
 
@@ -209,14 +221,8 @@ TEST_F(HeroWalkTest, TheBodyTurnIsSentAtMostOnceIn40StandingTicksAndOnlyOnANewDi
 }
 
 TEST_F(HeroWalkTest, AWalkReportsEachNewTileOnce) {
-    CHARACTER& hero = *g_pHero;
-    hero.PositionX = 100;
-    hero.PositionY = 100;
-    hero.Object.Position[0] = 10050.0f;
-    hero.Object.Position[1] = 10050.0f;
+    CHARACTER& hero = HeroOnOpenGround();
     hero.MoveSpeed = 12;
-    for (uint16_t& a : g_TerrainAttribute) a = 0;
-    InitPathFinder();
     SendHeroPosition();
     ASSERT_EQ(wire.Next(6).size(), 6u);
     ASSERT_TRUE(FindPathTo(100, 100, 104, 100, &hero.Path, 0.0f, 2));
@@ -239,14 +245,7 @@ TEST_F(HeroWalkTest, AWalkReportsEachNewTileOnce) {
 }
 
 TEST_F(HeroWalkTest, AGroundClickWalksThereAndLeavesOneMarkerOnTheTarget) {
-    CHARACTER& hero = *g_pHero;
-    hero.PositionX = 100;
-    hero.PositionY = 100;
-    hero.Object.Position[0] = 10050.0f;
-    hero.Object.Position[1] = 10050.0f;
-    for (uint16_t& a : g_TerrainAttribute) a = 0;
-    for (float& h : g_TerrainHeight) h = 0.0f;
-    InitPathFinder();
+    CHARACTER& hero = HeroOnOpenGround();
     // The ground in view: a square of tiles around the hero.
     const float viewX[4] = {90.0f, 90.0f, 110.0f, 110.0f}, viewY[4] = {90.0f, 110.0f, 110.0f, 90.0f};
     for (int k = 0; k < 4; ++k) {
@@ -300,11 +299,7 @@ TEST_F(HeroWalkTest, AGroundClickWalksThereAndLeavesOneMarkerOnTheTarget) {
 }
 
 TEST_F(HeroWalkTest, EachWalkingStepWearsBuff26AndADirectedCameraHoldsTheHero) {
-    CHARACTER& hero = *g_pHero;
-    hero.PositionX = 100;
-    hero.PositionY = 100;
-    hero.Object.Position[0] = 10050.0f;
-    hero.Object.Position[1] = 10050.0f;
+    CHARACTER& hero = HeroOnOpenGround();
     FillPath(hero, 5);
     hero.Moving = 1;
     hero.Object.Buffs.RegisterBuff(26);
@@ -349,13 +344,7 @@ TEST_F(HeroWalkTest, ARightPressOverACharacterNamesItIntoTheFriendSystemsWindow)
 }
 
 TEST_F(HeroWalkTest, ABowmanShootsFromWhereItStandsAndSaysItsTileWhenItWasWalking) {
-    CHARACTER& hero = *g_pHero;
-    hero.PositionX = 100;
-    hero.PositionY = 100;
-    hero.Object.Position[0] = 10050.0f;
-    hero.Object.Position[1] = 10050.0f;
-    for (uint16_t& a : g_TerrainAttribute) a = 0;
-    InitPathFinder();
+    CHARACTER& hero = HeroOnOpenGround();
     CHARACTER& monster = g_Characters[3];
     monster.Reset();
     monster.Object.Live = 1;
