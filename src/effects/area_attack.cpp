@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "assets/sound_effects.h"
+#include "core/constants/maker_word.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -172,7 +173,7 @@ bool RequestAreaAttack(int skillSlot, const float point[3], float range, uint8_t
         for (int k = 0; k < count; ++k) targets[k]->SpinCounter = IsSpinProofMonster(*targets[k]) ? 0 : 10;
     if (count == 0) return false;
     if (skill == 235) return true;
-    if (g_pHero && NameContains(g_pHero->Name, sizeof g_pHero->Name, "Halvorn")) return true;
+    if (g_pHero && NameContains(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD)) return true;
     uint8_t local = 0;
     uint8_t* out = serial ? serial : &local;
     GetNextMagicSerial(out);

@@ -117,8 +117,8 @@ TEST_F(DualWeaponRequestTest, TheMakersWordAnywhereInTheNameKeepsRequestsHome) {
     const struct {
         const char* name;
         bool sent;
-    } names[] = {{"halvorn", false}, {"xhalvorn", false}, {"ahalvornb", false}, {"Halvorn", true},
-                 {"halvor", true},   {"halvon", true},    {"HALVORN", true},   {"hal", true}};
+    } names[] = {{"Halvorn", false}, {"xHalvorn", false}, {"aHalvornb", false}, {"halvorn", true},
+                 {"Halvor", true},   {"Halvon", true},    {"HALVORN", true},   {"Hal", true}};
     for (const auto& n : names) {
         std::strcpy(g_pHero->Name, n.name);
         platform::ManualClockAdvance(1000);

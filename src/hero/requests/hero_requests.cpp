@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "core/constants/maker_word.h"
 #include "net/packet_builder.h"
 
 namespace {
 
-const char kMakerWord[] = "Halvorn";
 
 void SendPlain(uint8_t opcode, const uint8_t* body, int length) {
     CStreamPacketEngine e;
@@ -26,9 +26,9 @@ uint8_t GetDirectionCode(float headingDegrees) {
 bool NameHasMakerWord(const char* name, int maxLength) {
     if (!name) return false;
     const int length = static_cast<int>(strnlen(name, static_cast<size_t>(maxLength)));
-    const int word = static_cast<int>(sizeof(kMakerWord) - 1);
+    const int word = static_cast<int>(sizeof(MAKER_WORD) - 1);
     for (int i = 0; i + word <= length; ++i)
-        if (std::memcmp(name + i, kMakerWord, static_cast<size_t>(word)) == 0) return true;
+        if (std::memcmp(name + i, MAKER_WORD, static_cast<size_t>(word)) == 0) return true;
     return false;
 }
 

@@ -5,7 +5,6 @@
 
 #include "characters/dualweapon/monk_hooks.h"
 #include "core/debug_console.h"
-#include "core/text_search.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/damage_numbers.h"
@@ -13,8 +12,6 @@
 #include "net/packet_builder.h"
 #include "platform/clock.h"
 #include "world/modules/world_modules.h"
-
-const char SKILL_REQUEST_MAKER_WORD[] = "halvorn";
 
 uint32_t g_SkillRequestTick = 0;
 
@@ -35,7 +32,7 @@ bool IsSkillAllowedOnMap(int skill) {
     return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress();
 }
 
-bool HeroNameHasMakerWord() { return g_pHero && ContainsText(g_pHero->Name, SKILL_REQUEST_MAKER_WORD, 0); }
+bool HeroNameHasMakerWord() { return g_pHero && NameHasMakerWord(g_pHero->Name, sizeof g_pHero->Name); }
 
 bool IsSkillWithoutRequestDelay(int skill) {
     return IsOneOf(skill, {40, 43, 261, 263, 336, 339, 342, 392, 552, 555, 559});
