@@ -213,6 +213,7 @@ void Move(int slot, const MoveRequest& r) {
     p.place.x = r.x;
     p.place.y = r.y;
     if (r.direction > 0) p.place.direction = static_cast<uint8_t>(r.direction);
+    LogEvent("world: %s stands at %d,%d", p.name, p.place.x, p.place.y);
     Remember(p);
     RefreshView(slot);
     for (int other = 0; other < MAX_SLOTS; ++other) {
