@@ -142,6 +142,8 @@ void RefreshView(int slot) {
         if (!now && me.sees[other]) SendDeleteViewport(slot, them);
         if (now && !them.sees[slot]) SendPlayerViewport(other, me, true);
         if (!now && them.sees[slot]) SendDeleteViewport(other, me);
+        if (now != me.sees[other]) LogEvent("world: %s %s %s", me.name, now ? "sees" : "loses", them.name);
+        if (now != them.sees[slot]) LogEvent("world: %s %s %s", them.name, now ? "sees" : "loses", me.name);
         me.sees[other] = now;
         them.sees[slot] = now;
     }

@@ -20,6 +20,7 @@ begin_work() {
 }
 end_work() {
     [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
+    [ -n "${CLIENT2:-}" ] && kill -KILL "$CLIENT2" 2>/dev/null || true
     [ -n "$SERVER" ] && kill -KILL "$SERVER" 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -55,7 +56,10 @@ start_devserver() {
 log_has() { [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q "$@"; }
 
 # Sets WID to the client's visible window, empty when there is none.
-find_window() { WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | head -1 || true); }
+# A window already taken by another client of the script is named in OTHER_WID.
+find_window() {
+    WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vx "${OTHER_WID:-none}" | head -1 || true)
+}
 
 # Waits up to 20 s for the window of $CLIENT.
 wait_for_window() {
@@ -80,9 +84,9 @@ close_client() {
     [ "$rc" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $rc after a normal close"; }
 }
 
-# The first sample account of the run copy with a delete code: ACCOUNT, PASSWORD, CODE.
+# The first sample account of the run copy with a delete code (or the $1-th): ACCOUNT, PASSWORD, CODE.
 read_sample_account() {
-    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' '!/^#/ && NF >= 3 { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
+    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' -v n="${1:-1}" '!/^#/ && NF >= 3 && ++seen == n { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
     [ -n "$ACCOUNT" ] || fail "no sample account in accounts.txt"
 }
 
@@ -105,7 +109,7 @@ bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -thresh
 # The client started on the run folder, the first server of the first group chosen and the account
 # logged in: the character scene is up.
 start_and_log_in() {
-    cd "$WORK/run"
+    cd "${RUNDIR:-$WORK/run}"
     rm -f VaskError.log
     ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
     CLIENT=$!
@@ -251,4 +255,10 @@ grey_diff() {
     convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$b"
     n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
     echo $((${n%%.*} * 1000 / (800 * 530)))
+}
+# Pixels of the game view, the hero's place in its middle left out, in the violet of the sample
+# player model: other players standing in view.
+player_pixels() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
