@@ -30,6 +30,10 @@ fi
 enter_world start
 NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
 read -r START_X START_Y < <(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
+# The first tile report after the join is the tile the server placed the hero on.
+first=$(grep -A1000 "^# world: $NAME enters world " "$DEVLOG" | grep -m1 '^gs C1 05 ' || true)
+printf -v want '^gs C1 05 -- \\[%02X %02X [0-7]0\\]$' "$START_X" "$START_Y"
+echo "$first" | grep -q "$want" || { keep_logs; fail "the first tile report is not the join's tile: $first"; }
 shot start_still
 idle=$(grey_diff start start_still)
 echo "per mille changed while the hero stands: $idle"
