@@ -84,6 +84,8 @@ void InitMainScene() {
     CvaskConsoleDebug::GetInstance()->Write(4, "Join the game with the following character: %s", name);
     g_ErrorReport.Write("> Character selected <%d> \"%s\"\r\n", g_SelectedCharacterSlot + 1, name);
     g_bMainSceneInit = true;
+    // The character scene left its world ready; this one is ready only at the join answer.
+    g_bSceneReady = false;
     CvaskConsoleDebug::GetInstance()->Write(1, "SendRequestJoinMapServer");
     g_iSceneStep = 60;
     // The name is kept for the re-join after a map-server change and for the hero's record.

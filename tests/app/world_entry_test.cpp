@@ -222,6 +222,37 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     platform::DestroyMainWindow();
 }
 
+TEST_F(WorldEntry, TheFirstTickAfterTheCharacterSceneOnlyAsksToJoin) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(85));
+    // The character scene leaves its world ready and its slot record as the hero, standing at 0,0.
+    g_bSceneReady = true;
+    g_pHero = &g_Characters[0];
+    g_Characters[0].PositionX = g_Characters[0].PositionY = 0;
+    std::strcpy(g_Characters[1].Name, "Wrenna");
+    g_SelectedCharacterSlot = 1;
+    ResetHeroPositionReport();
+    static std::vector<std::string> s_steps;
+    s_steps.clear();
+    SetMainSceneStepWatcher([](const char* step) { s_steps.push_back(step); });
+    for (int tick = 0; tick < 3; ++tick) UpdateMainScene();
+    EXPECT_TRUE(s_steps.empty());
+    EXPECT_FALSE(RenderMainScene());
+    EXPECT_EQ(wire.Next(14), (std::vector<uint8_t>{0xC1, 14, 0xF3, 0x03, 'W', 'r', 'e', 'n', 'n', 'a', 0, 0, 0, 0}));
+    EXPECT_TRUE(wire.Quiet());  // no tile report of the record the answer has not placed yet
+    // The answer places the hero; the next tick reports its tile.
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    UpdateMainScene();
+    const std::vector<uint8_t> report = wire.Next(6);
+    ASSERT_EQ(report.size(), 6u);
+    EXPECT_EQ(report[2], 0x05);
+    EXPECT_EQ(report[3], 50);
+    EXPECT_EQ(report[4], 60);
+    platform::DestroyMainWindow();
+}
+
 TEST_F(WorldEntry, ARejoinOnTheLastReportedTileReportsItAgain) {
     g_LastSentTileX = 50;
     g_LastSentTileY = 60;

@@ -195,6 +195,9 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
         s_SeesDrop[slot][i] = now;
     }
     if (!inWorld) return;  // the connection is going; nothing more to tell it
+    if (!arrivals.empty() || !items.empty())
+        LogEvent("spawns: slot %d at %d,%d is sent %zu monsters and NPCs, %zu ground items", slot, x, y,
+                 arrivals.size() / MONSTER_ENTRY, items.size() / ITEM_ENTRY);
     if (!arrivals.empty()) SendCounted(slot, 0x13, arrivals, MONSTER_ENTRY);
     if (!gone.empty()) SendMonsterDeletes(slot, gone);
     if (!items.empty()) SendCounted(slot, 0x20, items, ITEM_ENTRY);

@@ -142,6 +142,8 @@ void RefreshView(int slot) {
         if (!now && me.sees[other]) SendDeleteViewport(slot, them);
         if (now && !them.sees[slot]) SendPlayerViewport(other, me, true);
         if (!now && them.sees[slot]) SendDeleteViewport(other, me);
+        if (now != me.sees[other]) LogEvent("world: %s %s %s", me.name, now ? "sees" : "loses", them.name);
+        if (now != them.sees[slot]) LogEvent("world: %s %s %s", them.name, now ? "sees" : "loses", me.name);
         me.sees[other] = now;
         them.sees[slot] = now;
     }
@@ -213,6 +215,7 @@ void Move(int slot, const MoveRequest& r) {
     p.place.x = r.x;
     p.place.y = r.y;
     if (r.direction > 0) p.place.direction = static_cast<uint8_t>(r.direction);
+    LogEvent("world: %s stands at %d,%d", p.name, p.place.x, p.place.y);
     Remember(p);
     RefreshView(slot);
     for (int other = 0; other < MAX_SLOTS; ++other) {

@@ -7,7 +7,9 @@
 #include "characters/combat_actions.h"
 #include "core/error_report.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "net/frame_reader.h"
+#include "net/handlers/chaos_castle_damage.h"
 #include "net/handlers/handler_trace.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
@@ -18,6 +20,11 @@ void ReceiveSkillState(const uint8_t* packet) {
 }
 
 void ReceiveAttackDamage(const uint8_t* packet) {
+    // Zivad Ivodov shows its hits its own way.
+    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
+        ReceiveChaosCastleDamage(packet);
+        return;
+    }
     TraceReceive(packet, "ReceiveAttackDamage");
 }
 

@@ -1,7 +1,14 @@
 // Receive handlers of the item, inventory, trade, storage, mix and personal-shop messages.
 #include "net/handlers/item_handlers.h"
 
+#include "core/error_report.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/system_log_window.h"
 
 uint8_t g_BuyRequestPending = 0;
 
@@ -140,6 +147,16 @@ void ReceivePurchaseItem(const uint8_t* packet) {
 
 void ReceivePersonalShopSoldNotice(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePersonalShopSoldNotice");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    char buyer[11] = {};
+    r.Text(buyer, sizeof(buyer), 10);
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceivePersonalShopSoldNotice] short frame dropped\r\n");
+        return;
+    }
+    if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow())
+        log->AddText(FormatTextNameNumber(g_TextTable.GetText(1122), buyer, 0).c_str(), 3);
 }
 
 void ReceiveShopTitleChange(const uint8_t* packet) {
@@ -148,6 +165,13 @@ void ReceiveShopTitleChange(const uint8_t* packet) {
 
 void ReceivePersonalShopClosed(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePersonalShopClosed");
+    // Only a buyer looking into another player's shop is told; the owner closed it himself.
+    if (GetPersonalShopWindowKind() != 2) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui) return;
+    ui->Hide(14);
+    ui->Hide(15);
+    if (CNewUIChatLogWindow* chat = ui->GetNewUIChatLogWindow()) chat->AddText("", g_TextTable.GetText(1126), 4, 0);
 }
 
 void ReceiveRefreshItemList(const uint8_t* packet) {

@@ -20,6 +20,7 @@ begin_work() {
 }
 end_work() {
     [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
+    [ -n "${CLIENT2:-}" ] && kill -KILL "$CLIENT2" 2>/dev/null || true
     [ -n "$SERVER" ] && kill -KILL "$SERVER" 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -55,7 +56,10 @@ start_devserver() {
 log_has() { [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q "$@"; }
 
 # Sets WID to the client's visible window, empty when there is none.
-find_window() { WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | head -1 || true); }
+# A window already taken by another client of the script is named in OTHER_WID.
+find_window() {
+    WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vx "${OTHER_WID:-none}" | head -1 || true)
+}
 
 # Waits up to 20 s for the window of $CLIENT.
 wait_for_window() {
@@ -80,9 +84,9 @@ close_client() {
     [ "$rc" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $rc after a normal close"; }
 }
 
-# The first sample account of the run copy with a delete code: ACCOUNT, PASSWORD, CODE.
+# The first sample account of the run copy with a delete code (or the $1-th): ACCOUNT, PASSWORD, CODE.
 read_sample_account() {
-    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' '!/^#/ && NF >= 3 { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
+    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' -v n="${1:-1}" '!/^#/ && NF >= 3 && ++seen == n { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
     [ -n "$ACCOUNT" ] || fail "no sample account in accounts.txt"
 }
 
@@ -105,7 +109,7 @@ bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -thresh
 # The client started on the run folder, the first server of the first group chosen and the account
 # logged in: the character scene is up.
 start_and_log_in() {
-    cd "$WORK/run"
+    cd "${RUNDIR:-$WORK/run}"
     rm -f VaskError.log
     ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
     CLIENT=$!
@@ -146,3 +150,115 @@ make_character() {
     sleep 0.5
 }
 
+
+# Waits and steps of the scripts that enter the world; the pictures and logs go to $KEEP.
+# Both logs beside the pictures, to see what a failed step left behind.
+keep_logs() {
+    cp "$DEVLOG" "$KEEP/devserver.log" || true
+    tr -d '\r' <"$WORK/run/VaskError.log" >"$KEEP/client.log" || true
+}
+# The number of dev server lines matching the pattern.
+dev_count() { grep -c "$1" "$DEVLOG" || true; }
+# The line number of the last dev server line matching the pattern, 0 when there is none.
+dev_last() {
+    local n
+    n=$(grep -n "$1" "$DEVLOG" | tail -1 | cut -d: -f1 || true)
+    echo "${n:-0}"
+}
+# Waits until the dev server holds more than $2 lines matching the pattern $1.
+wait_dev_more() {
+    for _ in $(seq 1 100); do [ "$(dev_count "$1")" -gt "$2" ] && return; sleep 0.2; done
+    import -window "$WID" "$KEEP/failed.png" || true
+    keep_logs
+    fail "the dev server did not log another: $1"
+}
+# The client's log lines matching the pattern.
+log_count() { tr -d '\r' <VaskError.log | grep -c "$1" || true; }
+wait_log_more() {
+    for _ in $(seq 1 150); do [ "$(log_count "$1")" -gt "$2" ] && return; sleep 0.2; done
+    import -window "$WID" "$KEEP/failed.png" || true
+    keep_logs
+    fail "the client did not log another: $1"
+}
+
+# The chosen character enters the world: the choice reaches the dev server, which places the hero, and
+# the client has made its game scene; the picture $1 shows the hero on the terrain.
+enter_world() {
+    local choices joins scenes
+    choices=$(dev_count '^gs C[13] F3 03 ')
+    joins=$(dev_count '^# world: .* enters world ')
+    scenes=$(log_count '> Main Scene init success\.')
+    xdotool key Return
+    wait_dev_more '^gs C[13] F3 03 ' "$choices"
+    wait_dev_more '^# world: .* enters world ' "$joins"
+    wait_log_more '> Main Scene init success\.' "$scenes"
+    sleep 3  # the terrain and the hero loaded and drawn
+    shot "$1"
+    # The terrain fills the view: far more than a handful of colours below the top bar.
+    local colours
+    colours=$(convert "$KEEP/$1.png" -crop 800x380+0+60 +repage -format '%k' info:)
+    echo "colours of the game view in $1: $colours"
+    [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
+}
+
+# The menu's buttons, 108 x 29 in the 640 x 480 layout, centred under the box at 205,100 (230 wide);
+# the window is 800 x 600, so 1.25 window pixels to one layout pixel.
+menu_button() {
+    local dy=$1
+    xdotool mousemove --window "$WID" $(((205 + 115) * 5 / 4)) $(((100 + dy + 14) * 5 / 4))
+    sleep 0.4
+    # The box takes a click only from a press and a release seen in different frames.
+    xdotool mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.4
+}
+
+# Esc opens the menu; the button at $1 is clicked; the log-out of kind $2 must reach the dev server.
+leave_by_menu() {
+    local dy=$1 kind=$2 name=$3 logouts
+    logouts=$(dev_count "^gs C3 F1 02 \[0$kind")
+    xdotool mousemove --window "$WID" 400 560
+    sleep 0.3
+    xdotool key Escape
+    sleep 1
+    shot "$name-menu"
+    menu_button "$dy"
+    wait_dev_more "^gs C3 F1 02 \[0$kind" "$logouts"
+}
+
+# Stops the dev server in order, so what it keeps is on disk, and starts a new one on the same run
+# folder; the old log is kept as devserver-<n>.log.
+restart_devserver() {
+    kill -TERM "$SERVER"
+    wait "$SERVER" || true
+    SERVER=""
+    local n=1
+    while [ -f "$WORK/devserver-$n.log" ]; do n=$((n + 1)); done
+    mv "$DEVLOG" "$WORK/devserver-$n.log"
+    start_devserver
+}
+
+# Pixels of the game view, the hero's place in its middle left out, in the brown to yellow of the
+# sample monsters' and NPCs' skins and of the items: the sample world's grass, road, flying creatures
+# and their shadows have none of it.
+creature_pixels() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+# Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
+# picture and coloured in the other: the ground's own shapes, blind to the grass's shading.
+grey_diff() {
+    local a=$WORK/grey_a.png b=$WORK/grey_b.png n
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$a"
+    convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$b"
+    n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
+    echo $((${n%%.*} * 1000 / (800 * 530)))
+}
+# Pixels of the game view, the hero's place in its middle left out, in the violet of the sample
+# player model: other players standing in view.
+player_pixels() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}

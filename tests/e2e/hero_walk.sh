@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The hero walks where the player clicks, and the world around it comes from the dev server: log in,
+# enter the world with no monsters and ground items, click the ground a few tiles away; the dev server
+# sees the tile reports and holds the new tile, and the picture shows the view moved with the hero.
+# Then both programs start again, twice: the character enters where it stood, first in the empty world,
+# then with the sample spawns and drops: the dev server sends the monsters, NPCs and items around it,
+# and the picture of the same place now holds them. Pictures in the build folder's e2e_output/hero_walk.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/hero_walk
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The first run has an empty world: only the hero and the terrain change the pictures.
+SERVER_DATA=$WORK/run/Data/Server
+cp "$SERVER_DATA/spawns.txt" "$SERVER_DATA/drops.txt" "$WORK/"
+grep '^#' "$WORK/spawns.txt" >"$SERVER_DATA/spawns.txt"
+grep '^#' "$WORK/drops.txt" >"$SERVER_DATA/drops.txt"
+start_devserver
+dev_has '^# spawns: 0 monsters and NPCs, 0 ground items' || { keep_logs; fail "the empty world has spawns"; }
+read_sample_account
+
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then
+    make_character Hollowmere 0
+fi
+enter_world start
+NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
+read -r START_X START_Y < <(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
+# The first tile report after the join is the tile the server placed the hero on.
+first=$(grep -A1000 "^# world: $NAME enters world " "$DEVLOG" | grep -m1 '^gs C1 05 ' || true)
+printf -v want '^gs C1 05 -- \\[%02X %02X [0-7]0\\]$' "$START_X" "$START_Y"
+echo "$first" | grep -q "$want" || { keep_logs; fail "the first tile report is not the join's tile: $first"; }
+shot start_still
+idle=$(grey_diff start start_still)
+echo "per mille changed while the hero stands: $idle"
+
+# A click on the ground below and right of the hero; press and release in different frames.
+stands=$(dev_count "^# world: $NAME stands at ")
+xdotool mousemove --window "$WID" 560 330
+sleep 0.3
+xdotool mousedown 1
+sleep 0.15
+xdotool mouseup 1
+wait_dev_more "^# world: $NAME stands at " "$stands"
+# The walk is over when no new tile came for two seconds.
+last=-1
+for _ in $(seq 1 20); do
+    n=$(dev_count "^# world: $NAME stands at ")
+    [ "$n" -eq "$last" ] && break
+    last=$n
+    sleep 2
+done
+read -r END_X END_Y < <(grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
+steps=$(($(dev_count "^# world: $NAME stands at ") - stands))
+echo "walked from $START_X,$START_Y to $END_X,$END_Y in $steps tiles"
+dx=$((END_X - START_X)) dy=$((END_Y - START_Y))
+[ $((dx * dx + dy * dy)) -ge 4 ] || { keep_logs; fail "the hero did not walk a few tiles ($START_X,$START_Y to $END_X,$END_Y)"; }
+[ "$steps" -ge 2 ] || { keep_logs; fail "one report for a walk of several tiles"; }
+# The last tile report is the request C1 05 [x][y][direction << 4] of the tile the server holds.
+last_report=$(grep '^gs C1 05 ' "$DEVLOG" | tail -1)
+printf -v want '^gs C1 05 -- \\[%02X %02X [0-7]0\\]$' "$END_X" "$END_Y"
+echo "$last_report" | grep -q "$want" || { keep_logs; fail "the last tile report is not the end tile: $last_report"; }
+shot walked
+moved=$(grey_diff start walked)
+echo "per mille changed by the walk: $moved"
+[ "$moved" -gt $((3 * idle + 20)) ] || { keep_logs; fail "the view did not move with the hero ($moved against $idle)"; }
+# Both programs again, the world still empty: the character enters where it stood.
+again() {
+    close_client
+    keep_logs
+    restart_devserver
+    start_and_log_in
+    enter_world "$1"
+    dev_has "^# world: $NAME enters world [0-9]* at $END_X,$END_Y\$" || { keep_logs; fail "$NAME did not come back at $END_X,$END_Y"; }
+}
+again bare
+place=$(grey_diff walked bare)
+from_start=$(grey_diff start bare)
+echo "per mille of the ground moved since the walk's end: $place, since its start: $from_start"
+# Nearer the walk's end than its start (the flying creatures move in every picture).
+[ $((2 * place)) -lt "$from_start" ] || { keep_logs; fail "the view after the restart is not where the walk ended"; }
+bare=$(creature_pixels bare)
+
+# And again with the sample spawns and drops: the same picture, now with the monsters, NPCs and items.
+cp "$WORK/spawns.txt" "$WORK/drops.txt" "$SERVER_DATA/"
+again back
+sent=$(grep '^# spawns: slot [0-9]* at ' "$DEVLOG" | head -1 || true)
+echo "${sent:-no spawns sent}"
+read -r MONSTERS ITEMS < <(echo "$sent" | sed 's/.* is sent \([0-9]*\) monsters and NPCs, \([0-9]*\) ground items$/\1 \2/')
+[ "${MONSTERS:-0}" -ge 3 ] && [ "${ITEMS:-0}" -ge 1 ] || { keep_logs; fail "the dev server sent too little around $END_X,$END_Y: $sent"; }
+peopled=$(creature_pixels back)
+echo "creature-coloured pixels: $bare in the empty world, $peopled with the monsters, NPCs and items"
+[ "$bare" -lt 50 ] || { keep_logs; fail "the empty world already holds creature colours"; }
+[ "$peopled" -gt 300 ] || { keep_logs; fail "no monsters, NPCs or items drawn around the hero"; }
+keep_logs
+close_client
+echo "hero_walk: ok"

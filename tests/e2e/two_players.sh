@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Two players in one world, as two clients on one dev server: the second account's character enters
+# and walks a few tiles; then the first account's character enters beside it and sees it standing
+# there; when the second client closes, it vanishes from the first one's view. Pictures in the build
+# folder's e2e_output/two_players.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/two_players
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+
+# The second client: a run folder and a settings store of its own.
+mkdir -p "$WORK/run2" "$WORK/config2/vask"
+cp -rL "$RUN/Data" "$WORK/run2/"
+ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
+RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+read_sample_account 2
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+enter_world second_enters
+OTHER=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
+stands=$(dev_count "^# world: $OTHER stands at ")
+xdotool mousemove --window "$WID" 560 330
+sleep 0.3
+xdotool mousedown 1
+sleep 0.15
+xdotool mouseup 1
+wait_dev_more "^# world: $OTHER stands at " "$stands"
+sleep 3  # the walk's last tiles
+AT=$(grep "^# world: $OTHER stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')
+echo "$OTHER stands at $AT"
+[ "$AT" != 125,125 ] || fail "$OTHER did not walk"
+cp "$WORK/run2/VaskError.log" "$KEEP/client2.log" || true
+# Out of the way of the first client's window, so each picture shows its own client.
+xdotool windowmove "$WID" 1000 0
+CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
+
+# The first client enters at the start tile, a few tiles from the second character.
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+read_sample_account 1
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
+enter_world first_enters
+NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
+dev_has "^# world: $NAME sees $OTHER\$" || { keep_logs; fail "the dev server did not send $OTHER into the view of $NAME"; }
+seen=$(player_pixels first_enters)
+
+# The second client closes: its character leaves the first one's view.
+kill -TERM "$CLIENT2"
+wait "$CLIENT2" || true
+CLIENT2=""
+wait_dev_more "^# world: $NAME loses $OTHER\$" 0
+sleep 1.5
+shot alone
+alone=$(player_pixels alone)
+echo "player-coloured pixels besides the hero: $seen with $OTHER in view, $alone after it left"
+[ "$seen" -gt 80 ] || { keep_logs; fail "$OTHER is not drawn in the view of $NAME"; }
+[ "$alone" -lt 30 ] || { keep_logs; fail "$OTHER is still drawn after leaving"; }
+keep_logs
+close_client
+echo "two_players: ok"
