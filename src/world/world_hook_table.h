@@ -30,6 +30,10 @@ struct WorldModuleHooks {
     float (*GetWaterHeight)(float x, float y);
     // A free weather slot that no weather creator of the older worlds took: true when filled or ended.
     bool (*CreateAmbientParticle)(Particle* particle);
+    // A free flying-creature slot in the Korvath worlds: 1 when the module took it (made or freed
+    // it), 0 elsewhere; and the per-tick motion of the creature it made.
+    int (*CreateBoid)(OBJECT* creature);
+    void (*MoveBoid)(OBJECT* creature);
 };
 
 // The world behaviour registry and the cut-scene director of the behaviours register theirs.

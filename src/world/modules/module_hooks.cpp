@@ -87,6 +87,8 @@ void RegisterWorldModules() {
     hooks.CreateWaterSurface = KorvathWorld::CreateWaterSurface;
     hooks.LoadEntranceNpcModel = Zedivez2ndWorld::LoadEntranceNpcModel;
     hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
+    hooks.CreateBoid = KorvathWorld::CreateBoid;
+    hooks.MoveBoid = KorvathWorld::MoveBoid;
     SetWorldModuleHooks(hooks);
 }
 
