@@ -176,7 +176,7 @@ void InstallClientHooks() {
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
-                      RenderPartObject, RenderPartBody});
+                      RenderPartObject, RenderPartBody, AddWeaponSwingPoint});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;

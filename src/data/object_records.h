@@ -75,6 +75,7 @@ struct OBJECT {
     uint8_t PowerLevel;
     uint8_t UserByte7;
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
+    uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
     int16_t UserWord3;
