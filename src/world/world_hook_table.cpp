@@ -20,12 +20,13 @@ float NoPitch(float) { return 0.0f; }
 float NoHeight(float, float) { return 0.0f; }
 bool DeclineParticle(Particle*) { return false; }
 int DeclineCreature(OBJECT*) { return 0; }
+void SkipWaterEffect(int, float, float, float, float, const float*, float, float, float) {}
 
 constexpr WorldModuleHooks kNoModules = {DeclineObject,   DeclineObject,         DeclineDraw, SkipDraw,
                                          DeclineAmbience, DeclineObjectAmbience, Skip,        Skip,
                                          NoOccupation,    No,                    No,
                                          Skip,            NoHeight,              DeclineParticle,
-                                         DeclineCreature, SkipObject};
+                                         DeclineCreature, SkipObject,           SkipWaterEffect};
 constexpr WorldBehaviourHooks kNoBehaviours = {DeclineObject, DeclineObject, DeclineDraw, SkipDraw,
                                                SkipTile,      SkipObject,    Skip,        Skip,
                                                SkipPath,      NoPitch,       No,
@@ -55,6 +56,7 @@ void SetWorldModuleHooks(const WorldModuleHooks& h) {
     SetHookSlot(m.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
     SetHookSlot(m.CreateBoid, h.CreateBoid, d.CreateBoid);
     SetHookSlot(m.MoveBoid, h.MoveBoid, d.MoveBoid);
+    SetHookSlot(m.RenderWaterEffect, h.RenderWaterEffect, d.RenderWaterEffect);
 }
 
 void SetWorldBehaviourHooks(const WorldBehaviourHooks& h) {

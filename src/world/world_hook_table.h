@@ -34,6 +34,10 @@ struct WorldModuleHooks {
     // it), 0 elsewhere; and the per-tick motion of the creature it made.
     int (*CreateBoid)(OBJECT* creature);
     void (*MoveBoid)(OBJECT* creature);
+    // Lays a texture on the Korvath worlds' water surface as a terrain decal lies on the ground
+    // (sizes in tiles, rotation in degrees); nothing without a surface.
+    void (*RenderWaterEffect)(int texture, float x, float y, float sizeX, float sizeY, const float light[3],
+                              float rotation, float alpha, float lift);
 };
 
 // The world behaviour registry and the cut-scene director of the behaviours register theirs.

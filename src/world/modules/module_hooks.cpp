@@ -89,6 +89,7 @@ void RegisterWorldModules() {
     hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
     hooks.CreateBoid = KorvathWorld::CreateBoid;
     hooks.MoveBoid = KorvathWorld::MoveBoid;
+    hooks.RenderWaterEffect = KorvathWorld::RenderWaterEffect;
     SetWorldModuleHooks(hooks);
 }
 

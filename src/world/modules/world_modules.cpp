@@ -8,6 +8,8 @@
 
 #include "assets/load_data.h"
 #include "assets/monster_models.h"
+#include "core/math_3d.h"
+#include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -31,6 +33,29 @@ bool CreateWaterSurface() {
 }
 float GetWaterHeight(float, float) { return 0.0f; }
 bool HasWaterSurface() { return s_bWaterSurface; }
+void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
+                       float alpha, float lift) {
+    if (!s_bWaterSurface) return;
+    if (alpha == 1.0f) gl.Color3fv(light);
+    else gl.Color4f(light[0], light[1], light[2], alpha);
+    BindTexture(texture);
+    const vec3_t angles = {0.0f, 0.0f, rotation};
+    mat34_t m;
+    EulerToMatrix(angles, m);
+    const float hx = sizeX * TERRAIN_SCALE * 0.5f, hy = sizeY * TERRAIN_SCALE * 0.5f;
+    const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    gl.Begin(GL_QUADS);
+    for (int k = 0; k < 4; ++k) {
+        const vec3_t local = {corners[k][0], corners[k][1], 0.0f};
+        vec3_t r;
+        RotateVector(local, m, r);
+        const float px = x + r[0], py = y + r[1];
+        gl.TexCoord2f(uv[k][0], uv[k][1]);
+        gl.Vertex3f(px, py, GetWaterHeight(px, py) + lift);
+    }
+    gl.End();
+}
 void DeleteWaterSurface() { s_bWaterSurface = false; }
 // The dark shapes under the water: a free flying slot gets one on every hundredth tick only.
 int CreateBoid(OBJECT* o) {
