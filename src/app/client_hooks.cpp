@@ -28,6 +28,7 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
+#include "effects/object_puffs.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
@@ -175,13 +176,14 @@ void InstallClientHooks() {
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
-                      RenderPartObject, RenderPartBody});
+                      RenderPartObject, RenderPartBody, AddWeaponSwingPoint});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;
     characters.UpdateSwingTrails = UpdateSwingTrails;
     characters.AddWeaponSwingPoint = AddWeaponSwingPoint;
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
+    characters.SpawnPuffsAtObjectOffset = SpawnPuffsAtObjectOffset;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     characters.SpawnWorldMonster = SpawnWorldMonster;
     characters.HasMasterSkill = CNewUIMasterSkillTree::HasSkill;

@@ -29,7 +29,9 @@
 #include "effects/small_particles.h"
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
+#include "effects/water_surface_pass.h"
 #include "effects/weather.h"
+#include "world/modules/world_modules.h"
 #include "helper/new_ui_helper.h"
 #include "hero/chat_input.h"
 #include "hero/cursor.h"
@@ -229,9 +231,11 @@ bool RenderMainScene() {
     ShowBillboardSprites();
     RenderBillboardSprites(0);
     RenderParticles(0);
-    RenderDamageNumbers(band);
+    const bool water = KorvathWorld::HasWaterSurface();
+    if (!water) RenderDamageNumbers(band);
     PopMatrix();
     RenderCutsceneEffects(0);
+    if (water) RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight);
     UpdateMousePicking();
 
     CPartyManager::GetInstance()->Render();

@@ -18,6 +18,7 @@
 #include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
+#include "effects/object_puffs.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -129,6 +130,8 @@ void RegisterWorldObjectHooks() {
     WorldObjectBehaviourHooks hooks{};
     hooks.SetAction = [](OBJECT* object, int action) { SetAction(object, action); };
     hooks.SetCameraShake = [](float shake) { g_fCameraShake = shake; };
+    hooks.SpawnPuffsAtObjectOffset = SpawnPuffsAtObjectOffset;
+    hooks.PushObjectAwayFromHero = PushObjectAwayFromHero;
     SetWorldObjectBehaviourHooks(hooks);
 }
 

@@ -75,9 +75,12 @@ struct OBJECT {
     uint8_t PowerLevel;
     uint8_t UserByte7;
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
+    uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it
+    uint8_t WeaponLevel;  // the level of that weapon
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
     int16_t UserWord3;
+    int16_t WeaponType;  // a body's right-hand weapon: its model number minus 1137
     int32_t Type;
     int32_t Skin;
     int32_t UserInt1;

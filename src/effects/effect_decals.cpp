@@ -13,6 +13,7 @@
 #include "effects/effect_pool.h"
 #include "effects/procedural_meshes.h"
 #include "world/terrain_render.h"
+#include "world/world_hook_table.h"
 
 namespace {
 
@@ -212,8 +213,14 @@ void RenderDecal(OBJECT* o) {
         return;
     case 32271: Decal(o->Type, o, EffectStartPosition(o)[0], EffectStartPosition(o)[1], o->Light, 0.0f); return;
     case 32278:
-        // The water surface of the Korvath worlds waits for its module; the plain decal stands in.
-        Square(o->Type, o, o->Scale, o->Light, turn);
+        // The Korvath worlds have water over their ground: the ring lies on the water there.
+        if (CMapManager::IsWorld25Group(g_MapManager.WorldActive) && sub != 6) {
+            DisableDepthMask();
+            WorldModules().RenderWaterEffect(o->Type, o->Position[0], o->Position[1], o->Scale, o->Scale, o->Light,
+                                             turn, 1.0f, 0.0f);
+        } else {
+            Square(o->Type, o, o->Scale, o->Light, turn);
+        }
         return;
     case 32279:
         if (sub == 0 || sub == 1) Square(o->Type, o, o->Scale, o->Light, turn);

@@ -7,6 +7,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_fields.h"
+#include "effects/effect_item_models.h"
 #include "effects/effect_special_draws.h"
 #include "effects/effect_pool.h"
 #include "effects/skill_effect_mgr.h"
@@ -140,9 +141,9 @@ void RenderEffectModel(OBJECT* o) {
     case 32089: case 32090: case 32091: RenderFlameStream(o); return;
     case 32378: RenderOwnerBoneMarks(o); return;
     case 32429: RenderRedFlareMarks(o); return;
+    case 291: RenderEffectItemModelRaised(o); return;
+    case 301: RenderEffectItemModel(o); return;
     default:
-        // The weapon images (291, 301) wait for the owner's weapon fields on the body record.
-        if (type == 291 || type == 301) return;
         if (DrawsModelByRange(type)) Model(o);
         return;
     }

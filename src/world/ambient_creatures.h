@@ -18,6 +18,8 @@ inline float& CreatureSpeed(OBJECT* o) { return o->FallSpeed; }  // the further 
 // Flyers: the look-ahead point x, y and the vertical speed.
 inline float* CreatureHeading(OBJECT* o) { return o->Motion; }
 inline float* CreatureTrailAnchor(OBJECT* o) { return o->UserVector2; }
+// The heading change per tick of the Korvath worlds' boid.
+inline float& BoidTurnRate(OBJECT* o) { return o->UserFloat4; }
 // The loop phase (0, 1, 2) of the circling creature.
 inline uint8_t& CreatureLoopPhase(OBJECT* o) { return o->UserByte6; }
 

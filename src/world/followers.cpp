@@ -16,6 +16,7 @@
 #include "world/world_hook_table.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
+#include "world/world_services.h"
 
 OBJECT g_Followers[MAX_FOLLOWERS];
 
@@ -93,18 +94,48 @@ void Spawn(int type, const float at[3], const OBJECT* f, int sub = 0, OBJECT* ow
     GetEffectSpawners().SpawnEffect(type, at, f->Angle, f->Light, sub, owner, -1, 0, hit, 0, 0.0f, -1);
 }
 
+// The point at radius from the centre, turned by the angle (degrees) about z.
+void PointOnRing(const float centre[3], float radius, float angle, float out[3]) {
+    const vec3_t turn = {0, 0, angle}, local = {0, radius, 0};
+    mat34_t m;
+    EulerToMatrix(turn, m);
+    vec3_t p;
+    RotateVector(local, m, p);
+    for (int c = 0; c < 3; ++c) out[c] = centre[c] + p[c];
+}
+
 // Six blasts on a ring around a point, from a random angle on, 60 degrees apart.
 void BlastRing(const float centre[3], float radius, const OBJECT* lit, bool mixed) {
     const float start = static_cast<float>(std::rand() % 360);
     for (int i = 1; i <= 6; ++i) {
-        const vec3_t turn = {0, 0, start + 60.0f * i}, local = {0, radius, 0};
-        mat34_t m;
-        EulerToMatrix(turn, m);
-        vec3_t p;
-        RotateVector(local, m, p);
-        const float at[3] = {centre[0] + p[0], centre[1] + p[1], centre[2] + p[2]};
+        float at[3];
+        PointOnRing(centre, radius, start + 60.0f * i, at);
         Spawn(mixed && std::rand() % 2 ? 331 : 332, at, lit);
     }
+}
+
+// The owner's burst shows as three ribbons from each of four points around the mount, once.
+void MountBurstRibbons(OBJECT* f) {
+    OBJECT* owner = f->Owner;
+    if (!owner || owner->BurstFlag != 1) return;
+    for (int i = 1; i <= 4; ++i) {
+        const float angle[3] = {0, 0, 90.0f * i};
+        float at[3];
+        PointOnRing(f->Position, 50.0f, angle[2], at);
+        for (int r = 0; r < 3; ++r)
+            GetEffectSpawners().SpawnRibbon(32131, at, at, angle, 0, f, 40.0f, -1, 0, 0, 0, nullptr, 0);
+    }
+    owner->BurstFlag = 0;
+}
+
+// The charge swings leave a trail on the hero's weapon trail from bone 9 of the mount.
+void MountSwingTrail(BmdModel* m) {
+    if (!m || m->BoneCount <= 9 || !g_pHero) return;
+    const float nearLocal[3] = {60, 0, 0}, farLocal[3] = {0, 0, 0}, white[3] = {1, 1, 1};
+    float a[3], b[3];
+    m->TransformPosition(g_SharedBoneMatrices[9], nearLocal, a, true);
+    m->TransformPosition(g_SharedBoneMatrices[9], farLocal, b, true);
+    GetWorldServices().AddWeaponSwingPoint(g_pHero, a, b, white, 0, false, 0);
 }
 
 // The dust clouds of a mount running in world 10: an effect at a bone point and a few particles.
@@ -142,7 +173,11 @@ void MountEffects226(OBJECT* f) {
         const int w = g_MapManager.WorldActive;
         GetEffectSpawners().SpawnParticle(w == 7 || w == 67 ? 32214 : 32101, at, f->Angle, f->Light, 0, 1.0f, nullptr);
     }
-    if (f->CurrentAction == 3) UpdateMountChargeEffects(f, m);
+    if (f->CurrentAction == 3) {
+        MountSwingTrail(m);
+        UpdateMountChargeEffects(f, m);
+    }
+    MountBurstRibbons(f);
 }
 
 void MoveMount(OBJECT* f, bool inWindow) {

@@ -19,11 +19,14 @@ void SkipPath(const char*) {}
 float NoPitch(float) { return 0.0f; }
 float NoHeight(float, float) { return 0.0f; }
 bool DeclineParticle(Particle*) { return false; }
+int DeclineCreature(OBJECT*) { return 0; }
+void SkipWaterEffect(int, float, float, float, float, const float*, float, float, float) {}
 
 constexpr WorldModuleHooks kNoModules = {DeclineObject,   DeclineObject,         DeclineDraw, SkipDraw,
                                          DeclineAmbience, DeclineObjectAmbience, Skip,        Skip,
                                          NoOccupation,    No,                    No,
-                                         Skip,            NoHeight,              DeclineParticle};
+                                         Skip,            NoHeight,              DeclineParticle,
+                                         DeclineCreature, SkipObject,           SkipWaterEffect};
 constexpr WorldBehaviourHooks kNoBehaviours = {DeclineObject, DeclineObject, DeclineDraw, SkipDraw,
                                                SkipTile,      SkipObject,    Skip,        Skip,
                                                SkipPath,      NoPitch,       No,
@@ -51,6 +54,9 @@ void SetWorldModuleHooks(const WorldModuleHooks& h) {
     SetHookSlot(m.LoadEntranceNpcModel, h.LoadEntranceNpcModel, d.LoadEntranceNpcModel);
     SetHookSlot(m.GetWaterHeight, h.GetWaterHeight, d.GetWaterHeight);
     SetHookSlot(m.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
+    SetHookSlot(m.CreateBoid, h.CreateBoid, d.CreateBoid);
+    SetHookSlot(m.MoveBoid, h.MoveBoid, d.MoveBoid);
+    SetHookSlot(m.RenderWaterEffect, h.RenderWaterEffect, d.RenderWaterEffect);
 }
 
 void SetWorldBehaviourHooks(const WorldBehaviourHooks& h) {

@@ -30,6 +30,14 @@ struct WorldModuleHooks {
     float (*GetWaterHeight)(float x, float y);
     // A free weather slot that no weather creator of the older worlds took: true when filled or ended.
     bool (*CreateAmbientParticle)(Particle* particle);
+    // A free flying-creature slot in the Korvath worlds: 1 when the module took it (made or freed
+    // it), 0 elsewhere; and the per-tick motion of the creature it made.
+    int (*CreateBoid)(OBJECT* creature);
+    void (*MoveBoid)(OBJECT* creature);
+    // Lays a texture on the Korvath worlds' water surface as a terrain decal lies on the ground
+    // (sizes in tiles, rotation in degrees); nothing without a surface.
+    void (*RenderWaterEffect)(int texture, float x, float y, float sizeX, float sizeY, const float light[3],
+                              float rotation, float alpha, float lift);
 };
 
 // The world behaviour registry and the cut-scene director of the behaviours register theirs.

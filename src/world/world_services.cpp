@@ -13,9 +13,11 @@ void SkipFolder(const char*) {}
 int WholeWidth() { return 640; }
 void DrawNoPart(OBJECT*, int, CharacterPart*, const float*, float, int, int, int, bool, bool, bool, int, int) {}
 void DrawNoBody(BmdModel*, OBJECT*, int, float, int, float, int) {}
+void NoTrail(CHARACTER*, const float*, const float*, const float*, int, bool, int) {}
 
 constexpr WorldServices kNone = {NothingToDraw, DrawNothing, Skip,       Skip,
-                                 SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart, DrawNoBody};
+                                 SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart, DrawNoBody,
+                                 NoTrail};
 WorldServices s_Services = kNone;
 
 }  // namespace
@@ -32,6 +34,7 @@ void SetWorldServices(const WorldServices& s) {
     SetHookSlot(w.GetFreeScreenWidth, s.GetFreeScreenWidth, kNone.GetFreeScreenWidth);
     SetHookSlot(w.RenderPartObject, s.RenderPartObject, kNone.RenderPartObject);
     SetHookSlot(w.RenderPartBody, s.RenderPartBody, kNone.RenderPartBody);
+    SetHookSlot(w.AddWeaponSwingPoint, s.AddWeaponSwingPoint, kNone.AddWeaponSwingPoint);
 }
 
 const WorldServices& GetWorldServices() { return s_Services; }

@@ -1,6 +1,7 @@
 // What the world passes call in the subsystems above them: object drawing, effect pools, characters, windows.
 #pragma once
 
+struct CHARACTER;
 struct OBJECT;
 struct CharacterPart;
 class BmdModel;
@@ -29,6 +30,9 @@ struct WorldServices {
     // The body pass of a part model in its glow colour with the render flags.
     void (*RenderPartBody)(BmdModel* model, OBJECT* object, int modelNumber, float alpha, int flags, float strength,
                            int texture);
+    // Appends a point pair to the character's weapon swing trail (kind, short life, key).
+    void (*AddWeaponSwingPoint)(CHARACTER* owner, const float a[3], const float b[3], const float colour[3], int kind,
+                                bool isShort, int key);
 };
 
 // Fields left null keep doing nothing.

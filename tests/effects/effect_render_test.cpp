@@ -1,4 +1,5 @@
-// Tests of the effect render passes on the recording GL table: view flag, second pass, decals, sword glows.
+// Tests of the effect render passes on the recording GL table: view flag, second pass, decals, sword glows,
+// the owner's weapon images, the ring on the Korvath water and the water group.
 #include <cmath>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "effects/effect_decals.h"
 #include "effects/effect_model_render.h"
 #include "effects/sprite_pool.h"
+#include "effects/water_surface_pass.h"
 #include "support/gl_recorder.h"
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
+#include "world/modules/module_hooks.h"
+#include "world/modules/world_modules.h"
+#include "world/terrain_queries.h"
 #include "world/world_hook_table.h"
 #include "world/world_services.h"
 
@@ -508,6 +513,147 @@ TEST_F(EffectRenderTest, TheFireStreamsBurnAndMarkTheGroundBySubType) {
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(stream->Light[k], c.light[k], 1e-6) << c.sub;
         EXPECT_NEAR(stream->Angle[2], c.sub == 0 ? 5.0f : 3.0f, 1e-4) << "it turns a tenth a point";
     }
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+struct WeaponDraw {
+    int model = -1, levelBits = -1, flags = -1;
+    float light[3] = {0, 0, 0};
+    float z = 0, angle[3] = {0, 0, 0};
+};
+std::vector<WeaponDraw> s_WeaponDraws;
+
+TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEffect) {
+    const WorldServices saved = GetWorldServices();
+    WorldServices services = saved;
+    services.RenderPartObject = [](OBJECT* o, int model, CharacterPart*, const float light[3], float, int levelBits, int,
+                                   int, bool, bool, bool, int, int flags) {
+        WeaponDraw d;
+        d.model = model, d.levelBits = levelBits, d.flags = flags, d.z = o->Position[2];
+        for (int c = 0; c < 3; ++c) d.light[c] = light[c], d.angle[c] = o->Angle[c];
+        s_WeaponDraws.push_back(d);
+    };
+    SetWorldServices(services);
+    OBJECT owner;
+    owner.Live = 1;
+    owner.WeaponType = 5;
+    owner.WeaponLevel = 3;
+    struct Case {
+        int type, life;
+        uint8_t hit;
+        bool owned;
+        int weapon;
+        bool draws;
+    };
+    const Case cases[] = {{301, 11, 0, true, 5, true},   {301, 10, 0, true, 5, false}, {301, 40, 1, true, 5, false},
+                          {301, 40, 0, false, 5, false}, {301, 40, 0, true, -1, false}, {291, 0, 1, true, 5, true}};
+    float ground[3];
+    GetTerrainLight(5000.0f, 5000.0f, ground);
+    for (const Case& c : cases) {
+        s_WeaponDraws.clear();
+        owner.WeaponType = static_cast<int16_t>(c.weapon);
+        OBJECT* o = Put(0, c.type, 0, 5000.0f, 5000.0f);
+        o->Owner = c.owned ? &owner : nullptr;
+        EffectLifeTime(o) = c.life;
+        EffectHitFlag(o) = c.hit;
+        EffectGravity(o) = 7.0f;
+        EffectVelocity(o)[2] = 5.0f;
+        o->Position[2] = 50.0f;
+        o->Angle[2] = 20.0f;
+        RenderEffectModels(0);
+        ASSERT_EQ(s_WeaponDraws.size(), c.draws ? 1u : 0u) << c.type << " life " << c.life;
+        EXPECT_EQ(o->Type, c.type);
+        if (!c.draws) continue;
+        const WeaponDraw& d = s_WeaponDraws[0];
+        EXPECT_EQ(d.model, 1137 + 5);
+        EXPECT_EQ(d.levelBits, 24);
+        EXPECT_EQ(d.flags, 2);
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(d.light[k], ground[k] + 0.3f);
+        EXPECT_FLOAT_EQ(o->Light[0], 0.3f);  // the item reset stays on the effect
+        if (c.type == 301) {
+            EXPECT_FLOAT_EQ(d.z, 50.0f);
+            EXPECT_FLOAT_EQ(d.angle[2], 20.0f);
+            EXPECT_FLOAT_EQ(EffectGravity(o), 7.0f);
+        } else {
+            // Raised and on its side for the draw, spinning by the velocity that falls 30 a frame.
+            EXPECT_FLOAT_EQ(d.z, 150.0f);
+            EXPECT_FLOAT_EQ(d.angle[1], 90.0f);
+            EXPECT_FLOAT_EQ(d.angle[2], 20.0f - 25.0f);
+            EXPECT_FLOAT_EQ(EffectVelocity(o)[2], -25.0f);
+            EXPECT_FLOAT_EQ(o->Position[2], 50.0f);
+            EXPECT_FLOAT_EQ(o->Angle[1], 0.0f);
+            EXPECT_FLOAT_EQ(o->Angle[2], 20.0f);
+        }
+    }
+    SetWorldServices(saved);
+}
+
+TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
+    const WorldModuleHooks savedModules = WorldModules();
+    RegisterWorldModules();
+    struct Case {
+        int world, sub;
+        bool onWater;
+    };
+    for (const Case c : {Case{24, 0, true}, Case{36, 2, true}, Case{24, 6, false}, Case{0, 0, false}}) {
+        g_MapManager.WorldActive = c.world;
+        KorvathWorld::CreateWaterSurface();
+        OBJECT* o = Put(0, 32278, c.sub, 5000.0f, 5000.0f);
+        o->Visible = 1;
+        o->Scale = 2.0f;
+        o->Angle[2] = 90.0f;
+        glrec::Clear();
+        ResetRenderStateCache();
+        EnableDepthMask();
+        RenderEffectDecals();
+        std::vector<std::vector<double>> vertices;
+        for (const glrec::Call& call : glrec::Calls())
+            if (call.name == "Vertex3f") vertices.push_back(call.args);
+        ASSERT_FALSE(vertices.empty()) << c.world << " " << c.sub;
+        if (c.onWater) {
+            // One quad at the water's height, two tiles wide, turned a quarter about the centre.
+            ASSERT_EQ(vertices.size(), 4u);
+            for (const std::vector<double>& v : vertices) {
+                EXPECT_NEAR(std::fabs(v[0] - 5000.0), 100.0, 1e-3);
+                EXPECT_NEAR(std::fabs(v[1] - 5000.0), 100.0, 1e-3);
+                EXPECT_EQ(v[2], 0.0);
+            }
+            EXPECT_FALSE(g_bDepthMaskEnabled);  // it does not write the depth of the water
+        } else {
+            for (const std::vector<double>& v : vertices) EXPECT_NEAR(v[2], 5.0, 1e-3) << c.world;  // lifted ground decal
+        }
+    }
+    g_MapManager.WorldActive = 0;
+    KorvathWorld::CreateWaterSurface();
+    SetWorldModuleHooks(savedModules);
+}
+
+std::vector<OBJECT*> s_Drawn;
+
+TEST_F(EffectRenderTest, TheWaterGroupRedrawsOnlyBlendMeshModelsUnderAFreshCamera) {
+    const WorldServices saved = GetWorldServices();
+    WorldServices services = saved;
+    services.PrepareObjectModel = [](OBJECT*, bool, int, int) { return true; };
+    services.RenderObjectMeshes = [](OBJECT* o, bool, int, int) { s_Drawn.push_back(o); };
+    SetWorldServices(services);
+    s_Drawn.clear();
+    OBJECT* glowing = Put(0, 250, 0, 5000.0f, 5000.0f);
+    glowing->BlendMesh = -2;
+    Put(1, 250, 0, 5000.0f, 5000.0f);  // no blend mesh
+    glrec::Clear();
+    RenderWaterSurfaceEffects(640, 432);
+    EXPECT_EQ(s_Drawn, (std::vector<OBJECT*>{glowing}));
+    // The camera is set up again before the group and after it.
+    int viewports = 0;
+    for (const glrec::Call& call : glrec::Calls())
+        if (call.name == "Viewport") ++viewports;
+    EXPECT_EQ(viewports, 2);
+    SetWorldServices(saved);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Followers: the ten slots, no followers in the Zivad Ivodov worlds, mounts that keep out of sight in
-// safe zones (but not in a window's portrait), and the turn of a flying companion toward its owner.
+// safe zones (but not in a window's portrait), the turn of a flying companion toward its owner, and the
+// charge trail and burst ribbons of mount 226.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
+#include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -15,13 +17,15 @@
 #include "world/followers.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "world/world_services.h"
 
 namespace {
 
-// A still box with eight actions, so the mount can take the owner's walk.
-void LoadMountModel(int slot) {
+// A still box with eight actions, so the mount can take the owner's walk; extra bones copy the first.
+void LoadMountModel(int slot, size_t bones = 0) {
     const float centre[3] = {0, 0, 40}, half[3] = {40, 20, 40};
     ModelSource m = MakeStillBoxModel("Mount", centre, half, "mount.jpg");
+    if (m.Bones.size() < bones) m.Bones.resize(bones, m.Bones[0]);
     m.Actions.resize(8, m.Actions[0]);
     for (ModelSource::Bone& b : m.Bones) {
         if (b.Positions.empty()) continue;
@@ -169,6 +173,104 @@ TEST_F(Followers, TheChargeOfMount226RingsBlastsWhileItsFrameIsInTheWindowAndBur
     EXPECT_EQ(mount.UserByte3, 0);
     SetEffectSpawners(saved);
     g_iLogicTickCount = savedTick;
+}
+
+struct TrailPair {
+    CHARACTER* owner;
+    float a[3], b[3], colour[3];
+};
+struct RibbonMade {
+    int type, sub;
+    float at[3], angle;
+    OBJECT* target;
+    float width;
+};
+std::vector<TrailPair> s_Trails;
+std::vector<RibbonMade> s_Ribbons;
+
+TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBurstOnce) {
+    LoadMountModel(226, 10);
+    const WorldServices savedServices = GetWorldServices();
+    const EffectSpawners savedSpawners = GetEffectSpawners();
+    WorldServices services{};
+    services.AddWeaponSwingPoint = [](CHARACTER* owner, const float* a, const float* b, const float* colour, int,
+                                      bool, int) {
+        s_Trails.push_back({owner, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {colour[0], colour[1], colour[2]}});
+    };
+    SetWorldServices(services);
+    EffectSpawners spawners{};
+    spawners.SpawnRibbon = [](int type, const float* at, const float*, const float* angle, int sub, OBJECT* target,
+                              float width, int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
+        s_Ribbons.push_back({type, sub, {at[0], at[1], at[2]}, angle[2], target, width});
+    };
+    SetEffectSpawners(spawners);
+    CHARACTER hero;
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &hero;
+    // Bone 9 of the mount stands at (1, 2, 3) in the model; the model is placed at its origin.
+    float (*bone)[4] = g_SharedBoneMatrices[9];
+    const float savedBone[3][4] = {{bone[0][0], bone[0][1], bone[0][2], bone[0][3]},
+                                   {bone[1][0], bone[1][1], bone[1][2], bone[1][3]},
+                                   {bone[2][0], bone[2][1], bone[2][2], bone[2][3]}};
+    const float placed[3][4] = {{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}};
+    struct Case {
+        int ownerAction;  // 87: the mount charges (its action 3)
+        uint8_t burst;
+        bool trail;
+    };
+    for (const Case c : {Case{87, 0, true}, Case{0, 0, false}, Case{0, 1, false}, Case{87, 1, true}}) {
+        s_Trails.clear(), s_Ribbons.clear();
+        for (OBJECT& f : g_Followers) f.Live = 0;
+        OBJECT* mount = &g_Followers[0];
+        ASSERT_FALSE(CreateFollower(226, m_Owner.Position, &m_Owner, mount));
+        m_Owner.CurrentAction = static_cast<uint16_t>(c.ownerAction);
+        m_Owner.BurstFlag = c.burst;
+        std::memcpy(bone, placed, sizeof(placed));
+        BmdModel& model = g_ModelTable[226];
+        model.Scale = 1.0f;
+        model.Origin[0] = 500, model.Origin[1] = 600, model.Origin[2] = 70;
+        MoveFollower(mount, false);
+        ASSERT_EQ(mount->CurrentAction == 3, c.ownerAction == 87);
+        ASSERT_EQ(s_Trails.size(), c.trail ? 1u : 0u) << c.ownerAction;
+        if (c.trail) {
+            const TrailPair& t = s_Trails[0];
+            EXPECT_EQ(t.owner, &hero);
+            const float a[3] = {561, 602, 73}, b[3] = {501, 602, 73};
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_FLOAT_EQ(t.a[k], a[k]) << k;
+                EXPECT_FLOAT_EQ(t.b[k], b[k]) << k;
+                EXPECT_FLOAT_EQ(t.colour[k], 1.0f);
+            }
+        }
+        std::vector<RibbonMade> burst;
+        for (const RibbonMade& r : s_Ribbons)
+            if (r.type == 32131) burst.push_back(r);
+        ASSERT_EQ(burst.size(), c.burst ? 12u : 0u) << int(c.burst);
+        EXPECT_EQ(m_Owner.BurstFlag, 0);
+        for (size_t i = 0; i < burst.size(); ++i) {
+            const RibbonMade& r = burst[i];
+            EXPECT_EQ(r.sub, 0);
+            EXPECT_EQ(r.target, mount);
+            EXPECT_FLOAT_EQ(r.width, 40.0f);
+            EXPECT_FLOAT_EQ(r.angle, 90.0f * static_cast<float>(i / 3 + 1));
+            const float dx = r.at[0] - mount->Position[0], dy = r.at[1] - mount->Position[1];
+            EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 50.0f, 1e-3f) << i;
+            EXPECT_FLOAT_EQ(r.at[2], mount->Position[2]);
+        }
+        // Each point has its three ribbons; the four points differ.
+        for (size_t i = 3; i < burst.size(); i += 3)
+            EXPECT_GT(std::fabs(burst[i].at[0] - burst[i - 3].at[0]) + std::fabs(burst[i].at[1] - burst[i - 3].at[1]),
+                      1.0f);
+        // Once shown, the burst is not shown again.
+        s_Ribbons.clear();
+        MoveFollower(mount, false);
+        for (const RibbonMade& r : s_Ribbons) EXPECT_NE(r.type, 32131);
+    }
+    std::memcpy(bone, savedBone, sizeof(savedBone));
+    g_pHero = savedHero;
+    SetWorldServices(savedServices);
+    SetEffectSpawners(savedSpawners);
+    m_Owner.CurrentAction = 0;
 }
 
 }  // namespace

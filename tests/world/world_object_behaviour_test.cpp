@@ -1,8 +1,10 @@
 // World objects by world and model type: roofs that fade over the hero, the doors of world 2, the
-// once-only emitters of world 10, the object count of the lightning, and animation while visible.
+// once-only emitters of world 10, the object count of the lightning, animation while visible, and the
+// fire puffs and kicked props that go through the particle services.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -12,6 +14,8 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/object_puffs.h"
+#include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
 
@@ -245,6 +249,27 @@ TEST_F(WorldObjectBehaviour, TheSceneLampBrightensWithTheCamerasOpening) {
     }
     g_SceneCameraAnimator = saved;
     g_iSceneState = 5;
+}
+
+TEST_F(WorldObjectBehaviour, BraziersOfWorld0LightTheGroundAtBothFlamesAndWorld4PropsAreKickedAside) {
+    std::memset(g_TerrainFrameLight, 0, sizeof(g_TerrainFrameLight));
+    g_MapManager.WorldActive = 0;
+    OBJECT brazier = Object(55, 5000, 5000);
+    MoveWorldObjectByType(&brazier);
+    // Its two flames stand 150 units to either side: the ground is lit 4.5 tiles out on both sides,
+    // farther than one flame at the centre would reach, and not beyond.
+    const int row = (5000 - 150) / 100;
+    for (int column : {45, 55}) EXPECT_GT(g_TerrainFrameLight[row * 256 + column][0], 0.0f) << column;
+    for (int column : {42, 58}) EXPECT_EQ(g_TerrainFrameLight[row * 256 + column][0], 0.0f) << column;
+    std::memset(g_TerrainFrameLight, 0, sizeof(g_TerrainFrameLight));
+    g_MapManager.WorldActive = 4;
+    m_Hero.Object.CurrentAction = 15;
+    m_Hero.Object.Position[0] = 5020, m_Hero.Object.Position[1] = 5000;
+    for (int type : {38, 39, 37}) {
+        OBJECT prop = Object(type, 5000, 5000);
+        MoveWorldObjectByType(&prop);
+        EXPECT_FLOAT_EQ(prop.Position[0], type == 37 ? 5000.0f : 5000.0f - 0.4f * 20 * 0.6f) << type;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "net/handlers/event_handlers.h"
 
 #include "net/handlers/handler_trace.h"
+#include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
@@ -16,6 +17,7 @@ void ReceiveEventState(const uint8_t* packet) {
     if (r.Overrun()) return;
     if (kind == 1) g_WorldEventState = on ? 1 : 0;
     else if (kind == 3) g_WorldEventState = on ? 3 : 0;
+    ClearFlyingCreatures();
 }
 
 void ReceiveDevilSquareEnterResult(const uint8_t* packet) {

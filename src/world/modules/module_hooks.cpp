@@ -87,6 +87,9 @@ void RegisterWorldModules() {
     hooks.CreateWaterSurface = KorvathWorld::CreateWaterSurface;
     hooks.LoadEntranceNpcModel = Zedivez2ndWorld::LoadEntranceNpcModel;
     hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
+    hooks.CreateBoid = KorvathWorld::CreateBoid;
+    hooks.MoveBoid = KorvathWorld::MoveBoid;
+    hooks.RenderWaterEffect = KorvathWorld::RenderWaterEffect;
     SetWorldModuleHooks(hooks);
 }
 

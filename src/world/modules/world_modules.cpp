@@ -4,12 +4,20 @@
 // water surface.
 #include "world/modules/world_modules.h"
 
+#include <cstdlib>
+
 #include "assets/load_data.h"
 #include "assets/monster_models.h"
+#include "core/math_3d.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
+#include "world/ambient_creatures.h"
 #include "world/terrain_grids.h"
+#include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
 
 namespace KorvathWorld {
@@ -25,9 +33,70 @@ bool CreateWaterSurface() {
 }
 float GetWaterHeight(float, float) { return 0.0f; }
 bool HasWaterSurface() { return s_bWaterSurface; }
+void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
+                       float alpha, float lift) {
+    if (!s_bWaterSurface) return;
+    if (alpha == 1.0f) gl.Color3fv(light);
+    else gl.Color4f(light[0], light[1], light[2], alpha);
+    BindTexture(texture);
+    const vec3_t angles = {0.0f, 0.0f, rotation};
+    mat34_t m;
+    EulerToMatrix(angles, m);
+    const float hx = sizeX * TERRAIN_SCALE * 0.5f, hy = sizeY * TERRAIN_SCALE * 0.5f;
+    const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    gl.Begin(GL_QUADS);
+    for (int k = 0; k < 4; ++k) {
+        const vec3_t local = {corners[k][0], corners[k][1], 0.0f};
+        vec3_t r;
+        RotateVector(local, m, r);
+        const float px = x + r[0], py = y + r[1];
+        gl.TexCoord2f(uv[k][0], uv[k][1]);
+        gl.Vertex3f(px, py, GetWaterHeight(px, py) + lift);
+    }
+    gl.End();
+}
 void DeleteWaterSurface() { s_bWaterSurface = false; }
-int CreateBoid(OBJECT*) { return 0; }
-void MoveBoid(OBJECT*) {}
+// The dark shapes under the water: a free flying slot gets one on every hundredth tick only.
+int CreateBoid(OBJECT* o) {
+    if (!CMapManager::IsWorld25Group(g_MapManager.WorldActive)) return 0;
+    if (g_iLogicTickCount % 100 != 0) {
+        o->Live = 0;
+        return 1;
+    }
+    o->Live = 1;
+    OpenMonsterModel(33);
+    o->Type = 643;
+    o->Scale = 2.5f + static_cast<float>(std::rand() % 3 + 6) * 0.05f;
+    o->Alpha = o->AlphaTarget = 1.0f;
+    ObjectAnimationSpeed(o) = static_cast<float>(std::rand() % 10 + 10) * 0.04f;
+    BoidTurnRate(o) = static_cast<float>(std::rand() % 3) - 1.5f;
+    o->Skin = 0;
+    o->HiddenMesh = 5;
+    o->BlendMesh = -1;
+    CreatureLifetime(o) = 200;
+    SetWorldObjectAction(o, 2);
+    o->Angle[0] = o->Angle[1] = 0.0f;
+    o->Angle[2] = static_cast<float>(75 - std::rand() % 30);
+    const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
+    const float hx = hero ? hero[0] : 0.0f, hy = hero ? hero[1] : 0.0f, hz = hero ? hero[2] : 0.0f;
+    o->Position[0] = hx - 1000.0f - static_cast<float>(std::rand() % 200);
+    o->Position[1] = hy - 500.0f + static_cast<float>(std::rand() % 200);
+    o->Position[2] = hz - 800.0f;
+    return 1;
+}
+
+// It wanders in slow curves; near the end of its life it dives, fading and speeding up.
+void MoveBoid(OBJECT* o) {
+    o->Angle[2] += BoidTurnRate(o);
+    if (std::rand() % 5 == 0) BoidTurnRate(o) = -BoidTurnRate(o);
+    if (CreatureLifetime(o) < 20) {
+        o->Alpha /= 1.2f;
+        ObjectAnimationSpeed(o) += 0.5f;
+        o->Angle[0] += 2.0f;
+    }
+    if (CreatureLifetime(o) < 0) o->Live = 0;
+}
 bool UpdateAmbientEffect(int&, int&) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace KorvathWorld

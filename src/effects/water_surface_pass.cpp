@@ -1,0 +1,30 @@
+// The second effect group of a world with a water surface, drawn over the water under a fresh camera.
+#include "effects/water_surface_pass.h"
+
+#include "core/camera.h"
+#include "effects/damage_numbers.h"
+#include "effects/effect_model_render.h"
+#include "effects/particle_render.h"
+#include "effects/ribbon_render.h"
+#include "effects/sprite_pool.h"
+#include "effects/swing_trails.h"
+
+namespace {
+constexpr int kWaterBand = 2;
+}  // namespace
+
+void RenderWaterSurfaceEffects(unsigned width, unsigned height) {
+    EndCamera3D();
+    SetupCamera3D(0, 0, width, height);
+    RenderRibbons(kWaterBand);
+    RenderEffectModels(1);
+    RenderSwingTrails();
+    ShowBillboardSprites();
+    PushIdentityMatrix();
+    RenderBillboardSprites(kWaterBand);
+    RenderParticles(kWaterBand);
+    RenderDamageNumbers(kWaterBand);
+    PopMatrix();
+    EndCamera3D();
+    SetupCamera3D(0, 0, width, height);
+}
