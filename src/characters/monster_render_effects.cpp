@@ -108,7 +108,8 @@ void RenderTwinBody(CHARACTER* c, OBJECT* o, BmdModel* m, bool highlight) {
     ++o->Type;
     RenderWorldObject(o, true, highlight ? 1 : 0, 0);
     const BmdModel* second = GetModel(o->Type);
-    if (second && second->BoneCount > 23) {
+    // The object's matrices were made for the first body's bones.
+    if (second && second->BoneCount > 23 && m->BoneCount > 23) {
         keep(0, 23);
         keep(1, 14);
     }
