@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/back_parts.h"
+#include "characters/character_render.h"
 #include "characters/worn_part_render.h"
 #include "render_effects_fixture.h"
 
@@ -54,7 +55,10 @@ protected:
             const float bone = (d.parent[0] - move[0]) / 10.0f;
             const bool straight = std::fabs(d.parent[1] - move[1]) < 1e-3f && std::fabs(d.parent[2] - move[2]) < 1e-3f &&
                                   std::fabs(bone - std::round(bone)) < 1e-3f;
-            out.push_back(straight ? name + " on " + std::to_string(std::lround(bone)) : name + " turned");
+            const bool held = std::fabs(d.parent[1]) + std::fabs(d.parent[2]) < 1e-3f;
+            if (straight) out.push_back(name + " on " + std::to_string(std::lround(bone)));
+            else if (held) out.push_back(name + " held@" + std::to_string(std::lround(d.parent[0] / 10.0f)) + "(0,0,0)");
+            else out.push_back(name + " turned");
         }
         return out;
     }
@@ -225,6 +229,26 @@ TEST_F(BackParts, BloodWorldMarksCarryEventWeaponsAndALockedHeroHidesEveryonesBa
     Render();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"3192 turned", "3707 on 47", "7281 held@47(0,0,15)",
                                                   "7794 held@34(20,0,0)"}));
+}
+
+TEST_F(BackParts, TheRendererDrawsAStowedWeaponOnTheBackAndNotInTheHand) {
+    c->Weapon[0].Type = kSword;
+    c->Weapon[0].LinkBone = 33;
+    c->Wing.Type = kWing;
+    const struct {
+        bool safe;
+        std::vector<std::string> drawn;
+    } cases[] = {{true, {"1140 on 47", "7281 held@47(0,0,15)"}}, {false, {"7281 held@47(0,0,15)", "1140 held@33(0,0,0)"}}};
+    for (const auto& k : cases) {
+        c->SafeZone = k.safe;
+        Draws().clear();
+        ResetRenderStateCache();
+        RenderCharacter(c, &c->Object, false);
+        std::vector<std::string> parts;
+        for (const std::string& d : Drawn())
+            if (d.rfind("1129", 0) != 0) parts.push_back(d);
+        EXPECT_EQ(parts, k.drawn) << k.safe;
+    }
 }
 
 }  // namespace
