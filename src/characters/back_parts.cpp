@@ -134,7 +134,9 @@ bool RenderCharacterBackParts(CHARACTER* c, OBJECT* o, bool scaleVertices) {
         if (GetRenderEffectHooks().IsHeroActionLocked()) return false;
     }
     if (chaosWorld) stowed = false;
-    if (o->Type != MODEL_PLAYER) return stowed;
+    // Only the player skeleton carries anything on its back; any other body keeps its weapons in
+    // its hands, or they would show nowhere.
+    if (o->Type != MODEL_PLAYER) return false;
 
     RenderStowedWeapons(c, o, stowed, scaleVertices, world);
     const int eventWeapon = bloodWorld ? EventWeaponOfMark(c->MarkKind) : -1;

@@ -132,15 +132,22 @@ TEST_F(BackParts, AFigureSkinCarriesItsOwnWeaponInTown) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"3194 on 47"}));
 }
 
-TEST_F(BackParts, OnlyThePlayerSkeletonCarriesAnything) {
+TEST_F(BackParts, OnlyThePlayerSkeletonCarriesAnythingOtherBodiesKeepTheirWeaponsInHand) {
     Load(620);
     CHARACTER& m = Body(4, 620);
     m.SafeZone = 1;
     m.Weapon[0].Type = kSword;
     m.Wing.Type = kWing;
     Draws().clear();
-    EXPECT_TRUE(RenderCharacterBackParts(&m, &m.Object, true));
+    // Nothing went on its back, so its weapons stay in its hands.
+    EXPECT_FALSE(RenderCharacterBackParts(&m, &m.Object, true));
     EXPECT_TRUE(Draws().empty());
+    m.Weapon[0].LinkBone = 1;
+    ResetRenderStateCache();
+    RenderCharacter(&m, &m.Object, false);
+    bool inHand = false;
+    for (const Draw& d : Draws()) inHand |= d.model == kSword;
+    EXPECT_TRUE(inHand);
 }
 
 TEST_F(BackParts, WingsFlapCapesHangAndTheChaosWorldsShowNeither) {

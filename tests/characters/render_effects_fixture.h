@@ -80,10 +80,11 @@ inline std::vector<Draw>& Draws() {
 // The test models tell themselves apart by texture: 30000 + model number.
 inline void OnBegin(GLenum mode) {
     glrec::RecBegin(mode);
+    if (g_iBoundTexture <= 30000) return;
     const int model = g_iBoundTexture - 30000;
     // Glow passes bind effect textures of their own.
-    if (model <= 0 || model >= MAX_MODELS || !g_ModelTable[model].TextureIds || g_ModelTable[model].TextureIds[0] != g_iBoundTexture)
-        return;
+    if (model >= MAX_MODELS || !g_ModelTable[model].TextureIds) return;
+    if (g_ModelTable[model].TextureIds[0] != g_iBoundTexture) return;
     const float* o = g_ModelTable[model].Origin;
     Draw d{model, {g_ParentMatrix[0][3], g_ParentMatrix[1][3], g_ParentMatrix[2][3]}, {o[0], o[1], o[2]}};
     if (Draws().empty() || Draws().back().model != d.model || Draws().back().parent != d.parent ||
