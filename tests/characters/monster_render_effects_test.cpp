@@ -8,6 +8,7 @@
 #include "characters/bone_registry.h"
 #include "characters/monster_render_effects.h"
 #include "characters/part_render.h"
+#include "core/random.h"
 #include "render_effects_fixture.h"
 #include "world/world_services.h"
 
@@ -221,6 +222,69 @@ TEST_F(MonsterEffects, ModelsGlowByTheirOwnRules) {
     Spawns().clear();
     EXPECT_FALSE(RenderModelEffects(&plain, &plain.Object));
     EXPECT_TRUE(Spawns().empty());
+}
+
+TEST_F(MonsterEffects, MonsterTypesAddTheirExtraBodyPasses) {
+    Load(620, 100);
+    auto passes = [&](int type) {
+        CHARACTER& c = Body(5, 620);
+        c.MonsterType = static_cast<int16_t>(type);
+        glrec::Clear();
+        ResetRenderStateCache();
+        RenderMonsterTypeEffects(&c, &c.Object, false);
+        return glrec::Count("Begin");
+    };
+    const int one = passes(38);
+    ASSERT_GT(one, 0);
+    const struct {
+        int type;
+        int passes;
+    } cases[] = {{52, 1}, {59, 1}, {67, 1}, {43, 2}, {78, 2}, {83, 2}, {493, 2}, {502, 2}, {53, 1}, {54, 1},
+                 {135, 1}, {75, 1}, {40, 0}, {84, 0}, {503, 0}, {136, 0}};
+    for (const auto& k : cases) EXPECT_EQ(passes(k.type), k.passes * one) << k.type;
+    // Type 501 sparks at five bones and flames at five others before its two passes.
+    passes(501);
+    EXPECT_EQ(Count("sprite", 32400), 5);
+    EXPECT_EQ(Count("effect", 516, 1), 5);
+    for (const Spawn& s : Spawns())
+        if (s.type == 516) EXPECT_FLOAT_EQ(s.scale, 1.6f);
+}
+
+TEST_F(MonsterEffects, NpcModelsGlowAtTheirBones) {
+    for (int m : {1025, 1085, 1097, 1098}) Load(m);
+    SetRandomScript(std::vector<int>(20, 1));  // no chance comes up
+    const struct {
+        int model;
+        std::vector<std::pair<int, int>> sprites;
+        std::vector<std::array<float, 3>> offsets;
+    } cases[] = {
+        {1025, {{32066, 20}, {32066, 20}}, {{3.5f, -12, 10}, {3.5f, -12, 10}}},
+        {1085, {{32002, 2}, {32002, 4}, {32301, 2}, {32301, 4}}, {{4, 3, -4}, {5, 3, 2}, {4, 3, -4}, {5, 3, 2}}},
+        {1097, {{32131, 39}}, {{0, 0, 0}}},
+        {1098, {{32229, 69}, {32229, 70}}, {{0, 0, 0}, {0, 0, 0}}},
+    };
+    for (const auto& k : cases) {
+        CHARACTER& c = Body(5, k.model);
+        Spawns().clear();
+        EXPECT_TRUE(RenderModelEffects(&c, &c.Object));
+        ASSERT_EQ(Spawns().size(), k.sprites.size()) << k.model;
+        for (size_t i = 0; i < k.sprites.size(); ++i) {
+            EXPECT_EQ(Spawns()[i].type, k.sprites[i].first) << k.model << " " << i;
+            const auto& off = k.offsets[i];
+            EXPECT_EQ(Spawns()[i].at, BoneAt(c.Object, k.sprites[i].second, off[0], off[1], off[2])) << k.model;
+        }
+    }
+    // The chances: a lightning ribbon at 1025 and a particle at 1085.
+    SetRandomScript({0, 0});
+    CHARACTER& a = Body(5, 1025);
+    Spawns().clear();
+    RenderModelEffects(&a, &a.Object);
+    EXPECT_EQ(Count("ribbon", 32223, 6), 1);
+    SetRandomScript({0});
+    CHARACTER& b = Body(5, 1085);
+    Spawns().clear();
+    RenderModelEffects(&b, &b.Object);
+    EXPECT_EQ(Count("particle", 32077, 10), 1);
 }
 
 TEST_F(MonsterEffects, Model638GlowsWhiteAdditiveAtLevel0AndGreenOtherwise) {
