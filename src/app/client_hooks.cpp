@@ -19,6 +19,7 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/events/holiday_events.h"
 #include "characters/path_finder.h"
+#include "characters/part_glow.h"
 #include "characters/part_render.h"
 #include "characters/part_render_hooks.h"
 #include "characters/render_effect_hooks.h"
@@ -26,6 +27,7 @@
 #include "core/input.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
 #include "effects/effect_queries.h"
 #include "effects/particle_pool.h"
@@ -35,6 +37,7 @@
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
+#include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
 #include "pets/summon_system.h"
 #include "net/handlers/connection_handlers.h"
@@ -175,7 +178,7 @@ void InstallClientHooks() {
     RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
-                      RenderPartObject});
+                      RenderPartObject, RenderPartBody});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;
@@ -184,6 +187,11 @@ void InstallClientHooks() {
     characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
     characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
     characters.SpawnWorldMonster = SpawnWorldMonster;
+    characters.HasMasterSkill = CNewUIMasterSkillTree::HasSkill;
+    characters.SpawnRingOfBursts = SpawnRingOfBursts;
+    characters.SpawnSmallParticle = SpawnSmallParticle;
+    characters.SpawnEnergyRibbonsAt = SpawnEnergyRibbonsAt;
+    characters.FindHeroSkillSlot = FindHeroSkillSlot;
     // The character code passes the flash first, then the kind.
     characters.SpawnExplosion = [](const float* position, int flash, int kind) {
         SpawnExplosion(position, flash != 0, kind);

@@ -1,6 +1,7 @@
 // The login and server-selection scene (2) and the character scene (4): first-tick set-up, logic tick, render.
 #include "app/login_scene.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/camera.h"
@@ -29,6 +30,7 @@
 #include "core/scene_state.h"
 #include "net/client_info.h"
 #include "net/game_session.h"
+#include "pets/pet_process.h"
 #include "data/object_records.h"
 #include "effects/effect_model_render.h"
 #include "effects/effect_update.h"
@@ -38,6 +40,10 @@
 #include "effects/ribbon_update.h"
 #include "effects/sprite_pool.h"
 #include "effects/weather.h"
+#include "effects/damage_numbers.h"
+#include "effects/swing_trails.h"
+#include "net/handlers/map_server.h"
+#include "world/terrain_grids.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
 #include "world/ambient_creatures.h"
@@ -62,6 +68,8 @@ constexpr int kTallMount = 7796;
 constexpr int kLogoTexture = 31018;
 constexpr int kLogoGlowTexture = 31019;
 constexpr int kClickSound = 25;
+constexpr int kSelectionRing = 32312;
+constexpr int kSelectionSparkle = 32292;
 }  // namespace
 
 void RenderLoginLogo() {
@@ -133,13 +141,14 @@ void UpdateLoginScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
-    SpawnFlyingCreatures();
     MoveFollowers();
     UpdateAmbientParticles();
     MoveCharacters();
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();
+    SpawnFlyingCreatures();
+    if (PetProcess* pets = GetPetProcess()) pets->UpdatePets();
     UpdateSceneCamera();
     if (IsKeyPressed(0x1B) && LoginSceneEscapeOpensMenu()) {
         PlaySoundEffect(kClickSound);
@@ -178,16 +187,19 @@ bool RenderLoginScene(void* /*dc*/) {
     RenderTerrain(false);
     g_fCameraViewFar = 7000.0f;
     RenderCharacters();
-    RenderWorldObjects();
-    RenderFlyingCreatures(0);
     RenderFollowers();
-    RenderAmbientParticles();
-    RenderWorldObjectsAfter();
+    RenderWorldObjects();
     RenderRibbons(0);
     RenderEffectModels(0);
     ShowBillboardSprites();
+    RenderAmbientParticles();
+    RenderFlyingCreatures(0);
+    RenderWorldObjectsAfter();
+    if (PetProcess* pets = GetPetProcess()) pets->RenderPets();
+    PushIdentityMatrix();
     RenderBillboardSprites(0);
     RenderParticles(0);
+    PopMatrix();
     Begin2DMode();
     if (tour->m_iTourMode != 0) RenderLoginLogo();
     RenderLoginFooter();
@@ -208,6 +220,25 @@ bool CharacterSceneWindowOpen() {
 }
 
 bool IsSlot(int index) { return index >= 0 && index < CHARSEL_SLOTS; }
+
+// Two rings turning against each other on the ground under the chosen character, pulsing, with
+// two sparkles; the map-server changer learns the name the game will be entered with.
+void RenderSelectionMarker(CHARACTER& c) {
+    OBJECT& o = c.Object;
+    const float d = std::sin(g_fWorldTime * 0.0015f) * 0.3f + 0.5f;
+    const float colour[3] = {d, d, d};
+    EnableAdditiveBlend();
+    RenderTerrainAlphaBitmap(kSelectionRing, o.Position[0], o.Position[1], 1.8f, 1.8f, colour, g_fWorldTime * 0.01f,
+                             1.0f, 5.0f);
+    RenderTerrainAlphaBitmap(kSelectionRing, o.Position[0], o.Position[1], 1.2f, 1.2f, colour, -g_fWorldTime * 0.01f,
+                             1.0f, 5.0f);
+    DisableAlphaBlend();
+    o.Light[0] = o.Light[1] = o.Light[2] = 0.15f;
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    SpawnParticle(kSelectionSparkle, o.Position, o.Angle, white, 4, 1.0f);
+    SpawnParticle(kSelectionSparkle, o.Position, o.Angle, white, 5, 1.0f);
+    g_SMServer.SetCharacterName(c.Name);
+}
 
 }  // namespace
 
@@ -233,8 +264,8 @@ int PickSlotCharacter(int cursorX, int cursorY) {
 
 void SelectCharacter() {
     // An empty slot is no character to enter the game with.
-    if (!IsSlot(g_iSelectedHeroSlot) || !g_Characters[g_iSelectedHeroSlot].Object.Live) return;
-    CHARACTER& c = g_Characters[g_iSelectedHeroSlot];
+    if (!IsSlot(g_SelectedCharacterSlot) || !g_Characters[g_SelectedCharacterSlot].Object.Live) return;
+    CHARACTER& c = g_Characters[g_SelectedCharacterSlot];
     if (c.ControlFlags & 0x01) {
         GetUIMng().PopUpMsgWin(132);
         return;
@@ -248,8 +279,6 @@ void SelectCharacter() {
         g_pHero->BodyVariant = c.BodyVariant;
         std::memcpy(g_pHero->Name, c.Name, sizeof(g_pHero->Name));
     }
-    // The game scene joins with the record of this slot.
-    g_SelectedCharacterSlot = g_iSelectedHeroSlot;
     ReleaseCharacterSelectData();
     g_bLoadingImagesLoaded = false;
     g_iSceneState = 3;
@@ -266,7 +295,7 @@ void InitCharacterScene() {
     SetupCharacter(&g_StageCharacter, kStageModel, 0, 0, 0.0f);
     g_StageCharacter.Class = 1;
     g_StageCharacter.Object.Kind = 0;
-    g_iSelectedHeroSlot = 0;
+    g_SelectedCharacterSlot = 0;
     GetUIMng().CreateCharacterScene();
     if (g_HeroAttributes) {
         g_HeroAttributes->skillCount = 0;
@@ -286,17 +315,21 @@ void UpdateCharacterScene() {
     }
     UpdateTerrainLight();
     MoveWorldObjects();
+    MoveFollowers();
     MoveCharacters();
+    UpdateCharacter(&g_StageCharacter);
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();
+    SpawnFlyingCreatures();
+    if (PetProcess* pets = GetPetProcess()) pets->UpdatePets();
     UpdateSceneCamera();
     CUIMng& mng = GetUIMng();
     const CInput& input = CInput::GetInstance();
-    if (IsKeyPressed(13) && !CharacterSceneWindowOpen() && IsSlot(g_iSelectedHeroSlot)) {
+    if (IsKeyPressed(13) && !CharacterSceneWindowOpen() && IsSlot(g_SelectedCharacterSlot)) {
         PlaySoundEffect(kClickSound);
         // The character under the cursor wins over the highlighted one.
-        if (IsSlot(g_SelectedCharacter)) g_iSelectedHeroSlot = g_SelectedCharacter;
+        if (IsSlot(g_SelectedCharacter)) g_SelectedCharacterSlot = g_SelectedCharacter;
         SelectCharacter();
     } else if (IsKeyPressed(0x1B) && !CharacterSceneWindowOpen() && mng.IsEscapeToggled()) {
         PlaySoundEffect(kClickSound);
@@ -305,10 +338,10 @@ void UpdateCharacterScene() {
     if (g_iSceneState != 4 || mng.IsCursorOnWindow()) return;
     if (input.IsLButtonDoubleClick() && mng.m_CharSelMainWin.IsShow()) {
         if (!IsSlot(g_SelectedCharacter)) return;
-        g_iSelectedHeroSlot = g_SelectedCharacter;
+        g_SelectedCharacterSlot = g_SelectedCharacter;
         SelectCharacter();
     } else if (input.IsLButtonDown()) {
-        g_iSelectedHeroSlot = IsSlot(g_SelectedCharacter) ? g_SelectedCharacter : -1;
+        g_SelectedCharacterSlot = IsSlot(g_SelectedCharacter) ? g_SelectedCharacter : -1;
         mng.m_CharSelMainWin.UpdateDisplay();
     }
     CvaskConsoleDebug::GetInstance()->Update();
@@ -323,9 +356,22 @@ bool RenderCharacterScene(void* /*dc*/) {
     SetupCamera3D(0, 25, 640, 430);
     CreateViewFrustum(static_cast<float>(GetFreeScreenWidth()) / 640.0f, target);
     for (int i = 0; i < CHARSEL_SLOTS; ++i) {
+        float* light = g_Characters[i].Object.Light;
+        light[0] = light[1] = light[2] = 0.0f;
+    }
+    CHARACTER* chosen = IsSlot(g_SelectedCharacterSlot) && g_Characters[g_SelectedCharacterSlot].Object.Live
+                            ? &g_Characters[g_SelectedCharacterSlot]
+                            : nullptr;
+    if (chosen) {
+        EnableAdditiveBlend();
+        OBJECT& o = chosen->Object;
+        o.Light[0] = o.Light[1] = o.Light[2] = 1.0f;
+        const float white[3] = {1.0f, 1.0f, 1.0f};
+        AddTerrainLight(o.Position[0], o.Position[1], white, 1, g_TerrainFrameLight);
+        DisableAlphaBlend();
+    }
+    for (int i = 0; i < CHARSEL_SLOTS; ++i) {
         CHARACTER& c = g_Characters[i];
-        c.Object.Light[0] = c.Object.Light[1] = c.Object.Light[2] = 0.0f;
-        if (i == g_iSelectedHeroSlot && c.Object.Live) c.Object.Light[0] = c.Object.Light[1] = c.Object.Light[2] = 1.0f;
         c.Object.Position[2] = c.Helper.Type == kTallMount ? 194.5f : 169.5f;
     }
     RenderTerrain(false);
@@ -336,9 +382,20 @@ bool RenderCharacterScene(void* /*dc*/) {
         g_SelectedCharacter = PickSlotCharacter(static_cast<int>(static_cast<float>(input.GetCursorX()) / g_fScreenRateX),
                                                 static_cast<int>(static_cast<float>(input.GetCursorY()) / g_fScreenRateY));
     }
-    RenderWorldObjectsAfter();
+    RenderFollowers();
+    RenderSwingTrails();
     RenderRibbons(0);
+    RenderEffectModels(0);
+    if (PetProcess* pets = GetPetProcess()) pets->RenderPets();
+    RenderFlyingCreatures(0);
+    RenderWorldObjectsAfter();
+    ShowBillboardSprites();
+    if (chosen) RenderSelectionMarker(*chosen);
+    PushIdentityMatrix();
+    RenderBillboardSprites(0);
     RenderParticles(0);
+    RenderDamageNumbers(0);
+    PopMatrix();
     Begin2DMode();
     EnableAlphaBlend(true);
     GetUIMng().Render();

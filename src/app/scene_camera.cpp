@@ -21,7 +21,6 @@
 
 float g_fCameraShake = 0.0f;
 float g_fCameraShift = 0.0f;
-SceneCameraAnimator g_SceneCameraAnimator;
 
 namespace {
 

@@ -4,6 +4,14 @@
 #include "app/char_scene_services.h"
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
+#include "characters/model_pass_hooks.h"
+#include "characters/skill_release_effects.h"
+#include "effects/explosion_bursts.h"
+#include "effects/ribbon_pool.h"
+#include "effects/swing_trails.h"
+#include "hero/attack_permission.h"
+#include "hero/skill_dispatch.h"
+#include "world/modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
 #include "core/error_report.h"
@@ -38,6 +46,7 @@
 #include "net/handlers/receive_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
+#include "hero/requests/skill_requests.h"
 #include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
@@ -146,4 +155,8 @@ void RegisterSubsystemHooks() {
     SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
     RegisterCharSceneServices();
+    RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
+    RegisterSkillReleaseHooks(
+        {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
+    RegisterMonkRequestHooks();
 }

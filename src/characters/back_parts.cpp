@@ -2,6 +2,8 @@
 #include "characters/back_parts.h"
 
 
+#include "characters/decoration_parts.h"
+#include "characters/dualweapon/monk_system.h"
 #include "characters/effect_bone_points.h"
 #include "characters/render_effect_hooks.h"
 #include "characters/worn_part_render.h"
@@ -52,8 +54,9 @@ void RenderStowedWeapon(CHARACTER* c, OBJECT* o, int hand, int model, int level,
         left.LinkBone = BACK_BONE;
         RenderCharacterPart(0, 0, 15, c, &left, model, level, option, true, scaleVertices, 0, right);
         left.LinkBone = savedBone;
+    } else if (g_MonkSystem.IsDualWeaponModel(model)) {
+        g_MonkSystem.RenderDualWeapon(c, model, hand, o->Alpha, scaleVertices ? 1 : 0, 0);
     } else {
-        // The class's dual weapons are drawn like any other until their own renderer lands.
         RenderCharacterPart(0, 0, 15, c, &carried, model, level, option, true, scaleVertices, 0, right);
     }
     wing.AnimationFrame = savedFrame;
@@ -146,7 +149,8 @@ bool RenderCharacterBackParts(CHARACTER* c, OBJECT* o, bool scaleVertices) {
         wing.PlaySpeed = Flapping(o) ? 1.0f : 0.25f;
         RenderCharacterPart(0, 0, 15, c, &wing, eventWeapon, 0, 0, true, scaleVertices, 0, true);
     }
-    // The mark decorations are made and drawn by the decoration renderer.
+    CreateCharacterMark(c);
+    RenderCharacterMarks(c);
     if (chaosWorld) return stowed;
     RenderWing(c, o, scaleVertices);
     RenderMount(c, o, scaleVertices);

@@ -34,6 +34,12 @@ int NoDuelist(CHARACTER*) { return -1; }
 void NoTrail(CHARACTER*, OBJECT*, BmdModel*) {}
 void NoGuildMark(int, int) {}
 CHARACTER* NoWorldMonster(int, int, int, int) { return nullptr; }
+bool NoMasterSkill(int) { return false; }
+bool NoMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+void NoRing(const float*, int) {}
+void NoSmallParticle(int, const float*, float, const float*, float) {}
+void NoEnergyRibbons(OBJECT*, const float*) {}
+int NoSkillSlot(int) { return 0; }
 
 constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    NoPet,     NoCharacter,
                                       NotHandled,  NotHandled,   NoCharacter,  NoAction,  NoAction,
@@ -44,7 +50,9 @@ constexpr CharacterHooks kDefaults = {NoCharacter, NoCharacter,  NoPetInfo,    N
                                       NoTimers,    NoExplosion,  NoBalloon,    NoLabel,   NoObject,
                                       NoObject,    NoSwingPoint, NoSparks,     NoPuffs,   NoCharacter,
                                       NoCharacter, NoEquipmentEffect, NoDuelist, NoTrail,
-                                      NoTrail,     NoGuildMark, NoWorldMonster};
+                                      NoTrail,     NoGuildMark, NoWorldMonster, NoMasterSkill,
+                                      NoMonsterEffects, NoMonsterEffects, NoRing,
+                                      NoSmallParticle, NoEnergyRibbons, NoSkillSlot};
 
 CharacterHooks g_Hooks = kDefaults;
 
@@ -97,6 +105,13 @@ void RegisterCharacterHooks(const CharacterHooks& h) {
     SetHookSlot(s.DrawMonsterSkill, h.DrawMonsterSkill, d.DrawMonsterSkill);
     SetHookSlot(s.CreateGuildMarkTexture, h.CreateGuildMarkTexture, d.CreateGuildMarkTexture);
     SetHookSlot(s.SpawnWorldMonster, h.SpawnWorldMonster, d.SpawnWorldMonster);
+    SetHookSlot(s.HasMasterSkill, h.HasMasterSkill, d.HasMasterSkill);
+    SetHookSlot(s.DrawMonsterEffects, h.DrawMonsterEffects, d.DrawMonsterEffects);
+    SetHookSlot(s.TickMonsterEffects, h.TickMonsterEffects, d.TickMonsterEffects);
+    SetHookSlot(s.SpawnRingOfBursts, h.SpawnRingOfBursts, d.SpawnRingOfBursts);
+    SetHookSlot(s.SpawnSmallParticle, h.SpawnSmallParticle, d.SpawnSmallParticle);
+    SetHookSlot(s.SpawnEnergyRibbonsAt, h.SpawnEnergyRibbonsAt, d.SpawnEnergyRibbonsAt);
+    SetHookSlot(s.FindHeroSkillSlot, h.FindHeroSkillSlot, d.FindHeroSkillSlot);
 }
 
 const CharacterHooks& GetCharacterHooks() { return g_Hooks; }

@@ -103,6 +103,21 @@ struct CharacterHooks {
     void (*CreateGuildMarkTexture)(int guildIndex, int kind);
     // The world handlers of monster creation in their fixed order: the first record made, else null.
     CHARACTER* (*SpawnWorldMonster)(int type, int tileX, int tileY, int key);
+    // True when the hero has learned the master skill.
+    bool (*HasMasterSkill)(int skill);
+    // A model without visuals of its own: the world modules' monster effect hooks in their fixed order,
+    // then the world behaviour registry; true when one handled it.
+    bool (*DrawMonsterEffects)(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // An attack tick of a monster: the world handlers in their fixed order; true when one handled it.
+    bool (*TickMonsterEffects)(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // Eight bursts on a circle around the point.
+    void (*SpawnRingOfBursts)(const float position[3], int kind);
+    // A small particle (the slot with the least life is reused when full).
+    void (*SpawnSmallParticle)(int type, const float position[3], float angleZ, const float light[3], float scale);
+    // Three energy ribbons start far out and fly to the point.
+    void (*SpawnEnergyRibbonsAt)(OBJECT* target, const float point[3]);
+    // The slot of the skill in the hero's skill list, 0 when absent.
+    int (*FindHeroSkillSlot)(int skill);
 };
 
 // Null fields keep their defaults.

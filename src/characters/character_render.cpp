@@ -15,13 +15,16 @@
 #include "characters/character_cloth.h"
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
+#include "characters/decoration_parts.h"
+#include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
 #include "characters/monster_render_effects.h"
 #include "characters/part_render.h"
 #include "characters/player_render_effects.h"
 #include "characters/transform_rings.h"
-#include "characters/worn_part_render.h"
+#include "characters/weapon_level_effects.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/guild_mark_cache.h"
@@ -118,6 +121,7 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
         const int item = modelNumber - MODEL_ITEM;
         if (base == 5 && item >= 0 && In(item / 512, 7, 11) && (item % 512 == 10 || item % 512 == 11))
             modelNumber = 9305 + 2 * (item / 512) + item % 512;
+        if (base == 6) modelNumber = g_MonkSystem.ConvertArmorModel(modelNumber);
         BmdModel* model = GetModel(modelNumber);
         if (!model) continue;
         model->SkinIndex = static_cast<int8_t>(2 * base + grade);
@@ -133,7 +137,15 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
             }
         }
         int flags = 0x2;
-        if (IsLightMonster(c->MonsterType)) flags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
+        if (IsLightMonster(c->MonsterType)) {
+            flags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
+        } else if (base == 6 && o->CurrentAction == 252) {
+            RenderCharacterGhosts(c, &part, true, highlight, 2.5f, 1.0f);
+            continue;
+        } else if (base == 6 && o->CurrentAction == 250 && o->SkillTarget >= 0 && c->PushCounter == 0) {
+            g_MonkSystem.RenderDashBody(c, &part, 1, highlight);
+            continue;
+        }
         RenderPartObject(o, modelNumber, &part, c->LightColour, o->Alpha, part.Level * 8, part.Option1,
                          part.ExtOption, false, false, true, highlight ? 1 : 0, flags);
     }
@@ -158,11 +170,33 @@ void RenderSkinCloth(CHARACTER* c, OBJECT* o) {
     RenderObjectCloth(c, o, nullptr);
 }
 
+bool IsDualWeaponRingSkin(int skin) {
+    return skin == 198 || skin == 244 || skin == 247 || skin == 248 || skin == 537 || skin == 555;
+}
+
+// The dual-weapon class's body record drawn as the model through its ghost copies (action 252) or,
+// when asked, its dash; false when neither applies.
+bool RenderDualWeaponMotion(CHARACTER* c, OBJECT* o, int model, bool highlight, bool dash) {
+    CharacterPart& part = c->BodyPart[0];
+    if (o->CurrentAction != 252 && !dash) return false;
+    part.Type = static_cast<int16_t>(model);
+    if (o->CurrentAction == 252) RenderCharacterGhosts(c, &part, true, highlight, 2.5f, 1.0f);
+    else g_MonkSystem.RenderDashBody(c, &part, 1, highlight);
+    return true;
+}
+
 void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
+    const bool dualWeaponClass = CCharacterManager::GetBaseClass(c->Class) == 6;
+    const bool dashReady = o->SkillTarget >= 0 && c->PushCounter == 0;
     if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
         RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, c->Level * 8, 0, 0, false, false, true,
                          highlight ? 1 : 0, 0x2);
+    } else if (o->Kind == KIND_PLAYER && o->Type == MODEL_PLAYER && dualWeaponClass && IsDualWeaponRingSkin(o->Skin)) {
+        const bool dashAction = o->CurrentAction == 250 || o->CurrentAction == 251;
+        if (!RenderDualWeaponMotion(c, o, o->Skin, highlight, dashAction && dashReady))
+            RenderPartObject(o, o->Skin, dashAction ? &c->BodyPart[0] : nullptr, c->LightColour, o->Alpha, 0, 0, 0,
+                             false, false, true, highlight ? 1 : 0, 0x2);
     } else if (IsPlayerCopy(o)) {
         RenderCopies(c, o);
     } else if (o->Type == MODEL_PLAYER && (In(o->Skin, 244, 248) || o->Skin == 256 || o->Skin == 257 ||
@@ -174,10 +208,12 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
             RenderRingSkinEffects(c, o);
             RenderSkinCloth(c, o);
         }
+        if (o->Skin == 198 && o->Kind == KIND_PLAYER) RenderSkinDecoration(c);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
-            RenderPartObject(o, MODEL_UNIFORM, &c->BodyPart[0], c->LightColour, o->Alpha, 0, 0, 0, false, false,
-                             true, highlight ? 1 : 0, c == g_pHero ? 0x6 : 0x2);
+            if (!dualWeaponClass || !RenderDualWeaponMotion(c, o, MODEL_UNIFORM, highlight, dashReady))
+                RenderPartObject(o, MODEL_UNIFORM, &c->BodyPart[0], c->LightColour, o->Alpha, 0, 0, 0, false, false,
+                                 true, highlight ? 1 : 0, c == g_pHero ? 0x6 : 0x2);
         } else {
             RenderWornParts(c, o, highlight);
             if (!chaos) RenderGuildMarkOnArmour(c, o);
@@ -246,17 +282,6 @@ void SetWeaponLight(CHARACTER* c, const OBJECT* o, const float base[3]) {
         c->LightColour[0] = 0.5f * static_cast<float>(k);
         c->LightColour[1] = 0.1f;
         c->LightColour[2] = 0.1f;
-    }
-}
-
-// The weapons in the hands, on their link bones.
-void RenderHandWeapons(CHARACTER* c) {
-    if (c->HasLinkedValue()) c->CountDownLinkedValue();
-    for (int i = 0; i < 2; ++i) {
-        CharacterPart& w = c->Weapon[i];
-        if (w.Type < 0) continue;
-        if (i == 0 && c->HasLinkedValue()) continue;  // the right weapon is in flight
-        RenderCharacterPart(0.0f, 0.0f, 0.0f, c, &w, w.Type, w.Level, w.Option1, false, false, 0, i == 0);
     }
 }
 
@@ -378,7 +403,8 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
         KeepOnGround(c, o);
         DrawShadow(o, MODEL_SHADOW_BODY);
     }
-    if (path == 1) RenderWorldObject(o, true, highlight, 0);
+    if (path == 1 && c->MonsterType == 360 && o->CurrentAction == 4) RenderObjectAfterimage(o, true, highlight);
+    else if (path == 1) RenderWorldObject(o, true, highlight, 0);
     if (CastsBodyShadow(c, o, world)) {
         KeepOnGround(c, o);
         if (o->Type == 232 || o->Type == 233) o->HiddenMesh = 2;
@@ -398,8 +424,13 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     SetLight(c, o, base);
     if (path == 2) RenderBody(c, o, highlight);
     if (cape) RenderCape(c, o, capeColour);
+    const float flicker = static_cast<float>(Random() % 30 + 70) * 0.01f;
     SetWeaponLight(c, o, base);
-    if (!RenderCharacterBackParts(c, o, true)) RenderHandWeapons(c);
+    if (!CMapManager::IsChaosCastle(world) && (!g_MapManager.IsCursedTemple() || c->SafeZone)) RenderLevel15Effects(c);
+    for (const CharacterPart& w : c->Weapon)
+        if (w.Type != -1 && g_MonkSystem.GetDualBaseModel(w.Type) == 1172) RenderMonkHandModels(c);
+    const bool weaponsOnBack = RenderCharacterBackParts(c, o, true);
+    RenderWeaponPasses(c, flicker, weaponsOnBack);
     if (o->Type == MODEL_PLAYER) RenderPlayerEffects(c, o, fullSet);
     else if (!RenderModelEffects(c, o)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);

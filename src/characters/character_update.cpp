@@ -13,7 +13,11 @@
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/idle_life.h"
+#include "characters/monster_attack_effects.h"
+#include "characters/skill_release_effects.h"
+#include "characters/skill_visual_timing.h"
 #include "characters/swing_trail_update.h"
+#include "characters/teleport_ranged_attacks.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -66,16 +70,15 @@ void SpawnShockRibbons(OBJECT* o, BmdModel* model) {
         float from[3], to[3];
         model->TransformPosition(o->BoneTransform[b], zero, from, true);
         model->TransformPosition(o->BoneTransform[bone.Parent], zero, to, true);
-        for (int k = 0; k < 3; ++k) {
-            from[k] += static_cast<float>(Random() % 41 - 20);
-            to[k] += static_cast<float>(Random() % 41 - 20);
-        }
+        RandomOffsetPosition(from, 20, from);
+        RandomOffsetPosition(to, 20, to);
         fx.SpawnRibbon(32134, from, to, o->Angle, 7, nullptr, 20.0f, -1, 0, 0, 0, nullptr, 0);
     }
     --o->UserByte4;
 }
 
-void ReleaseOnTarget(CHARACTER* c, OBJECT* o) {
+// light is the working light of the release, as the skill's own results left it.
+void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
     // Only a real record of the table is a target.
     if (c->TargetIndex < 0 || c->TargetIndex >= MAX_CHARACTERS) return;
     CHARACTER& t = g_Characters[c->TargetIndex];
@@ -83,7 +86,6 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o) {
     const EffectSpawners& fx = GetEffectSpawners();
     const CharacterHooks& hooks = GetCharacterHooks();
     if (t.LastDamage > 0) {
-        const float light[3] = {1.0f, 1.0f, 1.0f};
         if (to.Type != 617) {
             for (int i = 0; i < 10; ++i) {
                 const float p[3] = {to.Position[0] + static_cast<float>(Random() % 64 - 32),
@@ -104,6 +106,9 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o) {
         hooks.UpdateSiegeMonsterActions(&to);
     }
     if (o->CurrentAction >= 60 && o->CurrentAction <= 64) hooks.SpawnHitSparkBurst(0, &t, to.Position, o->Angle);
+    const float facing[3] = {o->Angle[0], o->Angle[1], CalcAngle(o->Position[0], o->Position[1], to.Position[0],
+                                                                 to.Position[1])};
+    SpawnSkillTargetEffects(c, o, &t, facing, light);
     if (c->PendingReward == 2) {
         fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
         fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
@@ -190,22 +195,32 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         if (CMapManager::IsBloodCastle(world) && o->FallFlag) SetCharacterDieAction(c);
     }
 
+    // The working light of this tick's release.
+    float light[3] = {1.0f, 1.0f, 1.0f};
     if (!CMapManager::IsSiegeWarfareWorld(world) && o->UserByte4 > 0) SpawnShockRibbons(o, model);
 
     if ((o->CurrentAction == 81 || o->CurrentAction == 83 || o->CurrentAction == 94) && o->AnimationFrame > 5.5f &&
         model && o->BoneTransform && model->BoneCount > 42) {
-        const float light[3] = {0.3f, 0.5f, 1.0f};
+        light[0] = 0.3f;
+        light[1] = 0.5f;
+        light[2] = 1.0f;
         const float zero[3] = {0.0f, 0.0f, 0.0f};
         float p[3];
         model->TransformPosition(o->BoneTransform[42], zero, p, true);
         GetEffectSpawners().SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
     }
 
-    if (c->AttackTime != 0) ++c->AttackTime;
+    if (c->AttackTime != 0) {
+        UpdateCharacterSkillEffects(c, o);
+        UpdateMonsterBehaviour(c);
+        ++c->AttackTime;
+    }
     if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
         c->AttackTime = 0;
         o->UserWord2 = static_cast<uint16_t>(hooks.GetAttackableTargetKey(c));
-        ReleaseOnTarget(c, o);
+        SpawnSkillReleaseEffects(c, o, light);
+        FireReleaseArrows(c, o);
+        ReleaseOnTarget(c, o, light);
         c->Skill = 0;
         c->PendingExperience = 0;
         c->PendingReward = 0;

@@ -4,10 +4,12 @@
 
 #include "assets/mesh_render.h"
 #include "characters/model_pass_draw.h"
+#include "characters/object_mesh_passes.h"
 #include "characters/part_body_passes.h"
 #include "core/render_state.h"
 #include "core/random.h"
 #include "data/world_number.h"
+#include "world/terrain_queries.h"
 
 using namespace modelpass;
 
@@ -16,6 +18,8 @@ namespace {
 constexpr int TEX_CHROME01 = 32042;
 constexpr int WORLD_ZEDIVEZ_THIRD = 39;
 constexpr int WORLD_ROBE_FADE = 65;
+constexpr int TEX_LIGHTNING_GLOW = 32174;
+constexpr int TEX_BLUE_FLAME = 32472;
 
 void ObjectLight(const ModelPassDraw& d, float k = 1.0f) {
     d.Light(d.o->Light[0] * k, d.o->Light[1] * k, d.o->Light[2] * k);
@@ -76,6 +80,29 @@ void Golem(const ModelPassDraw& d) {
     if (o->CurrentAction == 1 && f >= 0.0f && f <= 1.5f) burst({22, 28, 36, 44});
     if (o->CurrentAction == 2 && f > 1.0f && f <= 1.4f) burst({22, 28});
     if (o->CurrentAction == 2 && f > 4.8f && f <= 5.2f) burst({36, 44});
+}
+
+// The tower grows mesh by mesh with its stage and glows when it stands whole.
+void StagedTower(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const int stage = ObjectStage(o);
+    gl.Color3f(1, 1, 1);
+    d.Mesh(3, MESH_TEXTURED);
+    if (stage < 20)
+        d.Mesh(2, MESH_TEXTURED);
+    else if (stage < 40)
+        d.Mesh(1, MESH_TEXTURED);
+    else {
+        d.Mesh(0, MESH_TEXTURED);
+        d.Light(0.3f, 0.6f, 1);
+        d.Mesh(0, 0x44);
+        d.Light(1, 1, 1);
+        d.Mesh(3, 0x42, o->Alpha, 3, S(0.001f), TEX_LIGHTNING_GLOW);
+    }
+    // Its shadow lies on the ground under it.
+    d.m->Origin[0] = o->Position[0], d.m->Origin[1] = o->Position[1];
+    d.m->Origin[2] = GetTerrainHeight(o->Position[0], o->Position[1]);
+    GroundShadow(d, -1, -1);
 }
 
 }  // namespace
@@ -192,6 +219,7 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
             d.Body(MESH_TEXTURED);
             d.Light(1, 1, 1);
             return true;
+        case 227: StagedTower(d); return true;
         default: return false;
     }
 }
@@ -374,6 +402,26 @@ bool MoreAfterHooks(const ModelPassDraw& d) {
             o->Light[0] = 1, o->Light[1] = 0.2f, o->Light[2] = 0.1f;
             ObjectLight(d, o->Alpha);
             d.m->RenderMesh(1, 0x42, o->Alpha, 1, o->BlendMeshLight, u, sv);
+            return true;
+        }
+        case 325:
+            if (o->Skin != 1) return false;
+            d.Body(ObjectExtraRenderFlags(o) | MESH_TEXTURED);
+            return true;
+        case 239:
+            if (o->Skin != 3 && o->Skin != 4) return false;
+            d.Light(0.1f, 0.1f, 10.0f);
+            d.Body(ObjectExtraRenderFlags(o) | MESH_TEXTURED);
+            d.Light(1, 1, 1);
+            return true;
+        case 590: {
+            // The flame's strength and look by sub-type: light factor, texture, passes.
+            const int sub = o->Skin;
+            const float k = sub == 1 ? 5.0f : sub == 2 ? 15.0f : 1.0f;
+            const int texture = sub == 1 || In(sub, 3, 5) ? TEX_BLUE_FLAME : -1;
+            const int passes = sub == 1 || sub == 4 || sub == 5 ? 1 : 2;
+            ObjectLight(d, k);
+            for (int i = 0; i < passes; ++i) d.Mesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, texture);
             return true;
         }
         case 601:

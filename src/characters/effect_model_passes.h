@@ -9,3 +9,7 @@ class BmdModel;
 bool RenderEffectPassesBeforeHooks(OBJECT* object, BmdModel* model);
 // The types drawn after the world hooks, before the closing passes. True when drawn.
 bool RenderEffectPassesAfterHooks(OBJECT* object, BmdModel* model);
+// The types that decorate bones of their pose (sprites, ribbons, a swing trail). True when drawn.
+bool RenderEffectBonePasses(OBJECT* object, BmdModel* model);
+// The closing passes of the spark and flame types, after the buff passes.
+void RenderEffectClosingPasses(OBJECT* object, BmdModel* model);

@@ -106,7 +106,7 @@ bool Holds(const Rule& r, const BmdModel* model, const OBJECT* o, int m, int fla
         case MODEL_MESHED: return in(m) && model && model->MeshCount >= 1;
         case PLAYER_SKIN: return o && o->Kind == 1 && o->Type == MODEL_PLAYER && in(o->Skin);
         case ANY_SKIN: return o && in(o->Skin);
-        case DUAL_BASE: return in(CMonkSystem::GetDualBaseModel(m));
+        case DUAL_BASE: return in(g_MonkSystem.GetDualBaseModelCall(m));
         case DRESSED: return o && o->DressedFlag == 1 && in(m);
     }
     return false;

@@ -24,6 +24,16 @@ inline bool AnyOf(int v, std::initializer_list<int> list) {
 
 // The field the effect pool keeps an object's life time in.
 inline int32_t& ObjectLifeTime(OBJECT* o) { return o->UserInt2; }
+// The skill value an effect was made with.
+inline uint16_t& ObjectSkillValue(OBJECT* o) { return o->UserWord1; }
+// The animation step, in the slot effects and world objects keep it in.
+inline float& ObjectAnimationStep(OBJECT* o) { return o->UserFloat1; }
+// The stage of a staged effect model.
+inline uint8_t& ObjectStage(OBJECT* o) { return o->UserByte7; }
+// The scratch bytes and the anchor of single monster and NPC types.
+inline uint8_t& ObjectScratchFlag(OBJECT* o) { return o->UserByte6; }
+inline uint8_t& ObjectBurstCounter(OBJECT* o) { return o->UserByte5; }
+inline float* ObjectAnchor(OBJECT* o) { return o->UserVector2; }
 
 inline float S(float k) { return std::sin(g_fWorldTime * k); }
 
@@ -55,12 +65,18 @@ struct ModelPassDraw {
         m->TransformPosition(g_SharedBoneMatrices[bone], offset, out, true);
         return true;
     }
-    // The world position of a local offset on a bone of the object's own matrices (the shared ones
-    // when it has none).
-    bool OwnBone(int bone, const float offset[3], float out[3]) const {
+    // The world position (or the model-space one) of a local offset on a bone of the object's own
+    // matrices (the shared ones when it has none).
+    bool OwnBone(int bone, const float offset[3], float out[3], bool world = true) const {
         if (bone < 0 || bone >= m->BoneCount || bone >= MAX_BONES) return false;
         const float(*matrix)[4] = o->BoneTransform ? o->BoneTransform[bone] : g_SharedBoneMatrices[bone];
-        m->TransformPosition(matrix, offset, out, true);
+        m->TransformPosition(matrix, offset, out, world);
+        return true;
+    }
+    // The bone's point scaled and moved to the object's position (offset null: the bone itself).
+    bool ObjectBone(int bone, const float* offset, float out[3]) const {
+        if (bone < 0 || bone >= m->BoneCount || bone >= MAX_BONES) return false;
+        m->TransformByObjectBone(out, o, bone, offset);
         return true;
     }
     void Sprite(int texture, int bone, const float offset[3], float scale, const float colour[3],

@@ -3,10 +3,12 @@
 #include "characters/monster_model_passes.h"
 
 #include "assets/mesh_render.h"
+#include "assets/shadow_volume.h"
 #include "assets/sound_effects.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
 #include "characters/model_pass_draw.h"
+#include "core/random.h"
 
 using namespace modelpass;
 
@@ -20,6 +22,16 @@ constexpr int TEX_DARK_SHADE = 32225;
 constexpr int ACTION_DIE = 6;
 constexpr int SPAWN_TICKS = 25;
 constexpr int SOUND_BURST = 135;
+constexpr int TEX_FLARE01 = 32002;
+constexpr int TEX_SPARK03 = 32049;
+constexpr int TEX_SHINY01 = 32113;
+constexpr int TEX_SHOCKWAVE = 32258;
+constexpr int TEX_STONE_FACE = 32411;
+constexpr int TEX_STONE_BODY = 32412;
+constexpr int RIBBON_FLARE = 32131;
+constexpr int FX_ROCK_BURST = 255;
+constexpr int FX_FIRST_STONE = 201;
+constexpr int ARMED_FOR_RIBBONS = 4;
 
 // The character record the object is the body of, or none.
 CHARACTER* CharacterOf(OBJECT* o) {
@@ -76,6 +88,103 @@ void ChromeLayers(const ModelPassDraw& d) {
     d.Body(0x44, TEX_CHROME01);
     d.Light(0.3f, 0.3f, 1.0f);
     d.Body(0x48, TEX_CHROME01);
+}
+
+float RandomIn(int span, int base) { return static_cast<float>(Random() % span + base) * 0.1f; }
+
+// The dying statue shudders about where it stood: one way on one frame, the other way on the next.
+void Shake(OBJECT* o, int span, int base) {
+    const float* anchor = ObjectAnchor(o);
+    const float sign = ObjectScratchFlag(o) ? -1.0f : 1.0f;
+    ObjectScratchFlag(o) = ObjectScratchFlag(o) ? 0 : 1;
+    o->Position[0] = anchor[0] + sign * RandomIn(span, base);
+    o->Position[1] = anchor[1] + sign * RandomIn(span, base);
+}
+
+void StatueBurst(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const EffectSpawners& fx = GetEffectSpawners();
+    float b[3] = {o->Position[0], o->Position[1], o->Position[2] + 250.0f};
+    const float ember[3] = {0.7f, 0.3f, 0.0f};
+    for (int i = 0; i < 30; ++i) fx.SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 27, 1.0f, nullptr);
+    for (int i = 0; i < 20; ++i) fx.SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 28, 1.0f, nullptr);
+    const float wave[3] = {b[0] + static_cast<float>(Random() % 100 - 50), b[1] + static_cast<float>(Random() % 100 - 50),
+                           b[2]};
+    fx.CreateBillboardSprite(TEX_SHOCKWAVE, wave, static_cast<float>(Random() % 10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
+    float light[3] = {1, 1, 1};
+    for (int i = 0; i < 60; ++i) {
+        for (float& c : light) c = static_cast<float>(Random() % 700) * 0.001f + 0.3f;
+        fx.SpawnParticle(TEX_SHINY01, b, o->Angle, light, 9, 1.0f, nullptr);
+    }
+    b[2] += 50.0f;
+    for (int i = 0; i < 3; ++i) {
+        fx.SpawnEffect(FX_ROCK_BURST, b, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        for (int k = 0; k < 2; ++k)
+            fx.SpawnEffect(FX_FIRST_STONE + Random() % 4, b, o->Angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+    }
+}
+
+// The statue's death: it trembles, throws ribbons, turns, and bursts into stones a few times.
+void CrumblingStatue(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    uint8_t& counter = ObjectBurstCounter(o);
+    if (o->CurrentAction != ACTION_DIE) {
+        for (int k = 0; k < 3; ++k) ObjectAnchor(o)[k] = o->Position[k];
+        ObjectScratchFlag(o) = 0;
+        counter = ARMED_FOR_RIBBONS;
+        d.Mesh(0, MESH_TEXTURED);
+        d.Mesh(1, MESH_TEXTURED);
+        return;
+    }
+    const float l[3] = {o->Alpha, o->Alpha * 0.8f, o->Alpha * 0.5f};
+    const float g[3] = {o->Position[0], o->Position[1], o->Position[2] + 200.0f};
+    const float frame = o->AnimationFrame;
+    if (frame >= 13.0f) {
+        o->Angle[2] = 45.0f;
+        if (counter > 0) {
+            --counter;
+            StatueBurst(d);
+        }
+        d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_FACE);
+        d.Mesh(1, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_BODY);
+        d.Mesh(2, MESH_TEXTURED);
+        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
+    } else if (frame >= 9.0f) {
+        counter = 3;
+        o->Alpha = 1.0f;
+        o->Angle[2] += 40.0f;
+        const float f = (13.0f - frame) / 4.0f;
+        d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_FACE);
+        d.Mesh(1, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_BODY);
+        d.Mesh(2, MESH_TEXTURED, 1.0f - f, o->BlendMesh, o->BlendMeshLight);
+        d.Mesh(0, MESH_TEXTURED, f, o->BlendMesh, o->BlendMeshLight);
+        d.Mesh(1, MESH_TEXTURED, f, o->BlendMesh, o->BlendMeshLight);
+        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
+        Shake(o, 20, 20);
+    } else {
+        if (counter == ARMED_FOR_RIBBONS && frame >= 3.0f) {
+            for (int i = 0; i < 36; ++i) {
+                const float r[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
+                                    o->Position[1] + static_cast<float>(Random() % 200 - 100), o->Position[2]};
+                const float angle[3] = {0, 0, static_cast<float>(Random() % 360)};
+                GetEffectSpawners().SpawnRibbon(RIBBON_FLARE, r, r, angle, 2, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
+            }
+            counter = 3;
+        }
+        d.Mesh(0, MESH_TEXTURED);
+        d.Mesh(1, MESH_TEXTURED);
+        Shake(o, 40, 40);
+    }
+}
+
+// A silhouette of hair strips along the outline, made and dropped within one draw.
+void SideHairMonster(const ModelPassDraw& d) {
+    d.Mesh(0, MESH_TEXTURED);
+    if (!g_pHero) return;  // the strips face the camera from the hero
+    CSideHair hair;
+    hair.Build(g_TransformedVertices, d.m, d.o, true);
+    hair.Render(g_TransformedVertices, g_TransformedNormals);
+    hair.Release();
 }
 
 }  // namespace
@@ -182,6 +291,8 @@ bool RenderMonsterPassesAfterHooks(OBJECT* o, BmdModel* m, int extra) {
         case 680:
         case 681:
         case 737: d.Body(MESH_TEXTURED); return true;
+        case 659: SideHairMonster(d); return true;
+        case 765: CrumblingStatue(d); return true;
         case 764:
             if (o->CurrentAction == ACTION_DIE) {
                 d.Light(1, 0.6f, 0.9f);
@@ -199,4 +310,14 @@ bool RenderMonsterPassesAfterHooks(OBJECT* o, BmdModel* m, int extra) {
         default: break;
     }
     return false;
+}
+
+void RenderMonsterClosingPasses(OBJECT* o, BmdModel* m) {
+    if (o->Type != 647) return;
+    const ModelPassDraw d{o, m};
+    const float l = S(0.002f) * 0.3f + 0.5f;
+    const int ownTexture = m->MeshCount > 6 && m->TextureIds ? m->TextureIds[6] : -1;
+    d.Mesh(0, MESH_TEXTURED, o->Alpha, 0, l, ownTexture);
+    m->RenderMesh(3, 0x44, o->Alpha, 3, l, o->BlendMeshScrollU,
+                  -static_cast<float>(static_cast<int>(g_fWorldTime) % 100) * 0.01f);
 }

@@ -10,3 +10,5 @@ class BmdModel;
 bool RenderMonsterPassesBeforeHooks(OBJECT* object, BmdModel* model);
 // The types drawn after the world hooks, before the closing passes. True when drawn.
 bool RenderMonsterPassesAfterHooks(OBJECT* object, BmdModel* model, int extra);
+// The closing pass of type 647, after the buff passes.
+void RenderMonsterClosingPasses(OBJECT* object, BmdModel* model);

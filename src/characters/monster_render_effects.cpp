@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/sound_effects.h"
+#include "characters/afterimage_effects.h"
 #include "characters/bone_registry.h"
 #include "characters/character_cloth.h"
 #include "characters/effect_bone_points.h"
@@ -290,26 +291,6 @@ void RenderModel1097(OBJECT* o, BmdModel* m, int texture, float scale, std::init
 }
 
 }  // namespace
-
-void RenderBoneGlow(OBJECT* o, int texture, float scale, int bone, float x, float y, float z) {
-    const float e = std::sin(T() * 0.002f) * 0.3f + 0.7f;
-    const float colour[3] = {e, 0.6f * e, 0.4f * e};
-    const float offset[3] = {x, y, z};
-    SpriteAt(o, GetModel(o->Type), texture, bone, scale, colour, offset);
-}
-
-void RenderBonePairGlow(OBJECT* o, int boneA, int boneB, float scale) {
-    BmdModel* m = GetModel(o->Type);
-    const float x = std::sin(T() * 0.002f) * 0.3f + 0.8f;
-    const float colour[3] = {x, x, x};
-    const float right[3] = {5, 0, 0}, left[3] = {-5, 0, 0};
-    float p[3];
-    if (bonefx::Point(o, m, boneA, right, p)) bonefx::Sprite(32116, p, scale, colour, nullptr);
-    if (bonefx::Point(o, m, boneB, left, p)) {
-        bonefx::Sprite(32116, p, scale, colour, nullptr);
-        std::memcpy(o->BonePoints[0], p, sizeof(p));
-    }
-}
 
 void RenderMonsterTypeEffects(CHARACTER* c, OBJECT* o, bool highlight) {
     BmdModel* m = GetModel(o->Type);

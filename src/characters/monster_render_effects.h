@@ -18,7 +18,3 @@ void RenderModelEffectsBeforeParts(CHARACTER* character, OBJECT* object);
 // After the weapons, by model number; false for a model without effects of its own.
 bool RenderModelEffects(CHARACTER* character, OBJECT* object);
 
-// A pulsing warm glow of the texture at the offset from one of the object's bones.
-void RenderBoneGlow(OBJECT* object, int texture, float scale, int bone, float x, float y, float z);
-// Two white glows at a pair of bones; the second point becomes the object's BonePoints 0.
-void RenderBonePairGlow(OBJECT* object, int boneA, int boneB, float scale);

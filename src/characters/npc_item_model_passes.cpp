@@ -4,6 +4,7 @@
 
 #include "assets/mesh_render.h"
 #include "characters/model_pass_draw.h"
+#include "characters/model_pass_hooks.h"
 #include "core/random.h"
 
 using namespace modelpass;
@@ -20,6 +21,11 @@ constexpr int TEX_FLARE = 32131;
 constexpr int TEX_SPARK_BLUE = 32374;
 constexpr int TEX_GHOST_BODY = 32427;
 constexpr int TEX_GHOST_ROBE = 32426;
+constexpr int TEX_SHOCKWAVE = 32258;
+constexpr int TEX_LIGHT_MARKS = 32400;
+constexpr int TEX_SPARK_SMALL = 32005;
+constexpr int FX_SUMMONED_ORB = 32405;
+constexpr int PULSE_ADDITIVE = 64;
 constexpr int FX_FALLING_BODY = 1108;
 constexpr int FX_FALLING_HEAD = 1109;
 constexpr int ACTION_DIE = 6;
@@ -130,6 +136,127 @@ void FadingSpirit(const ModelPassDraw& d) {
     SpriteAt(d, TEX_FLARE, g, 1.5f, grey);
 }
 
+void SpriteAtOwnOffset(const ModelPassDraw& d, int bone, const float offset[3], float scale, const float light[3],
+                       float rotation) {
+    float p[3];
+    if (!d.OwnBone(bone, offset, p, false)) return;
+    for (int k = 0; k < 3; ++k) p[k] += d.o->Position[k];
+    SpriteAt(d, TEX_FLARE01, p, scale, light, rotation);
+}
+
+void LanternKeeper(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    d.Light(1, 1, 1);
+    const float l = S(0.002f) * 0.3f + 0.6f;
+    for (int n : {4, 3, 2, 1, 0}) d.Mesh(n, MESH_TEXTURED);
+    const float violet[3] = {0.4f, 0.2f, 0.4f}, lantern[3] = {30, 40, 0};
+    SpriteAtOwnOffset(d, 3, lantern, l + 3.5f, violet, 50.0f);
+    SpriteAtOwnOffset(d, 21, kZero, l + 3.5f, violet, 50.0f);
+    for (float side : {1.0f, -1.0f}) {
+        const float p[3] = {o->Position[0] + 40.0f * side, o->Position[1] + 30.0f * side, o->Position[2] - 90.0f};
+        GetEffectSpawners().SpawnParticle(TEX_SMOKE, p, kZero, kWhite, 11, 0.4f, nullptr);
+    }
+}
+
+// The glowing NPCs of one family differ by their colour only.
+void GlowingNpc(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    static const float kColours[8][3] = {{0.5f, 0.5f, 0},    {0.3f, 0.8f, 0.4f}, {0.8f, 0.1f, 0.1f},
+                                         {0.3f, 0.3f, 0.8f}, {0.9f, 0.9f, 0.9f}, {0.9f, 0.9f, 0.9f},
+                                         {0.8f, 0.4f, 0},    {0.9f, 0.5f, 0.7f}};
+    const float* c = kColours[o->Type - 1099];
+    float q[3] = {c[0], c[1], c[2]};
+    const float l = (S(0.004f) + 1.2f) * 0.5f + 0.1f;
+    const float r = static_cast<float>(static_cast<int>(g_fWorldTime * 0.1f) % 360);
+    for (int bone : {17, 20}) {
+        float p[3];
+        if (!d.ObjectBone(bone, nullptr, p)) continue;
+        SpriteAt(d, TEX_LIGHT_MARKS, p, 0.7f, q, r);
+        SpriteAt(d, TEX_LIGHT_MARKS, p, 1.3f, q, r);
+    }
+    const ModelPassHooks& hooks = GetModelPassHooks();
+    hooks.RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 2 + l, 2 + l, q);
+    hooks.RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 0.5f + l, 0.5f + l, q);
+    if (Random() % 50 <= 5) GetEffectSpawners().SpawnParticle(TEX_SPARK_SMALL, o->Position, o->Angle, q, 0, 1.0f, nullptr);
+    d.Body(MESH_TEXTURED, 0.9f, o->BlendMesh, o->BlendMeshLight, -1);
+    d.m->Light[0] *= 0.5f;
+    d.m->Light[1] = d.m->Light[2] = d.m->Light[0] * 0.5f;
+    d.Body(0x42, 0.9f, o->BlendMesh, o->BlendMeshLight, -1);
+}
+
+void FireLordSparks(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const EffectSpawners& fx = GetEffectSpawners();
+    const float x = static_cast<float>(Random() % 500 - 250) * 0.1f + 20.0f;
+    const float offset[3] = {x, static_cast<float>(Random() % 300 - 150) * 0.1f, 0};
+    float light[3];
+    for (float& c : light) c = static_cast<float>(Random() % 90 + 10) * 0.01f;
+    const float scale = static_cast<float>(Random() % 5 + 5) * 0.1f;
+    float p[3];
+    if (d.OwnBone(16, offset, p)) {
+        for (int i = 0; i < 3; ++i) fx.SpawnParticle(TEX_FLARE01, p, o->Angle, light, 13, scale, o);
+        fx.SpawnParticle(TEX_SHINY01, p, o->Angle, light, 7, 1.0f, nullptr);
+    }
+    const float gold[3] = {1, 0.8f, 0.2f};
+    SpriteAtOwnBone(d, 16, 2.5f, gold);
+}
+
+// Its summoning throw comes once per swing: armed while the frame is below 1, thrown past it.
+void FireLordThrow(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const float offset[3] = {150, 0, 0}, light[3] = {0.8f, 0.8f, 0.9f};
+    if (o->AnimationFrame < 1.0f) ObjectScratchFlag(o) = 0;
+    if (ObjectScratchFlag(o) || o->AnimationFrame <= 1.0f) return;
+    ObjectScratchFlag(o) = 1;
+    float x[3];
+    if (!d.OwnBone(6, offset, x)) return;
+    SpriteAt(d, TEX_FLARE01, x, 0.5f, light);
+    SpriteAt(d, TEX_SHOCKWAVE, x, 0.15f, light);
+    GetEffectSpawners().SpawnEffect(FX_SUMMONED_ORB, x, o->Angle, light, ObjectSkillValue(o), nullptr, -1, 0, 0, 0,
+                                    0.0f, -1);
+}
+
+void FireLord(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    const float gold[3] = {1, 0.8f, 0.2f}, orange[3] = {1, 0.4f, 0};
+    SpriteAtOwnBone(d, 4, 8.0f, gold);
+    SpriteAtOwnBone(d, 13, 5.0f, orange);
+    SpriteAtOwnBone(d, 38, 2.0f, gold);
+    const float foot[3] = {0, 17, 0};
+    for (int bone : {53, 58}) {
+        float p[3];
+        if (!d.OwnBone(bone, foot, p)) continue;
+        float light[3] = {1, 0.4f, 0};
+        GetModelPassHooks().RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, p[0], p[1], 2, 2, light);
+    }
+    const float c = std::cos(g_fWorldTime * 0.002f), s = S(0.002f);
+    const float warm[3] = {1, 0.9f, 0.3f}, pink[3] = {1, 0.5f, 0.5f};
+    for (int bone : {39, 41, 43, 44, 46, 49}) SpriteAtOwnBone(d, bone, 0.7f * c, warm);
+    for (int bone : {40, 42, 45, 47, 48}) SpriteAtOwnBone(d, bone, 0.7f * s, pink);
+    if (o->CurrentAction == 1) FireLordSparks(d);
+    if (o->CurrentAction == 2) FireLordThrow(d);
+    d.Body(MESH_TEXTURED);
+}
+
+void EmberNpc(const ModelPassDraw& d) {
+    OBJECT* o = d.o;
+    for (int n : {1, 2, 3, 4}) d.Mesh(n, MESH_TEXTURED);
+    d.m->RenderMesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, o->BlendMeshScrollU, g_fWorldTime * 0.0001f);
+    const float fire[3] = {1, 0.2f, 0};
+    static const int kBones[4] = {9, 45, 23, 11};
+    static const int kParticles[3][2] = {{32390, 3}, {32369, 7}, {32391, 3}};
+    for (int i = 0; i < 4; ++i) {
+        float p[3];
+        if (!d.ObjectBone(kBones[i], nullptr, p)) continue;
+        SpriteAt(d, TEX_FLARE01, p, i == 0 ? 3.0f : 2.0f, fire);
+        const float offset[3] = {static_cast<float>(Random() % 10 - 5), static_cast<float>(Random() % 10 - 5),
+                                 static_cast<float>(Random() % 10 - 5)};
+        d.ObjectBone(kBones[i], offset, p);
+        const int* kind = kParticles[Random() % 3];
+        GetEffectSpawners().SpawnParticle(kind[0], p, o->Angle, kWhite, kind[1], i == 0 ? 0.8f : 0.6f, nullptr);
+    }
+}
+
 }  // namespace
 
 bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
@@ -152,6 +279,17 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
             d.Mesh(1, 0x42, l, 1, l);
             return true;
         }
+        case 1056: LanternKeeper(d); return true;
+        case 1099:
+        case 1100:
+        case 1101:
+        case 1102:
+        case 1103:
+        case 1104:
+        case 1105:
+        case 1106: GlowingNpc(d); return true;
+        case 1111: FireLord(d); return true;
+        case 1112: EmberNpc(d); return true;
         case 1107: FallenKnight(d); return true;
         case 1109: FallenKnightMeshes(d); return true;
         case 1110:
@@ -212,4 +350,9 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
             return true;
         default: return false;
     }
+}
+
+void RenderNpcClosingPasses(OBJECT* o, BmdModel* m) {
+    if (o->Type == 1051 || o->Type == 1052)
+        m->RenderMesh(0, 0x42, o->Alpha, o->BlendMesh, o->BlendMeshLight, 0.0f, 0.0f);
 }

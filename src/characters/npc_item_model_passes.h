@@ -7,3 +7,5 @@ class BmdModel;
 
 // True when the type has passes of its own here and they were drawn (after the world hooks).
 bool RenderNpcItemModelPasses(OBJECT* object, BmdModel* model);
+// The closing pass of types 1051 and 1052, after the buff passes.
+void RenderNpcClosingPasses(OBJECT* object, BmdModel* model);

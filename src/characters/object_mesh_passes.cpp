@@ -28,7 +28,6 @@ constexpr int NO_STREAMING_MESH = -1;  // 255 in the signed byte of the model re
 constexpr int BUFF_INVISIBLE = 18;
 
 bool Decline(OBJECT*, BmdModel*, int) { return false; }
-void NoClosing(OBJECT*, BmdModel*, int) {}
 
 ObjectMeshHooks MakeDefaults() {
     ObjectMeshHooks h{};
@@ -36,7 +35,7 @@ ObjectMeshHooks MakeDefaults() {
     // The item, effect, monster and NPC families of this folder draw their own types around the world hooks.
     h.FirstGroupPasses = [](OBJECT* o, BmdModel* m, int) { return RenderTypePassesBeforeHooks(o, m); };
     h.SecondGroupPasses = RenderTypePassesAfterHooks;
-    h.ClosingPasses = NoClosing;
+    h.ClosingPasses = [](OBJECT* o, BmdModel* m, int) { RenderTypeClosingPasses(o, m); };
     return h;
 }
 

@@ -14,6 +14,13 @@ bool RenderTypePassesBeforeHooks(OBJECT* o, BmdModel* m) {
 
 bool RenderTypePassesAfterHooks(OBJECT* o, BmdModel* m, int extra) {
     if (!o || !m) return false;
-    return RenderEffectPassesAfterHooks(o, m) || RenderMonsterPassesAfterHooks(o, m, extra) ||
-           RenderNpcItemModelPasses(o, m);
+    return RenderEffectPassesAfterHooks(o, m) || RenderEffectBonePasses(o, m) ||
+           RenderMonsterPassesAfterHooks(o, m, extra) || RenderNpcItemModelPasses(o, m);
+}
+
+void RenderTypeClosingPasses(OBJECT* o, BmdModel* m) {
+    if (!o || !m) return;
+    RenderMonsterClosingPasses(o, m);
+    RenderNpcClosingPasses(o, m);
+    RenderEffectClosingPasses(o, m);
 }

@@ -10,3 +10,6 @@ bool RenderTypePassesBeforeHooks(OBJECT* object, BmdModel* model);
 // True when the object's type has passes after the world hooks and they were drawn; false leaves
 // the default pass to the caller.
 bool RenderTypePassesAfterHooks(OBJECT* object, BmdModel* model, int extra);
+// The closing passes of the types that have their own, after the buff passes (also when a world
+// hook drew the object).
+void RenderTypeClosingPasses(OBJECT* object, BmdModel* model);

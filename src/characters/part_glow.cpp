@@ -77,7 +77,7 @@ const float* GlowFactors(int model, bool variant) {
     if (variant && (model == 637 || model == 2682)) return kVariantGlow;
     // The model lists (which hold the inventory armour looks 583..586) and the dual swords before
     // the armour rule.
-    const int dual = CMonkSystem::GetDualBaseModel(model);
+    const int dual = g_MonkSystem.GetDualBaseModelCall(model);
     for (const GlowKind& k : kGlowKinds)
         if (Listed(k.models, 8, model, 0) || (k.dualBase != 0 && k.dualBase == dual)) return k.factor;
     const int index = ArmourIndexOfModel(model);
@@ -150,7 +150,7 @@ void SetSpecialArmorGlow(int model, float colour[3]) {
 void RenderPartBody(BmdModel* m, OBJECT* o, int n, float alpha, int flags, float strength, int texture) {
     if (!m || !o) return;
     if (In(n, 9339, 9355)) {
-        n = CMonkSystem::ConvertDefaultArmorModel(n);
+        n = g_MonkSystem.ConvertDefaultArmorModel(n);
         if (BmdModel* armour = GetModel(n)) m = armour;
     }
     if (flags & MESH_TINT) {
@@ -199,7 +199,7 @@ void RenderPartBody(BmdModel* m, OBJECT* o, int n, float alpha, int flags, float
 void RenderArmorBody(BmdModel* m, OBJECT* o, int n, float alpha, int flags, float strength, int texture) {
     if (!m || !o) return;
     if (In(n, 9339, 9355)) {
-        n = CMonkSystem::ConvertDefaultArmorModel(n);
+        n = g_MonkSystem.ConvertDefaultArmorModel(n);
         if (BmdModel* armour = GetModel(n)) m = armour;
     }
     if (flags & MESH_TINT) {

@@ -6,6 +6,8 @@
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "characters/character_hooks.h"
+#include "characters/dualweapon/monk_system.h"
+#include "characters/skill_visual_timing.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 
@@ -29,7 +31,7 @@ TrailChoice ChooseTrail(const CHARACTER* c, const OBJECT* body) {
     const int action = body->CurrentAction;
     const float frame = body->AnimationFrame;
     const bool player = body->Type == MODEL_PLAYER;
-    t.hand1 = t.hand2 = player && (action == 41 || action == 42) ? 1 : 0;
+    t.hand1 = t.hand2 = IsLeftHandAttackAction(body);
     t.weapon = c->Weapon[t.hand1].Type;
     t.level = c->Weapon[t.hand1].Level;
     const int w = t.weapon;
@@ -128,6 +130,8 @@ void UpdateAttackSwingTrail(CHARACTER* c, OBJECT* body, BmdModel* model) {
                     model->TransformPosition(body->BoneTransform[boneB], farOffset, b, true);
                     hooks.AddWeaponSwingPoint(c, a, b, colour, t.style, false, 0);
                 }
+            } else if (g_MonkSystem.IsDualWeaponModel(t.weapon)) {
+                g_MonkSystem.AddDualSwingTrail(c, body, model);
             } else if (body->CurrentAction < model->ActionCount && model->Actions) {
                 // Ten poses between the last tick's frame and this one make the smear dense.
                 const float speed = model->Actions[body->CurrentAction].PlaySpeed;

@@ -8,7 +8,9 @@
 #include "assets/bone_animation.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/part_body_passes.h"
+#include "characters/part_item_effects.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -171,5 +173,7 @@ void RenderCharacterPart(float ox, float oy, float oz, CHARACTER* c, CharacterPa
     int flags = (c->MonsterType == 67 || c->MonsterType == 137) ? 0x102 : 0x2;
     flags |= static_cast<int>(extraFlags);
     RenderPartObjectBody(po, modelNumber, c->LightColour, co.Alpha, level * 8, option, 0, 0, flags);
-    // The per-item effects of the part's model come with their own renderers.
+    // One flicker a draw, shared by the model's effects.
+    const float flicker = static_cast<float>(Random() % 30 + 70) * 0.005f;
+    RenderPartItemEffects(c, po, modelNumber, flicker);
 }

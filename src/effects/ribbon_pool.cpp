@@ -4,6 +4,7 @@
 #include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "effects/ribbon_tail.h"
+#include "effects/ribbon_type_table.h"
 
 RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
@@ -33,10 +34,13 @@ bool StartsEmpty(int type, int subType) {
 
 // The values every type gets before its own: its types add their width, life and tail length over
 // these, so a ribbon of a type without its own values shows nothing and lives one tick.
+RibbonTypeTable<RibbonCreation> s_Creations;
+
 void ApplyCreationValues(RibbonTrail& r, float width) {
     r.Width = width;
     r.LifeTime = 0;
     r.MaxTails = 0;
+    if (RibbonCreation creation = s_Creations.Of(r.Type)) creation(&r, width);
 }
 
 }  // namespace
@@ -99,6 +103,10 @@ bool Matches(const RibbonTrail& r, int type, int subType) {
 }
 
 }  // namespace
+
+bool RegisterRibbonCreation(int type, RibbonCreation creation) { return s_Creations.Set(type, creation); }
+
+void ClearRibbonCreations() { s_Creations.Clear(); }
 
 void RemoveRibbons(int type, const OBJECT* target, int subType) {
     for (RibbonTrail& r : g_RibbonPool)

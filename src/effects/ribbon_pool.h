@@ -46,6 +46,13 @@ constexpr int MAX_RIBBONS = 500;
 
 extern RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
+// A type's own creation values, laid over the common ones (width, no life, no tail) before the tail
+// bound; false (nothing kept) for a type outside the ribbon type tables. 32284 uses those of 32220.
+using RibbonCreation = void (*)(RibbonTrail* ribbon, float width);
+bool RegisterRibbonCreation(int type, RibbonCreation creation);
+// Forgets every type's creation values (tests).
+void ClearRibbonCreations();
+
 // Takes the first free slot (a full pool creates nothing); a null light means white.
 void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
                  int subType, OBJECT* target, float width, int16_t targetKey = -1, uint16_t skillIndex = 0,

@@ -4,30 +4,11 @@
 #include <cmath>
 
 #include "effects/ribbon_tail.h"
+#include "effects/ribbon_type_table.h"
 
 namespace {
 
-constexpr int FIRST_TABLE_BEGIN = 32019, FIRST_TABLE_END = 32256;
-constexpr int SECOND_TABLE_BEGIN = 32284, SECOND_TABLE_END = 32490;
-constexpr int SINGLE_TYPES[] = {32002, 322, 390, 32275};
-
-RibbonBehaviour s_FirstTable[FIRST_TABLE_END - FIRST_TABLE_BEGIN + 1];
-RibbonBehaviour s_SecondTable[SECOND_TABLE_END - SECOND_TABLE_BEGIN + 1];
-RibbonBehaviour s_Singles[sizeof(SINGLE_TYPES) / sizeof(SINGLE_TYPES[0])];
-
-RibbonBehaviour* SlotOf(int type) {
-    if (type >= FIRST_TABLE_BEGIN && type <= FIRST_TABLE_END) return &s_FirstTable[type - FIRST_TABLE_BEGIN];
-    if (type >= SECOND_TABLE_BEGIN && type <= SECOND_TABLE_END) return &s_SecondTable[type - SECOND_TABLE_BEGIN];
-    for (size_t i = 0; i < sizeof(SINGLE_TYPES) / sizeof(SINGLE_TYPES[0]); ++i)
-        if (SINGLE_TYPES[i] == type) return &s_Singles[i];
-    return nullptr;
-}
-
-RibbonBehaviour BehaviourOf(int type) {
-    if (type == 32284) type = 32220;  // shares the behaviour of 32220
-    RibbonBehaviour* slot = SlotOf(type);
-    return slot ? *slot : nullptr;
-}
+RibbonTypeTable<RibbonBehaviour> s_Behaviours;
 
 // These types move by their own rules, never by their speed along the angle.
 bool SkipsSpeedStep(int type, int subType) {
@@ -63,7 +44,7 @@ bool RunRibbon(RibbonTrail& r, int slotIndex) {
         RotateVector(step, m, moved);
         VectorAdd(r.Position, moved, r.Position);
     }
-    if (RibbonBehaviour behaviour = BehaviourOf(r.Type))
+    if (RibbonBehaviour behaviour = s_Behaviours.Of(r.Type))
         if (!behaviour(&r, slotIndex, m, start)) return false;
     if (r.TailEnabled) BuildRibbonTail(&r, m, r.Type == 32223 && r.SubType == 54);
     if (--r.LifeTime < 0) r.Live = 0;
@@ -72,18 +53,9 @@ bool RunRibbon(RibbonTrail& r, int slotIndex) {
 
 }  // namespace
 
-bool RegisterRibbonBehaviour(int type, RibbonBehaviour behaviour) {
-    RibbonBehaviour* slot = SlotOf(type);
-    if (!slot) return false;
-    *slot = behaviour;
-    return true;
-}
+bool RegisterRibbonBehaviour(int type, RibbonBehaviour behaviour) { return s_Behaviours.Set(type, behaviour); }
 
-void ClearRibbonBehaviours() {
-    for (RibbonBehaviour& b : s_FirstTable) b = nullptr;
-    for (RibbonBehaviour& b : s_SecondTable) b = nullptr;
-    for (RibbonBehaviour& b : s_Singles) b = nullptr;
-}
+void ClearRibbonBehaviours() { s_Behaviours.Clear(); }
 
 void UpdateRibbon(RibbonTrail* ribbon, int slotIndex) {
     RibbonTrail& r = *ribbon;

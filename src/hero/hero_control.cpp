@@ -12,8 +12,12 @@
 #include "core/mouse_state.h"
 #include "core/picking.h"
 #include "core/scene_state.h"
+#include "data/class_rules.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
 #include "hero/ammunition.h"
 #include "hero/attack_permission.h"
 #include "hero/gate_walk_in.h"
@@ -23,10 +27,12 @@
 #include "hero/requests/hero_walk.h"
 #include "hero/skill_dispatch.h"
 #include "hero/skill_range.h"
+#include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/option_window.h"
+#include "world/behaviours/direction.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
@@ -58,6 +64,7 @@ constexpr uint8_t kBodyTurnAction = 0x7A;
 constexpr int kVirtualKeyShift = 0x10;
 constexpr float kTriggerLimitSeconds = 3600.0f;
 constexpr int kShopWindow = 12, kStorageWindow = 8;
+constexpr int kWalkTargetMarker = 224;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int TileOf(float v) { return static_cast<int>(v / 100.0f); }
@@ -83,6 +90,10 @@ void WalkOrAct(CHARACTER& hero) {
 bool EndsEarly(CHARACTER& hero) {
     OBJECT& o = hero.Object;
     if (o.CurrentAction == 245) return true;
+    if (CDirection::GetInstance()->IsCameraDirected()) {
+        SetCharacterStandAction(&hero);
+        return true;
+    }
     if (g_SelectedCharacter != -1 && o.Buffs.IsBuffed(26)) return true;
     if (hero.Dying != 0 || o.Buffs.IsBuffed(61) || o.Buffs.IsBuffed(72) || !o.Live) return true;
     if (g_iWorldEnterHold > 0) {
@@ -90,6 +101,16 @@ bool EndsEarly(CHARACTER& hero) {
         if (g_iWorldEnterHold == 9999998 || g_iWorldEnterHold == 29) SetCharacterStandAction(&hero);
     }
     return g_iWorldEnterHold > 30;
+}
+
+// Step 2: a right press over a character names it into the friend system's current window.
+void NameIntoFriendWindow() {
+    if (!g_bMouseRightPressed || g_SelectedCharacter < 0 || g_SelectedCharacter >= MAX_CHARACTERS) return;
+    VORN3B::CNewUIFriendWindow* friends = GetNewUIFriendWindow();
+    CUIWindowMgr* manager = friends ? friends->GetWindowMgr() : nullptr;
+    if (!manager || manager->GetTopWindowId() == 0) return;
+    if (CUIBaseWindow* window = manager->GetWindow(manager->GetTopWindowId()))
+        SetWindowInputText(window, g_Characters[g_SelectedCharacter].Name);
 }
 
 // Step 3: turns the head toward the cursor; true when it follows (the body may then turn).
@@ -136,6 +157,7 @@ void Walk(CHARACTER& hero) {
         else ExecuteHeroPendingAction(&hero, &o);
         return;
     }
+    o.Buffs.UnregisterBuff(26);  // every step wears it down
     MoveCharacterForward(&hero);
 }
 
@@ -215,6 +237,10 @@ bool Attack(CHARACTER& hero, bool* handled) {
     *handled = false;
     if (hero.SafeZone != 0 || !CanAttackCharacter()) return true;
     *handled = true;
+    // A bow walking on its own way says where it stands before it shoots.
+    if (hero.Moving && hero.PendingAction == 0 && (hero.Class & 7) == 2 && g_HeroAttributes &&
+        CCharacterManager::GetBowKind(g_HeroAttributes->equipment[0].type) != 0)
+        SendRequestTilePosition(hero.PositionX, hero.PositionY);
     const CHARACTER& target = g_Characters[g_SelectedCharacter];
     g_HeldAttackMode = 1;
     hero.PendingAction = 3;
@@ -222,7 +248,9 @@ bool Attack(CHARACTER& hero, bool* handled) {
     g_TargetX = target.PositionX;
     g_TargetY = target.PositionY;
     if (!HasLineOfSight(hero.PositionX, hero.PositionY, g_TargetX, g_TargetY)) return true;
-    if (PathTo(hero, g_TargetX, g_TargetY)) {
+    // A ranged attacker shoots from where it stands; anyone else walks up first.
+    const bool ranged = CCharacterManager::GetHeroBowHand() != 0 || hero.MonsterType == 9;
+    if (PathTo(hero, g_TargetX, g_TargetY) && !ranged) {
         BeginHeroWalk(&hero, &hero.Object);
         return true;
     }
@@ -307,6 +335,13 @@ void WalkToGround(CHARACTER& hero) {
     if (!PathTo(hero, x, y)) return;
     hero.PendingAction = 0;
     BeginHeroWalk(&hero, &hero.Object);
+    // The marker of where the walk goes, unless that tile hides it.
+    RemoveEffectsOfType(kWalkTargetMarker);
+    if (!(attribute & 0x04)) {
+        const float yellow[3] = {1.0f, 1.0f, 0.0f};
+        SpawnEffect(kWalkTargetMarker, g_vCollisionPoint, hero.Object.Angle, yellow, 0, &hero.Object, -1, 0, 0, 0, 0.6f,
+                    -1);
+    }
 }
 
 // Steps 11 and 12; false when the rest of the tick is skipped.
@@ -343,6 +378,7 @@ void ControlHero() {
     if (!g_pHero) return;
     CHARACTER& hero = *g_pHero;
     if (EndsEarly(hero)) return;
+    NameIntoFriendWindow();
     const float x0 = static_cast<float>(GetFreeScreenWidth() / 2), y0 = 180.0f;
     const bool headFollows = TurnHead(hero, x0, y0);
     if (hero.Moving) {

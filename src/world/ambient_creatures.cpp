@@ -19,6 +19,7 @@
 #include "world/view_frustum.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
+#include "world/world_services.h"
 
 OBJECT g_FlyingCreatures[MAX_FLYING_CREATURES];
 OBJECT g_GroundCreatures[MAX_GROUND_CREATURES];
@@ -535,6 +536,29 @@ void SpawnFlyingCreatures() {
     }
 }
 
+namespace {
+
+// The flying monster glows in two body passes when it is the event's, and carries a red light
+// while the event runs.
+void RenderEventMonsterGlow(OBJECT* o) {
+    BmdModel* m = GetModel(641);
+    if (!m) return;
+    if (o->Skin == 1) {
+        const WorldServices& services = GetWorldServices();
+        services.RenderPartBody(m, o, 641, o->Alpha, 72, 1.0f, -1);
+        services.RenderPartBody(m, o, 641, o->Alpha, 68, 1.0f, -1);
+    }
+    if (g_WorldEventState == 0 || m->BoneCount <= 11) return;
+    const float point[3] = {0, -50, 0}, red[3] = {1, 0, 0}, white[3] = {1, 1, 1};
+    float at[3];
+    m->TransformPosition(g_SharedBoneMatrices[11], point, at, true);
+    const EffectSpawners& spawn = GetEffectSpawners();
+    spawn.CreateBillboardSprite(32066, at, 1.0f, red, nullptr, 0.0f, 0);
+    spawn.SpawnParticle(32071, at, o->Angle, white, 0, 1.0f, nullptr);
+}
+
+}  // namespace
+
 void RenderFlyingCreatures(int group) {
     for (OBJECT& c : g_FlyingCreatures) {
         OBJECT* o = &c;
@@ -563,6 +587,8 @@ void RenderFlyingCreatures(int group) {
                         spawn.CreateBillboardSprite(32002, at, 0.1f, light, nullptr, 0.0f, 0);
                     }
                 }
+            } else if (o->Type == 641) {
+                RenderEventMonsterGlow(o);
             }
             const float shade = o->Type == 192 ? (CreatureSpeed(o) != 0.0f ? 1.0f : 0.0f) : 0.2f;
             if (World() != 10 && !(World() == 51 && o->Type == 193)) RenderCreatureShadow(o, shade);

@@ -10,6 +10,7 @@
 #include "assets/sound_effects.h"
 #include "core/hook_slot.h"
 #include "core/math_3d.h"
+#include "core/scene_camera_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -457,6 +458,13 @@ void MoveWorldObjectByType(OBJECT* o) {
     Animate(o);
     if (g_iSceneState == 2 || g_iSceneState == 4) {
         if (o->Type == 160 || o->Type == 161) o->BlendMeshScrollV = Scroll(4000, 0.00025f);
+        // The scene's lamp brightens with the camera's opening move and then stays lit.
+        if (o->Type == 162) {
+            const SceneCameraAnimator& camera = g_SceneCameraAnimator;
+            const float l = camera.phase != 0 ? 1.5f : 0.02f * static_cast<float>(camera.counter);
+            o->Light[0] = o->Light[1] = o->Light[2] = l;
+            o->BlendMeshLight = l;
+        }
     }
     if (!HasWorldTable(world) || world == 9) {
         if (WorldModules().TickWorldObject(o)) return;

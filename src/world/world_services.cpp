@@ -12,9 +12,10 @@ void SkipKey(int) {}
 void SkipFolder(const char*) {}
 int WholeWidth() { return 640; }
 void DrawNoPart(OBJECT*, int, CharacterPart*, const float*, float, int, int, int, bool, bool, bool, int, int) {}
+void DrawNoBody(BmdModel*, OBJECT*, int, float, int, float, int) {}
 
 constexpr WorldServices kNone = {NothingToDraw, DrawNothing, Skip,       Skip,
-                                 SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart};
+                                 SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart, DrawNoBody};
 WorldServices s_Services = kNone;
 
 }  // namespace
@@ -30,6 +31,7 @@ void SetWorldServices(const WorldServices& s) {
     SetHookSlot(w.LoadMiniMapImage, s.LoadMiniMapImage, kNone.LoadMiniMapImage);
     SetHookSlot(w.GetFreeScreenWidth, s.GetFreeScreenWidth, kNone.GetFreeScreenWidth);
     SetHookSlot(w.RenderPartObject, s.RenderPartObject, kNone.RenderPartObject);
+    SetHookSlot(w.RenderPartBody, s.RenderPartBody, kNone.RenderPartBody);
 }
 
 const WorldServices& GetWorldServices() { return s_Services; }

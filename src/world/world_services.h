@@ -3,6 +3,7 @@
 
 struct OBJECT;
 struct CharacterPart;
+class BmdModel;
 
 // Start-up registers the real functions; a service nobody registered does nothing (the object
 // renderer then draws nothing, and the free screen width is the whole 640).
@@ -25,6 +26,9 @@ struct WorldServices {
     void (*RenderPartObject)(OBJECT* object, int model, CharacterPart* part, const float light[3], float alpha,
                              int levelBits, int excellent, int ancient, bool sharedBones, bool hideSkin,
                              bool translate, int outlineType, int renderFlags);
+    // The body pass of a part model in its glow colour with the render flags.
+    void (*RenderPartBody)(BmdModel* model, OBJECT* object, int modelNumber, float alpha, int flags, float strength,
+                           int texture);
 };
 
 // Fields left null keep doing nothing.

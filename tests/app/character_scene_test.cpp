@@ -9,6 +9,8 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "effects/particle_pool.h"
+#include "net/handlers/map_server.h"
 #include "hero/hero_control.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/login/char_sel_main_win.h"
@@ -49,7 +51,7 @@ protected:
         g_bCharacterSceneInit = false;
         g_iSceneStep = 0;
         g_SelectedCharacter = -1;
-        g_iSelectedHeroSlot = -1;
+        g_SelectedCharacterSlot = -1;
         g_HeroAttributes = m_pSavedHero;
         CKeyStateTable::GetInstance().Clear();
         g_bWindowActive = m_bSavedActive;
@@ -74,11 +76,11 @@ protected:
 
 TEST_F(CharacterSceneTest, EnterTakesTheCharacterUnderTheCursorAndABlockedOneIsRefused) {
     // Under the cursor: the blocked one; highlighted: the first. Enter tries the one under the cursor.
-    g_iSelectedHeroSlot = 0;
+    g_SelectedCharacterSlot = 0;
     g_SelectedCharacter = 1;
     Input().key = 13;
     SceneTick();
-    EXPECT_EQ(g_iSelectedHeroSlot, 1);
+    EXPECT_EQ(g_SelectedCharacterSlot, 1);
     EXPECT_EQ(GetUIMng().GetMsgWinKind(), 132);
     EXPECT_EQ(g_iSceneState, 4);
     // Enter while the message window is open does nothing in the scene.
@@ -92,21 +94,21 @@ TEST_F(CharacterSceneTest, EnterTakesTheCharacterUnderTheCursorAndABlockedOneIsR
     g_SelectedCharacter = 2;
     Input().key = 13;
     SceneTick(false);
-    EXPECT_EQ(g_iSelectedHeroSlot, 2);
+    EXPECT_EQ(g_SelectedCharacterSlot, 2);
     EXPECT_EQ(g_iSceneState, 3);
     ASSERT_NE(g_HeroAttributes, nullptr);
     EXPECT_EQ(g_HeroAttributes->level, 12);
 }
 
 TEST_F(CharacterSceneTest, AClickChoosesOrClearsTheChoiceAndADoubleClickEntersTheGame) {
-    g_iSelectedHeroSlot = 0;
+    g_SelectedCharacterSlot = 0;
     GetUIMng().m_CharSelMainWin.UpdateDisplay();
     EXPECT_TRUE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
     g_SelectedCharacter = -1;
     MoveTo(400, 200);
     Input().press = true;
     SceneTick(false);
-    EXPECT_EQ(g_iSelectedHeroSlot, -1);
+    EXPECT_EQ(g_SelectedCharacterSlot, -1);
     EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
     EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
     // A click elsewhere on a character chooses it (the cursor moved: no double click).
@@ -117,7 +119,7 @@ TEST_F(CharacterSceneTest, AClickChoosesOrClearsTheChoiceAndADoubleClickEntersTh
     g_SelectedCharacter = 2;
     Input().press = true;
     SceneTick(false);
-    EXPECT_EQ(g_iSelectedHeroSlot, 2);
+    EXPECT_EQ(g_SelectedCharacterSlot, 2);
     EXPECT_TRUE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
     EXPECT_EQ(g_iSceneState, 4);
     // A second click at once is a double click: the game is entered with it.
@@ -130,7 +132,7 @@ TEST_F(CharacterSceneTest, AClickChoosesOrClearsTheChoiceAndADoubleClickEntersTh
 
 TEST_F(CharacterSceneTest, AnEmptyChosenSlotOffersNothingToEnter) {
     // The scene starts on slot 0; here slot 3 has no character.
-    g_iSelectedHeroSlot = 3;
+    g_SelectedCharacterSlot = 3;
     GetUIMng().m_CharSelMainWin.UpdateDisplay();
     EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_CONNECT).IsEnable());
     EXPECT_FALSE(GetUIMng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
@@ -142,3 +144,28 @@ TEST_F(CharacterSceneTest, AnEmptyChosenSlotOffersNothingToEnter) {
 }
 
 }  // namespace
+
+TEST_F(CharacterSceneTest, TheChosenCharacterIsLitMarkedWithSparklesAndNamedToTheServerChanger) {
+    g_SelectedCharacterSlot = 2;
+    g_SMServer.SetCharacterName("");
+    for (Particle& p : g_ParticlePool) p.Live = 0;
+    ASSERT_TRUE(RenderCharacterScene(nullptr));
+    int sparkles[6] = {};
+    for (const Particle& p : g_ParticlePool)
+        if (p.Live && p.Type == 32292 && p.SubType >= 0 && p.SubType < 6) ++sparkles[p.SubType];
+    EXPECT_EQ(sparkles[4], 1);
+    EXPECT_EQ(sparkles[5], 1);
+    EXPECT_STREQ(g_SMServer.GetCharacterName(), "Vesna");
+    // The marker dims the chosen one to 0.15; the others stand black.
+    EXPECT_FLOAT_EQ(g_Characters[2].Object.Light[0], 0.15f);
+    EXPECT_FLOAT_EQ(g_Characters[0].Object.Light[0], 0.0f);
+
+    // Without a live choice: no marker, no sparkles, no name.
+    for (Particle& p : g_ParticlePool) p.Live = 0;
+    g_SMServer.SetCharacterName("");
+    g_SelectedCharacterSlot = 4;
+    ASSERT_TRUE(RenderCharacterScene(nullptr));
+    for (const Particle& p : g_ParticlePool) EXPECT_FALSE(p.Live && p.Type == 32292);
+    EXPECT_STREQ(g_SMServer.GetCharacterName(), "");
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(g_Characters[i].Object.Light[0], 0.0f) << i;
+}

@@ -277,3 +277,18 @@ TEST_F(ClientHooks, TheCharactersExplosionIsTheEffectsBurstWithTheFlashFirst) {
     EXPECT_EQ(flashes, 1);
     for (Particle& p : g_ParticlePool) p = Particle{};
 }
+
+TEST_F(ClientHooks, TheCharacterCodeAsksTheHerosSkillListForLearnedSkillsAndSlots) {
+    HeroAttributes* savedAttributes = g_HeroAttributes;
+    HeroAttributes attributes{};
+    attributes.skills[5] = 418;
+    attributes.skills[9] = 24;
+    g_HeroAttributes = &attributes;
+    const CharacterHooks& hooks = GetCharacterHooks();
+    EXPECT_TRUE(hooks.HasMasterSkill(418));
+    EXPECT_FALSE(hooks.HasMasterSkill(419));
+    EXPECT_EQ(hooks.FindHeroSkillSlot(24), 9);
+    EXPECT_EQ(hooks.FindHeroSkillSlot(418), 5);
+    EXPECT_EQ(hooks.FindHeroSkillSlot(77), 0);  // absent
+    g_HeroAttributes = savedAttributes;
+}

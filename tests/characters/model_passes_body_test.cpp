@@ -54,6 +54,7 @@ TEST_F(TransformedBodies, EachSkinDrawsItsOwnPasses) {
         {247, 1, {kTexture, kTexture, kTexture, 32250, 32250, 32250, 32250, 32250, 32250}},
         {197, 2, {kTexture, kTexture, kTexture, 32084, 32084, 32084}},  // any object
         {247, 2, {kTexture, kTexture, kTexture}},                       // not a player: the class piece rule
+        {537, 1, {kTexture, kTexture, 32422, kTexture}},                // a glow over mesh 1 (no mesh 3 here)
     };
     for (const Case& c : cases) {
         OBJECT o = Body(c.skin);
@@ -61,6 +62,25 @@ TEST_F(TransformedBodies, EachSkinDrawsItsOwnPasses) {
         DrawBody(o);
         EXPECT_EQ(Textures(), c.textures) << c.skin << " kind " << c.kind;
     }
+}
+
+TEST_F(TransformedBodies, Skin537ThrowsItsSparksInPairsNowAndThen) {
+    OBJECT o = Body(537);
+    int draws = 0;
+    for (int i = 0; i < 1000; ++i) {
+        DrawBody(o);
+        int n = 0;
+        for (const Spawn& s : Spawns()) {
+            if (s.type != 504) continue;
+            ++n;
+            EXPECT_EQ(s.subType, 2);
+            EXPECT_EQ(s.owner, &o);
+        }
+        EXPECT_TRUE(n == 0 || n == 2) << "draw " << i;
+        draws += n ? 1 : 0;
+    }
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(draws, 50) << "about one draw in a hundred";
 }
 
 TEST_F(TransformedBodies, ClothBodiesHideAMeshAndSparkleOnlyWhenBuffed) {

@@ -1,5 +1,6 @@
 // The armour, weapon and wing passes of the item model rules as call traces on the recording GL
 // table: texture, light and scroll of every mesh draw, and the sprites queued at bones.
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "characters/item_pass_dispatch.h"
 #include "characters/wing_model_passes.h"
 #include "part_fixture.h"
+#include "rigged_model.h"
 
 namespace parttest {
 namespace {
@@ -119,6 +121,53 @@ TEST_F(ItemModelPasses, GoldenTracesOfTheFamilyRules) {
             for (int k = 0; k < 3; ++k) EXPECT_NEAR(trace[i].light[k], c.lights[i][k], 1e-5) << c.name << " pass " << i;
         EXPECT_EQ(static_cast<int>(Spawns().size()), c.sprites) << c.name;
         for (const Spawn& s : Spawns()) EXPECT_EQ(s.kind, "sprite") << c.name;
+    }
+}
+
+TEST_F(ItemModelPasses, ClassPiecesLayTheirOwnPictures) {
+    struct Case {
+        std::string name;
+        int model, meshes;
+        const char* secondName;  // the texture name of mesh 1
+        std::vector<int> textures;
+    };
+    const Case cases[] = {
+        // The full-body pieces glow, then wear the mixing picture, then orbit in chrome.
+        {"556 full-body piece", 556, 1, nullptr, {kTexture, 32456, 32216}},
+        {"564 full-body piece", 564, 1, nullptr, {kTexture, 32456, 32216}},
+        // Meshes painted with the class level skin take the shared picture, whatever the case.
+        {"9399 level skin", 9399, 2, "LEVELCLASS207_1b.jpg", {kTexture, 30515}},
+        {"9471 other skin", 9471, 2, "LevelClass207_2.jpg", {kTexture, kTexture}},
+    };
+    for (const Case& c : cases) {
+        Load(c.model, c.meshes, 1);
+        BmdModel* m = GetModel(c.model);
+        if (c.secondName) {
+            m->Meshes[1].TextureSlot = 1;
+            m->TextureIds[1] = kTexture;
+            std::snprintf(m->TextureNames[1], sizeof m->TextureNames[1], "%s", c.secondName);
+        }
+        OBJECT o = Object(c.model);
+        const float light[3] = {1, 1, 1};
+        std::vector<int> textures;
+        for (const Traced& t : Run(c.model, c.meshes, 1, o, 0x2, light)) textures.push_back(t.texture);
+        EXPECT_EQ(textures, c.textures) << c.name;
+    }
+}
+
+TEST_F(ItemModelPasses, TheLanternPlaysItsOwnAnimationWhereverItIsDrawn) {
+    chartest::LoadRiggedModel(8369, 1);
+    m_Loaded.push_back(8369);
+    const int meshes = GetModel(8369)->MeshCount;
+    ASSERT_GE(meshes, 2);
+    OBJECT o = Object(8369);
+    o.AnimationFrame = 0.0f;
+    const float light[3] = {1, 1, 1};
+    for (int draw = 1; draw <= 3; ++draw) {
+        const std::vector<Traced> trace = Run(8369, meshes, 1, o, 0x2, light);
+        EXPECT_EQ(static_cast<int>(trace.size()), 2 * meshes - 1) << "the body, then its glow without mesh 0";
+        EXPECT_EQ(Spawns().size(), 1u) << "a red flare at bone 1";
+        EXPECT_NEAR(o.AnimationFrame, draw * 2.0f / 7.0f, 1e-5) << "draw " << draw;
     }
 }
 

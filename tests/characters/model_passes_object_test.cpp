@@ -4,6 +4,8 @@
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
+#include "characters/model_pass_hooks.h"
+#include "characters/object_mesh_passes.h"
 #include "characters/part_render.h"
 #include "core/random.h"
 #include "data/world_number.h"
@@ -43,7 +45,56 @@ protected:
         for (const Spawn& s : Spawns()) n += s.type == type ? 1 : 0;
         return n;
     }
+    // Each mesh draws with a texture of its own, kTexture + its index.
+    static void LabelMeshes(int type) {
+        BmdModel* m = GetModel(type);
+        for (int k = 0; k < m->MeshCount; ++k) m->Meshes[k].TextureSlot = static_cast<int16_t>(k), m->TextureIds[k] = kTexture + k;
+    }
+    int SpawnsOf(const char* kind, int type) const {
+        int n = 0;
+        for (const Spawn& s : Spawns()) n += s.kind == kind && s.type == type ? 1 : 0;
+        return n;
+    }
     int m_SavedTick = 0;
+};
+
+constexpr int kAdditive = 3;
+constexpr int T0 = kTexture, T1 = kTexture + 1, T2 = kTexture + 2, T3 = kTexture + 3, T4 = kTexture + 4;
+
+// What the recording hooks of the model passes saw.
+struct PulseCall {
+    float width;
+    std::array<float, 3> light;
+};
+std::vector<PulseCall>& PulseCalls() {
+    static std::vector<PulseCall> calls;
+    return calls;
+}
+int& SwingPoints() {
+    static int n = 0;
+    return n;
+}
+
+class RecordedModelPassHooks {
+public:
+    RecordedModelPassHooks() : m_Saved(GetModelPassHooks()) {
+        PulseCalls().clear();
+        SwingPoints() = 0;
+        ModelPassHooks h{};
+        h.AddObjectSwingPoint = [](const void*, const float*, const float*, const float*, int, bool, int, int) {
+            ++SwingPoints();
+        };
+        // The pulse halves the light in place, as the real one scales it.
+        h.RenderPulsingLight = [](int, int, float, float, float width, float, float light[3]) {
+            PulseCalls().push_back({width, {light[0], light[1], light[2]}});
+            for (int k = 0; k < 3; ++k) light[k] *= 0.5f;
+        };
+        RegisterModelPassHooks(h);
+    }
+    ~RecordedModelPassHooks() { RegisterModelPassHooks(m_Saved); }
+
+private:
+    ModelPassHooks m_Saved;
 };
 
 TEST_F(ObjectTypePasses, ATornCapeIsReleasedAndMadeAgainOnTheNextDraw) {
@@ -162,6 +213,10 @@ TEST_F(ObjectTypePasses, EffectModelsBeforeAndAfterTheWorldHooks) {
         {423, 2, 0, 1, 1, kTexture, {0.1f, 0.2f, 0.9f}}, {170, 0, 0, 1, 1, kTexture, {1, 1, 1}},
         {317, 2, 0, 1, 1, 32042, {0.1f, 0.3f, 0.6f}},  {317, 0, 0, 1, 3, kTexture, {0.3f, 0.3f, 1}},
         {371, 0, 0, 2, 4, 32042, {0.4f, 0.6f, 1}},  {591, 0, 0, 1, 2, kTexture, {0.5, 0.5, 0.5}},
+        // The flame's strength and look by sub-type.
+        {590, 1, 0, 1, 1, 32472, {2.5f, 2.5f, 2.5f}},  {590, 2, 0, 1, 2, kTexture, {7.5f, 7.5f, 7.5f}},
+        {590, 3, 0, 1, 2, 32472, {0.5, 0.5, 0.5}},     {590, 5, 0, 1, 1, 32472, {0.5, 0.5, 0.5}},
+        {590, 0, 0, 1, 2, kTexture, {0.5, 0.5, 0.5}},  {239, 4, 0, 1, 1, kTexture, {1, 1, 1}},
     };
     for (const Case& c : cases) {
         OBJECT o = Placed(c.type, c.meshes);
@@ -244,6 +299,234 @@ TEST_F(ObjectTypePasses, BurstMarkersAndFadingEmbers) {
     seal.Skin = 0;
     DrawMeshes(seal);
     EXPECT_TRUE(Passes().empty());
+}
+
+TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
+    struct Case {
+        int type, skin, stage, action, meshes;
+        float alpha;
+        int extraFlags;
+        std::vector<int> textures;
+        bool firstAdditive;
+    };
+    const Case cases[] = {
+        {227, 0, 19, 0, 4, 1, 0, {T3, T2}, false},
+        {227, 0, 20, 0, 4, 1, 0, {T3, T1}, false},
+        {227, 0, 40, 0, 4, 1, 0, {T3, T0, 32042, 32174}, false},
+        {444, 0, 0, 1, 3, 1, 0, {T0, T2, T1}, false},
+        {444, 0, 0, 1, 3, 0.5f, 0, {T0, T2, T1}, true},
+        {325, 1, 0, 0, 1, 1, 0x40, {T0}, true},
+        {325, 0, 0, 0, 1, 1, 0x40, {T0}, false},  // the default pass
+        {239, 3, 0, 0, 1, 1, 0x40, {T0}, true},
+        {239, 1, 0, 0, 1, 1, 0x40, {T0}, false},
+        {366, 2, 0, 0, 1, 1, 0, {32478}, false},  // the default pass in its blue picture
+        {366, 1, 0, 0, 1, 1, 0, {T0}, false},
+        {199, 0, 0, 0, 1, 1, 0, {T0, 32042}, false},
+        {392, 0, 0, 0, 1, 1, 0, {T0}, true},
+        {395, 0, 0, 0, 1, 1, 0, {}, false},
+        {1056, 0, 0, 0, 5, 1, 0, {T4, T3, T2, T1, T0}, false},
+        {1112, 0, 0, 0, 5, 1, 0, {T1, T2, T3, T4, T0}, false},
+        {1103, 0, 0, 0, 1, 1, 0, {T0, T0}, false},
+        {765, 0, 0, 1, 3, 1, 0, {T0, T1}, false},
+        {659, 0, 0, 0, 2, 1, 0, {T0, 30547}, false},  // the hair strips along its outline
+    };
+    RecordedModelPassHooks hooks;
+    g_MapManager.WorldActive = 10;  // no ground shadows
+    for (const Case& c : cases) {
+        OBJECT o = Placed(c.type, c.meshes, 60);
+        LabelMeshes(c.type);
+        o.Skin = c.skin;
+        o.UserByte7 = static_cast<uint8_t>(c.stage);
+        o.CurrentAction = static_cast<uint16_t>(c.action);
+        o.Alpha = c.alpha;
+        o.ExtraRenderFlags = c.extraFlags;
+        DrawMeshes(o);
+        EXPECT_EQ(Textures(), c.textures) << c.type << " sub " << c.skin << " stage " << c.stage;
+        if (!Passes().empty()) EXPECT_EQ(Passes()[0].blend == kAdditive, c.firstAdditive) << c.type << " sub " << c.skin;
+    }
+}
+
+TEST_F(ObjectTypePasses, TheTowersShadowLiesOnTheGroundOutsideTheShadowlessWorlds) {
+    size_t draws[2];
+    int i = 0;
+    for (int world : {10, 0}) {
+        OBJECT o = Placed(227, 4);
+        o.UserByte7 = 40;
+        g_MapManager.WorldActive = world;
+        DrawMeshes(o);
+        draws[i++] = Passes().size();
+    }
+    EXPECT_EQ(draws[0], 4u);
+    EXPECT_GT(draws[1], draws[0]) << "the shadow pass";
+}
+
+TEST_F(ObjectTypePasses, BoneDecorationsSpawnWhatEachTypeWears) {
+    struct Case {
+        int type, life, action;
+        const char* kind;
+        int spawnType, count;
+    };
+    const Case cases[] = {
+        {199, 0, 0, "sprite", 32002, 2},     // two eyes
+        {334, 0, 0, "sprite", 32114, 2},     {334, 0, 0, "sprite", 32002, 2},
+        {392, 16, 0, "particle", 32003, 2},  {392, 15, 0, "particle", 32003, 0},
+        {395, 0, 0, "ribbon", 32132, 8},     // bones 1 to 9 but 5
+        {444, 0, 1, "sprite", 32002, 9},     // bones 51 to 59
+        {1112, 0, 0, "sprite", 32002, 4},    {1056, 0, 0, "particle", 32101, 2},
+        {1111, 0, 0, "sprite", 32002, 14},   {1111, 0, 1, "particle", 32002, 3},
+    };
+    RecordedModelPassHooks hooks;
+    for (const Case& c : cases) {
+        OBJECT o = Placed(c.type, 5, 60);
+        o.UserInt2 = c.life;
+        o.CurrentAction = static_cast<uint16_t>(c.action);
+        const float origin[3] = {100, 200, 300};
+        for (int k = 0; k < 3; ++k) GetModel(c.type)->Origin[k] = origin[k];
+        DrawMeshes(o);
+        EXPECT_EQ(SpawnsOf(c.kind, c.spawnType), c.count) << c.type << " " << c.kind << " " << c.spawnType;
+        if (c.type == 334)
+            for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(o.BonePoints[i][1], 200.0f) << "the marked points are kept";
+    }
+    OBJECT ember = Placed(1112, 5, 60);
+    DrawMeshes(ember);
+    EXPECT_EQ(SpawnsOf("particle", 32390) + SpawnsOf("particle", 32369) + SpawnsOf("particle", 32391), 4)
+        << "one of three embers at each of its four bones";
+}
+
+TEST_F(ObjectTypePasses, TheBladeLeavesASwingTrailOnlyInItsSwing) {
+    struct Case {
+        int action;
+        float frame;
+        int points;
+    };
+    RecordedModelPassHooks hooks;
+    for (const Case c : {Case{0, 5.0f, 10}, Case{0, 10.5f, 0}, Case{1, 5.0f, 0}}) {
+        OBJECT o = Placed(444, 3, 60);
+        o.CurrentAction = static_cast<uint16_t>(c.action);
+        o.AnimationFrame = c.frame;
+        o.UserFloat1 = 0.5f;
+        SwingPoints() = 0;
+        DrawMeshes(o);
+        EXPECT_EQ(SwingPoints(), c.points) << c.action << " " << c.frame;
+        EXPECT_EQ(SpawnsOf("sprite", 32002), 9);
+    }
+}
+
+TEST_F(ObjectTypePasses, TheGlowingFamilyLightsTheGroundInItsColour) {
+    struct Case {
+        int type;
+        std::array<float, 3> colour;
+    };
+    const Case cases[] = {{1099, {0.5f, 0.5f, 0}}, {1101, {0.8f, 0.1f, 0.1f}}, {1104, {0.9f, 0.9f, 0.9f}},
+                          {1106, {0.9f, 0.5f, 0.7f}}};
+    RecordedModelPassHooks hooks;
+    for (const Case& c : cases) {
+        OBJECT o = Placed(c.type, 1, 30);
+        PulseCalls().clear();
+        DrawMeshes(o);
+        ASSERT_EQ(PulseCalls().size(), 2u) << c.type;
+        const float l = (std::sin(0.0f) + 1.2f) * 0.5f + 0.1f;
+        EXPECT_FLOAT_EQ(PulseCalls()[0].width, 2 + l);
+        EXPECT_FLOAT_EQ(PulseCalls()[1].width, 0.5f + l);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(PulseCalls()[0].light[k], c.colour[k]) << c.type;
+            EXPECT_FLOAT_EQ(PulseCalls()[1].light[k], c.colour[k] * 0.5f) << "the inner light takes the pulsed colour";
+        }
+        EXPECT_EQ(SpawnsOf("sprite", 32400), 4) << "two at each hand";
+        ASSERT_EQ(Passes().size(), 2u);
+        EXPECT_EQ(Passes()[1].blend, kAdditive);
+    }
+    OBJECT lord = Placed(1111, 1, 60);
+    PulseCalls().clear();
+    DrawMeshes(lord);
+    ASSERT_EQ(PulseCalls().size(), 2u) << "one at each foot";
+    for (const PulseCall& p : PulseCalls()) EXPECT_FLOAT_EQ(p.light[1], 0.4f) << "each with a fresh colour";
+}
+
+TEST_F(ObjectTypePasses, TheFireLordThrowsOncePerSwing) {
+    OBJECT o = Placed(1111, 1, 60);
+    o.CurrentAction = 2;
+    o.UserWord1 = 77;
+    struct Step {
+        float frame;
+        int throws;
+    };
+    const Step steps[] = {{0.5f, 0}, {1.5f, 1}, {1.8f, 0}, {0.2f, 0}, {1.2f, 1}};
+    for (const Step& s : steps) {
+        o.AnimationFrame = s.frame;
+        DrawMeshes(o);
+        EXPECT_EQ(SpawnsOf("effect", 32405), s.throws) << s.frame;
+        for (const Spawn& sp : Spawns())
+            if (sp.type == 32405) EXPECT_EQ(sp.subType, 77) << "the skill value picks its kind";
+    }
+}
+
+TEST_F(ObjectTypePasses, TheStatueCrumblesByItsDeathFrames) {
+    struct Case {
+        float frame;
+        int counterBefore, counterAfter;
+        size_t draws;
+        int rockBursts, ribbons;
+    };
+    const Case cases[] = {
+        {14.0f, 3, 2, 3, 3, 0}, {14.0f, 0, 0, 3, 0, 0}, {10.0f, 1, 3, 5, 0, 0},
+        {4.0f, 4, 3, 2, 0, 36}, {2.0f, 4, 4, 2, 0, 0},  {4.0f, 3, 3, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        OBJECT o = Placed(765, 3, 10);
+        DrawMeshes(o);  // standing: anchored where it stands
+        EXPECT_EQ(o.UserByte5, 4);
+        o.CurrentAction = 6;
+        o.AnimationFrame = c.frame;
+        o.UserByte5 = static_cast<uint8_t>(c.counterBefore);
+        DrawMeshes(o);
+        EXPECT_EQ(o.UserByte5, c.counterAfter) << c.frame << " " << c.counterBefore;
+        EXPECT_EQ(Passes().size(), c.draws) << c.frame;
+        EXPECT_EQ(SpawnsOf("effect", 255), c.rockBursts) << c.frame;
+        EXPECT_EQ(SpawnsOf("ribbon", 32131), c.ribbons) << c.frame;
+    }
+    // It trembles to one side of where it stood and then to the other.
+    OBJECT o = Placed(765, 3, 10);
+    DrawMeshes(o);
+    o.CurrentAction = 6;
+    o.AnimationFrame = 5.0f;
+    DrawMeshes(o);
+    const float first = o.Position[0] - 1000.0f;
+    DrawMeshes(o);
+    const float second = o.Position[0] - 1000.0f;
+    EXPECT_GE(first, 4.0f);
+    EXPECT_LE(second, -4.0f);
+}
+
+TEST_F(ObjectTypePasses, ClosingPassesFollowEvenAWorldHooksDraw) {
+    const ObjectMeshHooks saved = GetObjectMeshHooks();
+    ObjectMeshHooks drawn{};
+    drawn.DrawWorldObjectMesh[0] = [](OBJECT*, BmdModel*, int) { return true; };
+    RegisterObjectMeshHooks(drawn);
+    struct Case {
+        int type, meshes;
+        std::vector<int> textures;
+        const char* kind;
+        int spawnType, spawns;
+    };
+    const Case cases[] = {
+        {324, 1, {}, "sprite", 32114, 2},      {324, 1, {}, "particle", 32048, 1},
+        {284, 1, {T0}, "sprite", 32049, 10},   {285, 1, {T0}, "particle", 32072, 3},
+        {647, 7, {kTexture + 6, 32042}, "", 0, 0}, {1052, 2, {T0}, "", 0, 0},
+        {607, 1, {T0}, "", 0, 0},              {212, 1, {}, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        OBJECT o = Placed(c.type, c.meshes, 10);
+        LabelMeshes(c.type);
+        DrawMeshes(o);
+        EXPECT_EQ(Textures(), c.textures) << c.type;
+        if (c.spawns) EXPECT_EQ(SpawnsOf(c.kind, c.spawnType), c.spawns) << c.type;
+        if (c.type == 284) {
+            EXPECT_NEAR(o.Light[0], 0.1f, 1e-5) << "the flame keeps its last spark's colour";
+            EXPECT_NEAR(o.Light[1], 0.04f, 1e-5);
+        }
+    }
+    RegisterObjectMeshHooks(saved);
 }
 
 }  // namespace

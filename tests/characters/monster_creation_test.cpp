@@ -13,7 +13,9 @@
 #include "characters/monster_setup.h"
 #include "core/random.h"
 #include "data/small_tables.h"
+#include "characters/bone_registry.h"
 #include "effects/ribbon_pool.h"
+#include "world/world_objects.h"
 
 using chartest::CharacterTest;
 using chartest::EmptyTable;
@@ -352,7 +354,8 @@ TEST_F(MonsterCreation, SpecialTypesCarryTheirOwnSettings) {
     EXPECT_FLOAT_EQ(ribbons[1]->Width, 30.0f);
 }
 
-// Types 73 and 75 choose the shown meshes of their shared model; 492 slows its model's actions.
+// Types 73 and 75 choose the shown meshes of their shared model, 77 makes its first mesh flat-lit;
+// 492 slows its model's actions.
 TEST_F(MonsterCreation, SomeTypesChangeTheirSharedModel) {
     BmdMesh meshes[5] = {};
     TextureScript flags[5] = {};
@@ -362,20 +365,31 @@ TEST_F(MonsterCreation, SomeTypesChangeTheirSharedModel) {
     }
     BmdAction actions[7] = {};
     for (BmdAction& a : actions) a.PlaySpeed = 0.25f;
+    BmdMesh glowMeshes[2] = {};
+    TextureScript glowFlags[2] = {};
+    for (int i = 0; i < 2; ++i) glowMeshes[i].Flags = &glowFlags[i];
     BmdModel& gate = g_ModelTable[664];
+    BmdModel& glow = g_ModelTable[665];
     BmdModel& shop = g_ModelTable[1113];
     gate.Meshes = meshes;
     gate.MeshCount = 5;
+    glow.Meshes = glowMeshes;
+    glow.MeshCount = 2;
     shop.Actions = actions;
     shop.ActionCount = 7;
     CreateMonsterByType(75, 20, 20, 60);
     CreateMonsterByType(492, 20, 21, 61);
+    CreateMonsterByType(77, 20, 22, 62);
     const uint8_t hidden[5] = {flags[0].Hidden, flags[1].Hidden, flags[2].Hidden, flags[3].Hidden, flags[4].Hidden};
     const float speeds[7] = {actions[0].PlaySpeed, actions[5].PlaySpeed, actions[6].PlaySpeed};
     gate.Meshes = nullptr;
     gate.MeshCount = 0;
+    glow.Meshes = nullptr;
+    glow.MeshCount = 0;
     shop.Actions = nullptr;
     shop.ActionCount = 0;
+    EXPECT_EQ(glowFlags[0].Bright, 1);
+    EXPECT_EQ(glowFlags[1].Bright, 0);
     EXPECT_EQ(hidden[0], 1);
     EXPECT_EQ(hidden[1], 0);
     EXPECT_EQ(hidden[2], 0);
@@ -384,4 +398,48 @@ TEST_F(MonsterCreation, SomeTypesChangeTheirSharedModel) {
     EXPECT_FLOAT_EQ(speeds[0], 0.33f);
     EXPECT_FLOAT_EQ(speeds[1], 0.33f);
     EXPECT_FLOAT_EQ(speeds[2], 0.25f);
+}
+
+// Types whose effects follow named bones register those bones by name on their record.
+TEST_F(MonsterCreation, BoneNamesOfTheRabbitTheArmedBeastAndTheTwinTail) {
+    const struct {
+        int type;
+        std::vector<std::pair<const char*, int>> bones;
+    } cases[] = {
+        {413, {{"Rabbit_1", 3}, {"Rabbit_2", 16}, {"Rabbit_3", 15}, {"Rabbit_4", 2}}},
+        {495, {{"Monster101_L_Arm", 12}, {"Monster101_R_Arm", 20}, {"Monster101_Head", 6}}},
+        {498, {{"Twintail_Hair24", 16}, {"Twintail_Hair32", 24}}},
+    };
+    int key = 60;
+    for (const auto& c : cases) {
+        CHARACTER* m = CreateMonsterByType(c.type, 30, 20 + key % 10, key);
+        ++key;
+        ASSERT_NE(m, nullptr) << c.type;
+        for (const auto& [name, bone] : c.bones) EXPECT_EQ(GetBoneIndex(&m->Object, name), bone) << c.type << name;
+        EXPECT_EQ(GetBoneIndex(&m->Object, "Rabbit_9"), -1);
+    }
+}
+
+// The siege NPCs 376 and 377 each stand beside a world object 1059 turned as they are.
+TEST_F(MonsterCreation, SiegeNpcsEachAddTheirWorldObject) {
+    DeleteAllWorldObjects();
+    const auto objects1059 = [] {
+        std::vector<const OBJECT*> found;
+        for (const OBJECT_BLOCK& b : g_ObjectBlocks)
+            for (const OBJECT* o = b.Head; o; o = o->Next)
+                if (o->Type == 1059) found.push_back(o);
+        return found;
+    };
+    CreateMonsterByType(376, 40, 40, 70);
+    CreateMonsterByType(377, 44, 40, 71);
+    CreateMonsterByType(376, 48, 40, 72);
+    const std::vector<const OBJECT*> found = objects1059();
+    ASSERT_EQ(found.size(), 3u);
+    int turned = 0;
+    for (const OBJECT* o : found) {
+        EXPECT_FLOAT_EQ(o->Scale, 1.0f);
+        turned += o->Angle[2] == 90.0f;
+    }
+    EXPECT_EQ(turned, 1);
+    DeleteAllWorldObjects();
 }

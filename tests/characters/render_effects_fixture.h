@@ -200,6 +200,9 @@ protected:
         for (int b = 0; b < g_ModelTable[type].BoneCount; ++b) o.BoneTransform[b][0][3] = 10.0f * static_cast<float>(b);
         for (CharacterPart& p : c.BodyPart) p.Type = -1;
         c.Wing.Type = c.Helper.Type = -1;
+        // Placed as a draw of the body leaves its model.
+        for (int k = 0; k < 3; ++k) g_ModelTable[type].Origin[k] = o.Position[k];
+        g_ModelTable[type].Scale = o.Scale;
         return c;
     }
     // The world point of the object's bone b at the offset (bones do not turn).

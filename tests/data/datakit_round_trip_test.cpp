@@ -7,6 +7,7 @@
 #include "data/harmony_options.h"
 #include "data/item_add_options.h"
 #include "data/item_table.h"
+#include "data/mix_recipes.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
@@ -104,6 +105,14 @@ TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
     EXPECT_EQ(skills[38].skillType, 3);
     EXPECT_EQ(gates[3].minLevel, 10);
     EXPECT_EQ(g_FilterNameWordCount, 3);
+    VORN3A::CMixRecipeMgr mix;
+    ASSERT_TRUE(mix.OpenRecipeFile(Data("Local/Mix.bmd").c_str()));
+    EXPECT_EQ(mix.GetRecipes(0)->GetCount(), 2);
+    EXPECT_EQ(mix.GetRecipes(4)->GetCount(), 1);
+    ASSERT_TRUE(mix.OpenRecipeFile(Data("Local/Mix2.bmd").c_str()));
+    EXPECT_EQ(mix.GetRecipes(4)->GetCount(), 0);
+    ASSERT_EQ(mix.GetRecipes(5)->GetCount(), 1);
+    EXPECT_EQ(mix.GetRecipes(5)->GetRecipe(0)->Sources[1].CountMax, 5);
     g_ItemInfo = si;
     g_SkillInfo = ss;
     g_GateInfo = sg;

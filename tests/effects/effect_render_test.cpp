@@ -5,6 +5,7 @@
 #include "assets/asset_fixtures.h"
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
+#include "characters/part_fixture.h"
 #include "core/render_state.h"
 #include "data/world_number.h"
 #include "effect_fixture.h"
@@ -368,6 +369,145 @@ TEST_F(EffectRenderTest, StormSpiritDrawsOnlyAsSubTypeOneAndMarksPulseWithTheirL
     marks->Light[0] = 1.0f;
     RenderEffectModels(0);
     EXPECT_NEAR(marks->Light[0], 1.035f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace fx
+
+namespace fx {
+namespace {
+
+// A box model of the given meshes and bones in the model table for one test, released after it.
+class LoadedModels {
+public:
+    ~LoadedModels() {
+        for (int type : m_Types) g_ModelTable[type].Release();
+    }
+    BmdModel* Load(int type, int meshes, int bones) {
+        const std::vector<uint8_t> file = parttest::BoxModelFile(meshes, bones);
+        BmdModel& m = g_ModelTable[type];
+        m.Release();
+        EXPECT_TRUE(m.LoadFromMemory("box.bmd", file.data(), file.size()));
+        m_Types.push_back(type);
+        return &m;
+    }
+
+private:
+    std::vector<int> m_Types;
+};
+
+// The v coordinate of the first vertex of each drawn primitive.
+std::vector<double>& FirstVs() {
+    static std::vector<double> v;
+    return v;
+}
+bool g_WantV = false;
+void RecBeginV(GLenum) { g_WantV = true; }
+void RecTexCoordV(GLfloat, GLfloat t) {
+    if (g_WantV) FirstVs().push_back(t);
+    g_WantV = false;
+}
+
+TEST_F(EffectRenderTest, SpecialDrawsPlaceTheirGlowsAndMarks) {
+    LoadedModels models;
+    models.Load(445, 1, 60);
+    models.Load(3001, 1, 40);  // an owner with the bones the marks name
+    BmdModel* player = GetModel(1129);
+    const int playerBones = player && player->BoneCount > 0 ? player->BoneCount : models.Load(1129, 1, 5)->BoneCount;
+    OBJECT playerOwner, monsterOwner;
+    playerOwner.Type = 1129, monsterOwner.Type = 3001;
+    for (OBJECT* o : {&playerOwner, &monsterOwner}) {
+        o->Live = 1, o->Scale = 1.0f;
+        o->Position[0] = o->Position[1] = 5000.0f;
+    }
+    struct Case {
+        int type, sub;
+        OBJECT* owner;
+        int sprite, sprites;
+        size_t decals;
+    };
+    const Case cases[] = {
+        {445, 1, nullptr, 32119, 6, 0},  // bones 54 to 59
+        {445, 0, nullptr, 32119, 0, 0},
+        {505, 0, &playerOwner, 32002, playerBones, 0},  // every bone of the player
+        {505, 0, &monsterOwner, 32002, 0, 0},
+        {32429, 0, &monsterOwner, 32429, 17, 2},
+        {32429, 3, &monsterOwner, 32429, 0, 1},
+        {32429, 4, nullptr, 32429, 0, 2},  // at its own place
+        {32429, 1, &monsterOwner, 32429, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ClearEffectState();
+        for (OBJECT& s : g_SpritePool) s.Reset();
+        OBJECT* e = Put(0, c.type, c.sub, 5000.0f, 5000.0f);
+        e->Owner = c.owner;
+        EffectLifeTime(e) = 50;
+        Colours().clear();
+        RenderEffectModels(0);
+        EXPECT_EQ(LiveSprites(c.sprite), c.sprites) << c.type << " sub " << c.sub;
+        EXPECT_EQ(Colours().size(), c.decals) << c.type << " sub " << c.sub;
+    }
+}
+
+TEST_F(EffectRenderTest, TheHeldBladeNeedsItsOwnersBone33AndStepsItsSecondMesh) {
+    LoadedModels models;
+    models.Load(506, 2, 1);
+    models.Load(3002, 1, 34);
+    models.Load(3003, 1, 33);
+    struct Case {
+        int ownerType;
+        float time;
+        size_t draws;
+        double secondV;
+    };
+    for (const Case c : {Case{3002, 100.0f, 2, 0.25}, Case{3002, 250.0f, 2, 0.75}, Case{3002, 330.0f, 2, 0.0},
+                         Case{3003, 100.0f, 0, 0.0}}) {
+        OBJECT owner;
+        owner.Live = 1, owner.Type = c.ownerType, owner.Scale = 1.0f;
+        owner.Position[0] = 5000.0f, owner.Position[1] = 5010.0f, owner.Position[2] = 7.0f;
+        OBJECT* blade = Put(0, 506, 0, 5000.0f, 5000.0f);
+        blade->Owner = &owner;
+        blade->Angle[2] = 90.0f;
+        g_fWorldTime = c.time;
+        gl.Begin = RecBeginV;
+        gl.TexCoord2f = RecTexCoordV;
+        FirstVs().clear();
+        RenderEffectModels(0);
+        ASSERT_EQ(FirstVs().size(), c.draws) << c.ownerType << " at " << c.time;
+        if (!c.draws) continue;
+        EXPECT_NEAR(FirstVs()[1] - FirstVs()[0], c.secondV, 1e-5) << "at " << c.time;
+        EXPECT_FLOAT_EQ(GetModel(506)->Origin[1], 5010.0f) << "held at the owner";
+        EXPECT_FLOAT_EQ(blade->Angle[2], 0.0f);
+    }
+    g_fWorldTime = 0.0f;
+}
+
+TEST_F(EffectRenderTest, TheFireStreamsBurnAndMarkTheGroundBySubType) {
+    struct Case {
+        int sub;
+        int fires, sparks;
+        size_t decals;
+        float light[3];
+    };
+    const Case cases[] = {
+        {1, 20, 0, 20, {0.2f, 0, 0}},
+        {2, 20, 0, 0, {0, 0.2f, 1}},
+        {0, 0, 20, 0, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        ClearEffectState();
+        for (OBJECT& s : g_SpritePool) s.Reset();
+        OBJECT* stream = Put(0, 32089, c.sub, 5000.0f, 5000.0f);
+        EffectVelocity(stream)[0] = 10.0f;
+        stream->Angle[2] = 5.0f;
+        Colours().clear();
+        RenderEffectModels(0);
+        EXPECT_EQ(LiveSprites(32072), c.fires) << c.sub;
+        EXPECT_EQ(LiveSprites(32049), c.sparks) << c.sub;
+        EXPECT_EQ(Colours().size(), c.decals) << c.sub;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(stream->Light[k], c.light[k], 1e-6) << c.sub;
+        EXPECT_NEAR(stream->Angle[2], c.sub == 0 ? 5.0f : 3.0f, 1e-4) << "it turns a tenth a point";
+    }
 }
 
 }  // namespace

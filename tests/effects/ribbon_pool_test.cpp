@@ -176,3 +176,43 @@ TEST_F(RibbonPoolTest, RemoveAndHasByTypeTargetAndSubType) {
 }
 
 }  // namespace
+
+namespace {
+
+void AskForTwoHundredSegments(RibbonTrail* r, float width) {
+    r->LifeTime = 30;
+    r->MaxTails = 200;
+    r->Width = width * 2.0f;
+}
+
+void AskForTwelve(RibbonTrail* r, float) { r->MaxTails = 12; }
+
+class RibbonCreationTest : public RibbonPoolTest {
+protected:
+    void TearDown() override {
+        ClearRibbonCreations();
+        RibbonPoolTest::TearDown();
+    }
+};
+
+TEST_F(RibbonCreationTest, ATypesValuesLandAndItsTailIsBoundedToTheRecord) {
+    ASSERT_TRUE(RegisterRibbonCreation(32140, AskForTwoHundredSegments));
+    ASSERT_TRUE(RegisterRibbonCreation(32220, AskForTwelve));
+    EXPECT_FALSE(RegisterRibbonCreation(32500, AskForTwelve));
+    EXPECT_FALSE(RegisterRibbonCreation(100, AskForTwelve));
+
+    SpawnRibbon(32140, pos, aim, angle, 0, nullptr, 8.0f);
+    EXPECT_EQ(g_RibbonPool[0].MaxTails, MAX_RIBBON_TAILS);
+    EXPECT_EQ(g_RibbonPool[0].LifeTime, 30);
+    EXPECT_FLOAT_EQ(g_RibbonPool[0].Width, 16.0f);
+
+    // 32284 is made with the values of 32220; a type without values of its own lives no tick.
+    SpawnRibbon(32284, pos, aim, angle, 0, nullptr, 8.0f);
+    EXPECT_EQ(g_RibbonPool[1].MaxTails, 12);
+    SpawnRibbon(32141, pos, aim, angle, 0, nullptr, 8.0f);
+    EXPECT_EQ(g_RibbonPool[2].MaxTails, 0);
+    EXPECT_EQ(g_RibbonPool[2].LifeTime, 0);
+    EXPECT_FLOAT_EQ(g_RibbonPool[2].Width, 8.0f);
+}
+
+}  // namespace

@@ -1,19 +1,27 @@
 // The hero's tile reports, walk starts, warp wait and body turns, read back off a loopback wire.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <vector>
 
 #include "characters/path_finder.h"
+#include "core/camera.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"
 #include "net/handlers/event_handlers.h"
+#include "effects/effect_pool.h"
+#include "ui/classic/new_ui_friend_window.h"
+#include "world/behaviours/direction.h"
 #include "world/terrain_grids.h"
+#include "world/terrain_render.h"
+#include "world/view_frustum.h"
 #include "net/request_wire.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
@@ -228,6 +236,177 @@ TEST_F(HeroWalkTest, AWalkReportsEachNewTileOnce) {
         EXPECT_EQ(report[4], 100);
     }
     EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(HeroWalkTest, AGroundClickWalksThereAndLeavesOneMarkerOnTheTarget) {
+    CHARACTER& hero = *g_pHero;
+    hero.PositionX = 100;
+    hero.PositionY = 100;
+    hero.Object.Position[0] = 10050.0f;
+    hero.Object.Position[1] = 10050.0f;
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    for (float& h : g_TerrainHeight) h = 0.0f;
+    InitPathFinder();
+    // The ground in view: a square of tiles around the hero.
+    const float viewX[4] = {90.0f, 90.0f, 110.0f, 110.0f}, viewY[4] = {90.0f, 110.0f, 110.0f, 90.0f};
+    for (int k = 0; k < 4; ++k) {
+        g_GroundViewX[k] = viewX[k];
+        g_GroundViewY[k] = viewY[k];
+    }
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    const auto clickAt = [&](float x, float y) {
+        // A slanted ray through (x, y) on the flat ground.
+        g_vCameraEye[0] = x - 50.0f;
+        g_vCameraEye[1] = y - 50.0f;
+        g_vCameraEye[2] = 1000.0f;
+        g_MouseRayTarget[0] = x + 50.0f;
+        g_MouseRayTarget[1] = y + 50.0f;
+        g_MouseRayTarget[2] = -1000.0f;
+        g_bMouseLeftPressed = true;
+        g_iHeroClickRepeat = 100;
+        ControlHero();
+    };
+    const auto markers = [] {
+        std::vector<const OBJECT*> found;
+        for (const OBJECT& e : g_EffectPool)
+            if (e.Live && e.Type == 224) found.push_back(&e);
+        return found;
+    };
+    clickAt(10230.0f, 10160.0f);  // off the tile diagonals, where a ray meets no triangle
+    EXPECT_TRUE(hero.Moving);
+    EXPECT_EQ(g_TargetX, 102);
+    EXPECT_EQ(g_TargetY, 101);
+    std::vector<const OBJECT*> marks = markers();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NEAR(marks[0]->Position[0], 10230.0f, 1.0f);
+    EXPECT_NEAR(marks[0]->Position[1], 10160.0f, 1.0f);
+    EXPECT_FLOAT_EQ(marks[0]->Scale, 0.6f);
+    EXPECT_FLOAT_EQ(marks[0]->Light[2], 0.0f);
+    EXPECT_EQ(marks[0]->Owner, &hero.Object);
+
+    // A new click moves the one marker; a walk onto a tile marked 0x04 goes unmarked.
+    hero.Moving = 0;
+    clickAt(9930.0f, 10260.0f);
+    marks = markers();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NEAR(marks[0]->Position[0], 9930.0f, 1.0f);
+    hero.Moving = 0;
+    g_TerrainAttribute[105 * 256 + 105] = TW_NOMOVE;
+    clickAt(10530.0f, 10560.0f);
+    EXPECT_EQ(g_TargetX, 105);
+    EXPECT_TRUE(markers().empty());
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+}
+
+TEST_F(HeroWalkTest, EachWalkingStepWearsBuff26AndADirectedCameraHoldsTheHero) {
+    CHARACTER& hero = *g_pHero;
+    hero.PositionX = 100;
+    hero.PositionY = 100;
+    hero.Object.Position[0] = 10050.0f;
+    hero.Object.Position[1] = 10050.0f;
+    FillPath(hero, 5);
+    hero.Moving = 1;
+    hero.Object.Buffs.RegisterBuff(26);
+    ControlHero();
+    EXPECT_FALSE(hero.Object.Buffs.IsBuffed(26));
+
+    // While a cut-scene directs the camera the tick ends before the standing hero's turn count.
+    hero.Moving = 0;
+    g_TurnRequestFrames = 0;
+    CDirection* director = CDirection::GetInstance();
+    director->m_bCameraDirected = true;
+    ControlHero();
+    EXPECT_EQ(g_TurnRequestFrames, 0);
+    director->m_bCameraDirected = false;
+    ControlHero();
+    EXPECT_EQ(g_TurnRequestFrames, 1);
+}
+
+TEST_F(HeroWalkTest, ARightPressOverACharacterNamesItIntoTheFriendSystemsWindow) {
+    VORN3B::CNewUIFriendWindow friends;
+    ASSERT_TRUE(friends.Create());
+    SetNewUIFriendWindow(&friends);
+    std::strcpy(g_Characters[7].Name, "Oriel");
+    g_Characters[7].Object.Live = 1;
+    g_bMouseRightPressed = true;
+    g_SelectedCharacter = 7;
+    ControlHero();  // no friend-system window open: nothing to name into
+    const int id = friends.GetWindowMgr()->AddWindow(1, -1, -1, "chat");
+    ASSERT_NE(id, 0);
+    g_SelectedCharacter = -1;
+    ControlHero();
+    EXPECT_EQ(friends.GetWindowMgr()->GetWindow(id)->GetInputText(), "");
+    g_SelectedCharacter = 7;
+    ControlHero();
+    EXPECT_EQ(friends.GetWindowMgr()->GetWindow(id)->GetInputText(), "Oriel");
+    EXPECT_TRUE(friends.GetWindowMgr()->GetWindow(id)->HasInputFocus());
+    EXPECT_TRUE(g_bMouseRightPressed);  // the press stays for the skill dispatcher
+    g_bMouseRightPressed = false;
+    g_SelectedCharacter = -1;
+    g_Characters[7].Reset();
+    SetNewUIFriendWindow(nullptr);
+}
+
+TEST_F(HeroWalkTest, ABowmanShootsFromWhereItStandsAndSaysItsTileWhenItWasWalking) {
+    CHARACTER& hero = *g_pHero;
+    hero.PositionX = 100;
+    hero.PositionY = 100;
+    hero.Object.Position[0] = 10050.0f;
+    hero.Object.Position[1] = 10050.0f;
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
+    CHARACTER& monster = g_Characters[3];
+    monster.Reset();
+    monster.Object.Live = 1;
+    monster.Object.Kind = 2;
+    monster.Object.Alpha = 1.0f;
+    monster.PositionX = 106;
+    monster.PositionY = 100;
+    std::unique_ptr<HeroAttributes> attributes(new HeroAttributes());
+    for (ITEM& item : attributes->equipment) item.type = -1;
+    g_HeroAttributes = attributes.get();
+    const auto attackClick = [&] {
+        g_SelectedCharacter = 3;
+        g_bMouseLeftPressed = true;
+        g_iHeroClickRepeat = 100;
+        ControlHero();
+    };
+    // A crossbow in the right hand: walking with nothing pending, the click first reports the tile.
+    hero.Class = 2;
+    attributes->equipment[0].type = 2056;
+    FillPath(hero, 5);
+    hero.Moving = 1;
+    hero.PendingAction = 0;
+    attackClick();
+    const std::vector<uint8_t> report = wire.Next(5);
+    ASSERT_EQ(report.size(), 5u);
+    EXPECT_EQ(report[2], 0x15);
+    EXPECT_EQ(report[3], hero.PositionX);
+    EXPECT_EQ(report[4], hero.PositionY);
+
+    // Standing, a ranged attacker shoots from its place although a path leads to the target; so does
+    // monster type 9; anyone else walks up.
+    const struct {
+        int rightHand;
+        int monsterType;
+        bool walks;
+    } cases[] = {{2056, 0, false}, {-1, 9, false}, {-1, 0, true}};
+    for (const auto& c : cases) {
+        attributes->equipment[0].type = c.rightHand;
+        hero.MonsterType = static_cast<int16_t>(c.monsterType);
+        hero.Class = 1;
+        hero.Moving = 0;
+        hero.Object.CurrentAction = 1;
+        attackClick();
+        EXPECT_EQ(hero.Moving != 0, c.walks) << c.rightHand << " " << c.monsterType;
+        EXPECT_EQ(g_PendingTarget, 3);
+    }
+    EXPECT_TRUE(wire.Quiet());
+    hero.MonsterType = 0;
+    g_HeroAttributes = nullptr;
+    monster.Reset();
+    g_SelectedCharacter = -1;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
         g_iLoginState = 0;
         g_iSceneStep = 0;
         g_iSceneState = 1;
-        g_iSelectedHeroSlot = -1;
+        g_SelectedCharacterSlot = -1;
         SetClassCards(0);
         g_HeroAttributes = nullptr;
         m_pHelper.reset();
@@ -130,7 +130,7 @@ protected:
     }
     // The deletion request with the code, and the message kind of its answer.
     int Delete(const char* name, const char* code) {
-        g_iSelectedHeroSlot = SlotOf(name);
+        g_SelectedCharacterSlot = SlotOf(name);
         GetUIMng().CloseMsgWin();
         SetDeleteCodeText(code);
         RequestDeleteCharacter();

@@ -58,6 +58,11 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     EXPECT_EQ(alphaIn[5], 125);
     EXPECT_EQ(alphaIn[6], 0);
     EXPECT_EQ(alphaIn[7], 3);
+    // The ping of the hero position window comes back as it went.
+    CStreamPacketEngine ping;
+    ping.Init(0xC1, 0x71);
+    alpha.Send(ping, false);
+    EXPECT_EQ(alpha.Await(0x71), (std::vector<uint8_t>{0xC1, 0x03, 0x71}));
 
     ASSERT_TRUE(beta.Connect());
     const std::vector<uint8_t> betaHello = beta.Await(0xF1, 0x00);

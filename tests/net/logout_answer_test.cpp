@@ -16,6 +16,7 @@
 #include "support/test_files.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/logout_requests.h"
+#include "world/modules/world_modules.h"
 
 namespace {
 
@@ -74,12 +75,13 @@ TEST_F(LogOutAnswer, EachResultLeadsWhereItSaysAndAllClearTheFlagAndTheFriendSys
         int loginStateAfter;
         bool listRequested;    // C1 F3 00 with the language
         bool destroyed;
+        bool eventCleared;     // the world-34 event's reported state forgotten
     } cases[] = {
-        {1, 5, 4, 2, true, false},
-        {2, 5, 2, 0, false, false},
-        {2, 4, 2, 0, false, false},  // from the character scene: no world to release, still back to the list
-        {3, 5, 5, 2, false, false},  // unknown: only the flag, the listener and the friend system
-        {0, 5, 5, 2, false, true},
+        {1, 5, 4, 2, true, false, true},
+        {2, 5, 2, 0, false, false, true},
+        {2, 4, 2, 0, false, false, false},  // from the character scene: no world to release, still back to the list
+        {3, 5, 5, 2, false, false, false},  // unknown: only the flag, the listener and the friend system
+        {0, 5, 5, 2, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
@@ -89,6 +91,7 @@ TEST_F(LogOutAnswer, EachResultLeadsWhereItSaysAndAllClearTheFlagAndTheFriendSys
         g_iSceneStep = 60;
         g_iLoginState = 2;
         g_bLogOutRequested = 1;
+        ZozAvuz34::SetState(2, 4);
         ASSERT_NE(friends.GetWindowMgr()->AddWindow(1, -1, -1, "friends"), 0);
         const uint8_t answer[] = {0xC1, 0x05, 0xF1, 0x02, c.result};
         EXPECT_TRUE(ReceiveLogOut(answer, false));
@@ -105,7 +108,10 @@ TEST_F(LogOutAnswer, EachResultLeadsWhereItSaysAndAllClearTheFlagAndTheFriendSys
         EXPECT_EQ(lists, c.listRequested ? 1 : 0);
         if (c.listRequested) EXPECT_EQ(frames.front(), list);
         EXPECT_EQ(g_Destroys, c.destroyed ? std::vector<uintptr_t>{0} : std::vector<uintptr_t>{});
+        EXPECT_EQ(ZozAvuz34::GetOccupationState(), c.eventCleared ? 0 : 2);
+        EXPECT_EQ(ZozAvuz34::GetEventState(), c.eventCleared ? 0 : 4);
     }
+    ZozAvuz34::ClearState();
     // Only the quit leaves its line in the crash log.
     EXPECT_EQ(test_support::ReadWholeFile(scratch.Path() + "/Log/crash_log.txt"), "ReceiveLogOut");
 }

@@ -4,12 +4,15 @@
 
 #include <cstring>
 
+#include "assets/effect_spawners.h"
+#include "characters/part_fixture.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -135,6 +138,59 @@ TEST_F(AmbientCreatures, ABirdNearTheHeroEarlyInTheCycleSwoopsToTheGroundAndClim
     EXPECT_EQ(CreatureState(&bird), 0);
     EXPECT_NEAR(ticks, 20, 1);  // 1.1 down to 1.0 by 0.005 a tick
     g_fWorldTime = 0.0f;
+}
+
+std::vector<int>& BodyFlags() {
+    static std::vector<int> flags;
+    return flags;
+}
+int& EventLights() {
+    static int n = 0;
+    return n;
+}
+
+TEST_F(AmbientCreatures, TheEventMonsterGlowsInTwoBodyPassesAndCarriesALightWhileTheEventRuns) {
+    const std::vector<uint8_t> file = parttest::BoxModelFile(1, 12);
+    g_ModelTable[641].Release();
+    ASSERT_TRUE(g_ModelTable[641].LoadFromMemory("flyer.bmd", file.data(), file.size()));
+    const WorldServices savedServices = GetWorldServices();
+    const EffectSpawners savedSpawners = GetEffectSpawners();
+    WorldServices services{};
+    services.RenderPartBody = [](BmdModel*, OBJECT*, int model, float, int flags, float, int) {
+        if (model == 641) BodyFlags().push_back(flags);
+    };
+    SetWorldServices(services);
+    EffectSpawners spawners{};
+    spawners.CreateBillboardSprite = [](int texture, const float*, float, const float*, OBJECT*, float, int) {
+        EventLights() += texture == 32066 ? 1 : 0;
+        return 0;
+    };
+    SetEffectSpawners(spawners);
+    const int savedScene = g_iSceneState;
+    g_iSceneState = 3;  // every creature in view
+    g_MapManager.WorldActive = 10;
+    struct Case {
+        int sub, event;
+        std::vector<int> flags;
+        int lights;
+    };
+    const Case cases[] = {{1, 0, {72, 68}, 0}, {0, 0, {}, 0}, {0, 2, {}, 1}, {1, 3, {72, 68}, 1}};
+    for (const Case& c : cases) {
+        ClearFlyingCreatures();
+        OBJECT& flyer = g_FlyingCreatures[0];
+        flyer.Live = 1, flyer.Type = 641, flyer.Skin = c.sub, flyer.Alpha = 1.0f, flyer.Scale = 1.0f;
+        g_WorldEventState = c.event;
+        BodyFlags().clear();
+        EventLights() = 0;
+        RenderFlyingCreatures(0);
+        EXPECT_EQ(BodyFlags(), c.flags) << "sub " << c.sub << " event " << c.event;
+        EXPECT_EQ(EventLights(), c.lights) << "sub " << c.sub << " event " << c.event;
+    }
+    g_WorldEventState = 0;
+    g_iSceneState = savedScene;
+    SetWorldServices(savedServices);
+    SetEffectSpawners(savedSpawners);
+    g_ModelTable[641].Release();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
+#include "core/scene_camera_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -221,6 +222,29 @@ TEST_F(WorldObjectBehaviour, ObjectsOfTheTablesScrollHideAndFlicker) {
     EXPECT_NEAR(wheel.Angle[2], -0.6f, 1e-6);
     EXPECT_EQ(wheel.BlendMesh, -2);
     g_fWorldTime = 0.0f;
+}
+
+TEST_F(WorldObjectBehaviour, TheSceneLampBrightensWithTheCamerasOpening) {
+    struct Case {
+        int scene, ticks, phase;
+        float light;
+    };
+    const Case cases[] = {{2, 10, 0, 0.2f}, {4, 39, 0, 0.78f}, {2, 5, 1, 1.5f}, {5, 10, 0, 0.3f}};
+    const SceneCameraAnimator saved = g_SceneCameraAnimator;
+    g_MapManager.WorldActive = 73;
+    for (const Case& c : cases) {
+        g_iSceneState = c.scene;
+        g_SceneCameraAnimator.counter = c.ticks;
+        g_SceneCameraAnimator.phase = c.phase;
+        OBJECT lamp = Object(162);
+        lamp.Light[0] = lamp.Light[1] = lamp.Light[2] = 0.3f;
+        lamp.BlendMeshLight = 0.3f;
+        MoveWorldObjectByType(&lamp);
+        for (float l : lamp.Light) EXPECT_NEAR(l, c.light, 1e-6) << "scene " << c.scene << " tick " << c.ticks;
+        EXPECT_NEAR(lamp.BlendMeshLight, c.light, 1e-6);
+    }
+    g_SceneCameraAnimator = saved;
+    g_iSceneState = 5;
 }
 
 }  // namespace

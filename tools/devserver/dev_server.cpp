@@ -178,6 +178,12 @@ void HandleCharacterRequest(Connection& c, uint8_t sub, const uint8_t* m, int le
 
 void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
     const int header = m[0] == 0xC2 ? 3 : 2;
+    if (length == header + 1 && m[header] == 0x71) {  // the ping: answered at once, as it came
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x71);
+        SendEngine(c, e, false, false);
+        return;
+    }
     if (length < header + 2) return;
     if (HandleWorldRequest(static_cast<int>(&c - s_Connections), m, length)) return;
     const uint8_t opcode = m[header];

@@ -32,8 +32,10 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/hero_position_info.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/system_log_window.h"
+#include "world/modules/world_modules.h"
 #include "world/world_loading.h"
 
 namespace {
@@ -46,10 +48,9 @@ void StopMusic() {
 
 void RegisterMusicStopHook(MusicStopHook hook) { s_MusicStopHook = hook; }
 
-// Until the hero position window and the map moves are built, their handlers only leave their trace line.
-
 void ReceivePing(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePing");
+    if (CNewUIHeroPositionInfo* window = GetNewUIHeroPositionInfo()) window->OnPingAnswer();
 }
 
 void ReceiveServerImmigration(const uint8_t* packet) {
@@ -294,6 +295,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         StopAllSoundEffects();
         CNewUIInventoryCtrl::ReturnPickedItem();
         ReleaseWorldData();
+        ZozAvuz34::ClearState();
         g_iSceneState = 4;
         g_iSceneStep = 50;
         SendRequestCharacterList();
@@ -304,6 +306,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         ResetGameSession();
     } else if (result == 2) {
         if (g_iSceneState == 5) {
+            ZozAvuz34::ClearState();
             StopMusic();
             StopAllSoundEffects();
             CNewUIInventoryCtrl::ReturnPickedItem();

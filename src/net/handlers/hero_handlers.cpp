@@ -145,8 +145,8 @@ void ReceiveDeleteCharacter(const uint8_t* packet) {
     case 0: mng.PopUpMsgWin(146); break;
     case 1:
         // Without a chosen slot there is no record to remove.
-        if (g_iSelectedHeroSlot >= 0 && g_iSelectedHeroSlot < CHARSEL_SLOTS)
-            DeleteCharacterByKey(g_Characters[g_iSelectedHeroSlot].Key);
+        if (g_SelectedCharacterSlot >= 0 && g_SelectedCharacterSlot < CHARSEL_SLOTS)
+            DeleteCharacterByKey(g_Characters[g_SelectedCharacterSlot].Key);
         mng.PopUpMsgWin(96);
         break;
     case 3: mng.PopUpMsgWin(98); break;

@@ -109,3 +109,12 @@ void SetWindowColor(int entry, float alphaFactor) {
     const int alpha = std::max(0, std::min(static_cast<int>(255 * alphaFactor), 255));
     gl.Color4ub(kPalette[i][0], kPalette[i][1], kPalette[i][2], static_cast<GLubyte>(alpha));
 }
+
+void CUIBaseWindow::SetInputText(const char* text) {
+    m_InputText = text ? text : "";
+    m_bInputFocus = true;
+}
+
+void SetWindowInputText(CUIBaseWindow* window, const char* text) {
+    if (window) window->SetInputText(text);
+}

@@ -19,10 +19,20 @@ public:
     int GetClientY(int offset) const { return m_iY + 21 + offset; }
     int GetClientWidth() const { return m_iWidth - 10; }
     int GetClientHeight() const { return m_iHeight - 26; }
+    // The window's input line (least form: the text kept and the focus taken; the windows that draw
+    // an input box come with the friend system).
+    void SetInputText(const char* text);
+    const std::string& GetInputText() const { return m_InputText; }
+    bool HasInputFocus() const { return m_bInputFocus; }
 
 private:
     std::string m_Title;
+    std::string m_InputText;
+    bool m_bInputFocus = false;
 };
+
+// Puts a text into a window's input line and gives it the focus.
+void SetWindowInputText(CUIBaseWindow* window, const char* text);
 
 // The id of the open modal window (text input or question), 0 when none.
 extern int g_iModalWindowId;

@@ -17,7 +17,6 @@
 #include "ui/login/ui_mng.h"
 
 int g_iDeleteLevelLimit = 400;
-int g_iSelectedHeroSlot = -1;
 
 namespace {
 constexpr int kBarHeight = 21;
@@ -85,7 +84,7 @@ void CCharSelMainWin::UpdateDisplay() {
     for (int i = 0; i < CHARSEL_SLOTS; ++i) (SlotLive(i) ? anyLive : anyFree) = true;
     m_aButton[CHARSEL_CREATE].SetEnable(anyFree);
     // A chosen slot without a character (the scene starts on slot 0) offers nothing to enter or delete.
-    const bool chosen = SlotLive(g_iSelectedHeroSlot);
+    const bool chosen = SlotLive(g_SelectedCharacterSlot);
     m_aButton[CHARSEL_CONNECT].SetEnable(chosen);
     m_aButton[CHARSEL_DELETE].SetEnable(chosen);
     if (!anyLive) GetUIMng().ShowWin(&GetUIMng().m_CharMakeWin);
@@ -113,7 +112,7 @@ void CCharSelMainWin::UpdateWhileActive(double /*dt*/) {
     } else if (m_aButton[CHARSEL_CREATE].IsClicked()) {
         mng.ShowWin(&mng.m_CharMakeWin);
     } else if (m_aButton[CHARSEL_DELETE].IsClicked()) {
-        CheckDeleteCharacter(g_iSelectedHeroSlot);
+        CheckDeleteCharacter(g_SelectedCharacterSlot);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/scene_state.h"
 #include "ui/login/button.h"
 #include "ui/login/sprite.h"
 #include "ui/login/win.h"
@@ -14,8 +15,6 @@ constexpr int CHARSEL_SLOTS = 5;
 
 // A character of this level or higher cannot be deleted; the class-card message sets it.
 extern int g_iDeleteLevelLimit;
-// The slot chosen in the character scene, -1 for none.
-extern int g_iSelectedHeroSlot;
 
 enum CharSelButton { CHARSEL_CREATE = 0, CHARSEL_MENU, CHARSEL_CONNECT, CHARSEL_DELETE, CHARSEL_BUTTONS };
 

@@ -59,9 +59,9 @@ void SetDeleteCodeText(const char* code) { CodeBox().SetText(code); }
 void RequestDeleteCharacter() {
     uint8_t name[kNameBytes] = {};
     uint8_t code[DELETE_CODE_BYTES + 1] = {};
-    if (g_iSelectedHeroSlot >= 0 && g_iSelectedHeroSlot < CHARSEL_SLOTS)
-        std::memcpy(name, g_Characters[g_iSelectedHeroSlot].Name,
-                    strnlen(g_Characters[g_iSelectedHeroSlot].Name, kNameBytes));
+    if (g_SelectedCharacterSlot >= 0 && g_SelectedCharacterSlot < CHARSEL_SLOTS)
+        std::memcpy(name, g_Characters[g_SelectedCharacterSlot].Name,
+                    strnlen(g_Characters[g_SelectedCharacterSlot].Name, kNameBytes));
     CodeBox().GetText(reinterpret_cast<char*>(code), sizeof(code));
     g_iSceneStep = 56;
     CStreamPacketEngine engine;

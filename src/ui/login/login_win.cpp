@@ -12,6 +12,7 @@
 #include "core/input.h"
 #include "core/scene_state.h"
 #include "core/screen_size.h"
+#include "data/mix_recipes.h"
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
@@ -168,6 +169,9 @@ void CLoginWin::RequestLogin() {
     CvaskConsoleDebug::GetInstance()->Write(3, "Login with the following account: %s", account);
     g_ErrorReport.Write("> Login Request.\r\n");
     g_ErrorReport.Write("> Try to Login \"%s\"\r\n", account);
+    // The recipes are read again at every login: the chosen server decides which file.
+    if (!g_MixRecipeMgr.OpenRecipeFile(VORN3A::MixRecipeFileFor(GetServerListManager()->GetSelectedGroupName())))
+        return;
     SendRequestLogIn(account, password);
     std::memset(password, 0, sizeof(password));
 }

@@ -204,7 +204,7 @@ void CMsgWin::PopUp(int kind, const char* /*text*/) {
     } else if (kind == 131) {
         SetText(k->layout, FormatTextNumber(g_TextTable.GetText(k->text), g_iDeleteLevelLimit).c_str());
     } else if (kind == 94) {
-        const int slot = g_iSelectedHeroSlot;
+        const int slot = g_SelectedCharacterSlot;
         const char* name = slot >= 0 && slot < CHARSEL_SLOTS ? g_Characters[slot].Name : "";
         SetText(k->layout, WithName(g_TextTable.GetText(k->text), name).c_str());
     } else if (kind == 170) {
@@ -217,7 +217,7 @@ void CMsgWin::PopUp(int kind, const char* /*text*/) {
     GetUIMng().ShowWin(this);
     if (kind == 95) OpenDeleteCodeInput(m_sprInput.GetXPos(), m_sprInput.GetYPos());
     if (kind == 96) {
-        g_iSelectedHeroSlot = -1;
+        g_SelectedCharacterSlot = -1;
         GetUIMng().m_CharSelMainWin.UpdateDisplay();
         GetUIMng().m_CharInfoBalloonMng.UpdateDisplay();
     }

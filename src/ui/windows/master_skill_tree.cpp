@@ -8,6 +8,7 @@
 #include "core/constants/data_keys.h"
 #include "core/error_report.h"
 #include "core/packet_reader.h"
+#include "data/hero_attributes.h"
 #include "data/text_format.h"
 #include "data/tooltip_lines.h"
 #include "data/table_file.h"
@@ -99,4 +100,11 @@ int CNewUIMasterSkillTree::AddTooltipLines(const char* text, int mode, int line,
         PutTooltipLine(&line, shown, colour, bold);
     }
     return line;
+}
+
+bool CNewUIMasterSkillTree::HasSkill(int skill) {
+    if (!g_HeroAttributes || skill <= 0) return false;
+    for (uint16_t learned : g_HeroAttributes->skills)
+        if (learned == skill) return true;
+    return false;
 }

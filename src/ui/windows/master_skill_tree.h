@@ -52,6 +52,8 @@ public:
     // and bold flag. With doublePercent the text shows as it stands; without, "%%" shows as "%".
     // Answers the next free line.
     static int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, bool doublePercent);
+    // True when the hero has learned the master skill (least form: it stands in the hero's skill list).
+    static bool HasSkill(int skill);
 };
 
 // The block of 512 descrambled records of a master skill file, or false (reported as the loaders

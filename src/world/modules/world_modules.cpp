@@ -89,8 +89,16 @@ namespace ZozAvuz34 {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-// No ZozAvuz state message has been received: the free state.
-int GetOccupationState() { return 0; }
+namespace {
+int s_iOccupation = 0, s_iEventState = 0;
+}  // namespace
+int GetOccupationState() { return s_iOccupation; }
+int GetEventState() { return s_iEventState; }
+void SetState(int occupation, int state) {
+    s_iOccupation = occupation;
+    s_iEventState = state;
+}
+void ClearState() { SetState(0, 0); }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz34
 

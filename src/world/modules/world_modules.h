@@ -34,6 +34,9 @@ bool UpdateAmbientEffect(int& strike, int& counter);
 bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
 // Its own monsters in its own worlds; null otherwise (least form: none yet).
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// The texture laid on the terrain at (x, y) twice, turning both ways; mode 64 adds it and scales
+// light in place by the pulse, mode 128 subtracts it.
+void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);
 }  // namespace CastleSiegeWorld
 
 namespace HuntingGroundWorld {
@@ -64,7 +67,12 @@ namespace ZozAvuz34 {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+// The event's occupation and state as the server last reported them (0, 0 until then).
 int GetOccupationState();
+int GetEventState();
+void SetState(int occupation, int state);
+// Forgets every reported value of the event (leaving the game).
+void ClearState();
 // Its own monsters in its own worlds; null otherwise (least form: none yet).
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz34

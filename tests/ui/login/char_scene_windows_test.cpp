@@ -100,13 +100,13 @@ protected:
         for (int i = 0; i < 5; ++i) g_Characters[i].Object.Live = false;
         SetClassCards(0);
         g_iDeleteLevelLimit = 400;
-        g_iSelectedHeroSlot = -1;
+        g_SelectedCharacterSlot = -1;
         g_iSceneState = 4;
     }
     void TearDown() override {
         for (int i = 0; i < 5; ++i) g_Characters[i].Object.Live = false;
         SetClassCards(0);
-        g_iSelectedHeroSlot = -1;
+        g_SelectedCharacterSlot = -1;
         g_iSceneStep = 0;
         g_TextTable.Clear();
         LoginTest::TearDown();
@@ -301,7 +301,7 @@ TEST_F(CharSceneTest, DeleteChecksThenConfirmationCodeAndTheRequestOnTheWire) {
 
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(82));
-    g_iSelectedHeroSlot = 3;
+    g_SelectedCharacterSlot = 3;
     Mng().m_CharSelMainWin.UpdateDisplay();
     Click(Mng().m_CharSelMainWin.GetButton(CHARSEL_DELETE));
     ASSERT_EQ(Mng().GetMsgWinKind(), 94);
@@ -330,7 +330,7 @@ TEST_F(CharSceneTest, DeleteChecksThenConfirmationCodeAndTheRequestOnTheWire) {
     ReceiveDeleteCharacter(ResultFrame(0x02, 1).data());
     EXPECT_EQ(Mng().GetMsgWinKind(), 96);
     EXPECT_FALSE(g_Characters[3].Object.Live);
-    EXPECT_EQ(g_iSelectedHeroSlot, -1);
+    EXPECT_EQ(g_SelectedCharacterSlot, -1);
     EXPECT_FALSE(Mng().m_CharInfoBalloonMng.GetBalloon(3)->IsShow());
     EXPECT_FALSE(Mng().m_CharSelMainWin.GetButton(CHARSEL_DELETE).IsEnable());
     // With no chosen slot a success answer removes nothing.

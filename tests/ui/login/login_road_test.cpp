@@ -8,6 +8,7 @@
 
 #include "core/language_helper.h"
 #include "core/scene_state.h"
+#include "data/mix_recipes.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "net/client_info.h"
@@ -17,7 +18,9 @@
 #include "net/net_test_support.h"
 #include "net/request_wire.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "ui/classic/text_input_box.h"
+#include "data/data_fixture.h"
 #include "ui/login/login_fixture.h"
 #include "ui/login/login_hooks.h"
 #include "ui/login/login_win.h"
@@ -35,6 +38,22 @@ ServerGroupDescription Group(const char* name, int column, int order, const char
     d.order = static_cast<uint8_t>(order);
     for (int i = 0; i < SERVER_GROUP_TYPES; ++i) d.types[i] = static_cast<uint8_t>(types[i] - '0');
     return d;
+}
+
+// A recipe file with `count` recipes of mix type 0, written through the client's own record writer.
+void WriteRecipeFile(const char* gameName, int count) {
+    std::vector<uint8_t> file(VORN3A::MIX_RECIPE_HEADER_SIZE, 0);
+    file[0] = static_cast<uint8_t>(count);
+    Xor3ByteKey(file.data(), static_cast<int>(file.size()));
+    for (int i = 0; i < count; ++i) {
+        VORN3A::MIX_RECIPE m{};
+        m.Index = i;
+        uint8_t record[VORN3A::MIX_RECIPE_RECORD_SIZE];
+        VORN3A::WriteMixRecipeRecord(m, record);
+        Xor3ByteKey(record, static_cast<int>(sizeof record));
+        file.insert(file.end(), record, record + sizeof record);
+    }
+    ASSERT_TRUE(platform::WriteFileAtomic(platform::ResolvePath(gameName), file.data(), file.size()));
 }
 
 void LoadTexts() {
@@ -189,6 +208,8 @@ protected:
         g_iSceneState = 2;
         GetServerListManager()->ClearGroups();
         GetUIMng().CreateLoginScene();
+        WriteRecipeFile("Data\\Local\\Mix.bmd", 2);
+        WriteRecipeFile("Data\\Local\\Mix2.bmd", 3);
         ASSERT_TRUE(m_Wire.Open(47));
     }
     void TearDown() override {
@@ -375,6 +396,7 @@ TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePa
     EXPECT_EQ(g_LoginAccount[11], 1);
     EXPECT_TRUE(log.Contains("> Login Request.\r\n> Try to Login \"tenletters\"\r\n"));
     EXPECT_FALSE(log.Contains("twenty"));
+    EXPECT_EQ(g_MixRecipeMgr.GetRecipes(0)->GetCount(), 2);  // read again at every login request
 
     // A second OK while the request is under way sends nothing.
     m.ShowWin(&w);
@@ -382,6 +404,31 @@ TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePa
     Step();
     EXPECT_TRUE(m_Wire.Next(1, 200).empty());
     g_LoginAccount[11] = 0;
+}
+
+TEST_F(LoginRoadTest, TheServerGroupChoosesTheRecipeFileAndWithoutItNoRequestGoesOut) {
+    fixture::FailureRecorder failures(".");
+    CUIMng& m = Mng();
+    CLoginWin& w = m.m_LoginWin;
+    const auto login = [&](const char* group) {
+        g_iSceneStep = 2;
+        GetServerListManager()->SetSelectedServer(group, 3, 1, 0, 0);
+        m.ShowWin(&w);
+        w.GetAccountBox()->SetText("wren");
+        w.GetPasswordBox()->SetText("tidal9moss");
+        Input().key = 13;
+        Step();
+    };
+    login("FINAL");
+    EXPECT_EQ(g_MixRecipeMgr.GetRecipes(0)->GetCount(), 3);
+    EXPECT_EQ(m_Wire.Next(90).size(), 59u);
+
+    ASSERT_EQ(std::remove(platform::ResolvePath("Data\\Local\\Mix.bmd").c_str()), 0);
+    login("Harbor");
+    EXPECT_EQ(g_iSceneStep, 2);  // the request never left
+    EXPECT_TRUE(m_Wire.Next(1, 200).empty());
+    EXPECT_EQ(failures.SentDestroys(), 1);
+    EXPECT_NE(failures.Log().find("Data\\Local\\Mix.bmd - File not exist."), std::string::npos);
 }
 
 TEST_F(LoginRoadTest, EmptyBoxesRaiseTheirMessagesWhoseOkGivesTheBoxBack) {

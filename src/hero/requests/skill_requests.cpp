@@ -1,0 +1,65 @@
+// The hero's magic request and the rules every skill request passes.
+#include "hero/requests/skill_requests.h"
+
+#include <cstdlib>
+
+#include "characters/dualweapon/monk_hooks.h"
+#include "core/debug_console.h"
+#include "core/text_search.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "effects/damage_numbers.h"
+#include "hero/requests/hero_requests.h"
+#include "net/packet_builder.h"
+#include "platform/clock.h"
+#include "world/modules/world_modules.h"
+
+const char SKILL_REQUEST_MAKER_WORD[] = "halvorn";
+
+uint32_t g_SkillRequestTick = 0;
+
+namespace {
+
+constexpr int64_t REQUEST_GAP_MS = 300;
+
+bool IsOneOf(int v, std::initializer_list<int> list) {
+    for (int x : list)
+        if (x == v) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsSkillAllowedOnMap(int skill) {
+    if (!IsOneOf(skill, {44, 45, 46, 57, 73, 74, 269})) return true;
+    return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress();
+}
+
+bool HeroNameHasMakerWord() { return g_pHero && ContainsText(g_pHero->Name, SKILL_REQUEST_MAKER_WORD, 0); }
+
+bool IsSkillWithoutRequestDelay(int skill) {
+    return IsOneOf(skill, {40, 43, 261, 263, 336, 339, 342, 392, 552, 555, 559});
+}
+
+bool CheckSkillRequestGap(int skill) {
+    const uint32_t now = platform::GetTickCount();
+    // Both ways: a clock that went back holds requests as well.
+    const int64_t gap = std::llabs(static_cast<int64_t>(now) - static_cast<int64_t>(g_SkillRequestTick));
+    if (!IsSkillWithoutRequestDelay(skill) && gap <= REQUEST_GAP_MS) return false;
+    g_SkillRequestTick = now;
+    return true;
+}
+
+void SendRequestMagic(int skill, int targetKey) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x19);
+    e.AddByte(static_cast<uint8_t>(skill >> 8)).AddByte(static_cast<uint8_t>(skill));
+    e.AddByte(static_cast<uint8_t>(targetKey >> 8)).AddByte(static_cast<uint8_t>(targetKey));
+    e.Send(true, false);
+    CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
+}
+
+void RegisterMonkRequestHooks() {
+    RegisterMonkHooks({IsSkillAllowedOnMap, HeroNameHasMakerWord, CheckSkillRequestGap, SendRequestMagic,
+                       SendRequestTilePosition, CreateDamageNumber});
+}

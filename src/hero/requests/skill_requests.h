@@ -1,0 +1,24 @@
+// The hero's magic request and the rules every skill request passes: the world rule, the maker's
+// word, the 300 ms spacing with its exempt skills and the time of the last request.
+#pragma once
+#include <cstdint>
+
+// The word in a hero's name that keeps the hero's skill requests from being sent.
+extern const char SKILL_REQUEST_MAKER_WORD[];
+
+// GetTickCount of the last magic request, shared by every skill sender.
+extern uint32_t g_SkillRequestTick;
+
+// The siege skills go only in the siege-warfare world while the siege runs; every other skill anywhere.
+bool IsSkillAllowedOnMap(int skill);
+bool HeroNameHasMakerWord();
+// The skills whose magic request skips the spacing.
+bool IsSkillWithoutRequestDelay(int skill);
+// True when a magic request may go now (then g_SkillRequestTick is now): more than 300 ms after
+// the last one either way, or any time for an exempt skill.
+bool CheckSkillRequestGap(int skill);
+// C3 0x19 [skill hi][skill lo][key hi][key lo], with no rule applied.
+void SendRequestMagic(int skill, int targetKey);
+
+// Gives the dual-weapon class these rules and senders and the damage numbers.
+void RegisterMonkRequestHooks();

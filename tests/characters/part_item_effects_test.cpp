@@ -1,0 +1,461 @@
+// The per-item part effects through recorded spawns: what each recipe emits, where and whose, the
+// states kept between draws, and the part objects' bound on model numbers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
+#include "assets/effect_spawners.h"
+#include "characters/part_fixture.h"
+#include "characters/part_item_effects.h"
+#include "characters/worn_part_render.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "support/gl_recorder.h"
+#include "world/world_hook_table.h"
+
+namespace {
+
+struct Emit {
+    std::string kind;  // sprite, particle, effect, ribbon
+    int type;
+    int subType;
+    float at[3];
+    float scale;
+    float rgb[3];
+    float rotation;
+    float angle[3];
+    const OBJECT* owner;  // sprite and particle owner, effect owner, ribbon target
+};
+
+std::vector<Emit>& Emits() {
+    static std::vector<Emit> e;
+    return e;
+}
+
+void Copy3(float out[3], const float* in) {
+    for (int i = 0; i < 3; ++i) out[i] = in ? in[i] : 0.0f;
+}
+
+Emit Make(const char* kind, int type, int sub, const float* at, float scale, const float* rgb, float rot,
+          const float* angle, const OBJECT* owner) {
+    Emit e{kind, type, sub, {}, scale, {}, rot, {}, owner};
+    Copy3(e.at, at), Copy3(e.rgb, rgb), Copy3(e.angle, angle);
+    return e;
+}
+
+bool g_EarlyZedivez = false;
+
+std::vector<int> Repeat(int value, int n, std::vector<int> tail = {}) {
+    std::vector<int> v(static_cast<size_t>(n), value);
+    v.insert(v.end(), tail.begin(), tail.end());
+    return v;
+}
+
+class PartItemEffects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedSpawners = GetEffectSpawners();
+        EffectSpawners s{};
+        s.CreateBillboardSprite = [](int t, const float* at, float scale, const float* rgb, OBJECT* owner, float rot,
+                                     int) {
+            Emits().push_back(Make("sprite", t, 0, at, scale, rgb, rot, nullptr, owner));
+            return 1;
+        };
+        s.SpawnParticle = [](int t, const float* at, const float* angle, const float* rgb, int sub, float scale,
+                             OBJECT* owner) {
+            Emits().push_back(Make("particle", t, sub, at, scale, rgb, 0, angle, owner));
+        };
+        s.SpawnEffect = [](int t, const float* at, const float* angle, const float* rgb, int sub, OBJECT* owner, int,
+                           int, int, int, float scale, int) {
+            Emits().push_back(Make("effect", t, sub, at, scale, rgb, 0, angle, owner));
+        };
+        s.SpawnRibbon = [](int t, const float* at, const float*, const float* angle, int sub, OBJECT* target,
+                           float width, int16_t, uint16_t, uint8_t, int, const float* light, int16_t) {
+            Emits().push_back(Make("ribbon", t, sub, at, width, light, 0, angle, target));
+        };
+        SetEffectSpawners(s);
+        m_SavedBehaviours = WorldBehaviours();
+        WorldBehaviourHooks b = m_SavedBehaviours;
+        b.IsZedivezEarlyState = [] { return g_EarlyZedivez; };
+        SetWorldBehaviourHooks(b);
+        g_EarlyZedivez = false;
+        m_SavedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        m_SavedTime = g_fWorldTime;
+        g_fWorldTime = 0.0f;
+        Emits().clear();
+        // Bone k stands at (10 k, 0, 0), unturned.
+        for (int k = 0; k < MAX_BONES; ++k) {
+            std::memset(g_SharedBoneMatrices[k], 0, sizeof(g_SharedBoneMatrices[k]));
+            for (int r = 0; r < 3; ++r) g_SharedBoneMatrices[k][r][r] = 1.0f;
+            g_SharedBoneMatrices[k][0][3] = 10.0f * k;
+        }
+        c.Reset();
+        c.Object.Angle[2] = 30.0f;
+        c.Object.Light[0] = c.Object.Light[1] = c.Object.Light[2] = 0.25f;
+        part.Reset();
+        PartDripState() = {0.0f, 0};
+    }
+    void TearDown() override {
+        SetRandomScript({});
+        for (int m : m_Loaded) g_ModelTable[m].Release();
+        SetEffectSpawners(m_SavedSpawners);
+        SetWorldBehaviourHooks(m_SavedBehaviours);
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_fWorldTime = m_SavedTime;
+    }
+    void Load(int model, int bones) {
+        const std::vector<uint8_t> file = parttest::BoxModelFile(1, bones);
+        g_ModelTable[model].Release();
+        ASSERT_TRUE(g_ModelTable[model].LoadFromMemory("part.bmd", file.data(), file.size()));
+        g_ModelTable[model].Scale = 1.0f;
+        g_ModelTable[model].TextureIds[0] = parttest::kTexture;
+        for (float& o : g_ModelTable[model].Origin) o = 0.0f;
+        m_Loaded.push_back(model);
+    }
+    void Run(int model, float flicker = 0.4f) {
+        Emits().clear();
+        RenderPartItemEffects(&c, &part, model, flicker);
+    }
+    static std::vector<const Emit*> Of(const std::string& kind, int type = -1) {
+        std::vector<const Emit*> out;
+        for (const Emit& e : Emits())
+            if (e.kind == kind && (type < 0 || e.type == type)) out.push_back(&e);
+        return out;
+    }
+
+    CHARACTER c;
+    OBJECT part;
+    std::vector<int> m_Loaded;
+    EffectSpawners m_SavedSpawners{};
+    WorldBehaviourHooks m_SavedBehaviours{};
+    int m_SavedWorld = 0;
+    float m_SavedTime = 0.0f;
+};
+
+TEST_F(PartItemEffects, WhatEachRecipeEmits) {
+    const struct Case {
+        int model;
+        int bones;
+        std::vector<int> script;
+        std::map<int, int> sprites;  // texture -> count
+        int particles, effects, ribbons;
+        bool partOwned;
+        float time = 0.0f;
+        int action = 0;
+        float frame = 0.0f;
+        bool safeZone = false;
+    } cases[] = {
+        {1156, 9, Repeat(1, 7), {{kTexFlare01, 7}}, 0, 0, 0, false},
+        {1156, 9, {0, 90, 1, 1, 1, 1, 1, 1}, {{kTexFlare01, 7}, {kTexShiny02, 1}}, 0, 0, 0, false},
+        {1157, 3, {}, {{kTexFlare01, 4}}, 0, 0, 0, false},
+        {1163, 14, {}, {{kTexFlare01, 6}, {kTexLightmarks, 7}}, 0, 0, 0, false},
+        {1164, 8, Repeat(0, 7), {{kTexLightmarks, 7}}, 7, 0, 0, false},
+        {1165, 12, {}, {{kTexFlareBlue, 4}, {kTexShiny05, 4}, {kTexLightmarks, 6}}, 0, 0, 1, false},
+        {2177, 25, {0, 0, 10, 10, 10}, {{kTexShiny05, 6}, {kTexFlare01, 14}, {kTexPinLights, 3}}, 0, 1, 0, false},
+        {2177, 25, {1, 1}, {{kTexShiny05, 6}, {kTexFlare01, 14}, {kTexPinLights, 3}}, 1, 0, 0, false},
+        {2179, 7, {}, {{kTexShiny02, 4}, {kTexLightmarks, 1}, {kTexFlare, 1}}, 1, 0, 0, false, 28.0f},
+        {2179, 7, {}, {{kTexShiny02, 4}, {kTexLightmarks, 1}, {kTexFlare, 1}}, 0, 0, 0, false, 29.0f},
+        {2683, 9, {}, {{kTexFlare01, 8}}, 0, 0, 0, false},
+        {2684, 6, {}, {{kTexShiny05, 4}, {kTexFlare01, 1}}, 0, 0, 0, true},
+        {3189, 7, {}, {{kTexShiny02, 2}}, 0, 0, 0, false},
+        {3202, 19, {}, {{kTexShiny02, 10}}, 0, 0, 0, false},
+        {3203, 19, {}, {}, 0, 0, 0, false},
+        {3205, 10, {}, {{kTexFlare01, 2}}, 0, 0, 0, false, 0.0f, 0, 0.0f, true},
+        {3205, 10, {}, {{kTexFlare01, 3}, {kTexShiny02, 2}}, 0, 0, 0, false},
+        {3206, 16, {1}, {{kTexFlare01, 5}}, 2, 0, 0, false},
+        {3206, 16, {0}, {{kTexFlare01, 5}}, 0, 0, 0, false},
+        {3208, 44, {}, {{kTexFlare01, 43}}, 0, 0, 0, true},
+        {3208, 44, {2}, {{kTexFlare01, 43}}, 0, 8, 0, true, 0.0f, 0, 4.7f},
+        {3209, 30, {}, {{kTexFlare01, 4}, {kTexShockWave, 4}}, 0, 0, 0, true},
+        {3209, 30, {}, {{kTexFlare01, 4}, {kTexShockWave, 4}, {kTexFlare, 8}}, 0, 0, 0, true, 0.0f, 38},
+        {3707, 1, Repeat(1, 10), {{kTexFlare01, 10}}, 0, 0, 0, false},
+        {3727, 10, {}, {{kTexFlare01, 8}, {kTexShiny05, 2}}, 0, 0, 1, false},
+        {3728, 6, {}, {{kTexFlare01, 6}, {kTexShiny05, 1}, {kTexShiny02, 2}, {kTexShiny03, 1}}, 1, 0, 1, false},
+        {3730, 9, {}, {{kTexFlare01, 8}, {kTexMagicGround1, 8}, {kTexShiny02, 8}}, 0, 1, 0, true},
+        {3733, 53, Repeat(0, 37), {{kTexLightmarksSmall, 26}, {kTexFlare01, 9}}, 1, 0, 0, false},
+        {3733, 53, Repeat(0, 36, {1}), {{kTexLightmarksSmall, 26}, {kTexFlare01, 9}}, 0, 0, 0, false},
+        {4227, 2, {1}, {{kTexFlare01, 1}}, 1, 0, 0, false},
+        {4230, 14, {}, {{kTexFlare01, 10}}, 0, 0, 0, true},
+        {587, 21, {}, {{kTexLightmarksSmall, 16}}, 0, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << k.model << " time " << k.time << " action " << k.action);
+        Load(k.model, k.bones);
+        g_fWorldTime = k.time;
+        c.Object.CurrentAction = static_cast<uint16_t>(k.action);
+        c.Object.AnimationFrame = k.frame;
+        c.SafeZone = k.safeZone ? 1 : 0;
+        SetRandomScript(k.script);
+        Run(k.model);
+        std::map<int, int> sprites;
+        for (const Emit* e : Of("sprite")) {
+            ++sprites[e->type];
+            EXPECT_EQ(e->owner, k.partOwned ? &part : &c.Object) << e->type;
+        }
+        EXPECT_EQ(sprites, k.sprites);
+        EXPECT_EQ(Of("particle").size(), size_t(k.particles));
+        EXPECT_EQ(Of("effect").size(), size_t(k.effects));
+        EXPECT_EQ(Of("ribbon").size(), size_t(k.ribbons));
+        SetRandomScript({});
+    }
+}
+
+TEST_F(PartItemEffects, ModelsWithoutARecipeEmitNothing) {
+    for (int model : {1137, 1166, 1648, 1649, 2160, 3184, 3203, 3732, 4225, 4228, 4720, 7281}) {
+        Load(model, 30);
+        Run(model);
+        EXPECT_EQ(FindPartItemEffects(model), nullptr) << model;
+        EXPECT_TRUE(Emits().empty()) << model;
+    }
+}
+
+TEST_F(PartItemEffects, PointsLieOnThePartsBonesAtTheirOffsets) {
+    Load(1159, 1);
+    g_ModelTable[1159].Scale = 2.0f;
+    g_ModelTable[1159].Origin[0] = 100.0f;
+    Run(1159);
+    // Bone 0 + (±5, -22, -10), scaled by 2 and moved by (100, 0, 0); colour (p, p - 0.5, p - 0.5) at t = 0.
+    const std::vector<const Emit*> s = Of("sprite", kTexImpack03);
+    ASSERT_EQ(s.size(), 2u);
+    const float xs[2] = {110.0f, 90.0f};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(s[i]->at[0], xs[i]);
+        EXPECT_FLOAT_EQ(s[i]->at[1], -44.0f);
+        EXPECT_FLOAT_EQ(s[i]->at[2], -20.0f);
+        EXPECT_FLOAT_EQ(s[i]->rgb[0], 0.7f);
+        EXPECT_FLOAT_EQ(s[i]->rgb[1], 0.2f);
+        EXPECT_FLOAT_EQ(s[i]->scale, 0.75f);
+    }
+    // A pulse that dips below zero reaches the sprite as it is: sin(t × 0.002) = -1.
+    Load(2168, 2);
+    g_fWorldTime = 4712.389f / 2.0f;
+    Run(2168);
+    ASSERT_EQ(Of("sprite", kTexFlare01).size(), 2u);
+    EXPECT_NEAR(Of("sprite", kTexFlare01)[1]->scale, -0.5f, 1e-3);
+    g_fWorldTime = 0.0f;
+    // A recipe's bones past the model's skeleton give no point and no sprite.
+    Load(2683, 4);
+    Run(2683, 0.4f);
+    EXPECT_EQ(Of("sprite").size(), 3u);
+    for (const Emit* e : Of("sprite")) EXPECT_FLOAT_EQ(e->rgb[2], 0.8f * 0.4f);
+}
+
+TEST_F(PartItemEffects, TheRibbonAnchorIsTheWearersBonePoint) {
+    Load(1165, 12);
+    Run(1165);
+    // The blue flares take the wearer's light.
+    ASSERT_EQ(Of("sprite", kTexFlareBlue).size(), 4u);
+    for (const Emit* e : Of("sprite", kTexFlareBlue)) EXPECT_FLOAT_EQ(e->rgb[1], 0.25f);
+    const std::vector<const Emit*> r = Of("ribbon");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->type, kTexJointLaser);
+    EXPECT_EQ(r[0]->subType, 17);
+    EXPECT_EQ(r[0]->owner, &c.Object);
+    EXPECT_FLOAT_EQ(r[0]->scale, 25.0f);  // the width
+    EXPECT_FLOAT_EQ(c.Object.BonePoints[0][0], 80.0f);
+    EXPECT_FLOAT_EQ(r[0]->at[0], 80.0f);
+    // Kind 47 writes entry 1.
+    Load(3727, 10);
+    Run(3727);
+    EXPECT_FLOAT_EQ(c.Object.BonePoints[1][0], 30.0f);
+    ASSERT_EQ(Of("ribbon").size(), 1u);
+    EXPECT_EQ(Of("ribbon")[0]->subType, 47);
+}
+
+TEST_F(PartItemEffects, LightningPlaysOnlyInAction144OutsideWorld10) {
+    Load(1158, 2);
+    const struct {
+        int action, world;
+        bool early;
+        int draw;
+        bool sparks;
+    } cases[] = {
+        {144, 0, false, 0, true},  {144, 10, false, 0, false}, {143, 0, false, 0, false},
+        {144, 0, false, 1, false}, {144, 39, true, 0, false},  {144, 39, false, 0, true},
+    };
+    for (const auto& k : cases) {
+        c.Object.CurrentAction = static_cast<uint16_t>(k.action);
+        g_MapManager.WorldActive = k.world;
+        g_EarlyZedivez = k.early;
+        // The half-chance, the two moves of the point, then four upward angles.
+        SetRandomScript({k.draw, 20, 5, 10, 20, 30, 40});
+        Run(1158);
+        SetRandomScript({});
+        const std::vector<const Emit*> ribbons = Of("ribbon"), sparks = Of("particle");
+        ASSERT_EQ(ribbons.size(), k.sparks ? 4u : 0u) << k.action << " world " << k.world;
+        EXPECT_EQ(sparks.size(), ribbons.size());
+        if (!k.sparks) continue;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(ribbons[i]->type, kTexSpark01);
+            EXPECT_EQ(sparks[i]->type, kTexSpark02);
+            EXPECT_EQ(ribbons[i]->owner, nullptr);
+            EXPECT_FLOAT_EQ(ribbons[i]->angle[0], 160.0f + 10.0f * i);
+            EXPECT_FLOAT_EQ(sparks[i]->angle[2], 30.0f);
+            // Bone 1 at (10, 0, 0) moved by (20 - 15, 5 - 15, 20).
+            EXPECT_FLOAT_EQ(sparks[i]->at[0], 15.0f);
+            EXPECT_FLOAT_EQ(sparks[i]->at[1], -10.0f);
+            EXPECT_FLOAT_EQ(sparks[i]->at[2], 20.0f);
+        }
+    }
+}
+
+TEST_F(PartItemEffects, TheDripRunsDownBone0ThenARandomBoneAndIsSharedByWearers) {
+    Load(1162, 7);
+    CHARACTER other;
+    other.Reset();
+    // Each draw draws the ember's scale; the 15th also draws the next drip bone (3 + 2).
+    std::vector<float> heights;
+    std::vector<float> bones;
+    for (int draw = 1; draw <= 16; ++draw) {
+        SetRandomScript(draw == 15 ? std::vector<int>{0, 3} : std::vector<int>{0});
+        Emits().clear();
+        RenderPartItemEffects(draw % 2 ? &c : &other, &part, 1162, 0.4f);
+        SetRandomScript({});
+        const std::vector<const Emit*> drip = Of("sprite", kTexWaterfall4);
+        ASSERT_EQ(drip.size(), 1u) << draw;
+        heights.push_back(drip[0]->at[1]);
+        bones.push_back(drip[0]->at[0] / 10.0f);
+        ASSERT_EQ(Of("sprite", kTexWaterfall2).size(), 1u);
+        EXPECT_FLOAT_EQ(Of("sprite", kTexWaterfall2)[0]->at[1], drip[0]->at[1]);
+    }
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_FLOAT_EQ(heights[i], 1.5f * (i + 1)) << i;
+        EXPECT_FLOAT_EQ(bones[i], 0.0f) << i;
+    }
+    EXPECT_FLOAT_EQ(heights[14], 0.0f);
+    EXPECT_FLOAT_EQ(bones[14], 5.0f);
+    EXPECT_FLOAT_EQ(heights[15], 1.5f);
+    EXPECT_FLOAT_EQ(bones[15], 5.0f);
+}
+
+TEST_F(PartItemEffects, TheLightningTextureHoldsBetweenRenewals) {
+    Load(2178, 5);
+    const struct {
+        float time;
+        std::vector<int> script;  // pick, then six offsets when renewed
+        int texture;
+        float firstOffsetX;
+    } draws[] = {
+        {0.0f, {25, 9, 0, 0, 0, 0, 0}, kTexLightningMega + 2, 4.0f},
+        {500.0f, {}, kTexLightningMega + 2, 4.0f},
+        {999.0f, {}, kTexLightningMega + 2, 4.0f},
+        {1050.0f, {5, 0, 0, 0, 0, 0, 0}, kTexLightningMega, -5.0f},
+    };
+    for (const auto& k : draws) {
+        g_fWorldTime = k.time;
+        SetRandomScript(k.script);
+        Run(2178);
+        SetRandomScript({});
+        const std::vector<const Emit*> bolts = Of("sprite", k.texture);
+        ASSERT_EQ(bolts.size(), 2u) << k.time;
+        EXPECT_FLOAT_EQ(part.BonePoints[1][0], k.firstOffsetX) << k.time;
+        // Bone 3's bolt sits at the bone moved by the first offset.
+        EXPECT_FLOAT_EQ(bolts[0]->at[0], 30.0f + k.firstOffsetX) << k.time;
+    }
+}
+
+TEST_F(PartItemEffects, TheShockRingGrowsFadesAndWraps) {
+    Load(3729, 4);
+    const struct {
+        float before, after;
+        float colour;  // the ring's red
+    } steps[] = {
+        {0.0f, 0.15f, 0.7f},    // a fresh part object starts at 0.15
+        {0.15f, 0.16f, 0.7f},   // growing below half keeps the colour
+        {0.6f, 0.61f, 0.665f},  // above half it fades by 5 %
+        {0.9f, 0.15f, 0.7f},    // past 0.9 it starts again
+    };
+    for (const auto& k : steps) {
+        part.Timer = k.before;
+        if (k.before == 0.0f) part.BonePoints[1][0] = 0.0f;
+        if (k.before == 0.6f) part.BonePoints[1][0] = 0.7f;
+        Run(3729);
+        EXPECT_NEAR(part.Timer, k.after, 1e-5) << k.before;
+        EXPECT_NEAR(part.BonePoints[1][0], k.colour, 1e-5) << k.before;
+        // The ring is the second shock wave, with the ring's scale and colour.
+        const std::vector<const Emit*> waves = Of("sprite", kTexShockWave);
+        ASSERT_EQ(waves.size(), 2u);
+        EXPECT_NEAR(waves[1]->scale, k.after, 1e-5);
+        EXPECT_NEAR(waves[1]->rgb[0], k.colour, 1e-5);
+    }
+}
+
+// Worn parts through the part renderer: its last step runs the model's effects.
+class WornPartEffects : public PartItemEffects {
+protected:
+    static constexpr int kBody = 9700;
+    void SetUp() override {
+        PartItemEffects::SetUp();
+        glrec::Install();
+        Load(kBody, 2);
+        c.Object.Type = kBody;
+        c.Object.Scale = 1.0f;
+        c.Object.Alpha = 1.0f;
+        c.Object.BoneTransform = m_Bones;
+        for (auto& b : m_Bones) {
+            std::memset(b, 0, sizeof(b));
+            for (int r = 0; r < 3; ++r) b[r][r] = 1.0f;
+        }
+        wearing.Type = -1;
+        wearing.LinkBone = 1;
+        wearing.PlaySpeed = 0.0f;
+    }
+    void TearDown() override {
+        c.Object.BoneTransform = nullptr;
+        platform::LoadNullGlApi();
+        PartItemEffects::TearDown();
+    }
+    bool Drawn(int model) {
+        glrec::Clear();
+        Emits().clear();
+        RenderCharacterPart(0, 0, 0, &c, &wearing, model, 0, 0, false, false, 0, true);
+        return glrec::Count("Vertex3f") > 0;
+    }
+    float m_Bones[2][3][4];
+    CharacterPart wearing{};
+};
+
+TEST_F(WornPartEffects, APartWithoutARecipeDrawsOnlyItsBody) {
+    Load(1166, 9);
+    EXPECT_TRUE(Drawn(1166));
+    EXPECT_TRUE(Emits().empty());
+}
+
+TEST_F(WornPartEffects, TheEffectsFollowTheBodyWithOneFlickerADraw) {
+    Load(2683, 9);
+    EXPECT_TRUE(Drawn(2683));
+    const std::vector<const Emit*> flares = Of("sprite", kTexFlare01);
+    ASSERT_EQ(flares.size(), 8u);
+    const float flicker = flares[0]->rgb[2] / 0.8f;
+    EXPECT_GE(flicker, 0.35f - 1e-5f);
+    EXPECT_LE(flicker, 0.495f + 1e-5f);
+    for (const Emit* e : flares) {
+        EXPECT_FLOAT_EQ(e->rgb[0], 0.2f * flicker);
+        EXPECT_EQ(e->owner, &c.Object);
+    }
+}
+
+TEST_F(WornPartEffects, ModelNumbersPastThePartObjectsDrawNothing) {
+    // The model table runs to 10089 while part objects stop at 8192.
+    const struct {
+        int model;
+        bool drawn;
+    } cases[] = {{8191, true}, {8192, false}, {MAX_MODELS - 1, false}};
+    for (const auto& k : cases) {
+        Load(k.model, 2);
+        EXPECT_EQ(Drawn(k.model), k.drawn) << k.model;
+        EXPECT_EQ(GetPartObject(k.model) != nullptr, k.drawn) << k.model;
+    }
+    EXPECT_EQ(GetPartObject(-1), nullptr);
+    EXPECT_FALSE(Drawn(-1));
+}
+
+}  // namespace
