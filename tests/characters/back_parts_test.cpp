@@ -2,6 +2,7 @@
 // event weapons of the blood worlds, wings, capes and the mount, placed on the body's bones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -236,6 +237,17 @@ TEST_F(BackParts, BloodWorldMarksCarryEventWeaponsAndALockedHeroHidesEveryonesBa
     Render();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"3192 turned", "3707 on 47", "7281 held@47(0,0,15)",
                                                   "7794 held@34(20,0,0)"}));
+}
+
+TEST_F(BackParts, TheClassesDualWeaponsGoOnTheBackAsTheirHalves) {
+    for (int m : {1169, 574, 575}) Load(m, 2);
+    c->SafeZone = 1;
+    c->Weapon[0].Type = c->Weapon[1].Type = 1169;
+    EXPECT_TRUE(Render());
+    std::vector<int> models;
+    for (const Draw& d : Draws()) models.push_back(d.model);
+    std::sort(models.begin(), models.end());  // which half goes with which hand is the class's table
+    EXPECT_EQ(models, (std::vector<int>{574, 575}));
 }
 
 TEST_F(BackParts, TheRendererDrawsAStowedWeaponOnTheBackAndNotInTheHand) {
