@@ -22,12 +22,14 @@
 #include "characters/part_glow.h"
 #include "characters/part_render.h"
 #include "characters/part_render_hooks.h"
+#include "characters/render_effect_hooks.h"
 #include "core/fatal_error.h"
 #include "core/input.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
+#include "effects/effect_queries.h"
 #include "effects/object_puffs.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
@@ -38,6 +40,7 @@
 #include "effects/weather.h"
 #include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
+#include "pets/summon_system.h"
 #include "net/handlers/connection_handlers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
@@ -201,4 +204,7 @@ void InstallClientHooks() {
     parts.RemoveEffectsOf = RemoveEffectsOf;
     parts.RemoveParticleOfType = RemoveParticleOfType;
     RegisterPartRenderHooks(parts);
+    RegisterRenderEffectHooks({HasEffect, HasRibbon, RemoveRibbons,
+                               [](int skill, OBJECT* o) { g_SummonSystem.AddTargetEffect(skill, o); },
+                               [](int skill, OBJECT* o) { g_SummonSystem.RemoveTargetEffect(skill, o); }, nullptr});
 }

@@ -10,6 +10,7 @@
 #include "assets/bmd_model.h"
 #include "characters/action_inputs.h"
 #include "characters/afterimage_effects.h"
+#include "characters/back_parts.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
 #include "characters/character_hooks.h"
@@ -17,7 +18,9 @@
 #include "characters/decoration_parts.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
+#include "characters/monster_render_effects.h"
 #include "characters/part_render.h"
+#include "characters/player_render_effects.h"
 #include "characters/transform_rings.h"
 #include "characters/weapon_level_effects.h"
 #include "core/math_3d.h"
@@ -201,7 +204,10 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
         // A ring transformation or figure skin: the body is the skin's model.
         RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true,
                          highlight ? 1 : 0, 0x2);
-        if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderSkinCloth(c, o);
+        if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) {
+            RenderRingSkinEffects(c, o);
+            RenderSkinCloth(c, o);
+        }
         if (o->Skin == 198 && o->Kind == KIND_PLAYER) RenderSkinDecoration(c);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
@@ -361,11 +367,6 @@ void RenderClothBoundMonster(CHARACTER* c, OBJECT* o, bool highlight) {
     if (prepared) RenderObjectMeshes(o, true, highlight, 0);
 }
 
-// Models with effects of their own; every other model is offered to the world modules.
-bool HasOwnModelEffects(int type) {
-    return IsOneOf(type, {1024, 1025, 1050, 1085, 1097, 1098, 610, 638, 640, 643, 644, 646, 647, 662, MODEL_PLAYER});
-}
-
 void RenderEndSteps(CHARACTER* c, OBJECT* o) {
     if (g_iSceneState == 5 && !(o->Kind == KIND_PLAYER && g_MapManager.WorldActive == 30)) RenewAuraEffect(c);
     const CharacterHooks& hooks = GetCharacterHooks();
@@ -408,9 +409,14 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
         KeepOnGround(c, o);
         if (o->Type == 232 || o->Type == 233) o->HiddenMesh = 2;
         if (o->Type != 670 && o->Type != 671 && !In(o->Type, 168, 174)) DrawShadow(o, o->Type);
-        if (o->Type == 232 || o->Type == 233) o->HiddenMesh = -1;
+        if (o->Type == 232 || o->Type == 233) {
+            RenderMonsterGroundRing(o);
+            o->HiddenMesh = -1;
+        }
     }
-    if (o->Type == MODEL_PLAYER && !c->ShadowOff) CheckFullArmorSet(c);
+    RenderMonsterTypeEffects(c, o, highlight);
+    RenderModelEffectsBeforeParts(c, o);
+    const bool fullSet = o->Type == MODEL_PLAYER && !c->ShadowOff && CheckFullArmorSet(c);
     float capeColour[3] = {1.0f, 1.0f, 1.0f};
     const bool cape = WearsCape(c, o, capeColour);
 
@@ -423,7 +429,9 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     if (!CMapManager::IsChaosCastle(world) && (!g_MapManager.IsCursedTemple() || c->SafeZone)) RenderLevel15Effects(c);
     for (const CharacterPart& w : c->Weapon)
         if (w.Type != -1 && g_MonkSystem.GetDualBaseModel(w.Type) == 1172) RenderMonkHandModels(c);
-    RenderWeaponPasses(c, flicker, false);
-    if (!HasOwnModelEffects(o->Type)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
+    const bool weaponsOnBack = RenderCharacterBackParts(c, o, true);
+    RenderWeaponPasses(c, flicker, weaponsOnBack);
+    if (o->Type == MODEL_PLAYER) RenderPlayerEffects(c, o, fullSet);
+    else if (!RenderModelEffects(c, o)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);
 }
