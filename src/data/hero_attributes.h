@@ -59,6 +59,12 @@ struct HeroAttributes {
     uint8_t effectFlag;   // bits 0, 1 and 3: the three timed effects run
     uint8_t statusFlags;  // bits 0 to 3 tint the hero's body
     uint8_t skillFlag;    // the release counter: one more per counted skill release and arrow volley
+    uint16_t addedPoints;       // statistic points added by fruit, and their maximum
+    uint16_t maxAddedPoints;
+    uint16_t removedPoints;     // statistic points taken back, and their maximum
+    uint16_t maxRemovedPoints;
+    uint16_t resetCount;
+    uint8_t expansionCount;     // opened inventory expansion pages
 
     void CalculateAttackDamage();
     void CalculateMagicDamage();
