@@ -13,6 +13,7 @@
 #include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
+#include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -39,6 +40,7 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
+#include "net/handlers/viewport_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
 #include "hero/notices.h"
@@ -138,6 +140,7 @@ void RegisterSubsystemHooks() {
     RegisterMusicStopHook(StopAllMusic);
     RegisterNoticeLineHook(AddNoticeLine);
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
+    RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

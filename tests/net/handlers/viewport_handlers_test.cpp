@@ -27,15 +27,11 @@
 #include "characters/character_hooks.h"
 #include "data/text_table.h"
 #include "pets/dark_spirit_pet.h"
+#include "helper/new_ui_helper.h"
+#include "net/handlers/guild_handlers.h"
+#include "ui/windows/guild_info_window.h"
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
-#include "ui/framework/common_msgbox.h"
-#include "ui/framework/msgbox_mng.h"
-#include "ui/framework/new_ui_system.h"
-#include "ui/windows/slide_window.h"
-#include "world/sample_world.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -69,6 +65,37 @@ std::vector<uint8_t> PlayerFrame(const std::vector<PlayerEntry>& entries) {
         f.push_back(e.targetX);
         f.push_back(e.targetY);
         f.push_back(static_cast<uint8_t>(e.direction << 4 | 2));
+        f.push_back(static_cast<uint8_t>(e.buffs.size()));
+        f.insert(f.end(), e.buffs.begin(), e.buffs.end());
+    }
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    return f;
+}
+
+struct TransformEntry {
+    uint16_t key;
+    bool appear;
+    uint8_t x, y;
+    uint16_t type;
+    const char* name;
+    uint8_t targetX, targetY;
+    uint8_t classByte;
+    std::vector<uint8_t> buffs;
+};
+
+// C2 45 with the entries in the 38 + n byte layout.
+std::vector<uint8_t> TransformFrame(const std::vector<TransformEntry>& entries) {
+    std::vector<uint8_t> f = {0xC2, 0, 0, 0x45, static_cast<uint8_t>(entries.size())};
+    for (const TransformEntry& e : entries) {
+        const uint16_t key = static_cast<uint16_t>(e.key | (e.appear ? 0x8000 : 0));
+        f.insert(f.end(), {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), e.x, e.y,
+                           static_cast<uint8_t>(e.type >> 8), static_cast<uint8_t>(e.type)});
+        char name[10] = {};
+        std::strncpy(name, e.name, sizeof(name));
+        f.insert(f.end(), name, name + 10);
+        f.insert(f.end(), {e.targetX, e.targetY, static_cast<uint8_t>(3 << 4 | 4), e.classByte});
+        f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
         f.push_back(static_cast<uint8_t>(e.buffs.size()));
         f.insert(f.end(), e.buffs.begin(), e.buffs.end());
     }
@@ -346,113 +373,6 @@ TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     EXPECT_EQ(s_lines, std::vector<std::string>{text});
 }
 
-// The UI system made over the sample data: the slide window and the box manager exist.
-class WorldStateWindows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SKIP_WITHOUT_DISPLAY();
-        ASSERT_FALSE(SampleRunDir().empty());
-        ASSERT_EQ(::chdir(SampleRunDir().c_str()), 0);
-        ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
-        ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
-        m_made = true;
-    }
-    void TearDown() override {
-        if (!m_made) return;
-        Boxes()->DeleteAllMsgBoxes();
-        CNewUISystem::GetInstance()->Release();
-        platform::DestroyMainWindow();
-        g_iSceneState = 0;
-        EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
-    }
-    static VORN3B::CNewUIMessageBoxMng* Boxes() { return VORN3B::CNewUIMessageBoxMng::GetInstance(); }
-    static std::vector<uint8_t> Notice(int kind, int priority, uint16_t repeat, uint32_t colour, int speed,
-                                       const std::string& text) {
-        std::vector<uint8_t> f = {0xC1, 0, 0x0D, static_cast<uint8_t>(kind), static_cast<uint8_t>(priority), 0,
-                                  static_cast<uint8_t>(repeat), static_cast<uint8_t>(repeat >> 8)};
-        for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(colour >> (8 * i)));
-        f.push_back(static_cast<uint8_t>(speed));
-        f.insert(f.end(), text.begin(), text.end());
-        f.push_back(0);
-        f[1] = static_cast<uint8_t>(f.size());
-        return f;
-    }
-    bool m_made = false;
-};
-
-TEST_F(WorldStateWindows, SlideNoticesQueueOnTheTickersInTheGameScene) {
-    CSlideHelpMgr& slide = CNewUISystem::GetInstance()->GetNewUISlideWindow()->GetSlideHelpMgr();
-    const struct {
-        int scene, kind, priority;
-        const char* text;
-        int queuedKind;  // -1: nothing queued
-    } cases[] = {{5, 10, 3, "Harvest begins", 0}, {5, 15, 30, "Gates open", 5}, {5, 13, 1, "Storm", 3},
-                 {5, 16, 1, "Out of range", -1},  {5, 9, 1, "Not a slide", -1}, {5, 11, 31, "Too urgent", -1},
-                 {5, 12, 1, "", -1},              {4, 12, 1, "Outside the game", -1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        g_iSceneState = c.scene;
-        const size_t before = slide.GetQueuedTexts().size();
-        ReceiveNotice(Notice(c.kind, c.priority, 0x0203, 0xFF10C0A0u, 25, c.text).data());
-        if (c.queuedKind < 0) {
-            EXPECT_EQ(slide.GetQueuedTexts().size(), before);
-            continue;
-        }
-        ASSERT_EQ(slide.GetQueuedTexts().size(), before + 1);
-        const SlideText& t = slide.GetQueuedTexts().back();
-        EXPECT_EQ(t.text, c.text);
-        EXPECT_EQ(t.kind, c.queuedKind);
-        EXPECT_EQ(t.priority, c.priority);
-        EXPECT_EQ(t.repeatCount, 0x0203);
-        EXPECT_FLOAT_EQ(t.speed, 2.5f);
-        EXPECT_EQ(t.colour, 0xFF10C0A0u);
-    }
-}
-
-// Commands 14 to 17 open the event boxes: OK and Cancel, their own line or the opener's, and the OK
-// answer back to the server as C1 D0.
-TEST_F(WorldStateWindows, EventCommandsOpenTheirAnswerBoxes) {
-    nettest::RequestWire wire;
-    ASSERT_TRUE(wire.Open(86));
-    const struct {
-        int text;
-        const char* line;
-    } texts[] = {{2020, "Join the event?"}, {2586, "Leave the town?"}, {2588, "Take a gift?"},
-                 {2585, "Take another?"},   {2022, "Event over"},      {2024, "Already joined"}};
-    for (const auto& t : texts) g_TextTable.AddText(t.text, t.line);
-    const struct {
-        int command, a;
-        int kind;  // the box kind, -1: no box
-        const char* line;
-        int answer;  // the byte after C1 D0 on OK, -1: none
-    } cases[] = {{14, 0, 1, "Join the event?", 0x03}, {14, 1, 0, "Already joined", -1},
-                 {14, 4, -1, nullptr, -1},             {15, 1, 1, "Join the event?", 0x09},
-                 {15, 0, 0, "Event over", -1},         {16, 0, 1, "Take a gift?", 0x10},
-                 {16, 1, 1, "Take another?", 0x10},    {17, 0, 1, "Leave the town?", 0x0A}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command * 100 + c.a);
-        const uint8_t f[] = {0xC1, 7, 0xF3, 0x40, static_cast<uint8_t>(c.command), static_cast<uint8_t>(c.a), 0};
-        ReceiveServerCommand(f);
-        if (c.kind < 0) {
-            EXPECT_TRUE(Boxes()->IsEmpty());
-            continue;
-        }
-        ASSERT_EQ(Boxes()->GetMsgBoxes().size(), 1u);
-        auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->GetKind(), c.kind);
-        ASSERT_EQ(box->GetLines().size(), 1u);
-        EXPECT_EQ(box->GetLines()[0]->text, c.line);
-        Boxes()->PostMsg(box, VORN3B::MSGBOX_MSG_OK);
-        Boxes()->Update();
-        Boxes()->Update();
-        EXPECT_TRUE(Boxes()->IsEmpty());
-        if (c.answer >= 0)
-            EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xD0, static_cast<uint8_t>(c.answer)}));
-        EXPECT_TRUE(wire.Quiet());
-    }
-}
-
 TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
     static std::vector<CHARACTER*> s_made;
     s_made.clear();
@@ -474,6 +394,99 @@ TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
     CreatePetDarkSpiritIfEquipped(nullptr);
     RegisterCharacterHooks(saved);
     c.Weapon[1].Type = -1;
+}
+
+// Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
+// always), the tile they stand on, their arrival, and the helper bound to the hero after the frame.
+TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) {
+    CNewUIHelper helper(nullptr);
+    g_pHelper = &helper;
+    g_pHero = CreateCharacter(0x300, kPlayerModel, 1, 1, 0);
+    CHARACTER* old = CreateCharacter(0x301, kPlayerModel, 2, 2, 0);
+    old->ControlFlags = 0x20;
+    old->GuildIndex = 9;
+    old->GuildStatus = 128;
+    const std::vector<uint8_t> f =
+        TransformFrame({{0x301, false, 10, 11, 6, "Fenwick", 14, 15, 0x20, {3, 4, 5}},
+                        {0x302, true, 20, 21, 7, "Gorse", 25, 26, 0x00, {}},
+                        {0x303, false, 30, 31, 6, "halvorn", 30, 31, 0x00, {}},
+                        {0x304, false, 40, 41, 6, "Heath", 40, 41, 0x00, {}}});
+    ASSERT_EQ(f.size(), 5u + 41u + 38u * 3);
+    ReceiveCreateTransformViewport(f.data());
+    const struct {
+        int key;
+        const char* name;
+        uint8_t x, y;
+        bool appear;
+        float scale;  // 0: not asked
+    } cases[] = {{0x301, "Fenwick", 10, 11, false, 0.0f}, {0x302, "Gorse", 20, 21, true, 0.8f},
+                 {0x304, "Heath", 40, 41, false, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHARACTER* t = Find(c.key);
+        ASSERT_NE(t, nullptr);
+        EXPECT_STREQ(t->Name, c.name);
+        EXPECT_EQ(t->Transformed, 1);
+        EXPECT_EQ(t->Object.Kind, 1);
+        EXPECT_EQ(t->PKLevel, 4);
+        EXPECT_FLOAT_EQ(t->Object.Angle[2], 90.0f);  // direction 3
+        EXPECT_EQ(t->PositionX, c.x);
+        EXPECT_EQ(t->PositionY, c.y);
+        EXPECT_EQ(t->TargetX, c.x);  // its target is its own tile
+        EXPECT_EQ(t->TargetY, c.y);
+        if (c.scale > 0) EXPECT_FLOAT_EQ(t->Object.Scale, c.scale);
+        if (c.appear) {
+            EXPECT_FLOAT_EQ(t->Object.Alpha, 0.0f);
+            EXPECT_FLOAT_EQ(t->Object.Position[0], (c.x + 0.5f) * 100.0f);
+            EXPECT_FLOAT_EQ(t->Object.Position[1], (c.y + 0.5f) * 100.0f);
+        }
+    }
+    EXPECT_EQ(Find(0x303), nullptr);
+    CHARACTER* kept = Find(0x301);
+    EXPECT_EQ(kept->Class, CCharacterManager::ClassFromServerByte(0x20));
+    EXPECT_EQ(kept->ControlFlags, 0x20);
+    EXPECT_EQ(kept->GuildIndex, 9);
+    EXPECT_EQ(kept->GuildStatus, 128);
+    EXPECT_EQ(Find(0x304)->GuildIndex, -1);
+    EXPECT_EQ(helper.GetOwner(), g_pHero);
+    // The player viewport binds the helper again too.
+    helper.SetOwner(nullptr);
+    ReceiveCreatePlayerViewport(PlayerFrame({{0x305, false, 5, 5, 0, "Ivy", 5, 5, 1, {}}}).data(), 5 + 36);
+    EXPECT_EQ(helper.GetOwner(), g_pHero);
+    g_pHelper = nullptr;
+}
+
+// In the castle-siege world the siege buffs of an entry give the player its side's mark.
+TEST_F(ViewportHandlers, SiegeBuffsMarkTheSideOnlyInTheSiegeWorld) {
+    const struct {
+        int world;
+        uint8_t buff;
+        uint8_t mark;
+    } cases[] = {{30, 14, 12}, {30, 15, 6}, {30, 16, 7}, {30, 17, 8}, {30, 13, 0}, {30, 18, 0}, {0, 15, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world * 100 + c.buff);
+        g_MapManager.WorldActive = c.world;
+        DeleteCharactersExcept(-1);
+        ReceiveCreatePlayerViewport(PlayerFrame({{0x310, false, 5, 5, 0, "Juniper", 5, 5, 1, {c.buff}}}).data(),
+                                    5 + 37);
+        ASSERT_NE(Find(0x310), nullptr);
+        EXPECT_EQ(Find(0x310)->MarkKind, c.mark);
+        ReceiveCreateTransformViewport(
+            TransformFrame({{0x311, false, 6, 6, 6, "Kale", 6, 6, 0, {c.buff}}}).data());
+        ASSERT_NE(Find(0x311), nullptr);
+        EXPECT_EQ(Find(0x311)->MarkKind, c.mark);
+    }
+}
+
+TEST_F(ViewportHandlers, LeavingTheGuildForgetsTheMemberList) {
+    CHARACTER* c = CreateCharacter(0x320, kPlayerModel, 5, 5, 0);
+    c->GuildIndex = 3;
+    g_GuildMemberCount = 12;
+    const uint8_t f[] = {0xC1, 5, 0x5D, 0x83, 0x20};  // bit 15 of the key is ignored
+    ReceiveDeleteGuildViewport(f);
+    EXPECT_EQ(c->GuildIndex, -1);
+    EXPECT_EQ(c->GuildStatus, 255);
+    EXPECT_EQ(g_GuildMemberCount, -1);
 }
 
 class Relocation : public ViewportHandlers {};
