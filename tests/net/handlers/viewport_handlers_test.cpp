@@ -27,6 +27,7 @@
 #include "characters/character_hooks.h"
 #include "data/text_table.h"
 #include "pets/dark_spirit_pet.h"
+#include "ui/login/ui_map_name.h"
 #include "helper/new_ui_helper.h"
 #include "net/handlers/guild_handlers.h"
 #include "ui/windows/guild_info_window.h"
@@ -500,8 +501,11 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     g_pHero = CreateCharacter(0x170, kPlayerModel, 5, 5, 0);
     CreateCharacter(0x171, kPlayerModel, 6, 6, 0);
     // Gate 0: a move within the world whatever its world byte says; nothing is asked, the others stay.
+    CUIMapName banner;
+    g_pUIMapName = &banner;
     const uint8_t within[] = {0xC1, 10, 0x1C, 0, 0, 0, 7, 20, 21, 7};
     EXPECT_TRUE(ReceiveTeleport(within, false));
+    EXPECT_FALSE(banner.IsShowing());  // no gate, no banner
     EXPECT_EQ(g_pHero->PositionX, 20);
     EXPECT_FLOAT_EQ(g_pHero->Object.Position[1], 2150.0f);
     EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 270.0f);
@@ -518,6 +522,9 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     EXPECT_EQ(g_iWorldEnterHold, 30);
     EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x12}));
     EXPECT_EQ(g_MapManager.WorldActive, 0);
+    EXPECT_TRUE(banner.IsShowing());
+    EXPECT_EQ(banner.GetShownWorld(), 0);
+    g_pUIMapName = nullptr;
     platform::DestroyMainWindow();
 }
 
@@ -537,7 +544,11 @@ TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
     f[5] = 80;
     f[6] = 0;  // the current world
     f[7] = 2;
+    CUIMapName banner;
+    g_pUIMapName = &banner;
     ReceiveRevival(f.data());
+    g_pUIMapName = nullptr;
+    EXPECT_EQ(banner.GetShownWorld(), 0);
     EXPECT_EQ(g_pHero, &g_Characters[0]);
     EXPECT_EQ(g_pHero->Key, 0x180);
     EXPECT_EQ(g_pHero->GuildIndex, 4);
