@@ -19,6 +19,7 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 #include "effects/object_puffs.h"
+#include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -45,6 +46,7 @@
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
 #include "net/handlers/receive_handlers.h"
+#include "net/handlers/viewport_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
 #include "hero/requests/skill_requests.h"
@@ -147,6 +149,7 @@ void RegisterSubsystemHooks() {
     RegisterMusicStopHook(StopAllMusic);
     RegisterNoticeLineHook(AddNoticeLine);
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
+    RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

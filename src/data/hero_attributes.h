@@ -60,6 +60,12 @@ struct HeroAttributes {
     uint8_t statusFlags;  // bits 0 to 3 tint the hero's body
     uint8_t skillFlag;
     uint8_t releaseCounter;  // one more for each counted skill and arrow volley the hero releases
+    uint16_t addedPoints;    // statistic points added by fruit, and their maximum
+    uint16_t maxAddedPoints;
+    uint16_t removedPoints;  // statistic points taken back, and their maximum
+    uint16_t maxRemovedPoints;
+    uint16_t resetCount;
+    uint8_t expansionCount;  // opened inventory expansion pages
 
     void CalculateAttackDamage();
     void CalculateMagicDamage();

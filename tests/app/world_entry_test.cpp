@@ -21,7 +21,16 @@
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
 #include "net/request_wire.h"
+#include "platform/clock.h"
 #include "platform/window.h"
+#include "data/class_rules.h"
+#include "data/text_table.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/login/ui_map_name.h"
+#include "ui/windows/inven_expansion.h"
+#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/party_info_window.h"
+#include "world/behaviours/match_event.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
 #include "world/sample_world.h"
@@ -54,6 +63,17 @@ std::vector<uint8_t> JoinAnswer(uint8_t x, uint8_t y, uint8_t world, uint8_t dir
     dword(84, 80000);  // maximum life
     dword(112, 321);   // strength
     dword(128, 55);    // command
+    auto word = [&](int at, uint16_t v) {
+        f[at] = static_cast<uint8_t>(v);
+        f[at + 1] = static_cast<uint8_t>(v >> 8);
+    };
+    word(58, 0x0102);  // added points and their maximum
+    word(60, 0x0304);
+    word(62, 0xEEEE);  // not read
+    word(64, 0x0506);  // removed points and their maximum
+    word(66, 0x0708);
+    f[68] = 2;         // expansion pages
+    word(72, 0x090A);  // resets
     return f;
 }
 
@@ -117,6 +137,69 @@ TEST_F(WorldEntry, JoinAnswerPlacesTheHeroInItsWorld) {
     EXPECT_EQ(m_hero.money, 12345);
     EXPECT_EQ(g_iSceneStep, 61);
     EXPECT_EQ(g_iWorldEnterHold, 30);
+}
+
+// The counts the answer carries, the match of the world, the map-name banner, the master tree's class
+// and the party window's inputs.
+TEST_F(WorldEntry, JoinAnswerFillsTheCountsAndTheEntryWindows) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->Create());
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    g_TextTable.AddText(3436, "Make party");
+    auto* expansion = dynamic_cast<CNewUIInvenExpansion*>(ui->GetNewUIWindow(84));
+    auto* tree = dynamic_cast<CNewUIMasterSkillTree*>(ui->GetNewUIWindow(58));
+    CNewUIPartyInfoWindow* party = ui->GetNewUIPartyInfoWindow();
+    ASSERT_TRUE(expansion && tree && party);
+    CUIMapName banner;
+    g_pUIMapName = &banner;
+    platform::UseManualClock(1000);
+    g_pCurrentMatch = new CSBaseMatch(MatchKind::DevilSquare);  // the match of the world left
+
+    const struct {
+        uint8_t classCode;
+        uint8_t pages;
+        int pagesShown;
+        int treeClass;  // -1: the tree is not asked
+    } cases[] = {{0x10 | 2, 2, 2, CCharacterManager::GetClassStep(0x10 | 2)},
+                 {0x08 | 1, 9, 4, -1},  // a second class leaves the tree; pages past four are held to four
+                 {0x10 | 5, 0, 0, CCharacterManager::GetClassStep(0x10 | 5)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.classCode));
+        m_hero.classCode = c.classCode;
+        tree->SetTreeClass(-1);
+        std::vector<uint8_t> f = JoinAnswer(120, 130, 0, 3, 0, 0);
+        f[68] = c.pages;
+        ASSERT_TRUE(ReceiveJoinMapServer(f.data(), false));
+        EXPECT_EQ(m_hero.addedPoints, 0x0102);
+        EXPECT_EQ(m_hero.maxAddedPoints, 0x0304);
+        EXPECT_EQ(m_hero.removedPoints, 0x0506);
+        EXPECT_EQ(m_hero.maxRemovedPoints, 0x0708);
+        EXPECT_EQ(m_hero.resetCount, 0x090A);
+        EXPECT_EQ(m_hero.expansionCount, c.pages);
+        EXPECT_EQ(expansion->GetExpansionCount(), c.pagesShown);
+        EXPECT_EQ(tree->GetTreeClass(), c.treeClass);
+        EXPECT_EQ(g_pCurrentMatch, nullptr);  // world 0 holds no match
+        EXPECT_EQ(party->GetButtonText(), "Make party");
+        platform::ManualClockAdvance(50);
+    }
+    // The banner started with the first entry and is not restarted for the same world.
+    EXPECT_TRUE(banner.IsShowing());
+    EXPECT_EQ(banner.GetShownWorld(), 0);
+    EXPECT_EQ(banner.GetStartTime(), 1000u);
+    g_MapManager.WorldActive = 40;  // the tournament world shows no banner
+    banner.ShowMapName();
+    EXPECT_EQ(banner.GetShownWorld(), 0);
+    g_MapManager.WorldActive = 1;
+    banner.ShowMapName();
+    EXPECT_EQ(banner.GetShownWorld(), 1);
+    EXPECT_EQ(banner.GetStartTime(), 1150u);
+    platform::ResetClockHooks();
+    g_pUIMapName = nullptr;
+    ui->ReleaseMainSceneWindows();
+    ui->Release();
+    platform::DestroyMainWindow();
 }
 
 TEST_F(WorldEntry, ThirdClassHeroAtTheCapTakesOnlyTheMasterNextExperience) {

@@ -55,6 +55,8 @@ void ReceiveNotice(const uint8_t* packet) {
         char line[512];
         std::snprintf(line, sizeof(line), g_TextTable.Get(483).c_str(), text);
         AddNoticeLineThroughHook(line, 1);
+    } else if (kind >= 10 && kind <= 15) {
+        ShowSlideNotice(packet, text, kind);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/window_hooks.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
+#include "ui/windows/guild_info_window.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -48,6 +49,7 @@ void ReceiveDeleteGuildViewport(const uint8_t* packet) {
     c.GuildStatus = 255;
     c.GuildWarState = 0;
     c.GuildIndex = -1;
+    g_GuildMemberCount = -1;
     HideWindow(6);
 }
 

@@ -39,6 +39,7 @@
 #include "ui/windows/purchase_shop_inventory.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
+#include "world/modules/siege_camp_mark.h"
 #include "world/modules/world_modules.h"
 
 namespace {
@@ -49,6 +50,8 @@ constexpr uint16_t kAppearFlag = 0x8000;
 constexpr int kPlayerEntrySize = 36;
 constexpr int kPlayerModel = 1129;
 constexpr int kArrivalEffect = 32142;
+constexpr int kTransformEntrySize = 38;
+constexpr int kTransformArrivalEffect = 283;
 
 // The maker's own word: entries named with it are never shown.
 constexpr char kHiddenName[] = "halvorn";
@@ -121,6 +124,20 @@ void PlaceOrWalk(CHARACTER* c, bool appear, int x, int y, int targetX, int targe
     }
 }
 
+HelperOwnerHook s_HelperOwnerHook = nullptr;
+
+// The auto-play helper follows the hero again after the view was rebuilt.
+void BindHelperToHero() {
+    if (s_HelperOwnerHook) s_HelperOwnerHook(g_pHero);
+}
+
+void ApplyViewportBuffs(CHARACTER* c, const uint8_t* buffs, int count) {
+    for (int b = 0; b < count; ++b) {
+        ApplyCharacterBuffState(buffs[b], &c->Object, 0);
+        SetSiegeCampMark(c, buffs[b]);
+    }
+}
+
 // A viewport name field: 10 bytes, not always terminated.
 void ReadName(PacketReader& r, char name[11]) {
     r.Bytes(name, 10);
@@ -128,6 +145,8 @@ void ReadName(PacketReader& r, char name[11]) {
 }
 
 }  // namespace
+
+void RegisterHelperOwnerHook(HelperOwnerHook hook) { s_HelperOwnerHook = hook; }
 
 void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds) {
     if (!object) return;
@@ -195,8 +214,9 @@ void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
         if (index < MAX_CHARACTERS) ApplyViewportEquipment(index, equipment, nullptr, nullptr);
         RestoreFields(c, kept);
         std::memcpy(c->Name, name, sizeof(name));
-        for (int b = 0; b < buffCount; ++b) ApplyCharacterBuffState(buffs[b], o, 0);
+        ApplyViewportBuffs(c, buffs, buffCount);
     }
+    BindHelperToHero();
     CvaskConsoleDebug::GetInstance()->Write(4, "0x12 [ReceiveCreatePlayerViewport(%d)]", count);
 }
 
@@ -516,6 +536,57 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
 
 void ReceiveCreateTransformViewport(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateTransformViewport");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int count = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveCreateTransformViewport] short frame dropped\r\n");
+        return;
+    }
+    for (int e = 0; e < count; ++e) {
+        // An entry that would reach past the frame ends the walk; the ones before it stand.
+        if (!r.Has(kTransformEntrySize)) break;
+        const uint16_t viewKey = r.WordBE();
+        const bool appear = (viewKey & kAppearFlag) != 0;
+        const int key = viewKey & 0x7FFF;
+        const uint8_t x = r.Byte(), y = r.Byte();
+        const int type = r.WordBE();
+        char name[11];
+        ReadName(r, name);
+        const uint8_t targetX = r.Byte(), targetY = r.Byte();
+        const uint8_t pkAndDirection = r.Byte();
+        const uint8_t classByte = r.Byte();
+        uint8_t equipment[EQUIPMENT_BYTES];
+        r.Bytes(equipment, sizeof(equipment));
+        const int buffCount = r.Byte();
+        if (!r.Has(static_cast<size_t>(buffCount))) break;
+        uint8_t buffs[255];
+        r.Bytes(buffs, static_cast<size_t>(buffCount));
+        if (ContainsText(name, kHiddenName, 0)) continue;
+
+        const KeptFields kept = KeepFields(key, true);
+        CHARACTER* c = CreateMonsterByType(type, x, y, key);
+        if (!c) break;
+        OBJECT* o = &c->Object;
+        if (c->MonsterType == 7) o->Scale = 0.8f;
+        DeleteCharacterCloth(c, o, nullptr);
+        RestoreFields(c, kept);
+        c->Class = CCharacterManager::ClassFromServerByte(classByte);
+        c->PKLevel = pkAndDirection & 0x0F;
+        o->Kind = 1;
+        c->Transformed = 1;
+        ApplyViewportBuffs(c, buffs, buffCount);
+        // It stands on its tile: its target is the tile, whatever it walks towards.
+        PlaceOnTile(c, x, y);
+        o->Angle[2] = static_cast<float>(((pkAndDirection >> 4) - 1) * 45);
+        PlaceOrWalk(c, appear, x, y, targetX, targetY, kTransformArrivalEffect);
+        if (appear) SpawnParticle(32066, o->Position, o->Angle, o->Light, 2, 1.0f);
+        std::memcpy(c->Name, name, sizeof(name));
+        const int index = FindCharacterByKey(key);
+        if (index < MAX_CHARACTERS) ApplyViewportEquipment(index, equipment, nullptr, nullptr);
+    }
+    BindHelperToHero();
+    CvaskConsoleDebug::GetInstance()->Write(4, "0x45 [ReceiveCreateTransformViewport(%d)]", count);
 }
 
 void ReceivePlayerViewportBuff(const uint8_t* packet) {

@@ -33,13 +33,22 @@
 #include "net/handlers/map_server.h"
 #include "net/map_server_change.h"
 #include "net/packet_builder.h"
+#include "pets/dark_spirit_pet.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/event_msgbox_layouts.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/login/ui_map_name.h"
+#include "ui/windows/inven_expansion.h"
+#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/party_info_window.h"
+#include "ui/windows/slide_window.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "world/followers.h"
+#include "world/behaviours/match_event.h"
 #include "world/ground_items.h"
 #include "world/modules/world_modules.h"
 #include "world/terrain_queries.h"
@@ -138,6 +147,15 @@ void LoadWorldOf(int world) {
     if (world == 34) SendEmptyRequest(0xBD, 0x00);
 }
 
+template <class W>
+W* WindowOf(int id) {
+    return dynamic_cast<W*>(CNewUISystem::GetInstance()->GetNewUIWindow(id));
+}
+
+void ShowMapName() {
+    if (g_pUIMapName) g_pUIMapName->ShowMapName();
+}
+
 void EmptyView() {
     ClearGroundItems();
     DeleteCharactersExcept(g_HeroKey);
@@ -171,7 +189,13 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     r.Skip(2);
     const uint32_t zen = r.Dword();
     const uint8_t pkLevel = r.Byte(), stateFlags = r.Byte();
-    r.Seek(76);
+    const uint16_t addedPoints = r.Word(), maxAddedPoints = r.Word();
+    r.Skip(2);
+    const uint16_t removedPoints = r.Word(), maxRemovedPoints = r.Word();
+    const uint8_t expansionCount = r.Byte();
+    r.Skip(3);
+    const uint16_t resetCount = r.Word();
+    r.Skip(2);
     const uint32_t levelUpPoints = r.Dword();
     const int32_t life = r.Int(), maxLife = r.Int(), mana = r.Int(), maxMana = r.Int();
     const uint16_t ag = r.Word();
@@ -204,6 +228,11 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
         h.maxAbility = maxAg16;
         h.effectFlag &= static_cast<uint8_t>(~0x0B);
         for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
+        h.addedPoints = addedPoints;
+        h.maxAddedPoints = maxAddedPoints;
+        h.removedPoints = removedPoints;
+        h.maxRemovedPoints = maxRemovedPoints;
+        h.resetCount = resetCount;
         h.levelUpPoints = static_cast<uint16_t>(levelUpPoints);
         h.life = life;
         h.maxLife = maxLife;
@@ -218,10 +247,13 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
         h.vitality = vitality;
         h.energy = energy;
         h.command = command;
+        h.expansionCount = expansionCount;
         h.money = static_cast<int32_t>(zen);
     }
+    if (auto* expansion = WindowOf<CNewUIInvenExpansion>(84)) expansion->SetExpansionCount(expansionCount);
 
     LoadWorldOf(world);
+    CreateMatchEvent(world);
 
     CHARACTER* hero = &g_Characters[0];
     SetupCharacter(hero, kHeroModel, x, y, DirectionAngle(direction));
@@ -247,6 +279,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     g_iWorldEnterHold = 30;
     g_iHeroClickRepeat = 0;
     g_iHeroClickDelay = 6;
+    CreatePetDarkSpiritIfEquipped(hero);
     SpawnEntryEffect(hero);
     hero->Object.Alpha = 0.0f;
 
@@ -257,8 +290,13 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
 
     if (!CMapManager::IsBloodCastle(world)) StopSoundEffect(139, true);
     StopWorldSounds();
+    if (g_HeroAttributes && CCharacterManager::IsThirdClassByte(g_HeroAttributes->classCode))
+        if (auto* tree = WindowOf<CNewUIMasterSkillTree>(58))
+            tree->SetTreeClass(CCharacterManager::GetClassStep(g_HeroAttributes->classCode));
+    ShowMapName();
     AddMapNameMessage(world);
     HideEventWindows(world);
+    if (CNewUIPartyInfoWindow* party = CNewUISystem::GetInstance()->GetNewUIPartyInfoWindow()) party->ResetInputs();
     return true;
 }
 
@@ -304,6 +342,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
                 RemoveFollowers(&o);
             }
             StopWorldSounds();
+            CreateMatchEvent(world);
             o.Position[2] = HeroHeight(o);
             AddMapNameMessage(world);
         }
@@ -314,6 +353,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
         g_iHeroClickDelay = 6;
         HideEventWindows(world);
         HideAllWindows();
+        CreatePetDarkSpiritIfEquipped(hero);
         SpawnEntryEffect(hero);
         o.Alpha = 0.0f;
         g_WorldEventState = 0;
@@ -323,6 +363,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
     g_iWorldEnterHold = 30;
     hero->Moving = 0;
     SetCharacterStandAction(hero);
+    if (gate != 0) ShowMapName();
     RefreshHeroGuildRing();
     if (CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress())
         hero->MarkKind = markKind;
@@ -396,7 +437,9 @@ void ReceiveRevival(const uint8_t* packet) {
         StopWorldSounds();
         hero->Object.Position[2] = HeroHeight(hero->Object);
     }
+    CreatePetDarkSpiritIfEquipped(hero);
     g_iStrengthenValue = 0;
+    ShowMapName();
     RefreshHeroGuildRing();
     HideEventWindows(world);
     HideAllWindows();
@@ -453,6 +496,14 @@ void ReceiveSetAttribute(const uint8_t* packet) {
 
 namespace {
 
+// Opens the box of a layout; a text, when given, is added as the box's own line.
+template <class L>
+void OpenEventBox(int text = 0) {
+    CLayoutHolder<L> holder;
+    VORN3B::CNewUICommonMessageBox* box = nullptr;
+    if (OpenMsgBox(&holder, &box) && box && text) box->AddText(g_TextTable.GetText(text));
+}
+
 void OkBox(int text) { VORN3B::CreateOkMessageBox(g_TextTable.Get(text).c_str()); }
 
 void Firecracker(int a, int b, int subType) {
@@ -489,18 +540,22 @@ void ReceiveServerCommand(const uint8_t* packet) {
     case 6: OkBox(449); break;
     case 13: OkBox(1826); break;
     case 14:
-        if (a == 1) OkBox(2024);
+        if (a == 0) OpenEventBox<VORN3B::CWhiteAngelEventLayout>();
+        else if (a == 1) OkBox(2024);
         else if (a == 2) OkBox(2022);
         else if (a == 3 || a == 5) OkBox(2023);
         break;
     case 15:
         if (a == 0) OkBox(2022);
+        else if (a == 1) OpenEventBox<VORN3B::CHarvestEventLayout>();
         else if (a == 2) OkBox(2023);
         break;
     case 16:
-        if (a == 2) OkBox(2587);
+        if (a == 0 || a == 1) OpenEventBox<VORN3B::CSantaTownSantaMsgBoxLayout>(a == 0 ? 2588 : 2585);
+        else if (a == 2) OkBox(2587);
         else if (a == 3) OkBox(2023);
         break;
+    case 17: OpenEventBox<VORN3B::CSantaTownLeaveMsgBoxLayout>(); break;
     case 47: case 48: case 49: OkBox(1776 + command); break;
     case 55: case 56: case 57: {
         static const int kNames[3] = {39, 56, 57};
@@ -521,4 +576,18 @@ void ReceiveServerCommand(const uint8_t* packet) {
     case 59: Firecracker(a, b, 1); break;
     default: break;
     }
+}
+
+void ShowSlideNotice(const uint8_t* packet, const char* text, int kind) {
+    if (!*text) return;
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int priority = r.Byte();
+    r.Skip(1);
+    const int repeatCount = r.Word();
+    const uint32_t colour = r.Dword();
+    const int speed = r.Byte();
+    CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow();
+    if (r.Overrun() || !slide) return;
+    slide->GetSlideHelpMgr().AddSlideText(priority, repeatCount, text, kind - 10, speed / 10.0f, colour);
 }

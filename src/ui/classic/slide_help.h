@@ -1,7 +1,21 @@
-// The slide window's help ticker (least form: its timer and the index of the next help text).
+// The slide window's help ticker (least form: its timer, the index of the next help text and the
+// queue of texts waiting for the two tickers).
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr unsigned SLIDE_HELP_TIMER_ID = 1003;
+
+// A text waiting for its ticker: kinds 0 to 2 go to the help ticker, 3 to 5 to the notice ticker.
+struct SlideText {
+    int priority;
+    int repeatCount;
+    std::string text;
+    int kind;
+    float speed;
+    uint32_t colour;
+};
 
 class CSlideHelpMgr {
 public:
@@ -11,7 +25,12 @@ public:
     // The timer step: the next help text comes up.
     void OnTimer();
     int GetHelpIndex() const { return m_iHelpIndex; }
+    // Queues a text; nothing outside the game scene, for an empty text, a priority above 30 or a kind
+    // above 5.
+    void AddSlideText(int priority, int repeatCount, const char* text, int kind, float speed, uint32_t colour);
+    const std::vector<SlideText>& GetQueuedTexts() const { return m_Queued; }
 
 private:
     int m_iHelpIndex = 0;
+    std::vector<SlideText> m_Queued;
 };

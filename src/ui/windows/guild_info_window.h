@@ -1,6 +1,7 @@
 // The guild information window (least form: the guild notice list).
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,6 @@ public:
 };
 
 CNewUIGuildInfoWindow* GetNewUIGuildInfoWindow();
+
+// The number of entries of the guild member list; -1 while there is none.
+extern int32_t g_GuildMemberCount;

@@ -1,5 +1,5 @@
 // The master skill tree window, interface 58 (least form: its two data files read at start-up and the
-// tooltip line adder other tooltips share).
+// tooltip line adder other tooltips share, and the class whose trees it shows).
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 #include <cstddef>
@@ -54,6 +54,12 @@ public:
     static int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, bool doublePercent);
     // True when the hero has learned the master skill (least form: it stands in the hero's skill list).
     static bool HasSkill(int skill);
+    // Selects the tree set of the hero's class step.
+    void SetTreeClass(int classStep) { m_iTreeClass = classStep; }
+    int GetTreeClass() const { return m_iTreeClass; }
+
+private:
+    int m_iTreeClass = 0;
 };
 
 // The block of 512 descrambled records of a master skill file, or false (reported as the loaders

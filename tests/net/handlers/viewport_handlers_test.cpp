@@ -24,6 +24,15 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "world/terrain_grids.h"
+#include "characters/character_hooks.h"
+#include "data/text_table.h"
+#include "pets/dark_spirit_pet.h"
+#include "ui/login/ui_map_name.h"
+#include "helper/new_ui_helper.h"
+#include "net/handlers/guild_handlers.h"
+#include "ui/windows/guild_info_window.h"
+#include "data/hero_attributes.h"
+#include "data/master_level.h"
 
 namespace {
 
@@ -57,6 +66,37 @@ std::vector<uint8_t> PlayerFrame(const std::vector<PlayerEntry>& entries) {
         f.push_back(e.targetX);
         f.push_back(e.targetY);
         f.push_back(static_cast<uint8_t>(e.direction << 4 | 2));
+        f.push_back(static_cast<uint8_t>(e.buffs.size()));
+        f.insert(f.end(), e.buffs.begin(), e.buffs.end());
+    }
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    return f;
+}
+
+struct TransformEntry {
+    uint16_t key;
+    bool appear;
+    uint8_t x, y;
+    uint16_t type;
+    const char* name;
+    uint8_t targetX, targetY;
+    uint8_t classByte;
+    std::vector<uint8_t> buffs;
+};
+
+// C2 45 with the entries in the 38 + n byte layout.
+std::vector<uint8_t> TransformFrame(const std::vector<TransformEntry>& entries) {
+    std::vector<uint8_t> f = {0xC2, 0, 0, 0x45, static_cast<uint8_t>(entries.size())};
+    for (const TransformEntry& e : entries) {
+        const uint16_t key = static_cast<uint16_t>(e.key | (e.appear ? 0x8000 : 0));
+        f.insert(f.end(), {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), e.x, e.y,
+                           static_cast<uint8_t>(e.type >> 8), static_cast<uint8_t>(e.type)});
+        char name[10] = {};
+        std::strncpy(name, e.name, sizeof(name));
+        f.insert(f.end(), name, name + 10);
+        f.insert(f.end(), {e.targetX, e.targetY, static_cast<uint8_t>(3 << 4 | 4), e.classByte});
+        f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
         f.push_back(static_cast<uint8_t>(e.buffs.size()));
         f.insert(f.end(), e.buffs.begin(), e.buffs.end());
     }
@@ -334,6 +374,122 @@ TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     EXPECT_EQ(s_lines, std::vector<std::string>{text});
 }
 
+TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
+    static std::vector<CHARACTER*> s_made;
+    s_made.clear();
+    const CharacterHooks saved = GetCharacterHooks();
+    CharacterHooks hooks = saved;
+    hooks.CreatePetDarkSpirit = [](CHARACTER* c) { s_made.push_back(c); };
+    RegisterCharacterHooks(hooks);
+    CHARACTER& c = g_Characters[5];
+    const struct {
+        int16_t leftHand;
+        bool made;
+    } cases[] = {{MODEL_DARK_SPIRIT_PART, true}, {7797, false}, {-1, false}, {3702, false}};
+    for (const auto& k : cases) {
+        s_made.clear();
+        c.Weapon[1].Type = k.leftHand;
+        CreatePetDarkSpiritIfEquipped(&c);
+        EXPECT_EQ(s_made, k.made ? std::vector<CHARACTER*>{&c} : std::vector<CHARACTER*>{}) << k.leftHand;
+    }
+    CreatePetDarkSpiritIfEquipped(nullptr);
+    RegisterCharacterHooks(saved);
+    c.Weapon[1].Type = -1;
+}
+
+// Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
+// always), the tile they stand on, their arrival, and the helper bound to the hero after the frame.
+TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) {
+    CNewUIHelper helper(nullptr);
+    g_pHelper = &helper;
+    g_pHero = CreateCharacter(0x300, kPlayerModel, 1, 1, 0);
+    CHARACTER* old = CreateCharacter(0x301, kPlayerModel, 2, 2, 0);
+    old->ControlFlags = 0x20;
+    old->GuildIndex = 9;
+    old->GuildStatus = 128;
+    const std::vector<uint8_t> f =
+        TransformFrame({{0x301, false, 10, 11, 6, "Fenwick", 14, 15, 0x20, {3, 4, 5}},
+                        {0x302, true, 20, 21, 7, "Gorse", 25, 26, 0x00, {}},
+                        {0x303, false, 30, 31, 6, "halvorn", 30, 31, 0x00, {}},
+                        {0x304, false, 40, 41, 6, "Heath", 40, 41, 0x00, {}}});
+    ASSERT_EQ(f.size(), 5u + 41u + 38u * 3);
+    ReceiveCreateTransformViewport(f.data());
+    const struct {
+        int key;
+        const char* name;
+        uint8_t x, y;
+        bool appear;
+        float scale;  // 0: not asked
+    } cases[] = {{0x301, "Fenwick", 10, 11, false, 0.0f}, {0x302, "Gorse", 20, 21, true, 0.8f},
+                 {0x304, "Heath", 40, 41, false, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHARACTER* t = Find(c.key);
+        ASSERT_NE(t, nullptr);
+        EXPECT_STREQ(t->Name, c.name);
+        EXPECT_EQ(t->Transformed, 1);
+        EXPECT_EQ(t->Object.Kind, 1);
+        EXPECT_EQ(t->PKLevel, 4);
+        EXPECT_FLOAT_EQ(t->Object.Angle[2], 90.0f);  // direction 3
+        EXPECT_EQ(t->PositionX, c.x);
+        EXPECT_EQ(t->PositionY, c.y);
+        EXPECT_EQ(t->TargetX, c.x);  // its target is its own tile
+        EXPECT_EQ(t->TargetY, c.y);
+        if (c.scale > 0) EXPECT_FLOAT_EQ(t->Object.Scale, c.scale);
+        if (c.appear) {
+            EXPECT_FLOAT_EQ(t->Object.Alpha, 0.0f);
+            EXPECT_FLOAT_EQ(t->Object.Position[0], (c.x + 0.5f) * 100.0f);
+            EXPECT_FLOAT_EQ(t->Object.Position[1], (c.y + 0.5f) * 100.0f);
+        }
+    }
+    EXPECT_EQ(Find(0x303), nullptr);
+    CHARACTER* kept = Find(0x301);
+    EXPECT_EQ(kept->Class, CCharacterManager::ClassFromServerByte(0x20));
+    EXPECT_EQ(kept->ControlFlags, 0x20);
+    EXPECT_EQ(kept->GuildIndex, 9);
+    EXPECT_EQ(kept->GuildStatus, 128);
+    EXPECT_EQ(Find(0x304)->GuildIndex, -1);
+    EXPECT_EQ(helper.GetOwner(), g_pHero);
+    // The player viewport binds the helper again too.
+    helper.SetOwner(nullptr);
+    ReceiveCreatePlayerViewport(PlayerFrame({{0x305, false, 5, 5, 0, "Ivy", 5, 5, 1, {}}}).data(), 5 + 36);
+    EXPECT_EQ(helper.GetOwner(), g_pHero);
+    g_pHelper = nullptr;
+}
+
+// In the castle-siege world the siege buffs of an entry give the player its side's mark.
+TEST_F(ViewportHandlers, SiegeBuffsMarkTheSideOnlyInTheSiegeWorld) {
+    const struct {
+        int world;
+        uint8_t buff;
+        uint8_t mark;
+    } cases[] = {{30, 14, 12}, {30, 15, 6}, {30, 16, 7}, {30, 17, 8}, {30, 13, 0}, {30, 18, 0}, {0, 15, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world * 100 + c.buff);
+        g_MapManager.WorldActive = c.world;
+        DeleteCharactersExcept(-1);
+        ReceiveCreatePlayerViewport(PlayerFrame({{0x310, false, 5, 5, 0, "Juniper", 5, 5, 1, {c.buff}}}).data(),
+                                    5 + 37);
+        ASSERT_NE(Find(0x310), nullptr);
+        EXPECT_EQ(Find(0x310)->MarkKind, c.mark);
+        ReceiveCreateTransformViewport(
+            TransformFrame({{0x311, false, 6, 6, 6, "Kale", 6, 6, 0, {c.buff}}}).data());
+        ASSERT_NE(Find(0x311), nullptr);
+        EXPECT_EQ(Find(0x311)->MarkKind, c.mark);
+    }
+}
+
+TEST_F(ViewportHandlers, LeavingTheGuildForgetsTheMemberList) {
+    CHARACTER* c = CreateCharacter(0x320, kPlayerModel, 5, 5, 0);
+    c->GuildIndex = 3;
+    g_GuildMemberCount = 12;
+    const uint8_t f[] = {0xC1, 5, 0x5D, 0x83, 0x20};  // bit 15 of the key is ignored
+    ReceiveDeleteGuildViewport(f);
+    EXPECT_EQ(c->GuildIndex, -1);
+    EXPECT_EQ(c->GuildStatus, 255);
+    EXPECT_EQ(g_GuildMemberCount, -1);
+}
+
 class Relocation : public ViewportHandlers {};
 
 TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
@@ -345,8 +501,11 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     g_pHero = CreateCharacter(0x170, kPlayerModel, 5, 5, 0);
     CreateCharacter(0x171, kPlayerModel, 6, 6, 0);
     // Gate 0: a move within the world whatever its world byte says; nothing is asked, the others stay.
+    CUIMapName banner;
+    g_pUIMapName = &banner;
     const uint8_t within[] = {0xC1, 10, 0x1C, 0, 0, 0, 7, 20, 21, 7};
     EXPECT_TRUE(ReceiveTeleport(within, false));
+    EXPECT_FALSE(banner.IsShowing());  // no gate, no banner
     EXPECT_EQ(g_pHero->PositionX, 20);
     EXPECT_FLOAT_EQ(g_pHero->Object.Position[1], 2150.0f);
     EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 270.0f);
@@ -363,6 +522,9 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     EXPECT_EQ(g_iWorldEnterHold, 30);
     EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x12}));
     EXPECT_EQ(g_MapManager.WorldActive, 0);
+    EXPECT_TRUE(banner.IsShowing());
+    EXPECT_EQ(banner.GetShownWorld(), 0);
+    g_pUIMapName = nullptr;
     platform::DestroyMainWindow();
 }
 
@@ -382,7 +544,11 @@ TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
     f[5] = 80;
     f[6] = 0;  // the current world
     f[7] = 2;
+    CUIMapName banner;
+    g_pUIMapName = &banner;
     ReceiveRevival(f.data());
+    g_pUIMapName = nullptr;
+    EXPECT_EQ(banner.GetShownWorld(), 0);
     EXPECT_EQ(g_pHero, &g_Characters[0]);
     EXPECT_EQ(g_pHero->Key, 0x180);
     EXPECT_EQ(g_pHero->GuildIndex, 4);
@@ -391,6 +557,40 @@ TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
     EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 45.0f);
     EXPECT_FLOAT_EQ(g_pHero->Object.Position[0], 7050.0f);
     EXPECT_EQ(Find(0x181), nullptr);
+}
+
+TEST_F(Relocation, RevivalOfAThirdClassHeroAtTheCapTakesTheMasterExperience) {
+    g_HeroKey = 0x190;
+    g_pHero = CreateCharacter(0x190, kPlayerModel, 5, 5, 0);
+    HeroAttributes attributes;
+    std::memset(&attributes, 0, sizeof(attributes));
+    for (ITEM& item : attributes.equipment) item.type = -1;
+    g_HeroAttributes = &attributes;
+    std::vector<uint8_t> f(44, 0);
+    f[0] = 0xC1;
+    f[1] = 44;
+    f[2] = 0xF3;
+    f[3] = 0x04;
+    const uint64_t experience = 0x0000000300000007ull;
+    for (int i = 0; i < 8; ++i) f[16 + i] = static_cast<uint8_t>(experience >> (56 - 8 * i));
+    const struct {
+        uint8_t classCode;
+        uint16_t level;
+        int64_t master;
+        int32_t heroExperience;
+    } cases[] = {{0x10 | 2, 400, 0x0000000300000007ll, 99}, {0x10 | 2, 399, 0, 7}, {0x08 | 2, 400, 0, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.classCode) * 1000 + c.level);
+        attributes.classCode = c.classCode;
+        attributes.level = c.level;
+        attributes.experience = 99;
+        g_i64MasterExperience = 55;
+        ReceiveRevival(f.data());
+        EXPECT_EQ(g_i64MasterExperience, c.master);
+        EXPECT_EQ(attributes.experience, c.heroExperience);
+    }
+    g_HeroAttributes = nullptr;
+    g_i64MasterExperience = 0;
 }
 
 }  // namespace
