@@ -8,6 +8,7 @@
 
 #include "assets/sound_effects.h"
 #include "characters/effect_bone_points.h"
+#include "characters/model_pass_hooks.h"
 #include "characters/part_glow.h"
 #include "characters/part_render_hooks.h"
 #include "characters/render_effect_hooks.h"
@@ -370,6 +371,8 @@ void RenderRingSkinEffects(CHARACTER*, OBJECT* o) {
     const float b = std::sin(T() * 0.05f) * 0.4f + 0.9f;
     const float pulse[3] = {0.3f * b, 0.5f * b, 0.8f * b};
     bonefx::Sprite(32002, above, 2.0f, pulse, o);
+    float violet[3] = {0.3f, 0.2f, 1.0f};
+    GetModelPassHooks().RenderPulsingLight(32141, 64, o->Position[0], o->Position[1], 2.5f, 2.5f, violet);
     EnableAdditiveBlend();
     const float c = std::sin(T() * 0.0015f) * 0.3f + 0.5f;
     const float grey[3] = {c, c, c};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/model_pass_hooks.h"
 #include "characters/player_render_effects.h"
 #include "data/hero_attributes.h"
 #include "data/party_list.h"
@@ -44,6 +45,44 @@ protected:
     int m_SavedPartyCount = 0;
     int m_SavedSetLevel = 0;
 };
+
+struct PulsingLight {
+    int texture, mode;
+    float x, y, w, h, light[3];
+};
+std::vector<PulsingLight>& PulsingLights() {
+    static std::vector<PulsingLight> calls;
+    return calls;
+}
+
+TEST_F(PlayerEffects, TheRingSkinGlowsAboveAndLaysItsPulsingLightUnlessUnseen) {
+    const ModelPassHooks saved = GetModelPassHooks();
+    ModelPassHooks hooks = saved;
+    hooks.RenderPulsingLight = [](int texture, int mode, float x, float y, float w, float h, float light[3]) {
+        PulsingLights().push_back({texture, mode, x, y, w, h, {light[0], light[1], light[2]}});
+    };
+    RegisterModelPassHooks(hooks);
+    c->Object.Position[0] = 4200.0f;
+    c->Object.Position[1] = 3100.0f;
+    for (bool unseen : {false, true}) {
+        Spawns().clear();
+        PulsingLights().clear();
+        Buffs(unseen ? std::initializer_list<int>{18} : std::initializer_list<int>{});
+        RenderRingSkinEffects(c, &c->Object);
+        EXPECT_EQ(Count("sprite", 32002), unseen ? 0 : 2) << unseen;
+        ASSERT_EQ(PulsingLights().size(), unseen ? 0u : 1u) << unseen;
+        if (unseen) continue;
+        const PulsingLight& p = PulsingLights()[0];
+        EXPECT_EQ(p.texture, 32141);
+        EXPECT_EQ(p.mode, 64);
+        EXPECT_FLOAT_EQ(p.x, 4200.0f);
+        EXPECT_FLOAT_EQ(p.y, 3100.0f);
+        EXPECT_FLOAT_EQ(p.w, 2.5f);
+        EXPECT_FLOAT_EQ(p.light[0], 0.3f);
+        EXPECT_FLOAT_EQ(p.light[2], 1.0f);
+    }
+    RegisterModelPassHooks(saved);
+}
 
 TEST_F(PlayerEffects, LastingBuffEffectsAreMadeOnceAndRemovedTheFirstFrameWithoutTheBuff) {
     const struct {
