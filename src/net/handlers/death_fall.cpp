@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "world/behaviours/match_event.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 
@@ -60,4 +61,6 @@ void ApplyDeathFall(CHARACTER* character, OBJECT* o) {
         const float forward = Random() % 2 ? 12.0f : 13.0f;
         StartFlight(*o, acceleration, forward, 5.0f);
     }
+    // The hero's fall ends its part in a running event match.
+    if (character == g_pHero && g_pCurrentMatch) g_pCurrentMatch->Init();
 }

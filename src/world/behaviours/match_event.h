@@ -10,6 +10,9 @@ public:
     virtual ~CSBaseMatch() = default;
     MatchKind GetKind() const { return m_Kind; }
     int GetTimeLeft() const { return m_iTimeLeft; }
+    void SetTimeLeft(int seconds) { m_iTimeLeft = seconds; }
+    // Starts the match over: nothing is known of it until the next state message.
+    void Init() { m_iTimeLeft = -1; }
 
 private:
     MatchKind m_Kind;

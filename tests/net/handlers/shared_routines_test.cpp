@@ -20,6 +20,7 @@
 #include "net/handlers/bow_actions.h"
 #include "net/handlers/combat_handlers.h"
 #include "net/handlers/death_fall.h"
+#include "world/behaviours/match_event.h"
 #include "net/handlers/item_handlers.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
@@ -234,6 +235,23 @@ TEST_F(ChaosCastleDamage, ReflectionFacesAnAttackerThatFacesTheHero) {
             }
         EXPECT_EQ(found, k.reflected ? 1 : 0) << k.attackerFacing;
     }
+}
+
+TEST(DeathFall, OnlyTheHerosFallStartsTheRunningMatchOver) {
+    std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
+    CreateMatchEvent(9);  // a world with a match
+    ASSERT_NE(g_pCurrentMatch, nullptr);
+    CHARACTER* savedHero = g_pHero;
+    CHARACTER other;
+    g_pHero = &g_Characters[0];
+    g_pCurrentMatch->SetTimeLeft(120);
+    ApplyDeathFall(&other, &other.Object);
+    EXPECT_EQ(g_pCurrentMatch->GetTimeLeft(), 120);
+    ApplyDeathFall(g_pHero, &g_pHero->Object);
+    EXPECT_EQ(g_pCurrentMatch->GetTimeLeft(), -1);
+    DestroyMatchEvent();
+    ApplyDeathFall(g_pHero, &g_pHero->Object);  // no match: nothing to start over
+    g_pHero = savedHero;
 }
 
 TEST(DeathFall, DropsInZivadIvodovAndIsThrownTowardsTheEdgeElsewhere) {
