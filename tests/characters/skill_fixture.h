@@ -1,53 +1,17 @@
-// Fixture of the skill timing and release tests: every effect, particle and ribbon a step creates
-// recorded with its arguments, the hero as record 0, and fakes for the target key and the attack rules.
+// Fixture of the skill timing and release tests: the spawn recorder, the hero as record 0, and fakes for
+// the target key and the attack rules.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "action_fixture.h"
 #include "characters/character_update.h"
 #include "characters/skill_release_effects.h"
 #include "core/input.h"
+#include "spawn_recorder.h"
 
 namespace chartest {
-// Its own recorder, apart from the one of spawn_recorder.h: the two record different arguments.
-inline namespace skill_fixture {
-
-struct Spawn {
-    char kind;  // 'E' effect, 'P' particle, 'R' ribbon
-    int type;
-    int sub;
-    float position[3];
-    float angle[3];
-    float light[3];
-    float end[3];  // a ribbon's target position
-    OBJECT* owner;  // an effect's or particle's owner, a ribbon's target
-    int key;        // an effect's target key, a ribbon's first value
-    int skill;      // an effect's skill, a ribbon's second value
-    int extra;      // a ribbon's byte
-    int link;       // a ribbon's int extra
-    float scale;    // an effect's or particle's scale, a ribbon's width
-};
-
-inline std::vector<Spawn>& Spawns() {
-    static std::vector<Spawn> all;
-    return all;
-}
-
-inline Spawn Record(char kind, int type, int sub, const float* p, const float* a, const float* l) {
-    Spawn s{};
-    s.kind = kind;
-    s.type = type;
-    s.sub = sub;
-    for (int k = 0; k < 3; ++k) {
-        s.position[k] = p[k];
-        s.angle[k] = a ? a[k] : 0.0f;
-        s.light[k] = l ? l[k] : 1.0f;
-    }
-    return s;
-}
 
 // Keys the fake input reports as pressed.
 inline bool& ControlHeld() {
@@ -59,46 +23,14 @@ inline std::vector<int>& AttackableRecords() {
     return records;
 }
 
-class SkillTest : public ActionTest {
+class SkillTest : public SpawnTest {
 protected:
     static constexpr int kTargetKey = 77;
 
     void SetUp() override {
-        ActionTest::SetUp();
-        Spawns().clear();
+        SpawnTest::SetUp();
         ControlHeld() = false;
         AttackableRecords().clear();
-        EffectSpawners s = GetEffectSpawners();
-        s.SpawnEffect = [](int type, const float* p, const float* a, const float* l, int sub, OBJECT* owner, int key,
-                           int skill, int, int, float scale, int) {
-            Spawn r = Record('E', type, sub, p, a, l);
-            r.owner = owner;
-            r.key = key;
-            r.skill = skill;
-            r.scale = scale;
-            Spawns().push_back(r);
-        };
-        s.SpawnParticle = [](int type, const float* p, const float* a, const float* l, int sub, float scale,
-                             OBJECT* owner) {
-            Spawn r = Record('P', type, sub, p, a, l);
-            r.owner = owner;
-            r.scale = scale;
-            Spawns().push_back(r);
-        };
-        s.SpawnRibbon = [](int type, const float* p, const float* end, const float* a, int sub, OBJECT* target,
-                           float width, int16_t first, uint16_t second, uint8_t byte, int link, const float* l,
-                           int16_t) {
-            Spawn r = Record('R', type, sub, p, a, l);
-            for (int k = 0; k < 3; ++k) r.end[k] = end[k];
-            r.owner = target;
-            r.key = first;
-            r.skill = second;
-            r.extra = byte;
-            r.link = link;
-            r.scale = width;
-            Spawns().push_back(r);
-        };
-        SetEffectSpawners(s);
         CharacterHooks h = GetCharacterHooks();
         h.GetAttackableTargetKey = [](CHARACTER*) { return static_cast<int>(kTargetKey); };
         RegisterCharacterHooks(h);
@@ -122,15 +54,9 @@ protected:
         g_pHero = m_SavedHeroRecord;
         CInput::ResetSource();
         RegisterSkillReleaseHooks(m_SavedRelease);
-        ActionTest::TearDown();
+        SpawnTest::TearDown();
     }
 
-    static std::vector<Spawn> Of(char kind, int type) {
-        std::vector<Spawn> out;
-        for (const Spawn& s : Spawns())
-            if (s.kind == kind && s.type == type) out.push_back(s);
-        return out;
-    }
     static void Tick(CHARACTER& c) { UpdateCharacterActions(&c, &c.Object); }
     // Releases the skill on the next tick whatever the release frame.
     static void Release(CHARACTER& c, int skill, int target) {
@@ -147,5 +73,4 @@ private:
     int m_SavedReleaseFrame = 15;
 };
 
-}  // namespace skill_fixture
 }  // namespace chartest

@@ -59,14 +59,14 @@ TEST_F(SkillRelease, Skill5BurstsAtTheTileAndOnTheTargetsGroundAndCountsForTheHe
     const std::vector<Spawn> bursts = Of('E', 32077);
     ASSERT_EQ(bursts.size(), 2u);
     EXPECT_EQ(bursts[0].sub, 0);
-    EXPECT_FLOAT_EQ(bursts[0].position[0], 11050.0f);
-    EXPECT_FLOAT_EQ(bursts[0].position[1], 12050.0f);
+    EXPECT_FLOAT_EQ(bursts[0].pos[0], 11050.0f);
+    EXPECT_FLOAT_EQ(bursts[0].pos[1], 12050.0f);
     EXPECT_EQ(bursts[1].sub, 5);
-    EXPECT_FLOAT_EQ(bursts[1].position[0], target.Object.Position[0]);
-    EXPECT_FLOAT_EQ(bursts[1].position[1], target.Object.Position[1]);
-    EXPECT_FLOAT_EQ(bursts[1].position[2], 0.0f);
+    EXPECT_FLOAT_EQ(bursts[1].pos[0], target.Object.Position[0]);
+    EXPECT_FLOAT_EQ(bursts[1].pos[1], target.Object.Position[1]);
+    EXPECT_FLOAT_EQ(bursts[1].pos[2], 0.0f);
     for (const Spawn& b : bursts) {
-        EXPECT_EQ(b.owner, &hero.Object);
+        EXPECT_EQ(b.who, &hero.Object);
         EXPECT_EQ(b.key, kTargetKey);
         EXPECT_EQ(b.skill, 4);
     }
@@ -152,9 +152,9 @@ TEST_F(SkillRelease, TheTargetedRibbonsOf68And71NeedATargetOtherThanTheCaster) {
         EXPECT_EQ(Played(), k.ribbons ? std::vector<int>{678} : std::vector<int>{});
         if (!k.ribbons) continue;
         EXPECT_EQ(ribbons[0].sub, k.sub);
-        EXPECT_EQ(ribbons[0].owner, &g_Characters[9].Object);
-        EXPECT_FLOAT_EQ(ribbons[0].position[2], g_Characters[9].Object.Position[2] + 1200.0f);
-        EXPECT_FLOAT_EQ(ribbons[0].scale, 120.0f);
+        EXPECT_EQ(ribbons[0].who, &g_Characters[9].Object);
+        EXPECT_FLOAT_EQ(ribbons[0].pos[2], g_Characters[9].Object.Position[2] + 1200.0f);
+        EXPECT_FLOAT_EQ(ribbons[0].size, 120.0f);
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(SkillRelease, Skill70FreesTheTargetsBindingRibbonsAndNeedsATarget) {
     const std::vector<Spawn> glow = Of('E', 32141);
     ASSERT_EQ(glow.size(), 1u);
     EXPECT_EQ(glow[0].sub, 6);
-    EXPECT_EQ(glow[0].owner, &target.Object);
+    EXPECT_EQ(glow[0].who, &target.Object);
     EXPECT_EQ(Played(), std::vector<int>{680});
 }
 
@@ -215,15 +215,15 @@ TEST_F(SkillRelease, TheLightningChainStrikesTheFirstTenInReachInRecordOrder) {
         }
         std::vector<int> struck;
         for (const Spawn& s : Of('R', 390))
-            if (s.sub == 6) struck.push_back(IndexOf(s.owner));
+            if (s.sub == 6) struck.push_back(IndexOf(s.who));
         const std::vector<int> first10(inReach.begin(), inReach.begin() + 10);
         std::vector<int> twice;
         for (int i : first10) twice.insert(twice.end(), {i, i});
         EXPECT_EQ(struck, twice);
         int main = 0, mainTail = 0;
         for (const Spawn& s : Of('R', 390)) {
-            main += s.sub == 2 && s.owner == &g_Characters[22].Object;
-            mainTail += s.sub == 5 && s.owner == nullptr;
+            main += s.sub == 2 && s.who == &g_Characters[22].Object;
+            mainTail += s.sub == 5 && s.who == nullptr;
         }
         EXPECT_EQ(main, 2 + 2);  // its own two bolts, and two more as one of the ten
         EXPECT_EQ(mainTail, 2);
@@ -251,7 +251,7 @@ TEST_F(SkillRelease, TheChainTakesPlayersOnlyWhileControlIsHeldAndTheHeroMayAtta
         p.Object.CurrentAction = static_cast<uint16_t>(k.action);
         Release(c, 76, -1);
         int onPlayer = 0;
-        for (const Spawn& s : Of('R', 390)) onPlayer += s.owner == &p.Object;
+        for (const Spawn& s : Of('R', 390)) onPlayer += s.who == &p.Object;
         EXPECT_EQ(onPlayer, k.struck ? 4 : 0) << k.control << k.attackable << k.action;
     }
 }
@@ -324,7 +324,7 @@ TEST_F(SkillRelease, TheTargetRowsMakeTheirEffectsWithTheirOwnersAndBuffs) {
         Release(c, k.skill, 9);
         std::vector<std::string> made;
         for (const Spawn& s : Spawns()) {
-            const char owner = s.owner == &t.Object ? 't' : s.owner == &c.Object ? 'c' : 'n';
+            const char owner = s.who == &t.Object ? 't' : s.who == &c.Object ? 'c' : 'n';
             const std::string line =
                 std::string(1, s.kind) + std::to_string(s.type) + "/" + std::to_string(s.sub) + "/" + owner;
             if (!made.empty() && made.back().rfind(line, 0) == 0 && (made.back().size() == line.size() ||
@@ -449,9 +449,9 @@ TEST_F(SkillRelease, Skill78SpreadsThreePairsRestoresTheCasterAndPicksTheMounted
         EXPECT_FLOAT_EQ(blades[1].angle[2], 100.0f);
         EXPECT_FLOAT_EQ(blades[2].angle[2], 80.0f);
         // 80 to either side along the caster's own x axis.
-        const float side = std::hypot(blades[1].position[0] - x, blades[1].position[1] - y);
+        const float side = std::hypot(blades[1].pos[0] - x, blades[1].pos[1] - y);
         EXPECT_NEAR(side, 80.0f, 0.01f);
-        EXPECT_NEAR(blades[1].position[0] + blades[2].position[0], 2 * x, 0.01f);
+        EXPECT_NEAR(blades[1].pos[0] + blades[2].pos[0], 2 * x, 0.01f);
     }
 }
 
@@ -464,7 +464,7 @@ TEST_F(SkillRelease, BowSkillsOnATargetLooseTheirShotAndTheLastSkillRidesOn) {
     Release(c, 46, 9);
     const std::vector<Spawn> shot = Of('E', 365);
     ASSERT_EQ(shot.size(), 1u);
-    EXPECT_EQ(shot[0].owner, &t.Object);
+    EXPECT_EQ(shot[0].who, &t.Object);
     EXPECT_EQ(g_LastSkill, 46);
 
     Spawns().clear();

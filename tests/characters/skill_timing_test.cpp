@@ -160,7 +160,7 @@ TEST_F(SkillTiming, TheDefaultBlowSparksOnlyForAPlayerWhileTheHerosLeftHandHolds
         EXPECT_EQ(sparks.size(), k.sparks) << k.type << " " << k.leftItem;
         for (const Spawn& s : sparks) {
             EXPECT_EQ(s.sub, 12);
-            EXPECT_FLOAT_EQ(s.scale, 2.0f);
+            EXPECT_FLOAT_EQ(s.size, 2.0f);
         }
         EXPECT_EQ(c.AttackTime, 15);
     }
@@ -209,8 +209,8 @@ TEST_F(SkillTiming, LightningGathersFromARealLinkBoneAndShocksALiveTarget) {
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 113), k.ribbons ? 1 : 0);
         for (const Spawn& r : Of('R', 322)) {
             // Gathered 1400 behind the caster, who faces -y.
-            EXPECT_GT(r.position[1], c.Object.Position[1] + 1000.0f);
-            EXPECT_EQ(r.owner, &c.Object);
+            EXPECT_GT(r.pos[1], c.Object.Position[1] + 1000.0f);
+            EXPECT_EQ(r.who, &c.Object);
             EXPECT_EQ(r.sub, 2);
         }
         if (k.ribbons) {
@@ -237,7 +237,7 @@ TEST_F(SkillTiming, TheChargeOfSkill47BuildsAtItsOwnTicks) {
         UpdateCharacterSkillEffects(&c, &c.Object);
         for (const Spawn& s : Spawns()) {
             seen.push_back({t, s.type});
-            EXPECT_EQ(s.owner, &c.Object);
+            EXPECT_EQ(s.who, &c.Object);
             if (s.type != 2673) EXPECT_EQ(s.sub, kCrossbow) << t;  // the left hand's weapon
         }
         if (!Played().empty()) soundTicks.push_back(t);
@@ -268,7 +268,7 @@ TEST_F(SkillTiming, TheSpinOfSkill55LetsGoAtFrame3WithTheKeySlotAndTheHerosSpeed
     ASSERT_EQ(spin.size(), 1u);
     EXPECT_EQ(spin[0].key, kTargetKey);
     EXPECT_EQ(spin[0].skill, 9);
-    EXPECT_EQ(spin[0].owner, &c.Object);
+    EXPECT_EQ(spin[0].who, &c.Object);
     EXPECT_FLOAT_EQ(Speed(MODEL_PLAYER, 65), 0.94f);
     EXPECT_EQ(c.AttackTime, 15);
     EXPECT_EQ(Played(), std::vector<int>{114});
@@ -320,7 +320,7 @@ TEST_F(SkillTiming, DeathSparksFlyOnlyAsAction6PassesFrame8) {
         EXPECT_FLOAT_EQ(o.Light[1], k.sparks ? 1.0f : 0.2f);
         for (const Spawn& s : sparks) {
             EXPECT_EQ(s.sub, 1);
-            EXPECT_LE(std::fabs(s.position[0] - 500.0f), 32.0f);
+            EXPECT_LE(std::fabs(s.pos[0] - 500.0f), 32.0f);
             EXPECT_FLOAT_EQ(s.light[0], 1.0f);
         }
     }

@@ -24,9 +24,11 @@ struct Spawn {
     float light[3];
     const OBJECT* who;  // owner of effects and particles, target of ribbons
     float size;         // width of ribbons, scale of particles, effects and sprites
-    int skill;          // effects: target key, skill and flag arguments
+    int skill;          // effects: target key, skill and flag arguments; ribbons: their two values
     int key;
     int flag;
+    int extra;  // a ribbon's byte
+    int link;   // a ribbon's int extra
 };
 
 inline std::vector<Spawn>& Spawns() {
@@ -39,7 +41,8 @@ inline void Copy3(float out[3], const float* in) {
 }
 
 inline void Record(char kind, int type, int sub, const float* pos, const float* to, const float* angle,
-                   const float* light, const OBJECT* who, float size, int key = 0, int skill = 0, int flag = 0) {
+                   const float* light, const OBJECT* who, float size, int key = 0, int skill = 0, int flag = 0,
+                   int extra = 0, int link = 0) {
     Spawn s{};
     s.kind = kind;
     s.type = type;
@@ -53,6 +56,8 @@ inline void Record(char kind, int type, int sub, const float* pos, const float* 
     s.key = key;
     s.skill = skill;
     s.flag = flag;
+    s.extra = extra;
+    s.link = link;
     Spawns().push_back(s);
 }
 
@@ -78,9 +83,8 @@ protected:
         s.SpawnParticle = [](int type, const float* p, const float* a, const float* l, int sub, float scale,
                              OBJECT* owner) { Record('P', type, sub, p, nullptr, a, l, owner, scale); };
         s.SpawnRibbon = [](int type, const float* p, const float* to, const float* a, int sub, OBJECT* target,
-                           float width, int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
-            Record('R', type, sub, p, to, a, nullptr, target, width);
-        };
+                           float width, int16_t first, uint16_t second, uint8_t byte, int link, const float* l,
+                           int16_t) { Record('R', type, sub, p, to, a, l, target, width, first, second, 0, byte, link); };
         s.CreateBillboardSprite = [](int type, const float* p, float scale, const float* l, OBJECT* owner, float,
                                      int) {
             Record('S', type, 0, p, nullptr, nullptr, l, owner, scale);
