@@ -220,19 +220,21 @@ TEST_F(WeaponFixupTest, ALoneLeftWeaponMovesRightWithOneRequestAtATime) {
     EXPECT_EQ(second[10] >> 4, 5);
 }
 
-TEST_F(WeaponFixupTest, NothingMovesWithoutALoneFittingOneHandedWeapon) {
+TEST_F(WeaponFixupTest, OnlyALoneFittingOneHandedWeaponMoves) {
     const struct {
         int right, left;
-        bool picked, fits;
+        bool picked, fits, moves;
         const char* why;
     } cases[] = {
-        {-1, 1600, false, true, "group 3 is no weapon"},
-        {-1, 2585, false, true, "group 5 indices 21 to 29 stay"},
-        {3, 3, false, true, "the right hand is taken"},
-        {-1, 3, true, true, "an item is held on the cursor"},
-        {-1, 3, false, false, "the left weapon does not fit"},
+        {-1, 1600, false, true, false, "group 3 is no weapon"},
+        {-1, 2585, false, true, false, "group 5 indices 21 to 29 stay"},
+        {3, 3, false, true, false, "the right hand is taken"},
+        {-1, 3, true, true, false, "an item is held on the cursor"},
+        {-1, 3, false, false, false, "the left weapon does not fit"},
+        {-1, 2600, false, true, true, "a group 5 weapon moves"},
     };
     for (const auto& c : cases) {
+        g_EquipmentRequestPending = false;
         m_Hero->equipment[0] = Item(c.right);
         m_Hero->equipment[1] = Item(c.left);
         g_ItemInfo[c.left].classGrade[1] = c.fits ? 1 : 0;
@@ -242,8 +244,9 @@ TEST_F(WeaponFixupTest, NothingMovesWithoutALoneFittingOneHandedWeapon) {
         }
         Click();
         CNewUIInventoryCtrl::DeletePickedItem();
-        EXPECT_EQ(m_Hero->equipment[1].type, c.left) << c.why;
-        EXPECT_FALSE(g_EquipmentRequestPending) << c.why;
+        EXPECT_EQ(m_Hero->equipment[1].type, c.moves ? -1 : c.left) << c.why;
+        EXPECT_EQ(g_EquipmentRequestPending, c.moves) << c.why;
+        if (c.moves) EXPECT_EQ(wire.Next(EncryptedSize(19)).size(), 19u) << c.why;
         g_ItemInfo[c.left].classGrade[1] = 1;
     }
     EXPECT_TRUE(wire.Quiet());
