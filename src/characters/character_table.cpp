@@ -127,6 +127,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
     c->Path.CurrentStep = 0;
     c->Path.StepCount = 0;
     c->Moving = 0;
+    c->Pickable = 1;
 
     o.Live = 1;
     o.Visible = 0;

@@ -55,6 +55,7 @@ void CHARACTER::Reset() {
     SwornRank = 0;
     SwornRankShown = 0;
     PetCreated = 0;
+    Pickable = 1;
 }
 
 void CHARACTER::ClearPetInfo(int index) {

@@ -262,6 +262,7 @@ struct CHARACTER {
     uint8_t SwornRank;
     uint8_t SwornRankShown;
     uint8_t PetCreated;
+    uint8_t Pickable;  // the cursor may select it; some worlds clear it
 };
 
 constexpr int MAX_CHARACTERS = 400;  // record 400 is the spare

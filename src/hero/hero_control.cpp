@@ -6,6 +6,7 @@
 
 #include "characters/character_actions.h"
 #include "characters/character_passes.h"
+#include "characters/equipment_parts.h"
 #include "characters/path_finder.h"
 #include "characters/path_following.h"
 #include "core/math_3d.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/windows/option_window.h"
 #include "world/behaviours/direction.h"
 #include "world/ground_items.h"
@@ -345,8 +347,24 @@ void WalkToGround(CHARACTER& hero) {
 }
 
 // Steps 11 and 12; false when the rest of the tick is skipped.
+// A one-handed weapon left alone in the left hand goes to the right hand.
+void MoveLoneLeftWeaponToRightHand(CHARACTER& hero) {
+    if (!g_HeroAttributes || CNewUIInventoryCtrl::GetPickedItem()) return;
+    ITEM* hands = g_HeroAttributes->equipment;
+    const int t = hands[1].type;
+    const bool weapon = (t >= 0 && t <= 1535) || (t >= 2560 && t <= 3071 && !(t >= 2581 && t <= 2589));
+    if (hands[0].type != -1 || !weapon || !CNewUIMyInventory::CanEquip(1, &hands[1])) return;
+    g_EquipMoveItem = hands[1];
+    hands[1].type = -1;
+    hands[1].levelOption = 0;
+    SetHeroPartsFromEquipment(&hero);
+    g_EquipMoveSource = {EQUIP_MOVE_FROM_EQUIPMENT, 1, 0};
+    SendRequestEquipmentItem(0, 1, &g_EquipMoveItem, 0, 0);
+}
+
 bool TakeClick(CHARACTER& hero) {
     if (IsBusy(hero)) return true;
+    MoveLoneLeftWeaponToRightHand(hero);
     g_iHeroClickRepeat = 0;
     bool handled = false;
     if (!Attack(hero, &handled)) return false;

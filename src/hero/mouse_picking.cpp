@@ -14,6 +14,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/option_window.h"
+#include "ui/windows/party_list_window.h"
 #include "world/ground_items.h"
 #include "world/modules/world_modules.h"
 #include "world/terrain_grids.h"
@@ -134,6 +135,7 @@ int PickCharacter(uint8_t kindMask) {
         const OBJECT& o = c.Object;
         if (!o.Live || !o.Visible || o.Alpha <= 0.0f || c.Dying != 0 || o.Buffs.IsBuffed(27)) continue;
         if (&c == g_pHero && g_iSceneState != 4) continue;
+        if (!c.Pickable) continue;
         if (!KindWithin(o.Kind, kindMask)) continue;
         if (!RayCrosses(BoxOf(o))) continue;
         float d = 0.0f;
@@ -183,10 +185,27 @@ int PickOperateObject() {
     return -1;
 }
 
+namespace {
+
+void PickInNormalOrder() {
+    const bool players = HeroPrefersPlayers();
+    const uint8_t first = players ? kPlayers : kMonsters, second = players ? kMonsters : kPlayers;
+    if (g_SelectedCharacter == -1) g_SelectedCharacter = PickCharacter(first);
+    if (g_SelectedCharacter == -1 && (g_SelectedCharacter = PickCharacter(second)) == -1 &&
+        (g_SelectedNpc = PickCharacter(kNpcs)) == -1) {
+        if (!ItemHeld()) g_SelectedItem = PickGroundItem();
+        if (g_SelectedItem == -1) g_SelectedOperate = PickOperateObject();
+    }
+    if (g_SelectedCharacter != -1 && g_HeldAttackMode != -1) CPartyManager::GetInstance()->SearchPartyMembers();
+}
+
+}  // namespace
+
 void UpdateMousePicking() {
     KeepOrDropAutoAttackSelection();
     g_SelectedItem = g_SelectedNpc = g_SelectedOperate = -1;
     CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIPartyListWindow* party = ui ? dynamic_cast<CNewUIPartyListWindow*>(ui->GetNewUIWindow(43)) : nullptr;
     if (g_bMouseOverInterface || (ui && ui->IsMouseUsedByUI()) || !IsCursorInWorldArea(g_iMouseX, g_iMouseY)) {
         CPartyManager::GetInstance()->SearchPartyMembers();
     } else if (platform::IsVirtualKeyHeld(kVirtualKeyAlt)) {
@@ -198,16 +217,12 @@ void UpdateMousePicking() {
                    (g_SelectedCharacter = PickCharacter(kPlayers)) == -1) {
             g_SelectedOperate = PickOperateObject();
         }
+    } else if (party && party->GetHoveredMemberIndex() != -1) {
+        // The party list chose a member: that selection stands this frame.
+        CPartyManager::GetInstance()->SearchPartyMembers();
     } else {
-        const bool players = HeroPrefersPlayers();
-        const uint8_t first = players ? kPlayers : kMonsters, second = players ? kMonsters : kPlayers;
-        if (g_SelectedCharacter == -1) g_SelectedCharacter = PickCharacter(first);
-        if (g_SelectedCharacter == -1 && (g_SelectedCharacter = PickCharacter(second)) == -1 &&
-            (g_SelectedNpc = PickCharacter(kNpcs)) == -1) {
-            if (!ItemHeld()) g_SelectedItem = PickGroundItem();
-            if (g_SelectedItem == -1) g_SelectedOperate = PickOperateObject();
-        }
-        if (g_SelectedCharacter != -1 && g_HeldAttackMode != -1) CPartyManager::GetInstance()->SearchPartyMembers();
+        PickInNormalOrder();
     }
     if (g_SelectedCharacter == -1) g_HeldAttackMode = -1;
+    if (party) party->UpdateMemberViewStates();
 }

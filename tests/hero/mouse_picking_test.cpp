@@ -2,6 +2,10 @@
 // Alt order, nearest by camera distance, only inside the world area.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
 #include "core/camera.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
@@ -9,7 +13,10 @@
 #include "hero/hero_control.h"
 #include "hero/mouse_picking.h"
 #include "platform/window.h"
+#include "data/party_list.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/party_list_window.h"
 #include "world/ground_items.h"
 #include "world/terrain_render.h"
 
@@ -84,6 +91,10 @@ TEST_F(MousePicking, TheNearestCharacterWinsAndATieGoesToTheLowerIndex) {
     g_Characters[9].Object.Buffs.RegisterBuff(27);
     EXPECT_EQ(PickCharacter(34), 5);
     EXPECT_EQ(PickCharacter(1), -1);
+    // A world may make a character unpickable.
+    g_Characters[5].Pickable = 0;
+    EXPECT_EQ(PickCharacter(34), -1);
+    g_Characters[5].Pickable = 1;
     g_Characters[5].Object.Position[0] = 3000.0f;
     PlaceBox(g_Characters[5].Object, 3000, 3000);
     EXPECT_EQ(PickCharacter(34), -1);
@@ -136,6 +147,54 @@ TEST_F(MousePicking, NothingIsPickedOutsideTheWorldArea) {
     g_bMouseOverInterface = false;
     UpdateMousePicking();
     EXPECT_EQ(g_SelectedCharacter, 3);
+}
+
+TEST_F(MousePicking, AHoveredPartyRowHoldsTheWorldPickAndTheMembersAreLinked) {
+    ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+    ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
+    VORN3B::CNewUIManager* manager = CNewUISystem::GetInstance()->GetNewUIManager();
+    std::unique_ptr<CNewUIPartyListWindow> own;
+    auto* party = dynamic_cast<CNewUIPartyListWindow*>(manager->FindUIObj(43));
+    if (!party) {
+        own.reset(new CNewUIPartyListWindow);
+        ASSERT_TRUE(own->Create(manager, 561, 14));
+        party = own.get();
+    }
+    party->SetPos(561, 14);
+    Put(3, 2, 1000, 1000);
+    CHARACTER& friendInView = Put(6, 1, 4000, 4000);
+    friendInView.Object.Type = 1129;
+    std::strcpy(friendInView.Name, "Toma");
+    const char* names[3] = {"Gone", "Toma", "Other"};
+    g_iPartyCount = 2;
+    for (int i = 0; i < MAX_PARTY_MEMBERS; ++i) {
+        std::strcpy(g_PartyList[i].name, i < 3 ? names[i] : "");
+        g_PartyList[i].characterIndex = i < 2 ? -2 : -3;
+    }
+    // Rows are 24 px apart and 77 x 23 big; the ray stays on the monster whatever the cursor says.
+    const struct {
+        int x, y;
+        bool overRow;
+    } cases[] = {{570, 14 + 24 + 5, true}, {570, 20, true}, {561 + 77, 20, false}, {300, 200, false}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 2; ++i) g_PartyList[i].characterIndex = -2;
+        g_iMouseX = c.x;
+        g_iMouseY = c.y;
+        party->UpdateMouseEvent();
+        EXPECT_EQ(party->GetHoveredMemberIndex(), c.overRow ? -2 : -1) << c.x << "," << c.y;
+        UpdateMousePicking();
+        EXPECT_EQ(g_SelectedCharacter, c.overRow ? -1 : 3) << c.x << "," << c.y;
+        // Either way the members were looked for and their view states follow.
+        EXPECT_EQ(g_PartyList[0].characterIndex, -1);
+        EXPECT_EQ(g_PartyList[1].characterIndex, 6);
+        EXPECT_EQ(party->GetMemberViewState(0), 1);
+        EXPECT_EQ(party->GetMemberViewState(1), 2);
+        EXPECT_EQ(party->GetMemberViewState(2), 0);
+    }
+    g_iPartyCount = 0;
+    own.reset();
+    CNewUISystem::GetInstance()->Release();
+    EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <cstring>
 
 #include "core/constants/maker_word.h"
+#include "data/object_records.h"
+#include "hero/hero_control.h"
 #include "net/packet_builder.h"
+#include "ui/framework/item_msgbox.h"
 
 namespace {
 
+constexpr int CHAT_NAME_BYTES = 10;
+constexpr int CHAT_TEXT_BYTES = 90;
 
 void SendPlain(uint8_t opcode, const uint8_t* body, int length) {
     CStreamPacketEngine e;
@@ -32,6 +37,17 @@ bool NameHasMakerWord(const char* name, int maxLength) {
     return false;
 }
 
+void SendRequestChat(const char* text) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x00);
+    for (int i = 0; i < CHAT_NAME_BYTES; ++i) e.AddByte(g_pHero ? static_cast<uint8_t>(g_pHero->Name[i]) : 0);
+    // The zero goes too while the line is shorter than the field.
+    const int length = text ? static_cast<int>(strnlen(text, CHAT_TEXT_BYTES)) : 0;
+    for (int i = 0; i < length; ++i) e.AddByte(static_cast<uint8_t>(text[i]));
+    if (length < CHAT_TEXT_BYTES) e.AddByte(0);
+    e.Send(false, false);
+}
+
 void SendRequestPosition(int tileX, int tileY, uint8_t direction) {
     const uint8_t body[3] = {static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY),
                              static_cast<uint8_t>(direction << 4)};
@@ -46,6 +62,16 @@ void SendRequestTilePosition(int tileX, int tileY) {
 void SendRequestAction(uint8_t direction, uint8_t actionCode) {
     const uint8_t body[2] = {direction, actionCode};
     SendPlain(0x18, body, 2);
+}
+
+bool SendRequestUseItem(int bagSlot) {
+    if (g_PotionUseDelay > 0) return false;
+    g_PotionUseDelay = 10;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x26);
+    e.AddByte(static_cast<uint8_t>(bagSlot + 12)).AddByte(0).AddByte(g_ItemUseOption);
+    e.Send(true, false);
+    return true;
 }
 
 void SendRequestCloseEventWindow() { SendPlain(0x97, nullptr, 0); }

@@ -1,5 +1,5 @@
-// The hero's small requests to the game server: the tile report, the tile, a gesture and the close
-// notice of an event window, with the direction code they carry.
+// The hero's small requests to the game server: a chat line, the tile report, the tile, a gesture, an
+// item use and the close notice of an event window, with the direction code they carry.
 #pragma once
 #include <cstdint>
 
@@ -8,11 +8,17 @@ uint8_t GetDirectionCode(float headingDegrees);
 // True when the name holds the maker's word (exact bytes): the marked requests are not sent.
 bool NameHasMakerWord(const char* name, int maxLength);
 
+// C1 0x00 [the hero's name, 10 bytes][the line and its zero, at most 90 bytes]. The chat rules are the
+// caller's.
+void SendRequestChat(const char* text);
 // C1 0x05 [x][y][direction << 4].
 void SendRequestPosition(int tileX, int tileY, uint8_t direction);
 // C1 0x15 [x][y].
 void SendRequestTilePosition(int tileX, int tileY);
 // C1 0x18 [direction][action].
 void SendRequestAction(uint8_t direction, uint8_t actionCode);
+// C3 0x26 [bag slot + 12][0][g_ItemUseOption], one at a time: only while g_PotionUseDelay is 0 or
+// less, which then becomes 10. True when it sent.
+bool SendRequestUseItem(int bagSlot);
 // C1 0x97, no data.
 void SendRequestCloseEventWindow();

@@ -25,6 +25,10 @@ bool IsOneOf(int v, std::initializer_list<int> list) {
     return false;
 }
 
+void AddWord(CStreamPacketEngine& e, int value) {
+    e.AddByte(static_cast<uint8_t>(value >> 8)).AddByte(static_cast<uint8_t>(value));
+}
+
 }  // namespace
 
 bool IsSkillAllowedOnMap(int skill) {
@@ -50,10 +54,41 @@ bool CheckSkillRequestGap(int skill) {
 void SendRequestMagic(int skill, int targetKey) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x19);
-    e.AddByte(static_cast<uint8_t>(skill >> 8)).AddByte(static_cast<uint8_t>(skill));
-    e.AddByte(static_cast<uint8_t>(targetKey >> 8)).AddByte(static_cast<uint8_t>(targetKey));
+    AddWord(e, skill);
+    AddWord(e, targetKey);
     e.Send(true, false);
     CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
+}
+
+void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
+                          int targetKey, uint8_t serial) {
+    if (HeroNameHasMakerWord()) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x1E);
+    AddWord(e, skill);
+    e.AddByte(static_cast<uint8_t>(tileX)).AddByte(static_cast<uint8_t>(tileY)).AddByte(heading);
+    e.AddByte(byte6).AddByte(byte7);
+    AddWord(e, targetKey);
+    e.AddByte(serial);
+    e.Send(true, false);
+}
+
+void SendRequestStraightAttack(int skill, int targetKey) {
+    if (HeroNameHasMakerWord()) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x4A);
+    AddWord(e, skill);
+    e.AddByte(0);
+    AddWord(e, targetKey);
+    e.Send(true, false);
+}
+
+void SendRequestMonkSkillTargets(int skill, int targetKey) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x4B);
+    AddWord(e, skill);
+    AddWord(e, targetKey);
+    e.Send(false, false);
 }
 
 void RegisterMonkRequestHooks() {

@@ -20,5 +20,14 @@ bool CheckSkillRequestGap(int skill);
 // C3 0x19 [skill hi][skill lo][key hi][key lo], with no rule applied.
 void SendRequestMagic(int skill, int targetKey);
 
+// C3 0x1E [skill BE][x][y][heading][b6][b7][target key BE][serial]; nothing while the hero's name holds
+// the maker's word. The heading scale, the two bytes, the no-target key and the serial are the caller's.
+void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
+                          int targetKey, uint8_t serial);
+// C3 0x4A [skill BE][0][target key BE]; nothing while the hero's name holds the maker's word.
+void SendRequestStraightAttack(int skill, int targetKey);
+// C1 0x4B [skill BE][target key BE], no rule applied.
+void SendRequestMonkSkillTargets(int skill, int targetKey);
+
 // Gives the dual-weapon class these rules and senders and the damage numbers.
 void RegisterMonkRequestHooks();

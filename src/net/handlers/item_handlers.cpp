@@ -8,6 +8,7 @@
 #include "net/handlers/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
 
 uint8_t g_BuyRequestPending = 0;
@@ -25,6 +26,7 @@ void ReceiveDropItem(const uint8_t* packet) {
 
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
+    g_EquipmentRequestPending = false;  // the next move may be asked, whatever this answer says
     TraceReceive(packet, "ReceiveEquipmentItem");
     return true;
 }

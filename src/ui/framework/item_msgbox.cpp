@@ -9,6 +9,8 @@
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
 
+uint8_t g_ItemUseOption = 0;
+
 namespace {
 
 void DrawNoItem(float, float, float, float, int, uint32_t, uint8_t, uint8_t, bool) {}

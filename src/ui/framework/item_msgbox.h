@@ -66,3 +66,6 @@ using RenderItemInSlotHook = void (*)(float x, float y, float width, float heigh
 void SetRenderItemInSlotHook(RenderItemInSlotHook hook);
 void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
                       uint8_t setOption, bool inWindow);
+
+// The option byte every item-use request carries; the fruit question's two buttons set it.
+extern uint8_t g_ItemUseOption;

@@ -1,10 +1,92 @@
-// The hero's inventory window (least form: the bag items that quests count).
+// The hero's inventory window (least form: the bag items that quests count, the equip rule) and the
+// item-move request.
 #include "ui/windows/my_inventory.h"
 
-#include "ui/framework/new_ui_system.h"
+#include "characters/dualweapon/monk_system.h"
+#include "core/debug_console.h"
+#include "data/class_rules.h"
+#include "data/hero_attributes.h"
 #include "data/item_record.h"
+#include "data/item_rules.h"
+#include "data/object_records.h"
+#include "data/item_table.h"
+#include "data/socket_items.h"
+#include "net/packet_builder.h"
+#include "ui/framework/new_ui_system.h"
 
 int32_t g_iRepairMode = 0;
+bool g_EquipmentRequestPending = false;
+ITEM g_EquipMoveItem = {};
+EquipMoveSource g_EquipMoveSource = {0, 0, 0};
+
+void WriteItemWireBytes(const ITEM& item, uint8_t* out) {
+    const int type = item.type & 0x1FFF;
+    out[0] = static_cast<uint8_t>(type);
+    out[1] = static_cast<uint8_t>(item.levelOption);
+    out[2] = item.durability;
+    // The ninth index bit rides on the excellent byte.
+    out[3] = static_cast<uint8_t>((item.excellent & 0x7F) | ((type & 0x100) ? 0x80 : 0));
+    out[4] = item.setOption;
+    out[5] = static_cast<uint8_t>(((type >> 5) & 0xF0) | (item.addOption ? 8 : 0) | (item.periodItem ? 2 : 0) |
+                                  (item.expired ? 4 : 0));
+    out[6] = g_SocketItemMgr.IsSocketItem(&item) ? item.socketBonus
+                                                  : static_cast<uint8_t>(item.harmonyKind * 16 + item.harmonyLevel);
+    for (int i = 0; i < 5; ++i) {
+        uint8_t v = 255;  // no socket: ends the list
+        if (i < item.socketCount)
+            v = item.socketOption[i] == 255 ? 254
+                                            : static_cast<uint8_t>(item.socketOption[i] + 50 * (item.socketLevel[i] - 1));
+        out[7 + i] = v;
+    }
+}
+
+bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot) {
+    if (g_EquipmentRequestPending || !item) return false;
+    g_EquipmentRequestPending = true;
+    uint8_t bytes[ITEM_WIRE_SIZE];
+    WriteItemWireBytes(*item, bytes);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x24);
+    e.AddByte(static_cast<uint8_t>(srcWindow)).AddByte(static_cast<uint8_t>(srcSlot));
+    for (uint8_t b : bytes) e.AddByte(b);
+    e.AddByte(static_cast<uint8_t>(dstWindow)).AddByte(static_cast<uint8_t>(dstSlot));
+    e.Send(true, false);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0x24 [SendRequestEquipmentItem(%d %d %d %d %d %d %d)]", srcSlot, dstSlot,
+                                            srcWindow, dstWindow, item->type & 0x1FFF,
+                                            static_cast<int>(item->levelOption), item->durability);
+    return true;
+}
+
+bool CNewUIMyInventory::CanEquip(int slot, const ITEM* item) {
+    if (!item || slot < 0 || slot >= MAX_EQUIPMENT || item->type < 0 || item->type >= MAX_ITEM_TYPES || !g_ItemInfo ||
+        !g_HeroAttributes)
+        return false;
+    const ItemInfo& info = g_ItemInfo[item->type];
+    const uint8_t classByte = g_pHero ? g_pHero->Class : g_HeroAttributes->classCode;
+    const int base = CCharacterManager::GetBaseClass(classByte);
+    const ITEM* equipment = g_HeroAttributes->equipment;
+    bool fits = info.equipSlot == slot;
+    if (!fits && info.equipSlot == 0 && slot == 1) {
+        if (base == 1 || base == 3 || base == 6) {
+            if (info.twoHanded != 0 || (equipment[0].type != -1 && equipment[0].twoHanded)) return false;
+            fits = true;
+        } else if (base == 5) {
+            fits = item->type < 2560 || item->type > 3072;
+        }
+    } else if (!fits) {
+        fits = info.equipSlot == 10 && slot == 11;
+    }
+    if (base == 2 && slot == 0) {
+        const int left = equipment[1].type;
+        if (left >= 2048 && left <= 2559 && left != 2055 && item->type != 2063) fits = false;
+    }
+    if (base == 6) {
+        if (slot == 5) fits = false;
+        if (info.equipSlot == 0 && !g_MonkSystem.CanEquipInHand(slot, item->type)) fits = false;
+    }
+    // Class, grade and the statistic requirements are the item-use rule.
+    return fits && CanHeroUseItem(item);
+}
 
 CNewUIMyInventory::~CNewUIMyInventory() { ClearItems(); }
 

@@ -1,4 +1,5 @@
-// The hero's inventory window (least form: the bag items that quests count, the repair mode).
+// The hero's inventory window (least form: the bag items that quests count, the repair mode, the equip
+// rule) and the one item-move request of the client.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 #include <cstdint>
@@ -9,6 +10,25 @@ constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
 
 // Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
 extern int32_t g_iRepairMode;
+
+// Where an item in transit came from: the owner marker, the slot there and the owner's third value.
+struct EquipMoveSource {
+    int owner;
+    int slot;
+    int extra;
+};
+constexpr int EQUIP_MOVE_FROM_EQUIPMENT = 1;  // owner marker of the hero's equipment
+
+// One item move at a time for the whole client: set by the request, cleared by its answer.
+extern bool g_EquipmentRequestPending;
+extern ITEM g_EquipMoveItem;
+extern EquipMoveSource g_EquipMoveSource;
+
+// The item's 12 wire bytes, rebuilt from the record.
+void WriteItemWireBytes(const ITEM& item, uint8_t* out);
+// C3 0x24 [srcWindow][srcSlot][item, 12 bytes][dstWindow][dstSlot]; nothing while a move is
+// outstanding or without an item. True when it sent.
+bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot);
 
 class CNewUIMyInventory : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -24,6 +44,9 @@ public:
     // The wire slot under the mouse: equipment 0 to 11, a bag cell + 12, -1 for none. The least form
     // draws no grid, so the mouse is over none.
     int GetPointedSlot() const { return -1; }
+    // Whether the hero may wear the item in equipment slot 0 to 11: class and grade, the statistic and
+    // level requirements (harmony reductions included), and the slot kinds of both hands.
+    static bool CanEquip(int slot, const ITEM* item);
 
 private:
     ITEM* m_pBag[INVENTORY_BAG_SLOTS] = {};
