@@ -219,7 +219,7 @@ struct CHARACTER {
     uint8_t SkillTargetY;
     uint8_t SparkleTimer;
     uint8_t SkillSlot;
-    uint8_t AppearFlag;
+    uint8_t AppearFlag;  // ticks of an arrival still to run; no path search meanwhile
     int16_t MonsterSkill;
     char Name[32];
     char OwnerName[11];   // a summoned creature's summoner

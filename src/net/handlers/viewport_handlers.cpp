@@ -15,6 +15,7 @@
 #include "characters/path_finder.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "core/debug_console.h"
+#include "core/math_3d.h"
 #include "core/error_report.h"
 #include "core/text_search.h"
 #include "data/buff_changes.h"
@@ -47,6 +48,8 @@ constexpr int kItemEntrySize = 16;
 constexpr int kFirstEntry = 5;
 constexpr uint16_t kDropFlag = 0x8000;
 constexpr uint16_t kAppearFlag = 0x8000;
+// A model that glides to its new tile instead of walking a path.
+constexpr int kGlidingModel = 662;
 constexpr int kPlayerEntrySize = 36;
 constexpr int kPlayerModel = 1129;
 constexpr int kArrivalEffect = 32142;
@@ -595,4 +598,46 @@ void ReceivePlayerViewportBuff(const uint8_t* packet) {
 
 void ReceiveMoveCharacter(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMoveCharacter");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int key = r.WordBE();
+    const uint8_t x = r.Byte(), y = r.Byte();
+    const uint8_t direction = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveMoveCharacter] short frame dropped\r\n");
+        return;
+    }
+    const int index = FindCharacterByKey(key);
+    if (index < 0 || index > MAX_CHARACTERS) return;  // a key nobody has names the spare record
+    CHARACTER* c = &g_Characters[index];
+    if (c->Dying != 0) return;
+    c->EndDirection = static_cast<uint8_t>(direction >> 4);
+    if (key == g_HeroKey) {
+        // The server's word on the hero's tile counts only while the hero stands.
+        if (!c->Moving) {
+            c->PositionX = x;
+            c->PositionY = y;
+        }
+        return;
+    }
+    c->TargetX = x;
+    c->TargetY = y;
+    OBJECT& o = c->Object;
+    if (o.Type == kGlidingModel) {
+        c->PositionX = x;
+        c->PositionY = y;
+        o.Angle[2] = CalcAngle(o.Position[0], o.Position[1], x * 100.0f, y * 100.0f);
+        SetCharacterWalkAction(c);
+        c->PushCounter = 1;
+        return;
+    }
+    if (c->AppearFlag != 0) return;  // no path while it is still arriving
+    const int world = g_MapManager.WorldActive;
+    const int mode = world >= 65 && world <= 68 ? 4 : 2;
+    if (FindPathTo(c->PositionX, c->PositionY, x, y, &c->Path, 0.0f, mode)) {
+        c->Moving = 1;
+    } else {
+        c->Moving = 0;
+        SetCharacterStandAction(c);
+    }
 }

@@ -8,6 +8,8 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_table.h"
+#include "characters/path_finder.h"
+#include "core/math_3d.h"
 #include "characters/equipment_parts.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
@@ -299,6 +301,65 @@ TEST_F(ViewportHandlers, ActionStopsAWalkerAtItsTargetTile) {
     EXPECT_EQ(c->Moving, 0);
     EXPECT_FLOAT_EQ(c->Object.Position[0], 950.0f);
     EXPECT_FLOAT_EQ(c->Object.Position[1], 1250.0f);
+}
+
+std::vector<uint8_t> MoveFrame(int key, int x, int y, int direction) {
+    return {0xC1, 0x08, 0xD4, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), static_cast<uint8_t>(x),
+            static_cast<uint8_t>(y), static_cast<uint8_t>(direction << 4 | 0x0F)};
+}
+
+TEST_F(ViewportHandlers, OthersWalkToTheirNewTileTheHeroOnlyTakesItWhileStanding) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
+    CHARACTER* walker = CreateCharacter(0x170, kPlayerModel, 10, 10, 0);
+    ReceiveMoveCharacter(MoveFrame(0x170, 14, 10, 3).data());
+    EXPECT_EQ(walker->TargetX, 14);
+    EXPECT_EQ(walker->TargetY, 10);
+    EXPECT_EQ(walker->EndDirection, 3);
+    EXPECT_EQ(walker->Moving, 1);
+    EXPECT_EQ(walker->PositionX, 10);  // the path takes it there tick by tick
+
+    // No path (the tile is its own) stops it; a dying character ignores the message; an arriving one
+    // takes the target but looks for no path.
+    ReceiveMoveCharacter(MoveFrame(0x170, 10, 10, 5).data());
+    EXPECT_EQ(walker->Moving, 0);
+    walker->Dying = 1;
+    ReceiveMoveCharacter(MoveFrame(0x170, 20, 20, 1).data());
+    EXPECT_EQ(walker->TargetX, 10);
+    walker->Dying = 0;
+    walker->AppearFlag = 5;
+    ReceiveMoveCharacter(MoveFrame(0x170, 14, 10, 1).data());
+    EXPECT_EQ(walker->TargetX, 14);
+    EXPECT_EQ(walker->Moving, 0);
+    walker->AppearFlag = 0;
+
+    // Model 662 glides: its tile at once, its heading toward the tile, a push glide.
+    CHARACTER* glider = CreateCharacter(0x171, 662, 30, 30, 0);
+    glider->Object.Position[0] = 3050.0f;
+    glider->Object.Position[1] = 3050.0f;
+    ReceiveMoveCharacter(MoveFrame(0x171, 35, 30, 1).data());
+    EXPECT_EQ(glider->PositionX, 35);
+    EXPECT_EQ(glider->PushCounter, 1);
+    EXPECT_EQ(glider->Moving, 0);
+    EXPECT_FLOAT_EQ(glider->Object.Angle[2], CalcAngle(3050.0f, 3050.0f, 3500.0f, 3000.0f));
+
+    // The hero: the server's tile only while standing, never a path.
+    const uint16_t savedKey = g_HeroKey;
+    CHARACTER* hero = CreateCharacter(0x172, kPlayerModel, 50, 50, 0);
+    g_HeroKey = 0x172;
+    ReceiveMoveCharacter(MoveFrame(0x172, 52, 51, 2).data());
+    EXPECT_EQ(hero->PositionX, 52);
+    EXPECT_EQ(hero->PositionY, 51);
+    EXPECT_EQ(hero->Moving, 0);
+    hero->Moving = 1;
+    ReceiveMoveCharacter(MoveFrame(0x172, 60, 60, 2).data());
+    EXPECT_EQ(hero->PositionX, 52);
+    g_HeroKey = savedKey;
+
+    // A frame too short for its fields changes nothing.
+    const uint8_t shortFrame[] = {0xC1, 0x06, 0xD4, 0x01, 0x70, 0x20};
+    ReceiveMoveCharacter(shortFrame);
+    EXPECT_EQ(walker->TargetX, 14);
 }
 
 TEST_F(ViewportHandlers, UnknownKeyTouchesOnlyTheSpareRecord) {
