@@ -20,6 +20,7 @@ constexpr uint8_t kSetItemText[3] = {90, 255, 90};
 constexpr uint8_t kSetItemBox[3] = {59, 59, 199};
 constexpr uint8_t kBoxAlpha = 178;  // 0.7
 constexpr float kPadX = 6.0f, kPadY = 2.0f;
+constexpr float kFrame = 6.0f;
 
 uint8_t ToByte(float c) { return static_cast<uint8_t>(c * 255.0f + 0.5f); }
 
@@ -84,7 +85,8 @@ void RenderColoredTextLine(const GROUND_ITEM& record, bool atItem) {
                          static_cast<int>(box.width), 0, 3);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    DrawTooltipFrame(box.left, box.top, box.width, box.height);
+    // The frame pieces stand around the box, clear of the text.
+    DrawTooltipFrame(box.left - kFrame, box.top - kFrame, box.width + 2 * kFrame, box.height + 2 * kFrame);
     EnableTexture2D();
     renderer->SetTextColor(savedText);
     renderer->SetBgColor(savedBg);

@@ -4,7 +4,8 @@
 # sees the tile reports and holds the new tile, and the picture shows the view moved with the hero.
 # Then both programs start again, twice: the character enters where it stood, first in the empty world,
 # then with the sample spawns and drops: the dev server sends the monsters, NPCs and items around it,
-# and the picture of the same place now holds them. Pictures in the build folder's e2e_output/hero_walk.
+# and the picture of the same place now holds them; while Alt is held the items' labels show.
+# Pictures in the build folder's e2e_output/hero_walk.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -96,6 +97,17 @@ peopled=$(creature_pixels back)
 echo "creature-coloured pixels: $bare in the empty world, $peopled with the monsters, NPCs and items"
 [ "$bare" -lt 50 ] || { keep_logs; fail "the empty world already holds creature colours"; }
 [ "$peopled" -gt 300 ] || { keep_logs; fail "no monsters, NPCs or items drawn around the hero"; }
+# While Alt is held the labels of the ground items in view stand over them, on dark boxes; the cursor
+# rests on the bottom frame, over no item.
+xdotool mousemove --window "$WID" 400 580
+sleep 0.5
+shot unlabelled
+xdotool keydown alt
+shot labelled
+xdotool keyup alt
+plain=$(label_box_pixels unlabelled) labelled=$(label_box_pixels labelled)
+echo "label-box pixels: $plain before Alt, $labelled while it is held"
+[ "$labelled" -gt $((plain + 1500)) ] || { keep_logs; fail "Alt showed no item labels ($labelled against $plain)"; }
 keep_logs
 close_client
 echo "hero_walk: ok"
