@@ -35,7 +35,8 @@ protected:
     void SetUp() override {
         ClassicPixelTest::SetUp();
         if (HasFatalFailure()) return;
-        const std::string dir = classic_test::ScratchDir("item_label_frame");
+        const std::string dir = classic_test::ScratchDir(
+            std::string("frame_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (int id = TEXTURE_TOOLTIP_TOP_LEFT; id <= TEXTURE_TOOLTIP_BOTTOM_RIGHT; ++id) {
             const std::string name = dir + "/f" + std::to_string(id);
             WriteClearOzt(name + ".OZT");
