@@ -7,8 +7,14 @@
 #include "app/login_scene.h"
 #include "app/settings.h"
 #include "app/word_filter.h"
+#include "assets/bmd_model.h"
+#include "characters/animation_speed.h"
 #include "characters/character_actions.h"
+#include "characters/character_render.h"
 #include "characters/character_table.h"
+#include "core/camera.h"
+#include "core/math_3d.h"
+#include "core/screen_size.h"
 #include "data/object_records.h"
 #include "hero/chat_input.h"
 #include "ui/login/char_scene_hooks.h"
@@ -17,6 +23,21 @@
 namespace {
 
 constexpr int kFirstClassModel = 168;
+
+// Where each class stands in the creation preview: its angles (class 6 keeps those of its set-up),
+// scale and shift from the common place.
+struct PreviewPlacement {
+    float angles[3];
+    bool keepAngles;
+    float scale;
+    float dx, dz;
+};
+constexpr PreviewPlacement kPreviewPlacements[] = {
+    {{0, 0, -40}, false, 5.9f, 0, 0},     {{0, 0, -12}, false, 6.05f, 0, 0}, {{8, 0, 5}, false, 9.1f, 4.8f, 0},
+    {{8, 0, -13}, false, 6.0f, 0, 1.8f},  {{8, 0, -18}, false, 6.0f, 0, 0},  {{2, 0, 2}, false, 9.1f, 4.8f, 4.0f},
+    {{0, 0, 0}, true, 6.0f, 9.8f, -7.5f}};
+constexpr int kPreviewClasses = static_cast<int>(sizeof kPreviewPlacements / sizeof kPreviewPlacements[0]);
+constexpr float kPreviewFov = 10.0f;
 
 CHARACTER s_PreviewCharacter;
 // The effect render level has no home in the game scene's option window yet.
@@ -34,6 +55,50 @@ void SetupPreview(int classNumber) {
     s_PreviewCharacter.Object.Kind = 0;
     SetAction(&s_PreviewCharacter.Object, 1);
     SetCreationPreviewCharacter(&s_PreviewCharacter);
+}
+
+void AnimatePreview() {
+    OBJECT& o = s_PreviewCharacter.Object;
+    if (!o.Live) return;
+    // The tick reads the action's keys from the model, which follows the record's action.
+    if (BmdModel* model = GetModel(o.Type)) model->CurrentAction = o.CurrentAction;
+    if (!AnimateCharacter(&s_PreviewCharacter, &o)) SetAction(&o, 0);
+}
+
+void PlacePreview(int classNumber) {
+    OBJECT& o = s_PreviewCharacter.Object;
+    for (float& l : o.Light) l = 1.0f;
+    const vec3_t offset = {10.0f, -500.0f, 48.0f}, turn = {-90.0f, 0.0f, 0.0f};
+    mat34_t m;
+    EulerToMatrix(turn, m);
+    RotateVector(offset, m, o.Position);
+    if (classNumber < 0 || classNumber >= kPreviewClasses) return;
+    const PreviewPlacement& p = kPreviewPlacements[classNumber];
+    if (!p.keepAngles)
+        for (int k = 0; k < 3; ++k) o.Angle[k] = p.angles[k];
+    o.Scale = p.scale;
+    o.Position[0] += p.dx;
+    o.Position[2] += p.dz;
+}
+
+// Window pixels to the interface units of the 3D set-up, rounded up so it lands back on the pixel.
+unsigned ToUnits(int pixels, unsigned windowSize, unsigned units) {
+    if (pixels <= 0 || windowSize == 0) return 0;
+    return static_cast<unsigned>((static_cast<unsigned long long>(pixels) * units + windowSize - 1) / windowSize);
+}
+
+void RenderPreview(int classNumber, int x, int y, int width, int height) {
+    OBJECT& o = s_PreviewCharacter.Object;
+    if (!o.Live) return;
+    PlacePreview(classNumber);
+    const float fov = g_fCameraFOV;
+    g_fCameraFOV = kPreviewFov;
+    const unsigned W = g_iWindowWidth, H = g_iWindowHeight;
+    SetupCamera3D(ToUnits(x, W, 640), ToUnits(y, H, 480), ToUnits(width, W, 640), ToUnits(height, H, 480));
+    RenderCharacter(&s_PreviewCharacter, &o, false);
+    SetViewport(0, 0, static_cast<int>(W), static_cast<int>(H));
+    EndCamera3D();
+    g_fCameraFOV = fov;
 }
 
 bool GetOption(int which) {
@@ -73,11 +138,15 @@ void SetLevel(int which, int level) {
 
 }  // namespace
 
+CHARACTER* GetCreationPreview() { return &s_PreviewCharacter; }
+
 void RegisterCharSceneServices() {
     CharSceneHooks hooks = {};
     hooks.isForbiddenName = NameIsForbidden;
     hooks.selectCharacter = SelectCharacter;
     hooks.setupPreview = SetupPreview;
+    hooks.animatePreview = AnimatePreview;
+    hooks.renderPreview = RenderPreview;
     hooks.getOption = GetOption;
     hooks.setOption = SetOption;
     hooks.getLevel = GetLevel;

@@ -2,4 +2,8 @@
 // creation preview and the game scene's option settings.
 #pragma once
 
+struct CHARACTER;
+
 void RegisterCharSceneServices();
+// The creation window's preview record.
+CHARACTER* GetCreationPreview();

@@ -10,6 +10,7 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "core/mouse_state.h"
+#include "platform/edit_field.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
@@ -108,6 +109,7 @@ void InitMainScene() {
     ClearObjectSwingTrails();
     // The classic input box lets go of the keyboard, so the wheel reaches the camera.
     g_bClassicInputBox = false;
+    platform::SetFocusEditField(nullptr);  // the keyboard to the game window: a text box of the last scene kept it
     g_ErrorReport.Write("> Main Scene init success. ");
     WriteCurrentTime(true);
     CvaskConsoleDebug::GetInstance()->Write(4, "MainScene Init Success");

@@ -37,6 +37,7 @@
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/name_window.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
@@ -149,6 +150,7 @@ void RegisterSubsystemHooks() {
     RegisterMusicStopHook(StopAllMusic);
     RegisterNoticeLineHook(AddNoticeLine);
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
+    RegisterItemSelectionSource([] { return g_SelectedItem; });
     RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
     RegisterNewUIWindows();
     RegisterHelperWindows();

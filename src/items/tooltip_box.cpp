@@ -50,8 +50,10 @@ LineColour ColourOf(int code) {
     }
 }
 
+}  // namespace
+
 // Edges in 8-unit pieces, the last one cut to what is left, then the four corners.
-void DrawFrame(float left, float top, float width, float height) {
+void DrawTooltipFrame(float left, float top, float width, float height) {
     const float fl = left - 1, fr = left + width - 7, ft = top - 1, fb = top + height - 7;
     bool horizontal = true, vertical = true;
     for (float hx = fl, vy = ft; horizontal || vertical; hx += 8, vy += 8) {
@@ -79,8 +81,6 @@ void DrawFrame(float left, float top, float width, float height) {
     RenderBitmap(TEXTURE_TOOLTIP_BOTTOM_LEFT, fl, fb, 8, 8);
     RenderBitmap(TEXTURE_TOOLTIP_BOTTOM_RIGHT, fr, fb, 8, 8);
 }
-
-}  // namespace
 
 TooltipBoxLayout LayoutTooltipBox(int x, int y, int lineCount, int fixedWidth, int anchor) {
     TooltipBoxLayout box{0, 0, 0, 0, 0};
@@ -117,7 +117,7 @@ void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, in
         EndRenderColor();
         EnableAlphaBlend(true);
         gl.Color4f(1, 1, 1, 1);
-        DrawFrame(box.left, box.top, box.width, box.height);
+        DrawTooltipFrame(box.left, box.top, box.width, box.height);
         EnableTexture2D();
     }
     CUIRenderText* renderer = CUIRenderText::GetInstance();

@@ -14,6 +14,8 @@ constexpr int TEXTURE_TOOLTIP_BOTTOM_RIGHT = 32503;
 // centred on x, its top at y (its bottom when anchor is 8), as wide as the widest line or fixedWidth,
 // kept inside the screen's width; align is the text renderer's alignment of every line.
 void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, int anchor, int drawFrame);
+// The frame of eight pieces around a box, drawn just outside it.
+void DrawTooltipFrame(float left, float top, float width, float height);
 // The box's place and size in interface units, as RenderTooltipBox computes them.
 struct TooltipBoxLayout {
     int lineCount;  // lines before the first empty one

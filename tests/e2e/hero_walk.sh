@@ -4,7 +4,8 @@
 # sees the tile reports and holds the new tile, and the picture shows the view moved with the hero.
 # Then both programs start again, twice: the character enters where it stood, first in the empty world,
 # then with the sample spawns and drops: the dev server sends the monsters, NPCs and items around it,
-# and the picture of the same place now holds them. Pictures in the build folder's e2e_output/hero_walk.
+# and the picture of the same place now holds them; Alt shows the items' labels and hides them.
+# Pictures in the build folder's e2e_output/hero_walk.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -96,6 +97,27 @@ peopled=$(creature_pixels back)
 echo "creature-coloured pixels: $bare in the empty world, $peopled with the monsters, NPCs and items"
 [ "$bare" -lt 50 ] || { keep_logs; fail "the empty world already holds creature colours"; }
 [ "$peopled" -gt 300 ] || { keep_logs; fail "no monsters, NPCs or items drawn around the hero"; }
+# Alt shows the labels of the ground items in view over them, on dark boxes: while it is held, and
+# after a press for good, until the next press. The cursor rests on the bottom frame, over no item.
+xdotool mousemove --window "$WID" 400 580
+sleep 0.5
+shot unlabelled
+xdotool keydown alt
+shot labelled_held
+xdotool keyup alt
+sleep 0.5
+shot labelled_on
+xdotool keydown alt
+sleep 0.3
+xdotool keyup alt
+sleep 0.5
+shot labelled_off
+plain=$(label_box_pixels unlabelled) held=$(label_box_pixels labelled_held)
+on=$(label_box_pixels labelled_on) off=$(label_box_pixels labelled_off)
+echo "label-box pixels: $plain before Alt, $held while it is held, $on after the press, $off after the next"
+[ "$held" -gt $((plain + 1500)) ] || { keep_logs; fail "held Alt showed no item labels ($held against $plain)"; }
+[ "$on" -gt $((plain + 1500)) ] || { keep_logs; fail "the labels went with the first Alt's release ($on against $plain)"; }
+[ "$off" -lt $((plain + 500)) ] || { keep_logs; fail "the second Alt left the labels on ($off against $plain)"; }
 keep_logs
 close_client
 echo "hero_walk: ok"

@@ -262,3 +262,9 @@ player_pixels() {
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
         -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# Pixels of the game view in the dim of the item labels' boxes, a dark veil over the ground: darker
+# than any lit ground, lighter than the shadows.
+label_box_pixels() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL \
+        -fx 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}

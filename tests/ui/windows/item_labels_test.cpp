@@ -1,0 +1,199 @@
+// Ground-item labels read back from a real window: the colour kinds, the set-item box, the place over the
+// item or at the mouse, and which items the name window labels with and without Alt.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "core/camera.h"
+#include "core/mouse_state.h"
+#include "items/item_label.h"
+#include "items/tooltip_box.h"
+#include "platform/window.h"
+#include "ui/classic/classic_fixture.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/windows/name_window.h"
+
+namespace {
+
+using classic_test::ClassicPixelTest;
+
+// An .OZT of a fully transparent picture, so the frame pieces leave the box as it is.
+void WriteClearOzt(const std::string& path) {
+    std::vector<uint8_t> b(4 + 18, 0);
+    const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8, 0, 32, 0};
+    std::copy(header, header + 18, b.begin() + 4);
+    b.insert(b.end(), 8 * 8 * 4, 0);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+int32_t g_Picked = -1;
+
+class ItemLabelTest : public ClassicPixelTest {
+protected:
+    void SetUp() override {
+        ClassicPixelTest::SetUp();
+        if (HasFatalFailure()) return;
+        const std::string dir = classic_test::ScratchDir(
+            std::string("frame_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        for (int id = TEXTURE_TOOLTIP_TOP_LEFT; id <= TEXTURE_TOOLTIP_BOTTOM_RIGHT; ++id) {
+            const std::string name = dir + "/f" + std::to_string(id);
+            WriteClearOzt(name + ".OZT");
+            ASSERT_TRUE(g_GlobalBitmap.LoadImage(static_cast<uint32_t>(id), (name + ".tga").c_str(), GL_NEAREST,
+                                                 GL_CLAMP_TO_EDGE));
+        }
+        ClearGroundItems();
+        g_Picked = -1;
+        RegisterItemSelectionSource([] { return g_Picked; });
+        g_bWindowActive = true;
+        CKeyStateTable::GetInstance().Clear();
+    }
+    void TearDown() override {
+        RegisterItemSelectionSource(nullptr);
+        CKeyStateTable::GetInstance().Clear();
+        g_bWindowActive = false;
+        ClearGroundItems();
+        ClassicPixelTest::TearDown();
+    }
+    static GROUND_ITEM& Lay(int index, const char* label, int x, int y, int color = 0) {
+        GROUND_ITEM& r = g_GroundItems[index];
+        std::snprintf(r.Label, sizeof r.Label, "%s", label);
+        r.LabelColor = color;
+        r.LabelEmphasis = 1;
+        r.Item.type = 100;
+        r.Item.setOption = 0;
+        r.Object.Live = r.Object.Visible = 1;
+        r.ScreenX = static_cast<int16_t>(x);
+        r.ScreenY = static_cast<int16_t>(y);
+        return r;
+    }
+    void Frame(void (*draw)()) {
+        ClearTo(0.5f, 0.5f, 0.5f);
+        Begin2DMode();
+        draw();
+        End2DMode();
+        frame = ReadFrame();
+    }
+    // The brightest pixel inside a box, by the sum of its channels.
+    std::array<int, 3> Brightest(const ItemLabelBox& b) const {
+        std::array<int, 3> best{0, 0, 0};
+        for (int y = static_cast<int>(b.top); y < static_cast<int>(b.top + b.height); ++y)
+            for (int x = static_cast<int>(b.left); x < static_cast<int>(b.left + b.width); ++x) {
+                const uint8_t* p = At(frame, x, y);
+                if (p[0] + p[1] + p[2] > best[0] + best[1] + best[2]) best = {p[0], p[1], p[2]};
+            }
+        return best;
+    }
+    // A label's box starts at its top-left corner: dark there, the grey of the clear colour just outside.
+    bool LabelAt(const ItemLabelBox& b) const {
+        const uint8_t* in = At(frame, static_cast<int>(b.left) + 2, static_cast<int>(b.top) + 2);
+        const uint8_t* out = At(frame, static_cast<int>(b.left) + 2, static_cast<int>(b.top) - 3);
+        return in[0] < 60 && out[0] > 110;
+    }
+    std::vector<uint8_t> frame;
+};
+
+TEST_F(ItemLabelTest, EachColourKindDrawsItsTextColourOnADarkBox) {
+    const struct {
+        int kind;
+        uint8_t rgb[3];
+    } cases[] = {{0, {255, 255, 255}}, {1, {255, 204, 26}}, {4, {255, 77, 77}},   {6, {77, 77, 255}},
+                 {11, {26, 255, 128}}, {14, {255, 128, 51}}, {15, {255, 255, 255}}, {-3, {255, 255, 255}}};
+    for (const auto& c : cases) {
+        Lay(4, "HHHH", 300, 200, c.kind);
+        Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
+        const ItemLabelBox box = LayoutItemLabel(g_GroundItems[4], true);
+        const std::array<int, 3> text = Brightest(box);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(text[k], c.rgb[k], 4) << "kind " << c.kind << " channel " << k;
+        const uint8_t* corner = At(frame, static_cast<int>(box.left) + 2, static_cast<int>(box.top) + 2);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(corner[k], 128 * 0.3, 4) << "black at 0.7 over the grey";
+    }
+}
+
+TEST_F(ItemLabelTest, SetItemsGetABlueBoxAndGreenTextButMoneyDoesNot) {
+    const struct {
+        int type, set;
+        bool blue;
+    } cases[] = {{100, 1, true}, {100, 2, true}, {100, 5, true}, {100, 3, false}, {100, 4, false},
+                 {ITEM_TYPE_MONEY, 1, false}};
+    for (const auto& c : cases) {
+        GROUND_ITEM& r = Lay(4, "HHHH", 300, 200, 4);
+        r.Item.type = static_cast<int16_t>(c.type);
+        r.Item.setOption = static_cast<uint8_t>(c.set);
+        Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
+        const ItemLabelBox box = LayoutItemLabel(r, true);
+        const uint8_t* corner = At(frame, static_cast<int>(box.left) + 2, static_cast<int>(box.top) + 2);
+        const std::array<int, 3> text = Brightest(box);
+        const std::string what = "type " + std::to_string(c.type) + " set " + std::to_string(c.set);
+        if (c.blue) {
+            EXPECT_GT(corner[2], corner[0] + 60) << what;
+            EXPECT_GT(text[1], 200) << what;
+            EXPECT_LT(text[0], 140) << what;
+        } else {
+            EXPECT_NEAR(corner[2], corner[0], 4) << what;
+            EXPECT_EQ(text[0], 255) << what << ": the red of kind 4";
+        }
+    }
+}
+
+TEST_F(ItemLabelTest, LabelsStandOverTheItemsScreenPointOrAtTheMouse) {
+    GROUND_ITEM& r = Lay(4, "Wide label text", 200, 150);
+    g_iMouseX = 450;
+    g_iMouseY = 320;
+    const ItemLabelBox over = LayoutItemLabel(r, true), mouse = LayoutItemLabel(r, false);
+    EXPECT_FLOAT_EQ(over.left + over.width / 2, 202.0f);
+    EXPECT_FLOAT_EQ(over.top, 138.0f);
+    EXPECT_FLOAT_EQ(mouse.left + mouse.width / 2, 450.0f);
+    EXPECT_FLOAT_EQ(mouse.top, 320.0f);
+    EXPECT_GT(over.width, 60.0f) << "the box holds the whole text";
+    Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
+    EXPECT_TRUE(LabelAt(over));
+    EXPECT_FALSE(LabelAt(mouse));
+    r.Label[0] = '\0';
+    Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
+    EXPECT_FALSE(LabelAt(over)) << "an empty label draws nothing";
+}
+
+TEST_F(ItemLabelTest, TheNameWindowLabelsItemsInViewWhileAltIsOnAndTheCursorItemOnlyOnce) {
+    Lay(3, "Seen", 100, 100);
+    Lay(5, "Out of view", 300, 100).Object.Visible = 0;
+    Lay(7, "Gone", 500, 100).Object.Live = 0;
+    Lay(9, "Pointed", 100, 300);
+    g_iMouseX = 400;
+    g_iMouseY = 350;
+    static CNewUINameWindow window;
+    CKeyStateTable& keys = CKeyStateTable::GetInstance();
+    auto step = [&](bool altDown) {
+        keys.StepKey(platform::VK_MENU, altDown);
+        window.UpdateKeyEvent();
+    };
+    auto shown = [&](int index, bool atItem) { return LabelAt(LayoutItemLabel(g_GroundItems[index], atItem)); };
+    const struct {
+        int picked;
+        bool altDown;
+        bool seen, pointedAtMouse, pointedAtItem;
+    } frames[] = {
+        {-1, false, false, false, false},  // nothing pointed, Alt never pressed
+        {9, false, false, true, false},    // the pointed item only, at the mouse
+        {9, true, true, true, false},      // Alt pressed: on, the pointed one still only at the mouse
+        {-1, false, true, false, true},    // released: stays on
+        {-1, true, true, false, true},     // pressed again: off, but down
+        {-1, true, true, false, true},     // held
+        {-1, false, false, false, false},  // released: off
+    };
+    for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
+        const auto& f = frames[i];
+        g_Picked = f.picked;
+        step(f.altDown);
+        Frame([] { window.Render(); });
+        EXPECT_EQ(shown(3, true), f.seen) << "frame " << i;
+        EXPECT_EQ(shown(9, false), f.pointedAtMouse) << "frame " << i;
+        EXPECT_EQ(shown(9, true), f.pointedAtItem) << "frame " << i;
+        EXPECT_FALSE(shown(5, true)) << "frame " << i;
+        EXPECT_FALSE(shown(7, true)) << "frame " << i;
+    }
+    EXPECT_FALSE(window.ShowsAllItemNames());
+}
+
+}  // namespace
