@@ -35,6 +35,7 @@
 #include "hero/chat_input.h"
 #include "hero/cursor.h"
 #include "hero/hero_control.h"
+#include "hero/hero_shortcuts.h"
 #include "hero/mouse_picking.h"
 #include "hero/requests/hero_walk.h"
 #include "net/handlers/map_server.h"
@@ -147,6 +148,11 @@ void ReleaseKeyboardOnWorldClick() {
     g_iFocusControlId = 0;
 }
 
+void HandleShortcuts() {
+    HandleHeroShortcuts();
+    UpdateEventPanelInput();
+}
+
 void UpdateWorldObjectsAndItems() {
     MoveWorldObjects();
     MoveGroundItems();
@@ -200,6 +206,7 @@ const TickStep kTickSteps[] = {
     {"BottomFrame", MarkBottomFrame},
     {"Windows", UpdateWindows},
     {"WorldClick", ReleaseKeyboardOnWorldClick},
+    {"Shortcuts", HandleShortcuts},
     {"WorldObjects", UpdateWorldObjectsAndItems},
     {"Weather", UpdateWeather},
     {"Creatures", UpdateCreatures},
