@@ -36,6 +36,7 @@
 #include "hero/cursor.h"
 #include "hero/hero_control.h"
 #include "hero/hero_shortcuts.h"
+#include "hero/speech_balloons.h"
 #include "hero/mouse_picking.h"
 #include "hero/requests/hero_walk.h"
 #include "net/handlers/map_server.h"
@@ -210,6 +211,7 @@ const TickStep kTickSteps[] = {
     {"WorldObjects", UpdateWorldObjectsAndItems},
     {"Weather", UpdateWeather},
     {"Creatures", UpdateCreatures},
+    {"SpeechBalloons", UpdateSpeechBalloons},
     {"ShopTitles", CheckShopTitles},
     {"HeroControl", ControlHero},
     {"Characters", MoveCharacters},

@@ -302,7 +302,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
         "CameraShake", "TerrainLight",  "Helper",      "HeroPosition", "BottomFrame", "Windows",
-        "WorldClick",  "Shortcuts",     "WorldObjects",  "Weather",     "Creatures",    "ShopTitles",  "HeroControl",
+        "WorldClick",  "Shortcuts",     "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
         "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
         "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
     EXPECT_EQ(s_steps, order);
