@@ -38,6 +38,7 @@
 #include "hero/hero_shortcuts.h"
 #include "hero/speech_balloons.h"
 #include "hero/mouse_picking.h"
+#include "hero/notices.h"
 #include "hero/requests/hero_walk.h"
 #include "net/handlers/map_server.h"
 #include "net/packet_builder.h"
@@ -257,7 +258,11 @@ void UpdateMainScene() {
     }
 }
 
-void RenderInterfaceTop() { GetUIMng().Render(); }
+void RenderInterfaceTop() {
+    RenderNoticeLines();
+    GetUIMng().Render();
+    if (g_iSceneState == 2 || g_iSceneState == 4) RenderCursor();
+}
 
 bool RenderMainScene() {
     if (!g_bSceneReady || g_iWorldEnterHold > 30) return false;
