@@ -36,6 +36,7 @@
 #include "hero/cursor.h"
 #include "hero/hero_control.h"
 #include "hero/hero_shortcuts.h"
+#include "hero/interface_overlays.h"
 #include "hero/speech_balloons.h"
 #include "hero/mouse_picking.h"
 #include "hero/notices.h"
@@ -322,6 +323,9 @@ bool RenderMainScene() {
     if (water) RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight);
     if (siegeFog) CastleSiegeWorld::DisableFog();
     UpdateMousePicking();
+    Begin2DMode();
+    RenderInterfaceOverlays();
+    End2DMode();
 
     CPartyManager::GetInstance()->Render();
     CNewUISystem::GetInstance()->Render();
