@@ -27,6 +27,8 @@
 #include "characters/character_hooks.h"
 #include "data/text_table.h"
 #include "pets/dark_spirit_pet.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
 #include "ui/login/ui_map_name.h"
 #include "helper/new_ui_helper.h"
 #include "net/handlers/guild_handlers.h"
@@ -263,6 +265,42 @@ TEST_F(ViewportHandlers, EquipmentChangesTheSlotsPart) {
     EXPECT_EQ(c->BodyPart[5].Type, before.BodyPart[5].Type);
     EXPECT_EQ(c->Wing.Type, before.Wing.Type);
     EXPECT_EQ(c->Helper.Type, before.Helper.Type);
+}
+
+// A new left-hand item ends the book's ribbons and glow and the creatures of the summoner's old one;
+// the effects of others and the curse marks stay.
+TEST_F(ViewportHandlers, ALeftHandChangeEndsTheSummonersEquipmentEffects) {
+    CHARACTER* c = CreateCharacter(0x151, kPlayerModel, 5, 5, 0);
+    CHARACTER* other = CreateCharacter(0x152, kPlayerModel, 6, 6, 0);
+    const struct {
+        int type, subType;
+        bool own, removed;
+    } effects[] = {{432, 3, true, true},  {433, 0, true, true},   {434, 0, true, true}, {435, 0, true, true},
+                   {434, 1, true, false}, {433, 0, false, false}, {431, 0, true, false}};
+    for (int i = 0; i < static_cast<int>(sizeof(effects) / sizeof(effects[0])); ++i) {
+        OBJECT& e = g_EffectPool[i];
+        e.Live = 1;
+        e.Type = effects[i].type;
+        e.Skin = effects[i].subType;
+        e.Owner = effects[i].own ? &c->Object : &other->Object;
+    }
+    const struct {
+        int type, subType;
+        bool own, removed;
+    } ribbons[] = {{322, 14, true, true}, {322, 13, true, false}, {322, 14, false, false}};
+    for (int i = 0; i < 3; ++i) {
+        RibbonTrail& r = g_RibbonPool[i];
+        r.Live = 1;
+        r.Type = ribbons[i].type;
+        r.SubType = ribbons[i].subType;
+        r.Target = ribbons[i].own ? &c->Object : &other->Object;
+    }
+    ReceiveChangeEquipment(EquipmentFrame(0x151, 4, 0x10, 0, 0, 5).data());
+    for (int i = 0; i < static_cast<int>(sizeof(effects) / sizeof(effects[0])); ++i)
+        EXPECT_EQ(g_EffectPool[i].Live == 0, effects[i].removed) << effects[i].type << "/" << effects[i].subType;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g_RibbonPool[i].Live == 0, ribbons[i].removed) << i;
+    for (int i = 0; i < 8; ++i) g_EffectPool[i].Live = 0;
+    for (int i = 0; i < 3; ++i) g_RibbonPool[i].Live = 0;
 }
 
 std::vector<uint8_t> ActionFrame(uint16_t key, uint8_t direction, uint8_t code) {
