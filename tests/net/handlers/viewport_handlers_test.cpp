@@ -27,6 +27,7 @@
 #include "characters/character_hooks.h"
 #include "data/text_table.h"
 #include "pets/dark_spirit_pet.h"
+#include "characters/events/holiday_events.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
 #include "ui/login/ui_map_name.h"
@@ -337,6 +338,43 @@ TEST_F(ViewportHandlers, ActionStopsAWalkerAtItsTargetTile) {
     EXPECT_EQ(c->Moving, 0);
     EXPECT_FLOAT_EQ(c->Object.Position[0], 950.0f);
     EXPECT_FLOAT_EQ(c->Object.Position[1], 1250.0f);
+}
+
+// The jump and turn gestures put a holiday figure beside the player, doing the same; a new one replaces
+// the old, the keys roll over, and an unknown key makes none.
+TEST_F(ViewportHandlers, HolidayGesturesPutAFigureBesideThePlayer) {
+    g_TextTable.AddText(2246, "Tree");
+    g_TextTable.AddText(2247, "Snowman");
+    CHARACTER* c = CreateCharacter(0x163, kPlayerModel, 5, 6, 0);
+    c->Object.Position[2] = 120.0f;
+    CXmasEvent::GetInstance()->m_iNextFigureKey = 32757;
+    const struct {
+        int code, key, skin, action;
+        const char* name;
+    } cases[] = {{159, 32708, 196, 243, "Snowman"}, {163, 32709, 197, 244, "Tree"}};
+    int previous = 0;
+    for (const auto& g : cases) {
+        SCOPED_TRACE(g.code);
+        ReceiveAction(ActionFrame(0x163, 1, static_cast<uint8_t>(g.code)).data(), 9);
+        ASSERT_EQ(c->FigureKey, g.key);
+        const int index = FindCharacterByKey(g.key);
+        ASSERT_NE(index, MAX_CHARACTERS);
+        const CHARACTER& f = g_Characters[index];
+        EXPECT_EQ(f.Object.Skin, g.skin);
+        EXPECT_FLOAT_EQ(f.Object.Scale, 0.3f);
+        EXPECT_EQ(f.Object.Owner, &c->Object);
+        EXPECT_EQ(f.Object.CurrentAction, g.action);
+        EXPECT_FLOAT_EQ(f.Object.Position[2], 120.0f);
+        EXPECT_STREQ(f.Name, g.name);
+        if (previous) EXPECT_EQ(FindCharacterByKey(previous), MAX_CHARACTERS);  // replaced
+        previous = g.key;
+    }
+    int live = 0;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) live += g_Characters[i].Object.Live;
+    ReceiveAction(ActionFrame(0x7777, 1, 158).data(), 9);
+    int after = 0;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) after += g_Characters[i].Object.Live;
+    EXPECT_EQ(after, live);
 }
 
 TEST_F(ViewportHandlers, UnknownKeyTouchesOnlyTheSpareRecord) {
