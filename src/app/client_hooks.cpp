@@ -38,6 +38,7 @@
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
+#include "hero/speech_balloons.h"
 #include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
 #include "pets/summon_system.h"
@@ -198,6 +199,7 @@ void InstallClientHooks() {
     characters.SpawnExplosion = [](const float* position, int flash, int kind) {
         SpawnExplosion(position, flash != 0, kind);
     };
+    characters.SetSpeechBalloon = [](CHARACTER* c, const char* text) { SetSpeechBalloon(c->Name, text, c, 0, -1); };
     RegisterCharacterHooks(characters);
     // The effect quality keeps its default until the option window carries the setting.
     PartRenderHooks parts{};

@@ -32,12 +32,15 @@
 #include "effects/swing_trails.h"
 #include "effects/water_surface_pass.h"
 #include "effects/weather.h"
-#include "world/modules/world_modules.h"
 #include "helper/new_ui_helper.h"
 #include "hero/chat_input.h"
 #include "hero/cursor.h"
 #include "hero/hero_control.h"
+#include "hero/hero_shortcuts.h"
+#include "hero/interface_overlays.h"
+#include "hero/speech_balloons.h"
 #include "hero/mouse_picking.h"
+#include "hero/notices.h"
 #include "hero/requests/hero_walk.h"
 #include "net/handlers/map_server.h"
 #include "net/packet_builder.h"
@@ -55,12 +58,21 @@
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
+#include "world/world_predicates.h"
 #include "world/world_objects.h"
+#include "world/behaviours/direction.h"
+#include "world/modules/world_modules.h"
+#include "pets/pet_process.h"
+#include "ui/classic/friend_menu.h"
+#include "ui/classic/ui_control.h"
+#include "ui/windows/catapult_window.h"
+#include "ui/windows/personal_shop_titles.h"
 
 namespace {
 
 constexpr int kBottomFrameTop = 432;
 constexpr int kViewHeight = 432;
+constexpr int kChatInputBoxId = 33;
 
 MainSceneStepWatcher s_StepWatcher = nullptr;
 
@@ -131,13 +143,39 @@ void UpdateWindows() {
     if (CReconnectManager::GetInstance()->GetState() != 1) CNewUISystem::GetInstance()->Update();
 }
 
+// A click into the world takes the keyboard away from any text box.
+void ReleaseKeyboardOnWorldClick() {
+    if (!g_bMouseLeftHeld) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui->IsMouseUsedByUI() || g_iHoverControlId != 0 || g_iCaptureControlId != 0) return;
+    if (ui->IsVisible(kChatInputBoxId)) return;
+    GetFriendMenu()->Reset();
+    g_iFocusControlId = 0;
+}
+
+void HandleShortcuts() {
+    HandleHeroShortcuts();
+    UpdateEventPanelInput();
+}
+
 void UpdateWorldObjectsAndItems() {
     MoveWorldObjects();
     MoveGroundItems();
+}
+
+void UpdateCreatures() {
     SpawnFlyingCreatures();
     SpawnGroundCreatures();
     MoveFollowers();
 }
+
+void CheckShopTitles() { GetPersonalShopTitleMng()->CheckKeys(); }
+
+void UpdatePets() {
+    if (PetProcess* pets = GetPetProcess()) pets->UpdatePets();
+}
+
+void UpdateDirection() { CDirection::GetInstance()->Update(); }
 
 void UpdateWeather() {
     if (AmbientParticlesMove()) UpdateAmbientParticles();
@@ -172,20 +210,43 @@ const TickStep kTickSteps[] = {
     {"HeroPosition", SendHeroPosition},
     {"BottomFrame", MarkBottomFrame},
     {"Windows", UpdateWindows},
+    {"WorldClick", ReleaseKeyboardOnWorldClick},
+    {"Shortcuts", HandleShortcuts},
     {"WorldObjects", UpdateWorldObjectsAndItems},
     {"Weather", UpdateWeather},
+    {"Creatures", UpdateCreatures},
+    {"SpeechBalloons", UpdateSpeechBalloons},
+    {"ShopTitles", CheckShopTitles},
     {"HeroControl", ControlHero},
     {"Characters", MoveCharacters},
+    {"Pets", UpdatePets},
     {"DamageNumbers", UpdateDamageNumbers},
     {"GroundMarks", UpdateGroundMarks},
     {"Effects", UpdateEffects},
     {"Ribbons", UpdateRibbons},
     {"Particles", UpdateParticles},
     {"SmallParticles", UpdateSmallParticles},
+    {"Direction", UpdateDirection},
     {"Cutscenes", UpdateCutscenes},
 };
 
 }  // namespace
+
+void MainSceneCameraTarget(float out[3]) {
+    for (int i = 0; i < 3; ++i) out[i] = 0.0f;
+    if (g_pHero) CNewUICatapultWindow::GetInstance()->GetAimPoint(out);
+    CDirection* director = CDirection::GetInstance();
+    if (director->IsCameraDirected()) director->GetCameraPosition(out);
+}
+
+bool SecondAmbientPass() {
+    const int world = g_MapManager.WorldActive;
+    if (world == 2) return g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10;
+    if (IsRezedazWorld() || world == 62 || g_MapManager.IsPKFieldWorld() || IsDoppelGanger2World() ||
+        IsUnitedMarketPlaceWorld())
+        return true;
+    return world >= 69 && world <= 72;
+}
 
 void SetMainSceneStepWatcher(MainSceneStepWatcher watcher) { s_StepWatcher = watcher; }
 
@@ -200,45 +261,73 @@ void UpdateMainScene() {
     }
 }
 
-void RenderInterfaceTop() { GetUIMng().Render(); }
+void RenderInterfaceTop() {
+    RenderNoticeLines();
+    GetUIMng().Render();
+    if (g_iSceneState == 2 || g_iSceneState == 4) RenderCursor();
+}
 
 bool RenderMainScene() {
     if (!g_bSceneReady || g_iWorldEnterHold > 30) return false;
     g_bFogEnabled = false;
     UpdateCamera();
     vec3_t target = {0, 0, 0};
-    if (g_pHero) VectorCopy(g_pHero->Object.Position, target);
+    MainSceneCameraTarget(target);
     const int band = CMapManager::IsWorld25Group(g_MapManager.WorldActive) ? 1 : 0;
     const int width = GetFreeScreenWidth();
     gl.Color3f(1, 1, 1);
     SetupCamera3D(0, 0, static_cast<unsigned>(width), kViewHeight);
     CreateViewFrustum(static_cast<float>(width) / 640.0f, target);
-    UpdateMouseRay();
     const int world = g_MapManager.WorldActive;
-    if (world != 10 && world != -1) RenderTerrain(false);
-    RenderWorldObjects();
-    RenderFlyingCreatures(0);
+    const bool siegeFog = CMapManager::IsSiegeWarfareWorld(world) && g_pHero &&
+                          IsInSiegeCameraArea(g_pHero->Object.Position);
+    if (siegeFog) {
+        const float black[3] = {0.0f, 0.0f, 0.0f};
+        CastleSiegeWorld::EnableFog(black);
+    } else if (CMapManager::IsSiegeWarfareWorld(world)) {
+        CastleSiegeWorld::DisableFog();
+    }
+    UpdateMouseRay();
+    const bool water = KorvathWorld::HasWaterSurface();
+    // These worlds' objects lie under their ground.
+    const bool objectsFirst = g_MapManager.IsPKFieldWorld() || IsDoppelGanger2World();
+    if (!water) {
+        if (objectsFirst) RenderWorldObjects();
+        if (world == 39) {
+            if (!CDirection::GetInstance()->m_Zedivez.IsEarlyState()) RenderTerrain(false);
+        } else if (world != 10 && world != -1) {
+            RenderTerrain(false);
+        }
+    }
+    if (!objectsFirst) RenderWorldObjects();
     RenderEffectDecals();
+    RenderFlyingCreatures(0);
     RenderCharacters();
     RenderGroundItems();
     RenderGroundCreatures();
     RenderFollowers();
     RenderAmbientParticles();
+    if (!CMapManager::IsChaosCastle(world))
+        if (PetProcess* pets = GetPetProcess()) pets->RenderPets();
     RenderFlyingCreatures(1);
     RenderWorldObjectsAfter();
     RenderRibbons(static_cast<uint8_t>(band));
     RenderEffectModels(0);
     RenderSwingTrails();
-    PushIdentityMatrix();
     ShowBillboardSprites();
+    PushIdentityMatrix();
+    if (SecondAmbientPass()) RenderAmbientParticles();
     RenderBillboardSprites(0);
     RenderParticles(0);
-    const bool water = KorvathWorld::HasWaterSurface();
     if (!water) RenderDamageNumbers(band);
     PopMatrix();
     RenderCutsceneEffects(0);
     if (water) RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight);
+    if (siegeFog) CastleSiegeWorld::DisableFog();
     UpdateMousePicking();
+    Begin2DMode();
+    RenderInterfaceOverlays();
+    End2DMode();
 
     CPartyManager::GetInstance()->Render();
     CNewUISystem::GetInstance()->Render();
@@ -247,6 +336,8 @@ bool RenderMainScene() {
     // The reconnection's progress bar while a lost connection is re-established.
     if (CReconnectManager::GetInstance()->GetState() == 1) CReconnectManager::GetInstance()->Update();
     RenderInterfaceTop();
+    End2DMode();
+    Begin2DMode();
     RenderCursor();
     End2DMode();
     EndCamera3D();

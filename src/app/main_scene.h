@@ -10,3 +10,9 @@ void RenderInterfaceTop();
 // Told the name of each step of the logic tick as it runs, in order; tests see the order with it.
 using MainSceneStepWatcher = void (*)(const char* step);
 void SetMainSceneStepWatcher(MainSceneStepWatcher watcher);
+
+// The point the game camera looks at: the catapult's aim point when one is set, else the hero; a
+// cut-scene that holds the camera replaces it.
+void MainSceneCameraTarget(float out[3]);
+// The current world draws its ambient particles a second time, in front of the sprites.
+bool SecondAmbientPass();

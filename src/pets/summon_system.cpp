@@ -3,6 +3,8 @@
 
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
+#include "effects/ribbon_pool.h"
 
 CSummonSystem g_SummonSystem;
 
@@ -29,4 +31,20 @@ void CSummonSystem::RemoveTargetEffect(int skill, OBJECT* object) {
     int type, subType;
     TargetEffectOf(skill, type, subType);
     if (object && type != 0) RemoveEffectsOf(type, object, -1);
+}
+
+void CSummonSystem::RemoveEquipmentEffect(CHARACTER* character) {
+    RemoveBookEffect(character);
+    RemoveSummonEffects(character);
+}
+
+void CSummonSystem::RemoveBookEffect(CHARACTER* character) {
+    if (!character) return;
+    RemoveRibbons(322, &character->Object, 14);
+    RemoveEffectsOf(432, &character->Object, -1);
+}
+
+void CSummonSystem::RemoveSummonEffects(CHARACTER* character) {
+    if (!character) return;
+    for (int type : {433, 434, 435}) RemoveEffectsOf(type, &character->Object, 0);
 }

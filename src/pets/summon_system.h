@@ -1,6 +1,8 @@
-// The summon system (least form: the target effects of the summoner's curse skills).
+// The summon system (least form: the target effects of the curse skills and removing a summoner's
+// equipment effects).
 #pragma once
 
+struct CHARACTER;
 struct OBJECT;
 
 class CSummonSystem {
@@ -9,6 +11,10 @@ public:
     // Skill 223 puts effect 433, skill 224 effect 434/1 on the object when it carries none yet.
     void AddTargetEffect(int skill, OBJECT* object);
     void RemoveTargetEffect(int skill, OBJECT* object);
+    // The book's ribbons and glow and the creatures beside the summoner, all owned by its object.
+    void RemoveEquipmentEffect(CHARACTER* character);
+    void RemoveBookEffect(CHARACTER* character);
+    void RemoveSummonEffects(CHARACTER* character);
 };
 
 extern CSummonSystem g_SummonSystem;

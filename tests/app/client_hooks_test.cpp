@@ -2,6 +2,8 @@
 // change, the Korvath water, the object renderer and effects, the fatal path and the mouse keys.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdio>
 #include <string>
 
@@ -44,6 +46,7 @@
 #include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
+#include "hero/speech_balloons.h"
 
 namespace {
 
@@ -291,4 +294,20 @@ TEST_F(ClientHooks, TheCharacterCodeAsksTheHerosSkillListForLearnedSkillsAndSlot
     EXPECT_EQ(hooks.FindHeroSkillSlot(418), 5);
     EXPECT_EQ(hooks.FindHeroSkillSlot(77), 0);  // absent
     g_HeroAttributes = savedAttributes;
+}
+
+// The characters' idle lines reach the speech balloons under the character's own name and colour.
+TEST_F(ClientHooks, TheCharacterCodesLinesBecomeSpeechBalloons) {
+    ClearSpeechBalloons();
+    CHARACTER& c = g_Characters[20];
+    std::strcpy(c.Name, "Tamsin");
+    c.Object.Live = c.Object.Visible = 1;
+    c.Object.Kind = 4;
+    GetCharacterHooks().SetSpeechBalloon(&c, "welcome");
+    EXPECT_EQ(g_SpeechBalloons[0].owner, &c);
+    EXPECT_STREQ(g_SpeechBalloons[0].name, "Tamsin");
+    EXPECT_STREQ(g_SpeechBalloons[0].lines[0], "welcome");
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[0], 174);
+    c.Object.Live = 0;
+    ClearSpeechBalloons();
 }

@@ -30,6 +30,11 @@
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/party_info_window.h"
+#include "ui/windows/catapult_window.h"
+#include "ui/windows/personal_shop_titles.h"
+#include "ui/classic/friend_menu.h"
+#include "ui/classic/ui_control.h"
+#include "world/behaviours/direction.h"
 #include "world/behaviours/match_event.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
@@ -102,6 +107,12 @@ protected:
         g_SelectedCharacterSlot = -1;
         g_iMouseY = 0;
         g_bMouseLeftPressed = false;
+        g_bMouseLeftHeld = false;
+        g_iFocusControlId = g_iHoverControlId = g_iCaptureControlId = 0;
+        *CDirection::GetInstance() = CDirection();
+        CNewUICatapultWindow::GetInstance()->m_vAimPoint[0] = 0.0f;
+        CNewUICatapultWindow::GetInstance()->m_vAimPoint[1] = 0.0f;
+        CNewUICatapultWindow::GetInstance()->m_vAimPoint[2] = 0.0f;
         SetMainSceneStepWatcher(nullptr);
     }
     HeroAttributes m_hero;
@@ -290,9 +301,10 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     UpdateMainScene();
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
-        "CameraShake", "TerrainLight", "Helper",      "HeroPosition", "BottomFrame", "Windows",        "WorldObjects",
-        "Weather",     "HeroControl",  "Characters", "DamageNumbers", "GroundMarks", "Effects",     "Ribbons",
-        "Particles",   "SmallParticles", "Cutscenes"};
+        "CameraShake", "TerrainLight",  "Helper",      "HeroPosition", "BottomFrame", "Windows",
+        "WorldClick",  "Shortcuts",     "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
+        "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
+        "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
     EXPECT_EQ(s_steps, order);
     EXPECT_EQ(g_iWorldEnterHold, 30);  // hero control counted it down
     glrec::Calls().clear();
@@ -363,6 +375,137 @@ TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
         // Hero control takes the press it acts on; the bottom frame keeps it from the hero.
         EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
     }
+}
+
+// A press held in the world frees the keyboard from the text boxes and closes the friend menu's switch,
+// unless a window or a classic control has the mouse.
+TEST_F(WorldEntry, AClickIntoTheWorldTakesTheKeyboardFromTextBoxes) {
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    const struct {
+        bool held;
+        int hover, capture;
+        bool released;
+    } cases[] = {{true, 0, 0, true}, {false, 0, 0, false}, {true, 12, 0, false}, {true, 0, 13, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.held << " " << c.hover << " " << c.capture);
+        CUIFriendMenu* menu = GetFriendMenu();
+        menu->AddChatWindow(4);
+        menu->SwitchWindow(1);
+        ASSERT_TRUE(menu->IsSwitchMode());
+        g_iFocusControlId = 9;
+        g_iMouseX = 320;
+        g_iMouseY = 200;
+        g_bMouseLeftHeld = c.held;
+        g_iHoverControlId = c.hover;
+        g_iCaptureControlId = c.capture;
+        UpdateMainScene();
+        EXPECT_EQ(g_iFocusControlId == 0, c.released);
+        EXPECT_EQ(menu->IsSwitchMode(), !c.released);
+        menu->Reset();
+    }
+}
+
+// Each tick drops the shop titles of characters that are gone; the hero's and live players' stay.
+TEST_F(WorldEntry, ShopTitlesOfCharactersOutOfViewAreDropped) {
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
+    titles->RemoveAllExceptHero();
+    g_Characters[7].Object.Live = 1;
+    g_Characters[7].Key = 701;
+    g_Characters[8].Object.Live = 0;
+    g_Characters[8].Key = 802;
+    const struct {
+        int key;
+        bool kept;
+    } cases[] = {{0x0321, true}, {701, true}, {802, false}, {903, false}};
+    for (const auto& c : cases) titles->SetTitle(c.key, "shop");
+    UpdateMainScene();
+    for (const auto& c : cases) EXPECT_EQ(titles->HasTitle(c.key), c.kept) << c.key;
+    g_Characters[7].Object.Live = 0;
+    titles->RemoveAllExceptHero();
+    titles->RemoveShopTitle(0x0321);
+}
+
+// The camera looks at the hero, at the catapult's aim point when one is set, and at the cut-scene's
+// point while it holds the camera and has not finished.
+TEST_F(WorldEntry, TheCameraTargetFollowsTheAimPointAndTheCutScene) {
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    const struct {
+        bool aim, directed, finished;
+        float x;
+    } cases[] = {{false, false, false, 5050.0f}, {true, false, false, 700.0f}, {true, true, false, 900.0f},
+                 {false, true, true, 5050.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aim << c.directed << c.finished);
+        CNewUICatapultWindow::GetInstance()->m_vAimPoint[0] = c.aim ? 700.0f : 0.0f;
+        CDirection* director = CDirection::GetInstance();
+        director->m_bCameraDirected = c.directed;
+        director->m_bFinished = c.finished;
+        director->m_vCameraPosition[0] = 900.0f;
+        float target[3] = {-1, -1, -1};
+        MainSceneCameraTarget(target);
+        EXPECT_FLOAT_EQ(target[0], c.x);
+    }
+    // A finished cut-scene lets go of the camera in the next tick.
+    CDirection::GetInstance()->m_bFinished = true;
+    CDirection::GetInstance()->m_bCameraDirected = true;
+    g_bMainSceneInit = true;
+    UpdateMainScene();
+    EXPECT_FALSE(CDirection::GetInstance()->m_bCameraDirected);
+}
+
+TEST_F(WorldEntry, AmbientParticlesAreDrawnAgainInTheOpenAirWorlds) {
+    const struct {
+        int world, tile;
+        bool again;
+    } cases[] = {{2, 0, true}, {2, 3, false}, {2, 10, false}, {2, 9, true}, {0, 0, false}, {57, 0, true},
+                 {62, 0, true}, {63, 0, true}, {66, 0, true}, {70, 0, true}, {79, 0, true}, {3, 0, false},
+                 {30, 0, false}};
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        g_iHeroGroundTile = c.tile;
+        EXPECT_EQ(SecondAmbientPass(), c.again) << c.world << " " << c.tile;
+    }
+    g_iHeroGroundTile = 0;
+}
+
+// In the siege world the camera area is drawn in black fog, switched off again before the picking;
+// elsewhere in that world fog stays off.
+TEST_F(WorldEntry, TheSiegeCameraAreaIsDrawnInFog) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    g_bSceneReady = true;
+    g_iWorldEnterHold = 30;
+    const struct {
+        float x, y;
+        bool fog;
+    } cases[] = {{17000.0f, 20000.0f, true}, {5050.0f, 6050.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fog);
+        g_MapManager.WorldActive = 30;
+        g_pHero->Object.Position[0] = c.x;
+        g_pHero->Object.Position[1] = c.y;
+        glrec::Install();
+        ASSERT_TRUE(RenderMainScene());
+        int enabled = -1, start = -1, end = -1, disabled = -1;
+        const std::vector<glrec::Call>& calls = glrec::Calls();
+        for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+            const glrec::Call& call = calls[i];
+            if (call.name == "Enable" && call.args[0] == GL_FOG && enabled < 0) enabled = i;
+            if (call.name == "Fogf" && call.args[0] == GL_FOG_START && call.args[1] == 2000.0) start = i;
+            if (call.name == "Fogf" && call.args[0] == GL_FOG_END && call.args[1] == 2700.0) end = i;
+            if (call.name == "Disable" && call.args[0] == GL_FOG) disabled = i;
+        }
+        EXPECT_EQ(enabled >= 0 && start >= 0 && end >= 0, c.fog);
+        ASSERT_GE(disabled, 0);
+        if (c.fog) EXPECT_GT(disabled, end);
+    }
+    g_MapManager.WorldActive = 0;
+    platform::DestroyMainWindow();
 }
 
 }  // namespace

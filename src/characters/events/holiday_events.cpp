@@ -2,8 +2,13 @@
 #include "characters/events/holiday_events.h"
 
 #include <cstddef>
+#include <cstdio>
 
 #include "assets/asset_loads.h"
+#include "characters/character_table.h"
+#include "data/object_records.h"
+#include "data/text_table.h"
+#include "platform/clock.h"
 #include "platform/gl_api.h"
 
 namespace {
@@ -92,3 +97,36 @@ void CUmbrellaEvent::LoadSounds() { VisitSounds(AssetLoader()); }
 
 CHARACTER* CNewYearEvent::CreateMonster(int, int, int, int) { return nullptr; }
 CHARACTER* CUmbrellaEvent::CreateMonster(int, int, int, int) { return nullptr; }
+
+void CXmasEvent::NextKey() {
+    if (m_iNextFigureKey >= 32757) m_iNextFigureKey = 32707;
+    ++m_iNextFigureKey;
+}
+
+void CXmasEvent::CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind) {
+    if (!owner || !ownerObject || kind < 0 || kind > 2) return;
+    if (owner->FigureKey != 0) DeleteCharacterByKey(owner->FigureKey);
+    NextKey();
+    constexpr int kFigureModel = 1129;
+    CHARACTER* figure = CreateCharacter(m_iNextFigureKey, kFigureModel, static_cast<uint8_t>(owner->PositionX),
+                                        static_cast<uint8_t>(owner->PositionY), 0.0f);
+    owner->FigureKey = m_iNextFigureKey;
+    if (!figure) return;
+    static const int kNames[3] = {2245, 2247, 2246};
+    OBJECT& o = figure->Object;
+    o.Scale = 0.3f;
+    o.Skin = 195 + kind;
+    const char* name = g_TextTable.GetText(kNames[kind]);
+    std::snprintf(figure->Name, sizeof(figure->Name), "%s", name ? name : "");
+    o.CastShadow = 0;
+    o.Owner = ownerObject;
+    o.CreationTime = static_cast<int32_t>(platform::TimeGetTime());
+    for (int i = 0; i < 3; ++i) {
+        o.Position[i] = ownerObject->Position[i];
+        o.Angle[i] = ownerObject->Angle[i];
+    }
+    o.PriorAction = ownerObject->PriorAction;
+    o.PriorAnimationFrame = ownerObject->PriorAnimationFrame;
+    o.CurrentAction = ownerObject->CurrentAction;
+    o.AnimationFrame = ownerObject->AnimationFrame;
+}

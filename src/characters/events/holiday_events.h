@@ -1,8 +1,9 @@
-// The holiday event objects (least form: the models, textures and sounds they load at start-up).
+// The holiday event objects (least form: their start-up loads and the Christmas figures beside a player).
 #pragma once
 
 class AssetLoadVisitor;
 struct CHARACTER;
+struct OBJECT;
 
 class CXmasEvent {
 public:
@@ -20,6 +21,12 @@ public:
     static void VisitMagicBoxModel(AssetLoadVisitor& visitor);
     static void VisitTextures(AssetLoadVisitor& visitor);
     static void VisitSounds(AssetLoadVisitor& visitor);
+    // A small figure of kind 0..2 at the owner's tile, doing what the owner does; it replaces the
+    // figure the owner had (least form: no bursts around it yet).
+    void CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind);
+    // The figures' keys run 32708 .. 32757 and start again.
+    void NextKey();
+    int m_iNextFigureKey = 32707;
 };
 
 class CNewYearEvent {

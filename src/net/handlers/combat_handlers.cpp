@@ -2,6 +2,7 @@
 #include "net/handlers/combat_handlers.h"
 
 #include "assets/sound_effects.h"
+#include "characters/events/holiday_events.h"
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
@@ -101,9 +102,12 @@ void ReceiveAction(const uint8_t* packet, int length) {
         SetAction(o, code == 156 ? 241 : 242, true);
     } else if (code >= 158 && code <= 160) {
         SetAction(o, 243, true);
+        // The owner's action is set first, so the figure copies it.
+        if (index != MAX_CHARACTERS) CXmasEvent::GetInstance()->CreateFigure(c, o, code - 158);
         PlaySoundEffect(722 + code - 158);
     } else if (code >= 161 && code <= 163) {
         SetAction(o, 244, true);
+        if (index != MAX_CHARACTERS) CXmasEvent::GetInstance()->CreateFigure(c, o, code - 161);
         PlaySoundEffect(725);
     } else if (code == 164) {
         SetAction(o, 254, true);

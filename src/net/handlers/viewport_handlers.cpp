@@ -35,6 +35,7 @@
 #include "net/game_session.h"
 #include "net/handlers/handler_trace.h"
 #include "net/handlers/monster_arrival.h"
+#include "pets/summon_system.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/purchase_shop_inventory.h"
@@ -505,8 +506,10 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
         if (slot == 1) {
             if (empty) {
                 if (hooks.DeletePetDarkSpirit) hooks.DeletePetDarkSpirit(c);
-            } else if (c->Pet && hooks.CreatePetDarkSpirit) {
-                hooks.CreatePetDarkSpirit(c);
+            } else {
+                if (c->Pet && hooks.CreatePetDarkSpirit) hooks.CreatePetDarkSpirit(c);
+                // A new left-hand item ends the summoner's book and creature effects of the old one.
+                g_SummonSystem.RemoveEquipmentEffect(c);
             }
         }
     } else if (slot >= 2 && slot <= 6) {

@@ -1,6 +1,8 @@
 // The titles shown over personal shops (least form: the world change removes the others' titles).
 #include "ui/windows/personal_shop_titles.h"
 
+#include <iterator>
+
 #include "net/game_session.h"
 
 CPersonalShopTitleMng* GetPersonalShopTitleMng() {
@@ -14,6 +16,16 @@ void CPersonalShopTitleMng::RemoveAllExceptHero() {
             ++it;
         else
             it = m_Titles.erase(it);
+    }
+}
+
+void CPersonalShopTitleMng::CheckKeys() {
+    if (m_Titles.empty()) return;
+    for (auto it = m_Titles.begin(); it != m_Titles.end();) {
+        bool live = false;
+        for (int i = 0; i < MAX_CHARACTERS && !live; ++i)
+            live = g_Characters[i].Object.Live && g_Characters[i].Key == it->first;
+        it = live ? std::next(it) : m_Titles.erase(it);
     }
 }
 

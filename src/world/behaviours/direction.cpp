@@ -23,6 +23,10 @@ void CDirection::ClearHeroFall() { m_bHeroFalling = false; }
 // The director creates no monsters until cut-scenes exist, so there is nothing to delete.
 void CDirection::DeleteDirectionMonsters() {}
 
+void CDirection::Update() {
+    if (m_bFinished) m_bCameraDirected = false;
+}
+
 CCameraWalkScript* CCameraWalkScript::GetInstance() {
     static CCameraWalkScript s_script;
     return &s_script;

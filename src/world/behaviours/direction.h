@@ -19,6 +19,8 @@ public:
     void Init();
     void ClearHeroFall();
     void DeleteDirectionMonsters();
+    // Per game tick (least form: no cut-scene script runs yet; a finished one lets go of the camera).
+    void Update();
     // True while the current world's cut-scene holds the camera and has not finished.
     bool IsCameraDirected() const { return m_bCameraDirected && !m_bFinished; }
     // The directed camera point; answers the cut-scene's camera distance level.

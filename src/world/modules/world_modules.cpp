@@ -131,6 +131,17 @@ void LoadWorld() {
 bool UpdateAmbientEffect(int&, int&) { return false; }
 bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+
+void EnableFog(const float colour[3]) {
+    const float rgba[4] = {colour[0], colour[1], colour[2], 1.0f};
+    gl.Enable(GL_FOG);
+    gl.Fogi(GL_FOG_MODE, GL_LINEAR);
+    gl.Fogfv(GL_FOG_COLOR, rgba);
+    gl.Fogf(GL_FOG_START, 2000.0f);
+    gl.Fogf(GL_FOG_END, 2700.0f);
+}
+
+void DisableFog() { gl.Disable(GL_FOG); }
 }  // namespace CastleSiegeWorld
 
 namespace HuntingGroundWorld {

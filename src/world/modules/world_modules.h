@@ -40,6 +40,9 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 // The texture laid on the terrain at (x, y) twice, turning both ways; mode 64 adds it and scales
 // light in place by the pulse, mode 128 subtracts it.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);
+// Linear fog of that colour over the siege camera area; DisableFog switches GL_FOG off again.
+void EnableFog(const float colour[3]);
+void DisableFog();
 }  // namespace CastleSiegeWorld
 
 namespace HuntingGroundWorld {

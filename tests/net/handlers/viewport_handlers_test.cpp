@@ -29,6 +29,9 @@
 #include "characters/character_hooks.h"
 #include "data/text_table.h"
 #include "pets/dark_spirit_pet.h"
+#include "characters/events/holiday_events.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
 #include "ui/login/ui_map_name.h"
 #include "helper/new_ui_helper.h"
 #include "net/handlers/guild_handlers.h"
@@ -267,6 +270,42 @@ TEST_F(ViewportHandlers, EquipmentChangesTheSlotsPart) {
     EXPECT_EQ(c->Helper.Type, before.Helper.Type);
 }
 
+// A new left-hand item ends the book's ribbons and glow and the creatures of the summoner's old one;
+// the effects of others and the curse marks stay.
+TEST_F(ViewportHandlers, ALeftHandChangeEndsTheSummonersEquipmentEffects) {
+    CHARACTER* c = CreateCharacter(0x151, kPlayerModel, 5, 5, 0);
+    CHARACTER* other = CreateCharacter(0x152, kPlayerModel, 6, 6, 0);
+    const struct {
+        int type, subType;
+        bool own, removed;
+    } effects[] = {{432, 3, true, true},  {433, 0, true, true},   {434, 0, true, true}, {435, 0, true, true},
+                   {434, 1, true, false}, {433, 0, false, false}, {431, 0, true, false}};
+    for (int i = 0; i < static_cast<int>(sizeof(effects) / sizeof(effects[0])); ++i) {
+        OBJECT& e = g_EffectPool[i];
+        e.Live = 1;
+        e.Type = effects[i].type;
+        e.Skin = effects[i].subType;
+        e.Owner = effects[i].own ? &c->Object : &other->Object;
+    }
+    const struct {
+        int type, subType;
+        bool own, removed;
+    } ribbons[] = {{322, 14, true, true}, {322, 13, true, false}, {322, 14, false, false}};
+    for (int i = 0; i < 3; ++i) {
+        RibbonTrail& r = g_RibbonPool[i];
+        r.Live = 1;
+        r.Type = ribbons[i].type;
+        r.SubType = ribbons[i].subType;
+        r.Target = ribbons[i].own ? &c->Object : &other->Object;
+    }
+    ReceiveChangeEquipment(EquipmentFrame(0x151, 4, 0x10, 0, 0, 5).data());
+    for (int i = 0; i < static_cast<int>(sizeof(effects) / sizeof(effects[0])); ++i)
+        EXPECT_EQ(g_EffectPool[i].Live == 0, effects[i].removed) << effects[i].type << "/" << effects[i].subType;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g_RibbonPool[i].Live == 0, ribbons[i].removed) << i;
+    for (int i = 0; i < 8; ++i) g_EffectPool[i].Live = 0;
+    for (int i = 0; i < 3; ++i) g_RibbonPool[i].Live = 0;
+}
+
 std::vector<uint8_t> ActionFrame(uint16_t key, uint8_t direction, uint8_t code) {
     return {0xC1, 9, 0x18, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), direction, code, 0, 0};
 }
@@ -360,6 +399,42 @@ TEST_F(ViewportHandlers, OthersWalkToTheirNewTileTheHeroOnlyTakesItWhileStanding
     const uint8_t shortFrame[] = {0xC1, 0x06, 0xD4, 0x01, 0x70, 0x20};
     ReceiveMoveCharacter(shortFrame);
     EXPECT_EQ(walker->TargetX, 14);
+
+// The jump and turn gestures put a holiday figure beside the player, doing the same; a new one replaces
+// the old, the keys roll over, and an unknown key makes none.
+TEST_F(ViewportHandlers, HolidayGesturesPutAFigureBesideThePlayer) {
+    g_TextTable.AddText(2246, "Tree");
+    g_TextTable.AddText(2247, "Snowman");
+    CHARACTER* c = CreateCharacter(0x163, kPlayerModel, 5, 6, 0);
+    c->Object.Position[2] = 120.0f;
+    CXmasEvent::GetInstance()->m_iNextFigureKey = 32757;
+    const struct {
+        int code, key, skin, action;
+        const char* name;
+    } cases[] = {{159, 32708, 196, 243, "Snowman"}, {163, 32709, 197, 244, "Tree"}};
+    int previous = 0;
+    for (const auto& g : cases) {
+        SCOPED_TRACE(g.code);
+        ReceiveAction(ActionFrame(0x163, 1, static_cast<uint8_t>(g.code)).data(), 9);
+        ASSERT_EQ(c->FigureKey, g.key);
+        const int index = FindCharacterByKey(g.key);
+        ASSERT_NE(index, MAX_CHARACTERS);
+        const CHARACTER& f = g_Characters[index];
+        EXPECT_EQ(f.Object.Skin, g.skin);
+        EXPECT_FLOAT_EQ(f.Object.Scale, 0.3f);
+        EXPECT_EQ(f.Object.Owner, &c->Object);
+        EXPECT_EQ(f.Object.CurrentAction, g.action);
+        EXPECT_FLOAT_EQ(f.Object.Position[2], 120.0f);
+        EXPECT_STREQ(f.Name, g.name);
+        if (previous) EXPECT_EQ(FindCharacterByKey(previous), MAX_CHARACTERS);  // replaced
+        previous = g.key;
+    }
+    int live = 0;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) live += g_Characters[i].Object.Live;
+    ReceiveAction(ActionFrame(0x7777, 1, 158).data(), 9);
+    int after = 0;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) after += g_Characters[i].Object.Live;
+    EXPECT_EQ(after, live);
 }
 
 TEST_F(ViewportHandlers, UnknownKeyTouchesOnlyTheSpareRecord) {

@@ -1,0 +1,49 @@
+// Alt with a digit sends its chat macro; a fixed button swallows its click while a classic box holds the input.
+#include "hero/hero_shortcuts.h"
+
+#include "assets/macro_file.h"
+#include "assets/sound_effects.h"
+#include "core/mouse_state.h"
+#include "data/event_records.h"
+#include "data/world_number.h"
+#include "hero/chat_send.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/login/ui_manager.h"
+#include "world/behaviours/direction.h"
+
+namespace {
+
+constexpr int kDigitZero = 0x30;
+
+void SendMacros() {
+    if (g_iChatBlockCounter != 0 || CMapManager::IsChaosCastle(g_MapManager.WorldActive)) return;
+    if (!IsKeyHeld(platform::VK_MENU)) return;
+    // Alt+1 .. Alt+9 are macros 0 .. 8, Alt+0 is the last one.
+    for (int k = 1; k <= 9; ++k)
+        if (IsKeyHeld(kDigitZero + k)) SendChatText(g_MacroText[k - 1]);
+    if (IsKeyHeld(kDigitZero)) SendChatText(g_MacroText[MACRO_COUNT - 1]);
+}
+
+}  // namespace
+
+void HandleHeroShortcuts() {
+    if (CDirection::GetInstance()->IsCameraDirected()) return;
+    SendMacros();
+    if (!CUIManager::IsInputBlocked()) return;
+    const bool onButton = g_iMouseX >= 434 && g_iMouseX <= 453 && g_iMouseY >= 415 && g_iMouseY <= 443;
+    if (g_bMouseLeftPressed && onButton) {
+        g_bMouseLeftPressed = false;
+        g_iHeroClickRepeat = 0;
+        // Hero control takes no click in this tick and the next five.
+        g_iHeroClickDelay = 6;
+        PlaySoundEffect(25, nullptr, 0);
+    }
+}
+
+void UpdateEventPanelInput() {
+    // 70 x 20, centred across the screen, its top 50 below the middle.
+    constexpr int kLeft = (640 - 70) / 2, kTop = (480 - 20) / 2 + 50;
+    const bool onClose = g_iMouseX >= kLeft && g_iMouseX <= kLeft + 70 && g_iMouseY >= kTop && g_iMouseY <= kTop + 20;
+    if (g_bMouseLeftPressed && onClose) ClearEventResult(&g_EventResult);
+}

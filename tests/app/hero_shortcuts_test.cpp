@@ -1,0 +1,141 @@
+// The game tick's shortcuts: Alt with digits sends the chat macros in digit order, the fixed button
+// swallows its click while a classic box holds the input, and the event panel's close button.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "assets/macro_file.h"
+#include "core/mouse_state.h"
+#include "data/event_records.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "hero/chat_send.h"
+#include "hero/hero_shortcuts.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/login/ui_manager.h"
+#include "world/behaviours/direction.h"
+
+namespace {
+
+class HeroShortcuts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(g_Characters[0].Name, 0, sizeof(g_Characters[0].Name));
+        std::strcpy(g_Characters[0].Name, "Rowan");
+        g_pHero = &g_Characters[0];
+        for (int i = 0; i < MACRO_COUNT; ++i) std::snprintf(g_MacroText[i], sizeof(g_MacroText[i]), "m%d", i);
+        g_bWindowActive = true;
+        g_MapManager.WorldActive = 0;
+        CKeyStateTable::GetInstance().Clear();
+    }
+    void TearDown() override {
+        CKeyStateTable::GetInstance().Clear();
+        g_pHero = nullptr;
+        g_iChatBlockCounter = 0;
+        g_bClassicInputBox = false;
+        g_bMouseLeftPressed = false;
+        *CDirection::GetInstance() = CDirection();
+    }
+    static void Hold(std::initializer_list<int> keys) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int key : keys) CKeyStateTable::GetInstance().StepKey(key, true);
+    }
+    // The frame of one macro text "mN" from the hero.
+    static std::vector<uint8_t> MacroFrame(int n) {
+        return {0xC1, 16, 0x00, 'R', 'o', 'w', 'a', 'n', 0, 0, 0, 0, 0, 'm', static_cast<uint8_t>('0' + n), 0};
+    }
+};
+
+TEST_F(HeroShortcuts, AltWithDigitsSendsTheirMacrosInDigitOrder) {
+    const struct {
+        std::vector<int> keys;
+        int world, block;
+        bool directed;
+        std::vector<int> sent;
+    } cases[] = {
+        {{platform::VK_MENU, '2', '1'}, 0, 0, false, {0, 1}},
+        {{platform::VK_MENU, '0', '9'}, 0, 0, false, {8, 9}},
+        {{'1'}, 0, 0, false, {}},                             // no Alt
+        {{platform::VK_MENU, '1'}, 19, 0, false, {}},         // the Zivad Ivodov worlds
+        {{platform::VK_MENU, '1'}, 0, 5, false, {}},          // chat blocked
+        {{platform::VK_MENU, '1'}, 0, 0, true, {}},           // a cut-scene holds the camera
+    };
+    int host = 171;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world * 100 + c.block + (c.directed ? 1000 : 0) + static_cast<int>(c.keys.size()));
+        nettest::RequestWire wire;
+        ASSERT_TRUE(wire.Open(host++));
+        CKeyStateTable::GetInstance().Clear();
+        for (int key : c.keys) Hold({key});
+        g_MapManager.WorldActive = c.world;
+        g_iChatBlockCounter = c.block;
+        CDirection::GetInstance()->m_bCameraDirected = c.directed;
+        HandleHeroShortcuts();
+        for (int n : c.sent) EXPECT_EQ(wire.Next(16), MacroFrame(n));
+        EXPECT_TRUE(wire.Quiet());
+    }
+}
+
+TEST_F(HeroShortcuts, ChatLinesFitTheirFrameAndEmptyOnesAreNotSent) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(178));
+    SendChatText("");
+    std::vector<char> longText(400, 'x');
+    longText.back() = '\0';
+    SendChatText(longText.data());
+    const std::vector<uint8_t> frame = wire.Next(255);
+    ASSERT_EQ(frame.size(), 255u);
+    EXPECT_EQ(frame[1], 255);
+    EXPECT_EQ(frame[253], 'x');
+    EXPECT_EQ(frame[254], 0);
+    EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(HeroShortcuts, TheFixedButtonSwallowsItsClickOnlyWhileAClassicBoxHoldsTheInput) {
+    const struct {
+        bool blocked;
+        int x, y;
+        bool swallowed;
+    } cases[] = {{true, 434, 415, true}, {true, 453, 443, true}, {true, 433, 420, false},
+                 {true, 440, 444, false}, {false, 440, 420, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.blocked << " " << c.x << "," << c.y);
+        g_bClassicInputBox = c.blocked;
+        g_iMouseX = c.x;
+        g_iMouseY = c.y;
+        g_bMouseLeftPressed = true;
+        g_iHeroClickRepeat = 40;
+        g_iHeroClickDelay = 1;
+        HandleHeroShortcuts();
+        EXPECT_EQ(!g_bMouseLeftPressed, c.swallowed);
+        EXPECT_EQ(g_iHeroClickDelay, c.swallowed ? 6 : 1);
+        EXPECT_EQ(g_iHeroClickRepeat, c.swallowed ? 0 : 40);
+    }
+}
+
+TEST_F(HeroShortcuts, TheEventPanelsCloseButtonEmptiesTheResult) {
+    const struct {
+        int x, y;
+        bool pressed, cleared;
+    } cases[] = {{285, 280, true, true},  {355, 300, true, true},   {284, 290, true, false},
+                 {356, 290, true, false}, {320, 301, true, false},  {320, 290, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.pressed);
+        g_EventResult.state = 2;
+        g_EventResult.firstScore = 7;
+        g_iMouseX = c.x;
+        g_iMouseY = c.y;
+        g_bMouseLeftPressed = c.pressed;
+        UpdateEventPanelInput();
+        EXPECT_EQ(g_EventResult.firstScore == 0, c.cleared);
+        EXPECT_EQ(g_bMouseLeftPressed, c.pressed);  // the press stays for hero control
+    }
+    ClearEventResult(&g_EventResult);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The speech-balloon table: slots by owner, label timers, text lives, the line moving up, the ageing
+// and a full table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/object_records.h"
+#include "hero/speech_balloons.h"
+
+namespace {
+
+class SpeechBalloons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearSpeechBalloons();
+        for (int i = 0; i < 3; ++i) {
+            CHARACTER& c = g_Characters[10 + i];
+            c.Object.Live = 1;
+            c.Object.Visible = 1;
+            c.Object.Kind = 1;
+            c.PKLevel = 3;
+        }
+    }
+    void TearDown() override {
+        ClearSpeechBalloons();
+        for (int i = 0; i < 3; ++i) g_Characters[10 + i].Object.Live = 0;
+    }
+    static CHARACTER* C(int i) { return &g_Characters[10 + i]; }
+};
+
+TEST_F(SpeechBalloons, TextsAndLabelsTakeTheirLivesAndTheOwnersSlot) {
+    SetSpeechBalloon("Ash", "", C(0), 0, -1);
+    EXPECT_EQ(g_SpeechBalloons[0].owner, C(0));
+    EXPECT_EQ(g_SpeechBalloons[0].labelTimer, 100);  // a fresh label
+    EXPECT_EQ(g_SpeechBalloons[0].colourType, 3);    // the player's PK level
+    SetSpeechBalloon("Ash", "", C(0), 0, -1);
+    EXPECT_EQ(g_SpeechBalloons[0].labelTimer, 10);  // refreshed
+
+    SetSpeechBalloon("Bo", "hello", C(1), 0, 2);
+    EXPECT_STREQ(g_SpeechBalloons[1].lines[0], "hello");
+    EXPECT_EQ(g_SpeechBalloons[1].lineLife[0], 170);  // 160 + 2 per byte
+    EXPECT_EQ(g_SpeechBalloons[1].colourType, 2);
+    for (int tick = 0; tick < 30; ++tick) UpdateSpeechBalloons();
+    SetSpeechBalloon("Bo", "again", C(1), 1, 2);
+    // The older line moves up with the life it had left; the new one lasts 1000 ticks in mode 1.
+    EXPECT_STREQ(g_SpeechBalloons[1].lines[1], "hello");
+    EXPECT_EQ(g_SpeechBalloons[1].lineLife[1], 140);
+    EXPECT_STREQ(g_SpeechBalloons[1].lines[0], "again");
+    EXPECT_EQ(g_SpeechBalloons[1].lineLife[0], 1000);
+
+    C(2)->Object.Kind = 4;  // an NPC's own colour is 0
+    SetSpeechBalloon("Cy", "x", C(2), 0, -1);
+    EXPECT_EQ(g_SpeechBalloons[2].colourType, 0);
+
+    // Hidden or gone characters get no balloon.
+    ClearSpeechBalloons();
+    const struct {
+        uint8_t live, visible;
+    } absent[] = {{0, 1}, {1, 0}};
+    for (const auto& a : absent) {
+        C(0)->Object.Live = a.live;
+        C(0)->Object.Visible = a.visible;
+        SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+        EXPECT_EQ(g_SpeechBalloons[0].owner, nullptr);
+    }
+}
+
+TEST_F(SpeechBalloons, BalloonsAgeRunOutWhenTheOwnerLeavesAndComeBackToTheirSlot) {
+    SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    SetSpeechBalloon("Bo", "", C(1), 0, -1);
+    UpdateSpeechBalloons();
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[0], 163);
+    EXPECT_EQ(g_SpeechBalloons[1].labelTimer, 99);
+    C(0)->Object.Visible = 0;
+    UpdateSpeechBalloons();
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[0], 0);
+    EXPECT_EQ(g_SpeechBalloons[0].owner, C(0));  // kept
+    // Slot 0 is free now, but Bo keeps its own slot; Ash, back in view, gets slot 0 again.
+    SetSpeechBalloon("Bo", "yo", C(1), 0, -1);
+    EXPECT_STREQ(g_SpeechBalloons[1].lines[0], "yo");
+    C(0)->Object.Visible = 1;
+    SetSpeechBalloon("Ash", "back", C(0), 0, -1);
+    EXPECT_STREQ(g_SpeechBalloons[0].lines[0], "back");
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[1], 0);  // the run-out line does not move up
+}
+
+TEST_F(SpeechBalloons, AFullTableDropsTheRequestAndLongTextsAreCut) {
+    for (SpeechBalloon& b : g_SpeechBalloons) b.labelTimer = 5;
+    SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    for (const SpeechBalloon& b : g_SpeechBalloons) EXPECT_NE(b.owner, C(0));
+    ClearSpeechBalloons();
+    const std::string name(50, 'n'), text(400, 't');
+    SetSpeechBalloon(name.c_str(), text.c_str(), C(0), 0, -1);
+    EXPECT_EQ(std::strlen(g_SpeechBalloons[0].name), sizeof(g_SpeechBalloons[0].name) - 1);
+    EXPECT_EQ(std::strlen(g_SpeechBalloons[0].lines[0]), sizeof(g_SpeechBalloons[0].lines[0]) - 1);
+}
+
+}  // namespace
