@@ -399,6 +399,7 @@ TEST_F(ViewportHandlers, OthersWalkToTheirNewTileTheHeroOnlyTakesItWhileStanding
     const uint8_t shortFrame[] = {0xC1, 0x06, 0xD4, 0x01, 0x70, 0x20};
     ReceiveMoveCharacter(shortFrame);
     EXPECT_EQ(walker->TargetX, 14);
+}
 
 // The jump and turn gestures put a holiday figure beside the player, doing the same; a new one replaces
 // the old, the keys roll over, and an unknown key makes none.
