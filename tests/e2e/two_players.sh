@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two players in one world, as two clients on one dev server: the second account's character enters
 # and walks a few tiles; then the first account's character enters beside it and sees it standing
-# there; when the second client closes, it vanishes from the first one's view. Pictures in the build
+# there, then sees it walk on; when the second client closes, it vanishes from the first one's view. Pictures in the build
 # folder's e2e_output/two_players.
 set -euo pipefail
 
@@ -48,6 +48,28 @@ enter_world first_enters
 NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
 dev_has "^# world: $NAME sees $OTHER\$" || { keep_logs; fail "the dev server did not send $OTHER into the view of $NAME"; }
 seen=$(player_pixels first_enters)
+
+# The second character walks on: the first client sees it walk, not jump.
+shot still
+stands=$(dev_count "^# world: $OTHER stands at ")
+xdotool windowfocus --sync "$OTHER_WID"
+xdotool mousemove --window "$OTHER_WID" 400 190
+sleep 0.3
+xdotool mousedown 1
+sleep 0.15
+xdotool mouseup 1
+wait_dev_more "^# world: $OTHER stands at " "$stands"
+xdotool windowfocus --sync "$WID"
+sleep 0.5
+shot walking
+sleep 3
+shot walked
+idle=$(player_mask_diff first_enters still)
+moving=$(player_mask_diff first_enters walking)
+moved=$(player_mask_diff first_enters walked)
+echo "player pixels changed: $idle standing, $moving while $OTHER walks, $moved after"
+[ "$moving" -gt $((idle + 150)) ] || { keep_logs; fail "$NAME does not see $OTHER walk"; }
+[ "$moved" -gt $((idle + 150)) ] || { keep_logs; fail "$OTHER did not arrive elsewhere in the view of $NAME"; }
 
 # The second client closes: its character leaves the first one's view.
 kill -TERM "$CLIENT2"

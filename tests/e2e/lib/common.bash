@@ -262,6 +262,14 @@ player_pixels() {
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
         -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# Pixels where the player-coloured parts of two pictures differ: what moved of the players in view.
+player_mask_diff() {
+    local mask="-crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate"
+    eval convert "\"$KEEP/$1.png\"" $mask "\"$WORK/mask_a.png\""
+    eval convert "\"$KEEP/$2.png\"" $mask "\"$WORK/mask_b.png\""
+    compare -metric AE "$WORK/mask_a.png" "$WORK/mask_b.png" null: 2>&1 || true
+}
 # Pixels of the game view in the dim of the item labels' boxes, a dark veil over the ground: darker
 # than any lit ground, lighter than the shadows.
 label_box_pixels() {
