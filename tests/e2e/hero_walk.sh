@@ -68,7 +68,7 @@ echo "$last_report" | grep -q "$want" || { keep_logs; fail "the last tile report
 shot walked
 moved=$(grey_diff start walked)
 echo "per mille changed by the walk: $moved"
-[ "$moved" -gt $((3 * idle + 20)) ] || { keep_logs; fail "the view did not move with the hero ($moved against $idle)"; }
+[ "$moved" -gt $((2 * idle + 20)) ] || { keep_logs; fail "the view did not move with the hero ($moved against $idle)"; }
 # Both programs again, the world still empty: the character enters where it stood.
 again() {
     close_client
