@@ -13,7 +13,7 @@
 #include "assets/load_data.h"
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
-#include "character_fixture.h"
+#include "picture_fixture.h"
 #include "characters/part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
@@ -37,8 +37,6 @@
 namespace chartest {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
 constexpr float kAboveGround = 900.0f;
 constexpr int kObjectType = 60;  // no per-type behaviour in world 0
 constexpr int kBird = 175;
@@ -58,33 +56,12 @@ std::vector<uint8_t> SwingingBox(const std::string& name, const std::string& tex
     return WriteModelFile(m, 10);
 }
 
-void WriteColour(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
-    auto pixel = [=](int, int) { return std::array<uint8_t, 4>{{b, g, r, 255}}; };
-    fixtures::WriteBytes(path, fixtures::MakeOzt(4, 4, 32, pixel));
-}
-
-class ObjectMeshPicture : public CharacterTest {
+class ObjectMeshPicture : public SampleWorldPicture {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
-        CharacterTest::SetUp();
-        setenv("VASK_HEADLESS", "1", 1);
-        const std::string run = SampleRunDir();
-        ASSERT_FALSE(run.empty());
-        window = new platform::ScopedGlWindow(kWidth, kHeight);
-        ASSERT_TRUE(window->Ok()) << window->Error();
-        ResetRenderStateCache();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
-        g_iSceneState = 5;
-        g_fCameraFOV = 60.0f;
-        g_fCameraViewFar = 3000.0f;
-        g_fWorldTime = 0.0f;
-        g_MapManager.WorldActive = 0;
-        g_MapManager.LoadWorld(0);
-        UpdateTerrainLight();
+        ASSERT_TRUE(SetUpWorld(3000.0f));
+        const std::string& run = m_Run;
         DeleteAllWorldObjects();
         ClearFlyingCreatures();
 
@@ -95,28 +72,14 @@ protected:
         ASSERT_TRUE(Load(kBird, SwingingBox("PicBird", "picbird.tga", 30)));
         ASSERT_TRUE(Load(kMount, SwingingBox("PicMount", "picmount.tga", 40)));
         for (int m : {kObjectType, kBird, kMount}) g_LoadData.OpenTexture(m, "Player\\", GL_REPEAT, GL_NEAREST);
-        m_SavedHero = g_pHero;
-        g_pHero = &g_Characters[0];
     }
     void TearDown() override {
-        if (!window) return;
-        g_pHero = m_SavedHero;
-        ClearFlyingCreatures();
-        for (OBJECT& f : g_Followers) f.Live = 0;
-        DeleteAllWorldObjects();
-        EmptyTable();
-        for (int m : m_Loaded) g_ModelTable[m].Release();
-        UnloadWorld();
-        g_GlobalBitmap.UnloadAllImages();
-        SetWorldServices({});
-        delete window;
-        window = nullptr;
-        CharacterTest::TearDown();
-    }
-    bool Load(int slot, const std::vector<uint8_t>& bytes) {
-        m_Loaded.push_back(slot);
-        g_ModelTable[slot].Release();
-        return g_ModelTable[slot].LoadFromMemory("pic.bmd", bytes.data(), bytes.size());
+        if (window) {
+            ClearFlyingCreatures();
+            for (OBJECT& f : g_Followers) f.Live = 0;
+            DeleteAllWorldObjects();
+        }
+        SampleWorldPicture::TearDown();
     }
     std::vector<uint8_t> Draw(OBJECT* object) {
         picture::LookDownAt(m_Centre[0], m_Centre[1], m_Eye, kWidth, kHeight);
@@ -141,9 +104,6 @@ protected:
         sx = kWidth * 0.5f + (at[0] - m_Centre[0]) / depth / (t * kWidth / kHeight) * kWidth * 0.5f;
         sy = kHeight * 0.5f + (at[1] - m_Centre[1]) / depth / t * kHeight * 0.5f;
     }
-    platform::ScopedGlWindow* window = nullptr;
-    std::vector<int> m_Loaded;
-    CHARACTER* m_SavedHero = nullptr;
     float m_Centre[2] = {0, 0};
     float m_Eye = 0;
 };

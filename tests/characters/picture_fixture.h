@@ -73,16 +73,24 @@ inline void WriteColour(const std::string& path, uint8_t r, uint8_t g, uint8_t b
 
 inline void LookDownAt(float x, float y, float height) { picture::LookDownAt(x, y, height, kWidth, kHeight); }
 
-class CharacterPicture : public CharacterTest {
+// Sample world 0 under a real OpenGL context of kWidth x kHeight, in the game scene, with the object
+// passes as the world's services; the hero is record 0. Derived fixtures load their own models.
+class SampleWorldPicture : public CharacterTest {
 protected:
-    void SetUp() override {
-        SKIP_WITHOUT_DISPLAY();
+    // False when the set-up failed; the caller skips first without a display.
+    bool SetUpWorld(float viewFar) {
         CharacterTest::SetUp();
         setenv("VASK_HEADLESS", "1", 1);
-        const std::string run = SampleRunDir();
-        ASSERT_FALSE(run.empty());
+        m_Run = SampleRunDir();
+        if (m_Run.empty()) {
+            ADD_FAILURE() << "no sample run folder";
+            return false;
+        }
         window = new platform::ScopedGlWindow(kWidth, kHeight);
-        ASSERT_TRUE(window->Ok()) << window->Error();
+        if (!window->Ok()) {
+            ADD_FAILURE() << window->Error();
+            return false;
+        }
         ResetRenderStateCache();
         WorldServices w{};
         w.PrepareObjectModel = PrepareObjectModel;
@@ -90,11 +98,47 @@ protected:
         SetWorldServices(w);
         g_iSceneState = 5;
         g_fCameraFOV = 60.0f;
-        g_fCameraViewFar = 2000.0f;
+        g_fCameraViewFar = viewFar;
         g_fWorldTime = 0.0f;
         g_MapManager.WorldActive = 0;
         g_MapManager.LoadWorld(0);
         UpdateTerrainLight();
+        m_SavedHeroRecord = g_pHero;
+        g_pHero = &g_Characters[0];
+        return true;
+    }
+    void TearDown() override {
+        if (!window) return;
+        g_pHero = m_SavedHeroRecord;
+        EmptyTable();
+        for (int m : m_Loaded) g_ModelTable[m].Release();
+        UnloadWorld();
+        g_GlobalBitmap.UnloadAllImages();
+        SetWorldServices({});
+        delete window;
+        window = nullptr;
+        CharacterTest::TearDown();
+    }
+    bool Load(int slot, const std::vector<uint8_t>& bytes) {
+        m_Loaded.push_back(slot);
+        g_ModelTable[slot].Release();
+        return g_ModelTable[slot].LoadFromMemory("part.bmd", bytes.data(), bytes.size());
+    }
+
+    platform::ScopedGlWindow* window = nullptr;
+    std::vector<int> m_Loaded;
+    std::string m_Run;
+
+private:
+    CHARACTER* m_SavedHeroRecord = nullptr;
+};
+
+class CharacterPicture : public SampleWorldPicture {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();
+        ASSERT_TRUE(SetUpWorld(2000.0f));
+        const std::string& run = m_Run;
 
         // The hero's clothes, generated on the sample skeleton's bones.
         WriteColour(run + "/Data/Player/picarmour.OZT", 230, 40, 40);
@@ -124,25 +168,6 @@ protected:
             BmdModel& model = g_ModelTable[m];
             for (int a = 0; a < model.ActionCount; ++a) model.Actions[a].PlaySpeed = 0.35f;
         }
-        m_SavedHeroRecord = g_pHero;
-        g_pHero = &g_Characters[0];
-    }
-    void TearDown() override {
-        if (!window) return;
-        g_pHero = m_SavedHeroRecord;
-        EmptyTable();
-        for (int m : m_Loaded) g_ModelTable[m].Release();
-        UnloadWorld();
-        g_GlobalBitmap.UnloadAllImages();
-        SetWorldServices({});
-        delete window;
-        window = nullptr;
-        CharacterTest::TearDown();
-    }
-    bool Load(int slot, const std::vector<uint8_t>& bytes) {
-        m_Loaded.push_back(slot);
-        g_ModelTable[slot].Release();
-        return g_ModelTable[slot].LoadFromMemory("part.bmd", bytes.data(), bytes.size());
     }
     CHARACTER& Place(int index, int type, int tileX, int tileY, float facing) {
         CHARACTER& c = g_Characters[index];
@@ -174,9 +199,6 @@ protected:
         sx = kWidth * 0.5f + dx / depth / (t * kWidth / kHeight) * kWidth * 0.5f;
         sy = kHeight * 0.5f + dy / depth / t * kHeight * 0.5f;
     }
-    platform::ScopedGlWindow* window = nullptr;
-    std::vector<int> m_Loaded;
-    CHARACTER* m_SavedHeroRecord = nullptr;
 };
 
 }  // namespace chartest
