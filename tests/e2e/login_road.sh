@@ -16,18 +16,7 @@ mkdir -p "$KEEP"
 read -r ACCOUNT PASSWORD < <(awk -F'\t' '!/^#/ && NF >= 2 { print $1, $2; exit }' "$WORK/run/Data/Server/accounts.txt")
 [ -n "$ACCOUNT" ] && [ -n "$PASSWORD" ] || fail "no sample account in accounts.txt"
 
-cd "$WORK/run"
-./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
-CLIENT=$!
-wait_for_window
-for _ in $(seq 1 300); do
-    log_has '^Success Receive Server List\.$' && break
-    kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
-    sleep 0.2
-done
-log_has '^Success Receive Server List\.$' || fail "no server list within 60 s"
-xdotool windowfocus --sync "$WID"
-eval "$(xdotool getwindowgeometry --shell "$WID")"  # WIDTH, HEIGHT
+start_to_server_list
 echo "client window ${WIDTH}x${HEIGHT}"
 
 shot() { sleep 0.8; import -window "$WID" "$KEEP/$1.png"; }

@@ -12,19 +12,7 @@ fresh_run
 # A dev server of our own, so that no other test's server is in the way.
 start_devserver
 
-cd "$WORK/run"
-./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
-CLIENT=$!
-wait_for_window
-for _ in $(seq 1 300); do
-    log_has '^Success Receive Server List\.$' && break
-    kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
-    sleep 0.2
-done
-log_has '^Success Receive Server List\.$' || fail "no server list within 60 s"
-xdotool windowfocus --sync "$WID"
-
-eval "$(xdotool getwindowgeometry --shell "$WID")"  # WIDTH, HEIGHT
+start_to_server_list
 echo "client window ${WIDTH}x${HEIGHT}"
 # The login strip's Menu button: 54 x 30 at (30, floor(H * 0.945) - 30 - 11).
 MENU_X=57

@@ -108,15 +108,26 @@ bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -thresh
 
 # The client started on the run folder, the first server of the first group chosen and the account
 # logged in: the character scene is up.
-start_and_log_in() {
+# Starts the client in its run folder against the dev server and waits up to 60 s for the server
+# list; the window gets the focus, WIDTH and HEIGHT its size.
+start_to_server_list() {
     cd "${RUNDIR:-$WORK/run}"
     rm -f VaskError.log
     ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
     CLIENT=$!
     wait_for_window
-    wait_log '^Success Receive Server List\.$'
+    for _ in $(seq 1 300); do
+        log_has '^Success Receive Server List\.$' && break
+        kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
+        sleep 0.2
+    done
+    log_has '^Success Receive Server List\.$' || fail "no server list within 60 s"
     xdotool windowfocus --sync "$WID"
     eval "$(xdotool getwindowgeometry --shell "$WID")"
+}
+
+start_and_log_in() {
+    start_to_server_list
     [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the client window is ${WIDTH}x${HEIGHT}, not 800x600"
     # The server selection window, 465 x 504 centred: the first group, then its first server.
     local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2))
