@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/music_hooks.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "platform/music.h"
@@ -85,3 +86,5 @@ void StopAllMusic() {
 int GetMp3PlayPosition() { return platform::MusicGetStreamOffsetRange(); }
 
 bool IsEndMp3() { return GetMp3PlayPosition() == 100; }
+
+void RegisterMusicHooks() { SetMusicHooks({PlayMp3, StopMp3, IsEndMp3, GetMp3PlayPosition}); }

@@ -11,6 +11,7 @@
 #include "effects/swing_trails.h"
 #include "hero/attack_permission.h"
 #include "hero/skill_dispatch.h"
+#include "world/behaviours/behaviour_music.h"
 #include "world/modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/system_menu_msgbox.h"
 #include "ui/windows/catapult_window.h"
+#include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/system_log_window.h"
@@ -107,6 +109,11 @@ void RegisterLoginServices() {
     RegisterLoginWinHooks(hooks);
 }
 
+bool IsDoppelGangerEventRunning() {
+    auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(CNewUISystem::GetInstance()->GetNewUIWindow(68));
+    return frame && frame->IsEventRunning();
+}
+
 int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
 
 // The item texts, windows and pets that item tooltips use.
@@ -148,6 +155,8 @@ void RegisterSubsystemHooks() {
     InstallGameSessionReset();
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
+    RegisterMusicHooks();
+    RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
     RegisterNoticeLineHook(AddNoticeLine);
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
     RegisterItemSelectionSource([] { return g_SelectedItem; });

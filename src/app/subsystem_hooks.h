@@ -2,6 +2,6 @@
 #pragma once
 
 // The receive handlers, the reconnection keeper, the login message window, the session reset, the
-// hero's speeds for the keep-alive, the music stop of the log-out, the window system's windows, the
-// text renderer's line wrapper and the services of item tooltips.
+// hero's speeds for the keep-alive, the music calls of the world code and the stop of the log-out, the
+// window system's windows, the text renderer's line wrapper and the services of item tooltips.
 void RegisterSubsystemHooks();

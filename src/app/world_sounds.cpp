@@ -8,6 +8,10 @@
 #include "data/object_records.h"
 #include "effects/weather.h"
 #include "data/world_number.h"
+#include "world/behaviours/behaviour_music.h"
+#include "world/behaviours/world_hooks.h"
+#include "world/modules/world_modules.h"
+#include "world/modules/world_music.h"
 
 namespace {
 
@@ -70,6 +74,19 @@ void WorldTune(bool inWorld, int index) {
         StopMp3(Music(index));
 }
 
+// Each behaviour object starts its tune in its own world and stops it elsewhere, asked whatever the world.
+void PlayBehaviourMusic() {
+    if (auto* map = GetRezedazMapObject(57)) map->PlayWorldMusic();
+    if (auto* map = GetSantaTownMap(62)) map->PlayWorldMusic();
+    if (auto* map = GetPkFieldMap(63)) map->PlayWorldMusic();
+    if (auto* map = GetDoppelGanger1Map(65)) map->PlayWorldMusic();
+    if (auto* map = GetEmpireGuardian1Map(69)) map->PlayWorldMusic();
+    if (auto* map = GetEmpireGuardian2Map(70)) map->PlayWorldMusic();
+    if (auto* map = GetEmpireGuardian3Map(71)) map->PlayWorldMusic();
+    if (auto* map = GetEmpireGuardian4Map(72)) map->PlayWorldMusic();
+    if (auto* map = GetUnitedMarketPlaceMap(79)) map->PlayWorldMusic();
+}
+
 void PlayMusic(int world) {
     bool safe = g_pHero && g_pHero->SafeZone != 0;
     // Leaving the safe zone keeps the town's tune; another world stops it.
@@ -103,9 +120,15 @@ void PlayMusic(int world) {
     WorldTune(CMapManager::IsWorld25Group(world), 11);
     WorldTune(world == 31, 15);
     WorldTune(world == 33, 16);
+    ZozAvuz34::PlayWorldMusic(world);
+    Zedivez3rdWorld::PlayWorldMusic(world);
     WorldTune(world == 37, 22);
+    Zedivez2ndWorld::PlayWorldMusic();
+    CGM3rdChangeUp::GetInstance()->PlayWorldMusic();
+    if (g_MapManager.IsCursedTemple()) CursedTemple::GetInstance()->PlayWorldMusic();
     WorldTune(world == 51, 31);
     WorldTune(world == 56, 33);
+    PlayBehaviourMusic();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/world_number.h"
 
 static int World() { return g_MapManager.WorldActive; }
+bool IsDoppelGanger1World() { return World() == 65; }
 bool IsDoppelGanger2World() { return World() == 66; }
 bool IsDoppelGanger3World() { return World() == 67; }
 bool IsDoppelGanger4World() { return World() == 68; }

@@ -2,13 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/music_control.h"
+#include "app/subsystem_hooks.h"
+#include "core/music_hooks.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "app/world_sounds.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "platform/window.h"
+#include "support/display.h"
+#include "ui/framework/new_ui_system.h"
+#include "world/behaviours/behaviour_music.h"
+#include "world/behaviours/direction.h"
+#include "world/behaviours/world_hooks.h"
+#include "world/modules/world_modules.h"
+#include "world/sample_world.h"
 
 namespace {
 
@@ -68,6 +79,204 @@ TEST_F(WorldSoundsTest, TownTunesFollowTheSafeZoneAndStayWhenLeavingIt) {
     EXPECT_EQ(Frame(3), "");
     g_pHero->SafeZone = 1;
     EXPECT_EQ(Frame(3), "data\\music\\Ravor.mp3");
+}
+
+// The world code's music asks, recorded as "play:" or "stop:" with the file, then passed to the
+// real calls so the current tune behaves as in the client; the tune's end and position are scripted.
+std::vector<std::string> s_Asks;
+bool s_bTuneEnded = false;
+int s_iTunePosition = 0;
+bool s_bDoppelGangerEvent = false;
+
+std::string Short(const char* name) {
+    std::string n = name;
+    const std::string folder = "data\\music\\";
+    return n.compare(0, folder.size(), folder) == 0 ? n.substr(folder.size()) : n;
+}
+
+class WorldMusicTest : public WorldSoundsTest {
+protected:
+    void SetUp() override {
+        WorldSoundsTest::SetUp();
+        s_Asks.clear();
+        s_bTuneEnded = false;
+        s_iTunePosition = 0;
+        s_bDoppelGangerEvent = false;
+        SetMusicHooks({[](const char* name, int force) {
+                           s_Asks.push_back("play:" + Short(name));
+                           PlayMp3(name, force);
+                       },
+                       [](const char* name, int force) {
+                           s_Asks.push_back("stop:" + Short(name));
+                           StopMp3(name, force);
+                       },
+                       [] { return s_bTuneEnded; }, [] { return s_iTunePosition; }});
+        RegisterDoppelGangerEventQuery([] { return s_bDoppelGangerEvent; });
+    }
+    void TearDown() override {
+        RegisterMusicHooks();
+        ZozAvuz34::ClearState();
+        CDirection::GetInstance()->m_Zedivez.m_iEventState = 0;
+        CursedTemple::GetInstance()->SetState(0);
+        WorldSoundsTest::TearDown();
+    }
+    // The asks of one frame.
+    static std::vector<std::string> Asks(int world) {
+        s_Asks.clear();
+        Frame(world);
+        return s_Asks;
+    }
+    // The asks of one frame for one tune.
+    static std::vector<std::string> Asks(int world, const std::string& tune) {
+        std::vector<std::string> mine;
+        for (const std::string& a : Asks(world))
+            if (a.substr(5) == tune) mine.push_back(a);
+        return mine;
+    }
+};
+
+// Each row is one frame, in order: the tune playing after it.
+TEST_F(WorldMusicTest, ModulesAndBehavioursStartTheirTunesAndStopThemElsewhere) {
+    VORN4A::CGM_Rezedaz* rezedaz = GetRezedazMapObject(57);
+    ASSERT_NE(rezedaz, nullptr);
+    const struct {
+        int world;
+        int eventState;    // the ZozAvuz event, the Zedivez tower stage or the Durizi Ridazi state
+        bool hatchery;
+        const char* tune;  // "" none
+    } frames[] = {
+        {63, 0, false, "PK_Field.mp3"},
+        {99, 0, false, ""},  // the PK field's own rule stops it in another world
+        {62, 0, false, "Santa_Village.mp3"},
+        {99, 0, false, "Santa_Village.mp3"},  // Santa Town never stops its tune
+        {69, 0, false, "ImperialGuardianFort.mp3"},
+        {70, 0, false, "ImperialGuardianFort.mp3"},
+        {74, 0, false, "ImperialGuardianFort.mp3"},
+        {0, 0, false, ""},  // outside the fortress every fortress object stops it
+        {72, 0, false, "ImperialGuardianFort.mp3"},
+        {79, 0, false, ""},
+        {57, 0, false, "Rezedaz.mp3"},
+        {58, 0, false, ""},
+        {58, 0, true, "Rezedaz_Hatchery.mp3"},
+        {38, 0, false, "zedivez_2nd.mp3"},
+        {41, 0, false, "ZoruraBarrack.mp3"},
+        {42, 0, false, "ZoruraRefuge.mp3"},
+        {40, 0, false, ""},
+        {34, 0, false, "zozavuz1st.mp3"},
+        {34, 2, false, "zozavuz_before-01.ogg"},
+        {34, 3, false, "zozavuz_ready-02.ogg"},
+        {34, 4, false, "zozavuz_back-03.ogg"},
+        {34, 5, false, ""},
+        {34, 6, false, "zozavuz1st.mp3"},
+        {35, 0, false, ""},
+        {39, 0, false, "ZedivezTower.mp3"},
+        {39, 1, false, "ZedivezVesraBattle.mp3"},
+        {39, 2, false, "ZedivezVesraBattle.mp3"},
+        {39, 3, false, "ZedivezNightmareBattle.mp3"},
+        {39, 4, false, "ZedivezTower.mp3"},
+        {40, 4, false, ""},
+        {45, 1, false, "cursedtemplewait.mp3"},
+        {50, 2, false, "cursedtempleplay.mp3"},
+        {46, 4, false, "cursedtempleplay.mp3"},  // state 4 changes nothing
+        {46, 0, false, ""},
+        {45, 1, false, "cursedtemplewait.mp3"},
+        {44, 0, false, "cursedtemplewait.mp3"},  // asked only in the temple's worlds
+    };
+    for (const auto& f : frames) {
+        ZozAvuz34::SetState(0, f.eventState);
+        CDirection::GetInstance()->m_Zedivez.m_iEventState = f.eventState;
+        CursedTemple::GetInstance()->SetState(f.eventState);
+        rezedaz->m_bHatcheryMusic = f.hatchery;
+        EXPECT_EQ(Short(Frame(f.world).c_str()), f.tune) << "world " << f.world << " state " << f.eventState;
+    }
+}
+
+// The modules after world 33's and 37's tunes, the temple, then the behaviours of worlds 57 to 79.
+TEST_F(WorldMusicTest, OneFrameAsksInTheTablesOrder) {
+    CursedTemple::GetInstance()->SetState(2);
+    const std::vector<std::string> expected = {
+        "stop:zozavuz1st.mp3",     "stop:ZedivezVesraBattle.mp3",    "stop:ZedivezNightmareBattle.mp3",
+        "stop:ZedivezTower.mp3",   "stop:zedivez_2nd.mp3",           "stop:ZoruraBarrack.mp3",
+        "stop:ZoruraRefuge.mp3",   "stop:cursedtemplewait.mp3",      "play:cursedtempleplay.mp3",
+        "stop:Rezedaz.mp3",        "stop:Rezedaz_Hatchery.mp3",      "stop:PK_Field.mp3",
+        "stop:ImperialGuardianFort.mp3", "stop:ImperialGuardianFort.mp3", "stop:ImperialGuardianFort.mp3",
+        "stop:ImperialGuardianFort.mp3"};
+    EXPECT_EQ(Asks(47), expected);
+    // Within the fortress only the current world's object asks, and none stops.
+    const std::vector<std::string> fortress = Asks(71);
+    ASSERT_EQ(fortress.size(), 11u);
+    EXPECT_EQ(fortress.back(), "play:ImperialGuardianFort.mp3");
+}
+
+// A tune that has ended is stopped so that it starts again: stop-then-play restarts it in the same
+// frame, play-then-stop leaves it for the next one.
+TEST_F(WorldMusicTest, EndedTunesStartAgain) {
+    const struct {
+        int world, eventState;
+        const char* tune;
+        std::vector<std::string> asks;  // the asks of the tune in the frame after it ended
+        const char* playingAfter;
+    } cases[] = {
+        {41, 0, "ZoruraBarrack.mp3", {"stop:ZoruraBarrack.mp3", "play:ZoruraBarrack.mp3"}, "ZoruraBarrack.mp3"},
+        {34, 0, "zozavuz1st.mp3", {"play:zozavuz1st.mp3", "stop:zozavuz1st.mp3"}, ""},
+        {34, 3, "zozavuz_ready-02.ogg", {"play:zozavuz_ready-02.ogg", "stop:zozavuz_ready-02.ogg"}, ""},
+        {39, 3, "ZedivezNightmareBattle.mp3",
+         {"play:ZedivezNightmareBattle.mp3", "stop:ZedivezNightmareBattle.mp3"}, ""},
+        {45, 1, "cursedtemplewait.mp3", {"play:cursedtemplewait.mp3", "stop:cursedtemplewait.mp3"}, ""},
+    };
+    for (const auto& c : cases) {
+        ZozAvuz34::SetState(0, c.eventState);
+        CDirection::GetInstance()->m_Zedivez.m_iEventState = c.eventState;
+        CursedTemple::GetInstance()->SetState(c.eventState);
+        s_bTuneEnded = false;
+        ASSERT_EQ(Short(Frame(c.world).c_str()), c.tune) << c.world;
+        s_bTuneEnded = true;
+        EXPECT_EQ(Asks(c.world, c.tune), c.asks) << c.world;
+        EXPECT_EQ(Short(g_CurrentMusic), c.playingAfter) << c.world;
+        s_bTuneEnded = false;
+        EXPECT_EQ(Short(Frame(c.world).c_str()), c.tune) << c.world << ": the next frame plays it again";
+        Frame(99);
+    }
+}
+
+// The arenas' tune plays while the event runs, starts over once the player reports its stream back at
+// position 0 after it had run, stops when the event ends; outside the arenas nothing touches it.
+TEST_F(WorldMusicTest, ArenaTuneFollowsTheEventAndTheStreamPosition) {
+    CGMDoppelGanger1* arena = GetDoppelGanger1Map(65);
+    ASSERT_NE(arena, nullptr);
+    const char* const tune = "iDoppelganger.mp3";
+    EXPECT_EQ(Frame(66), "");
+    s_bDoppelGangerEvent = true;
+    EXPECT_EQ(Short(Frame(66).c_str()), tune);
+    EXPECT_EQ(arena->m_bMusicPlaying, 0);  // not reported running yet
+    s_iTunePosition = 30;
+    EXPECT_EQ(Short(Frame(67).c_str()), tune);
+    EXPECT_EQ(arena->m_bMusicPlaying, 1);
+    s_iTunePosition = 0;
+    const std::vector<std::string> restart = {"stop:iDoppelganger.mp3", "play:iDoppelganger.mp3"};
+    EXPECT_EQ(Asks(68, tune), restart);
+    EXPECT_EQ(Short(g_CurrentMusic), tune);
+    EXPECT_EQ(arena->m_bMusicPlaying, 0);
+    EXPECT_EQ(Short(Frame(99).c_str()), tune);  // outside the arenas it is left alone
+    s_bDoppelGangerEvent = false;
+    EXPECT_EQ(Short(Frame(99).c_str()), tune);
+    EXPECT_EQ(Frame(65), "");
+}
+
+// The arenas read the event frame's own flag, set by its opening and cleared by its closing.
+TEST_F(WorldMusicTest, ArenaTuneReadsTheEventFrame) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_FALSE(SampleRunDir().empty());
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+    RegisterSubsystemHooks();
+    CNewUISystem::GetInstance()->Show(68);
+    EXPECT_EQ(Frame(66), "data\\music\\iDoppelganger.mp3");
+    CNewUISystem::GetInstance()->Hide(68);
+    EXPECT_EQ(Frame(66), "");
+    CNewUISystem::GetInstance()->Release();
+    platform::DestroyMainWindow();
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ public:
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
     // A monster or NPC of worlds 45-50 (least form: none yet).
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+    // The event state from the server, 0 (none) to 4 (least form: only stored).
+    void SetState(int state) { m_iState = state; }
+    // The waiting or the playing tune by the event state.
+    void PlayWorldMusic();
+    int m_iState = 0;
 };
 
 // The dispatcher of the worlds served by behaviour objects; always asked last.

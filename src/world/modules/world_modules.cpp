@@ -3,6 +3,7 @@
 // second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds get the least
 // water surface.
 #include "world/modules/world_modules.h"
+#include "world/modules/world_music.h"
 
 #include <cstdlib>
 
@@ -175,10 +176,15 @@ int s_iOccupation = 0, s_iEventState = 0;
 int GetOccupationState() { return s_iOccupation; }
 int GetEventState() { return s_iEventState; }
 void SetState(int occupation, int state) {
+    // At the battle's end occupation 0 shows the success banner, 2 none, any other the failure one.
+    if (state == 5 && occupation != 2) g_iZozAvuzBannerImage = occupation == 0 ? 11 : 10;
     s_iOccupation = occupation;
     s_iEventState = state;
 }
-void ClearState() { SetState(0, 0); }
+void ClearState() {
+    SetState(0, 0);
+    g_iZozAvuzBannerImage = 10;
+}
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz34
 

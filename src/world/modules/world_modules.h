@@ -140,6 +140,8 @@ public:
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+    // The tunes of worlds 41 and 42, stopped in every other world.
+    void PlayWorldMusic();
 };
 
 // Sets (blocked) or clears the no-move attribute over the tiles of the castle gate at the tile, or of

@@ -1,0 +1,73 @@
+// The tunes of the world behaviours, asked for every frame of the game scene (least form of their classes).
+#pragma once
+
+// Each object serves its world for the whole run; its getter answers it for that world number, null
+// for any other.
+
+namespace VORN4A {
+// Worlds 57 and 58.
+class CGM_Rezedaz {
+public:
+    void PlayWorldMusic();
+    bool m_bHatcheryMusic = false;  // world 58 plays the hatchery's boss tune
+};
+}  // namespace VORN4A
+VORN4A::CGM_Rezedaz* GetRezedazMapObject(int world);
+
+class CGMSantaTown {
+public:
+    // Starts the town's tune in its world and leaves it playing on leaving.
+    void PlayWorldMusic();
+};
+CGMSantaTown* GetSantaTownMap(int world);
+
+class CGM_PK_Field {
+public:
+    void PlayWorldMusic();
+};
+CGM_PK_Field* GetPkFieldMap(int world);
+
+// Plays the arenas' tune (worlds 65 to 68) while the event frame says the event runs.
+class CGMDoppelGanger1 {
+public:
+    void PlayWorldMusic();
+    int m_bMusicPlaying = 0;  // 1 once the started tune was reported running
+};
+CGMDoppelGanger1* GetDoppelGanger1Map(int world);
+
+// The fortress worlds 69 to 74 share one tune: each world's object starts it in its own worlds and
+// stops it only outside the fortress.
+class GMEmpireGuardian1 {
+public:
+    void PlayWorldMusic();
+};
+GMEmpireGuardian1* GetEmpireGuardian1Map(int world);
+
+class GMEmpireGuardian2 {
+public:
+    void PlayWorldMusic();
+};
+GMEmpireGuardian2* GetEmpireGuardian2Map(int world);
+
+class GMEmpireGuardian3 {
+public:
+    void PlayWorldMusic();
+};
+GMEmpireGuardian3* GetEmpireGuardian3Map(int world);
+
+// Worlds 72 to 74.
+class GMEmpireGuardian4 {
+public:
+    void PlayWorldMusic();
+};
+GMEmpireGuardian4* GetEmpireGuardian4Map(int world);
+
+// The market has no tune of its own.
+class GMUnitedMarketPlace {
+public:
+    void PlayWorldMusic() {}
+};
+GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world);
+
+// The Doppelganger frame's event-running flag, which the window layer registers; false until then.
+void RegisterDoppelGangerEventQuery(bool (*isEventRunning)());
