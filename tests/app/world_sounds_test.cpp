@@ -10,8 +10,10 @@
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "app/world_sounds.h"
+#include "assets/sound_effects.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 #include "support/display.h"
 #include "ui/framework/new_ui_system.h"
@@ -237,6 +239,30 @@ TEST_F(WorldMusicTest, EndedTunesStartAgain) {
         EXPECT_EQ(Short(Frame(c.world).c_str()), c.tune) << c.world << ": the next frame plays it again";
         Frame(99);
     }
+}
+
+// At the battle's end the banner the state message chose picks the sound: success 580, failure 581;
+// occupation 2 shows no banner and keeps the last one's sound.
+TEST_F(WorldMusicTest, ZozAvuzBattleEndPlaysTheResultSoundOfItsBanner) {
+    ASSERT_FALSE(SampleRunDir().empty());
+    ASSERT_EQ(InitDirectSound(nullptr), 0);
+    const std::string wave = SampleRunDir() + "/Data/Sound/ErrorInput.wav";
+    LoadSoundEffect(580, wave.c_str());
+    LoadSoundEffect(581, wave.c_str());
+    const struct {
+        int occupation, sounding;
+    } cases[] = {{1, 581}, {0, 580}, {2, 580}};
+    for (const auto& c : cases) {
+        ZozAvuz34::SetState(c.occupation, 4);
+        Frame(34);
+        ZozAvuz34::SetState(c.occupation, 5);
+        EXPECT_EQ(Short(Frame(34).c_str()), "") << c.occupation;  // the battle tunes stop
+        for (int slot : {580, 581})
+            EXPECT_EQ(platform::IsSoundBufferPlaying(GetSoundEffectBuffer(slot)), slot == c.sounding)
+                << "occupation " << c.occupation << " slot " << slot;
+        StopAllSoundEffects();
+    }
+    ShutdownDirectSound();
 }
 
 // The arenas' tune plays while the event runs, starts over once the player reports its stream back at
