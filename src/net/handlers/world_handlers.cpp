@@ -515,7 +515,8 @@ void OpenEventBox(int text = 0) {
 void OpenDialogBox(const char* text) {
     CLayoutHolder<VORN3B::CDialogMsgBoxLayout> holder;
     VORN3B::CDialogMsgBox* box = nullptr;
-    if (OpenMsgBox(&holder, &box) && box) box->AddText(text, 0xFFFFFFFFu, false);
+    OpenMsgBox(&holder, &box);
+    if (box) box->AddText(text, 0xFFFFFFFFu, false);
 }
 
 void OkBox(int text) { VORN3B::CreateOkMessageBox(g_TextTable.Get(text).c_str()); }
