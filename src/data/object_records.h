@@ -93,6 +93,7 @@ struct OBJECT {
     int32_t CreationTime;
     int32_t DressedFlag;  // 1 on the player-shaped NPC dressed in the index-9 set
     int32_t StepCounter;  // bursts counted by some transformed bodies
+    int32_t GestureCounter;  // restarted by the gestures that the action message starts
     float Scale;
     float BlendMeshLight;
     float BlendMeshScrollU;

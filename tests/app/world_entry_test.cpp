@@ -32,6 +32,7 @@
 #include "ui/windows/party_info_window.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/siege_warfare.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/ui_control.h"
 #include "world/behaviours/direction.h"
@@ -269,6 +270,40 @@ TEST_F(WorldEntry, World34AsksForItsStateAfterLoading) {
     ReceiveJoinMapServer(JoinAnswer(20, 20, 0, 1, 0, 0).data(), false);
     EXPECT_EQ(g_MapManager.WorldActive, 0);
     EXPECT_TRUE(wire.Quiet());
+    platform::DestroyMainWindow();
+}
+
+// In the siege world a hero of one of the fighting sides gets its soldier marks; elsewhere, or as an
+// onlooker, none.
+TEST_F(WorldEntry, SiegeWorldEntryBuildsTheSoldierMarksOfAFighter) {
+    SKIP_WITHOUT_DISPLAY();
+    MakeWorldFolderCopy(31);
+    const std::string data = SampleRunDir() + "/Data/";
+    for (const char* to : {"Effect/Map_Smoke1.OZJ", "World31/Map1.OZJ", "World31/Map2.OZJ"})
+        std::system(("cp '" + data + "Effect/BowE.OZJ' '" + data + to + "'").c_str());
+    std::system(("cp '" + data + "Effect/Plus.OZT' '" + data + "Effect/Map_Smoke2.OZT'").c_str());
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->Create());
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    const struct {
+        uint8_t world, mark;
+        bool built;
+    } cases[] = {{30, 7, true}, {30, 12, true}, {30, 0, false}, {30, 9, false}, {0, 6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world * 100 + c.mark);
+        ui->ReleaseMainSceneWindows();
+        ASSERT_TRUE(ui->CreateMainSceneWindows());
+        auto* siege = dynamic_cast<CNewUISiegeWarfare*>(ui->GetNewUIWindow(53));
+        ASSERT_NE(siege, nullptr);
+        g_Characters[0].MarkKind = c.mark;
+        ASSERT_TRUE(ReceiveJoinMapServer(JoinAnswer(20, 20, c.world, 1, 0, 0).data(), false));
+        ASSERT_EQ(g_MapManager.WorldActive, c.world);
+        EXPECT_EQ(siege->AreSoldierMarksBuilt(), c.built);
+    }
+    g_Characters[0].MarkKind = 0;
+    ui->ReleaseMainSceneWindows();
+    ui->Release();
     platform::DestroyMainWindow();
 }
 

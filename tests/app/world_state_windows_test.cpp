@@ -1,10 +1,12 @@
 // The world-state messages that open windows and boxes: slide notices and the event commands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/scene_state.h"
+#include "data/small_tables.h"
 #include "data/text_table.h"
 #include "net/handlers/chat_handlers.h"
 #include "net/handlers/world_handlers.h"
@@ -12,6 +14,7 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/dialog_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/slide_window.h"
@@ -122,6 +125,26 @@ TEST_F(WorldStateWindows, EventCommandsOpenTheirAnswerBoxes) {
             EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xD0, static_cast<uint8_t>(c.answer)}));
         EXPECT_TRUE(wire.Quiet());
     }
+}
+
+// Command 5 shows dialog record a in the server's notice box as a white line of normal weight; a record
+// past the table opens nothing.
+TEST_F(WorldStateWindows, DialogCommandShowsTheRecordInTheNoticeBox) {
+    std::snprintf(g_DialogTable[199].text, sizeof(g_DialogTable[199].text), "%s", "The ferry waits.");
+    const uint8_t f[] = {0xC1, 7, 0xF3, 0x40, 5, 199, 0};
+    ReceiveServerCommand(f);
+    ASSERT_EQ(Boxes()->GetMsgBoxes().size(), 1u);
+    auto* box = dynamic_cast<VORN3B::CDialogMsgBox*>(Boxes()->GetCurrentMsgBox());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetLines().size(), 1u);
+    EXPECT_EQ(box->GetLines()[0]->text, "The ferry waits.");
+    EXPECT_EQ(box->GetLines()[0]->colour, 0xFFFFFFFFu);
+    EXPECT_FALSE(box->GetLines()[0]->bold);
+    Boxes()->DeleteAllMsgBoxes();
+    const uint8_t past[] = {0xC1, 7, 0xF3, 0x40, 5, 200, 0};
+    ReceiveServerCommand(past);
+    EXPECT_TRUE(Boxes()->IsEmpty());
+    g_DialogTable[199].text[0] = 0;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The dev server's world over real TCP: two scripted players enter, see each other, act, change
-// equipment, teleport out of view and leave; their places outlast the connection.
+// equipment, teleport out of view and leave; their places outlast the connection. The operator's
+// revival brings a character back at its town's revival place.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -158,6 +162,112 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
     EXPECT_NE(places.find("Alpha\t0\t125\t125\t3\n"), std::string::npos) << places;
     EXPECT_NE(places.find("Beta\t0\t200\t40\t5\n"), std::string::npos) << places;
+
+    g_SendKey = CPacketCipherKeys();
+    g_ReceiveKey = CPacketCipherKeys();
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// Waits up to 3 s for a line of the dev server's log.
+bool LogShows(const test_support::DevServerProcess& server, const std::string& line) {
+    for (int i = 0; i < 300; ++i) {
+        if (server.Log().find(line) != std::string::npos) return true;
+        platform::SleepMs(10);
+    }
+    return false;
+}
+
+uint32_t Le(const std::vector<uint8_t>& f, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(f[at + static_cast<size_t>(i)]) << (8 * i);
+    return v;
+}
+
+TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_revival_" + std::to_string(getpid());
+    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    const std::string control = dir + "/control";
+    test_support::DevServerProcess server(kHost, kConnectPort + 1, kGamePort + 1);
+    ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--control", control})) << server.Log();
+    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
+    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+
+    nettest::ScriptedPlayer alpha(kHost, kGamePort + 1), beta(kHost, kGamePort + 1);
+    ASSERT_TRUE(alpha.Connect());
+    const uint16_t alphaKey = KeyOf(alpha.Await(0xF1, 0x00));
+    alpha.Join("Alpha");
+    ASSERT_EQ(alpha.Await(0xF3, 0x03).size(), 132u);
+    ASSERT_TRUE(beta.Connect());
+    ASSERT_FALSE(beta.Await(0xF1, 0x00).empty());
+    beta.Join("Beta");
+    ASSERT_EQ(beta.Await(0xF3, 0x03).size(), 132u);
+    ASSERT_FALSE(beta.Await(0x12).empty());
+    ASSERT_FALSE(alpha.Await(0x12).empty());
+    // Alpha moves off the start within the world, still in Beta's view.
+    CStreamPacketEngine teleport;
+    teleport.Init(0xC1, 0x1C);
+    teleport.AddByte(0);
+    teleport.AddWord(0);
+    teleport.AddByte(120);
+    teleport.AddByte(130);
+    alpha.Send(teleport, true);
+    ASSERT_FALSE(alpha.Await(0x1C).empty());
+
+    const int fifo = ::open(control.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    const std::string lines = "dance\nrevive Nobody\nrevive Alpha\n";
+    ASSERT_EQ(::write(fifo, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    ::close(fifo);
+
+    const std::vector<uint8_t> revived = alpha.Await(0xF3, 0x04);
+    ASSERT_EQ(revived.size(), 44u) << server.Log();
+    EXPECT_EQ(revived[1], 44);
+    EXPECT_EQ(revived[4], 131);  // tile x
+    EXPECT_EQ(revived[5], 119);  // tile y
+    EXPECT_EQ(revived[6], 0);    // the town of world 0
+    EXPECT_EQ(revived[7], 1);    // direction
+    EXPECT_EQ(Le(revived, 8, 2), 60u);   // life
+    EXPECT_EQ(Le(revived, 10, 2), 20u);  // mana
+    EXPECT_EQ(Le(revived, 12, 2), 0u);   // SD
+    EXPECT_EQ(Le(revived, 14, 2), 0u);   // AG
+    for (int i = 16; i < 24; ++i) EXPECT_EQ(revived[static_cast<size_t>(i)], 0) << "experience byte " << i;
+    EXPECT_EQ(Le(revived, 24, 4), 0u);   // zen
+    EXPECT_EQ(Le(revived, 28, 4), 60u);  // life
+    EXPECT_EQ(Le(revived, 32, 4), 20u);  // mana
+    EXPECT_EQ(Le(revived, 36, 2), 0u);   // AG
+    EXPECT_EQ(Le(revived, 40, 4), 0u);   // SD
+    EXPECT_TRUE(LogShows(server, "# world: Alpha revives at 131,119\n"));
+    EXPECT_TRUE(LogShows(server, "# control: unknown command \"dance\"\n"));
+    EXPECT_TRUE(LogShows(server, "# world: no character Nobody in the world to revive\n"));
+
+    // Beta sees Alpha leave its old place and arrive at the new one.
+    const std::vector<uint8_t> gone = beta.Await(0x14);
+    ASSERT_EQ(gone.size(), 6u);
+    EXPECT_EQ(gone[4] << 8 | gone[5], alphaKey);
+    const std::vector<uint8_t> back = beta.Await(0x12);
+    ASSERT_EQ(back.size(), 5u + 36u);
+    EXPECT_EQ(ViewportKey(back), 0x8000 | alphaKey);
+    EXPECT_EQ(back[5 + 2], 131);
+    EXPECT_EQ(back[5 + 3], 119);
+    // Alpha's emptied view gets Beta again.
+    const std::vector<uint8_t> seen = alpha.Await(0x12);
+    ASSERT_EQ(seen.size(), 5u + 36u);
+
+    // The revival tile is one a character may stand on.
+    CStreamPacketEngine stand;
+    stand.Init(0xC1, 0x15);
+    stand.AddByte(131);
+    stand.AddByte(119);
+    alpha.Send(stand, true);
+    EXPECT_TRUE(LogShows(server, "# world: Alpha stands at 131,119\n")) << server.Log();
+
+    alpha.Close();
+    beta.Close();
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
+    EXPECT_NE(places.find("Alpha\t0\t131\t119\t1\n"), std::string::npos) << places;
 
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "characters.h"
+#include "control.h"
 #include "login.h"
 #include "request_log.h"
 #include "spawns.h"
@@ -293,11 +294,12 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--connect-port" && ok) ok = ParsePort(value, &config->connectPort);
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
+        else if (opt == "--control" && ok) config->controlPath = value;
         else ok = false;
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--wander-ms N]\n");
+                         "[--game-port N] [--wander-ms N] [--control FIFO]\n");
             return false;
         }
     }
@@ -346,6 +348,11 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             s_byVersion[n - 1] = static_cast<uint8_t>(info.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]] - n);
         SetDevExpectedClient(s_byVersion, info.m_bySerial1, info.m_bySerial2);
     }
+    if (!config.controlPath.empty() && !OpenDevControl(config.controlPath)) {
+        std::fprintf(stderr, "devserver: cannot open the control FIFO %s\n", config.controlPath.c_str());
+        CloseRequestLog();
+        return 2;
+    }
     // Listener 0 is the connect server's, then one per game server that takes players.
     std::vector<int> listeners = {platform::SocketListen(address, config.connectPort, 8)};
     for (const DevGameServer& g : GetDevGameServers())
@@ -355,6 +362,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             std::fprintf(stderr, "devserver: cannot listen on %s:%u and the game ports from %u\n", config.host.c_str(),
                          config.connectPort, config.gamePort);
             for (int h : listeners) platform::SocketClose(h);
+            CloseDevControl();
             CloseRequestLog();
             return 2;
         }
@@ -366,6 +374,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     const int listenerCount = static_cast<int>(listeners.size());
     while (!*stop) {
         TickDevSpawns(platform::GetTickCount());
+        PollDevControl();
         std::vector<int> handles(listeners), owners(listeners.size());
         for (int i = 0; i < listenerCount; ++i) owners[i] = -1 - i;
         handles.resize(listenerCount + MAX_CONNECTIONS);
@@ -388,6 +397,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
 
     for (Connection& c : s_Connections) CloseConnection(c);
     for (int l : listeners) platform::SocketClose(l);
+    CloseDevControl();
     LogEvent("stopped");
     CloseRequestLog();
     return 0;

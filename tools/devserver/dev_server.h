@@ -10,9 +10,10 @@ struct DevServerConfig {
     uint16_t connectPort = 44405;
     uint16_t gamePort = 55901;
     uint32_t wanderMs = 4000;  // how often a wandering monster takes a step (0: never)
+    std::string controlPath;   // the operator's command FIFO; none when empty
 };
 
-// Parses --data, --log, --host, --connect-port, --game-port and --wander-ms; false (with a message on
+// Parses --data, --log, --host, --connect-port, --game-port, --wander-ms and --control; false (with a message on
 // standard error) for anything else.
 bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config);
 // Serves until `stop` is set (SIGTERM); returns the process exit code.

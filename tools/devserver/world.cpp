@@ -31,12 +31,34 @@ struct Place {
     uint8_t direction = START_DIRECTION;
 };
 
+// Where the dead of a world come back: the town and the tile there. Worlds not listed send their
+// dead to the first town.
+struct RevivalPlace {
+    uint8_t world;
+    Place town;
+};
+const RevivalPlace kRevivalPlaces[] = {
+    {0, {0, 131, 119, 1}},
+    {1, {0, 131, 119, 1}},
+};
+
+// What the server keeps of a character's life, mana, AG, SD, experience and zen: a fresh
+// character's, full again after a revival.
+struct Vitals {
+    uint32_t life = 60, maxLife = 60;
+    uint32_t mana = 20, maxMana = 20;
+    uint32_t ag = 0, sd = 0;
+    uint64_t experience = 0;
+    uint32_t zen = 0;
+};
+
 struct Player {
     bool open = false;     // the game connection is up
     bool inWorld = false;  // its character entered the world
     uint16_t key = 0;
     char name[11] = {};
     Place place;
+    Vitals vitals;
     uint8_t equipment[EQUIPMENT_SLOTS][12];  // wire form; 0xFF bytes: empty
     bool sees[MAX_SLOTS] = {};
 };
@@ -167,13 +189,16 @@ void SendJoinMapServerAnswer(int slot) {
     at(6) = p.place.world;
     at(7) = p.place.direction;
     at(23) = 100;  // next experience, big-endian
+    const Vitals& v = p.vitals;
+    word(34, static_cast<uint16_t>(v.life));
+    word(36, static_cast<uint16_t>(v.maxLife));
+    word(38, static_cast<uint16_t>(v.mana));
+    word(40, static_cast<uint16_t>(v.maxMana));
+    dword(80, v.life);
+    dword(84, v.maxLife);
+    dword(88, v.mana);
+    dword(92, v.maxMana);
     // A fresh character's statistics.
-    word(34, 60);
-    word(36, 60);
-    word(38, 20);
-    word(40, 20);
-    for (int offset : {80, 84}) dword(offset, 60);
-    for (int offset : {88, 92}) dword(offset, 20);
     for (int offset : {112, 116, 120, 124}) dword(offset, 20);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF3);
@@ -198,6 +223,48 @@ void Join(int slot, const uint8_t* m, int length) {
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
     SendJoinMapServerAnswer(slot);
     RefreshView(slot);
+}
+
+// C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience high
+// byte first, the zen and the wide values).
+void SendRevival(int slot) {
+    const Player& p = s_Players[slot];
+    const Vitals& v = p.vitals;
+    // Body byte n is frame byte n + 3.
+    uint8_t body[41] = {};
+    auto at = [&](int offset) -> uint8_t& { return body[offset - 3]; };
+    auto word = [&](int offset, uint32_t value) {
+        at(offset) = static_cast<uint8_t>(value);
+        at(offset + 1) = static_cast<uint8_t>(value >> 8);
+    };
+    auto dword = [&](int offset, uint32_t value) {
+        for (int i = 0; i < 4; ++i) at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+    };
+    at(3) = 0x04;
+    at(4) = p.place.x;
+    at(5) = p.place.y;
+    at(6) = p.place.world;
+    at(7) = p.place.direction;
+    word(8, v.life);
+    word(10, v.mana);
+    word(12, v.sd);
+    word(14, v.ag);
+    for (int i = 0; i < 8; ++i) at(16 + i) = static_cast<uint8_t>(v.experience >> (56 - 8 * i));
+    dword(24, v.zen);
+    dword(28, v.life);
+    dword(32, v.mana);
+    word(36, v.ag);
+    dword(40, v.sd);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddData(body, sizeof(body), false);
+    Send(slot, e);
+}
+
+const Place& RevivalPlaceOf(uint8_t world) {
+    for (const RevivalPlace& r : kRevivalPlaces)
+        if (r.world == world) return r.town;
+    return kRevivalPlaces[0].town;
 }
 
 // A walk or position request: the character moves when the tile is walkable and those in view see
@@ -341,6 +408,28 @@ void OnWorldConnectionClosed(int slot) {
         RefreshView(slot);
     }
     p = Player();
+}
+
+bool ReviveDevCharacter(const std::string& name) {
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+        Player& p = s_Players[slot];
+        if (!p.open || !p.inWorld || name != p.name) continue;
+        // Out of everyone's view first: the client empties its view on the revival, and those who saw
+        // the character at its old place see it no more.
+        p.inWorld = false;
+        RefreshView(slot);
+        p.place = RevivalPlaceOf(p.place.world);
+        p.vitals.life = p.vitals.maxLife;
+        p.vitals.mana = p.vitals.maxMana;
+        p.inWorld = true;
+        Remember(p);
+        LogEvent("world: %s revives at %d,%d", p.name, p.place.x, p.place.y);
+        SendRevival(slot);
+        RefreshView(slot);
+        return true;
+    }
+    LogEvent("world: no character %.10s in the world to revive", name.c_str());
+    return false;
 }
 
 bool HandleWorldRequest(int slot, const uint8_t* m, int length) {

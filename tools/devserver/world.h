@@ -15,5 +15,8 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send);
 uint16_t OnWorldConnectionOpened(int slot);
 // The player of the slot leaves: the others lose it from their view.
 void OnWorldConnectionClosed(int slot);
+// The character of that name, in the world on some connection, comes back to life at the revival
+// place of its world's town; false when no such character is in the world.
+bool ReviveDevCharacter(const std::string& name);
 // A plain, unchained request of the slot's game connection; true when the world answered it.
 bool HandleWorldRequest(int slot, const uint8_t* message, int length);

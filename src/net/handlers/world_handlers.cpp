@@ -17,6 +17,7 @@
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
 #include "data/object_records.h"
+#include "data/portal_positions.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "data/window_hooks.h"
@@ -37,6 +38,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/dialog_msgbox.h"
 #include "ui/framework/event_msgbox_layouts.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_map_name.h"
@@ -47,8 +49,10 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/siege_warfare.h"
 #include "world/followers.h"
 #include "world/behaviours/match_event.h"
+#include "world/behaviours/world_hooks.h"
 #include "world/ground_items.h"
 #include "world/modules/world_modules.h"
 #include "world/terrain_queries.h"
@@ -109,7 +113,9 @@ void HideEventWindows(int world) {
 
 void LeaveCursedTemple(int newWorld) {
     const int current = g_MapManager.WorldActive;
-    if (current >= 45 && current <= 50 && (newWorld < 45 || newWorld > 50)) HideWindow(31);
+    if (current < 45 || current > 50 || (newWorld >= 45 && newWorld <= 50)) return;
+    CursedTemple::GetInstance()->Reset();
+    HideWindow(31);
 }
 
 void SpawnEntryEffect(CHARACTER* hero) {
@@ -295,6 +301,8 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
             tree->SetTreeClass(CCharacterManager::GetClassStep(g_HeroAttributes->classCode));
     ShowMapName();
     AddMapNameMessage(world);
+    if (world == 30)
+        if (auto* siege = WindowOf<CNewUISiegeWarfare>(53)) siege->RebuildSoldierMarks();
     HideEventWindows(world);
     if (CNewUIPartyInfoWindow* party = CNewUISystem::GetInstance()->GetNewUIPartyInfoWindow()) party->ResetInputs();
     return true;
@@ -504,6 +512,13 @@ void OpenEventBox(int text = 0) {
     if (OpenMsgBox(&holder, &box) && box && text) box->AddText(g_TextTable.GetText(text));
 }
 
+void OpenDialogBox(const char* text) {
+    CLayoutHolder<VORN3B::CDialogMsgBoxLayout> holder;
+    VORN3B::CDialogMsgBox* box = nullptr;
+    OpenMsgBox(&holder, &box);
+    if (box) box->AddText(text, 0xFFFFFFFFu, false);
+}
+
 void OkBox(int text) { VORN3B::CreateOkMessageBox(g_TextTable.Get(text).c_str()); }
 
 void Firecracker(int a, int b, int subType) {
@@ -534,7 +549,7 @@ void ReceiveServerCommand(const uint8_t* packet) {
     case 4: OkBox(725 + a); break;
     case 5:
         // The dialog table holds 200 texts; a number past them shows nothing.
-        if (a < MAX_DIALOGS) VORN3B::CreateOkMessageBox(g_DialogTable[a].text);
+        if (a < MAX_DIALOGS) OpenDialogBox(g_DialogTable[a].text);
         else g_ErrorReport.Write("[ReceiveServerCommand] dialog %d dropped\r\n", a);
         break;
     case 6: OkBox(449); break;
@@ -574,6 +589,8 @@ void ReceiveServerCommand(const uint8_t* packet) {
         break;
     }
     case 59: Firecracker(a, b, 1); break;
+    case 60: g_PortalMgr.ResetRevivePosition(); break;
+    case 61: g_PortalMgr.ResetPortalPosition(); break;
     default: break;
     }
 }

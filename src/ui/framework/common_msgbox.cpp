@@ -17,8 +17,6 @@ namespace VORN3B {
 
 namespace {
 
-constexpr int COMMON_WRAP_WIDTH = 180;
-constexpr size_t COMMON_FREE_LINES = 2;
 constexpr int FRAME_TOP_HEIGHT = 67;
 constexpr int FRAME_BOTTOM_HEIGHT = 50;
 constexpr int TEXT_TOP = 35;
@@ -223,7 +221,7 @@ bool CNewUICommonMessageBox::Create(int kind, const char* text, uint32_t colour,
 }
 
 void CNewUICommonMessageBox::AddText(const char* text, uint32_t colour, bool bold) {
-    m_Body.AddText(*this, text, colour, bold, COMMON_WRAP_WIDTH, COMMON_FREE_LINES);
+    m_Body.AddText(*this, text, colour, bold, MSGBOX_WRAP_WIDTH, MSGBOX_FREE_LINES);
 }
 
 void CNewUICommonMessageBox::SetPos(int x, int y) {
@@ -241,7 +239,7 @@ bool CNewUICommonMessageBox::Update() {
 
 bool CNewUICommonMessageBox::Render() {
     const int lines = static_cast<int>(m_Body.lines.size());
-    m_Body.Render(*this, std::max(0, lines - static_cast<int>(COMMON_FREE_LINES)), GetX() + MSGBOX_WIDTH / 2);
+    m_Body.Render(*this, std::max(0, lines - static_cast<int>(MSGBOX_FREE_LINES)), GetX() + MSGBOX_WIDTH / 2);
     return true;
 }
 

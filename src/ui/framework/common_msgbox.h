@@ -27,6 +27,9 @@ constexpr int MSGBOX_LINE_GROWTH = 15;
 constexpr int MSGBOX_X = 205;
 constexpr int MSGBOX_Y = 100;
 constexpr int MSGBOX_ANSWER_SOUND = 25;
+// Text lines wrap at this width; the first two lines fit the box as it is made.
+constexpr int MSGBOX_WRAP_WIDTH = 180;
+constexpr size_t MSGBOX_FREE_LINES = 2;
 
 // The pixel width of a text in the font its line is drawn with, in virtual units.
 int MeasureMsgBoxText(const char* text, bool bold);

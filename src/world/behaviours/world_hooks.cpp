@@ -19,6 +19,14 @@ bool CursedTemple::TickWorldObject(OBJECT*) { return false; }
 bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* CursedTemple::SpawnMonster(int, int, int, int) { return nullptr; }
+void CursedTemple::Reset() {
+    m_iState = 0;
+    m_byEventFlag = 0;
+    m_wAlliedScore = m_wCultScore = 0;
+    m_bAlliedScored = m_bCultScored = 0;
+    m_byPendingState = 0;
+    m_fPendingTime = 0;
+}
 
 bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
 bool MapProcess::TickWorldObject(OBJECT*) { return false; }

@@ -31,7 +31,18 @@ public:
     void SetState(int state) { m_iState = state; }
     // The waiting or the playing tune by the event state.
     void PlayWorldMusic();
-    int m_iState = 0;
+    // Leaving the event worlds ends the event here: its state, flag, scores and the pending use of
+    // the statue or a relic box; the carrier of the holy item is kept.
+    void Reset();
+
+    int32_t m_iState = 0;
+    uint8_t m_byEventFlag = 0;
+    uint16_t m_wAlliedScore = 0;
+    uint16_t m_wCultScore = 0;
+    uint8_t m_bAlliedScored = 0;
+    uint8_t m_bCultScored = 0;
+    uint8_t m_byPendingState = 0;
+    float m_fPendingTime = 0;
 };
 
 // The dispatcher of the worlds served by behaviour objects; always asked last.

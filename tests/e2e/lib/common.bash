@@ -35,14 +35,16 @@ fresh_run() {
 }
 
 # A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
-# DEVLOG), started on the fresh run folder and waited for until it listens.
+# DEVLOG), started on the fresh run folder and waited for until it listens; its operator commands go
+# to the FIFO DEVCONTROL.
 start_devserver() {
     HOST=127.0.0.$((100 + RANDOM % 100))
     CPORT=$((42000 + RANDOM % 2000))
     GPORT=$((55901 + RANDOM % 50))
     DEVLOG=$WORK/devserver.log
+    DEVCONTROL=$WORK/devserver.control
     "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
-        >"$WORK/devserver.out" 2>&1 &
+        --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
     SERVER=$!
     for _ in $(seq 1 50); do
         grep -q '^# listening' "$DEVLOG" 2>/dev/null && break

@@ -14,6 +14,7 @@
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"
+#include "data/portal_positions.h"
 #include "data/world_number.h"
 #include "effects/weather.h"
 #include "net/game_session.h"
@@ -26,6 +27,7 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "world/terrain_grids.h"
+#include "world/behaviours/world_hooks.h"
 #include "characters/character_hooks.h"
 #include "data/text_table.h"
 #include "pets/dark_spirit_pet.h"
@@ -311,22 +313,29 @@ std::vector<uint8_t> ActionFrame(uint16_t key, uint8_t direction, uint8_t code) 
 }
 
 TEST_F(ViewportHandlers, ActionCodesByClassCode) {
+    // restart: the gesture restarts the object's gesture counter; every other code leaves it.
     const struct {
         uint8_t cls;
         uint8_t code;
         int action;
+        bool restart;
     } cases[] = {
-        {5, 129, 240}, {0, 129, 239}, {2, 128, 235}, {1, 145, 215}, {0, 146, 217}, {0, 155, 226},
-        {0, 100, 100}, {0, 126, 5},   {0, 18, 186},  {0, 157, 242}, {0, 164, 254}, {0, 200, 200},
+        {5, 129, 240, false}, {0, 129, 239, false}, {2, 128, 235, false}, {1, 145, 215, false},
+        {0, 146, 217, false}, {0, 155, 226, false}, {0, 100, 100, false}, {0, 126, 5, false},
+        {0, 18, 186, false},  {0, 156, 241, true},  {0, 157, 242, true},  {0, 158, 243, true},
+        {0, 160, 243, true},  {0, 161, 244, true},  {0, 163, 244, true},  {0, 164, 254, false},
+        {0, 165, 255, false}, {0, 200, 200, false},
     };
     CHARACTER* c = CreateCharacter(0x160, kPlayerModel, 5, 5, 0);
     for (const auto& k : cases) {
         SCOPED_TRACE(int(k.code));
         c->Class = k.cls;
         c->Object.CurrentAction = 0;
+        c->Object.GestureCounter = 77;
         ReceiveAction(ActionFrame(0x160, 3, k.code).data(), 9);
         EXPECT_EQ(c->Object.CurrentAction, k.action);
         EXPECT_FLOAT_EQ(c->Object.Angle[2], 90.0f);
+        EXPECT_EQ(c->Object.GestureCounter, k.restart ? 0 : 77);
     }
 }
 
@@ -496,6 +505,25 @@ TEST(WorldStateHandlers, DialogCommandPastTheTableShowsNothing) {
     EXPECT_NE(log.Text().find("dialog 250 dropped"), std::string::npos);
 }
 
+TEST(WorldStateHandlers, Commands60And61ForgetTheReviveAndThePortalPosition) {
+    const struct {
+        uint8_t command;
+        bool reviveKept, portalKept;
+    } cases[] = {{60, false, true}, {61, true, false}, {62, true, true}};
+    g_MapManager.WorldActive = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.command));
+        g_PortalMgr.SavePortalPosition();
+        g_PortalMgr.SaveRevivePosition();
+        const uint8_t f[] = {0xC1, 7, 0xF3, 0x40, c.command, 0, 0};
+        ReceiveServerCommand(f);
+        EXPECT_EQ(g_PortalMgr.IsRevivePositionSaved(), c.reviveKept);
+        EXPECT_EQ(g_PortalMgr.IsPortalPositionSaved(), c.portalKept);
+    }
+    g_PortalMgr.Reset();
+    g_MapManager.WorldActive = -1;
+}
+
 TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     static std::vector<std::string> s_lines;
     s_lines.clear();
@@ -663,6 +691,43 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     EXPECT_EQ(banner.GetShownWorld(), 0);
     g_pUIMapName = nullptr;
     platform::DestroyMainWindow();
+}
+
+// Only a move out of worlds 45 to 50 ends the event there; the carrier stays.
+TEST_F(Relocation, LeavingTheEventWorldsResetsTheEventOnly) {
+    g_HeroKey = 0x175;
+    g_pHero = CreateCharacter(0x175, kPlayerModel, 5, 5, 0);
+    CursedTemple& temple = *CursedTemple::GetInstance();
+    const struct {
+        int from;
+        uint8_t to;
+        bool reset;
+    } cases[] = {{45, 0, true}, {50, 51, true}, {47, 44, true}, {45, 50, false}, {48, 48, false}, {44, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from * 100 + c.to);
+        temple.m_iState = 3;
+        temple.m_byEventFlag = 1;
+        temple.m_wAlliedScore = 4;
+        temple.m_wCultScore = 5;
+        temple.m_bAlliedScored = temple.m_bCultScored = 1;
+        temple.m_byPendingState = 1;
+        temple.m_fPendingTime = 900.0f;
+        g_MapManager.WorldActive = c.from;
+        // Gate 0 moves within the world: nothing is loaded, whatever the world byte names.
+        const uint8_t move[] = {0xC1, 10, 0x1C, 0, 0, 0, c.to, 20, 21, 1};
+        EXPECT_TRUE(ReceiveTeleport(move, false));
+        const int left = c.reset ? 0 : 1;
+        EXPECT_EQ(temple.m_iState, c.reset ? 0 : 3);
+        EXPECT_EQ(temple.m_byEventFlag, left);
+        EXPECT_EQ(temple.m_wAlliedScore, c.reset ? 0 : 4);
+        EXPECT_EQ(temple.m_wCultScore, c.reset ? 0 : 5);
+        EXPECT_EQ(temple.m_bAlliedScored, left);
+        EXPECT_EQ(temple.m_bCultScored, left);
+        EXPECT_EQ(temple.m_byPendingState, left);
+        EXPECT_FLOAT_EQ(temple.m_fPendingTime, c.reset ? 0.0f : 900.0f);
+    }
+    temple.Reset();
+    g_MapManager.WorldActive = 0;
 }
 
 TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The hero comes back to life where the dev server sends it: log in, enter the world, walk a few tiles,
+# then the operator's "revive" line; the dev server sends the revival and holds the town's revival
+# tile, the client takes it and reports the hero standing there, and the picture shows the view moved
+# with the hero. Pictures in the build folder's e2e_output/hero_revival.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/hero_revival
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+REVIVE_AT=131,119
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Thornwick 0; fi
+enter_world start
+NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
+
+stands=$(dev_count "^# world: $NAME stands at ")
+xdotool mousemove --window "$WID" 560 330
+sleep 0.3
+xdotool mousedown 1
+sleep 0.15
+xdotool mouseup 1
+wait_dev_more "^# world: $NAME stands at " "$stands"
+last=-1
+for _ in $(seq 1 20); do
+    n=$(dev_count "^# world: $NAME stands at ")
+    [ "$n" -eq "$last" ] && break
+    last=$n
+    sleep 2
+done
+AT=$(grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')
+echo "$NAME walked to $AT"
+[ "$AT" != "$REVIVE_AT" ] || { keep_logs; fail "the walk ended on the revival tile"; }
+# Out of the way of the view, over the bottom frame.
+xdotool mousemove --window "$WID" 400 580
+shot walked
+shot walked_still
+idle=$(grey_diff walked walked_still)
+
+reports=$(dev_count "^# world: $NAME stands at $REVIVE_AT\$")
+echo "revive $NAME" >"$DEVCONTROL"
+wait_dev "^# world: $NAME revives at $REVIVE_AT\$"
+# The revival F3 04 went out (built as C1, sent as C3) and the client's next tile report is the
+# revival tile.
+wait_dev_more "^# world: $NAME stands at $REVIVE_AT\$" "$reports"
+sleep 2
+shot revived
+moved=$(grey_diff walked revived)
+echo "per mille changed by the revival: $moved, while the hero stands: $idle"
+[ "$moved" -gt $((2 * idle + 20)) ] || { keep_logs; fail "the view did not move with the revived hero ($moved against $idle)"; }
+colours=$(convert "$KEEP/revived.png" -crop 800x380+0+60 +repage -format '%k' info:)
+[ "$colours" -gt 500 ] || { keep_logs; fail "the view after the revival is nearly blank ($colours colours)"; }
+keep_logs
+close_client
+echo "hero_revival: ok"

@@ -1,0 +1,63 @@
+// The dev server's operator control FIFO and its commands.
+#include "control.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "request_log.h"
+#include "world.h"
+
+namespace {
+
+constexpr size_t MAX_LINE = 256;
+
+int s_iFd = -1;
+std::string s_Pending;
+
+}  // namespace
+
+bool OpenDevControl(const std::string& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0 && errno != EEXIST) return false;
+    struct stat st = {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return false;
+    // Held open for writing too, so the FIFO never reads as ended between two writers.
+    s_iFd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    s_Pending.clear();
+    return s_iFd >= 0;
+}
+
+void CloseDevControl() {
+    if (s_iFd >= 0) ::close(s_iFd);
+    s_iFd = -1;
+    s_Pending.clear();
+}
+
+void PollDevControl() {
+    if (s_iFd < 0) return;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(s_iFd, buffer, sizeof(buffer))) > 0) s_Pending.append(buffer, static_cast<size_t>(n));
+    size_t end;
+    while ((end = s_Pending.find('\n')) != std::string::npos) {
+        std::string line = s_Pending.substr(0, end);
+        s_Pending.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) RunDevControlLine(line);
+    }
+    // A line that never ends is dropped rather than kept growing.
+    if (s_Pending.size() > MAX_LINE) {
+        LogEvent("control: a line of more than %zu bytes dropped", MAX_LINE);
+        s_Pending.clear();
+    }
+}
+
+bool RunDevControlLine(const std::string& line) {
+    static const std::string kRevive = "revive ";
+    if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
+        return ReviveDevCharacter(line.substr(kRevive.size()));
+    LogEvent("control: unknown command \"%.64s\"", line.c_str());
+    return false;
+}

@@ -1,0 +1,12 @@
+// The dev server's operator control: command lines written to a FIFO while it serves (for testing what
+// the dev server cannot bring about by itself, such as a revival).
+#pragma once
+#include <string>
+
+// Makes the FIFO when it is missing and opens it without waiting for a writer; false when that failed.
+bool OpenDevControl(const std::string& path);
+void CloseDevControl();
+// Runs every whole line written since the last call.
+void PollDevControl();
+// One command line: "revive <character name>"; false (and logged) for anything else.
+bool RunDevControlLine(const std::string& line);
