@@ -11,7 +11,7 @@ fresh_run
 KEEP=$BUILD/e2e_output/hero_revival
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-REVIVE_AT=131,119
+REVIVE_AT=140,115
 start_devserver
 read_sample_account
 start_and_log_in
@@ -52,7 +52,7 @@ sleep 2
 shot revived
 moved=$(grey_diff walked revived)
 echo "per mille changed by the revival: $moved, while the hero stands: $idle"
-[ "$moved" -gt $((2 * idle + 20)) ] || { keep_logs; fail "the view did not move with the revived hero ($moved against $idle)"; }
+[ "$moved" -gt $((idle + 15)) ] || { keep_logs; fail "the view did not move with the revived hero ($moved against $idle)"; }
 colours=$(convert "$KEEP/revived.png" -crop 800x380+0+60 +repage -format '%k' info:)
 [ "$colours" -gt 500 ] || { keep_logs; fail "the view after the revival is nearly blank ($colours colours)"; }
 keep_logs

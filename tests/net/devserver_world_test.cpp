@@ -224,8 +224,8 @@ TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     const std::vector<uint8_t> revived = alpha.Await(0xF3, 0x04);
     ASSERT_EQ(revived.size(), 44u) << server.Log();
     EXPECT_EQ(revived[1], 44);
-    EXPECT_EQ(revived[4], 131);  // tile x
-    EXPECT_EQ(revived[5], 119);  // tile y
+    EXPECT_EQ(revived[4], 140);  // tile x
+    EXPECT_EQ(revived[5], 115);  // tile y
     EXPECT_EQ(revived[6], 0);    // the town of world 0
     EXPECT_EQ(revived[7], 1);    // direction
     EXPECT_EQ(Le(revived, 8, 2), 60u);   // life
@@ -238,7 +238,7 @@ TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     EXPECT_EQ(Le(revived, 32, 4), 20u);  // mana
     EXPECT_EQ(Le(revived, 36, 2), 0u);   // AG
     EXPECT_EQ(Le(revived, 40, 4), 0u);   // SD
-    EXPECT_TRUE(LogShows(server, "# world: Alpha revives at 131,119\n"));
+    EXPECT_TRUE(LogShows(server, "# world: Alpha revives at 140,115\n"));
     EXPECT_TRUE(LogShows(server, "# control: unknown command \"dance\"\n"));
     EXPECT_TRUE(LogShows(server, "# world: no character Nobody in the world to revive\n"));
 
@@ -249,8 +249,8 @@ TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     const std::vector<uint8_t> back = beta.Await(0x12);
     ASSERT_EQ(back.size(), 5u + 36u);
     EXPECT_EQ(ViewportKey(back), 0x8000 | alphaKey);
-    EXPECT_EQ(back[5 + 2], 131);
-    EXPECT_EQ(back[5 + 3], 119);
+    EXPECT_EQ(back[5 + 2], 140);
+    EXPECT_EQ(back[5 + 3], 115);
     // Alpha's emptied view gets Beta again.
     const std::vector<uint8_t> seen = alpha.Await(0x12);
     ASSERT_EQ(seen.size(), 5u + 36u);
@@ -258,16 +258,16 @@ TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     // The revival tile is one a character may stand on.
     CStreamPacketEngine stand;
     stand.Init(0xC1, 0x15);
-    stand.AddByte(131);
-    stand.AddByte(119);
+    stand.AddByte(140);
+    stand.AddByte(115);
     alpha.Send(stand, true);
-    EXPECT_TRUE(LogShows(server, "# world: Alpha stands at 131,119\n")) << server.Log();
+    EXPECT_TRUE(LogShows(server, "# world: Alpha stands at 140,115\n")) << server.Log();
 
     alpha.Close();
     beta.Close();
     EXPECT_EQ(server.Stop(), 0);
     const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
-    EXPECT_NE(places.find("Alpha\t0\t131\t119\t1\n"), std::string::npos) << places;
+    EXPECT_NE(places.find("Alpha\t0\t140\t115\t1\n"), std::string::npos) << places;
 
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();

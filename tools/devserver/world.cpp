@@ -38,8 +38,8 @@ struct RevivalPlace {
     Place town;
 };
 const RevivalPlace kRevivalPlaces[] = {
-    {0, {0, 131, 119, 1}},
-    {1, {0, 131, 119, 1}},
+    {0, {0, 140, 115, 1}},
+    {1, {0, 140, 115, 1}},
 };
 
 // What the server keeps of a character's life, mana, AG, SD, experience and zen: a fresh
