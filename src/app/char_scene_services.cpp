@@ -16,6 +16,7 @@
 #include "characters/character_table.h"
 #include "core/camera.h"
 #include "core/math_3d.h"
+#include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "hero/chat_input.h"
@@ -135,6 +136,8 @@ void RenderPreview(int classNumber, int x, int y, int width, int height) {
     RenderCharacter(&s_PreviewCharacter, &o, false);
     SetViewport(0, 0, static_cast<int>(W), static_cast<int>(H));
     EndCamera3D();
+    // Back to the 2D pass the window draws in: its sprites are not depth tested.
+    DisableDepthTest();
     RestoreCamera(saved);
 }
 

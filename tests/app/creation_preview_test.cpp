@@ -114,7 +114,9 @@ TEST_F(CreationPreviewTest, TheViewCoversTheWindowCornerAtANarrowFieldAndIsUndon
     ASSERT_EQ(moves.size(), 1u);
     const double eye[3] = {-10, 500, -48};
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(moves[0].args[k], eye[k], 1e-3) << k;
-    // Everything of the scene's camera is back.
+    // Everything of the scene's camera is back, and the window's 2D pass draws without the depth test.
+    EXPECT_FALSE(g_bDepthTestEnabled);
+    EXPECT_EQ(glrec::Named("Disable").back().args[0], GL_DEPTH_TEST);
     EXPECT_EQ(glrec::St().modelview.size(), modelview);
     EXPECT_EQ(glrec::St().projection.size(), projection);
     EXPECT_FLOAT_EQ(g_fCameraFOV, 35.0f) << "the scene's own field of view comes back";
