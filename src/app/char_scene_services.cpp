@@ -3,8 +3,10 @@
 #include "app/char_scene_services.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/login_scene.h"
+#include "app/scene_camera.h"
 #include "app/settings.h"
 #include "app/word_filter.h"
 #include "assets/bmd_model.h"
@@ -14,9 +16,11 @@
 #include "characters/character_table.h"
 #include "core/camera.h"
 #include "core/math_3d.h"
+#include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "hero/chat_input.h"
+#include "platform/gl_api.h"
 #include "ui/login/char_scene_hooks.h"
 #include "ui/windows/option_window.h"
 
@@ -65,13 +69,14 @@ void AnimatePreview() {
     if (!AnimateCharacter(&s_PreviewCharacter, &o)) SetAction(&o, 0);
 }
 
+// The camera looks along +y from the common place at the figure, which stands at the origin with its
+// class's angles, scale and shift.
 void PlacePreview(int classNumber) {
     OBJECT& o = s_PreviewCharacter.Object;
     for (float& l : o.Light) l = 1.0f;
-    const vec3_t offset = {10.0f, -500.0f, 48.0f}, turn = {-90.0f, 0.0f, 0.0f};
-    mat34_t m;
-    EulerToMatrix(turn, m);
-    RotateVector(offset, m, o.Position);
+    const vec3_t origin = {0.0f, 0.0f, 0.0f}, offset = {10.0f, -500.0f, 48.0f}, turn = {-90.0f, 0.0f, 0.0f};
+    RotateCameraOffset(origin, offset, turn);
+    VectorCopy(origin, o.Position);
     if (classNumber < 0 || classNumber >= kPreviewClasses) return;
     const PreviewPlacement& p = kPreviewPlacements[classNumber];
     if (!p.keepAngles)
@@ -87,18 +92,53 @@ unsigned ToUnits(int pixels, unsigned windowSize, unsigned units) {
     return static_cast<unsigned>((static_cast<unsigned long long>(pixels) * units + windowSize - 1) / windowSize);
 }
 
+// The scene's camera as its own render left it, put back once the preview is drawn.
+struct SavedCamera {
+    vec3_t position, angle;
+    float fov;
+    mat34_t matrix;
+};
+
+SavedCamera SaveCamera() {
+    SavedCamera s;
+    VectorCopy(g_vCameraPosition, s.position);
+    VectorCopy(g_vCameraAngle, s.angle);
+    s.fov = g_fCameraFOV;
+    std::memcpy(s.matrix, g_mCameraMatrix, sizeof(s.matrix));
+    return s;
+}
+
+void RestoreCamera(const SavedCamera& s) {
+    VectorCopy(s.position, g_vCameraPosition);
+    VectorCopy(s.angle, g_vCameraAngle);
+    g_fCameraFOV = s.fov;
+    std::memcpy(g_mCameraMatrix, s.matrix, sizeof(s.matrix));
+}
+
+// The scene drawn from the other camera left its depth here; only the preview's rectangle is cleared.
+void ClearDepthOf(int x, int y, int width, int height) {
+    const int H = static_cast<int>(g_iWindowHeight);
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.Scissor(x, H - y - height, width, height);
+    gl.Clear(GL_DEPTH_BUFFER_BIT);
+    gl.Disable(GL_SCISSOR_TEST);
+}
+
 void RenderPreview(int classNumber, int x, int y, int width, int height) {
     OBJECT& o = s_PreviewCharacter.Object;
     if (!o.Live) return;
+    const SavedCamera saved = SaveCamera();
     PlacePreview(classNumber);
-    const float fov = g_fCameraFOV;
     g_fCameraFOV = kPreviewFov;
     const unsigned W = g_iWindowWidth, H = g_iWindowHeight;
     SetupCamera3D(ToUnits(x, W, 640), ToUnits(y, H, 480), ToUnits(width, W, 640), ToUnits(height, H, 480));
+    ClearDepthOf(x, y, width, height);
     RenderCharacter(&s_PreviewCharacter, &o, false);
     SetViewport(0, 0, static_cast<int>(W), static_cast<int>(H));
     EndCamera3D();
-    g_fCameraFOV = fov;
+    // Back to the 2D pass the window draws in: its sprites are not depth tested.
+    DisableDepthTest();
+    RestoreCamera(saved);
 }
 
 bool GetOption(int which) {
@@ -139,6 +179,10 @@ void SetLevel(int which, int level) {
 }  // namespace
 
 CHARACTER* GetCreationPreview() { return &s_PreviewCharacter; }
+
+float GetPreviewScale(int classNumber) {
+    return classNumber >= 0 && classNumber < kPreviewClasses ? kPreviewPlacements[classNumber].scale : 1.0f;
+}
 
 void RegisterCharSceneServices() {
     CharSceneHooks hooks = {};

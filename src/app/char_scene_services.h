@@ -7,3 +7,5 @@ struct CHARACTER;
 void RegisterCharSceneServices();
 // The creation window's preview record.
 CHARACTER* GetCreationPreview();
+// The scale the preview draws a class's figure at (1 for a class it does not know).
+float GetPreviewScale(int classNumber);

@@ -1,20 +1,33 @@
 // The creation window's class preview: its place, angles and scale per class, the narrow 3D view over
 // the window's corner that leaves the viewport, the camera and its matrices as they were, and its
-// animation falling back to standing when an action has played through.
+// animation falling back to standing when an action has played through; and the sample figures drawn
+// in a real GL window, seen whole in the view over a scene's depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "app/char_scene_services.h"
 #include "assets/bmd_model.h"
+#include "assets/scene_textures.h"
+#include "assets/texture_registry.h"
+#include "characters/object_mesh_passes.h"
+#include "characters/part_render.h"
 #include "core/camera.h"
+#include "core/render_state.h"
 #include "core/scene_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
+#include "support/pixel_window.h"
 #include "ui/login/char_scene_hooks.h"
+#include "world/sample_world.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -44,8 +57,8 @@ protected:
 };
 
 TEST_F(CreationPreviewTest, EachClassStandsWithItsAnglesScaleAndShift) {
-    // The common place: (10, -500, 48) turned -90 degrees about x.
-    const float base[3] = {10.0f, 48.0f, 500.0f};
+    // The figure stands at the origin; the camera is the one placed at (10, -500, 48).
+    const float base[3] = {0.0f, 0.0f, 0.0f};
     const struct {
         int cls;
         float angles[3];
@@ -57,8 +70,8 @@ TEST_F(CreationPreviewTest, EachClassStandsWithItsAnglesScaleAndShift) {
     for (const auto& c : cases) {
         Hooks().setupPreview(c.cls);
         OBJECT& o = GetCreationPreview()->Object;
-        const float setUp[3] = {3.0f, 0.0f, 77.0f};  // turned since its set-up
-        for (int k = 0; k < 3; ++k) o.Angle[k] = setUp[k];
+        const float setUp[3] = {3.0f, 0.0f, 77.0f};  // turned and moved since its set-up
+        for (int k = 0; k < 3; ++k) o.Angle[k] = setUp[k], o.Position[k] = 900.0f;
         o.Light[0] = o.Light[1] = o.Light[2] = 0.2f;
         Hooks().renderPreview(c.cls, 173, 97, 410, 335);
         EXPECT_NEAR(o.Position[0], base[0] + c.dx, 1e-3) << "class " << c.cls;
@@ -74,8 +87,11 @@ TEST_F(CreationPreviewTest, EachClassStandsWithItsAnglesScaleAndShift) {
 
 TEST_F(CreationPreviewTest, TheViewCoversTheWindowCornerAtANarrowFieldAndIsUndoneAfter) {
     Hooks().setupPreview(2);
-    g_vCameraPosition[0] = 123.0f;
-    g_vCameraAngle[0] = -48.5f;
+    const float position[3] = {123.0f, 4567.0f, 89.0f}, angle[3] = {-48.5f, 0.0f, -75.0f};
+    VectorCopy(position, g_vCameraPosition);
+    VectorCopy(angle, g_vCameraAngle);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) g_mCameraMatrix[r][c] = static_cast<float>(r * 4 + c + 1);
     const size_t modelview = glrec::St().modelview.size(), projection = glrec::St().projection.size();
     glrec::Clear();
     Hooks().renderPreview(2, 173, 97, 410, 335);
@@ -89,11 +105,27 @@ TEST_F(CreationPreviewTest, TheViewCoversTheWindowCornerAtANarrowFieldAndIsUndon
     ASSERT_EQ(perspective.size(), 1u);
     EXPECT_DOUBLE_EQ(perspective[0].args[0], 10.0);
     EXPECT_NEAR(perspective[0].args[1], 410.0 / 335.0, 0.01);
+    // The view: the camera at (10, -500, 48) with only its pitch turned to -90, looking along +y.
+    const std::vector<glrec::Call> rotations = glrec::Named("Rotatef"), moves = glrec::Named("Translatef");
+    ASSERT_EQ(rotations.size(), 3u);
+    const double turns[3][4] = {{0, 0, 1, 0}, {-90, 1, 0, 0}, {0, 0, 0, 1}};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(rotations[r].args[k], turns[r][k], 1e-4) << "rotation " << r << " " << k;
+    ASSERT_EQ(moves.size(), 1u);
+    const double eye[3] = {-10, 500, -48};
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(moves[0].args[k], eye[k], 1e-3) << k;
+    // Everything of the scene's camera is back, and the window's 2D pass draws without the depth test.
+    EXPECT_FALSE(g_bDepthTestEnabled);
+    EXPECT_EQ(glrec::Named("Disable").back().args[0], GL_DEPTH_TEST);
     EXPECT_EQ(glrec::St().modelview.size(), modelview);
     EXPECT_EQ(glrec::St().projection.size(), projection);
     EXPECT_FLOAT_EQ(g_fCameraFOV, 35.0f) << "the scene's own field of view comes back";
-    EXPECT_FLOAT_EQ(g_vCameraPosition[0], 123.0f);
-    EXPECT_FLOAT_EQ(g_vCameraAngle[0], -48.5f);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(g_vCameraPosition[k], position[k]) << k;
+        EXPECT_FLOAT_EQ(g_vCameraAngle[k], angle[k]) << k;
+    }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(g_mCameraMatrix[r][c], static_cast<float>(r * 4 + c + 1)) << r << c;
 }
 
 TEST_F(CreationPreviewTest, ThePreviewStandsWhenItsActionHasPlayedThrough) {
@@ -127,6 +159,117 @@ TEST_F(CreationPreviewTest, ThePreviewStandsWhenItsActionHasPlayedThrough) {
         model.ActionCount = 0;
         model.Actions = nullptr;
     }
+}
+
+// The sample data's class figures through the client's own loads, drawn by the preview in a real GL
+// window as the creation window draws them: over a scene whose depth is nearer than anything.
+class CreationPreviewPicture : public PixelWindowTest {
+protected:
+    // The creation window's 410 x 335 view at half size, its corner at (20, 16) from the top left.
+    static constexpr int kX = 20, kY = 16, kW = 205, kH = 168;
+    void SetUp() override {
+        PixelWindowTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_FALSE(SampleRunDir().empty());
+        ResetRenderStateCache();
+        RegisterCharSceneServices();
+        savedScene = g_iSceneState;
+        savedWorld = g_MapManager.WorldActive;
+        g_iSceneState = 4;
+        g_MapManager.WorldActive = WD_CHARACTER_SCENE;
+        g_bFogEnabled = false;
+        g_fCameraViewNear = 20.0f;
+        g_fCameraViewFar = 3500.0f;
+        WorldServices w{};
+        w.PrepareObjectModel = PrepareObjectModel;
+        w.RenderObjectMeshes = RenderObjectMeshes;
+        SetWorldServices(w);
+        OpenCharacterSelectData();
+    }
+    void TearDown() override {
+        if (!window) return;
+        ReleaseCharacterSelectData();
+        g_ModelTable[164].Release();
+        g_GlobalBitmap.UnloadAllImages();
+        SetWorldServices({});
+        g_iSceneState = savedScene;
+        g_MapManager.WorldActive = savedWorld;
+        PixelWindowTest::TearDown();
+    }
+    // The scene's camera somewhere else, its depth at the near plane everywhere; then the preview.
+    std::vector<unsigned char> Draw(int cls) {
+        g_vCameraPosition[0] = 9758.0f, g_vCameraPosition[1] = 18913.0f, g_vCameraPosition[2] = 675.0f;
+        g_vCameraAngle[0] = -84.5f, g_vCameraAngle[1] = 0.0f, g_vCameraAngle[2] = -75.0f;
+        g_fCameraFOV = 35.0f;
+        gl.ClearColor(0, 0, 0, 1);
+        gl.ClearDepth(0.0);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl.ClearDepth(1.0);
+        GetCharSceneHooks().setupPreview(cls);
+        GetCharSceneHooks().renderPreview(cls, kX, kY, kW, kH);
+        gl.Finish();
+        std::vector<unsigned char> p(static_cast<size_t>(W) * H * 4);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    }
+    static float DepthAt(int x, int rowFromBottom) {
+        float d = -1.0f;
+        gl.ReadPixels(x, rowFromBottom, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+        return d;
+    }
+    int savedScene = 0, savedWorld = 0;
+};
+
+TEST_F(CreationPreviewPicture, EachSampleFigureStandsWholeInItsViewOverTheScenesDepthInItsOwnColour) {
+    // At 500 units before the camera the 10-degree view spans 87.5 units high, 1.22 times that wide;
+    // the camera's eye is at height 48 and 10 units right of the figures' origin.
+    const float spanZ = 2.0f * 500.0f * std::tan(5.0f * 3.14159265f / 180.0f), spanX = spanZ * kW / kH;
+    const struct {
+        int cls;
+        float dx, dz;  // the class's shift
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 4.8f, 0}, {5, 4.8f, 4.0f}, {6, 9.8f, -7.5f}};
+    std::vector<std::array<double, 3>> colours;
+    for (const auto& c : cases) {
+        const std::vector<unsigned char> p = Draw(c.cls);
+        int left = W, right = -1, top = H, bottom = -1, inside = 0, outside = 0;
+        std::array<double, 3> sum = {0, 0, 0};
+        for (int row = 0; row < H; ++row)
+            for (int x = 0; x < W; ++x) {
+                const unsigned char* px = &p[(static_cast<size_t>(row) * W + x) * 4];
+                if (px[0] + px[1] + px[2] < 30) continue;
+                const int y = H - 1 - row;  // from the top
+                if (x < kX || x >= kX + kW || y < kY || y >= kY + kH) {
+                    ++outside;
+                    continue;
+                }
+                ++inside;
+                for (int k = 0; k < 3; ++k) sum[k] += px[k];
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        EXPECT_EQ(outside, 0) << "class " << c.cls << " drew outside its view";
+        ASSERT_GT(inside, kW * kH / 20) << "class " << c.cls << ": the figure is not seen";
+        EXPECT_LT(inside, kW * kH / 3) << "class " << c.cls << ": the figure fills the view";
+        // The head, 80 units above the feet, shows with room above it; the feet reach the bottom.
+        const float headRow = kY + kH * 0.5f - (80.0f + c.dz - 48.0f) / spanZ * kH;
+        EXPECT_NEAR(top, headRow, 5) << "class " << c.cls;
+        EXPECT_GT(top, kY + 10) << "class " << c.cls;
+        EXPECT_GE(bottom, kY + kH - 1 - static_cast<int>((c.dz > 0 ? c.dz : 0) / spanZ * kH) - 2) << "class " << c.cls;
+        // Left of the middle by the camera's 10 units, less the class's shift.
+        const float middle = kX + kW * 0.5f + (c.dx - 10.0f) / spanX * kW;
+        EXPECT_NEAR((left + right) * 0.5f, middle, 6) << "class " << c.cls;
+        for (double& v : sum) v /= inside;
+        colours.push_back(sum);
+        // The preview cleared the depth of its own view only.
+        EXPECT_FLOAT_EQ(DepthAt(kX + 2, H - kY - 3), 1.0f) << "class " << c.cls;
+        EXPECT_FLOAT_EQ(DepthAt(kX + kW + 5, H - kY - 3), 0.0f) << "class " << c.cls;
+    }
+    for (size_t a = 0; a < colours.size(); ++a)
+        for (size_t b = a + 1; b < colours.size(); ++b) {
+            double d = 0;
+            for (int k = 0; k < 3; ++k) d += std::fabs(colours[a][k] - colours[b][k]);
+            EXPECT_GT(d, 60) << "classes " << cases[a].cls << " and " << cases[b].cls << " look alike";
+        }
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         {"Player/GloveMale10.bmd", "2 meshes, 21 bones, 1 actions"},
         {"Item/Sword20.bmd", "1 meshes, 1 bones, 1 actions"},
         {"Skill/DarkHorse.bmd", "1 meshes, 1 bones, 1 actions"},
-        {"Logo/NewFace07.bmd", "1 meshes, 1 bones, 2 actions"},
+        {"Logo/NewFace07.bmd", "7 meshes, 8 bones, 2 actions"},
         {"Object12/Crow01.bmd", "1 meshes, 1 bones, 1 actions"},
     };
     for (const auto& m : models) {

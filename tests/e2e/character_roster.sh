@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The characters of an account as a player makes them, through the X server: log in, make one
 # character of each class the account's cards allow (the creation window opens by itself for an empty
-# account), see them with their name balloons, delete one with the account's delete code, then start
-# the dev server and the client again and find the other four still there. The pictures of the empty
-# account, the five, the deletion and the four after the restart are kept in the build folder's
-# e2e_output/character_roster.
+# account, the chosen class's figure in its view), see them with their name balloons, delete one with
+# the account's delete code, then start the dev server and the client again and find the other four
+# still there. The pictures of the empty account, the class-0 figure, the five, the deletion and the
+# four after the restart are kept in the build folder's e2e_output/character_roster.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -22,6 +22,21 @@ start_and_log_in
 # An empty account: the creation window is open by itself, its cover over the scene.
 shot empty
 log_has '^\[ReceiveList Count 0 ' || fail "the first list was not empty"
+# The chosen class's figure stands in the window's 3D view, above the name box: the sample figures
+# are each in a colour of their own (hue from 0 to 1: class 1 blue, class 0 pink).
+figure_pixels() {
+    convert "$KEEP/$1.png" -crop 410x317+173+97 +repage -colorspace HSL \
+        -fx "u.r > $2 && u.r < $3 && u.g > 0.4 && u.b > 0.15 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+FIGURE=$(figure_pixels empty 0.55 0.66)
+echo "pixels of the class-1 figure in the creation window: $FIGURE"
+[ "$FIGURE" -gt 4000 ] || fail "the creation window shows no class-1 figure"
+at 573 $((97 + ${CLASS_ROW[0]} + 13))
+shot class0
+FIGURE=$(figure_pixels class0 0.85 0.95)
+echo "pixels of the class-0 figure in the creation window: $FIGURE"
+[ "$FIGURE" -gt 4000 ] || fail "the creation window shows no class-0 figure"
+[ "$(figure_pixels class0 0.55 0.66)" -lt 400 ] || fail "the class-1 figure stays after choosing class 0"
 
 # The cards of the dev server's accounts allow classes 4 and 6 besides 0, 1 and 2.
 NAMES=(Ashgrove Bramble Cinderly Dovetail Emberly)

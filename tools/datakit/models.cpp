@@ -17,80 +17,6 @@ namespace datakit {
 
 namespace {
 
-struct Part {
-    const char* name;
-    int parent;
-    float offset[3];  // from the parent bone
-    float centre[3];  // of the part's box, in the bone's space
-    float half[3];
-};
-
-// A figure about 180 units tall standing on its origin.
-const Part kFigure[] = {
-    {"Hips", -1, {0, 0, 95}, {0, 0, 0}, {18, 10, 10}},
-    {"Spine", 0, {0, 0, 10}, {0, 0, 30}, {20, 12, 30}},
-    {"Head", 1, {0, 0, 62}, {0, 0, 12}, {11, 11, 12}},
-    {"ArmL", 1, {-26, 0, 55}, {0, 0, -28}, {6, 6, 28}},
-    {"ArmR", 1, {26, 0, 55}, {0, 0, -28}, {6, 6, 28}},
-    {"LegL", 0, {-10, 0, -8}, {0, 0, -44}, {8, 8, 44}},
-    {"LegR", 0, {10, 0, -8}, {0, 0, -44}, {8, 8, 44}},
-};
-constexpr int kFigureBones = sizeof(kFigure) / sizeof(kFigure[0]);
-
-// The figure's bones by what they do in the generated actions.
-BoneRole RoleOf(int bone) {
-    switch (bone) {
-        case 0: return BoneRole::ROOT;
-        case 1: return BoneRole::SPINE;
-        case 5: return BoneRole::FORWARD_LIMB;
-        case 6: case 3: return BoneRole::BACK_LIMB;
-        case 4: return BoneRole::STRIKING_ARM;
-        default: return BoneRole::NONE;
-    }
-}
-
-ModelSource Figure(const std::string& name, int actions, const std::string& texture) {
-    ModelSource m;
-    m.Name = name;
-    for (int b = 0; b < kFigureBones; ++b) {
-        ModelSource::Mesh mesh = MakeBoxMesh(kFigure[b].centre, kFigure[b].half, static_cast<int16_t>(b), texture);
-        mesh.TextureSlot = static_cast<int16_t>(b);
-        m.Meshes.push_back(mesh);
-    }
-    static const int kKeys[4] = {2, 8, 6, 4};
-    for (int a = 0; a < actions; ++a) {
-        ModelSource::Action act;
-        act.KeyCount = static_cast<int16_t>(kKeys[a % 4]);
-        // The dying fall keeps its root over the ground spot.
-        act.LockPositions = (a % 4) == 3;
-        if (act.LockPositions)
-            for (int k = 0; k < act.KeyCount; ++k) act.RootPositions.push_back({{0.0f, 0.0f, 95.0f}});
-        m.Actions.push_back(act);
-    }
-    for (int b = 0; b < kFigureBones; ++b) {
-        ModelSource::Bone bone;
-        bone.Name = kFigure[b].name;
-        bone.Parent = static_cast<int16_t>(kFigure[b].parent);
-        for (int a = 0; a < actions; ++a) {
-            std::vector<std::array<float, 3>> pos, rot;
-            const int n = m.Actions[a].KeyCount;
-            for (int k = 0; k < n; ++k) {
-                float z = kFigure[b].offset[2];
-                if (b == 0 && (a % 4) == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking to the ground
-                pos.push_back({{kFigure[b].offset[0], kFigure[b].offset[1], z}});
-                rot.push_back({{ActionSwing(a % 4, RoleOf(b), k, n), 0.0f, 0.0f}});
-            }
-            bone.Positions.push_back(pos);
-            bone.Rotations.push_back(rot);
-        }
-        m.Bones.push_back(bone);
-    }
-    ModelSource::Bone spare;  // a dummy bone, as exported skeletons carry them
-    spare.Dummy = true;
-    m.Bones.push_back(spare);
-    return m;
-}
-
 ModelSource Box(const std::string& name, const std::string& texture) {
     const float centre[3] = {0, 0, 40}, half[3] = {4, 2, 40};
     return MakeStillBoxModel(name, centre, half, texture);
@@ -105,7 +31,7 @@ bool BuildModels(const BuildContext& ctx) {
         const std::string stem = file.substr(0, file.rfind('.'));
         const std::string& texture = row[4];
         const int actions = std::atoi(row[3].c_str());
-        const ModelSource m = row[2] == "figure"     ? Figure(stem, actions, texture)
+        const ModelSource m = row[2] == "figure"     ? FigureModel(stem, FigureActionKinds(actions), texture)
                               : row[2] == "skeleton" ? SkeletonModel(stem, actions)
                                                      : Box(stem, texture);
         const bool armor = file == "SFarmor1.bmd";

@@ -57,6 +57,38 @@ void AddStillActions(ModelSource& m, int actions) {
     }
 }
 
+struct FigurePart {
+    const char* name;
+    int parent;
+    float offset[3];  // from the parent bone
+    float centre[3];  // of the part's box, in the bone's space
+    float half[3];
+};
+
+// A figure about 180 units tall standing on its origin.
+const FigurePart kFigure[] = {
+    {"Hips", -1, {0, 0, 95}, {0, 0, 0}, {18, 10, 10}},
+    {"Spine", 0, {0, 0, 10}, {0, 0, 30}, {20, 12, 30}},
+    {"Head", 1, {0, 0, 62}, {0, 0, 12}, {11, 11, 12}},
+    {"ArmL", 1, {-26, 0, 55}, {0, 0, -28}, {6, 6, 28}},
+    {"ArmR", 1, {26, 0, 55}, {0, 0, -28}, {6, 6, 28}},
+    {"LegL", 0, {-10, 0, -8}, {0, 0, -44}, {8, 8, 44}},
+    {"LegR", 0, {10, 0, -8}, {0, 0, -44}, {8, 8, 44}},
+};
+constexpr int kFigureBones = sizeof(kFigure) / sizeof(kFigure[0]);
+
+// The figure's bones by what they do in the generated actions.
+BoneRole FigureRoleOf(int bone) {
+    switch (bone) {
+        case 0: return BoneRole::ROOT;
+        case 1: return BoneRole::SPINE;
+        case 5: return BoneRole::FORWARD_LIMB;
+        case 6: case 3: return BoneRole::BACK_LIMB;
+        case 4: return BoneRole::STRIKING_ARM;
+        default: return BoneRole::NONE;
+    }
+}
+
 // Part n of the hash, 0..1.
 float Share(uint32_t hash, int n) { return static_cast<float>((hash >> (n * 4)) & 15) / 15.0f; }
 
@@ -302,6 +334,58 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
     AddStillActions(m, 1);
     const SkeletonBone root = {"root", -1, {0, 0, 0}, false};
     m.Bones.push_back(StillBone(root, 1));
+    return m;
+}
+
+std::vector<int> FigureActionKinds(int actions) {
+    std::vector<int> kinds;
+    for (int a = 0; a < actions; ++a) kinds.push_back(a % 4);
+    return kinds;
+}
+
+ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
+                        float scale) {
+    ModelSource m;
+    m.Name = name;
+    for (int b = 0; b < kFigureBones; ++b) {
+        float centre[3], half[3];
+        for (int i = 0; i < 3; ++i) centre[i] = kFigure[b].centre[i] * scale, half[i] = kFigure[b].half[i] * scale;
+        ModelSource::Mesh mesh = MakeBoxMesh(centre, half, static_cast<int16_t>(b), texture);
+        mesh.TextureSlot = static_cast<int16_t>(b);
+        m.Meshes.push_back(mesh);
+    }
+    static const int kKeys[4] = {2, 8, 6, 4};
+    const float hips = kFigure[0].offset[2] * scale;
+    for (int kind : kinds) {
+        ModelSource::Action act;
+        act.KeyCount = static_cast<int16_t>(kKeys[kind & 3]);
+        // The dying fall keeps its root over the ground spot.
+        act.LockPositions = (kind & 3) == 3;
+        if (act.LockPositions)
+            for (int k = 0; k < act.KeyCount; ++k) act.RootPositions.push_back({{0.0f, 0.0f, hips}});
+        m.Actions.push_back(act);
+    }
+    for (int b = 0; b < kFigureBones; ++b) {
+        ModelSource::Bone bone;
+        bone.Name = kFigure[b].name;
+        bone.Parent = static_cast<int16_t>(kFigure[b].parent);
+        for (size_t a = 0; a < kinds.size(); ++a) {
+            std::vector<std::array<float, 3>> pos, rot;
+            const int n = m.Actions[a].KeyCount, kind = kinds[a] & 3;
+            for (int k = 0; k < n; ++k) {
+                float z = kFigure[b].offset[2] * scale;
+                if (b == 0 && kind == 3) z -= 80.0f * scale * k / (n > 1 ? n - 1 : 1);  // sinking to the ground
+                pos.push_back({{kFigure[b].offset[0] * scale, kFigure[b].offset[1] * scale, z}});
+                rot.push_back({{ActionSwing(kind, FigureRoleOf(b), k, n), 0.0f, 0.0f}});
+            }
+            bone.Positions.push_back(pos);
+            bone.Rotations.push_back(rot);
+        }
+        m.Bones.push_back(bone);
+    }
+    ModelSource::Bone spare;  // a dummy bone, as exported skeletons carry them
+    spare.Dummy = true;
+    m.Bones.push_back(spare);
     return m;
 }
 

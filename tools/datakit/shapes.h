@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "assets/model_writer.h"
 
@@ -33,6 +34,13 @@ ModelSource PlayerPartModel(const std::string& name, int part, const std::string
                             int capeRows = 0);
 // An item of an item group (0 swords ... 15 books) shaped by its group, sized by its name.
 ModelSource ItemModel(const std::string& name, int group, const std::string& texture);
+// A jointed body (hips, spine, head, two arms, two legs, a bone each) FIGURE_HEIGHT x scale units tall
+// standing on its origin, facing -y; action a moves as kinds[a] (0 stand, 1 walk, 2 attack, 3 die).
+constexpr float FIGURE_HEIGHT = 192.0f;
+ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
+                        float scale = 1.0f);
+// Stand, walk, attack and die in turn for a figure of that many actions.
+std::vector<int> FigureActionKinds(int actions);
 // Any other model: one to three boxes sized by its name, standing on its origin.
 ModelSource PropModel(const std::string& name, const std::string& texture, int actions = 1);
 
