@@ -51,6 +51,8 @@
 #include "ui/login/ui_map_name.h"
 #include "ui/login/ui_mng.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/slide_window.h"
 #include "ui/windows/system_log_window.h"
 #include "world/ambient_creatures.h"
 #include "world/followers.h"
@@ -64,6 +66,7 @@
 #include "world/modules/world_modules.h"
 #include "pets/pet_process.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/ui_control.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/personal_shop_titles.h"
@@ -93,6 +96,7 @@ void SendRequestJoinGame(const char* name) {
 }
 
 void InitMainScene() {
+    GetNewUIMainFrameWindow()->RefreshSkillList();
     const CHARACTER* chosen = ChosenCharacter();
     char name[11] = {};
     if (chosen) std::memcpy(name, chosen->Name, strnlen(chosen->Name, 10));
@@ -115,6 +119,7 @@ void InitMainScene() {
     CPartyManager::GetInstance()->Update();
     if (chat) chat->ClearAll();
     if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->Clear();
+    if (CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow()) slide->GetSlideHelpMgr().Init();
     if (g_pUIMapName) g_pUIMapName->Init();
     g_GuildCache.Reset();
     g_PortalMgr.Reset();
@@ -156,6 +161,11 @@ void ReleaseKeyboardOnWorldClick() {
 void HandleShortcuts() {
     HandleHeroShortcuts();
     UpdateEventPanelInput();
+}
+
+// An open dialog of the old interface keeps the mouse from the world.
+void MarkOldDialog() {
+    if (g_iOldDialogKind != 0) g_bMouseOverInterface = true;
 }
 
 void UpdateWorldObjectsAndItems() {
@@ -212,6 +222,7 @@ const TickStep kTickSteps[] = {
     {"Windows", UpdateWindows},
     {"WorldClick", ReleaseKeyboardOnWorldClick},
     {"Shortcuts", HandleShortcuts},
+    {"OldDialog", MarkOldDialog},
     {"WorldObjects", UpdateWorldObjectsAndItems},
     {"Weather", UpdateWeather},
     {"Creatures", UpdateCreatures},

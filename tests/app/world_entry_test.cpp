@@ -33,6 +33,12 @@
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/old_dialog_kind.h"
+#include "ui/classic/slide_help.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/skill_list_window.h"
+#include "ui/windows/slide_window.h"
+#include "platform/timers.h"
 #include "ui/classic/ui_control.h"
 #include "world/behaviours/direction.h"
 #include "world/behaviours/match_event.h"
@@ -302,7 +308,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
         "CameraShake", "TerrainLight",  "Helper",      "HeroPosition", "BottomFrame", "Windows",
-        "WorldClick",  "Shortcuts",     "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
+        "WorldClick",  "Shortcuts",     "OldDialog",   "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
         "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
         "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
     EXPECT_EQ(s_steps, order);
@@ -375,6 +381,59 @@ TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
         // Hero control takes the press it acts on; the bottom frame keeps it from the hero.
         EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
     }
+}
+
+// An open dialog of the old interface keeps a click in the world from the hero, as the bottom frame does.
+TEST_F(WorldEntry, AnOpenOldDialogKeepsTheClickFromTheHero) {
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    const struct {
+        int kind;
+        bool reachesHero;
+    } cases[] = {{0, true}, {125, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_iOldDialogKind = c.kind;
+        g_iMouseX = 320;
+        g_iMouseY = 200;
+        g_bMouseLeftPressed = true;
+        g_iHeroClickRepeat = g_iHeroClickDelay;
+        UpdateMainScene();
+        EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
+        EXPECT_EQ(g_bMouseOverInterface, !c.reachesHero);
+    }
+    g_iOldDialogKind = 0;
+}
+
+// The first tick unbinds the skill bar and starts the slide help's timer with its hint interval; the
+// first help text comes up at once.
+TEST_F(WorldEntry, TheFirstTickClearsTheSkillHotKeysAndStartsTheSlideHelp) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(86));
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->Create());
+    CSlideHelpMgr& help = ui->GetNewUISlideWindow()->GetSlideHelpMgr();
+    help.SetHintInterval(7);
+    platform::KillAllTimers();
+    platform::UseManualClock(5000);
+    for (int k = 0; k < SKILL_HOT_KEYS; ++k) GetNewUISkillList()->SetHotKey(k, k + 3);
+    g_SelectedCharacterSlot = 0;
+
+    UpdateMainScene();
+    for (int k = 0; k < SKILL_HOT_KEYS; ++k) EXPECT_EQ(GetNewUIMainFrameWindow()->GetSkillHotKey(k), -1) << k;
+    EXPECT_TRUE(platform::IsTimerSet(SLIDE_HELP_TIMER_ID));
+    EXPECT_EQ(platform::NextTimerDueIn(), 7000);
+    EXPECT_EQ(help.GetHelpIndex(), 1);
+    // Later ticks leave the bar as the player binds it.
+    GetNewUISkillList()->SetHotKey(2, 9);
+    UpdateMainScene();
+    EXPECT_EQ(GetNewUIMainFrameWindow()->GetSkillHotKey(2), 9);
+    platform::KillAllTimers();
+    platform::ResetClockHooks();
+    ui->Release();
+    platform::DestroyMainWindow();
 }
 
 // A press held in the world frees the keyboard from the text boxes and closes the friend menu's switch,

@@ -15,6 +15,9 @@
 #include "ui/login/char_make_win.h"
 #include "ui/login/char_sel_main_win.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/option_window.h"
+#include "ui/windows/skill_list_window.h"
 #include "net/connection_listener.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
@@ -233,8 +236,50 @@ void ReceiveValueF325(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveValueF325");
 }
 
+namespace {
+
+constexpr int kFirstHotKeyItemType = 7168;
+
+// The first slot of the hero's skill list that holds the skill, -1 when none does.
+int FindHeroSkillSlot(uint16_t skill) {
+    if (!g_HeroAttributes) return -1;
+    for (int slot = 0; slot < MAX_HERO_SKILLS; ++slot)
+        if (g_HeroAttributes->skills[slot] == skill) return slot;
+    return -1;
+}
+
+}  // namespace
+
+// The options the game server kept for the character: skill and item hot keys and three switches.
 void ReceiveOption(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveOption");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    uint16_t skills[SKILL_HOT_KEYS];
+    for (uint16_t& skill : skills) skill = r.WordBE();
+    const uint8_t flags = r.Byte();
+    uint8_t itemBytes[5];
+    r.Bytes(itemBytes, sizeof(itemBytes));
+    uint8_t levels[ITEM_HOT_KEYS];
+    r.Bytes(levels, sizeof(levels));
+    if (r.Overrun()) return;
+    CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow();
+    frame->RefreshSkillList();
+    for (int k = 0; k < SKILL_HOT_KEYS; ++k) {
+        if (skills[k] == 0xFFFF) continue;
+        const int slot = FindHeroSkillSlot(skills[k]);
+        if (slot >= 0) frame->SetSkillHotKey(k, slot);
+    }
+    CNewUIOptionWindow* options = GetNewUIOptionWindow();
+    options->SetAutoAttack(flags & 0x01);
+    options->SetWhisperSound(flags & 0x04);
+    options->SetSlideHelp(!(flags & 0x10));
+    // Byte 3 of the five is the chat log's, not a slot's. An empty slot went out as FF.
+    const int slotBytes[ITEM_HOT_KEYS] = {0, 1, 2, 4};
+    for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
+        const uint8_t b = itemBytes[slotBytes[k]];
+        frame->SetItemHotKey(k, b == 0xFF ? -1 : b + kFirstHotKeyItemType, levels[k]);
+    }
 }
 
 namespace {
