@@ -63,6 +63,7 @@
 #include "world/world_predicates.h"
 #include "world/world_objects.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_water.h"
 #include "world/modules/world_modules.h"
 #include "pets/pet_process.h"
 #include "ui/classic/friend_menu.h"
@@ -132,10 +133,13 @@ void InitMainScene() {
     CvaskConsoleDebug::GetInstance()->Write(4, "MainScene Init Success");
 }
 
+// World 2 away from its indoor tiles.
+bool InWorld2OpenAir() { return g_MapManager.WorldActive == 2 && g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10; }
+
 bool AmbientParticlesMove() {
     const int world = g_MapManager.WorldActive;
     if (world == 0) return g_iHeroGroundTile != 4;
-    if (world == 2) return g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10;
+    if (world == 2) return InWorld2OpenAir();
     if (world == 3 || world == 7 || world == 9 || world == 10) return true;
     if (CMapManager::IsChaosCastle(world) || CMapManager::IsSiegeWarfareWorld(world)) return true;
     if (world == 31 || world == 33 || world == 34 || world == 42 || world == 57 || world == 62 || world == 63 ||
@@ -252,7 +256,7 @@ void MainSceneCameraTarget(float out[3]) {
 
 bool SecondAmbientPass() {
     const int world = g_MapManager.WorldActive;
-    if (world == 2) return g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10;
+    if (world == 2) return InWorld2OpenAir();
     if (IsRezedazWorld() || world == 62 || g_MapManager.IsPKFieldWorld() || IsDoppelGanger2World() ||
         IsUnitedMarketPlaceWorld())
         return true;
@@ -333,7 +337,11 @@ bool RenderMainScene() {
     if (!water) RenderDamageNumbers(band);
     PopMatrix();
     RenderCutsceneEffects(0);
-    if (water) RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight);
+    if (water) {
+        // The ripple step between the things under the water and those over it.
+        RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight, [] { KorvathWorld::UpdateWaterSurface(); },
+                                  InWorld2OpenAir());
+    }
     if (siegeFog) CastleSiegeWorld::DisableFog();
     UpdateMousePicking();
     Begin2DMode();

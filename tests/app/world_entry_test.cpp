@@ -2,6 +2,7 @@
 // loading picture, the order of the logic tick and the clicks the bottom frame keeps from the hero.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -41,6 +42,9 @@
 #include "platform/timers.h"
 #include "ui/classic/ui_control.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_water.h"
+#include "world/modules/water_surface.h"
+#include "effects/damage_numbers.h"
 #include "world/behaviours/match_event.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
@@ -528,6 +532,62 @@ TEST_F(WorldEntry, AmbientParticlesAreDrawnAgainInTheOpenAirWorlds) {
         EXPECT_EQ(SecondAmbientPass(), c.again) << c.world << " " << c.tile;
     }
     g_iHeroGroundTile = 0;
+}
+
+// With a water surface the scene draws the things under the water, sets the camera up again, steps
+// and draws the sea, then draws band 2 over it; without one nothing of that pass runs.
+TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    g_bSceneReady = true;
+    g_iWorldEnterHold = 30;
+    const float colour[3] = {0.13f, 0.77f, 0.31f};
+    const struct {
+        bool water;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.water);
+        g_MapManager.WorldActive = 24;
+        if (c.water) ASSERT_TRUE(KorvathWorld::CreateWaterSurface());
+        else KorvathWorld::DeleteWaterSurface();
+        for (DamageNumber& d : g_DamageNumbers) d.Live = 0;
+        // Raised to 320: inside both bands, so it shows in the first pass unless the water takes it.
+        const float at[3] = {5050.0f, 6050.0f, 180.0f};
+        CreateDamageNumber(at, 42, colour, 15.0f, 0, 0);
+        glrec::Install();
+        ASSERT_TRUE(RenderMainScene());
+        std::vector<int> cameras, number;
+        int sea = -1;
+        const std::vector<glrec::Call>& calls = glrec::Calls();
+        for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+            const glrec::Call& call = calls[i];
+            if (call.name == "gluPerspective") cameras.push_back(i);
+            if (call.name == "Color3f" && std::fabs(call.args[0] - 0.2) < 1e-6 && std::fabs(call.args[2] - 0.65) < 1e-6 &&
+                sea < 0)
+                sea = i;
+            if ((call.name == "Color4f" || call.name == "Color3f") && std::fabs(call.args[0] - colour[0]) < 1e-6 &&
+                std::fabs(call.args[1] - colour[1]) < 1e-6)
+                number.push_back(i);
+        }
+        ASSERT_FALSE(number.empty());
+        if (c.water) {
+            ASSERT_EQ(cameras.size(), 3u);
+            EXPECT_GT(sea, cameras[1]);
+            EXPECT_LT(sea, cameras[2]);
+            EXPECT_GT(number.front(), sea);
+            EXPECT_LT(number.back(), cameras[2]);
+            EXPECT_EQ(KorvathWorld::GetWaterSurface()->currentGrid, 1);  // one ripple step
+        } else {
+            EXPECT_EQ(cameras.size(), 1u);
+            EXPECT_EQ(sea, -1);
+        }
+    }
+    KorvathWorld::DeleteWaterSurface();
+    for (DamageNumber& d : g_DamageNumbers) d.Live = 0;
+    g_MapManager.WorldActive = 0;
+    platform::DestroyMainWindow();
 }
 
 // In the siege world the camera area is drawn in black fog, switched off again before the picking;
