@@ -63,6 +63,7 @@
 #include "world/world_predicates.h"
 #include "world/world_objects.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_portal_labels.h"
 #include "world/modules/korvath_water.h"
 #include "world/modules/world_modules.h"
 #include "pets/pet_process.h"
@@ -345,6 +346,7 @@ bool RenderMainScene() {
     if (siegeFog) CastleSiegeWorld::DisableFog();
     UpdateMousePicking();
     Begin2DMode();
+    KorvathWorld::RenderPortalLabels();
     RenderInterfaceOverlays();
     End2DMode();
 

@@ -42,6 +42,7 @@
 #include "platform/timers.h"
 #include "ui/classic/ui_control.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_portal_labels.h"
 #include "world/modules/korvath_water.h"
 #include "world/modules/water_surface.h"
 #include "effects/damage_numbers.h"
@@ -587,6 +588,27 @@ TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
     KorvathWorld::DeleteWaterSurface();
     for (DamageNumber& d : g_DamageNumbers) d.Live = 0;
     g_MapManager.WorldActive = 0;
+    platform::DestroyMainWindow();
+}
+
+// The portal labels the ticks queued are printed by the first 2D layer of the frame, in any world.
+TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bSceneReady = true;
+    g_iWorldEnterHold = 30;
+    static std::vector<std::string> s_printed;
+    s_printed.clear();
+    RegisterPortalLabelPrinter([](int, int, const char* text) { s_printed.push_back(text); });
+    KorvathWorld::QueuePortalLabel("Kestrel . 3", g_pHero->Object.Position);
+    glrec::Install();
+    ASSERT_TRUE(RenderMainScene());
+    EXPECT_EQ(s_printed, (std::vector<std::string>{"Kestrel . 3"}));
+    EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
+    ASSERT_TRUE(RenderMainScene());
+    EXPECT_EQ(s_printed.size(), 1u);
+    RegisterPortalLabelPrinter(nullptr);
     platform::DestroyMainWindow();
 }
 

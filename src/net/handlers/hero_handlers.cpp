@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "assets/option_save.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "core/error_report.h"
@@ -236,20 +237,6 @@ void ReceiveValueF325(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveValueF325");
 }
 
-namespace {
-
-constexpr int kFirstHotKeyItemType = 7168;
-
-// The first slot of the hero's skill list that holds the skill, -1 when none does.
-int FindHeroSkillSlot(uint16_t skill) {
-    if (!g_HeroAttributes) return -1;
-    for (int slot = 0; slot < MAX_HERO_SKILLS; ++slot)
-        if (g_HeroAttributes->skills[slot] == skill) return slot;
-    return -1;
-}
-
-}  // namespace
-
 // The options the game server kept for the character: skill and item hot keys and three switches.
 void ReceiveOption(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveOption");
@@ -267,7 +254,7 @@ void ReceiveOption(const uint8_t* packet) {
     frame->RefreshSkillList();
     for (int k = 0; k < SKILL_HOT_KEYS; ++k) {
         if (skills[k] == 0xFFFF) continue;
-        const int slot = FindHeroSkillSlot(skills[k]);
+        const int slot = FindSkillInHeroList(skills[k]);
         if (slot >= 0) frame->SetSkillHotKey(k, slot);
     }
     CNewUIOptionWindow* options = GetNewUIOptionWindow();
@@ -278,7 +265,7 @@ void ReceiveOption(const uint8_t* packet) {
     const int slotBytes[ITEM_HOT_KEYS] = {0, 1, 2, 4};
     for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
         const uint8_t b = itemBytes[slotBytes[k]];
-        frame->SetItemHotKey(k, b == 0xFF ? -1 : b + kFirstHotKeyItemType, levels[k]);
+        frame->SetItemHotKey(k, b == 0xFF ? -1 : b + FIRST_HOT_KEY_ITEM_TYPE, levels[k]);
     }
 }
 
