@@ -7,6 +7,7 @@
 #include "core/camera.h"
 #include "characters/character_table.h"
 #include "core/input.h"
+#include "core/mouse_state.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "hero/hero_control.h"
@@ -17,6 +18,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "platform/text_dc.h"
+#include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/ui_render_text.h"
 #include "assets/scene_textures.h"
 #include "characters/character_passes.h"
@@ -288,6 +290,8 @@ void InitCharacterScene() {
     // A window that held the mouse when the game scene was left holds it no longer.
     if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
     g_bSceneReady = true;
+    g_bMouseOverInterface = false;
+    g_iOldDialogKind = 0;
     // The character scene's world, then its own textures and models.
     g_MapManager.WorldActive = WD_CHARACTER_SCENE;
     g_MapManager.LoadWorld(WD_CHARACTER_SCENE);

@@ -51,6 +51,8 @@
 #include "ui/login/ui_map_name.h"
 #include "ui/login/ui_mng.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/slide_window.h"
 #include "ui/windows/system_log_window.h"
 #include "world/ambient_creatures.h"
 #include "world/followers.h"
@@ -61,9 +63,12 @@
 #include "world/world_predicates.h"
 #include "world/world_objects.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_portal_labels.h"
+#include "world/modules/korvath_water.h"
 #include "world/modules/world_modules.h"
 #include "pets/pet_process.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/ui_control.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/personal_shop_titles.h"
@@ -93,6 +98,7 @@ void SendRequestJoinGame(const char* name) {
 }
 
 void InitMainScene() {
+    GetNewUIMainFrameWindow()->RefreshSkillList();
     const CHARACTER* chosen = ChosenCharacter();
     char name[11] = {};
     if (chosen) std::memcpy(name, chosen->Name, strnlen(chosen->Name, 10));
@@ -115,6 +121,7 @@ void InitMainScene() {
     CPartyManager::GetInstance()->Update();
     if (chat) chat->ClearAll();
     if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->Clear();
+    if (CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow()) slide->GetSlideHelpMgr().Init();
     if (g_pUIMapName) g_pUIMapName->Init();
     g_GuildCache.Reset();
     g_PortalMgr.Reset();
@@ -127,10 +134,13 @@ void InitMainScene() {
     CvaskConsoleDebug::GetInstance()->Write(4, "MainScene Init Success");
 }
 
+// World 2 away from its indoor tiles.
+bool InWorld2OpenAir() { return g_MapManager.WorldActive == 2 && g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10; }
+
 bool AmbientParticlesMove() {
     const int world = g_MapManager.WorldActive;
     if (world == 0) return g_iHeroGroundTile != 4;
-    if (world == 2) return g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10;
+    if (world == 2) return InWorld2OpenAir();
     if (world == 3 || world == 7 || world == 9 || world == 10) return true;
     if (CMapManager::IsChaosCastle(world) || CMapManager::IsSiegeWarfareWorld(world)) return true;
     if (world == 31 || world == 33 || world == 34 || world == 42 || world == 57 || world == 62 || world == 63 ||
@@ -156,6 +166,11 @@ void ReleaseKeyboardOnWorldClick() {
 void HandleShortcuts() {
     HandleHeroShortcuts();
     UpdateEventPanelInput();
+}
+
+// An open dialog of the old interface keeps the mouse from the world.
+void MarkOldDialog() {
+    if (g_iOldDialogKind != 0) g_bMouseOverInterface = true;
 }
 
 void UpdateWorldObjectsAndItems() {
@@ -212,6 +227,7 @@ const TickStep kTickSteps[] = {
     {"Windows", UpdateWindows},
     {"WorldClick", ReleaseKeyboardOnWorldClick},
     {"Shortcuts", HandleShortcuts},
+    {"OldDialog", MarkOldDialog},
     {"WorldObjects", UpdateWorldObjectsAndItems},
     {"Weather", UpdateWeather},
     {"Creatures", UpdateCreatures},
@@ -241,7 +257,7 @@ void MainSceneCameraTarget(float out[3]) {
 
 bool SecondAmbientPass() {
     const int world = g_MapManager.WorldActive;
-    if (world == 2) return g_iHeroGroundTile != 3 && g_iHeroGroundTile < 10;
+    if (world == 2) return InWorld2OpenAir();
     if (IsRezedazWorld() || world == 62 || g_MapManager.IsPKFieldWorld() || IsDoppelGanger2World() ||
         IsUnitedMarketPlaceWorld())
         return true;
@@ -322,10 +338,15 @@ bool RenderMainScene() {
     if (!water) RenderDamageNumbers(band);
     PopMatrix();
     RenderCutsceneEffects(0);
-    if (water) RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight);
+    if (water) {
+        // The ripple step between the things under the water and those over it.
+        RenderWaterSurfaceEffects(static_cast<unsigned>(width), kViewHeight, [] { KorvathWorld::UpdateWaterSurface(); },
+                                  InWorld2OpenAir());
+    }
     if (siegeFog) CastleSiegeWorld::DisableFog();
     UpdateMousePicking();
     Begin2DMode();
+    KorvathWorld::RenderPortalLabels();
     RenderInterfaceOverlays();
     End2DMode();
 

@@ -57,7 +57,7 @@
 #include "ui/windows/chat_room_connections.h"
 #include "ui/windows/option_window.h"
 #include "world/behaviours/world_hooks.h"
-#include "world/modules/world_modules.h"
+#include "world/modules/korvath_water.h"
 #include "world/world_loading.h"
 
 CLanguageHelper* g_pLanguageHelper = nullptr;

@@ -12,10 +12,12 @@
 #include "hero/attack_permission.h"
 #include "hero/skill_dispatch.h"
 #include "world/behaviours/behaviour_music.h"
+#include "world/modules/korvath_portal_labels.h"
 #include "world/modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
 #include "core/error_report.h"
+#include "core/screen_size.h"
 #include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
@@ -29,6 +31,7 @@
 #include "pets/pet_info_tooltip.h"
 #include "shop/in_game_shop.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/system_menu_msgbox.h"
@@ -145,6 +148,15 @@ void RegisterWorldObjectHooks() {
     SetWorldObjectBehaviourHooks(hooks);
 }
 
+// A portal's name: bold, light on dark red, centred on the point.
+void PrintPortalLabel(int x, int y, const char* text) {
+    CUIRenderText* renderer = CUIRenderText::GetInstance();
+    renderer->SetFont(g_hFontBold);
+    renderer->SetTextColorRGBA(255, 230, 200, 255);
+    renderer->SetBgColorRGBA(100, 0, 0, 255);
+    renderer->RenderText(x, y, text, 0, 0, 8, nullptr);
+}
+
 }  // namespace
 
 void RegisterSubsystemHooks() {
@@ -176,4 +188,5 @@ void RegisterSubsystemHooks() {
     RegisterSkillReleaseHooks(
         {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
     RegisterMonkRequestHooks();
+    RegisterPortalLabelPrinter(PrintPortalLabel);
 }

@@ -6,8 +6,6 @@
 #include "core/debug_console.h"
 #include "net/packet_builder.h"
 
-constexpr int FIRST_HOT_KEY_ITEM_TYPE = 7168;
-
 static uint8_t ItemHotKeyByte(int type) { return static_cast<uint8_t>(type == -1 ? 0xFF : type - FIRST_HOT_KEY_ITEM_TYPE); }
 
 void BuildOptionBlock(const OptionSettings& s, uint8_t block[OPTION_BLOCK_SIZE]) {

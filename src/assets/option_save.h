@@ -5,6 +5,8 @@
 class CStreamPacketEngine;
 
 constexpr int OPTION_BLOCK_SIZE = 30;
+// The item hot keys carry their item type less this, in one byte (FF: an empty key).
+constexpr int FIRST_HOT_KEY_ITEM_TYPE = 7168;
 
 // What the message carries, as read from the windows when it is built.
 struct OptionSettings {

@@ -25,6 +25,13 @@ void InitHeroAttributes(HeroAttributes* hero) {
     hero->skillFlag = 0;
 }
 
+int FindSkillInHeroList(int skill) {
+    if (!g_HeroAttributes) return -1;
+    for (int slot = 0; slot < MAX_HERO_SKILLS; ++slot)
+        if (g_HeroAttributes->skills[slot] == skill) return slot;
+    return -1;
+}
+
 static bool HeroHasBuff(int number) { return g_pHero->Object.Buffs.IsBuffed(number); }
 static bool IsItemType(const ITEM& item) { return item.type >= 0 && item.type < MAX_ITEM_TYPES; }
 // A slot whose item is there and not broken.

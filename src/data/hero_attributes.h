@@ -95,6 +95,8 @@ extern int g_FullSetLevel;
 extern uint8_t g_FullSetBonus;
 
 void InitHeroAttributes(HeroAttributes* hero);
+// The first slot of the hero's skill list that holds the skill, -1 when none does (or no hero).
+int FindSkillInHeroList(int skill);
 void RecalculateHeroAttributes();
 void GetBuffStatBonuses(int* strength, int* agility, int* vitality, int* energy, int* command);
 

@@ -8,19 +8,22 @@
 #include "effects/ribbon_render.h"
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
+#include "effects/weather.h"
 
 namespace {
 constexpr int kWaterBand = 2;
 }  // namespace
 
-void RenderWaterSurfaceEffects(unsigned width, unsigned height) {
+void RenderWaterSurfaceEffects(unsigned width, unsigned height, void (*drawSurface)(), bool ambientParticles) {
     EndCamera3D();
     SetupCamera3D(0, 0, width, height);
+    if (drawSurface) drawSurface();
     RenderRibbons(kWaterBand);
     RenderEffectModels(1);
     RenderSwingTrails();
     ShowBillboardSprites();
     PushIdentityMatrix();
+    if (ambientParticles) RenderAmbientParticles();
     RenderBillboardSprites(kWaterBand);
     RenderParticles(kWaterBand);
     RenderDamageNumbers(kWaterBand);

@@ -6,8 +6,6 @@
 void UseHeroSkill(CHARACTER* /*hero*/) {}
 
 int FindHeroSkillSlot(int skill) {
-    if (!g_HeroAttributes) return 0;
-    for (int slot = 0; slot < MAX_HERO_SKILLS; ++slot)
-        if (g_HeroAttributes->skills[slot] == skill) return slot;
-    return 0;
+    const int slot = FindSkillInHeroList(skill);
+    return slot < 0 ? 0 : slot;
 }

@@ -40,6 +40,7 @@
 #include "ui/windows/mini_map.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_water.h"
 #include "world/modules/world_modules.h"
 #include "world/sample_world.h"
 #include "world/view_frustum.h"

@@ -17,6 +17,8 @@
 #include "core/scene_state.h"
 #include "app/startup_scene.h"
 #include "core/input.h"
+#include "core/mouse_state.h"
+#include "ui/classic/old_dialog_kind.h"
 #include "hero/chat_input.h"
 #include "ui/framework/new_ui_system.h"
 #include "assets/sound_effects.h"
@@ -294,9 +296,14 @@ TEST_F(LoginScene, AcceptedLoginAsksForTheCharacterList) {
     UpdateCharacterScene();
     EXPECT_FALSE(g_bCharacterSceneInit);
     EXPECT_FALSE(RenderCharacterScene(nullptr));
+    // Its first frame closes what the old interface had open in the game left.
+    g_iOldDialogKind = 125;
+    g_bMouseOverInterface = true;
     g_iSceneStep = 51;
     UpdateCharacterScene();
     EXPECT_TRUE(g_bCharacterSceneInit);
+    EXPECT_EQ(g_iOldDialogKind, 0);
+    EXPECT_FALSE(g_bMouseOverInterface);
     EXPECT_TRUE(RenderCharacterScene(nullptr));
     g_bCharacterSceneInit = false;
 }

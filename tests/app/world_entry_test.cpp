@@ -2,6 +2,7 @@
 // loading picture, the order of the logic tick and the clicks the bottom frame keeps from the hero.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,8 +35,18 @@
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/siege_warfare.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/old_dialog_kind.h"
+#include "ui/classic/slide_help.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/skill_list_window.h"
+#include "ui/windows/slide_window.h"
+#include "platform/timers.h"
 #include "ui/classic/ui_control.h"
 #include "world/behaviours/direction.h"
+#include "world/modules/korvath_portal_labels.h"
+#include "world/modules/korvath_water.h"
+#include "world/modules/water_surface.h"
+#include "effects/damage_numbers.h"
 #include "world/behaviours/match_event.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
@@ -337,7 +348,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
         "CameraShake", "TerrainLight",  "Helper",      "HeroPosition", "BottomFrame", "Windows",
-        "WorldClick",  "Shortcuts",     "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
+        "WorldClick",  "Shortcuts",     "OldDialog",   "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
         "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
         "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
     EXPECT_EQ(s_steps, order);
@@ -410,6 +421,59 @@ TEST_F(WorldEntry, ClickOnTheBottomFrameDoesNotReachTheHero) {
         // Hero control takes the press it acts on; the bottom frame keeps it from the hero.
         EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
     }
+}
+
+// An open dialog of the old interface keeps a click in the world from the hero, as the bottom frame does.
+TEST_F(WorldEntry, AnOpenOldDialogKeepsTheClickFromTheHero) {
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    const struct {
+        int kind;
+        bool reachesHero;
+    } cases[] = {{0, true}, {125, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_iOldDialogKind = c.kind;
+        g_iMouseX = 320;
+        g_iMouseY = 200;
+        g_bMouseLeftPressed = true;
+        g_iHeroClickRepeat = g_iHeroClickDelay;
+        UpdateMainScene();
+        EXPECT_EQ(!g_bMouseLeftPressed, c.reachesHero);
+        EXPECT_EQ(g_bMouseOverInterface, !c.reachesHero);
+    }
+    g_iOldDialogKind = 0;
+}
+
+// The first tick unbinds the skill bar and starts the slide help's timer with its hint interval; the
+// first help text comes up at once.
+TEST_F(WorldEntry, TheFirstTickClearsTheSkillHotKeysAndStartsTheSlideHelp) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(86));
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->Create());
+    CSlideHelpMgr& help = ui->GetNewUISlideWindow()->GetSlideHelpMgr();
+    help.SetHintInterval(7);
+    platform::KillAllTimers();
+    platform::UseManualClock(5000);
+    for (int k = 0; k < SKILL_HOT_KEYS; ++k) GetNewUISkillList()->SetHotKey(k, k + 3);
+    g_SelectedCharacterSlot = 0;
+
+    UpdateMainScene();
+    for (int k = 0; k < SKILL_HOT_KEYS; ++k) EXPECT_EQ(GetNewUIMainFrameWindow()->GetSkillHotKey(k), -1) << k;
+    EXPECT_TRUE(platform::IsTimerSet(SLIDE_HELP_TIMER_ID));
+    EXPECT_EQ(platform::NextTimerDueIn(), 7000);
+    EXPECT_EQ(help.GetHelpIndex(), 1);
+    // Later ticks leave the bar as the player binds it.
+    GetNewUISkillList()->SetHotKey(2, 9);
+    UpdateMainScene();
+    EXPECT_EQ(GetNewUIMainFrameWindow()->GetSkillHotKey(2), 9);
+    platform::KillAllTimers();
+    platform::ResetClockHooks();
+    ui->Release();
+    platform::DestroyMainWindow();
 }
 
 // A press held in the world frees the keyboard from the text boxes and closes the friend menu's switch,
@@ -504,6 +568,83 @@ TEST_F(WorldEntry, AmbientParticlesAreDrawnAgainInTheOpenAirWorlds) {
         EXPECT_EQ(SecondAmbientPass(), c.again) << c.world << " " << c.tile;
     }
     g_iHeroGroundTile = 0;
+}
+
+// With a water surface the scene draws the things under the water, sets the camera up again, steps
+// and draws the sea, then draws band 2 over it; without one nothing of that pass runs.
+TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bMainSceneInit = true;
+    g_bSceneReady = true;
+    g_iWorldEnterHold = 30;
+    const float colour[3] = {0.13f, 0.77f, 0.31f};
+    const struct {
+        bool water;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.water);
+        g_MapManager.WorldActive = 24;
+        if (c.water) ASSERT_TRUE(KorvathWorld::CreateWaterSurface());
+        else KorvathWorld::DeleteWaterSurface();
+        for (DamageNumber& d : g_DamageNumbers) d.Live = 0;
+        // Raised to 320: inside both bands, so it shows in the first pass unless the water takes it.
+        const float at[3] = {5050.0f, 6050.0f, 180.0f};
+        CreateDamageNumber(at, 42, colour, 15.0f, 0, 0);
+        glrec::Install();
+        ASSERT_TRUE(RenderMainScene());
+        std::vector<int> cameras, number;
+        int sea = -1;
+        const std::vector<glrec::Call>& calls = glrec::Calls();
+        for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+            const glrec::Call& call = calls[i];
+            if (call.name == "gluPerspective") cameras.push_back(i);
+            if (call.name == "Color3f" && std::fabs(call.args[0] - 0.2) < 1e-6 && std::fabs(call.args[2] - 0.65) < 1e-6 &&
+                sea < 0)
+                sea = i;
+            if ((call.name == "Color4f" || call.name == "Color3f") && std::fabs(call.args[0] - colour[0]) < 1e-6 &&
+                std::fabs(call.args[1] - colour[1]) < 1e-6)
+                number.push_back(i);
+        }
+        ASSERT_FALSE(number.empty());
+        if (c.water) {
+            ASSERT_EQ(cameras.size(), 3u);
+            EXPECT_GT(sea, cameras[1]);
+            EXPECT_LT(sea, cameras[2]);
+            EXPECT_GT(number.front(), sea);
+            EXPECT_LT(number.back(), cameras[2]);
+            EXPECT_EQ(KorvathWorld::GetWaterSurface()->currentGrid, 1);  // one ripple step
+        } else {
+            EXPECT_EQ(cameras.size(), 1u);
+            EXPECT_EQ(sea, -1);
+        }
+    }
+    KorvathWorld::DeleteWaterSurface();
+    for (DamageNumber& d : g_DamageNumbers) d.Live = 0;
+    g_MapManager.WorldActive = 0;
+    platform::DestroyMainWindow();
+}
+
+// The portal labels the ticks queued are printed by the first 2D layer of the frame, in any world.
+TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bSceneReady = true;
+    g_iWorldEnterHold = 30;
+    static std::vector<std::string> s_printed;
+    s_printed.clear();
+    RegisterPortalLabelPrinter([](int, int, const char* text) { s_printed.push_back(text); });
+    KorvathWorld::QueuePortalLabel("Kestrel . 3", g_pHero->Object.Position);
+    glrec::Install();
+    ASSERT_TRUE(RenderMainScene());
+    EXPECT_EQ(s_printed, (std::vector<std::string>{"Kestrel . 3"}));
+    EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
+    ASSERT_TRUE(RenderMainScene());
+    EXPECT_EQ(s_printed.size(), 1u);
+    RegisterPortalLabelPrinter(nullptr);
+    platform::DestroyMainWindow();
 }
 
 // In the siege world the camera area is drawn in black fog, switched off again before the picking;

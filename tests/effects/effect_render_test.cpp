@@ -18,6 +18,7 @@
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
 #include "world/modules/module_hooks.h"
+#include "world/modules/korvath_water.h"
 #include "world/modules/world_modules.h"
 #include "world/terrain_queries.h"
 #include "world/world_hook_table.h"
@@ -646,7 +647,7 @@ TEST_F(EffectRenderTest, TheWaterGroupRedrawsOnlyBlendMeshModelsUnderAFreshCamer
     glowing->BlendMesh = -2;
     Put(1, 250, 0, 5000.0f, 5000.0f);  // no blend mesh
     glrec::Clear();
-    RenderWaterSurfaceEffects(640, 432);
+    RenderWaterSurfaceEffects(640, 432, nullptr, false);
     EXPECT_EQ(s_Drawn, (std::vector<OBJECT*>{glowing}));
     // The camera is set up again before the group and after it.
     int viewports = 0;

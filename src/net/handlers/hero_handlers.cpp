@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "assets/option_save.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "core/error_report.h"
@@ -15,6 +16,9 @@
 #include "ui/login/char_make_win.h"
 #include "ui/login/char_sel_main_win.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/option_window.h"
+#include "ui/windows/skill_list_window.h"
 #include "net/connection_listener.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_trace.h"
@@ -233,8 +237,36 @@ void ReceiveValueF325(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveValueF325");
 }
 
+// The options the game server kept for the character: skill and item hot keys and three switches.
 void ReceiveOption(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveOption");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    uint16_t skills[SKILL_HOT_KEYS];
+    for (uint16_t& skill : skills) skill = r.WordBE();
+    const uint8_t flags = r.Byte();
+    uint8_t itemBytes[5];
+    r.Bytes(itemBytes, sizeof(itemBytes));
+    uint8_t levels[ITEM_HOT_KEYS];
+    r.Bytes(levels, sizeof(levels));
+    if (r.Overrun()) return;
+    CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow();
+    frame->RefreshSkillList();
+    for (int k = 0; k < SKILL_HOT_KEYS; ++k) {
+        if (skills[k] == 0xFFFF) continue;
+        const int slot = FindSkillInHeroList(skills[k]);
+        if (slot >= 0) frame->SetSkillHotKey(k, slot);
+    }
+    CNewUIOptionWindow* options = GetNewUIOptionWindow();
+    options->SetAutoAttack(flags & 0x01);
+    options->SetWhisperSound(flags & 0x04);
+    options->SetSlideHelp(!(flags & 0x10));
+    // Byte 3 of the five is the chat log's, not a slot's. An empty slot went out as FF.
+    const int slotBytes[ITEM_HOT_KEYS] = {0, 1, 2, 4};
+    for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
+        const uint8_t b = itemBytes[slotBytes[k]];
+        frame->SetItemHotKey(k, b == 0xFF ? -1 : b + FIRST_HOT_KEY_ITEM_TYPE, levels[k]);
+    }
 }
 
 namespace {

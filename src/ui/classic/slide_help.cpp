@@ -4,9 +4,10 @@
 #include "core/scene_state.h"
 #include "platform/timers.h"
 
-void CSlideHelpMgr::Init(int intervalSeconds) {
+void CSlideHelpMgr::Init() {
     m_iHelpIndex = 0;
-    platform::SetTimer(SLIDE_HELP_TIMER_ID, static_cast<unsigned>(intervalSeconds) * 1000u);
+    platform::SetTimer(SLIDE_HELP_TIMER_ID, m_dwHintInterval * 1000u);
+    OnTimer();
 }
 
 void CSlideHelpMgr::OnTimer() { ++m_iHelpIndex; }

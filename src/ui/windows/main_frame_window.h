@@ -1,4 +1,5 @@
-// The bottom frame window (least form: its four item hot keys and their binding from the inventory).
+// The bottom frame window (least form: its four item hot keys and their binding from the inventory, and
+// the skill bar's hot keys through the skill list window).
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 
@@ -24,6 +25,10 @@ public:
     void SetItemHotKey(int key, int type, int level) { m_ItemHotKey.SetHotKey(key, type, level); }
     int GetItemHotKey(int key) const { return m_ItemHotKey.GetHotKey(key); }
     int GetItemHotKeyLevel(int key) const { return m_ItemHotKey.GetHotKeyLevel(key); }
+    // The skill bar starts again from the hero's skills: every skill hot key unbound.
+    void RefreshSkillList();
+    void SetSkillHotKey(int key, int skillSlot);
+    int GetSkillHotKey(int key) const;
     // The player binds an item of the inventory to quick slot 0 to 3 (Ctrl and Q, W, E or R): the
     // binding, then the options go to the game server.
     void BindItemHotKey(int key, int type, int level);

@@ -12,6 +12,10 @@ void CNewUISkillList::BindHotKey(int key, int skillIndex) {
     SaveOption();
 }
 
+void CNewUISkillList::Reset() {
+    for (int& key : m_iHotKeys) key = -1;
+}
+
 CNewUISkillList* GetNewUISkillList() {
     static CNewUISkillList s_Window;
     return &s_Window;

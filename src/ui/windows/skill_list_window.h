@@ -13,6 +13,8 @@ public:
     void SetHotKey(int key, int skillIndex);
     // The player binds a skill to a number key: the binding, then the options go to the game server.
     void BindHotKey(int key, int skillIndex);
+    // All ten hot keys unbound (the least form has no pop-up to close).
+    void Reset();
 
 private:
     int m_iHotKeys[SKILL_HOT_KEYS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -5,6 +5,7 @@
 
 #include "characters/events/holiday_events.h"
 #include "world/behaviours/world_hooks.h"
+#include "world/modules/korvath_water.h"
 #include "world/modules/world_modules.h"
 #include "world/world_hook_table.h"
 

@@ -1,7 +1,7 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
 // No per-world module is built yet: the object hooks decline; the castle-siege world's load and the
-// second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds get the least
-// water surface.
+// second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds' water is in
+// korvath_water.
 #include "world/modules/world_modules.h"
 #include "world/modules/world_music.h"
 
@@ -25,39 +25,6 @@ namespace KorvathWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-// The worlds 24-29 and 36 have a water surface in place of tile textures; its waves and its
-// height come with the module, so the least surface is flat at height 0.
-static bool s_bWaterSurface = false;
-bool CreateWaterSurface() {
-    s_bWaterSurface = CMapManager::IsWorld25Group(g_MapManager.WorldActive);
-    return s_bWaterSurface;
-}
-float GetWaterHeight(float, float) { return 0.0f; }
-bool HasWaterSurface() { return s_bWaterSurface; }
-void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
-                       float alpha, float lift) {
-    if (!s_bWaterSurface) return;
-    if (alpha == 1.0f) gl.Color3fv(light);
-    else gl.Color4f(light[0], light[1], light[2], alpha);
-    BindTexture(texture);
-    const vec3_t angles = {0.0f, 0.0f, rotation};
-    mat34_t m;
-    EulerToMatrix(angles, m);
-    const float hx = sizeX * TERRAIN_SCALE * 0.5f, hy = sizeY * TERRAIN_SCALE * 0.5f;
-    const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    gl.Begin(GL_QUADS);
-    for (int k = 0; k < 4; ++k) {
-        const vec3_t local = {corners[k][0], corners[k][1], 0.0f};
-        vec3_t r;
-        RotateVector(local, m, r);
-        const float px = x + r[0], py = y + r[1];
-        gl.TexCoord2f(uv[k][0], uv[k][1]);
-        gl.Vertex3f(px, py, GetWaterHeight(px, py) + lift);
-    }
-    gl.End();
-}
-void DeleteWaterSurface() { s_bWaterSurface = false; }
 // The dark shapes under the water: a free flying slot gets one on every hundredth tick only.
 int CreateBoid(OBJECT* o) {
     if (!CMapManager::IsWorld25Group(g_MapManager.WorldActive)) return 0;

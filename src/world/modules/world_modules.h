@@ -11,14 +11,6 @@ namespace KorvathWorld {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-bool CreateWaterSurface();
-float GetWaterHeight(float x, float y);
-bool HasWaterSurface();
-// One quad of the texture on the water, sizes in tiles, turned by the rotation (degrees), lifted by lift.
-void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
-                       float alpha, float lift);
-// Frees the water surface (shutdown).
-void DeleteWaterSurface();
 int CreateBoid(OBJECT* object);
 void MoveBoid(OBJECT* object);
 bool UpdateAmbientEffect(int& strike, int& counter);
