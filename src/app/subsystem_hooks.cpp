@@ -19,6 +19,7 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 #include "effects/object_puffs.h"
+#include "helper/monster_hp_bars.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
@@ -50,6 +51,7 @@
 #include "net/handlers/viewport_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
+#include "hero/interface_overlays.h"
 #include "hero/requests/skill_requests.h"
 #include "hero/notices.h"
 #include "net/keep_alive.h"
@@ -149,6 +151,12 @@ void RegisterSubsystemHooks() {
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterNoticeLineHook(AddNoticeLine);
+    {
+        InterfaceOverlayHooks overlay;
+        overlay.IsHealthBarShown = [] { return g_bShowHealthBar; };
+        overlay.RenderMonsterHPBars = RenderMonsterHPBars;
+        RegisterInterfaceOverlayHooks(overlay);
+    }
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
     RegisterItemSelectionSource([] { return g_SelectedItem; });
     RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
