@@ -264,4 +264,55 @@ TEST_F(OverlayPass, CrownLinesShowTheUsedSwitchesInTheCastleAreaAndLeavingItFree
     EXPECT_TRUE(textrec::Texts().empty());
 }
 
+// The Zedivez result's alpha on each drawn frame, -1 for a frame that draws nothing.
+double ResultFrame(int* texture) {
+    ResetRenderStateCache();
+    glrec::Clear();
+    Zedivez3rdWorld::RenderResult();
+    const std::vector<glrec::Call> binds = glrec::Named("BindTexture");
+    if (binds.empty()) return -1;
+    *texture = int(binds[0].args[1]);
+    return glrec::Named("Color4f").at(0).args[3];
+}
+
+TEST_F(OverlayPass, ZedivezResultShowsInItsWorldFadesInHoldsFiveSecondsAndGoesAway) {
+    const struct {
+        int world, result, texture;  // texture 0: nothing drawn
+    } cases[] = {{39, 0, 32358}, {39, 1, 32359}, {39, -1, 0}, {39, 2, 0}, {38, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.world << " " << c.result);
+        g_MapManager.WorldActive = c.world;
+        g_iZedivezResult = c.result;
+        g_fZedivezResultAlpha = 0.1f;
+        int texture = 0;
+        const double alpha = ResultFrame(&texture);
+        EXPECT_EQ(texture, c.texture);
+        if (c.texture) {
+            EXPECT_NEAR(alpha, 0.11, 1e-5);
+        } else {
+            EXPECT_EQ(alpha, -1);
+        }
+    }
+    platform::UseManualClock(5000);
+    g_MapManager.WorldActive = 39;
+    g_iZedivezResult = 0;
+    g_fZedivezResultAlpha = 0.1f;
+    int texture = 0, frames = 0;
+    while (g_fZedivezResultAlpha <= 1.0f && frames < 200) {
+        ResultFrame(&texture);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 91, 1);
+    // The hold is timed from the first frame past full opacity; the frame it ends in still draws.
+    EXPECT_GT(ResultFrame(&texture), 1.0);
+    platform::ManualClockAdvance(4999);
+    EXPECT_GT(ResultFrame(&texture), 1.0);
+    EXPECT_EQ(g_iZedivezResult, 0);
+    platform::ManualClockAdvance(1);
+    EXPECT_NEAR(ResultFrame(&texture), 0.1, 1e-6);
+    EXPECT_EQ(g_iZedivezResult, -1);
+    EXPECT_EQ(ResultFrame(&texture), -1);
+    platform::ResetClockHooks();
+}
+
 }  // namespace

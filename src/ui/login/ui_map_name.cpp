@@ -14,7 +14,7 @@ CUIMapName* g_pUIMapName = nullptr;
 void CUIMapName::Init() {
     m_iState = HIDDEN;
     m_iShownWorld = -1;
-    m_dwLastTick = platform::GetTickCount();
+    m_dwLastTick = platform::TimeGetTime();
     m_dwHoldTime = 0;
     m_fAlpha = 1.0f;
 }
@@ -32,7 +32,7 @@ void CUIMapName::ShowMapName() {
 }
 
 void CUIMapName::UpdateFade() {
-    const uint32_t now = platform::GetTickCount();
+    const uint32_t now = platform::TimeGetTime();
     const uint32_t elapsed = now - m_dwLastTick;
     if (m_iState == FADING_IN) {
         m_fAlpha += 0.015f;
