@@ -9,7 +9,6 @@
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
-#include "core/scene_state.h"
 #include "core/screen_size.h"
 #include "data/event_records.h"
 #include "data/object_records.h"
@@ -29,11 +28,11 @@ InterfaceOverlayHooks s_Hooks;
 
 // World 8's sand: both layers added, the second five times faster and repeated 3 x 2.
 void RenderSandLayers() {
-    const float t = static_cast<float>(static_cast<long long>(g_fWorldTime) % 100000);
+    const float t = ScreenLayerTime();
     EnableAdditiveBlend();
     gl.Color3f(0.3f, 0.3f, 0.25f);
-    RenderBitmapAlpha(32044, 0.0f, 0.0f, 640.0f, 435.0f, t * 0.0002f, 0.0f, 0.3f, 0.3f);
-    RenderBitmapAlpha(32045, 0.0f, 0.0f, 640.0f, 435.0f, t * 0.001f, 0.0f, 3.0f, 2.0f);
+    RenderScreenLayer(32044, t * 0.0002f, 0.0f, 0.3f, 0.3f);
+    RenderScreenLayer(32045, t * 0.001f, 0.0f, 3.0f, 2.0f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/text_recorder.h"
 #include "ui/login/ui_map_name.h"
 #include "world/modules/screen_overlays.h"
+#include "world/modules/world_modules.h"
 
 namespace {
 
@@ -312,6 +313,12 @@ TEST_F(OverlayPass, ZedivezResultShowsInItsWorldFadesInHoldsFiveSecondsAndGoesAw
     EXPECT_NEAR(ResultFrame(&texture), 0.1, 1e-6);
     EXPECT_EQ(g_iZedivezResult, -1);
     EXPECT_EQ(ResultFrame(&texture), -1);
+    // Loading a world forgets an outcome set elsewhere, and its fade.
+    g_iZedivezResult = 1;
+    g_fZedivezResultAlpha = 0.7f;
+    Zedivez3rdWorld::ClearState();
+    EXPECT_EQ(g_iZedivezResult, -1);
+    EXPECT_FLOAT_EQ(g_fZedivezResultAlpha, 0.1f);
     platform::ResetClockHooks();
 }
 

@@ -13,21 +13,21 @@ bool g_bZozAvuzOverlayRequest = false;
 int g_iZedivezResult = -1;
 float g_fZedivezResultAlpha = 0.1f;
 
-namespace {
-
-constexpr int TEXTURE_FOG_FINE = 32044;
-constexpr int TEXTURE_FOG_WIDE = 32045;
-
-// The frame time in whole milliseconds, wrapped so the texture offsets stay small.
-float LayerTime() { return static_cast<float>(static_cast<long long>(g_fWorldTime) % 100000); }
+// Wrapped so the texture offsets stay small.
+float ScreenLayerTime() { return static_cast<float>(static_cast<long long>(g_fWorldTime) % 100000); }
 
 void RenderScreenLayer(int texture, float u, float v, float uWidth, float vHeight) {
     RenderBitmapAlpha(texture, 0.0f, 0.0f, 640.0f, 435.0f, u, v, uWidth, vHeight);
 }
 
+namespace {
+
+constexpr int TEXTURE_FOG_FINE = 32044;
+constexpr int TEXTURE_FOG_WIDE = 32045;
+
 // The fog of the swamp, the ZozAvuz fortress and the siege: a wide blended layer, a fine one added.
 void RenderBlendedFog(float r, float g, float b) {
-    const float t = LayerTime();
+    const float t = ScreenLayerTime();
     EnableAlphaBlend(true);
     gl.Color3f(r, g, b);
     RenderScreenLayer(TEXTURE_FOG_WIDE, t * 0.0005f, 0.0f, 3.0f, 2.0f);
@@ -72,7 +72,7 @@ void RenderResult() {
 }  // namespace Zedivez3rdWorld
 
 void CGM_Rezedaz::DrawScreenWeather() {
-    const float t = LayerTime();
+    const float t = ScreenLayerTime();
     EnableAdditiveBlend();
     gl.Color3f(0.4f, 0.4f, 0.45f);
     RenderScreenLayer(TEXTURE_FOG_WIDE, t * 0.0006f, -t * 0.0006f, 3.0f, 2.0f);

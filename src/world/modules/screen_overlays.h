@@ -8,7 +8,12 @@ extern bool g_bZozAvuzOverlayRequest;
 extern int g_iZedivezResult;
 extern float g_fZedivezResultAlpha;
 
-// Two full-screen layers over the 640 x 435 world part of the screen, scrolling with the frame time.
+// The frame time in whole milliseconds modulo 100000, which the layers' offsets scroll with.
+float ScreenLayerTime();
+// One layer over the 640 x 435 world part of the screen, its texture window at (u, v) of that extent.
+void RenderScreenLayer(int texture, float u, float v, float uWidth, float vHeight);
+
+// Two full-screen layers over the world part of the screen, scrolling with the frame time.
 namespace ZozAvuz34 {
 void DrawScreenWeather();  // unconditional: the caller asks only when the request is raised
 }  // namespace ZozAvuz34
