@@ -1,6 +1,4 @@
 // The event countdown (its texts, colours and shadow copy) and the two-side result panel.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -8,13 +6,11 @@
 
 #include "core/mouse_state.h"
 #include "core/render_state.h"
-#include "core/screen_size.h"
 #include "data/event_records.h"
 #include "data/text_table.h"
 #include "hero/event_result_panel.h"
 #include "net/handlers/hero_handlers.h"
-#include "support/gl_recorder.h"
-#include "support/text_recorder.h"
+#include "support/overlay_fixture.h"
 
 namespace {
 
@@ -22,21 +18,10 @@ const uint32_t kWhite = textrec::Rgba(255, 255, 255);
 const uint32_t kRed = textrec::Rgba(255, 10, 10);
 const uint32_t kYellow = textrec::Rgba(255, 255, 10);
 
-class EventPanel : public testing::Test {
+class EventPanel : public OverlayDrawing {
 protected:
     void SetUp() override {
-        glrec::Install();
-        ResetRenderStateCache();
-        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
-        textrec::Install();
-        m_savedNormal = g_hFontNormal;
-        m_savedLarge = g_hFontLarge;
-        g_hFontNormal = reinterpret_cast<platform::Font*>(&m_normalTag);
-        g_hFontLarge = reinterpret_cast<platform::Font*>(&m_largeTag);
-        m_savedWidth = g_iWindowWidth;
-        m_savedHeight = g_iWindowHeight;
-        g_iWindowWidth = 640;
-        g_iWindowHeight = 480;
+        OverlayDrawing::SetUp();
         const std::pair<int, const char*> texts[] = {{1390, "%d:0%d"}, {1391, "%d:%d"}, {1392, "%d s"},
                                                      {1393, "Result"}, {1394, "vs"},    {1395, "Draw"},
                                                      {1396, "Win"},    {1397, "Lose"}};
@@ -53,14 +38,7 @@ protected:
         for (int n = 1390; n <= 1397; ++n) g_TextTable.RemoveText(n);
         g_iEventTimerSeconds = 0;
         ClearEventResult(&g_EventResult);
-        g_hFontNormal = m_savedNormal;
-        g_hFontLarge = m_savedLarge;
-        g_iWindowWidth = m_savedWidth;
-        g_iWindowHeight = m_savedHeight;
-        CUIRenderText::GetInstance()->Release();
-        SetTextureResolver(nullptr);
-        ResetRenderStateCache();
-        platform::LoadNullGlApi();
+        OverlayDrawing::TearDown();
     }
 
     static void SetResult(const char* first, uint16_t firstScore, const char* second, uint16_t secondScore) {
@@ -78,11 +56,6 @@ protected:
             if (t.text == text && (x < 0 || t.x == x)) return &t;
         return nullptr;
     }
-
-    platform::Font* m_savedNormal = nullptr;
-    platform::Font* m_savedLarge = nullptr;
-    int m_normalTag = 0, m_largeTag = 0;
-    unsigned m_savedWidth = 0, m_savedHeight = 0;
 };
 
 TEST_F(EventPanel, CountdownShowsMinutesAndSecondsUnderElevenMinutesWithAShadowCopy) {

@@ -1,14 +1,10 @@
 // The overlay pass: its steps in order, the world's full-screen layers and the crown-switch lines.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/mouse_state.h"
-#include "core/render_state.h"
 #include "core/scene_state.h"
-#include "core/screen_size.h"
 #include "data/event_records.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
@@ -16,8 +12,7 @@
 #include "data/world_number.h"
 #include "hero/interface_overlays.h"
 #include "platform/clock.h"
-#include "support/gl_recorder.h"
-#include "support/text_recorder.h"
+#include "support/overlay_fixture.h"
 #include "ui/login/ui_map_name.h"
 #include "world/modules/screen_overlays.h"
 #include "world/modules/world_modules.h"
@@ -46,20 +41,11 @@ std::vector<Layer> Layers() {
     return layers;
 }
 
-class OverlayPass : public testing::Test {
+class OverlayPass : public OverlayDrawing {
 protected:
     void SetUp() override {
-        glrec::Install();
-        ResetRenderStateCache();
-        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
-        textrec::Install();
-        m_savedWidth = g_iWindowWidth;
-        m_savedHeight = g_iWindowHeight;
-        g_iWindowWidth = 640;
-        g_iWindowHeight = 480;
+        OverlayDrawing::SetUp();
         m_savedWorld = g_MapManager.WorldActive;
-        m_savedFont = g_hFontNormal;
-        g_hFontNormal = reinterpret_cast<platform::Font*>(&m_fontTag);
         g_pHero = &g_Characters[0];
         ClearPartyList();
         g_iPartyCount = 0;
@@ -74,14 +60,8 @@ protected:
         g_bZozAvuzOverlayRequest = false;
         g_TextTable.RemoveText(1981);
         RegisterInterfaceOverlayHooks({});
-        g_hFontNormal = m_savedFont;
         g_MapManager.WorldActive = m_savedWorld;
-        g_iWindowWidth = m_savedWidth;
-        g_iWindowHeight = m_savedHeight;
-        CUIRenderText::GetInstance()->Release();
-        SetTextureResolver(nullptr);
-        ResetRenderStateCache();
-        platform::LoadNullGlApi();
+        OverlayDrawing::TearDown();
     }
 
     void HoldSwitches(uint8_t first, uint8_t second) {
@@ -95,10 +75,7 @@ protected:
         }
     }
 
-    unsigned m_savedWidth = 0, m_savedHeight = 0;
     int m_savedWorld = 0;
-    platform::Font* m_savedFont = nullptr;
-    int m_fontTag = 0;
 };
 
 TEST_F(OverlayPass, EachWorldDrawsItsOwnScreenLayerAndTheColourEndsWhite) {

@@ -1,39 +1,26 @@
 // The map-name banner: its fade in, five-second hold and fade out, and where it is drawn.
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "core/render_state.h"
-#include "core/screen_size.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
-#include "support/gl_recorder.h"
+#include "support/overlay_fixture.h"
 #include "ui/login/ui_map_name.h"
 
 namespace {
 
-class MapNameBanner : public testing::Test {
+class MapNameBanner : public OverlayDrawing {
 protected:
     void SetUp() override {
-        glrec::Install();
-        ResetRenderStateCache();
-        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
+        OverlayDrawing::SetUp();
         platform::UseManualClock(1000);
         m_savedWorld = g_MapManager.WorldActive;
-        m_saved = {g_iWindowWidth, g_iWindowHeight, g_fScreenRateX, g_fScreenRateY};
         g_MapManager.WorldActive = 3;
         m_banner.Init();
     }
     void TearDown() override {
         g_MapManager.WorldActive = m_savedWorld;
-        g_iWindowWidth = m_saved.w;
-        g_iWindowHeight = m_saved.h;
-        g_fScreenRateX = m_saved.rx;
-        g_fScreenRateY = m_saved.ry;
         platform::ResetClockHooks();
-        SetTextureResolver(nullptr);
-        ResetRenderStateCache();
-        platform::LoadNullGlApi();
+        OverlayDrawing::TearDown();
     }
 
     // One drawn frame; true when the banner was drawn.
@@ -43,10 +30,6 @@ protected:
         return glrec::Count("Begin") > 0;
     }
 
-    struct Saved {
-        unsigned w, h;
-        float rx, ry;
-    } m_saved{};
     int m_savedWorld = 0;
     CUIMapName m_banner;
 };

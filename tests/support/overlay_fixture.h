@@ -1,0 +1,47 @@
+// Test fixture for 2D interface drawing: gl and text recorders, texture ids bound as their own GL names,
+// a 640 x 480 window (interface units are pixels) and two told-apart stand-ins for the fonts.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "support/gl_recorder.h"
+#include "support/text_recorder.h"
+
+class OverlayDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        glrec::Install();
+        ResetRenderStateCache();
+        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
+        textrec::Install();
+        m_saved = {g_iWindowWidth, g_iWindowHeight, g_fScreenRateX, g_fScreenRateY, g_hFontNormal, g_hFontLarge};
+        g_iWindowWidth = 640;
+        g_iWindowHeight = 480;
+        g_fScreenRateX = g_fScreenRateY = 1.0f;
+        // Never drawn with: the recorder only tells them apart.
+        g_hFontNormal = reinterpret_cast<platform::Font*>(&m_fontTags[0]);
+        g_hFontLarge = reinterpret_cast<platform::Font*>(&m_fontTags[1]);
+    }
+    void TearDown() override {
+        g_iWindowWidth = m_saved.width;
+        g_iWindowHeight = m_saved.height;
+        g_fScreenRateX = m_saved.rateX;
+        g_fScreenRateY = m_saved.rateY;
+        g_hFontNormal = m_saved.normal;
+        g_hFontLarge = m_saved.large;
+        CUIRenderText::GetInstance()->Release();
+        SetTextureResolver(nullptr);
+        ResetRenderStateCache();
+        platform::LoadNullGlApi();
+    }
+
+private:
+    struct Saved {
+        unsigned width, height;
+        float rateX, rateY;
+        platform::Font* normal;
+        platform::Font* large;
+    } m_saved{};
+    int m_fontTags[2] = {};
+};
