@@ -154,6 +154,7 @@ TEST_F(OverlayPass, StepsRunInTheirOrderAndTheMonsterBarsFollowTheirFlag) {
     g_pHero->PositionY = 200;
     HoldSwitches(1, 1);
     platform::UseManualClock(1000);
+    LoadPicture(TEXTURE_MAP_NAME);
     CUIMapName banner;
     banner.Init();
     g_pUIMapName = &banner;

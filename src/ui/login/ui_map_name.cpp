@@ -1,6 +1,7 @@
 // The map-name banner's fade and drawing.
 #include "ui/login/ui_map_name.h"
 
+#include "assets/texture_registry.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
@@ -58,7 +59,8 @@ void CUIMapName::UpdateFade() {
 
 void CUIMapName::Render() {
     UpdateFade();
-    if (m_iState == HIDDEN) return;
+    // The worlds' pictures are not loaded into the banner's texture yet: without one, no empty box.
+    if (m_iState == HIDDEN || !g_GlobalBitmap.FindTexture(TEXTURE_MAP_NAME)) return;
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, m_fAlpha);
     // Window pixels: the picture keeps its size at every resolution, centred over the free width.

@@ -1,5 +1,5 @@
 // The banner that shows the world's name on entering it: its fade and its drawing (the pictures of the
-// worlds are not loaded yet: the banner draws whatever texture 31254 holds).
+// worlds are not loaded yet: the banner draws only while texture 31254 holds a picture).
 #pragma once
 #include <cstdint>
 
@@ -14,7 +14,8 @@ public:
     void Init();
     // Starts the banner of the current world at alpha 0.2; world 40 hides it instead.
     void ShowMapName();
-    // Advances the fade (a step per drawn frame, the hold in milliseconds) and draws the banner.
+    // Advances the fade (a step per drawn frame, the hold in milliseconds) and draws the banner when its
+    // picture is loaded.
     void Render();
     int GetShownWorld() const { return m_iShownWorld; }
     bool IsShowing() const { return m_iState != HIDDEN; }

@@ -1,6 +1,7 @@
 // The map-name banner: its fade in, five-second hold and fade out, and where it is drawn.
 #include <vector>
 
+#include "assets/texture_registry.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "support/overlay_fixture.h"
@@ -12,6 +13,7 @@ class MapNameBanner : public OverlayDrawing {
 protected:
     void SetUp() override {
         OverlayDrawing::SetUp();
+        LoadPicture(TEXTURE_MAP_NAME);
         platform::UseManualClock(1000);
         m_savedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 3;
@@ -77,6 +79,13 @@ TEST_F(MapNameBanner, EnteringAgainRestartsAndTheTournamentWorldHidesIt) {
     EXPECT_FALSE(m_banner.IsShowing());
     EXPECT_FALSE(Frame());
     EXPECT_EQ(m_banner.GetShownWorld(), 3);
+}
+
+TEST_F(MapNameBanner, WithoutItsPictureTheBannerFadesButDrawsNothing) {
+    g_GlobalBitmap.UnloadImage(TEXTURE_MAP_NAME, true);
+    m_banner.ShowMapName();
+    EXPECT_FALSE(Frame());
+    EXPECT_NEAR(m_banner.GetAlpha(), 0.215f, 1e-6);
 }
 
 TEST_F(MapNameBanner, KeepsItsPixelSizeAndFollowsTheScreenCentre) {
