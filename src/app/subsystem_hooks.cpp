@@ -22,6 +22,7 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 #include "effects/object_puffs.h"
+#include "helper/monster_hp_bars.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
@@ -55,6 +56,7 @@
 #include "net/handlers/viewport_handlers.h"
 #include "net/handlers/world_handlers.h"
 #include "hero/hero_control.h"
+#include "hero/interface_overlays.h"
 #include "hero/requests/skill_requests.h"
 #include "hero/notices.h"
 #include "net/keep_alive.h"
@@ -170,6 +172,12 @@ void RegisterSubsystemHooks() {
     RegisterMusicHooks();
     RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
     RegisterNoticeLineHook(AddNoticeLine);
+    {
+        InterfaceOverlayHooks overlay;
+        overlay.IsHealthBarShown = [] { return g_bShowHealthBar; };
+        overlay.RenderMonsterHPBars = RenderMonsterHPBars;
+        RegisterInterfaceOverlayHooks(overlay);
+    }
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
     RegisterItemSelectionSource([] { return g_SelectedItem; });
     RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });

@@ -1,4 +1,5 @@
-// The overlay pass over the world and the party members' health bars.
+// The overlay pass over the world: its steps in order, the screen layer, the party members' health
+// bars and the crown-switch lines.
 #include "hero/interface_overlays.h"
 
 #include <algorithm>
@@ -8,10 +9,57 @@
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
+#include "core/screen_size.h"
+#include "data/event_records.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
+#include "data/text_table.h"
+#include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/login/ui_map_name.h"
+#include "world/behaviours/world_hooks.h"
+#include "world/modules/screen_overlays.h"
+#include "world/world_predicates.h"
+
+namespace {
+
+InterfaceOverlayHooks s_Hooks;
+
+// World 8's sand: both layers added, the second five times faster and repeated 3 x 2.
+void RenderSandLayers() {
+    const float t = ScreenLayerTime();
+    EnableAdditiveBlend();
+    gl.Color3f(0.3f, 0.3f, 0.25f);
+    RenderScreenLayer(32044, t * 0.0002f, 0.0f, 0.3f, 0.3f);
+    RenderScreenLayer(32045, t * 0.001f, 0.0f, 3.0f, 2.0f);
+}
+
+}  // namespace
+
+void RegisterInterfaceOverlayHooks(const InterfaceOverlayHooks& hooks) { s_Hooks = hooks; }
+
+void RenderScreenWeather() {
+    const int world = g_MapManager.WorldActive;
+    if (world == 8) {
+        RenderSandLayers();
+    } else if (world == 34) {
+        // The request lives one frame; without it this world draws no layer of its own.
+        if (g_bZozAvuzOverlayRequest) {
+            ZozAvuz34::DrawScreenWeather();
+            g_bZozAvuzOverlayRequest = false;
+        }
+    } else if (world == 56) {
+        GMSwampOfQuiet::DrawScreenWeather();
+    } else if (IsRezedazWorld()) {
+        // Every Rezedaz world draws the fog of the world-57 object.
+        if (CGM_Rezedaz* rezedaz = GetRezedazMapObject(57)) rezedaz->DrawScreenWeather();
+    } else {
+        CastleSiegeWorld::DrawScreenWeather();
+    }
+    GetMapProcess()->DrawScreenWeather();
+    gl.Color3f(1.0f, 1.0f, 1.0f);
+}
 
 void RenderPartyMemberHpBars() {
     if (g_iPartyCount <= 0) return;
@@ -49,7 +97,36 @@ void RenderPartyMemberHpBars() {
     gl.Color3f(1.0f, 1.0f, 1.0f);
 }
 
+void RenderCrownSwitchUsers() {
+    if (!g_pCrownSwitches) return;
+    const bool inCastle = g_pHero && g_pHero->PositionX >= 150 && g_pHero->PositionX <= 200 &&
+                          g_pHero->PositionY >= 180 && g_pHero->PositionY <= 230;
+    if (!inCastle) {
+        FreeCrownSwitches();
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const CrownSwitchRecord& record = g_pCrownSwitches[i];
+        if (!record.state1) continue;
+        char line[128];
+        std::snprintf(line, sizeof(line), "%s%d / %s / %s", g_TextTable.GetText(1981), i + 1, record.guildName,
+                      record.playerName);
+        CUIRenderText* text = CUIRenderText::GetInstance();
+        text->SetFont(g_hFontNormal);
+        text->SetTextColorRGBA(255, 255, 255, 255);
+        text->SetBgColor(0);
+        text->RenderText(0, 395 + 15 * i, line, 640, 0, 3);
+    }
+}
+
 void RenderInterfaceOverlays() {
     CUIRenderText::GetInstance()->SetTextColorRGBA(255, 255, 255, 255);
+    RenderScreenWeather();
     RenderPartyMemberHpBars();
+    if (s_Hooks.IsHealthBarShown && s_Hooks.RenderMonsterHPBars && s_Hooks.IsHealthBarShown())
+        s_Hooks.RenderMonsterHPBars();
+    RenderCrownSwitchUsers();
+    CastleSiegeWorld::RenderMarks();
+    if (g_pUIMapName) g_pUIMapName->Render();
+    Zedivez3rdWorld::RenderResult();
 }

@@ -207,17 +207,19 @@ TEST_F(WorldEntry, JoinAnswerFillsTheCountsAndTheEntryWindows) {
         EXPECT_EQ(party->GetButtonText(), "Make party");
         platform::ManualClockAdvance(50);
     }
-    // The banner started with the first entry and is not restarted for the same world.
+    // Every entry starts the banner of its world again at its first opacity.
     EXPECT_TRUE(banner.IsShowing());
     EXPECT_EQ(banner.GetShownWorld(), 0);
-    EXPECT_EQ(banner.GetStartTime(), 1000u);
+    EXPECT_EQ(banner.GetState(), CUIMapName::FADING_IN);
+    EXPECT_FLOAT_EQ(banner.GetAlpha(), 0.2f);
     g_MapManager.WorldActive = 40;  // the tournament world shows no banner
     banner.ShowMapName();
+    EXPECT_FALSE(banner.IsShowing());
     EXPECT_EQ(banner.GetShownWorld(), 0);
     g_MapManager.WorldActive = 1;
     banner.ShowMapName();
     EXPECT_EQ(banner.GetShownWorld(), 1);
-    EXPECT_EQ(banner.GetStartTime(), 1150u);
+    EXPECT_TRUE(banner.IsShowing());
     platform::ResetClockHooks();
     g_pUIMapName = nullptr;
     ui->ReleaseMainSceneWindows();

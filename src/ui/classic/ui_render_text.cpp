@@ -190,6 +190,11 @@ bool CUIRenderText::Create(void* windowDC) {
 
 bool CUIRenderText::Recreate(void* windowDC) { return m_pRenderText ? m_pRenderText->Create(windowDC) : false; }
 
+void CUIRenderText::Adopt(IUIRenderText* renderText) {
+    Release();
+    m_pRenderText = renderText;
+}
+
 void CUIRenderText::Release() {
     delete m_pRenderText;
     m_pRenderText = nullptr;

@@ -115,6 +115,8 @@ public:
     // After a resolution change: the implementation makes its bitmap again. Before Create (or after
     // Release) there is nothing to make again, and it answers false.
     bool Recreate(void* windowDC);
+    // Takes over an implementation made elsewhere (one that records what is drawn, say).
+    void Adopt(IUIRenderText* renderText);
     void Release();
     bool IsCreated() const { return m_pRenderText != nullptr; }
 

@@ -32,6 +32,7 @@ bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
 bool MapProcess::TickWorldObject(OBJECT*) { return false; }
 bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
+void MapProcess::DrawScreenWeather() {}
 CHARACTER* MapProcess::SpawnMonster(int, int, int, int) { return nullptr; }
 
 std::shared_ptr<MapProcess> g_MapProcess;

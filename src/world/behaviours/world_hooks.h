@@ -53,6 +53,8 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, int pass);
+    // The full-screen layer of each object serving the current world (least form: none serves one yet).
+    void DrawScreenWeather();
     // The first monster made by a behaviour object of the current world (least form: none yet).
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 };

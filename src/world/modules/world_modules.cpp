@@ -17,6 +17,7 @@
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
 #include "world/ambient_creatures.h"
+#include "world/modules/screen_overlays.h"
 #include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
@@ -180,7 +181,10 @@ bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-void ClearState() {}
+void ClearState() {
+    g_iZedivezResult = -1;
+    g_fZedivezResultAlpha = 0.1f;
+}
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez3rdWorld
 

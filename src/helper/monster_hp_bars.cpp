@@ -1,0 +1,4 @@
+// The monster health bars (least form).
+#include "helper/monster_hp_bars.h"
+
+void RenderMonsterHPBars() {}
