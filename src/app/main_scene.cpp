@@ -36,6 +36,7 @@
 #include "hero/chat_input.h"
 #include "hero/cursor.h"
 #include "hero/hero_control.h"
+#include "hero/event_result_panel.h"
 #include "hero/hero_shortcuts.h"
 #include "hero/interface_overlays.h"
 #include "hero/speech_balloons.h"
@@ -348,6 +349,7 @@ bool RenderMainScene() {
     Begin2DMode();
     KorvathWorld::RenderPortalLabels();
     RenderInterfaceOverlays();
+    RenderEventResultPanel();
     End2DMode();
 
     CPartyManager::GetInstance()->Render();

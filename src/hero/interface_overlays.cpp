@@ -18,6 +18,8 @@
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/login/ui_map_name.h"
+#include "world/behaviours/behaviour_music.h"
+#include "world/behaviours/screen_layers.h"
 #include "world/behaviours/world_hooks.h"
 #include "world/modules/screen_overlays.h"
 #include "world/world_predicates.h"
@@ -31,8 +33,8 @@ void RenderSandLayers() {
     const float t = ScreenLayerTime();
     EnableAdditiveBlend();
     gl.Color3f(0.3f, 0.3f, 0.25f);
-    RenderScreenLayer(32044, t * 0.0002f, 0.0f, 0.3f, 0.3f);
-    RenderScreenLayer(32045, t * 0.001f, 0.0f, 3.0f, 2.0f);
+    RenderScreenLayer(SCREEN_LAYER_FINE, t * 0.0002f, 0.0f, 0.3f, 0.3f);
+    RenderScreenLayer(SCREEN_LAYER_WIDE, t * 0.001f, 0.0f, 3.0f, 2.0f);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void RenderScreenWeather() {
         GMSwampOfQuiet::DrawScreenWeather();
     } else if (IsRezedazWorld()) {
         // Every Rezedaz world draws the fog of the world-57 object.
-        if (CGM_Rezedaz* rezedaz = GetRezedazMapObject(57)) rezedaz->DrawScreenWeather();
+        if (VORN4A::CGM_Rezedaz* rezedaz = GetRezedazMapObject(57)) rezedaz->DrawScreenWeather();
     } else {
         CastleSiegeWorld::DrawScreenWeather();
     }

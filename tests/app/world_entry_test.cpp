@@ -16,6 +16,8 @@
 #include "data/master_level.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "core/render_state.h"
+#include "data/event_records.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_walk.h"
 #include "net/game_session.h"
@@ -687,3 +689,30 @@ TEST_F(WorldEntry, TheSiegeCameraAreaIsDrawnInFog) {
 }
 
 }  // namespace
+
+// The event result panel is part of the game frame: drawn while its record holds a first name, not otherwise.
+TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    g_bSceneReady = true;
+    g_iWorldEnterHold = 30;
+    // Texture ids bind as their own names, so the panel's pieces are seen by id.
+    SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
+    for (const bool result : {false, true}) {
+        SCOPED_TRACE(result);
+        ClearEventResult(&g_EventResult);
+        if (result) {
+            std::memcpy(g_EventResult.firstName, "Alpha", 5);
+            std::memcpy(g_EventResult.secondName, "Bravo", 5);
+        }
+        glrec::Install();
+        ASSERT_TRUE(RenderMainScene());
+        int edges = 0;
+        for (const glrec::Call& call : glrec::Named("BindTexture")) edges += call.args[1] == 31045;
+        EXPECT_EQ(edges, result ? 2 : 0);
+    }
+    ClearEventResult(&g_EventResult);
+    SetTextureResolver(nullptr);
+    platform::DestroyMainWindow();
+}

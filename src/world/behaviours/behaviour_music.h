@@ -1,4 +1,5 @@
-// The tunes of the world behaviours, asked for every frame of the game scene (least form of their classes).
+// The world behaviours' objects as far as the frame asks them: their tunes every frame of the game scene and
+// the Rezedaz fog layer (least form of their classes).
 #pragma once
 
 // Each object serves its world for the whole run; its getter answers it for that world number, null
@@ -9,6 +10,8 @@ namespace VORN4A {
 class CGM_Rezedaz {
 public:
     void PlayWorldMusic();
+    // Its fog over the world part of the screen, in whatever world it is asked.
+    void DrawScreenWeather();
     bool m_bHatcheryMusic = false;  // world 58 plays the hatchery's boss tune
 };
 }  // namespace VORN4A

@@ -7,32 +7,23 @@
 #include "core/timer.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
+#include "world/behaviours/screen_layers.h"
 #include "world/modules/world_modules.h"
 
 bool g_bZozAvuzOverlayRequest = false;
 int g_iZedivezResult = -1;
 float g_fZedivezResultAlpha = 0.1f;
 
-// Wrapped so the texture offsets stay small.
-float ScreenLayerTime() { return static_cast<float>(static_cast<long long>(g_fWorldTime) % 100000); }
-
-void RenderScreenLayer(int texture, float u, float v, float uWidth, float vHeight) {
-    RenderBitmapAlpha(texture, 0.0f, 0.0f, 640.0f, 435.0f, u, v, uWidth, vHeight);
-}
-
 namespace {
-
-constexpr int TEXTURE_FOG_FINE = 32044;
-constexpr int TEXTURE_FOG_WIDE = 32045;
 
 // The fog of the swamp, the ZozAvuz fortress and the siege: a wide blended layer, a fine one added.
 void RenderBlendedFog(float r, float g, float b) {
     const float t = ScreenLayerTime();
     EnableAlphaBlend(true);
     gl.Color3f(r, g, b);
-    RenderScreenLayer(TEXTURE_FOG_WIDE, t * 0.0005f, 0.0f, 3.0f, 2.0f);
+    RenderScreenLayer(SCREEN_LAYER_WIDE, t * 0.0005f, 0.0f, 3.0f, 2.0f);
     EnableAdditiveBlend();
-    RenderScreenLayer(TEXTURE_FOG_FINE, t * 0.0002f, 0.0f, 0.3f, 0.3f);
+    RenderScreenLayer(SCREEN_LAYER_FINE, t * 0.0002f, 0.0f, 0.3f, 0.3f);
 }
 
 }  // namespace
@@ -71,15 +62,3 @@ void RenderResult() {
 }
 }  // namespace Zedivez3rdWorld
 
-void CGM_Rezedaz::DrawScreenWeather() {
-    const float t = ScreenLayerTime();
-    EnableAdditiveBlend();
-    gl.Color3f(0.4f, 0.4f, 0.45f);
-    RenderScreenLayer(TEXTURE_FOG_WIDE, t * 0.0006f, -t * 0.0006f, 3.0f, 2.0f);
-    RenderScreenLayer(TEXTURE_FOG_FINE, t * 0.0001f, 0.0f, 0.3f, 0.3f);
-}
-
-CGM_Rezedaz* GetRezedazMapObject(int world) {
-    static CGM_Rezedaz s_Rezedaz;
-    return world == 57 || world == 58 ? &s_Rezedaz : nullptr;
-}

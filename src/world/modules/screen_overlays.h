@@ -8,11 +8,6 @@ extern bool g_bZozAvuzOverlayRequest;
 extern int g_iZedivezResult;
 extern float g_fZedivezResultAlpha;
 
-// The frame time in whole milliseconds modulo 100000, which the layers' offsets scroll with.
-float ScreenLayerTime();
-// One layer over the 640 x 435 world part of the screen, its texture window at (u, v) of that extent.
-void RenderScreenLayer(int texture, float u, float v, float uWidth, float vHeight);
-
 // Two full-screen layers over the world part of the screen, scrolling with the frame time.
 namespace ZozAvuz34 {
 void DrawScreenWeather();  // unconditional: the caller asks only when the request is raised
@@ -33,12 +28,3 @@ namespace Zedivez3rdWorld {
 void RenderResult();
 }  // namespace Zedivez3rdWorld
 
-// The behaviour object of the Rezedaz worlds, as far as the overlay pass needs it.
-class CGM_Rezedaz {
-public:
-    virtual ~CGM_Rezedaz() = default;
-    void DrawScreenWeather();  // its fog, in whatever world it is asked
-};
-
-// The Rezedaz object registered for a world (57 and 58), null for any other world.
-CGM_Rezedaz* GetRezedazMapObject(int world);
