@@ -195,6 +195,8 @@ struct CHARACTER {
     uint8_t FullSetOption;
     uint8_t MarkKind;
     uint8_t GuildStatus;  // 0x80, 0x40, 0x20 for the three ranks, 255 for none
+    uint8_t GuildKind;          // the guild's type, as the server reports it
+    uint8_t GuildRelationship;  // its bond to the hero's guild, as the server reports it
     uint8_t AuraEffect;
     uint8_t GuildWarState;
     uint8_t KillSkill;

@@ -17,22 +17,9 @@ read_sample_account
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Thornwick 0; fi
 enter_world start
-NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
-
-stands=$(dev_count "^# world: $NAME stands at ")
-xdotool mousemove --window "$WID" 560 330
-sleep 0.3
-xdotool mousedown 1
-sleep 0.15
-xdotool mouseup 1
-wait_dev_more "^# world: $NAME stands at " "$stands"
-last=-1
-for _ in $(seq 1 20); do
-    n=$(dev_count "^# world: $NAME stands at ")
-    [ "$n" -eq "$last" ] && break
-    last=$n
-    sleep 2
-done
+NAME=$(entered_name)
+click_ground "$WID" 560 330 "$NAME"
+wait_walk_over "$NAME"
 AT=$(grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')
 echo "$NAME walked to $AT"
 [ "$AT" != "$REVIVE_AT" ] || { keep_logs; fail "the walk ended on the revival tile"; }

@@ -29,7 +29,7 @@ if log_has '^\[ReceiveList Count 0 '; then
     make_character Hollowmere 0
 fi
 enter_world start
-NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
+NAME=$(entered_name)
 read -r START_X START_Y < <(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
 # The first tile report after the join is the tile the server placed the hero on.
 first=$(grep -A1000 "^# world: $NAME enters world " "$DEVLOG" | grep -m1 '^gs C1 05 ' || true)
@@ -39,22 +39,10 @@ shot start_still
 idle=$(grey_diff start start_still)
 echo "per mille changed while the hero stands: $idle"
 
-# A click on the ground below and right of the hero; press and release in different frames.
+# A click on the ground below and right of the hero.
 stands=$(dev_count "^# world: $NAME stands at ")
-xdotool mousemove --window "$WID" 560 330
-sleep 0.3
-xdotool mousedown 1
-sleep 0.15
-xdotool mouseup 1
-wait_dev_more "^# world: $NAME stands at " "$stands"
-# The walk is over when no new tile came for two seconds.
-last=-1
-for _ in $(seq 1 20); do
-    n=$(dev_count "^# world: $NAME stands at ")
-    [ "$n" -eq "$last" ] && break
-    last=$n
-    sleep 2
-done
+click_ground "$WID" 560 330 "$NAME"
+wait_walk_over "$NAME"
 read -r END_X END_Y < <(grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
 steps=$(($(dev_count "^# world: $NAME stands at ") - stands))
 echo "walked from $START_X,$START_Y to $END_X,$END_Y in $steps tiles"

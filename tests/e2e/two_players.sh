@@ -22,14 +22,8 @@ read_sample_account 2
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
 enter_world second_enters
-OTHER=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
-stands=$(dev_count "^# world: $OTHER stands at ")
-xdotool mousemove --window "$WID" 560 330
-sleep 0.3
-xdotool mousedown 1
-sleep 0.15
-xdotool mouseup 1
-wait_dev_more "^# world: $OTHER stands at " "$stands"
+OTHER=$(entered_name)
+click_ground "$WID" 560 330 "$OTHER"
 sleep 3  # the walk's last tiles
 AT=$(grep "^# world: $OTHER stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')
 echo "$OTHER stands at $AT"
@@ -45,20 +39,14 @@ read_sample_account 1
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
 enter_world first_enters
-NAME=$(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/')
+NAME=$(entered_name)
 dev_has "^# world: $NAME sees $OTHER\$" || { keep_logs; fail "the dev server did not send $OTHER into the view of $NAME"; }
 seen=$(player_pixels first_enters)
 
 # The second character walks on: the first client sees it walk, not jump.
 shot still
-stands=$(dev_count "^# world: $OTHER stands at ")
 xdotool windowfocus --sync "$OTHER_WID"
-xdotool mousemove --window "$OTHER_WID" 400 190
-sleep 0.3
-xdotool mousedown 1
-sleep 0.15
-xdotool mouseup 1
-wait_dev_more "^# world: $OTHER stands at " "$stands"
+click_ground "$OTHER_WID" 400 190 "$OTHER"
 xdotool windowfocus --sync "$WID"
 sleep 0.5
 shot walking

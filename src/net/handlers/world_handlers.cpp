@@ -29,6 +29,7 @@
 #include "net/frame_reader.h"
 #include "net/game_session.h"
 #include "net/handlers/connection_handlers.h"
+#include "net/handlers/guild_war_marks.h"
 #include "net/handlers/handler_trace.h"
 #include "net/handlers/hero_handlers.h"
 #include "net/handlers/map_server.h"
@@ -419,11 +420,14 @@ void ReceiveRevival(const uint8_t* packet) {
 
     CHARACTER* hero = &g_Characters[0];
     const uint8_t pk = hero->PKLevel, mark = hero->MarkKind, status = hero->GuildStatus;
+    const uint8_t guildKind = hero->GuildKind, relationship = hero->GuildRelationship;
     const int16_t guild = hero->GuildIndex;
     SetupCharacter(hero, kHeroModel, x, y, DirectionAngle(direction));
     hero->Key = static_cast<int16_t>(g_HeroKey);
     hero->MarkKind = mark;
     hero->GuildStatus = status;
+    hero->GuildKind = guildKind;
+    hero->GuildRelationship = relationship;
     hero->Class = g_HeroAttributes ? g_HeroAttributes->classCode : 0;
     hero->BodyVariant = 0;
     hero->PKLevel = pk;
@@ -447,6 +451,7 @@ void ReceiveRevival(const uint8_t* packet) {
     }
     CreatePetDarkSpiritIfEquipped(hero);
     g_iStrengthenValue = 0;
+    UpdateCharacterGuildWarMark(hero);
     ShowMapName();
     RefreshHeroGuildRing();
     HideEventWindows(world);

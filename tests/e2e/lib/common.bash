@@ -214,6 +214,35 @@ enter_world() {
     [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
 }
 
+# The name of the character that entered the world last.
+entered_name() {
+    grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/^# world: \(.*\) enters world .*/\1/'
+}
+
+# A click on the ground at $2,$3 of window $1; press and release in different frames. Returns when the
+# walking character $4 has reported its first new tile.
+click_ground() {
+    local wid=$1 x=$2 y=$3 name=$4 stands
+    stands=$(dev_count "^# world: $name stands at ")
+    xdotool mousemove --window "$wid" "$x" "$y"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    wait_dev_more "^# world: $name stands at " "$stands"
+}
+
+# The walk of character $1 is over when no new tile came for two seconds.
+wait_walk_over() {
+    local n last=-1
+    for _ in $(seq 1 20); do
+        n=$(dev_count "^# world: $1 stands at ")
+        [ "$n" -eq "$last" ] && return 0
+        last=$n
+        sleep 2
+    done
+}
+
 # The menu's buttons, 108 x 29 in the 640 x 480 layout, centred under the box at 205,100 (230 wide);
 # the window is 800 x 600, so 1.25 window pixels to one layout pixel.
 menu_button() {

@@ -736,6 +736,11 @@ TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
     g_pHero = hero;
     hero->GuildIndex = 4;
     hero->PKLevel = 6;
+    hero->MarkKind = 7;
+    hero->GuildStatus = 0x80;
+    hero->GuildKind = 2;
+    hero->GuildRelationship = 1;
+    hero->GuildWarState = 0;  // stale: the revival marks the hero's own guild again
     CreateCharacter(0x181, kPlayerModel, 6, 6, 0);
     std::vector<uint8_t> f(44, 0);
     f[0] = 0xC1;
@@ -755,6 +760,11 @@ TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
     EXPECT_EQ(g_pHero->Key, 0x180);
     EXPECT_EQ(g_pHero->GuildIndex, 4);
     EXPECT_EQ(g_pHero->PKLevel, 6);
+    EXPECT_EQ(g_pHero->MarkKind, 7);
+    EXPECT_EQ(g_pHero->GuildStatus, 0x80);
+    EXPECT_EQ(g_pHero->GuildKind, 2);
+    EXPECT_EQ(g_pHero->GuildRelationship, 1);
+    EXPECT_EQ(g_pHero->GuildWarState, 1);
     EXPECT_EQ(g_pHero->SafeZone, 1);
     EXPECT_FLOAT_EQ(g_pHero->Object.Angle[2], 45.0f);
     EXPECT_FLOAT_EQ(g_pHero->Object.Position[0], 7050.0f);
