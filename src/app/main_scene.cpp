@@ -162,6 +162,7 @@ void ReleaseKeyboardOnWorldClick() {
     if (ui->IsVisible(kChatInputBoxId)) return;
     GetFriendMenu()->Reset();
     g_iFocusControlId = 0;
+    if (platform::GetFocusEditField()) platform::SetFocusEditField(nullptr);
 }
 
 void HandleShortcuts() {

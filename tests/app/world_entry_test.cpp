@@ -24,6 +24,7 @@
 #include "net/handlers/map_server.h"
 #include "net/handlers/world_handlers.h"
 #include "net/request_wire.h"
+#include "platform/edit_field.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "data/class_rules.h"
@@ -497,6 +498,8 @@ TEST_F(WorldEntry, AClickIntoTheWorldTakesTheKeyboardFromTextBoxes) {
         menu->SwitchWindow(1);
         ASSERT_TRUE(menu->IsSwitchMode());
         g_iFocusControlId = 9;
+        platform::EditField* box = platform::CreateEditField(0, 0, 0, 40, 12);
+        platform::SetFocusEditField(box);
         g_iMouseX = 320;
         g_iMouseY = 200;
         g_bMouseLeftHeld = c.held;
@@ -505,6 +508,9 @@ TEST_F(WorldEntry, AClickIntoTheWorldTakesTheKeyboardFromTextBoxes) {
         UpdateMainScene();
         EXPECT_EQ(g_iFocusControlId == 0, c.released);
         EXPECT_EQ(menu->IsSwitchMode(), !c.released);
+        EXPECT_EQ(platform::GetFocusEditField() == nullptr, c.released);  // the keyboard back to the game window
+        platform::SetFocusEditField(nullptr);
+        platform::DestroyEditField(box);
         menu->Reset();
     }
 }
