@@ -123,7 +123,7 @@ void InitMainScene() {
     if (chat) chat->ClearAll();
     if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->Clear();
     if (CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow()) slide->GetSlideHelpMgr().Init();
-    if (g_pUIMapName) g_pUIMapName->Init();
+    if (g_pUIMapName) g_pUIMapName->Reset();
     g_GuildCache.Reset();
     g_PortalMgr.Reset();
     ClearObjectSwingTrails();

@@ -12,6 +12,7 @@
 #include "data/world_number.h"
 #include "hero/interface_overlays.h"
 #include "platform/clock.h"
+#include "support/map_name_pictures.h"
 #include "support/overlay_fixture.h"
 #include "ui/login/ui_map_name.h"
 #include "world/modules/screen_overlays.h"
@@ -154,9 +155,8 @@ TEST_F(OverlayPass, StepsRunInTheirOrderAndTheMonsterBarsFollowTheirFlag) {
     g_pHero->PositionY = 200;
     HoldSwitches(1, 1);
     platform::UseManualClock(1000);
-    LoadPicture(TEXTURE_MAP_NAME);
+    const MapNamePictureFolder pictures{8, 39};
     CUIMapName banner;
-    banner.Init();
     g_pUIMapName = &banner;
 
     const struct {
@@ -172,6 +172,7 @@ TEST_F(OverlayPass, StepsRunInTheirOrderAndTheMonsterBarsFollowTheirFlag) {
         SCOPED_TRACE(testing::Message() << "world " << c.world << " bars " << c.healthBars);
         g_MapManager.WorldActive = c.world;
         banner.ShowMapName();
+        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });  // the picture's load took them
         g_iZedivezResult = 0;
         s_bShown = c.healthBars;
         ResetRenderStateCache();

@@ -26,6 +26,7 @@
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "support/display.h"
+#include "support/map_name_pictures.h"
 #include "world/terrain_grids.h"
 #include "world/behaviours/world_hooks.h"
 #include "characters/character_hooks.h"
@@ -666,6 +667,7 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     g_pHero = CreateCharacter(0x170, kPlayerModel, 5, 5, 0);
     CreateCharacter(0x171, kPlayerModel, 6, 6, 0);
     // Gate 0: a move within the world whatever its world byte says; nothing is asked, the others stay.
+    const MapNamePictureFolder pictures{0};
     CUIMapName banner;
     g_pUIMapName = &banner;
     const uint8_t within[] = {0xC1, 10, 0x1C, 0, 0, 0, 7, 20, 21, 7};
@@ -751,6 +753,7 @@ TEST_F(Relocation, RevivalInTheSameWorldRebuildsTheHeroAndKeepsItsGuild) {
     f[5] = 80;
     f[6] = 0;  // the current world
     f[7] = 2;
+    const MapNamePictureFolder pictures{0};
     CUIMapName banner;
     g_pUIMapName = &banner;
     ReceiveRevival(f.data());

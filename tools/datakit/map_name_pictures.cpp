@@ -1,0 +1,60 @@
+// datakit family "map_name_pictures": the map-name banner's picture of each sample world that has one,
+// under the name the banner's own table gives it: a 256 x 128 picture whose top-left 166 x 90 pixels
+// are a framed plate in the world's own colour.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "datakit/datakit.h"
+#include "datakit/textures.h"
+#include "ui/login/ui_map_name.h"
+
+namespace datakit {
+
+namespace {
+
+// One colour a world, told apart from its neighbours.
+void WorldColour(int world, int rgb[3]) {
+    static const int kPalette[][3] = {{231, 176, 58}, {74, 168, 229}, {212, 77, 96},  {99, 214, 131},
+                                      {186, 104, 222}, {240, 133, 49}, {63, 201, 196}, {225, 219, 84}};
+    const int n = sizeof(kPalette) / sizeof(kPalette[0]);
+    for (int i = 0; i < 3; ++i) rgb[i] = kPalette[((world % n) + n) % n][i];
+}
+
+std::vector<unsigned char> BannerPicture(int world) {
+    const int w = MAP_NAME_PICTURE_WIDTH, h = MAP_NAME_PICTURE_HEIGHT;
+    const int bw = MAP_NAME_BANNER_WIDTH, bh = MAP_NAME_BANNER_HEIGHT;
+    int rgb[3];
+    WorldColour(world, rgb);
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 3, 0);
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            const bool rim = x < 4 || y < 4 || x >= bw - 4 || y >= bh - 4;
+            const bool band = y >= bh / 2 - 8 && y < bh / 2 + 8 && x >= 20 && x < bw - 20;
+            const float k = rim ? 0.45f : band ? 1.0f : 0.75f;
+            unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 3];
+            for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(rgb[i] * k);
+        }
+    return pixels;
+}
+
+bool BuildMapNamePictures(const BuildContext& ctx) {
+    const CUIMapName banner;
+    bool ok = true;
+    for (const auto& row : ReadSampleTable(ctx.sampleDir + "/worlds.txt")) {
+        if (row.empty()) continue;
+        const int world = std::atoi(row[0].c_str());
+        const std::string path = banner.FindImagePath(world);
+        if (path.empty()) continue;
+        ok &= WriteContainerPicture(ctx, "Data\\" + path, MAP_NAME_PICTURE_WIDTH, MAP_NAME_PICTURE_HEIGHT,
+                                    BannerPicture(world));
+    }
+    return ok;
+}
+
+}  // namespace
+
+// The pictures are dumped by the textures family.
+DATAKIT_REGISTER("map_name_pictures", BuildMapNamePictures, nullptr);
+
+}  // namespace datakit
