@@ -4,7 +4,8 @@
 # sees the tile reports and holds the new tile, and the picture shows the view moved with the hero.
 # Then both programs start again, twice: the character enters where it stood, first in the empty world,
 # then with the sample spawns and drops: the dev server sends the monsters, NPCs and items around it,
-# and the picture of the same place now holds them; Alt shows the items' labels and hides them.
+# and the picture of the same place now holds them; Alt shows the items' labels and hides them. Right
+# after the entry the world's name banner stands above the hero.
 # Pictures in the build folder's e2e_output/hero_walk.
 set -euo pipefail
 
@@ -38,6 +39,11 @@ echo "$first" | grep -q "$want" || { keep_logs; fail "the first tile report is n
 shot start_still
 idle=$(grey_diff start start_still)
 echo "per mille changed while the hero stands: $idle"
+# The sample world 0's banner is a blue plate of 166 x 90 window pixels centred over the view.
+banner=$(convert "$KEEP/start.png" -crop 166x90+317+275 +repage -colorspace HSL \
+    -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+echo "banner-blue pixels in the banner's place after the entry: $banner of 14940"
+[ "$banner" -gt 8000 ] || { keep_logs; fail "no map-name banner after entering the world ($banner pixels)"; }
 
 # A click on the ground below and right of the hero.
 stands=$(dev_count "^# world: $NAME stands at ")

@@ -1,6 +1,6 @@
 // datakit family "map_name_pictures": the map-name banner's picture of each sample world that has one,
 // under the name the banner's own table gives it: a 256 x 128 picture whose top-left 166 x 90 pixels
-// are a framed plate in the world's own colour.
+// are an opaque framed plate in the world's own colour.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,10 +13,11 @@ namespace datakit {
 
 namespace {
 
-// One colour a world, told apart from its neighbours.
+// One colour a world, told apart from its neighbours; none in the hues of the sample creatures
+// (orange to yellow) or players (violet).
 void WorldColour(int world, int rgb[3]) {
-    static const int kPalette[][3] = {{231, 176, 58}, {74, 168, 229}, {212, 77, 96},  {99, 214, 131},
-                                      {186, 104, 222}, {240, 133, 49}, {63, 201, 196}, {225, 219, 84}};
+    static const int kPalette[][3] = {{74, 168, 229}, {212, 77, 96},  {63, 201, 196}, {120, 214, 80},
+                                      {229, 92, 180}, {88, 120, 235}, {176, 222, 70}, {52, 150, 120}};
     const int n = sizeof(kPalette) / sizeof(kPalette[0]);
     for (int i = 0; i < 3; ++i) rgb[i] = kPalette[((world % n) + n) % n][i];
 }
@@ -47,7 +48,7 @@ bool BuildMapNamePictures(const BuildContext& ctx) {
         const std::string path = banner.FindImagePath(world);
         if (path.empty()) continue;
         ok &= WriteContainerPicture(ctx, "Data\\" + path, MAP_NAME_PICTURE_WIDTH, MAP_NAME_PICTURE_HEIGHT,
-                                    BannerPicture(world));
+                                    BannerPicture(world), true);
     }
     return ok;
 }

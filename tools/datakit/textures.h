@@ -9,8 +9,9 @@ namespace datakit {
 
 // RGB, top row first. Patterns: solid, checker, gradient, chrome.
 std::vector<unsigned char> MakePicture(int w, int h, const std::string& pattern, int r, int g, int b);
-// Writes the picture under its game name (".jpg", ".tga" or ".bmp") as its container.
+// Writes the picture under its game name (".jpg", ".tga" or ".bmp") as its container. A ".tga" fades in
+// from its transparent left edge unless it is opaque.
 bool WriteContainerPicture(const BuildContext& ctx, const std::string& gameName, int w, int h,
-                           const std::vector<unsigned char>& rgbTopFirst);
+                           const std::vector<unsigned char>& rgbTopFirst, bool opaque = false);
 
 }  // namespace datakit
