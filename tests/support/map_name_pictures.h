@@ -26,12 +26,17 @@ public:
 
     // (Re)writes the picture file of the world in one grey.
     void Write(int world, uint8_t grey) const {
+        Write(world, 4, 4, [grey](int, int) { return std::array<uint8_t, 4>{{grey, grey, grey, 255}}; });
+    }
+    // pixel(x, yFromBottom) gives B, G, R, A.
+    template <typename PixelFn>
+    void Write(int world, int width, int height, PixelFn pixel) const {
         std::string path = CUIMapName().FindImagePath(world);
         ASSERT_FALSE(path.empty()) << world;
         for (char& c : path)
             if (c == '\\') c = '/';
-        auto pixel = [grey](int, int) { return std::array<uint8_t, 4>{{grey, grey, grey, 255}}; };
-        fixtures::WriteBytes("Data/" + path.substr(0, path.size() - 3) + "OZT", fixtures::MakeOzt(4, 4, 32, pixel));
+        fixtures::WriteBytes("Data/" + path.substr(0, path.size() - 3) + "OZT",
+                             fixtures::MakeOzt(width, height, 32, pixel));
     }
 
 private:
