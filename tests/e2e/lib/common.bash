@@ -291,11 +291,14 @@ creature_pixels() {
         -format '%[fx:int(mean*w*h)]' info:
 }
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
-# picture and coloured in the other: the ground's own shapes, blind to the grass's shading.
+# picture and coloured in the other: the ground's own shapes, blind to the grass's shading. The slide
+# tickers' band along the top edge, which comes and goes, counts as the same in both.
 grey_diff() {
     local a=$WORK/grey_a.png b=$WORK/grey_b.png n
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$a"
-    convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$b"
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -channel G -separate +channel -threshold 18% "$a"
+    convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -channel G -separate +channel -threshold 18% "$b"
     n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
     echo $((${n%%.*} * 1000 / (800 * 530)))
 }
