@@ -14,6 +14,9 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/slide_window.h"
+#include "core/scene_state.h"
+#include "data/hero_attributes.h"
+#include "support/slide_block.h"
 
 namespace {
 
@@ -55,15 +58,24 @@ TEST_F(WindowTimersTest, SlideHelpStepsOnlyWhileActiveAndTheWindowExists) {
     WndProc(platform::MSG_TIMER, TIMER_SLIDE_HELP, 0);  // no slide window yet: nothing to step
     ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
     CSlideHelpMgr& help = CNewUISystem::GetInstance()->GetNewUISlideWindow()->GetSlideHelpMgr();
+    const std::vector<uint8_t> hints = slidetest::Block(10, 2.0f, {{400, 1, {"Mind the river"}}});
+    ASSERT_TRUE(help.ReadSlideHelp(hints.data(), hints.size()));
+    HeroAttributes hero{};
+    hero.level = 3;
+    g_HeroAttributes = &hero;
+    g_iSceneState = 5;
+    // Each step that reaches the manager queues one hint on the help ticker.
     struct Case {
         bool active;
-        int index;
+        size_t queued;
     } cases[] = {{false, 0}, {true, 1}, {true, 2}, {false, 2}};
     for (const Case& c : cases) {
         g_bWindowActive = c.active;
         WndProc(platform::MSG_TIMER, TIMER_SLIDE_HELP, 0);
-        EXPECT_EQ(help.GetHelpIndex(), c.index) << c.active;
+        EXPECT_EQ(help.GetHelpTicker().GetQueue().size(), c.queued) << c.active;
     }
+    g_iSceneState = 0;
+    g_HeroAttributes = nullptr;
 }
 
 TEST_F(WindowTimersTest, TrayIconTimerRemovesTheIconAndStopsItself) {

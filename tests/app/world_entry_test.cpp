@@ -40,6 +40,7 @@
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/slide_help.h"
+#include "support/slide_block.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/skill_list_window.h"
 #include "ui/windows/slide_window.h"
@@ -460,7 +461,8 @@ TEST_F(WorldEntry, TheFirstTickClearsTheSkillHotKeysAndStartsTheSlideHelp) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ASSERT_TRUE(ui->Create());
     CSlideHelpMgr& help = ui->GetNewUISlideWindow()->GetSlideHelpMgr();
-    help.SetHintInterval(7);
+    const std::vector<uint8_t> hints = slidetest::Block(7, 2.0f, {{10, 0, {}}, {60, 1, {"Rest by the fire"}}});
+    ASSERT_TRUE(help.ReadSlideHelp(hints.data(), hints.size()));
     platform::KillAllTimers();
     platform::UseManualClock(5000);
     for (int k = 0; k < SKILL_HOT_KEYS; ++k) GetNewUISkillList()->SetHotKey(k, k + 3);
@@ -470,7 +472,9 @@ TEST_F(WorldEntry, TheFirstTickClearsTheSkillHotKeysAndStartsTheSlideHelp) {
     for (int k = 0; k < SKILL_HOT_KEYS; ++k) EXPECT_EQ(GetNewUIMainFrameWindow()->GetSkillHotKey(k), -1) << k;
     EXPECT_TRUE(platform::IsTimerSet(SLIDE_HELP_TIMER_ID));
     EXPECT_EQ(platform::NextTimerDueIn(), 7000);
-    EXPECT_EQ(help.GetHelpIndex(), 1);
+    // The hero's level 50 draws from the bracket that reaches 60.
+    ASSERT_EQ(help.GetHelpTicker().GetQueue().size(), 1u);
+    EXPECT_EQ(*help.GetHelpTicker().GetQueue().begin()->second.text, "Rest by the fire");
     // Later ticks leave the bar as the player binds it.
     GetNewUISkillList()->SetHotKey(2, 9);
     UpdateMainScene();

@@ -56,30 +56,41 @@ protected:
 
 TEST_F(WorldStateWindows, SlideNoticesQueueOnTheTickersInTheGameScene) {
     CSlideHelpMgr& slide = CNewUISystem::GetInstance()->GetNewUISlideWindow()->GetSlideHelpMgr();
+    // The notice's priority byte is the number of showings, its repeat word the seconds between them.
     const struct {
         int scene, kind, priority;
         const char* text;
-        int queuedKind;  // -1: nothing queued
-    } cases[] = {{5, 10, 3, "Harvest begins", 0}, {5, 15, 30, "Gates open", 5}, {5, 13, 1, "Storm", 3},
-                 {5, 16, 1, "Out of range", -1},  {5, 9, 1, "Not a slide", -1}, {5, 11, 31, "Too urgent", -1},
-                 {5, 12, 1, "", -1},              {4, 12, 1, "Outside the game", -1}};
+        bool notice;     // the notice ticker, else the help ticker
+        int queuedKind;  // -2: nothing queued
+    } cases[] = {{5, 10, 3, "Harvest begins", false, -1}, {5, 15, 30, "Gates open", true, 1},
+                 {5, 13, 1, "Storm", true, -1},             {5, 16, 1, "Out of range", false, -2},
+                 {5, 9, 1, "Not a slide", false, -2},       {5, 11, 31, "Too urgent", false, -2},
+                 {5, 12, 1, "", false, -2},                 {4, 12, 1, "Outside the game", false, -2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         g_iSceneState = c.scene;
-        const size_t before = slide.GetQueuedTexts().size();
+        const size_t helpBefore = slide.GetHelpTicker().GetQueue().size();
+        const size_t noticeBefore = slide.GetNoticeTicker().GetQueue().size();
         ReceiveNotice(Notice(c.kind, c.priority, 0x0203, 0xFF10C0A0u, 25, c.text).data());
-        if (c.queuedKind < 0) {
-            EXPECT_EQ(slide.GetQueuedTexts().size(), before);
+        if (c.queuedKind == -2) {
+            EXPECT_EQ(slide.GetHelpTicker().GetQueue().size(), helpBefore);
+            EXPECT_EQ(slide.GetNoticeTicker().GetQueue().size(), noticeBefore);
             continue;
         }
-        ASSERT_EQ(slide.GetQueuedTexts().size(), before + 1);
-        const SlideText& t = slide.GetQueuedTexts().back();
-        EXPECT_EQ(t.text, c.text);
-        EXPECT_EQ(t.kind, c.queuedKind);
-        EXPECT_EQ(t.priority, c.priority);
-        EXPECT_EQ(t.repeatCount, 0x0203);
-        EXPECT_FLOAT_EQ(t.speed, 2.5f);
-        EXPECT_EQ(t.colour, 0xFF10C0A0u);
+        const CUISlideHelp& ticker = c.notice ? slide.GetNoticeTicker() : slide.GetHelpTicker();
+        EXPECT_EQ(slide.GetHelpTicker().GetQueue().size(), helpBefore + (c.notice ? 0 : c.priority));
+        EXPECT_EQ(slide.GetNoticeTicker().GetQueue().size(), noticeBefore + (c.notice ? c.priority : 0));
+        std::vector<int> due;
+        for (const auto& e : ticker.GetQueue()) {
+            if (*e.second.text != c.text) continue;
+            due.push_back(e.first);
+            EXPECT_EQ(e.second.kind, c.queuedKind);
+            EXPECT_FLOAT_EQ(e.second.speed, 2.5f);
+            EXPECT_EQ(e.second.colour, 0xFF10C0A0u);
+        }
+        ASSERT_EQ(due.size(), static_cast<size_t>(c.priority));
+        for (int i = 0; i < c.priority; ++i)
+            EXPECT_EQ(due[i], c.queuedKind == 1 ? 0 : ticker.GetSeconds() + i * 0x0203) << i;
     }
 }
 

@@ -63,6 +63,7 @@ TEST(DatakitRefusals, EveryKindOfRefusedFileExitsOneWithTheReadersMessage) {
          "MasterSkillTreeData.bmd - File corrupted."},
         {"Local/MasterSkillTooltip.bmd", [](const Bytes& b) { return Flipped(b, 700); },
          "MasterSkillTooltip.bmd - File corrupted."},
+        {"Local/Slide.bmd", [](const Bytes& b) { return Truncated(b, b.size() - 1); }, "not one slide-help block"},
         // Pictures, models and sounds.
         {"Local/Halvornlogo.OZJ", [](const Bytes& b) { return Truncated(b, 200); }, "JPEG container, damaged"},
         {"Interface/Cursor.OZT", [](const Bytes& b) { return Truncated(b, 30); }, "TGA container"},

@@ -73,6 +73,7 @@ TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
         {"Local/ServerList.bmd", "server_groups.txt"},
         {"Local/MasterSkillTreeData.bmd", "master_skills.txt"},
         {"Local/MasterSkillTooltip.bmd", "master_skill_tooltips.txt"},
+        {"Local/Slide.bmd", "slide_hints.txt"},
     };
     for (const auto& t : tables) {
         std::vector<std::string> source = DataLines(ReadWholeFile(kSample + t.source));

@@ -283,18 +283,22 @@ restart_devserver() {
 
 # Pixels of the game view, the hero's place in its middle left out, in the brown to yellow of the
 # sample monsters' and NPCs' skins and of the items: the sample world's grass, road, flying creatures
-# and their shadows have none of it.
+# and their shadows have none of it. The slide tickers' band along the top edge is left out too.
 creature_pixels() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
+        -draw 'rectangle 0,0 799,29' -colorspace HSL \
         -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
-# picture and coloured in the other: the ground's own shapes, blind to the grass's shading.
+# picture and coloured in the other: the ground's own shapes, blind to the grass's shading. The slide
+# tickers' band along the top edge, which comes and goes, counts as the same in both.
 grey_diff() {
     local a=$WORK/grey_a.png b=$WORK/grey_b.png n
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$a"
-    convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -colorspace HSL -channel G -separate +channel -threshold 18% "$b"
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -channel G -separate +channel -threshold 18% "$a"
+    convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -channel G -separate +channel -threshold 18% "$b"
     n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
     echo $((${n%%.*} * 1000 / (800 * 530)))
 }
@@ -313,8 +317,8 @@ player_mask_diff() {
     compare -metric AE "$WORK/mask_a.png" "$WORK/mask_b.png" null: 2>&1 || true
 }
 # Pixels of the game view in the dim of the item labels' boxes, a dark veil over the ground: darker
-# than any lit ground, lighter than the shadows.
+# than any lit ground, lighter than the shadows. The slide tickers' band along the top edge is left out.
 label_box_pixels() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL \
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill white -draw 'rectangle 0,0 799,29' -colorspace HSL \
         -fx 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
