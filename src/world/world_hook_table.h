@@ -35,7 +35,7 @@ struct WorldModuleHooks {
     int (*CreateBoid)(OBJECT* creature);
     void (*MoveBoid)(OBJECT* creature);
     // Lays a texture on the Korvath worlds' water surface as a terrain decal lies on the ground
-    // (sizes in tiles, rotation in degrees); nothing without a surface.
+    // (sizes in grid cells, rotation in degrees); nothing without a surface.
     void (*RenderWaterEffect)(int texture, float x, float y, float sizeX, float sizeY, const float light[3],
                               float rotation, float alpha, float lift);
 };

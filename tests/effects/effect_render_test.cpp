@@ -617,12 +617,15 @@ TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
             if (call.name == "Vertex3f") vertices.push_back(call.args);
         ASSERT_FALSE(vertices.empty()) << c.world << " " << c.sub;
         if (c.onWater) {
-            // One quad at the water's height, two tiles wide, turned a quarter about the centre.
-            ASSERT_EQ(vertices.size(), 4u);
+            // Two cells wide, laid cell by cell on the still water: 7 x 7 fans around the centre cell at
+            // the water's rest height.
+            ASSERT_EQ(vertices.size(), 49u * 4u);
             for (const std::vector<double>& v : vertices) {
-                EXPECT_NEAR(std::fabs(v[0] - 5000.0), 100.0, 1e-3);
-                EXPECT_NEAR(std::fabs(v[1] - 5000.0), 100.0, 1e-3);
-                EXPECT_EQ(v[2], 0.0);
+                EXPECT_GE(v[0], 4850.0);
+                EXPECT_LE(v[0], 5200.0);
+                EXPECT_GE(v[1], 4850.0);
+                EXPECT_LE(v[1], 5200.0);
+                EXPECT_EQ(v[2], 400.0);
             }
             EXPECT_FALSE(g_bDepthMaskEnabled);  // it does not write the depth of the water
         } else {

@@ -14,9 +14,10 @@ WaterSurface* GetWaterSurface();
 bool UpdateWaterSurface();
 // Frees the water surface (the next world load, shutdown).
 void DeleteWaterSurface();
-// The height floating things ride at (least form: flat at 0).
+// The height floating things ride at (0 without a surface).
 float GetWaterHeight(float x, float y);
-// One quad of the texture on the water, sizes in tiles, turned by the rotation (degrees), lifted by lift.
+// The texture laid on the water's ripples, sizes in grid cells, turned by the rotation (degrees), lifted by
+// lift; nothing without a surface.
 void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
                        float alpha, float lift);
 }  // namespace KorvathWorld

@@ -183,3 +183,62 @@ void WaterSurface::Render() {
     }
     gl.End();
 }
+
+float WaterSurface::GetHeight(float x, float y) const {
+    const int gx = static_cast<int>(x / 100.0f * 2.0f), gy = static_cast<int>(y / 100.0f * 2.0f);
+    if (gx < 0 || gy < 0 || gx >= WATER_GRID || gy >= WATER_GRID) return WATER_REST_HEIGHT / 2.0f;
+    const int n = gy * WATER_GRID + gx;
+    const float waves = (static_cast<float>(waveA[n]) + WATER_REST_HEIGHT + static_cast<float>(waveB[n]) +
+                         WATER_REST_HEIGHT) / 2.0f;
+    return (waves + static_cast<float>(ripple[currentGrid][n]) + WATER_REST_HEIGHT) / 4.0f;
+}
+
+void WaterSurface::RenderTexture(int texture, float x, float y, float w, float h, const float light[3], float angle,
+                                 float alpha, float offset) const {
+    // A decal without extent has no square to lay.
+    if (!(w > 0.0f) || !(h > 0.0f)) return;
+    if (alpha == 1.0f) gl.Color3fv(light);
+    else gl.Color4f(light[0], light[1], light[2], alpha);
+    const vec3_t angles = {0.0f, 0.0f, angle};
+    mat34_t m;
+    EulerToMatrix(angles, m);
+    BindTexture(texture);
+    const float s = w >= h ? w : h;
+    const float gx = x / 100.0f * 2.0f, gy = y / 100.0f * 2.0f;
+    const float ix = std::trunc(gx), iy = std::trunc(gy);
+    const float ox = ix - gx + 0.5f * s, oy = iy - gy + 0.5f * s;
+    const float reach = std::trunc(s) + 1.0f;
+    const float ratio = w / h;
+    for (float dy = -reach; dy <= reach; dy += 1.0f)
+        for (float dx = -reach; dx <= reach; dx += 1.0f) {
+            float points[4][2] = {{(ox + dx) / s, (oy + dy) / s},
+                                  {(ox + dx + 1.0f) / s, (oy + dy) / s},
+                                  {(ox + dx + 1.0f) / s, (oy + dy + 1.0f) / s},
+                                  {(ox + dx) / s, (oy + dy + 1.0f) / s}};
+            for (float* p : points) {
+                const vec3_t centred = {p[0] - 0.5f, p[1] - 0.5f, 0.0f};
+                vec3_t turned;
+                RotateVector(centred, m, turned);
+                p[0] = turned[0] * ratio + 0.5f;
+                p[1] = turned[1] + 0.5f;
+            }
+            RenderStrip(ix + dx, iy + dy, 1, points, alpha, offset);
+        }
+}
+
+void WaterSurface::RenderStrip(float x, float y, int step, const float points[4][2], float, float offset) const {
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    if (ix < 0 || iy < 0 || ix >= WATER_GRID - 1 || iy >= WATER_GRID - 1 || step < 1) return;
+    const int n = iy * WATER_GRID + ix;
+    // The step's neighbours must stay on the grid too.
+    if (n + (WATER_GRID + 1) * step >= WATER_GRID_CELLS) return;
+    const int cells[4] = {n, n + step, n + (WATER_GRID + 1) * step, n + WATER_GRID * step};
+    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    gl.Begin(GL_TRIANGLE_FAN);
+    for (int k = 0; k < 4; ++k) {
+        gl.TexCoord2f(points[k][0], points[k][1]);
+        gl.Vertex3f(50.0f * x + 50.0f * corners[k][0], 50.0f * y + 50.0f * corners[k][1],
+                    static_cast<float>(ripple[0][cells[k]]) + 400.0f + offset);
+    }
+    gl.End();
+}

@@ -28,6 +28,15 @@ public:
     void Propagate();
     // The mesh of 55 x 55 vertices whose (31, 21) vertex lies on cell (cx, cy), with its normals.
     void BuildMesh(int cx, int cy);
+    // The height floating things ride at, at world point (x, y): a quarter of the surface's sum, so 175
+    // at rest; points off the grid answer the rest value.
+    float GetHeight(float x, float y) const;
+    // A square decal of max(w, h) cells centred on world point (x, y), turned by the angle and stretched
+    // by w / h, laid cell by cell on the first ripple grid, offset above it.
+    void RenderTexture(int texture, float x, float y, float w, float h, const float light[3], float angle, float alpha,
+                       float offset) const;
+    // One cell of a decal: a fan over cell (x, y) and its step neighbours; nothing for cells outside 0 to 254.
+    void RenderStrip(float x, float y, int step, const float points[4][2], float alpha, float offset) const;
 
     int32_t ripple[2][WATER_GRID_CELLS];  // cell (col, row) at row * 256 + col
     int32_t waveA[WATER_GRID_CELLS];      // fast waves, amplitude up to 100

@@ -236,3 +236,64 @@ TEST_F(WaterSurfaceTest, RenderDrawsTwoPassesOverTheMeshOnlyInTheKorvathWorlds) 
 }
 
 }  // namespace
+
+namespace {
+
+// At rest the query answers a quarter of the surface's sum; ripples and waves move it by their shares, and
+// points off the grid answer the rest value without reading past it.
+TEST_F(WaterSurfaceTest, TheHeightQueryTakesAQuarterOfTheSurfaceAtItsCell) {
+    EXPECT_FLOAT_EQ(m_Surface->GetHeight(1000.0f, 1000.0f), 175.0f);
+    const int n = Cell(20, 20);  // world (1000..1049, 1000..1049)
+    m_Surface->ripple[0][n] = 80;
+    m_Surface->waveA[n] = 40;
+    m_Surface->waveB[n] = 20;
+    EXPECT_FLOAT_EQ(m_Surface->GetHeight(1010.0f, 1049.0f), ((40 + 350 + 20 + 350) / 2.0f + 80 + 350) / 4.0f);
+    EXPECT_FLOAT_EQ(m_Surface->GetHeight(1050.0f, 1010.0f), 175.0f);  // the next cell
+    m_Surface->currentGrid = 1;  // the query follows the current grid
+    EXPECT_FLOAT_EQ(m_Surface->GetHeight(1010.0f, 1010.0f), ((40 + 350 + 20 + 350) / 2.0f + 350) / 4.0f);
+    for (const float p : {12800.0f, 99999.0f}) EXPECT_FLOAT_EQ(m_Surface->GetHeight(p, 100.0f), 175.0f);
+}
+
+// A decal of two cells: (2 * 3 + 1)^2 cells around its centre, each a fan at the first grid's height plus
+// 400 and the offset, its texture square centred on the point; cells off the grid are left out.
+TEST_F(WaterSurfaceTest, ADecalLiesCellByCellOnTheFirstGridAndStaysOnTheGrid) {
+    glrec::Install();
+    const float light[3] = {1.0f, 0.5f, 0.25f};
+    m_Surface->ripple[0][Cell(100, 100)] = 30;
+    m_Surface->ripple[1][Cell(100, 100)] = 999;  // the decal reads grid 0 whichever is current
+    m_Surface->currentGrid = 1;
+    m_Surface->RenderTexture(32278, 5012.5f, 5012.5f, 2.0f, 2.0f, light, 0.0f, 1.0f, 5.0f);
+    const std::vector<glrec::Call> vertices = glrec::Named("Vertex3f");
+    const std::vector<glrec::Call> coords = glrec::Named("TexCoord2f");
+    ASSERT_EQ(vertices.size(), 49u * 4u);
+    ASSERT_EQ(coords.size(), vertices.size());
+    EXPECT_EQ(glrec::Count("Begin"), 49);
+    int raised = 0;
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        const std::vector<double>& v = vertices[k].args;
+        EXPECT_GE(v[0], 50.0 * 97) << k;
+        EXPECT_LE(v[0], 50.0 * 104) << k;
+        if (v[0] == 5000.0 && v[1] == 5000.0) {
+            EXPECT_EQ(v[2], 30 + 400 + 5.0);
+            ++raised;
+        } else {
+            EXPECT_EQ(v[2], 400 + 5.0) << v[0] << "," << v[1];
+        }
+        // The point (5012.5, 5012.5) lies at the texture's centre: cell 100 starts a quarter cell before it.
+        if (v[0] == 5000.0 && v[1] == 5000.0) {
+            EXPECT_NEAR(coords[k].args[0], 0.5 - 0.25 / 2.0, 1e-5);
+            EXPECT_NEAR(coords[k].args[1], 0.5 - 0.25 / 2.0, 1e-5);
+        }
+    }
+    EXPECT_EQ(raised, 4);  // the four fans that share the corner of cell (100, 100)
+
+    // At the grid's corner only the cells on the grid are laid; a decal without extent lays nothing.
+    glrec::Clear();
+    m_Surface->RenderTexture(32278, 10.0f, 10.0f, 2.0f, 2.0f, light, 30.0f, 0.5f, 0.0f);
+    EXPECT_EQ(glrec::Count("Begin"), 16);  // cells 0..3 of 0..3
+    glrec::Clear();
+    m_Surface->RenderTexture(32278, 5000.0f, 5000.0f, 2.0f, 0.0f, light, 0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(glrec::Count("Begin"), 0);
+}
+
+}  // namespace
