@@ -131,6 +131,14 @@ protected:
         CNewUICatapultWindow::GetInstance()->m_vAimPoint[2] = 0.0f;
         SetMainSceneStepWatcher(nullptr);
     }
+    // A window to draw in and the hero entered into world 0 at 50,60, the scene ready to be drawn.
+    void StandInTheDrawnWorld() {
+        ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+        ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+        g_bMainSceneInit = true;
+        g_bSceneReady = true;
+        g_iWorldEnterHold = 30;
+    }
     HeroAttributes m_hero;
 };
 
@@ -588,11 +596,8 @@ TEST_F(WorldEntry, AmbientParticlesAreDrawnAgainInTheOpenAirWorlds) {
 // and draws the sea, then draws band 2 over it; without one nothing of that pass runs.
 TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
     SKIP_WITHOUT_DISPLAY();
-    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
-    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
-    g_bMainSceneInit = true;
-    g_bSceneReady = true;
-    g_iWorldEnterHold = 30;
+    StandInTheDrawnWorld();
+    if (HasFatalFailure()) return;
     const float colour[3] = {0.13f, 0.77f, 0.31f};
     const struct {
         bool water;
@@ -643,10 +648,8 @@ TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
 // The portal labels the ticks queued are printed by the first 2D layer of the frame, in any world.
 TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     SKIP_WITHOUT_DISPLAY();
-    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
-    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
-    g_bSceneReady = true;
-    g_iWorldEnterHold = 30;
+    StandInTheDrawnWorld();
+    if (HasFatalFailure()) return;
     static std::vector<std::string> s_printed;
     s_printed.clear();
     RegisterPortalLabelPrinter([](int, int, const char* text) { s_printed.push_back(text); });
@@ -665,11 +668,8 @@ TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
 // elsewhere in that world fog stays off.
 TEST_F(WorldEntry, TheSiegeCameraAreaIsDrawnInFog) {
     SKIP_WITHOUT_DISPLAY();
-    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
-    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
-    g_bMainSceneInit = true;
-    g_bSceneReady = true;
-    g_iWorldEnterHold = 30;
+    StandInTheDrawnWorld();
+    if (HasFatalFailure()) return;
     const struct {
         float x, y;
         bool fog;
@@ -703,10 +703,8 @@ TEST_F(WorldEntry, TheSiegeCameraAreaIsDrawnInFog) {
 // The event result panel is part of the game frame: drawn while its record holds a first name, not otherwise.
 TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
     SKIP_WITHOUT_DISPLAY();
-    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
-    ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
-    g_bSceneReady = true;
-    g_iWorldEnterHold = 30;
+    StandInTheDrawnWorld();
+    if (HasFatalFailure()) return;
     // Texture ids bind as their own names, so the panel's pieces are seen by id.
     SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
     for (const bool result : {false, true}) {
