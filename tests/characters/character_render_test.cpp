@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "character_draw_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
@@ -64,36 +65,21 @@ int g_CountChromeBegins = 0;
 void LogBind(GLenum, GLuint) { glrec::Log("Texture", {double(g_iBoundTexture)}); }
 void LogEnable(GLenum cap) { glrec::Log(cap == GL_STENCIL_TEST ? "Shadow" : "Enable", {double(cap)}); }
 
-class CharacterRender : public ActionTest {
+class CharacterRender : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        ActionTest::SetUp();
-        glrec::Install();
+        CharacterDrawTest::SetUp();
         gl.BindTexture = LogBind;
         gl.Enable = LogEnable;
         ResetRenderStateCache();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
-        const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
-        for (int m : {MODEL_PLAYER, MODEL_SHADOW_BODY, kPants, kArmour, kSwordModel, kBeast, kBackItem, kBowModel,
-                      kNeverDrawn, kWing, kSpareSword, kCopySkin, kUniform, kClass5Armour, kClass5Look}) {
-            g_ModelTable[m].Release();
-            ASSERT_TRUE(g_ModelTable[m].LoadFromMemory("m.bmd", file.data(), file.size()));
-            g_ModelTable[m].TextureIds[0] = g_ModelTable[m].TextureIds[1] = TextureOf(m);
-            m_Loaded.push_back(m);
-        }
+        LoadTestModels({MODEL_PLAYER, MODEL_SHADOW_BODY, kPants, kArmour, kSwordModel, kBeast, kBackItem, kBowModel,
+                      kNeverDrawn, kWing, kSpareSword, kCopySkin, kUniform, kClass5Armour, kClass5Look}, TextureOf);
         m_SavedHeroRecord = g_pHero;
         g_pHero = &g_Characters[0];
     }
     void TearDown() override {
         g_pHero = m_SavedHeroRecord;
-        EmptyTable();
-        for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetWorldServices({});
-        platform::LoadNullGlApi();
-        ActionTest::TearDown();
+        CharacterDrawTest::TearDown();
     }
     CHARACTER& Dressed(int index) {
         CHARACTER& c = Make(index, MODEL_PLAYER);
@@ -125,7 +111,6 @@ protected:
         ResetRenderStateCache();
         RenderCharacter(&c, &c.Object, false);
     }
-    std::vector<int> m_Loaded;
     CHARACTER* m_SavedHeroRecord = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "character_draw_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/asset_loads.h"
 #include "assets/effect_spawners.h"
@@ -609,31 +610,13 @@ int TextureOf(int model) { return 31600 + model % 1000; }
 
 void LogBind(GLenum, GLuint) { glrec::Log("Texture", {double(g_iBoundTexture)}); }
 
-class DualWeaponRender : public chartest::ActionTest {
+class DualWeaponRender : public chartest::CharacterDrawTest {
 protected:
     void SetUp() override {
-        ActionTest::SetUp();
-        glrec::Install();
+        CharacterDrawTest::SetUp();
         gl.BindTexture = LogBind;
         ResetRenderStateCache();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
-        const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
-        for (int m : {MODEL_PLAYER, kArmourItem, kArmourLook, kPants, 1169, 574, 575, 1140}) {
-            g_ModelTable[m].Release();
-            ASSERT_TRUE(g_ModelTable[m].LoadFromMemory("m.bmd", file.data(), file.size()));
-            g_ModelTable[m].TextureIds[0] = g_ModelTable[m].TextureIds[1] = TextureOf(m);
-            m_Loaded.push_back(m);
-        }
-    }
-    void TearDown() override {
-        chartest::EmptyTable();
-        for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetWorldServices({});
-        platform::LoadNullGlApi();
-        ActionTest::TearDown();
+        LoadTestModels({MODEL_PLAYER, kArmourItem, kArmourLook, kPants, 1169, 574, 575, 1140}, TextureOf);
     }
     // The textures bound while the character drew, repeats folded.
     std::vector<int> Render(CHARACTER& c) {
@@ -649,7 +632,6 @@ protected:
     static constexpr int kArmourItem = MODEL_ITEM + 8 * 512 + 5;
     static constexpr int kArmourLook = 9343;
     static constexpr int kPants = MODEL_ITEM + 9 * 512 + 1;  // index 1 has no look of the class
-    std::vector<int> m_Loaded;
 };
 
 TEST_F(DualWeaponRender, TheClassWearsItsArmourLooksAndEveryoneHoldsDualWeaponsAsTwoHalves) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "character_draw_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/model_writer.h"
 #include "characters/character_cloth.h"
@@ -22,33 +23,16 @@ constexpr int kArmour = MODEL_ITEM + 8 * 512 + 1;
 constexpr int kCapePants = 5764;
 constexpr int kPlainPants = MODEL_ITEM + 9 * 512 + 1;
 
-class PartCharacter : public ActionTest {
+class PartCharacter : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        ActionTest::SetUp();
-        glrec::Install();
+        CharacterDrawTest::SetUp();
         gl.Begin = parttest::OnBegin;
         gl.End = parttest::OnEnd;
         gl.Color3f = parttest::OnColor3f;
         gl.Color4f = parttest::OnColor4f;
         ResetRenderStateCache();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
-        const std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
-        for (int m : {MODEL_PLAYER, MODEL_SHADOW_BODY, kArmour, kCapePants, kPlainPants}) {
-            g_ModelTable[m].Release();
-            ASSERT_TRUE(g_ModelTable[m].LoadFromMemory("m.bmd", file.data(), file.size()));
-            m_Loaded.push_back(m);
-        }
-    }
-    void TearDown() override {
-        EmptyTable();
-        for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetWorldServices({});
-        platform::LoadNullGlApi();
-        ActionTest::TearDown();
+        LoadTestModels({MODEL_PLAYER, MODEL_SHADOW_BODY, kArmour, kCapePants, kPlainPants});
     }
     CHARACTER& Dressed(int index) {
         CHARACTER& c = Make(index, MODEL_PLAYER);
@@ -70,7 +54,6 @@ protected:
             n += std::fabs(p.colour[0] - 0.1) < 1e-6 && std::fabs(p.colour[1] - 0.03) < 1e-6 && p.colour[2] == 0;
         return n;
     }
-    std::vector<int> m_Loaded;
 };
 
 TEST_F(PartCharacter, AHighlightedCharacterOutlinesEachWornPart) {
