@@ -12,7 +12,7 @@
 #include "assets/effect_spawners.h"
 #include "assets/loader_hooks.h"
 #include "assets/option_save.h"
-#include "characters/attack_animation_speeds.h"
+#include "characters/animation_speed.h"
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/cloth/physics_cloth_mesh.h"
@@ -42,7 +42,7 @@
 #include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
 #include "pets/summon_system.h"
-#include "net/handlers/connection_handlers.h"
+#include "receive/connection_handlers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/server_list_manager.h"
@@ -55,8 +55,8 @@
 #include "data/hero_attributes.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/personal_shop_titles.h"
-#include "world/behaviours/behaviour_hooks.h"
-#include "world/modules/module_hooks.h"
+#include "world_behaviours/behaviour_hooks.h"
+#include "world_modules/module_hooks.h"
 #include "world/world_services.h"
 
 namespace {

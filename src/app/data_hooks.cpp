@@ -6,7 +6,7 @@
 #include "data/skill_manager.h"
 #include "data/window_hooks.h"
 #include "hero/attack_permission.h"
-#include "net/handlers/buff_effects.h"
+#include "receive/buff_effects.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/my_inventory.h"

@@ -14,7 +14,7 @@
 #include "helper/new_ui_helper.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
-#include "net/handlers/party_handlers.h"
+#include "receive/party_handlers.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"

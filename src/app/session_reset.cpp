@@ -9,11 +9,11 @@
 #include "hero/notices.h"
 #include "hero/whisper_senders.h"
 #include "net/game_session.h"
-#include "net/handlers/connection_handlers.h"
-#include "net/handlers/event_handlers.h"
-#include "net/handlers/hero_handlers.h"
-#include "net/handlers/item_handlers.h"
-#include "net/handlers/party_handlers.h"
+#include "receive/connection_handlers.h"
+#include "receive/event_handlers.h"
+#include "receive/hero_handlers.h"
+#include "receive/item_handlers.h"
+#include "receive/party_handlers.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/guild_info_window.h"
@@ -22,8 +22,8 @@
 #include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/personal_shop_prices.h"
-#include "world/behaviours/direction.h"
-#include "world/behaviours/duel_manager.h"
+#include "world_behaviours/direction.h"
+#include "world_behaviours/duel_manager.h"
 
 namespace {
 

@@ -56,8 +56,8 @@
 #include "ui/login/ui_mng.h"
 #include "ui/windows/chat_room_connections.h"
 #include "ui/windows/option_window.h"
-#include "world/behaviours/world_hooks.h"
-#include "world/modules/korvath_water.h"
+#include "world_behaviours/world_hooks.h"
+#include "world_modules/korvath_water.h"
 #include "world/world_loading.h"
 
 CLanguageHelper* g_pLanguageHelper = nullptr;

@@ -8,10 +8,10 @@
 #include "data/object_records.h"
 #include "effects/weather.h"
 #include "data/world_number.h"
-#include "world/behaviours/behaviour_music.h"
-#include "world/behaviours/world_hooks.h"
-#include "world/modules/world_modules.h"
-#include "world/modules/world_music.h"
+#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/world_hooks.h"
+#include "world_modules/world_modules.h"
+#include "world_modules/world_music.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
-#include "characters/attack_animation_speeds.h"
+#include "characters/animation_speed.h"
 #include "characters/character_actions.h"
 #include "characters/character_hooks.h"
 #include "core/random.h"

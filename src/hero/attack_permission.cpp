@@ -8,7 +8,7 @@
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/inventory_ctrl.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/world_modules.h"
 
 bool g_bGuildWar = false;
 bool g_bBattleSoccer = false;

@@ -12,7 +12,7 @@
 #include "data/event_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "net/handlers/hero_handlers.h"
+#include "receive/hero_handlers.h"
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"

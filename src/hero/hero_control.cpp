@@ -34,7 +34,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/option_window.h"
-#include "world/behaviours/direction.h"
+#include "world_behaviours/direction.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"

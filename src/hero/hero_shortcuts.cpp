@@ -10,7 +10,7 @@
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/login/ui_manager.h"
-#include "world/behaviours/direction.h"
+#include "world_behaviours/direction.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/login/ui_map_name.h"
-#include "world/behaviours/behaviour_music.h"
-#include "world/behaviours/screen_layers.h"
-#include "world/behaviours/world_hooks.h"
-#include "world/modules/screen_overlays.h"
+#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/screen_layers.h"
+#include "world_behaviours/world_hooks.h"
+#include "world_modules/screen_overlays.h"
 #include "world/world_predicates.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/windows/option_window.h"
 #include "ui/windows/party_list_window.h"
 #include "world/ground_items.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/world_modules.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
 #include "world/world_objects.h"

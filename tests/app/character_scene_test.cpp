@@ -10,7 +10,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "effects/particle_pool.h"
-#include "net/handlers/map_server.h"
+#include "receive/map_server.h"
 #include "hero/hero_control.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/login/char_sel_main_win.h"

@@ -16,7 +16,7 @@
 #include "data/window_hooks.h"
 #include "effects/effect_pool.h"
 #include "hero/hero_control.h"
-#include "net/handlers/buff_effects.h"
+#include "receive/buff_effects.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/my_inventory.h"

@@ -15,7 +15,7 @@
 #include "data/table_file.h"
 #include "helper/new_ui_helper.h"
 #include "net/game_session.h"
-#include "net/handlers/party_handlers.h"
+#include "receive/party_handlers.h"
 #include "platform/clock.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"

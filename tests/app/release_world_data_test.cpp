@@ -15,7 +15,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "net/game_session.h"
-#include "net/handlers/connection_handlers.h"
+#include "receive/connection_handlers.h"
 #include "support/gl_recorder.h"
 #include "world/ground_items.h"
 #include "world/sample_world.h"

@@ -12,7 +12,7 @@
 #include "app/window_proc.h"
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
-#include "world/behaviours/direction.h"
+#include "world_behaviours/direction.h"
 #include "world/terrain_grids.h"
 #include "data/world_number.h"
 

@@ -28,7 +28,7 @@
 #include "effects/effect_pool.h"
 #include "helper/new_ui_helper.h"
 #include "hero/hero_control.h"
-#include "net/handlers/buff_effects.h"
+#include "receive/buff_effects.h"
 #include "pets/pet_process.h"
 #include "platform/ime.h"
 #include "platform/ini_file.h"
@@ -42,7 +42,7 @@
 #include "ui/login/ui_map_name.h"
 #include "ui/windows/chat_room_connections.h"
 #include "ui/windows/option_window.h"
-#include "world/behaviours/world_hooks.h"
+#include "world_behaviours/world_hooks.h"
 #include "support/test_files.h"
 
 namespace {

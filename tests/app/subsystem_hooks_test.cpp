@@ -11,7 +11,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "net/game_dispatcher.h"
-#include "net/handlers/connection_handlers.h"
+#include "receive/connection_handlers.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
 

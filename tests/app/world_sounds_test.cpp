@@ -17,10 +17,10 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "ui/framework/new_ui_system.h"
-#include "world/behaviours/behaviour_music.h"
-#include "world/behaviours/direction.h"
-#include "world/behaviours/world_hooks.h"
-#include "world/modules/world_modules.h"
+#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/direction.h"
+#include "world_behaviours/world_hooks.h"
+#include "world_modules/world_modules.h"
 #include "world/sample_world.h"
 
 namespace {

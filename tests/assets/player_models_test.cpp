@@ -10,7 +10,7 @@
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/player_models.h"
-#include "characters/attack_animation_speeds.h"
+#include "characters/animation_speed.h"
 #include "characters/cloth/physics_cloth_mesh.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"

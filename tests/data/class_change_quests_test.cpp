@@ -11,7 +11,7 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
-#include "net/handlers/quest_handlers.h"
+#include "receive/quest_handlers.h"
 #include "ui/framework/new_ui_system.h"
 #include "window_recorder.h"
 

@@ -14,7 +14,7 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
-#include "net/handlers/quest_handlers.h"
+#include "receive/quest_handlers.h"
 #include "net/packet_builder.h"
 #include "net/request_wire.h"
 #include "window_recorder.h"

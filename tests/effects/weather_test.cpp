@@ -7,7 +7,7 @@
 #include "core/camera.h"
 #include "data/world_number.h"
 #include "effects/particle_fixture.h"
-#include "net/handlers/world_handlers.h"
+#include "receive/world_handlers.h"
 #include "world/world_hook_table.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/event_records.h"
 #include "data/text_table.h"
 #include "hero/event_result_panel.h"
-#include "net/handlers/hero_handlers.h"
+#include "receive/hero_handlers.h"
 #include "support/overlay_fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "support/map_name_pictures.h"
 #include "support/overlay_fixture.h"
 #include "ui/login/ui_map_name.h"
-#include "world/modules/screen_overlays.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/screen_overlays.h"
+#include "world_modules/world_modules.h"
 
 namespace {
 

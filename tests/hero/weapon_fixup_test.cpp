@@ -13,7 +13,7 @@
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
-#include "net/handlers/item_handlers.h"
+#include "receive/item_handlers.h"
 #include "net/request_wire.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"

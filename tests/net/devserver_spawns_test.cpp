@@ -11,7 +11,7 @@
 
 #include "characters/character_table.h"
 #include "data/object_records.h"
-#include "net/handlers/viewport_handlers.h"
+#include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
 #include "net_test_support.h"
 #include "scripted_player.h"

@@ -18,7 +18,7 @@
 #include "data/class_rules.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
-#include "net/handlers/viewport_handlers.h"
+#include "receive/viewport_handlers.h"
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"

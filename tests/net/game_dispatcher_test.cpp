@@ -16,8 +16,8 @@
 #include "net/frame_reader.h"
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
-#include "net/handlers/handler_trace.h"
-#include "net/handlers/receive_handlers.h"
+#include "receive/handler_trace.h"
+#include "receive/receive_handlers.h"
 #include "net_test_support.h"
 #include "ui/login/ui_mng.h"
 

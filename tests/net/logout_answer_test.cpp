@@ -9,14 +9,14 @@
 #include "core/scene_state.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
-#include "net/handlers/connection_handlers.h"
+#include "receive/connection_handlers.h"
 #include "net_test_support.h"
 #include "platform/messages.h"
 #include "request_wire.h"
 #include "support/test_files.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/logout_requests.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/world_modules.h"
 
 namespace {
 

@@ -18,39 +18,45 @@ check() {
   RC=$?
 }
 
-mkdir -p "$TREE/src/platform" "$TREE/src/core" "$TREE/src/net/handlers" "$TREE/src/ui/login" "$TREE/src/app"
+mkdir -p "$TREE/src/platform" "$TREE/src/core" "$TREE/src/net" "$TREE/src/data"
 printf '// clock\n#pragma once\n' >"$TREE/src/platform/clock.h"
 printf '// random\n#pragma once\n#include "platform/clock.h"\n' >"$TREE/src/core/random.h"
 printf '// cipher\n#include "net/cipher.h"\n#include "core/random.h"\n' >"$TREE/src/net/cipher.cpp"
 printf '// cipher\n#pragma once\n' >"$TREE/src/net/cipher.h"
-printf '// chat\n#pragma once\n#include "net/cipher.h"\n#include "ui/login/ui_mng.h"\n' >"$TREE/src/net/handlers/chat.h"
-printf '// login\n#pragma once\n#include "net/cipher.h"\n' >"$TREE/src/ui/login/ui_mng.h"
-printf '// start\n#include "net/handlers/chat.h"\n#include "platform/clock.h"\n' >"$TREE/src/app/start.cpp"
-printf '// main\n#include "app/start.h"\n' >"$TREE/src/main.cpp"
+printf '// table\n#pragma once\n#include "net/cipher.h"\n#include "core/random.h"\n' >"$TREE/src/data/table.h"
+printf '// main\n#include "data/table.h"\n' >"$TREE/src/main.cpp"
 
 check
 [ "$RC" -eq 0 ] || fail "a tree whose includes all run down gave $RC: $OUT"
-grep -q "^net/handlers -> net ui/login$" <<<"$OUT" || fail "graph line of net/handlers missing: $OUT"
+grep -q "^data -> core net$" <<<"$OUT" || fail "graph line of data missing: $OUT"
 grep -q "every include runs down the layer table" <<<"$OUT" || fail "no success line: $OUT"
 
-# The dispatcher in net reaching into net/handlers, which stands above it: the nested folder counts as its own.
-printf '// dispatcher\n#include "net/cipher.h"\n\n#include "net/handlers/chat.h"\n' >"$TREE/src/net/dispatcher.cpp"
+# The cipher in net reaching into data, which stands above it.
+printf '// dispatcher\n#include "net/cipher.h"\n\n#include "data/table.h"\n' >"$TREE/src/net/dispatcher.cpp"
 check
 [ "$RC" -eq 1 ] || fail "an upward include gave $RC instead of 1: $OUT"
-grep -q "^src/net/dispatcher.cpp:4: net includes net/handlers/chat.h (net/handlers stands above it)$" <<<"$OUT" ||
+grep -q "^src/net/dispatcher.cpp:4: net includes data/table.h (data stands above it)$" <<<"$OUT" ||
   fail "the wrong include is not named with its line: $OUT"
 [ "$(grep -c "stands above it" <<<"$OUT")" -eq 1 ] || fail "a right include was reported too: $OUT"
 rm "$TREE/src/net/dispatcher.cpp"
 
-# A header in core that includes app, and a file in a folder the table does not know.
-printf '// log\n#pragma once\n#include "app/start.h"\n' >"$TREE/src/core/log.h"
+# A header in core that includes data, and a file in a folder the table does not know.
+printf '// log\n#pragma once\n#include "data/table.h"\n' >"$TREE/src/core/log.h"
 mkdir -p "$TREE/src/stray"
 printf '// stray\n' >"$TREE/src/stray/thing.cpp"
 check
 [ "$RC" -eq 1 ] || fail "a header's upward include gave $RC: $OUT"
-grep -q "^src/core/log.h:3: core includes app/start.h (app stands above it)$" <<<"$OUT" || fail "header line not named: $OUT"
+grep -q "^src/core/log.h:3: core includes data/table.h (data stands above it)$" <<<"$OUT" || fail "header line not named: $OUT"
 grep -q "^src/stray/thing.cpp: folder not in the layer table$" <<<"$OUT" || fail "stray file not named: $OUT"
 rm -r "$TREE/src/core/log.h" "$TREE/src/stray"
+
+# data no longer includes anything of net: its line in the table puts it higher than it must stand.
+printf '// table\n#pragma once\n#include "core/random.h"\n' >"$TREE/src/data/table.h"
+check
+[ "$RC" -eq 1 ] || fail "a folder standing too high gave $RC: $OUT"
+grep -q "^data builds on net but its includes need only core: it stands higher than it must$" <<<"$OUT" ||
+  fail "the folder standing too high is not named: $OUT"
+printf '// table\n#pragma once\n#include "net/cipher.h"\n' >"$TREE/src/data/table.h"
 
 check
 [ "$RC" -eq 0 ] || fail "the repaired tree gave $RC: $OUT"
@@ -58,7 +64,7 @@ check
 # The table CMake reads: each folder with the closure of what it builds on.
 NEEDS=$("$PYTHON" "$SCRIPT" --needs)
 grep -qx "net:core platform" <<<"$NEEDS" || fail "closure of net: $NEEDS"
-grep -q "^app:.*net/handlers" <<<"$NEEDS" || fail "closure of app lacks net/handlers: $NEEDS"
+grep -q "^app:.*receive" <<<"$NEEDS" || fail "closure of app lacks receive: $NEEDS"
 
 [ "$failures" -eq 0 ] && echo "check_layers: all cases passed"
 exit $((failures > 0))

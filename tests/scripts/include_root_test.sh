@@ -28,21 +28,22 @@ refuses() {
   fi
 }
 
-# net holds its own files but not net/handlers, which stands above it in the same tree.
+# net sees itself and below, not the receive handlers above it.
 sees vask_net net/game_dispatcher.h
 sees vask_net core/packet_reader.h
-refuses vask_net net/handlers/connection_handlers.h
+refuses vask_net receive/connection_handlers.h
 refuses vask_net app/reconnect_manager.h
 refuses vask_net ui/login/ui_mng.h
-# net/handlers sees net and the windows below it, not app.
-sees vask_net_handlers net/handlers/connection_handlers.h
-sees vask_net_handlers net/game_session.h
-sees vask_net_handlers ui/windows/mini_map.h
-refuses vask_net_handlers app/reconnect_manager.h
-# characters sees world but not the behaviours that stand above it in world's tree.
+# The receive handlers see net and the windows below them, not app.
+sees vask_receive receive/connection_handlers.h
+sees vask_receive net/game_session.h
+sees vask_receive ui/windows/mini_map.h
+refuses vask_receive app/reconnect_manager.h
+# characters sees world and the world behaviours below it, not the world modules above it.
 sees vask_characters world/world_objects.h
-refuses vask_characters world/behaviours/world_hooks.h
-refuses vask_characters world/modules/world_modules.h
+sees vask_world_behaviours world/world_objects.h
+refuses vask_world_behaviours characters/character_table.h
+refuses vask_characters world_modules/world_modules.h
 # The framework stands below the windows it holds.
 sees vask_ui_framework ui/classic/slide_help.h
 refuses vask_ui_framework ui/windows/mini_map.h

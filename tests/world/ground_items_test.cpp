@@ -9,7 +9,7 @@
 #include "assets/effect_spawners.h"
 #include "data/item_table.h"
 #include "data/text_table.h"
-#include "net/handlers/viewport_handlers.h"
+#include "receive/viewport_handlers.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 

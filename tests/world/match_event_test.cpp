@@ -1,7 +1,7 @@
 // The match each event world gets on entry, and none elsewhere.
 #include <gtest/gtest.h>
 
-#include "world/behaviours/match_event.h"
+#include "world_behaviours/match_event.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "support/gl_recorder.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/world_modules.h"
 
 namespace {
 

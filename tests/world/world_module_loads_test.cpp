@@ -11,7 +11,7 @@
 #include "net/request_wire.h"
 #include "platform/gl_api.h"
 #include "platform/paths.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/world_modules.h"
 #include "world/world_objects.h"
 
 namespace {

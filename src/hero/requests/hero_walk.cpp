@@ -8,7 +8,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "hero/requests/hero_requests.h"
-#include "net/handlers/event_handlers.h"
+#include "receive/event_handlers.h"
 #include "ui/framework/new_ui_system.h"
 
 // -1 never matches a tile, so the first report after a join always goes out.

@@ -11,7 +11,7 @@
 #include "hero/requests/hero_requests.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
-#include "world/modules/world_modules.h"
+#include "world_modules/world_modules.h"
 
 uint32_t g_SkillRequestTick = 0;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework_fixture.h"
-#include "net/handlers/connection_handlers.h"
+#include "receive/connection_handlers.h"
 #include "net/request_wire.h"
 #include "platform/clock.h"
 #include "ui/framework/new_ui_system.h"

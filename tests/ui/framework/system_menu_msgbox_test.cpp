@@ -8,7 +8,7 @@
 #include "core/mouse_state.h"
 #include "data/text_table.h"
 #include "framework_fixture.h"
-#include "net/handlers/connection_handlers.h"
+#include "receive/connection_handlers.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/logout_requests.h"

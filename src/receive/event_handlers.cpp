@@ -1,0 +1,333 @@
+// Receive handlers of the event, match, duel and timed-world messages.
+#include "receive/event_handlers.h"
+
+#include "receive/handler_trace.h"
+#include "world/ambient_creatures.h"
+#include "world/terrain_queries.h"
+
+// Until their messages are built, these handlers only leave their trace line; the ones that
+// report a result report the message as handled, so the pump logs no strange packet for it.
+
+void ReceiveEventState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t on = r.Byte();
+    const uint8_t kind = r.Byte();
+    if (r.Overrun()) return;
+    if (kind == 1) g_WorldEventState = on ? 1 : 0;
+    else if (kind == 3) g_WorldEventState = on ? 3 : 0;
+    ClearFlyingCreatures();
+}
+
+void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDevilSquareEnterResult");
+}
+
+void ReceiveEventEntryResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventEntryResult");
+}
+
+void ReceiveEventMatchTime(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventMatchTime");
+}
+
+void ReceiveEventMatchResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventMatchResult");
+}
+
+void ReceiveEventWindow(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventWindow");
+}
+
+int32_t g_iEventValue = 0;
+int32_t g_EventWindowKind = 0;
+
+void ReceiveEventValue(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventValue");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t value = r.Int();
+    if (r.Overrun() || value == -1) return;
+    g_iEventValue = value;
+}
+
+void ReceiveNpcValue96(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveNpcValue96");
+}
+
+void ReceiveEventEnterResult9A(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventEnterResult9A");
+}
+
+void ReceiveMatchGameInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveMatchGameInfo");
+}
+
+void ReceiveSealResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveSealResult");
+}
+
+void ReceiveDuelStart(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelStart");
+}
+
+void ReceiveDuelInvite(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelInvite");
+}
+
+void ReceiveDuelEnd(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelEnd");
+}
+
+void ReceiveDuelScore(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelScore");
+}
+
+void ReceiveDuelHP(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelHP");
+}
+
+void ReceiveDuelChannelList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelChannelList");
+}
+
+void ReceiveDuelWatchRequestReply(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelWatchRequestReply");
+}
+
+void ReceiveDuelWatcherAdd(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelWatcherAdd");
+}
+
+void ReceiveDuelTerminate(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelTerminate");
+}
+
+void ReceiveDuelWatcherRemove(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelWatcherRemove");
+}
+
+void ReceiveDuelWatcherList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelWatcherList");
+}
+
+void ReceiveDuelNotice(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelNotice");
+}
+
+void ReceiveDuelReset(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDuelReset");
+}
+
+void ReceiveEventEnterResultAF(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEventEnterResultAF");
+}
+
+void ReceiveKillCount(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveKillCount");
+}
+
+void ReceiveZozavuzState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzState");
+}
+
+void ReceiveZozavuzInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzInfo");
+}
+
+void ReceiveZozavuzAltarState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzAltarState");
+}
+
+void ReceiveZozavuzScore(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzScore");
+}
+
+void ReceiveZozavuzBossHp(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzBossHp");
+}
+
+void ReceiveZozavuzLeftTime(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzLeftTime");
+}
+
+void ReceiveZozavuzMonsters(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzMonsters");
+}
+
+void ReceiveZozavuzBenefit(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzBenefit");
+}
+
+void ReceiveZozavuzResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZozavuzResult");
+}
+
+void ReceiveCursedTempleState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleState");
+}
+
+void ReceiveCursedTempleEnterInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleEnterInfo");
+}
+
+void ReceiveCursedTempleSkillUse(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleSkillUse");
+}
+
+void ReceiveCursedTempleResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleResult");
+}
+
+void ReceiveCursedTempleSystem(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleSystem");
+}
+
+void ReceiveCursedTempleRank(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleRank");
+}
+
+void ReceiveCursedTempleRemain(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleRemain");
+}
+
+void ReceiveCursedTempleTime(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleTime");
+}
+
+void ReceiveCursedTempleUser(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleUser");
+}
+
+void ReceiveCursedTempleSkill(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveCursedTempleSkill");
+}
+
+void ReceiveRegistLuckyCoinCount(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveRegistLuckyCoinCount");
+}
+
+void ReceiveRegistLuckyCoinResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveRegistLuckyCoinResult");
+}
+
+void ReceiveExchangeLuckyCoin(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveExchangeLuckyCoin");
+}
+
+void ReceiveDoppelGangerEnterResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerEnterResult");
+}
+
+void ReceiveDoppelGangerGauge(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerGauge");
+}
+
+void ReceiveDoppelGangerState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerState");
+}
+
+void ReceiveDoppelGangerMonsterGauge(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerMonsterGauge");
+}
+
+void ReceiveDoppelGangerPartyPosition(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerPartyPosition");
+}
+
+void ReceiveDoppelGangerResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerResult");
+}
+
+void ReceiveDoppelGangerCounts(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDoppelGangerCounts");
+}
+
+void ReceiveZedivezState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezState");
+}
+
+void ReceiveZedivezEnterInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezEnterInfo");
+}
+
+void ReceiveZedivezBattleState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezBattleState");
+}
+
+void ReceiveZedivezEnterResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezEnterResult");
+}
+
+void ReceiveZedivezVesraState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezVesraState");
+}
+
+void ReceiveZedivezUserCount(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezUserCount");
+}
+
+void Receive_ZedivezValue06(const uint8_t* packet) {
+    TraceReceive(packet, "Receive_ZedivezValue06");
+}
+
+void Receive_ZedivezValue07(const uint8_t* packet) {
+    TraceReceive(packet, "Receive_ZedivezValue07");
+}
+
+void ReceiveRezedazState10(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveRezedazState10");
+}
+
+void ReceiveRezedazState11(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveRezedazState11");
+}
+
+void ReceiveRezedazState12(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveRezedazState12");
+}
+
+void Receive_RezedazUnused13(const uint8_t* packet) {
+    TraceReceive(packet, "Receive_RezedazUnused13");
+}
+
+void Receive_RezedazUnused14(const uint8_t* packet) {
+    TraceReceive(packet, "Receive_RezedazUnused14");
+}
+
+void Receive_RezedazUnused15(const uint8_t* packet) {
+    TraceReceive(packet, "Receive_RezedazUnused15");
+}
+
+void ReceiveEmpireGuardianEnter(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEmpireGuardianEnter");
+}
+
+void ReceiveEmpireGuardianWindow(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEmpireGuardianWindow");
+}
+
+void ReceiveEmpireGuardianState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveEmpireGuardianState");
+}
+
+void ReceiveSwornJoinResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveSwornJoinResult");
+}
+
+void ReceiveSwornLeaveResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveSwornLeaveResult");
+}
+
+void ReceiveSwornEffect(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveSwornEffect");
+}
+
+void ReceivePlayerSwornInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePlayerSwornInfo");
+}
+
+void ReceiveSwornReward(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveSwornReward");
+}

@@ -1,0 +1,120 @@
+// The tunes of the world behaviours, asked for every frame of the game scene (least form of their classes).
+#include "world_behaviours/behaviour_music.h"
+
+#include "core/music_hooks.h"
+#include "data/world_number.h"
+#include "world_behaviours/world_hooks.h"
+#include "world/world_predicates.h"
+
+namespace {
+
+int World() { return g_MapManager.WorldActive; }
+
+template <class T>
+T* MapOfWorld(int world, int own) {
+    static T s_map;
+    return world == own ? &s_map : nullptr;
+}
+
+bool NoEventRunning() { return false; }
+bool (*s_IsDoppelGangerEventRunning)() = NoEventRunning;
+
+const char* const kFortressTune = "data\\music\\ImperialGuardianFort.mp3";
+
+// The fortress tune: started in the object's own worlds, kept within the fortress, stopped outside it.
+void PlayFortressTune(bool ownWorld) {
+    if (ownWorld)
+        PlayWorldTune(kFortressTune);
+    else if (!g_MapManager.IsEmpireGuardian())
+        StopWorldTune(kFortressTune);
+}
+
+}  // namespace
+
+void CursedTemple::PlayWorldMusic() {
+    const char* const wait = "data\\music\\cursedtemplewait.mp3";
+    const char* const play = "data\\music\\cursedtempleplay.mp3";
+    switch (m_iState) {
+    case 0:
+        StopWorldTune(wait);
+        StopWorldTune(play);
+        break;
+    case 1:
+        PlayWorldTuneOnRepeat(wait);
+        break;
+    case 2:
+    case 3:
+        StopWorldTune(wait);
+        PlayWorldTuneOnRepeat(play);
+        break;
+    default:
+        break;
+    }
+}
+
+void VORN4A::CGM_Rezedaz::PlayWorldMusic() {
+    const char* const town = "data\\music\\Rezedaz.mp3";
+    const char* const hatchery = "data\\music\\Rezedaz_Hatchery.mp3";
+    if (World() == 57)
+        PlayWorldTune(town);
+    else
+        StopWorldTune(town);
+    if (World() == 58 && m_bHatcheryMusic)
+        PlayWorldTune(hatchery);
+    else
+        StopWorldTune(hatchery);
+}
+VORN4A::CGM_Rezedaz* GetRezedazMapObject(int world) { return MapOfWorld<VORN4A::CGM_Rezedaz>(world, 57); }
+
+void CGMSantaTown::PlayWorldMusic() {
+    if (World() == 62) PlayWorldTune("data\\music\\Santa_Village.mp3");
+}
+CGMSantaTown* GetSantaTownMap(int world) { return MapOfWorld<CGMSantaTown>(world, 62); }
+
+void CGM_PK_Field::PlayWorldMusic() {
+    const char* const tune = "data\\music\\PK_Field.mp3";
+    if (g_MapManager.IsPKFieldWorld())
+        PlayWorldTune(tune);
+    else
+        StopWorldTune(tune);
+}
+CGM_PK_Field* GetPkFieldMap(int world) { return MapOfWorld<CGM_PK_Field>(world, 63); }
+
+// The tune starts again once the player reports its stream back at position 0 after it had run.
+void CGMDoppelGanger1::PlayWorldMusic() {
+    const char* const tune = "data\\music\\iDoppelganger.mp3";
+    if (!IsDoppelGanger1World() && !IsDoppelGanger2World() && !IsDoppelGanger3World() && !IsDoppelGanger4World())
+        return;
+    if (!s_IsDoppelGangerEventRunning()) {
+        StopWorldTune(tune);
+        m_bMusicPlaying = 0;
+        return;
+    }
+    if (m_bMusicPlaying == 1 && GetMusicHooks().GetMp3PlayPosition() == 0) {
+        StopWorldTune(tune);
+        m_bMusicPlaying = 0;
+    }
+    if (m_bMusicPlaying == 0) {
+        PlayWorldTune(tune);
+        if (GetMusicHooks().GetMp3PlayPosition() > 0) m_bMusicPlaying = 1;
+    }
+}
+CGMDoppelGanger1* GetDoppelGanger1Map(int world) { return MapOfWorld<CGMDoppelGanger1>(world, 65); }
+
+void GMEmpireGuardian1::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian1()); }
+GMEmpireGuardian1* GetEmpireGuardian1Map(int world) { return MapOfWorld<GMEmpireGuardian1>(world, 69); }
+
+void GMEmpireGuardian2::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian2()); }
+GMEmpireGuardian2* GetEmpireGuardian2Map(int world) { return MapOfWorld<GMEmpireGuardian2>(world, 70); }
+
+void GMEmpireGuardian3::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian3()); }
+GMEmpireGuardian3* GetEmpireGuardian3Map(int world) { return MapOfWorld<GMEmpireGuardian3>(world, 71); }
+
+void GMEmpireGuardian4::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian4()); }
+GMEmpireGuardian4* GetEmpireGuardian4Map(int world) { return MapOfWorld<GMEmpireGuardian4>(world, 72); }
+
+GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world) { return MapOfWorld<GMUnitedMarketPlace>(world, 79); }
+
+void RegisterDoppelGangerEventQuery(bool (*isEventRunning)()) {
+    s_IsDoppelGangerEventRunning = isEventRunning ? isEventRunning : NoEventRunning;
+}

@@ -1,0 +1,49 @@
+// The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
+// The worlds these hooks serve have no behaviour objects yet, so every hook declines.
+#include "world_behaviours/world_hooks.h"
+
+namespace ChaosCastleWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool UpdateAmbientEffect(int&, int&) { return false; }
+bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
+void CreateRandomEffect(int, int) {}
+}  // namespace ChaosCastleWorld
+
+CursedTemple* CursedTemple::GetInstance() {
+    static CursedTemple s_instance;
+    return &s_instance;
+}
+bool CursedTemple::SetupWorldObject(OBJECT*) { return false; }
+bool CursedTemple::TickWorldObject(OBJECT*) { return false; }
+bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* CursedTemple::SpawnMonster(int, int, int, int) { return nullptr; }
+void CursedTemple::Reset() {
+    m_iState = 0;
+    m_byEventFlag = 0;
+    m_wAlliedScore = m_wCultScore = 0;
+    m_bAlliedScored = m_bCultScored = 0;
+    m_byPendingState = 0;
+    m_fPendingTime = 0;
+}
+
+bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
+bool MapProcess::TickWorldObject(OBJECT*) { return false; }
+bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
+void MapProcess::DrawScreenWeather() {}
+CHARACTER* MapProcess::SpawnMonster(int, int, int, int) { return nullptr; }
+
+std::shared_ptr<MapProcess> g_MapProcess;
+
+std::shared_ptr<MapProcess> MakeMapProcess() { return std::make_shared<MapProcess>(); }
+
+// Start-up makes the registry; the world passes may ask before that (tools, tests), so the first
+// question makes it then.
+MapProcess* GetMapProcess() {
+    if (!g_MapProcess) g_MapProcess = MakeMapProcess();
+    return g_MapProcess.get();
+}
+
+void UpdateGateSwing(OBJECT*) {}

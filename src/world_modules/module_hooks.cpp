@@ -1,0 +1,120 @@
+// The world modules' chains for the world passes, each in its hook site's fixed order of asking.
+// The outside handlers (Zivad Ivodov, CGM3rdChangeUp, Durizi Ridazi) stand in their fixed places;
+// the behaviour registry comes after every chain, from the world hook table.
+#include "world_modules/module_hooks.h"
+
+#include "characters/events/holiday_events.h"
+#include "world_behaviours/world_hooks.h"
+#include "world_modules/korvath_water.h"
+#include "world_modules/world_modules.h"
+#include "world/world_hook_table.h"
+
+namespace {
+
+// The first two end the chain; the rest act only in their own worlds and are always called.
+bool SetupWorldObject(OBJECT* o) {
+    if (ChaosCastleWorld::SetupWorldObject(o)) return true;
+    if (KorvathWorld::SetupWorldObject(o)) return true;
+    CastleSiegeWorld::SetupWorldObject(o);
+    HuntingGroundWorld::SetupWorldObject(o);
+    ZozAvuz35::SetupWorldObject(o);
+    EdrinWorld::SetupWorldObject(o);
+    ZozAvuz34::SetupWorldObject(o);
+    Zedivez1stWorld::SetupWorldObject(o);
+    Zedivez2ndWorld::SetupWorldObject(o);
+    Zedivez3rdWorld::SetupWorldObject(o);
+    CGM3rdChangeUp::GetInstance()->SetupWorld41Object(o);
+    CGM3rdChangeUp::GetInstance()->SetupWorld42Object(o);
+    CursedTemple::GetInstance()->SetupWorldObject(o);
+    GMNewTown::SetupWorldObject(o);
+    GMSwampOfQuiet::SetupWorldObject(o);
+    return false;
+}
+
+bool TickWorldObject(OBJECT* o) {
+    return KorvathWorld::TickWorldObject(o) || CastleSiegeWorld::TickWorldObject(o) ||
+           HuntingGroundWorld::TickWorldObject(o) || ZozAvuz35::TickWorldObject(o) ||
+           EdrinWorld::TickWorldObject(o) || ZozAvuz34::TickWorldObject(o) || Zedivez1stWorld::TickWorldObject(o) ||
+           Zedivez2ndWorld::TickWorldObject(o) || Zedivez3rdWorld::TickWorldObject(o) ||
+           CGM3rdChangeUp::GetInstance()->TickWorldObject(o) || CursedTemple::GetInstance()->TickWorldObject(o) ||
+           GMNewTown::TickWorldObject(o) || GMSwampOfQuiet::TickWorldObject(o);
+}
+
+bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
+    return ChaosCastleWorld::DrawWorldObjectEffects(o, m) || KorvathWorld::DrawWorldObjectEffects(o, m) ||
+           CastleSiegeWorld::DrawWorldObjectEffects(o, m) || HuntingGroundWorld::DrawWorldObjectEffects(o, m) ||
+           ZozAvuz35::DrawWorldObjectEffects(o, m) || EdrinWorld::DrawWorldObjectEffects(o, m) ||
+           ZozAvuz34::DrawWorldObjectEffects(o, m) || Zedivez1stWorld::DrawWorldObjectEffects(o, m) ||
+           Zedivez2ndWorld::DrawWorldObjectEffects(o, m) || Zedivez3rdWorld::DrawWorldObjectEffects(o, m) ||
+           CGM3rdChangeUp::GetInstance()->DrawWorldObjectEffects(o, m) ||
+           CursedTemple::GetInstance()->DrawWorldObjectEffects(o, m) || GMNewTown::DrawWorldObjectEffects(o, m) ||
+           GMSwampOfQuiet::DrawWorldObjectEffects(o, m);
+}
+
+void DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
+    Zedivez1stWorld::DrawWorldObjectOverlay(o, m);
+    Zedivez2ndWorld::DrawWorldObjectOverlay(o, m);
+    Zedivez3rdWorld::DrawWorldObjectOverlay(o, m);
+    CGM3rdChangeUp::GetInstance()->DrawWorldObjectOverlay(o, m);
+    CursedTemple::GetInstance()->DrawWorldObjectOverlay(o, m);
+    GMNewTown::DrawWorldObjectOverlay(o, m);
+    GMSwampOfQuiet::DrawWorldObjectOverlay(o, m);
+}
+
+bool UpdateAmbientEffect(int& strike, int& counter) {
+    return ChaosCastleWorld::UpdateAmbientEffect(strike, counter) ||
+           KorvathWorld::UpdateAmbientEffect(strike, counter) || CastleSiegeWorld::UpdateAmbientEffect(strike, counter);
+}
+
+bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
+    return ChaosCastleWorld::ObjectAmbientEffect(o, strike, counter) ||
+           CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
+}
+
+}  // namespace
+
+void RegisterWorldModules() {
+    WorldModuleHooks hooks = {};
+    hooks.SetupWorldObject = SetupWorldObject;
+    hooks.TickWorldObject = TickWorldObject;
+    hooks.DrawWorldObjectEffects = DrawWorldObjectEffects;
+    hooks.DrawWorldObjectOverlay = DrawWorldObjectOverlay;
+    hooks.UpdateAmbientEffect = UpdateAmbientEffect;
+    hooks.ObjectAmbientEffect = ObjectAmbientEffect;
+    hooks.ClearWorldState = Zedivez3rdWorld::ClearState;
+    hooks.LoadWorld = CastleSiegeWorld::LoadWorld;
+    hooks.GetOccupationState = ZozAvuz34::GetOccupationState;
+    hooks.IsCastleSiegeInProgress = IsCastleSiegeInProgress;
+    hooks.CreateWaterSurface = KorvathWorld::CreateWaterSurface;
+    hooks.LoadEntranceNpcModel = Zedivez2ndWorld::LoadEntranceNpcModel;
+    hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
+    hooks.CreateBoid = KorvathWorld::CreateBoid;
+    hooks.MoveBoid = KorvathWorld::MoveBoid;
+    hooks.RenderWaterEffect = KorvathWorld::RenderWaterEffect;
+    SetWorldModuleHooks(hooks);
+}
+
+CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
+    using Spawner = CHARACTER* (*)(int, int, int, int);
+    static const Spawner kInOrder[] = {
+        [](int t, int x, int y, int k) { return CursedTemple::GetInstance()->SpawnMonster(t, x, y, k); },
+        KorvathWorld::SpawnMonster,
+        CastleSiegeWorld::SpawnMonster,
+        HuntingGroundWorld::SpawnMonster,
+        ZozAvuz35::SpawnMonster,
+        ZozAvuz34::SpawnMonster,
+        EdrinWorld::SpawnMonster,
+        Zedivez1stWorld::SpawnMonster,
+        Zedivez2ndWorld::SpawnMonster,
+        Zedivez3rdWorld::SpawnMonster,
+        [](int t, int x, int y, int k) { return CGM3rdChangeUp::GetInstance()->SpawnMonster(t, x, y, k); },
+        [](int t, int x, int y, int k) { return GetNewYearEvent()->CreateMonster(t, x, y, k); },
+        GMNewTown::SpawnMonster,
+        GMSwampOfQuiet::SpawnMonster,
+        [](int t, int x, int y, int k) { return GetUmbrellaEvent()->CreateMonster(t, x, y, k); },
+        [](int t, int x, int y, int k) { return GetMapProcess() ? GetMapProcess()->SpawnMonster(t, x, y, k) : nullptr; },
+    };
+    for (Spawner spawn : kInOrder)
+        if (CHARACTER* c = spawn(type, tileX, tileY, key)) return c;
+    return nullptr;
+}

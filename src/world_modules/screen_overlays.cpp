@@ -1,0 +1,64 @@
+// The full-screen world layers, the siege marks and the Zedivez battle result.
+#include "world_modules/screen_overlays.h"
+
+#include "core/draw_2d.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "core/timer.h"
+#include "data/world_number.h"
+#include "platform/gl_api.h"
+#include "world_behaviours/screen_layers.h"
+#include "world_modules/world_modules.h"
+
+bool g_bZozAvuzOverlayRequest = false;
+int g_iZedivezResult = -1;
+float g_fZedivezResultAlpha = 0.1f;
+
+namespace {
+
+// The fog of the swamp, the ZozAvuz fortress and the siege: a wide blended layer, a fine one added.
+void RenderBlendedFog(float r, float g, float b) {
+    const float t = ScreenLayerTime();
+    EnableAlphaBlend(true);
+    gl.Color3f(r, g, b);
+    RenderScreenLayer(SCREEN_LAYER_WIDE, t * 0.0005f, 0.0f, 3.0f, 2.0f);
+    EnableAdditiveBlend();
+    RenderScreenLayer(SCREEN_LAYER_FINE, t * 0.0002f, 0.0f, 0.3f, 0.3f);
+}
+
+}  // namespace
+
+namespace ZozAvuz34 {
+void DrawScreenWeather() { RenderBlendedFog(0.4f, 0.4f, 0.45f); }
+}  // namespace ZozAvuz34
+
+namespace GMSwampOfQuiet {
+void DrawScreenWeather() {
+    if (g_MapManager.WorldActive == 56) RenderBlendedFog(0.4f, 0.4f, 0.45f);
+}
+}  // namespace GMSwampOfQuiet
+
+namespace CastleSiegeWorld {
+void DrawScreenWeather() {
+    if (g_MapManager.WorldActive == 30 && IsCastleSiegeInProgress()) RenderBlendedFog(0.3f, 0.3f, 0.25f);
+}
+
+void RenderMarks() {}
+}  // namespace CastleSiegeWorld
+
+namespace Zedivez3rdWorld {
+void RenderResult() {
+    if (g_MapManager.WorldActive != 39 || (g_iZedivezResult != 0 && g_iZedivezResult != 1)) return;
+    const bool success = g_iZedivezResult == 0;
+    if (g_fZedivezResultAlpha <= 1.0f) {
+        g_fZedivezResultAlpha += 0.01f;
+    } else if (GetTimeCheck()->CheckTime(success ? 3 : 4, 5000)) {
+        g_fZedivezResultAlpha = 0.1f;
+        g_iZedivezResult = -1;
+    }
+    EnableAlphaBlend(true);
+    RenderBitmap(success ? 32358 : 32359, 134.0f, 54.0f, 372.0f, 99.0f, 0.0f, 0.0f, 372.0f / 512.0f, 99.0f / 128.0f,
+                 true, true, g_fZedivezResultAlpha);
+}
+}  // namespace Zedivez3rdWorld
+

@@ -1,0 +1,228 @@
+// The hooks of the per-world modules that world loading and the world-object passes ask (least form).
+// No per-world module is built yet: the object hooks decline; the castle-siege world's load and the
+// second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds' water is in
+// korvath_water.
+#include "world_modules/world_modules.h"
+#include "world_modules/world_music.h"
+
+#include <cstdlib>
+
+#include "assets/load_data.h"
+#include "assets/monster_models.h"
+#include "core/math_3d.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "world/ambient_creatures.h"
+#include "world_modules/screen_overlays.h"
+#include "world/terrain_grids.h"
+#include "world/world_object_behaviour.h"
+#include "world/world_objects.h"
+
+namespace KorvathWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+// The dark shapes under the water: a free flying slot gets one on every hundredth tick only.
+int CreateBoid(OBJECT* o) {
+    if (!CMapManager::IsWorld25Group(g_MapManager.WorldActive)) return 0;
+    if (g_iLogicTickCount % 100 != 0) {
+        o->Live = 0;
+        return 1;
+    }
+    o->Live = 1;
+    OpenMonsterModel(33);
+    o->Type = 643;
+    o->Scale = 2.5f + static_cast<float>(std::rand() % 3 + 6) * 0.05f;
+    o->Alpha = o->AlphaTarget = 1.0f;
+    ObjectAnimationSpeed(o) = static_cast<float>(std::rand() % 10 + 10) * 0.04f;
+    BoidTurnRate(o) = static_cast<float>(std::rand() % 3) - 1.5f;
+    o->Skin = 0;
+    o->HiddenMesh = 5;
+    o->BlendMesh = -1;
+    CreatureLifetime(o) = 200;
+    SetWorldObjectAction(o, 2);
+    o->Angle[0] = o->Angle[1] = 0.0f;
+    o->Angle[2] = static_cast<float>(75 - std::rand() % 30);
+    const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
+    const float hx = hero ? hero[0] : 0.0f, hy = hero ? hero[1] : 0.0f, hz = hero ? hero[2] : 0.0f;
+    o->Position[0] = hx - 1000.0f - static_cast<float>(std::rand() % 200);
+    o->Position[1] = hy - 500.0f + static_cast<float>(std::rand() % 200);
+    o->Position[2] = hz - 800.0f;
+    return 1;
+}
+
+// It wanders in slow curves; near the end of its life it dives, fading and speeding up.
+void MoveBoid(OBJECT* o) {
+    o->Angle[2] += BoidTurnRate(o);
+    if (std::rand() % 5 == 0) BoidTurnRate(o) = -BoidTurnRate(o);
+    if (CreatureLifetime(o) < 20) {
+        o->Alpha /= 1.2f;
+        ObjectAnimationSpeed(o) += 0.5f;
+        o->Angle[0] += 2.0f;
+    }
+    if (CreatureLifetime(o) < 0) o->Live = 0;
+}
+bool UpdateAmbientEffect(int&, int&) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace KorvathWorld
+
+namespace CastleSiegeWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+
+// The gate state and the siege step the gate-state answers and the siege messages set.
+static int s_iGateState = 0;
+static int s_iSiegeStep = 0;
+int GetGateState() { return s_iGateState; }
+
+void LoadWorld() {
+    if (g_MapManager.WorldActive != 30) return;
+    s_iGateState = 0;
+    s_iSiegeStep = 0;
+    // The server answers with the states of the castle gates.
+    CStreamPacketEngine request;
+    request.Init(0xC1, 0xB9);
+    request.AddByte(0x02);
+    request.Send(false, false);
+    OpenMonsterModel(77);
+    const float xs[5] = {6500.0f, 7100.0f, 9100.0f, 11800.0f, 12300.0f};
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    for (float x : xs) {
+        const float position[3] = {x, 11300.0f, 270.0f};
+        CreateWorldObject(687, position, angle, 1.0f);
+    }
+}
+bool UpdateAmbientEffect(int&, int&) { return false; }
+bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+
+void EnableFog(const float colour[3]) {
+    const float rgba[4] = {colour[0], colour[1], colour[2], 1.0f};
+    gl.Enable(GL_FOG);
+    gl.Fogi(GL_FOG_MODE, GL_LINEAR);
+    gl.Fogfv(GL_FOG_COLOR, rgba);
+    gl.Fogf(GL_FOG_START, 2000.0f);
+    gl.Fogf(GL_FOG_END, 2700.0f);
+}
+
+void DisableFog() { gl.Disable(GL_FOG); }
+}  // namespace CastleSiegeWorld
+
+namespace HuntingGroundWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace HuntingGroundWorld
+
+namespace ZozAvuz35 {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace ZozAvuz35
+
+namespace EdrinWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace EdrinWorld
+
+namespace ZozAvuz34 {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+namespace {
+int s_iOccupation = 0, s_iEventState = 0;
+}  // namespace
+int GetOccupationState() { return s_iOccupation; }
+int GetEventState() { return s_iEventState; }
+void SetState(int occupation, int state) {
+    // At the battle's end occupation 0 shows the success banner, 2 none, any other the failure one.
+    if (state == 5 && occupation != 2) g_iZozAvuzBannerImage = occupation == 0 ? 11 : 10;
+    s_iOccupation = occupation;
+    s_iEventState = state;
+}
+void ClearState() {
+    SetState(0, 0);
+    g_iZozAvuzBannerImage = 10;
+}
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace ZozAvuz34
+
+namespace Zedivez1stWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace Zedivez1stWorld
+
+namespace Zedivez2ndWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+void LoadEntranceNpcModel() {
+    g_LoadData.OpenModel(1078, "Data\\Npc\\", "c_mon");
+    g_LoadData.OpenTexture(1078, "Npc\\", GL_REPEAT, GL_NEAREST);
+}
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace Zedivez2ndWorld
+
+namespace Zedivez3rdWorld {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+void ClearState() {
+    g_iZedivezResult = -1;
+    g_fZedivezResultAlpha = 0.1f;
+}
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace Zedivez3rdWorld
+
+namespace GMNewTown {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace GMNewTown
+
+namespace GMSwampOfQuiet {
+bool SetupWorldObject(OBJECT*) { return false; }
+bool TickWorldObject(OBJECT*) { return false; }
+bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
+}  // namespace GMSwampOfQuiet
+
+CGM3rdChangeUp* CGM3rdChangeUp::GetInstance() {
+    static CGM3rdChangeUp s_instance;
+    return &s_instance;
+}
+bool CGM3rdChangeUp::SetupWorld41Object(OBJECT*) { return false; }
+bool CGM3rdChangeUp::SetupWorld42Object(OBJECT*) { return false; }
+bool CGM3rdChangeUp::TickWorldObject(OBJECT*) { return false; }
+CHARACTER* CGM3rdChangeUp::SpawnMonster(int, int, int, int) { return nullptr; }
+bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+
+// No siege state message has been received.
+bool IsCastleSiegeInProgress() { return false; }
+
+void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
+    for (int y = tileY - 1; y <= tileY + 1; ++y)
+        for (int x = tileX - 1; x <= tileX + 1; ++x) {
+            if (x < 0 || y < 0 || x >= TERRAIN_SIZE || y >= TERRAIN_SIZE) continue;
+            uint16_t& a = g_TerrainAttribute[y * TERRAIN_SIZE + x];
+            a = blocked ? static_cast<uint16_t>(a | TW_NOMOVE) : static_cast<uint16_t>(a & ~TW_NOMOVE);
+        }
+}
