@@ -1,6 +1,7 @@
 // Mouse picking: the cursor ray against the boxes of characters, ground items and operate objects.
 #include "hero/mouse_picking.h"
 
+#include "world/upcalls.h"
 #include "core/camera.h"
 #include "core/mouse_state.h"
 #include "core/picking.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "world/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_table.h"

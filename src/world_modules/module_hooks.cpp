@@ -3,6 +3,7 @@
 // the behaviour registry comes after every chain, from the world hook table.
 #include "world_modules/module_hooks.h"
 
+#include "world/upcalls.h"
 #include "characters/events/holiday_events.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"

@@ -1,6 +1,7 @@
 // The full-screen world layers, the siege marks and the Zedivez battle result.
 #include "world_modules/screen_overlays.h"
 
+#include "world/upcalls.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"

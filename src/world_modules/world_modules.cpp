@@ -4,6 +4,7 @@
 // korvath_water.
 #include "world_modules/world_modules.h"
 #include "world_modules/world_music.h"
+#include "world/upcalls.h"
 
 #include <cstdlib>
 
@@ -215,7 +216,7 @@ CHARACTER* CGM3rdChangeUp::SpawnMonster(int, int, int, int) { return nullptr; }
 bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 
-// No siege state message has been received.
+// STAND-IN (castle-siege world): no siege state message is read yet, so no siege runs.
 bool IsCastleSiegeInProgress() { return false; }
 
 void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {

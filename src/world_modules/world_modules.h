@@ -140,5 +140,3 @@ public:
 // every gate (all) (least form: the 3 x 3 tiles around the given one).
 void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int all);
 
-// True while the castle-siege state message reports a running siege.
-bool IsCastleSiegeInProgress();

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "world/upcalls.h"
 #include "characters/dualweapon/monk_hooks.h"
 #include "core/debug_console.h"
 #include "data/object_records.h"
