@@ -3,6 +3,7 @@
 set -u
 PYTHON=$1
 SCRIPT=$2
+CXX=${3:-c++}
 TREE=$(mktemp -d)
 trap 'rm -rf "$TREE"' EXIT
 failures=0
@@ -65,6 +66,26 @@ check
 NEEDS=$("$PYTHON" "$SCRIPT" --needs)
 grep -qx "net:core platform" <<<"$NEEDS" || fail "closure of net: $NEEDS"
 grep -q "^app:.*receive" <<<"$NEEDS" || fail "closure of app lacks receive: $NEEDS"
+
+# Symbols: core calling a function that data defines is an upward call, accepted only when core's
+# upcalls.h declares it; a call down (data calling core) is always fine.
+BUILD=$TREE/build
+mkdir -p "$BUILD"
+printf '// log\n#pragma once\nvoid WriteLog();\n' >"$TREE/src/core/log.h"
+printf '// log\n#include "core/log.h"\nvoid ShowWindow(int id);\nvoid WriteLog() { ShowWindow(3); }\n' >"$TREE/src/core/log.cpp"
+printf '// windows\n#include "core/log.h"\nvoid ShowWindow(int) { WriteLog(); }\n' >"$TREE/src/data/windows.cpp"
+archive() {  # archive FOLDER SOURCE
+  "$CXX" -c -o "$BUILD/$1.o" "$2" -I"$TREE/src" && ar rcs "$BUILD/libvask_$1.a" "$BUILD/$1.o"
+}
+archive core "$TREE/src/core/log.cpp" && archive data "$TREE/src/data/windows.cpp" || fail "the probe archives did not build"
+SYM=$("$PYTHON" "$SCRIPT" --root "$TREE" --symbols "$BUILD" 2>&1)
+[ $? -eq 1 ] || fail "an undeclared upward call passed: $SYM"
+grep -q "^core calls ShowWindow(int), defined in data above it, but no upcalls.h of core or below declares it$" <<<"$SYM" ||
+  fail "the undeclared upward call is not named: $SYM"
+grep -q "WriteLog" <<<"$SYM" && fail "a call down was reported: $SYM"
+printf '// upward calls of core\n#pragma once\n// --- data/\nvoid ShowWindow(int id);\n' >"$TREE/src/core/upcalls.h"
+SYM=$("$PYTHON" "$SCRIPT" --root "$TREE" --symbols "$BUILD" 2>&1)
+[ $? -eq 0 ] || fail "a declared upward call was refused: $SYM"
 
 [ "$failures" -eq 0 ] && echo "check_layers: all cases passed"
 exit $((failures > 0))
