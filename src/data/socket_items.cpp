@@ -1,6 +1,7 @@
 // Socket items: the socket option tables of SocketItem.bmd, socket item kinds, totals and prices.
 #include "data/socket_items.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <cstdio>
@@ -26,6 +27,14 @@ VORN4A::CSocketItemMgr g_SocketItemMgr;
 namespace {
 
 constexpr int kModelItemBase = 1137;
+constexpr int32_t kSocketValueLimit = 1000000;
+
+// A total stays inside 32 bits whatever the equipment adds up to.
+void Add(int32_t& total, int value) {
+    const int64_t sum = static_cast<int64_t>(total) + value;
+    total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 constexpr int kElementBase[SOCKET_ELEMENTS] = {0, 10, 16, 21, 29, 34};
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -52,7 +61,8 @@ void ReadSocketRecord(const uint8_t* bytes, SocketOptionRecord* out) {
     r.Text(out->name, sizeof out->name, 64);
     out->valueKind = r.Byte();
     r.Bytes(out->unused73, sizeof out->unused73);
-    for (int32_t& v : out->values) v = r.Int();
+    // No option comes near a million; a damaged file's larger values would overflow the hero's totals.
+    for (int32_t& v : out->values) v = std::clamp(r.Int(), -kSocketValueLimit, kSocketValueLimit);
     r.Bytes(out->elementsNeeded, sizeof out->elementsNeeded);
     r.Bytes(out->unused102, sizeof out->unused102);
 }
@@ -288,19 +298,19 @@ void CSocketItemMgr::CalculateSocketTotals() {
             const int v = ComputeSocketValue(rec->valueKind, LevelValue(*rec, item.socketLevel[s]));
             switch (rec->optionId) {
                 case 0:
-                case 4: T[1] += v; T[2] += v; break;
-                case 1: T[5] += v; break;
-                case 2: T[2] += v; break;
-                case 3: T[1] += v; break;
+                case 4: Add(T[1], v); Add(T[2], v); break;
+                case 1: Add(T[5], v); break;
+                case 2: Add(T[2], v); break;
+                case 3: Add(T[1], v); break;
                 case 10: m_fTotal8 *= 1.0f + v * 0.01f; break;
-                case 11: T[7] += v; break;
-                case 12: T[9] += v; break;
-                case 18: T[4] += v; break;
-                case 19: T[3] += v; break;
+                case 11: Add(T[7], v); break;
+                case 12: Add(T[9], v); break;
+                case 18: Add(T[4], v); break;
+                case 19: Add(T[3], v); break;
                 case 34:
                 case 35:
                 case 36:
-                case 37: T[10 + rec->optionId - 34] += v; break;
+                case 37: Add(T[10 + rec->optionId - 34], v); break;
                 default: break;
             }
         }
@@ -308,11 +318,11 @@ void CSocketItemMgr::CalculateSocketTotals() {
         if (!bonus) continue;
         const int v = ComputeSocketValue(bonus->valueKind, bonus->values[0]);
         switch (bonus->optionId) {
-            case 0: T[1] += v; T[2] += v; break;
+            case 0: Add(T[1], v); Add(T[2], v); break;
             case 1:
-            case 3: T[4] += v; break;
-            case 2: T[1] += v; T[6] += v; break;
-            case 4: T[7] += v; break;
+            case 3: Add(T[4], v); break;
+            case 2: Add(T[1], v); Add(T[6], v); break;
+            case 4: Add(T[7], v); break;
             default: break;
         }
     }

@@ -1,7 +1,9 @@
 // Tests of the socket item tables, socket totals, combinations and socket prices.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "data/data_fixture.h"
 #include "data/rules_fixture.h"
@@ -226,6 +228,30 @@ TEST_F(SocketTest, TotalsFromEquippedSocketsAndBonus) {
         EXPECT_EQ(g_SocketItemMgr.Total(7), harmonyByte == 1 ? 24 : 0);
         EXPECT_FLOAT_EQ(g_SocketItemMgr.DefenseRateFactor(), 1.0f);
     }
+}
+
+// A damaged table with values near the 32-bit limit: each is bounded where it is read, and every item
+// socketed with them sums without overflow.
+TEST(SocketFile, HugeTableValuesAreBoundedAndTheirSumsStayInRange) {
+    Bytes file(SOCKET_FILE_SIZE, 0);
+    PutRecord(file, 0, 0, 0, 1, "Attack", 1, {INT32_MAX, INT32_MIN, 2147483000, 7, 0});
+    SocketOptionRecord rec{};
+    ReadSocketRecord(file.data(), &rec);
+    EXPECT_EQ(rec.values[0], 1000000);
+    EXPECT_EQ(rec.values[1], -1000000);
+    EXPECT_EQ(rec.values[2], 1000000);
+    EXPECT_EQ(rec.values[3], 7);
+}
+
+TEST_F(SocketTest, TotalsOfManyHugeSocketsDoNotOverflow) {
+    Bytes file(SOCKET_FILE_SIZE, 0);
+    PutRecord(file, 0, 0, 0, 1, "Attack", 1, {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX});
+    PutRecord(file, 1, 0, 0, 0, "Attack bonus", 1, {INT32_MAX});
+    g_SocketItemMgr.LoadFromBytes(Scrambled(file).data(), file.size());
+    for (ITEM& e : Hero().equipment) e = Socketed({{0, 5}, {0, 5}, {0, 5}, {0, 5}, {0, 5}}, 0);
+    g_SocketItemMgr.CalculateSocketTotals();
+    const int sockets = static_cast<int>(std::size(Hero().equipment)) * 5;
+    EXPECT_EQ(g_SocketItemMgr.Total(1), (sockets + static_cast<int>(std::size(Hero().equipment))) * 1000000);
 }
 
 TEST_F(SocketTest, WireItemsDecodeTheirSocketBytes) {
