@@ -9,7 +9,7 @@ export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export VASK_HEADLESS=1
 export LP_NUM_THREADS=0  # llvmpipe threads make LeakSanitizer's exit-time scan crash now and then
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -23,15 +23,14 @@ cmake --build --preset test
 echo "== tests (ctest writes the sample run folder itself, as a fixture)"
 # A GL test's process can lose LeakSanitizer's exit-time scan to a dynamic TLS block of Mesa's driver
 # ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error") after all its checks
-# passed. Tests that failed run once more, one at a time; when no leak was reported, without the exit
-# scan, so a real failure still fails.
+# passed. Only such failures run once more, without the exit scan; any other failure fails at once.
 if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
       ctest -j"$(nproc)" --output-on-failure --timeout 300 | tee ctest-output.txt); then
-  rerun_asan="$ASAN_OPTIONS"
-  grep -q "LeakSanitizer: detected memory leaks" build/test/ctest-output.txt || rerun_asan="detect_leaks=0:abort_on_error=0"
-  echo "== tests that failed, once more one at a time (ASAN_OPTIONS=$rerun_asan)"
-  (cd build/test && ASAN_OPTIONS="$rerun_asan" xvfb-run -a -s "-screen 0 1920x1080x24" \
-     ctest --rerun-failed --output-on-failure --timeout 300 | tee ctest-rerun.txt)
+  rerun=$(python3 scripts/leak_scan_crashes build/test/Testing/Temporary/LastTest.log \
+            build/test/Testing/Temporary/LastTestsFailed.log) || { echo "tests failed"; exit 1; }
+  echo "== tests whose only fault was the driver's exit-time leak-scan crash, once more without the scan"
+  (cd build/test && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" xvfb-run -a -s "-screen 0 1920x1080x24" \
+     ctest -R "$rerun" --output-on-failure --timeout 300 | tee ctest-rerun.txt)
 fi
 # Here there is always a display, so a test that skipped did not run for a reason of its own.
 if grep -q "^The following tests did not run:" build/test/ctest-output.txt; then

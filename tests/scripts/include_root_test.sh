@@ -8,6 +8,7 @@ trap 'rm -rf "$WORK"' EXIT
 failures=0
 
 # compile LIBRARY HEADER: 0 when a file including HEADER compiles against the library's include root.
+# A refusal is judged by the exit status and the probe's own include line naming the header, not by wording.
 compile() {
   printf '#include "%s"\n' "$2" >"$WORK/probe.cpp"
   "$CXX" -std=c++17 -fsyntax-only -I"$ROOTS/$1" "$WORK/probe.cpp" >"$WORK/out.txt" 2>&1
@@ -21,7 +22,7 @@ refuses() {
   if compile "$1" "$2"; then
     echo "FAIL: $1 sees $2, which stands above it"
     failures=$((failures + 1))
-  elif ! grep -q "'$2' file not found" "$WORK/out.txt"; then
+  elif ! grep -F "probe.cpp:1:" "$WORK/out.txt" | grep -qF "$2"; then
     echo "FAIL: $1 refused $2 for another reason:"
     cat "$WORK/out.txt"
     failures=$((failures + 1))

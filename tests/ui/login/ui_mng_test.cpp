@@ -134,6 +134,9 @@ TEST_F(UIMngTest, EscapeFlipsTheToggleOncePerPressAndStartUpClearsTheState) {
 // The snapping: the scene windows all refuse the title strip, so plain windows are put in the z-order.
 class SnapTest : public UIMngTest {
 protected:
+    // The dragged windows live in the fixture: the manager keeps them in its list until TearDown
+    // releases it, after the test body's own locals are gone.
+    CWin m_Win[2];
     // A shown 200 x 100 window at the top of the z-order.
     void Add(CWin& w, int x, int y) {
         w.Create(200, 100, WIN_BACK_NONE);
@@ -151,7 +154,7 @@ protected:
 };
 
 TEST_F(SnapTest, ADraggedWindowSnapsToAScreenEdgeWithinNinePixelsAndLetsGoOneTickAfterTen) {
-    CWin w;
+    CWin& w = m_Win[0];
     Add(w, 100, 300);
     Grab(150, 310);
     ASSERT_EQ(w.GetState(), WIN_DRAG_TITLE);
@@ -182,7 +185,8 @@ TEST_F(SnapTest, ADraggedWindowSnapsToAScreenEdgeWithinNinePixelsAndLetsGoOneTic
 }
 
 TEST_F(SnapTest, ADraggedWindowSnapsToTheCornersAndEdgesOfAnotherWindow) {
-    CWin other, w;
+    CWin& other = m_Win[0];
+    CWin& w = m_Win[1];
     Add(other, 400, 200);
     Add(w, 100, 400);
     Grab(110, 410);
@@ -212,7 +216,8 @@ TEST_F(SnapTest, ADraggedWindowSnapsToTheCornersAndEdgesOfAnotherWindow) {
 }
 
 TEST_F(SnapTest, ASnapThatWouldPutTheWindowOffTheScreenIsRefused) {
-    CWin other, w;
+    CWin& other = m_Win[0];
+    CWin& w = m_Win[1];
     Add(other, 0, 200);
     Add(w, 100, 400);
     Grab(290, 410);  // the right end of the strip
