@@ -6,11 +6,12 @@ ROOT=$(pwd)
 ./scripts/deps.sh
 export CCACHE_BASEDIR="$ROOT"
 cmake --preset dev >/dev/null
-cmake --build --preset dev
+# Only what this script runs: the client, the data writer and the dev server.
+cmake --build --preset dev --target vask-client datakit devserver
 RUN=build/dev/run
 ./build/dev/datakit build "$RUN"
-echo "Sample accounts of the dev server (account, password):"
-awk -F'\t' '!/^#/ && NF >= 2 { print "  " $1 "  " $2 }' "$RUN/Data/Server/accounts.txt"
+echo "Sample accounts of the dev server (account, password, delete code for deleting a character):"
+awk -F'\t' '!/^#/ && NF >= 2 { print "  " $1 "  " $2 "  " $3 }' "$RUN/Data/Server/accounts.txt"
 cd "$RUN"
 server_pid=""
 if [ -x ../devserver ]; then
