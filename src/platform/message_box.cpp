@@ -21,6 +21,13 @@ int DefaultAnswer(uint32_t type) {
     }
 }
 
+// A box nobody can see: its text goes to standard error and the log, and it takes its default answer.
+int SayUnseen(const char* caption, const char* text, uint32_t type) {
+    std::fprintf(stderr, "[message box] %s: %s\n", caption, text);
+    if (s_Logger) s_Logger(caption, text);
+    return DefaultAnswer(type);
+}
+
 }  // namespace
 
 bool IsHeadless() {
@@ -33,11 +40,7 @@ void SetMessageBoxLogger(void (*logger)(const char*, const char*)) { s_Logger = 
 int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     const char* t = text ? text : "";
     const char* c = caption ? caption : "";
-    if (IsHeadless() || SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        std::fprintf(stderr, "[message box] %s: %s\n", c, t);
-        if (s_Logger) s_Logger(c, t);
-        return DefaultAnswer(type);
-    }
+    if (IsHeadless() || SDL_WasInit(SDL_INIT_VIDEO) == 0) return SayUnseen(c, t, type);
     SDL_MessageBoxButtonData buttons[2];
     int count = 0;
     switch (type & 0x0F) {
@@ -68,7 +71,8 @@ int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     data.numbuttons = count;
     data.buttons = buttons;
     int pressed = 0;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) return DefaultAnswer(type);
+    // No window system to show it on (some remote sessions): the text is still said.
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return SayUnseen(c, t, type);
     // A box closed without a button counts as its escape answer.
     if (pressed <= 0) return count == 2 ? buttons[1].buttonid : ID_OK;
     return pressed;

@@ -1,6 +1,8 @@
 // Font lookup with a Korean-capable fallback, monochrome glyphs, and headless message boxes.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -70,6 +72,28 @@ TEST(MessageBox, HeadlessLogsAndAnswersTheDefault) {
     EXPECT_EQ(platform::ShowMessageBox(nullptr, nullptr, platform::MB_OK | platform::MB_ICONWARNING), platform::ID_OK);
     EXPECT_EQ(s_logged, "|");
     platform::SetMessageBoxLogger(nullptr);
+}
+
+// With video up but no window system to show a box on, the text is still logged and said.
+TEST(MessageBox, ABoxThatCannotBeShownIsStillSaid) {
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    unsetenv("VASK_HEADLESS");
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    s_logged.clear();
+    platform::SetMessageBoxLogger([](const char* caption, const char* text) { s_logged = std::string(caption) + "|" + text; });
+    testing::internal::CaptureStderr();
+    const int answer = platform::ShowMessageBox("Data missing", "Vask Online", platform::MB_OK | platform::MB_ICONERROR);
+    const std::string said = testing::internal::GetCapturedStderr();
+    platform::SetMessageBoxLogger(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    setenv("VASK_HEADLESS", "1", 1);
+    EXPECT_EQ(answer, platform::ID_OK);
+    EXPECT_EQ(s_logged, "Vask Online|Data missing");
+    EXPECT_NE(said.find("Vask Online: Data missing"), std::string::npos) << said;
 }
 
 }  // namespace
