@@ -1,6 +1,8 @@
 // Start-up in its fixed order, the message loop that drives the frames, and the teardown.
 #include "app/startup.h"
 
+#include <cstdio>
+
 #include <clocale>
 #include <cstring>
 #include <ctime>
@@ -201,6 +203,9 @@ int WinMain(const char* commandLine, int showCommand) {
 
     if (!LoadClientInfo(CLIENT_INFO_FILE)) {
         g_ErrorReport.Write("Main.bmd read error\r\n");
+        // The log may lie in a folder nobody looks at: say on the terminal what was missed.
+        std::fprintf(stderr, "vask-client: cannot read Data/Local/Main.bmd: start the client from its run folder, "
+                             "the folder that holds Data/ and vask-client\n");
         return START_FAILED;
     }
     g_SocketClient.InitStreamTransform();
@@ -217,7 +222,11 @@ int WinMain(const char* commandLine, int showCommand) {
     uint16_t port = g_ClientInfo.m_wServerPort;  // /y without /z keeps the port
     if (ParseServerOverride(commandLine, address, sizeof(address), &port)) g_ClientInfo.SetServer(address, port);
 
-    if (!OpenOwnExecutable(exeName)) return START_FAILED;
+    if (!OpenOwnExecutable(exeName)) {
+        std::fprintf(stderr, "vask-client: cannot open ./%s: start the client as ./vask-client from its run folder\n",
+                     exeName);
+        return START_FAILED;
+    }
 
     LoadSendKeyFile("Data\\Enc1.dat");
     LoadReceiveKeyFile("Data\\Dec2.dat");

@@ -64,4 +64,14 @@ for entry in "${CASES[@]}"; do
     grep -q "^Destroy" <(tail -c 7 VaskError.log) || fail "$FILE: the log does not end with Destroy"
     echo "fatal_data_exit: $FILE -> exit 1, '$MESSAGE'"
 done
+# Started from another folder, the client ends with exit code 1 and says on the terminal where to start it.
+fresh_run
+mkdir -p "$WORK/elsewhere"
+cd "$WORK/elsewhere"
+RC=0
+timeout 60 "$WORK/run/vask-client" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || RC=$?
+[ "$RC" -eq 1 ] || { cat "$WORK/stderr.txt" >&2; fail "outside the run folder: exit code $RC instead of 1"; }
+grep -q "start the client from its run folder" "$WORK/stderr.txt" ||
+    { cat "$WORK/stderr.txt" >&2; fail "outside the run folder: nothing said on the terminal"; }
+echo "fatal_data_exit: started elsewhere -> exit 1, said on the terminal"
 echo "fatal_data_exit: ok"
