@@ -187,6 +187,7 @@ int32_t InitDirectSound(void* /*window*/) {
     }
     for (auto& s : s_Slots) s = SoundSlot{0, 0, {}};
     s_bSoundReady = true;
+    if (platform::IsNullAudioDevice()) g_ErrorReport.Write("No sound device: sounds and music stay silent.\r\n");
     return 0;
 }
 

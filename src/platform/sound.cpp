@@ -3,6 +3,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cmath>
@@ -87,8 +89,31 @@ float VolumeToGain(int32_t volume) {
     return static_cast<float>(std::pow(10.0, volume / 2000.0));
 }
 
+namespace {
+
+// alsa-lib's error callback takes printf-style arguments; ours drops them.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
+void QuietAudioLibraries() {
+    static bool s_bQuiet = false;
+    if (s_bQuiet) return;
+    s_bQuiet = true;
+    // Without a device OpenAL Soft and alsa-lib print a screenful at every start; the caller logs one
+    // line instead. A level the user set is kept.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // alsa-lib is loaded by OpenAL only when it tries that backend: load it first to give it our handler.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(IgnoreAlsaError);
+    }
+}
+
 bool AcquireAudioDevice() {
     if (s_nDeviceUsers++ > 0) return true;
+    QuietAudioLibraries();
     s_bNullDevice = false;
     s_pDevice = alcOpenDevice(nullptr);
     if (!s_pDevice) {

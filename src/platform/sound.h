@@ -18,6 +18,8 @@ struct WaveFormat {
 // The one output device shared by sound effects and music, counted by its users. Without an audio
 // device the null device is used: buffers keep all their state and sound nothing. False only when
 // OpenAL cannot make a context on a device it opened.
+// Turns the audio libraries' own printing off (once; before any device is opened or listed).
+void QuietAudioLibraries();
 bool AcquireAudioDevice();
 void ReleaseAudioDevice();
 bool IsAudioDeviceOpen();

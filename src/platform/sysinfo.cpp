@@ -1,5 +1,6 @@
 // Machine description from uname, cpuid, sysconf and the OpenAL device list.
 #include "platform/sysinfo.h"
+#include "platform/sound.h"
 
 #include <AL/alc.h>
 #include <sys/utsname.h>
@@ -103,6 +104,7 @@ uint64_t TotalPhysicalMemory() {
 
 std::vector<std::string> AudioDeviceNames() {
     std::vector<std::string> names;
+    QuietAudioLibraries();
     const ALCchar* list = nullptr;
     if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT"))
         list = alcGetString(nullptr, 0x1013 /* ALC_ALL_DEVICES_SPECIFIER */);

@@ -56,6 +56,11 @@ for i in "${!EXPECTED[@]}"; do
 done
 grep -q "^Destroy" <(tail -c 7 "$LOG") || fail "log does not end with Destroy"
 grep -q "$ACCOUNT" "$LOG" && fail "the account name reached the log"
+# The audio libraries keep quiet on the terminal; a missing sound device is one line of the log.
+grep -E '^(ALSA lib|AL lib)' "$WORK/stderr.txt" && fail "the audio libraries printed to the terminal"
+if grep -q "No sound device" "$LOG"; then
+    [ "$(grep -c "No sound device" "$LOG")" -eq 1 ] || fail "the missing sound device is logged more than once"
+fi
 
 grep -q '^VolumeLevel=' "$XDG_CONFIG_HOME/vask/registry.ini" || fail "VolumeLevel not written"
 grep -q '^HealthBar=1' "$WORK/run/config.ini" || fail "HealthBar not written to config.ini"
