@@ -25,6 +25,18 @@ sig_atomic_t s_iCloseSignalsSeen = 0;
 
 void OnTerminateSignal(int) { s_iCloseSignals = s_iCloseSignals + 1; }
 
+// Buttons whose press was taken since the queue last ran dry, when the game draws a frame. A release
+// of such a button waits for that frame, so a press and release between two frames still make a click.
+unsigned s_uPressedSinceFrame = 0;
+
+// The button bit of a button message (0 for other messages), and whether it is the release.
+unsigned ButtonBit(uint32_t message, bool* release) {
+    if (message < MSG_LBUTTONDOWN || message > MSG_MBUTTONDBLCLK) return 0;
+    const uint32_t offset = message - MSG_LBUTTONDOWN;
+    *release = offset % 3 == 1;
+    return 1u << (offset / 3);
+}
+
 // Everything that turns outside events into queued messages, in the order a pass sees them.
 void GatherEvents() {
     PollSockets(0);
@@ -56,10 +68,18 @@ bool PeekMessage(Message* out, bool remove) {
     GatherEvents();
     std::lock_guard<std::mutex> lock(s_QueueLock);
     if (!s_Queue.empty()) {
+        bool release = false;
+        const unsigned button = ButtonBit(s_Queue.front().message, &release);
+        if (release && (s_uPressedSinceFrame & button)) {
+            s_uPressedSinceFrame = 0;
+            return false;  // one frame sees the press before the release comes
+        }
+        if (remove && button && !release) s_uPressedSinceFrame |= button;
         if (out) *out = s_Queue.front();
         if (remove) s_Queue.pop_front();
         return true;
     }
+    s_uPressedSinceFrame = 0;
     if (s_bQuitPosted) {
         if (out) *out = {MSG_QUIT, static_cast<uintptr_t>(s_iQuitCode), 0};
         if (remove) s_bQuitPosted = false;
@@ -111,6 +131,7 @@ void ResetMessageQueue() {
     s_Queue.clear();
     s_bQuitPosted = false;
     s_iQuitCode = 0;
+    s_uPressedSinceFrame = 0;
 }
 
 int PendingMessageCount() {

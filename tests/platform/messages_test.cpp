@@ -56,6 +56,34 @@ TEST_F(MessagesTest, PostedMessagesComeInOrderAndQuitComesLast) {
     EXPECT_FALSE(platform::PeekMessage(&m, false));
 }
 
+// A press and its release queued between two frames: the press comes, the queue reads as empty once
+// (the game draws a frame that sees the press), then the release; other buttons and later releases
+// are not held.
+TEST_F(MessagesTest, AReleaseWaitsOneFrameAfterAPressOfTheSameButton) {
+    using namespace platform;
+    auto names = [](const std::vector<Message>& got) {
+        std::vector<uint32_t> m;
+        for (const Message& g : got) m.push_back(g.message);
+        return m;
+    };
+    PostMessage(MSG_LBUTTONDOWN, 0, 0);
+    PostMessage(MSG_LBUTTONUP, 0, 0);
+    PostMessage(MSG_RBUTTONUP, 0, 0);
+    EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_LBUTTONDOWN});
+    EXPECT_EQ(names(Drain()), (std::vector<uint32_t>{MSG_LBUTTONUP, MSG_RBUTTONUP}));
+    // The second press of a double click counts as a press.
+    PostMessage(MSG_MBUTTONDOWN, 0, 0);
+    PostMessage(MSG_LBUTTONDBLCLK, 0, 0);
+    PostMessage(MSG_LBUTTONUP, 0, 0);
+    EXPECT_EQ(names(Drain()), (std::vector<uint32_t>{MSG_MBUTTONDOWN, MSG_LBUTTONDBLCLK}));
+    EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_LBUTTONUP});
+    // A release in a later frame than its press comes at once.
+    PostMessage(MSG_RBUTTONDOWN, 0, 0);
+    EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONDOWN});
+    PostMessage(MSG_RBUTTONUP, 0, 0);
+    EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONUP});
+}
+
 TEST_F(MessagesTest, TimersFireWhenDueOncePerPassAndStopWhenKilled) {
     platform::SetTimer(1000, 20000);
     platform::SetTimer(1006, 900);
