@@ -9,6 +9,7 @@
 
 #include "core/hook_slot.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 
 namespace {
 const char kLogBegin[] = "###### Log Begin ######";
@@ -34,8 +35,21 @@ void CErrorReport::Create(const char* fileName) {
         std::strncpy(m_szFileName, fileName, sizeof m_szFileName - 1);
         m_szFileName[sizeof m_szFileName - 1] = 0;
     }
-    m_pFile = std::fopen(m_szFileName, "r+b");
-    if (!m_pFile) m_pFile = std::fopen(m_szFileName, "w+b");
+    // A second client in the same folder finds the log taken and writes its own, "Name-2.log" and on.
+    const std::string given = m_szFileName;
+    for (int n = 1; n <= 9; ++n) {
+        if (n > 1) {
+            const size_t dot = given.rfind('.');
+            const std::string numbered = dot == std::string::npos ? given + "-" + std::to_string(n)
+                                                                 : given.substr(0, dot) + "-" + std::to_string(n) + given.substr(dot);
+            std::snprintf(m_szFileName, sizeof m_szFileName, "%s", numbered.c_str());
+        }
+        m_pFile = std::fopen(m_szFileName, "r+b");
+        if (!m_pFile) m_pFile = std::fopen(m_szFileName, "w+b");
+        if (!m_pFile || platform::LockFileForProcess(m_pFile)) break;
+        std::fclose(m_pFile);
+        m_pFile = nullptr;
+    }
     if (!m_pFile) return;
     std::setvbuf(m_pFile, nullptr, _IONBF, 0);
     CutHead();
@@ -64,6 +78,7 @@ void CErrorReport::CutHead() {
     std::remove(m_szFileName);
     m_pFile = std::fopen(m_szFileName, "w+b");
     if (!m_pFile) return;
+    platform::LockFileForProcess(m_pFile);  // the new file is ours as the old one was
     std::setvbuf(m_pFile, nullptr, _IONBF, 0);
     std::fwrite(head.data() + cut, 1, got - cut, m_pFile);
 }

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,5 +129,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
 bool FileExists(const char* gameName) {
     return Exists(ResolvePath(gameName));
 }
+
+bool LockFileForProcess(FILE* file) { return file && flock(fileno(file), LOCK_EX | LOCK_NB) == 0; }
 
 }  // namespace platform

@@ -17,6 +17,9 @@ bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out);
 // Writes a whole file atomically (temporary file, then rename); creates missing folders.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
 bool FileExists(const char* gameName);
+// Takes the open file for this process alone (an advisory lock, released when the file is closed);
+// false when another holder has it.
+bool LockFileForProcess(FILE* file);
 // Told of every file opened for reading (game spelling, and whether it opened), in the order of the
 // opens; for load-order diagnostics and tests. Null stops the reports.
 using FileReadObserver = void (*)(const char* gameName, bool opened, void* user);

@@ -82,6 +82,32 @@ TEST_F(ErrorReportTest, BigLogsAreCutAtTheFixedOffsetWhateverTheirMarkers) {
     }
 }
 
+// Two clients in one folder: the second finds the log taken and keeps its own beside it; the first
+// one's lines and head stay whole, and a log let go is taken again by the next run.
+TEST_F(ErrorReportTest, ASecondWriterKeepsItsOwnNumberedLog) {
+    Write(Run(1));
+    const std::string second = m_Dir.Path() + "/run-2.log";
+    {
+        CErrorReport first, other;
+        first.Create(m_Path.c_str());
+        other.Create(m_Path.c_str());
+        ASSERT_TRUE(first.IsOpen());
+        ASSERT_TRUE(other.IsOpen());
+        EXPECT_EQ(std::string(first.FileName()), m_Path);
+        EXPECT_EQ(std::string(other.FileName()), second);
+        first.WriteText("first\r\n");
+        other.WriteText("second\r\n");
+        first.Destroy();
+        other.Destroy();
+    }
+    EXPECT_EQ(Read(), Run(1) + "first\r\n");
+    EXPECT_EQ(test_support::ReadWholeFile(second), "second\r\n");
+    CErrorReport again;
+    again.Create(m_Path.c_str());
+    EXPECT_EQ(std::string(again.FileName()), m_Path);
+    again.Destroy();
+}
+
 TEST_F(ErrorReportTest, HexDumpLinesHoldSixteenBytesInGroupsOfFour) {
     auto dump = [&](int length) {
         std::vector<uint8_t> block(static_cast<size_t>(length));

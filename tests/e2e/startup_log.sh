@@ -65,6 +65,25 @@ fi
 grep -q '^VolumeLevel=' "$XDG_CONFIG_HOME/vask/registry.ini" || fail "VolumeLevel not written"
 grep -q '^HealthBar=1' "$WORK/run/config.ini" || fail "HealthBar not written to config.ini"
 
+# ---- two clients in one run folder: each keeps its own log, nothing of either is lost ----
+fresh_run
+cd "$WORK/run"
+./vask-client /u127.0.0.2 /p44405 >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+FIRST=$!
+for _ in $(seq 1 100); do grep -q "Start window success" VaskError.log 2>/dev/null && break; sleep 0.2; done
+./vask-client /u127.0.0.2 /p44405 >"$WORK/stdout2.txt" 2>"$WORK/stderr2.txt" &
+SECOND=$!
+for _ in $(seq 1 100); do grep -q "Start window success" VaskError-2.log 2>/dev/null && break; sleep 0.2; done
+kill -TERM "$FIRST" "$SECOND"
+wait "$FIRST" || fail "the first of two clients ended with $?"
+wait "$SECOND" || fail "the second of two clients ended with $?"
+for log in VaskError.log VaskError-2.log; do
+    [ -f "$log" ] || fail "two clients: no $log"
+    [ "$(grep -c "###### Log Begin ######" "$log")" -eq 1 ] || fail "two clients: $log does not hold one run"
+    grep -q "Start window success" "$log" || fail "two clients: $log lost its progress lines"
+    grep -q "^Destroy" <(tail -c 7 "$log") || fail "two clients: $log does not end with Destroy"
+done
+
 # ---- Main.bmd missing, then too short: logged, no window, non-zero exit ----
 for variant in missing short; do
     fresh_run
