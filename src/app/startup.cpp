@@ -1,5 +1,6 @@
 // Start-up in its fixed order, the message loop that drives the frames, and the teardown.
 #include "app/startup.h"
+#include "platform/upcalls.h"
 
 #include <cstdio>
 
@@ -69,9 +70,6 @@ namespace {
 
 constexpr int START_FAILED = 1;
 
-void LogMessageBox(const char* caption, const char* text) {
-    g_ErrorReport.Write("[MessageBox] %s : %s\r\n", caption, text);
-}
 
 // Sound and the volume level: a missing or out-of-range level becomes 5.
 void StartSound() {
@@ -131,6 +129,10 @@ int RunMessageLoop() {
 }
 
 }  // namespace
+
+void LogMessageBox(const char* caption, const char* text) {
+    g_ErrorReport.Write("[MessageBox] %s : %s\r\n", caption, text);
+}
 
 void AllocateGlobalTables() {
     g_GateInfo = new GateInfo[MAX_GATES]();
@@ -234,7 +236,6 @@ int WinMain(const char* commandLine, int showCommand) {
     g_ErrorReport.Write("> To read config.ini.\r\n");
     ReadClientConfig();
     g_pLanguageHelper = new CLanguageHelper(g_LanguageCode);
-    platform::SetMessageBoxLogger(LogMessageBox);
     platform::InstallCloseOnTerminate();
 
     platform::ShowSystemCursor(false);

@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/upcalls.h"
 #include "platform/window.h"
 
 namespace platform {
 namespace {
-
-void (*s_Logger)(const char*, const char*) = nullptr;
 
 int DefaultAnswer(uint32_t type) {
     switch (type & 0x0F) {
@@ -24,7 +23,7 @@ int DefaultAnswer(uint32_t type) {
 // A box nobody can see: its text goes to standard error and the log, and it takes its default answer.
 int SayUnseen(const char* caption, const char* text, uint32_t type) {
     std::fprintf(stderr, "[message box] %s: %s\n", caption, text);
-    if (s_Logger) s_Logger(caption, text);
+    LogMessageBox(caption, text);
     return DefaultAnswer(type);
 }
 
@@ -34,8 +33,6 @@ bool IsHeadless() {
     const char* v = std::getenv("VASK_HEADLESS");
     return v && std::strcmp(v, "1") == 0;
 }
-
-void SetMessageBoxLogger(void (*logger)(const char*, const char*)) { s_Logger = logger; }
 
 int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     const char* t = text ? text : "";

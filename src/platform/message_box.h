@@ -19,8 +19,6 @@ constexpr int ID_NO = 7;
 // Shows the box and returns the button pressed. The default (first) button is the answer when no
 // one can click: VASK_HEADLESS=1, or no window system.
 int ShowMessageBox(const char* text, const char* caption, uint32_t type);
-// Where headless boxes are reported besides standard error (the client points it at its log).
-void SetMessageBoxLogger(void (*logger)(const char* caption, const char* text));
 bool IsHeadless();
 
 }  // namespace platform

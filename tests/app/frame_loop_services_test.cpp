@@ -22,10 +22,11 @@
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "ui/framework/server_lost_msgbox.h"
+#include "support/said_boxes.h"
 
 namespace {
 
-std::vector<std::string> s_boxes;
+test_support::SaidBoxes s_boxes;
 
 class FrameLoopServicesTest : public ::testing::Test {
 protected:
@@ -42,11 +43,10 @@ protected:
         g_bExiting = false;
         g_bConnectionWatch = false;
         g_bServerLostShown = 0;
-        s_boxes.clear();
-        platform::SetMessageBoxLogger([](const char*, const char* text) { s_boxes.emplace_back(text); });
+        s_boxes.Start();
     }
     void TearDown() override {
-        platform::SetMessageBoxLogger(nullptr);
+        s_boxes.Stop();
         platform::ResetClockHooks();
         platform::LoadRealGlApi();
         platform::ResetMessageQueue();
@@ -124,12 +124,12 @@ TEST_F(FrameLoopServicesTest, ServerLostBoxOpensOnceAndItsButtonDestroysTheWindo
     g_iSceneState = 5;
 
     CheckLostConnection();  // not watched yet: the login scene has not started
-    EXPECT_TRUE(s_boxes.empty());
+    EXPECT_TRUE(s_boxes.Texts().empty());
 
     g_bConnectionWatch = true;
     CheckLostConnection();
-    ASSERT_EQ(s_boxes.size(), 1u);
-    EXPECT_EQ(s_boxes[0], "The server connection was lost.");
+    ASSERT_EQ(s_boxes.Texts().size(), 1u);
+    EXPECT_EQ(s_boxes.Texts()[0], "The server connection was lost.");
     EXPECT_EQ(g_bServerLostShown, 1);
     EXPECT_TRUE(g_bExiting);  // the one button sent the destroy message
     platform::Message quit;
@@ -138,7 +138,7 @@ TEST_F(FrameLoopServicesTest, ServerLostBoxOpensOnceAndItsButtonDestroysTheWindo
     EXPECT_EQ(quit.wParam, 1u);  // a lost connection ends the run as a failure
 
     CheckLostConnection();
-    EXPECT_EQ(s_boxes.size(), 1u);
+    EXPECT_EQ(s_boxes.Texts().size(), 1u);
     g_TextTable.RemoveText(SERVER_LOST_TEXT);
 }
 

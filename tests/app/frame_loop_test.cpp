@@ -11,6 +11,7 @@
 #include "platform/gl_api.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "support/said_boxes.h"
 #include "support/display.h"
 
 namespace {
@@ -132,23 +133,22 @@ TEST_F(FrameLoopTest, ScenesDispatchAndTheLoadingScreenLeadsToTheGame) {
 }
 
 TEST_F(FrameLoopTest, LostConnectionIsReportedOnceAndOnlyWhenWatched) {
-    static int s_boxes;
-    s_boxes = 0;
-    platform::SetMessageBoxLogger([](const char*, const char*) { ++s_boxes; });
+    test_support::SaidBoxes boxes;
+    boxes.Start();
     ASSERT_EQ(g_SocketClient.GetSocket(), -1);
     g_iSceneState = 5;
     g_iWorldEnterHold = 30;
     Frame();
-    EXPECT_EQ(s_boxes, 0);  // not watched before the login scene started
+    EXPECT_EQ(boxes.Texts().size(), 0u);  // not watched before the login scene started
     EXPECT_EQ(g_bServerLostShown, 0);
     g_bConnectionWatch = true;
     for (int i = 0; i < 5; ++i) {
         Frame();
         g_bExiting = false;  // the box's button closes the client; the frames here go on regardless
     }
-    EXPECT_EQ(s_boxes, 1);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(g_bServerLostShown, 1);
-    platform::SetMessageBoxLogger(nullptr);
+    boxes.Stop();
     platform::ResetMessageQueue();
 }
 

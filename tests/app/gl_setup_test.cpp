@@ -35,6 +35,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/said_boxes.h"
 #include "support/display.h"
 #include "support/test_files.h"
 
@@ -52,11 +53,10 @@ protected:
         SetWindowSize(800, 600);
         // The full-screen toggle loads the font textures from the run folder.
         ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
-        s_Boxes.clear();
-        platform::SetMessageBoxLogger([](const char*, const char* text) { s_Boxes.push_back(text); });
+        m_Boxes.Start();
     }
     void TearDown() override {
-        platform::SetMessageBoxLogger(nullptr);
+        m_Boxes.Stop();
         CUIRenderText::GetInstance()->Release();
         ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
         if (platform::HasMainWindow()) platform::DestroyMainWindow();
@@ -83,7 +83,7 @@ protected:
         return stored;
     }
     test_support::ScratchFolder m_Dir;
-    static inline std::vector<std::string> s_Boxes;  // the texts of the boxes shown
+    test_support::SaidBoxes m_Boxes;  // the texts of the boxes shown
 };
 
 const char kTooLarge[] = "This resolution is larger than your desktop!\nDo you want to keep it?";
@@ -142,13 +142,13 @@ TEST_F(GlSetupTest, ASizeTheScreenCannotHoldAsksAndCanGoBack) {
     ASSERT_TRUE(platform::GetScreenSize(&sw, &sh));
     if (sw >= 3840 && sh >= 2160) GTEST_SKIP() << "the screen holds every resolution";
     SaveResolution(1);
-    EXPECT_TRUE(s_Boxes.empty());  // 1024 x 768 fits: no question
+    EXPECT_TRUE(m_Boxes.Texts().empty());  // 1024 x 768 fits: no question
     EXPECT_EQ(g_iPrevResolution, 0);
 
     // 3840 x 2160: the box asks, the size is applied all the same, and the size before is kept.
     SaveResolution(18);
-    ASSERT_EQ(s_Boxes.size(), 1u);
-    EXPECT_EQ(s_Boxes[0], kTooLarge);
+    ASSERT_EQ(m_Boxes.Texts().size(), 1u);
+    EXPECT_EQ(m_Boxes.Texts()[0], kTooLarge);
     EXPECT_EQ(g_iPrevResolution, 1);
     // The headless answer is the box's default, OK: the new size stays.
     EXPECT_EQ(g_iResolution, 18);
@@ -161,7 +161,7 @@ TEST_F(GlSetupTest, ASizeTheScreenCannotHoldAsksAndCanGoBack) {
     ExpectClient(1024, 768);
     EXPECT_EQ(g_iResolution, 1);
     EXPECT_EQ(StoredResolution(), 1u);
-    EXPECT_EQ(s_Boxes.size(), 1u);
+    EXPECT_EQ(m_Boxes.Texts().size(), 1u);
     ReleaseGLContext();
 }
 

@@ -16,6 +16,7 @@
 #include "core/error_report.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "support/said_boxes.h"
 #include "support/test_files.h"
 
 namespace fixture {
@@ -83,32 +84,40 @@ public:
         g_ErrorReport.Destroy();
         g_ErrorReport.Create(m_log.c_str());
         s_destroys = 0;
-        s_boxes.clear();
         platform::ResetMessageQueue();
         platform::SetWindowProc(&Proc);
-        platform::SetMessageBoxLogger(&Box);
+        m_Said.Start();
     }
     ~FailureRecorder() {
-        platform::SetMessageBoxLogger(nullptr);
+        m_Said.Stop();
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
         g_ErrorReport.Destroy();
     }
-    std::string Log() const { return ReadWholeFile(m_log); }
+    // The log without the lines of the boxes, which Boxes() holds.
+    std::string Log() {
+        std::string log = ReadWholeFile(m_log);
+        for (const std::string& box : m_Said.Boxes()) {
+            const size_t bar = box.find('|');
+            const std::string line = "[MessageBox] " + box.substr(0, bar) + " : " + box.substr(bar + 1) + "\r\n";
+            const size_t at = log.find(line);
+            if (at != std::string::npos) log.erase(at, line.size());
+        }
+        return log;
+    }
     int SentDestroys() const { return s_destroys; }
     // Messages posted since the recorder began (the tests post nothing else).
     int PostedMessages() const { return platform::PendingMessageCount(); }
     // "caption|text" of every box shown.
-    const std::vector<std::string>& Boxes() const { return s_boxes; }
+    const std::vector<std::string>& Boxes() { return m_Said.Boxes(); }
 
 private:
     static intptr_t Proc(uint32_t message, uintptr_t, intptr_t) {
         if (message == platform::MSG_DESTROY) ++s_destroys;
         return 0;
     }
-    static void Box(const char* caption, const char* text) { s_boxes.push_back(std::string(caption) + "|" + text); }
     static inline int s_destroys = 0;
-    static inline std::vector<std::string> s_boxes;
+    test_support::SaidBoxes m_Said;
     std::string m_log;
 };
 

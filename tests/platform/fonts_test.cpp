@@ -10,6 +10,7 @@
 
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "support/said_boxes.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ TEST(Fonts, GulimFallsBackToAFaceWithHangulAndRendersBinaryInk) {
     EXPECT_EQ(platform::CreateFont("Gulim", 0, false), nullptr);
 }
 
-std::string s_logged;
 
 // The glyph kept with the font is the rendered one, and a second ask returns the same glyph.
 TEST(Fonts, CachedGlyphMatchesTheRenderedOneAndIsKept) {
@@ -62,38 +62,34 @@ TEST(Fonts, CachedGlyphMatchesTheRenderedOneAndIsKept) {
     platform::DeleteFont(font);
 }
 
-TEST(MessageBox, HeadlessLogsAndAnswersTheDefault) {
+TEST(MessageBox, HeadlessSaysTheTextAndAnswersTheDefault) {
     setenv("VASK_HEADLESS", "1", 1);
-    s_logged.clear();
-    platform::SetMessageBoxLogger([](const char* caption, const char* text) { s_logged = std::string(caption) + "|" + text; });
+    test_support::SaidBoxes said;
+    said.Start();
     EXPECT_EQ(platform::ShowMessageBox("Close Game?", "Vask Online", platform::MB_OKCANCEL), platform::ID_OK);
-    EXPECT_EQ(s_logged, "Vask Online|Close Game?");
     EXPECT_EQ(platform::ShowMessageBox("Sure?", "Q", platform::MB_YESNO), platform::ID_YES);
     EXPECT_EQ(platform::ShowMessageBox(nullptr, nullptr, platform::MB_OK | platform::MB_ICONWARNING), platform::ID_OK);
-    EXPECT_EQ(s_logged, "|");
-    platform::SetMessageBoxLogger(nullptr);
+    EXPECT_EQ(said.Texts(), (std::vector<std::string>{"Close Game?", "Sure?", ""}));
 }
 
-// With video up but no window system to show a box on, the text is still logged and said.
+// With video up but no window system to show a box on, the text is still said.
 TEST(MessageBox, ABoxThatCannotBeShownIsStillSaid) {
     const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     unsetenv("VASK_HEADLESS");
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    s_logged.clear();
-    platform::SetMessageBoxLogger([](const char* caption, const char* text) { s_logged = std::string(caption) + "|" + text; });
-    testing::internal::CaptureStderr();
+    test_support::SaidBoxes said;
+    said.Start();
     const int answer = platform::ShowMessageBox("Data missing", "Vask Online", platform::MB_OK | platform::MB_ICONERROR);
-    const std::string said = testing::internal::GetCapturedStderr();
-    platform::SetMessageBoxLogger(nullptr);
+    const std::vector<std::string> texts = said.Texts();
+    said.Stop();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     unsetenv("SDL_VIDEODRIVER");
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     setenv("VASK_HEADLESS", "1", 1);
     EXPECT_EQ(answer, platform::ID_OK);
-    EXPECT_EQ(s_logged, "Vask Online|Data missing");
-    EXPECT_NE(said.find("Vask Online: Data missing"), std::string::npos) << said;
+    EXPECT_EQ(texts, std::vector<std::string>{"Data missing"});
 }
 
 }  // namespace
