@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* WriteTemp(const uint8_t* data, size_t size) { return fuzz_support::WriteTemp("local", data, size); }
+using fuzz_support::WriteTemp;
 
 // The bytes cut or zero-padded to `size`: the loaders that want an exact length reach their records.
 std::vector<uint8_t> Fitted(const uint8_t* data, size_t n, size_t size) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* WriteTemp(const uint8_t* data, size_t size) { return fuzz_support::WriteTemp("tables", data, size); }
+using fuzz_support::WriteTemp;
 
 struct Tables {
     std::vector<ItemInfo> items = std::vector<ItemInfo>(MAX_ITEM_TYPES);

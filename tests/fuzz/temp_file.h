@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,17 +11,18 @@
 
 namespace fuzz_support {
 
-// One path per process and tag, so targets running side by side never share a file.
-inline const std::string& TempPath(const char* tag) {
-    static const std::string path = (std::filesystem::temp_directory_path() /
-                                     (std::string("vask_fuzz_") + tag + "_" + std::to_string(getpid())))
-                                        .string();
+// One path per process, so targets running side by side never share a file; removed at exit.
+inline const std::string& TempPath() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("vask_fuzz_" + std::to_string(getpid()))).string();
+    static const bool cleanup = std::atexit([] { std::remove(TempPath().c_str()); }) == 0;
+    (void)cleanup;
     return path;
 }
 
 // Writes the bytes to the scratch file; null when it cannot be written.
-inline const char* WriteTemp(const char* tag, const uint8_t* data, size_t size) {
-    const std::string& path = TempPath(tag);
+inline const char* WriteTemp(const uint8_t* data, size_t size) {
+    const std::string& path = TempPath();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return nullptr;
     if (size) std::fwrite(data, 1, size, f);
