@@ -1,10 +1,8 @@
 // Fuzzes the data table loaders, the script readers and the item rules: no read past what was read.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,23 +19,11 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "core/packet_reader.h"
+#include "temp_file.h"
 
 namespace {
 
-std::string TempFile() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("vask_fuzz_tables_" + std::to_string(std::rand()))).string();
-    return path;
-}
-
-const char* WriteTemp(const uint8_t* data, size_t size) {
-    static std::string path = TempFile();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return nullptr;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    return path.c_str();
-}
+using fuzz_support::WriteTemp;
 
 struct Tables {
     std::vector<ItemInfo> items = std::vector<ItemInfo>(MAX_ITEM_TYPES);
