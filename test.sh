@@ -47,10 +47,12 @@ for f in "${fuzzers[@]}"; do
   name=$(basename "$f"); name=${name#fuzz_}
   corpus=tests/fuzz/corpus/$name
   work=build/test/fuzz-work/$name
-  rm -rf "$work"; mkdir -p "$work"  # a fixed seed and a fresh corpus make each run the same
+  rm -rf "$work"; mkdir -p "$work/corpus"  # a fixed seed and a fresh corpus make each run the same
   seeds=()
-  [ -d "$corpus" ] && seeds=("$corpus")
-  "$f" -seed=1 -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="build/test/fuzz-work/$name-" "$work" "${seeds[@]}" \
+  [ -d "$corpus" ] && seeds=("$ROOT/$corpus")
+  # Each target runs in its own folder: what a target writes beside itself (a crash log) stays there.
+  (cd "$work" && exec "$ROOT/$f" -seed=1 -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 \
+       -artifact_prefix="$ROOT/build/test/fuzz-work/$name-" corpus "${seeds[@]}") \
        >"build/test/fuzz-work/$name.log" 2>&1 &
   pids+=("$!:$name")
 done

@@ -119,25 +119,8 @@ void RunMasterSkills(const uint8_t* data, size_t n, bool tooltip, bool signedFil
         if (strnlen(text, sizeof text) == sizeof text) std::abort();
 }
 
-// The reader hands strnlen a null text for a group without description (undefined behaviour):
-// until it stops, such files are left out so that the run stays clean. The length field ends the
-// fixed part and is scrambled with the key's first two bytes, as Xor3ByteKey of two bytes does.
-bool EveryGroupHasDescription(const uint8_t* data, size_t n) {
-    size_t pos = 0;
-    while (pos + SERVER_LIST_RECORD_SIZE <= n) {
-        uint8_t field[2] = {data[pos + SERVER_LIST_RECORD_SIZE - 2], data[pos + SERVER_LIST_RECORD_SIZE - 1]};
-        Xor3ByteKey(field, 2);
-        const int length = static_cast<int16_t>(field[0] | field[1] << 8);
-        pos += SERVER_LIST_RECORD_SIZE;
-        if (length <= 0 || pos >= n) return false;
-        pos += std::min<size_t>({static_cast<size_t>(length), SERVER_LIST_DESCRIPTION_MAX, n - pos});
-    }
-    return true;
-}
-
 // The group descriptions, then a connect server's offer that names servers of the groups read.
 void RunServerList(const uint8_t* data, size_t n) {
-    if (!EveryGroupHasDescription(data, n)) return;
     std::map<uint16_t, ServerGroupDescription> read;
     ReadServerListRecords(data, n, read);
     if (read.size() > n / SERVER_LIST_RECORD_SIZE) std::abort();

@@ -2,6 +2,8 @@
 // and the server the player chose.
 #include "ui/login/server_list_manager.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -41,16 +43,18 @@ void ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, 
         d.order = r.Byte();
         r.Bytes(d.types, sizeof(d.types));
         int length = r.Short();
-        // A negative length reads no text; one past 1024 or past the file's end reads what there is.
+        // A negative length reads no text; one past the file's end reads what there is. Of a text past
+        // 1024 bytes the first 1024 are kept and the rest skipped, so the next record starts where it lies.
         if (length < 0) length = 0;
-        if (length > SERVER_LIST_DESCRIPTION_MAX) length = SERVER_LIST_DESCRIPTION_MAX;
-        const size_t have = size - pos < static_cast<size_t>(length) ? size - pos : static_cast<size_t>(length);
-        std::vector<uint8_t> text(data + pos, data + pos + have);
-        pos += have;
+        const size_t whole = std::min(size - pos, static_cast<size_t>(length));
+        std::vector<uint8_t> text(data + pos, data + pos + std::min<size_t>(whole, SERVER_LIST_DESCRIPTION_MAX));
+        pos += whole;
         // The text is descrambled on its own: the key starts again at its first byte.
-        Xor3ByteKey(text.data(), static_cast<int>(text.size()));
-        d.description.assign(reinterpret_cast<const char*>(text.data()),
-                             strnlen(reinterpret_cast<const char*>(text.data()), text.size()));
+        if (!text.empty()) {
+            Xor3ByteKey(text.data(), static_cast<int>(text.size()));
+            d.description.assign(reinterpret_cast<const char*>(text.data()),
+                                 strnlen(reinterpret_cast<const char*>(text.data()), text.size()));
+        }
         out.emplace(group, d);
     }
 }

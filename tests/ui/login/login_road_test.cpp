@@ -64,7 +64,8 @@ void LoadTexts() {
 }
 
 // A record of the file: the fixed part and the text, each scrambled on its own.
-void AppendRecord(std::vector<uint8_t>& out, uint16_t group, const char* name, uint8_t order, const char* text) {
+void AppendRecord(std::vector<uint8_t>& out, uint16_t group, const char* name, uint8_t order, const char* text,
+                  bool terminated = true) {
     uint8_t fixed[SERVER_LIST_RECORD_SIZE] = {};
     fixed[0] = static_cast<uint8_t>(group);
     fixed[1] = static_cast<uint8_t>(group >> 8);
@@ -72,7 +73,7 @@ void AppendRecord(std::vector<uint8_t>& out, uint16_t group, const char* name, u
     fixed[34] = 1;
     fixed[35] = order;
     fixed[36 + 7] = 1;
-    const uint16_t n = static_cast<uint16_t>(std::strlen(text) + 1);
+    const uint16_t n = static_cast<uint16_t>(std::strlen(text) + (terminated ? 1 : 0));
     fixed[51] = static_cast<uint8_t>(n);
     fixed[52] = static_cast<uint8_t>(n >> 8);
     Xor3ByteKey(fixed, sizeof(fixed));
@@ -97,6 +98,23 @@ TEST(ServerList, RecordsAreDescrambledPartByPartTheFirstOfAnIndexWinsAndAHalfRec
     EXPECT_EQ(groups[2].types[7], 1);
     EXPECT_EQ(groups[2].description, "Two words");
     EXPECT_STREQ(groups[3].name, "Cinder");
+}
+
+// An empty text reads as none; a text past 1024 bytes keeps its first 1024 and the record after it
+// is still read where it starts.
+TEST(ServerList, EmptyAndOverlongDescriptionsKeepTheRecordsAfterThem) {
+    std::vector<uint8_t> file;
+    AppendRecord(file, 1, "Hollow", 1, "", false);  // a length of 0
+    const std::string longText(1500, 'w');
+    AppendRecord(file, 2, "Long", 2, longText.c_str());
+    AppendRecord(file, 3, "After", 3, "tail");
+    std::map<uint16_t, ServerGroupDescription> groups;
+    ReadServerListRecords(file.data(), file.size(), groups);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[1].description, "");
+    EXPECT_EQ(groups[2].description, std::string(SERVER_LIST_DESCRIPTION_MAX, 'w'));
+    EXPECT_STREQ(groups[3].name, "After");
+    EXPECT_EQ(groups[3].description, "tail");
 }
 
 TEST(ServerList, ServersJoinTheirGroupsByCodeWithTypeNameAndLoadText) {
