@@ -44,7 +44,6 @@
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/name_window.h"
-#include "ui/windows/npc_shop.h"
 #include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
 #include "app/session_reset.h"
@@ -137,7 +136,6 @@ void RegisterItemTooltipServices() {
     hooks.getPointedSlot = PointedInventorySlot;
     hooks.buildPetInfoTooltip = BuildPetInfoTooltip;
     RegisterItemTextHooks(hooks);
-    RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
 }
 
 // World objects, followers and creatures change actions as characters do.

@@ -19,6 +19,7 @@
 #include "support/text_recorder.h"
 #include "ui/classic/slide_help.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/windows/option_window.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ intptr_t CountDestroys(uint32_t message, uintptr_t, intptr_t) {
     return 0;
 }
 
-bool s_OptionOn = true;
-bool OptionSwitch() { return s_OptionOn; }
 
 class SlideHelpTest : public classic_test::ClassicTest {
 protected:
@@ -38,15 +37,15 @@ protected:
         g_iSceneState = 5;
         g_iMouseX = 300;
         g_iMouseY = 400;  // away from the band
-        s_OptionOn = true;
-        SetSlideHelpOptionCheck(OptionSwitch);
+        m_bSavedSlideHelp = GetNewUIOptionWindow()->IsSlideHelp();
+        GetNewUIOptionWindow()->SetSlideHelp(true);
         platform::UseManualClock(100000);
         m_Hero = HeroAttributes{};
         g_HeroAttributes = &m_Hero;
     }
     void TearDown() override {
         g_HeroAttributes = nullptr;
-        SetSlideHelpOptionCheck(nullptr);
+        GetNewUIOptionWindow()->SetSlideHelp(m_bSavedSlideHelp);
         SetRandomScript({});
         platform::ResetClockHooks();
         platform::KillAllTimers();
@@ -63,6 +62,7 @@ protected:
         return n;
     }
     HeroAttributes m_Hero;
+    bool m_bSavedSlideHelp = true;
 };
 
 }  // namespace
@@ -169,9 +169,9 @@ TEST_F(SlideHelpTest, TheTimerQueuesAHintOnlyInTheGameWithTheOptionOnAndTheBandG
     EXPECT_FLOAT_EQ(first.second.speed, 3.5f);
     EXPECT_EQ(first.second.colour, MakeColorARGB(255, 230, 220, 200));
 
-    s_OptionOn = false;
+    GetNewUIOptionWindow()->SetSlideHelp(false);
     mgr.OnTimer();
-    s_OptionOn = true;
+    GetNewUIOptionWindow()->SetSlideHelp(true);
     g_iSceneState = 4;
     mgr.OnTimer();
     g_iSceneState = 5;
@@ -377,7 +377,7 @@ TEST_F(SlideHelpTest, TheBandAndTextAreDrawnAsTheFadeAllows) {
     EXPECT_EQ(textrec::Texts()[6].font, g_hFontBold);
 
     // With the option off nothing is drawn.
-    s_OptionOn = false;
+    GetNewUIOptionWindow()->SetSlideHelp(false);
     textrec::Texts().clear();
     glrec::Calls().clear();
     mgr.Render();
