@@ -12,6 +12,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/table_file.h"
+#include "fakes/ui_windows/ui_classic_calls.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 #include "support/gl_recorder.h"
@@ -19,7 +20,6 @@
 #include "support/text_recorder.h"
 #include "ui/classic/slide_help.h"
 #include "ui/classic/ui_text_helpers.h"
-#include "ui/windows/option_window.h"
 
 namespace {
 
@@ -37,15 +37,12 @@ protected:
         g_iSceneState = 5;
         g_iMouseX = 300;
         g_iMouseY = 400;  // away from the band
-        m_bSavedSlideHelp = GetNewUIOptionWindow()->IsSlideHelp();
-        GetNewUIOptionWindow()->SetSlideHelp(true);
         platform::UseManualClock(100000);
         m_Hero = HeroAttributes{};
         g_HeroAttributes = &m_Hero;
     }
     void TearDown() override {
         g_HeroAttributes = nullptr;
-        GetNewUIOptionWindow()->SetSlideHelp(m_bSavedSlideHelp);
         SetRandomScript({});
         platform::ResetClockHooks();
         platform::KillAllTimers();
@@ -62,7 +59,6 @@ protected:
         return n;
     }
     HeroAttributes m_Hero;
-    bool m_bSavedSlideHelp = true;
 };
 
 }  // namespace
@@ -169,9 +165,9 @@ TEST_F(SlideHelpTest, TheTimerQueuesAHintOnlyInTheGameWithTheOptionOnAndTheBandG
     EXPECT_FLOAT_EQ(first.second.speed, 3.5f);
     EXPECT_EQ(first.second.colour, MakeColorARGB(255, 230, 220, 200));
 
-    GetNewUIOptionWindow()->SetSlideHelp(false);
+    fakes::g_bSlideHelpOptionOn = false;
     mgr.OnTimer();
-    GetNewUIOptionWindow()->SetSlideHelp(true);
+    fakes::g_bSlideHelpOptionOn = true;
     g_iSceneState = 4;
     mgr.OnTimer();
     g_iSceneState = 5;
@@ -377,7 +373,7 @@ TEST_F(SlideHelpTest, TheBandAndTextAreDrawnAsTheFadeAllows) {
     EXPECT_EQ(textrec::Texts()[6].font, g_hFontBold);
 
     // With the option off nothing is drawn.
-    GetNewUIOptionWindow()->SetSlideHelp(false);
+    fakes::g_bSlideHelpOptionOn = false;
     textrec::Texts().clear();
     glrec::Calls().clear();
     mgr.Render();
