@@ -8,7 +8,7 @@
 
 #include "core/camera.h"
 #include "core/mouse_state.h"
-#include "hero/hero_control.h"
+#include "fakes/hero/ui_windows_calls.h"
 #include "items/item_label.h"
 #include "items/tooltip_box.h"
 #include "platform/window.h"
@@ -43,19 +43,15 @@ protected:
                                                  GL_CLAMP_TO_EDGE));
         }
         ClearGroundItems();
-        m_SavedSelectedItem = g_SelectedItem;
-        g_SelectedItem = -1;
         g_bWindowActive = true;
         CKeyStateTable::GetInstance().Clear();
     }
     void TearDown() override {
-        g_SelectedItem = m_SavedSelectedItem;
         CKeyStateTable::GetInstance().Clear();
         g_bWindowActive = false;
         ClearGroundItems();
         ClassicPixelTest::TearDown();
     }
-    int32_t m_SavedSelectedItem = -1;
     static GROUND_ITEM& Lay(int index, const char* label, int x, int y, int color = 0) {
         GROUND_ITEM& r = g_GroundItems[index];
         std::snprintf(r.Label, sizeof r.Label, "%s", label);
@@ -184,7 +180,7 @@ TEST_F(ItemLabelTest, TheNameWindowLabelsItemsInViewWhileAltIsOnAndTheCursorItem
     };
     for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
         const auto& f = frames[i];
-        g_SelectedItem = f.picked;
+        fakes::g_iSelectedItem = f.picked;
         step(f.altDown);
         Frame([] { window.Render(); });
         EXPECT_EQ(shown(3, true), f.seen) << "frame " << i;
