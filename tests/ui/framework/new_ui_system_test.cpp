@@ -57,8 +57,12 @@ protected:
             ASSERT_TRUE(m_Windows.back()->Create(ui()->GetNewUIManager()));
         }
         g_Refusing.clear();
+        m_Shown = Visible();
     }
     void TearDown() override {
+        // The cases hide the message-box manager too, which outlives the window system.
+        ui()->GetNewUIManager()->ShowAll(false);
+        for (int id : m_Shown) ui()->GetNewUIManager()->Show(id, true);
         m_Windows.clear();
         FrameworkTest::TearDown();
     }
@@ -84,6 +88,7 @@ protected:
         return open;
     }
     std::vector<std::unique_ptr<RecordingWindow>> m_Windows;
+    std::set<int> m_Shown;
 };
 
 struct RuleCase {
