@@ -1,5 +1,5 @@
-// The character scene windows' calls above their folder: the name filter, entering the game, the
-// creation preview and the game scene's option settings.
+// The character scene windows' calls above their folder: the name filter, the creation preview and
+// the game scene's option settings.
 #include "app/char_scene_services.h"
 
 #include <cstdio>
@@ -21,7 +21,7 @@
 #include "data/object_records.h"
 #include "hero/chat_input.h"
 #include "platform/gl_api.h"
-#include "ui/login/char_scene_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/windows/option_window.h"
 
 namespace {
@@ -47,6 +47,8 @@ CHARACTER s_PreviewCharacter;
 // The effect render level has no home in the game scene's option window yet.
 int s_iRenderLevel = 0;
 
+}  // namespace
+
 bool NameIsForbidden(const char* name) {
     // The filter reads the name where the creation window puts it: the first chat input line.
     std::snprintf(g_ChatInputLines.text[0], sizeof(g_ChatInputLines.text[0]), "%s", name);
@@ -68,6 +70,8 @@ void AnimatePreview() {
     if (BmdModel* model = GetModel(o.Type)) model->CurrentAction = o.CurrentAction;
     if (!AnimateCharacter(&s_PreviewCharacter, &o)) SetAction(&o, 0);
 }
+
+namespace {
 
 // The camera looks along +y from the common place at the figure, which stands at the origin with its
 // class's angles, scale and shift.
@@ -124,6 +128,8 @@ void ClearDepthOf(int x, int y, int width, int height) {
     gl.Disable(GL_SCISSOR_TEST);
 }
 
+}  // namespace
+
 void RenderPreview(int classNumber, int x, int y, int width, int height) {
     OBJECT& o = s_PreviewCharacter.Object;
     if (!o.Live) return;
@@ -141,7 +147,7 @@ void RenderPreview(int classNumber, int x, int y, int width, int height) {
     RestoreCamera(saved);
 }
 
-bool GetOption(int which) {
+bool GetCharSceneOption(int which) {
     const CNewUIOptionWindow* o = GetNewUIOptionWindow();
     if (!o) return false;
     switch (which) {
@@ -151,7 +157,7 @@ bool GetOption(int which) {
     }
 }
 
-void SetOption(int which, bool on) {
+void SetCharSceneOption(int which, bool on) {
     CNewUIOptionWindow* o = GetNewUIOptionWindow();
     if (!o) return;
     switch (which) {
@@ -161,13 +167,13 @@ void SetOption(int which, bool on) {
     }
 }
 
-int GetLevel(int which) {
+int GetCharSceneLevel(int which) {
     if (which == LEVEL_RENDER) return s_iRenderLevel;
     const CNewUIOptionWindow* o = GetNewUIOptionWindow();
     return o ? o->GetVolumeLevel() : 0;
 }
 
-void SetLevel(int which, int level) {
+void SetCharSceneLevel(int which, int level) {
     if (which == LEVEL_RENDER) {
         s_iRenderLevel = level;
         return;
@@ -176,24 +182,9 @@ void SetLevel(int which, int level) {
     SetSoundVolume(level);
 }
 
-}  // namespace
 
 CHARACTER* GetCreationPreview() { return &s_PreviewCharacter; }
 
 float GetPreviewScale(int classNumber) {
     return classNumber >= 0 && classNumber < kPreviewClasses ? kPreviewPlacements[classNumber].scale : 1.0f;
-}
-
-void RegisterCharSceneServices() {
-    CharSceneHooks hooks = {};
-    hooks.isForbiddenName = NameIsForbidden;
-    hooks.selectCharacter = SelectCharacter;
-    hooks.setupPreview = SetupPreview;
-    hooks.animatePreview = AnimatePreview;
-    hooks.renderPreview = RenderPreview;
-    hooks.getOption = GetOption;
-    hooks.setOption = SetOption;
-    hooks.getLevel = GetLevel;
-    hooks.setLevel = SetLevel;
-    RegisterCharSceneHooks(hooks);
 }

@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
+#include "ui/framework/upcalls.h"
 #include "platform/window.h"
 #include "ui/classic/chat_input_box.h"
 #include "ui/classic/text_input_box.h"

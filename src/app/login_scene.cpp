@@ -61,6 +61,7 @@
 #include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
+#include "ui/login/upcalls.h"
 
 float g_fLoginLogoFade = 0.0f;
 

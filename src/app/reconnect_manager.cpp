@@ -11,6 +11,8 @@
 #include "data/object_records.h"
 #include "characters/character_table.h"
 #include "data/buff_changes.h"
+#include "ui/framework/upcalls.h"
+#include "ui/login/upcalls.h"
 #include "helper/new_ui_helper.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
@@ -76,6 +78,16 @@ bool CReconnectManager::IsReconnectPort(int socket) const {
 void CReconnectManager::SetLoginInfo(const char* account, const char* password) {
     CopyText(m_szAccount, account, sizeof(m_szAccount) - 1);
     CopyText(m_szPassword, password, sizeof(m_szPassword) - 1);
+}
+
+void KeepLoginForRelogin(const char* account, const char* password) {
+    CReconnectManager::GetInstance()->SetLoginInfo(account, password);
+}
+
+void StopReconnecting() {
+    CReconnectManager* reconnect = CReconnectManager::GetInstance();
+    if (reconnect->GetState() == CReconnectManager::STATE_RECONNECTING)
+        reconnect->SetState(CReconnectManager::STATE_NONE, 0, 0, 0);
 }
 
 void CReconnectManager::OnConnectionLost() {

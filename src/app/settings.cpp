@@ -11,6 +11,7 @@
 #include "app/gl_setup.h"
 #include "core/registry_key.h"
 #include "assets/sound_effects.h"
+#include "ui/login/upcalls.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "platform/version.h"
@@ -180,3 +181,5 @@ int VolumeLevelToMasterVolume(int level) {
 }
 
 void SetSoundVolume(int level) { SetSoundMasterVolume(VolumeLevelToMasterVolume(level)); }
+
+const char* GetSavedLoginAccount() { return g_AccountId; }

@@ -1,7 +1,6 @@
 // The calls the lower folders make up through registered functions, connected once at start-up.
 #include "app/subsystem_hooks.h"
 
-#include "app/char_scene_services.h"
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
 #include "characters/model_pass_hooks.h"
@@ -33,9 +32,7 @@
 #include "shop/in_game_shop.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/framework/system_menu_msgbox.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/chat_log_window.h"
@@ -43,8 +40,6 @@
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
-#include "ui/windows/name_window.h"
-#include "ui/windows/npc_shop.h"
 #include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
 #include "app/session_reset.h"
@@ -61,7 +56,6 @@
 #include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
-#include "ui/login/login_hooks.h"
 #include "ui/login/ui_mng.h"
 #include "world/world_object_behaviour.h"
 #include "ui/windows/system_log_window.h"
@@ -70,22 +64,6 @@
 namespace {
 
 void PopUpLoginMessage(int kind) { GetUIMng().PopUpMsgWin(kind); }
-
-void RegisterGameMenuHooks() {
-    SystemMenuHooks hooks;
-    hooks.stopReconnecting = [] {
-        CReconnectManager* reconnect = CReconnectManager::GetInstance();
-        if (reconnect->GetState() == CReconnectManager::STATE_RECONNECTING)
-            reconnect->SetState(CReconnectManager::STATE_NONE, 0, 0, 0);
-    };
-    hooks.lockShortcuts = [] { GetNewUIHotKey()->SetLocked(true); };
-    hooks.addChatLogText = [](const char* text) {
-        CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
-        if (log) log->AddText("", text, 4, 0);
-    };
-    hooks.addSystemLogText = [](const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); };
-    RegisterSystemMenuHooks(hooks);
-}
 
 bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     if (!g_HeroAttributes) return false;
@@ -99,19 +77,6 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
 void ResetCatapultCamera() {
     float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
     p[0] = p[1] = p[2] = 0.0f;
-}
-
-// The login windows' calls to the system log, the reconnection keeper and the settings.
-void RegisterLoginServices() {
-    LoginWinHooks hooks = {};
-    hooks.addSystemLog = [](const char* text, int kind) {
-        if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(text, kind);
-    };
-    hooks.keepLoginForRelogin = [](const char* account, const char* password) {
-        CReconnectManager::GetInstance()->SetLoginInfo(account, password);
-    };
-    hooks.savedAccount = [] { return static_cast<const char*>(g_AccountId); };
-    RegisterLoginWinHooks(hooks);
 }
 
 bool IsDoppelGangerEventRunning() {
@@ -137,7 +102,6 @@ void RegisterItemTooltipServices() {
     hooks.getPointedSlot = PointedInventorySlot;
     hooks.buildPetInfoTooltip = BuildPetInfoTooltip;
     RegisterItemTextHooks(hooks);
-    RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
 }
 
 // World objects, followers and creatures change actions as characters do.
@@ -179,19 +143,14 @@ void RegisterSubsystemHooks() {
         RegisterInterfaceOverlayHooks(overlay);
     }
     RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
-    RegisterItemSelectionSource([] { return g_SelectedItem; });
     RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();
-    RegisterGameMenuHooks();
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
-    RegisterResolutionSetter(SaveResolution);
     SetCatapultCameraReset(ResetCatapultCamera);
     SetTeamBattleWorldTest(IsTeamBattleWorld);
-    RegisterLoginServices();
-    RegisterCharSceneServices();
     RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
     RegisterSkillReleaseHooks(
         {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});

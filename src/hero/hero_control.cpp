@@ -39,6 +39,7 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
 #include "world/world_objects.h"
+#include "ui/windows/upcalls.h"
 
 int32_t g_SelectedItem = -1;
 int32_t g_SelectedNpc = -1;
@@ -419,3 +420,5 @@ void ControlHero() {
     UseHeroSkill(g_pHero);
     StoreHeroTileTexture(hero);
 }
+
+int32_t GetSelectedItem() { return g_SelectedItem; }

@@ -4,16 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/hook_slot.h"
-
-namespace {
-
-int NoTax() { return 0; }
-int (*s_TaxRate)() = NoTax;
-
-}  // namespace
-
-void RegisterShopTaxRateSource(int (*taxRate)()) { SetHookSlot(s_TaxRate, taxRate, NoTax); }
+#include "items/upcalls.h"
 
 void FormatNumber(uint32_t v, char* out, size_t size) {
     if (!out || !size) return;
@@ -55,6 +46,6 @@ void FormatDecimalNumber(double value, char* out, size_t size, int /*decimals*/)
 }
 
 void FormatPriceWithTax(uint32_t price, char* out, size_t size) {
-    const int64_t tax = static_cast<int64_t>(price) * s_TaxRate() / 100;
+    const int64_t tax = static_cast<int64_t>(price) * GetNPCShopTaxRate() / 100;
     FormatNumber(static_cast<uint32_t>(price + static_cast<uint32_t>(tax)), out, size);
 }

@@ -8,5 +8,3 @@ void FormatNumber(uint32_t value, char* out, size_t size);
 void FormatDecimalNumber(double value, char* out, size_t size, int decimals);
 // The price raised by the NPC shop's tax rate (percent), formatted like FormatNumber.
 void FormatPriceWithTax(uint32_t price, char* out, size_t size);
-// Where the NPC shop's tax rate comes from; the window registers it (0 until then).
-void RegisterShopTaxRateSource(int (*taxRate)());

@@ -25,7 +25,7 @@
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
 #include "support/pixel_window.h"
-#include "ui/login/char_scene_hooks.h"
+#include "ui/login/upcalls.h"
 #include "world/sample_world.h"
 #include "world/world_services.h"
 
@@ -35,7 +35,6 @@ class CreationPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         glrec::Install();
-        RegisterCharSceneServices();
         savedW = g_iWindowWidth;
         savedH = g_iWindowHeight;
         g_iWindowWidth = 800;
@@ -51,7 +50,6 @@ protected:
         g_iWindowHeight = savedH;
         platform::LoadRealGlApi();
     }
-    static const CharSceneHooks& Hooks() { return GetCharSceneHooks(); }
     unsigned savedW = 0, savedH = 0;
     int savedScene = 0;
 };
@@ -68,12 +66,12 @@ TEST_F(CreationPreviewTest, EachClassStandsWithItsAnglesScaleAndShift) {
                  {4, {8, 0, -18}, 6.0f, 0, 0},      {5, {2, 0, 2}, 9.1f, 4.8f, 4.0f},
                  {6, {0, 0, 0}, 6.0f, 9.8f, -7.5f}};  // class 6 keeps the angles it has
     for (const auto& c : cases) {
-        Hooks().setupPreview(c.cls);
+        SetupPreview(c.cls);
         OBJECT& o = GetCreationPreview()->Object;
         const float setUp[3] = {3.0f, 0.0f, 77.0f};  // turned and moved since its set-up
         for (int k = 0; k < 3; ++k) o.Angle[k] = setUp[k], o.Position[k] = 900.0f;
         o.Light[0] = o.Light[1] = o.Light[2] = 0.2f;
-        Hooks().renderPreview(c.cls, 173, 97, 410, 335);
+        RenderPreview(c.cls, 173, 97, 410, 335);
         EXPECT_NEAR(o.Position[0], base[0] + c.dx, 1e-3) << "class " << c.cls;
         EXPECT_NEAR(o.Position[1], base[1], 1e-3) << "class " << c.cls;
         EXPECT_NEAR(o.Position[2], base[2] + c.dz, 1e-3) << "class " << c.cls;
@@ -86,7 +84,7 @@ TEST_F(CreationPreviewTest, EachClassStandsWithItsAnglesScaleAndShift) {
 }
 
 TEST_F(CreationPreviewTest, TheViewCoversTheWindowCornerAtANarrowFieldAndIsUndoneAfter) {
-    Hooks().setupPreview(2);
+    SetupPreview(2);
     const float position[3] = {123.0f, 4567.0f, 89.0f}, angle[3] = {-48.5f, 0.0f, -75.0f};
     VectorCopy(position, g_vCameraPosition);
     VectorCopy(angle, g_vCameraAngle);
@@ -94,7 +92,7 @@ TEST_F(CreationPreviewTest, TheViewCoversTheWindowCornerAtANarrowFieldAndIsUndon
         for (int c = 0; c < 4; ++c) g_mCameraMatrix[r][c] = static_cast<float>(r * 4 + c + 1);
     const size_t modelview = glrec::St().modelview.size(), projection = glrec::St().projection.size();
     glrec::Clear();
-    Hooks().renderPreview(2, 173, 97, 410, 335);
+    RenderPreview(2, 173, 97, 410, 335);
     const std::vector<glrec::Call> viewports = glrec::Named("Viewport");
     ASSERT_EQ(viewports.size(), 2u);
     // Window pixels from the bottom: the 335 rows below row 97 from the top of a 600-row window.
@@ -144,17 +142,17 @@ TEST_F(CreationPreviewTest, ThePreviewStandsWhenItsActionHasPlayedThrough) {
         BmdModel& model = g_ModelTable[168 + c.cls];
         model.ActionCount = 2;
         model.Actions = actions;
-        Hooks().setupPreview(c.cls);
+        SetupPreview(c.cls);
         OBJECT& o = GetCreationPreview()->Object;
         ASSERT_EQ(o.CurrentAction, 1) << "class " << c.cls;
         int ticks = 0;
         while (o.CurrentAction == 1 && ticks < 100) {
-            Hooks().animatePreview();
+            AnimatePreview();
             ++ticks;
         }
         EXPECT_EQ(o.CurrentAction, 0) << "class " << c.cls;
         EXPECT_EQ(ticks, c.ticksOfAction1 + 1) << "class " << c.cls;
-        for (int i = 0; i < 20; ++i) Hooks().animatePreview();
+        for (int i = 0; i < 20; ++i) AnimatePreview();
         EXPECT_EQ(o.CurrentAction, 0) << "class " << c.cls << ": the standing action loops";
         model.ActionCount = 0;
         model.Actions = nullptr;
@@ -172,7 +170,6 @@ protected:
         if (IsSkipped()) return;
         ASSERT_FALSE(SampleRunDir().empty());
         ResetRenderStateCache();
-        RegisterCharSceneServices();
         savedScene = g_iSceneState;
         savedWorld = g_MapManager.WorldActive;
         g_iSceneState = 4;
@@ -205,8 +202,8 @@ protected:
         gl.ClearDepth(0.0);
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         gl.ClearDepth(1.0);
-        GetCharSceneHooks().setupPreview(cls);
-        GetCharSceneHooks().renderPreview(cls, kX, kY, kW, kH);
+        SetupPreview(cls);
+        RenderPreview(cls, kX, kY, kW, kH);
         gl.Finish();
         std::vector<unsigned char> p(static_cast<size_t>(W) * H * 4);
         gl.PixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -9,7 +9,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export VASK_XDOTOOL_TESTS=1
 cd "$WORK"
-OUT=$("$BUILD/tests/test_ui" --gtest_filter='TypingTest.*' 2>&1) || { echo "$OUT" >&2; exit 1; }
+OUT=$("$BUILD/tests/test_ui_classic" --gtest_filter='TypingTest.*' 2>&1) || { echo "$OUT" >&2; exit 1; }
 echo "$OUT" | grep -q '\[  PASSED  \] 1 test' || { echo "$OUT" >&2; fail "the typing test did not run"; }
 for secret in s3cret zq9xw; do
     echo "$OUT" | grep -q "$secret" && fail "the password '$secret' was printed"

@@ -9,12 +9,12 @@
 #include "data/skill_table.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
+#include "fakes/ui_windows/items_calls.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
 #include "items/number_format.h"
 #include "items/tooltip_box.h"
 #include "support/gl_recorder.h"
-#include "ui/windows/npc_shop.h"
 
 namespace {
 
@@ -45,14 +45,12 @@ TEST(NumberFormat, ThousandsSeparatorsAndTheShopTax) {
     FormatNumber(123456, small, sizeof small);
     EXPECT_STREQ(small, "123");  // cut to the buffer, never past it
 
-    CNewUINPCShop::SetTaxRate(3);
-    RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
+    fakes::g_iNPCShopTaxRate = 3;
     char taxed[32];
     FormatPriceWithTax(1000, taxed, sizeof taxed);
     EXPECT_STREQ(taxed, "1,030");
     FormatPriceWithTax(33, taxed, sizeof taxed);
     EXPECT_STREQ(taxed, "33");  // 33 x 3 / 100 is 0
-    CNewUINPCShop::SetTaxRate(0);
 }
 
 TEST(OptionLines, EachCodeTakesItsTextAndItsNumber) {

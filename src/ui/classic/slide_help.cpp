@@ -12,6 +12,7 @@
 #include "data/table_file.h"
 #include "platform/timers.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/classic/upcalls.h"
 
 CSlideHelpMgr::~CSlideHelpMgr() { Clear(); }
 
@@ -78,7 +79,7 @@ void CSlideHelpMgr::Init() {
 }
 
 void CSlideHelpMgr::OnTimer() {
-    if (g_iSceneState != 5 || !IsSlideHelpOn() || m_HelpTicker.GetFade() > 0 || !g_HeroAttributes) return;
+    if (g_iSceneState != 5 || !IsSlideHelpOptionOn() || m_HelpTicker.GetFade() > 0 || !g_HeroAttributes) return;
     AddSlideText(1, 0, GetHelpText(g_HeroAttributes->level), 1, m_fHelpSpeed, MakeColorARGB(255, 230, 220, 200));
 }
 

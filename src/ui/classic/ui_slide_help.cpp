@@ -12,17 +12,15 @@
 #include "platform/codepage.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/classic/upcalls.h"
 
 namespace {
-bool (*s_IsSlideHelpOn)() = nullptr;
 // Counts the drawn frames of every ticker; the blink reads it.
 unsigned s_DrawFrames = 0;
 constexpr int FADE_STEP = 30;
 constexpr int LATE_DROP_SECONDS = 60;
 }  // namespace
 
-void SetSlideHelpOptionCheck(bool (*isOn)()) { s_IsSlideHelpOn = isOn; }
-bool IsSlideHelpOn() { return !s_IsSlideHelpOn || s_IsSlideHelpOn(); }
 
 CUISlideHelp::CUISlideHelp() = default;
 
@@ -124,7 +122,7 @@ static void RenderBlackRect(float x, float y, float width, float height, int alp
 }
 
 void CUISlideHelp::Draw(int forcedFade) {
-    if (!IsSlideHelpOn()) return;
+    if (!IsSlideHelpOptionOn()) return;
     const bool fading = IsIdle() || forcedFade == 1;
     if (fading) {
         m_iFade = m_iFade - FADE_STEP < 0 ? 0 : m_iFade - FADE_STEP;

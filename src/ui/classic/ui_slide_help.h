@@ -25,9 +25,6 @@ struct SlideQueueEntry {
     float speed;
 };
 
-// Whether the player lets the help texts slide (the option window's switch); on until one is registered.
-void SetSlideHelpOptionCheck(bool (*isOn)());
-bool IsSlideHelpOn();
 
 class CUISlideHelp : public CUIControl {
 public:

@@ -5,15 +5,7 @@
 #include "core/screen_size.h"
 #include "platform/message_box.h"
 #include "ui/framework/message_box_mng.h"
-
-namespace {
-
-void NoSetter(int) {}
-void (*s_SetResolution)(int) = NoSetter;
-
-}  // namespace
-
-void RegisterResolutionSetter(void (*setResolution)(int)) { s_SetResolution = setResolution ? setResolution : NoSetter; }
+#include "ui/framework/upcalls.h"
 
 bool CChangeResolutionMsgBoxLayout::Build() {
     const int answer = CNewUIMessageBoxMng::GetInstance()->ShowModalBox(
@@ -29,6 +21,6 @@ bool CChangeResolutionMsgBoxLayout::Build() {
 void CChangeResolutionMsgBoxLayout::OnOk() { PlaySoundEffect(CHANGE_RESOLUTION_BUTTON_SOUND); }
 
 void CChangeResolutionMsgBoxLayout::OnCancel() {
-    s_SetResolution(g_iPrevResolution);
+    SaveResolution(g_iPrevResolution);
     PlaySoundEffect(CHANGE_RESOLUTION_BUTTON_SOUND);
 }

@@ -13,6 +13,3 @@ public:
     // Cancel: the resolution before the change is chosen again.
     static void OnCancel();
 };
-
-// The shell's resolution change, which the Cancel answer calls with the previous index.
-void RegisterResolutionSetter(void (*setResolution)(int index));

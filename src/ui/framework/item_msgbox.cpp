@@ -4,26 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/hook_slot.h"
 #include "core/render_state.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 
 uint8_t g_ItemUseOption = 0;
-
-namespace {
-
-void DrawNoItem(float, float, float, float, int, uint32_t, uint8_t, uint8_t, bool) {}
-RenderItemInSlotHook s_RenderItemInSlot = DrawNoItem;
-
-}  // namespace
-
-void SetRenderItemInSlotHook(RenderItemInSlotHook hook) { SetHookSlot(s_RenderItemInSlot, hook, DrawNoItem); }
-
-void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
-                      uint8_t setOption, bool inWindow) {
-    s_RenderItemInSlot(x, y, width, height, type, levelOption, excellent, setOption, inWindow);
-}
 
 namespace VORN3B {
 

@@ -58,14 +58,5 @@ private:
 
 }  // namespace VORN3B
 
-// Draws an item's model fitted into a rectangle of the interface (type, level and option bits,
-// excellent and set options). The item drawing stands above the framework, so it registers itself;
-// until then no model is drawn.
-using RenderItemInSlotHook = void (*)(float x, float y, float width, float height, int type, uint32_t levelOption,
-                                      uint8_t excellent, uint8_t setOption, bool inWindow);
-void SetRenderItemInSlotHook(RenderItemInSlotHook hook);
-void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
-                      uint8_t setOption, bool inWindow);
-
 // The option byte every item-use request carries; the fruit question's two buttons set it.
 extern uint8_t g_ItemUseOption;

@@ -79,25 +79,6 @@ inline void RegisterNewUIWindowStep(int step, int id, decltype(NewUIWindowStep::
     RegisterNewUIWindowStep(step, s);
 }
 
-// What the opening and closing rules ask of windows that the framework cannot see; each is skipped
-// while not registered.
-struct NewUIWindowHooks {
-    // Bottom frame menu button: 0 in-game shop, 1 character, 2 inventory, 3 friends, 4 window menu.
-    void (*setMenuButtonState)(int button, int state) = nullptr;
-    void (*openFriendList)() = nullptr;
-    void (*closeFriendWindows)() = nullptr;
-    // The inventory expansion panel places the window of the id beside the inventory (0: itself).
-    bool (*arrangeBesideInventory)(int id) = nullptr;
-    bool (*isBesideWindowOpen)() = nullptr;
-    // The own personal shop's button, locked in the worlds that forbid shops.
-    void (*updateShopButtonLock)() = nullptr;
-    // The item endurance icons, the buff row and the party list follow the free screen width.
-    void (*placeHudWindows)(int freeWidth) = nullptr;
-    // The trade window's cancel: the request unless an item is held on the cursor.
-    void (*sendTradeCancel)() = nullptr;
-};
-void RegisterNewUIWindowHooks(const NewUIWindowHooks& hooks);
-
 class CNewUISystem {
 public:
     virtual ~CNewUISystem();

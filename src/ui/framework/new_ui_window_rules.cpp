@@ -4,6 +4,7 @@
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 
 namespace {
 constexpr int kNpcHideFlags[] = {9,  8,  12, 14, 15, 11, 4,  5,  3,  23, 22, 10, 6,  29,
@@ -15,7 +16,6 @@ constexpr int kInteractionWindows[] = {8, 21, 5, 12, 22, 19, 20, 30, 14, 15, 63,
 constexpr int kMacroWindow = 80;
 constexpr int kInventory = 13;
 constexpr int kExpansion = 84;
-NewUIWindowHooks s_Hooks;
 
 // Ids whose Hide runs the window's own close step and nothing else.
 bool HasPlainCloseStep(int id) {
@@ -42,8 +42,6 @@ bool HasPlainOpenStep(int id) {
 }
 }  // namespace
 
-void RegisterNewUIWindowHooks(const NewUIWindowHooks& hooks) { s_Hooks = hooks; }
-
 // The steps the rules are made of.
 void CNewUISystem::FlagOn(int id) { m_pNewUIMng->Show(id, true); }
 void CNewUISystem::FlagOff(int id) { m_pNewUIMng->Show(id, false); }
@@ -57,17 +55,13 @@ bool CNewUISystem::CloseStep(int id) {
     return !w || w->ClosingProcess();
 }
 
-void CNewUISystem::Menu(int button, int state) {
-    if (s_Hooks.setMenuButtonState) s_Hooks.setMenuButtonState(button, state);
-}
+void CNewUISystem::Menu(int button, int state) { SetMenuButtonState(button, state); }
 
 void CNewUISystem::MoveWindow(int id, int x, int y) {
     if (VORN3B::CNewUIEmptyWindow* w = GetNewUIWindow(id)) w->SetPos(x, y);
 }
 
-void CNewUISystem::PlaceHudWindows() {
-    if (s_Hooks.placeHudWindows) s_Hooks.placeHudWindows(GetFreeScreenWidth());
-}
+void CNewUISystem::PlaceHudWindows() { ::PlaceHudWindows(GetFreeScreenWidth()); }
 
 void CNewUISystem::ExpansionOff() {
     if (!IsVisible(kExpansion)) return;
@@ -79,13 +73,6 @@ void CNewUISystem::HideIfOpen(int id) {
     if (IsVisible(id)) Hide(id);
 }
 
-namespace {
-bool BesideWindowOpen() {
-    const NewUIWindowHooks& h = s_Hooks;
-    return h.isBesideWindowOpen && h.isBesideWindowOpen();
-}
-}  // namespace
-
 void CNewUISystem::Show(int id) {
     if (!m_pNewUIMng) return;
     // No window opens while the in-game shop is open.
@@ -93,14 +80,13 @@ void CNewUISystem::Show(int id) {
     RunShowSteps(id);
     FlagOn(id);
     PlaceHudWindows();
-    if (BesideWindowOpen()) {
+    if (IsBesideWindowOpen()) {
         FlagOff(48);
         FlagOff(43);
     }
 }
 
 void CNewUISystem::RunShowSteps(int id) {
-    const NewUIWindowHooks& h = s_Hooks;
     if (HasPlainOpenStep(id)) {
         OpenStep(id);
         return;
@@ -108,7 +94,7 @@ void CNewUISystem::RunShowSteps(int id) {
     switch (id) {
     case 1:
         Menu(3, 1);
-        if (h.openFriendList) h.openFriendList();
+        OpenFriendList();
         break;
     case 2:
         Hide(36), Hide(37), Hide(38);
@@ -163,13 +149,13 @@ void CNewUISystem::RunShowSteps(int id) {
     case 14:
         if (IsVisible(kExpansion)) {
             Hide(16);
-            if (h.arrangeBesideInventory) h.arrangeBesideInventory(14);
+            ArrangeBesideInventory(14);
         } else {
             HideNpcWindows();
             FlagOn(kInventory);
         }
         Menu(2, 1);
-        if (h.updateShopButtonLock) h.updateShopButtonLock();
+        UpdateShopButtonLock();
         break;
     case 16:
         HideInfoWindows();
@@ -206,7 +192,7 @@ void CNewUISystem::RunShowSteps(int id) {
         MoveWindow(75, 450, 0);
         break;
     case 84:
-        if (!h.arrangeBesideInventory || !h.arrangeBesideInventory(0)) {
+        if (!ArrangeBesideInventory(0)) {
             HideNpcWindows();
             FlagOn(kInventory);
             Menu(2, 1);
@@ -226,14 +212,13 @@ void CNewUISystem::Hide(int id) {
     if (!RunHideSteps(id)) return;
     FlagOff(id);
     PlaceHudWindows();
-    if (!BesideWindowOpen()) {
+    if (!IsBesideWindowOpen()) {
         FlagOn(48);
         FlagOn(43);
     }
 }
 
 bool CNewUISystem::RunHideSteps(int id) {
-    const NewUIWindowHooks& h = s_Hooks;
     if (HasPlainCloseStep(id)) {
         CloseStep(id);
         return true;
@@ -241,7 +226,7 @@ bool CNewUISystem::RunHideSteps(int id) {
     switch (id) {
     case 1:
         Menu(3, 0);
-        if (h.closeFriendWindows) h.closeFriendWindows();
+        CloseFriendWindows();
         return true;
     case 2:
         CloseStep(10);
@@ -273,7 +258,7 @@ bool CNewUISystem::RunHideSteps(int id) {
             FlagOff(8);
         }
         if (IsVisible(7)) {
-            if (h.sendTradeCancel) h.sendTradeCancel();
+            SendTradeCancel();
             FlagOff(7);
         }
         if (IsVisible(61)) CloseStep(61), FlagOff(61);

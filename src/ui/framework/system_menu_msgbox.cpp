@@ -11,9 +11,9 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 
 namespace {
-SystemMenuHooks s_Hooks;
 constexpr int kMixWindow = 9;
 constexpr int kOptionWindow = 35;
 constexpr int kMenuWidth = 230;
@@ -34,24 +34,27 @@ const MenuButton kButtons[VORN3B::CSystemMenuMsgBox::BUTTONS] = {
 
 int CloseMenu(VORN3B::CNewUIMessageBoxBase* box) { return VORN3B::CloseMsgBoxWithSound(box); }
 
+// Where a refusal is told: the chat log, or the system log (type 3).
+enum RefusalLog { REFUSAL_TO_CHAT_LOG, REFUSAL_TO_SYSTEM_LOG };
+
 // The log line, then the log-out unless the mix window holds items; false when it refused.
-bool LeaveGame(const char* logLine, uint8_t kind, void (*refuse)(const char*)) {
+bool LeaveGame(const char* logLine, uint8_t kind, RefusalLog refusalLog) {
     g_ErrorReport.Write("%s", logLine);
     WriteCurrentTime(true);
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui->IsVisible(kMixWindow)) {
-        if (refuse) refuse(g_TextTable.GetText(VORN3B::TEXT_MIX_WINDOW_OPEN));
+        const char* refusal = g_TextTable.GetText(VORN3B::TEXT_MIX_WINDOW_OPEN);
+        if (refusalLog == REFUSAL_TO_SYSTEM_LOG) AddSystemLogText(refusal, 3);
+        else AddChatLogText(refusal);
         return false;
     }
     if (kind != LOGOUT_KIND_QUIT && ui->GetNewUIManager()) ui->GetNewUIManager()->ClearActiveMouseUIObj();
     SendRequestLogOut(kind);
     // Only a request actually sent locks the shortcuts: a refused choice leaves them working.
-    if (s_Hooks.lockShortcuts) s_Hooks.lockShortcuts();
+    LockShortcuts();
     return true;
 }
 }  // namespace
-
-void RegisterSystemMenuHooks(const SystemMenuHooks& hooks) { s_Hooks = hooks; }
 
 namespace VORN3B {
 
@@ -95,20 +98,20 @@ int CSystemMenuMsgBox::OnLeftClick(CNewUIMessageBoxBase* box, const korrim::xstr
 }
 
 int CSystemMenuMsgBox::OnExitGame(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    if (s_Hooks.stopReconnecting) s_Hooks.stopReconnecting();
-    LeaveGame("> Menu - Exit game. ", LOGOUT_KIND_QUIT, s_Hooks.addChatLogText);
+    StopReconnecting();
+    LeaveGame("> Menu - Exit game. ", LOGOUT_KIND_QUIT, REFUSAL_TO_CHAT_LOG);
     return CloseMenu(box);
 }
 
 int CSystemMenuMsgBox::OnServerSelect(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    if (s_Hooks.clearZozAvuzState) s_Hooks.clearZozAvuzState();
-    LeaveGame("> Menu - Join another server. ", LOGOUT_KIND_SERVER_SELECT, s_Hooks.addChatLogText);
+    ZozAvuz34::ClearState();
+    LeaveGame("> Menu - Join another server. ", LOGOUT_KIND_SERVER_SELECT, REFUSAL_TO_CHAT_LOG);
     return CloseMenu(box);
 }
 
 int CSystemMenuMsgBox::OnCharacterSelect(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    if (s_Hooks.clearZozAvuzState) s_Hooks.clearZozAvuzState();
-    LeaveGame("> Menu - Join with another character. ", LOGOUT_KIND_CHARACTER_SELECT, s_Hooks.addSystemLogText);
+    ZozAvuz34::ClearState();
+    LeaveGame("> Menu - Join with another character. ", LOGOUT_KIND_CHARACTER_SELECT, REFUSAL_TO_SYSTEM_LOG);
     return CloseMenu(box);
 }
 

@@ -39,17 +39,3 @@ public:
 };
 
 }  // namespace VORN3B
-
-// What the menu's choices ask of the parts above the framework; each is skipped while not registered.
-struct SystemMenuHooks {
-    // A reconnection under way gives up, so that leaving the game is not undone.
-    void (*stopReconnecting)() = nullptr;
-    // The hot-key window takes no shortcut but Esc until the session is reset.
-    void (*lockShortcuts)() = nullptr;
-    // A refusal line: to the chat log (type 4, no name) or the system log (type 3).
-    void (*addChatLogText)(const char* text) = nullptr;
-    void (*addSystemLogText)(const char* text) = nullptr;
-    // The Zozavuz event's overlay and variables, reset before another server is joined.
-    void (*clearZozAvuzState)() = nullptr;
-};
-void RegisterSystemMenuHooks(const SystemMenuHooks& hooks);

@@ -16,7 +16,7 @@
 #include "platform/window.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/login/char_scene_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/login/login_win.h"
 #include "ui/login/ui_mng.h"
 
@@ -55,8 +55,7 @@ bool IsClassCreatable(int classNumber) {
 
 int CheckCharacterName(const char* name) {
     if (std::strlen(name) <= 3) return 121;
-    const CharSceneHooks& hooks = GetCharSceneHooks();
-    if (hooks.isForbiddenName && hooks.isForbiddenName(name)) return 114;
+    if (NameIsForbidden(name)) return 114;
     if (IsInvalidNameText(name)) return 122;
     return 0;
 }
@@ -168,7 +167,7 @@ void CCharMakeWin::UpdateDisplay() {
     std::memset(m_aszDesc, 0, sizeof(m_aszDesc));
     m_iDescLines = WrapTextToBuffer(g_TextTable.GetText(kDescriptions[m_iSelectedClass]), &m_aszDesc[0][0], 2,
                                     CHARMAKE_DESC_BYTES);
-    if (GetCharSceneHooks().setupPreview) GetCharSceneHooks().setupPreview(m_iSelectedClass);
+    SetupPreview(m_iSelectedClass);
 }
 
 void CCharMakeWin::SelectClass(int classNumber) {
@@ -220,12 +219,11 @@ void CCharMakeWin::UpdateWhileActive(double /*dt*/) {
         GetUIMng().HideWin(this);
         GetUIMng().SetEscapeToggle(false);
     }
-    if (GetCharSceneHooks().animatePreview) GetCharSceneHooks().animatePreview();
+    AnimatePreview();
 }
 
 void CCharMakeWin::RenderControls() {
-    if (GetCharSceneHooks().renderPreview)
-        GetCharSceneHooks().renderPreview(m_iSelectedClass, m_winInner.GetXPos(), m_winInner.GetYPos(), 410, 335);
+    RenderPreview(m_iSelectedClass, m_winInner.GetXPos(), m_winInner.GetYPos(), 410, 335);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
     m_sprNameBox.Render();

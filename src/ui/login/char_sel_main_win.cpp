@@ -13,7 +13,7 @@
 #include "data/text_table.h"
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/login/char_scene_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/login/ui_mng.h"
 
 int g_iDeleteLevelLimit = 400;
@@ -105,7 +105,7 @@ int CCharSelMainWin::CheckDeleteCharacter(int slot) {
 void CCharSelMainWin::UpdateWhileActive(double /*dt*/) {
     CUIMng& mng = GetUIMng();
     if (m_aButton[CHARSEL_CONNECT].IsClicked()) {
-        if (GetCharSceneHooks().selectCharacter) GetCharSceneHooks().selectCharacter();
+        SelectCharacter();
     } else if (m_aButton[CHARSEL_MENU].IsClicked()) {
         mng.ShowWin(&mng.m_SysMenuWin);
         mng.SetEscapeToggle(true);

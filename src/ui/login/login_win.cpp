@@ -25,7 +25,7 @@
 #include "platform/window.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/login/login_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
 
@@ -218,8 +218,8 @@ void SendRequestLogIn(const char* account, const char* password) {
     // The password never reaches a trace or the log.
     CvaskConsoleDebug::GetInstance()->Write(3, "0xF1 [SendRequestLogIn(%s)]", g_LoginAccount);
     engine.Send(true, false);
-    AddLoginSystemLog(g_TextTable.GetText(472), 3);
-    AddLoginSystemLog(g_TextTable.GetText(473), 3);
+    AddSystemLogText(g_TextTable.GetText(472), 3);
+    AddSystemLogText(g_TextTable.GetText(473), 3);
 }
 
 bool IsInvalidNameText(const char* text) {

@@ -9,7 +9,7 @@
 #include "core/screen_size.h"
 #include "data/text_table.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/login/char_scene_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/login/sys_menu_win.h"
 #include "ui/login/ui_mng.h"
 
@@ -27,15 +27,6 @@ constexpr SpriteImage kThumb = {32207, 0, 0, 13, 13};
 constexpr SpriteImage kTrack = {32209, 0, 0, 98, 13};
 constexpr SpriteImage kGauge = {32208, 0, 0, 4, 7};
 constexpr GaugeRect kGaugeRect = {3, 3, 95, 10};
-
-bool Option(int which) {
-    const CharSceneHooks& h = GetCharSceneHooks();
-    return h.getOption ? h.getOption(which) : false;
-}
-int Level(int which) {
-    const CharSceneHooks& h = GetCharSceneHooks();
-    return h.getLevel ? h.getLevel(which) : 0;
-}
 }  // namespace
 
 void COptionWin::Create() {
@@ -82,11 +73,11 @@ bool COptionWin::CursorInWin(int area) const {
 }
 
 void COptionWin::UpdateDisplay() {
-    m_aCheck[OPTWIN_AUTO_ATTACK].SetCheck(Option(OPTION_AUTO_ATTACK));
-    m_aCheck[OPTWIN_WHISPER_SOUND].SetCheck(Option(OPTION_WHISPER_SOUND));
-    m_aCheck[OPTWIN_SLIDE_HELP].SetCheck(Option(OPTION_SLIDE_HELP));
-    m_aSlider[OPTWIN_VOLUME].SetValue(Level(LEVEL_VOLUME));
-    m_aSlider[OPTWIN_RENDER_LEVEL].SetValue(Level(LEVEL_RENDER));
+    m_aCheck[OPTWIN_AUTO_ATTACK].SetCheck(GetCharSceneOption(OPTION_AUTO_ATTACK));
+    m_aCheck[OPTWIN_WHISPER_SOUND].SetCheck(GetCharSceneOption(OPTION_WHISPER_SOUND));
+    m_aCheck[OPTWIN_SLIDE_HELP].SetCheck(GetCharSceneOption(OPTION_SLIDE_HELP));
+    m_aSlider[OPTWIN_VOLUME].SetValue(GetCharSceneLevel(LEVEL_VOLUME));
+    m_aSlider[OPTWIN_RENDER_LEVEL].SetValue(GetCharSceneLevel(LEVEL_RENDER));
 }
 
 void COptionWin::ReleaseControls() {
@@ -97,11 +88,10 @@ void COptionWin::ReleaseControls() {
 void COptionWin::UpdateWhileActive(double dt) {
     for (CSlider& s : m_aSlider) s.Update(dt);
     CUIMng& mng = GetUIMng();
-    const CharSceneHooks& hooks = GetCharSceneHooks();
     static const int kOptions[OPTWIN_CHECKS] = {OPTION_AUTO_ATTACK, OPTION_WHISPER_SOUND, OPTION_SLIDE_HELP};
     for (int i = 0; i < OPTWIN_CHECKS; ++i)
         if (m_aCheck[i].IsClicked()) {
-            if (hooks.setOption) hooks.setOption(kOptions[i], m_aCheck[i].IsCheck());
+            SetCharSceneOption(kOptions[i], m_aCheck[i].IsCheck());
             return;
         }
     const CSlider& volume = m_aSlider[OPTWIN_VOLUME];
@@ -109,10 +99,10 @@ void COptionWin::UpdateWhileActive(double dt) {
     if (m_btnClose.IsClicked()) {
         mng.HideWin(this);
         mng.SetEscapeToggle(false);
-    } else if (volume.GetState() != 0 && volume.GetValue() != Level(LEVEL_VOLUME)) {
-        if (hooks.setLevel) hooks.setLevel(LEVEL_VOLUME, volume.GetValue());
-    } else if (render.GetState() != 0 && render.GetValue() != Level(LEVEL_RENDER)) {
-        if (hooks.setLevel) hooks.setLevel(LEVEL_RENDER, render.GetValue());
+    } else if (volume.GetState() != 0 && volume.GetValue() != GetCharSceneLevel(LEVEL_VOLUME)) {
+        SetCharSceneLevel(LEVEL_VOLUME, volume.GetValue());
+    } else if (render.GetState() != 0 && render.GetValue() != GetCharSceneLevel(LEVEL_RENDER)) {
+        SetCharSceneLevel(LEVEL_RENDER, render.GetValue());
     } else if (CInput::GetInstance().IsKeyPressed(27)) {
         PlaySoundEffect(kClickSound);
         mng.HideWin(this);
@@ -138,7 +128,7 @@ void COptionWin::RenderControls() {
                          g_TextTable.GetText(kSliderLabels[i]), 0, 0, 1);
         char number[16];
         std::snprintf(number, sizeof(number), "%d",
-                      i == OPTWIN_VOLUME ? Level(LEVEL_VOLUME) : RenderLevelNumber(Level(LEVEL_RENDER)));
+                      i == OPTWIN_VOLUME ? GetCharSceneLevel(LEVEL_VOLUME) : RenderLevelNumber(GetCharSceneLevel(LEVEL_RENDER)));
         text->RenderText(at(s.GetXPos() + 85, g_fScreenRateX), at(s.GetYPos() - 18, g_fScreenRateY), number, 0, 0, 1);
         s.Render();
     }

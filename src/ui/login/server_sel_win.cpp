@@ -9,7 +9,7 @@
 #include "data/text_wrap.h"
 #include "net/game_session.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/login/login_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
 
@@ -215,8 +215,8 @@ void CServerSelWin::UpdateWhileActive(double /*dt*/) {
             CUIMng& mng = GetUIMng();
             mng.HideWin(this);
             SendRequestServerAddress(static_cast<uint16_t>(s->m_iCode));
-            AddLoginSystemLog(g_TextTable.GetText(470), kSystemLogKind);
-            AddLoginSystemLog(g_TextTable.GetText(471), kSystemLogKind);
+            AddSystemLogText(g_TextTable.GetText(470), kSystemLogKind);
+            AddSystemLogText(g_TextTable.GetText(471), kSystemLogKind);
             const int kind = m_pSelectedGroup->m_bAllPvp == 1 ? 3 : (s->m_byType & 1) ? 2 : 1;
             GetServerListManager()->SetSelectedServer(m_pSelectedGroup->m_szName, s->m_iNumber, kind, s->m_byType,
                                                       m_pSelectedGroup->m_iOrder == 0 ? 1 : 0);

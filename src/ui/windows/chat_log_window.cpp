@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/text_search.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 
 void CNewUIChatLogWindow::AddText(const char* name, const char* text, int type, int flag) {
     (void)flag;
@@ -39,4 +41,8 @@ bool CNewUIChatLogWindow::IsFilteredName(const char* text) const {
     for (const std::string& word : m_FilterWords)
         if (ContainsText(text, word.c_str(), 0)) return true;
     return false;
+}
+
+void AddChatLogText(const char* text) {
+    if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) log->AddText("", text, 4, 0);
 }

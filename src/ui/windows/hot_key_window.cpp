@@ -4,6 +4,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/system_menu_msgbox.h"
+#include "ui/framework/upcalls.h"
 
 namespace {
 constexpr int VK_ESCAPE = 27;
@@ -20,3 +21,5 @@ CNewUIHotKey* GetNewUIHotKey() {
     static CNewUIHotKey s_Window;
     return &s_Window;
 }
+
+void LockShortcuts() { GetNewUIHotKey()->SetLocked(true); }

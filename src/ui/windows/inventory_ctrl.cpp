@@ -5,6 +5,7 @@
 
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
+#include "ui/framework/upcalls.h"
 
 namespace {
 CNewUIPickedItem* s_pPickedItem = nullptr;
@@ -78,3 +79,6 @@ void CNewUIInventoryCtrl::ReturnPickedItem() {
     slot.refCount = 0;  // the equipment holds records by value
     DeletePickedItem();
 }
+
+// STAND-IN (the inventory's item drawing): no item model is drawn in a slot until the items are drawn.
+void RenderItemInSlot(float, float, float, float, int, uint32_t, uint8_t, uint8_t, bool) {}

@@ -9,14 +9,13 @@
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/windows/upcalls.h"
 #include "world/ground_items.h"
 
 namespace {
 
-int32_t (*g_SelectedItemSource)() = nullptr;
-
 int32_t SelectedItem() {
-    const int32_t index = g_SelectedItemSource ? g_SelectedItemSource() : -1;
+    const int32_t index = GetSelectedItem();
     return index >= 0 && index < MAX_GROUND_ITEMS ? index : -1;
 }
 
@@ -24,8 +23,6 @@ int32_t SelectedItem() {
 bool KeyDown(int virtualKey) { return IsKeyPressed(virtualKey) || IsKeyHeld(virtualKey); }
 
 }  // namespace
-
-void RegisterItemSelectionSource(int32_t (*selectedItem)()) { g_SelectedItemSource = selectedItem; }
 
 bool CNewUINameWindow::Render() {
     EnableAlphaBlend(true);

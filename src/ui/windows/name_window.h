@@ -4,9 +4,6 @@
 
 #include "ui/framework/new_ui_empty_window.h"
 
-// Where the window reads the ground item under the cursor (an index or -1); the picking code registers it.
-void RegisterItemSelectionSource(int32_t (*selectedItem)());
-
 class CNewUINameWindow : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 52; }

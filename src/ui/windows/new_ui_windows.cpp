@@ -6,6 +6,7 @@
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/chat_input_window.h"
 #include "ui/windows/chat_log_window.h"
@@ -133,6 +134,8 @@ CNewUISlideWindow* CreateSlideWindow(M* m) {
 
 void DeleteSlideWindow(CNewUISlideWindow* window) { delete window; }
 
+}  // namespace
+
 void SetMenuButtonState(int button, int state) { GetNewUIMainFrameWindow()->SetMenuButtonState(button, state); }
 
 // The trade is cancelled with the server unless an item is held on the cursor.
@@ -140,7 +143,8 @@ void SendTradeCancel() {
     if (!CNewUIInventoryCtrl::GetPickedItem()) SendRequestTradeCancel();
 }
 
-}  // namespace
+// STAND-IN (the item endurance, buff and party list windows): they keep their places until they are built.
+void PlaceHudWindows(int) {}
 
 void RegisterNewUIWindows() {
     NewUIWindowMakers makers = {};
@@ -151,10 +155,6 @@ void RegisterNewUIWindows() {
     makers.createSlideWindow = CreateSlideWindow;
     makers.deleteSlideWindow = DeleteSlideWindow;
     RegisterNewUIWindowMakers(makers);
-    NewUIWindowHooks hooks;
-    hooks.setMenuButtonState = SetMenuButtonState;
-    hooks.sendTradeCancel = SendTradeCancel;
-    RegisterNewUIWindowHooks(hooks);
     RegisterNewUIWindowStep(1, 33, [](W& w, R&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.chatInputBox, m, 0, 382);
     });

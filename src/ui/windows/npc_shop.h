@@ -6,7 +6,6 @@ class CNewUINPCShop : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 12; }
     float GetLayerDepth() override { return 4.55f; }
-    // The tax rate in percent that the server's tax message sets.
+    // The tax rate in percent that the server's tax message sets (read by GetNPCShopTaxRate).
     static void SetTaxRate(int percent);
-    static int GetTaxRate();
 };

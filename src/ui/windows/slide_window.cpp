@@ -1,15 +1,15 @@
 // The slide window: it owns the slide-help manager, loads its hints and runs its update and drawing.
 #include "ui/windows/slide_window.h"
 
+#include "ui/classic/upcalls.h"
 #include "ui/windows/option_window.h"
 
-static bool IsSlideHelpOptionOn() {
+bool IsSlideHelpOptionOn() {
     CNewUIOptionWindow* options = GetNewUIOptionWindow();
     return !options || options->IsSlideHelp();
 }
 
 CNewUISlideWindow::CNewUISlideWindow() {
-    SetSlideHelpOptionCheck(IsSlideHelpOptionOn);
     m_SlideHelpMgr.LoadSlideHelp(SLIDE_HELP_FILE);
 }
 

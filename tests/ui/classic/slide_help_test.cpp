@@ -12,6 +12,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/table_file.h"
+#include "fakes/ui_windows/ui_classic_calls.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 #include "support/gl_recorder.h"
@@ -28,8 +29,6 @@ intptr_t CountDestroys(uint32_t message, uintptr_t, intptr_t) {
     return 0;
 }
 
-bool s_OptionOn = true;
-bool OptionSwitch() { return s_OptionOn; }
 
 class SlideHelpTest : public classic_test::ClassicTest {
 protected:
@@ -38,15 +37,12 @@ protected:
         g_iSceneState = 5;
         g_iMouseX = 300;
         g_iMouseY = 400;  // away from the band
-        s_OptionOn = true;
-        SetSlideHelpOptionCheck(OptionSwitch);
         platform::UseManualClock(100000);
         m_Hero = HeroAttributes{};
         g_HeroAttributes = &m_Hero;
     }
     void TearDown() override {
         g_HeroAttributes = nullptr;
-        SetSlideHelpOptionCheck(nullptr);
         SetRandomScript({});
         platform::ResetClockHooks();
         platform::KillAllTimers();
@@ -169,9 +165,9 @@ TEST_F(SlideHelpTest, TheTimerQueuesAHintOnlyInTheGameWithTheOptionOnAndTheBandG
     EXPECT_FLOAT_EQ(first.second.speed, 3.5f);
     EXPECT_EQ(first.second.colour, MakeColorARGB(255, 230, 220, 200));
 
-    s_OptionOn = false;
+    fakes::g_bSlideHelpOptionOn = false;
     mgr.OnTimer();
-    s_OptionOn = true;
+    fakes::g_bSlideHelpOptionOn = true;
     g_iSceneState = 4;
     mgr.OnTimer();
     g_iSceneState = 5;
@@ -377,7 +373,7 @@ TEST_F(SlideHelpTest, TheBandAndTextAreDrawnAsTheFadeAllows) {
     EXPECT_EQ(textrec::Texts()[6].font, g_hFontBold);
 
     // With the option off nothing is drawn.
-    s_OptionOn = false;
+    fakes::g_bSlideHelpOptionOn = false;
     textrec::Texts().clear();
     glrec::Calls().clear();
     mgr.Render();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/ui_windows/ui_framework_calls.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/common_msgbox.h"
@@ -178,7 +179,7 @@ void RecordItem(float x, float y, float w, float h, int type, uint32_t level, ui
 }
 
 TEST_F(CommonMsgBoxTest, TheItemModelIsDrawnInItsSlotEvenWhileTheBoxWaits) {
-    SetRenderItemInSlotHook(RecordItem);
+    fakes::g_pDrawItemInSlot = RecordItem;
     s_Items.clear();
     auto* first = Add<CNewUICommonMessageBox>();
     first->CreateEmpty(MSGBOX_COMMON_TYPE_OK);
@@ -202,7 +203,6 @@ TEST_F(CommonMsgBoxTest, TheItemModelIsDrawnInItsSlotEvenWhileTheBoxWaits) {
     EXPECT_EQ(d.excellent, 0x21);
     EXPECT_EQ(d.set, 6);
     EXPECT_TRUE(d.inWindow);
-    SetRenderItemInSlotHook(nullptr);
 }
 
 TEST_F(CommonMsgBoxTest, EnterClosesAnOkBoxAndEscapeDoesNot) {

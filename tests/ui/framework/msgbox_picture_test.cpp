@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/render_state.h"
+#include "fakes/ui_windows/ui_framework_calls.h"
 #include "support/display.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/framework_fixture.h"
@@ -70,11 +71,10 @@ protected:
     void SetUp() override {
         if (!test_support::HasDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
         framework_test::FrameworkPixelTest::SetUp();
-        SetRenderItemInSlotHook(DrawSquareModel);
+        fakes::g_pDrawItemInSlot = DrawSquareModel;
     }
     void TearDown() override {
         if (IsSkipped()) return;
-        SetRenderItemInSlotHook(nullptr);
         framework_test::FrameworkPixelTest::TearDown();
     }
     std::vector<uint8_t> Draw(const char* name) {

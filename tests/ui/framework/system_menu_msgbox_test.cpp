@@ -4,47 +4,42 @@
 #include <string>
 #include <vector>
 
-#include "app/subsystem_hooks.h"
 #include "core/mouse_state.h"
 #include "data/text_table.h"
+#include "fakes/fake_calls.h"
 #include "framework_fixture.h"
-#include "receive/connection_handlers.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/logout_requests.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_manager.h"
+#include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/system_menu_msgbox.h"
-#include "ui/windows/hot_key_window.h"
 
 namespace {
 
 using namespace VORN3B;
 
-std::vector<std::string> g_Calls;
+// The mix window (9), whose being open refuses the log-out.
+class MixWindow : public CNewUIEmptyWindow {
+public:
+    int GetInterfaceId() const override { return 9; }
+    float GetLayerDepth() override { return 3.4f; }
+};
 
 class SystemMenuTest : public framework_test::FrameworkTest {
 protected:
     void SetUp() override {
         framework_test::FrameworkTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
-        SystemMenuHooks hooks;
-        hooks.stopReconnecting = [] { g_Calls.push_back("stop reconnecting"); };
-        hooks.lockShortcuts = [] { g_Calls.push_back("lock"); };
-        hooks.addChatLogText = [](const char* t) { g_Calls.push_back(std::string("chat: ") + t); };
-        hooks.addSystemLogText = [](const char* t) { g_Calls.push_back(std::string("system: ") + t); };
-        hooks.clearZozAvuzState = [] { g_Calls.push_back("zozavuz"); };
-        RegisterSystemMenuHooks(hooks);
+        ASSERT_TRUE(m_MixWindow.Create(CNewUISystem::GetInstance()->GetNewUIManager()));
         g_TextTable.AddText(592, "Close the mix first.");
         const char* captions[] = {"Exit game", "Join another server", "Choose another character", "Close menu", "Options"};
         for (int i = 0; i < 5; ++i) g_TextTable.AddText(381 + i, captions[i]);
-        g_Calls.clear();
         g_bLogOutRequested = 0;
     }
     void TearDown() override {
-        RegisterSystemMenuHooks(SystemMenuHooks{});
-        RegisterSubsystemHooks();  // the client's own hooks again
+        m_MixWindow.Release();
         g_bLogOutRequested = 0;
         framework_test::FrameworkTest::TearDown();
     }
@@ -58,6 +53,7 @@ protected:
         Boxes()->PostMsg(box, msg);
         Boxes()->Update();
     }
+    MixWindow m_MixWindow;
 };
 
 TEST_F(SystemMenuTest, FiveButtonsInAColumnWithTheirTexts) {
@@ -94,27 +90,27 @@ TEST_F(SystemMenuTest, EachLeavingChoiceSendsItsKindAndOnlyASentRequestLocksTheS
         std::vector<std::string> calls;
         const char* logLine;
     } cases[] = {
-        {MSGBOX_MSG_MENU_EXIT_GAME, false, {0xC1, 0x05, 0xF1, 0x02, 0x00}, {"stop reconnecting", "lock"},
+        {MSGBOX_MSG_MENU_EXIT_GAME, false, {0xC1, 0x05, 0xF1, 0x02, 0x00}, {"StopReconnecting", "LockShortcuts"},
          "> Menu - Exit game. "},
-        {MSGBOX_MSG_MENU_CHARACTER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x01}, {"zozavuz", "lock"},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x01}, {"ZozAvuz34::ClearState", "LockShortcuts"},
          "> Menu - Join with another character. "},
-        {MSGBOX_MSG_MENU_SERVER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x02}, {"zozavuz", "lock"},
+        {MSGBOX_MSG_MENU_SERVER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x02}, {"ZozAvuz34::ClearState", "LockShortcuts"},
          "> Menu - Join another server. "},
         // The mix window refuses: the text goes to its log, nothing is sent, nothing is locked.
-        {MSGBOX_MSG_MENU_EXIT_GAME, true, {}, {"stop reconnecting", "chat: Close the mix first."}, nullptr},
-        {MSGBOX_MSG_MENU_SERVER_SELECT, true, {}, {"zozavuz", "chat: Close the mix first."}, nullptr},
-        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"zozavuz", "system: Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_EXIT_GAME, true, {}, {"StopReconnecting", "AddChatLogText Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_SERVER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddChatLogText Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddSystemLogText 3 Close the mix first."}, nullptr},
     };
     int serial = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         CNewUISystem::GetInstance()->GetNewUIManager()->Show(9, c.mixOpen);
-        g_Calls.clear();
         g_bLogOutRequested = 0;
         CSystemMenuMsgBox* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
+        const size_t from = fakes::Calls().size();
         Answer(menu, c.message);
-        EXPECT_EQ(g_Calls, c.calls);
+        EXPECT_EQ(std::vector<std::string>(fakes::Calls().begin() + from, fakes::Calls().end()), c.calls);
         if (c.frame.empty()) {
             EXPECT_TRUE(wire.Quiet());
             EXPECT_EQ(g_bLogOutRequested, 0);
@@ -127,33 +123,6 @@ TEST_F(SystemMenuTest, EachLeavingChoiceSendsItsKindAndOnlyASentRequestLocksTheS
         Boxes()->Update();
         EXPECT_TRUE(Boxes()->IsEmpty());
     }
-    // The answer clears the flag.
-    g_bLogOutRequested = 1;
-    const uint8_t answer[] = {0xC1, 0x05, 0xF1, 0x02, 0x00};
-    EXPECT_TRUE(ReceiveLogOut(answer, true));
-    EXPECT_EQ(g_bLogOutRequested, 0);
-}
-
-TEST_F(SystemMenuTest, EscOpensTheMenuFromTheHotKeysAndEscAgainClosesIt) {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    ASSERT_TRUE(Boxes()->IsEmpty());
-    PressKeys({platform::VK_ESCAPE});
-    ui->Update();
-    ReleaseKeys();
-    ASSERT_FALSE(Boxes()->IsEmpty());
-    EXPECT_NE(dynamic_cast<CSystemMenuMsgBox*>(Boxes()->GetCurrentMsgBox()), nullptr);
-    // The menu is the manager's box now: Esc is its Cancel, not a second menu.
-    PressKeys({platform::VK_ESCAPE});
-    ui->Update();
-    ReleaseKeys();
-    ui->Update();
-    ui->Update();
-    EXPECT_TRUE(Boxes()->IsEmpty());
-    // Options opens the option window.
-    CSystemMenuMsgBox* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    Answer(menu, MSGBOX_MSG_MENU_OPTION);
-    EXPECT_TRUE(ui->IsVisible(35));
 }
 
 TEST(LogOutRequests, StorageMoneyIsPlainDirectionThenTheAmountLowByteFirst) {

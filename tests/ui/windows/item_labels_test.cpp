@@ -8,6 +8,7 @@
 
 #include "core/camera.h"
 #include "core/mouse_state.h"
+#include "fakes/hero/ui_windows_calls.h"
 #include "items/item_label.h"
 #include "items/tooltip_box.h"
 #include "platform/window.h"
@@ -28,8 +29,6 @@ void WriteClearOzt(const std::string& path) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-int32_t g_Picked = -1;
-
 class ItemLabelTest : public ClassicPixelTest {
 protected:
     void SetUp() override {
@@ -44,13 +43,10 @@ protected:
                                                  GL_CLAMP_TO_EDGE));
         }
         ClearGroundItems();
-        g_Picked = -1;
-        RegisterItemSelectionSource([] { return g_Picked; });
         g_bWindowActive = true;
         CKeyStateTable::GetInstance().Clear();
     }
     void TearDown() override {
-        RegisterItemSelectionSource(nullptr);
         CKeyStateTable::GetInstance().Clear();
         g_bWindowActive = false;
         ClearGroundItems();
@@ -184,7 +180,7 @@ TEST_F(ItemLabelTest, TheNameWindowLabelsItemsInViewWhileAltIsOnAndTheCursorItem
     };
     for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
         const auto& f = frames[i];
-        g_Picked = f.picked;
+        fakes::g_iSelectedItem = f.picked;
         step(f.altDown);
         Frame([] { window.Render(); });
         EXPECT_EQ(shown(3, true), f.seen) << "frame " << i;

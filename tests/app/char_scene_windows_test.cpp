@@ -17,7 +17,7 @@
 #include "net/request_wire.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/login/char_make_win.h"
-#include "ui/login/char_scene_hooks.h"
+#include "ui/login/upcalls.h"
 #include "ui/login/char_sel_main_win.h"
 #include "ui/login/delete_code_input.h"
 #include "ui/login/login_fixture.h"
@@ -356,20 +356,21 @@ TEST_F(CharSceneTest, JoinAnotherServerSendsTheLogOutOfKindTwo) {
 }
 
 TEST_F(CharSceneTest, OptionWindowShowsTheSettingsAndWritesTheSwitches) {
-    static bool options[3];
-    static int levels[2];
-    options[0] = true;
-    options[1] = false;
-    options[2] = true;
-    levels[0] = 7;
-    levels[1] = 9;  // beyond the slider's end
-    CharSceneHooks saved = GetCharSceneHooks();
-    CharSceneHooks hooks = saved;
-    hooks.getOption = [](int which) { return options[which]; };
-    hooks.setOption = [](int which, bool on) { options[which] = on; };
-    hooks.getLevel = [](int which) { return levels[which]; };
-    hooks.setLevel = [](int which, int level) { levels[which] = level; };
-    RegisterCharSceneHooks(hooks);
+    // The game scene's settings as they were, back when the test ends however it ends.
+    struct SavedSettings {
+        bool options[3] = {GetCharSceneOption(OPTION_AUTO_ATTACK), GetCharSceneOption(OPTION_WHISPER_SOUND),
+                           GetCharSceneOption(OPTION_SLIDE_HELP)};
+        int levels[2] = {GetCharSceneLevel(LEVEL_VOLUME), GetCharSceneLevel(LEVEL_RENDER)};
+        ~SavedSettings() {
+            for (int which = 0; which < 3; ++which) SetCharSceneOption(which, options[which]);
+            for (int which = 0; which < 2; ++which) SetCharSceneLevel(which, levels[which]);
+        }
+    } saved;
+    SetCharSceneOption(OPTION_AUTO_ATTACK, true);
+    SetCharSceneOption(OPTION_WHISPER_SOUND, false);
+    SetCharSceneOption(OPTION_SLIDE_HELP, true);
+    SetCharSceneLevel(LEVEL_VOLUME, 7);
+    SetCharSceneLevel(LEVEL_RENDER, 9);  // beyond the slider's end
     EnterScene({{0, "Sage", 1, 0, 0, 0xFF}});
     COptionWin& o = Mng().m_OptionWin;
     EXPECT_TRUE(o.GetCheck(OPTWIN_AUTO_ATTACK).IsCheck());
@@ -380,9 +381,9 @@ TEST_F(CharSceneTest, OptionWindowShowsTheSettingsAndWritesTheSwitches) {
     EXPECT_EQ(RenderLevelNumber(4), 13);
     Mng().ShowWin(&o);
     Click(o.GetCheck(OPTWIN_WHISPER_SOUND));
-    EXPECT_TRUE(options[1]);
+    EXPECT_TRUE(GetCharSceneOption(OPTION_WHISPER_SOUND));
     Click(o.GetCheck(OPTWIN_AUTO_ATTACK));
-    EXPECT_FALSE(options[0]);
+    EXPECT_FALSE(GetCharSceneOption(OPTION_AUTO_ATTACK));
     // Held at the left end of the volume track, the level steps down to silence and stays there.
     const CSlider& volume = o.GetSlider(OPTWIN_VOLUME);
     MoveTo(volume.GetXPos() + 1, volume.GetYPos() + 6);
@@ -392,15 +393,14 @@ TEST_F(CharSceneTest, OptionWindowShowsTheSettingsAndWritesTheSwitches) {
     Input().release = true;
     Step();
     EXPECT_EQ(volume.GetValue(), 0);
-    EXPECT_EQ(levels[0], 0);
-    EXPECT_EQ(levels[1], 9);  // the render level was not touched
+    EXPECT_EQ(GetCharSceneLevel(LEVEL_VOLUME), 0);
+    EXPECT_EQ(GetCharSceneLevel(LEVEL_RENDER), 9);  // the render level was not touched
     Mng().SetEscapeToggle(true);
     Step();
     Input().key = 27;
     Step();
     EXPECT_FALSE(o.IsShow());
     EXPECT_FALSE(Mng().IsEscapeToggled());
-    RegisterCharSceneHooks(saved);
 }
 
 }  // namespace

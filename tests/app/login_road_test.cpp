@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reconnect_manager.h"
 #include "core/language_helper.h"
 #include "core/scene_state.h"
 #include "data/mix_recipes.h"
@@ -22,10 +23,10 @@
 #include "ui/classic/text_input_box.h"
 #include "data/data_fixture.h"
 #include "ui/login/login_fixture.h"
-#include "ui/login/login_hooks.h"
 #include "ui/login/login_win.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/system_log_window.h"
 
 using namespace login_test;
 
@@ -233,7 +234,9 @@ protected:
     void TearDown() override {
         GetServerListManager()->ClearGroups();
         GetServerListManager()->SetSelectedServer("", -1, 0, 0, 0);
-        RegisterLoginWinHooks(LoginWinHooks{});
+        CReconnectManager::GetInstance()->SetState(0, 0, 0, 0);
+        CReconnectManager::GetInstance()->SetLoginInfo("", "");
+        GetNewUISystemLogWindow()->Clear();
         g_TextTable.Clear();
         g_iSceneStep = 0;
         g_iLoginState = 0;
@@ -250,6 +253,15 @@ protected:
         EXPECT_TRUE(DispatchGamePacket(0xF4, f.data(), static_cast<int>(f.size()), false));
     }
     CUIMng& Mng() { return GetUIMng(); }
+    // The account and password of a login request as the peer reads them, through the record key.
+    static std::pair<std::string, std::string> LoginFields(const std::vector<uint8_t>& plain) {
+        uint8_t a[10], p[20];
+        std::memcpy(a, &plain[4], 10);
+        std::memcpy(p, &plain[14], 20);
+        Xor3ByteKey(a, 10);
+        Xor3ByteKey(p, 20);
+        return {std::string(reinterpret_cast<char*>(a), 10), std::string(reinterpret_cast<char*>(p), 20)};
+    }
     // The connect-server requests are not chained: the bytes as they went.
     std::vector<uint8_t> Raw(size_t n) { return m_Wire.peer->Receive(n, 2000); }
     std::unique_ptr<CLanguageHelper> m_pHelper;
@@ -326,16 +338,16 @@ TEST_F(LoginRoadTest, AnOpenServerIsAskedForAFullOneGivesItsMessageAndTheWindowH
     EXPECT_EQ(Mng().GetMsgWinKind(), 99);
     Mng().CloseMsgWin();
     // Code 0x0123 with load 45: C1 06 F4 03 23 01, the window hides, the choice is kept.
-    static std::vector<std::string> s_SystemLines;
-    s_SystemLines.clear();
-    LoginWinHooks hooks = {};
-    hooks.addSystemLog = [](const char* text, int kind) { s_SystemLines.push_back(std::to_string(kind) + " " + text); };
-    RegisterLoginWinHooks(hooks);
+    CNewUISystemLogWindow* systemLog = GetNewUISystemLogWindow();
+    systemLog->Clear();
     g_TextTable.AddText(470, "Connecting.");
     g_TextTable.AddText(471, "Please wait.");
     Click(w.GetServerButton(0));
     EXPECT_EQ(Raw(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
-    EXPECT_EQ(s_SystemLines, (std::vector<std::string>{"3 Connecting.", "3 Please wait."}));
+    std::vector<std::string> systemLines;
+    for (int i = 0; i < systemLog->GetLineCount(); ++i)
+        systemLines.push_back(std::to_string(systemLog->GetLine(i)->kind) + " " + systemLog->GetLine(i)->text);
+    EXPECT_EQ(systemLines, (std::vector<std::string>{"3 Connecting.", "3 Please wait."}));
     EXPECT_FALSE(w.IsShow());
     EXPECT_STREQ(list->GetSelectedGroupName(), "Harbor");
     EXPECT_EQ(list->GetSelectedServerNumber(), 12);
@@ -373,13 +385,6 @@ TEST_F(LoginRoadTest, ServerListCountsAreBoundedByTheFrame) {
 
 TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePasswordOutOfTheLog) {
     nettest::TestLog log("login_road_request.log");
-    static std::string s_Kept[2];
-    LoginWinHooks hooks = {};
-    hooks.keepLoginForRelogin = [](const char* a, const char* p) {
-        s_Kept[0] = a;
-        s_Kept[1] = p;
-    };
-    RegisterLoginWinHooks(hooks);
     std::memcpy(g_ClientInfo.m_bySerial1, "SERIAL-ONE-00001", 16);
     std::memcpy(g_ClientInfo.m_bySerial2, "SERIAL-TWO-00002", 16);
     CUIMng& m = Mng();
@@ -397,18 +402,10 @@ TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePa
     EXPECT_FALSE(w.IsShow());
     EXPECT_EQ(g_iSceneStep, 19);
     EXPECT_EQ(g_iLoginState, 1);
-    EXPECT_EQ(s_Kept[0], account);
-    EXPECT_EQ(s_Kept[1], password);  // whole, for a re-login that works
     std::vector<uint8_t> plain = m_Wire.Next(90);
     ASSERT_EQ(plain.size(), 59u);
     EXPECT_EQ(m_Wire.wireSize, 90u);
-    uint8_t a[10], p[20];
-    std::memcpy(a, &plain[4], 10);
-    std::memcpy(p, &plain[14], 20);
-    Xor3ByteKey(a, 10);
-    Xor3ByteKey(p, 20);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(a), 10), account);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(p), 20), password);
+    EXPECT_EQ(LoginFields(plain), std::make_pair(account, password));
     EXPECT_NE(std::memcmp(&plain[4], account.data(), 10), 0);  // scrambled on the wire
     EXPECT_EQ(0, std::memcmp(&plain[43], "SERIAL-TWO-00002", 16));  // the edition's group
     EXPECT_EQ(g_LoginAccount[11], 1);
@@ -422,6 +419,16 @@ TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePa
     Step();
     EXPECT_TRUE(m_Wire.Next(1, 200).empty());
     g_LoginAccount[11] = 0;
+
+    // The reconnection keeper was given both whole: its re-login after a lost link sends them again.
+    CReconnectManager* reconnect = CReconnectManager::GetInstance();
+    reconnect->SetState(CReconnectManager::STATE_RECONNECTING, CReconnectManager::STAGE_LOGIN, 10000, 30000);  // as a connect leaves it
+    platform::ManualClockAdvance(10000);
+    reconnect->Update();
+    ASSERT_TRUE(reconnect->IsLoginSent());
+    plain = m_Wire.Next(90);
+    ASSERT_EQ(plain.size(), 59u);
+    EXPECT_EQ(LoginFields(plain), std::make_pair(account, password));
 }
 
 TEST_F(LoginRoadTest, TheServerGroupChoosesTheRecipeFileAndWithoutItNoRequestGoesOut) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework_fixture.h"
+#include "ui/framework/framework_fixture.h"
 #include "receive/connection_handlers.h"
 #include "net/request_wire.h"
 #include "platform/clock.h"

@@ -1,0 +1,30 @@
+// The calls the login and character scene windows make up into the folders above them, grouped by the
+// folder that defines each.
+#pragma once
+
+// --- ui/windows/
+// A line of the given kind in the system log window.
+void AddSystemLogText(const char* text, int kind);
+
+// --- app/
+// The account and the whole password for a later automatic re-login, kept in memory only.
+void KeepLoginForRelogin(const char* account, const char* password);
+// The account remembered in the settings ("" when none); never null.
+const char* GetSavedLoginAccount();
+// True when the typed name must be refused by the word filters.
+bool NameIsForbidden(const char* name);
+// Enters the game with the chosen slot (or shows why it cannot).
+void SelectCharacter();
+// Sets the creation preview up as the class's model and starts its action.
+void SetupPreview(int classNumber);
+// One animation step of the preview; back to standing when its action has run out.
+void AnimatePreview();
+// Draws the preview in the view rectangle (screen pixels).
+void RenderPreview(int classNumber, int x, int y, int width, int height);
+// The game scene's option settings: the switches and levels below.
+enum CharSceneOption { OPTION_AUTO_ATTACK = 0, OPTION_WHISPER_SOUND = 1, OPTION_SLIDE_HELP = 2 };
+enum CharSceneLevel { LEVEL_VOLUME = 0, LEVEL_RENDER = 1 };
+bool GetCharSceneOption(int which);
+void SetCharSceneOption(int which, bool on);
+int GetCharSceneLevel(int which);
+void SetCharSceneLevel(int which, int level);

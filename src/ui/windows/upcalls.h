@@ -1,0 +1,7 @@
+// The calls the game scene's windows make up into the folders above them, grouped by the folder that defines each.
+#pragma once
+#include <cstdint>
+
+// --- hero/
+// The ground item under the cursor (an index into g_GroundItems), or -1.
+int32_t GetSelectedItem();

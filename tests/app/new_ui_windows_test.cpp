@@ -1,0 +1,78 @@
+// The game scene's windows as every folder registers them: the creation order with ids, depths and key
+// orders, the helper's and the in-game shop's windows among the windows' own.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/framework/framework_fixture.h"
+#include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/new_ui_manager.h"
+#include "ui/framework/new_ui_system.h"
+
+namespace {
+
+using framework_test::FrameworkTest;
+using VORN3B::CNewUIEmptyWindow;
+using VORN3B::CNewUIObj;
+
+struct Entry {
+    int id;
+    float depth;
+    float keyOrder;
+};
+
+// Start-up's windows, then the game scene's in their creation order.
+const Entry kCreationOrder[] = {
+    {41, 6.1f, 8.0f},   {42, 6.05f, 8.0f},  {35, 10.5f, 10.0f}, {47, 1.91f, 3.0f},  {49, 10.7f, 10.0f},
+    {33, 6.2f, 9.0f},   {85, 1.0f, 1.0f},   {54, 10.6f, 2.9f},  {55, 5.2f, 3.0f},   {1, 6.0f, 3.0f},
+    {13, 4.2f, 3.0f},   {12, 4.55f, 3.0f},  {11, 2.3f, 3.0f},   {9, 3.4f, 3.0f},    {23, 5.0f, 3.0f},
+    {22, 5.0f, 3.0f},   {24, 5.0f, 3.0f},   {25, 5.0f, 3.0f},   {8, 2.2f, 3.0f},    {6, 4.5f, 3.0f},
+    {21, 4.3f, 3.0f},   {14, 3.2f, 3.0f},   {15, 3.2f, 3.0f},   {16, 5.1f, 3.0f},   {4, 3.3f, 3.0f},
+    {3, 2.4f, 3.0f},    {43, 5.4f, 3.0f},   {5, 3.1f, 3.0f},    {20, 4.1f, 3.0f},   {19, 4.0f, 3.0f},
+    {44, 1.2f, 3.0f},   {7, 2.1f, 3.0f},    {29, 10.1f, 3.0f},  {40, 1.92f, 9.1f},  {45, 1.3f, 3.0f},
+    {46, 1.8f, 3.0f},   {10, 4.6f, 3.0f},   {26, 5.0f, 3.0f},   {34, 10.4f, 10.0f}, {48, 4.3f, 3.0f},
+    {36, 8.3f, 10.0f},  {37, 6.5f, 10.0f},  {38, 6.6f, 10.0f},  {39, 2.0f, 10.0f},  {2, 8.3f, 3.0f},
+    {50, 1.1f, 3.0f},   {52, 1.0f, 3.0f},   {53, 1.6f, 3.0f},   {56, 3.5f, 3.0f},   {57, 0.95f, 3.0f},
+    {30, 10.3f, 3.0f},  {31, 1.5f, 3.0f},   {32, 10.2f, 3.0f},  {51, 1.4f, 3.0f},   {58, 8.1f, 3.0f},
+    {73, 8.1f, 3.0f},   {59, 3.4f, 3.0f},   {60, 3.4f, 3.0f},   {61, 4.2f, 3.0f},   {62, 4.2f, 3.0f},
+    {63, 5.0f, 3.0f},   {64, 5.0f, 3.0f},   {65, 5.0f, 3.0f},   {66, 10.08f, 3.0f}, {67, 5.0f, 3.0f},
+    {68, 1.2f, 3.0f},   {74, 3.1f, 3.0f},   {69, 3.1f, 3.0f},   {70, 3.1f, 3.0f},   {71, 1.2f, 3.0f},
+    {72, 1.2f, 3.0f},   {75, 4.2f, 3.0f},   {76, 5.0f, 3.0f},   {80, 3.4f, 3.4f},   {81, 2.3f, 3.0f},
+    {82, 1.3f, 3.0f},   {83, 1.3f, 3.0f},   {84, 4.2f, 3.0f},
+};
+
+int IdOf(CNewUIObj* w) {
+    if (auto* frame = dynamic_cast<CNewUIEmptyWindow*>(w)) return frame->GetInterfaceId();
+    return w == VORN3B::CNewUIMessageBoxMng::GetInstance() ? 49 : -1;
+}
+
+TEST_F(FrameworkTest, CreatesEveryGameSceneWindowInItsOrderWithItsDepthAndKeyOrder) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    EXPECT_EQ(ui->GetNewUIWindow(13), nullptr);
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    const std::vector<CNewUIObj*> order = ui->GetNewUIManager()->GetWindows();
+    ASSERT_EQ(order.size(), std::size(kCreationOrder));
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE("place " + std::to_string(i));
+        EXPECT_EQ(IdOf(order[i]), kCreationOrder[i].id);
+        EXPECT_FLOAT_EQ(order[i]->GetLayerDepth(), kCreationOrder[i].depth);
+        EXPECT_FLOAT_EQ(order[i]->GetKeyEventOrder(), kCreationOrder[i].keyOrder);
+        EXPECT_EQ(ui->GetNewUIManager()->FindUIObj(kCreationOrder[i].id), order[i]);
+    }
+    // After a tick the update pass has left the windows by depth: the buff row lowest, then the name
+    // window and the key shortcuts; the bottom frame and the message-box manager on top.
+    ui->Update();
+    const std::vector<CNewUIObj*>& byDepth = ui->GetNewUIManager()->GetWindows();
+    EXPECT_EQ(IdOf(byDepth[0]), 57);
+    EXPECT_EQ((std::set<int>{IdOf(byDepth[1]), IdOf(byDepth[2])}), (std::set<int>{52, 85}));
+    EXPECT_EQ(IdOf(byDepth[byDepth.size() - 2]), 54);
+    EXPECT_EQ(IdOf(byDepth.back()), 49);
+    // Released: every window has left the manager; the start-up windows stay.
+    ui->ReleaseMainSceneWindows();
+    EXPECT_EQ(ui->GetNewUIManager()->GetWindows().size(), 5u);
+    EXPECT_EQ(ui->GetNewUIWindow(13), nullptr);
+}
+
+}  // namespace
