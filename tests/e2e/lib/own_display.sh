@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own, so end-to-end scripts that move the pointer and type can
+# run side by side: Xvfb picks a free display itself (-displayfd), the command gets it as DISPLAY.
+set -u
+if ! command -v Xvfb >/dev/null; then
+  [ -n "${DISPLAY:-}" ] || { echo "SKIP: no Xvfb and no DISPLAY"; exit 0; }
+  exec "$@"
+fi
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+server=$!
+read -r -t 20 number <"$fifo" || { rm -f "$fifo"; kill "$server" 2>/dev/null; echo "own_display: Xvfb did not start"; exit 1; }
+rm -f "$fifo"
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
+DISPLAY=":$number" "$@"
