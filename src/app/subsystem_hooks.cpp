@@ -19,8 +19,6 @@
 #include "core/error_report.h"
 #include "core/screen_size.h"
 #include "data/item_text_hooks.h"
-#include "effects/effect_queries.h"
-#include "effects/effect_update.h"
 #include "effects/object_puffs.h"
 #include "helper/monster_hp_bars.h"
 #include "helper/new_ui_helper.h"
@@ -36,7 +34,6 @@
 #include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/system_menu_msgbox.h"
-#include "ui/windows/catapult_window.h"
 #include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/hot_key_window.h"
@@ -93,12 +90,6 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     speeds->magicSpeed = g_HeroAttributes->magicSpeed;
     speeds->effectFlag = g_HeroAttributes->effectFlag;
     return true;
-}
-
-// The game camera follows a flying catapult stone only while the effects keep setting its point.
-void ResetCatapultCamera() {
-    float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
-    p[0] = p[1] = p[2] = 0.0f;
 }
 
 // The login windows' calls to the system log, the reconnection keeper and the settings.
@@ -188,8 +179,6 @@ void RegisterSubsystemHooks() {
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
-    SetCatapultCameraReset(ResetCatapultCamera);
-    SetTeamBattleWorldTest(IsTeamBattleWorld);
     RegisterLoginServices();
     RegisterCharSceneServices();
     RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
