@@ -4,8 +4,6 @@
 #include "app/char_scene_services.h"
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
-#include "characters/model_pass_hooks.h"
-#include "characters/skill_release_effects.h"
 #include "effects/explosion_bursts.h"
 #include "effects/ribbon_pool.h"
 #include "effects/swing_trails.h"
@@ -181,9 +179,5 @@ void RegisterSubsystemHooks() {
     RegisterResolutionSetter(SaveResolution);
     RegisterLoginServices();
     RegisterCharSceneServices();
-    RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
-    RegisterSkillReleaseHooks(
-        {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
-    RegisterMonkRequestHooks();
     RegisterPortalLabelPrinter(PrintPortalLabel);
 }

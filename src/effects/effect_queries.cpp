@@ -1,6 +1,7 @@
 // Effect queries and removal over the effect pool and the hero pool, and the small effect helpers.
 #include "effects/effect_queries.h"
 
+#include "characters/upcalls.h"
 #include "assets/bmd_model.h"
 #include "core/math_3d.h"
 #include "core/random.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "characters/character_actions.h"
+#include "characters/upcalls.h"
 #include "characters/character_passes.h"
 #include "characters/equipment_parts.h"
 #include "characters/path_finder.h"
@@ -419,3 +420,6 @@ void ControlHero() {
     UseHeroSkill(g_pHero);
     StoreHeroTileTexture(hero);
 }
+
+// STAND-IN (hero): no event holds the hero in a waiting time yet; it is always free to act.
+bool IsHeroActionLocked() { return false; }
