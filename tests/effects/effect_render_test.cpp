@@ -14,6 +14,7 @@
 #include "effects/effect_model_render.h"
 #include "effects/sprite_pool.h"
 #include "effects/water_surface_pass.h"
+#include "fakes/world_modules/world_calls.h"
 #include "support/gl_recorder.h"
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
@@ -149,14 +150,10 @@ TEST_F(EffectRenderTest, FlameStreamStopsAtAProtectedTileDuringASiegeOnly) {
     stream->Position[0] = 4950.0f;
     RenderEffectModels(0);
     EXPECT_EQ(LiveSprites(32049), 20);
-    const WorldModuleHooks saved = WorldModules();
-    WorldModuleHooks siege = saved;
-    siege.IsCastleSiegeInProgress = [] { return true; };
-    SetWorldModuleHooks(siege);
+    fakes::g_bCastleSiegeInProgress = true;
     for (OBJECT& s : g_SpritePool) s.Reset();
     RenderEffectModels(0);
     EXPECT_EQ(LiveSprites(32049), 5);  // points at 4950..4990, then 5000 is protected
-    SetWorldModuleHooks(saved);
     g_TerrainAttribute[50 * TERRAIN_SIZE + 50] = 0;
 }
 
