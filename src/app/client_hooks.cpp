@@ -21,8 +21,6 @@
 #include "characters/path_finder.h"
 #include "characters/part_glow.h"
 #include "characters/part_render.h"
-#include "characters/part_render_hooks.h"
-#include "characters/render_effect_hooks.h"
 #include "core/fatal_error.h"
 #include "core/input.h"
 #include "effects/damage_numbers.h"
@@ -41,7 +39,6 @@
 #include "hero/speech_balloons.h"
 #include "hero/skill_dispatch.h"
 #include "net/client_socket.h"
-#include "pets/summon_system.h"
 #include "receive/connection_handlers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
@@ -201,12 +198,4 @@ void InstallClientHooks() {
     };
     characters.SetSpeechBalloon = [](CHARACTER* c, const char* text) { SetSpeechBalloon(c->Name, text, c, 0, -1); };
     RegisterCharacterHooks(characters);
-    // The effect quality keeps its default until the option window carries the setting.
-    PartRenderHooks parts{};
-    parts.RemoveEffectsOf = RemoveEffectsOf;
-    parts.RemoveParticleOfType = RemoveParticleOfType;
-    RegisterPartRenderHooks(parts);
-    RegisterRenderEffectHooks({HasEffect, HasRibbon, RemoveRibbons,
-                               [](int skill, OBJECT* o) { g_SummonSystem.AddTargetEffect(skill, o); },
-                               [](int skill, OBJECT* o) { g_SummonSystem.RemoveTargetEffect(skill, o); }, nullptr});
 }

@@ -18,6 +18,7 @@
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
 #include "data/world_number.h"
+#include "effects/upcalls.h"
 
 float g_fCameraShake = 0.0f;
 float g_fCameraShift = 0.0f;
@@ -88,6 +89,12 @@ void AimAtPreset(SceneCameraAnimator& a) {
 }
 
 }  // namespace
+
+// The game camera follows a flying catapult stone only while the effects keep setting its point.
+void ResetCatapultCamera() {
+    float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
+    p[0] = p[1] = p[2] = 0.0f;
+}
 
 void RotateCameraOffset(const float origin[3], const float offset[3], const float angles[3]) {
     g_vCameraAngle[0] = 0.0f;

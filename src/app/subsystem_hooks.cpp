@@ -3,8 +3,6 @@
 
 #include "app/gl_setup.h"
 #include "characters/character_actions.h"
-#include "characters/model_pass_hooks.h"
-#include "characters/skill_release_effects.h"
 #include "effects/explosion_bursts.h"
 #include "effects/ribbon_pool.h"
 #include "effects/swing_trails.h"
@@ -18,8 +16,6 @@
 #include "core/error_report.h"
 #include "core/screen_size.h"
 #include "data/item_text_hooks.h"
-#include "effects/effect_queries.h"
-#include "effects/effect_update.h"
 #include "effects/object_puffs.h"
 #include "helper/monster_hp_bars.h"
 #include "helper/new_ui_helper.h"
@@ -33,7 +29,6 @@
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/catapult_window.h"
 #include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/hot_key_window.h"
@@ -71,12 +66,6 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds) {
     speeds->magicSpeed = g_HeroAttributes->magicSpeed;
     speeds->effectFlag = g_HeroAttributes->effectFlag;
     return true;
-}
-
-// The game camera follows a flying catapult stone only while the effects keep setting its point.
-void ResetCatapultCamera() {
-    float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
-    p[0] = p[1] = p[2] = 0.0f;
 }
 
 bool IsDoppelGangerEventRunning() {
@@ -149,11 +138,5 @@ void RegisterSubsystemHooks() {
     RegisterInGameShopWindow();
     RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
-    SetCatapultCameraReset(ResetCatapultCamera);
-    SetTeamBattleWorldTest(IsTeamBattleWorld);
-    RegisterModelPassHooks({AddObjectSwingPoint, CastleSiegeWorld::RenderPulsingLight});
-    RegisterSkillReleaseHooks(
-        {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
-    RegisterMonkRequestHooks();
     RegisterPortalLabelPrinter(PrintPortalLabel);
 }

@@ -5,7 +5,7 @@
 #include "characters/decoration_parts.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/effect_bone_points.h"
-#include "characters/render_effect_hooks.h"
+#include "characters/upcalls.h"
 #include "characters/worn_part_render.h"
 #include "core/random.h"
 #include "data/class_rules.h"
@@ -134,7 +134,7 @@ bool RenderCharacterBackParts(CHARACTER* c, OBJECT* o, bool scaleVertices) {
     const bool chaosWorld = CMapManager::IsChaosCastle(world);
     if (bloodWorld) {
         stowed = false;
-        if (GetRenderEffectHooks().IsHeroActionLocked()) return false;
+        if (IsHeroActionLocked()) return false;
     }
     if (chaosWorld) stowed = false;
     // Only the player skeleton carries anything on its back; any other body keeps its weapons in

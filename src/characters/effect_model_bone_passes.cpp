@@ -3,7 +3,7 @@
 #include "assets/mesh_render.h"
 #include "characters/effect_model_passes.h"
 #include "characters/model_pass_draw.h"
-#include "characters/model_pass_hooks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 
 using namespace modelpass;
@@ -69,7 +69,7 @@ void SwingTrail(const ModelPassDraw& d) {
                           true);
         float a[3], b[3];
         if (d.Bone(51, kZero, a) && d.Bone(59, kZero, b))
-            GetModelPassHooks().AddObjectSwingPoint(o, a, b, kRed, 2, false, 0, -1);
+            AddObjectSwingPoint(o, a, b, kRed, 2, false, 0, -1);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "assets/mesh_render.h"
 #include "characters/model_pass_draw.h"
-#include "characters/model_pass_hooks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 
 using namespace modelpass;
@@ -174,9 +174,8 @@ void GlowingNpc(const ModelPassDraw& d) {
         SpriteAt(d, TEX_LIGHT_MARKS, p, 0.7f, q, r);
         SpriteAt(d, TEX_LIGHT_MARKS, p, 1.3f, q, r);
     }
-    const ModelPassHooks& hooks = GetModelPassHooks();
-    hooks.RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 2 + l, 2 + l, q);
-    hooks.RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 0.5f + l, 0.5f + l, q);
+    CastleSiegeWorld::RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 2 + l, 2 + l, q);
+    CastleSiegeWorld::RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 0.5f + l, 0.5f + l, q);
     if (Random() % 50 <= 5) GetEffectSpawners().SpawnParticle(TEX_SPARK_SMALL, o->Position, o->Angle, q, 0, 1.0f, nullptr);
     d.Body(MESH_TEXTURED, 0.9f, o->BlendMesh, o->BlendMeshLight, -1);
     d.m->Light[0] *= 0.5f;
@@ -227,7 +226,7 @@ void FireLord(const ModelPassDraw& d) {
         float p[3];
         if (!d.OwnBone(bone, foot, p)) continue;
         float light[3] = {1, 0.4f, 0};
-        GetModelPassHooks().RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, p[0], p[1], 2, 2, light);
+        CastleSiegeWorld::RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, p[0], p[1], 2, 2, light);
     }
     const float c = std::cos(g_fWorldTime * 0.002f), s = S(0.002f);
     const float warm[3] = {1, 0.9f, 0.3f}, pink[3] = {1, 0.5f, 0.5f};

@@ -12,7 +12,7 @@
 #include "characters/item_pass_dispatch.h"
 #include "characters/part_glow.h"
 #include "characters/part_model_passes.h"
-#include "characters/part_render_hooks.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -119,7 +119,7 @@ void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light
         SetLight(model, 0.3f, 1, 0.5f);
     } else if (buffs.IsBuffed(61)) {
         SetLight(model, 0, 0, 1);
-        GetPartRenderHooks().RemoveEffectsOf(FX_SKULL, o, 5);
+        RemoveEffectsOf(FX_SKULL, o, 5);
         GetEffectSpawners().SpawnEffect(FX_SKULL, o->Position, o->Angle, light, 5, o, -1, 0, 0, 0, 0.0f, -1);
     } else if (b56 || buffs.IsBuffed(57)) {
         SetLight(model, 0.3f, 0.5f, 1);
@@ -227,7 +227,7 @@ void RenderPartObjectBody(OBJECT* o, int number, const float light[3], float alp
         RenderShadowPass(o, model);
         return;
     }
-    const int renderLevel = GetPartRenderHooks().GetRenderLevel();
+    const int renderLevel = GetRenderLevel();
     const int rawLevel = (levelBits >> 3) & 15;
     int level = GetPartGlowLevel(number, levelBits, flags, renderLevel);
     if (RenderModelSpecificPasses(o, model, number, level, rawLevel, alpha)) return;

@@ -8,10 +8,8 @@
 
 #include "assets/sound_effects.h"
 #include "characters/effect_bone_points.h"
-#include "characters/model_pass_hooks.h"
 #include "characters/part_glow.h"
-#include "characters/part_render_hooks.h"
-#include "characters/render_effect_hooks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -56,10 +54,10 @@ struct Fx {
         float p[3];
         if (Point(bone, p)) bonefx::Effect(type, p, angle ? angle : o->Angle, colour, subType, owner);
     }
-    bool HasEffect(int type, int subType) const { return GetRenderEffectHooks().HasEffect(type, o, subType); }
-    bool HasRibbon(int type, int subType) const { return GetRenderEffectHooks().HasRibbon(type, o, subType); }
-    void RemoveEffects(int type, int subType) const { GetPartRenderHooks().RemoveEffectsOf(type, o, subType); }
-    void RemoveRibbons(int type, int subType) const { GetRenderEffectHooks().RemoveRibbons(type, o, subType); }
+    bool HasEffect(int type, int subType) const { return ::HasEffect(type, o, subType); }
+    bool HasRibbon(int type, int subType) const { return ::HasRibbon(type, o, subType); }
+    void RemoveEffects(int type, int subType) const { RemoveEffectsOf(type, o, subType); }
+    void RemoveRibbons(int type, int subType) const { ::RemoveRibbons(type, o, subType); }
     int Link(int slot) const { return c->Weapon[slot].LinkBone; }
 };
 
@@ -252,10 +250,9 @@ void BuffEffects(const Fx& f) {
         }
     }
 
-    const RenderEffectHooks& hooks = GetRenderEffectHooks();
     for (const auto& s : {std::pair<int, int>{75, 223}, {74, 224}}) {
-        if (f.Has(s.first)) hooks.AddSummonTargetEffect(s.second, o);
-        else hooks.RemoveSummonTargetEffect(s.second, o);
+        if (f.Has(s.first)) AddSummonTargetEffect(s.second, o);
+        else RemoveSummonTargetEffect(s.second, o);
     }
 
     if (f.Has(82) || f.Has(138) || f.Has(139)) {
@@ -372,7 +369,7 @@ void RenderRingSkinEffects(CHARACTER*, OBJECT* o) {
     const float pulse[3] = {0.3f * b, 0.5f * b, 0.8f * b};
     bonefx::Sprite(32002, above, 2.0f, pulse, o);
     float violet[3] = {0.3f, 0.2f, 1.0f};
-    GetModelPassHooks().RenderPulsingLight(32141, 64, o->Position[0], o->Position[1], 2.5f, 2.5f, violet);
+    CastleSiegeWorld::RenderPulsingLight(32141, 64, o->Position[0], o->Position[1], 2.5f, 2.5f, violet);
     EnableAdditiveBlend();
     const float c = std::sin(T() * 0.0015f) * 0.3f + 0.5f;
     const float grey[3] = {c, c, c};

@@ -6,6 +6,7 @@
 
 #include "assets/effect_spawners.h"
 #include "characters/skill_release_effects.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
@@ -23,8 +24,6 @@ inline void SetLight(float light[3], float r, float g, float b) {
 inline bool SoundsOutsideSelection() { return g_iSceneState != 2; }
 
 // The ribbon services registered with the release hooks.
-void ReleaseRemoveRibbons(int type, const OBJECT* target, int subType);
-bool ReleaseHasRibbon(int type, const OBJECT* target, int subType);
 
 // One release: the caster, its target key and skill slot, the working light.
 struct Release {
@@ -71,7 +70,7 @@ struct Release {
 
 
 inline Release BeginRelease(CHARACTER* c, OBJECT* o, float light[3]) {
-    return Release{c, o, light, static_cast<int16_t>(o->UserWord2), HeroSkillSlot(c->Skill)};
+    return Release{c, o, light, static_cast<int16_t>(o->UserWord2), FindHeroSkillSlot(c->Skill)};
 }
 
 // The record at TargetIndex; null for none or an index outside the table.

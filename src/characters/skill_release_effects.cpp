@@ -12,7 +12,6 @@
 #include "characters/skill_release_context.h"
 #include "characters/skill_visual_timing.h"
 #include "characters/teleport_ranged_attacks.h"
-#include "core/hook_slot.h"
 #include "core/input.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -26,18 +25,6 @@
 using namespace skill_release;
 
 namespace {
-
-int NoSlot(int) { return 0; }
-bool NotAttackable(CHARACTER*) { return false; }
-void NoRipple(int, int, int, int) {}
-void NoBursts(const float*, int) {}
-void KeepRibbons(int, const OBJECT*, int) {}
-bool NoRibbon(int, const OBJECT*, int) { return false; }
-
-SkillReleaseHooks& Hooks() {
-    static SkillReleaseHooks s{NoSlot, NotAttackable, NoRipple, NoBursts, KeepRibbons, NoRibbon};
-    return s;
-}
 
 constexpr int VK_LCONTROL = 162;
 constexpr int CHAIN_VICTIMS = 10;
@@ -129,7 +116,7 @@ bool QualifiesForChain(const OBJECT* caster, CHARACTER* v, float reach) {
     const OBJECT& o = v->Object;
     if (!o.Live) return false;
     const bool monster = o.Kind == 2 && o.CurrentAction != 6;
-    const bool player = o.Kind == 1 && o.CurrentAction != 231 && Hooks().IsAttackableCharacter(v) &&
+    const bool player = o.Kind == 1 && o.CurrentAction != 231 && IsAttackableCharacter(v) &&
                         CInput::GetInstance().IsKeyPressed(VK_LCONTROL);
     if (!monster && !player) return false;
     const float dx = o.Position[0] - caster->Position[0], dy = o.Position[1] - caster->Position[1];
@@ -174,28 +161,6 @@ void LightningChain(const Release& r) {
 
 }  // namespace
 
-void RegisterSkillReleaseHooks(const SkillReleaseHooks& h) {
-    SkillReleaseHooks& s = Hooks();
-    const SkillReleaseHooks d{NoSlot, NotAttackable, NoRipple, NoBursts, KeepRibbons, NoRibbon};
-    SetHookSlot(s.FindHeroSkillSlot, h.FindHeroSkillSlot, d.FindHeroSkillSlot);
-    SetHookSlot(s.IsAttackableCharacter, h.IsAttackableCharacter, d.IsAttackableCharacter);
-    SetHookSlot(s.AddWaterRipple, h.AddWaterRipple, d.AddWaterRipple);
-    SetHookSlot(s.SpawnRingOfBursts, h.SpawnRingOfBursts, d.SpawnRingOfBursts);
-    SetHookSlot(s.RemoveRibbons, h.RemoveRibbons, d.RemoveRibbons);
-    SetHookSlot(s.HasRibbon, h.HasRibbon, d.HasRibbon);
-}
-
-const SkillReleaseHooks& GetSkillReleaseHooks() { return Hooks(); }
-
-int HeroSkillSlot(int skill) { return Hooks().FindHeroSkillSlot(skill); }
-
-namespace skill_release {
-
-void ReleaseRemoveRibbons(int type, const OBJECT* target, int subType) { Hooks().RemoveRibbons(type, target, subType); }
-bool ReleaseHasRibbon(int type, const OBJECT* target, int subType) { return Hooks().HasRibbon(type, target, subType); }
-
-}  // namespace skill_release
-
 void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
     if (!c || !o) return;
     const Release r = BeginRelease(c, o, light);
@@ -211,7 +176,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             if (SoundsOutsideSelection()) PlaySoundEffect(121);
             break;
         case 8:
-            r.Effect(242, nullptr, 0, o, r.key, HeroSkillSlot(8));
+            r.Effect(242, nullptr, 0, o, r.key, FindHeroSkillSlot(8));
             PlaySoundEffect(116);
             break;
         case 9:
@@ -234,13 +199,13 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             r.KeyedEffect(238, nullptr);
             r.Effect(239, nullptr);
             if (CMapManager::IsWorld25Group(g_MapManager.WorldActive))
-                Hooks().AddWaterRipple(c->PositionX, c->PositionY, 2, -1500);
+                AddWaterRipple(c->PositionX, c->PositionY, 2, -1500);
             PlaySoundEffect(119);
             break;
         case 12: {
             float p[3];
             GetObjectOffsetPosition(o, -20.0f, -90.0f, 100.0f, p);
-            r.Effect(32089, p, 0, o, r.key, HeroSkillSlot(12));
+            r.Effect(32089, p, 0, o, r.key, FindHeroSkillSlot(12));
             PlaySoundEffect(122);
             break;
         }
@@ -253,8 +218,8 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 14:
         case 381:
         case 486:
-            Hooks().SpawnRingOfBursts(o->Position, 0);
-            r.Effect(293, nullptr, 0, o, r.key, HeroSkillSlot(14));
+            SpawnRingOfBursts(o->Position, 0);
+            r.Effect(293, nullptr, 0, o, r.key, FindHeroSkillSlot(14));
             r.Count();
             break;
         case 30:
@@ -390,8 +355,8 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             CHARACTER* t = TargetOf(c);
             if (!t) break;
             OBJECT* to = &t->Object;
-            ReleaseRemoveRibbons(322, to, 4);
-            ReleaseRemoveRibbons(322, to, 9);
+            RemoveRibbons(322, to, 4);
+            RemoveRibbons(322, to, 9);
             r.Effect(32141, to->Position, 6, to, -1, 0, to->Angle, to->Light);
             PlaySoundEffect(680);
             break;

@@ -29,7 +29,7 @@ void BindTarget(const Release& r, CHARACTER* t) {
     if (!r.c->ApplySkillBuff || r.o->Buffs.IsBuffed(BUFF_HIDDEN)) return;
     r.Effect(32141, to->Position, 2, to, -1, 0, to->Angle, to->Light);
     if (to->Buffs.IsBuffed(2)) {
-        if (ReleaseHasRibbon(322, to, 4) || ReleaseHasRibbon(322, to, 9)) return;
+        if (HasRibbon(322, to, 4) || HasRibbon(322, to, 9)) return;
     } else {
         to->Buffs.RegisterBuff(2);
     }
@@ -140,7 +140,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             } else if (!to->Buffs.IsBuffed(BUFF_HIDDEN)) {
                 to->Buffs.RegisterBuff(4);
                 PlaySoundEffect(132);
-                ReleaseRemoveRibbons(322, to, 0);
+                RemoveRibbons(322, to, 0);
                 BindingRibbons(r, to, 0, -1);
             }
             break;

@@ -14,6 +14,7 @@
 #include "characters/character_hooks.h"
 #include "characters/character_update.h"
 #include "characters/skill_release_effects.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -164,7 +165,7 @@ void SpinRelease(CHARACTER* c, OBJECT* body) {
     if (body->AnimationFrame < 3.0f) return;
     const int key = GetCharacterHooks().GetAttackableTargetKey(c);
     PlaySoundEffect(114);
-    fx.SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, HeroSkillSlot(c->Skill), 0, 0,
+    fx.SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0, 0,
                    0.0f, -1);
     const float speed = g_HeroAttributes ? static_cast<float>(g_HeroAttributes->attackSpeed) : 0.0f;
     SetPlayerActionSpeed(65, 0.54f + 0.004f * speed);

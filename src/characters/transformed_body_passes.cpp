@@ -8,7 +8,7 @@
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
-#include "characters/part_render_hooks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 
 using namespace modelpass;
@@ -181,10 +181,9 @@ void Skin198(const ModelPassDraw& d, float alpha, int flags) {
         if (Random() % 3 == 0) fx.SpawnParticle(32309, p, o->Angle, white, 0, 0.5f, nullptr);
         if (f >= 14 && f != g_LastBodyFrame) {
             ++o->StepCounter;
-            const PartRenderHooks& hooks = GetPartRenderHooks();
-            hooks.RemoveEffectsOf(200, nullptr, -1);
-            hooks.RemoveParticleOfType(32257);
-            hooks.RemoveParticleOfType(32002);
+            RemoveEffectsOf(200, nullptr, -1);
+            RemoveParticleOfType(32257);
+            RemoveParticleOfType(32002);
         }
     }
     g_LastBodyFrame = f;

@@ -16,7 +16,7 @@
 #include "effects/ribbon_pool.h"
 #include "net/packet_builder.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 
 namespace {
 
@@ -30,13 +30,8 @@ float GroundDistance(const float a[3], const float b[3]) {
 
 OBJECT* HeroBody() { return g_pHero ? &g_pHero->Object : nullptr; }
 
-bool SiegeInProgress() {
-    const WorldModuleHooks& m = WorldModules();
-    return m.IsCastleSiegeInProgress && m.IsCastleSiegeInProgress();
-}
-
 bool OnProtectedSiegeTile(const float point[3]) {
-    return SiegeInProgress() && (GetTerrainAttributeAt(point[0], point[1]) & kSiegeProtectedTile) != 0;
+    return IsCastleSiegeInProgress() && (GetTerrainAttributeAt(point[0], point[1]) & kSiegeProtectedTile) != 0;
 }
 
 // The skill number in the hero's list at the slot; 0 for a slot the list does not have.
@@ -161,7 +156,7 @@ bool RequestAreaAttack(int skillSlot, const float point[3], float range, uint8_t
     if (!point || skillSlot < 0 || skillSlot >= AREA_ATTACK_SKILL_SLOTS) return false;
     const int skill = HeroSkillAt(skillSlot);
     bool anyPlayer = false;
-    if (CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && SiegeInProgress()) {
+    if (CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress()) {
         if (GetTerrainAttributeAt(point[0], point[1]) & kSiegeProtectedTile) return false;
         anyPlayer = true;
     }

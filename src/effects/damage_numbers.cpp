@@ -1,6 +1,7 @@
 // The floating damage numbers: their pool, creation, tick and drawing.
 #include "effects/damage_numbers.h"
 
+#include "characters/upcalls.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "world/terrain_queries.h"

@@ -1,6 +1,7 @@
 // Effect queries and removal over the effect pool and the hero pool, and the small effect helpers.
 #include "effects/effect_queries.h"
 
+#include "characters/upcalls.h"
 #include "assets/bmd_model.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -10,10 +11,10 @@
 #include "effects/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "effects/swing_trails.h"
+#include "effects/upcalls.h"
 
 namespace {
 
-bool (*g_IsTeamBattleWorld)(int world) = nullptr;
 constexpr int kGuildRing = 32143;
 
 void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int subType, float width) {
@@ -99,13 +100,11 @@ void SetRecordVector(BmdModel* model, float r, float g, float b) {
     model->Light[2] = b;
 }
 
-void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world)) { g_IsTeamBattleWorld = isTeamBattleWorld; }
-
 void RefreshHeroGuildRing() {
     if (!g_pHero) return;
     OBJECT* body = &g_pHero->Object;
     RemoveEffectsOf(kGuildRing, body, 0);
-    if (!g_IsTeamBattleWorld || !g_IsTeamBattleWorld(g_MapManager.WorldActive)) return;
+    if (!IsTeamBattleWorld(g_MapManager.WorldActive)) return;
     const float none[3] = {0.0f, 0.0f, 0.0f};
     SpawnEffect(kGuildRing, body->Position, none, none, 0, body, -1, 0, 0, 0, 0.0f, -1);
 }

@@ -24,19 +24,11 @@ bool IsValueInList(const int32_t* list, int count, int value);
 // The model's body light.
 void SetRecordVector(BmdModel* model, float r, float g, float b);
 
-// The hero's guild ring again: the old one removed, a new one made in a team-battle world. After a
-// revival and a teleport.
-void RefreshHeroGuildRing();
-// The item rules register their team-battle world test; without one no world is.
-void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world));
-
 // Three energy ribbons that fly in to the point from 500 units out, following the target.
 void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]);
 // The hero's guild ring again: the old one removed, a new one made in a team-battle world. After a
 // revival and a teleport.
 void RefreshHeroGuildRing();
-// The item rules register their team-battle world test; without one no world is.
-void SetTeamBattleWorldTest(bool (*isTeamBattleWorld)(int world));
 
 // Three energy ribbons that fly in to the effect from 200 units out, following its owner.
 void SpawnEnergyRibbonsToEffect(OBJECT* effect);

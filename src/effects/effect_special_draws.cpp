@@ -16,7 +16,7 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_services.h"
 
 namespace {
@@ -183,8 +183,7 @@ void RenderBossSword(OBJECT* o) {
 void RenderFlameStream(OBJECT* o) {
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     const float* velocity = EffectVelocity(o);
-    const WorldModuleHooks& modules = WorldModules();
-    const bool siege = modules.IsCastleSiegeInProgress && modules.IsCastleSiegeInProgress();
+    const bool siege = IsCastleSiegeInProgress();
     for (int step = 0; step < 20; ++step) {
         if (o->Skin == 1) {
             o->Angle[2] -= 0.1f;

@@ -11,11 +11,10 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/skill_effect_mgr.h"
+#include "effects/upcalls.h"
 #include "world/terrain_queries.h"
 
 namespace {
-
-void (*g_CatapultCameraReset)() = nullptr;
 
 constexpr int SCENE_GAME = 5;
 constexpr uint16_t ACTION_STOPPED = 255;
@@ -87,8 +86,6 @@ void Move(OBJECT* o) {
 
 }  // namespace
 
-void SetCatapultCameraReset(void (*reset)()) { g_CatapultCameraReset = reset; }
-
 void UpdateEffect(OBJECT* o, int slot) {
     if (!o) return;
     EffectTickLights lights;
@@ -112,7 +109,7 @@ void UpdateEffect(OBJECT* o, int slot) {
 }
 
 void UpdateEffects() {
-    if (g_iSceneState == SCENE_GAME && g_CatapultCameraReset) g_CatapultCameraReset();
+    if (g_iSceneState == SCENE_GAME) ResetCatapultCamera();
     for (int i = 0; i < MAX_EFFECTS; ++i)
         if (g_EffectPool[i].Live) UpdateEffect(&g_EffectPool[i], i);
     g_SkillEffectMgr.UpdateEffects();

@@ -9,9 +9,6 @@ void UpdateEffect(OBJECT* effect, int slot);
 // One logic tick of every live effect: the effect pool in slot order, then the hero pool.
 void UpdateEffects();
 
-// The game scene's catapult window clears the stone point its camera follows; null for none.
-void SetCatapultCameraReset(void (*reset)());
-
 // One tick of falling: true on the tick in which the effect hit the ground and bounced.
 bool BounceEffectOnGround(OBJECT* effect);
 // Position += velocity, turned by the effect's angle when inOwnFrame is set.

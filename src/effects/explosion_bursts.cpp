@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "characters/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"

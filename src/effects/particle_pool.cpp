@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "characters/upcalls.h"
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "core/math_3d.h"

@@ -1,6 +1,7 @@
 // Attack permission of the hero: the rule on gathered facts and the two forms that gather them.
 #include "hero/attack_permission.h"
 
+#include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "data/object_records.h"
 #include "data/party_manager.h"

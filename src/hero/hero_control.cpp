@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "characters/character_actions.h"
+#include "characters/upcalls.h"
 #include "characters/character_passes.h"
 #include "characters/equipment_parts.h"
 #include "characters/path_finder.h"
@@ -422,3 +423,6 @@ void ControlHero() {
 }
 
 int32_t GetSelectedItem() { return g_SelectedItem; }
+
+// STAND-IN (hero): no event holds the hero in a waiting time yet; it is always free to act.
+bool IsHeroActionLocked() { return false; }

@@ -1,6 +1,7 @@
 // The summon system's target effects.
 #include "pets/summon_system.h"
 
+#include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
@@ -48,3 +49,7 @@ void CSummonSystem::RemoveSummonEffects(CHARACTER* character) {
     if (!character) return;
     for (int type : {433, 434, 435}) RemoveEffectsOf(type, &character->Object, 0);
 }
+
+// The character effect renderers ask for the curse marks by the skill, on every drawn frame.
+void AddSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.AddTargetEffect(skill, object); }
+void RemoveSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.RemoveTargetEffect(skill, object); }

@@ -1,6 +1,7 @@
 // The Korvath worlds' water surface: its lifetime, its step per frame and what lies on it.
 #include "world_modules/korvath_water.h"
 
+#include "characters/upcalls.h"
 #include "data/world_number.h"
 #include "world_modules/water_surface.h"
 
@@ -44,3 +45,8 @@ void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, 
     if (s_pWaterSurface) s_pWaterSurface->RenderTexture(texture, x, y, sizeX, sizeY, light, rotation, alpha, lift);
 }
 }  // namespace KorvathWorld
+
+// A round ripple: the same radius both ways.
+void AddWaterRipple(int x, int y, int radius, int strength) {
+    if (WaterSurface* water = KorvathWorld::GetWaterSurface()) water->AddRipple(x, y, radius, radius, strength);
+}

@@ -1,6 +1,7 @@
 // The castle-siege world's pulsing light laid on the terrain, which some NPCs wear at their feet.
 #include <cmath>
 
+#include "characters/upcalls.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "world_modules/world_modules.h"

@@ -21,7 +21,7 @@
 #include "support/gl_recorder.h"
 #include "world/world_services.h"
 #include "characters/character_hooks.h"
-#include "characters/dualweapon/monk_hooks.h"
+#include "fakes/effects/characters_passes_calls.h"
 #include "characters/dualweapon/monk_system.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -47,18 +47,9 @@ std::vector<Spawned>& Effects() {
     return effects;
 }
 
-struct Number {
-    float position[3];
-    int value;
-    float colour[3];
-    float size;
-    int rising, waiting;
-};
+using Number = fakes::MadeDamageNumber;
 
-std::vector<Number>& Numbers() {
-    static std::vector<Number> numbers;
-    return numbers;
-}
+std::vector<Number>& Numbers() { return fakes::g_DamageNumbersMade; }
 
 struct SwingPair {
     float a[3], b[3], colour[3];
@@ -92,12 +83,6 @@ protected:
                                  owner != nullptr, scale});
         };
         SetEffectSpawners(s);
-        m_SavedMonkHooks = GetMonkHooks();
-        MonkHooks m = m_SavedMonkHooks;
-        m.CreateDamageNumber = [](const float* p, int value, const float* c, float size, uint8_t r, uint8_t w) {
-            Numbers().push_back({{p[0], p[1], p[2]}, value, {c[0], c[1], c[2]}, size, r, w});
-        };
-        RegisterMonkHooks(m);
         m_SavedCharacterHooks = GetCharacterHooks();
         CharacterHooks h = m_SavedCharacterHooks;
         h.AddWeaponSwingPoint = [](CHARACTER*, const float* a, const float* b, const float* c, int kind,
@@ -113,7 +98,6 @@ protected:
     }
     void TearDown() override {
         SetEffectSpawners(m_SavedSpawners);
-        RegisterMonkHooks(m_SavedMonkHooks);
         RegisterCharacterHooks(m_SavedCharacterHooks);
         g_HeroAttributes = m_SavedHero;
         SetRandomScript({});
@@ -127,7 +111,6 @@ protected:
 
     SeenMonk monk;
     EffectSpawners m_SavedSpawners{};
-    MonkHooks m_SavedMonkHooks{};
     CharacterHooks m_SavedCharacterHooks{};
     HeroAttributes* m_SavedHero = nullptr;
     HeroAttributes m_Hero{};

@@ -4,11 +4,12 @@
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
-#include "characters/model_pass_hooks.h"
 #include "characters/object_mesh_passes.h"
 #include "characters/part_render.h"
 #include "core/random.h"
 #include "data/world_number.h"
+#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/world_modules/characters_passes_calls.h"
 #include "part_fixture.h"
 
 namespace parttest {
@@ -60,42 +61,6 @@ protected:
 
 constexpr int kAdditive = 3;
 constexpr int T0 = kTexture, T1 = kTexture + 1, T2 = kTexture + 2, T3 = kTexture + 3, T4 = kTexture + 4;
-
-// What the recording hooks of the model passes saw.
-struct PulseCall {
-    float width;
-    std::array<float, 3> light;
-};
-std::vector<PulseCall>& PulseCalls() {
-    static std::vector<PulseCall> calls;
-    return calls;
-}
-int& SwingPoints() {
-    static int n = 0;
-    return n;
-}
-
-class RecordedModelPassHooks {
-public:
-    RecordedModelPassHooks() : m_Saved(GetModelPassHooks()) {
-        PulseCalls().clear();
-        SwingPoints() = 0;
-        ModelPassHooks h{};
-        h.AddObjectSwingPoint = [](const void*, const float*, const float*, const float*, int, bool, int, int) {
-            ++SwingPoints();
-        };
-        // The pulse halves the light in place, as the real one scales it.
-        h.RenderPulsingLight = [](int, int, float, float, float width, float, float light[3]) {
-            PulseCalls().push_back({width, {light[0], light[1], light[2]}});
-            for (int k = 0; k < 3; ++k) light[k] *= 0.5f;
-        };
-        RegisterModelPassHooks(h);
-    }
-    ~RecordedModelPassHooks() { RegisterModelPassHooks(m_Saved); }
-
-private:
-    ModelPassHooks m_Saved;
-};
 
 TEST_F(ObjectTypePasses, ATornCapeIsReleasedAndMadeAgainOnTheNextDraw) {
     OBJECT o = Placed(778, 5, 80);
@@ -330,7 +295,6 @@ TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
         {765, 0, 0, 1, 3, 1, 0, {T0, T1}, false},
         {659, 0, 0, 0, 2, 1, 0, {T0, 30547}, false},  // the hair strips along its outline
     };
-    RecordedModelPassHooks hooks;
     g_MapManager.WorldActive = 10;  // no ground shadows
     for (const Case& c : cases) {
         OBJECT o = Placed(c.type, c.meshes, 60);
@@ -375,7 +339,6 @@ TEST_F(ObjectTypePasses, BoneDecorationsSpawnWhatEachTypeWears) {
         {1112, 0, 0, "sprite", 32002, 4},    {1056, 0, 0, "particle", 32101, 2},
         {1111, 0, 0, "sprite", 32002, 14},   {1111, 0, 1, "particle", 32002, 3},
     };
-    RecordedModelPassHooks hooks;
     for (const Case& c : cases) {
         OBJECT o = Placed(c.type, 5, 60);
         o.UserInt2 = c.life;
@@ -399,15 +362,14 @@ TEST_F(ObjectTypePasses, TheBladeLeavesASwingTrailOnlyInItsSwing) {
         float frame;
         int points;
     };
-    RecordedModelPassHooks hooks;
     for (const Case c : {Case{0, 5.0f, 10}, Case{0, 10.5f, 0}, Case{1, 5.0f, 0}}) {
         OBJECT o = Placed(444, 3, 60);
         o.CurrentAction = static_cast<uint16_t>(c.action);
         o.AnimationFrame = c.frame;
         o.UserFloat1 = 0.5f;
-        SwingPoints() = 0;
+        fakes::g_ObjectSwingPoints.clear();
         DrawMeshes(o);
-        EXPECT_EQ(SwingPoints(), c.points) << c.action << " " << c.frame;
+        EXPECT_EQ(static_cast<int>(fakes::g_ObjectSwingPoints.size()), c.points) << c.action << " " << c.frame;
         EXPECT_EQ(SpawnsOf("sprite", 32002), 9);
     }
 }
@@ -419,28 +381,27 @@ TEST_F(ObjectTypePasses, TheGlowingFamilyLightsTheGroundInItsColour) {
     };
     const Case cases[] = {{1099, {0.5f, 0.5f, 0}}, {1101, {0.8f, 0.1f, 0.1f}}, {1104, {0.9f, 0.9f, 0.9f}},
                           {1106, {0.9f, 0.5f, 0.7f}}};
-    RecordedModelPassHooks hooks;
     for (const Case& c : cases) {
         OBJECT o = Placed(c.type, 1, 30);
-        PulseCalls().clear();
+        fakes::g_PulsingLights.clear();
         DrawMeshes(o);
-        ASSERT_EQ(PulseCalls().size(), 2u) << c.type;
+        ASSERT_EQ(fakes::g_PulsingLights.size(), 2u) << c.type;
         const float l = (std::sin(0.0f) + 1.2f) * 0.5f + 0.1f;
-        EXPECT_FLOAT_EQ(PulseCalls()[0].width, 2 + l);
-        EXPECT_FLOAT_EQ(PulseCalls()[1].width, 0.5f + l);
+        EXPECT_FLOAT_EQ(fakes::g_PulsingLights[0].width, 2 + l);
+        EXPECT_FLOAT_EQ(fakes::g_PulsingLights[1].width, 0.5f + l);
         for (int k = 0; k < 3; ++k) {
-            EXPECT_FLOAT_EQ(PulseCalls()[0].light[k], c.colour[k]) << c.type;
-            EXPECT_FLOAT_EQ(PulseCalls()[1].light[k], c.colour[k] * 0.5f) << "the inner light takes the pulsed colour";
+            EXPECT_FLOAT_EQ(fakes::g_PulsingLights[0].light[k], c.colour[k]) << c.type;
+            EXPECT_FLOAT_EQ(fakes::g_PulsingLights[1].light[k], c.colour[k] * 0.5f) << "the inner light takes the pulsed colour";
         }
         EXPECT_EQ(SpawnsOf("sprite", 32400), 4) << "two at each hand";
         ASSERT_EQ(Passes().size(), 2u);
         EXPECT_EQ(Passes()[1].blend, kAdditive);
     }
     OBJECT lord = Placed(1111, 1, 60);
-    PulseCalls().clear();
+    fakes::g_PulsingLights.clear();
     DrawMeshes(lord);
-    ASSERT_EQ(PulseCalls().size(), 2u) << "one at each foot";
-    for (const PulseCall& p : PulseCalls()) EXPECT_FLOAT_EQ(p.light[1], 0.4f) << "each with a fresh colour";
+    ASSERT_EQ(fakes::g_PulsingLights.size(), 2u) << "one at each foot";
+    for (const fakes::PulsingLight& p : fakes::g_PulsingLights) EXPECT_FLOAT_EQ(p.light[1], 0.4f) << "each with a fresh colour";
 }
 
 TEST_F(ObjectTypePasses, TheFireLordThrowsOncePerSwing) {

@@ -12,11 +12,12 @@
 #include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "characters/part_render.h"
-#include "characters/part_render_hooks.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/ui_windows/characters_passes_calls.h"
 #include "support/gl_recorder.h"
 
 namespace parttest {
@@ -48,21 +49,9 @@ inline std::vector<Spawn>& Spawns() {
     return spawns;
 }
 
-struct Removal {
-    int type;
-    const OBJECT* owner;
-    int subType;
-};
-
-inline std::vector<Removal>& Removals() {
-    static std::vector<Removal> r;
-    return r;
-}
-
-inline int& RenderLevel() {
-    static int level = 4;
-    return level;
-}
+// The effect removals the part renderers asked for, and the effect quality they see.
+inline std::vector<fakes::NamedEffect>& Removals() { return fakes::g_RemovedEffects; }
+inline int& RenderLevel() { return fakes::g_iRenderLevel; }
 
 inline std::array<double, 3>& LastColour() {
     static std::array<double, 3> c{};
@@ -119,16 +108,6 @@ protected:
         ResetRenderStateCache();
         Passes().clear();
         Spawns().clear();
-        Removals().clear();
-        RenderLevel() = 4;
-        m_SavedHooks = GetPartRenderHooks();
-        PartRenderHooks h{};
-        h.GetRenderLevel = [] { return RenderLevel(); };
-        h.RemoveEffectsOf = [](int type, const OBJECT* owner, int sub) {
-            Removals().push_back({type, owner, sub});
-            return true;
-        };
-        RegisterPartRenderHooks(h);
         m_SavedSpawners = GetEffectSpawners();
         EffectSpawners s{};
         s.SpawnEffect = [](int type, const float*, const float*, const float*, int sub, OBJECT* owner, int, int, int,
@@ -152,7 +131,6 @@ protected:
     }
     void TearDown() override {
         for (int m : m_Loaded) g_ModelTable[m].Release();
-        RegisterPartRenderHooks(m_SavedHooks);
         SetEffectSpawners(m_SavedSpawners);
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
@@ -207,7 +185,6 @@ protected:
     }
 
     std::vector<int> m_Loaded;
-    PartRenderHooks m_SavedHooks{};
     EffectSpawners m_SavedSpawners{};
     int m_SavedWorld = 0;
     float m_SavedTime = 0.0f;

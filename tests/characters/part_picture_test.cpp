@@ -8,7 +8,6 @@
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
 #include "characters/part_render.h"
-#include "characters/part_render_hooks.h"
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -33,17 +32,11 @@ protected:
         const std::vector<uint8_t> file = WriteModelFile(MakeStillBoxModel("Armour", centre, half, "armour.jpg"), 10);
         g_ModelTable[kArmour].Release();
         ASSERT_TRUE(g_ModelTable[kArmour].LoadFromMemory("armour.bmd", file.data(), file.size()));
-        m_SavedHooks = GetPartRenderHooks();
-        PartRenderHooks h{};
-        h.GetRenderLevel = [] { return 4; };
-        RegisterPartRenderHooks(h);
     }
     void TearDown() override {
         g_ModelTable[kArmour].Release();
-        RegisterPartRenderHooks(m_SavedHooks);
         PixelWindowTest::TearDown();
     }
-    PartRenderHooks m_SavedHooks{};
 };
 
 TEST_F(PartPicture, TheSameArmourAtLevels0_7And15GlowsAsTheLadderSays) {

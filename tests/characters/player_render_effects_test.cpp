@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/model_pass_hooks.h"
+#include "fakes/world_modules/characters_passes_calls.h"
 #include "characters/player_render_effects.h"
 #include "data/hero_attributes.h"
 #include "data/party_list.h"
@@ -46,42 +46,26 @@ protected:
     int m_SavedSetLevel = 0;
 };
 
-struct PulsingLight {
-    int texture, mode;
-    float x, y, w, h, light[3];
-};
-std::vector<PulsingLight>& PulsingLights() {
-    static std::vector<PulsingLight> calls;
-    return calls;
-}
-
 TEST_F(PlayerEffects, TheRingSkinGlowsAboveAndLaysItsPulsingLightUnlessUnseen) {
-    const ModelPassHooks saved = GetModelPassHooks();
-    ModelPassHooks hooks = saved;
-    hooks.RenderPulsingLight = [](int texture, int mode, float x, float y, float w, float h, float light[3]) {
-        PulsingLights().push_back({texture, mode, x, y, w, h, {light[0], light[1], light[2]}});
-    };
-    RegisterModelPassHooks(hooks);
     c->Object.Position[0] = 4200.0f;
     c->Object.Position[1] = 3100.0f;
     for (bool unseen : {false, true}) {
         Spawns().clear();
-        PulsingLights().clear();
+        fakes::g_PulsingLights.clear();
         Buffs(unseen ? std::initializer_list<int>{18} : std::initializer_list<int>{});
         RenderRingSkinEffects(c, &c->Object);
         EXPECT_EQ(Count("sprite", 32002), unseen ? 0 : 2) << unseen;
-        ASSERT_EQ(PulsingLights().size(), unseen ? 0u : 1u) << unseen;
+        ASSERT_EQ(fakes::g_PulsingLights.size(), unseen ? 0u : 1u) << unseen;
         if (unseen) continue;
-        const PulsingLight& p = PulsingLights()[0];
+        const fakes::PulsingLight& p = fakes::g_PulsingLights[0];
         EXPECT_EQ(p.texture, 32141);
         EXPECT_EQ(p.mode, 64);
         EXPECT_FLOAT_EQ(p.x, 4200.0f);
         EXPECT_FLOAT_EQ(p.y, 3100.0f);
-        EXPECT_FLOAT_EQ(p.w, 2.5f);
+        EXPECT_FLOAT_EQ(p.width, 2.5f);
         EXPECT_FLOAT_EQ(p.light[0], 0.3f);
         EXPECT_FLOAT_EQ(p.light[2], 1.0f);
     }
-    RegisterModelPassHooks(saved);
 }
 
 TEST_F(PlayerEffects, LastingBuffEffectsAreMadeOnceAndRemovedTheFirstFrameWithoutTheBuff) {
@@ -103,7 +87,7 @@ TEST_F(PlayerEffects, LastingBuffEffectsAreMadeOnceAndRemovedTheFirstFrameWithou
         {139, "effect", {505}, 1},
     };
     for (const auto& k : cases) {
-        Pool().clear();
+        ClearPool();
         Buffs({k.buff});
         Frame();
         EXPECT_EQ(static_cast<int>(Spawns().size()), k.made) << k.buff;
@@ -118,7 +102,7 @@ TEST_F(PlayerEffects, LastingBuffEffectsAreMadeOnceAndRemovedTheFirstFrameWithou
         for (int type : k.types) EXPECT_EQ(Live(k.kind, type, &c->Object), 0) << k.buff << " keeps " << type;
     }
     // Buff 81's seven: 32377 of sub-types 0 to 3, 32050 after 2 and 3, then 32378.
-    Pool().clear();
+    ClearPool();
     Buffs({81});
     Frame();
     std::vector<std::pair<int, int>> made;
@@ -126,7 +110,7 @@ TEST_F(PlayerEffects, LastingBuffEffectsAreMadeOnceAndRemovedTheFirstFrameWithou
     EXPECT_EQ(made, (std::vector<std::pair<int, int>>{
                         {32377, 0}, {32377, 1}, {32377, 2}, {32050, 2}, {32377, 3}, {32050, 3}, {32378, 0}}));
     // The shield ribbons name the character's key.
-    Pool().clear();
+    ClearPool();
     c->Key = 321;
     Buffs({40});
     Frame();
@@ -143,7 +127,7 @@ TEST_F(PlayerEffects, Buff2MakesTheRibbonsOfBuff1OnlyWithoutBuffs1And3) {
     };
     c->TargetIndex = 77;
     for (const auto& k : cases) {
-        Pool().clear();
+        ClearPool();
         c->Object.Buffs.ClearBuffs();
         for (int b : k.buffs) c->Object.Buffs.RegisterBuff(b);
         Frame();
@@ -162,8 +146,8 @@ TEST_F(PlayerEffects, Buff2MakesTheRibbonsOfBuff1OnlyWithoutBuffs1And3) {
     EXPECT_EQ(at, (std::vector<std::array<float, 3>>{BoneAt(o, 33), BoneAt(o, 27), BoneAt(o, 26), BoneAt(o, 42),
                                                      BoneAt(o, 36), BoneAt(o, 35)}));
     // Ribbons that already follow the character (of sub-type 4 or 9) are not made again.
-    Pool().clear();
-    Pool().push_back({"ribbon", 322, 9, &c->Object, {0, 0, 0}, 0, 0});
+    ClearPool();
+    fakes::g_LiveRibbons.push_back({322, &c->Object, 9});
     Buffs({2});
     Frame();
     EXPECT_EQ(Count("ribbon", 322), 0);
@@ -184,10 +168,9 @@ TEST_F(PlayerEffects, TheSummonersTargetEffectsFollowBuffs75And74) {
     Buffs({75});
     Frame();
     EXPECT_EQ(Summons(), (std::vector<std::string>{"add 223", "remove 224"}));
-    Summons().clear();
     Buffs({74});
     Frame();
-    EXPECT_EQ(Summons(), (std::vector<std::string>{"remove 223", "add 224"}));
+    EXPECT_EQ(Summons(), (std::vector<std::string>{"add 223", "remove 224", "remove 223", "add 224"}));
 }
 
 TEST_F(PlayerEffects, APartyLinkCasterOutsideTheHerosPartyShowsNothingElseEarlyInTheCast) {
@@ -205,7 +188,7 @@ TEST_F(PlayerEffects, APartyLinkCasterOutsideTheHerosPartyShowsNothingElseEarlyI
         bool rest;  // buff effects and the mark follow
     } cases[] = {{152, 1.0f, false}, {85, 1.9f, false}, {95, 0.5f, false}, {152, 2.0f, true}, {10, 1.0f, true}};
     for (const auto& k : cases) {
-        Pool().clear();
+        ClearPool();
         c->Object.CurrentAction = static_cast<uint16_t>(k.action);
         c->Object.AnimationFrame = k.frame;
         Frame();
@@ -293,6 +276,7 @@ TEST_F(PlayerEffects, CastersInSkillActionsTakeTheColoursOfTheHerosSelectedSkill
     } cases[] = {{220, 4, 1, 4}, {217, 4, 0, 0}, {454, 4, 0, 0}, {100, 0, 0, -1}};
     for (const auto& k : cases) {
         m_Hero.skills[4] = static_cast<uint16_t>(k.skill);
+        fakes::g_HeroSkillSlots[k.skill] = 4;
         c->Object.CurrentAction = 157;
         Frame();
         EXPECT_EQ(Count("sprite", 32118) + Count("sprite", 32374), k.sprites) << k.skill;

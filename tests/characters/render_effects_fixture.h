@@ -13,9 +13,10 @@
 #include "assets/asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
-#include "characters/part_render_hooks.h"
-#include "characters/render_effect_hooks.h"
 #include "core/render_state.h"
+#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/fake_calls.h"
+#include "fakes/hero/characters_passes_calls.h"
 #include "support/gl_recorder.h"
 
 namespace fxtest {
@@ -37,21 +38,23 @@ inline std::vector<Spawn>& Spawns() {
     return s;
 }
 
-// What lives in the effect and ribbon pools: made by spawns, freed by removals.
-inline std::vector<Spawn>& Pool() {
-    static std::vector<Spawn> p;
-    return p;
+// What lives in the effect and ribbon pools as the effect lookups see them: made by spawns, freed by removals.
+inline void ClearPool() {
+    fakes::g_LiveEffects.clear();
+    fakes::g_LiveRibbons.clear();
 }
 
-inline std::vector<std::string>& Summons() {
-    static std::vector<std::string> s;
-    return s;
+// The summoner's target effects asked for, in order: "add 223", "remove 224".
+inline std::vector<std::string> Summons() {
+    std::vector<std::string> summons;
+    for (const std::string& call : fakes::Calls()) {
+        if (call.rfind("AddSummonTargetEffect ", 0) == 0) summons.push_back("add " + call.substr(22));
+        if (call.rfind("RemoveSummonTargetEffect ", 0) == 0) summons.push_back("remove " + call.substr(25));
+    }
+    return summons;
 }
 
-inline bool& HeroLocked() {
-    static bool locked = false;
-    return locked;
-}
+inline bool& HeroLocked() { return fakes::g_bHeroActionLocked; }
 
 inline int Count(const std::string& kind, int type, int subType = -1) {
     int n = 0;
@@ -61,7 +64,8 @@ inline int Count(const std::string& kind, int type, int subType = -1) {
 
 inline int Live(const std::string& kind, int type, const OBJECT* owner) {
     int n = 0;
-    for (const Spawn& s : Pool()) n += s.kind == kind && s.type == type && s.owner == owner;
+    for (const fakes::NamedEffect& e : kind == "ribbon" ? fakes::g_LiveRibbons : fakes::g_LiveEffects)
+        n += e.type == type && e.owner == owner;
     return n;
 }
 
@@ -117,16 +121,13 @@ protected:
         gl.Begin = OnBegin;
         ResetRenderStateCache();
         Spawns().clear();
-        Pool().clear();
-        Summons().clear();
         Draws().clear();
-        HeroLocked() = false;
         m_SavedSpawners = GetEffectSpawners();
         EffectSpawners s{};
         s.SpawnEffect = [](int type, const float* p, const float*, const float*, int sub, OBJECT* owner, int, int,
                            int, int, float scale, int) {
             Spawns().push_back({"effect", type, sub, owner, {p[0], p[1], p[2]}, scale, 0});
-            Pool().push_back(Spawns().back());
+            fakes::g_LiveEffects.push_back({type, owner, sub});
         };
         s.SpawnParticle = [](int type, const float* p, const float*, const float*, int sub, float scale, OBJECT* o) {
             Spawns().push_back({"particle", type, sub, o, {p[0], p[1], p[2]}, scale, 0});
@@ -134,7 +135,7 @@ protected:
         s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int sub, OBJECT* target,
                            float width, int16_t, uint16_t, uint8_t, int link, const float*, int16_t) {
             Spawns().push_back({"ribbon", type, sub, target, {p[0], p[1], p[2]}, width, link});
-            Pool().push_back(Spawns().back());
+            fakes::g_LiveRibbons.push_back({type, target, sub});
         };
         s.CreateBillboardSprite = [](int texture, const float* p, float scale, const float*, OBJECT* owner, float,
                                      int mode) {
@@ -142,42 +143,12 @@ protected:
             return 1;
         };
         SetEffectSpawners(s);
-        m_SavedParts = GetPartRenderHooks();
-        PartRenderHooks parts = m_SavedParts;
-        parts.RemoveEffectsOf = [](int type, const OBJECT* owner, int sub) { return Free("effect", type, owner, sub); };
-        RegisterPartRenderHooks(parts);
-        m_SavedEffects = GetRenderEffectHooks();
-        RenderEffectHooks h{};
-        h.HasEffect = [](int type, const OBJECT* owner, int sub) { return Has("effect", type, owner, sub); };
-        h.HasRibbon = [](int type, const OBJECT* target, int sub) { return Has("ribbon", type, target, sub); };
-        h.RemoveRibbons = [](int type, const OBJECT* target, int sub) { Free("ribbon", type, target, sub); };
-        h.AddSummonTargetEffect = [](int skill, OBJECT*) { Summons().push_back("add " + std::to_string(skill)); };
-        h.RemoveSummonTargetEffect = [](int skill, OBJECT*) { Summons().push_back("remove " + std::to_string(skill)); };
-        h.IsHeroActionLocked = [] { return HeroLocked(); };
-        RegisterRenderEffectHooks(h);
     }
     void TearDown() override {
-        RegisterRenderEffectHooks(m_SavedEffects);
-        RegisterPartRenderHooks(m_SavedParts);
         SetEffectSpawners(m_SavedSpawners);
         for (int m : m_Loaded) g_ModelTable[m].Release();
         platform::LoadNullGlApi();
         ActionTest::TearDown();
-    }
-    static bool Has(const char* kind, int type, const OBJECT* owner, int sub) {
-        for (const Spawn& s : Pool())
-            if (s.kind == kind && s.type == type && s.owner == owner && s.subType == sub) return true;
-        return false;
-    }
-    static bool Free(const char* kind, int type, const OBJECT* owner, int sub) {
-        const size_t before = Pool().size();
-        Pool().erase(std::remove_if(Pool().begin(), Pool().end(),
-                                    [&](const Spawn& s) {
-                                        return s.kind == kind && s.type == type && s.owner == owner &&
-                                               (sub < 0 || s.subType == sub);
-                                    }),
-                     Pool().end());
-        return Pool().size() != before;
     }
     // The model with kBones bones, drawn in texture 30000 + its number.
     void Load(int model, int bones = kBones) {
@@ -212,8 +183,6 @@ protected:
     }
     std::vector<int> m_Loaded;
     EffectSpawners m_SavedSpawners{};
-    PartRenderHooks m_SavedParts{};
-    RenderEffectHooks m_SavedEffects{};
 };
 
 }  // namespace fxtest

@@ -1,5 +1,5 @@
 // Fixture of the skill timing and release tests: the spawn recorder, the hero as record 0, and fakes for
-// the target key and the attack rules.
+// the target key, the attack rules and the keys.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "characters/character_update.h"
 #include "characters/skill_release_effects.h"
+#include "fakes/hero/characters_passes_calls.h"
 #include "core/input.h"
 #include "spawn_recorder.h"
 
@@ -18,10 +19,6 @@ inline bool& ControlHeld() {
     static bool held = false;
     return held;
 }
-inline std::vector<int>& AttackableRecords() {
-    static std::vector<int> records;
-    return records;
-}
 
 class SkillTest : public SpawnTest {
 protected:
@@ -30,18 +27,9 @@ protected:
     void SetUp() override {
         SpawnTest::SetUp();
         ControlHeld() = false;
-        AttackableRecords().clear();
         CharacterHooks h = GetCharacterHooks();
         h.GetAttackableTargetKey = [](CHARACTER*) { return static_cast<int>(kTargetKey); };
         RegisterCharacterHooks(h);
-        m_SavedRelease = GetSkillReleaseHooks();
-        SkillReleaseHooks r = m_SavedRelease;
-        r.IsAttackableCharacter = [](CHARACTER* c) {
-            for (int i : AttackableRecords())
-                if (&g_Characters[i] == c) return true;
-            return false;
-        };
-        RegisterSkillReleaseHooks(r);
         CInput::Source input = CInput::DefaultSource();
         input.keyPressed = [](int key) { return key == 162 && ControlHeld(); };
         CInput::SetSource(input);
@@ -53,7 +41,6 @@ protected:
         g_AttackReleaseFrame = m_SavedReleaseFrame;
         g_pHero = m_SavedHeroRecord;
         CInput::ResetSource();
-        RegisterSkillReleaseHooks(m_SavedRelease);
         SpawnTest::TearDown();
     }
 
@@ -68,7 +55,6 @@ protected:
     }
 
 private:
-    SkillReleaseHooks m_SavedRelease{};
     CHARACTER* m_SavedHeroRecord = nullptr;
     int m_SavedReleaseFrame = 15;
 };

@@ -7,49 +7,18 @@
 #include <string>
 
 #include "data/skill_table.h"
-#include "effects/effect_fields.h"
-#include "effects/effect_pool.h"
 #include "characters/teleport_ranged_attacks.h"
-#include "effects/ribbon_pool.h"
+#include "characters/upcalls.h"
+#include "fakes/effects/characters_passes_calls.h"
 #include "rigged_model.h"
-#include "skill_fixture.h"
+#include "skill_release_fixture.h"
 
 namespace chartest {
 namespace {
 
-class SkillRelease : public SkillTest {
-protected:
-    void SetUp() override {
-        SkillTest::SetUp();
-        m_SavedSkills = g_SkillInfo;
-        m_Skills.assign(MAX_SKILLS, SkillInfo{});
-        m_Skills[76].distance = 6;
-        g_SkillInfo = m_Skills.data();
-        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
-    }
-    void TearDown() override {
-        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
-        g_SkillInfo = m_SavedSkills;
-        SkillTest::TearDown();
-    }
-    // A monster on the tile, facing 0.
-    static CHARACTER& Monster(int index, int x, int y) {
-        CHARACTER& m = Make(index, kMonster, x, y);
-        m.Object.Kind = 2;
-        return m;
-    }
-    static int IndexOf(const OBJECT* o) {
-        for (int i = 0; i < MAX_CHARACTERS; ++i)
-            if (&g_Characters[i].Object == o) return i;
-        return -1;
-    }
-
-    std::vector<SkillInfo> m_Skills;
-    SkillInfo* m_SavedSkills = nullptr;
-};
-
 TEST_F(SkillRelease, Skill5BurstsAtTheTileAndOnTheTargetsGroundAndCountsForTheHero) {
     m_Hero.skills[4] = 5;
+    fakes::g_HeroSkillSlots[5] = 4;
     CHARACTER& hero = Player(0);
     hero.SkillTargetX = 110;
     hero.SkillTargetY = 120;
@@ -76,47 +45,6 @@ TEST_F(SkillRelease, Skill5BurstsAtTheTileAndOnTheTargetsGroundAndCountsForTheHe
     Release(other, 5, 9);
     EXPECT_EQ(m_Hero.releaseCounter, 1);
     EXPECT_EQ(Of('E', 32077).size(), 4u);
-}
-
-TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibbons) {
-    for (OBJECT& e : g_EffectPool) e.Live = 0;
-    EffectSpawners real{};
-    // The creators the client registers at start-up.
-    real.SpawnEffect = SpawnEffect;
-    real.SpawnRibbon = SpawnRibbon;
-    SetEffectSpawners(real);
-    m_Hero.skills[6] = 5;
-    m_Hero.skills[8] = 9;
-    CHARACTER& c = Player(1);
-    c.Object.UserByte7 = 3;
-    Monster(9, 104, 106);
-    Release(c, 5, 9);
-    std::vector<int> subs;
-    for (OBJECT& e : g_EffectPool) {
-        if (!e.Live || e.Type != 32077) continue;
-        subs.push_back(e.Skin);
-        EXPECT_EQ(e.Owner, &c.Object);
-        EXPECT_EQ(EffectTargetKey(&e), kTargetKey);
-        EXPECT_EQ(EffectSkill(&e), 6);
-    }
-    EXPECT_EQ(subs, (std::vector<int>{0, 5}));
-    Release(c, 9, -1);
-    int keyed = 0, plain = 0;
-    for (const RibbonTrail& r : g_RibbonPool) {
-        if (!r.Live || r.Type != 32220) continue;
-        EXPECT_EQ(r.Target, &c.Object);
-        if (r.Width == 80.0f) {
-            ++keyed;
-            EXPECT_EQ(r.TargetKey, kTargetKey);
-            EXPECT_EQ(r.SkillIndex, 8);
-            EXPECT_EQ(r.Serial, 3);
-        } else {
-            ++plain;
-        }
-    }
-    EXPECT_EQ(keyed, 4);
-    EXPECT_EQ(plain, 4);
-    for (OBJECT& e : g_EffectPool) e.Live = 0;
 }
 
 TEST_F(SkillRelease, Skill5SoundsFromTheTileOutsideTheServerListAndFromTheTargetAlways) {
@@ -161,26 +89,18 @@ TEST_F(SkillRelease, TheTargetedRibbonsOf68And71NeedATargetOtherThanTheCaster) {
 TEST_F(SkillRelease, Skill70FreesTheTargetsBindingRibbonsAndNeedsATarget) {
     LoadSounds({680});
     CHARACTER& target = Monster(9, 104, 106);
-    auto bind = [&](int slot, int sub, OBJECT* on) {
-        g_RibbonPool[slot].Live = 1;
-        g_RibbonPool[slot].Type = 322;
-        g_RibbonPool[slot].SubType = sub;
-        g_RibbonPool[slot].Target = on;
-    };
     CHARACTER& c = Player(1);
-    bind(0, 4, &target.Object);
-    bind(1, 9, &target.Object);
-    bind(2, 5, &target.Object);
-    bind(3, 4, &c.Object);
+    fakes::g_LiveRibbons = {{322, &target.Object, 4}, {322, &target.Object, 9}, {322, &target.Object, 5},
+                            {322, &c.Object, 4}};
     Release(c, 70, -1);
     EXPECT_TRUE(Spawns().empty());
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(g_RibbonPool[0].Live, 1);
+    EXPECT_TRUE(HasRibbon(322, &target.Object, 4));
     Release(c, 70, 9);
-    EXPECT_EQ(g_RibbonPool[0].Live, 0);
-    EXPECT_EQ(g_RibbonPool[1].Live, 0);
-    EXPECT_EQ(g_RibbonPool[2].Live, 1);
-    EXPECT_EQ(g_RibbonPool[3].Live, 1);
+    EXPECT_FALSE(HasRibbon(322, &target.Object, 4));
+    EXPECT_FALSE(HasRibbon(322, &target.Object, 9));
+    EXPECT_TRUE(HasRibbon(322, &target.Object, 5));
+    EXPECT_TRUE(HasRibbon(322, &c.Object, 4));
     const std::vector<Spawn> glow = Of('E', 32141);
     ASSERT_EQ(glow.size(), 1u);
     EXPECT_EQ(glow[0].sub, 6);
@@ -247,7 +167,7 @@ TEST_F(SkillRelease, TheChainTakesPlayersOnlyWhileControlIsHeldAndTheHeroMayAtta
     for (const auto& k : cases) {
         Spawns().clear();
         ControlHeld() = k.control;
-        AttackableRecords() = k.attackable ? std::vector<int>{6} : std::vector<int>{};
+        fakes::g_AttackableCharacters.assign(k.attackable ? 1 : 0, &g_Characters[6]);
         p.Object.CurrentAction = static_cast<uint16_t>(k.action);
         Release(c, 76, -1);
         int onPlayer = 0;
@@ -270,14 +190,11 @@ TEST_F(SkillRelease, Skill16BindsAVisibleTargetAndAHiddenOneNotAtAll) {
         if (k.hidden) t.Object.Buffs.RegisterBuff(18);
         CHARACTER& c = Make(1, k.casterType);
         c.Object.Buffs.ClearBuffs();
-        g_RibbonPool[7].Live = 1;
-        g_RibbonPool[7].Type = 322;
-        g_RibbonPool[7].SubType = 0;
-        g_RibbonPool[7].Target = &t.Object;
+        fakes::g_LiveRibbons = {{322, &t.Object, 0}};
         Release(c, 16, 9);
         EXPECT_EQ(t.Object.Buffs.IsBuffed(4), k.targetBound) << k.casterType << k.hidden;
         EXPECT_EQ(c.Object.Buffs.IsBuffed(4), k.casterBound);
-        EXPECT_EQ(g_RibbonPool[7].Live, k.targetBound ? 0 : 1);
+        EXPECT_EQ(HasRibbon(322, &t.Object, 0), !k.targetBound);
         EXPECT_EQ(Of('R', 322).size(), k.targetBound ? 5u : 0u);
         EXPECT_EQ(Spawns().size(), k.targetBound ? 5u : 0u);
         EXPECT_EQ(Played(), k.targetBound ? std::vector<int>{132} : std::vector<int>{});
@@ -378,6 +295,7 @@ TEST_F(SkillRelease, TheHitSparksTakeTheLightTheSkillLeftInTheRelease) {
 
 TEST_F(SkillRelease, CountedSkillsCountOnlyForTheHeroAndCarryTheKeyAndSlotForEveryCaster) {
     m_Hero.skills[7] = 13;
+    fakes::g_HeroSkillSlots[13] = 7;
     const struct {
         int skill, type;
         size_t count;

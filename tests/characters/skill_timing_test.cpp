@@ -251,6 +251,7 @@ TEST_F(SkillTiming, TheChargeOfSkill47BuildsAtItsOwnTicks) {
 TEST_F(SkillTiming, TheSpinOfSkill55LetsGoAtFrame3WithTheKeySlotAndTheHerosSpeed) {
     LoadSounds({114});
     m_Hero.skills[9] = 55;
+    fakes::g_HeroSkillSlots[55] = 9;
     m_Hero.attackSpeed = 100;
     CHARACTER& c = Body(1, MODEL_PLAYER, 40, 0.0f);
     c.Skill = 55;

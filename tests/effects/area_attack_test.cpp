@@ -9,25 +9,18 @@
 #include "effects/area_attack.h"
 #include "effects/magic_serial.h"
 #include "effect_fixture.h"
+#include "fakes/world_modules/world_calls.h"
 #include "net/request_wire.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
 
 namespace fx {
 namespace {
-
-bool s_Siege = false;
 
 class AreaAttackTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        savedModules = WorldModules();
-        WorldModuleHooks m = savedModules;
-        m.IsCastleSiegeInProgress = [] { return s_Siege; };
-        SetWorldModuleHooks(m);
-        s_Siege = false;
         savedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 0;
         savedAttributes = g_HeroAttributes;
@@ -49,7 +42,6 @@ protected:
         std::memset(g_TerrainAttribute, 0, sizeof g_TerrainAttribute);
         g_HeroAttributes = savedAttributes;
         g_MapManager.WorldActive = savedWorld;
-        SetWorldModuleHooks(savedModules);
         EffectTest::TearDown();
     }
     static void PlaceCharacter(CHARACTER& c, int kind, int key, float x, float y) {
@@ -75,7 +67,6 @@ protected:
     const float point[3] = {12345.6f, 250.9f, 0.0f};
     HeroAttributes attributes;
     HeroAttributes* savedAttributes = nullptr;
-    WorldModuleHooks savedModules{};
     int savedWorld = 0;
 };
 
@@ -132,7 +123,7 @@ TEST_F(AreaAttackTest, SilentCasesAndTheRefusals) {
     EXPECT_FALSE(RequestAreaAttack(-1, point, 150.0f, &serial, -1, 0));
     // During a siege on the siege world a protected tile refuses; elsewhere any player is a target.
     g_MapManager.WorldActive = 30;
-    s_Siege = true;
+    fakes::g_bCastleSiegeInProgress = true;
     g_TerrainAttribute[2 * TERRAIN_SIZE + 123] = 0x100;
     EXPECT_EQ(GetTerrainAttributeAt(point[0], point[1]), 0x100);
     EXPECT_FALSE(RequestAreaAttack(0, point, 150.0f, &serial, -1, 0));
@@ -144,7 +135,7 @@ TEST_F(AreaAttackTest, SilentCasesAndTheRefusals) {
     const std::vector<uint8_t> player = Expected(40, 123, 2, 1, {0x321}, 0);
     EXPECT_EQ(wire.Next(WireSize(player.size())), player);
     // Outside the siege that player is no target.
-    s_Siege = false;
+    fakes::g_bCastleSiegeInProgress = false;
     EXPECT_FALSE(RequestAreaAttack(0, point, 150.0f, &serial, -1, 0));
 }
 
@@ -217,7 +208,7 @@ TEST_F(AreaAttackTest, DartsOfType415AskOnlyForTheHerosOwnAndProjectilesStopOnSi
     ProcessEffectHit(dart);
     EXPECT_TRUE(wire.Quiet());
 
-    s_Siege = true;
+    fakes::g_bCastleSiegeInProgress = true;
     g_TerrainAttribute[2 * TERRAIN_SIZE + 123] = 0x100;
     dart->Live = 1;
     EffectLifeTime(dart) = 9;

@@ -5,7 +5,7 @@
 #include "effects/effect_fixture.h"
 #include "effects/effect_queries.h"
 #include "data/world_number.h"
-#include "items/item_predicates.h"
+#include "fakes/items/effects_calls.h"
 
 namespace {
 
@@ -110,8 +110,6 @@ TEST_F(EffectTest, ValueInList) {
     EXPECT_FALSE(IsValueInList(list, 2, -3));
 }
 
-bool World77IsTeamBattle(int world) { return world == 77; }
-
 TEST_F(EffectTest, GuildRingIsRenewedOnlyInTeamBattleWorlds) {
     const int savedWorld = g_MapManager.WorldActive;
     hero->Position[0] = 1234.0f;
@@ -123,7 +121,7 @@ TEST_F(EffectTest, GuildRingIsRenewedOnlyInTeamBattleWorlds) {
     EXPECT_EQ(g_EffectPool[7].Live, 1);
     EXPECT_EQ(fx::LiveEffects(), 1);
 
-    SetTeamBattleWorldTest(World77IsTeamBattle);
+    fakes::g_iTeamBattleWorld = 77;
     RefreshHeroGuildRing();
     RefreshHeroGuildRing();  // never two
     int rings = 0;
@@ -137,7 +135,6 @@ TEST_F(EffectTest, GuildRingIsRenewedOnlyInTeamBattleWorlds) {
     RefreshHeroGuildRing();
     EXPECT_FALSE(HasEffect(32143, hero, 0));
     EXPECT_TRUE(HasEffect(32143, hero, 1));
-    SetTeamBattleWorldTest(IsTeamBattleWorld);
     g_MapManager.WorldActive = savedWorld;
 }
 

@@ -1,5 +1,5 @@
 // Tests of the effect render passes on the recording GL table: view flag, second pass, decals, sword glows,
-// the owner's weapon images, the ring on the Korvath water and the water group.
+// the owner's weapon images and the water group.
 #include <cmath>
 #include <vector>
 
@@ -9,17 +9,15 @@
 #include "characters/part_fixture.h"
 #include "core/render_state.h"
 #include "data/world_number.h"
-#include "effect_fixture.h"
+#include "effects/effect_render_fixture.h"
 #include "effects/effect_decals.h"
 #include "effects/effect_model_render.h"
 #include "effects/sprite_pool.h"
 #include "effects/water_surface_pass.h"
+#include "fakes/world_modules/world_calls.h"
 #include "support/gl_recorder.h"
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
-#include "world_modules/module_hooks.h"
-#include "world_modules/korvath_water.h"
-#include "world_modules/world_modules.h"
 #include "world/terrain_queries.h"
 #include "world/world_hook_table.h"
 #include "world/world_services.h"
@@ -27,53 +25,11 @@
 namespace fx {
 namespace {
 
-std::vector<std::vector<double>>& Colours() {
-    static std::vector<std::vector<double>> colours;
-    return colours;
-}
-void RecColour3fv(const GLfloat* v) { Colours().push_back({v[0], v[1], v[2]}); }
-
 int LiveSprites(int texture) {
     int n = 0;
     for (const OBJECT& o : g_SpritePool) n += (o.Live && o.Type == texture) ? 1 : 0;
     return n;
 }
-
-class EffectRenderTest : public EffectTest {
-protected:
-    void SetUp() override {
-        EffectTest::SetUp();
-        platform::LoadNullGlApi();
-        glrec::Install();
-        gl.Color3fv = RecColour3fv;
-        Colours().clear();
-        ResetRenderStateCache();
-        for (OBJECT& o : g_SpritePool) o.Reset();
-        savedWorld = g_MapManager.WorldActive;
-        g_MapManager.WorldActive = 0;
-        picture::LookDownAt(5000.0f, 5000.0f, 1500.0f, 640, 480);
-    }
-    void TearDown() override {
-        for (OBJECT& o : g_SpritePool) o.Reset();
-        g_MapManager.WorldActive = savedWorld;
-        ResetRenderStateCache();
-        EffectTest::TearDown();
-    }
-    OBJECT* Put(int slot, int type, int subType, float x, float y) {
-        OBJECT* o = GetEffectSlot(slot);
-        o->Reset();
-        o->Live = 1;
-        o->Type = type;
-        o->Skin = subType;
-        o->Position[0] = x, o->Position[1] = y, o->Position[2] = 0.0f;
-        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
-        o->Scale = 1.0f;
-        o->Alpha = 1.0f;
-        o->BlendMesh = -1;
-        return o;
-    }
-    int savedWorld = 0;
-};
 
 TEST_F(EffectRenderTest, VisibleFlagFollowsTheViewAndWorld39KeepsItsCutsceneModels) {
     const float near[3] = {5000.0f, 5000.0f, 0.0f}, far[3] = {90000.0f, 90000.0f, 0.0f};
@@ -194,14 +150,10 @@ TEST_F(EffectRenderTest, FlameStreamStopsAtAProtectedTileDuringASiegeOnly) {
     stream->Position[0] = 4950.0f;
     RenderEffectModels(0);
     EXPECT_EQ(LiveSprites(32049), 20);
-    const WorldModuleHooks saved = WorldModules();
-    WorldModuleHooks siege = saved;
-    siege.IsCastleSiegeInProgress = [] { return true; };
-    SetWorldModuleHooks(siege);
+    fakes::g_bCastleSiegeInProgress = true;
     for (OBJECT& s : g_SpritePool) s.Reset();
     RenderEffectModels(0);
     EXPECT_EQ(LiveSprites(32049), 5);  // points at 4950..4990, then 5000 is protected
-    SetWorldModuleHooks(saved);
     g_TerrainAttribute[50 * TERRAIN_SIZE + 50] = 0;
 }
 
@@ -592,49 +544,6 @@ TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEff
         }
     }
     SetWorldServices(saved);
-}
-
-TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
-    const WorldModuleHooks savedModules = WorldModules();
-    RegisterWorldModules();
-    struct Case {
-        int world, sub;
-        bool onWater;
-    };
-    for (const Case c : {Case{24, 0, true}, Case{36, 2, true}, Case{24, 6, false}, Case{0, 0, false}}) {
-        g_MapManager.WorldActive = c.world;
-        KorvathWorld::CreateWaterSurface();
-        OBJECT* o = Put(0, 32278, c.sub, 5000.0f, 5000.0f);
-        o->Visible = 1;
-        o->Scale = 2.0f;
-        o->Angle[2] = 90.0f;
-        glrec::Clear();
-        ResetRenderStateCache();
-        EnableDepthMask();
-        RenderEffectDecals();
-        std::vector<std::vector<double>> vertices;
-        for (const glrec::Call& call : glrec::Calls())
-            if (call.name == "Vertex3f") vertices.push_back(call.args);
-        ASSERT_FALSE(vertices.empty()) << c.world << " " << c.sub;
-        if (c.onWater) {
-            // Two cells wide, laid cell by cell on the still water: 7 x 7 fans around the centre cell at
-            // the water's rest height.
-            ASSERT_EQ(vertices.size(), 49u * 4u);
-            for (const std::vector<double>& v : vertices) {
-                EXPECT_GE(v[0], 4850.0);
-                EXPECT_LE(v[0], 5200.0);
-                EXPECT_GE(v[1], 4850.0);
-                EXPECT_LE(v[1], 5200.0);
-                EXPECT_EQ(v[2], 400.0);
-            }
-            EXPECT_FALSE(g_bDepthMaskEnabled);  // it does not write the depth of the water
-        } else {
-            for (const std::vector<double>& v : vertices) EXPECT_NEAR(v[2], 5.0, 1e-3) << c.world;  // lifted ground decal
-        }
-    }
-    g_MapManager.WorldActive = 0;
-    KorvathWorld::CreateWaterSurface();
-    SetWorldModuleHooks(savedModules);
 }
 
 std::vector<OBJECT*> s_Drawn;

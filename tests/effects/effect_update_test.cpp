@@ -4,7 +4,7 @@
 #include "assets/bmd_model.h"
 #include "effects/effect_fixture.h"
 #include "effects/effect_update.h"
-#include "ui/windows/catapult_window.h"
+#include "fakes/fake_calls.h"
 #include "world/terrain_grids.h"
 
 namespace {
@@ -194,16 +194,12 @@ TEST_F(EffectFrameTest, PoolsRunInSlotOrderThenTheHeroPool) {
 }
 
 TEST_F(EffectFrameTest, CatapultCameraIsResetOnlyInTheGameScene) {
-    float* aim = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
     for (int scene : {2, 4, 5}) {
-        aim[0] = 1.0f;
-        aim[1] = 2.0f;
-        aim[2] = 3.0f;
         g_iSceneState = scene;
+        const int before = fakes::Count("ResetCatapultCamera");
         UpdateEffects();
-        EXPECT_FLOAT_EQ(aim[1], scene == 5 ? 0.0f : 2.0f) << scene;
+        EXPECT_EQ(fakes::Count("ResetCatapultCamera") - before, scene == 5 ? 1 : 0) << scene;
     }
-    aim[0] = aim[1] = aim[2] = 0.0f;
 }
 
 TEST_F(EffectTest, BounceOnFlatGround) {

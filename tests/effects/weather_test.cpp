@@ -1,4 +1,4 @@
-// The ambient weather pool: the weather message, density, slot counts per world, creators and movers.
+// The ambient weather pool: density, slot counts per world, creators and movers.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -6,52 +6,12 @@
 
 #include "core/camera.h"
 #include "data/world_number.h"
-#include "effects/particle_fixture.h"
-#include "receive/world_handlers.h"
+#include "effects/weather_fixture.h"
 #include "world/world_hook_table.h"
 
 namespace {
 
-class WeatherTest : public fx::ParticleTest {
-protected:
-    void SetUp() override {
-        fx::ParticleTest::SetUp();
-        savedWorld = g_MapManager.WorldActive;
-    }
-    void TearDown() override {
-        g_MapManager.WorldActive = savedWorld;
-        fx::ParticleTest::TearDown();
-    }
-    int savedWorld = 0;
-};
-
-void SendWeather(uint8_t kindAndLevel) {
-    const uint8_t frame[] = {0xC1, 4, 0x0F, kindAndLevel};
-    ReceiveWeather(frame);
-}
-
-TEST_F(WeatherTest, MessageSetsTheTargetAndDensityClimbsOneATick) {
-    g_MapManager.WorldActive = 1;
-    SendWeather(0x1F);
-    EXPECT_EQ(g_AmbientDensityTarget, 90);
-    for (int t = 1; t <= 90; ++t) {
-        UpdateAmbientParticles();
-        ASSERT_EQ(g_AmbientDensity, t);
-    }
-    UpdateAmbientParticles();
-    EXPECT_EQ(g_AmbientDensity, 90);
-    SendWeather(0x25);  // another kind changes nothing
-    EXPECT_EQ(g_AmbientDensityTarget, 90);
-    SendWeather(0x07);
-    EXPECT_EQ(g_AmbientDensityTarget, 0);
-    UpdateAmbientParticles();
-    EXPECT_EQ(g_AmbientDensity, 89);
-    // A frame without the weather byte is dropped.
-    const uint8_t shortFrame[] = {0xC1, 3, 0x0F};
-    g_AmbientDensityTarget = 33;
-    ReceiveWeather(shortFrame);
-    EXPECT_EQ(g_AmbientDensityTarget, 33);
-}
+using fx::WeatherTest;
 
 TEST_F(WeatherTest, SomeWorldsForceTheTarget) {
     for (int world : {10, 18, 20, 23, 53, 1, 9}) {

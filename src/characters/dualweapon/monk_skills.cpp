@@ -6,8 +6,8 @@
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
-#include "characters/dualweapon/monk_hooks.h"
 #include "characters/dualweapon/monk_system.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
@@ -152,11 +152,10 @@ bool CMonkSystem::IsTransformRingWorn(int16_t ringA, int16_t ringB, int32_t leve
 }
 
 void CMonkSystem::SendSkillRequest(int skill, int targetKey) {
-    const MonkHooks& hooks = GetMonkHooks();
-    if (!hooks.IsSkillAllowedOnMap(skill)) return;
-    if (hooks.HeroNameHasMakerWord()) return;
-    if (!hooks.CheckSkillRequestGap(skill)) return;
-    hooks.SendRequestMagic(skill, targetKey);
+    if (!IsSkillAllowedOnMap(skill)) return;
+    if (HeroNameHasMakerWord()) return;
+    if (!CheckSkillRequestGap(skill)) return;
+    SendRequestMagic(skill, targetKey);
 }
 
 bool CMonkSystem::DashToTarget(CHARACTER* c, int targetIndex, int skill) {
@@ -170,7 +169,7 @@ bool CMonkSystem::DashToTarget(CHARACTER* c, int targetIndex, int skill) {
     VectorScale(d, TILE, d);
     const uint8_t dashX = TileByte(p[0] - d[0]), dashY = TileByte(p[1] - d[1]);
     if (g_TerrainAttribute[GetTerrainIndex(checkX, checkY)] & TILE_CLOSED) return false;
-    GetMonkHooks().SendRequestTilePosition(dashX, dashY);
+    SendRequestTilePosition(dashX, dashY);
     VectorCopy(target->Object.Position, c->SkillTargetPosition);
     if (!(c->Object.CurrentAction == 249 && m_byWindowState == 2))
         c->Object.Angle[2] = CalcAngle(c->Object.Position[0], c->Object.Position[1], c->SkillTargetPosition[0],
@@ -282,7 +281,6 @@ void CMonkSystem::ShowComboDamage(int targetKey, OBJECT* target) {
     const int count = m_iComboDamageCount;
     m_iComboDamageCount = 0;
     if (!target) return;
-    const MonkHooks& hooks = GetMonkHooks();
     const bool onHero = targetKey == static_cast<int>(g_HeroKey);
     float p[3];
     VectorCopy(target->Position, p);
@@ -292,14 +290,14 @@ void CMonkSystem::ShowComboDamage(int targetKey, OBJECT* target) {
         const float size = ComboColour(hit.DamageType, onHero, colour);
         if (hit.Damage == 0) {
             const float miss[3] = {onHero ? 1.0f : 0.5f, onHero ? 1.0f : 0.5f, onHero ? 1.0f : 0.5f};
-            hooks.CreateDamageNumber(p, -1, miss, 15.0f, 1, 1);
+            CreateDamageNumber(p, -1, miss, 15.0f, 1, 1);
         } else {
-            hooks.CreateDamageNumber(p, hit.Damage, colour, size, 1, 1);
+            CreateDamageNumber(p, hit.Damage, colour, size, 1, 1);
         }
         if (hit.Double) {
             p[2] += 10.0f;
             const float darker[3] = {colour[0] - 0.2f, colour[1] - 0.2f, colour[2] - 0.2f};
-            hooks.CreateDamageNumber(p, hit.Damage, darker, size + 5.0f, 1, 0);
+            CreateDamageNumber(p, hit.Damage, darker, size + 5.0f, 1, 0);
         }
         p[1] += i % 2 == 0 ? -40.0f : 40.0f;
         p[2] -= static_cast<float>(Random() % 10 + 15);

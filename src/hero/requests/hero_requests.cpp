@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "characters/upcalls.h"
 #include "core/constants/maker_word.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"

@@ -3,12 +3,11 @@
 
 #include <cstdlib>
 
+#include "characters/upcalls.h"
 #include "world/upcalls.h"
-#include "characters/dualweapon/monk_hooks.h"
 #include "core/debug_console.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "effects/damage_numbers.h"
 #include "hero/requests/hero_requests.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -90,9 +89,4 @@ void SendRequestMonkSkillTargets(int skill, int targetKey) {
     AddWord(e, skill);
     AddWord(e, targetKey);
     e.Send(false, false);
-}
-
-void RegisterMonkRequestHooks() {
-    RegisterMonkHooks({IsSkillAllowedOnMap, HeroNameHasMakerWord, CheckSkillRequestGap, SendRequestMagic,
-                       SendRequestTilePosition, CreateDamageNumber});
 }

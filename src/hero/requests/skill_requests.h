@@ -28,6 +28,3 @@ void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint
 void SendRequestStraightAttack(int skill, int targetKey);
 // C1 0x4B [skill BE][target key BE], no rule applied.
 void SendRequestMonkSkillTargets(int skill, int targetKey);
-
-// Gives the dual-weapon class these rules and senders and the damage numbers.
-void RegisterMonkRequestHooks();

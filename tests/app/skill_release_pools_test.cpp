@@ -1,0 +1,66 @@
+// A released skill as it reaches the real effect and ribbon pools that start-up's creators fill.
+#include <vector>
+
+#include "assets/effect_spawners.h"
+#include "characters/skill_release_fixture.h"
+#include "effects/effect_fields.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
+
+namespace {
+
+// The release fixture over the real pools, emptied before and after.
+class SkillRelease : public chartest::SkillRelease {
+protected:
+    void SetUp() override {
+        chartest::SkillRelease::SetUp();
+        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+    }
+    void TearDown() override {
+        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+        chartest::SkillRelease::TearDown();
+    }
+};
+
+TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibbons) {
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    EffectSpawners real{};
+    // The creators the client registers at start-up.
+    real.SpawnEffect = SpawnEffect;
+    real.SpawnRibbon = SpawnRibbon;
+    SetEffectSpawners(real);
+    m_Hero.skills[6] = 5;
+    m_Hero.skills[8] = 9;
+    CHARACTER& c = Player(1);
+    c.Object.UserByte7 = 3;
+    Monster(9, 104, 106);
+    Release(c, 5, 9);
+    std::vector<int> subs;
+    for (OBJECT& e : g_EffectPool) {
+        if (!e.Live || e.Type != 32077) continue;
+        subs.push_back(e.Skin);
+        EXPECT_EQ(e.Owner, &c.Object);
+        EXPECT_EQ(EffectTargetKey(&e), kTargetKey);
+        EXPECT_EQ(EffectSkill(&e), 6);
+    }
+    EXPECT_EQ(subs, (std::vector<int>{0, 5}));
+    Release(c, 9, -1);
+    int keyed = 0, plain = 0;
+    for (const RibbonTrail& r : g_RibbonPool) {
+        if (!r.Live || r.Type != 32220) continue;
+        EXPECT_EQ(r.Target, &c.Object);
+        if (r.Width == 80.0f) {
+            ++keyed;
+            EXPECT_EQ(r.TargetKey, kTargetKey);
+            EXPECT_EQ(r.SkillIndex, 8);
+            EXPECT_EQ(r.Serial, 3);
+        } else {
+            ++plain;
+        }
+    }
+    EXPECT_EQ(keyed, 4);
+    EXPECT_EQ(plain, 4);
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+}
+
+}  // namespace

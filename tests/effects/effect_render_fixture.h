@@ -1,0 +1,58 @@
+// The fixture of the effect render tests: the recording GL table, empty sprite and effect pools, world 0
+// and a camera looking down at (5000, 5000).
+#pragma once
+#include <vector>
+
+#include "core/render_state.h"
+#include "data/world_number.h"
+#include "effects/effect_fixture.h"
+#include "effects/effect_model_render.h"
+#include "effects/sprite_pool.h"
+#include "support/gl_recorder.h"
+#include "support/top_down_camera.h"
+
+namespace fx {
+
+inline std::vector<std::vector<double>>& Colours() {
+    static std::vector<std::vector<double>> colours;
+    return colours;
+}
+inline void RecColour3fv(const GLfloat* v) { Colours().push_back({v[0], v[1], v[2]}); }
+
+class EffectRenderTest : public EffectTest {
+protected:
+    void SetUp() override {
+        EffectTest::SetUp();
+        platform::LoadNullGlApi();
+        glrec::Install();
+        gl.Color3fv = RecColour3fv;
+        Colours().clear();
+        ResetRenderStateCache();
+        for (OBJECT& o : g_SpritePool) o.Reset();
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        picture::LookDownAt(5000.0f, 5000.0f, 1500.0f, 640, 480);
+    }
+    void TearDown() override {
+        for (OBJECT& o : g_SpritePool) o.Reset();
+        g_MapManager.WorldActive = savedWorld;
+        ResetRenderStateCache();
+        EffectTest::TearDown();
+    }
+    OBJECT* Put(int slot, int type, int subType, float x, float y) {
+        OBJECT* o = GetEffectSlot(slot);
+        o->Reset();
+        o->Live = 1;
+        o->Type = type;
+        o->Skin = subType;
+        o->Position[0] = x, o->Position[1] = y, o->Position[2] = 0.0f;
+        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+        o->Scale = 1.0f;
+        o->Alpha = 1.0f;
+        o->BlendMesh = -1;
+        return o;
+    }
+    int savedWorld = 0;
+};
+
+}  // namespace fx

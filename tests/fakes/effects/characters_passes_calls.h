@@ -1,0 +1,41 @@
+// The effect code as the character code's model and skill passes meet it in a program that does not link it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct OBJECT;
+
+namespace fakes {
+
+// An effect or ribbon as the queries name it: its type, its owner (a ribbon's target) and sub-type.
+struct NamedEffect {
+    int type;
+    const OBJECT* owner;
+    int subType;
+};
+// What HasEffect and HasRibbon find; RemoveEffectsOf and RemoveRibbons take away what they match
+// (sub-type -1: any). Empty before each test.
+extern std::vector<NamedEffect> g_LiveEffects;
+extern std::vector<NamedEffect> g_LiveRibbons;
+// Every RemoveEffectsOf call, in order.
+extern std::vector<NamedEffect> g_RemovedEffects;
+
+struct ObjectSwingPoint {
+    const void* owner;
+    float a[3], b[3], colour[3];
+    int kind;
+    bool isShort;
+    int key, life;
+};
+extern std::vector<ObjectSwingPoint> g_ObjectSwingPoints;
+
+struct MadeDamageNumber {
+    float position[3];
+    int value;
+    float colour[3];
+    float size;
+    uint8_t rising, waiting;
+};
+extern std::vector<MadeDamageNumber> g_DamageNumbersMade;
+
+}  // namespace fakes

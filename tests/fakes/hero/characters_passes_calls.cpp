@@ -1,0 +1,65 @@
+// Hero control's definitions of the upward calls of the character code's model and skill passes, for
+// programs that do not link it.
+#include "fakes/hero/characters_passes_calls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "characters/upcalls.h"
+#include "fakes/fake_calls.h"
+
+namespace fakes {
+
+std::map<int, int> g_HeroSkillSlots;
+int g_iOtherHeroSkillSlot = 0;
+std::vector<const CHARACTER*> g_AttackableCharacters;
+bool g_bHeroActionLocked = false;
+bool g_bSkillAllowedOnMap = true;
+bool g_bHeroNameHasMakerWord = false;
+bool g_bSkillRequestGapPassed = true;
+
+namespace {
+const ResetHook s_Reset([] {
+    g_HeroSkillSlots.clear();
+    g_iOtherHeroSkillSlot = 0;
+    g_AttackableCharacters.clear();
+    g_bHeroActionLocked = false;
+    g_bSkillAllowedOnMap = true;
+    g_bHeroNameHasMakerWord = false;
+    g_bSkillRequestGapPassed = true;
+});
+}  // namespace
+
+}  // namespace fakes
+
+int FindHeroSkillSlot(int skill) {
+    const auto slot = fakes::g_HeroSkillSlots.find(skill);
+    return slot == fakes::g_HeroSkillSlots.end() ? fakes::g_iOtherHeroSkillSlot : slot->second;
+}
+
+bool IsAttackableCharacter(CHARACTER* character) {
+    const auto& all = fakes::g_AttackableCharacters;
+    return std::find(all.begin(), all.end(), character) != all.end();
+}
+
+bool IsHeroActionLocked() { return fakes::g_bHeroActionLocked; }
+
+bool IsSkillAllowedOnMap(int skill) {
+    fakes::Record("IsSkillAllowedOnMap", std::to_string(skill));
+    return fakes::g_bSkillAllowedOnMap;
+}
+
+bool HeroNameHasMakerWord() { return fakes::g_bHeroNameHasMakerWord; }
+
+bool CheckSkillRequestGap(int skill) {
+    fakes::Record("CheckSkillRequestGap", std::to_string(skill));
+    return fakes::g_bSkillRequestGapPassed;
+}
+
+void SendRequestMagic(int skill, int targetKey) {
+    fakes::Record("SendRequestMagic", std::to_string(skill) + " target " + std::to_string(targetKey));
+}
+
+void SendRequestTilePosition(int tileX, int tileY) {
+    fakes::Record("SendRequestTilePosition", std::to_string(tileX) + "," + std::to_string(tileY));
+}
