@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "assets/scene_textures.h"
+#include "assets/upcalls.h"
 #include "core/error_report.h"
 #include "core/input.h"
 #include "core/registry_key.h"
@@ -149,3 +150,5 @@ void ApplyResolutionChange() {
     RebuildForSize(true);
     g_bBorderlessFullScreen = !g_bBorderlessFullScreen;
 }
+
+void CreateTextRenderer() { CUIRenderText::GetInstance()->Create(g_hDC); }

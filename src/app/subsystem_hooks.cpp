@@ -18,7 +18,6 @@
 #include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "core/screen_size.h"
-#include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 #include "effects/object_puffs.h"
@@ -47,7 +46,6 @@
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
-#include "app/session_reset.h"
 #include "data/hero_attributes.h"
 #include "net/connection_listener.h"
 #include "net/game_session.h"
@@ -69,8 +67,6 @@
 
 namespace {
 
-void PopUpLoginMessage(int kind) { GetUIMng().PopUpMsgWin(kind); }
-
 void RegisterGameMenuHooks() {
     SystemMenuHooks hooks;
     hooks.stopReconnecting = [] {
@@ -85,14 +81,6 @@ void RegisterGameMenuHooks() {
     };
     hooks.addSystemLogText = [](const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); };
     RegisterSystemMenuHooks(hooks);
-}
-
-bool ReadHeroSpeeds(HeroSpeeds* speeds) {
-    if (!g_HeroAttributes) return false;
-    speeds->attackSpeed = g_HeroAttributes->attackSpeed;
-    speeds->magicSpeed = g_HeroAttributes->magicSpeed;
-    speeds->effectFlag = g_HeroAttributes->effectFlag;
-    return true;
 }
 
 // The game camera follows a flying catapult stone only while the effects keep setting its point.
@@ -119,26 +107,8 @@ bool IsDoppelGangerEventRunning() {
     return frame && frame->IsEventRunning();
 }
 
-int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
-
-// The item texts, windows and pets that item tooltips use.
-void RegisterItemTooltipServices() {
-    ItemTextHooks hooks = {};
-    hooks.renderTooltipBox = RenderTooltipBox;
-    hooks.tooltipLineHeight = GetTooltipLineHeight;
-    hooks.addTooltipTextLines = CNewUIMasterSkillTree::AddTooltipLines;
-    hooks.formatSkillDescription = FormatSkillDescription;
-    hooks.showsClassRequirement = ShowsClassRequirement;
-    hooks.isPersonalShopRestrictedItem = IsPersonalShopRestrictedItem;
-    hooks.formatDecimalNumber = FormatDecimalNumber;
-    hooks.formatPriceWithTax = FormatPriceWithTax;
-    hooks.getPersonalShopItemPrice = GetPersonalShopItemPrice;
-    hooks.getPersonalShopWindowKind = GetPersonalShopWindowKind;
-    hooks.getPointedSlot = PointedInventorySlot;
-    hooks.buildPetInfoTooltip = BuildPetInfoTooltip;
-    RegisterItemTextHooks(hooks);
-    RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
-}
+// The NPC shop's tax for the item prices.
+void RegisterItemTooltipServices() { RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate); }
 
 // World objects, followers and creatures change actions as characters do.
 void RegisterWorldObjectHooks() {
@@ -165,9 +135,6 @@ void RegisterSubsystemHooks() {
     RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
-    RegisterMessageWindowHook(PopUpLoginMessage);
-    InstallGameSessionReset();
-    RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterMusicHooks();
     RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
@@ -185,7 +152,6 @@ void RegisterSubsystemHooks() {
     RegisterHelperWindows();
     RegisterInGameShopWindow();
     RegisterGameMenuHooks();
-    RegisterTextWidthWrapper(WrapTextByWidthA);
     RegisterItemTooltipServices();
     RegisterResolutionSetter(SaveResolution);
     SetCatapultCameraReset(ResetCatapultCamera);

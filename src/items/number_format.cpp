@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/hook_slot.h"
+#include "data/upcalls.h"
 
 namespace {
 
