@@ -1,5 +1,5 @@
 // The windows of the window system: made in their fixed order and deleted here, for the system that
-// holds them, and what the opening and closing rules ask of them.
+// holds them, what the opening and closing rules ask of them, and what the data code asks of them.
 #include "ui/windows/new_ui_windows.h"
 
 #include "data/item_record.h"

@@ -32,6 +32,7 @@ protected:
         g_hFontNormal = m_SavedFont;
     }
     platform::Font* m_SavedFont = nullptr;
+    CLanguageHelper m_Language{"Eng"};  // texts are measured (and wrapped) through it
 };
 
 TEST_F(MasterSkillTooltip, LongLinesWrapAtTwoHundredUnitsAndPercentSignsStay) {
