@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "assets/scene_textures.h"
+#include "assets/upcalls.h"
 #include "core/error_report.h"
 #include "core/input.h"
 #include "core/registry_key.h"
@@ -150,3 +151,5 @@ void ApplyResolutionChange() {
     RebuildForSize(true);
     g_bBorderlessFullScreen = !g_bBorderlessFullScreen;
 }
+
+void CreateTextRenderer() { CUIRenderText::GetInstance()->Create(g_hDC); }

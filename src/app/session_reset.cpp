@@ -1,6 +1,4 @@
-// The game-session reset of every subsystem, in its order, registered with the network core at start-up.
-#include "app/session_reset.h"
-
+// The game-session reset of every subsystem, in its order, around the network core's close of the NPC function.
 #include "app/scene_camera.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
@@ -8,7 +6,7 @@
 #include "hero/hero_control.h"
 #include "hero/notices.h"
 #include "hero/whisper_senders.h"
-#include "net/game_session.h"
+#include "net/upcalls.h"
 #include "receive/connection_handlers.h"
 #include "receive/event_handlers.h"
 #include "receive/hero_handlers.h"
@@ -24,8 +22,6 @@
 #include "ui/windows/personal_shop_prices.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/duel_manager.h"
-
-namespace {
 
 // Before the close of the NPC function goes out.
 void ResetBeforeNpcClose() {
@@ -79,7 +75,3 @@ void ResetAfterNpcClose() {
     if (CNewUIChatLogWindow* chatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chatLog->ResetFilter();
     GetNewUIGuildInfoWindow()->ClearGuildNoticeList();
 }
-
-}  // namespace
-
-void InstallGameSessionReset() { SetGameSessionResetSteps(ResetBeforeNpcClose, ResetAfterNpcClose); }

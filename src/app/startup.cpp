@@ -21,6 +21,7 @@
 #include "core/registry_key.h"
 #include "app/settings.h"
 #include "core/timer.h"
+#include "core/upcalls.h"
 #include "app/window_proc.h"
 #include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
@@ -275,6 +276,15 @@ int WinMain(const char* commandLine, int showCommand) {
     const int exitCode = RunMessageLoop();
     ShutdownClient();
     return exitCode;
+}
+
+// The shutdown of a fatal error, in the order of the regular one's parts.
+void ShutdownAfterFatalError() {
+    g_SocketClient.Close();
+    ReleaseGLContext();
+    DestroySound();
+    ShutdownClient();
+    CloseOwnExecutable();
 }
 
 void ShutdownClient() {

@@ -15,7 +15,6 @@
 #include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "core/screen_size.h"
-#include "data/item_text_hooks.h"
 #include "effects/object_puffs.h"
 #include "helper/monster_hp_bars.h"
 #include "helper/new_ui_helper.h"
@@ -37,7 +36,6 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
-#include "app/session_reset.h"
 #include "data/hero_attributes.h"
 #include "net/connection_listener.h"
 #include "net/game_session.h"
@@ -58,39 +56,9 @@
 
 namespace {
 
-void PopUpLoginMessage(int kind) { GetUIMng().PopUpMsgWin(kind); }
-
-bool ReadHeroSpeeds(HeroSpeeds* speeds) {
-    if (!g_HeroAttributes) return false;
-    speeds->attackSpeed = g_HeroAttributes->attackSpeed;
-    speeds->magicSpeed = g_HeroAttributes->magicSpeed;
-    speeds->effectFlag = g_HeroAttributes->effectFlag;
-    return true;
-}
-
 bool IsDoppelGangerEventRunning() {
     auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(CNewUISystem::GetInstance()->GetNewUIWindow(68));
     return frame && frame->IsEventRunning();
-}
-
-int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
-
-// The item texts, windows and pets that item tooltips use.
-void RegisterItemTooltipServices() {
-    ItemTextHooks hooks = {};
-    hooks.renderTooltipBox = RenderTooltipBox;
-    hooks.tooltipLineHeight = GetTooltipLineHeight;
-    hooks.addTooltipTextLines = CNewUIMasterSkillTree::AddTooltipLines;
-    hooks.formatSkillDescription = FormatSkillDescription;
-    hooks.showsClassRequirement = ShowsClassRequirement;
-    hooks.isPersonalShopRestrictedItem = IsPersonalShopRestrictedItem;
-    hooks.formatDecimalNumber = FormatDecimalNumber;
-    hooks.formatPriceWithTax = FormatPriceWithTax;
-    hooks.getPersonalShopItemPrice = GetPersonalShopItemPrice;
-    hooks.getPersonalShopWindowKind = GetPersonalShopWindowKind;
-    hooks.getPointedSlot = PointedInventorySlot;
-    hooks.buildPetInfoTooltip = BuildPetInfoTooltip;
-    RegisterItemTextHooks(hooks);
 }
 
 // World objects, followers and creatures change actions as characters do.
@@ -118,9 +86,6 @@ void RegisterSubsystemHooks() {
     RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
-    RegisterMessageWindowHook(PopUpLoginMessage);
-    InstallGameSessionReset();
-    RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterMusicHooks();
     RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
@@ -136,7 +101,5 @@ void RegisterSubsystemHooks() {
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();
-    RegisterTextWidthWrapper(WrapTextByWidthA);
-    RegisterItemTooltipServices();
     RegisterPortalLabelPrinter(PrintPortalLabel);
 }

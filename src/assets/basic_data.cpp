@@ -8,7 +8,7 @@
 #include "assets/asset_loads.h"
 #include "assets/common_sounds.h"
 #include "assets/item_models.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 #include "assets/macro_file.h"
 #include "assets/player_item_textures.h"
 #include "assets/player_models.h"
@@ -31,11 +31,7 @@ namespace {
 
 constexpr int kProgressTotal = 11;
 
-LoadingProgressHook s_LoadingProgress = nullptr;
-
-void RenderProgress(void* dc, int step) {
-    if (s_LoadingProgress) s_LoadingProgress(dc, step, kProgressTotal);
-}
+void RenderProgress(void* dc, int step) { RenderTitleProgress(dc, step, kProgressTotal); }
 
 struct FixedTexture {
     uint32_t id;
@@ -407,16 +403,13 @@ void VisitStartupTextures(AssetLoadVisitor& visitor) {
 
 void VisitInterfaceSounds(AssetLoadVisitor& visitor) { VisitSounds(visitor, kInterfaceSounds); }
 
-void SetLoadingProgressHook(LoadingProgressHook hook) { s_LoadingProgress = hook; }
-
 void OpenBasicData(void* dc) {
     AssetLoadVisitor& load = AssetLoader();
-    const AssetLoaderHooks& hooks = GetAssetLoaderHooks();
     int step = 0;
     RenderProgress(dc, step++);
     VisitTextures(load, kFirstBlock);
     VisitSounds(load, kDuelSounds);
-    hooks.LoadXmasTextures();
+    LoadXmasTextures();
     RenderProgress(dc, step++);
     VisitTextures(load, kSecondBlock);
     g_ErrorReport.Write("> First Load Files OK.\r\n");
@@ -437,7 +430,7 @@ void OpenBasicData(void* dc) {
     OpenSounds();
     RenderProgress(dc, step++);
 
-    hooks.LoadServerList();
+    LoadServerList();
     LoadDialogTable("Data\\Local\\Dialog.bmd");
     LoadItemTable("Data\\Local\\Item.bmd");
     OpenMoveCommandData("Data\\Local\\movereq.bmd");
@@ -453,8 +446,8 @@ void OpenBasicData(void* dc) {
     LoadFilterTable("Data\\Local\\Filter.bmd");
     LoadFilterNameTable("Data\\Local\\FilterName.bmd");
     LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd");
-    hooks.LoadMasterSkillTreeData("Data\\Local\\MasterSkillTreeData.bmd");
-    hooks.LoadMasterSkillTooltip("Data\\Local\\MasterSkillTooltip.bmd");
+    LoadMasterSkillTreeData("Data\\Local\\MasterSkillTreeData.bmd");
+    LoadMasterSkillTooltip("Data\\Local\\MasterSkillTooltip.bmd");
     RenderProgress(dc, step++);
 
     VisitSounds(load, kInterfaceSounds);

@@ -1,13 +1,9 @@
 // The start-up loader of the client's basic data: interface sounds and the data tables, in order.
 #pragma once
 
-// The title screen's gauge stands above the loader: start-up registers its drawing (step of steps).
-// Unregistered, the stages load without a gauge.
-using LoadingProgressHook = void (*)(void* dc, int step, int steps);
-void SetLoadingProgressHook(LoadingProgressHook hook);
-
-// Loads, drawing the title gauge between its stages (steps 0 to 10 of 11). No result is checked:
-// a table loader that fails reports it and closes the main window, and the sequence goes on.
+// Loads, drawing the title gauge (RenderTitleProgress, above assets) between its stages (steps 0 to 10
+// of 11). No result is checked: a table loader that fails reports it and closes the main window, and
+// the sequence goes on.
 void OpenBasicData(void* dc);
 
 class AssetLoadVisitor;

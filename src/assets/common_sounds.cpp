@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "assets/asset_loads.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 
 namespace {
 
@@ -221,12 +221,11 @@ void VisitCommonSounds(AssetLoadVisitor& visitor) {
 void OpenSounds() {
     // The holiday events load their own sounds between the rows.
     VisitTable(AssetLoader(), [](int slot) {
-        const AssetLoaderHooks& events = GetAssetLoaderHooks();
         if (slot == 727) {
-            events.LoadXmasSounds();
-            events.LoadNewYearSounds();
+            LoadXmasSounds();
+            LoadNewYearSounds();
         } else if (slot == 838) {
-            events.LoadUmbrellaSounds();
+            LoadUmbrellaSounds();
         }
     });
 }

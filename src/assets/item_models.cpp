@@ -3,7 +3,7 @@
 
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 #include "platform/gl_api.h"
 
 namespace {
@@ -214,10 +214,9 @@ void VisitItemModels(AssetLoadVisitor& visitor) {
 
 void OpenItemModels() {
     VisitRows(AssetLoader());
-    const AssetLoaderHooks& owners = GetAssetLoaderHooks();
-    owners.LoadChangeRingModels();
-    owners.LoadXmasMagicBoxModel();
-    owners.LoadMonkModels();
+    LoadChangeRingModels();
+    LoadXmasMagicBoxModel();
+    LoadMonkModels();
     // A model with fewer meshes than the data gives it keeps its meshes as they are.
     for (const SkipEnvMesh& s : kSkipEnvMeshes) {
         BmdModel& m = g_ModelTable[s.model];

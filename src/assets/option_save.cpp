@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "assets/upcalls.h"
 #include "core/debug_console.h"
 #include "net/packet_builder.h"
 
@@ -41,13 +42,8 @@ void SendOptionSettings(const OptionSettings& settings) {
     CvaskConsoleDebug::GetInstance()->Write(0, "SaveOption");
 }
 
-static OptionSettingsReader s_OptionReader = nullptr;
-
-void SetOptionSettingsReader(OptionSettingsReader reader) { s_OptionReader = reader; }
-
 void SaveOption() {
-    if (!s_OptionReader) return;
     OptionSettings settings{};
-    s_OptionReader(&settings);
+    ReadOptionSettings(&settings);
     SendOptionSettings(settings);
 }

@@ -26,9 +26,5 @@ void BuildOptionFrame(const OptionSettings& settings, CStreamPacketEngine& engin
 // Builds the message from the given settings and sends it unencrypted.
 void SendOptionSettings(const OptionSettings& settings);
 
-// The windows stand above the message: start-up registers the reader that fills the settings from
-// the skill list, the option window, the bottom frame's item hot keys and the chat log.
-using OptionSettingsReader = void (*)(OptionSettings* settings);
-void SetOptionSettingsReader(OptionSettingsReader reader);
-// Reads the settings from the windows and sends them (nothing is sent without a registered reader).
+// Reads the settings from the windows above (ReadOptionSettings) and sends them.
 void SaveOption();

@@ -6,7 +6,7 @@
 
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 #include "platform/gl_api.h"
 
 namespace {
@@ -196,7 +196,7 @@ void OpenPlayerTextures() { VisitPlayerTextures(AssetLoader()); }
 void OpenItemTextures() {
     VisitItemModelPictures(AssetLoader());
     // The ring changer and the monk system texture their own models the same way.
-    GetAssetLoaderHooks().LoadChangeRingTextures();
-    GetAssetLoaderHooks().LoadMonkTextures();
+    LoadChangeRingTextures();
+    LoadMonkTextures();
     VisitFixedItemPictures(AssetLoader());
 }

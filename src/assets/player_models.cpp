@@ -7,7 +7,7 @@
 #include "core/error_report.h"
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 
@@ -171,9 +171,9 @@ void OpenPlayerModels() {
     VisitParts(load);
     // The pants of index 18 carry a cape whose mesh takes the cloth's grid for good.
     const float offset[3] = {0.0f, 0.0f, 0.0f};
-    GetAssetLoaderHooks().CreateClothGrid(PLAYER_CLOTH_MODEL, PLAYER_CLOTH_MESH, 17, offset, PLAYER_CLOTH_COLUMNS,
+    CreateClothGrid(PLAYER_CLOTH_MODEL, PLAYER_CLOTH_MESH, 17, offset, PLAYER_CLOTH_COLUMNS,
                                           PLAYER_CLOTH_ROWS, 45.0f, 85.0f, 32228, 32228, 0x1402);
     SetSkeleton(skeleton);
-    GetAssetLoaderHooks().UpdateAttackAnimationSpeeds();
+    UpdateAttackAnimationSpeeds();
     VisitYoungza(load);
 }

@@ -5,7 +5,7 @@
 
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 
@@ -112,9 +112,9 @@ void VisitCharacterSelectData(AssetLoadVisitor& v) {
 }
 
 void OpenFontTextures() {
-    GetAssetLoaderHooks().InitPathFinder();
+    InitPathFinder();
     VisitFontTextures(AssetLoader());
-    GetAssetLoaderHooks().CreateTextRenderer();
+    CreateTextRenderer();
 }
 
 void OpenLoginTextures() { VisitLoginTextures(AssetLoader()); }

@@ -5,7 +5,7 @@
 
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
-#include "assets/loader_hooks.h"
+#include "assets/upcalls.h"
 #include "platform/gl_api.h"
 
 namespace {
@@ -224,8 +224,8 @@ void VisitSkillModels(AssetLoadVisitor& visitor) {
 void OpenSkillModels() {
     AssetLoadVisitor& load = AssetLoader();
     VisitFirstPass(load);
-    GetAssetLoaderHooks().LoadNewYearModels();
-    GetAssetLoaderHooks().LoadXmasModels();
+    LoadNewYearModels();
+    LoadXmasModels();
     SetFirstPassActions();
     VisitSweep(load);
     VisitLastPass(load);

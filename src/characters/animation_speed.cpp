@@ -3,6 +3,7 @@
 #include "characters/animation_speed.h"
 
 #include "assets/bmd_model.h"
+#include "assets/upcalls.h"
 #include "characters/action_inputs.h"
 #include "characters/character_actions.h"
 #include "characters/character_hooks.h"

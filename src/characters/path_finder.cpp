@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "assets/upcalls.h"
 #include "characters/character_hooks.h"
 #include "core/error_report.h"
 #include "data/object_records.h"

@@ -3,6 +3,7 @@
 #include "characters/transform_rings.h"
 
 #include "assets/load_data.h"
+#include "assets/upcalls.h"
 #include "data/class_rules.h"
 #include "platform/gl_api.h"
 
@@ -72,3 +73,6 @@ bool CChangeRingManager::IsMoveBlockedByRing(int ringA, int ringB) const {
 bool CChangeRingManager::IsMoveWindowBlockedByRing(int ringA, int ringB) const {
     return Holds(kMoveWindowRingTypes, ringA) || Holds(kMoveWindowRingTypes, ringB);
 }
+
+void LoadChangeRingModels() { GetChangeRingManager()->LoadModels(); }
+void LoadChangeRingTextures() { GetChangeRingManager()->LoadTextures(); }

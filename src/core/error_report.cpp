@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hook_slot.h"
+#include "core/upcalls.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 
@@ -166,29 +166,6 @@ void WriteCurrentTime(bool lineBreak) {
     if (lineBreak) g_ErrorReport.Write("\r\n");
 }
 
-namespace {
-
-// Without the text renderer a piece keeps to one line, cut at a character boundary.
-int WrapIntoOneLine(const char* text, char* lines, int /*width*/, int maxLines, int lineSize, int /*indent*/) {
-    if (!text || !lines || maxLines < 1 || lineSize < 1) return 0;
-    size_t n = 0;
-    const size_t limit = static_cast<size_t>(lineSize) - 1;
-    while (text[n]) {
-        const size_t w = platform::IsLeadByte(static_cast<uint8_t>(text[n])) && text[n + 1] ? 2 : 1;
-        if (n + w > limit) break;
-        n += w;
-    }
-    std::memcpy(lines, text, n);
-    lines[n] = 0;
-    return 1;
-}
-
-TextWidthWrapper s_WidthWrapper = WrapIntoOneLine;
-
-}  // namespace
-
-void RegisterTextWidthWrapper(TextWidthWrapper wrapper) { SetHookSlot(s_WidthWrapper, wrapper, WrapIntoOneLine); }
-
 int WrapTextLines(char* lines, int maxLines, int lineSize, const char* text, int width, bool prefixBlank,
                   char delimiter) {
     if (!lines || !text || maxLines <= 0 || lineSize <= 0 || width < 16) return 0;
@@ -206,7 +183,7 @@ int WrapTextLines(char* lines, int maxLines, int lineSize, const char* text, int
         if (*piece || !split) {
             std::string wrapped = prefixBlank ? std::string(" ") + piece : std::string(piece);
             char* out = lines + static_cast<size_t>(used) * static_cast<size_t>(lineSize);
-            int got = s_WidthWrapper(wrapped.c_str(), out, width, maxLines - used, lineSize, 0);
+            int got = WrapTextByWidthA(wrapped.c_str(), out, width, maxLines - used, lineSize, 0);
             if (got < 0) got = 0;
             used += got < maxLines - used ? got : maxLines - used;
         }

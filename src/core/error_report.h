@@ -45,13 +45,8 @@ void WriteCurrentTime(bool lineBreak);
 // Fills the record from the machine (platform/sysinfo).
 void GatherSystemInfo(SystemInfo* info);
 
-// The pixel-width line wrapper of the text renderer (text, first line, width in virtual pixels, maximum
-// lines, line stride, extra width of the first line) -> lines written. The text renderer registers it;
-// until then a piece takes one line, cut at the stride.
-using TextWidthWrapper = int (*)(const char* text, char* lines, int width, int maxLines, int lineSize, int indent);
-void RegisterTextWidthWrapper(TextWidthWrapper wrapper);
-// Splits text at the delimiter (the empty pieces between delimiters skipped), puts one blank before each piece when asked and
-// wraps each piece to the pixel width into the next free lines of `lines` (lineSize bytes apart, at most
-// maxLines in all). Answers the lines written; 0 for no buffer or text, no room or a width below 16.
+// Splits text at the delimiter (the empty pieces between delimiters skipped), puts one blank before each
+// piece when asked and wraps each piece to the pixel width (the text renderer's WrapTextByWidthA) into
+// the next free lines of `lines` (lineSize bytes apart, at most maxLines in all). Answers the lines written; 0 for no buffer or text, no room or a width below 16.
 int WrapTextLines(char* lines, int maxLines, int lineSize, const char* text, int width, bool prefixBlank,
                   char delimiter);

@@ -2,17 +2,12 @@
 #include "core/input.h"
 
 #include "core/timer.h"
+#include "core/upcalls.h"
 #include "platform/window.h"
 
 namespace {
 
-bool (*s_KeyPressedQuery)(int virtualKey) = nullptr;
-bool (*s_KeyUpQuery)(int virtualKey) = nullptr;
-
-bool KeyPressedFromTable(int virtualKey) { return s_KeyPressedQuery && s_KeyPressedQuery(virtualKey); }
-bool KeyUpFromTable(int virtualKey) { return s_KeyUpQuery && s_KeyUpQuery(virtualKey); }
-
-const CInput::Source kPlatformSource = {platform::GetCursorClientPos, KeyPressedFromTable, KeyUpFromTable,
+const CInput::Source kPlatformSource = {platform::GetCursorClientPos, IsKeyPressed, IsKeyUp,
                                         platform::IsMainWindowFocused, platform::GetDoubleClickTimeMs};
 CInput::Source s_Source = kPlatformSource;
 
@@ -48,11 +43,6 @@ void StepButton(int virtualKey, double doubleClickTime, double& lastPress, bool&
 void CInput::SetSource(const Source& source) { s_Source = source; }
 void CInput::ResetSource() { s_Source = kPlatformSource; }
 CInput::Source CInput::DefaultSource() { return kPlatformSource; }
-
-void CInput::SetKeyStateQueries(bool (*keyPressed)(int virtualKey), bool (*keyUp)(int virtualKey)) {
-    s_KeyPressedQuery = keyPressed;
-    s_KeyUpQuery = keyUp;
-}
 
 CInput& CInput::GetInstance() {
     static CInput s_Instance;

@@ -19,11 +19,9 @@ public:
     };
     static void SetSource(const Source& source);
     static void ResetSource();
-    // The window system's cursor, focus and double-click time, and the keys of the key-state table.
+    // The window system's cursor, focus and double-click time, and the keys of the key-state table
+    // (IsKeyPressed and IsKeyUp, above core).
     static Source DefaultSource();
-    // The key-state table stands above the input state and registers its two queries at start-up;
-    // until then no key reads as pressed or up.
-    static void SetKeyStateQueries(bool (*keyPressed)(int virtualKey), bool (*keyUp)(int virtualKey));
 
     static CInput& GetInstance();
     virtual ~CInput() = default;

@@ -12,7 +12,7 @@
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "data/window_hooks.h"
+#include "data/upcalls.h"
 
 namespace {
 
@@ -29,13 +29,9 @@ bool IsHero(const OBJECT* o) { return o && g_pHero && o == &g_pHero->Object; }
 
 }  // namespace
 
-static BuffEffectHook s_deleteBuffEffect = nullptr;
-
-void RegisterDeleteBuffEffectHook(BuffEffectHook hook) { s_deleteBuffEffect = hook; }
-
 void UnregisterBuff(int32_t buff, OBJECT* object) {
     if (!object || BuffKind(buff) == BUFF_KIND_HIDDEN) return;
-    if (s_deleteBuffEffect) s_deleteBuffEffect(buff, object);
+    DeleteBuffEffect(buff, object);
     if (ApplyBuffExclusions(buff, object, true)) {
         object->Buffs.UnregisterBuff(buff);
         RemoveHeroBuffAttributes(buff, object);

@@ -8,12 +8,7 @@ constexpr int PLAYER_MODEL = 1129;
 constexpr int BUFF_SUBSTITUTE_MODEL_FIRST = 1072;
 constexpr int BUFF_SUBSTITUTE_MODEL_LAST = 1076;
 
-// The removal of a buff's visual effects, which the effect code owns; start-up registers it. Unregistered,
-// a removal leaves the effects alone.
-using BuffEffectHook = void (*)(int32_t buff, OBJECT* object);
-void RegisterDeleteBuffEffectHook(BuffEffectHook hook);
-
-// Removes a buff from a character with its effects, replacements and the hero's timer and attributes.
+// Removes a buff from a character with its effects (DeleteBuffEffect, above data), replacements and the hero's timer and attributes.
 void UnregisterBuff(int32_t buff, OBJECT* object);
 // UnregisterBuff on the lowest buff, as many times as the set held buffs.
 void ClearBuffs(OBJECT* object);

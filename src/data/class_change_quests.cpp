@@ -15,7 +15,7 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "data/text_wrap.h"
-#include "data/window_hooks.h"
+#include "data/upcalls.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 

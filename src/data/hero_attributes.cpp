@@ -10,6 +10,8 @@
 #include "data/object_records.h"
 #include "data/set_item_options.h"
 #include "data/socket_items.h"
+#include "net/keep_alive.h"
+#include "net/upcalls.h"
 
 HeroAttributes* g_HeroAttributes = nullptr;
 int g_FullSetLevel = 0;
@@ -421,4 +423,12 @@ void RecalculateHeroAttributes() {
     h->CalculateWalkSpeed();
     h->CalculateLevelDefenseRate();
     h->CalculateLevelAttackRate();
+}
+
+bool ReadHeroSpeeds(HeroSpeeds* speeds) {
+    if (!g_HeroAttributes) return false;
+    speeds->attackSpeed = g_HeroAttributes->attackSpeed;
+    speeds->magicSpeed = g_HeroAttributes->magicSpeed;
+    speeds->effectFlag = g_HeroAttributes->effectFlag;
+    return true;
 }

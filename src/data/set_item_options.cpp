@@ -10,7 +10,7 @@
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
 #include "data/item_rules.h"
-#include "data/item_text_hooks.h"
+#include "data/upcalls.h"
 #include "data/item_table.h"
 #include "data/record_writer.h"
 #include "data/skill_table.h"
@@ -18,7 +18,6 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
-#include "data/window_hooks.h"
 
 namespace {
 
@@ -585,7 +584,7 @@ bool CSItemOption::BuildSetInfoText() {
     for (int k = 0; k < 5; ++k) add(rec.fullOptions[k], rec.fullValues[k]);
     PutTooltipLine(&line, "\n", 0);
     PutTooltipLine(&line, "\n", 0);
-    GetItemTextHooks().renderTooltipBox(0, 0, line, 0, 3, 0, 1);
+    RenderTooltipBox(0, 0, line, 0, 3, 0, 1);
     return true;
 }
 
@@ -606,6 +605,6 @@ void CSItemOption::RenderSetOptionList(int x, int y) {
         std::string text;
         if (FormatSetOptionText(text, m_ActiveOptions[j][0], m_iOptionValues[j])) PutTooltipLine(&line, text, 1);
     }
-    GetItemTextHooks().renderTooltipBox(x + 95, y + 40, line, 120, 3, 0, 1);
+    RenderTooltipBox(x + 95, y + 40, line, 120, 3, 0, 1);
     m_byShowList = 0;
 }

@@ -6,13 +6,10 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/skill_table.h"
+#include "data/upcalls.h"
 #include "data/world_number.h"
 
 CSkillManager g_SkillManager;
-
-static AttackPermissionHook s_canAttack = nullptr;
-
-void RegisterAttackPermissionHook(AttackPermissionHook hook) { s_canAttack = hook; }
 
 namespace {
 
@@ -99,7 +96,7 @@ bool CSkillManager::TryStartSkillCooldown(int slot) {
     const int cool = s.coolDown;
     const bool targetSkill = skill == 262 || skill == 264 || skill == 265 || skill == 270 || skill == 558 ||
                              skill == 560 || skill == 561;
-    if (targetSkill && !(s_canAttack && s_canAttack())) return false;
+    if (targetSkill && !CanAttackCharacter()) return false;
     if (cool > 0) {
         if (h->coolDowns[slot] > 0) return false;
         if (StatTotal(h->command, h->addedCommand) < s.requiredCommand) return false;

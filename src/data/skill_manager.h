@@ -4,10 +4,6 @@
 
 struct CHARACTER;
 
-// Whether the hero may attack its selected character: hero control answers it, registered at start-up.
-// Unregistered, the answer is no, so the skills that need an attackable target do not start.
-using AttackPermissionHook = bool (*)();
-void RegisterAttackPermissionHook(AttackPermissionHook hook);
 
 class CSkillManager {
 public:

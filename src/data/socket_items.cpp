@@ -11,7 +11,7 @@
 #include "core/packet_reader.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
-#include "data/item_text_hooks.h"
+#include "data/upcalls.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
 #include "data/master_level.h"
@@ -340,7 +340,7 @@ void CSocketItemMgr::RenderBonusText(int x, int y) const {
         FormatSocketValue(value, rec->valueKind, rec->values[0]);
         PutTooltipLine(&line, std::string(rec->name) + " " + value, 1);
     }
-    GetItemTextHooks().renderTooltipBox(x + 95, y + 40, line, 140, 3, 0, 1);
+    RenderTooltipBox(x + 95, y + 40, line, 140, 3, 0, 1);
 }
 
 int64_t CSocketItemMgr::CalcSocketPrice(const ITEM* item, int64_t price) const {

@@ -18,7 +18,7 @@
 #include "data/item_record.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
-#include "data/item_text_hooks.h"
+#include "data/upcalls.h"
 #include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/record_writer.h"
@@ -30,7 +30,6 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
-#include "data/window_hooks.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"
 
@@ -520,8 +519,6 @@ void ItemTooltipTables::AddClassLines(const ItemInfo* description, int line, int
 
 namespace {
 
-const ItemTextHooks& Services() { return GetItemTextHooks(); }
-
 // Price colours of a personal-shop price.
 int ShopPriceColour(int price) {
     if (price >= 10000000) return 2;
@@ -532,7 +529,7 @@ int ShopPriceColour(int price) {
 
 std::string DecimalText(double value) {
     char out[64] = {};
-    Services().formatDecimalNumber(value, out, sizeof out, 0);
+    FormatDecimalNumber(value, out, sizeof out, 0);
     return out;
 }
 
@@ -545,7 +542,7 @@ void AddSpecialOptionLines(const ITEM* item, int* line) {
         int manaCost = 0;
         CSkillManager::GetSkillInfo(option, nullptr, &manaCost, nullptr, nullptr);
         char text[TOOLTIP_LINE_LENGTH] = {};
-        Services().formatSkillDescription(item->type, text, option, value, manaCost);
+        FormatSkillDescription(item->type, text, option, value, manaCost);
         PutTooltipLine(line, text, 1, 0);
         const int t = item->type;
         if (option == 85)
@@ -617,7 +614,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
         if (sell) {
             const uint32_t price = ComputeItemPrice(item, 0);
             char taxed[64] = {};
-            Services().formatPriceWithTax(price, taxed, sizeof taxed);
+            FormatPriceWithTax(price, taxed, sizeof taxed);
             PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(1620), {Txt(taxed), Txt(DecimalText(price))}),
                            titleColour, record.titleBold);
         } else {
@@ -627,11 +624,11 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
         PutSpacer(&line);
     }
     // Personal-shop price of an item in a shop grid.
-    if ((slotKind == 4 || slotKind == 5) && !Services().isPersonalShopRestrictedItem(item)) {
+    if ((slotKind == 4 || slotKind == 5) && !IsPersonalShopRestrictedItem(item)) {
         const int slot = item->posX + item->posY * 8 + 204;
-        const int kind = Services().getPersonalShopWindowKind();
+        const int kind = GetPersonalShopWindowKind();
         int price = 0;
-        if (Services().getPersonalShopItemPrice(slot, &price, kind)) {
+        if (GetPersonalShopItemPrice(slot, &price, kind)) {
             PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(price))}), ShopPriceColour(price),
                            1);
             PutSpacer(&line);
@@ -698,7 +695,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
             PutTooltipLine(&line, position, 1, 0);
         }
     } else if (type == 7196) {
-        line = Services().buildKorvathTicketTooltip(item, line);
+        line = BuildKorvathTicketTooltip(item, line);
     } else {
         const TooltipLineEntry* entries = levelRecord ? levelRecord->lines : record.lines;
         const int entryCount = levelRecord ? TOOLTIP_LEVEL_LINES : TOOLTIP_ITEM_LINES;
@@ -713,12 +710,12 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
                 shown = FormatTooltipValue(text->text, &entryColour, &before, text->formatCode, item, description, level);
                 if (line > 0) g_TooltipColor[line - 1] = before;
             }
-            line = Services().addTooltipTextLines(shown.c_str(), 1, line, entryColour, entries[i].bold, formatted);
+            line = AddTooltipLines(shown.c_str(), 1, line, entryColour, entries[i].bold, formatted);
         }
     }
 
     // The classes that may use the item.
-    if (Services().showsClassRequirement(type)) {
+    if (ShowsClassRequirement(type)) {
         int added = 0;
         AddClassLines(description, line, &added);
         line += added;
@@ -781,7 +778,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
         }
     }
     if (!compact) {
-        const int pointed = Services().getPointedSlot();
+        const int pointed = PointedInventorySlot();
         line = CSItemOption::GetInstance()->BuildSetOptionTooltip(item, line, pointed >= 0 && pointed <= 11);
         line = g_SocketItemMgr.AppendSocketTooltip(item, line);
     }
@@ -794,7 +791,7 @@ void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKin
     const int type = item->type;
     if (type == 6660 || type == 6661) {
         // The pet's own values come with the answer to this request.
-        const int pointed = GetItemTextHooks().getPointedSlot();
+        const int pointed = PointedInventorySlot();
         const int wanted = type == 6660 ? 8 : 1;
         if (pointed == wanted) {
             CStreamPacketEngine engine;
@@ -804,17 +801,17 @@ void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKin
             engine.AddByte(static_cast<uint8_t>(wanted));
             engine.Send(false, false);
         }
-        GetItemTextHooks().buildPetInfoTooltip(x, y, item, slotKind);
+        BuildPetInfoTooltip(x, y, item, slotKind);
         return;
     }
     if (!compact) {
         // Lift the box so that it ends above the bottom frame.
         int full = 0, half = 0;
         for (int i = 0; i < MAX_TOOLTIP_LINES && g_TooltipText[i][0]; ++i) (g_TooltipText[i][0] == '\n' ? half : full)++;
-        const int h = GetItemTextHooks().tooltipLineHeight();
+        const int h = GetTooltipLineHeight();
         const int height = static_cast<int>((full * h + half * h / 2.0f) / (g_fScreenRateY / 1.1f));
         y += 20;
         if (y + height > 420) y = 420 - height;
     }
-    GetItemTextHooks().renderTooltipBox(x, y, lines, 0, 3, compact ? 8 : 0, 1);
+    RenderTooltipBox(x, y, lines, 0, 3, compact ? 8 : 0, 1);
 }

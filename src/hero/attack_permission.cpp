@@ -6,6 +6,7 @@
 #include "data/object_records.h"
 #include "data/party_manager.h"
 #include "data/world_number.h"
+#include "data/upcalls.h"
 #include "hero/hero_control.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"

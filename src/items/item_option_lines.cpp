@@ -7,6 +7,7 @@
 #include "data/skill_manager.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "data/upcalls.h"
 
 namespace {
 
@@ -66,3 +67,6 @@ void FormatSkillDescription(int type, char* line, int option, int value, int cal
         return;
     }
 }
+
+// STAND-IN (items): the Korvath ticket's own lines are not built yet; the ticket shows none, as before.
+int BuildKorvathTicketTooltip(const ITEM* /*item*/, int line) { return line; }

@@ -2,6 +2,7 @@
 #include "items/item_predicates.h"
 
 #include "data/item_record.h"
+#include "data/upcalls.h"
 
 namespace {
 

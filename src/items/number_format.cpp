@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/upcalls.h"
 #include "items/upcalls.h"
 
 void FormatNumber(uint32_t v, char* out, size_t size) {

@@ -12,6 +12,7 @@
 #include "net/connection_listener.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
+#include "net/upcalls.h"
 #include "platform/machine_info.h"
 #include "platform/socket.h"
 #include "platform/window.h"
@@ -22,12 +23,7 @@ uint16_t g_HeroKey = 0;
 namespace {
 bool s_bSocketStarted = false;
 char s_szMachineId[MACHINE_ID_LENGTH + 1];
-GameSessionResetStep s_pfnResetBeforeNpcClose = nullptr;
-GameSessionResetStep s_pfnResetAfterNpcClose = nullptr;
-MessageWindowHook s_MessageWindowHook = nullptr;
 }  // namespace
-
-void RegisterMessageWindowHook(MessageWindowHook hook) { s_MessageWindowHook = hook; }
 
 bool ConnectToServer(const char* address, uint16_t port) {
     GetConnectionListener().SetServerAddress(address, port);
@@ -45,7 +41,7 @@ bool ConnectToServer(const char* address, uint16_t port) {
         if (g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE) g_SocketClient.Close();
         g_ErrorReport.Write("Failed to connect. ");
         WriteCurrentTime(true);
-        if (s_MessageWindowHook) s_MessageWindowHook(112);
+        PopUpLoginMessage(112);
     }
     g_byPacketSerialSend = 0;
     g_byPacketSerialRecv = 0;
@@ -108,17 +104,12 @@ void SendRequestServerAddress(uint16_t serverCode) {
     engine.Send(false, false);
 }
 
-void SetGameSessionResetSteps(GameSessionResetStep beforeNpcClose, GameSessionResetStep afterNpcClose) {
-    s_pfnResetBeforeNpcClose = beforeNpcClose;
-    s_pfnResetAfterNpcClose = afterNpcClose;
-}
-
 void ResetGameSession() {
-    // The session state belongs to the subsystems above this one, which register their steps at
-    // start-up; the network core only sends the close of the NPC function between them.
-    if (s_pfnResetBeforeNpcClose) s_pfnResetBeforeNpcClose();
+    // The session state belongs to the subsystems above this one; the network core only sends the
+    // close of the NPC function between their steps.
+    ResetBeforeNpcClose();
     CStreamPacketEngine engine;
     engine.Init(0xC1, 0x31);
     engine.Send(false, false);
-    if (s_pfnResetAfterNpcClose) s_pfnResetAfterNpcClose();
+    ResetAfterNpcClose();
 }

@@ -11,15 +11,9 @@ extern uint16_t g_HeroKey;  // the hero's server key, from the join answer
 bool ConnectToServer(const char* address, uint16_t port);
 void CloseGameConnection();
 // Clears the game-session state of the whole client when the hero leaves a game server (log-out
-// answer, map-server change): the steps registered by the layers above, the first ones before the
-// close of the NPC function (C1 31) goes out, the others after it.
+// answer, map-server change): the steps of the layers above, ResetBeforeNpcClose before the close of
+// the NPC function (C1 31) goes out, ResetAfterNpcClose after it.
 void ResetGameSession();
-using GameSessionResetStep = void (*)();
-void SetGameSessionResetSteps(GameSessionResetStep beforeNpcClose, GameSessionResetStep afterNpcClose);
-// Shows the login interface's message window of a kind (112: the connection failed). That interface
-// stands above net and registers its own; unregistered, nothing shows.
-using MessageWindowHook = void (*)(int kind);
-void RegisterMessageWindowHook(MessageWindowHook hook);
 // "%08X-%08X-%08X-%08X-%08X" in a static buffer, or null when the system volume cannot be read.
 const char* MakeMachineId();
 

@@ -5,22 +5,20 @@
 
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
+#include "net/upcalls.h"
 #include "platform/clock.h"
 
 namespace {
 // Speed-effect bits that slow the hero's reported speeds.
 constexpr uint8_t SPEED_EFFECT_SLOW_BITS = 0x01 | 0x08;
-HeroSpeedSource s_HeroSpeedSource = nullptr;
 }  // namespace
-
-void RegisterHeroSpeedSource(HeroSpeedSource source) { s_HeroSpeedSource = source; }
 
 void SendKeepAlive() {
     if (!g_bGameServerConnected) return;
     uint16_t attackSpeed = 0;
     uint16_t magicSpeed = 0;
     HeroSpeeds hero = {};
-    if (s_HeroSpeedSource && s_HeroSpeedSource(&hero)) {
+    if (ReadHeroSpeeds(&hero)) {
         attackSpeed = hero.attackSpeed;
         magicSpeed = hero.magicSpeed;
         if (hero.effectFlag & SPEED_EFFECT_SLOW_BITS) {

@@ -9,12 +9,9 @@ constexpr int KEEP_ALIVE_INTERVAL_MS = 20000;
 // encrypted (so it leaves as C3 with the send serial).
 void SendKeepAlive();
 
-// What the keep-alive reports of the hero. The hero's record stands above net, so its owner
-// registers the source; without one, or while it answers false (no record), both speeds go as 0.
+// What the keep-alive reports of the hero, read from the hero's record above net (ReadHeroSpeeds).
 struct HeroSpeeds {
     uint16_t attackSpeed;
     uint16_t magicSpeed;
     uint8_t effectFlag;
 };
-using HeroSpeedSource = bool (*)(HeroSpeeds* speeds);
-void RegisterHeroSpeedSource(HeroSpeedSource source);

@@ -6,6 +6,7 @@
 #include "core/debug_console.h"
 #include "data/buff_changes.h"
 #include "data/object_records.h"
+#include "data/upcalls.h"
 #include "effects/effect_pool.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"

@@ -6,5 +6,5 @@
 struct OBJECT;
 
 void CreateBuffEffect(int32_t buff, OBJECT* object);
-// Start-up registers it as the removal path's hook (RegisterDeleteBuffEffectHook).
+// The removal path of the data code calls it (data/upcalls.h).
 void DeleteBuffEffect(int32_t buff, OBJECT* object);

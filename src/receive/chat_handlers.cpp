@@ -7,7 +7,7 @@
 
 #include "core/scene_state.h"
 #include "data/text_table.h"
-#include "data/window_hooks.h"
+#include "data/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/world_handlers.h"
 #include "ui/login/ui_mng.h"

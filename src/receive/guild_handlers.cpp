@@ -3,7 +3,7 @@
 
 #include "characters/character_table.h"
 #include "data/object_records.h"
-#include "data/window_hooks.h"
+#include "data/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "ui/windows/guild_info_window.h"

@@ -21,7 +21,7 @@
 #include "data/portal_positions.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
-#include "data/window_hooks.h"
+#include "data/upcalls.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"

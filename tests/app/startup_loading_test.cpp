@@ -29,9 +29,9 @@ std::vector<std::string> g_Events;
 void RecordRead(const char* name, bool opened, void*) {
     g_Events.push_back(std::string(opened ? "" : "missing ") + name);
 }
-void RecordStep(void*, int step, int steps) {
-    g_Events.push_back("gauge " + std::to_string(step) + "/" + std::to_string(steps));
-}
+// Each gauge step draws one title frame, which ends in a flush: the frames count the steps of 11.
+int g_iTitleFrames = 0;
+void RecordTitleFrame() { g_Events.push_back("gauge " + std::to_string(g_iTitleFrames++) + "/11"); }
 
 class StartupLoading : public ::testing::Test {
 protected:
@@ -48,7 +48,8 @@ protected:
         ASSERT_EQ(InitDirectSound(nullptr), 0);
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_Events.clear();
-        SetLoadingProgressHook(RecordStep);
+        g_iTitleFrames = 0;
+        gl.Flush = RecordTitleFrame;
         platform::SetFileReadObserver(RecordRead);
         OpenBasicData(nullptr);
         platform::SetFileReadObserver(nullptr);

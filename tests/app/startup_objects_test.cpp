@@ -24,7 +24,7 @@
 #include "data/skill_table.h"
 #include "data/skill_manager.h"
 #include "data/small_tables.h"
-#include "data/window_hooks.h"
+#include "data/upcalls.h"
 #include "effects/effect_pool.h"
 #include "helper/new_ui_helper.h"
 #include "hero/hero_control.h"

@@ -9,8 +9,8 @@
 
 #include "asset_fixtures.h"
 #include "assets/bmd_model.h"
-#include "assets/loader_hooks.h"
 #include "assets/scene_textures.h"
+#include "fakes/fake_calls.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 
@@ -83,28 +83,31 @@ TEST(SceneTextures, CharacterSceneDataComesAndGoes) {
     std::filesystem::current_path(saved);
 }
 
-// The font textures come between the path finder's sizing and the text renderer's surface.
-std::vector<std::string> g_FontSteps;
+// The font textures come between the path finder's sizing and the text renderer's surface: the fakes
+// of their owners note their calls, and each texture the fonts take notes its name.
+void NotedGenTextures(GLsizei n, GLuint* t) {
+    FakeGenTextures(n, t);
+    fakes::Record("GenTextures");
+}
+
 TEST(SceneTextures, FontTexturesBetweenThePathFinderAndTheTextRenderer) {
     platform::LoadNullGlApi();
-    gl.GenTextures = FakeGenTextures;
+    gl.GenTextures = NotedGenTextures;
     g_GlobalBitmap.UnloadAllImages();
     const auto saved = std::filesystem::current_path();
     std::filesystem::current_path(std::string(VASK_BINARY_DIR) + "/run");
-    AssetLoaderHooks hooks = {};
-    hooks.InitPathFinder = [] {
-        g_FontSteps.push_back(g_GlobalBitmap.FindTexture(30002) ? "path finder after fonts" : "path finder");
-    };
-    hooks.CreateTextRenderer = [] {
-        g_FontSteps.push_back(g_GlobalBitmap.FindTexture(31770) ? "text renderer" : "text renderer before fonts");
-    };
-    SetAssetLoaderHooks(hooks);
     OpenFontTextures();
-    OpenFontTextures();  // a resolution change: the same names, one more reference each
-    EXPECT_EQ(g_FontSteps, (std::vector<std::string>{"path finder", "text renderer", "path finder after fonts",
-                                                     "text renderer"}));
+    std::vector<std::string> steps;
+    for (const std::string& c : fakes::Calls())
+        if (steps.empty() || c != steps.back()) steps.push_back(c);  // one entry for a run of textures
+    EXPECT_EQ(steps, (std::vector<std::string>{"InitPathFinder", "GenTextures", "CreateTextRenderer"}));
+    ASSERT_NE(g_GlobalBitmap.FindTexture(30002), nullptr);
+    ASSERT_NE(g_GlobalBitmap.FindTexture(31770), nullptr);
+    OpenFontTextures();  // a resolution change: the same names, one more reference each, no new texture
+    EXPECT_EQ(fakes::Count("InitPathFinder"), 2);
+    EXPECT_EQ(fakes::Calls().back(), "CreateTextRenderer");
+    EXPECT_EQ(fakes::Calls()[fakes::Calls().size() - 2], "InitPathFinder");
     EXPECT_EQ(g_GlobalBitmap.FindTexture(30002)->RefCount, 2);
-    SetAssetLoaderHooks({});
     g_GlobalBitmap.UnloadAllImages();
     std::filesystem::current_path(saved);
 }

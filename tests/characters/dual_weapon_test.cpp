@@ -21,7 +21,7 @@
 #include "support/gl_recorder.h"
 #include "world/world_services.h"
 #include "characters/character_hooks.h"
-#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
 #include "characters/dualweapon/monk_system.h"
 #include "core/math_3d.h"
 #include "core/random.h"

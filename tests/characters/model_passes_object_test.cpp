@@ -8,8 +8,8 @@
 #include "characters/part_render.h"
 #include "core/random.h"
 #include "data/world_number.h"
-#include "fakes/effects/characters_passes_calls.h"
-#include "fakes/world_modules/characters_passes_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
+#include "fakes/world_modules/characters_calls_passes.h"
 #include "part_fixture.h"
 
 namespace parttest {

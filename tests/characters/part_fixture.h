@@ -16,8 +16,8 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "fakes/effects/characters_passes_calls.h"
-#include "fakes/ui_windows/characters_passes_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
+#include "fakes/ui_windows/characters_calls_passes.h"
 #include "support/gl_recorder.h"
 
 namespace parttest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fakes/world_modules/characters_passes_calls.h"
+#include "fakes/world_modules/characters_calls_passes.h"
 #include "characters/player_render_effects.h"
 #include "data/hero_attributes.h"
 #include "data/party_list.h"

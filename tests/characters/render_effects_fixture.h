@@ -14,9 +14,9 @@
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
 #include "core/render_state.h"
-#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
 #include "fakes/fake_calls.h"
-#include "fakes/hero/characters_passes_calls.h"
+#include "fakes/hero/characters_calls_passes.h"
 #include "support/gl_recorder.h"
 
 namespace fxtest {

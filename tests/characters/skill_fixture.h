@@ -8,7 +8,7 @@
 
 #include "characters/character_update.h"
 #include "characters/skill_release_effects.h"
-#include "fakes/hero/characters_passes_calls.h"
+#include "fakes/hero/characters_calls_passes.h"
 #include "core/input.h"
 #include "spawn_recorder.h"
 

@@ -9,7 +9,7 @@
 #include "data/skill_table.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
-#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
 #include "rigged_model.h"
 #include "skill_release_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error_report.h"
+#include "fakes/ui_classic/core_calls.h"
 #include "support/test_files.h"
 
 namespace {
@@ -134,20 +135,8 @@ TEST_F(ErrorReportTest, HexDumpLinesHoldSixteenBytesInGroupsOfFour) {
         EXPECT_NE(three[at - 1], ' ');
 }
 
-// A wrapper that cuts every piece into lines of five bytes, so the splitting is what is tested.
-int FiveBytesPerLine(const char* text, char* lines, int /*width*/, int maxLines, int lineSize, int /*indent*/) {
-    int n = 0;
-    const size_t length = std::strlen(text);
-    for (size_t at = 0; at < length && n < maxLines; at += 5, ++n) {
-        char* out = lines + static_cast<size_t>(n) * lineSize;
-        std::memcpy(out, text + at, length - at < 5 ? length - at : 5);
-        out[length - at < 5 ? length - at : 5] = 0;
-    }
-    return n;
-}
-
 TEST(WrapTextLines, SplitsAtTheDelimiterAndSharesTheLineBudget) {
-    RegisterTextWidthWrapper(FiveBytesPerLine);
+    fakes::g_iWrapBytesPerLine = 5;  // every piece in lines of five bytes, so the splitting is what is tested
     char lines[6][16];
     std::memset(lines, '?', sizeof lines);
     // Empty pieces between delimiters are skipped; the blank goes before each piece.
@@ -161,15 +150,15 @@ TEST(WrapTextLines, SplitsAtTheDelimiterAndSharesTheLineBudget) {
     EXPECT_STREQ(lines[2], "abcde");
     // A text that is no more than empty is one piece: with the blank it still takes its line.
     ASSERT_EQ(WrapTextLines(&lines[0][0], 3, 16, "", 100, true, '#'), 1);
-    EXPECT_STREQ(lines[0], " ");  // FiveBytesPerLine gives a one-byte text its line
+    EXPECT_STREQ(lines[0], " ");  // the wrapper gives a one-byte text its line
     EXPECT_EQ(WrapTextLines(&lines[0][0], 3, 16, "#", 100, true, '#'), 0);
     // Refusals.
     EXPECT_EQ(WrapTextLines(&lines[0][0], 3, 16, "text", 15, false, '#'), 0);
     EXPECT_EQ(WrapTextLines(&lines[0][0], 0, 16, "text", 100, false, '#'), 0);
     EXPECT_EQ(WrapTextLines(nullptr, 3, 16, "text", 100, false, '#'), 0);
     EXPECT_EQ(WrapTextLines(&lines[0][0], 3, 16, nullptr, 100, false, '#'), 0);
-    RegisterTextWidthWrapper(nullptr);
-    // Without a registered wrapper a piece keeps to one line cut at the stride.
+    // A wrapper that keeps a piece to one line, cut at the stride: each piece still gets its own line.
+    fakes::g_iWrapBytesPerLine = 0;
     ASSERT_EQ(WrapTextLines(&lines[0][0], 6, 4, "abcdef#gh", 100, false, '#'), 2);
     EXPECT_STREQ(&lines[0][0], "abc");
     EXPECT_STREQ(&lines[0][4], "gh");

@@ -5,6 +5,8 @@
 
 #include "core/input.h"
 #include "core/timer.h"
+#include "fakes/fake_calls.h"
+#include "fakes/ui_framework/core_calls.h"
 #include "platform/clock.h"
 
 namespace {
@@ -147,23 +149,25 @@ TEST_F(InputState, InactiveApplicationReportsNothingButKeepsHeld) {
     EXPECT_FALSE(m_Input.m_bLButtonDoubleClick);
 }
 
-TEST_F(InputState, DefaultKeysComeFromTheRegisteredQueries) {
-    // The cursor, focus and double-click time stay faked; the keys are the default source's.
+TEST_F(InputState, DefaultKeysComeFromTheKeyStateTable) {
+    // The cursor, focus and double-click time stay faked; the keys are the default source's, which
+    // asks the key-state table (its fake answers from fakes::g_bKeyPressed and g_bKeyUp).
     CInput::Source source = CInput::DefaultSource();
     source.cursorClientPos = FakeCursor;
     source.applicationActive = FakeActive;
     source.doubleClickTimeMs = FakeDoubleClickTime;
     CInput::SetSource(source);
-    CInput::SetKeyStateQueries(nullptr, nullptr);
     Tick(true);
-    EXPECT_FALSE(m_Input.IsLButtonDown());  // no key-state table: nothing is pressed
+    EXPECT_FALSE(m_Input.IsLButtonDown());  // the table holds no key: nothing is pressed
     EXPECT_FALSE(m_Input.IsKeyPressed(1));
 
-    CInput::SetKeyStateQueries(FakePressed, FakeUp);
+    fakes::g_bKeyPressed[1] = true;
     Tick(true);
     EXPECT_TRUE(m_Input.IsLButtonDown());
     EXPECT_TRUE(m_Input.IsKeyPressed(1));
+    EXPECT_GT(fakes::Count("IsKeyPressed"), 0);
+    fakes::g_bKeyPressed[1] = false;
+    fakes::g_bKeyUp[1] = true;
     Tick(false);
     EXPECT_TRUE(m_Input.IsLButtonUp());
-    CInput::SetKeyStateQueries(nullptr, nullptr);
 }

@@ -43,7 +43,7 @@ protected:
         BuffTest::TearDown();
     }
     // The register steps the buff-state handler runs; createEffect is its effect step.
-    static void Register(int buff, OBJECT* o, BuffEffectHook createEffect = nullptr) {
+    static void Register(int buff, OBJECT* o, void (*createEffect)(int32_t, OBJECT*) = nullptr) {
         if (GetBuffScriptLoader()->GetBuffKind(buff) == 2) return;
         if (createEffect) createEffect(buff, o);
         if (ApplyBuffExclusions(buff, o, false)) {

@@ -12,6 +12,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
+#include "fakes/receive/data_calls.h"
 #include "window_recorder.h"
 
 namespace {
@@ -139,31 +140,24 @@ TEST_F(BuffChangesTest, HiddenBuffsAndAMissingTableChangeNothing) {
     UnregisterBuff(7, nullptr);
 }
 
-// The removal path hands each buff it takes to the effect code's hook, before the set changes.
-TEST_F(BuffChangesTest, RemovalsAskTheEffectHookForEachBuffTheyTake) {
-    struct Call {
-        int buff;
-        const OBJECT* object;
-        bool stillInSet;
-    };
-    static std::vector<Call> calls;
-    calls.clear();
-    RegisterDeleteBuffEffectHook([](int32_t buff, OBJECT* o) { calls.push_back({buff, o, o->Buffs.IsBuffed(buff)}); });
+// The removal path hands each buff it takes to the effect code, before the set changes.
+TEST_F(BuffChangesTest, RemovalsAskTheEffectCodeForEachBuffTheyTake) {
+    const std::vector<fakes::DeletedBuffEffect>& calls = fakes::g_DeletedBuffEffects;
     for (int n : {7, 58, 99}) m_other.Buffs.RegisterBuff(n);  // 99: hidden, never removed
     ClearBuffs(&m_other);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].buff, 7);
     EXPECT_EQ(calls[1].buff, 58);
     EXPECT_EQ(calls[0].object, &m_other);
-    EXPECT_TRUE(calls[0].stillInSet && calls[1].stillInSet);
+    EXPECT_TRUE(calls[0].stillBuffed && calls[1].stillBuffed);
     EXPECT_EQ(Contents(m_other), (std::vector<int>{99}));
 
-    // Unregistered, a removal still takes the buff out of the set.
-    RegisterDeleteBuffEffectHook(nullptr);
-    calls.clear();
+    // A single removal asks once and takes the buff out of the set.
     m_other.Buffs.RegisterBuff(7);
     UnregisterBuff(7, &m_other);
-    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].buff, 7);
+    EXPECT_TRUE(calls[2].stillBuffed);
     EXPECT_FALSE(m_other.Buffs.IsBuffed(7));
 }
 

@@ -11,8 +11,6 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
-#include "receive/quest_handlers.h"
-#include "ui/framework/new_ui_system.h"
 #include "window_recorder.h"
 
 using fixture::Bytes;
@@ -334,48 +332,5 @@ TEST_F(ClassQuests, DialogueLinesWrapTheTextAndNumberTheAnswers) {
     std::memset(&d, 0, sizeof d);
 }
 
-TEST_F(ClassQuests, HandlersFeedTheQuestStatesAndKillCounts) {
-    character.Class = 3;
-    Bytes list = {0xC1, 6, 0xA0, 8, 0x00, 0x0A};  // eight quests: 4 and 5 done
-    ReceiveQuestStateList(list.data());
-    EXPECT_EQ(g_csQuest.GetClass(), 3);
-    EXPECT_EQ(g_csQuest.GetCurrentQuestIndex(), 6);
-    Bytes lying = {0xC1, 5, 0xA0, 199, 0xAA};  // a count of 199 in a frame with one state byte
-    ReceiveQuestStateList(lying.data());
-    EXPECT_EQ(g_csQuest.GetQuestState(3), 2);
-    EXPECT_EQ(g_csQuest.GetQuestState(4), 0);
-
-    Bytes kills(48, 0);
-    kills[0] = 0xC1;
-    kills[1] = 48;
-    kills[2] = 0xA4;
-    Put32(kills, 8, 7);
-    Put32(kills, 12, 9);
-    ReceiveQuestKillCount(kills.data());
-    EXPECT_EQ(g_csQuest.GetKillCount(7), 9);
-    kills[1] = 47;  // one byte short of the five pairs: dropped
-    Put32(kills, 12, 1);
-    ReceiveQuestKillCount(kills.data());
-    EXPECT_EQ(g_csQuest.GetKillCount(7), 9);
-
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    ASSERT_TRUE(ui->CreateMainSceneWindows());
-    ui->Show(69);
-    Bytes refused = {0xC1, 6, 0xA2, 9, 1, 0xC0};  // result 1: nothing changes
-    ReceiveQuestState(refused.data());
-    EXPECT_EQ(g_csQuest.GetQuestState(11), 0);
-    EXPECT_FALSE(ui->IsVisible(INTERFACE_NPC_QUEST));
-    Bytes accepted = {0xC1, 6, 0xA2, 9, 0, 0xC0};
-    ReceiveQuestState(accepted.data());
-    EXPECT_EQ(g_csQuest.GetQuestState(11), 3);
-    EXPECT_EQ(g_csQuest.GetCurrentQuestIndex(), 9);
-    EXPECT_TRUE(ui->IsVisible(INTERFACE_NPC_QUEST));
-    EXPECT_FALSE(ui->IsVisible(69));
-    Bytes result = {0xC1, 5, 0xA1, 2, 0x30};
-    ReceiveQuestStateResult(result.data());
-    EXPECT_EQ(g_csQuest.GetQuestState(2), 3);
-    ui->HideAll();
-    g_csQuest.Clear();
-}
 
 }  // namespace

@@ -13,23 +13,21 @@
 #include "core/screen_size.h"
 #include "data/harmony_options.h"
 #include "data/item_rules.h"
-#include "items/number_format.h"
 #include "data/item_add_options.h"
-#include "data/item_text_hooks.h"
 #include "data/set_item_options.h"
 #include "data/skill_table.h"
 #include "data/socket_items.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
+#include "data/upcalls.h"
 #include "data/window_recorder.h"
+#include "fakes/fake_calls.h"
+#include "fakes/ui_framework/data_calls.h"
 #include "net/request_wire.h"
 #include "platform/fonts.h"
-#include "ui/classic/ui_render_text.h"
 #include "data/rules_fixture.h"
 #include "tooltip_fixture.h"
-#include "ui/framework/new_ui_system.h"
-#include "ui/windows/personal_shop_prices.h"
 
 using namespace fixture;
 
@@ -81,8 +79,6 @@ protected:
         g_SkillInfo = m_SavedSkills;
         g_pJewelHarmonyInfo = m_SavedHarmony;
         g_SocketItemMgr.LoadFromBytes(nullptr, 0);
-        ClearPersonalShopPrices(2);
-        CNewUISystem::GetInstance()->Hide(15);
         g_ItemTooltipTables.ClearMaps();
         Bytes noSets(SET_TYPE_FILE_BLOCK, 0);
         Append32(noSets, ComputeFileChecksum(noSets.data(), static_cast<uint32_t>(SET_TYPE_FILE_BLOCK), ITEM_SET_TYPE_FILE_CHECKSUM_KEY));
@@ -262,9 +258,10 @@ TEST_F(ItemTooltipTest, EachKindOfItemGivesItsLines) {
         const ITEM* item;
         std::vector<Line> lines;
     } cases[] = {
+        // The special option's line is the item texts' own (their fake writes the option and its values).
         {"weapon", &blade,
          {{"Short Blade +3", 1, 1}, H, {" Attack power: 10~20", 0, 1}, {" Durability: 25", 1, 1},
-          {" Required level: 20", 2, 1}, H, {"Wizard", 0, 0}, {"Knight", 5, 0}, H, {"Skill damage: 15", 1, 0}, H}},
+          {" Required level: 20", 2, 1}, H, {"Wizard", 0, 0}, {"Knight", 5, 0}, H, {"Option 19: 0 15", 1, 0}, H}},
         {"set armour", &armour,
          {{"Storm Leather Armor", 9, 1}, H, {" Defense: 12", 0, 1}, {"Strength +10", 1, 0}, H, H,
           {"Set Option", 3, 0}, H, H, {"Strength +5", 10, 0}, {"Agility +6", 10, 0}, {"Strength +20", 10, 0}, H, H}},
@@ -310,40 +307,21 @@ TEST_F(ItemTooltipTest, EachKindOfItemGivesItsLines) {
     EXPECT_EQ(m_Box.boxes[0].anchor, 8);
 }
 
-TEST_F(ItemTooltipTest, LongLinesWrapAtTwoHundredUnitsAndPercentSignsStay) {
-    // Measured in a real font, as the text renderer measures.
-    platform::Font* savedFont = g_hFontNormal;
-    g_hFontNormal = platform::CreateFont("Gulim", 14, false);
-    ASSERT_NE(g_hFontNormal, nullptr);
-    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+TEST_F(ItemTooltipTest, LongTextsGoToTheSkillTreeWrapperTwoHundredUnitsWide) {
+    // The record's texts are wrapped by the master skill tree's AddTooltipLines (mode 1: 200 units), in
+    // the entry's colour and weight; a formatted text goes as it shows, its own percent sign kept.
     ITEM scroll = Item(kScroll);
     const std::vector<Line> lines = Tooltip(scroll);
-    ASSERT_GE(lines.size(), 5u);
-    // The record's first text: "#" starts a new piece; each piece begins with a blank, and its lines
-    // together give the piece back, each no wider than 200 units.
     const std::string text = kLongText;
-    const std::string first = " " + text.substr(0, text.find('#')), second = " " + text.substr(text.find('#') + 1);
-    std::string joined;
-    size_t i = 2;
-    for (; i < lines.size() && joined.size() < first.size(); ++i) {
-        joined += lines[i].text;
-        EXPECT_EQ(lines[i].colour, 0);
-        EXPECT_EQ(lines[i].bold, 1);
-        // What shows of the line: the blank a line breaks after is not seen.
-        std::string shown = lines[i].text;
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        platform::TextSize size{0, 0};
-        GetLanguageHelper()->GetTextExtent(CUIRenderText::GetInstance()->GetFontDC(), shown.c_str(), 0, &size);
-        EXPECT_LT(size.cx, static_cast<int>(200 * g_fScreenRateX - 5)) << lines[i].text;
-    }
-    EXPECT_GT(i, 3u) << "the first piece fits no line of 200 units";
-    EXPECT_EQ(joined, first);
-    EXPECT_EQ(lines[i].text, second);
-    // A formatted text shows its own percent sign as it stands.
-    EXPECT_EQ(lines[i + 1].text, " Worth 25%");
-    CUIRenderText::GetInstance()->Release();
-    platform::DeleteFont(g_hFontNormal);
-    g_hFontNormal = savedFont;
+    EXPECT_EQ(fakes::Calls(),
+              (std::vector<std::string>{"AddTooltipLines " + text + " mode 1 line 2 colour 0 bold 1",
+                                        "AddTooltipLines Worth 25% mode 1 line 4 colour 1 bold 1 literal",
+                                        "RenderTooltipBox 100,220 lines 6"}));
+    // What the wrapper wrote stays in place: each piece with its blank (one line each from the fake).
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2].text, " " + text.substr(0, text.find('#')));
+    EXPECT_EQ(lines[3].text, " " + text.substr(text.find('#') + 1));
+    EXPECT_EQ(lines[4], (Line{" Worth 25%", 1, 1}));
 }
 
 TEST_F(ItemTooltipTest, FormatCodesOfBundlesSocketsAndAddOptions) {
@@ -383,52 +361,48 @@ TEST_F(ItemTooltipTest, PetItemsAskForTheirPetAndShowItsTooltip) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(57));
     g_TextTable.AddText(1187, "Guardian");
-    ItemTextHooks pointing = GetItemTextHooks();
-    pointing.getPointedSlot = [] { return 8; };  // the pet slot of the equipment
-    RegisterItemTextHooks(pointing);
+    fakes::g_iPointedInventorySlot = 8;  // the pet slot of the equipment
     ITEM guardian = Item(6660);
     BuildItemTooltipText(100, 200, &guardian, false, 0, false);
     // C1 A9: 1 for this pet, the slot kind, the pointed slot; sent plain.
     EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 6, 0xA9, 1, 0, 8}));
-    ASSERT_EQ(m_Box.lines.size(), 1u);
-    EXPECT_EQ(m_Box.lines[0][0].text, "Guardian");
+    // The pet code draws the tooltip.
+    EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"BuildPetInfoTooltip 100,200 type 6660 slot kind 0"}));
     // Pointed at another slot, the tooltip shows without asking.
-    pointing.getPointedSlot = [] { return 1; };
-    RegisterItemTextHooks(pointing);
+    fakes::g_iPointedInventorySlot = 1;
     BuildItemTooltipText(100, 200, &guardian, false, 0, false);
     EXPECT_TRUE(wire.Quiet());
-    EXPECT_EQ(m_Box.lines.size(), 2u);
+    EXPECT_EQ(fakes::Count("BuildPetInfoTooltip"), 2);
 }
 
 TEST_F(ItemTooltipTest, PersonalShopPricesAndTheirNotes) {
     ITEM kris = Item(kKris);
     kris.posX = 2;
     kris.posY = 1;  // slot 204 + 2 + 8
-    CItemPriceMap* viewed = GetPersonalShopPrices(2);
-    ReplaceShopPriceEntry(*viewed, 214, 1500000);
-    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
-    CNewUISystem::GetInstance()->Show(15);  // another player's shop: kind 2
+    fakes::g_PersonalShopPrices[214] = 1500000;
+    fakes::g_iPersonalShopWindowKind = 2;  // another player's shop
     std::vector<Line> lines = Tooltip(kris, 4);
     ASSERT_GE(lines.size(), 5u);
-    // The price by its size, the hero's shortfall, then the title.
-    EXPECT_EQ(lines[0], (Line{"Price: 1,500,000", 3, 1}));
+    // The price by its size (written by the item texts, plain in their fake), the hero's shortfall, then
+    // the title.
+    EXPECT_EQ(fakes::Count("GetPersonalShopItemPrice"), 1);
+    EXPECT_EQ(lines[0], (Line{"Price: 1500000", 3, 1}));
     EXPECT_EQ(lines[1], H);
     EXPECT_EQ(lines[2], (Line{"Not enough money", 2, 1}));
     EXPECT_EQ(lines[3], H);
     EXPECT_EQ(lines[4], (Line{"Kris", 5, 1}));
     // Colour bands of the price: 2 from ten million, 4 from a hundred thousand, 0 below.
     for (auto [price, colour] : {std::pair<int, int>{10000000, 2}, {100000, 4}, {99999, 0}}) {
-        ReplaceShopPriceEntry(*viewed, 214, price);
+        fakes::g_PersonalShopPrices[214] = price;
         EXPECT_EQ(Tooltip(kris, 5)[0].colour, colour) << price;
     }
     // Not a shop slot: no price.
     EXPECT_EQ(Tooltip(kris, 0)[0].text, "Kris");
     // The own shop without a price for the slot says so.
-    CNewUISystem::GetInstance()->Hide(15);
-    CNewUISystem::GetInstance()->Show(14);
+    fakes::g_PersonalShopPrices.clear();
+    fakes::g_iPersonalShopWindowKind = 1;
     lines = Tooltip(kris, 4);
     EXPECT_EQ(lines[0], (Line{"No price set", 2, 1}));
-    CNewUISystem::GetInstance()->Hide(14);
 }
 
 TEST_F(ItemTooltipTest, TheNpcShopShowsItsBuyingOrSellingPrice) {

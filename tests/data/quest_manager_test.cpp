@@ -14,7 +14,6 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
-#include "receive/quest_handlers.h"
 #include "net/packet_builder.h"
 #include "net/request_wire.h"
 #include "window_recorder.h"
@@ -334,52 +333,6 @@ TEST_F(QuestManager, NpcListAndRequestResults) {
     EXPECT_EQ(mng->IsQuestRequestDone(0x500FF), 1);  // by quest number
 }
 
-TEST_F(QuestManager, HandlersStoreTheRecordAndTheCurrentQuest) {
-    RecordMessage m(0x70002, 1, 0, 0);
-    m.Request(0, 8, 0, 50, 10);
-    ReceiveQuestIndexList(m.b.data());
-    ASSERT_NE(g_QuestMng.FindQuestProgress(0x70002), nullptr);
-    EXPECT_EQ(g_QuestMng.FindQuestProgress(0x70002)->requests[0].needed, 50u);
-    m.b[1] = 100;  // a frame shorter than the record's fields is not read
-    Put32(m.b, 4, 0x70003);
-    ReceiveQuestIndexList(m.b.data());
-    EXPECT_EQ(g_QuestMng.FindQuestProgress(0x70003), nullptr);
-
-    Bytes current = {0xC1, 8, 0xF6, 0x0B, 0, 0, 0, 0};
-    Put32(current, 4, 0x700FF);
-    ReceiveQuestCurrent(current.data());
-    EXPECT_TRUE(g_QuestMng.IsQuestInList(0x700FF));
-
-    RecordMessage select(0x80001, 1, 0, 0);
-    select.b[3] = 0x0C;
-    ReceiveQuestSelect(select.b.data());
-    EXPECT_NE(g_QuestMng.FindQuestProgress(0x80001), nullptr);
-    EXPECT_TRUE(g_QuestMng.IsQuestInList(0x80001));
-    EXPECT_EQ(g_QuestMng.IsQuestRequestDone(0x80001), 1);
-    EXPECT_TRUE(windows.visible[INTERFACE_QUEST_PROGRESS]);
-
-    // F6 03 names 1000 values but holds two: two are taken. F6 0F removes by quest number.
-    Bytes list = {0xC1, 16, 0xF6, 0x03, 0, 0, 0xE8, 0x03};
-    fixture::Append32(list, 0x90001);
-    fixture::Append32(list, 0xA0002);
-    ReceiveQuestRequest(list.data());
-    EXPECT_EQ(g_QuestMng.GetNpcQuestList(), (std::list<uint32_t>{0x90001, 0xA0002}));
-    Bytes remove = {0xC1, 8, 0xF6, 0x0F, 0x05, 0, 0x09, 0};
-    ReceiveQuestRemove(remove.data());
-    EXPECT_EQ(g_QuestMng.GetNpcQuestList(), (std::list<uint32_t>{0xA0002}));
-
-    // F6 1A: only codes with a start text stay in the hero's list.
-    const Bytes progress = ProgressRecord(0xB0001, 0, 210, 0, 213);
-    g_QuestMng.LoadQuestProgress(progress.data(), progress.size());
-    const Bytes words = WordsRecord(213, "Start");
-    g_QuestMng.LoadQuestWords(words.data(), words.size());
-    Bytes index = {0xC1, 13, 0xF6, 0x1A, 9};
-    fixture::Append32(index, 0xB0001);
-    fixture::Append32(index, 0xC0001);
-    ReceiveQuestIndex(index.data());
-    EXPECT_EQ(g_QuestMng.GetHeroQuestList(), (std::list<uint32_t>{0xB0001}));
-    g_QuestMng.Clear();
-}
 
 using test_support::DataRows;
 

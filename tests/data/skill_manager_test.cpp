@@ -9,6 +9,8 @@
 #include "data/skill_manager.h"
 #include "data/skill_table.h"
 #include "data/world_number.h"
+#include "fakes/fake_calls.h"
+#include "fakes/hero/data_calls.h"
 
 namespace {
 
@@ -101,13 +103,10 @@ TEST_F(SkillManagerTest, CooldownStartsOnlyWhenFreeAndCommandSuffices) {
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(1));
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(1));
     // The target skills ask hero control's attack permission; without it they do not start.
-    static bool s_mayAttack = false;
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(2));
-    RegisterAttackPermissionHook([] { return s_mayAttack; });
-    EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(2));
-    s_mayAttack = true;
+    EXPECT_EQ(fakes::Count("CanAttackCharacter"), 1);
+    fakes::g_bMayAttack = true;
     EXPECT_TRUE(CSkillManager::TryStartSkillCooldown(2));
-    RegisterAttackPermissionHook(nullptr);
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(650));
     EXPECT_FALSE(CSkillManager::TryStartSkillCooldown(-1));
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/data_fixture.h"
-#include "data/item_text_hooks.h"
 #include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
+#include "fakes/items/data_calls.h"
 
 namespace fixture {
 
@@ -58,53 +58,29 @@ inline Bytes TextRecord(int id, const char* text, int code) {
     return r;
 }
 
-// Keeps what the tooltip box is asked to draw, in place of the box, and the buffer's lines at that
-// moment; the registered services come back at the end.
+// What the tooltip box was asked to draw (its fake keeps it, cleared before each test), and the buffer's
+// lines at that moment.
 class TooltipBoxRecorder {
 public:
-    struct Box {
-        int x, y, lines, width, align, anchor, frame;
-    };
-    struct Line {
-        std::string text;
-        int colour, bold;
-        bool operator==(const Line& o) const { return text == o.text && colour == o.colour && bold == o.bold; }
-        friend void PrintTo(const Line& l, std::ostream* os) {
-            *os << '"' << (l.text == "\n" ? "\\n" : l.text) << "\" c" << l.colour << " b" << l.bold;
-        }
-    };
-
-    TooltipBoxRecorder() : m_Saved(GetItemTextHooks()) {
-        s_active = this;
-        ItemTextHooks hooks = m_Saved;
-        hooks.renderTooltipBox = [](int x, int y, int n, int w, int a, int an, int f) {
-            s_active->boxes.push_back({x, y, n, w, a, an, f});
-            std::vector<Line> drawn;
-            for (int i = 0; i < n && i < MAX_TOOLTIP_LINES; ++i)
-                drawn.push_back({g_TooltipText[i], g_TooltipColor[i], g_TooltipBold[i]});
-            s_active->lines.push_back(drawn);
-        };
-        hooks.tooltipLineHeight = [] { return s_active->lineHeight; };
-        RegisterItemTextHooks(hooks);
-    }
-    ~TooltipBoxRecorder() {
-        RegisterItemTextHooks(m_Saved);
-        s_active = nullptr;
-    }
-    TooltipBoxRecorder(const TooltipBoxRecorder&) = delete;
-    TooltipBoxRecorder& operator=(const TooltipBoxRecorder&) = delete;
+    using Box = fakes::TooltipBox;
+    using Line = fakes::TooltipLine;
     void Clear() {
         boxes.clear();
         lines.clear();
     }
 
-    std::vector<Box> boxes;
-    std::vector<std::vector<Line>> lines;  // the lines each box drew
-    int lineHeight = 0;
-
-private:
-    ItemTextHooks m_Saved;
-    static inline TooltipBoxRecorder* s_active = nullptr;
+    std::vector<Box>& boxes = fakes::g_TooltipBoxes;
+    std::vector<std::vector<Line>>& lines = fakes::g_TooltipBoxLines;  // the lines each box drew
+    int& lineHeight = fakes::g_iTooltipLineHeight;
 };
 
 }  // namespace fixture
+
+namespace fakes {
+inline bool operator==(const TooltipLine& a, const TooltipLine& b) {
+    return a.text == b.text && a.colour == b.colour && a.bold == b.bold;
+}
+inline void PrintTo(const TooltipLine& l, std::ostream* os) {
+    *os << '"' << (l.text == "\n" ? "\\n" : l.text) << "\" c" << l.colour << " b" << l.bold;
+}
+}  // namespace fakes

@@ -1,4 +1,4 @@
-// Window hooks for the data tests: they keep what data code asks of the windows, in place of the windows.
+// What data code asked of the windows, as their fakes keep it (cleared before each test), for the data tests.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -6,61 +6,36 @@
 #include <vector>
 
 #include "data/item_record.h"
-#include "data/window_hooks.h"
+#include "fakes/ui_framework/data_calls.h"
+#include "fakes/ui_windows/data_calls.h"
 
 namespace fixture {
 
 class WindowRecorder {
 public:
-    struct Line {
-        std::string name;
-        std::string text;
-        int kind;
-    };
+    using Line = fakes::LogLine;
 
-    WindowRecorder() {
-        s_active = this;
-        WindowHooks hooks = {};
-        hooks.show = [](int id) { s_active->visible[id & 127] = true; };
-        hooks.hide = [](int id) { s_active->visible[id & 127] = false; };
-        hooks.hideAll = [] {
-            for (int id = 1; id < 112; ++id) s_active->visible[id] = false;
-        };
-        hooks.isVisible = [](int id) { return s_active->visible[id & 127]; };
-        hooks.addSystemLogLine = [](const char* text, int kind) { s_active->systemLog.push_back({"", text, kind}); };
-        hooks.addChatLogLine = [](const char* name, const char* text, int type, int) {
-            s_active->chatLog.push_back({name, text, type});
-        };
-        hooks.setQuestProgress = [](int id, uint32_t quest) { s_active->questProgress[id] = quest; };
-        hooks.getBagItemCount = [] { return static_cast<int>(s_active->bag.size()); };
-        hooks.getBagItem = [](int n) -> const ITEM* {
-            return n >= 0 && n < static_cast<int>(s_active->bag.size()) ? s_active->bag[n] : nullptr;
-        };
-        RegisterWindowHooks(hooks);
-    }
-    ~WindowRecorder() {
-        RegisterWindowHooks(WindowHooks{});
-        ClearBag();
-        s_active = nullptr;
-    }
+    WindowRecorder() = default;
+    ~WindowRecorder() { ClearBag(); }
     WindowRecorder(const WindowRecorder&) = delete;
     WindowRecorder& operator=(const WindowRecorder&) = delete;
 
     // An item made from its 12 wire bytes goes into the bag; the recorder gives it back at the end.
-    void Carry(const uint8_t* wire) { bag.push_back(CNewUIItemMng::GetInstance()->CreateItem(wire)); }
+    void Carry(const uint8_t* wire) {
+        bag.push_back(CNewUIItemMng::GetInstance()->CreateItem(wire));
+        fakes::g_BagItems.push_back(bag.back());
+    }
     void ClearBag() {
         for (ITEM* item : bag) CNewUIItemMng::GetInstance()->DeleteItem(item);
         bag.clear();
+        fakes::g_BagItems.clear();
     }
 
-    bool visible[128] = {};
-    std::vector<Line> systemLog;
-    std::vector<Line> chatLog;
-    std::map<int, uint32_t> questProgress;
+    bool (&visible)[128] = fakes::g_bWindowVisible;
+    std::vector<Line>& systemLog = fakes::g_SystemLogLines;
+    std::vector<Line>& chatLog = fakes::g_ChatLogLines;
+    std::map<int, uint32_t>& questProgress = fakes::g_QuestProgress;
     std::vector<ITEM*> bag;
-
-private:
-    static inline WindowRecorder* s_active = nullptr;
 };
 
 }  // namespace fixture

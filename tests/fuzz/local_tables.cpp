@@ -9,6 +9,7 @@
 
 #include "assets/option_save.h"
 #include "core/constants/data_keys.h"
+#include "data/upcalls.h"
 #include "data/hero_attributes.h"
 #include "data/mix_recipes.h"
 #include "data/table_file.h"
@@ -112,8 +113,8 @@ void RunMasterSkills(const uint8_t* data, size_t n, bool tooltip, bool signedFil
         if (t.levelLine[sizeof t.levelLine - 1] || t.description[sizeof t.description - 1] ||
             t.prerequisite2Line[sizeof t.prerequisite2Line - 1])
             std::abort();
-        line = CNewUIMasterSkillTree::AddTooltipLines(t.description, i & 1, line, 0, 0, i & 2);
-        line = CNewUIMasterSkillTree::AddTooltipLines(t.levelLine, 0, line, 0, 0, false);
+        line = AddTooltipLines(t.description, i & 1, line, 0, 0, i & 2);
+        line = AddTooltipLines(t.levelLine, 0, line, 0, 0, false);
     }
     for (const auto& text : g_TooltipText)
         if (strnlen(text, sizeof text) == sizeof text) std::abort();

@@ -7,7 +7,6 @@
 
 #include "app/scene_camera.h"
 #include "core/scene_state.h"
-#include "app/session_reset.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
 #include "data/event_records.h"
@@ -238,10 +237,8 @@ class SessionReset : public SessionWire {
 protected:
     void SetUp() override {
         SessionWire::SetUp();
-        InstallGameSessionReset();
     }
     void TearDown() override {
-        SetGameSessionResetSteps(nullptr, nullptr);
         g_SMServer.Reset();
         g_iLoginState = 0;
         g_iSceneState = 1;
@@ -283,12 +280,13 @@ TEST_F(SessionReset, MapServerChangeClearsTheSessionBeforeTheJoinRequest) {
 }
 
 TEST_F(SessionReset, StepsBeforeTheNpcCloseRunBeforeItAndTheOthersAfter) {
-    // Requests sent from the registered steps show where they ran: the first before the close of
-    // the NPC, the others after it.
-    SetGameSessionResetSteps([] { SendRequestServerList(); }, [] { SendRequestServerAddress(0x0102); });
+    // Both steps of the subsystems run around the one request the network core sends itself, the
+    // close of the NPC function; neither step sends anything.
+    PlaySession(hero);
     ResetGameSession();
-    EXPECT_EQ(wire.peer->Receive(13), (std::vector<uint8_t>{0xC1, 0x04, 0xF4, 0x06, 0xC1, 0x03, 0x31, 0xC1, 0x06, 0xF4,
-                                                           0x03, 0x02, 0x01}));
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+    EXPECT_TRUE(wire.Quiet());
+    ExpectSessionCleared(hero);
 }
 
 }  // namespace

@@ -18,10 +18,8 @@ protected:
     void SetUp() override {
         BuffChangesTest::SetUp();
         ClearPools();
-        RegisterDeleteBuffEffectHook(DeleteBuffEffect);
     }
     void TearDown() override {
-        RegisterDeleteBuffEffectHook(nullptr);
         ClearPools();
         BuffChangesTest::TearDown();
     }

@@ -6,6 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/upcalls.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -154,4 +155,14 @@ void CPhysicsClothMesh::Render(const float* /*colour*/, int /*reserved*/) {
         const float* p = m_Vertices[i].Position;
         out[0] = p[0], out[1] = p[1], out[2] = p[2];
     }
+}
+
+// A cloth on the hero's object made only for the grid it leaves in the mesh.
+bool CreateClothGrid(int model, int mesh, int bone, const float offset[3], int columns, int rows, float width,
+                     float height, int frontTexture, int backTexture, int flags) {
+    CPhysicsClothMesh* cloth = new CPhysicsClothMesh();
+    const int made = cloth->CreateGrid(&g_pHero->Object, mesh, bone, offset[0], offset[1], offset[2], columns, rows,
+                                       width, height, frontTexture, backTexture, flags, model);
+    delete cloth;
+    return made != 0;
 }

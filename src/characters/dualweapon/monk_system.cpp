@@ -8,6 +8,7 @@
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/upcalls.h"
 #include "characters/character_hooks.h"
 #include "characters/part_render.h"
 #include "data/class_rules.h"
@@ -201,3 +202,6 @@ void CMonkSystem::VisitTextures(AssetLoadVisitor& v) {
 
 void CMonkSystem::LoadModels() { VisitModels(AssetLoader()); }
 void CMonkSystem::LoadTextures() { VisitTextures(AssetLoader()); }
+
+void LoadMonkModels() { g_MonkSystem.LoadModels(); }
+void LoadMonkTextures() { g_MonkSystem.LoadTextures(); }

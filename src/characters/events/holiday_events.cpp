@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/asset_loads.h"
+#include "assets/upcalls.h"
 #include "characters/character_table.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
@@ -130,3 +131,11 @@ void CXmasEvent::CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind) {
     o.CurrentAction = ownerObject->CurrentAction;
     o.AnimationFrame = ownerObject->AnimationFrame;
 }
+
+void LoadXmasModels() { CXmasEvent::GetInstance()->LoadModels(); }
+void LoadXmasMagicBoxModel() { CXmasEvent::GetInstance()->LoadMagicBoxModel(); }
+void LoadXmasTextures() { CXmasEvent::GetInstance()->LoadTextures(); }
+void LoadXmasSounds() { CXmasEvent::GetInstance()->LoadSounds(); }
+void LoadNewYearModels() { GetNewYearEvent()->LoadModels(); }
+void LoadNewYearSounds() { GetNewYearEvent()->LoadSounds(); }
+void LoadUmbrellaSounds() { GetUmbrellaEvent()->LoadSounds(); }

@@ -8,6 +8,7 @@
 #include "core/language_helper.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
+#include "core/upcalls.h"
 #include "core/screen_size.h"
 #include "platform/codepage.h"
 #include "platform/gl_api.h"

@@ -1,6 +1,7 @@
 // Stepping the key states from the window system's key state once per logic tick.
 #include "ui/framework/key_state_table.h"
 
+#include "core/upcalls.h"
 #include "platform/window.h"
 
 bool g_bWindowActive = false;

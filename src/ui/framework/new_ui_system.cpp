@@ -2,6 +2,7 @@
 #include "ui/framework/new_ui_system.h"
 
 #include "core/camera.h"
+#include "data/upcalls.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_empty_window.h"
@@ -137,6 +138,11 @@ CNewUISystem* CNewUISystem::GetInstance() {
 }
 
 CNewUIMiniMap* CNewUISystem::GetNewUIMiniMap() { return m_Resident.miniMap; }
+
+void ShowWindow(int id) { CNewUISystem::GetInstance()->Show(id); }
+void HideWindow(int id) { CNewUISystem::GetInstance()->Hide(id); }
+void HideAllWindows() { CNewUISystem::GetInstance()->HideAll(); }
+bool IsWindowVisible(int id) { return CNewUISystem::GetInstance()->IsVisible(id); }
 
 int GetPersonalShopWindowKind() {
     const CNewUISystem* ui = CNewUISystem::GetInstance();

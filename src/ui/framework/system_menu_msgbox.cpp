@@ -1,6 +1,7 @@
 // The game menu box and the answers of its five buttons.
 #include "ui/framework/system_menu_msgbox.h"
 
+#include "data/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/error_report.h"
 #include "data/text_table.h"
@@ -44,7 +45,7 @@ bool LeaveGame(const char* logLine, uint8_t kind, RefusalLog refusalLog) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui->IsVisible(kMixWindow)) {
         const char* refusal = g_TextTable.GetText(VORN3B::TEXT_MIX_WINDOW_OPEN);
-        if (refusalLog == REFUSAL_TO_SYSTEM_LOG) AddSystemLogText(refusal, 3);
+        if (refusalLog == REFUSAL_TO_SYSTEM_LOG) AddSystemLogLine(refusal, 3);
         else AddChatLogText(refusal);
         return false;
     }

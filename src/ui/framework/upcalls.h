@@ -22,8 +22,6 @@ void SendTradeCancel();
 void LockShortcuts();
 // A line in the chat log (type 4, no name).
 void AddChatLogText(const char* text);
-// A line of the given kind in the system log window.
-void AddSystemLogText(const char* text, int kind);
 // Draws an item's model fitted into a rectangle of the interface (type, level and option bits,
 // excellent and set options).
 void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,

@@ -1,5 +1,6 @@
 // The login window and its request: account and password boxes, OK and Cancel, and a line naming the
 // chosen server.
+#include "data/upcalls.h"
 #include "ui/login/login_win.h"
 
 #include <cstdint>
@@ -218,8 +219,8 @@ void SendRequestLogIn(const char* account, const char* password) {
     // The password never reaches a trace or the log.
     CvaskConsoleDebug::GetInstance()->Write(3, "0xF1 [SendRequestLogIn(%s)]", g_LoginAccount);
     engine.Send(true, false);
-    AddSystemLogText(g_TextTable.GetText(472), 3);
-    AddSystemLogText(g_TextTable.GetText(473), 3);
+    AddSystemLogLine(g_TextTable.GetText(472), 3);
+    AddSystemLogLine(g_TextTable.GetText(473), 3);
 }
 
 bool IsInvalidNameText(const char* text) {

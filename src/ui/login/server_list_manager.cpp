@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assets/upcalls.h"
 #include "core/packet_reader.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
@@ -194,3 +195,5 @@ CServerListManager* GetServerListManager() {
     static CServerListManager s_Manager;
     return &s_Manager;
 }
+
+void LoadServerList() { GetServerListManager()->LoadServerList(); }

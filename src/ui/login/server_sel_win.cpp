@@ -1,5 +1,6 @@
 // The server selection window of the login scene: group buttons in two columns and one below, the
 // chosen group's servers with their load gauges, and the two requests of the connect server.
+#include "data/upcalls.h"
 #include "ui/login/server_sel_win.h"
 
 #include <cstring>
@@ -215,8 +216,8 @@ void CServerSelWin::UpdateWhileActive(double /*dt*/) {
             CUIMng& mng = GetUIMng();
             mng.HideWin(this);
             SendRequestServerAddress(static_cast<uint16_t>(s->m_iCode));
-            AddSystemLogText(g_TextTable.GetText(470), kSystemLogKind);
-            AddSystemLogText(g_TextTable.GetText(471), kSystemLogKind);
+            AddSystemLogLine(g_TextTable.GetText(470), kSystemLogKind);
+            AddSystemLogLine(g_TextTable.GetText(471), kSystemLogKind);
             const int kind = m_pSelectedGroup->m_bAllPvp == 1 ? 3 : (s->m_byType & 1) ? 2 : 1;
             GetServerListManager()->SetSelectedServer(m_pSelectedGroup->m_szName, s->m_iNumber, kind, s->m_byType,
                                                       m_pSelectedGroup->m_iOrder == 0 ? 1 : 0);

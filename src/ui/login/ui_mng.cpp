@@ -2,10 +2,12 @@
 // gauge, each scene's window set in z-order, mouse routing, activation and snapping of dragged windows.
 #include "ui/login/ui_mng.h"
 
+#include "assets/upcalls.h"
 #include "core/camera.h"
 #include "core/input.h"
 #include "core/scene_state.h"
 #include "core/screen_size.h"
+#include "net/upcalls.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "ui/login/game_censorship.h"
@@ -288,6 +290,10 @@ void CUIMng::PopUpMsgWin(int kind, const char* text) {
     if (g_iSceneState != 2 && g_iSceneState != 4) return;
     m_MsgWin.PopUp(kind, text);
 }
+
+void PopUpLoginMessage(int kind) { GetUIMng().PopUpMsgWin(kind); }
+
+void RenderTitleProgress(void* dc, int step, int steps) { GetUIMng().RenderTitleProgress(dc, step, steps); }
 
 void CUIMng::AddServerMsg(const char* text) {
     if (m_iSceneKind == UIMNG_CHARACTER) m_ServerMsgWin.AddMessage(text);

@@ -2,9 +2,7 @@
 // folder that defines each.
 #pragma once
 
-// --- ui/windows/
-// A line of the given kind in the system log window.
-void AddSystemLogText(const char* text, int kind);
+// The system log's lines go through AddSystemLogLine (data/upcalls.h).
 
 // --- app/
 // The account and the whole password for a later automatic re-login, kept in memory only.

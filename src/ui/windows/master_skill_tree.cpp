@@ -12,6 +12,8 @@
 #include "data/text_format.h"
 #include "data/tooltip_lines.h"
 #include "data/table_file.h"
+#include "assets/upcalls.h"
+#include "data/upcalls.h"
 #include "platform/paths.h"
 
 MASTER_SKILL_TREE_DATA g_MasterSkillTreeData[MASTER_SKILL_RECORDS];
@@ -86,8 +88,11 @@ void CNewUIMasterSkillTree::LoadTooltipData(const char* path) {
     }
 }
 
-int CNewUIMasterSkillTree::AddTooltipLines(const char* text, int mode, int line, int colour, int bold,
-                                           bool doublePercent) {
+// The start-up loader's names for the two loads (datakit reads the files through the class's own).
+void LoadMasterSkillTreeData(const char* path) { CNewUIMasterSkillTree::LoadTreeData(path); }
+void LoadMasterSkillTooltip(const char* path) { CNewUIMasterSkillTree::LoadTooltipData(path); }
+
+int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, bool doublePercent) {
     if (!text) return line;
     const int width = mode == 0 ? 150 : mode == 1 ? 200 : 0;
     if (width == 0) return line;

@@ -47,11 +47,6 @@ public:
     // closes), and the table then stays all zeros.
     static void LoadTreeData(const char* path);
     static void LoadTooltipData(const char* path);
-    // Wraps the text at "#" into at most 10 lines, 150 pixels wide (mode 0) or 200 (mode 1), each
-    // with a leading blank, and writes them into the tooltip line buffer from line on with the colour
-    // and bold flag. With doublePercent the text shows as it stands; without, "%%" shows as "%".
-    // Answers the next free line.
-    static int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, bool doublePercent);
     // True when the hero has learned the master skill (least form: it stands in the hero's skill list).
     static bool HasSkill(int skill);
     // Selects the tree set of the hero's class step.

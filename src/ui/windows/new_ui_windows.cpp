@@ -1,8 +1,10 @@
 // The windows of the window system: made in their fixed order and deleted here, for the system that
-// holds them, and what the opening and closing rules ask of them.
+// holds them, what the opening and closing rules ask of them, and what the data code asks of them.
 #include "ui/windows/new_ui_windows.h"
 
 #include "data/item_record.h"
+#include "data/quest_manager.h"
+#include "data/upcalls.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
@@ -356,3 +358,19 @@ void RegisterNewUIWindows() {
         return VORN3B::MakeNewUIWindow<CNewUIInvenExpansion>(m, 260, 0);
     });
 }
+
+void AddChatLogLine(const char* name, const char* text, int type, int flag) {
+    CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->AddText(name, text, type, flag);
+}
+
+void SetQuestProgressWindow(int id, uint32_t quest) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (id == INTERFACE_QUEST_PROGRESS)
+        ui->GetNewUIQuestProgress()->SetQuest(quest);
+    else if (id == INTERFACE_QUEST_PROGRESS_ETC)
+        ui->GetNewUIQuestProgressByEtc()->SetQuest(quest);
+}
+
+int GetBagItemCount() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetTotalItemCount(); }
+const ITEM* GetBagItem(int n) { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetItemByIndex(n); }
+int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }

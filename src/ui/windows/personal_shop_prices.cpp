@@ -1,6 +1,8 @@
 // The prices of personal-shop slots by wire slot.
 #include "ui/windows/personal_shop_prices.h"
 
+#include "data/upcalls.h"
+
 namespace {
 CItemPriceMap s_OwnShopPrices;
 CItemPriceMap s_ViewedShopPrices;

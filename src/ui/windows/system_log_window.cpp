@@ -2,6 +2,7 @@
 #include "ui/windows/system_log_window.h"
 
 #include "ui/framework/upcalls.h"
+#include "data/upcalls.h"
 
 void CNewUISystemLogWindow::AddText(const char* text, int kind) {
     m_Lines.push_back(Line{text ? text : "", kind});
@@ -18,4 +19,4 @@ CNewUISystemLogWindow* GetNewUISystemLogWindow() {
     return &s_Window;
 }
 
-void AddSystemLogText(const char* text, int kind) { GetNewUISystemLogWindow()->AddText(text, kind); }
+void AddSystemLogLine(const char* text, int kind) { GetNewUISystemLogWindow()->AddText(text, kind); }

@@ -1,5 +1,4 @@
 // The windows' definitions of the window framework's upward calls, for programs that do not link them.
-// AddSystemLogText, which the login windows call too, is defined here once for both.
 #include "fakes/ui_windows/ui_framework_calls.h"
 
 #include <string>
@@ -53,7 +52,6 @@ void PlaceHudWindows(int freeWidth) { fakes::Record("PlaceHudWindows", std::to_s
 void SendTradeCancel() { fakes::Record("SendTradeCancel"); }
 void LockShortcuts() { fakes::Record("LockShortcuts"); }
 void AddChatLogText(const char* text) { fakes::Record("AddChatLogText", text); }
-void AddSystemLogText(const char* text, int kind) { fakes::Record("AddSystemLogText", std::to_string(kind) + " " + text); }
 
 void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
                       uint8_t setOption, bool inWindow) {

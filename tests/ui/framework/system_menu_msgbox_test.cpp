@@ -99,7 +99,7 @@ TEST_F(SystemMenuTest, EachLeavingChoiceSendsItsKindAndOnlyASentRequestLocksTheS
         // The mix window refuses: the text goes to its log, nothing is sent, nothing is locked.
         {MSGBOX_MSG_MENU_EXIT_GAME, true, {}, {"StopReconnecting", "AddChatLogText Close the mix first."}, nullptr},
         {MSGBOX_MSG_MENU_SERVER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddChatLogText Close the mix first."}, nullptr},
-        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddSystemLogText 3 Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddSystemLogLine Close the mix first. kind 3"}, nullptr},
     };
     int serial = 0;
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
-// The data code's hooks as start-up registers them: buff changes reach the effects, the windows and the
-// system log; quests reach the progress windows, the chat log and the bag; target skills ask hero control.
+// The data code's upward calls reaching their providers: buff changes reach the effects, the windows and
+// the system log; quests reach the progress windows, the chat log and the bag; target skills ask hero
+// control.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "app/data_hooks.h"
 #include "data/buff_changes.h"
 #include "data/buff_changes_fixture.h"
 #include "data/class_change_quests.h"
@@ -13,7 +13,6 @@
 #include "data/quest_manager.h"
 #include "data/skill_manager.h"
 #include "data/text_table.h"
-#include "data/window_hooks.h"
 #include "effects/effect_pool.h"
 #include "hero/hero_control.h"
 #include "receive/buff_effects.h"
@@ -31,12 +30,8 @@ protected:
         BuffChangesTest::SetUp();
         ASSERT_TRUE(ui()->CreateMainSceneWindows());
         ResetWindows();
-        RegisterDataHooks();
     }
     void TearDown() override {
-        RegisterWindowHooks(WindowHooks{});
-        RegisterDeleteBuffEffectHook(nullptr);
-        RegisterAttackPermissionHook(nullptr);
         ResetWindows();
         for (OBJECT& e : g_EffectPool) e.Live = 0;
         BuffChangesTest::TearDown();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/client_hooks.h"
-#include "asset_fixtures.h"
+#include "assets/asset_fixtures.h"
 #include "assets/common_sounds.h"
 #include "assets/sound_effects.h"
 

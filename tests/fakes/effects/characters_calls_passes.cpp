@@ -1,6 +1,6 @@
 // The effects' definitions of the upward calls of the character code's model and skill passes, for
 // programs that do not link them.
-#include "fakes/effects/characters_passes_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
 
 #include <algorithm>
 #include <cstdio>

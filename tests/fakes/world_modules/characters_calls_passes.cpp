@@ -1,6 +1,6 @@
 // The world modules' definitions of the upward calls of the character code's model and skill passes,
 // for programs that do not link them.
-#include "fakes/world_modules/characters_passes_calls.h"
+#include "fakes/world_modules/characters_calls_passes.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "asset_fixtures.h"
+#include "assets/asset_fixtures.h"
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"

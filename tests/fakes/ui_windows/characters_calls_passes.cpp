@@ -1,6 +1,6 @@
 // The option window's definitions of the upward calls of the character code's part renderers, for
 // programs that do not link it.
-#include "fakes/ui_windows/characters_passes_calls.h"
+#include "fakes/ui_windows/characters_calls_passes.h"
 
 #include "characters/upcalls.h"
 #include "fakes/fake_calls.h"

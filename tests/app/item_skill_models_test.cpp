@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/client_hooks.h"
-#include "asset_fixtures.h"
+#include "assets/asset_fixtures.h"
 #include "assets/image_containers.h"
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"

@@ -1,6 +1,6 @@
 // Hero control's definitions of the upward calls of the character code's model and skill passes, for
 // programs that do not link it.
-#include "fakes/hero/characters_passes_calls.h"
+#include "fakes/hero/characters_calls_passes.h"
 
 #include <algorithm>
 #include <string>

@@ -1,0 +1,46 @@
+// The calls the asset loaders make up into the folders above them, grouped by the folder that defines each.
+#pragma once
+
+struct OptionSettings;
+
+// --- characters/
+// Before the font textures: the path finder sized for the tile grid.
+void InitPathFinder();
+// The ring changer's and the monk system's models and their textures.
+void LoadChangeRingModels();
+void LoadChangeRingTextures();
+void LoadMonkModels();
+void LoadMonkTextures();
+// The holiday events: Christmas models, magic box, textures and sounds; New Year models and sounds;
+// the umbrella event's sounds.
+void LoadXmasModels();
+void LoadXmasMagicBoxModel();
+void LoadXmasTextures();
+void LoadXmasSounds();
+void LoadNewYearModels();
+void LoadNewYearSounds();
+void LoadUmbrellaSounds();
+// A cloth grid on the hero's object written into a mesh of a model (the cloth itself is dropped at
+// once); false when the cloth could not be made.
+bool CreateClothGrid(int model, int mesh, int bone, const float offset[3], int columns, int rows, float width,
+                     float height, int frontTexture, int backTexture, int flags);
+// The player skeleton's attack and skill speeds from the hero's attack and magic speed.
+void UpdateAttackAnimationSpeeds();
+
+// --- ui/login/
+// Step 1 of the data files: the server list.
+void LoadServerList();
+// The title screen's loading gauge (step of steps).
+void RenderTitleProgress(void* dc, int step, int steps);
+
+// --- ui/windows/
+// The two master skill tree files of the last steps of the data files.
+void LoadMasterSkillTreeData(const char* path);
+void LoadMasterSkillTooltip(const char* path);
+// What the option-save message carries, read from the skill list, the option window, the bottom
+// frame's item hot keys and the chat log.
+void ReadOptionSettings(OptionSettings* settings);
+
+// --- app/
+// After the font textures: the text renderer makes its drawing surface for the window's context.
+void CreateTextRenderer();
