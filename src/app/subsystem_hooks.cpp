@@ -22,8 +22,6 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 #include "effects/object_puffs.h"
-#include "helper/monster_hp_bars.h"
-#include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -51,14 +49,9 @@
 #include "data/hero_attributes.h"
 #include "net/connection_listener.h"
 #include "net/game_session.h"
-#include "receive/connection_handlers.h"
 #include "receive/receive_handlers.h"
-#include "receive/viewport_handlers.h"
-#include "receive/world_handlers.h"
 #include "hero/hero_control.h"
-#include "hero/interface_overlays.h"
 #include "hero/requests/skill_requests.h"
-#include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
 #include "ui/login/login_hooks.h"
@@ -168,19 +161,9 @@ void RegisterSubsystemHooks() {
     RegisterMessageWindowHook(PopUpLoginMessage);
     InstallGameSessionReset();
     RegisterHeroSpeedSource(ReadHeroSpeeds);
-    RegisterMusicStopHook(StopAllMusic);
     RegisterMusicHooks();
     RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
-    RegisterNoticeLineHook(AddNoticeLine);
-    {
-        InterfaceOverlayHooks overlay;
-        overlay.IsHealthBarShown = [] { return g_bShowHealthBar; };
-        overlay.RenderMonsterHPBars = RenderMonsterHPBars;
-        RegisterInterfaceOverlayHooks(overlay);
-    }
-    RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
     RegisterItemSelectionSource([] { return g_SelectedItem; });
-    RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();
