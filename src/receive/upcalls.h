@@ -4,9 +4,9 @@
 struct CHARACTER;
 
 // --- hero/
-// Adds a line to the notice list over the world (colour 0 white, 1 the server's notice colour).
+// Pushes a line onto the notice lines over the world (colour 0: a server notice, which blinks).
 void AddNoticeLine(const char* text, int colour);
-// Forgets the five selections of hero control and its last reported tile, on entering a world.
+// A (re)join or teleport: the selections to none and the next tick reports the hero's tile.
 void ResetHeroOnWorldEntry();
 
 // --- helper/
