@@ -80,8 +80,6 @@ constexpr int kBottomFrameTop = 432;
 constexpr int kViewHeight = 432;
 constexpr int kChatInputBoxId = 33;
 
-MainSceneStepWatcher s_StepWatcher = nullptr;
-
 // The chosen character of the account: its record in the character scene.
 const CHARACTER* ChosenCharacter() {
     if (g_SelectedCharacterSlot < 0 || g_SelectedCharacterSlot > 4) return nullptr;
@@ -266,15 +264,13 @@ bool SecondAmbientPass() {
     return world >= 69 && world <= 72;
 }
 
-void SetMainSceneStepWatcher(MainSceneStepWatcher watcher) { s_StepWatcher = watcher; }
-
 void UpdateMainScene() {
     if (!g_bMainSceneInit) InitMainScene();
     if (g_iSceneStep == 61) g_bSceneReady = true;
     // Until the join answer the client only waits; the loading picture stays.
     if (!g_bSceneReady) return;
     for (const TickStep& step : kTickSteps) {
-        if (s_StepWatcher) s_StepWatcher(step.name);
+        CvaskConsoleDebug::GetInstance()->Write(3, "[MainScene step %s]", step.name);
         step.run();
     }
 }

@@ -7,9 +7,7 @@ bool RenderMainScene();
 // The topmost 2D layer of the game, login and character scenes.
 void RenderInterfaceTop();
 
-// Told the name of each step of the logic tick as it runs, in order; tests see the order with it.
-using MainSceneStepWatcher = void (*)(const char* step);
-void SetMainSceneStepWatcher(MainSceneStepWatcher watcher);
+// Each step of the logic tick leaves "[MainScene step <name>]" on the debug console (kind 3) as it runs.
 
 // The point the game camera looks at: the catapult's aim point when one is set, else the hero; a
 // cut-scene that holds the camera replaces it.

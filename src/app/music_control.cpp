@@ -8,6 +8,7 @@
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "platform/music.h"
+#include "receive/upcalls.h"
 
 const char* g_MusicFileNames[MUSIC_FILE_COUNT] = {
     "data\\music\\Pub.mp3",

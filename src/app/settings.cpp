@@ -10,6 +10,7 @@
 #include "core/error_report.h"
 #include "app/gl_setup.h"
 #include "core/registry_key.h"
+#include "hero/upcalls.h"
 #include "assets/sound_effects.h"
 #include "ui/login/upcalls.h"
 #include "platform/ini_file.h"
@@ -22,6 +23,8 @@ int g_bMusicOn = 1;
 int g_iColorDepth = 1;
 bool g_bShowHealthBar = true;
 char g_LanguageCode[4] = "";
+
+bool IsHealthBarShown() { return g_bShowHealthBar; }
 
 namespace {
 

@@ -16,8 +16,6 @@
 #include "core/error_report.h"
 #include "core/screen_size.h"
 #include "effects/object_puffs.h"
-#include "helper/monster_hp_bars.h"
-#include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -39,14 +37,9 @@
 #include "data/hero_attributes.h"
 #include "net/connection_listener.h"
 #include "net/game_session.h"
-#include "receive/connection_handlers.h"
 #include "receive/receive_handlers.h"
-#include "receive/viewport_handlers.h"
-#include "receive/world_handlers.h"
 #include "hero/hero_control.h"
-#include "hero/interface_overlays.h"
 #include "hero/requests/skill_requests.h"
-#include "hero/notices.h"
 #include "net/keep_alive.h"
 #include "app/settings.h"
 #include "ui/login/ui_mng.h"
@@ -86,18 +79,8 @@ void RegisterSubsystemHooks() {
     RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
-    RegisterMusicStopHook(StopAllMusic);
     RegisterMusicHooks();
     RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
-    RegisterNoticeLineHook(AddNoticeLine);
-    {
-        InterfaceOverlayHooks overlay;
-        overlay.IsHealthBarShown = [] { return g_bShowHealthBar; };
-        overlay.RenderMonsterHPBars = RenderMonsterHPBars;
-        RegisterInterfaceOverlayHooks(overlay);
-    }
-    RegisterHeroSelectionResetHook(ResetHeroOnWorldEntry);
-    RegisterHelperOwnerHook([](CHARACTER* hero) { if (g_pHelper) g_pHelper->SetOwner(hero); });
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

@@ -1,12 +1,27 @@
-// The debug console: a trace sink whose operations return at once and keep nothing.
+// The debug console: a trace sink that shows nothing and keeps only its last lines.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
 
 class CvaskConsoleDebug {
 public:
     virtual ~CvaskConsoleDebug() = default;
     static CvaskConsoleDebug* GetInstance();
     // Trace kinds: 1 requests sent, 2 messages received and window events, 3 general, 4 shop status.
-    void Write(int /*kind*/, const char* /*format*/, ...) {}
+    void Write(int kind, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void Update() {}
     bool CheckCommand(const char* /*text*/) { return false; }
+
+    // Lines written so far, counted from the start.
+    uint64_t Written() const { return m_qwWritten; }
+    // The kept lines ("<kind> <text>") written after the first `written` ones, oldest first.
+    std::vector<std::string> LinesSince(uint64_t written) const;
+
+private:
+    static constexpr size_t kKeptLines = 256;
+    std::deque<std::string> m_Lines;  // the last kKeptLines lines, oldest first
+    uint64_t m_qwWritten = 0;
 };

@@ -1,4 +1,6 @@
 // The monster health bars (least form).
 #include "helper/monster_hp_bars.h"
 
+#include "hero/upcalls.h"
+
 void RenderMonsterHPBars() {}

@@ -2,6 +2,8 @@
 // which are the only way to start it, so until then it never runs.
 #include "helper/new_ui_helper.h"
 
+#include "receive/upcalls.h"
+
 CNewUIHelper* g_pHelper = nullptr;
 
 CNewUIHelper::CNewUIHelper(CHARACTER* owner) { SetOwner(owner); }
@@ -12,3 +14,7 @@ void CNewUIHelper::SetOwner(CHARACTER* owner) {
 }
 
 void CNewUIHelper::Update() {}
+
+void BindHelperToHero(CHARACTER* hero) {
+    if (g_pHelper) g_pHelper->SetOwner(hero);
+}

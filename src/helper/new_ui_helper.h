@@ -23,3 +23,6 @@ private:
 };
 
 extern CNewUIHelper* g_pHelper;
+
+// Binds the helper, when there is one, to the hero after the view was rebuilt.
+void BindHelperToHero(CHARACTER* hero);

@@ -29,6 +29,7 @@
 #include "hero/requests/hero_walk.h"
 #include "hero/skill_dispatch.h"
 #include "hero/skill_range.h"
+#include "receive/upcalls.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"

@@ -15,6 +15,7 @@
 #include "data/party_list.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
+#include "hero/upcalls.h"
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/login/ui_map_name.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-InterfaceOverlayHooks s_Hooks;
-
 // World 8's sand: both layers added, the second five times faster and repeated 3 x 2.
 void RenderSandLayers() {
     const float t = ScreenLayerTime();
@@ -38,8 +37,6 @@ void RenderSandLayers() {
 }
 
 }  // namespace
-
-void RegisterInterfaceOverlayHooks(const InterfaceOverlayHooks& hooks) { s_Hooks = hooks; }
 
 void RenderScreenWeather() {
     const int world = g_MapManager.WorldActive;
@@ -125,8 +122,7 @@ void RenderInterfaceOverlays() {
     CUIRenderText::GetInstance()->SetTextColorRGBA(255, 255, 255, 255);
     RenderScreenWeather();
     RenderPartyMemberHpBars();
-    if (s_Hooks.IsHealthBarShown && s_Hooks.RenderMonsterHPBars && s_Hooks.IsHealthBarShown())
-        s_Hooks.RenderMonsterHPBars();
+    if (IsHealthBarShown()) RenderMonsterHPBars();
     RenderCrownSwitchUsers();
     CastleSiegeWorld::RenderMarks();
     if (g_pUIMapName) g_pUIMapName->Render();

@@ -9,10 +9,3 @@ void RenderScreenWeather();
 void RenderPartyMemberHpBars();
 // The holders of the two crown switches while the hero is in the castle area; leaving it frees them.
 void RenderCrownSwitchUsers();
-
-// What the pass needs from the folders above it, registered at start-up; unset entries are skipped.
-struct InterfaceOverlayHooks {
-    bool (*IsHealthBarShown)() = nullptr;  // the monster health bars are wanted
-    void (*RenderMonsterHPBars)() = nullptr;
-};
-void RegisterInterfaceOverlayHooks(const InterfaceOverlayHooks& hooks);

@@ -6,6 +6,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "platform/gl_api.h"
+#include "receive/upcalls.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
 

@@ -9,6 +9,7 @@
 #include "data/text_table.h"
 #include "data/upcalls.h"
 #include "net/frame_reader.h"
+#include "receive/upcalls.h"
 #include "receive/world_handlers.h"
 #include "ui/login/ui_mng.h"
 
@@ -44,7 +45,7 @@ void ReceiveNotice(const uint8_t* packet) {
     r.Bytes(text, n);
     text[n] = 0;
     if (kind == 0) {
-        AddNoticeLineThroughHook(text, 0);
+        AddNoticeLine(text, 0);
     } else if (kind == 1) {
         if (g_iSceneState == 4) {
             GetUIMng().AddServerMsg(text);
@@ -54,7 +55,7 @@ void ReceiveNotice(const uint8_t* packet) {
     } else if (kind == 2) {
         char line[512];
         std::snprintf(line, sizeof(line), g_TextTable.Get(483).c_str(), text);
-        AddNoticeLineThroughHook(line, 1);
+        AddNoticeLine(line, 1);
     } else if (kind >= 10 && kind <= 15) {
         ShowSlideNotice(packet, text, kind);
     }

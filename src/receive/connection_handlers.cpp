@@ -24,6 +24,7 @@
 #include "net/game_session.h"
 #include "receive/handler_trace.h"
 #include "receive/map_server.h"
+#include "receive/upcalls.h"
 #include "net/keep_alive.h"
 #include "net/map_server_change.h"
 #include "platform/messages.h"
@@ -37,16 +38,6 @@
 #include "ui/windows/system_log_window.h"
 #include "world_modules/world_modules.h"
 #include "world/world_loading.h"
-
-namespace {
-MusicStopHook s_MusicStopHook = nullptr;
-
-void StopMusic() {
-    if (s_MusicStopHook) s_MusicStopHook();
-}
-}  // namespace
-
-void RegisterMusicStopHook(MusicStopHook hook) { s_MusicStopHook = hook; }
 
 void ReceivePing(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePing");
@@ -108,7 +99,6 @@ void ReceiveChangeMapServerResult(const uint8_t* packet) {
     // Offset 3 is the sub-code itself, so the manager is told 1 (success) whenever this handler runs.
     GetConnectionListener().OnChangeMapServerResult(result);
     CvaskConsoleDebug::GetInstance()->Write(4, "0xB1 0x01 [ReceiveChangeMapServerResult]");
-    NotifyReceiveTrace("ReceiveChangeMapServerResult");
 }
 
 namespace {
@@ -291,7 +281,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         WriteCrashLog("ReceiveLogOut");
         platform::SendMessage(platform::MSG_DESTROY, 0, 0);
     } else if (result == 1) {
-        StopMusic();
+        StopAllMusic();
         StopAllSoundEffects();
         CNewUIInventoryCtrl::ReturnPickedItem();
         ReleaseWorldData();
@@ -307,7 +297,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
     } else if (result == 2) {
         if (g_iSceneState == 5) {
             ZozAvuz34::ClearState();
-            StopMusic();
+            StopAllMusic();
             StopAllSoundEffects();
             CNewUIInventoryCtrl::ReturnPickedItem();
             ReleaseWorldData();

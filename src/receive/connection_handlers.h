@@ -23,8 +23,3 @@ void ReceiveServerTime(const uint8_t* packet);  // FB 00
 
 // The speed-effect timers of the three kinds, in ticks (value × 24), set by ReceiveHeroSpeedEffect.
 extern uint16_t g_HeroSpeedEffectTime[3];
-
-// Stops every tune for the log-out answer. The music stands above the handlers, so its owner
-// registers the stop; unregistered, the music plays on.
-using MusicStopHook = void (*)();
-void RegisterMusicStopHook(MusicStopHook hook);

@@ -35,6 +35,7 @@
 #include "net/game_session.h"
 #include "receive/handler_trace.h"
 #include "receive/monster_arrival.h"
+#include "receive/upcalls.h"
 #include "pets/summon_system.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/personal_shop_titles.h"
@@ -128,13 +129,6 @@ void PlaceOrWalk(CHARACTER* c, bool appear, int x, int y, int targetX, int targe
     }
 }
 
-HelperOwnerHook s_HelperOwnerHook = nullptr;
-
-// The auto-play helper follows the hero again after the view was rebuilt.
-void BindHelperToHero() {
-    if (s_HelperOwnerHook) s_HelperOwnerHook(g_pHero);
-}
-
 void ApplyViewportBuffs(CHARACTER* c, const uint8_t* buffs, int count) {
     for (int b = 0; b < count; ++b) {
         ApplyCharacterBuffState(buffs[b], &c->Object, 0);
@@ -149,8 +143,6 @@ void ReadName(PacketReader& r, char name[11]) {
 }
 
 }  // namespace
-
-void RegisterHelperOwnerHook(HelperOwnerHook hook) { s_HelperOwnerHook = hook; }
 
 void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds) {
     if (!object) return;
@@ -220,7 +212,7 @@ void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
         std::memcpy(c->Name, name, sizeof(name));
         ApplyViewportBuffs(c, buffs, buffCount);
     }
-    BindHelperToHero();
+    BindHelperToHero(g_pHero);
     CvaskConsoleDebug::GetInstance()->Write(4, "0x12 [ReceiveCreatePlayerViewport(%d)]", count);
 }
 
@@ -591,7 +583,7 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
         const int index = FindCharacterByKey(key);
         if (index < MAX_CHARACTERS) ApplyViewportEquipment(index, equipment, nullptr, nullptr);
     }
-    BindHelperToHero();
+    BindHelperToHero(g_pHero);
     CvaskConsoleDebug::GetInstance()->Write(4, "0x45 [ReceiveCreateTransformViewport(%d)]", count);
 }
 

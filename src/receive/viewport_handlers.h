@@ -2,13 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct CHARACTER;
 struct OBJECT;
-
-// Binds the auto-play helper to the record. The helper stands above the handlers and registers it;
-// unregistered, the helper keeps its owner.
-using HelperOwnerHook = void (*)(CHARACTER* owner);
-void RegisterHelperOwnerHook(HelperOwnerHook hook);
 
 // The register path of a buff shown on a character in view (least form: the effect, the exclusions,
 // the set and the hero's attributes).

@@ -32,6 +32,7 @@
 #include "receive/connection_handlers.h"
 #include "receive/guild_war_marks.h"
 #include "receive/handler_trace.h"
+#include "receive/upcalls.h"
 #include "receive/hero_handlers.h"
 #include "receive/map_server.h"
 #include "net/map_server_change.h"
@@ -67,9 +68,6 @@ namespace {
 constexpr int kHeroModel = 1129;
 constexpr int kEntryEffect = 32142;
 constexpr int kDarkHorseMount = 7796;
-
-NoticeLineHook s_NoticeLineHook = nullptr;
-HeroSelectionResetHook s_HeroSelectionResetHook = nullptr;
 
 float DirectionAngle(int direction) { return static_cast<float>((direction - 1) * 45); }
 
@@ -126,7 +124,7 @@ void SpawnEntryEffect(CHARACTER* hero) {
 }
 
 void ClearSelections() {
-    if (s_HeroSelectionResetHook) s_HeroSelectionResetHook();
+    ResetHeroOnWorldEntry();
     g_iRepairMode = 0;
 }
 
@@ -171,14 +169,6 @@ void EmptyView() {
 }
 
 }  // namespace
-
-void RegisterNoticeLineHook(NoticeLineHook hook) { s_NoticeLineHook = hook; }
-void RegisterHeroSelectionResetHook(HeroSelectionResetHook hook) { s_HeroSelectionResetHook = hook; }
-
-void AddNoticeLineThroughHook(const char* text, int colour) {
-    if (s_NoticeLineHook) s_NoticeLineHook(text, colour);
-    else g_ErrorReport.Write("[Notice] %s\r\n", text);
-}
 
 bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     (void)encrypted;

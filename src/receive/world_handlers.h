@@ -16,14 +16,3 @@ void ShowSlideNotice(const uint8_t* packet, const char* text, int kind);
 // The hero's gate request: the tick of the F3 12 answer to a gate move and its state.
 extern uint32_t g_dwGateRequestTick;
 extern int32_t g_iGateRequestState;
-
-// Adds a line to the notice list over the world. Hero control stands above the handlers, so it
-// registers the call; unregistered, notices are only logged.
-using NoticeLineHook = void (*)(const char* text, int colour);
-void RegisterNoticeLineHook(NoticeLineHook hook);
-void AddNoticeLineThroughHook(const char* text, int colour);
-
-// Forgets the five selections of hero control (item, NPC, character, object, target). Hero control
-// stands above the handlers and registers it; unregistered, the selections stay.
-using HeroSelectionResetHook = void (*)();
-void RegisterHeroSelectionResetHook(HeroSelectionResetHook hook);

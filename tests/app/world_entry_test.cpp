@@ -52,6 +52,7 @@
 #include "world_modules/water_surface.h"
 #include "effects/damage_numbers.h"
 #include "world_behaviours/match_event.h"
+#include "support/console_trace.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
 #include "world/sample_world.h"
@@ -129,7 +130,6 @@ protected:
         CNewUICatapultWindow::GetInstance()->m_vAimPoint[0] = 0.0f;
         CNewUICatapultWindow::GetInstance()->m_vAimPoint[1] = 0.0f;
         CNewUICatapultWindow::GetInstance()->m_vAimPoint[2] = 0.0f;
-        SetMainSceneStepWatcher(nullptr);
     }
     // A window to draw in and the hero entered into world 0 at 50,60, the scene ready to be drawn.
     void StandInTheDrawnWorld() {
@@ -341,15 +341,13 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     ASSERT_TRUE(wire.Open(84));
     std::strcpy(g_Characters[2].Name, "Kestrel");
     g_SelectedCharacterSlot = 2;
-    static std::vector<std::string> s_steps;
-    s_steps.clear();
-    SetMainSceneStepWatcher([](const char* step) { s_steps.push_back(step); });
+    uint64_t mark = console_trace::Mark();
 
     glrec::Install();
     UpdateMainScene();
     EXPECT_TRUE(g_bMainSceneInit);
     EXPECT_EQ(g_iSceneStep, 60);
-    EXPECT_TRUE(s_steps.empty());
+    EXPECT_TRUE(console_trace::MainSceneStepsSince(mark).empty());
     EXPECT_FALSE(RenderMainScene());
     EXPECT_TRUE(glrec::Calls().empty());
     const std::vector<uint8_t> join = wire.Next(14);
@@ -358,6 +356,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
     // The loading picture stays while the hold is above 30, even with the scene ready.
     g_iWorldEnterHold = 31;
+    mark = console_trace::Mark();
     UpdateMainScene();
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
@@ -365,7 +364,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
         "WorldClick",  "Shortcuts",     "OldDialog",   "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
         "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
         "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
-    EXPECT_EQ(s_steps, order);
+    EXPECT_EQ(console_trace::MainSceneStepsSince(mark), order);
     EXPECT_EQ(g_iWorldEnterHold, 30);  // hero control counted it down
     glrec::Calls().clear();
     g_iWorldEnterHold = 31;
@@ -389,11 +388,9 @@ TEST_F(WorldEntry, TheFirstTickAfterTheCharacterSceneOnlyAsksToJoin) {
     std::strcpy(g_Characters[1].Name, "Wrenna");
     g_SelectedCharacterSlot = 1;
     ResetHeroPositionReport();
-    static std::vector<std::string> s_steps;
-    s_steps.clear();
-    SetMainSceneStepWatcher([](const char* step) { s_steps.push_back(step); });
+    const uint64_t mark = console_trace::Mark();
     for (int tick = 0; tick < 3; ++tick) UpdateMainScene();
-    EXPECT_TRUE(s_steps.empty());
+    EXPECT_TRUE(console_trace::MainSceneStepsSince(mark).empty());
     EXPECT_FALSE(RenderMainScene());
     EXPECT_EQ(wire.Next(14), (std::vector<uint8_t>{0xC1, 14, 0xF3, 0x03, 'W', 'r', 'e', 'n', 'n', 'a', 0, 0, 0, 0}));
     EXPECT_TRUE(wire.Quiet());  // no tile report of the record the answer has not placed yet

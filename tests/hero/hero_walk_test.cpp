@@ -51,6 +51,7 @@ protected:
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
         ASSERT_TRUE(wire.Open(121));
         g_Characters[0].Reset();
+        g_Characters[0].Object.Buffs.ClearBuffs();  // Reset keeps them: a frozen hero would not walk
         g_Characters[0].Object.Live = 1;
         g_Characters[0].Object.Alpha = 1.0f;
         g_Characters[0].Object.CurrentAction = 1;
@@ -64,6 +65,7 @@ protected:
         ResetHeroOnWorldEntry();
     }
     void TearDown() override {
+        g_Characters[0].Object.Buffs.ClearBuffs();
         g_pHero = nullptr;
         g_iSceneState = 0;
         g_EventWindowKind = 0;

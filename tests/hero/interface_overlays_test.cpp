@@ -10,6 +10,7 @@
 #include "data/party_list.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
+#include "fakes/app/hero_calls.h"
 #include "hero/interface_overlays.h"
 #include "platform/clock.h"
 #include "support/map_name_pictures.h"
@@ -60,7 +61,6 @@ protected:
         g_iZedivezResult = -1;
         g_bZozAvuzOverlayRequest = false;
         g_TextTable.RemoveText(1981);
-        RegisterInterfaceOverlayHooks({});
         g_MapManager.WorldActive = m_savedWorld;
         OverlayDrawing::TearDown();
     }
@@ -142,11 +142,6 @@ std::vector<std::string> Steps() {
 }
 
 TEST_F(OverlayPass, StepsRunInTheirOrderAndTheMonsterBarsFollowTheirFlag) {
-    static bool s_bShown = true;
-    InterfaceOverlayHooks hooks;
-    hooks.IsHealthBarShown = [] { return s_bShown; };
-    hooks.RenderMonsterHPBars = [] { glrec::Log("MonsterBars"); };
-    RegisterInterfaceOverlayHooks(hooks);
     g_iPartyCount = 1;
     g_PartyList[0].characterIndex = 7;
     g_PartyList[0].hpLevel = 5;
@@ -174,7 +169,7 @@ TEST_F(OverlayPass, StepsRunInTheirOrderAndTheMonsterBarsFollowTheirFlag) {
         banner.ShowMapName();
         SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });  // the picture's load took them
         g_iZedivezResult = 0;
-        s_bShown = c.healthBars;
+        fakes::g_bHealthBarShown = c.healthBars;
         ResetRenderStateCache();
         glrec::Clear();
         textrec::Texts().clear();

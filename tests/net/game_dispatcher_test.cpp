@@ -16,9 +16,9 @@
 #include "net/frame_reader.h"
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
-#include "receive/handler_trace.h"
 #include "receive/receive_handlers.h"
 #include "net_test_support.h"
+#include "support/console_trace.h"
 #include "ui/login/ui_mng.h"
 
 using nettest::TestLog;
@@ -51,17 +51,14 @@ TEST(GameDispatcher, SubCodeLiesByTheOpcodesRule) {
         {"C1 F1 12 state 9 changes nothing", {0xC1, 0x05, 0xF1, 0x12, 0x09}, -1},
         {"sub-code missing", {0xC1, 0x03, 0xF3}, -1},
     };
-    static std::string s_reached;
-    SetReceiveTraceWatcher([](const char* handler) { s_reached = handler; });
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         g_iSceneStep = -1;
-        s_reached.clear();
+        const uint64_t mark = console_trace::Mark();
         EXPECT_TRUE(Dispatch(k.frame));
         EXPECT_EQ(g_iSceneStep, k.sceneStep);
-        if (k.handler) EXPECT_EQ(s_reached, k.handler);
+        if (k.handler) EXPECT_EQ(console_trace::HandlersSince(mark), std::vector<std::string>{k.handler});
     }
-    SetReceiveTraceWatcher(nullptr);
 }
 
 // Every opcode and sub-code the game connection handles, and the handler each one reaches.
@@ -217,16 +214,9 @@ const Route kGameRoutes[] = {
 // Opcodes whose sub-code is byte 3 whatever the frame type; the others take byte 4 of a C2 frame.
 const uint8_t kFixedSubCodeOpcodes[] = {0x8E, 0xAA, 0xAF, 0xBC, 0xD2, 0xEB, 0xF1, 0xF2, 0xF6, 0xF7, 0xF9};
 
-std::vector<std::string> s_traced;
-
 class DispatcherRoutes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        s_traced.clear();
-        SetReceiveTraceWatcher([](const char* handler) { s_traced.emplace_back(handler); });
-    }
     void TearDown() override {
-        SetReceiveTraceWatcher(nullptr);
         g_SocketClient.Close();
         GetUIMng().CloseMsgWin();
         g_iSceneStep = 0;
@@ -236,9 +226,9 @@ protected:
     }
     // The handlers a frame reached, in order.
     std::vector<std::string> Reached(const std::vector<uint8_t>& frame) {
-        s_traced.clear();
+        const uint64_t mark = console_trace::Mark();
         EXPECT_TRUE(Dispatch(frame));
-        return s_traced;
+        return console_trace::HandlersSince(mark);
     }
 };
 
@@ -281,10 +271,10 @@ TEST_F(DispatcherRoutes, ChatRoomMessagesReachTheirHandlers) {
     for (int op = 0; op < 256; ++op) {
         SCOPED_TRACE(op);
         const uint8_t frame[] = {0xC1, 0x04, static_cast<uint8_t>(op), 0x00};
-        s_traced.clear();
+        const uint64_t mark = console_trace::Mark();
         DispatchChatPacket(2, op, frame, sizeof(frame), false);
         auto it = routes.find(op);
-        EXPECT_EQ(s_traced, it == routes.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second});
+        EXPECT_EQ(console_trace::HandlersSince(mark), it == routes.end() ? std::vector<std::string>{} : std::vector<std::string>{it->second});
     }
 }
 

@@ -16,13 +16,17 @@ namespace {
 class BuffEffects : public buffs::BuffChangesTest {
 protected:
     void SetUp() override {
+        m_pSavedHero = g_pHero;
+        g_pHero = &g_Characters[0];  // a test before may have left none
         BuffChangesTest::SetUp();
         ClearPools();
     }
     void TearDown() override {
         ClearPools();
         BuffChangesTest::TearDown();
+        g_pHero = m_pSavedHero;
     }
+    CHARACTER* m_pSavedHero = nullptr;
     static void Register(int buff, OBJECT* o) { BuffChangesTest::Register(buff, o, CreateBuffEffect); }
     static void ClearPools() {
         for (OBJECT& o : g_EffectPool) o.Live = 0;

@@ -2,11 +2,13 @@
 // that need no world loaded.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "fakes/fake_calls.h"
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
 #include "core/math_3d.h"
@@ -36,7 +38,6 @@
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
 #include "ui/login/ui_map_name.h"
-#include "helper/new_ui_helper.h"
 #include "receive/guild_handlers.h"
 #include "ui/windows/guild_info_window.h"
 #include "data/hero_attributes.h"
@@ -526,9 +527,6 @@ TEST(WorldStateHandlers, Commands60And61ForgetTheReviveAndThePortalPosition) {
 }
 
 TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
-    static std::vector<std::string> s_lines;
-    s_lines.clear();
-    RegisterNoticeLineHook([](const char* text, int) { s_lines.push_back(text); });
     std::vector<uint8_t> f = {0xC1, 0, 0x0D, 0, 1, 0, 1, 0, 0, 0, 0, 0, 10};
     const std::string text = "Gates close at dusk";
     f.insert(f.end(), text.begin(), text.end());  // no terminator: the frame's end cuts it
@@ -536,8 +534,7 @@ TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     ReceiveNotice(f.data());
     f[3] = 7;  // a kind without a meaning shows nothing
     ReceiveNotice(f.data());
-    RegisterNoticeLineHook(nullptr);
-    EXPECT_EQ(s_lines, std::vector<std::string>{text});
+    EXPECT_EQ(fakes::Calls(), std::vector<std::string>{"AddNoticeLine " + text + " colour 0"});
 }
 
 TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
@@ -566,8 +563,6 @@ TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
 // Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
 // always), the tile they stand on, their arrival, and the helper bound to the hero after the frame.
 TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) {
-    CNewUIHelper helper(nullptr);
-    g_pHelper = &helper;
     g_pHero = CreateCharacter(0x300, kPlayerModel, 1, 1, 0);
     CHARACTER* old = CreateCharacter(0x301, kPlayerModel, 2, 2, 0);
     old->ControlFlags = 0x20;
@@ -615,12 +610,12 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
     EXPECT_EQ(kept->GuildIndex, 9);
     EXPECT_EQ(kept->GuildStatus, 128);
     EXPECT_EQ(Find(0x304)->GuildIndex, -1);
-    EXPECT_EQ(helper.GetOwner(), g_pHero);
+    char bound[48];
+    std::snprintf(bound, sizeof(bound), "BindHelperToHero %p", static_cast<void*>(g_pHero));
+    EXPECT_EQ(fakes::Calls(), std::vector<std::string>{bound});
     // The player viewport binds the helper again too.
-    helper.SetOwner(nullptr);
     ReceiveCreatePlayerViewport(PlayerFrame({{0x305, false, 5, 5, 0, "Ivy", 5, 5, 1, {}}}).data(), 5 + 36);
-    EXPECT_EQ(helper.GetOwner(), g_pHero);
-    g_pHelper = nullptr;
+    EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{bound, bound}));
 }
 
 // In the castle-siege world the siege buffs of an entry give the player its side's mark.

@@ -32,6 +32,7 @@ protected:
         ASSERT_TRUE(wire.Open(137));
         platform::UseManualClock(kStart);
         for (int i : {0, 3}) g_Characters[i].Reset();
+        m_pSavedHero = g_pHero;
         g_pHero = &g_Characters[0];
         std::strcpy(g_pHero->Name, "Rivka");
         m_SavedWorld = g_MapManager.WorldActive;
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override {
         platform::ResetClockHooks();
-        g_pHero = nullptr;
+        g_pHero = m_pSavedHero;
         for (int i : {0, 3}) g_Characters[i].Reset();
         g_MapManager.WorldActive = m_SavedWorld;
         g_SkillRequestTick = 0;
@@ -58,6 +59,7 @@ protected:
     nettest::RequestWire wire;
     CMonkSystem monk;
     int m_SavedWorld = 0;
+    CHARACTER* m_pSavedHero = nullptr;
 };
 
 TEST_F(DualWeaponRequestTest, MagicRequestsAreSpacedUnlessExempt) {

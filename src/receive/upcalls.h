@@ -1,0 +1,18 @@
+// The calls the receive handlers make up into the folders above them, grouped by the folder that defines each.
+#pragma once
+
+struct CHARACTER;
+
+// --- hero/
+// Pushes a line onto the notice lines over the world (colour 0: a server notice, which blinks).
+void AddNoticeLine(const char* text, int colour);
+// A (re)join or teleport: the selections to none and the next tick reports the hero's tile.
+void ResetHeroOnWorldEntry();
+
+// --- helper/
+// The auto-play helper follows the hero again after the view was rebuilt.
+void BindHelperToHero(CHARACTER* hero);
+
+// --- app/
+// Stops every tune, for the log-out answer.
+void StopAllMusic();
