@@ -25,7 +25,6 @@
 #include "characters/render_effect_hooks.h"
 #include "core/fatal_error.h"
 #include "core/input.h"
-#include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
@@ -53,8 +52,6 @@
 #include "ui/windows/option_window.h"
 #include "ui/windows/skill_list_window.h"
 #include "data/hero_attributes.h"
-#include "ui/windows/mini_map.h"
-#include "ui/windows/personal_shop_titles.h"
 #include "world_behaviours/behaviour_hooks.h"
 #include "world_modules/module_hooks.h"
 #include "world/world_services.h"
@@ -72,32 +69,12 @@ void ShutdownAfterFatalError() {
 
 void RenderTitleProgress(void* dc, int step, int steps) { GetUIMng().RenderTitleProgress(dc, step, steps); }
 
-void ClearEffectPools() {
-    for (auto& s : g_SpritePool) s.Live = false;
-    ClearAmbientParticles();
-    ClearParticles();
-    ClearSmallParticles();
-    for (auto& d : g_DamageNumbers) d.Live = false;
-    for (auto& r : g_RibbonPool) r.Live = false;
-    for (auto& e : g_EffectPool) e.Live = false;
-}
-
 void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
 
 // The spawner slot of the lower layers takes no result.
 void SpawnParticleForLowerLayers(int type, const float position[3], const float angle[3], const float light[3],
                                  int subType, float scale, OBJECT* owner) {
     SpawnParticle(type, position, angle, light, subType, scale, owner);
-}
-
-void DeleteOtherCharacters(int key) { DeleteCharactersExcept(key); }
-
-void RemoveOtherShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }
-
-void LoadMiniMapImage(const char* folderName) {
-    CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap();
-    miniMap->UnloadImages(false);
-    miniMap->LoadMapImage(folderName);
 }
 
 void LoadServerList() { GetServerListManager()->LoadServerList(); }
@@ -178,9 +155,7 @@ void InstallClientHooks() {
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
     RegisterWorldBehaviours();
-    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
-                      DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
-                      RenderPartObject, RenderPartBody, AddWeaponSwingPoint});
+    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject, RenderPartBody});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;

@@ -12,7 +12,7 @@
 #include "hero/attack_permission.h"
 #include "hero/skill_dispatch.h"
 #include "world_behaviours/behaviour_music.h"
-#include "world_modules/korvath_portal_labels.h"
+#include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
@@ -21,7 +21,6 @@
 #include "data/item_text_hooks.h"
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
-#include "effects/object_puffs.h"
 #include "helper/monster_hp_bars.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
@@ -63,7 +62,6 @@
 #include "app/settings.h"
 #include "ui/login/login_hooks.h"
 #include "ui/login/ui_mng.h"
-#include "world/world_object_behaviour.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/new_ui_windows.h"
 
@@ -140,17 +138,10 @@ void RegisterItemTooltipServices() {
     RegisterShopTaxRateSource(CNewUINPCShop::GetTaxRate);
 }
 
-// World objects, followers and creatures change actions as characters do.
-void RegisterWorldObjectHooks() {
-    WorldObjectBehaviourHooks hooks{};
-    hooks.SetAction = [](OBJECT* object, int action) { SetAction(object, action); };
-    hooks.SetCameraShake = [](float shake) { g_fCameraShake = shake; };
-    hooks.SpawnPuffsAtObjectOffset = SpawnPuffsAtObjectOffset;
-    hooks.PushObjectAwayFromHero = PushObjectAwayFromHero;
-    SetWorldObjectBehaviourHooks(hooks);
-}
+}  // namespace
 
-// A portal's name: bold, light on dark red, centred on the point.
+// A portal's name: bold, light on dark red, centred on the point. The text renderer stands beside the
+// world modules, not above them, so the program prints it.
 void PrintPortalLabel(int x, int y, const char* text) {
     CUIRenderText* renderer = CUIRenderText::GetInstance();
     renderer->SetFont(g_hFontBold);
@@ -159,10 +150,7 @@ void PrintPortalLabel(int x, int y, const char* text) {
     renderer->RenderText(x, y, text, 0, 0, 8, nullptr);
 }
 
-}  // namespace
-
 void RegisterSubsystemHooks() {
-    RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
     RegisterMessageWindowHook(PopUpLoginMessage);
@@ -196,5 +184,4 @@ void RegisterSubsystemHooks() {
     RegisterSkillReleaseHooks(
         {FindHeroSkillSlot, IsAttackableCharacter, nullptr, SpawnRingOfBursts, RemoveRibbons, HasRibbon});
     RegisterMonkRequestHooks();
-    RegisterPortalLabelPrinter(PrintPortalLabel);
 }

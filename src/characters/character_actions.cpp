@@ -2,6 +2,8 @@
 // the stand request and the walk play speeds of the player model.
 #include "characters/character_actions.h"
 
+#include "world/upcalls.h"
+
 #include <cstdint>
 
 #include "assets/bmd_model.h"

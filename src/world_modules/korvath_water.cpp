@@ -1,6 +1,8 @@
 // The Korvath worlds' water surface: its lifetime, its step per frame and what lies on it.
 #include "world_modules/korvath_water.h"
 
+#include "world/upcalls.h"
+
 #include "data/world_number.h"
 #include "world_modules/water_surface.h"
 

@@ -12,10 +12,9 @@
 #include "data/world_number.h"
 #include "receive/event_handlers.h"
 #include "world/ambient_creatures.h"
-#include "world_modules/module_hooks.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 #include "world/world_services.h"
 
@@ -206,19 +205,15 @@ class KorvathBoids : public AmbientCreatures {
 protected:
     void SetUp() override {
         AmbientCreatures::SetUp();
-        m_SavedModules = WorldModules();
-        RegisterWorldModules();  // as the client does at start-up
         m_SavedTick = g_iLogicTickCount;
         m_Hero.Object.Position[2] = 40.0f;
         g_MapManager.WorldActive = 24;
     }
     void TearDown() override {
         g_iLogicTickCount = m_SavedTick;
-        SetWorldModuleHooks(m_SavedModules);
         AmbientCreatures::TearDown();
     }
     int m_SavedTick = 0;
-    WorldModuleHooks m_SavedModules{};
 };
 
 }  // namespace
@@ -251,7 +246,7 @@ TEST_F(KorvathBoids, ComeOnlyOnEveryHundredthTickBehindAndBelowTheHero) {
     other.Live = 1;
     for (int world : {0, 23, 30, 37}) {
         g_MapManager.WorldActive = world;
-        EXPECT_EQ(WorldModules().CreateBoid(&other), 0) << world;
+        EXPECT_EQ(KorvathWorld::CreateBoid(&other), 0) << world;
         EXPECT_EQ(other.Live, 1) << world;
     }
 }
@@ -259,7 +254,7 @@ TEST_F(KorvathBoids, ComeOnlyOnEveryHundredthTickBehindAndBelowTheHero) {
 TEST_F(KorvathBoids, NearTheEndOfItsLifeABoidDivesFadingAndSpeedingUpThenGoes) {
     OBJECT& b = g_FlyingCreatures[0];
     g_iLogicTickCount = 100;
-    ASSERT_EQ(WorldModules().CreateBoid(&b), 1);
+    ASSERT_EQ(KorvathWorld::CreateBoid(&b), 1);
     g_iLogicTickCount = 101;
     struct Case {
         int life;
