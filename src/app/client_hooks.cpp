@@ -19,7 +19,6 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/events/holiday_events.h"
 #include "characters/path_finder.h"
-#include "characters/part_glow.h"
 #include "characters/part_render.h"
 #include "characters/part_render_hooks.h"
 #include "characters/render_effect_hooks.h"
@@ -155,7 +154,7 @@ void InstallClientHooks() {
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
     RegisterWorldBehaviours();
-    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject, RenderPartBody});
+    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;

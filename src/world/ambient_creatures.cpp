@@ -20,7 +20,6 @@
 #include "world/upcalls.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
-#include "world/world_services.h"
 
 OBJECT g_FlyingCreatures[MAX_FLYING_CREATURES];
 OBJECT g_GroundCreatures[MAX_GROUND_CREATURES];
@@ -546,9 +545,8 @@ void RenderEventMonsterGlow(OBJECT* o) {
     BmdModel* m = GetModel(641);
     if (!m) return;
     if (o->Skin == 1) {
-        const WorldServices& services = GetWorldServices();
-        services.RenderPartBody(m, o, 641, o->Alpha, 72, 1.0f, -1);
-        services.RenderPartBody(m, o, 641, o->Alpha, 68, 1.0f, -1);
+        RenderPartBody(m, o, 641, o->Alpha, 72, 1.0f, -1);
+        RenderPartBody(m, o, 641, o->Alpha, 68, 1.0f, -1);
     }
     if (g_WorldEventState == 0 || m->BoneCount <= 11) return;
     const float point[3] = {0, -50, 0}, red[3] = {1, 0, 0}, white[3] = {1, 1, 1};

@@ -10,6 +10,9 @@ class BmdModel;
 void SetAction(OBJECT* object, int action, bool keepPriorFrame);
 // The world change removes every character but the one of the key (-1: all); the count removed.
 int DeleteCharactersExcept(int key);
+// The body pass of a part model in its glow colour with the render flags (the event monster's glow).
+void RenderPartBody(BmdModel* model, OBJECT* object, int modelNumber, float alpha, int flags, float strength,
+                    int texture);
 
 // --- effects/
 // Fire or smoke puffs at an offset of an object's own frame (kind 0 fire, 1 smoke, 2 smoke of sub-type 2).

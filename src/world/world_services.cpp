@@ -8,9 +8,8 @@ namespace {
 bool NothingToDraw(OBJECT*, bool, int, int) { return false; }
 void DrawNothing(OBJECT*, bool, int, int) {}
 void DrawNoPart(OBJECT*, int, CharacterPart*, const float*, float, int, int, int, bool, bool, bool, int, int) {}
-void DrawNoBody(BmdModel*, OBJECT*, int, float, int, float, int) {}
 
-constexpr WorldServices kNone = {NothingToDraw, DrawNothing, DrawNoPart, DrawNoBody};
+constexpr WorldServices kNone = {NothingToDraw, DrawNothing, DrawNoPart};
 WorldServices s_Services = kNone;
 
 }  // namespace
@@ -20,7 +19,6 @@ void SetWorldServices(const WorldServices& s) {
     SetHookSlot(w.PrepareObjectModel, s.PrepareObjectModel, kNone.PrepareObjectModel);
     SetHookSlot(w.RenderObjectMeshes, s.RenderObjectMeshes, kNone.RenderObjectMeshes);
     SetHookSlot(w.RenderPartObject, s.RenderPartObject, kNone.RenderPartObject);
-    SetHookSlot(w.RenderPartBody, s.RenderPartBody, kNone.RenderPartBody);
 }
 
 const WorldServices& GetWorldServices() { return s_Services; }

@@ -3,7 +3,6 @@
 
 struct OBJECT;
 struct CharacterPart;
-class BmdModel;
 
 // The rest of what the world calls above it is called by name (world/upcalls.h); these stay a table
 // because the character, effect and program tests put recorders in their place. Start-up registers
@@ -17,9 +16,6 @@ struct WorldServices {
     void (*RenderPartObject)(OBJECT* object, int model, CharacterPart* part, const float light[3], float alpha,
                              int levelBits, int excellent, int ancient, bool sharedBones, bool hideSkin,
                              bool translate, int outlineType, int renderFlags);
-    // The body pass of a part model in its glow colour with the render flags.
-    void (*RenderPartBody)(BmdModel* model, OBJECT* object, int modelNumber, float alpha, int flags, float strength,
-                           int texture);
 };
 
 // Fields left null keep drawing nothing.
