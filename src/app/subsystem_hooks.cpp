@@ -11,7 +11,7 @@
 #include "effects/swing_trails.h"
 #include "hero/attack_permission.h"
 #include "hero/skill_dispatch.h"
-#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/upcalls.h"
 #include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
 #include "app/music_control.h"
@@ -112,11 +112,6 @@ void RegisterLoginServices() {
     RegisterLoginWinHooks(hooks);
 }
 
-bool IsDoppelGangerEventRunning() {
-    auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(CNewUISystem::GetInstance()->GetNewUIWindow(68));
-    return frame && frame->IsEventRunning();
-}
-
 int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
 
 // The item texts, windows and pets that item tooltips use.
@@ -140,6 +135,13 @@ void RegisterItemTooltipServices() {
 
 }  // namespace
 
+// The Doppelganger frame's windows stand beside the world behaviours, not above them, so the program
+// asks the window system for it.
+bool IsDoppelGangerEventRunning() {
+    auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(CNewUISystem::GetInstance()->GetNewUIWindow(68));
+    return frame && frame->IsEventRunning();
+}
+
 // A portal's name: bold, light on dark red, centred on the point. The text renderer stands beside the
 // world modules, not above them, so the program prints it.
 void PrintPortalLabel(int x, int y, const char* text) {
@@ -158,7 +160,6 @@ void RegisterSubsystemHooks() {
     RegisterHeroSpeedSource(ReadHeroSpeeds);
     RegisterMusicStopHook(StopAllMusic);
     RegisterMusicHooks();
-    RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
     RegisterNoticeLineHook(AddNoticeLine);
     {
         InterfaceOverlayHooks overlay;
