@@ -51,7 +51,6 @@
 #include "ui/windows/option_window.h"
 #include "ui/windows/skill_list_window.h"
 #include "data/hero_attributes.h"
-#include "world_behaviours/behaviour_hooks.h"
 #include "world_modules/module_hooks.h"
 #include "world/world_services.h"
 
@@ -153,7 +152,6 @@ void InstallClientHooks() {
     SetOptionSettingsReader(ReadOptionSettings);
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
-    RegisterWorldBehaviours();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;

@@ -74,6 +74,10 @@ float GetWaterHeight(float x, float y);
 // 0 elsewhere; and the per-tick motion of the creature it made.
 int CreateBoid(OBJECT* creature);
 void MoveBoid(OBJECT* creature);
+// Lays a texture on the water surface as a terrain decal lies on the ground (sizes in grid cells,
+// rotation in degrees); nothing without a surface.
+void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
+                       float alpha, float lift);
 }  // namespace KorvathWorld
 // The entrance NPC model of the second Zedivez world, loaded with that world's objects.
 namespace Zedivez2ndWorld {

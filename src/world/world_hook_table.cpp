@@ -1,4 +1,4 @@
-// The world-module and world-behaviour answers that the character and effect code still asks through a table.
+// The siege question and the weather slots that the character and effect code still ask through a table.
 #include "world/world_hook_table.h"
 
 #include "core/hook_slot.h"
@@ -7,10 +7,9 @@ namespace {
 
 bool No() { return false; }
 bool DeclineParticle(Particle*) { return false; }
-void SkipWaterEffect(int, float, float, float, float, const float*, float, float, float) {}
 
-constexpr WorldModuleHooks kNoModules = {No, DeclineParticle, SkipWaterEffect};
-constexpr WorldBehaviourHooks kNoBehaviours = {No, DeclineParticle, DeclineParticle};
+constexpr WorldModuleHooks kNoModules = {No, DeclineParticle};
+constexpr WorldBehaviourHooks kNoBehaviours = {DeclineParticle, DeclineParticle};
 
 WorldModuleHooks s_Modules = kNoModules;
 WorldBehaviourHooks s_Behaviours = kNoBehaviours;
@@ -22,13 +21,11 @@ void SetWorldModuleHooks(const WorldModuleHooks& h) {
     WorldModuleHooks& m = s_Modules;
     SetHookSlot(m.IsCastleSiegeInProgress, h.IsCastleSiegeInProgress, d.IsCastleSiegeInProgress);
     SetHookSlot(m.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
-    SetHookSlot(m.RenderWaterEffect, h.RenderWaterEffect, d.RenderWaterEffect);
 }
 
 void SetWorldBehaviourHooks(const WorldBehaviourHooks& h) {
     const WorldBehaviourHooks& d = kNoBehaviours;
     WorldBehaviourHooks& b = s_Behaviours;
-    SetHookSlot(b.IsZedivezEarlyState, h.IsZedivezEarlyState, d.IsZedivezEarlyState);
     SetHookSlot(b.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
     SetHookSlot(b.MoveAmbientParticle, h.MoveAmbientParticle, d.MoveAmbientParticle);
 }

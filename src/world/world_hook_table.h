@@ -1,4 +1,4 @@
-// The world-module and world-behaviour answers that the character and effect code still asks through a table.
+// The siege question and the weather slots that the character and effect code still ask through a table.
 #pragma once
 
 struct Particle;
@@ -9,15 +9,9 @@ struct WorldModuleHooks {
     bool (*IsCastleSiegeInProgress)();
     // A free weather slot that no weather creator of the older worlds took: true when filled or ended.
     bool (*CreateAmbientParticle)(Particle* particle);
-    // Lays a texture on the Korvath worlds' water surface as a terrain decal lies on the ground
-    // (sizes in grid cells, rotation in degrees); nothing without a surface.
-    void (*RenderWaterEffect)(int texture, float x, float y, float sizeX, float sizeY, const float light[3],
-                              float rotation, float alpha, float lift);
 };
 
 struct WorldBehaviourHooks {
-    // World 39 before its event has begun.
-    bool (*IsZedivezEarlyState)();
     // The weather slots of the behaviour worlds: filling a free one, moving a live one; true when done.
     bool (*CreateAmbientParticle)(Particle* particle);
     bool (*MoveAmbientParticle)(Particle* particle);

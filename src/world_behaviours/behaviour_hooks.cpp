@@ -1,9 +1,7 @@
 // The world behaviours' answers to the world passes: the cut-scene director's state and its camera tour.
-#include "world_behaviours/behaviour_hooks.h"
-
 #include "world/upcalls.h"
+
 #include "world_behaviours/direction.h"
-#include "world/world_hook_table.h"
 
 void ResetDirection() {
     CDirection* director = CDirection::GetInstance();
@@ -28,9 +26,3 @@ float AdjustCameraTourDistance(float adjust) {
 }
 
 bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
-
-void RegisterWorldBehaviours() {
-    WorldBehaviourHooks hooks = {};
-    hooks.IsZedivezEarlyState = IsZedivezEarlyState;
-    SetWorldBehaviourHooks(hooks);
-}

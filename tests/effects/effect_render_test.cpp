@@ -17,11 +17,11 @@
 #include "support/gl_recorder.h"
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
-#include "world_modules/module_hooks.h"
 #include "world_modules/korvath_water.h"
 #include "world_modules/world_modules.h"
 #include "world/terrain_queries.h"
 #include "world/world_hook_table.h"
+#include "world_behaviours/direction.h"
 #include "world/world_services.h"
 
 namespace fx {
@@ -329,13 +329,11 @@ TEST_F(EffectRenderTest, RidingSpearFadesWithItsLifeThroughThePartRenderer) {
 namespace fx {
 namespace {
 
-bool s_EarlyState = true;
-
 TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStates) {
-    const WorldBehaviourHooks savedBehaviours = WorldBehaviours();
-    WorldBehaviourHooks behaviours = savedBehaviours;
-    behaviours.IsZedivezEarlyState = [] { return s_EarlyState; };
-    SetWorldBehaviourHooks(behaviours);
+    // World 39 is early until its event reaches state 3.
+    int& eventState = CDirection::GetInstance()->m_Zedivez.m_iEventState;
+    const int savedState = eventState;
+    eventState = 0;
     OBJECT* light = Put(0, 414, 0, 5000.0f, 5000.0f);
     OBJECT* storm = Put(1, 406, 0, 90000.0f, 90000.0f);
     g_MapManager.WorldActive = 39;
@@ -343,13 +341,13 @@ TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStat
     EXPECT_EQ(EffectCutscenePass(light), 1);
     EXPECT_EQ(EffectCutscenePass(storm), 1);
     storm->Visible = 0;
-    s_EarlyState = false;
+    eventState = 3;
     RenderCutsceneEffects(0);
     EXPECT_EQ(storm->Visible, 0);  // a late state: the pass does nothing
-    s_EarlyState = true;
+    eventState = 0;
     RenderCutsceneEffects(0);
     EXPECT_EQ(storm->Visible, 1);  // 406 is always in view there
-    SetWorldBehaviourHooks(savedBehaviours);
+    eventState = savedState;
 }
 
 }  // namespace
@@ -595,8 +593,6 @@ TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEff
 }
 
 TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
-    const WorldModuleHooks savedModules = WorldModules();
-    RegisterWorldModules();
     struct Case {
         int world, sub;
         bool onWater;
@@ -634,7 +630,6 @@ TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
     }
     g_MapManager.WorldActive = 0;
     KorvathWorld::CreateWaterSurface();
-    SetWorldModuleHooks(savedModules);
 }
 
 std::vector<OBJECT*> s_Drawn;

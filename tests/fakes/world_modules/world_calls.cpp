@@ -75,3 +75,7 @@ int KorvathWorld::CreateBoid(OBJECT*) {
 }
 void KorvathWorld::MoveBoid(OBJECT*) { fakes::Record("KorvathWorld::MoveBoid"); }
 void Zedivez2ndWorld::LoadEntranceNpcModel() { fakes::Record("Zedivez2ndWorld::LoadEntranceNpcModel"); }
+void KorvathWorld::RenderWaterEffect(int texture, float x, float y, float, float, const float*, float, float, float) {
+    fakes::Record("KorvathWorld::RenderWaterEffect",
+                  std::to_string(texture) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+}
