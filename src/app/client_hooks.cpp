@@ -1,14 +1,11 @@
 // What the program registers with its lower layers at start-up, so that they can call up.
 #include "app/client_hooks.h"
-
 #include "app/subsystem_hooks.h"
 #include "app/tray_notifier.h"
 #include "assets/effect_spawners.h"
 #include "characters/character_hooks.h"
 #include "characters/character_table.h"
-#include "characters/part_glow.h"
 #include "characters/part_render.h"
-#include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/hit_sparks.h"
@@ -26,23 +23,10 @@
 #include "receive/connection_handlers.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/master_skill_tree.h"
-#include "ui/windows/mini_map.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "world_behaviours/behaviour_hooks.h"
 #include "world_modules/module_hooks.h"
 #include "world/world_services.h"
 
 namespace {
-
-void ClearEffectPools() {
-    for (auto& s : g_SpritePool) s.Live = false;
-    ClearAmbientParticles();
-    ClearParticles();
-    ClearSmallParticles();
-    for (auto& d : g_DamageNumbers) d.Live = false;
-    for (auto& r : g_RibbonPool) r.Live = false;
-    for (auto& e : g_EffectPool) e.Live = false;
-}
 
 void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
 
@@ -52,26 +36,13 @@ void SpawnParticleForLowerLayers(int type, const float position[3], const float 
     SpawnParticle(type, position, angle, light, subType, scale, owner);
 }
 
-void DeleteOtherCharacters(int key) { DeleteCharactersExcept(key); }
-
-void RemoveOtherShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }
-
-void LoadMiniMapImage(const char* folderName) {
-    CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap();
-    miniMap->UnloadImages(false);
-    miniMap->LoadMapImage(folderName);
-}
-
 }  // namespace
 
 void InstallClientHooks() {
     RegisterSubsystemHooks();
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
-    RegisterWorldBehaviours();
-    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
-                      DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
-                      RenderPartObject, RenderPartBody, AddWeaponSwingPoint});
+    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
     CharacterHooks characters{};
     characters.ShowKilledNotice = ShowKilledNotice;
     characters.SpawnBloodAtBone = SpawnBloodAtBone;

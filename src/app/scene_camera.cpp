@@ -1,6 +1,8 @@
 // The scene camera: placing the view behind its target every frame, and the scenes' preset animator.
 #include "app/scene_camera.h"
 
+#include "world/upcalls.h"
+
 #include <cmath>
 
 #include "core/camera.h"
@@ -21,6 +23,8 @@
 #include "effects/upcalls.h"
 
 float g_fCameraShake = 0.0f;
+
+void SetCameraShake(float shake) { g_fCameraShake = shake; }
 float g_fCameraShift = 0.0f;
 
 namespace {

@@ -8,14 +8,13 @@
 #include "effects/swing_trails.h"
 #include "hero/attack_permission.h"
 #include "hero/skill_dispatch.h"
-#include "world_behaviours/behaviour_music.h"
-#include "world_modules/korvath_portal_labels.h"
+#include "world_behaviours/upcalls.h"
+#include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
 #include "app/music_control.h"
 #include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "core/screen_size.h"
-#include "effects/object_puffs.h"
 #include "helper/new_ui_macro.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
@@ -43,28 +42,18 @@
 #include "net/keep_alive.h"
 #include "app/settings.h"
 #include "ui/login/ui_mng.h"
-#include "world/world_object_behaviour.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/new_ui_windows.h"
 
-namespace {
-
+// The Doppelganger frame's windows stand beside the world behaviours, not above them, so the program
+// asks the window system for it.
 bool IsDoppelGangerEventRunning() {
     auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(CNewUISystem::GetInstance()->GetNewUIWindow(68));
     return frame && frame->IsEventRunning();
 }
 
-// World objects, followers and creatures change actions as characters do.
-void RegisterWorldObjectHooks() {
-    WorldObjectBehaviourHooks hooks{};
-    hooks.SetAction = [](OBJECT* object, int action) { SetAction(object, action); };
-    hooks.SetCameraShake = [](float shake) { g_fCameraShake = shake; };
-    hooks.SpawnPuffsAtObjectOffset = SpawnPuffsAtObjectOffset;
-    hooks.PushObjectAwayFromHero = PushObjectAwayFromHero;
-    SetWorldObjectBehaviourHooks(hooks);
-}
-
-// A portal's name: bold, light on dark red, centred on the point.
+// A portal's name: bold, light on dark red, centred on the point. The text renderer stands beside the
+// world modules, not above them, so the program prints it.
 void PrintPortalLabel(int x, int y, const char* text) {
     CUIRenderText* renderer = CUIRenderText::GetInstance();
     renderer->SetFont(g_hFontBold);
@@ -73,16 +62,11 @@ void PrintPortalLabel(int x, int y, const char* text) {
     renderer->RenderText(x, y, text, 0, 0, 8, nullptr);
 }
 
-}  // namespace
-
 void RegisterSubsystemHooks() {
-    RegisterWorldObjectHooks();
     RegisterReceiveHandlers();
     RegisterConnectionListener(CReconnectManager::GetInstance());
     RegisterMusicHooks();
-    RegisterDoppelGangerEventQuery(IsDoppelGangerEventRunning);
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();
-    RegisterPortalLabelPrinter(PrintPortalLabel);
 }

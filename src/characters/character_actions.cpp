@@ -2,6 +2,8 @@
 // the stand request and the walk play speeds of the player model.
 #include "characters/character_actions.h"
 
+#include "world/upcalls.h"
+
 #include <cstdint>
 
 #include "assets/bmd_model.h"
@@ -19,7 +21,6 @@
 #include "net/packet_builder.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ int ChoosePlayerWalk(CHARACTER* c) {
     if (RidesMount(c, MODEL_MOUNT_7797)) return 79;
     if (c->PetItemInfo[0].kind == 0 && c->SafeZone) return 77;
     const bool on7796 = RidesMount(c, MODEL_MOUNT_7796);
-    if (on7796 && (World() == 8 || World() == 10 || WorldBehaviours().IsZedivezEarlyState())) return -1;
+    if (on7796 && (World() == 8 || World() == 10 || IsZedivezEarlyState())) return -1;
     if (RidesMount(c, MODEL_MOUNT_7795) || on7796) {
         if (BaseClass(c) == 6) return HasNoWeapons(c) ? 259 : 260;
         return HasNoWeapons(c) ? 36 : 37;

@@ -2,6 +2,8 @@
 // the deletion paths that free a record with everything it owns.
 #include "characters/character_table.h"
 
+#include "world/upcalls.h"
+
 #include "assets/bmd_model.h"
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"

@@ -1,6 +1,8 @@
 // The level-glow colours of part and armour models and the two body renderers that draw with them.
 #include "characters/part_glow.h"
 
+#include "world/upcalls.h"
+
 #include "assets/bmd_model.h"
 #include "assets/mesh_render.h"
 #include "characters/dualweapon/monk_system.h"

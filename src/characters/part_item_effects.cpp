@@ -10,7 +10,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 
 bool PartEffectDraw::Point(int bone, const float offset[3], float out[3]) const {
     if (!m || bone < 0 || bone >= m->BoneCount || bone >= MAX_BONES) return false;
@@ -77,7 +77,7 @@ void PartEffectDraw::SparkBurst(const float at[3]) const {
 bool PartEffectDraw::Lightning() const {
     if (co->CurrentAction != 144 || g_MapManager.WorldActive == 10) return false;
     if (Random() % 2 != 0) return false;
-    return !WorldBehaviours().IsZedivezEarlyState();
+    return !IsZedivezEarlyState();
 }
 
 namespace partfx {

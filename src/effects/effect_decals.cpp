@@ -13,7 +13,7 @@
 #include "effects/effect_pool.h"
 #include "effects/procedural_meshes.h"
 #include "world/terrain_render.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 
 namespace {
 
@@ -216,8 +216,8 @@ void RenderDecal(OBJECT* o) {
         // The Korvath worlds have water over their ground: the ring lies on the water there.
         if (CMapManager::IsWorld25Group(g_MapManager.WorldActive) && sub != 6) {
             DisableDepthMask();
-            WorldModules().RenderWaterEffect(o->Type, o->Position[0], o->Position[1], o->Scale, o->Scale, o->Light,
-                                             turn, 1.0f, 0.0f);
+            KorvathWorld::RenderWaterEffect(o->Type, o->Position[0], o->Position[1], o->Scale, o->Scale, o->Light,
+                                            turn, 1.0f, 0.0f);
         } else {
             Square(o->Type, o, o->Scale, o->Light, turn);
         }

@@ -14,7 +14,7 @@
 #include "effects/sprite_pool.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 
 namespace {
@@ -172,8 +172,7 @@ void RenderEffectModels(int band) {
 
 void RenderCutsceneEffects(int band) {
     if (g_MapManager.WorldActive != kCutsceneWorld) return;
-    const WorldBehaviourHooks& behaviours = WorldBehaviours();
-    if (!behaviours.IsZedivezEarlyState || !behaviours.IsZedivezEarlyState()) return;
+    if (!IsZedivezEarlyState()) return;
     for (int slot = 0; slot < EFFECT_SLOTS; ++slot) {
         OBJECT* o = GetEffectSlot(slot);
         if (!o || !o->Live || !EffectCutscenePass(o)) continue;

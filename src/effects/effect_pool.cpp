@@ -1,9 +1,17 @@
 // The effect pool and the shared part of the effect creator.
 #include "effects/effect_pool.h"
 
+#include "world/upcalls.h"
+
 #include "effects/effect_fields.h"
 #include "effects/effect_types.h"
+#include "effects/damage_numbers.h"
+#include "effects/particle_pool.h"
+#include "effects/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
+#include "effects/small_particles.h"
+#include "effects/sprite_pool.h"
+#include "effects/weather.h"
 
 OBJECT g_EffectPool[MAX_EFFECTS];
 
@@ -63,4 +71,14 @@ void SpawnEffect(int type, const float position[3], const float angle[3], const 
     EffectLifeTime(o) = 1;
     if (const EffectTypeBody* body = FindEffectTypeBody(type))
         if (body->Create) body->Create(o);
+}
+
+void ClearEffectPools() {
+    for (auto& s : g_SpritePool) s.Live = false;
+    ClearAmbientParticles();
+    ClearParticles();
+    ClearSmallParticles();
+    for (auto& d : g_DamageNumbers) d.Live = false;
+    for (auto& r : g_RibbonPool) r.Live = false;
+    for (auto& e : g_EffectPool) e.Live = false;
 }

@@ -1,6 +1,8 @@
 // Fire and smoke puffs at a point of an object's own frame, and light objects kicked aside by the hero.
 #include "effects/object_puffs.h"
 
+#include "world/upcalls.h"
+
 #include <cmath>
 
 #include "assets/sound_effects.h"

@@ -1,6 +1,8 @@
 // The small-particle pool: stains on the ground that age, fade and are laid over the terrain.
 #include "effects/small_particles.h"
 
+#include "world/upcalls.h"
+
 #include "assets/texture_registry.h"
 #include "core/random.h"
 #include "core/render_state.h"

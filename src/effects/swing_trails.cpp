@@ -1,6 +1,8 @@
 // The weapon and object swing trails: appending, ageing and drawing.
 #include "effects/swing_trails.h"
 
+#include "world/upcalls.h"
+
 #include <cmath>
 
 #include "characters/upcalls.h"

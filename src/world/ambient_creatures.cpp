@@ -17,10 +17,9 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
-#include "world/world_services.h"
 
 OBJECT g_FlyingCreatures[MAX_FLYING_CREATURES];
 OBJECT g_GroundCreatures[MAX_GROUND_CREATURES];
@@ -104,7 +103,7 @@ void SpawnCreature(OBJECT* o, int slot) {
         o->Type = 193, ObjectAnimationSpeed(o) = 0.0f, o->BlendMeshLight = 0.0f;
         o->Angle[0] = static_cast<float>(std::rand() % 314) / 100.0f;  // the drift heading
         CreatureRenderGroup(o) = 1;
-    } else if (SetupWorld10Creature(o, slot) || SetupSeaCreature(o) || WorldModules().CreateBoid(o)) {
+    } else if (SetupWorld10Creature(o, slot) || SetupSeaCreature(o) || KorvathWorld::CreateBoid(o)) {
         return;
     }
     o->AlphaFade = 1;
@@ -121,7 +120,7 @@ void SpawnCreature(OBJECT* o, int slot) {
 }
 
 void MoveEventMonster(OBJECT* o) {
-    SetWorldObjectAction(o, 7);
+    SetAction(o, 7, true);
     if (BmdModel* m = GetModel(o->Type); m && m->ActionCount > 0) {
         m->CurrentAction = o->CurrentAction;
         m->PlayAnimation(&o->AnimationFrame, &o->PriorAnimationFrame, &o->PriorAction, 0.5f);
@@ -153,7 +152,7 @@ void MoveCreature(OBJECT* o, int slot) {
         case 192: MoveCirclingCreature(o); break;
         case 193: MoveDriftingCreature(o); break;
         case 322: MoveRibbonBird(o, slot); break;
-        case 643: WorldModules().MoveBoid(o); break;
+        case 643: KorvathWorld::MoveBoid(o); break;
         default: break;
     }
     if (!o->Live) return;
@@ -546,9 +545,8 @@ void RenderEventMonsterGlow(OBJECT* o) {
     BmdModel* m = GetModel(641);
     if (!m) return;
     if (o->Skin == 1) {
-        const WorldServices& services = GetWorldServices();
-        services.RenderPartBody(m, o, 641, o->Alpha, 72, 1.0f, -1);
-        services.RenderPartBody(m, o, 641, o->Alpha, 68, 1.0f, -1);
+        RenderPartBody(m, o, 641, o->Alpha, 72, 1.0f, -1);
+        RenderPartBody(m, o, 641, o->Alpha, 68, 1.0f, -1);
     }
     if (g_WorldEventState == 0 || m->BoneCount <= 11) return;
     const float point[3] = {0, -50, 0}, red[3] = {1, 0, 0}, white[3] = {1, 1, 1};

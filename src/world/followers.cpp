@@ -13,10 +13,9 @@
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
-#include "world/world_services.h"
 
 OBJECT g_Followers[MAX_FOLLOWERS];
 
@@ -35,12 +34,12 @@ bool IsFlyer(int t) { return t == COMPANION || t == COMPANION_QUIET; }
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool AirWorld() {
     const int w = g_MapManager.WorldActive;
-    return w == 8 || w == 10 || WorldBehaviours().IsZedivezEarlyState();
+    return w == 8 || w == 10 || IsZedivezEarlyState();
 }
 bool OwnerInvisible(const OBJECT* f) { return f->Owner && f->Owner->Buffs.IsBuffed(BUFF_INVISIBLE); }
 
 void Follow(OBJECT* f, int action, float speed) {
-    if (f->CurrentAction != action) SetWorldObjectAction(f, action);
+    if (f->CurrentAction != action) SetAction(f, action, true);
     ObjectAnimationSpeed(f) = speed;
 }
 
@@ -135,7 +134,7 @@ void MountSwingTrail(BmdModel* m) {
     float a[3], b[3];
     m->TransformPosition(g_SharedBoneMatrices[9], nearLocal, a, true);
     m->TransformPosition(g_SharedBoneMatrices[9], farLocal, b, true);
-    GetWorldServices().AddWeaponSwingPoint(g_pHero, a, b, white, 0, false, 0);
+    AddWeaponSwingPoint(g_pHero, a, b, white, 0, false, 0);
 }
 
 // The dust clouds of a mount running in world 10: an effect at a bone point and a few particles.
@@ -157,7 +156,7 @@ void SkyDust(OBJECT* f, BmdModel* m, int bone, const float local[3], float shift
 void MountEffects226(OBJECT* f) {
     BmdModel* m = GetModel(226);
     const float frame = f->AnimationFrame;
-    if (f->CurrentAction == 1 && (g_MapManager.WorldActive == 10 || WorldBehaviours().IsZedivezEarlyState())) {
+    if (f->CurrentAction == 1 && (g_MapManager.WorldActive == 10 || IsZedivezEarlyState())) {
         const float local[3] = {120, 0, static_cast<float>(std::rand() % 64 - 32)};
         if (frame > 1.0f && frame < 1.2f) SkyDust(f, m, 19, local, 0, 0, true);
         else if (frame > 1.1f && frame < 1.4f) SkyDust(f, m, 25, local, 0, 0, true);
@@ -207,7 +206,7 @@ void MoveMount(OBJECT* f, bool inWindow) {
         MountEffects226(f);
     } else if (t == 233 || t == 323) {
         MountAction233And323(f, o);
-        if (f->CurrentAction == (t == 323 && AirWorld() ? 3 : 2) && !WorldBehaviours().IsZedivezEarlyState())
+        if (f->CurrentAction == (t == 323 && AirWorld() ? 3 : 2) && !IsZedivezEarlyState())
             MountDust(f, 2);
     } else {
         MountAction384(f, o);
@@ -216,7 +215,7 @@ void MoveMount(OBJECT* f, bool inWindow) {
             const float local[3] = {120, 0, 32};
             if (f->AnimationFrame > 1.0f && f->AnimationFrame < 1.2f) SkyDust(f, m, 22, local, 40, 0, false);
             else if (f->AnimationFrame > 4.8f && f->AnimationFrame <= 5.0f) SkyDust(f, m, 44, local, 40, 700, false);
-        } else if (!WorldBehaviours().IsZedivezEarlyState()) {
+        } else if (!IsZedivezEarlyState()) {
             MountDust(f, 3);
         }
     }
@@ -367,7 +366,7 @@ void UpdateMountChargeEffects(OBJECT* f, BmdModel*) {
     ++counter;
     if (g_iLogicTickCount % 10 == 0) Spawn(32278, f->Position, f);
     if (f->AnimationFrame >= 8.0f && f->AnimationFrame <= 9.5f) {
-        SetWorldCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
+        SetCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
         if (counter % 2 == 1) BlastRing(f->Position, static_cast<float>(counter / 2) * 150.0f, f, true);
     } else if (counter == 19) {
         Spawn(301, f->Position, f, 0, f, 2);
@@ -383,7 +382,7 @@ void CreateEffectRingAroundTarget(CHARACTER* attacker, OBJECT* object, BmdModel*
                             : nullptr;
     if (target && frame >= c && frame <= c + 2) BlastRing(target->Object.Position, (c / 2) * 40.0f, &target->Object, false);
     if (target && frame == c + 1) {
-        SetWorldCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
+        SetCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
         Spawn(301, target->Object.Position, &target->Object, 0, object, 2);
     }
     if (frame < c) FollowerCounter(object) = 0;

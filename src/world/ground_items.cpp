@@ -24,7 +24,7 @@
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
 #include "world/world_objects.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_services.h"
 
 GROUND_ITEM g_GroundItems[MAX_GROUND_ITEMS];
@@ -547,7 +547,7 @@ void MoveGroundItems() {
 
 void RenderGroundItems() {
     const int world = g_MapManager.WorldActive;
-    const bool bob = world == 10 || (world == 39 && WorldBehaviours().IsZedivezEarlyState());
+    const bool bob = world == 10 || (world == 39 && IsZedivezEarlyState());
     const bool water = CMapManager::IsWorld25Group(world);
     for (int i = 0; i < MAX_GROUND_ITEMS; ++i) {
         GROUND_ITEM& record = g_GroundItems[i];
@@ -590,7 +590,7 @@ void RenderGroundItems() {
         }
         if (o.Type == 7331) light[0] = light[1] = light[2] = 1.0f;
         if (bob) o.Position[2] += std::sin((static_cast<float>(i) * 1237.0f + g_fWorldTime) * 0.002f) * 10.0f;
-        if (water) o.Position[2] = WorldModules().GetWaterHeight(o.Position[0], o.Position[1]) + 180.0f;
+        if (water) o.Position[2] = KorvathWorld::GetWaterHeight(o.Position[0], o.Position[1]) + 180.0f;
         DrawAt(o, light, record);
         const float label[3] = {o.Position[0], o.Position[1], o.Position[2] + 30.0f};
         int x = 0, y = 0;

@@ -16,9 +16,8 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_predicates.h"
-#include "world/world_services.h"
 #include "data/world_number.h"
 
 vec3_t g_MouseRayTarget = {0, 0, 0};
@@ -61,7 +60,7 @@ void RenderTerrain(bool picking) {
     }
     DisableDepthTest();
     EnableCullFace();
-    GetWorldServices().RenderSmallParticles();
+    RenderSmallParticles();
     EnableDepthTest();
 }
 
@@ -171,7 +170,7 @@ static void GrassPass(float x, int row) {
 }
 
 void RenderTerrainTileLayers(float x, float y, int column, int row) {
-    WorldBehaviours().CreateRandomEffect(column, row);
+    ChaosCastleWorld::CreateRandomEffect(column, row);
     if (g_TerrainPass == 2) {
         GrassPass(x, row);
         return;

@@ -8,9 +8,8 @@
 #include "core/scene_state.h"
 #include "core/text_search.h"
 #include "data/object_records.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_predicates.h"
-#include "world/world_services.h"
 #include "data/world_number.h"
 
 float g_FrustumPoints[5][3];
@@ -83,7 +82,7 @@ struct GroundArea {
 static bool HeroIsHalvorn() { return ContainsText(g_pHero->Name, "halvorn", 0); }
 
 static GroundArea ChooseGroundArea() {
-    const float fw = static_cast<float>(GetWorldServices().GetFreeScreenWidth());
+    const float fw = static_cast<float>(GetFreeScreenWidth());
     const float base = fw / 640.0f;
     const int world = g_MapManager.WorldActive;
     const float* hero = g_pHero->Object.Position;
@@ -109,7 +108,7 @@ static GroundArea ChooseGroundArea() {
                 return {s, f, f * 0.19f, f * 0.47f, 1190 * s, 540 * s};
             }
             if (world == 39) {
-                const float s = WorldBehaviours().IsZedivezEarlyState() ? base * 10.0f * 0.115f : base;
+                const float s = IsZedivezEarlyState() ? base * 10.0f * 0.115f : base;
                 const float f = 2300.0f;
                 return {s, f, f * 0.19f, f * 0.47f, 1190 * s, 540 * s};
             }
@@ -146,7 +145,7 @@ void CreateViewFrustum2D(const float centre[3]) {
     if (world == 6 && HeroIsHalvorn()) {
         angle[2] = -g_vCameraAngle[2];
     } else if (world == 73) {
-        angle[0] = -g_vCameraAngle[0] + WorldBehaviours().AdjustCameraTourDistance(89.5f);
+        angle[0] = -g_vCameraAngle[0] + AdjustCameraTourDistance(89.5f);
         angle[1] = -g_vCameraAngle[1];
         angle[2] = -g_vCameraAngle[2];
     }

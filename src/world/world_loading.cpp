@@ -14,13 +14,11 @@
 #include "world/ambient_creatures.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
-#include "world/world_hook_table.h"
-#include "world/world_services.h"
+#include "world/upcalls.h"
 #include "world/world_fatal.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 
-void ClearOtherPersonalShopTitles() { GetWorldServices().RemoveOtherShopTitles(); }
 
 // A reader's answer that is neither the folder number nor -1 ends the run; true when loading may go on.
 static bool CheckFolderNumber(int result, int folder, const char* path) {
@@ -88,22 +86,20 @@ void CMapManager::LoadWorld(int world) {
     DeleteMonsterModels();
     if (g_iSceneState != 4) {
         ClearGroundItems();
-        GetWorldServices().DeleteCharactersExcept(g_HeroKey);
+        DeleteCharactersExcept(g_HeroKey);
     }
-    ClearOtherPersonalShopTitles();
+    RemoveOtherShopTitles();
 
-    const WorldModuleHooks& modules = WorldModules();
-    const WorldBehaviourHooks& behaviours = WorldBehaviours();
-    behaviours.ResetDirection();
-    modules.ClearWorldState();
-    behaviours.ClearZedivezDirection();
+    ResetDirection();
+    Zedivez3rdWorld::ClearState();
+    ClearZedivezDirection();
 
     LoadWorldObjects();
 
     const int folder = CMapManager::GetFolderNumber(current);
     char folderName[32];
     std::snprintf(folderName, sizeof(folderName), "World%d", folder);
-    modules.LoadWorld();
+    CastleSiegeWorld::LoadWorld();
 
     char path[160];
     std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.map", folderName, folder);
@@ -111,12 +107,12 @@ void CMapManager::LoadWorld(int world) {
 
     if (current == 73) {
         std::snprintf(path, sizeof(path), "Data\\%s\\CWScript%d.cws", folderName, folder);
-        behaviours.LoadCameraTour(path);
+        LoadCameraTour(path);
     }
 
-    const int occupation = modules.GetOccupationState();
+    const int occupation = ZozAvuz34::GetOccupationState();
     int attributeNumber = folder;
-    if (current == 30 && modules.IsCastleSiegeInProgress()) attributeNumber = folder * 10 + 2;
+    if (current == 30 && IsCastleSiegeInProgress()) attributeNumber = folder * 10 + 2;
     // Occupation states other than 1 and 2 read the plain file.
     if (current == 34 && (occupation == 1 || occupation == 2)) attributeNumber = folder * 10 + occupation;
     std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.att", folderName, attributeNumber);
@@ -129,15 +125,15 @@ void CMapManager::LoadWorld(int world) {
     OpenTerrainHeightFile(path, UsesExtendedHeightMap(current));
 
     const char* light = "%s\\TerrainLight.jpg";
-    if (current == 30 && modules.IsCastleSiegeInProgress()) light = "%s\\TerrainLight2.jpg";
+    if (current == 30 && IsCastleSiegeInProgress()) light = "%s\\TerrainLight2.jpg";
     if (current == 34 && occupation == 1) light = "%s\\TerrainLight1.jpg";
     if (current == 34 && occupation == 2) light = "%s\\TerrainLight2.jpg";
     std::snprintf(path, sizeof(path), light, folderName);
     OpenTerrainLight(path);
 
-    if (!modules.CreateWaterSurface()) LoadTileTextures(current, folderName);
+    if (!KorvathWorld::CreateWaterSurface()) LoadTileTextures(current, folderName);
 
-    if (folder != 74 && folder != 75) GetWorldServices().LoadMiniMapImage(folderName);
+    if (folder != 74 && folder != 75) LoadMiniMapImage(folderName);
 }
 
 void ReleaseWorldData() {
@@ -145,7 +141,7 @@ void ReleaseWorldData() {
     DeleteNpcModels();
     DeleteMonsterModels();
     ClearGroundItems();
-    GetWorldServices().DeleteCharactersExcept(-1);
+    DeleteCharactersExcept(-1);
 }
 
 void UnloadWorld() {
@@ -156,5 +152,5 @@ void UnloadWorld() {
     for (auto& c : g_GroundCreatures) c.Live = false;
     for (OPERATE& o : g_OperateObjects) o.Live = false;
     // The sprite, ambient-particle, particle, damage-number, ribbon and effect pools.
-    GetWorldServices().ClearEffectPools();
+    ClearEffectPools();
 }

@@ -3,8 +3,6 @@
 
 constexpr int MAX_WORLD_OBJECT_MODELS = 160;
 
-// Removes every personal-shop title but the hero's own.
-void ClearOtherPersonalShopTitles();
 // Releases the current world's object models, objects, tile textures and pools; safe with none loaded.
 void UnloadWorld();
 // The current world's object models into slots 0-159 (before any terrain file is read), with the

@@ -8,7 +8,6 @@
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
-#include "core/hook_slot.h"
 #include "core/math_3d.h"
 #include "core/scene_camera_state.h"
 #include "core/scene_state.h"
@@ -16,23 +15,13 @@
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 #include "world/world_predicates.h"
 
 int g_WorldAmbienceCounter = 0;
 
 namespace {
-
-void NoPuffs(int, OBJECT*, float, float, float) {}
-void NoPush(OBJECT*) {}
-void RestartAction(OBJECT* o, int action) {
-    o->CurrentAction = static_cast<uint16_t>(action);
-    o->AnimationFrame = 0.0f;
-}
-void NoShake(float) {}
-constexpr WorldObjectBehaviourHooks kNoHooks = {NoPuffs, NoPush, RestartAction, NoShake};
-WorldObjectBehaviourHooks s_Hooks = kNoHooks;
 
 // The door's revealed state, written by the gate swing of the Vivar Urazid worlds.
 inline uint16_t& ObjectRevealState(OBJECT* o) { return o->UserWord1; }
@@ -48,7 +37,7 @@ void TerrainLight(const OBJECT* o, float r, float g, float b, int radius) {
     AddTerrainLight(o->Position[0], o->Position[1], rgb, radius, g_TerrainFrameLight);
 }
 
-void Puffs(OBJECT* o, int kind, float x, float y, float z) { s_Hooks.SpawnPuffsAtObjectOffset(kind, o, x, y, z); }
+void Puffs(OBJECT* o, int kind, float x, float y, float z) { SpawnPuffsAtObjectOffset(kind, o, x, y, z); }
 
 void Particle(int type, const float at[3], const OBJECT* o, int sub, float scale, const float* light = nullptr,
               OBJECT* owner = nullptr) {
@@ -161,7 +150,7 @@ void MoveWorld4To7(OBJECT* o, int world) {
             Hide(o);
             if (Chance(64)) Effect(32077, o->Position, o);
         } else if (type == 25) Hide(o);
-        else if (type == 38 || type == 39) s_Hooks.PushObjectAwayFromHero(o);
+        else if (type == 38 || type == 39) PushObjectAwayFromHero(o);
     } else if (world == 5) {
         if (type == 2) o->BlendMesh = 0;
         else if (type == 3) o->BlendMesh = 0, o->BlendMeshLight = BlendFlicker(4, 6);
@@ -290,7 +279,7 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
         RotatingPair(m, o, 32066, 0, 2.5f, light, up);
     } else if (world == 2 && type == 103) {
         if (o->CurrentAction < m->ActionCount && m->CurrentFrame == m->Actions[o->CurrentAction].KeyCount - 1)
-            SetWorldObjectAction(o, Chance(32) ? 1 : 0);
+            SetAction(o, Chance(32) ? 1 : 0, true);
     } else if (world == 3) {
         const float light[3] = {0.4f * v, 0.7f * v, v};
         if (type == 1) for (int b : {2, 4, 6}) BoneSprite(m, o, 32002, b, 0.5f, light);
@@ -431,13 +420,6 @@ float HeroPosition(int axis) { return g_pHero ? g_pHero->Object.Position[axis] :
 
 }  // namespace
 
-void SetWorldObjectBehaviourHooks(const WorldObjectBehaviourHooks& h) {
-    SetHookSlot(s_Hooks.SpawnPuffsAtObjectOffset, h.SpawnPuffsAtObjectOffset, kNoHooks.SpawnPuffsAtObjectOffset);
-    SetHookSlot(s_Hooks.PushObjectAwayFromHero, h.PushObjectAwayFromHero, kNoHooks.PushObjectAwayFromHero);
-    SetHookSlot(s_Hooks.SetAction, h.SetAction, kNoHooks.SetAction);
-    SetHookSlot(s_Hooks.SetCameraShake, h.SetCameraShake, kNoHooks.SetCameraShake);
-}
-
 void MoveWorldObjectByType(OBJECT* o) {
     const int world = g_MapManager.WorldActive;
     if (world == 9) {
@@ -467,8 +449,7 @@ void MoveWorldObjectByType(OBJECT* o) {
         }
     }
     if (!HasWorldTable(world) || world == 9) {
-        if (WorldModules().TickWorldObject(o)) return;
-        WorldBehaviours().TickWorldObject(o);
+        TickWorldObject(o);
         return;
     }
     if (world == 0) MoveWorld0(o);
@@ -486,8 +467,7 @@ void RenderWorldObjectByType(OBJECT* o) {
     const float v = static_cast<float>(std::rand() % 30 + 70) * 0.01f;
     const int world = g_MapManager.WorldActive;
     if (!HasDrawTable(world)) {
-        if (WorldModules().DrawWorldObjectEffects(o, m)) return;
-        WorldBehaviours().DrawWorldObjectEffects(o, m);
+        DrawWorldObjectEffects(o, m);
         return;
     }
     if (world <= 4) DrawWorld0To4(o, m, world, v);
@@ -534,7 +514,7 @@ int UpdateSkyLightning() {
 }
 
 void UpdateWorldAmbience(int& strike) {
-    if (WorldModules().UpdateAmbientEffect(strike, g_WorldAmbienceCounter)) return;
+    if (UpdateAmbientEffect(strike, g_WorldAmbienceCounter)) return;
     const int world = g_MapManager.WorldActive;
     if (world == 10) {
         strike = UpdateSkyLightning();
@@ -556,7 +536,7 @@ void UpdateWorldAmbience(int& strike) {
 
 void UpdateObjectAmbience(OBJECT* o, int& strike, int& counter) {
     if (g_MapManager.WorldActive != 10) {
-        WorldModules().ObjectAmbientEffect(o, strike, counter);
+        ObjectAmbientEffect(o, strike, counter);
         return;
     }
     ++counter;
@@ -572,6 +552,3 @@ void UpdateObjectAmbience(OBJECT* o, int& strike, int& counter) {
         GetEffectSpawners().SpawnRibbon(32134, o->Position, o->Position, o->Angle, 6, o, float(std::rand() % 20 + 10), -1,
                                         0, 0, 0, nullptr, 0);
 }
-
-void SetWorldObjectAction(OBJECT* o, int action) { s_Hooks.SetAction(o, action); }
-void SetWorldCameraShake(float shake) { s_Hooks.SetCameraShake(shake); }

@@ -12,7 +12,7 @@
 #include "assets/texture_registry.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 
 namespace {
@@ -516,7 +516,7 @@ public:
     void Object(int type, const float position[3], const float angle[3]) override {
         CreateWorldObject(type, position, angle, 1.0f);
     }
-    void EntranceNpcModel() override { WorldModules().LoadEntranceNpcModel(); }
+    void EntranceNpcModel() override { Zedivez2ndWorld::LoadEntranceNpcModel(); }
     void RenameWaterFrame(uint32_t id, const char* bareName) override {
         BitmapEntry* e = g_GlobalBitmap.FindTexture(id);
         if (e) std::snprintf(e->FileName, sizeof(e->FileName), "%s", bareName);

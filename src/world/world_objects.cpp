@@ -15,7 +15,7 @@
 #include "data/hero_attributes.h"
 #include "core/packet_reader.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
+#include "world/upcalls.h"
 #include "world/world_services.h"
 #include "world/world_fatal.h"
 #include "data/world_number.h"
@@ -200,10 +200,6 @@ static bool SetupByWorld(OBJECT* o) {
     }
 }
 
-static void SetupByHooks(OBJECT* o) {
-    if (WorldModules().SetupWorldObject(o)) return;
-    WorldBehaviours().SetupWorldObject(o);
-}
 
 // Block column or row of a world coordinate; the division truncates toward zero, so -1 is block 0.
 static int BlockOf(float v) {
@@ -254,7 +250,7 @@ OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3
     SetVector(o->BoundingBoxMax, 40, 40, 80);
 
     if (g_iSceneState == 2 || g_iSceneState == 4) SetupSceneryObject(o);
-    if (!SetupByWorld(o)) SetupByHooks(o);
+    if (!SetupByWorld(o)) SetupWorldObject(o);
     return o;
 }
 
@@ -361,8 +357,7 @@ void RenderWorldObjectEffects(OBJECT* object, bool option, int a, int b) {
 void DrawWorldObjectOverlays(OBJECT* object) {
     if (object->HiddenMesh == -2) return;
     BmdModel* model = &g_ModelTable[object->Type];
-    WorldModules().DrawWorldObjectOverlay(object, model);
-    WorldBehaviours().DrawWorldObjectOverlay(object, model);
+    DrawWorldObjectOverlay(object, model);
 }
 
 static void DrawObject(OBJECT* o) {
@@ -383,7 +378,7 @@ static bool InList(int t, std::initializer_list<int> list) {
     return false;
 }
 
-static bool ZedivezEarly() { return WorldBehaviours().IsZedivezEarlyState(); }
+static bool ZedivezEarly() { return IsZedivezEarlyState(); }
 
 static void AdvanceRenderCounter() {
     if (g_WorldObjectRenderCounter > 40) g_WorldObjectRenderCounter = 0;
@@ -521,9 +516,9 @@ void MoveWorldObjects() {
                     if (!o->Live || !o->Visible) continue;
                     MoveWorldObjectByType(o);
                     UpdateObjectAmbience(o, strike, g_WorldAmbienceCounter);
-                    WorldBehaviours().UpdateGateSwing(o);
+                    UpdateGateSwing(o);
                 } else {
-                    if (o->Live) WorldBehaviours().UpdateGateSwing(o);
+                    if (o->Live) UpdateGateSwing(o);
                     o->Visible = false;
                 }
             }

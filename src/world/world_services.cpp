@@ -1,4 +1,4 @@
-// What the world passes call in the subsystems above them: object drawing, effect pools, characters, windows.
+// The character renderer that the world passes still reach through a table: object models and parts.
 #include "world/world_services.h"
 
 #include "core/hook_slot.h"
@@ -7,17 +7,9 @@ namespace {
 
 bool NothingToDraw(OBJECT*, bool, int, int) { return false; }
 void DrawNothing(OBJECT*, bool, int, int) {}
-void Skip() {}
-void SkipKey(int) {}
-void SkipFolder(const char*) {}
-int WholeWidth() { return 640; }
 void DrawNoPart(OBJECT*, int, CharacterPart*, const float*, float, int, int, int, bool, bool, bool, int, int) {}
-void DrawNoBody(BmdModel*, OBJECT*, int, float, int, float, int) {}
-void NoTrail(CHARACTER*, const float*, const float*, const float*, int, bool, int) {}
 
-constexpr WorldServices kNone = {NothingToDraw, DrawNothing, Skip,       Skip,
-                                 SkipKey,       Skip,        SkipFolder, WholeWidth, DrawNoPart, DrawNoBody,
-                                 NoTrail};
+constexpr WorldServices kNone = {NothingToDraw, DrawNothing, DrawNoPart};
 WorldServices s_Services = kNone;
 
 }  // namespace
@@ -26,15 +18,7 @@ void SetWorldServices(const WorldServices& s) {
     WorldServices& w = s_Services;
     SetHookSlot(w.PrepareObjectModel, s.PrepareObjectModel, kNone.PrepareObjectModel);
     SetHookSlot(w.RenderObjectMeshes, s.RenderObjectMeshes, kNone.RenderObjectMeshes);
-    SetHookSlot(w.RenderSmallParticles, s.RenderSmallParticles, kNone.RenderSmallParticles);
-    SetHookSlot(w.ClearEffectPools, s.ClearEffectPools, kNone.ClearEffectPools);
-    SetHookSlot(w.DeleteCharactersExcept, s.DeleteCharactersExcept, kNone.DeleteCharactersExcept);
-    SetHookSlot(w.RemoveOtherShopTitles, s.RemoveOtherShopTitles, kNone.RemoveOtherShopTitles);
-    SetHookSlot(w.LoadMiniMapImage, s.LoadMiniMapImage, kNone.LoadMiniMapImage);
-    SetHookSlot(w.GetFreeScreenWidth, s.GetFreeScreenWidth, kNone.GetFreeScreenWidth);
     SetHookSlot(w.RenderPartObject, s.RenderPartObject, kNone.RenderPartObject);
-    SetHookSlot(w.RenderPartBody, s.RenderPartBody, kNone.RenderPartBody);
-    SetHookSlot(w.AddWeaponSwingPoint, s.AddWeaponSwingPoint, kNone.AddWeaponSwingPoint);
 }
 
 const WorldServices& GetWorldServices() { return s_Services; }

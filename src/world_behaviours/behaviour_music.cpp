@@ -5,6 +5,7 @@
 #include "data/world_number.h"
 #include "world_behaviours/world_hooks.h"
 #include "world/world_predicates.h"
+#include "world_behaviours/upcalls.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ T* MapOfWorld(int world, int own) {
     return world == own ? &s_map : nullptr;
 }
 
-bool NoEventRunning() { return false; }
-bool (*s_IsDoppelGangerEventRunning)() = NoEventRunning;
 
 const char* const kFortressTune = "data\\music\\ImperialGuardianFort.mp3";
 
@@ -85,7 +84,7 @@ void CGMDoppelGanger1::PlayWorldMusic() {
     const char* const tune = "data\\music\\iDoppelganger.mp3";
     if (!IsDoppelGanger1World() && !IsDoppelGanger2World() && !IsDoppelGanger3World() && !IsDoppelGanger4World())
         return;
-    if (!s_IsDoppelGangerEventRunning()) {
+    if (!IsDoppelGangerEventRunning()) {
         StopWorldTune(tune);
         m_bMusicPlaying = 0;
         return;
@@ -114,7 +113,3 @@ void GMEmpireGuardian4::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpir
 GMEmpireGuardian4* GetEmpireGuardian4Map(int world) { return MapOfWorld<GMEmpireGuardian4>(world, 72); }
 
 GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world) { return MapOfWorld<GMUnitedMarketPlace>(world, 79); }
-
-void RegisterDoppelGangerEventQuery(bool (*isEventRunning)()) {
-    s_IsDoppelGangerEventRunning = isEventRunning ? isEventRunning : NoEventRunning;
-}

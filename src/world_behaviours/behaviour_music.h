@@ -71,6 +71,3 @@ public:
     void PlayWorldMusic() {}
 };
 GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world);
-
-// The Doppelganger frame's event-running flag, which the window layer registers; false until then.
-void RegisterDoppelGangerEventQuery(bool (*isEventRunning)());

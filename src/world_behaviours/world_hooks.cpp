@@ -2,6 +2,8 @@
 // The worlds these hooks serve have no behaviour objects yet, so every hook declines.
 #include "world_behaviours/world_hooks.h"
 
+#include "world/upcalls.h"
+
 namespace ChaosCastleWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }

@@ -6,6 +6,7 @@
 
 #include "core/camera.h"
 #include "platform/gl_api.h"
+#include "world_modules/upcalls.h"
 
 namespace {
 
@@ -17,11 +18,8 @@ struct PortalLabel {
 };
 
 std::deque<PortalLabel> s_Labels;
-PortalLabelPrinter s_Printer = nullptr;
 
 }  // namespace
-
-void RegisterPortalLabelPrinter(PortalLabelPrinter printer) { s_Printer = printer; }
 
 namespace KorvathWorld {
 
@@ -39,7 +37,7 @@ void RenderPortalLabels() {
         const vec3_t above = {label.position[0], label.position[1], label.position[2] + kLabelLift};
         int x = 0, y = 0;
         ProjectPosition(above, &x, &y);
-        if (x >= 0 && y >= 0 && s_Printer) s_Printer(x, y, label.text);
+        if (x >= 0 && y >= 0) PrintPortalLabel(x, y, label.text);
         s_Labels.pop_front();
     }
 }

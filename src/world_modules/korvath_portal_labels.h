@@ -13,8 +13,3 @@ void RenderPortalLabels();
 // Labels waiting for the next 2D pass.
 int CountQueuedPortalLabels();
 }  // namespace KorvathWorld
-
-// The text renderer stands above the world modules: the program registers how a label is printed
-// at a screen point (virtual 640 x 480).
-using PortalLabelPrinter = void (*)(int x, int y, const char* text);
-void RegisterPortalLabelPrinter(PortalLabelPrinter printer);

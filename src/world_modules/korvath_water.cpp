@@ -2,6 +2,8 @@
 #include "world_modules/korvath_water.h"
 
 #include "characters/upcalls.h"
+#include "world/upcalls.h"
+
 #include "data/world_number.h"
 #include "world_modules/water_surface.h"
 

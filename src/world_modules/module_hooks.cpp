@@ -1,6 +1,6 @@
 // The world modules' chains for the world passes, each in its hook site's fixed order of asking.
 // The outside handlers (Zivad Ivodov, CGM3rdChangeUp, Durizi Ridazi) stand in their fixed places;
-// the behaviour registry comes after every chain, from the world hook table.
+// the behaviour registry comes after every chain of an object pass.
 #include "world_modules/module_hooks.h"
 
 #include "world/upcalls.h"
@@ -9,8 +9,6 @@
 #include "world_modules/korvath_water.h"
 #include "world_modules/world_modules.h"
 #include "world/world_hook_table.h"
-
-namespace {
 
 // The first two end the chain; the rest act only in their own worlds and are always called.
 bool SetupWorldObject(OBJECT* o) {
@@ -29,6 +27,7 @@ bool SetupWorldObject(OBJECT* o) {
     CursedTemple::GetInstance()->SetupWorldObject(o);
     GMNewTown::SetupWorldObject(o);
     GMSwampOfQuiet::SetupWorldObject(o);
+    GetMapProcess()->SetupWorldObject(o);
     return false;
 }
 
@@ -38,7 +37,7 @@ bool TickWorldObject(OBJECT* o) {
            EdrinWorld::TickWorldObject(o) || ZozAvuz34::TickWorldObject(o) || Zedivez1stWorld::TickWorldObject(o) ||
            Zedivez2ndWorld::TickWorldObject(o) || Zedivez3rdWorld::TickWorldObject(o) ||
            CGM3rdChangeUp::GetInstance()->TickWorldObject(o) || CursedTemple::GetInstance()->TickWorldObject(o) ||
-           GMNewTown::TickWorldObject(o) || GMSwampOfQuiet::TickWorldObject(o);
+           GMNewTown::TickWorldObject(o) || GMSwampOfQuiet::TickWorldObject(o) || GetMapProcess()->TickWorldObject(o);
 }
 
 bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
@@ -49,7 +48,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
            Zedivez2ndWorld::DrawWorldObjectEffects(o, m) || Zedivez3rdWorld::DrawWorldObjectEffects(o, m) ||
            CGM3rdChangeUp::GetInstance()->DrawWorldObjectEffects(o, m) ||
            CursedTemple::GetInstance()->DrawWorldObjectEffects(o, m) || GMNewTown::DrawWorldObjectEffects(o, m) ||
-           GMSwampOfQuiet::DrawWorldObjectEffects(o, m);
+           GMSwampOfQuiet::DrawWorldObjectEffects(o, m) || GetMapProcess()->DrawWorldObjectEffects(o, m);
 }
 
 void DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
@@ -60,6 +59,7 @@ void DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
     CursedTemple::GetInstance()->DrawWorldObjectOverlay(o, m);
     GMNewTown::DrawWorldObjectOverlay(o, m);
     GMSwampOfQuiet::DrawWorldObjectOverlay(o, m);
+    GetMapProcess()->DrawWorldObjectOverlay(o, m, 0);
 }
 
 bool UpdateAmbientEffect(int& strike, int& counter) {
@@ -72,26 +72,9 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-}  // namespace
-
 void RegisterWorldModules() {
     WorldModuleHooks hooks = {};
-    hooks.SetupWorldObject = SetupWorldObject;
-    hooks.TickWorldObject = TickWorldObject;
-    hooks.DrawWorldObjectEffects = DrawWorldObjectEffects;
-    hooks.DrawWorldObjectOverlay = DrawWorldObjectOverlay;
-    hooks.UpdateAmbientEffect = UpdateAmbientEffect;
-    hooks.ObjectAmbientEffect = ObjectAmbientEffect;
-    hooks.ClearWorldState = Zedivez3rdWorld::ClearState;
-    hooks.LoadWorld = CastleSiegeWorld::LoadWorld;
-    hooks.GetOccupationState = ZozAvuz34::GetOccupationState;
     hooks.IsCastleSiegeInProgress = IsCastleSiegeInProgress;
-    hooks.CreateWaterSurface = KorvathWorld::CreateWaterSurface;
-    hooks.LoadEntranceNpcModel = Zedivez2ndWorld::LoadEntranceNpcModel;
-    hooks.GetWaterHeight = KorvathWorld::GetWaterHeight;
-    hooks.CreateBoid = KorvathWorld::CreateBoid;
-    hooks.MoveBoid = KorvathWorld::MoveBoid;
-    hooks.RenderWaterEffect = KorvathWorld::RenderWaterEffect;
     SetWorldModuleHooks(hooks);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "assets/load_data.h"
+#include "characters/character_actions.h"
 #include "assets/monster_models.h"
 #include "core/math_3d.h"
 #include "core/render_state.h"
@@ -45,7 +46,7 @@ int CreateBoid(OBJECT* o) {
     o->HiddenMesh = 5;
     o->BlendMesh = -1;
     CreatureLifetime(o) = 200;
-    SetWorldObjectAction(o, 2);
+    SetAction(o, 2);
     o->Angle[0] = o->Angle[1] = 0.0f;
     o->Angle[2] = static_cast<float>(75 - std::rand() % 30);
     const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;

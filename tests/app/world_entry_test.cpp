@@ -55,6 +55,7 @@
 #include "support/console_trace.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
+#include "support/text_recorder.h"
 #include "world/sample_world.h"
 
 namespace {
@@ -647,17 +648,23 @@ TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     SKIP_WITHOUT_DISPLAY();
     StandInTheDrawnWorld();
     if (HasFatalFailure()) return;
-    static std::vector<std::string> s_printed;
-    s_printed.clear();
-    RegisterPortalLabelPrinter([](int, int, const char* text) { s_printed.push_back(text); });
+    // The text renderer records while this lives, so a failed assertion leaves no recorder behind.
+    struct TextRecording {
+        TextRecording() { textrec::Install(); }
+        ~TextRecording() { CUIRenderText::GetInstance()->Release(); }
+    } recording;
+    const auto printed = [] {
+        int n = 0;
+        for (const textrec::Text& t : textrec::Texts()) n += t.text == "Kestrel . 3";
+        return n;
+    };
     KorvathWorld::QueuePortalLabel("Kestrel . 3", g_pHero->Object.Position);
     glrec::Install();
     ASSERT_TRUE(RenderMainScene());
-    EXPECT_EQ(s_printed, (std::vector<std::string>{"Kestrel . 3"}));
+    EXPECT_EQ(printed(), 1);
     EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
     ASSERT_TRUE(RenderMainScene());
-    EXPECT_EQ(s_printed.size(), 1u);
-    RegisterPortalLabelPrinter(nullptr);
+    EXPECT_EQ(printed(), 1);
     platform::DestroyMainWindow();
 }
 

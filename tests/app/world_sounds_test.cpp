@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/music_control.h"
-#include "app/subsystem_hooks.h"
 #include "core/music_hooks.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
@@ -17,6 +16,7 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/doppel_ganger_frame.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/world_hooks.h"
@@ -88,13 +88,22 @@ TEST_F(WorldSoundsTest, TownTunesFollowTheSafeZoneAndStayWhenLeavingIt) {
 std::vector<std::string> s_Asks;
 bool s_bTuneEnded = false;
 int s_iTunePosition = 0;
-bool s_bDoppelGangerEvent = false;
 
 std::string Short(const char* name) {
     std::string n = name;
     const std::string folder = "data\\music\\";
     return n.compare(0, folder.size(), folder) == 0 ? n.substr(folder.size()) : n;
 }
+
+// The window system with the main scene's windows, released however the test ends.
+struct MainSceneWindows {
+    bool ok = platform::CreateMainWindow("vask", 64, 48) && CNewUISystem::GetInstance()->Create() &&
+              CNewUISystem::GetInstance()->CreateMainSceneWindows();
+    ~MainSceneWindows() {
+        CNewUISystem::GetInstance()->Release();
+        platform::DestroyMainWindow();
+    }
+};
 
 class WorldMusicTest : public WorldSoundsTest {
 protected:
@@ -103,7 +112,6 @@ protected:
         s_Asks.clear();
         s_bTuneEnded = false;
         s_iTunePosition = 0;
-        s_bDoppelGangerEvent = false;
         SetMusicHooks({[](const char* name, int force) {
                            s_Asks.push_back("play:" + Short(name));
                            PlayMp3(name, force);
@@ -113,7 +121,6 @@ protected:
                            StopMp3(name, force);
                        },
                        [] { return s_bTuneEnded; }, [] { return s_iTunePosition; }});
-        RegisterDoppelGangerEventQuery([] { return s_bDoppelGangerEvent; });
     }
     void TearDown() override {
         RegisterMusicHooks();
@@ -268,11 +275,17 @@ TEST_F(WorldMusicTest, ZozAvuzBattleEndPlaysTheResultSoundOfItsBanner) {
 // The arenas' tune plays while the event runs, starts over once the player reports its stream back at
 // position 0 after it had run, stops when the event ends; outside the arenas nothing touches it.
 TEST_F(WorldMusicTest, ArenaTuneFollowsTheEventAndTheStreamPosition) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_FALSE(SampleRunDir().empty());
+    const MainSceneWindows windows;
+    ASSERT_TRUE(windows.ok);
+    auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(CNewUISystem::GetInstance()->GetNewUIWindow(68));
+    ASSERT_NE(frame, nullptr);
     CGMDoppelGanger1* arena = GetDoppelGanger1Map(65);
     ASSERT_NE(arena, nullptr);
     const char* const tune = "iDoppelganger.mp3";
     EXPECT_EQ(Frame(66), "");
-    s_bDoppelGangerEvent = true;
+    frame->SetEventRunning(1);
     EXPECT_EQ(Short(Frame(66).c_str()), tune);
     EXPECT_EQ(arena->m_bMusicPlaying, 0);  // not reported running yet
     s_iTunePosition = 30;
@@ -284,7 +297,7 @@ TEST_F(WorldMusicTest, ArenaTuneFollowsTheEventAndTheStreamPosition) {
     EXPECT_EQ(Short(g_CurrentMusic), tune);
     EXPECT_EQ(arena->m_bMusicPlaying, 0);
     EXPECT_EQ(Short(Frame(99).c_str()), tune);  // outside the arenas it is left alone
-    s_bDoppelGangerEvent = false;
+    frame->SetEventRunning(0);
     EXPECT_EQ(Short(Frame(99).c_str()), tune);
     EXPECT_EQ(Frame(65), "");
 }
@@ -293,16 +306,12 @@ TEST_F(WorldMusicTest, ArenaTuneFollowsTheEventAndTheStreamPosition) {
 TEST_F(WorldMusicTest, ArenaTuneReadsTheEventFrame) {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_FALSE(SampleRunDir().empty());
-    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
-    ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
-    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
-    RegisterSubsystemHooks();
+    const MainSceneWindows windows;
+    ASSERT_TRUE(windows.ok);
     CNewUISystem::GetInstance()->Show(68);
     EXPECT_EQ(Frame(66), "data\\music\\iDoppelganger.mp3");
     CNewUISystem::GetInstance()->Hide(68);
     EXPECT_EQ(Frame(66), "");
-    CNewUISystem::GetInstance()->Release();
-    platform::DestroyMainWindow();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
+#include "fakes/world_behaviours/world_calls.h"
 #include "characters/part_fixture.h"
 #include "characters/part_item_effects.h"
 #include "characters/worn_part_render.h"
@@ -18,7 +19,6 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "support/gl_recorder.h"
-#include "world/world_hook_table.h"
 
 namespace {
 
@@ -50,8 +50,6 @@ Emit Make(const char* kind, int type, int sub, const float* at, float scale, con
     return e;
 }
 
-bool g_EarlyZedivez = false;
-
 std::vector<int> Repeat(int value, int n, std::vector<int> tail = {}) {
     std::vector<int> v(static_cast<size_t>(n), value);
     v.insert(v.end(), tail.begin(), tail.end());
@@ -81,11 +79,6 @@ protected:
             Emits().push_back(Make("ribbon", t, sub, at, width, light, 0, angle, target));
         };
         SetEffectSpawners(s);
-        m_SavedBehaviours = WorldBehaviours();
-        WorldBehaviourHooks b = m_SavedBehaviours;
-        b.IsZedivezEarlyState = [] { return g_EarlyZedivez; };
-        SetWorldBehaviourHooks(b);
-        g_EarlyZedivez = false;
         m_SavedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 0;
         m_SavedTime = g_fWorldTime;
@@ -107,7 +100,6 @@ protected:
         SetRandomScript({});
         for (int m : m_Loaded) g_ModelTable[m].Release();
         SetEffectSpawners(m_SavedSpawners);
-        SetWorldBehaviourHooks(m_SavedBehaviours);
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
     }
@@ -135,7 +127,6 @@ protected:
     OBJECT part;
     std::vector<int> m_Loaded;
     EffectSpawners m_SavedSpawners{};
-    WorldBehaviourHooks m_SavedBehaviours{};
     int m_SavedWorld = 0;
     float m_SavedTime = 0.0f;
 };
@@ -284,7 +275,8 @@ TEST_F(PartItemEffects, LightningPlaysOnlyInAction144OutsideWorld10) {
     for (const auto& k : cases) {
         c.Object.CurrentAction = static_cast<uint16_t>(k.action);
         g_MapManager.WorldActive = k.world;
-        g_EarlyZedivez = k.early;
+        // World 39 is early until its event reaches state 3.
+        fakes::g_bZedivezEarlyState = k.early;  // world 39 before its event has begun
         // The half-chance, the two moves of the point, then four upward angles.
         SetRandomScript({k.draw, 20, 5, 10, 20, 30, 40});
         Run(1158);

@@ -20,6 +20,7 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/world_hook_table.h"
+#include "fakes/world_behaviours/world_calls.h"
 #include "world/world_services.h"
 
 namespace fx {
@@ -281,13 +282,9 @@ TEST_F(EffectRenderTest, RidingSpearFadesWithItsLifeThroughThePartRenderer) {
 namespace fx {
 namespace {
 
-bool s_EarlyState = true;
-
 TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStates) {
-    const WorldBehaviourHooks savedBehaviours = WorldBehaviours();
-    WorldBehaviourHooks behaviours = savedBehaviours;
-    behaviours.IsZedivezEarlyState = [] { return s_EarlyState; };
-    SetWorldBehaviourHooks(behaviours);
+    // World 39 is early until its event reaches state 3.
+    fakes::g_bZedivezEarlyState = true;  // world 39 before its event has begun
     OBJECT* light = Put(0, 414, 0, 5000.0f, 5000.0f);
     OBJECT* storm = Put(1, 406, 0, 90000.0f, 90000.0f);
     g_MapManager.WorldActive = 39;
@@ -295,13 +292,12 @@ TEST_F(EffectRenderTest, CutscenePassDrawsItsTypesOnlyInWorld39BeforeTheLateStat
     EXPECT_EQ(EffectCutscenePass(light), 1);
     EXPECT_EQ(EffectCutscenePass(storm), 1);
     storm->Visible = 0;
-    s_EarlyState = false;
+    fakes::g_bZedivezEarlyState = false;
     RenderCutsceneEffects(0);
     EXPECT_EQ(storm->Visible, 0);  // a late state: the pass does nothing
-    s_EarlyState = true;
+    fakes::g_bZedivezEarlyState = true;
     RenderCutsceneEffects(0);
     EXPECT_EQ(storm->Visible, 1);  // 406 is always in view there
-    SetWorldBehaviourHooks(savedBehaviours);
 }
 
 }  // namespace

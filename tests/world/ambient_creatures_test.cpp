@@ -1,55 +1,20 @@
 // Ambient creatures: the bird limit of world 0, the flyers of world 10, none in a world without
-// them, the ground creature of world 1 that turns on a high attribute and goes on its second turn, the
-// dark shapes of the Korvath worlds, and the event-state message that clears the flyers.
+// them, the ground creature of world 1 that turns on a high attribute and goes on its second turn,
+// and the event monster's glow.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "assets/effect_spawners.h"
 #include "characters/part_fixture.h"
 #include "core/scene_state.h"
-#include "data/object_records.h"
-#include "data/world_number.h"
-#include "receive/event_handlers.h"
-#include "world/ambient_creatures.h"
-#include "world_modules/module_hooks.h"
-#include "world/terrain_grids.h"
+#include "fakes/characters/world_calls.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
 #include "world/world_objects.h"
-#include "world/world_services.h"
+#include "world/ambient_creatures_fixture.h"
 
 namespace {
-
-class AmbientCreatures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ClearFlyingCreatures();
-        ClearGroundCreatures();
-        m_SavedHero = g_pHero;
-        g_pHero = &m_Hero;
-        m_Hero.Object.Position[0] = m_Hero.Object.Position[1] = 12800.0f;
-        m_SavedWorld = g_MapManager.WorldActive;
-        g_WorldEventState = 0;
-        std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
-        std::srand(7);
-    }
-    void TearDown() override {
-        ClearFlyingCreatures();
-        ClearGroundCreatures();
-        std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
-        g_pHero = m_SavedHero;
-        g_MapManager.WorldActive = m_SavedWorld;
-    }
-    static int Live(const OBJECT* pool, int n, int type = -2) {
-        int c = 0;
-        for (int i = 0; i < n; ++i) c += pool[i].Live && (type == -2 || pool[i].Type == type) ? 1 : 0;
-        return c;
-    }
-    CHARACTER m_Hero;
-    CHARACTER* m_SavedHero = nullptr;
-    int m_SavedWorld = 0;
-};
 
 TEST_F(AmbientCreatures, World0HasAtMostFiveBirds) {
     g_MapManager.WorldActive = 0;
@@ -145,10 +110,6 @@ TEST_F(AmbientCreatures, ABirdNearTheHeroEarlyInTheCycleSwoopsToTheGroundAndClim
     g_fWorldTime = 0.0f;
 }
 
-std::vector<int>& BodyFlags() {
-    static std::vector<int> flags;
-    return flags;
-}
 int& EventLights() {
     static int n = 0;
     return n;
@@ -158,13 +119,7 @@ TEST_F(AmbientCreatures, TheEventMonsterGlowsInTwoBodyPassesAndCarriesALightWhil
     const std::vector<uint8_t> file = parttest::BoxModelFile(1, 12);
     g_ModelTable[641].Release();
     ASSERT_TRUE(g_ModelTable[641].LoadFromMemory("flyer.bmd", file.data(), file.size()));
-    const WorldServices savedServices = GetWorldServices();
     const EffectSpawners savedSpawners = GetEffectSpawners();
-    WorldServices services{};
-    services.RenderPartBody = [](BmdModel*, OBJECT*, int model, float, int flags, float, int) {
-        if (model == 641) BodyFlags().push_back(flags);
-    };
-    SetWorldServices(services);
     EffectSpawners spawners{};
     spawners.CreateBillboardSprite = [](int texture, const float*, float, const float*, OBJECT*, float, int) {
         EventLights() += texture == 32066 ? 1 : 0;
@@ -185,124 +140,19 @@ TEST_F(AmbientCreatures, TheEventMonsterGlowsInTwoBodyPassesAndCarriesALightWhil
         OBJECT& flyer = g_FlyingCreatures[0];
         flyer.Live = 1, flyer.Type = 641, flyer.Skin = c.sub, flyer.Alpha = 1.0f, flyer.Scale = 1.0f;
         g_WorldEventState = c.event;
-        BodyFlags().clear();
+        fakes::BodyPasses().clear();
         EventLights() = 0;
         RenderFlyingCreatures(0);
-        EXPECT_EQ(BodyFlags(), c.flags) << "sub " << c.sub << " event " << c.event;
+        std::vector<int> flags;
+        for (const fakes::BodyPass& p : fakes::BodyPasses())
+            if (p.model == 641) flags.push_back(p.flags);
+        EXPECT_EQ(flags, c.flags) << "sub " << c.sub << " event " << c.event;
         EXPECT_EQ(EventLights(), c.lights) << "sub " << c.sub << " event " << c.event;
     }
     g_WorldEventState = 0;
     g_iSceneState = savedScene;
-    SetWorldServices(savedServices);
     SetEffectSpawners(savedSpawners);
     g_ModelTable[641].Release();
 }
 
 }  // namespace
-
-namespace {
-
-class KorvathBoids : public AmbientCreatures {
-protected:
-    void SetUp() override {
-        AmbientCreatures::SetUp();
-        m_SavedModules = WorldModules();
-        RegisterWorldModules();  // as the client does at start-up
-        m_SavedTick = g_iLogicTickCount;
-        m_Hero.Object.Position[2] = 40.0f;
-        g_MapManager.WorldActive = 24;
-    }
-    void TearDown() override {
-        g_iLogicTickCount = m_SavedTick;
-        SetWorldModuleHooks(m_SavedModules);
-        AmbientCreatures::TearDown();
-    }
-    int m_SavedTick = 0;
-    WorldModuleHooks m_SavedModules{};
-};
-
-}  // namespace
-
-TEST_F(KorvathBoids, ComeOnlyOnEveryHundredthTickBehindAndBelowTheHero) {
-    for (int tick = 1; tick < 400; ++tick) {
-        g_iLogicTickCount = tick % 100 == 0 ? tick + 1 : tick;
-        SpawnFlyingCreatures();
-        ASSERT_EQ(Live(g_FlyingCreatures, MAX_FLYING_CREATURES), 0) << tick;
-    }
-    int hundreds = 0;
-    for (; hundreds < 200 && !g_FlyingCreatures[0].Live; ++hundreds) {
-        g_iLogicTickCount = 100 * (hundreds + 1);
-        SpawnFlyingCreatures();
-    }
-    OBJECT& b = g_FlyingCreatures[0];
-    ASSERT_EQ(b.Live, 1);
-    EXPECT_EQ(b.Type, 643);
-    EXPECT_EQ(b.HiddenMesh, 5);
-    EXPECT_EQ(CreatureLifetime(&b), 199);  // made and moved once
-    EXPECT_GE(b.Scale, 2.8f);
-    EXPECT_LE(b.Scale, 2.9f);
-    // A flyer of the default set-up would stand over the ground near the hero.
-    EXPECT_NEAR(b.Position[2], 40.0f - 800.0f, 1.0f);
-    EXPECT_LT(b.Position[0], 12800.0f - 900.0f);
-    EXPECT_GT(b.Position[0], 12800.0f - 1300.0f);
-    EXPECT_LE(Live(g_FlyingCreatures, MAX_FLYING_CREATURES), 2);
-    // Outside the Korvath worlds the module leaves the slot alone.
-    OBJECT other;
-    other.Live = 1;
-    for (int world : {0, 23, 30, 37}) {
-        g_MapManager.WorldActive = world;
-        EXPECT_EQ(WorldModules().CreateBoid(&other), 0) << world;
-        EXPECT_EQ(other.Live, 1) << world;
-    }
-}
-
-TEST_F(KorvathBoids, NearTheEndOfItsLifeABoidDivesFadingAndSpeedingUpThenGoes) {
-    OBJECT& b = g_FlyingCreatures[0];
-    g_iLogicTickCount = 100;
-    ASSERT_EQ(WorldModules().CreateBoid(&b), 1);
-    g_iLogicTickCount = 101;
-    struct Case {
-        int life;
-        bool dives;
-    };
-    for (const Case c : {Case{20, false}, Case{19, true}, Case{3, true}}) {
-        b.Live = 1;
-        b.Alpha = 0.9f, b.AlphaTarget = 0.9f;
-        b.Angle[0] = 0.0f;
-        b.Position[0] = m_Hero.Object.Position[0], b.Position[1] = m_Hero.Object.Position[1];
-        CreatureLifetime(&b) = c.life;
-        const float speed = ObjectAnimationSpeed(&b);
-        SpawnFlyingCreatures();
-        ASSERT_EQ(b.Live, 1) << c.life;
-        EXPECT_FLOAT_EQ(b.Angle[0], c.dives ? 2.0f : 0.0f) << c.life;
-        EXPECT_FLOAT_EQ(ObjectAnimationSpeed(&b), speed + (c.dives ? 0.5f : 0.0f)) << c.life;
-        if (c.dives) EXPECT_LT(b.Alpha, 0.8f) << c.life;
-        else EXPECT_FLOAT_EQ(b.Alpha, 0.9f) << c.life;
-        EXPECT_EQ(CreatureLifetime(&b), c.life - 1);
-    }
-    CreatureLifetime(&b) = 0;
-    b.Position[0] = m_Hero.Object.Position[0], b.Position[1] = m_Hero.Object.Position[1];
-    SpawnFlyingCreatures();
-    EXPECT_EQ(b.Live, 1);
-    SpawnFlyingCreatures();  // life -1
-    EXPECT_EQ(b.Live, 0);
-}
-
-TEST_F(AmbientCreatures, TheEventStateMessageSetsTheStateAndAlwaysClearsTheFlyers) {
-    struct Case {
-        uint8_t on, kind;
-        int before, after;
-    };
-    const Case cases[] = {{1, 1, 0, 1}, {0, 1, 1, 0}, {1, 3, 0, 3}, {0, 3, 3, 0}, {1, 2, 3, 3}, {0, 7, 1, 1}};
-    for (const Case& c : cases) {
-        g_WorldEventState = c.before;
-        for (int i = 0; i < MAX_FLYING_CREATURES; i += 7) g_FlyingCreatures[i].Live = 1;
-        g_GroundCreatures[2].Live = 1;
-        const uint8_t packet[5] = {0xC1, 5, 0x0B, c.on, c.kind};
-        ReceiveEventState(packet);
-        EXPECT_EQ(g_WorldEventState, c.after) << int(c.on) << " " << int(c.kind);
-        EXPECT_EQ(Live(g_FlyingCreatures, MAX_FLYING_CREATURES), 0) << int(c.kind);
-        EXPECT_EQ(g_GroundCreatures[2].Live, 1);
-    }
-    g_WorldEventState = 0;
-}

@@ -17,7 +17,7 @@
 #include "world/followers.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_services.h"
+#include "fakes/effects/world_calls.h"
 
 namespace {
 
@@ -175,29 +175,17 @@ TEST_F(Followers, TheChargeOfMount226RingsBlastsWhileItsFrameIsInTheWindowAndBur
     g_iLogicTickCount = savedTick;
 }
 
-struct TrailPair {
-    CHARACTER* owner;
-    float a[3], b[3], colour[3];
-};
 struct RibbonMade {
     int type, sub;
     float at[3], angle;
     OBJECT* target;
     float width;
 };
-std::vector<TrailPair> s_Trails;
 std::vector<RibbonMade> s_Ribbons;
 
 TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBurstOnce) {
     LoadMountModel(226, 10);
-    const WorldServices savedServices = GetWorldServices();
     const EffectSpawners savedSpawners = GetEffectSpawners();
-    WorldServices services{};
-    services.AddWeaponSwingPoint = [](CHARACTER* owner, const float* a, const float* b, const float* colour, int,
-                                      bool, int) {
-        s_Trails.push_back({owner, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {colour[0], colour[1], colour[2]}});
-    };
-    SetWorldServices(services);
     EffectSpawners spawners{};
     spawners.SpawnRibbon = [](int type, const float* at, const float*, const float* angle, int sub, OBJECT* target,
                               float width, int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
@@ -219,7 +207,7 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
         bool trail;
     };
     for (const Case c : {Case{87, 0, true}, Case{0, 0, false}, Case{0, 1, false}, Case{87, 1, true}}) {
-        s_Trails.clear(), s_Ribbons.clear();
+        fakes::SwingPoints().clear(), s_Ribbons.clear();
         for (OBJECT& f : g_Followers) f.Live = 0;
         OBJECT* mount = &g_Followers[0];
         ASSERT_FALSE(CreateFollower(226, m_Owner.Position, &m_Owner, mount));
@@ -231,9 +219,9 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
         model.Origin[0] = 500, model.Origin[1] = 600, model.Origin[2] = 70;
         MoveFollower(mount, false);
         ASSERT_EQ(mount->CurrentAction == 3, c.ownerAction == 87);
-        ASSERT_EQ(s_Trails.size(), c.trail ? 1u : 0u) << c.ownerAction;
+        ASSERT_EQ(fakes::SwingPoints().size(), c.trail ? 1u : 0u) << c.ownerAction;
         if (c.trail) {
-            const TrailPair& t = s_Trails[0];
+            const fakes::SwingPoint& t = fakes::SwingPoints()[0];
             EXPECT_EQ(t.owner, &hero);
             const float a[3] = {561, 602, 73}, b[3] = {501, 602, 73};
             for (int k = 0; k < 3; ++k) {
@@ -268,7 +256,6 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
     }
     std::memcpy(bone, savedBone, sizeof(savedBone));
     g_pHero = savedHero;
-    SetWorldServices(savedServices);
     SetEffectSpawners(savedSpawners);
     m_Owner.CurrentAction = 0;
 }

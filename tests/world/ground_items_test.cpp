@@ -1,69 +1,13 @@
-// Ground items: creation from the wire item, the fall to rest, the labels and their colours, the view
-// messages with their index bound.
+// Ground items: creation from the wire item, the fall to rest, the labels and their colours.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "assets/effect_spawners.h"
-#include "data/item_table.h"
-#include "data/text_table.h"
-#include "receive/viewport_handlers.h"
-#include "world/ground_items.h"
-#include "world/terrain_grids.h"
+#include "world/ground_items_fixture.h"
 
 namespace {
-
-// A wire item of a type with its level word byte, excellent byte and set byte.
-std::vector<uint8_t> WireItem(int type, uint8_t level = 0, uint8_t excellent = 0, uint8_t set = 0) {
-    std::vector<uint8_t> b(12, 0);
-    b[0] = static_cast<uint8_t>(type & 0xFF);
-    b[1] = level;
-    b[2] = 20;
-    b[3] = static_cast<uint8_t>(excellent | ((type & 0x100) ? 0x80 : 0));
-    b[4] = set;
-    b[5] = static_cast<uint8_t>((type >> 9) << 4);
-    return b;
-}
-
-std::vector<int> g_Effects;
-
-class GroundItems : public ::testing::Test {
-protected:
-    void SetUp() override {
-        items_.assign(MAX_ITEM_TYPES, ItemInfo{});
-        g_ItemInfo = items_.data();
-        std::snprintf(items_[ITEM_TYPE_MONEY].name, sizeof(items_[0].name), "Gold");
-        std::snprintf(items_[0].name, sizeof(items_[0].name), "Short Blade");
-        std::snprintf(items_[19].name, sizeof(items_[0].name), "Relic Blade");
-        std::snprintf(items_[6 * 512].name, sizeof(items_[0].name), "Round Shield");
-        std::snprintf(items_[14 * 512].name, sizeof(items_[0].name), "Small Apple");
-        g_TextTable.Clear();
-        g_TextTable.AddText(176, " +Skill");
-        g_TextTable.AddText(177, " +Option");
-        g_TextTable.AddText(178, " +Luck");
-        g_TextTable.AddText(109, "Box of Kundun");
-        ClearGroundItems();
-        for (float& h : g_TerrainHeight) h = 0.0f;
-        g_Effects.clear();
-        SetEffectSpawners({[](int type, const float*, const float*, const float*, int, OBJECT*, int, int, int, int,
-                              float, int) { g_Effects.push_back(type); },
-                           nullptr, nullptr, nullptr});
-    }
-    void TearDown() override {
-        g_ItemInfo = nullptr;
-        g_TextTable.Clear();
-        ClearGroundItems();
-        SetEffectSpawners({});
-    }
-    GROUND_ITEM& Drop(int index, const std::vector<uint8_t>& item, bool dropped) {
-        const float at[3] = {12850.0f, 12550.0f, 0.0f};
-        CreateItemDrop(g_GroundItems[index], item.data(), at, dropped);
-        return g_GroundItems[index];
-    }
-    std::vector<ItemInfo> items_;
-};
 
 // Money: a 24-bit amount from bytes 1, 2 and 4 (byte 3 is not part of it), labelled in gold.
 TEST_F(GroundItems, MoneyCarriesItsAmountInTheLabel) {
@@ -174,37 +118,6 @@ TEST_F(GroundItems, LongLabelsStayInsideTheirField) {
     ASSERT_GT(label.size(), start);
     EXPECT_EQ((label.size() - start) % 2, 0u);
     EXPECT_GE(label.size(), static_cast<size_t>(GROUND_ITEM_LABEL_SIZE) - 2);
-}
-
-// The view message: 16-byte entries from offset 5; an index of 1000 or more is dropped, not written
-// into record 0; the count is bounded by what the frame holds. The leave-view message clears records.
-TEST_F(GroundItems, ViewMessagesKeepInsideTheTable) {
-    auto entry = [](uint16_t key, uint8_t x, uint8_t y, const std::vector<uint8_t>& item) {
-        std::vector<uint8_t> e = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), x, y};
-        e.insert(e.end(), item.begin(), item.end());
-        return e;
-    };
-    std::vector<uint8_t> frame = {0xC2, 0, 0, 0x20, 5};  // five announced, four held
-    for (const auto& e : {entry(0x8000 | 999, 128, 125, WireItem(0)), entry(1000, 10, 10, WireItem(0)),
-                          entry(0x8000 | 1001, 11, 11, WireItem(0)), entry(12, 100, 50, WireItem(14 * 512))})
-        frame.insert(frame.end(), e.begin(), e.end());
-    frame[1] = static_cast<uint8_t>(frame.size() >> 8);
-    frame[2] = static_cast<uint8_t>(frame.size());
-    ReceiveCreateItemViewport(frame.data());
-    EXPECT_TRUE(g_GroundItems[999].Object.Live);
-    EXPECT_FLOAT_EQ(g_GroundItems[999].Object.Position[0], 12850.0f);
-    EXPECT_FLOAT_EQ(g_GroundItems[999].Object.Position[2], 180.0f);  // dropped
-    EXPECT_FALSE(g_GroundItems[0].Object.Live);
-    EXPECT_TRUE(g_GroundItems[12].Object.Live);
-    EXPECT_FLOAT_EQ(g_GroundItems[12].Object.Position[1], 5050.0f);
-    int live = 0;
-    for (const GROUND_ITEM& g : g_GroundItems) live += g.Object.Live;
-    EXPECT_EQ(live, 2);
-
-    const std::vector<uint8_t> leave = {0xC2, 0, 11, 0x21, 3, 0x03, 0xE7, 0x03, 0xE8, 0x00, 0x0C};
-    ReceiveDeleteItemViewport(leave.data());
-    EXPECT_FALSE(g_GroundItems[999].Object.Live);
-    EXPECT_FALSE(g_GroundItems[12].Object.Live);
 }
 
 }  // namespace

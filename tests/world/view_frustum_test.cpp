@@ -7,8 +7,9 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
-#include "world/world_services.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_behaviours/world_calls.h"
+#include "fakes/ui_framework/world_calls.h"
 #include "data/world_number.h"
 
 namespace {
@@ -121,21 +122,8 @@ TEST_F(ViewFrustum, GroundLevelFollowsAZoomOutOnlyOnceTheCameraArrived) {
 // The far edge of the ground area, in tiles: corners 0 and 1.
 float FarEdgeWidth() { return std::hypot(g_GroundViewX[1] - g_GroundViewX[0], g_GroundViewY[1] - g_GroundViewY[0]); }
 
-bool g_Early = false;
-int g_FreeWidth = 640;
-float g_TourAdjust = 0.0f;
-
 TEST_F(ViewFrustum, GroundAreaAsksTheLayersAbove) {
-    WorldBehaviourHooks behaviours = {};
-    behaviours.IsZedivezEarlyState = [] { return g_Early; };
-    behaviours.AdjustCameraTourDistance = [](float adjust) {
-        g_TourAdjust = adjust;
-        return 30.0f;
-    };
-    SetWorldBehaviourHooks(behaviours);
-    WorldServices services = {};
-    services.GetFreeScreenWidth = [] { return g_FreeWidth; };
-    SetWorldServices(services);
+    fakes::g_fCameraTourPitch = 30.0f;
     g_iCameraDistanceLevel = 0;
     g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
     g_GroundViewLevel = 0;
@@ -144,29 +132,28 @@ TEST_F(ViewFrustum, GroundAreaAsksTheLayersAbove) {
     // Side windows narrow the free screen, and the area with it.
     CreateViewFrustum2D(centre);
     const float whole = FarEdgeWidth();
-    g_FreeWidth = 320;
+    fakes::g_iFreeScreenWidth = 320;
     CreateViewFrustum2D(centre);
     EXPECT_NEAR(FarEdgeWidth() / whole, 0.5f, 1e-4f);
-    g_FreeWidth = 640;
+    fakes::g_iFreeScreenWidth = 640;
 
     // World 39 before its event shows a wider area.
     g_MapManager.WorldActive = 39;
     CreateViewFrustum2D(centre);
     const float late = FarEdgeWidth();
-    g_Early = true;
+    fakes::g_bZedivezEarlyState = true;
     CreateViewFrustum2D(centre);
     EXPECT_NEAR(FarEdgeWidth() / late, 1.15f, 1e-4f);
-    g_Early = false;
+    fakes::g_bZedivezEarlyState = false;
 
     // The login world tilts the area by the camera tour's pitch.
     g_MapManager.WorldActive = 73;
     CreateViewFrustum2D(centre);
-    EXPECT_FLOAT_EQ(g_TourAdjust, 89.5f);
+    EXPECT_EQ(fakes::Count("AdjustCameraTourDistance 89.500000"), 1);
     const float tilted = g_GroundViewY[0];
-    SetWorldBehaviourHooks({});
+    fakes::g_fCameraTourPitch = 0.0f;
     CreateViewFrustum2D(centre);
     EXPECT_NE(g_GroundViewY[0], tilted);
-    SetWorldServices({});
 }
 
 TEST(SiegeCameraArea, Bounds) {

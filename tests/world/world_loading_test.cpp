@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,13 +20,13 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "net/game_session.h"
-#include "world/world_hook_table.h"
 #include "world/world_loading.h"
-#include "world/world_services.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 #include "world/sample_world.h"
 #include "support/test_files.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_modules/world_calls.h"
 
 namespace {
 
@@ -207,54 +208,24 @@ TEST_F(WorldLoading, MissingFiles) {
     EXPECT_NE(log.find("Data\\World99\\TerrainHeight.OZB file not found.\r\n"), std::string::npos);
 }
 
-// What the world load asks of the layers above it, in its order; what nobody registered is skipped.
-std::vector<std::string> g_Asked;
+// What the world load asks of the layers above it, in its order.
+const char* const kLoadSteps[] = {"ClearEffectPools",  "DeleteCharactersExcept",      "RemoveOtherShopTitles",
+                                  "LoadMiniMapImage",  "ResetDirection",              "Zedivez3rdWorld::ClearState",
+                                  "ClearZedivezDirection", "CastleSiegeWorld::LoadWorld", "LoadCameraTour",
+                                  "ZozAvuz34::GetOccupationState", "IsCastleSiegeInProgress",
+                                  "KorvathWorld::CreateWaterSurface"};
 
-void Ask(const std::string& what) { g_Asked.push_back(what); }
+// The load steps among the upward calls made since the from-th.
+std::vector<std::string> LoadStepsAsked(size_t from) {
+    std::vector<std::string> asked;
+    const std::vector<std::string>& calls = fakes::Calls();
+    for (size_t i = from; i < calls.size(); ++i)
+        for (const char* step : kLoadSteps)
+            if (calls[i].compare(0, std::strlen(step), step) == 0) asked.push_back(calls[i]);
+    return asked;
+}
 
-class WorldLoadingSteps : public WorldLoading {
-protected:
-    void SetUp() override {
-        WorldLoading::SetUp();
-        g_Asked.clear();
-        s_Water = false;
-        WorldServices services = {};
-        services.ClearEffectPools = [] { Ask("effect pools"); };
-        services.DeleteCharactersExcept = [](int key) { Ask("characters but " + std::to_string(key)); };
-        services.RemoveOtherShopTitles = [] { Ask("shop titles"); };
-        services.LoadMiniMapImage = [](const char* folder) { Ask(std::string("mini map ") + folder); };
-        SetWorldServices(services);
-        WorldModuleHooks modules = {};
-        modules.ClearWorldState = [] { Ask("module state"); };
-        modules.LoadWorld = [] { Ask("module load"); };
-        modules.GetOccupationState = [] {
-            Ask("occupation");
-            return 0;
-        };
-        modules.IsCastleSiegeInProgress = [] {
-            Ask("siege");
-            return false;
-        };
-        modules.CreateWaterSurface = [] {
-            Ask("water");
-            return s_Water;
-        };
-        SetWorldModuleHooks(modules);
-        WorldBehaviourHooks behaviours = {};
-        behaviours.ResetDirection = [] { Ask("director"); };
-        behaviours.ClearZedivezDirection = [] { Ask("director states"); };
-        behaviours.LoadCameraTour = [](const char* path) { Ask(std::string("tour ") + path); };
-        SetWorldBehaviourHooks(behaviours);
-    }
-    void TearDown() override {
-        SetWorldServices({});
-        SetWorldModuleHooks({});
-        SetWorldBehaviourHooks({});
-        WorldLoading::TearDown();
-    }
-    static bool s_Water;
-};
-bool WorldLoadingSteps::s_Water = false;
+using WorldLoadingSteps = WorldLoading;
 
 TEST_F(WorldLoadingSteps, AskedInTheLoadsOrder) {
     struct Case {
@@ -263,20 +234,22 @@ TEST_F(WorldLoadingSteps, AskedInTheLoadsOrder) {
         std::vector<std::string> asked;
     };
     const Case cases[] = {
-        {0, 5, {"effect pools", "characters but 77", "shop titles", "director", "module state", "director states",
-                "module load", "occupation", "water", "mini map World1"}},
+        {0, 5, {"ClearEffectPools", "DeleteCharactersExcept 77", "RemoveOtherShopTitles", "ResetDirection",
+                "Zedivez3rdWorld::ClearState", "ClearZedivezDirection", "CastleSiegeWorld::LoadWorld",
+                "ZozAvuz34::GetOccupationState", "KorvathWorld::CreateWaterSurface", "LoadMiniMapImage World1"}},
         // The character scene keeps its characters; the login world reads its tour and keeps the mini map.
-        {73, 4, {"effect pools", "shop titles", "director", "module state", "director states", "module load",
-                 "tour Data\\World74\\CWScript74.cws", "occupation", "water"}},
+        {73, 4, {"ClearEffectPools", "RemoveOtherShopTitles", "ResetDirection", "Zedivez3rdWorld::ClearState",
+                 "ClearZedivezDirection", "CastleSiegeWorld::LoadWorld", "LoadCameraTour Data\\World74\\CWScript74.cws",
+                 "ZozAvuz34::GetOccupationState", "KorvathWorld::CreateWaterSurface"}},
     };
     g_HeroKey = 77;
     for (const Case& c : cases) {
-        g_Asked.clear();
+        const size_t from = fakes::Calls().size();
         g_iSceneState = c.sceneState;
         g_MapManager.WorldActive = c.world;
         g_MapManager.LoadWorld(c.world);
         EXPECT_EQ(g_DestroyCount, 0) << c.world << Log();
-        EXPECT_EQ(g_Asked, c.asked) << c.world;
+        EXPECT_EQ(LoadStepsAsked(from), c.asked) << c.world;
     }
     g_HeroKey = 0;
     UnloadWorld();
@@ -284,7 +257,7 @@ TEST_F(WorldLoadingSteps, AskedInTheLoadsOrder) {
 
 TEST_F(WorldLoadingSteps, AWaterSurfaceTakesThePlaceOfTheTileTextures) {
     for (bool water : {false, true}) {
-        s_Water = water;
+        fakes::g_bWaterSurface = water;
         g_MapManager.WorldActive = 0;
         g_MapManager.LoadWorld(0);
         EXPECT_GT(CountWorldObjects(), 20) << water;

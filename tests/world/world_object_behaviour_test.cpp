@@ -14,10 +14,11 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "effects/object_puffs.h"
 #include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
+#include "fakes/fake_calls.h"
+#include "world/world_object_maker.h"
 
 namespace {
 
@@ -73,17 +74,7 @@ protected:
         m_Loaded.push_back(model);
     }
     static OBJECT Object(int type, float x = 5000, float y = 5000, float angle = 0) {
-        OBJECT o;
-        o.Live = 1;
-        o.Type = type;
-        o.Alpha = o.AlphaTarget = 1.0f;
-        o.Scale = 1.0f;
-        o.HiddenMesh = o.BlendMesh = -1;
-        ObjectAnimationSpeed(&o) = 0.5f;
-        o.Position[0] = x, o.Position[1] = y;
-        ObjectInitialPosition(&o)[0] = x, ObjectInitialPosition(&o)[1] = y;
-        o.Angle[2] = ObjectInitialAngle(&o)[2] = angle;
-        return o;
+        return MakeWorldObject(type, x, y, angle);
     }
 
     CHARACTER m_Hero;
@@ -251,24 +242,21 @@ TEST_F(WorldObjectBehaviour, TheSceneLampBrightensWithTheCamerasOpening) {
     g_iSceneState = 5;
 }
 
-TEST_F(WorldObjectBehaviour, BraziersOfWorld0LightTheGroundAtBothFlamesAndWorld4PropsAreKickedAside) {
-    std::memset(g_TerrainFrameLight, 0, sizeof(g_TerrainFrameLight));
+// The effects light the ground and glide the props (tests/app has the whole of it); the world asks
+// for the flames at their two places and for the push of the light props only.
+TEST_F(WorldObjectBehaviour, BraziersOfWorld0AskForFlamesAtBothSidesAndWorld4PropsAskForThePush) {
     g_MapManager.WorldActive = 0;
     OBJECT brazier = Object(55, 5000, 5000);
     MoveWorldObjectByType(&brazier);
-    // Its two flames stand 150 units to either side: the ground is lit 4.5 tiles out on both sides,
-    // farther than one flame at the centre would reach, and not beyond.
-    const int row = (5000 - 150) / 100;
-    for (int column : {45, 55}) EXPECT_GT(g_TerrainFrameLight[row * 256 + column][0], 0.0f) << column;
-    for (int column : {42, 58}) EXPECT_EQ(g_TerrainFrameLight[row * 256 + column][0], 0.0f) << column;
-    std::memset(g_TerrainFrameLight, 0, sizeof(g_TerrainFrameLight));
+    EXPECT_EQ(fakes::Count("SpawnPuffsAtObjectOffset kind 0 at -150,-150,140"), 1);
+    EXPECT_EQ(fakes::Count("SpawnPuffsAtObjectOffset kind 0 at 150,-150,140"), 1);
+    EXPECT_EQ(fakes::Count("SpawnPuffsAtObjectOffset"), 2);
     g_MapManager.WorldActive = 4;
-    m_Hero.Object.CurrentAction = 15;
-    m_Hero.Object.Position[0] = 5020, m_Hero.Object.Position[1] = 5000;
     for (int type : {38, 39, 37}) {
+        const int before = fakes::Count("PushObjectAwayFromHero");
         OBJECT prop = Object(type, 5000, 5000);
         MoveWorldObjectByType(&prop);
-        EXPECT_FLOAT_EQ(prop.Position[0], type == 37 ? 5000.0f : 5000.0f - 0.4f * 20 * 0.6f) << type;
+        EXPECT_EQ(fakes::Count("PushObjectAwayFromHero") - before, type == 37 ? 0 : 1) << type;
     }
 }
 

@@ -1,6 +1,8 @@
 // World objects in their blocks: placement, the lists, the operate slots and the object file's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,7 +14,8 @@
 #include "assets/bmd_model.h"
 #include "data/hero_attributes.h"
 #include "world/view_frustum.h"
-#include "world/world_hook_table.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_modules/world_calls.h"
 #include "world/world_services.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
@@ -282,88 +285,35 @@ TEST_F(WorldObjects, ObjectsOfBlocksOutOfViewLoseTheirVisibleFlag) {
     EXPECT_TRUE(dead->Visible);  // a visible block leaves its dead objects alone
 }
 
-// Each hook site asks the world modules first; the behaviour registry only when they declined.
-std::vector<std::string> g_Hooks;
-bool g_ModulesHandle = false;
-
-void Hook(const char* who, const char* what) { g_Hooks.push_back(std::string(who) + " " + what); }
-
-TEST_F(WorldObjects, HookSitesAskTheModulesBeforeTheRegistry) {
-    WorldModuleHooks modules = {};
-    modules.SetupWorldObject = [](OBJECT*) {
-        Hook("modules", "setup");
-        return g_ModulesHandle;
-    };
-    modules.TickWorldObject = [](OBJECT*) {
-        Hook("modules", "tick");
-        return g_ModulesHandle;
-    };
-    modules.DrawWorldObjectEffects = [](OBJECT*, BmdModel*) {
-        Hook("modules", "effects");
-        return g_ModulesHandle;
-    };
-    modules.DrawWorldObjectOverlay = [](OBJECT*, BmdModel*) { Hook("modules", "overlay"); };
-    modules.UpdateAmbientEffect = [](int&, int&) {
-        Hook("modules", "ambience");
-        return g_ModulesHandle;
-    };
-    modules.ObjectAmbientEffect = [](OBJECT*, int&, int&) {
-        Hook("modules", "object ambience");
-        return g_ModulesHandle;
-    };
-    WorldBehaviourHooks registry = {};
-    registry.SetupWorldObject = [](OBJECT*) {
-        Hook("registry", "setup");
-        return false;
-    };
-    registry.TickWorldObject = [](OBJECT*) {
-        Hook("registry", "tick");
-        return false;
-    };
-    registry.DrawWorldObjectEffects = [](OBJECT*, BmdModel*) {
-        Hook("registry", "effects");
-        return false;
-    };
-    registry.DrawWorldObjectOverlay = [](OBJECT*, BmdModel*) { Hook("registry", "overlay"); };
-    registry.UpdateGateSwing = [](OBJECT*) { Hook("registry", "gate"); };
-    SetWorldModuleHooks(modules);
-    SetWorldBehaviourHooks(registry);
+// Each hook site asks its world chain once (the chain asks the modules, then the behaviour registry).
+TEST_F(WorldObjects, HookSitesAskTheWorldChains) {
     WorldServices services = {};
     services.PrepareObjectModel = [](OBJECT*, bool, int, int) { return true; };
     SetWorldServices(services);
-
-    struct Case {
-        bool handled;
-        std::vector<std::string> asked;
-    };
-    const Case cases[] = {
-        {false,
-         {"modules setup", "registry setup", "modules effects", "registry effects", "modules overlay",
-          "registry overlay", "modules ambience", "modules tick", "registry tick", "modules object ambience",
-          "registry gate"}},
-        // A handled answer spares the registry; the overlay pass and the gate swing ask everyone.
-        {true,
-         {"modules setup", "modules effects", "modules overlay", "registry overlay", "modules ambience", "modules tick",
-          "modules object ambience", "registry gate"}},
-    };
+    const char* const sites[] = {"SetupWorldObject",    "DrawWorldObjectEffects", "DrawWorldObjectOverlay",
+                                 "UpdateAmbientEffect", "TickWorldObject",        "ObjectAmbientEffect",
+                                 "UpdateGateSwing"};
+    const std::vector<std::string> asked(std::begin(sites), std::end(sites));
     g_MapManager.WorldActive = 40;  // a world whose objects take the hooks and have an after-pass
     const float centre[3] = {12800, 12800, 0};
     CreateViewFrustum2D(centre);
-    for (const Case& c : cases) {
+    // Whether a chain handled the call is the chain's business: the sites ask the same either way.
+    for (bool handled : {false, true}) {
         DeleteAllWorldObjects();
-        g_ModulesHandle = c.handled;
-        g_Hooks.clear();
+        fakes::g_bWorldChainHandles = handled;
+        const size_t from = fakes::Calls().size();
         OBJECT* o = At(12800, 12800, 1);
         ASSERT_NE(o, nullptr);
         o->HiddenMesh = -1;
         RenderWorldObjects();
         RenderWorldObjectEffects(o, false, 0, 0);
         MoveWorldObjects();
-        EXPECT_EQ(g_Hooks, c.asked) << c.handled;
+        std::vector<std::string> seen;
+        for (size_t k = from; k < fakes::Calls().size(); ++k)
+            if (std::find(asked.begin(), asked.end(), fakes::Calls()[k]) != asked.end()) seen.push_back(fakes::Calls()[k]);
+        EXPECT_EQ(seen, asked) << handled;
     }
     SetWorldServices({});
-    SetWorldModuleHooks({});
-    SetWorldBehaviourHooks({});
 }
 
 }  // namespace

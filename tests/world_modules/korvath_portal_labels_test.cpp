@@ -9,20 +9,12 @@
 #include "core/screen_size.h"
 #include "support/gl_recorder.h"
 #include "world_modules/korvath_portal_labels.h"
+#include "fakes/app/world_modules_calls.h"
 
 namespace {
 
-struct Printed {
-    int x, y;
-    std::string text;
-};
-
-std::vector<Printed>& PrintedLabels() {
-    static std::vector<Printed> printed;
-    return printed;
-}
-
-void RecordLabel(int x, int y, const char* text) { PrintedLabels().push_back({x, y, text}); }
+using Printed = fakes::PrintedPortalLabel;
+std::vector<Printed>& PrintedLabels() { return fakes::PrintedPortalLabels(); }
 
 class PortalLabels : public ::testing::Test {
 protected:
@@ -37,11 +29,8 @@ protected:
         g_vCameraPosition[2] = 3000.0f;
         SetupCamera3D(0, 0, 640, 480);
         EndCamera3D();
-        PrintedLabels().clear();
-        RegisterPortalLabelPrinter(RecordLabel);
     }
     void TearDown() override {
-        RegisterPortalLabelPrinter(nullptr);
         g_iWindowWidth = m_savedW;
         g_iWindowHeight = m_savedH;
         platform::LoadNullGlApi();
@@ -89,13 +78,16 @@ TEST_F(PortalLabels, EachLabelIsPrintedOnceAboveItsPointUnlessItLiesOffTheTopOrL
     EXPECT_TRUE(PrintedLabels().empty());
 }
 
-TEST_F(PortalLabels, WithoutAPrinterTheQueueStillEmpties) {
-    RegisterPortalLabelPrinter(nullptr);
+TEST_F(PortalLabels, LabelsWithoutTextStillLeaveTheQueue) {
     const float at[3] = {0, 0, 0};
     KorvathWorld::QueuePortalLabel("Gate .", at);
     KorvathWorld::QueuePortalLabel(nullptr, at);
     KorvathWorld::RenderPortalLabels();
     EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
+    // A label queued without text prints as an empty one.
+    ASSERT_EQ(PrintedLabels().size(), 2u);
+    EXPECT_EQ(PrintedLabels()[0].text, "Gate .");
+    EXPECT_EQ(PrintedLabels()[1].text, "");
 }
 
 }  // namespace

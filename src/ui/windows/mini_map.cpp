@@ -1,12 +1,15 @@
 // The mini-map window's picture of the current world (least form: loading and releasing it).
 #include "ui/windows/mini_map.h"
 
+#include "world/upcalls.h"
+
 #include <GL/gl.h>
 
 #include <cstdio>
 
 #include "assets/texture_registry.h"
 #include "platform/paths.h"
+#include "ui/framework/new_ui_system.h"
 
 void CNewUIMiniMap::LoadMapImage(const char* worldFolder) {
     char path[128];
@@ -22,4 +25,10 @@ void CNewUIMiniMap::UnloadImages(bool icons) {
     if (icons)
         for (int id = TEXTURE_MINI_MAP + 1; id <= TEXTURE_MINI_MAP + 4; ++id) DeleteBitmap(id, false);
     m_bHasImage = false;
+}
+
+void LoadMiniMapImage(const char* folderName) {
+    CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap();
+    miniMap->UnloadImages(false);
+    miniMap->LoadMapImage(folderName);
 }

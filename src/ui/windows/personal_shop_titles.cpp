@@ -1,6 +1,8 @@
 // The titles shown over personal shops (least form: the world change removes the others' titles).
 #include "ui/windows/personal_shop_titles.h"
 
+#include "world/upcalls.h"
+
 #include <iterator>
 
 #include "net/game_session.h"
@@ -32,3 +34,5 @@ void CPersonalShopTitleMng::CheckKeys() {
 bool IsPersonalShopTitleVisible(const CHARACTER* character) {
     return GetPersonalShopTitleMng()->IsShopTitleVisible(character);
 }
+
+void RemoveOtherShopTitles() { GetPersonalShopTitleMng()->RemoveAllExceptHero(); }

@@ -53,7 +53,10 @@ void MouseRayAt(int px, int py) {
     g_MouseRayTarget[2] = static_cast<float>(z);
 }
 
+// The ground particles' additive pass leaves depth writes off, and a frame's 2D layers turn them on
+// again before the next clear, which writes depth only while they are on.
 void Clear() {
+    EnableDepthMask();
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
