@@ -13,7 +13,6 @@
 #include "assets/loader_hooks.h"
 #include "assets/option_save.h"
 #include "characters/animation_speed.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/cloth/physics_cloth_mesh.h"
 #include "characters/dualweapon/monk_system.h"
@@ -81,8 +80,6 @@ void ClearEffectPools() {
     for (auto& r : g_RibbonPool) r.Live = false;
     for (auto& e : g_EffectPool) e.Live = false;
 }
-
-void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
 
 // The spawner slot of the lower layers takes no result.
 void SpawnParticleForLowerLayers(int type, const float position[3], const float angle[3], const float light[3],
@@ -181,26 +178,6 @@ void InstallClientHooks() {
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderSmallParticles, ClearEffectPools,
                       DeleteOtherCharacters, RemoveOtherShopTitles, LoadMiniMapImage, GetFreeScreenWidth,
                       RenderPartObject, RenderPartBody, AddWeaponSwingPoint});
-    CharacterHooks characters{};
-    characters.ShowKilledNotice = ShowKilledNotice;
-    characters.SpawnBloodAtBone = SpawnBloodAtBone;
-    characters.UpdateSwingTrails = UpdateSwingTrails;
-    characters.AddWeaponSwingPoint = AddWeaponSwingPoint;
-    characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
-    characters.SpawnPuffsAtObjectOffset = SpawnPuffsAtObjectOffset;
-    characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
-    characters.SpawnWorldMonster = SpawnWorldMonster;
-    characters.HasMasterSkill = CNewUIMasterSkillTree::HasSkill;
-    characters.SpawnRingOfBursts = SpawnRingOfBursts;
-    characters.SpawnSmallParticle = SpawnSmallParticle;
-    characters.SpawnEnergyRibbonsAt = SpawnEnergyRibbonsAt;
-    characters.FindHeroSkillSlot = FindHeroSkillSlot;
-    // The character code passes the flash first, then the kind.
-    characters.SpawnExplosion = [](const float* position, int flash, int kind) {
-        SpawnExplosion(position, flash != 0, kind);
-    };
-    characters.SetSpeechBalloon = [](CHARACTER* c, const char* text) { SetSpeechBalloon(c->Name, text, c, 0, -1); };
-    RegisterCharacterHooks(characters);
     // The effect quality keeps its default until the option window carries the setting.
     PartRenderHooks parts{};
     parts.RemoveEffectsOf = RemoveEffectsOf;

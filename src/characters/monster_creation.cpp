@@ -8,7 +8,7 @@
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
 #include "characters/bone_registry.h"
-#include "characters/character_hooks.h"
+#include "characters/upcalls.h"
 #include "characters/character_table.h"
 #include "characters/creation_table.h"
 #include "characters/equipment_parts.h"
@@ -252,7 +252,7 @@ void DressWingedNpc(CHARACTER* character) {
 }
 
 CHARACTER* CreateMonsterByType(int type, int tileX, int tileY, int key) {
-    if (CHARACTER* c = GetCharacterHooks().SpawnWorldMonster(type, tileX, tileY, key)) {
+    if (CHARACTER* c = SpawnWorldMonster(type, tileX, tileY, key)) {
         SetupMonsterRecord(c, type, tileX, tileY);
         return c;
     }

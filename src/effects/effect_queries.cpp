@@ -2,6 +2,7 @@
 #include "effects/effect_queries.h"
 
 #include "assets/bmd_model.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"

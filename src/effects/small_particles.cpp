@@ -2,6 +2,7 @@
 #include "effects/small_particles.h"
 
 #include "assets/texture_registry.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "world/terrain_render.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "characters/upcalls.h"
 #include "core/render_state.h"
 #include "data/object_records.h"
 #include "platform/gl_api.h"

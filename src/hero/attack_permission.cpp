@@ -1,6 +1,7 @@
 // Attack permission of the hero: the rule on gathered facts and the two forms that gather them.
 #include "hero/attack_permission.h"
 
+#include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "data/object_records.h"
 #include "data/party_manager.h"
@@ -121,3 +122,9 @@ bool IsHeroStaffCharacter() {
 }
 
 bool HasHeroAuthorityFlag() { return g_pHero && (g_pHero->ControlFlags & (0x04 | 0x08)) != 0; }
+
+// The key that a released skill aims at: the hero's rule decides for the character under the cursor.
+int GetAttackableTargetKey(CHARACTER* /*attacker*/) {
+    if (g_SelectedCharacter < 0 || g_SelectedCharacter >= MAX_CHARACTERS || !CanAttackCharacter()) return -1;
+    return g_Characters[g_SelectedCharacter].Key;
+}

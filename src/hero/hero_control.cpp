@@ -9,6 +9,7 @@
 #include "characters/equipment_parts.h"
 #include "characters/path_finder.h"
 #include "characters/path_following.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/mouse_state.h"
 #include "core/picking.h"
@@ -419,3 +420,5 @@ void ControlHero() {
     UseHeroSkill(g_pHero);
     StoreHeroTileTexture(hero);
 }
+
+int GetTalkNpc() { return g_TalkNpc; }

@@ -1,6 +1,7 @@
 // The summon system's target effects.
 #include "pets/summon_system.h"
 
+#include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
@@ -48,3 +49,6 @@ void CSummonSystem::RemoveSummonEffects(CHARACTER* character) {
     if (!character) return;
     for (int type : {433, 434, 435}) RemoveEffectsOf(type, &character->Object, 0);
 }
+
+// STAND-IN (pets): the summoner's weapon effects are not built yet; none is made.
+void UpdateSummonEquipmentEffect(CHARACTER* /*character*/, int /*type*/, int /*level*/, int /*option*/) {}

@@ -3,7 +3,3 @@
 
 // Puts them into the world hook table; start-up calls it once.
 void RegisterWorldModules();
-
-struct CHARACTER;
-// Monster creation's world handlers in their fixed order; the first record made, else null.
-CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key);

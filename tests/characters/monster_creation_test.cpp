@@ -13,8 +13,8 @@
 #include "characters/monster_setup.h"
 #include "core/random.h"
 #include "data/small_tables.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "characters/bone_registry.h"
-#include "effects/ribbon_pool.h"
 #include "world/world_objects.h"
 
 using chartest::CharacterTest;
@@ -30,16 +30,18 @@ protected:
         CharacterTest::SetUp();
         std::memset(g_NpcNames, 0, sizeof g_NpcNames);
         g_NpcNameCount = 0;
-        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+        Ribbons().clear();
+        m_SavedSpawners = GetEffectSpawners();
         EffectSpawners spawners{};
-        spawners.SpawnRibbon = SpawnRibbon;
+        spawners.SpawnRibbon = [](int type, const float*, const float*, const float*, int sub, OBJECT*, float width,
+                                  int16_t, uint16_t, uint8_t, int, const float*,
+                                  int16_t) { Ribbons().push_back({type, sub, width}); };
         SetEffectSpawners(spawners);
     }
     void TearDown() override {
-        SetEffectSpawners(EffectSpawners{});
+        SetEffectSpawners(m_SavedSpawners);
         std::memset(g_NpcNames, 0, sizeof g_NpcNames);
         g_NpcNameCount = 0;
-        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
         CharacterTest::TearDown();
     }
     static void AddNpcName(int type, const char* name) {
@@ -47,12 +49,16 @@ protected:
         e.type = static_cast<uint16_t>(type);
         std::strncpy(e.name, name, sizeof e.name - 1);
     }
-    static std::vector<const RibbonTrail*> Ribbons() {
-        std::vector<const RibbonTrail*> out;
-        for (const RibbonTrail& r : g_RibbonPool)
-            if (r.Live) out.push_back(&r);
-        return out;
+    // The ribbons asked for, in order.
+    struct RibbonCall {
+        int Type, SubType;
+        float Width;
+    };
+    static std::vector<RibbonCall>& Ribbons() {
+        static std::vector<RibbonCall> calls;
+        return calls;
     }
+    EffectSpawners m_SavedSpawners{};
 };
 
 struct RowCase {
@@ -130,14 +136,9 @@ TEST_F(MonsterCreation, TableHoldsEveryListedTypeOnce) {
 }
 
 TEST_F(MonsterCreation, WorldHandlerTypesSkipTheTableButGetTheRecordSetUp) {
-    CharacterHooks h{};
-    h.SpawnWorldMonster = [](int type, int x, int y, int key) -> CHARACTER* {
-        if (type != 5) return nullptr;
-        CHARACTER* c = CreateCharacter(key, 700, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
-        c->Object.Scale = 3.0f;
-        return c;
-    };
-    RegisterCharacterHooks(h);
+    fakes::g_iWorldMonsterType = 5;
+    fakes::g_iWorldMonsterModel = 700;
+    fakes::g_fWorldMonsterScale = 3.0f;
     AddNpcName(5, "Hound of the world");
     CHARACTER* c = CreateMonsterByType(5, 10, 11, 21);
     EXPECT_EQ(c->Object.Type, 700);
@@ -281,13 +282,13 @@ TEST_F(MonsterCreation, SummonedCreatureTakesOwnerNameLevelAndRibbons) {
     EXPECT_EQ(spirit->Level, 7);
     EXPECT_EQ(spirit->Object.Skin, 1);
     EXPECT_STREQ(spirit->Name, "Spirit of Bravo and more text t");
-    const std::vector<const RibbonTrail*> ribbons = Ribbons();
+    const std::vector<RibbonCall> ribbons = Ribbons();
     ASSERT_EQ(ribbons.size(), 4u);
     const float widths[4] = {69, 50, 59, 65};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(ribbons[i]->Type, 32135);
-        EXPECT_EQ(ribbons[i]->SubType, 1);
-        EXPECT_FLOAT_EQ(ribbons[i]->Width, widths[i]);
+        EXPECT_EQ(ribbons[i].Type, 32135);
+        EXPECT_EQ(ribbons[i].SubType, 1);
+        EXPECT_FLOAT_EQ(ribbons[i].Width, widths[i]);
     }
 }
 
@@ -344,14 +345,14 @@ TEST_F(MonsterCreation, SpecialTypesCarryTheirOwnSettings) {
     EXPECT_EQ(CreateMonsterByType(224, 22, 23, 53)->Object.Skin, 11);
     EXPECT_FLOAT_EQ(CreateMonsterByType(498, 22, 24, 54)->Object.UserFloat4, 1.3f);
 
-    for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+    Ribbons().clear();
     CreateMonsterByType(53, 23, 20, 55);
-    const std::vector<const RibbonTrail*> ribbons = Ribbons();
+    const std::vector<RibbonCall> ribbons = Ribbons();
     ASSERT_EQ(ribbons.size(), 2u);
-    EXPECT_EQ(ribbons[0]->Type, 32223);
-    EXPECT_EQ(ribbons[0]->SubType, 2);
-    EXPECT_EQ(ribbons[1]->SubType, 3);
-    EXPECT_FLOAT_EQ(ribbons[1]->Width, 30.0f);
+    EXPECT_EQ(ribbons[0].Type, 32223);
+    EXPECT_EQ(ribbons[0].SubType, 2);
+    EXPECT_EQ(ribbons[1].SubType, 3);
+    EXPECT_FLOAT_EQ(ribbons[1].Width, 30.0f);
 }
 
 // Types 73 and 75 choose the shown meshes of their shared model, 77 makes its first mesh flat-lit;

@@ -8,6 +8,7 @@
 
 #include "characters/character_update.h"
 #include "characters/skill_release_effects.h"
+#include "characters/upcalls.h"
 #include "core/input.h"
 #include "spawn_recorder.h"
 
@@ -31,11 +32,10 @@ protected:
         SpawnTest::SetUp();
         ControlHeld() = false;
         AttackableRecords().clear();
-        CharacterHooks h = GetCharacterHooks();
-        h.GetAttackableTargetKey = [](CHARACTER*) { return static_cast<int>(kTargetKey); };
-        RegisterCharacterHooks(h);
         m_SavedRelease = GetSkillReleaseHooks();
         SkillReleaseHooks r = m_SavedRelease;
+        // The client's slot lookup, here the hero's fake.
+        r.FindHeroSkillSlot = FindHeroSkillSlot;
         r.IsAttackableCharacter = [](CHARACTER* c) {
             for (int i : AttackableRecords())
                 if (&g_Characters[i] == c) return true;

@@ -6,6 +6,7 @@
 
 #include "assets/bone_animation.h"
 #include "characters/skill_visual_timing.h"
+#include "fakes/hero/characters_calls.h"
 #include "rigged_model.h"
 #include "skill_fixture.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 class SkillTiming : public SkillTest {
 protected:
+    void SetUp() override {
+        SkillTest::SetUp();
+        fakes::g_iAttackableTargetKey = kTargetKey;
+    }
     static CHARACTER& Body(int index, int type, int action, float frame) {
         CHARACTER& c = Make(index, type);
         c.Object.CurrentAction = static_cast<uint16_t>(action);
@@ -251,6 +256,7 @@ TEST_F(SkillTiming, TheChargeOfSkill47BuildsAtItsOwnTicks) {
 TEST_F(SkillTiming, TheSpinOfSkill55LetsGoAtFrame3WithTheKeySlotAndTheHerosSpeed) {
     LoadSounds({114});
     m_Hero.skills[9] = 55;
+    fakes::g_HeroSkillSlots = {{55, 9}};
     m_Hero.attackSpeed = 100;
     CHARACTER& c = Body(1, MODEL_PLAYER, 40, 0.0f);
     c.Skill = 55;

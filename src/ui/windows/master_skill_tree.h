@@ -52,8 +52,6 @@ public:
     // and bold flag. With doublePercent the text shows as it stands; without, "%%" shows as "%".
     // Answers the next free line.
     static int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, bool doublePercent);
-    // True when the hero has learned the master skill (least form: it stands in the hero's skill list).
-    static bool HasSkill(int skill);
     // Selects the tree set of the hero's class step.
     void SetTreeClass(int classStep) { m_iTreeClass = classStep; }
     int GetTreeClass() const { return m_iTreeClass; }

@@ -1,5 +1,6 @@
 // What a released skill creates: the results at the caster and its tile, the lightning chain, the
-// results on the target, the working light the hit sparks take, and the hero's release counter.
+// results on the target, the working light the hit sparks take, and the hero's release counter; with
+// the real effect pools and the hero's own target key (the character under the cursor).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,9 @@
 #include "effects/effect_pool.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "effects/ribbon_pool.h"
-#include "rigged_model.h"
-#include "skill_fixture.h"
+#include "characters/rigged_model.h"
+#include "characters/skill_fixture.h"
+#include "hero/hero_control.h"
 
 namespace chartest {
 namespace {
@@ -26,12 +28,22 @@ protected:
         m_Skills[76].distance = 6;
         g_SkillInfo = m_Skills.data();
         for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+        // The key a released skill aims at: a monster under the cursor, which the hero may attack.
+        m_SavedSelected = g_SelectedCharacter;
+        CHARACTER& aimed = g_Characters[kAimedRecord];
+        aimed.Object.Live = 1;
+        aimed.Object.Kind = 2;
+        aimed.Key = kTargetKey;
+        g_SelectedCharacter = kAimedRecord;
     }
     void TearDown() override {
+        g_SelectedCharacter = m_SavedSelected;
         for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
         g_SkillInfo = m_SavedSkills;
         SkillTest::TearDown();
     }
+    static constexpr int kAimedRecord = MAX_CHARACTERS - 1;
+    int m_SavedSelected = -1;
     // A monster on the tile, facing 0.
     static CHARACTER& Monster(int index, int x, int y) {
         CHARACTER& m = Make(index, kMonster, x, y);
