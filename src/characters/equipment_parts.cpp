@@ -347,3 +347,8 @@ bool CheckFullArmorSet(CHARACTER* c) {
     if (IsChaosCastleWorld()) SetChaosCastleArmour(c);
     return true;
 }
+
+void CreatePetDarkSpiritIfEquipped(CHARACTER* character) {
+    if (!character || character->Weapon[1].Type != MODEL_DARK_SPIRIT_PART) return;
+    CreatePetDarkSpirit(character);
+}

@@ -2,12 +2,6 @@
 #include "pets/dark_spirit_pet.h"
 
 #include "characters/upcalls.h"
-#include "data/object_records.h"
-
-void CreatePetDarkSpiritIfEquipped(CHARACTER* character) {
-    if (!character || character->Weapon[1].Type != MODEL_DARK_SPIRIT_PART) return;
-    CreatePetDarkSpirit(character);
-}
 
 // STAND-IN (pets): the dark spirit pet is not built yet, so no pet object is made, moved, drawn or deleted.
 void DeletePetDarkSpirit(CHARACTER* /*character*/) {}

@@ -9,6 +9,7 @@
 #include "character_fixture.h"
 #include "characters/decoration_parts.h"
 #include "characters/equipment_parts.h"
+#include "fakes/fake_calls.h"
 #include "data/hero_attributes.h"
 #include "data/rules_fixture.h"
 
@@ -547,6 +548,26 @@ TEST_F(HeroEquipment, FullSetPiecesByClass) {
     EXPECT_TRUE(CheckFullArmorSet(other));
     EXPECT_EQ(chartest::HookCalls().back(), "SetChaosCastleArmour 1");
     g_MapManager.WorldActive = 0;
+}
+
+// A character is the dark spirit's carrier by its left-hand part alone.
+TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
+    CHARACTER& c = g_Characters[5];
+    const int16_t saved = c.Weapon[1].Type;
+    const struct {
+        int16_t leftHand;
+        bool made;
+    } cases[] = {{MODEL_DARK_SPIRIT_PART, true}, {7797, false}, {-1, false}, {3702, false}};
+    for (const auto& k : cases) {
+        c.Weapon[1].Type = k.leftHand;
+        const int before = fakes::Count("CreatePetDarkSpirit");
+        CreatePetDarkSpiritIfEquipped(&c);
+        EXPECT_EQ(fakes::Count("CreatePetDarkSpirit") - before, k.made ? 1 : 0) << k.leftHand;
+        if (k.made) EXPECT_EQ(fakes::Calls().back(), "CreatePetDarkSpirit 5");
+    }
+    CreatePetDarkSpiritIfEquipped(nullptr);
+    EXPECT_EQ(fakes::Count("CreatePetDarkSpirit"), 1);
+    c.Weapon[1].Type = saved;
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include "world/terrain_grids.h"
 #include "world_behaviours/world_hooks.h"
 #include "data/text_table.h"
-#include "pets/dark_spirit_pet.h"
 #include "characters/events/holiday_events.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
@@ -537,25 +536,6 @@ TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     ReceiveNotice(f.data());
     RegisterNoticeLineHook(nullptr);
     EXPECT_EQ(s_lines, std::vector<std::string>{text});
-}
-
-// The dark spirit pet is a stand-in in the pets, which this program links: off until it is built.
-TEST(PetHandlers, DISABLED_OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
-    static std::vector<CHARACTER*> s_made;
-    s_made.clear();
-    CHARACTER& c = g_Characters[5];
-    const struct {
-        int16_t leftHand;
-        bool made;
-    } cases[] = {{MODEL_DARK_SPIRIT_PART, true}, {7797, false}, {-1, false}, {3702, false}};
-    for (const auto& k : cases) {
-        s_made.clear();
-        c.Weapon[1].Type = k.leftHand;
-        CreatePetDarkSpiritIfEquipped(&c);
-        EXPECT_EQ(s_made, k.made ? std::vector<CHARACTER*>{&c} : std::vector<CHARACTER*>{}) << k.leftHand;
-    }
-    CreatePetDarkSpiritIfEquipped(nullptr);
-    c.Weapon[1].Type = -1;
 }
 
 // Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
