@@ -6,12 +6,12 @@
 
 #include "assets/bmd_model.h"
 #include "characters/action_inputs.h"
-#include "characters/upcalls.h"
 #include "characters/character_render.h"
 #include "characters/character_update.h"
 #include "characters/character_visuals.h"
 #include "characters/path_following.h"
 #include "characters/transformed_body_passes.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"

@@ -8,12 +8,12 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
-#include "characters/upcalls.h"
 #include "characters/character_passes.h"
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
 #include "characters/idle_life.h"
 #include "characters/skill_visual_timing.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -23,7 +23,6 @@
 #include "world/terrain_queries.h"
 
 namespace {
-
 
 using modelpass::AnyOf;
 

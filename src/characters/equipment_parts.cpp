@@ -4,8 +4,8 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_actions.h"
-#include "characters/upcalls.h"
 #include "characters/decoration_parts.h"
+#include "characters/upcalls.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"

@@ -6,10 +6,10 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
-#include "characters/upcalls.h"
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
 #include "characters/teleport_ranged_attacks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -17,7 +17,6 @@
 float g_MonsterSavedBones[3][3][4] = {};
 
 namespace {
-
 
 // One call's state: the attacker, its model, the working offset and light, and the target if any.
 struct Tick {

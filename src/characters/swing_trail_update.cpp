@@ -5,9 +5,9 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
-#include "characters/upcalls.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/skill_visual_timing.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 

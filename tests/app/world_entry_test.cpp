@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
+#include "characters/character_table.h"
+#include "characters/character_update.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
@@ -660,6 +663,30 @@ TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
     ASSERT_TRUE(RenderMainScene());
     EXPECT_EQ(s_printed.size(), 1u);
+    RegisterPortalLabelPrinter(nullptr);
+    platform::DestroyMainWindow();
+}
+
+// A summoned gate creature's tick queues its name and gate level, and the frame prints them with the
+// portal labels.
+TEST_F(WorldEntry, TheGateCreaturesLabelFromItsTickIsPrinted) {
+    SKIP_WITHOUT_DISPLAY();
+    StandInTheDrawnWorld();
+    if (HasFatalFailure()) return;
+    static std::vector<std::string> s_printed;
+    s_printed.clear();
+    RegisterPortalLabelPrinter([](int, int, const char* text) { s_printed.push_back(text); });
+    CHARACTER& gate = g_Characters[12];
+    SetupCharacter(&gate, 232, static_cast<uint8_t>(g_pHero->PositionX),  // the gate creature
+                   static_cast<uint8_t>(g_pHero->PositionY), 0.0f);
+    std::snprintf(gate.Name, sizeof gate.Name, "%s", "Ezmar");
+    gate.Level = 7;
+    UpdateCharacterActions(&gate, &gate.Object);
+    glrec::Install();
+    ASSERT_TRUE(RenderMainScene());
+    ASSERT_EQ(s_printed.size(), 1u);
+    EXPECT_EQ(s_printed[0].rfind("Ezmar .", 0), 0u) << s_printed[0];
+    gate.Reset();
     RegisterPortalLabelPrinter(nullptr);
     platform::DestroyMainWindow();
 }

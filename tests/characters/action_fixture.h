@@ -63,13 +63,8 @@ inline std::vector<EffectCall>& Particles() {
 // The calls into the world modules, the blood and the killed notice this test made, one line each
 // ("PickMonsterAction 1"), and how often one of them was made.
 inline std::vector<std::string> WorldAsked() {
-    static const char* const kNames[] = {"PickMonsterAction", "CastleSiegeSetMonsterAttackAction", "EmitMonsterSound",
-                                         "SetZedivez3rdState", "SpawnBloodAtBone", "ShowKilledNotice"};
-    std::vector<std::string> asked;
-    for (const std::string& call : fakes::Calls())
-        for (const char* name : kNames)
-            if (call == name || call.rfind(std::string(name) + " ", 0) == 0) asked.push_back(call);
-    return asked;
+    return CallsNamed({"PickMonsterAction", "CastleSiegeSetMonsterAttackAction", "EmitMonsterSound",
+                       "SetZedivez3rdState", "SpawnBloodAtBone", "ShowKilledNotice"});
 }
 inline int WorldAskedCount(const std::string& line) {
     const std::vector<std::string> asked = WorldAsked();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,23 +21,25 @@
 
 namespace chartest {
 
-// The calls into the pets, the world modules' equipment hooks and the event armour since the last
-// ClearHookCalls, one line each ("CreatePet 6720 7857 3").
-inline size_t& HookMark() {
+// Where the fakes' calls a test looks at begin: each test starts at 0, MarkCalls moves it to now.
+inline size_t& CallMark() {
     static size_t mark = 0;
     return mark;
 }
-inline void ClearHookCalls() { HookMark() = fakes::Calls().size(); }
-inline std::vector<std::string> HookCalls() {
-    static const char* const kNames[] = {"DeletePetDarkSpirit", "CreatePetDarkSpirit", "SetPetInfo", "CreatePet",
-                                         "DeletePets", "KorvathSetMonsterEquipment",
-                                         "CastleSiegeSetMonsterEquipment", "SetChaosCastleArmour"};
+inline void MarkCalls() { CallMark() = fakes::Calls().size(); }
+// The calls made since the mark to any of the named upward calls, one line each ("CreatePet 6720 7857 3").
+inline std::vector<std::string> CallsNamed(std::initializer_list<const char*> names) {
     std::vector<std::string> calls;
     const std::vector<std::string>& all = fakes::Calls();
-    for (size_t i = std::min(HookMark(), all.size()); i < all.size(); ++i)
-        for (const char* name : kNames)
-            if (all[i].rfind(std::string(name) + " ", 0) == 0) calls.push_back(all[i]);
+    for (size_t i = std::min(CallMark(), all.size()); i < all.size(); ++i)
+        for (const char* name : names)
+            if (all[i] == name || all[i].rfind(std::string(name) + " ", 0) == 0) calls.push_back(all[i]);
     return calls;
+}
+// The calls into the pets, the world modules' equipment hooks and the event armour.
+inline std::vector<std::string> HookCalls() {
+    return CallsNamed({"DeletePetDarkSpirit", "CreatePetDarkSpirit", "SetPetInfo", "CreatePet", "DeletePets",
+                       "KorvathSetMonsterEquipment", "CastleSiegeSetMonsterEquipment", "SetChaosCastleArmour"});
 }
 
 inline int Index(const CHARACTER* c) { return c ? static_cast<int>(c - g_Characters) : -1; }
@@ -66,7 +69,7 @@ protected:
             g_TerrainAttribute[i] = 0;
             g_TerrainHeight[i] = 0.0f;
         }
-        HookMark() = 0;  // the fakes' record starts afresh with each test
+        CallMark() = 0;  // the fakes' record starts afresh with each test
         EmptyTable();
     }
     void TearDown() override {

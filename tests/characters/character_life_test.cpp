@@ -24,22 +24,10 @@
 namespace chartest {
 namespace {
 
-// The calls of the tick into the folders above that these tests follow, since the last ClearLifeCalls.
-size_t& LifeMark() {
-    static size_t mark = 0;
-    return mark;
-}
-void ClearLifeCalls() { LifeMark() = fakes::Calls().size(); }
+// The calls of the tick into the folders above that these tests follow.
 std::vector<std::string> LifeCalls() {
-    static const char* const kNames[] = {"SetSpeechBalloon",  "QueuePortalLabel",         "UpdateSiegeMonsterActions",
-                                         "UpdateType696Effect", "SpawnHitSparkBurst",     "SpawnPuffsAtObjectOffset",
-                                         "MovePetDarkSpirit", "DrawWeaponTrail"};
-    std::vector<std::string> calls;
-    const std::vector<std::string>& all = fakes::Calls();
-    for (size_t i = std::min(LifeMark(), all.size()); i < all.size(); ++i)
-        for (const char* name : kNames)
-            if (all[i].rfind(std::string(name) + " ", 0) == 0) calls.push_back(all[i]);
-    return calls;
+    return CallsNamed({"SetSpeechBalloon", "QueuePortalLabel", "UpdateSiegeMonsterActions", "UpdateType696Effect",
+                       "SpawnHitSparkBurst", "SpawnPuffsAtObjectOffset", "MovePetDarkSpirit", "DrawWeaponTrail"});
 }
 
 // Texts drawn afresh for the numbers these steps show.
@@ -59,7 +47,6 @@ class CharacterLife : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
-        LifeMark() = 0;
         for (const auto& t : kTexts) {
             g_TextTable.RemoveText(t.number);
             g_TextTable.AddText(t.number, t.text);
@@ -241,7 +228,7 @@ TEST_F(CharacterLife, NpcsOfAFewModelsSayTheirLineOneTickInTwo) {
         c.Object.Type = k.model;
         c.Object.Kind = static_cast<uint8_t>(k.kind);
         c.MonsterType = static_cast<uint16_t>(k.monsterType);
-        ClearLifeCalls();
+        MarkCalls();
         SetRandomScript({k.draw, 1, 1});
         ShowNpcIdleText(&c, &c.Object);
         const std::vector<std::string> expected =
@@ -256,7 +243,7 @@ TEST_F(CharacterLife, IdleFiguresSayTheLineOfTheirWorldAndWorldTwoChangesItWithT
     auto pick = [&](int current, int prior, std::vector<int> draws) {
         f.Object.CurrentAction = static_cast<uint16_t>(current);
         f.Object.PriorAction = static_cast<uint16_t>(prior);
-        ClearLifeCalls();
+        MarkCalls();
         SetRandomScript(draws);
         PickIdleVariation(&f, &f.Object);
         return LifeCalls();
@@ -297,18 +284,18 @@ TEST_F(CharacterLife, GateCreaturesCarryTheirNameAndGateLevel) {
     // A level text with specifiers for other arguments reads none of them.
     g_TextTable.RemoveText(1176);
     g_TextTable.AddText(1176, "%s/%d/%d");
-    ClearLifeCalls();
+    MarkCalls();
     Tick(g);
     EXPECT_EQ(LifeCalls()[0].rfind("QueuePortalLabel Ezmar .%s/7/%d 4321,", 0), 0u) << LifeCalls()[0];
     // A name that fills its field is cut at the field.
     std::memset(g.Name, 'k', sizeof g.Name);
-    ClearLifeCalls();
+    MarkCalls();
     Tick(g);
     EXPECT_EQ(LifeCalls()[0].rfind("QueuePortalLabel " + std::string(sizeof g.Name, 'k') + " .%s/7/%d 4321,", 0), 0u)
         << LifeCalls()[0];
     // Other models carry none.
     CHARACTER& m = Make(5, kMonster);
-    ClearLifeCalls();
+    MarkCalls();
     Tick(m);
     EXPECT_EQ(CountCalls("QueuePortalLabel"), 0);
 }
@@ -336,7 +323,7 @@ TEST_F(CharacterLife, AStruckTargetGetsSparksModel670ItsShardsAndTheSiegeItsReac
         SetRandomScript(draws);
         Particles().clear();
         Effects().clear();
-        ClearLifeCalls();
+        MarkCalls();
         Tick(a);
         int sparks = 0;
         for (const EffectCall& p : Particles()) sparks += p.type == 32084;
@@ -363,7 +350,7 @@ TEST_F(CharacterLife, BlowsOfActions60To64StrikeSparksOnTheTarget) {
         SetAction(&a.Object, action);
         a.AttackTime = 14;
         a.TargetIndex = 7;
-        ClearLifeCalls();
+        MarkCalls();
         Tick(a);
         const bool sparks = action >= 60 && action <= 64;
         EXPECT_EQ(CountCalls("SpawnHitSparkBurst 0 7 2468,"), sparks ? 1 : 0) << action;
@@ -373,7 +360,7 @@ TEST_F(CharacterLife, BlowsOfActions60To64StrikeSparksOnTheTarget) {
     SetAction(&a.Object, 61);
     a.AttackTime = 14;
     a.TargetIndex = -1;
-    ClearLifeCalls();
+    MarkCalls();
     Tick(a);
     EXPECT_EQ(CountCalls("SpawnHitSparkBurst"), 0);
 }
@@ -385,7 +372,7 @@ TEST_F(CharacterLife, TheTickEndsWithTheSiegeEffectTheTrailThePuffsOfModel288And
         if (type == 288) PrepareModel(288);
         CHARACTER& c = Make(3, type);
         c.Object.AnimationFrame = 4.0f;  // past the frames that only record the start
-        ClearLifeCalls();
+        MarkCalls();
         Tick(c);
         std::vector<std::string> expected = {"UpdateType696Effect " + std::to_string(type), "DrawWeaponTrail 3"};
         if (type == 288) expected.push_back("SpawnPuffsAtObjectOffset 0 288 0,0,0");
@@ -504,7 +491,7 @@ TEST_F(CharacterLife, TheSmearSweepsFromTheLastTicksFrameToThisOne) {
     // An unarmed body adds nothing, but the world modules are still asked.
     c.Weapon[0].Type = -1;
     fakes::g_SwingPoints.clear();
-    ClearLifeCalls();
+    MarkCalls();
     UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[MODEL_PLAYER]);
     EXPECT_TRUE(fakes::g_SwingPoints.empty());
     EXPECT_EQ(CountCalls("DrawWeaponTrail 2"), 1);

@@ -342,27 +342,15 @@ TEST_F(CharacterRender, TheHerosStatusBitsTintItsBody) {
 }
 
 // What the hooks of the renderer's end were asked, one line each.
-size_t& RenderMark() {
-    static size_t mark = 0;
-    return mark;
-}
-void ClearRenderAsked() { RenderMark() = fakes::Calls().size(); }
 std::vector<std::string> RenderAsked() {
-    static const char* const kNames[] = {"RenderPetDarkSpirit", "UpdateSummonEquipmentEffect", "CreateGuildMarkTexture",
-                                         "DrawMonsterSkill"};
-    std::vector<std::string> asked;
-    const std::vector<std::string>& all = fakes::Calls();
-    for (size_t i = std::min(RenderMark(), all.size()); i < all.size(); ++i)
-        for (const char* name : kNames)
-            if (all[i].rfind(std::string(name) + " ", 0) == 0) asked.push_back(all[i]);
-    return asked;
+    return CallsNamed({"RenderPetDarkSpirit", "UpdateSummonEquipmentEffect", "CreateGuildMarkTexture", "DrawMonsterSkill"});
 }
 
 class CharacterRenderHooks : public CharacterRender {
 protected:
     void SetUp() override {
         CharacterRender::SetUp();
-        ClearRenderAsked();
+        MarkCalls();
         g_GuildCache.Reset();
         std::memset(g_GuildMarks, 0, sizeof(GuildMarkSlot) * 8);
         g_TeamCapes = TeamCapeState{};
@@ -401,7 +389,7 @@ TEST_F(CharacterRenderHooks, TheGuildMarkIsMadeForCachedGuildsOfVisiblePlayersOu
         c.GuildIndex = static_cast<int16_t>(k.guild);
         c.Object.Alpha = k.alpha;
         if (k.buff) c.Object.Buffs.RegisterBuff(k.buff);
-        ClearRenderAsked();
+        MarkCalls();
         Render(c);
         const std::vector<std::string> made = {"CreateGuildMarkTexture " + std::to_string(k.guild) + " 1"};
         EXPECT_EQ(RenderAsked().size() > 0 && RenderAsked()[0] == made[0], k.made)
@@ -418,12 +406,12 @@ TEST_F(CharacterRenderHooks, ThePetIsDrawnLastAndTheSummonerGetsItsWeaponEffect)
     Render(c);
     EXPECT_EQ(RenderAsked(), std::vector<std::string>{"RenderPetDarkSpirit 3"});
     c.Class = 5;
-    ClearRenderAsked();
+    MarkCalls();
     Render(c);
     EXPECT_EQ(RenderAsked(), (std::vector<std::string>{"RenderPetDarkSpirit 3", "UpdateSummonEquipmentEffect 3 3715 9 3"}));
     // Buff 27 draws nothing, not even the pet.
     c.Object.Buffs.RegisterBuff(27);
-    ClearRenderAsked();
+    MarkCalls();
     Render(c);
     EXPECT_TRUE(RenderAsked().empty());
 }
@@ -442,7 +430,7 @@ TEST_F(CharacterRenderHooks, ModelsWithoutEffectsOfTheirOwnAreOfferedToTheWorldM
         }
         CHARACTER& c = k.model == MODEL_PLAYER ? Dressed(4) : Make(4, k.model);
         c.Object.Alpha = 1.0f;
-        ClearRenderAsked();
+        MarkCalls();
         Render(c);
         std::vector<std::string> expected;
         if (k.offered) expected.push_back("DrawMonsterSkill 4 " + std::to_string(k.model) + " own model");

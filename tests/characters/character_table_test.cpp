@@ -12,7 +12,7 @@
 #include "characters/decoration_parts.h"
 
 using chartest::CharacterTest;
-using chartest::ClearHookCalls;
+using chartest::MarkCalls;
 using chartest::HookCalls;
 
 namespace {
@@ -141,7 +141,7 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
     for (const auto& c : cases) {
         fakes::g_bKorvathSetsEquipment = c.handling == 1;
         fakes::g_bCastleSiegeSetsEquipment = c.handling == 2;
-        ClearHookCalls();
+        MarkCalls();
         // A module that sets the equipment itself leaves the link bones to it: they stay as they were.
         g_Characters[4].Weapon[0].LinkBone = 7;
         SetupCharacter(&g_Characters[4], 700, 3, 3, 0.0f);
@@ -152,7 +152,7 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
         EXPECT_EQ(g_Characters[4].Weapon[0].LinkBone, c.right) << c.handling;
     }
     // A listed model never asks them.
-    ClearHookCalls();
+    MarkCalls();
     SetupCharacter(&g_Characters[4], 610, 3, 3, 0.0f);
     EXPECT_FALSE(Called("KorvathSetMonsterEquipment 4 610"));
 }
@@ -297,7 +297,7 @@ TEST_F(CharacterTest, DeletingAllButTheHeroStillReleasesTheHerosPetClothAndMarks
     RegisterBone(hero, "tail", 1);
     RegisterBone(other, "tail", 1);
     CreateFollowers(7793, hero->Object.Position, &hero->Object);
-    ClearHookCalls();
+    MarkCalls();
     EXPECT_EQ(DeleteCharactersExcept(100), MAX_CHARACTERS);
     EXPECT_EQ(hero->Object.Live, 1);
     EXPECT_EQ(other->Object.Live, 0);

@@ -14,7 +14,7 @@
 #include "data/rules_fixture.h"
 
 using chartest::CharacterTest;
-using chartest::ClearHookCalls;
+using chartest::MarkCalls;
 using chartest::HookCalls;
 
 namespace {
@@ -86,7 +86,7 @@ protected:
         CharacterTest::SetUp();
         m_Player = CreateCharacter(30, MODEL_PLAYER, 10, 10, 0.0f);
         m_Player->Class = 1;  // skin index 1
-        ClearHookCalls();
+        MarkCalls();
     }
     CHARACTER* Apply(const Wear& w) {
         const Bytes17 b = Pack(w);
@@ -226,7 +226,7 @@ TEST_F(Equipment, HelpersPetsAndFollowersInRowOrder) {
         {"both flags", 1, 0, false, true, true, 3, false, 7830, 3, "226 385 ", ""},
     };
     for (const auto& c : cases) {
-        ClearHookCalls();
+        MarkCalls();
         Wear w;
         w.helperCode = c.helperCode;
         w.petCode = c.petCode;
@@ -324,7 +324,7 @@ TEST_F(Equipment, TheDarkSpiritInTheLeftHandOfBaseClass4MakesThePet) {
     Apply(w);
     m_Player->Class = 4;
     w.left = 2565;
-    ClearHookCalls();
+    MarkCalls();
     Apply(w);
     EXPECT_EQ(m_Player->Weapon[1].Type, 100 + 1137);  // the hand is left as it was
     ASSERT_GE(HookCalls().size(), 2u);
@@ -332,7 +332,7 @@ TEST_F(Equipment, TheDarkSpiritInTheLeftHandOfBaseClass4MakesThePet) {
     EXPECT_EQ(HookCalls()[1], "SetPetInfo 0 -1");
     // In a Zivad Ivodov world the pet is made without the hero's pet record; another class holds the item.
     g_MapManager.WorldActive = 18;
-    ClearHookCalls();
+    MarkCalls();
     Apply(w);
     EXPECT_EQ(HookCalls()[0], "CreatePetDarkSpirit 0");
     EXPECT_NE(HookCalls()[1].rfind("SetPetInfo", 0), 0u);
@@ -389,7 +389,7 @@ TEST_F(Equipment, APreviewObjectTakesTheFollowerAndIsEmptiedFirst) {
     Wear w;
     w.helperCode = 2;
     const Bytes17 b = Pack(w);
-    ClearHookCalls();
+    MarkCalls();
     ApplyViewportEquipment(0, b.data(), m_Player, &preview);
     EXPECT_EQ(preview.Live, 1);
     EXPECT_EQ(preview.Type, 233);
@@ -544,7 +544,7 @@ TEST_F(HeroEquipment, FullSetPiecesByClass) {
     EXPECT_EQ(g_FullSetLevel, 12);
     // A Zivad Ivodov world puts the event armour on a full set.
     g_MapManager.WorldActive = 53;
-    chartest::ClearHookCalls();
+    chartest::MarkCalls();
     EXPECT_TRUE(CheckFullArmorSet(other));
     EXPECT_EQ(chartest::HookCalls().back(), "SetChaosCastleArmour 1");
     g_MapManager.WorldActive = 0;
