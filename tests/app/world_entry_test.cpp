@@ -648,7 +648,8 @@ TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
     platform::DestroyMainWindow();
 }
 
-// The portal labels the ticks queued are printed by the first 2D layer of the frame, in any world.
+// The portal labels the ticks queued (a gate creature's among them) are printed by the first 2D layer of
+// the frame, in any world.
 TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     SKIP_WITHOUT_DISPLAY();
     StandInTheDrawnWorld();
@@ -663,30 +664,17 @@ TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
     ASSERT_TRUE(RenderMainScene());
     EXPECT_EQ(s_printed.size(), 1u);
-    RegisterPortalLabelPrinter(nullptr);
-    platform::DestroyMainWindow();
-}
-
-// A summoned gate creature's tick queues its name and gate level, and the frame prints them with the
-// portal labels.
-TEST_F(WorldEntry, TheGateCreaturesLabelFromItsTickIsPrinted) {
-    SKIP_WITHOUT_DISPLAY();
-    StandInTheDrawnWorld();
-    if (HasFatalFailure()) return;
-    static std::vector<std::string> s_printed;
-    s_printed.clear();
-    RegisterPortalLabelPrinter([](int, int, const char* text) { s_printed.push_back(text); });
+    // A summoned gate creature's tick queues its name and gate level the same way.
     CHARACTER& gate = g_Characters[12];
     SetupCharacter(&gate, 232, static_cast<uint8_t>(g_pHero->PositionX),  // the gate creature
                    static_cast<uint8_t>(g_pHero->PositionY), 0.0f);
     std::snprintf(gate.Name, sizeof gate.Name, "%s", "Ezmar");
     gate.Level = 7;
     UpdateCharacterActions(&gate, &gate.Object);
-    glrec::Install();
-    ASSERT_TRUE(RenderMainScene());
-    ASSERT_EQ(s_printed.size(), 1u);
-    EXPECT_EQ(s_printed[0].rfind("Ezmar .", 0), 0u) << s_printed[0];
+    EXPECT_TRUE(RenderMainScene());
     gate.Reset();
+    ASSERT_EQ(s_printed.size(), 2u);
+    EXPECT_EQ(s_printed[1].rfind("Ezmar .", 0), 0u) << s_printed[1];
     RegisterPortalLabelPrinter(nullptr);
     platform::DestroyMainWindow();
 }
