@@ -3,32 +3,25 @@
 #include "app/subsystem_hooks.h"
 #include "app/tray_notifier.h"
 #include "assets/effect_spawners.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/part_render.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
-#include "effects/hit_sparks.h"
 #include "effects/effect_queries.h"
-#include "effects/object_puffs.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
-#include "effects/explosion_bursts.h"
 #include "effects/sprite_pool.h"
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
 #include "hero/speech_balloons.h"
 #include "hero/skill_dispatch.h"
-#include "receive/connection_handlers.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/master_skill_tree.h"
 #include "world_modules/module_hooks.h"
 #include "world/world_services.h"
 
 namespace {
-
-void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }
 
 // The spawner slot of the lower layers takes no result.
 void SpawnParticleForLowerLayers(int type, const float position[3], const float angle[3], const float light[3],
@@ -43,24 +36,4 @@ void InstallClientHooks() {
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterWorldModules();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
-    CharacterHooks characters{};
-    characters.ShowKilledNotice = ShowKilledNotice;
-    characters.SpawnBloodAtBone = SpawnBloodAtBone;
-    characters.UpdateSwingTrails = UpdateSwingTrails;
-    characters.AddWeaponSwingPoint = AddWeaponSwingPoint;
-    characters.SpawnHitSparkBurst = SpawnHitSparkBurst;
-    characters.SpawnPuffsAtObjectOffset = SpawnPuffsAtObjectOffset;
-    characters.HeroEffectTimers = [] { return g_HeroSpeedEffectTime; };
-    characters.SpawnWorldMonster = SpawnWorldMonster;
-    characters.HasMasterSkill = CNewUIMasterSkillTree::HasSkill;
-    characters.SpawnRingOfBursts = SpawnRingOfBursts;
-    characters.SpawnSmallParticle = SpawnSmallParticle;
-    characters.SpawnEnergyRibbonsAt = SpawnEnergyRibbonsAt;
-    characters.FindHeroSkillSlot = FindHeroSkillSlot;
-    // The character code passes the flash first, then the kind.
-    characters.SpawnExplosion = [](const float* position, int flash, int kind) {
-        SpawnExplosion(position, flash != 0, kind);
-    };
-    characters.SetSpeechBalloon = [](CHARACTER* c, const char* text) { SetSpeechBalloon(c->Name, text, c, 0, -1); };
-    RegisterCharacterHooks(characters);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "characters/upcalls.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "app/window_proc.h"
@@ -93,3 +94,5 @@ void CTrayNotifier::RemoveIcon() {
     m_bIcon = false;
     platform::KillTimer(TRAY_ICON_TIMER_ID);
 }
+
+void ShowKilledNotice() { g_TrayNotifier.ShowKilledNotice(); }

@@ -6,9 +6,9 @@
 #include "assets/upcalls.h"
 #include "characters/action_inputs.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
 #include "characters/character_sounds.h"
 #include "characters/idle_life.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -59,7 +59,7 @@ int World() { return g_MapManager.WorldActive; }
 void BleedOnce(CHARACTER* c, OBJECT* o) {
     if (c->OneShotFlag) return;
     c->OneShotFlag = 1;
-    GetCharacterHooks().SpawnBloodAtBone(o);
+    SpawnBloodAtBone(o);
 }
 
 bool ReturnsToStand(int a) {
@@ -196,7 +196,7 @@ void EndMonsterAction(CHARACTER* c, OBJECT* o) {
         o->CurrentAction = 1;
         return;
     }
-    if (GetCharacterHooks().CastleSiegeSetMonsterAttackAction(c, o)) {
+    if (CastleSiegeSetMonsterAttackAction(c, o)) {
         AnimateCharacter(c, o);
         return;
     }

@@ -6,18 +6,19 @@
 
 #include "assets/bmd_model.h"
 #include "characters/action_inputs.h"
-#include "characters/character_hooks.h"
 #include "characters/character_render.h"
 #include "characters/character_update.h"
 #include "characters/character_visuals.h"
 #include "characters/path_following.h"
 #include "characters/transformed_body_passes.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "world/upcalls.h"
 #include "world/view_frustum.h"
 
 namespace {
@@ -41,8 +42,8 @@ bool MarkPair(int mark, int& a, int& b) {
 }
 
 // An invisible siege enemy stays hidden, and cannot stay the hero's target.
-bool IsHiddenSiegeEnemy(int index, const CHARACTER& c, const CharacterHooks& hooks) {
-    if (&c == g_pHero || !g_pHero || !hooks.IsCastleSiegeInProgress() || !c.Object.Buffs.IsBuffed(18)) return false;
+bool IsHiddenSiegeEnemy(int index, const CHARACTER& c) {
+    if (&c == g_pHero || !g_pHero || !IsCastleSiegeInProgress() || !c.Object.Buffs.IsBuffed(18)) return false;
     int a = 0, b = 0;
     if (!MarkPair(g_pHero->MarkKind, a, b) || c.MarkKind == a || c.MarkKind == b) return false;
     if (g_pHero->TargetIndex == index) g_pHero->TargetIndex = -1;
@@ -62,7 +63,7 @@ void MoveCharacters() {
     }
     for (int i = 0; i < MAX_CHARACTERS; ++i) UpdateCharacter(&g_Characters[i]);
     SendPendingBodyBurstRequest();
-    GetCharacterHooks().UpdateSwingTrails();
+    UpdateSwingTrails();
 }
 
 void UpdateCharacter(CHARACTER* c) {
@@ -72,15 +73,14 @@ void UpdateCharacter(CHARACTER* c) {
     UpdateCharacterPath(c, &o);
     UpdateCharacterActions(c, &o);
     UpdateCharacterVisuals(c, &o);
-    GetCharacterHooks().UpdateSiegeMonsterPosition(c);
+    UpdateSiegeMonsterPosition(c);
 }
 
 void RenderCharacters() {
-    const CharacterHooks& hooks = GetCharacterHooks();
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER& c = g_Characters[i];
         OBJECT& o = c.Object;
-        if (IsHiddenSiegeEnemy(i, c, hooks)) continue;
+        if (IsHiddenSiegeEnemy(i, c)) continue;
         if (&c == g_pHero && (c.ControlFlags & 4) && g_iSceneState == 5) {
             // Out of reach of the picking ray.
             o.CollisionBox[0][0] = 1000.0f;
@@ -90,11 +90,11 @@ void RenderCharacters() {
             continue;
         }
         if (!o.Live || !o.Visible) continue;
-        RenderCharacter(&c, &o, hooks.IsCharacterHighlighted(i));
-        if (o.Type == MODEL_PLAYER) hooks.AddSiegeMark(&c);
+        RenderCharacter(&c, &o, IsCharacterHighlighted(i));
+        if (o.Type == MODEL_PLAYER) AddSiegeMark(&c);
     }
     const int world = g_MapManager.WorldActive;
-    if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) hooks.ResetSiegeTarget();
+    if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) ResetSiegeTarget();
 }
 
 void MoveCharacterForward(CHARACTER* c) {

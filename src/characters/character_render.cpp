@@ -13,7 +13,6 @@
 #include "characters/back_parts.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/decoration_parts.h"
 #include "characters/dualweapon/monk_system.h"
@@ -22,6 +21,7 @@
 #include "characters/part_render.h"
 #include "characters/player_render_effects.h"
 #include "characters/transform_rings.h"
+#include "characters/upcalls.h"
 #include "characters/weapon_level_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -157,7 +157,7 @@ void RenderGuildMarkOnArmour(CHARACTER* c, OBJECT* o) {
     const int g = c->GuildIndex;
     if (!IsGuildSlot(g) || o->Type != MODEL_PLAYER || o->Alpha == 0.0f || o->Buffs.IsBuffed(18)) return;
     if (g != 1999 && !g_GuildCache.IsGuildMarkCached(g_GuildMarks[g].key)) return;
-    GetCharacterHooks().CreateGuildMarkTexture(g, 1);
+    CreateGuildMarkTexture(g, 1);
     const int armour = c->BodyPart[2].Type;
     const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && In(armour, 5292, 5294);
     const float offset[3] = {5.0f, 0.0f, longArmour ? -35.0f : -21.0f};
@@ -311,7 +311,7 @@ void ApplyTeamCapes(CHARACTER* c, bool& cape, float colour[3]) {
         if (SameName(name, g_TeamCapes.MatchGuilds[0])) wear(kRed);
         else if (SameName(name, g_TeamCapes.MatchGuilds[1])) wear(kBlue);
     }
-    const int duelist = GetCharacterHooks().GetDuelistIndex(c);
+    const int duelist = GetDuelistIndex(c);
     if (duelist == 1) wear(kRed);
     else if (duelist == 0) wear(kBlue);
 }
@@ -369,11 +369,10 @@ void RenderClothBoundMonster(CHARACTER* c, OBJECT* o, bool highlight) {
 
 void RenderEndSteps(CHARACTER* c, OBJECT* o) {
     if (g_iSceneState == 5 && !(o->Kind == KIND_PLAYER && g_MapManager.WorldActive == 30)) RenewAuraEffect(c);
-    const CharacterHooks& hooks = GetCharacterHooks();
-    hooks.RenderPetDarkSpirit(c);
+    RenderPetDarkSpirit(c);
     if (CCharacterManager::GetBaseClass(c->Class) == 5) {
         const CharacterPart& left = c->Weapon[1];
-        hooks.UpdateSummonEquipmentEffect(c, left.Type, left.Level, left.Option1);
+        UpdateSummonEquipmentEffect(c, left.Type, left.Level, left.Option1);
     }
 }
 
@@ -432,6 +431,6 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool weaponsOnBack = RenderCharacterBackParts(c, o, true);
     RenderWeaponPasses(c, flicker, weaponsOnBack);
     if (o->Type == MODEL_PLAYER) RenderPlayerEffects(c, o, fullSet);
-    else if (!RenderModelEffects(c, o)) GetCharacterHooks().DrawMonsterSkill(c, o, model);
+    else if (!RenderModelEffects(c, o)) DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);
 }

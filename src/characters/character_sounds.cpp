@@ -3,7 +3,7 @@
 #include "characters/character_sounds.h"
 
 #include "assets/sound_effects.h"
-#include "characters/character_hooks.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -48,5 +48,5 @@ bool PlayMonsterActionSounds(OBJECT* body) {
 
 bool PlayCharacterSounds(OBJECT* body) {
     if (PlayMonsterActionSounds(body)) return true;
-    return GetCharacterHooks().EmitMonsterSound(body);
+    return EmitMonsterSound(body);
 }

@@ -8,9 +8,9 @@
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
-#include "characters/character_hooks.h"
 #include "characters/decoration_parts.h"
 #include "characters/equipment_parts.h"
+#include "characters/upcalls.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "data/buff_changes.h"
@@ -86,7 +86,7 @@ void EmptyPart(CharacterPart& p, bool options) {
 
 // What a previous occupant owns besides its bones: pet object, cloth and decorations.
 void ReleaseOwned(CHARACTER* c) {
-    GetCharacterHooks().DeletePetDarkSpirit(c);
+    DeletePetDarkSpirit(c);
     DeleteCharacterCloth(c, &c->Object, nullptr);
     DeleteCharacterMarks(c);
 }
@@ -124,7 +124,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
     if (c != g_pHero) c->QuestFlag = 0;
     delete c->MarkSprite;
     c->MarkSprite = nullptr;
-    GetCharacterHooks().DeletePetDarkSpirit(c);
+    DeletePetDarkSpirit(c);
     c->SafeZone = g_TerrainAttribute[GetTerrainIndexWrapped(x, y)] & 1;
     c->Path.CurrentStep = 0;
     c->Path.StepCount = 0;
@@ -234,8 +234,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
         if (link->left != kKeepLeft) c->Weapon[1].LinkBone = static_cast<uint8_t>(link->left);
         return;
     }
-    const CharacterHooks& hooks = GetCharacterHooks();
-    if (hooks.KorvathSetMonsterEquipment(c, type) || hooks.CastleSiegeSetMonsterEquipment(c, type)) return;
+    if (KorvathSetMonsterEquipment(c, type) || CastleSiegeSetMonsterEquipment(c, type)) return;
     c->Weapon[0].LinkBone = 33;
     c->Weapon[1].LinkBone = 42;
 }
@@ -305,7 +304,7 @@ void DeleteCharacter(CHARACTER* c, OBJECT* o) {
     if (!c) return;
     if (!o) o = &c->Object;
     FreeRecord(c, o);
-    GetCharacterHooks().DeletePetDarkSpirit(c);
+    DeletePetDarkSpirit(c);
     DeleteCharacterCloth(c, o, nullptr);
     DeleteCharacterMarks(c);
 }

@@ -9,7 +9,6 @@
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/idle_life.h"
@@ -18,6 +17,7 @@
 #include "characters/skill_visual_timing.h"
 #include "characters/swing_trail_update.h"
 #include "characters/teleport_ranged_attacks.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -84,7 +84,6 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
     CHARACTER& t = g_Characters[c->TargetIndex];
     OBJECT& to = t.Object;
     const EffectSpawners& fx = GetEffectSpawners();
-    const CharacterHooks& hooks = GetCharacterHooks();
     if (t.LastDamage > 0) {
         if (to.Type != 617) {
             for (int i = 0; i < 10; ++i) {
@@ -103,9 +102,9 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
             }
             PlaySoundEffect(136, &to);
         }
-        hooks.UpdateSiegeMonsterActions(&to);
+        UpdateSiegeMonsterActions(&to);
     }
-    if (o->CurrentAction >= 60 && o->CurrentAction <= 64) hooks.SpawnHitSparkBurst(0, &t, to.Position, o->Angle);
+    if (o->CurrentAction >= 60 && o->CurrentAction <= 64) SpawnHitSparkBurst(0, &t, to.Position, o->Angle);
     const float facing[3] = {o->Angle[0], o->Angle[1], CalcAngle(o->Position[0], o->Position[1], to.Position[0],
                                                                  to.Position[1])};
     SpawnSkillTargetEffects(c, o, &t, facing, light);
@@ -122,7 +121,7 @@ void QueueGateCreatureLabel(const CHARACTER* c, const OBJECT* o) {
     char name[64];
     std::snprintf(name, sizeof name, "%.*s .", static_cast<int>(sizeof c->Name), c->Name);
     const std::string label = name + FormatTextNumber(g_TextTable.GetText(1176), c->Level);
-    GetCharacterHooks().QueueWorldLabel(label.c_str(), o->Position);
+    KorvathWorld::QueuePortalLabel(label.c_str(), o->Position);
 }
 
 }  // namespace
@@ -172,7 +171,6 @@ void ReportChaosCastleStandTile() {
 
 void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
     const int world = g_MapManager.WorldActive;
-    const CharacterHooks& hooks = GetCharacterHooks();
     if (o->Type == MODEL_GATE_CREATURE) QueueGateCreatureLabel(c, o);
     BmdModel* model = GetModel(o->Type);
     if (model) {
@@ -217,7 +215,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
     }
     if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
         c->AttackTime = 0;
-        o->UserWord2 = static_cast<uint16_t>(hooks.GetAttackableTargetKey(c));
+        o->UserWord2 = static_cast<uint16_t>(GetAttackableTargetKey(c));
         SpawnSkillReleaseEffects(c, o, light);
         FireReleaseArrows(c, o);
         ReleaseOnTarget(c, o, light);
@@ -232,10 +230,10 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         DeleteCharacter(c, o);
     }
 
-    hooks.UpdateType696Effect(o);
+    UpdateType696Effect(o);
     UpdateAttackSwingTrail(c, o, model);
-    if (o->Type == 288) hooks.SpawnPuffsAtObjectOffset(0, o, 0.0f, 0.0f, 0.0f);
-    hooks.MovePetDarkSpirit(c);
+    if (o->Type == 288) SpawnPuffsAtObjectOffset(0, o, 0.0f, 0.0f, 0.0f);
+    MovePetDarkSpirit(c);
 
     if (c->Dying != 0) {
         if (o->Buffs.IsBuffed(10)) o->Buffs.UnregisterBuff(10);

@@ -8,12 +8,12 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
-#include "characters/character_hooks.h"
 #include "characters/character_passes.h"
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
 #include "characters/idle_life.h"
 #include "characters/skill_visual_timing.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -23,7 +23,6 @@
 #include "world/terrain_queries.h"
 
 namespace {
-
 
 using modelpass::AnyOf;
 
@@ -231,7 +230,7 @@ void PlayerEffects(Frame& f) {
             for (int i = 0; i <= o->PowerLevel; ++i)
                 ParticleAtBone(f, 32002, b, f.light, 6, 1.3f + 0.08f * static_cast<float>(o->PowerLevel), side);
         }
-        GetCharacterHooks().SpawnEnergyRibbonsAt(o, o->Position);
+        SpawnEnergyRibbonsAt(o, o->Position);
     }
     if (o->CurrentAction == 154) ParticlesAtRandomBones(f, 10, 32071, f.light);
 }
@@ -368,7 +367,7 @@ bool ModelEffects(Frame& f) {
                 float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
                 p[0] += static_cast<float>(Random() % 21 - 10) * 3.6571429f;
                 p[1] += static_cast<float>(Random() % 21 - 10) * 3.6571429f;
-                GetCharacterHooks().SpawnSmallParticle(32083, p, o->Angle[2], o->Light, 0.65f);
+                SpawnSmallParticle(32083, p, o->Angle[2], o->Light, 0.65f);
             }
             return true;
         case 659:
@@ -488,7 +487,7 @@ void UpdateCharacterVisuals(CHARACTER* c, OBJECT* o) {
 
     Frame f{c, o, model, static_cast<float>(Random() % 8 + 2) * 0.1f, {1.0f, 1.0f, 1.0f},
             static_cast<int>(g_fWorldTime)};
-    if (!ModelEffects(f)) GetCharacterHooks().DrawMonsterEffects(c, o, model);
+    if (!ModelEffects(f)) DrawMonsterEffects(c, o, model);
     Footsteps(c, o);
     Splash(o);
 }

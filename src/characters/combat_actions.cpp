@@ -10,9 +10,9 @@
 #include "characters/action_inputs.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
 #include "characters/character_sounds.h"
 #include "characters/hand_table_actions.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -116,7 +116,7 @@ void SetMonsterAttackAction(CHARACTER* c) {
             return;
         }
         default:
-            if (!GetCharacterHooks().PickMonsterAction(c, &o)) SetDefaultMonsterAttack(c);
+            if (!PickMonsterAction(c, &o)) SetDefaultMonsterAttack(c);
     }
 }
 
@@ -284,7 +284,7 @@ void SetCharacterDieAction(CHARACTER* c) {
         BurstFigure(o);
     } else if (IsPlayerBody(o)) {
         SetAction(&o, 231, true);
-        if (c == g_pHero) GetCharacterHooks().ShowKilledNotice();
+        if (c == g_pHero) ShowKilledNotice();
     } else {
         switch (o.Type) {
             case 635:
@@ -300,7 +300,7 @@ void SetCharacterDieAction(CHARACTER* c) {
                 break;
             case 720:
             case 725:
-                if (event39 && GetCharacterHooks().GetZedivezEventState() == 2) {
+                if (event39 && GetZedivezEventState() == 2) {
                     ApplyFallStep(c, &o);
                     SetAction(&o, 1, true);
                 } else {
@@ -309,7 +309,7 @@ void SetCharacterDieAction(CHARACTER* c) {
                 break;
             case 728:
             case 729:
-                SetAction(&o, event39 && GetCharacterHooks().GetZedivezDetailState() >= 14 ? 1 : 6, true);
+                SetAction(&o, event39 && GetZedivezDetailState() >= 14 ? 1 : 6, true);
                 break;
             case 801:
                 if (o.CurrentAction != 7) SetAction(&o, 6, true);
@@ -336,7 +336,7 @@ void ApplyFallStep(CHARACTER*, OBJECT* o) {
 bool SetMonsterSkillAction(CHARACTER* c, OBJECT* o) {
     if (!c || !o) return true;
     if (c->MonsterType == 364) {
-        GetCharacterHooks().SetZedivez3rdState(static_cast<uint8_t>(c->MonsterSkill & 0xFF));
+        SetZedivez3rdState(static_cast<uint8_t>(c->MonsterSkill & 0xFF));
         return true;
     }
     int place = -1;

@@ -4,8 +4,8 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
 #include "characters/decoration_parts.h"
+#include "characters/upcalls.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
@@ -112,7 +112,7 @@ void ApplyHelper(CHARACTER* c, const uint8_t* b, OBJECT* preview) {
         }
     } else if (PetHelperModel(pet) != -1) {
         helper.Type = static_cast<int16_t>(PetHelperModel(pet));
-        GetCharacterHooks().CreatePet(helper.Type - MODEL_ITEM, helper.Type, c->Object.Position, c);
+        CreatePet(helper.Type - MODEL_ITEM, helper.Type, c->Object.Position, c);
     } else if (h == 0) {
         helper.Type = 7793;
         MakeFollower(c, preview, 7793);
@@ -182,9 +182,9 @@ void ApplyViewportEquipment(int index, const uint8_t b[EQUIPMENT_BYTES], CHARACT
     if (left == kEmptyHand) {
         EmptyPart(c->Weapon[1]);
     } else if (left == kDarkSpiritLow12 && CCharacterManager::GetBaseClass(c->Class) == 4) {
-        GetCharacterHooks().CreatePetDarkSpirit(c);
+        CreatePetDarkSpirit(c);
         if (!IsChaosCastleWorld() && g_HeroAttributes)
-            GetCharacterHooks().SetPetInfo(c, GetPetInfoOfItem(&g_HeroAttributes->equipment[1]));
+            SetPetInfo(c, GetPetInfoOfItem(&g_HeroAttributes->equipment[1]));
     } else {
         c->Weapon[1].Type = static_cast<int16_t>(left + MODEL_ITEM);
     }
@@ -199,7 +199,7 @@ void ApplyViewportEquipment(int index, const uint8_t b[EQUIPMENT_BYTES], CHARACT
         preview->Live = 0;
     } else {
         RemoveFollowers(&c->Object);
-        GetCharacterHooks().DeletePets(c);
+        DeletePets(c);
     }
     ApplyHelper(c, b, preview);
 
@@ -228,7 +228,7 @@ void ApplyViewportEquipment(int index, const uint8_t b[EQUIPMENT_BYTES], CHARACT
     c->Weapon[1].ExtOption = (b[10] >> 1) & 1;
     c->FullSetOption = b[10] & 1;
 
-    GetCharacterHooks().SetChaosCastleArmour(c);
+    SetChaosCastleArmour(c);
     SetCharacterHeadAndScale(c);
 }
 
@@ -266,7 +266,7 @@ void SetHeroPartsFromEquipment(CHARACTER* c) {
         part.Option1 = item.excellent;
         part.ExtOption = item.setOption;
     }
-    GetCharacterHooks().SetChaosCastleArmour(c);
+    SetChaosCastleArmour(c);
     SetCharacterHeadAndScale(c);
     if (c == g_pHero) CheckFullArmorSet(c);
     RecalculateHeroAttributes();
@@ -344,6 +344,11 @@ bool CheckFullArmorSet(CHARACTER* c) {
         for (int t : kClass3BonusArmours)
             if (armour == t) g_FullSetBonus = 1;
     }
-    if (IsChaosCastleWorld()) GetCharacterHooks().SetChaosCastleArmour(c);
+    if (IsChaosCastleWorld()) SetChaosCastleArmour(c);
     return true;
+}
+
+void CreatePetDarkSpiritIfEquipped(CHARACTER* character) {
+    if (!character || character->Weapon[1].Type != MODEL_DARK_SPIRIT_PART) return;
+    CreatePetDarkSpirit(character);
 }

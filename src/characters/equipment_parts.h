@@ -7,6 +7,7 @@ struct CHARACTER;
 struct OBJECT;
 
 constexpr int EQUIPMENT_BYTES = 17;
+constexpr int MODEL_DARK_SPIRIT_PART = 7798;
 
 // Model bases of the body slots (1137 + group x 512) and the class default parts (+ skin index).
 constexpr int MODEL_HELM = 4721;
@@ -32,3 +33,5 @@ void SetCharacterHeadAndScale(CHARACTER* character);
 void RefreshDefaultBodyParts(CHARACTER* character);
 // Also keeps g_FullSetLevel and g_FullSetBonus for the callers.
 bool CheckFullArmorSet(CHARACTER* character);
+// A character whose pet part is the dark spirit gets its pet object made again; others are left alone.
+void CreatePetDarkSpiritIfEquipped(CHARACTER* character);

@@ -9,8 +9,8 @@
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -133,7 +133,7 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
             const float p[3] = {o->Position[0] + static_cast<float>(Random() % 160 - 80),
                                 o->Position[1] + static_cast<float>(Random() % 160 - 80),
                                 o->Position[2] + static_cast<float>(Random() % 160 - 30)};
-            GetCharacterHooks().SpawnExplosion(p, 1, 0);
+            SpawnExplosion(p, 1, 0);
         }
     } else if (c->DeathStyle == 40 || c->DeathStyle == 59) {
         if (c->Dying < 15) {
@@ -202,8 +202,7 @@ void UpdateHeadAngle(CHARACTER* c) {
 
 void UpdateHeroTimers(CHARACTER* c) {
     if (!c || c != g_pHero || !g_HeroAttributes) return;
-    uint16_t* timers = GetCharacterHooks().HeroEffectTimers();
-    if (!timers) return;
+    uint16_t* timers = HeroEffectTimers();
     static const uint8_t kBits[3] = {0x01, 0x02, 0x08};
     HeroAttributes* hero = g_HeroAttributes;
     for (int i = 0; i < 3; ++i) {
@@ -234,7 +233,7 @@ void ShowNpcIdleText(CHARACTER* c, OBJECT* o) {
         default: break;
     }
     // Only the speaking models draw their one chance in two.
-    if (text >= 0 && Random() % 2 == 0) GetCharacterHooks().SetSpeechBalloon(c, g_TextTable.GetText(text));
+    if (text >= 0 && Random() % 2 == 0) SetSpeechBalloon(c, g_TextTable.GetText(text));
 }
 
 void PickIdleVariation(CHARACTER* c, OBJECT* o) {
@@ -266,5 +265,5 @@ void PickIdleVariation(CHARACTER* c, OBJECT* o) {
         case 0: text = 823; break;
         default: break;
     }
-    if (c) GetCharacterHooks().SetSpeechBalloon(c, g_TextTable.GetText(text));
+    if (c) SetSpeechBalloon(c, g_TextTable.GetText(text));
 }

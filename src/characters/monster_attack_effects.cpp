@@ -6,10 +6,10 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
-#include "characters/character_hooks.h"
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
 #include "characters/teleport_ranged_attacks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -17,7 +17,6 @@
 float g_MonsterSavedBones[3][3][4] = {};
 
 namespace {
-
 
 // One call's state: the attacker, its model, the working offset and light, and the target if any.
 struct Tick {
@@ -69,7 +68,7 @@ void Particle(const Tick& t, int type, const float p[3], const float light[3]) {
 
 void Sound(int n) { PlaySoundEffect(n, nullptr, 0); }
 
-void Ring(const Tick& t) { GetCharacterHooks().SpawnRingOfBursts(t.o->Position, 0); }
+void Ring(const Tick& t) { SpawnRingOfBursts(t.o->Position, 0); }
 
 void Scatter(const Tick& t, int r, float out[3]) {
     const float* p = t.o->Position;
@@ -379,7 +378,7 @@ bool UpdateMonsterBehaviour(CHARACTER* c) {
     if (!c) return false;
     OBJECT* o = &c->Object;
     BmdModel* model = GetModel(o->Type);
-    if (GetCharacterHooks().TickMonsterEffects(c, o, model)) return true;
+    if (TickMonsterEffects(c, o, model)) return true;
 
     Tick t{c, o, model, c->AttackTime, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, nullptr};
     if (c->TargetIndex >= 0 && c->TargetIndex < MAX_CHARACTERS) t.target = &g_Characters[c->TargetIndex].Object;

@@ -8,11 +8,11 @@
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
 #include "characters/bone_registry.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/creation_table.h"
 #include "characters/equipment_parts.h"
 #include "characters/monster_setup.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -252,7 +252,7 @@ void DressWingedNpc(CHARACTER* character) {
 }
 
 CHARACTER* CreateMonsterByType(int type, int tileX, int tileY, int key) {
-    if (CHARACTER* c = GetCharacterHooks().SpawnWorldMonster(type, tileX, tileY, key)) {
+    if (CHARACTER* c = SpawnWorldMonster(type, tileX, tileY, key)) {
         SetupMonsterRecord(c, type, tileX, tileY);
         return c;
     }

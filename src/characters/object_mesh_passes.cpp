@@ -9,14 +9,15 @@
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "assets/mesh_render.h"
-#include "characters/character_hooks.h"
 #include "characters/object_type_passes.h"
+#include "characters/upcalls.h"
 #include "core/hook_slot.h"
 #include "core/math_3d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 
 namespace {
@@ -77,7 +78,7 @@ bool SameSiegeSide(int heroMark, int mark) {
 // The half-transparent chrome of a follower or pet whose owner is invisible; nothing during a
 // siege for an owner of the other side.
 void RenderGhostPass(OBJECT* o, BmdModel* m) {
-    const bool siege = GetCharacterHooks().IsCastleSiegeInProgress();
+    const bool siege = IsCastleSiegeInProgress();
     for (int i = 0; siege && i < MAX_CHARACTERS; ++i) {
         CHARACTER* c = GetCharacter(i);
         if (!c || &c->Object != o->Owner || c == g_pHero) continue;

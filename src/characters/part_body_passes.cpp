@@ -8,7 +8,6 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "assets/mesh_render.h"
-#include "characters/character_hooks.h"
 #include "characters/item_pass_dispatch.h"
 #include "characters/part_glow.h"
 #include "characters/part_model_passes.h"
@@ -205,7 +204,7 @@ void RenderShine(BmdModel* model, OBJECT* o, int number, int excellent, int anci
 
 bool ZedivezEarly() {
     if (g_MapManager.WorldActive != 39) return false;
-    const int s = GetCharacterHooks().GetZedivezEventState();
+    const int s = GetZedivezEventState();
     return s != 3 && s != 4 && s != 5;
 }
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "assets/upcalls.h"
-#include "characters/character_hooks.h"
+#include "characters/upcalls.h"
 #include "core/error_report.h"
 #include "data/object_records.h"
 #include "world/terrain_grids.h"
@@ -200,10 +200,9 @@ void InitPathFinder() {
 bool FindPathTo(int startX, int startY, int goalX, int goalY, CharacterPath* path, float radius, int wall) {
     if (!g_pPathFinder || !path) return false;
     CPathFinder& finder = *g_pPathFinder;
-    const CharacterHooks& hooks = GetCharacterHooks();
     bool clearGoal = false;
-    if (hooks.IsZozAvuzWarState()) {
-        const int talk = hooks.GetTalkNpc();
+    if (IsZozAvuzWarState()) {
+        const int talk = GetTalkNpc();
         if (talk >= 0 && talk < MAX_CHARACTERS) {
             const int type = g_Characters[talk].Object.Type;
             clearGoal = type >= 1072 && type <= 1076;

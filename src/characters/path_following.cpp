@@ -7,9 +7,9 @@
 #include "assets/bmd_model.h"
 #include "characters/action_inputs.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
 #include "characters/character_passes.h"
 #include "characters/path_finder.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -116,7 +116,7 @@ float GetCharacterMoveSpeed(CHARACTER* c) {
     const OBJECT& o = c->Object;
     float speed = c->MoveSpeed;
     if (o.Type == MODEL_PLAYER && o.Kind == 1) {
-        if (GetCharacterHooks().IsHolyItemHolder(c)) {
+        if (IsHolyItemHolder(c)) {
             c->RunCounter = kRunThreshold;
             return 8.0f;
         }

@@ -11,7 +11,6 @@
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
 #include "characters/character_update.h"
 #include "characters/skill_release_effects.h"
 #include "characters/upcalls.h"
@@ -163,7 +162,7 @@ void SpinRelease(CHARACTER* c, OBJECT* body) {
     if (c->AttackTime == 1 || c->AttackTime == 2)
         fx.SpawnEffect(32217, body->Position, body->Angle, body->Light, 1, body, -1, 0, 0, 0, 0.0f, -1);
     if (body->AnimationFrame < 3.0f) return;
-    const int key = GetCharacterHooks().GetAttackableTargetKey(c);
+    const int key = GetAttackableTargetKey(c);
     PlaySoundEffect(114);
     fx.SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0, 0,
                    0.0f, -1);

@@ -5,9 +5,9 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
-#include "characters/character_hooks.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/skill_visual_timing.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 
@@ -112,7 +112,6 @@ void UpdateAttackSwingTrail(CHARACTER* c, OBJECT* body, BmdModel* model) {
         VectorCopy(body->Position, body->UserVector3);
         return;
     }
-    const CharacterHooks& hooks = GetCharacterHooks();
     const TrailChoice t = ChooseTrail(c, body);
     if (t.kind > 0 && model) {
         const float nearY[6] = {0.0f, -20.0f, -80.0f, -100.0f, 0.0f, 0.0f};
@@ -128,7 +127,7 @@ void UpdateAttackSwingTrail(CHARACTER* c, OBJECT* body, BmdModel* model) {
                 if (body->BoneTransform) {
                     model->TransformPosition(body->BoneTransform[boneA], nearOffset, a, true);
                     model->TransformPosition(body->BoneTransform[boneB], farOffset, b, true);
-                    hooks.AddWeaponSwingPoint(c, a, b, colour, t.style, false, 0);
+                    AddWeaponSwingPoint(c, a, b, colour, t.style, false, 0);
                 }
             } else if (g_MonkSystem.IsDualWeaponModel(t.weapon)) {
                 g_MonkSystem.AddDualSwingTrail(c, body, model);
@@ -145,10 +144,10 @@ void UpdateAttackSwingTrail(CHARACTER* c, OBJECT* body, BmdModel* model) {
                     model->TransformPosition(g_SharedBoneMatrices[boneB], farOffset, b, false);
                     if (body->Type == 676 && (i & 1))
                         GetEffectSpawners().SpawnParticle(32074, b, body->Angle, colour, 12, 1.0f, nullptr);
-                    if (armed) hooks.AddWeaponSwingPoint(c, a, b, colour, t.style, true, 0);
+                    if (armed) AddWeaponSwingPoint(c, a, b, colour, t.style, true, 0);
                 }
             }
         }
     }
-    hooks.DrawWeaponTrail(c, body, model);
+    DrawWeaponTrail(c, body, model);
 }

@@ -8,7 +8,7 @@
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
@@ -198,7 +198,7 @@ void FireArrowVolley(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, 
     int right = -1, left = -1;
     ShooterModels(c, right, left);
     if (flag == 1) {
-        const Fan fan = VolleyFan(IsSpecialBow(right, left), GetCharacterHooks().HasMasterSkill(PASSIVE_FAN_SKILL));
+        const Fan fan = VolleyFan(IsSpecialBow(right, left), HasMasterSkill(PASSIVE_FAN_SKILL));
         const float facing = body->Angle[2];
         for (int i = 0; i < fan.count; ++i) {
             body->Angle[2] = facing + fan.offsets[i];
@@ -220,7 +220,7 @@ void FireReleaseArrows(CHARACTER* c, OBJECT* o) {
                           (a == 50 || a == 51 || a == 52 || a == 53 || a == 58 || a == 59 || a == 98 || a == 101);
     const int type = o->Type;
     const bool archer = type == 632 || type == 645 || type == 650;
-    const int slot = GetCharacterHooks().FindHeroSkillSlot(skill);
+    const int slot = FindHeroSkillSlot(skill);
     if (c->TargetIndex < 0 || c->TargetIndex >= MAX_CHARACTERS) {
         const bool shownPlayer = type != MODEL_PLAYER && o->Kind == 1 && skill != 235;
         const int flag = skill == 24 || skill == 414 || skill == 418 ? 1 : 0;

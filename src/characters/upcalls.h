@@ -4,12 +4,127 @@
 
 struct CHARACTER;
 struct OBJECT;
+struct PET_INFO;
+class BmdModel;
+
+// --- effects/
+// Blood drops at the model's blood bone.
+void SpawnBloodAtBone(OBJECT* object);
+// Ages the swing trails once a tick, after every character moved.
+void UpdateSwingTrails();
+// Appends a pair of points to the character's weapon swing trail.
+void AddWeaponSwingPoint(CHARACTER* owner, const float a[3], const float b[3], const float colour[3], int kind,
+                         bool isShort, int key);
+// Sparks where a blow lands on the character.
+void SpawnHitSparkBurst(int first, CHARACTER* character, const float hitPoint[3], const float angle[3]);
+// Smoke puffs at a local offset of the object.
+void SpawnPuffsAtObjectOffset(int kind, OBJECT* object, float x, float y, float z);
+// An explosion burst of particles with a terrain light at the point, the flash first.
+void SpawnExplosion(const float point[3], bool flash, int kind);
+// Eight bursts on a circle around the point.
+void SpawnRingOfBursts(const float point[3], int kind);
+// A small particle (the slot with the least life is reused when full).
+void SpawnSmallParticle(int type, const float position[3], float angleZ, const float light[3], float scale);
+// Three energy ribbons start far out and fly to the point.
+void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]);
+
+// --- world_modules/
+// The per-world modules, asked in this order at set-up of a model outside the link-bone table;
+// true: the module set the equipment and link bones itself.
+bool KorvathSetMonsterEquipment(CHARACTER* character, int model);
+bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model);
+// In a Zivad Ivodov world the event armour of the character's class group.
+void SetChaosCastleArmour(CHARACTER* character);
+// A monster attacks: every world module's monster-action hook in its fixed order, then the world
+// behaviour registry; true when one of them set the attack action.
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
+// A monster's action ended: true when the siege world chose its next action.
+bool CastleSiegeSetMonsterAttackAction(CHARACTER* character, OBJECT* object);
+// The action sounds of the worlds with their own creatures (the world modules of their worlds,
+// else the world behaviour registry); true when the call was handled.
+bool EmitMonsterSound(OBJECT* body);
+// The world-39 tower state carried by a monster skill.
+void SetZedivez3rdState(uint8_t state);
+// The server's Zedivez event state and its detail state (0 when no event runs).
+int GetZedivezEventState();
+int GetZedivezDetailState();
+// True while the character carries the cursed-temple event's holy item.
+bool IsHolyItemHolder(CHARACTER* character);
+// True during the ZozAvuz battle in its worlds.
+bool IsZozAvuzWarState();
+// The siege world: a monster's position fix each tick; a drawn player's side mark; the selected
+// siege target reset after the render pass; its reaction to a struck body and its per-tick effect
+// of model 696.
+void UpdateSiegeMonsterPosition(CHARACTER* character);
+void AddSiegeMark(CHARACTER* character);
+void ResetSiegeTarget();
+void UpdateSiegeMonsterActions(OBJECT* object);
+void UpdateType696Effect(OBJECT* object);
+// The duel the hero sees: 0 or 1 for the two duellists, -1 for anyone else or no duel.
+int GetDuelistIndex(CHARACTER* character);
+// The weapon-trail hooks of the world modules, each in its fixed order.
+void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model);
+// A drawn model with no effects of its own: the world modules' monster drawing hooks in their fixed
+// order until one reports the call handled, then the world behaviour registry.
+void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+// The world handlers of monster creation in their fixed order: the first record made, else null.
+CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key);
+// A model without visuals of its own: the world modules' monster effect hooks in their fixed order,
+// then the world behaviour registry; true when one handled it.
+bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+// An attack tick of a monster: the world handlers in their fixed order; true when one handled it.
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+namespace KorvathWorld {
+// Draws the text above the point in the next 2D pass (at most 63 bytes are kept).
+void QueuePortalLabel(const char* text, const float position[3]);
+}  // namespace KorvathWorld
+
+// --- pets/
+// Deletes the character's dark-spirit pet object and clears Pet.
+void DeletePetDarkSpirit(CHARACTER* character);
+// Deletes any old pet object and, outside the Zivad Ivodov worlds, makes a new one.
+void CreatePetDarkSpirit(CHARACTER* character);
+// Gives the character's pet object the record it shows and uses.
+void SetPetInfo(CHARACTER* character, const PET_INFO* info);
+// The dark-spirit pet's tick and its drawing.
+void MovePetDarkSpirit(CHARACTER* character);
+void RenderPetDarkSpirit(CHARACTER* character);
+// Makes the pet of a pet item for the owner unless it already has one.
+void CreatePet(int itemType, int helperModel, const float position[3], CHARACTER* owner);
+// Deletes every pet of the owner.
+void DeletePets(CHARACTER* owner);
+// The summoner's weapon effect of the left weapon type, level and first option.
+void UpdateSummonEquipmentEffect(CHARACTER* character, int type, int level, int option);
+
+// --- ui/windows/
+// True when the hero has learned the master skill.
+bool HasMasterSkill(int skill);
+// Makes the texture of the guild's mark (guild slot, kind).
+void CreateGuildMarkTexture(int guildIndex, int kind);
+
+// --- receive/
+// The hero's three timed-effect counters.
+uint16_t* HeroEffectTimers();
+
+// --- hero/
+// The record index the hero's pending talk aims at, -1 for none.
+int GetTalkNpc();
+// The server key of the character under the cursor when the hero may attack it, else -1.
+int GetAttackableTargetKey(CHARACTER* attacker);
+// True for the record under the cursor as a character or as an NPC.
+bool IsCharacterHighlighted(int index);
+// The character's speech balloon shows the text.
+void SetSpeechBalloon(CHARACTER* character, const char* text);
+// The slot of the skill in the hero's skill list, 0 when absent.
+int FindHeroSkillSlot(int skill);
+
+// --- app/
+// The tray balloon that the hero has been killed.
+void ShowKilledNotice();
 
 // ---- the model and skill passes
 
 // --- effects/
-// Eight bursts with stones on a circle around the point.
-void SpawnRingOfBursts(const float point[3], int kind);
 // Whether a live effect, or ribbon, of the type, owner (target) and sub-type (-1 any) exists.
 bool HasEffect(int type, const OBJECT* owner, int subType);
 bool HasRibbon(int type, const OBJECT* target, int subType);
@@ -44,8 +159,6 @@ void RemoveSummonTargetEffect(int skill, OBJECT* object);
 int GetRenderLevel();
 
 // --- hero/
-// The slot of the skill in the hero's skill list, 0 when the hero lacks it.
-int FindHeroSkillSlot(int skill);
 // The hero may attack the character under the attack rules.
 bool IsAttackableCharacter(CHARACTER* character);
 // True while the hero may not act (an event's waiting time).

@@ -3,6 +3,7 @@
 
 #include "characters/upcalls.h"
 #include "assets/bmd_model.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"

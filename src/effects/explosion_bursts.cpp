@@ -5,6 +5,7 @@
 
 #include "characters/upcalls.h"
 #include "assets/sound_effects.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"

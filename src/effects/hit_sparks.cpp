@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/sound_effects.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "effects/particle_pool.h"

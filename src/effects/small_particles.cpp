@@ -4,6 +4,7 @@
 #include "world/upcalls.h"
 
 #include "assets/texture_registry.h"
+#include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "world/terrain_render.h"

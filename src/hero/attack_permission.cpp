@@ -123,3 +123,9 @@ bool IsHeroStaffCharacter() {
 }
 
 bool HasHeroAuthorityFlag() { return g_pHero && (g_pHero->ControlFlags & (0x04 | 0x08)) != 0; }
+
+// The key that a released skill aims at: the hero's rule decides for the character under the cursor.
+int GetAttackableTargetKey(CHARACTER* /*attacker*/) {
+    if (g_SelectedCharacter < 0 || g_SelectedCharacter >= MAX_CHARACTERS || !CanAttackCharacter()) return -1;
+    return g_Characters[g_SelectedCharacter].Key;
+}

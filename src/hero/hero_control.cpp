@@ -10,6 +10,7 @@
 #include "characters/equipment_parts.h"
 #include "characters/path_finder.h"
 #include "characters/path_following.h"
+#include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/mouse_state.h"
 #include "core/picking.h"
@@ -427,3 +428,5 @@ int32_t GetSelectedItem() { return g_SelectedItem; }
 
 // STAND-IN (hero): no event holds the hero in a waiting time yet; it is always free to act.
 bool IsHeroActionLocked() { return false; }
+
+int GetTalkNpc() { return g_TalkNpc; }

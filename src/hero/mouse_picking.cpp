@@ -1,6 +1,7 @@
 // Mouse picking: the cursor ray against the boxes of characters, ground items and operate objects.
 #include "hero/mouse_picking.h"
 
+#include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "core/camera.h"
 #include "core/mouse_state.h"
@@ -227,3 +228,5 @@ void UpdateMousePicking() {
     if (g_SelectedCharacter == -1) g_HeldAttackMode = -1;
     if (party) party->UpdateMemberViewStates();
 }
+
+bool IsCharacterHighlighted(int index) { return index >= 0 && (index == g_SelectedCharacter || index == g_SelectedNpc); }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "characters/upcalls.h"
 #include "data/object_records.h"
 
 SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
@@ -73,3 +74,5 @@ void UpdateSpeechBalloons() {
 }
 
 void ClearSpeechBalloons() { std::memset(g_SpeechBalloons, 0, sizeof(g_SpeechBalloons)); }
+
+void SetSpeechBalloon(CHARACTER* character, const char* text) { SetSpeechBalloon(character->Name, text, character, 0, -1); }

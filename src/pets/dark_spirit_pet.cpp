@@ -1,10 +1,11 @@
-// Re-making the dark spirit pet of a character that carries it.
+// The dark spirit pet of a character: making, moving, drawing and deleting it.
 #include "pets/dark_spirit_pet.h"
 
-#include "characters/character_hooks.h"
-#include "data/object_records.h"
+#include "characters/upcalls.h"
 
-void CreatePetDarkSpiritIfEquipped(CHARACTER* character) {
-    if (!character || character->Weapon[1].Type != MODEL_DARK_SPIRIT_PART) return;
-    GetCharacterHooks().CreatePetDarkSpirit(character);
-}
+// STAND-IN (pets): the dark spirit pet is not built yet, so no pet object is made, moved, drawn or deleted.
+void DeletePetDarkSpirit(CHARACTER* /*character*/) {}
+void CreatePetDarkSpirit(CHARACTER* /*character*/) {}
+void SetPetInfo(CHARACTER* /*character*/, const PET_INFO* /*info*/) {}
+void MovePetDarkSpirit(CHARACTER* /*character*/) {}
+void RenderPetDarkSpirit(CHARACTER* /*character*/) {}

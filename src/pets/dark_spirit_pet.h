@@ -1,9 +1,2 @@
-// Re-making the dark spirit pet of a character that carries it.
+// The dark spirit pet of a character: its calls from the character code are declared in characters/upcalls.h.
 #pragma once
-
-struct CHARACTER;
-
-constexpr int MODEL_DARK_SPIRIT_PART = 7798;
-
-// A character whose pet part is the dark spirit gets its pet object made again; others are left alone.
-void CreatePetDarkSpiritIfEquipped(CHARACTER* character);

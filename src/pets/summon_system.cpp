@@ -53,3 +53,6 @@ void CSummonSystem::RemoveSummonEffects(CHARACTER* character) {
 // The character effect renderers ask for the curse marks by the skill, on every drawn frame.
 void AddSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.AddTargetEffect(skill, object); }
 void RemoveSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.RemoveTargetEffect(skill, object); }
+
+// STAND-IN (pets): the summoner's weapon effects are not built yet; none is made.
+void UpdateSummonEquipmentEffect(CHARACTER* /*character*/, int /*type*/, int /*level*/, int /*option*/) {}

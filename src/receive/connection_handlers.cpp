@@ -6,6 +6,7 @@
 #include <string>
 
 #include "characters/character_table.h"
+#include "characters/upcalls.h"
 #include "core/crash_log.h"
 #include "core/error_report.h"
 #include "core/debug_console.h"
@@ -141,6 +142,8 @@ void ReceiveAccountStepResult(const uint8_t* packet) {
 }
 
 uint16_t g_HeroSpeedEffectTime[3] = {0, 0, 0};
+
+uint16_t* HeroEffectTimers() { return g_HeroSpeedEffectTime; }
 
 bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted) {
     (void)encrypted;

@@ -7,13 +7,13 @@
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "characters/monster_creation.h"
 #include "characters/monster_setup.h"
 #include "characters/path_finder.h"
 #include "characters/teleport_ranged_attacks.h"
+#include "characters/upcalls.h"
 #include "core/debug_console.h"
 #include "core/math_3d.h"
 #include "core/error_report.h"
@@ -459,8 +459,7 @@ void SetHelperFollowers(CHARACTER* c, int type, int excellent) {
         CreateFollowers(excellent == 1 ? 384 : excellent == 2 ? 386 : excellent == 4 ? 387 : 385, o->Position, o);
         break;
     case 6720: case 6721: case 6723: case 6736: case 6762: case 6779:
-        if (GetCharacterHooks().CreatePet)
-            GetCharacterHooks().CreatePet(type, c->Helper.Type, o->Position, c);
+        CreatePet(type, c->Helper.Type, o->Position, c);
         break;
     default: break;
     }
@@ -488,7 +487,6 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
     const bool empty = type == kEmptyType;
     const int model = type + kPartModelBase;
     const int skin = CCharacterManager::GetSkinIndex(c->Class);
-    const CharacterHooks& hooks = GetCharacterHooks();
 
     if (slot == 0 || slot == 1) {
         CharacterPart& part = c->Weapon[slot];
@@ -497,9 +495,9 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
         part.Option1 = static_cast<uint8_t>(empty ? 0 : excellent);
         if (slot == 1) {
             if (empty) {
-                if (hooks.DeletePetDarkSpirit) hooks.DeletePetDarkSpirit(c);
+                DeletePetDarkSpirit(c);
             } else {
-                if (c->Pet && hooks.CreatePetDarkSpirit) hooks.CreatePetDarkSpirit(c);
+                if (c->Pet) CreatePetDarkSpirit(c);
                 // A new left-hand item ends the summoner's book and creature effects of the old one.
                 g_SummonSystem.RemoveEquipmentEffect(c);
             }
@@ -521,14 +519,14 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
         if (empty) {
             c->Helper.Type = -1;
             RemoveFollowers(&c->Object);
-            if (hooks.DeletePets) hooks.DeletePets(c);
+            DeletePets(c);
         } else {
             c->Helper.Type = static_cast<int16_t>(model);
             c->Helper.Level = 0;
             SetHelperFollowers(c, type, excellent);
         }
     }
-    if (hooks.SetChaosCastleArmour) hooks.SetChaosCastleArmour(c);
+    SetChaosCastleArmour(c);
     SetCharacterHeadAndScale(c);
 }
 

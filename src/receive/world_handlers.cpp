@@ -37,7 +37,6 @@
 #include "receive/map_server.h"
 #include "net/map_server_change.h"
 #include "net/packet_builder.h"
-#include "pets/dark_spirit_pet.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "ui/framework/common_msgbox.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 
+#include "characters/upcalls.h"
 #include "core/camera.h"
 #include "platform/gl_api.h"
 #include "world_modules/upcalls.h"

@@ -3,6 +3,7 @@
 // the behaviour registry comes after every chain of an object pass.
 #include "world_modules/module_hooks.h"
 
+#include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "characters/events/holiday_events.h"
 #include "world_behaviours/world_hooks.h"
@@ -102,3 +103,12 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
         if (CHARACTER* c = spawn(type, tileX, tileY, key)) return c;
     return nullptr;
 }
+
+// STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, drawing or
+// weapon trails of its own yet, so every chain declines and the character code's defaults hold.
+bool PickMonsterAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
+bool EmitMonsterSound(OBJECT* /*body*/) { return false; }
+bool TickMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
+bool DrawMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
+void DrawMonsterSkill(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) {}
+void DrawWeaponTrail(CHARACTER* /*character*/, OBJECT* /*body*/, BmdModel* /*model*/) {}

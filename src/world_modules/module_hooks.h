@@ -4,7 +4,3 @@
 // Puts the answers that the character and effect code still ask through the world hook table into
 // it; start-up calls it once.
 void RegisterWorldModules();
-
-struct CHARACTER;
-// Monster creation's world handlers in their fixed order; the first record made, else null.
-CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key);

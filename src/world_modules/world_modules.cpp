@@ -3,6 +3,7 @@
 // second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds' water is in
 // korvath_water.
 #include "world_modules/world_modules.h"
+#include "characters/upcalls.h"
 #include "world_modules/world_music.h"
 #include "world/upcalls.h"
 
@@ -228,3 +229,25 @@ void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
             a = blocked ? static_cast<uint16_t>(a | TW_NOMOVE) : static_cast<uint16_t>(a & ~TW_NOMOVE);
         }
 }
+
+// STAND-IN (per-world modules): no module sets a monster's equipment, chooses a monster's next
+// action, reacts to a struck body or fixes a position yet, and no siege mark, siege target or
+// event armour is kept.
+bool KorvathSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
+bool CastleSiegeSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
+bool CastleSiegeSetMonsterAttackAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
+void UpdateSiegeMonsterPosition(CHARACTER* /*character*/) {}
+void AddSiegeMark(CHARACTER* /*character*/) {}
+void ResetSiegeTarget() {}
+void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
+void UpdateType696Effect(OBJECT* /*object*/) {}
+void SetChaosCastleArmour(CHARACTER* /*character*/) {}
+
+// STAND-IN (event worlds): no event state message is read yet, so no event runs, no one holds the
+// holy item and no one duels.
+void SetZedivez3rdState(uint8_t /*state*/) {}
+int GetZedivezEventState() { return 0; }
+int GetZedivezDetailState() { return 0; }
+bool IsHolyItemHolder(CHARACTER* /*character*/) { return false; }
+bool IsZozAvuzWarState() { return false; }
+int GetDuelistIndex(CHARACTER* /*character*/) { return -1; }

@@ -11,7 +11,7 @@
 #include "app/window_proc.h"
 #include "assets/bmd_model.h"
 #include "assets/texture_registry.h"
-#include "characters/character_hooks.h"
+#include "characters/upcalls.h"
 #include "characters/character_passes.h"
 #include "characters/character_table.h"
 #include "core/camera.h"
@@ -271,7 +271,7 @@ TEST_F(ClientHooks, TheCharacterPassAgesTheSwingTrailsAndCountsDownTheHerosTimed
 TEST_F(ClientHooks, TheCharactersExplosionIsTheEffectsBurstWithTheFlashFirst) {
     for (Particle& p : g_ParticlePool) p = Particle{};
     const float point[3] = {500.0f, 600.0f, 0.0f};
-    GetCharacterHooks().SpawnExplosion(point, 1, 0);
+    SpawnExplosion(point, true, 0);
     int sparks = 0, flashes = 0;
     for (const Particle& p : g_ParticlePool) {
         sparks += (p.Live && p.Type == 32048) ? 1 : 0;
@@ -288,12 +288,11 @@ TEST_F(ClientHooks, TheCharacterCodeAsksTheHerosSkillListForLearnedSkillsAndSlot
     attributes.skills[5] = 418;
     attributes.skills[9] = 24;
     g_HeroAttributes = &attributes;
-    const CharacterHooks& hooks = GetCharacterHooks();
-    EXPECT_TRUE(hooks.HasMasterSkill(418));
-    EXPECT_FALSE(hooks.HasMasterSkill(419));
-    EXPECT_EQ(hooks.FindHeroSkillSlot(24), 9);
-    EXPECT_EQ(hooks.FindHeroSkillSlot(418), 5);
-    EXPECT_EQ(hooks.FindHeroSkillSlot(77), 0);  // absent
+    EXPECT_TRUE(HasMasterSkill(418));
+    EXPECT_FALSE(HasMasterSkill(419));
+    EXPECT_EQ(FindHeroSkillSlot(24), 9);
+    EXPECT_EQ(FindHeroSkillSlot(418), 5);
+    EXPECT_EQ(FindHeroSkillSlot(77), 0);  // absent
     g_HeroAttributes = savedAttributes;
 }
 
@@ -304,7 +303,7 @@ TEST_F(ClientHooks, TheCharacterCodesLinesBecomeSpeechBalloons) {
     std::strcpy(c.Name, "Tamsin");
     c.Object.Live = c.Object.Visible = 1;
     c.Object.Kind = 4;
-    GetCharacterHooks().SetSpeechBalloon(&c, "welcome");
+    SetSpeechBalloon(&c, "welcome");
     EXPECT_EQ(g_SpeechBalloons[0].owner, &c);
     EXPECT_STREQ(g_SpeechBalloons[0].name, "Tamsin");
     EXPECT_STREQ(g_SpeechBalloons[0].lines[0], "welcome");

@@ -6,6 +6,19 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
+#include "hero/hero_control.h"
+
+namespace chartest {
+// The real hero control answers the key of the selected character: a monster record at the end of the
+// table stands under the cursor.
+void AimHeroAtTargetKey(int key) {
+    CHARACTER& aimed = g_Characters[MAX_CHARACTERS - 1];
+    aimed.Object.Live = 1;
+    aimed.Object.Kind = 2;
+    aimed.Key = static_cast<uint16_t>(key);
+    g_SelectedCharacter = MAX_CHARACTERS - 1;
+}
+}  // namespace chartest
 
 namespace {
 
@@ -18,6 +31,8 @@ protected:
     }
     void TearDown() override {
         for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+        g_Characters[MAX_CHARACTERS - 1].Reset();
+        g_SelectedCharacter = -1;
         chartest::SkillRelease::TearDown();
     }
 };

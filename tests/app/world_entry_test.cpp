@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
+#include "characters/character_table.h"
+#include "characters/character_update.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
@@ -643,7 +646,8 @@ TEST_F(WorldEntry, TheWaterPassStepsTheSeaBetweenTheTwoBands) {
     platform::DestroyMainWindow();
 }
 
-// The portal labels the ticks queued are printed by the first 2D layer of the frame, in any world.
+// The portal labels the ticks queued (a gate creature's among them) are printed by the first 2D layer of
+// the frame, in any world.
 TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     SKIP_WITHOUT_DISPLAY();
     StandInTheDrawnWorld();
@@ -665,6 +669,18 @@ TEST_F(WorldEntry, QueuedPortalLabelsArePrintedOnceInTheFirst2DLayer) {
     EXPECT_EQ(KorvathWorld::CountQueuedPortalLabels(), 0);
     ASSERT_TRUE(RenderMainScene());
     EXPECT_EQ(printed(), 1);
+    // A summoned gate creature's tick queues its name and gate level the same way.
+    CHARACTER& gate = g_Characters[12];
+    SetupCharacter(&gate, 232, static_cast<uint8_t>(g_pHero->PositionX),  // the gate creature
+                   static_cast<uint8_t>(g_pHero->PositionY), 0.0f);
+    std::snprintf(gate.Name, sizeof gate.Name, "%s", "Ezmar");
+    gate.Level = 7;
+    UpdateCharacterActions(&gate, &gate.Object);
+    EXPECT_TRUE(RenderMainScene());
+    gate.Reset();
+    int gateLabels = 0;
+    for (const textrec::Text& t : textrec::Texts()) gateLabels += t.text.rfind("Ezmar .", 0) == 0;
+    EXPECT_EQ(gateLabels, 1);
     platform::DestroyMainWindow();
 }
 

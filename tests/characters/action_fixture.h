@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -15,11 +16,13 @@
 #include "assets/sound_effects.h"
 #include "character_fixture.h"
 #include "characters/character_actions.h"
-#include "characters/character_hooks.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
+#include "fakes/fake_calls.h"
+#include "fakes/hero/characters_calls.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "platform/sound.h"
 
 namespace chartest {
@@ -57,37 +60,24 @@ inline std::vector<EffectCall>& Particles() {
     return calls;
 }
 
-// What the world hooks answer and were asked.
-struct WorldAnswers {
-    bool pickMonsterAction = false;
-    int pickedAction = 8;
-    bool siegeChoosesAction = false;
-    bool emitHandled = false;
-    int zedivezEvent = 0;
-    int zedivezDetail = 0;
-    bool holyItem = false;
-    bool zozAvuzWar = false;
-    int talkNpc = -1;
-    std::vector<std::string> asked;
-};
-
-inline WorldAnswers& World() {
-    static WorldAnswers answers;
-    return answers;
+// The calls into the world modules, the blood and the killed notice this test made, one line each
+// ("PickMonsterAction 1"), and how often one of them was made.
+inline std::vector<std::string> WorldAsked() {
+    return CallsNamed({"PickMonsterAction", "CastleSiegeSetMonsterAttackAction", "EmitMonsterSound",
+                       "SetZedivez3rdState", "SpawnBloodAtBone", "ShowKilledNotice"});
+}
+inline int WorldAskedCount(const std::string& line) {
+    const std::vector<std::string> asked = WorldAsked();
+    return static_cast<int>(std::count(asked.begin(), asked.end(), line));
 }
 
-inline bool Asked(const std::string& line) {
-    for (const std::string& s : World().asked)
-        if (s == line) return true;
-    return false;
-}
+inline bool Asked(const std::string& line) { return WorldAskedCount(line) > 0; }
 
 class ActionTest : public CharacterTest {
 protected:
     void SetUp() override {
         CharacterTest::SetUp();
         SetRandomScript({});
-        World() = WorldAnswers();
         Effects().clear();
         Particles().clear();
         for (int type : {MODEL_PLAYER, kMonster, 39, 40, 51, 232, 612, 624, 635, 637, 640, 642, 671, 674, 697, 720,
@@ -114,30 +104,6 @@ protected:
         };
         SetEffectSpawners(s);
 
-        CharacterHooks h = GetCharacterHooks();
-        h.PickMonsterAction = [](CHARACTER* c, OBJECT* o) {
-            World().asked.push_back("PickMonsterAction " + std::to_string(Index(c)));
-            if (!World().pickMonsterAction) return false;
-            SetAction(o, World().pickedAction);
-            return true;
-        };
-        h.CastleSiegeSetMonsterAttackAction = [](CHARACTER* c, OBJECT*) {
-            World().asked.push_back("CastleSiege " + std::to_string(Index(c)));
-            return World().siegeChoosesAction;
-        };
-        h.EmitMonsterSound = [](OBJECT* body) {
-            World().asked.push_back("EmitMonsterSound " + std::to_string(body->Type));
-            return World().emitHandled;
-        };
-        h.SetZedivez3rdState = [](uint8_t state) { World().asked.push_back("Zedivez3rd " + std::to_string(state)); };
-        h.GetZedivezEventState = [] { return World().zedivezEvent; };
-        h.GetZedivezDetailState = [] { return World().zedivezDetail; };
-        h.IsHolyItemHolder = [](CHARACTER*) { return World().holyItem; };
-        h.IsZozAvuzWarState = [] { return World().zozAvuzWar; };
-        h.GetTalkNpc = [] { return World().talkNpc; };
-        h.SpawnBloodAtBone = [](OBJECT* o) { World().asked.push_back("Blood " + std::to_string(o->Type)); };
-        h.ShowKilledNotice = [] { World().asked.push_back("KilledNotice"); };
-        RegisterCharacterHooks(h);
     }
 
     void TearDown() override {

@@ -151,7 +151,7 @@ TEST_F(ActionTest, PlayersReturnToStandAfterOneShotActionsAndKeepLooping) {
 
     // A dead player bleeds once however long the body lies.
     for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(AfterPlayerEnd(c, 231), 231);
-    EXPECT_EQ(World().asked, std::vector<std::string>{"Blood 1129"});
+    EXPECT_EQ(WorldAsked(), std::vector<std::string>{"SpawnBloodAtBone 1129"});
 }
 
 TEST_F(ActionTest, MonstersReturnToStandOrHoldTheirDeath) {
@@ -170,7 +170,7 @@ TEST_F(ActionTest, MonstersReturnToStandOrHoldTheirDeath) {
     EndMonsterAction(&m, &m.Object);
     EndMonsterAction(&m, &m.Object);
     EXPECT_EQ(ActionOf(m), 6);
-    EXPECT_EQ(std::count(World().asked.begin(), World().asked.end(), "Blood 620"), 1);
+    EXPECT_EQ(WorldAskedCount("SpawnBloodAtBone 620"), 1);
 
     CHARACTER& w = Make(2, 728);
     w.Object.CurrentAction = 7;
@@ -194,7 +194,7 @@ TEST_F(ActionTest, MonstersReturnToStandOrHoldTheirDeath) {
     EXPECT_EQ(ActionOf(f), 0);
 
     // The siege world's own choice: the animation moves once more and nothing else is chosen.
-    World().siegeChoosesAction = true;
+    fakes::g_bCastleSiegeChoosesAction = true;
     m.Object.CurrentAction = 3;
     m.Object.AnimationFrame = 2.0f;
     g_ModelTable[kMonster].CurrentAction = 3;

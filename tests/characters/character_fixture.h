@@ -1,65 +1,48 @@
 // Fixture of the character tests: an empty character table, a flat world, the log in a scratch file,
-// and recorders in the hooks the pets, world modules and event armour register.
+// and the calls into the pets, world modules and event armour read from their fakes.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "characters/bone_registry.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "fakes/fake_calls.h"
 #include "support/test_files.h"
 #include "world/followers.h"
 #include "world/terrain_grids.h"
 
 namespace chartest {
 
-// What the hooks were asked, one line each ("CreatePet 6720 7857 3").
-inline std::vector<std::string>& HookCalls() {
-    static std::vector<std::string> calls;
+// Where the fakes' calls a test looks at begin: each test starts at 0, MarkCalls moves it to now.
+inline size_t& CallMark() {
+    static size_t mark = 0;
+    return mark;
+}
+inline void MarkCalls() { CallMark() = fakes::Calls().size(); }
+// The calls made since the mark to any of the named upward calls, one line each ("CreatePet 6720 7857 3").
+inline std::vector<std::string> CallsNamed(std::initializer_list<const char*> names) {
+    std::vector<std::string> calls;
+    const std::vector<std::string>& all = fakes::Calls();
+    for (size_t i = std::min(CallMark(), all.size()); i < all.size(); ++i)
+        for (const char* name : names)
+            if (all[i] == name || all[i].rfind(std::string(name) + " ", 0) == 0) calls.push_back(all[i]);
     return calls;
+}
+// The calls into the pets, the world modules' equipment hooks and the event armour.
+inline std::vector<std::string> HookCalls() {
+    return CallsNamed({"DeletePetDarkSpirit", "CreatePetDarkSpirit", "SetPetInfo", "CreatePet", "DeletePets",
+                       "KorvathSetMonsterEquipment", "CastleSiegeSetMonsterEquipment", "SetChaosCastleArmour"});
 }
 
 inline int Index(const CHARACTER* c) { return c ? static_cast<int>(c - g_Characters) : -1; }
-
-// Which world module answers "handled" at set-up: 0 none, 1 the first, 2 the second.
-inline int& HandlingModule() {
-    static int which = 0;
-    return which;
-}
-
-inline void RecordHooks() {
-    CharacterHooks h{};
-    h.DeletePetDarkSpirit = [](CHARACTER* c) { HookCalls().push_back("DeletePetDarkSpirit " + std::to_string(Index(c))); };
-    h.CreatePetDarkSpirit = [](CHARACTER* c) { HookCalls().push_back("CreatePetDarkSpirit " + std::to_string(Index(c))); };
-    h.SetPetInfo = [](CHARACTER* c, const PET_INFO* info) {
-        HookCalls().push_back("SetPetInfo " + std::to_string(Index(c)) + " " + std::to_string(info ? info->kind : -9));
-    };
-    h.CreatePet = [](int item, int helper, const float*, CHARACTER* owner) {
-        HookCalls().push_back("CreatePet " + std::to_string(item) + " " + std::to_string(helper) + " " +
-                              std::to_string(Index(owner)));
-    };
-    h.DeletePets = [](CHARACTER* c) { HookCalls().push_back("DeletePets " + std::to_string(Index(c))); };
-    h.KorvathSetMonsterEquipment = [](CHARACTER* c, int model) {
-        HookCalls().push_back("Korvath " + std::to_string(Index(c)) + " " + std::to_string(model));
-        if (HandlingModule() != 1) return false;
-        c->Weapon[0].LinkBone = 7;
-        return true;
-    };
-    h.CastleSiegeSetMonsterEquipment = [](CHARACTER* c, int model) {
-        HookCalls().push_back("CastleSiege " + std::to_string(Index(c)) + " " + std::to_string(model));
-        if (HandlingModule() != 2) return false;
-        c->Weapon[0].LinkBone = 8;
-        return true;
-    };
-    h.SetChaosCastleArmour = [](CHARACTER* c) { HookCalls().push_back("SetChaosCastleArmour " + std::to_string(Index(c))); };
-    RegisterCharacterHooks(h);
-}
 
 // Every record freed of what it owns and reset, no bone named, no follower live.
 inline void EmptyTable() {
@@ -86,14 +69,11 @@ protected:
             g_TerrainAttribute[i] = 0;
             g_TerrainHeight[i] = 0.0f;
         }
-        HookCalls().clear();
-        HandlingModule() = 0;
+        CallMark() = 0;  // the fakes' record starts afresh with each test
         EmptyTable();
-        RecordHooks();
     }
     void TearDown() override {
         EmptyTable();
-        RegisterCharacterHooks(CharacterHooks{});
         g_iSceneState = m_SavedScene;
         g_MapManager.WorldActive = m_SavedWorld;
         g_ErrorReport.Destroy();

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "action_fixture.h"
+#include "fakes/effects/characters_calls.h"
+#include "fakes/fake_calls.h"
+#include "fakes/receive/characters_calls.h"
 #include "assets/bone_animation.h"
 #include "characters/character_update.h"
 #include "characters/idle_life.h"
@@ -21,28 +24,10 @@
 namespace chartest {
 namespace {
 
-struct SwingPair {
-    int index;
-    float a[3];
-    float b[3];
-    float colour[3];
-    int kind;
-    bool isShort;
-    int key;
-};
-
-// Everything the hooks of this file were asked, one line each, and the swing pairs.
-struct Asked {
-    std::vector<std::string> calls;
-    std::vector<std::vector<float>> explosions;  // x, y, z, kind, flag
-    std::vector<SwingPair> pairs;
-    uint16_t timers[3] = {};
-    bool keepsTimers = true;
-};
-
-Asked& Hooked() {
-    static Asked asked;
-    return asked;
+// The calls of the tick into the folders above that these tests follow.
+std::vector<std::string> LifeCalls() {
+    return CallsNamed({"SetSpeechBalloon", "QueuePortalLabel", "UpdateSiegeMonsterActions", "UpdateType696Effect",
+                       "SpawnHitSparkBurst", "SpawnPuffsAtObjectOffset", "MovePetDarkSpirit", "DrawWeaponTrail"});
 }
 
 // Texts drawn afresh for the numbers these steps show.
@@ -62,48 +47,11 @@ class CharacterLife : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
-        Hooked() = Asked{};
         for (const auto& t : kTexts) {
             g_TextTable.RemoveText(t.number);
             g_TextTable.AddText(t.number, t.text);
         }
         g_TextTable.RemoveText(0);
-        CharacterHooks h = GetCharacterHooks();
-        h.HeroEffectTimers = []() -> uint16_t* { return Hooked().keepsTimers ? Hooked().timers : nullptr; };
-        h.SpawnExplosion = [](const float* p, int kind, int flag) {
-            Hooked().explosions.push_back({p[0], p[1], p[2], float(kind), float(flag)});
-        };
-        h.SetSpeechBalloon = [](CHARACTER* c, const char* text) {
-            Hooked().calls.push_back("Balloon " + std::to_string(Index(c)) + " " + text);
-        };
-        h.QueueWorldLabel = [](const char* text, const float* p) {
-            Hooked().calls.push_back(std::string("Label ") + text + " " + std::to_string(int(p[0])));
-        };
-        h.UpdateSiegeMonsterActions = [](OBJECT* o) { Hooked().calls.push_back("SiegeStruck " + std::to_string(o->Type)); };
-        h.UpdateType696Effect = [](OBJECT* o) { Hooked().calls.push_back("Type696 " + std::to_string(o->Type)); };
-        h.AddWeaponSwingPoint = [](CHARACTER* c, const float* a, const float* b, const float* colour, int kind,
-                                   bool isShort, int key) {
-            Hooked().pairs.push_back({Index(c),
-                                   {a[0], a[1], a[2]},
-                                   {b[0], b[1], b[2]},
-                                   {colour[0], colour[1], colour[2]},
-                                   kind,
-                                   isShort,
-                                   key});
-        };
-        h.SpawnHitSparkBurst = [](int first, CHARACTER* c, const float* p, const float*) {
-            Hooked().calls.push_back("HitSparks " + std::to_string(first) + " " + std::to_string(Index(c)) + " " +
-                                  std::to_string(int(p[0])));
-        };
-        h.SpawnPuffsAtObjectOffset = [](int kind, OBJECT* o, float x, float y, float z) {
-            Hooked().calls.push_back("Puffs " + std::to_string(kind) + " " + std::to_string(o->Type) + " " +
-                                  std::to_string(int(x + y + z)));
-        };
-        h.MovePetDarkSpirit = [](CHARACTER* c) { Hooked().calls.push_back("Pet " + std::to_string(Index(c))); };
-        h.DrawWeaponTrail = [](CHARACTER* c, OBJECT*, BmdModel*) {
-            Hooked().calls.push_back("WorldTrail " + std::to_string(Index(c)));
-        };
-        RegisterCharacterHooks(h);
         m_SavedHeroRecord = g_pHero;
         g_pHero = &g_Characters[0];
     }
@@ -116,7 +64,7 @@ protected:
     static void Tick(CHARACTER& c) { UpdateCharacterActions(&c, &c.Object); }
     static int CountCalls(const std::string& prefix) {
         int n = 0;
-        for (const std::string& s : Hooked().calls) n += s.compare(0, prefix.size(), prefix) == 0;
+        for (const std::string& s : LifeCalls()) n += s.compare(0, prefix.size(), prefix) == 0;
         return n;
     }
     // A character of a rigged model with its bones posed at its frame.
@@ -164,24 +112,24 @@ TEST_F(CharacterLife, ZivadIvodovDeathsExplodeOnOddTicksOfTheirWindow) {
         m.Object.FallFlag = k.falling;
         std::vector<int> exploded;
         for (int dying = 1; dying <= 40; ++dying) {
-            Hooked().explosions.clear();
+            fakes::g_Explosions.clear();
             m.Dying = static_cast<uint8_t>(dying);
             UpdateCharacterDeath(&m, &m.Object, nullptr);
-            if (Hooked().explosions.empty()) continue;
-            ASSERT_EQ(Hooked().explosions.size(), 1u);
+            if (fakes::g_Explosions.empty()) continue;
+            ASSERT_EQ(fakes::g_Explosions.size(), 1u);
             exploded.push_back(dying);
-            const std::vector<float>& e = Hooked().explosions[0];
+            const fakes::Explosion& e = fakes::g_Explosions[0];
             // The body may have moved in the same step (the flight, the sinking): the spread is around
             // the position the step left.
             const float* p = m.Object.Position;
-            EXPECT_GE(e[0], p[0] - 80) << dying;
-            EXPECT_LE(e[0], p[0] + 79) << dying;
-            EXPECT_GE(e[1], p[1] - 80) << dying;
-            EXPECT_LE(e[1], p[1] + 79) << dying;
-            EXPECT_GE(e[2], p[2] - 30) << dying;
-            EXPECT_LE(e[2], p[2] + 129) << dying;
-            EXPECT_EQ(e[3], 1.0f);
-            EXPECT_EQ(e[4], 0.0f);
+            EXPECT_GE(e.point[0], p[0] - 80) << dying;
+            EXPECT_LE(e.point[0], p[0] + 79) << dying;
+            EXPECT_GE(e.point[1], p[1] - 80) << dying;
+            EXPECT_LE(e.point[1], p[1] + 79) << dying;
+            EXPECT_GE(e.point[2], p[2] - 30) << dying;
+            EXPECT_LE(e.point[2], p[2] + 129) << dying;
+            EXPECT_TRUE(e.flash);
+            EXPECT_EQ(e.kind, 0);
         }
         EXPECT_EQ(exploded, k.ticks) << k.world;
     }
@@ -193,16 +141,16 @@ TEST_F(CharacterLife, TheExplosionsSpreadOverTheirWholeBox) {
     m.Object.Position[0] = 5000, m.Object.Position[1] = 5000, m.Object.Position[2] = 0;
     // The extreme draws of each axis: 0 and 159.
     for (int draw : {0, 159}) {
-        Hooked().explosions.clear();
+        fakes::g_Explosions.clear();
         m.Dying = 15;
         m.DeathFade = 0.0f;
         m.Object.Position[2] = 0;
         SetRandomScript({draw, draw, draw});
         UpdateCharacterDeath(&m, &m.Object, nullptr);
-        ASSERT_EQ(Hooked().explosions.size(), 1u);
-        EXPECT_FLOAT_EQ(Hooked().explosions[0][0], 5000.0f + draw - 80);
-        EXPECT_FLOAT_EQ(Hooked().explosions[0][1], 5000.0f + draw - 80);
-        EXPECT_FLOAT_EQ(Hooked().explosions[0][2], float(draw - 30));
+        ASSERT_EQ(fakes::g_Explosions.size(), 1u);
+        EXPECT_FLOAT_EQ(fakes::g_Explosions[0].point[0], 5000.0f + draw - 80);
+        EXPECT_FLOAT_EQ(fakes::g_Explosions[0].point[1], 5000.0f + draw - 80);
+        EXPECT_FLOAT_EQ(fakes::g_Explosions[0].point[2], float(draw - 30));
     }
 }
 
@@ -222,22 +170,22 @@ TEST_F(CharacterLife, TheHerosCountersRunDownAndClearTheirFlagBitsAtZero) {
         {{2, 1, 3}, 0x00, {1, 0, 2}, 0x00},  // a running counter sets no bit
     };
     for (const auto& k : cases) {
-        for (int i = 0; i < 3; ++i) Hooked().timers[i] = k.before[i];
+        for (int i = 0; i < 3; ++i) fakes::g_HeroEffectTimers[i] = k.before[i];
         m_Hero.effectFlag = k.flags;
         UpdateHeroTimers(&hero);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Hooked().timers[i], k.after[i]) << int(k.flags) << " " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(fakes::g_HeroEffectTimers[i], k.after[i]) << int(k.flags) << " " << i;
         EXPECT_EQ(m_Hero.effectFlag, k.flagsAfter) << int(k.flags);
     }
     // Another record's tick leaves the hero's counters alone.
     CHARACTER& other = Make(2, kMonster);
-    Hooked().timers[0] = 9;
+    fakes::g_HeroEffectTimers[0] = 9;
     m_Hero.effectFlag = 0x01;
     UpdateHeroTimers(&other);
-    EXPECT_EQ(Hooked().timers[0], 9);
+    EXPECT_EQ(fakes::g_HeroEffectTimers[0], 9);
     EXPECT_EQ(m_Hero.effectFlag, 0x01);
     // The tick runs the counters once.
     Tick(hero);
-    EXPECT_EQ(Hooked().timers[0], 8);
+    EXPECT_EQ(fakes::g_HeroEffectTimers[0], 8);
 }
 
 TEST_F(CharacterLife, WhileTheSecondCounterIsZeroTheDamageIsRecomputedEveryTick) {
@@ -245,7 +193,7 @@ TEST_F(CharacterLife, WhileTheSecondCounterIsZeroTheDamageIsRecomputedEveryTick)
     m_Hero.strength = 40;
     m_Hero.agility = 30;
     for (uint16_t second : {uint16_t(6), uint16_t(1), uint16_t(0)}) {
-        Hooked().timers[1] = second;
+        fakes::g_HeroEffectTimers[1] = second;
         m_Hero.attackDamageMin1 = 9999;
         m_Hero.attackDamageMax1 = 9999;
         UpdateHeroTimers(&hero);
@@ -280,12 +228,12 @@ TEST_F(CharacterLife, NpcsOfAFewModelsSayTheirLineOneTickInTwo) {
         c.Object.Type = k.model;
         c.Object.Kind = static_cast<uint8_t>(k.kind);
         c.MonsterType = static_cast<uint16_t>(k.monsterType);
-        Hooked().calls.clear();
+        MarkCalls();
         SetRandomScript({k.draw, 1, 1});
         ShowNpcIdleText(&c, &c.Object);
         const std::vector<std::string> expected =
-            k.text < 0 ? std::vector<std::string>{} : std::vector<std::string>{"Balloon 6 " + TextOf(k.text)};
-        EXPECT_EQ(Hooked().calls, expected) << k.model << " " << k.world << " " << k.draw;
+            k.text < 0 ? std::vector<std::string>{} : std::vector<std::string>{"SetSpeechBalloon 6 " + TextOf(k.text)};
+        EXPECT_EQ(LifeCalls(), expected) << k.model << " " << k.world << " " << k.draw;
     }
 }
 
@@ -295,12 +243,12 @@ TEST_F(CharacterLife, IdleFiguresSayTheLineOfTheirWorldAndWorldTwoChangesItWithT
     auto pick = [&](int current, int prior, std::vector<int> draws) {
         f.Object.CurrentAction = static_cast<uint16_t>(current);
         f.Object.PriorAction = static_cast<uint16_t>(prior);
-        Hooked().calls.clear();
+        MarkCalls();
         SetRandomScript(draws);
         PickIdleVariation(&f, &f.Object);
-        return Hooked().calls;
+        return LifeCalls();
     };
-    const std::string say = "Balloon 2 ";
+    const std::string say = "SetSpeechBalloon 2 ";
     g_MapManager.WorldActive = 0;
     EXPECT_EQ(pick(1, 1, {85}), std::vector<std::string>{say + TextOf(823)});
     EXPECT_EQ(ActionOf(f), 193);
@@ -331,24 +279,25 @@ TEST_F(CharacterLife, GateCreaturesCarryTheirNameAndGateLevel) {
     g.Level = 7;
     g.Object.Position[0] = 4321;
     Tick(g);
-    ASSERT_EQ(CountCalls("Label"), 1);
-    EXPECT_EQ(Hooked().calls[0], "Label Ezmar . [ruk 7] 4321");
+    ASSERT_EQ(CountCalls("QueuePortalLabel"), 1);
+    EXPECT_EQ(LifeCalls()[0].rfind("QueuePortalLabel Ezmar . [ruk 7] 4321,", 0), 0u) << LifeCalls()[0];
     // A level text with specifiers for other arguments reads none of them.
     g_TextTable.RemoveText(1176);
     g_TextTable.AddText(1176, "%s/%d/%d");
-    Hooked().calls.clear();
+    MarkCalls();
     Tick(g);
-    EXPECT_EQ(Hooked().calls[0], "Label Ezmar .%s/7/%d 4321");
+    EXPECT_EQ(LifeCalls()[0].rfind("QueuePortalLabel Ezmar .%s/7/%d 4321,", 0), 0u) << LifeCalls()[0];
     // A name that fills its field is cut at the field.
     std::memset(g.Name, 'k', sizeof g.Name);
-    Hooked().calls.clear();
+    MarkCalls();
     Tick(g);
-    EXPECT_EQ(Hooked().calls[0], "Label " + std::string(sizeof g.Name, 'k') + " .%s/7/%d 4321");
+    EXPECT_EQ(LifeCalls()[0].rfind("QueuePortalLabel " + std::string(sizeof g.Name, 'k') + " .%s/7/%d 4321,", 0), 0u)
+        << LifeCalls()[0];
     // Other models carry none.
     CHARACTER& m = Make(5, kMonster);
-    Hooked().calls.clear();
+    MarkCalls();
     Tick(m);
-    EXPECT_EQ(CountCalls("Label"), 0);
+    EXPECT_EQ(CountCalls("QueuePortalLabel"), 0);
 }
 
 // ---- the release on a struck target ----
@@ -374,7 +323,7 @@ TEST_F(CharacterLife, AStruckTargetGetsSparksModel670ItsShardsAndTheSiegeItsReac
         SetRandomScript(draws);
         Particles().clear();
         Effects().clear();
-        Hooked().calls.clear();
+        MarkCalls();
         Tick(a);
         int sparks = 0;
         for (const EffectCall& p : Particles()) sparks += p.type == 32084;
@@ -389,7 +338,7 @@ TEST_F(CharacterLife, AStruckTargetGetsSparksModel670ItsShardsAndTheSiegeItsReac
             EXPECT_TRUE(heights.empty()) << k.targetType;
             EXPECT_TRUE(Played().empty()) << k.targetType;
         }
-        EXPECT_EQ(CountCalls("SiegeStruck"), k.lastDamage > 0 ? 1 : 0) << k.targetType;
+        EXPECT_EQ(CountCalls("UpdateSiegeMonsterActions"), k.lastDamage > 0 ? 1 : 0) << k.targetType;
     }
 }
 
@@ -401,19 +350,19 @@ TEST_F(CharacterLife, BlowsOfActions60To64StrikeSparksOnTheTarget) {
         SetAction(&a.Object, action);
         a.AttackTime = 14;
         a.TargetIndex = 7;
-        Hooked().calls.clear();
+        MarkCalls();
         Tick(a);
         const bool sparks = action >= 60 && action <= 64;
-        EXPECT_EQ(CountCalls("HitSparks 0 7 2468"), sparks ? 1 : 0) << action;
+        EXPECT_EQ(CountCalls("SpawnHitSparkBurst 0 7 2468,"), sparks ? 1 : 0) << action;
     }
     // Without a target nothing is struck.
     CHARACTER& a = Make(1, kMonster);
     SetAction(&a.Object, 61);
     a.AttackTime = 14;
     a.TargetIndex = -1;
-    Hooked().calls.clear();
+    MarkCalls();
     Tick(a);
-    EXPECT_EQ(CountCalls("HitSparks"), 0);
+    EXPECT_EQ(CountCalls("SpawnHitSparkBurst"), 0);
 }
 
 // ---- the late steps of the tick ----
@@ -423,12 +372,12 @@ TEST_F(CharacterLife, TheTickEndsWithTheSiegeEffectTheTrailThePuffsOfModel288And
         if (type == 288) PrepareModel(288);
         CHARACTER& c = Make(3, type);
         c.Object.AnimationFrame = 4.0f;  // past the frames that only record the start
-        Hooked().calls.clear();
+        MarkCalls();
         Tick(c);
-        std::vector<std::string> expected = {"Type696 " + std::to_string(type), "WorldTrail 3"};
-        if (type == 288) expected.push_back("Puffs 0 288 0");
-        expected.push_back("Pet 3");
-        EXPECT_EQ(Hooked().calls, expected) << type;
+        std::vector<std::string> expected = {"UpdateType696Effect " + std::to_string(type), "DrawWeaponTrail 3"};
+        if (type == 288) expected.push_back("SpawnPuffsAtObjectOffset 0 288 0,0,0");
+        expected.push_back("MovePetDarkSpirit 3");
+        EXPECT_EQ(LifeCalls(), expected) << type;
     }
 }
 
@@ -442,8 +391,8 @@ TEST_F(CharacterLife, EarlyFramesOnlyRecordWhereTheActionStarted) {
     c.Object.AnimationFrame = 2.5f;
     UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[MODEL_PLAYER]);
     EXPECT_FLOAT_EQ(c.Object.UserVector3[0], 1234.0f);
-    EXPECT_TRUE(Hooked().pairs.empty());
-    EXPECT_TRUE(Hooked().calls.empty());  // not even the world modules are asked
+    EXPECT_TRUE(fakes::g_SwingPoints.empty());
+    EXPECT_TRUE(LifeCalls().empty());  // not even the world modules are asked
     // Action 145 runs the trail from its first frames.
     SetAction(&c.Object, 145);
     c.Object.AnimationFrame = 2.5f;
@@ -451,8 +400,8 @@ TEST_F(CharacterLife, EarlyFramesOnlyRecordWhereTheActionStarted) {
     Pose(c);
     UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[MODEL_PLAYER]);
     EXPECT_FLOAT_EQ(c.Object.UserVector3[0], 1234.0f);
-    EXPECT_EQ(Hooked().pairs.size(), 1u);
-    EXPECT_EQ(CountCalls("WorldTrail 2"), 1);
+    EXPECT_EQ(fakes::g_SwingPoints.size(), 1u);
+    EXPECT_EQ(CountCalls("DrawWeaponTrail 2"), 1);
 }
 
 TEST_F(CharacterLife, TheSwingAndWeaponChooseTheTrailItsStyleAndColour) {
@@ -499,13 +448,13 @@ TEST_F(CharacterLife, TheSwingAndWeaponChooseTheTrailItsStyleAndColour) {
         SetAction(&c.Object, k.action);
         c.Object.AnimationFrame = 4.0f;
         Pose(c);
-        Hooked().pairs.clear();
+        fakes::g_SwingPoints.clear();
         Particles().clear();
         UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[k.model]);
         const std::string at = std::to_string(k.model) + " action " + std::to_string(k.action) + " weapon " +
                                std::to_string(k.weapon);
-        ASSERT_EQ(static_cast<int>(Hooked().pairs.size()), k.pairs) << at;
-        for (const SwingPair& p : Hooked().pairs) {
+        ASSERT_EQ(static_cast<int>(fakes::g_SwingPoints.size()), k.pairs) << at;
+        for (const fakes::SwingPoint& p : fakes::g_SwingPoints) {
             EXPECT_EQ(p.index, 2) << at;
             EXPECT_EQ(p.kind, k.style) << at;
             EXPECT_EQ(p.isShort, k.pairs == 10) << at;
@@ -532,20 +481,20 @@ TEST_F(CharacterLife, TheSmearSweepsFromTheLastTicksFrameToThisOne) {
     c.Object.AnimationFrame = 1.9f;
     Pose(c);
     UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[MODEL_PLAYER]);
-    ASSERT_EQ(Hooked().pairs.size(), 10u);
+    ASSERT_EQ(fakes::g_SwingPoints.size(), 10u);
     // Every pose differs from the one before: the bones were animated anew for each.
-    for (size_t i = 1; i < Hooked().pairs.size(); ++i) {
-        const float* p = Hooked().pairs[i].b;
-        const float* q = Hooked().pairs[i - 1].b;
+    for (size_t i = 1; i < fakes::g_SwingPoints.size(); ++i) {
+        const float* p = fakes::g_SwingPoints[i].b;
+        const float* q = fakes::g_SwingPoints[i - 1].b;
         EXPECT_GT(std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]), 1e-4) << i;
     }
     // An unarmed body adds nothing, but the world modules are still asked.
     c.Weapon[0].Type = -1;
-    Hooked().pairs.clear();
-    Hooked().calls.clear();
+    fakes::g_SwingPoints.clear();
+    MarkCalls();
     UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[MODEL_PLAYER]);
-    EXPECT_TRUE(Hooked().pairs.empty());
-    EXPECT_EQ(CountCalls("WorldTrail 2"), 1);
+    EXPECT_TRUE(fakes::g_SwingPoints.empty());
+    EXPECT_EQ(CountCalls("DrawWeaponTrail 2"), 1);
 }
 
 TEST_F(CharacterLife, ALinkBoneOutsideTheModelMakesNoTrail) {
@@ -557,9 +506,9 @@ TEST_F(CharacterLife, ALinkBoneOutsideTheModelMakesNoTrail) {
             SetAction(&c.Object, model == kMonster ? 3 : 40);
             c.Object.AnimationFrame = 4.0f;
             Pose(c);
-            Hooked().pairs.clear();
+            fakes::g_SwingPoints.clear();
             UpdateAttackSwingTrail(&c, &c.Object, &g_ModelTable[model]);
-            EXPECT_TRUE(Hooked().pairs.empty()) << bone << " " << model;
+            EXPECT_TRUE(fakes::g_SwingPoints.empty()) << bone << " " << model;
         }
     }
 }

@@ -21,6 +21,9 @@
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "data/guild_mark_cache.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_modules/world_calls.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "rigged_model.h"
 #include "support/gl_recorder.h"
 #include "platform/clock.h"
@@ -181,9 +184,7 @@ TEST_F(CharacterRender, InTheSiegeAnInvisibleEnemyIsHiddenAndDroppedAsTargetAlli
     g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
     const float centre[3] = {10000, 10000, 0};
     CreateViewFrustum2D(centre);
-    CharacterHooks h = GetCharacterHooks();
-    h.IsCastleSiegeInProgress = [] { return true; };
-    RegisterCharacterHooks(h);
+    fakes::g_bCastleSiegeInProgress = true;
     CHARACTER& hero = Dressed(0);
     CHARACTER& enemy = Dressed(5);
     CHARACTER& ally = Dressed(6);
@@ -341,32 +342,15 @@ TEST_F(CharacterRender, TheHerosStatusBitsTintItsBody) {
 }
 
 // What the hooks of the renderer's end were asked, one line each.
-std::vector<std::string>& RenderAsked() {
-    static std::vector<std::string> asked;
-    return asked;
+std::vector<std::string> RenderAsked() {
+    return CallsNamed({"RenderPetDarkSpirit", "UpdateSummonEquipmentEffect", "CreateGuildMarkTexture", "DrawMonsterSkill"});
 }
 
 class CharacterRenderHooks : public CharacterRender {
 protected:
     void SetUp() override {
         CharacterRender::SetUp();
-        RenderAsked().clear();
-        CharacterHooks h = GetCharacterHooks();
-        h.RenderPetDarkSpirit = [](CHARACTER* c) { RenderAsked().push_back("Pet " + std::to_string(Index(c))); };
-        h.UpdateSummonEquipmentEffect = [](CHARACTER* c, int type, int level, int option) {
-            RenderAsked().push_back("Summon " + std::to_string(Index(c)) + " " + std::to_string(type) + " " +
-                                    std::to_string(level) + " " + std::to_string(option));
-        };
-        h.CreateGuildMarkTexture = [](int guild, int kind) {
-            RenderAsked().push_back("GuildMark " + std::to_string(guild) + " " + std::to_string(kind));
-        };
-        h.GetDuelistIndex = [](CHARACTER* c) { return Index(c) == s_Duelist ? s_DuelSide : -1; };
-        h.DrawMonsterSkill = [](CHARACTER* c, OBJECT* o, BmdModel* m) {
-            RenderAsked().push_back("MonsterSkill " + std::to_string(Index(c)) + " " + std::to_string(o->Type) +
-                                    (m == &g_ModelTable[o->Type] ? " own model" : " other model"));
-        };
-        RegisterCharacterHooks(h);
-        s_Duelist = -1;
+        MarkCalls();
         g_GuildCache.Reset();
         std::memset(g_GuildMarks, 0, sizeof(GuildMarkSlot) * 8);
         g_TeamCapes = TeamCapeState{};
@@ -381,8 +365,6 @@ protected:
     static void NameGuild(int slot, const char* name) {
         std::snprintf(g_GuildMarks[slot].guildName, sizeof g_GuildMarks[slot].guildName, "%s", name);
     }
-    static inline int s_Duelist = -1;
-    static inline int s_DuelSide = -1;
 };
 
 TEST_F(CharacterRenderHooks, TheGuildMarkIsMadeForCachedGuildsOfVisiblePlayersOutsideZivadIvodov) {
@@ -407,9 +389,9 @@ TEST_F(CharacterRenderHooks, TheGuildMarkIsMadeForCachedGuildsOfVisiblePlayersOu
         c.GuildIndex = static_cast<int16_t>(k.guild);
         c.Object.Alpha = k.alpha;
         if (k.buff) c.Object.Buffs.RegisterBuff(k.buff);
-        RenderAsked().clear();
+        MarkCalls();
         Render(c);
-        const std::vector<std::string> made = {"GuildMark " + std::to_string(k.guild) + " 1"};
+        const std::vector<std::string> made = {"CreateGuildMarkTexture " + std::to_string(k.guild) + " 1"};
         EXPECT_EQ(RenderAsked().size() > 0 && RenderAsked()[0] == made[0], k.made)
             << k.guild << " world " << k.world << " buff " << k.buff;
         c.Object.Buffs.ClearBuffs();
@@ -422,14 +404,14 @@ TEST_F(CharacterRenderHooks, ThePetIsDrawnLastAndTheSummonerGetsItsWeaponEffect)
     c.Weapon[1].Level = 9;
     c.Weapon[1].Option1 = 3;
     Render(c);
-    EXPECT_EQ(RenderAsked(), std::vector<std::string>{"Pet 3"});
+    EXPECT_EQ(RenderAsked(), std::vector<std::string>{"RenderPetDarkSpirit 3"});
     c.Class = 5;
-    RenderAsked().clear();
+    MarkCalls();
     Render(c);
-    EXPECT_EQ(RenderAsked(), (std::vector<std::string>{"Pet 3", "Summon 3 3715 9 3"}));
+    EXPECT_EQ(RenderAsked(), (std::vector<std::string>{"RenderPetDarkSpirit 3", "UpdateSummonEquipmentEffect 3 3715 9 3"}));
     // Buff 27 draws nothing, not even the pet.
     c.Object.Buffs.RegisterBuff(27);
-    RenderAsked().clear();
+    MarkCalls();
     Render(c);
     EXPECT_TRUE(RenderAsked().empty());
 }
@@ -448,11 +430,11 @@ TEST_F(CharacterRenderHooks, ModelsWithoutEffectsOfTheirOwnAreOfferedToTheWorldM
         }
         CHARACTER& c = k.model == MODEL_PLAYER ? Dressed(4) : Make(4, k.model);
         c.Object.Alpha = 1.0f;
-        RenderAsked().clear();
+        MarkCalls();
         Render(c);
         std::vector<std::string> expected;
-        if (k.offered) expected.push_back("MonsterSkill 4 " + std::to_string(k.model) + " own model");
-        expected.push_back("Pet 4");
+        if (k.offered) expected.push_back("DrawMonsterSkill 4 " + std::to_string(k.model) + " own model");
+        expected.push_back("RenderPetDarkSpirit 4");
         EXPECT_EQ(RenderAsked(), expected) << k.model;
     }
 }
@@ -576,8 +558,8 @@ TEST_F(CharacterCapes, GuildWarGuildMatchAndDuelDressTheirSidesInColouredCapes) 
         g_TeamCapes.GuildMatch = k.match;
         std::snprintf(g_TeamCapes.MatchGuilds[0], sizeof g_TeamCapes.MatchGuilds[0], "%s", "Brakka");
         std::snprintf(g_TeamCapes.MatchGuilds[1], sizeof g_TeamCapes.MatchGuilds[1], "%s", "Wellun");
-        s_Duelist = k.duelSide >= 0 ? 3 : -1;
-        s_DuelSide = k.duelSide;
+        fakes::g_iDuelist = k.duelSide >= 0 ? 3 : -1;
+        fakes::g_iDuelSide = k.duelSide;
         const Drawing d = RenderCape(c);
         const std::string at = "guild " + std::to_string(k.guild) + " war " + std::to_string(k.war) + " side " +
                                std::to_string(k.side) + " match " + std::to_string(k.match) + " duel " +

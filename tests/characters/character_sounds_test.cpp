@@ -51,7 +51,7 @@ TEST_F(SoundTest, ModelsWithTheirOwnActionSounds) {
         EXPECT_EQ(Played(), k.sounds) << k.type << " " << k.action;
     }
     // Every call was handled here: no world module was asked.
-    EXPECT_TRUE(World().asked.empty());
+    EXPECT_TRUE(WorldAsked().empty());
     OBJECT& dying = Body(1107, 6);
     dying.UserInt2 = 100;
     EXPECT_TRUE(PlayCharacterSounds(&dying));
@@ -71,20 +71,20 @@ TEST_F(SoundTest, NothingIsHeardBeyond500UnitsAndNoWorldIsAskedThen) {
     EXPECT_TRUE(PlayCharacterSounds(&above));
     EXPECT_EQ(Played(), std::vector<int>{843});
 
-    World().emitHandled = true;
+    fakes::g_bMonsterSoundHandled = true;
     OBJECT& farMonster = Body(kMonster, 0, 600.0f);
     EXPECT_TRUE(PlayCharacterSounds(&farMonster));
-    EXPECT_TRUE(World().asked.empty());
+    EXPECT_TRUE(WorldAsked().empty());
 }
 
 TEST_F(SoundTest, OtherModelsAreLeftToTheWorlds) {
     OBJECT& m = Body(kMonster, 0, 200.0f);
     EXPECT_FALSE(PlayMonsterActionSounds(&m));
-    EXPECT_TRUE(World().asked.empty());
+    EXPECT_TRUE(WorldAsked().empty());
     EXPECT_FALSE(PlayCharacterSounds(&m));
-    World().emitHandled = true;
+    fakes::g_bMonsterSoundHandled = true;
     EXPECT_TRUE(PlayCharacterSounds(&m));
-    EXPECT_EQ(World().asked, (std::vector<std::string>{"EmitMonsterSound 620", "EmitMonsterSound 620"}));
+    EXPECT_EQ(WorldAsked(), (std::vector<std::string>{"EmitMonsterSound 620", "EmitMonsterSound 620"}));
 }
 
 }  // namespace

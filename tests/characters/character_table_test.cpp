@@ -6,11 +6,13 @@
 
 #include "assets/bmd_model.h"
 #include "character_fixture.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
 #include "characters/decoration_parts.h"
 
 using chartest::CharacterTest;
+using chartest::MarkCalls;
 using chartest::HookCalls;
 
 namespace {
@@ -35,7 +37,8 @@ private:
 };
 
 bool Called(const std::string& line) {
-    return std::find(HookCalls().begin(), HookCalls().end(), line) != HookCalls().end();
+    const std::vector<std::string> calls = HookCalls();
+    return std::find(calls.begin(), calls.end(), line) != calls.end();
 }
 
 TEST_F(CharacterTest, SetupGivesTheSetUpValues) {
@@ -132,10 +135,15 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
         int handling;
         const char* calls;
         int right;
-    } cases[] = {{0, "Korvath 4 700|CastleSiege 4 700|", 33}, {1, "Korvath 4 700|", 7}, {2, "Korvath 4 700|CastleSiege 4 700|", 8}};
+    } cases[] = {{0, "KorvathSetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 33},
+                 {1, "KorvathSetMonsterEquipment 4 700|", 7},
+                 {2, "KorvathSetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 7}};
     for (const auto& c : cases) {
-        chartest::HandlingModule() = c.handling;
-        HookCalls().clear();
+        fakes::g_bKorvathSetsEquipment = c.handling == 1;
+        fakes::g_bCastleSiegeSetsEquipment = c.handling == 2;
+        MarkCalls();
+        // A module that sets the equipment itself leaves the link bones to it: they stay as they were.
+        g_Characters[4].Weapon[0].LinkBone = 7;
         SetupCharacter(&g_Characters[4], 700, 3, 3, 0.0f);
         std::string calls;
         for (const std::string& l : HookCalls())
@@ -144,9 +152,9 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
         EXPECT_EQ(g_Characters[4].Weapon[0].LinkBone, c.right) << c.handling;
     }
     // A listed model never asks them.
-    HookCalls().clear();
+    MarkCalls();
     SetupCharacter(&g_Characters[4], 610, 3, 3, 0.0f);
-    EXPECT_FALSE(Called("Korvath 4 610"));
+    EXPECT_FALSE(Called("KorvathSetMonsterEquipment 4 610"));
 }
 
 TEST_F(CharacterTest, SetupGivesOneBoneMatrixABone) {
@@ -289,7 +297,7 @@ TEST_F(CharacterTest, DeletingAllButTheHeroStillReleasesTheHerosPetClothAndMarks
     RegisterBone(hero, "tail", 1);
     RegisterBone(other, "tail", 1);
     CreateFollowers(7793, hero->Object.Position, &hero->Object);
-    HookCalls().clear();
+    MarkCalls();
     EXPECT_EQ(DeleteCharactersExcept(100), MAX_CHARACTERS);
     EXPECT_EQ(hero->Object.Live, 1);
     EXPECT_EQ(other->Object.Live, 0);

@@ -8,6 +8,8 @@
 #include "characters/character_visuals.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "spawn_recorder.h"
 #include "world/terrain_grids.h"
 
@@ -16,22 +18,11 @@ namespace {
 
 constexpr int kBones = 100;
 
-int& HookAsks() {
-    static int asks = 0;
-    return asks;
-}
-
 class CharacterVisualsTest : public SpawnTest {
 protected:
     void SetUp() override {
         SpawnTest::SetUp();
-        HookAsks() = 0;
-        CharacterHooks h = GetCharacterHooks();
-        h.DrawMonsterEffects = [](CHARACTER*, OBJECT*, BmdModel*) {
-            ++HookAsks();
-            return true;
-        };
-        RegisterCharacterHooks(h);
+        fakes::g_bMonsterEffectsHandled = true;
         g_pHero = &g_Characters[0];
         m_SavedTile = g_iHeroGroundTile;
         m_SavedTime = g_fWorldTime;
@@ -150,7 +141,7 @@ TEST_F(CharacterVisualsTest, HiddenCharactersGetNothingAndModelsWithoutActionsGe
     UpdateCharacterVisuals(&hidden, &hidden.Object);
     EXPECT_EQ(hidden.SafeZone, 0);
     EXPECT_EQ(hidden.SparkleTimer, 2);
-    EXPECT_EQ(HookAsks(), 0);
+    EXPECT_EQ(fakes::Count("DrawMonsterEffects"), 0);
 
     CHARACTER& shown = Visible(3, kMonster);
     UpdateCharacterVisuals(&shown, &shown.Object);
@@ -177,11 +168,11 @@ TEST_F(CharacterVisualsTest, ModelsWithoutRulesAskTheWorldsAndTheQuietOnesDoNot)
     };
     const Case cases[] = {{kMonster, 1}, {659, 0}, {660, 0}, {664, 0}, {MODEL_PLAYER, 0}, {625, 0}};
     for (const Case& k : cases) {
-        HookAsks() = 0;
+        const int before = fakes::Count("DrawMonsterEffects");
         AddBones(k.type, 4);
         CHARACTER& c = Visible(3, k.type);
         UpdateCharacterVisuals(&c, &c.Object);
-        EXPECT_EQ(HookAsks(), k.asks) << k.type;
+        EXPECT_EQ(fakes::Count("DrawMonsterEffects") - before, k.asks) << k.type;
     }
 }
 
@@ -211,11 +202,16 @@ TEST_F(CharacterVisualsTest, ModelRulesSpawnTheirEffectsInTheirActions) {
     };
     for (const Case& k : cases) {
         Spawns().clear();
+        const int energyBefore = fakes::Count("SpawnEnergyRibbonsAt");
         CHARACTER& c = Boned(k.type, k.action, k.frame);
         c.Object.PowerLevel = 2;
         UpdateCharacterVisuals(&c, &c.Object);
-        for (const auto& [what, count] : k.made)
-            EXPECT_EQ(Count(what[0], std::stoi(what.substr(1))), count) << k.name << " " << what;
+        for (const auto& [what, count] : k.made) {
+            // "e0": the energy ribbons, which the effects' fake saw.
+            const int made = what[0] == 'e' ? fakes::Count("SpawnEnergyRibbonsAt") - energyBefore
+                                            : Count(what[0], std::stoi(what.substr(1)));
+            EXPECT_EQ(made, count) << k.name << " " << what;
+        }
     }
 }
 

@@ -110,9 +110,9 @@ TEST_F(ActionTest, MonsterAttacksAskTheWorldsFirstAndOtherwiseCycle344) {
     }
     EXPECT_EQ(seen, (std::vector<int>{3, 4, 4, 3, 4, 4}));
     EXPECT_EQ(m.AttackCounter, 12);
-    EXPECT_EQ(std::count(World().asked.begin(), World().asked.end(), "PickMonsterAction 1"), 6);
+    EXPECT_EQ(WorldAskedCount("PickMonsterAction 1"), 6);
 
-    World().pickMonsterAction = true;
+    fakes::g_iPickedMonsterAction = 8;
     m.AttackCounter = 0;
     SetCharacterAttackAction(&m);
     EXPECT_EQ(ActionOf(m), 8);
@@ -374,7 +374,7 @@ TEST_F(ActionTest, DeathActionsBurstsFallsAndSounds) {
     SetCharacterDieAction(g_pHero);
     EXPECT_EQ(m_Hero.life, 0);
     EXPECT_EQ(ActionOf(*g_pHero), 231);
-    EXPECT_TRUE(Asked("KilledNotice"));
+    EXPECT_TRUE(Asked("ShowKilledNotice"));
     EXPECT_EQ(Played(), std::vector<int>{455});
     // Called again: the frame left 0, so no second cry.
     EXPECT_FLOAT_EQ(g_pHero->Object.AnimationFrame, 0.001f);
@@ -394,7 +394,7 @@ TEST_F(ActionTest, DeathActionsBurstsFallsAndSounds) {
         EXPECT_EQ(Played(), k.sounds) << k.baseClass;
     }
     // Only the hero's deaths (both calls) show the notice.
-    EXPECT_EQ(std::count(World().asked.begin(), World().asked.end(), "KilledNotice"), 2);
+    EXPECT_EQ(WorldAskedCount("ShowKilledNotice"), 2);
 
     g_MapManager.WorldActive = 19;
     CHARACTER& c = Player(1);
@@ -444,8 +444,8 @@ TEST_F(ActionTest, TheZedivezBossesFallOrKneelByTheEventState) {
     };
     for (const Case& k : cases) {
         g_MapManager.WorldActive = k.world;
-        World().zedivezEvent = k.event;
-        World().zedivezDetail = k.detail;
+        fakes::g_iZedivezEventState = k.event;
+        fakes::g_iZedivezDetailState = k.detail;
         CHARACTER& c = Make(1, k.type);
         c.Object.Position[2] = 100.0f;
         SetCharacterDieAction(&c);
@@ -507,7 +507,7 @@ TEST_F(ActionTest, MonsterSkillActionsByTheirPlaceInTheRow) {
     tower.MonsterSkill = 0x0102;
     EXPECT_TRUE(SetMonsterSkillAction(&tower, &tower.Object));
     EXPECT_EQ(tower.MonsterSkill, 0x0102);
-    EXPECT_TRUE(Asked("Zedivez3rd 2"));
+    EXPECT_TRUE(Asked("SetZedivez3rdState 2"));
     for (int& v : g_MonsterSkillTable[kType]) v = 0;
 }
 

@@ -20,13 +20,13 @@
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
 #include "world/world_services.h"
-#include "characters/character_hooks.h"
-#include "fakes/effects/characters_calls_passes.h"
 #include "characters/dualweapon/monk_system.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "fakes/effects/characters_calls.h"
+#include "fakes/effects/characters_calls_passes.h"
 #include "net/game_session.h"
 #include "rigged_model.h"
 
@@ -51,16 +51,8 @@ using Number = fakes::MadeDamageNumber;
 
 std::vector<Number>& Numbers() { return fakes::g_DamageNumbersMade; }
 
-struct SwingPair {
-    float a[3], b[3], colour[3];
-    int kind;
-    bool isShort;
-};
-
-std::vector<SwingPair>& Swings() {
-    static std::vector<SwingPair> swings;
-    return swings;
-}
+// The swing points the effects' fake was given.
+std::vector<fakes::SwingPoint>& Swings() { return fakes::g_SwingPoints; }
 
 // The class with its ghost images in view.
 class SeenMonk : public CMonkSystem {
@@ -83,13 +75,6 @@ protected:
                                  owner != nullptr, scale});
         };
         SetEffectSpawners(s);
-        m_SavedCharacterHooks = GetCharacterHooks();
-        CharacterHooks h = m_SavedCharacterHooks;
-        h.AddWeaponSwingPoint = [](CHARACTER*, const float* a, const float* b, const float* c, int kind,
-                                   bool isShort, int) {
-            Swings().push_back({{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {c[0], c[1], c[2]}, kind, isShort});
-        };
-        RegisterCharacterHooks(h);
         m_SavedHero = g_HeroAttributes;
         m_Hero = HeroAttributes{};
         for (ITEM& item : m_Hero.equipment) item.type = -1;
@@ -98,7 +83,6 @@ protected:
     }
     void TearDown() override {
         SetEffectSpawners(m_SavedSpawners);
-        RegisterCharacterHooks(m_SavedCharacterHooks);
         g_HeroAttributes = m_SavedHero;
         SetRandomScript({});
         for (int i = 0; i < 3; ++i) g_Characters[i].Reset();
@@ -111,7 +95,6 @@ protected:
 
     SeenMonk monk;
     EffectSpawners m_SavedSpawners{};
-    CharacterHooks m_SavedCharacterHooks{};
     HeroAttributes* m_SavedHero = nullptr;
     HeroAttributes m_Hero{};
 };
@@ -539,9 +522,9 @@ TEST_F(DualWeaponTest, TheDualSwingLaysTenPairsFromTheSwingingHand) {
         size_t pairs;
     } starts[] = {{7.0f, 0}, {6.51f, 0}, {6.5f, 10}, {1.0f, 10}};
     for (const auto& st : starts) EXPECT_EQ(swing(40, st.frame, 3, 15).size(), st.pairs) << st.frame;
-    const std::vector<SwingPair> right = swing(40, 2.0f, 3, 15);
+    const std::vector<fakes::SwingPoint> right = swing(40, 2.0f, 3, 15);
     ASSERT_EQ(right.size(), 10u);
-    for (const SwingPair& p : right) {
+    for (const fakes::SwingPoint& p : right) {
         EXPECT_EQ(p.kind, 5);
         EXPECT_TRUE(p.isShort);
         EXPECT_EQ(p.colour[0] + p.colour[1] + p.colour[2], 3.0f);
@@ -552,10 +535,10 @@ TEST_F(DualWeaponTest, TheDualSwingLaysTenPairsFromTheSwingingHand) {
         std::fabs(right.front().a[1] - right.back().a[1]) + std::fabs(right.front().a[2] - right.back().a[2]);
     EXPECT_GT(moved, 0.01f) << "the pairs follow the swing";
     // Actions 41 and 42 swing the left hand: the same bone there gives the same pairs.
-    const std::vector<SwingPair> left = swing(41, 2.0f, 15, 3);
+    const std::vector<fakes::SwingPoint> left = swing(41, 2.0f, 15, 3);
     ASSERT_EQ(left.size(), 10u);
     for (size_t i = 0; i < 10; ++i) EXPECT_EQ(left[i].a[2], right[i].a[2]) << i;
-    const std::vector<SwingPair> other = swing(40, 2.0f, 15, 3);
+    const std::vector<fakes::SwingPoint> other = swing(40, 2.0f, 15, 3);
     ASSERT_EQ(other.size(), 10u);
     EXPECT_NE(other[0].a[2], right[0].a[2]);
     Swings().clear();
@@ -584,7 +567,7 @@ TEST_F(DualWeaponTest, TheSwingTrailOfADualWeaponIsTheDenseOne) {
         c.Weapon[0].Type = static_cast<int16_t>(w.weapon);
         UpdateAttackSwingTrail(&c, &c.Object, model);
         ASSERT_EQ(Swings().size(), 10u) << w.weapon;
-        for (const SwingPair& p : Swings()) EXPECT_EQ(p.kind == 5, w.dual) << w.weapon;
+        for (const fakes::SwingPoint& p : Swings()) EXPECT_EQ(p.kind == 5, w.dual) << w.weapon;
     }
 }
 

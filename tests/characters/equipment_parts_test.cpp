@@ -9,10 +9,12 @@
 #include "character_fixture.h"
 #include "characters/decoration_parts.h"
 #include "characters/equipment_parts.h"
+#include "fakes/fake_calls.h"
 #include "data/hero_attributes.h"
 #include "data/rules_fixture.h"
 
 using chartest::CharacterTest;
+using chartest::MarkCalls;
 using chartest::HookCalls;
 
 namespace {
@@ -84,7 +86,7 @@ protected:
         CharacterTest::SetUp();
         m_Player = CreateCharacter(30, MODEL_PLAYER, 10, 10, 0.0f);
         m_Player->Class = 1;  // skin index 1
-        HookCalls().clear();
+        MarkCalls();
     }
     CHARACTER* Apply(const Wear& w) {
         const Bytes17 b = Pack(w);
@@ -224,7 +226,7 @@ TEST_F(Equipment, HelpersPetsAndFollowersInRowOrder) {
         {"both flags", 1, 0, false, true, true, 3, false, 7830, 3, "226 385 ", ""},
     };
     for (const auto& c : cases) {
-        HookCalls().clear();
+        MarkCalls();
         Wear w;
         w.helperCode = c.helperCode;
         w.petCode = c.petCode;
@@ -322,7 +324,7 @@ TEST_F(Equipment, TheDarkSpiritInTheLeftHandOfBaseClass4MakesThePet) {
     Apply(w);
     m_Player->Class = 4;
     w.left = 2565;
-    HookCalls().clear();
+    MarkCalls();
     Apply(w);
     EXPECT_EQ(m_Player->Weapon[1].Type, 100 + 1137);  // the hand is left as it was
     ASSERT_GE(HookCalls().size(), 2u);
@@ -330,7 +332,7 @@ TEST_F(Equipment, TheDarkSpiritInTheLeftHandOfBaseClass4MakesThePet) {
     EXPECT_EQ(HookCalls()[1], "SetPetInfo 0 -1");
     // In a Zivad Ivodov world the pet is made without the hero's pet record; another class holds the item.
     g_MapManager.WorldActive = 18;
-    HookCalls().clear();
+    MarkCalls();
     Apply(w);
     EXPECT_EQ(HookCalls()[0], "CreatePetDarkSpirit 0");
     EXPECT_NE(HookCalls()[1].rfind("SetPetInfo", 0), 0u);
@@ -387,7 +389,7 @@ TEST_F(Equipment, APreviewObjectTakesTheFollowerAndIsEmptiedFirst) {
     Wear w;
     w.helperCode = 2;
     const Bytes17 b = Pack(w);
-    HookCalls().clear();
+    MarkCalls();
     ApplyViewportEquipment(0, b.data(), m_Player, &preview);
     EXPECT_EQ(preview.Live, 1);
     EXPECT_EQ(preview.Type, 233);
@@ -542,12 +544,30 @@ TEST_F(HeroEquipment, FullSetPiecesByClass) {
     EXPECT_EQ(g_FullSetLevel, 12);
     // A Zivad Ivodov world puts the event armour on a full set.
     g_MapManager.WorldActive = 53;
-    chartest::HookCalls().clear();
-    chartest::RecordHooks();
+    chartest::MarkCalls();
     EXPECT_TRUE(CheckFullArmorSet(other));
     EXPECT_EQ(chartest::HookCalls().back(), "SetChaosCastleArmour 1");
     g_MapManager.WorldActive = 0;
-    RegisterCharacterHooks(CharacterHooks{});
+}
+
+// A character is the dark spirit's carrier by its left-hand part alone.
+TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
+    CHARACTER& c = g_Characters[5];
+    const int16_t saved = c.Weapon[1].Type;
+    const struct {
+        int16_t leftHand;
+        bool made;
+    } cases[] = {{MODEL_DARK_SPIRIT_PART, true}, {7797, false}, {-1, false}, {3702, false}};
+    for (const auto& k : cases) {
+        c.Weapon[1].Type = k.leftHand;
+        const int before = fakes::Count("CreatePetDarkSpirit");
+        CreatePetDarkSpiritIfEquipped(&c);
+        EXPECT_EQ(fakes::Count("CreatePetDarkSpirit") - before, k.made ? 1 : 0) << k.leftHand;
+        if (k.made) EXPECT_EQ(fakes::Calls().back(), "CreatePetDarkSpirit 5");
+    }
+    CreatePetDarkSpiritIfEquipped(nullptr);
+    EXPECT_EQ(fakes::Count("CreatePetDarkSpirit"), 1);
+    c.Weapon[1].Type = saved;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "characters/character_update.h"
 #include "characters/monster_attack_effects.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "spawn_recorder.h"
 
 namespace chartest {
@@ -18,19 +20,10 @@ constexpr int kAttacker = 3;
 constexpr int kTarget = 8;
 constexpr int kBones = 64;
 
-bool& WorldHandles() {
-    static bool handles = false;
-    return handles;
-}
-
 class MonsterAttackEffectsTest : public SpawnTest {
 protected:
     void SetUp() override {
         SpawnTest::SetUp();
-        WorldHandles() = false;
-        CharacterHooks h = GetCharacterHooks();
-        h.TickMonsterEffects = [](CHARACTER*, OBJECT*, BmdModel*) { return WorldHandles(); };
-        RegisterCharacterHooks(h);
         AddBones(kMonster, kBones);
         LoadSounds({66, 80, 117, 119});
         Make(kTarget, kMonster, 120, 100);
@@ -47,16 +40,18 @@ protected:
         return c;
     }
     // What one tick made: "E229" -> count, "R32134" ..., "B" for a ring.
-    static std::map<std::string, int> Spawned() {
+    static std::map<std::string, int> Spawned(int ringsBefore) {
         std::map<std::string, int> made;
-        for (const Spawn& s : Spawns()) ++made[s.kind == 'B' ? std::string("B") : s.kind + std::to_string(s.type)];
+        for (const Spawn& s : Spawns()) ++made[s.kind + std::to_string(s.type)];
+        if (const int rings = fakes::Count("SpawnRingOfBursts") - ringsBefore) made["B"] = rings;
         return made;
     }
     std::map<std::string, int> Tick(CHARACTER& c, int tick) {
         Spawns().clear();
+        const int rings = fakes::Count("SpawnRingOfBursts");
         c.AttackTime = static_cast<uint8_t>(tick);
         UpdateMonsterBehaviour(&c);
-        return Spawned();
+        return Spawned(rings);
     }
 };
 
@@ -223,7 +218,7 @@ TEST_F(MonsterAttackEffectsTest, OtherTypesAimFromTheHandBoneBelowTheGripUnlessP
 }
 
 TEST_F(MonsterAttackEffectsTest, AHandlingWorldSuppressesEveryRow) {
-    WorldHandles() = true;
+    fakes::g_bMonsterTickHandled = true;
     CHARACTER& c = Attacker(35, 50);
     EXPECT_TRUE(Tick(c, 1).empty());
     EXPECT_TRUE(Played().empty());

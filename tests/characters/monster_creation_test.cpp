@@ -13,6 +13,7 @@
 #include "characters/monster_setup.h"
 #include "core/random.h"
 #include "data/small_tables.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "characters/bone_registry.h"
 #include "world/world_objects.h"
 
@@ -135,14 +136,9 @@ TEST_F(MonsterCreation, TableHoldsEveryListedTypeOnce) {
 }
 
 TEST_F(MonsterCreation, WorldHandlerTypesSkipTheTableButGetTheRecordSetUp) {
-    CharacterHooks h{};
-    h.SpawnWorldMonster = [](int type, int x, int y, int key) -> CHARACTER* {
-        if (type != 5) return nullptr;
-        CHARACTER* c = CreateCharacter(key, 700, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
-        c->Object.Scale = 3.0f;
-        return c;
-    };
-    RegisterCharacterHooks(h);
+    fakes::g_iWorldMonsterType = 5;
+    fakes::g_iWorldMonsterModel = 700;
+    fakes::g_fWorldMonsterScale = 3.0f;
     AddNpcName(5, "Hound of the world");
     CHARACTER* c = CreateMonsterByType(5, 10, 11, 21);
     EXPECT_EQ(c->Object.Type, 700);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/mesh_render.h"
-#include "characters/character_hooks.h"
+#include "fakes/world_modules/world_calls.h"
 #include "characters/object_mesh_passes.h"
 #include "part_fixture.h"
 #include "world/world_objects.h"
@@ -22,10 +22,6 @@ std::vector<std::pair<int, int>>& HookCalls() {
 int& DrawingHook() {
     static int hook = -1;
     return hook;
-}
-bool& SiegeRuns() {
-    static bool siege = false;
-    return siege;
 }
 
 template <int I>
@@ -46,19 +42,13 @@ protected:
     void SetUp() override {
         PartTest::SetUp();
         m_SavedMeshHooks = GetObjectMeshHooks();
-        m_SavedCharacterHooks = GetCharacterHooks();
         HookCalls().clear();
         DrawingHook() = -1;
-        SiegeRuns() = false;
         RegisterObjectMeshHooks(RecordingHooks(std::make_integer_sequence<int, OBJECT_MESH_WORLD_HOOKS>{}));
-        CharacterHooks ch = GetCharacterHooks();
-        ch.IsCastleSiegeInProgress = [] { return SiegeRuns(); };
-        RegisterCharacterHooks(ch);
         m_SavedHero = g_pHero;
     }
     void TearDown() override {
         RegisterObjectMeshHooks(m_SavedMeshHooks);
-        RegisterCharacterHooks(m_SavedCharacterHooks);
         g_pHero = m_SavedHero;
         PartTest::TearDown();
     }
@@ -75,7 +65,6 @@ protected:
         return a;
     }
     ObjectMeshHooks m_SavedMeshHooks{};
-    CharacterHooks m_SavedCharacterHooks{};
     CHARACTER* m_SavedHero = nullptr;
 };
 
@@ -121,13 +110,13 @@ TEST_F(ObjectMeshPasses, DuringASiegeTheGhostOfAnOwnerOfTheOtherSideIsNotDrawn) 
         size_t passes;
     } cases[] = {{true, 7, 0}, {true, 9, 1}, {true, 6, 1}, {false, 7, 1}};
     for (const Case& c : cases) {
-        SiegeRuns() = c.siege;
+        fakes::g_bCastleSiegeInProgress = c.siege;
         owner->MarkKind = static_cast<uint8_t>(c.ownerMark);
         Render(o, 10);
         EXPECT_EQ(Passes().size(), c.passes) << c.siege << " " << c.ownerMark;
     }
     hero->MarkKind = 3;  // no siege mark: every ghost shows
-    SiegeRuns() = true;
+    fakes::g_bCastleSiegeInProgress = true;
     owner->MarkKind = 7;
     Render(o, 10);
     EXPECT_EQ(Passes().size(), 1u);

@@ -6,7 +6,7 @@
 
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
-#include "characters/character_hooks.h"
+#include "fakes/world_modules/characters_calls.h"
 #include "part_fixture.h"
 
 namespace parttest {
@@ -206,25 +206,19 @@ TEST_F(PartRender, InZivadIvodovAThrownHeroFadesThePreparedObjects) {
 
 TEST_F(PartRender, NoGroundShadowInTheEarlyZedivezStateOrWithoutTheCastFlag) {
     Load(kPart);
-    const CharacterHooks saved = GetCharacterHooks();
-    static int state = 0;
-    CharacterHooks h = saved;
-    h.GetZedivezEventState = [] { return state; };
-    RegisterCharacterHooks(h);
     const struct {
         int world, state;
         bool shadow;
     } cases[] = {{39, 0, false}, {39, 2, false}, {39, 3, true}, {39, 5, true}, {38, 0, true}};
     for (const auto& c : cases) {
         g_MapManager.WorldActive = c.world;
-        state = c.state;
+        fakes::g_iZedivezEventState = c.state;
         OBJECT o = Object(kPart);
         o.ShadowPass = 1;
         glrec::Clear();
         Draw(o, kPart, 0);
         EXPECT_EQ(glrec::Count("Enable", GL_STENCIL_TEST), c.shadow ? 1 : 0) << c.world << " " << c.state;
     }
-    RegisterCharacterHooks(saved);
 }
 
 }  // namespace

@@ -299,22 +299,22 @@ TEST_F(PathSearch, RetryPassesOccupiedTilesFromOrIntoASafeZone) {
 
 TEST_F(PathSearch, TalkingToAnNpcInTheZozAvuzBattleFreesItsTileForTheSearchOnly) {
     CHARACTER& npc = Make(7, 1073, 30, 30);
-    chartest::World().talkNpc = 7;
+    fakes::g_iTalkNpc = 7;
     Cell(30, 30) = kWall;
     CharacterPath path{};
     ASSERT_TRUE(FindPathTo(26, 30, 30, 30, &path, 0.0f, 2));
     EXPECT_TRUE(Beside(PathOf(path).back(), 30, 30));
 
-    chartest::World().zozAvuzWar = true;
+    fakes::g_bZozAvuzWar = true;
     ASSERT_TRUE(FindPathTo(26, 30, 30, 30, &path, 0.0f, 2));
     EXPECT_EQ(PathOf(path).back(), std::make_pair(30, 30));
     EXPECT_EQ(Cell(30, 30), kWall);  // the shared grid keeps its wall
     // A later search by anyone else still sees it.
-    chartest::World().zozAvuzWar = false;
+    fakes::g_bZozAvuzWar = false;
     EXPECT_FALSE(Search(26, 30, 30, 30, true));
 
     npc.Object.Type = 1077;
-    chartest::World().zozAvuzWar = true;
+    fakes::g_bZozAvuzWar = true;
     ASSERT_TRUE(FindPathTo(26, 30, 30, 30, &path, 0.0f, 2));
     EXPECT_TRUE(Beside(PathOf(path).back(), 30, 30));
 }

@@ -241,7 +241,7 @@ TEST_F(ActionTest, MoveSpeedByMountWingsEventBuffsAndWorld) {
         c.Wing.Type = static_cast<int16_t>(k.wing);
         c.Object.Skin = k.skin;
         c.SafeZone = k.safe;
-        World().holyItem = k.holy;
+        fakes::g_bHolyItemHolder = k.holy;
         g_MapManager.WorldActive = k.world;
         for (int b : k.buffs) c.Object.Buffs.RegisterBuff(b);
         EXPECT_FLOAT_EQ(GetCharacterMoveSpeed(&c), k.speed) << k.name;

@@ -6,6 +6,8 @@
 
 #include "characters/character_update.h"
 #include "characters/teleport_ranged_attacks.h"
+#include "fakes/hero/characters_calls.h"
+#include "fakes/ui_windows/characters_calls.h"
 #include "platform/clock.h"
 #include "spawn_recorder.h"
 
@@ -14,19 +16,10 @@ namespace {
 
 constexpr int kShooter = 5;
 
-bool& Learned() {
-    static bool learned = false;
-    return learned;
-}
-
 class RangedAttackTest : public SpawnTest {
 protected:
     void SetUp() override {
         SpawnTest::SetUp();
-        Learned() = false;
-        CharacterHooks h = GetCharacterHooks();
-        h.HasMasterSkill = [](int skill) { return skill == 418 && Learned(); };
-        RegisterCharacterHooks(h);
         g_pHero = &g_Characters[0];
         g_LastSkill = 0;
     }
@@ -66,7 +59,7 @@ TEST_F(RangedAttackTest, VolleyFansByBowAndPassiveSkillAndTheFacingIsRestored) {
     for (const Case& k : cases) {
         Spawns().clear();
         m_Hero.releaseCounter = 3;
-        Learned() = k.learned;
+        fakes::g_iLearnedMasterSkill = k.learned ? 418 : 0;  // the fan passive
         CHARACTER& c = Shooter(k.right, k.left);
         FireArrowVolley(&c, &c.Object, nullptr, 4, 1, 0);
         const std::vector<Spawn> shots = Of('E', k.shot);
@@ -223,9 +216,8 @@ TEST_F(RangedAttackTest, TheSparkingCrossbowStreaksAtItsMuzzleWhenItsBoneExists)
 }
 
 TEST_F(RangedAttackTest, ReleaseFiresForShootingPlayersAndArcherModels) {
-    CharacterHooks h = GetCharacterHooks();
-    h.FindHeroSkillSlot = [](int skill) { return skill == 24 ? 7 : 2; };
-    RegisterCharacterHooks(h);
+    fakes::g_HeroSkillSlots = {{24, 7}};
+    fakes::g_iOtherHeroSkillSlot = 2;
     struct Case {
         const char* name;
         int type, action, kind, skill;

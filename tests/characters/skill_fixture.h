@@ -20,6 +20,10 @@ inline bool& ControlHeld() {
     return held;
 }
 
+// Makes the key the hero aims at (the character under the cursor that it may attack) the given one:
+// each test program defines it, through its fake of hero control or with the real one.
+void AimHeroAtTargetKey(int key);
+
 class SkillTest : public SpawnTest {
 protected:
     static constexpr int kTargetKey = 77;
@@ -27,9 +31,7 @@ protected:
     void SetUp() override {
         SpawnTest::SetUp();
         ControlHeld() = false;
-        CharacterHooks h = GetCharacterHooks();
-        h.GetAttackableTargetKey = [](CHARACTER*) { return static_cast<int>(kTargetKey); };
-        RegisterCharacterHooks(h);
+        AimHeroAtTargetKey(kTargetKey);
         CInput::Source input = CInput::DefaultSource();
         input.keyPressed = [](int key) { return key == 162 && ControlHeld(); };
         CInput::SetSource(input);

@@ -12,8 +12,12 @@
 #include "fakes/effects/characters_calls_passes.h"
 #include "rigged_model.h"
 #include "skill_release_fixture.h"
+#include "fakes/hero/characters_calls.h"
 
 namespace chartest {
+
+void AimHeroAtTargetKey(int key) { fakes::g_iAttackableTargetKey = key; }
+
 namespace {
 
 TEST_F(SkillRelease, Skill5BurstsAtTheTileAndOnTheTargetsGroundAndCountsForTheHero) {

@@ -6,6 +6,7 @@
 
 #include "assets/bone_animation.h"
 #include "characters/skill_visual_timing.h"
+#include "fakes/hero/characters_calls.h"
 #include "rigged_model.h"
 #include "skill_fixture.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 class SkillTiming : public SkillTest {
 protected:
+    void SetUp() override {
+        SkillTest::SetUp();
+        fakes::g_iAttackableTargetKey = kTargetKey;
+    }
     static CHARACTER& Body(int index, int type, int action, float frame) {
         CHARACTER& c = Make(index, type);
         c.Object.CurrentAction = static_cast<uint16_t>(action);

@@ -8,12 +8,12 @@
 #include "action_fixture.h"
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
-#include "characters/character_hooks.h"
 #include "data/object_records.h"
 
 namespace chartest {
 
-// 'E' effect, 'P' particle, 'R' ribbon, 'S' sprite, 'B' ring of bursts, 's' small particle, 'e' energy ribbons.
+// 'E' effect, 'P' particle, 'R' ribbon, 'S' sprite (the rings, small particles and energy ribbons of the
+// effects are in the effects' fake).
 struct Spawn {
     char kind;
     int type;
@@ -91,17 +91,6 @@ protected:
             return 1;
         };
         SetEffectSpawners(s);
-        CharacterHooks h = GetCharacterHooks();
-        h.SpawnRingOfBursts = [](const float* p, int kind) {
-            Record('B', 0, kind, p, nullptr, nullptr, nullptr, nullptr, 0.0f);
-        };
-        h.SpawnSmallParticle = [](int type, const float* p, float, const float* l, float scale) {
-            Record('s', type, 0, p, nullptr, nullptr, l, nullptr, scale);
-        };
-        h.SpawnEnergyRibbonsAt = [](OBJECT* target, const float* p) {
-            Record('e', 0, 0, p, nullptr, nullptr, nullptr, target, 0.0f);
-        };
-        RegisterCharacterHooks(h);
     }
     void TearDown() override {
         SetEffectSpawners(m_Saved);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
-#include "characters/character_hooks.h"
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
 #include "data/object_records.h"
@@ -215,41 +214,3 @@ TEST_F(MonsterViewport, SummonsAreNamedByTheFactoryOrByMonsterTextAndOwner) {
     EXPECT_FLOAT_EQ(Find(0x252)->Object.AnimationFrame, 0.0f);
 }
 
-// Models only world handlers make: the heading rules of model 709 and the world-39 arrival of model 731.
-TEST_F(MonsterViewport, WorldMadeModelsTurnAndArriveByTheirOwnRules) {
-    CharacterHooks h{};
-    h.SpawnWorldMonster = [](int type, int x, int y, int key) -> CHARACTER* {
-        if (type != 600 && type != 601) return nullptr;
-        return CreateCharacter(key, type == 600 ? 709 : 731, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
-    };
-    RegisterCharacterHooks(h);
-    struct Case {
-        uint8_t x, y;
-        float angle;  // direction 3
-    } cases[] = {{62, 90, -270.0f}, {183, 10, 180.0f}, {183, 90, 180.0f}, {20, 90, 0.0f}, {20, 20, 90.0f}};
-    uint16_t key = 0x300;
-    for (const Case& k : cases) {
-        ReceiveCreateMonsterViewport(MonsterFrame({{key, false, 600, k.x, k.y, k.x, k.y, 3, {}}}).data());
-        ASSERT_NE(Find(key), nullptr);
-        EXPECT_FLOAT_EQ(Find(key)->Object.Angle[2], k.angle) << int(k.x) << "," << int(k.y);
-        ++key;
-    }
-    auto arrivalEffects = [] {
-        int n = 0;
-        for (const OBJECT& e : g_EffectPool) n += e.Live && e.Type == 32049 ? 1 : 0;
-        return n;
-    };
-    for (OBJECT& e : g_EffectPool) e.Live = 0;
-    ReceiveCreateMonsterViewport(MonsterFrame({{0x4000 | 0x311, false, 601, 52, 50, 52, 50, 1, {}}}).data());
-    EXPECT_EQ(arrivalEffects(), 0);  // only in world 39
-    g_MapManager.WorldActive = 39;
-    ReceiveCreateMonsterViewport(MonsterFrame({{0x312, false, 601, 54, 50, 54, 50, 1, {}}}).data());
-    EXPECT_EQ(arrivalEffects(), 0);  // only with bit 14
-    ReceiveCreateMonsterViewport(MonsterFrame({{0x4000 | 0x310, false, 601, 50, 50, 50, 50, 1, {}}}).data());
-    CHARACTER* tower = Find(0x4000 | 0x310);
-    ASSERT_NE(tower, nullptr);  // bit 14 stays part of the key
-    EXPECT_FLOAT_EQ(tower->Object.Alpha, 1.0f);
-    EXPECT_EQ(arrivalEffects(), 2);
-    for (OBJECT& e : g_EffectPool) e.Live = 0;
-    RegisterCharacterHooks(CharacterHooks{});
-}

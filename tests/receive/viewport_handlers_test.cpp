@@ -31,9 +31,7 @@
 #include "support/map_name_pictures.h"
 #include "world/terrain_grids.h"
 #include "world_behaviours/world_hooks.h"
-#include "characters/character_hooks.h"
 #include "data/text_table.h"
-#include "pets/dark_spirit_pet.h"
 #include "characters/events/holiday_events.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
@@ -535,29 +533,6 @@ TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     f[3] = 7;  // a kind without a meaning shows nothing
     ReceiveNotice(f.data());
     EXPECT_EQ(fakes::Calls(), std::vector<std::string>{"AddNoticeLine " + text + " colour 0"});
-}
-
-TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
-    static std::vector<CHARACTER*> s_made;
-    s_made.clear();
-    const CharacterHooks saved = GetCharacterHooks();
-    CharacterHooks hooks = saved;
-    hooks.CreatePetDarkSpirit = [](CHARACTER* c) { s_made.push_back(c); };
-    RegisterCharacterHooks(hooks);
-    CHARACTER& c = g_Characters[5];
-    const struct {
-        int16_t leftHand;
-        bool made;
-    } cases[] = {{MODEL_DARK_SPIRIT_PART, true}, {7797, false}, {-1, false}, {3702, false}};
-    for (const auto& k : cases) {
-        s_made.clear();
-        c.Weapon[1].Type = k.leftHand;
-        CreatePetDarkSpiritIfEquipped(&c);
-        EXPECT_EQ(s_made, k.made ? std::vector<CHARACTER*>{&c} : std::vector<CHARACTER*>{}) << k.leftHand;
-    }
-    CreatePetDarkSpiritIfEquipped(nullptr);
-    RegisterCharacterHooks(saved);
-    c.Weapon[1].Type = -1;
 }
 
 // Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority

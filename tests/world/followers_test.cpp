@@ -221,7 +221,7 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
         ASSERT_EQ(mount->CurrentAction == 3, c.ownerAction == 87);
         ASSERT_EQ(fakes::SwingPoints().size(), c.trail ? 1u : 0u) << c.ownerAction;
         if (c.trail) {
-            const fakes::SwingPoint& t = fakes::SwingPoints()[0];
+            const fakes::WorldSwingPoint& t = fakes::SwingPoints()[0];
             EXPECT_EQ(t.owner, &hero);
             const float a[3] = {561, 602, 73}, b[3] = {501, 602, 73};
             for (int k = 0; k < 3; ++k) {

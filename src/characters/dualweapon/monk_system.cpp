@@ -9,8 +9,8 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
-#include "characters/character_hooks.h"
 #include "characters/part_render.h"
+#include "characters/upcalls.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -112,14 +112,13 @@ void CMonkSystem::AddDualSwingTrail(CHARACTER* c, OBJECT* o, BmdModel* model) {
     const float nearPoint[3] = {-30.0f, 0.0f, 0.0f};
     const float farPoint[3] = {30.0f, 0.0f, 0.0f};
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    const CharacterHooks& hooks = GetCharacterHooks();
     for (int i = 0; i < 10; ++i, f += speed / 10.0f) {
         body->AnimateBones(g_SharedBoneMatrices, f, o->PriorAnimationFrame, o->PriorAction, o->Angle, head, false,
                            false);
         float a[3], b[3];
         body->TransformPosition(g_SharedBoneMatrices[hand.LinkBone], nearPoint, a, false);
         body->TransformPosition(g_SharedBoneMatrices[hand.LinkBone], farPoint, b, false);
-        hooks.AddWeaponSwingPoint(c, a, b, white, 5, true, 0);
+        AddWeaponSwingPoint(c, a, b, white, 5, true, 0);
     }
 }
 

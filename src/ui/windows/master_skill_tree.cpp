@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "characters/upcalls.h"
 #include "core/constants/data_keys.h"
 #include "core/error_report.h"
 #include "core/packet_reader.h"
@@ -107,7 +108,8 @@ int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, 
     return line;
 }
 
-bool CNewUIMasterSkillTree::HasSkill(int skill) {
+// Least form: the skill stands in the hero's skill list.
+bool HasMasterSkill(int skill) {
     if (!g_HeroAttributes || skill <= 0) return false;
     for (uint16_t learned : g_HeroAttributes->skills)
         if (learned == skill) return true;

@@ -47,8 +47,6 @@ public:
     // closes), and the table then stays all zeros.
     static void LoadTreeData(const char* path);
     static void LoadTooltipData(const char* path);
-    // True when the hero has learned the master skill (least form: it stands in the hero's skill list).
-    static bool HasSkill(int skill);
     // Selects the tree set of the hero's class step.
     void SetTreeClass(int classStep) { m_iTreeClass = classStep; }
     int GetTreeClass() const { return m_iTreeClass; }

@@ -49,12 +49,6 @@ bool Free(std::vector<NamedEffect>& live, int type, const OBJECT* owner, int sub
 
 }  // namespace fakes
 
-void SpawnRingOfBursts(const float point[3], int kind) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%g,%g,%g kind %d", point[0], point[1], point[2], kind);
-    fakes::Record("SpawnRingOfBursts", text);
-}
-
 bool HasEffect(int type, const OBJECT* owner, int subType) { return fakes::Find(fakes::g_LiveEffects, type, owner, subType); }
 
 bool HasRibbon(int type, const OBJECT* target, int subType) {

@@ -9,8 +9,8 @@
 
 namespace fakes {
 
-std::vector<SwingPoint>& SwingPoints() {
-    static std::vector<SwingPoint> points;
+std::vector<WorldSwingPoint>& SwingPoints() {
+    static std::vector<WorldSwingPoint> points;
     return points;
 }
 
@@ -20,7 +20,9 @@ const ResetHook s_Reset([] { SwingPoints().clear(); });
 
 }  // namespace fakes
 
-void SpawnPuffsAtObjectOffset(int kind, OBJECT*, float x, float y, float z) {
+// The character code calls these two as well; in a program that links it, the character calls' fake
+// (with the character's record in its text) is the one linked, so these stay weak.
+__attribute__((weak)) void SpawnPuffsAtObjectOffset(int kind, OBJECT*, float x, float y, float z) {
     char text[64];
     std::snprintf(text, sizeof(text), "kind %d at %g,%g,%g", kind, x, y, z);
     fakes::Record("SpawnPuffsAtObjectOffset", text);
@@ -29,10 +31,10 @@ void PushObjectAwayFromHero(OBJECT*) { fakes::Record("PushObjectAwayFromHero"); 
 void RenderSmallParticles() { fakes::Record("RenderSmallParticles"); }
 void ClearEffectPools() { fakes::Record("ClearEffectPools"); }
 
-void AddWeaponSwingPoint(CHARACTER* owner, const float a[3], const float b[3], const float colour[3], int kind,
-                         bool isShort, int key) {
+__attribute__((weak)) void AddWeaponSwingPoint(CHARACTER* owner, const float a[3], const float b[3],
+                                               const float colour[3], int kind, bool isShort, int key) {
     fakes::Record("AddWeaponSwingPoint", "kind " + std::to_string(kind) + " key " + std::to_string(key));
-    fakes::SwingPoint p{owner, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {colour[0], colour[1], colour[2]},
+    fakes::WorldSwingPoint p{owner, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {colour[0], colour[1], colour[2]},
                         kind, isShort, key};
     fakes::SwingPoints().push_back(p);
 }

@@ -7,13 +7,13 @@ struct CHARACTER;
 namespace fakes {
 
 // One point pair appended to a character's weapon swing trail (cleared before each test).
-struct SwingPoint {
+struct WorldSwingPoint {
     CHARACTER* owner;
     float a[3], b[3], colour[3];
     int kind;
     bool isShort;
     int key;
 };
-std::vector<SwingPoint>& SwingPoints();
+std::vector<WorldSwingPoint>& SwingPoints();
 
 }  // namespace fakes

@@ -10,8 +10,6 @@
 
 namespace fakes {
 
-std::map<int, int> g_HeroSkillSlots;
-int g_iOtherHeroSkillSlot = 0;
 std::vector<const CHARACTER*> g_AttackableCharacters;
 bool g_bHeroActionLocked = false;
 bool g_bSkillAllowedOnMap = true;
@@ -20,8 +18,6 @@ bool g_bSkillRequestGapPassed = true;
 
 namespace {
 const ResetHook s_Reset([] {
-    g_HeroSkillSlots.clear();
-    g_iOtherHeroSkillSlot = 0;
     g_AttackableCharacters.clear();
     g_bHeroActionLocked = false;
     g_bSkillAllowedOnMap = true;
@@ -31,11 +27,6 @@ const ResetHook s_Reset([] {
 }  // namespace
 
 }  // namespace fakes
-
-int FindHeroSkillSlot(int skill) {
-    const auto slot = fakes::g_HeroSkillSlots.find(skill);
-    return slot == fakes::g_HeroSkillSlots.end() ? fakes::g_iOtherHeroSkillSlot : slot->second;
-}
 
 bool IsAttackableCharacter(CHARACTER* character) {
     const auto& all = fakes::g_AttackableCharacters;
