@@ -1,4 +1,4 @@
-// The request builder (CStreamPacketEngine: C1/C2 framing, XOR chaining) and the send path.
+// The frame builder (CStreamPacketEngine: C1/C2 framing, XOR chaining of requests) and the send path.
 #include "net/packet_builder.h"
 
 #include <cstring>
@@ -35,28 +35,41 @@ void CStreamPacketEngine::AddData(const void* data, size_t count, bool chain) {
     if (chain) XorChainRange(*this, from, m_wLength);
 }
 
-CStreamPacketEngine& CStreamPacketEngine::AddByte(uint8_t value) {
-    AddData(&value, 1, true);
+CStreamPacketEngine& CStreamPacketEngine::AddByte(uint8_t value, bool chain) {
+    AddData(&value, 1, chain);
     return *this;
 }
 
-CStreamPacketEngine& CStreamPacketEngine::AddWord(uint16_t value) {
+CStreamPacketEngine& CStreamPacketEngine::AddWord(uint16_t value, bool chain) {
     const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-    AddData(b, 2, true);
+    AddData(b, 2, chain);
     return *this;
 }
 
-CStreamPacketEngine& CStreamPacketEngine::AddDword(uint32_t value) {
+CStreamPacketEngine& CStreamPacketEngine::AddWordBE(uint16_t value, bool chain) {
+    const uint8_t b[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    AddData(b, 2, chain);
+    return *this;
+}
+
+CStreamPacketEngine& CStreamPacketEngine::AddDword(uint32_t value, bool chain) {
     const uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                           static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-    AddData(b, 4, true);
+    AddData(b, 4, chain);
     return *this;
 }
 
-void CStreamPacketEngine::AddZeros(size_t count) {
+CStreamPacketEngine& CStreamPacketEngine::AddDwordBE(uint32_t value, bool chain) {
+    const uint8_t b[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                          static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    AddData(b, 4, chain);
+    return *this;
+}
+
+void CStreamPacketEngine::AddZeros(size_t count, bool chain) {
     if (count > PACKET_ENGINE_SIZE) return;
     static const uint8_t s_zeros[PACKET_ENGINE_SIZE] = {};
-    AddData(s_zeros, count, true);
+    AddData(s_zeros, count, chain);
 }
 
 uint8_t* CStreamPacketEngine::WriteSize() {

@@ -1,4 +1,4 @@
-// The request builder (CStreamPacketEngine: C1/C2 framing, XOR chaining) and the send path.
+// The frame builder (CStreamPacketEngine: C1/C2 framing, XOR chaining of requests) and the send path.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,11 +20,14 @@ public:
     // Type byte, size placeholder (one byte for C1, two for C2), opcode; none of them chained.
     void Init(uint8_t type, uint8_t opcode);
     // Appends count bytes, XOR-chained when `chain` is set; an append past 2048 bytes is dropped whole.
+    // The typed adders chain as the client's requests need; a server's answers pass chain = false.
     void AddData(const void* data, size_t count, bool chain);
-    CStreamPacketEngine& AddByte(uint8_t value);
-    CStreamPacketEngine& AddWord(uint16_t value);    // little-endian
-    CStreamPacketEngine& AddDword(uint32_t value);   // little-endian
-    void AddZeros(size_t count);
+    CStreamPacketEngine& AddByte(uint8_t value, bool chain = true);
+    CStreamPacketEngine& AddWord(uint16_t value, bool chain = true);     // little-endian
+    CStreamPacketEngine& AddWordBE(uint16_t value, bool chain = true);
+    CStreamPacketEngine& AddDword(uint32_t value, bool chain = true);    // little-endian
+    CStreamPacketEngine& AddDwordBE(uint32_t value, bool chain = true);
+    void AddZeros(size_t count, bool chain = true);
     // Writes the length into the header (C2 high byte first); null for another type byte.
     uint8_t* WriteSize();
     uint8_t* GetBuffer() { return m_byBuffer; }

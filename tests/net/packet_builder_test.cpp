@@ -100,6 +100,36 @@ TEST(PacketBuilder, ConnectServerRequestsGoPlainAndUnchained) {
     EXPECT_EQ(Bytes(e), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x34, 0x12}));
 }
 
+// A server's answers take the typed adders unchained; high-byte-first fields chain like any other.
+TEST(PacketBuilder, TypedAddersWriteTheirByteOrderChainedOrPlain) {
+    struct Case {
+        const char* what;
+        void (*add)(CStreamPacketEngine&, bool chain);
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"byte", [](CStreamPacketEngine& e, bool c) { e.AddByte(0x9A, c); }, {0x9A}},
+        {"word", [](CStreamPacketEngine& e, bool c) { e.AddWord(0xBEEF, c); }, {0xEF, 0xBE}},
+        {"word high byte first", [](CStreamPacketEngine& e, bool c) { e.AddWordBE(0xBEEF, c); }, {0xBE, 0xEF}},
+        {"dword", [](CStreamPacketEngine& e, bool c) { e.AddDword(0x11223344, c); }, {0x44, 0x33, 0x22, 0x11}},
+        {"dword high byte first", [](CStreamPacketEngine& e, bool c) { e.AddDwordBE(0x11223344, c); },
+         {0x11, 0x22, 0x33, 0x44}},
+        {"zeros", [](CStreamPacketEngine& e, bool c) { e.AddZeros(3, c); }, {0, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<uint8_t> plain = {0xC1, static_cast<uint8_t>(3 + k.bytes.size()), 0x25};
+        plain.insert(plain.end(), k.bytes.begin(), k.bytes.end());
+        for (bool chain : {false, true}) {
+            CStreamPacketEngine e;
+            e.Init(0xC1, 0x25);
+            k.add(e, chain);
+            e.WriteSize();
+            EXPECT_EQ(Bytes(e), chain ? Chained(plain, 3) : plain) << "chain " << chain;
+        }
+    }
+}
+
 TEST(PacketBuilder, AppendsPast2048BytesAreDroppedWhole) {
     CStreamPacketEngine e;
     e.Init(0xC2, 0x01);

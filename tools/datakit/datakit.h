@@ -26,8 +26,8 @@ std::string OutPath(const BuildContext& ctx, const char* gameName);
 // Writes bytes to a game file name in the run folder; logs and returns false on failure.
 bool WriteOut(const BuildContext& ctx, const char* gameName, const std::vector<unsigned char>& bytes);
 
-// The one sample-source parser: tab-separated rows, '#' comments, blank lines skipped. A source
-// that cannot be read is reported and fails the build.
+// The rows of a sample source, read by the tools' one reader (common/text_rows.h). A source that
+// cannot be read is reported and fails the build.
 std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path);
 
 // The client's reader refused the file: one line "datakit: <path> refused" with the reason when the

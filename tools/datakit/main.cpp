@@ -3,9 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
+#include "common/text_rows.h"
 #include "datakit/datakit.h"
 #include "platform/paths.h"
 
@@ -48,24 +48,13 @@ bool WriteOut(const BuildContext& ctx, const char* gameName, const std::vector<u
 }
 
 std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path) {
-    std::vector<std::vector<std::string>> rows;
-    std::ifstream in(path);
-    if (!in) {
+    TextRows table = ReadTextRows(path);
+    if (!table.read) {
         std::fprintf(stderr, "datakit: cannot read %s\n", path.c_str());
         s_bSourceMissing = true;
-        return rows;
     }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::vector<std::string> row;
-        std::stringstream ss(line);
-        std::string field;
-        while (std::getline(ss, field, '\t')) row.push_back(field);
-        rows.push_back(row);
-    }
+    std::vector<std::vector<std::string>> rows;
+    for (TextRow& row : table.rows) rows.push_back(std::move(row.fields));
     return rows;
 }
 

@@ -3,9 +3,11 @@
 #include "characters.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
-#include <sstream>
 
+#include "common/text_rows.h"
+#include "core/packet_reader.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -29,8 +31,15 @@ bool AllAlphanumeric(const std::string& s) {
 
 std::string FileOf(const std::string& account) { return s_Folder + "/" + account + ".txt"; }
 
-std::string Field(const uint8_t* bytes, size_t size) {
+std::string FieldText(const uint8_t* bytes, size_t size) {
     return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
+}
+
+// A name in a field of `bytes` bytes, zero-padded.
+void AddNameField(CStreamPacketEngine& engine, const std::string& name, size_t bytes) {
+    const size_t n = name.size() < bytes ? name.size() : bytes;
+    engine.AddData(name.data(), n, false);
+    engine.AddZeros(bytes - n, false);
 }
 
 std::string Lower(std::string s) {
@@ -54,11 +63,29 @@ bool ClassAllowed(int base) {
 
 bool ParseHex(const std::string& text, uint8_t* out, size_t count) {
     if (text.size() != count * 2) return false;
+    long v = 0;
     for (size_t i = 0; i < count; ++i) {
-        unsigned v = 0;
-        if (std::sscanf(text.c_str() + 2 * i, "%2x", &v) != 1) return false;
+        if (!ParseTextNumber(text.substr(2 * i, 2), 16, 0, 0xFF, &v)) return false;
         out[i] = static_cast<uint8_t>(v);
     }
+    return true;
+}
+
+// One row of an account file: slot, name, level, then class, flags, guild and equipment in hexadecimal.
+bool ParseCharacter(const TextRow& row, DevCharacter* c) {
+    const std::vector<std::string>& f = row.fields;
+    long slot = 0, level = 0, cls = 0, flags = 0, guild = 0;
+    if (!ParseTextNumber(f[0], 10, 0, DEV_CHARACTER_SLOTS - 1, &slot) || !IsDevCharacterNameValid(f[1]) ||
+        !ParseTextNumber(f[2], 10, 0, 0xFFFF, &level) || !ParseTextNumber(f[3], 16, 0, 0xFF, &cls) ||
+        !ParseTextNumber(f[4], 16, 0, 0xFF, &flags) || !ParseTextNumber(f[5], 16, 0, 0xFF, &guild) ||
+        !ParseHex(f[6], c->equipment, DEV_EQUIPMENT_BYTES))
+        return false;
+    c->slot = static_cast<int>(slot);
+    c->name = f[1];
+    c->level = static_cast<uint16_t>(level);
+    c->serverClass = static_cast<uint8_t>(cls);
+    c->flags = static_cast<uint8_t>(flags);
+    c->guildStatus = static_cast<uint8_t>(guild);
     return true;
 }
 
@@ -80,27 +107,17 @@ uint8_t DevClassCards() { return kCards; }
 std::vector<DevCharacter> LoadDevCharacters(const std::string& account) {
     std::vector<DevCharacter> out;
     if (!IsDevAccountNameSafe(account)) return out;
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(FileOf(account).c_str(), bytes)) return out;
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    std::string line;
+    const std::string path = FileOf(account);
+    const TextRows table = ReadTextRows(path, 7);
+    for (const std::string& error : table.errors) LogEvent("characters: %s", error.c_str());
     bool used[DEV_CHARACTER_SLOTS] = {};
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream row(line);
+    for (const TextRow& row : table.rows) {
         DevCharacter c{};
-        unsigned level = 0, cls = 0, flags = 0, guild = 0;
-        std::string equipment;
-        row >> c.slot >> c.name >> level >> std::hex >> cls >> flags >> guild >> equipment;
-        // A damaged row is skipped rather than guessed at.
-        if (!row || c.slot < 0 || c.slot >= DEV_CHARACTER_SLOTS || used[c.slot] || !IsDevCharacterNameValid(c.name) ||
-            level > 0xFFFF || cls > 0xFF || flags > 0xFF || guild > 0xFF ||
-            !ParseHex(equipment, c.equipment, DEV_EQUIPMENT_BYTES))
+        // A damaged row is left out rather than guessed at.
+        if (!ParseCharacter(row, &c) || used[c.slot]) {
+            LogEvent("characters: %s", TextRowError(path, row, "not a character, or its slot is taken").c_str());
             continue;
-        c.level = static_cast<uint16_t>(level);
-        c.serverClass = static_cast<uint8_t>(cls);
-        c.flags = static_cast<uint8_t>(flags);
-        c.guildStatus = static_cast<uint8_t>(guild);
+        }
         used[c.slot] = true;
         out.push_back(c);
     }
@@ -109,11 +126,11 @@ std::vector<DevCharacter> LoadDevCharacters(const std::string& account) {
 
 bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacter>& characters) {
     if (!IsDevAccountNameSafe(account)) return false;
-    std::string text = "# slot name level class(hex) flags(hex) guild(hex) equipment(hex)\n";
+    std::string text = "# slot\tname\tlevel\tclass (hex)\tflags (hex)\tguild (hex)\tequipment (hex)\n";
     for (const DevCharacter& c : characters) {
         char head[64];
-        std::snprintf(head, sizeof(head), "%d %s %u %02X %02X %02X ", c.slot, c.name.c_str(), c.level, c.serverClass,
-                      c.flags, c.guildStatus);
+        std::snprintf(head, sizeof(head), "%d\t%s\t%u\t%02X\t%02X\t%02X\t", c.slot, c.name.c_str(), c.level,
+                      c.serverClass, c.flags, c.guildStatus);
         text += head;
         for (uint8_t b : c.equipment) {
             char hex[3];
@@ -128,55 +145,53 @@ bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacte
 void BuildDevCharacterList(const std::string& account, CStreamPacketEngine& engine) {
     const std::vector<DevCharacter> characters = LoadDevCharacters(account);
     engine.Init(0xC1, 0xF3);
-    const uint8_t head[5] = {0x00, 6, 0, static_cast<uint8_t>(characters.size()), 0};
-    engine.AddData(head, sizeof(head), false);
+    engine.AddByte(0x00, false).AddByte(6, false).AddByte(0, false);
+    engine.AddByte(static_cast<uint8_t>(characters.size()), false).AddByte(0, false);
     for (const DevCharacter& c : characters) {
-        uint8_t e[34] = {};
-        e[0] = static_cast<uint8_t>(c.slot);
-        std::memcpy(e + 1, c.name.data(), c.name.size());
-        e[12] = static_cast<uint8_t>(c.level);
-        e[13] = static_cast<uint8_t>(c.level >> 8);
-        e[14] = c.flags;
-        e[15] = c.serverClass;
-        std::memcpy(e + 16, c.equipment, DEV_EQUIPMENT_BYTES);
-        e[33] = c.guildStatus;
-        engine.AddData(e, sizeof(e), false);
+        engine.AddByte(static_cast<uint8_t>(c.slot), false);
+        AddNameField(engine, c.name, kNameBytes + 1);
+        engine.AddWord(c.level, false).AddByte(c.flags, false).AddByte(c.serverClass, false);
+        engine.AddData(c.equipment, DEV_EQUIPMENT_BYTES, false);
+        engine.AddByte(c.guildStatus, false);
     }
     LogEvent("gs: character list of \"%s\": %zu", account.c_str(), characters.size());
 }
 
 void BuildDevClassCards(CStreamPacketEngine& engine) {
     engine.Init(0xC1, 0xDE);
-    // The level sits at frame offset 12.
-    uint8_t body[11] = {0x00, kCards};
-    body[9] = static_cast<uint8_t>(kDeleteLevelLimit);
-    body[10] = static_cast<uint8_t>(kDeleteLevelLimit >> 8);
-    engine.AddData(body, sizeof(body), false);
+    engine.AddByte(0x00, false).AddByte(kCards, false);
+    engine.AddZeros(7, false);
+    engine.AddWord(kDeleteLevelLimit, false);  // at frame offset 12
 }
 
-uint8_t BuildDevCreateAnswer(const std::string& account, const uint8_t* m, int length, CStreamPacketEngine& engine) {
-    engine.Init(0xC1, 0xF3);
-    // Sub-code, result, name (10), slot, level (2), class: frame offsets 3 to 18.
-    uint8_t body[16] = {0x01, DEV_CREATE_FAILED};
-    auto answer = [&](uint8_t result, const char* why) {
-        body[1] = result;
-        engine.AddData(body, sizeof(body), false);
-        LogEvent("gs: create for \"%s\": %s", account.c_str(), why);
+uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, CStreamPacketEngine& engine) {
+    // The result, then the created character's name, slot, level and class (zeros when none was made).
+    auto answer = [&](uint8_t result, const std::string& why, const DevCharacter& made) {
+        engine.Init(0xC1, 0xF3);
+        engine.AddByte(0x01, false).AddByte(result, false);
+        AddNameField(engine, made.name, kNameBytes);
+        engine.AddByte(static_cast<uint8_t>(made.slot), false).AddWord(made.level, false);
+        engine.AddByte(made.serverClass, false);
+        LogEvent("gs: create for \"%s\": %s", account.c_str(), why.c_str());
         return result;
     };
-    if (length < 4 + kNameBytes + 1) return answer(DEV_CREATE_FAILED, "request too short");
-    const std::string name = Field(m + 4, kNameBytes);
-    const int base = (m[4 + kNameBytes] >> 4) & 0x0F;
-    if (!IsDevAccountNameSafe(account)) return answer(DEV_CREATE_REFUSED, "no account");
-    if (!IsDevCharacterNameValid(name)) return answer(DEV_CREATE_FAILED, "name not allowed");
-    if (!ClassAllowed(base)) return answer(DEV_CREATE_REFUSED, "class without its card");
+    const DevCharacter none{};
+    uint8_t nameField[kNameBytes];
+    fields.Bytes(nameField, sizeof(nameField));
+    const uint8_t classByte = fields.Byte();
+    if (fields.Overrun()) return answer(DEV_CREATE_FAILED, "request too short", none);
+    const std::string name = FieldText(nameField, kNameBytes);
+    const int base = (classByte >> 4) & 0x0F;
+    if (!IsDevAccountNameSafe(account)) return answer(DEV_CREATE_REFUSED, "no account", none);
+    if (!IsDevCharacterNameValid(name)) return answer(DEV_CREATE_FAILED, "name not allowed", none);
+    if (!ClassAllowed(base)) return answer(DEV_CREATE_REFUSED, "class without its card", none);
     std::vector<DevCharacter> characters = LoadDevCharacters(account);
     bool used[DEV_CHARACTER_SLOTS] = {};
     for (const DevCharacter& c : characters) used[c.slot] = true;
     int slot = 0;
     while (slot < DEV_CHARACTER_SLOTS && used[slot]) ++slot;
-    if (slot == DEV_CHARACTER_SLOTS) return answer(DEV_CREATE_REFUSED, "no free slot");
-    if (NameTaken(name)) return answer(DEV_CREATE_FAILED, "name taken");
+    if (slot == DEV_CHARACTER_SLOTS) return answer(DEV_CREATE_REFUSED, "no free slot", none);
+    if (NameTaken(name)) return answer(DEV_CREATE_FAILED, "name taken", none);
     DevCharacter c{};
     c.slot = slot;
     c.name = name;
@@ -186,27 +201,24 @@ uint8_t BuildDevCreateAnswer(const std::string& account, const uint8_t* m, int l
     c.guildStatus = kNoGuild;
     std::memset(c.equipment, 0xFF, sizeof(c.equipment));
     characters.push_back(c);
-    if (!SaveDevCharacters(account, characters)) return answer(DEV_CREATE_FAILED, "cannot write the account file");
-    std::memcpy(body + 2, name.data(), name.size());
-    body[12] = static_cast<uint8_t>(slot);
-    body[13] = 1;
-    body[15] = c.serverClass;
-    return answer(DEV_CREATE_DONE, ("created " + name).c_str());
+    if (!SaveDevCharacters(account, characters)) return answer(DEV_CREATE_FAILED, "cannot write the account file", none);
+    return answer(DEV_CREATE_DONE, "created " + name, c);
 }
 
-uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& deleteCode, const uint8_t* m, int length,
+uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& deleteCode, PacketReader& fields,
                              CStreamPacketEngine& engine) {
-    engine.Init(0xC1, 0xF3);
-    uint8_t body[2] = {0x02, DEV_DELETE_WRONG};
-    auto answer = [&](uint8_t result, const char* why) {
-        body[1] = result;
-        engine.AddData(body, sizeof(body), false);
-        LogEvent("gs: delete for \"%s\": %s", account.c_str(), why);
+    auto answer = [&](uint8_t result, const std::string& why) {
+        engine.Init(0xC1, 0xF3);
+        engine.AddByte(0x02, false).AddByte(result, false);
+        LogEvent("gs: delete for \"%s\": %s", account.c_str(), why.c_str());
         return result;
     };
-    if (length < 4 + kNameBytes + kCodeBytes) return answer(DEV_DELETE_WRONG, "request too short");
-    const std::string name = Field(m + 4, kNameBytes);
-    const std::string code = Field(m + 4 + kNameBytes, kCodeBytes);
+    uint8_t nameField[kNameBytes], codeField[kCodeBytes];
+    fields.Bytes(nameField, sizeof(nameField));
+    fields.Bytes(codeField, sizeof(codeField));
+    if (fields.Overrun()) return answer(DEV_DELETE_WRONG, "request too short");
+    const std::string name = FieldText(nameField, kNameBytes);
+    const std::string code = FieldText(codeField, kCodeBytes);
     const bool codeMatches = !deleteCode.empty() && code == deleteCode;
     std::vector<DevCharacter> characters = LoadDevCharacters(account);
     for (size_t i = 0; i < characters.size(); ++i) {
@@ -215,7 +227,7 @@ uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& dele
         if (!codeMatches) return answer(DEV_DELETE_WRONG, "wrong delete code");
         characters.erase(characters.begin() + static_cast<long>(i));
         if (!SaveDevCharacters(account, characters)) return answer(DEV_DELETE_WRONG, "cannot write the account file");
-        return answer(DEV_DELETE_DONE, ("deleted " + name).c_str());
+        return answer(DEV_DELETE_DONE, "deleted " + name);
     }
     return answer(DEV_DELETE_WRONG, "no such character");
 }

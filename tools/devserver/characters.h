@@ -6,6 +6,7 @@
 #include <vector>
 
 class CStreamPacketEngine;
+class PacketReader;
 
 constexpr int DEV_CHARACTER_SLOTS = 5;
 constexpr int DEV_EQUIPMENT_BYTES = 17;
@@ -35,7 +36,8 @@ bool IsDevAccountNameSafe(const std::string& account);
 bool IsDevCharacterNameValid(const std::string& name);
 // The card byte every account holds: bit 2 class 3, bit 1 class 4, bit 0 class 5, bit 3 class 6.
 uint8_t DevClassCards();
-// The account's characters, read afresh from its file; none for an unsafe name or a missing file.
+// The account's characters, read afresh from its file (a damaged row is logged and left out); none for
+// an unsafe name or a missing file.
 std::vector<DevCharacter> LoadDevCharacters(const std::string& account);
 // Written to a temporary file and renamed over the account's file; false when that failed.
 bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacter>& characters);
@@ -44,8 +46,9 @@ bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacte
 void BuildDevCharacterList(const std::string& account, CStreamPacketEngine& engine);
 // C1 DE 00 with the card byte and the deletion level limit.
 void BuildDevClassCards(CStreamPacketEngine& engine);
-// Checks a plain (unchained) C1 F3 01 and answers it; a created character is on disk before the answer.
-uint8_t BuildDevCreateAnswer(const std::string& account, const uint8_t* message, int length, CStreamPacketEngine& engine);
-// Checks a plain C1 F3 02 against the account's delete code and answers it. Never logs the code.
-uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& deleteCode, const uint8_t* message,
-                             int length, CStreamPacketEngine& engine);
+// Checks the fields of a C1 F3 01 (after its sub-code) and answers it; a created character is on disk
+// before the answer.
+uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, CStreamPacketEngine& engine);
+// Checks the fields of a C1 F3 02 against the account's delete code and answers it. Never logs the code.
+uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& deleteCode, PacketReader& fields,
+                             CStreamPacketEngine& engine);

@@ -3,11 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "core/constants/stream_transform.h"
+#include "core/packet_reader.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
@@ -20,6 +19,8 @@
 #include "control.h"
 #include "login.h"
 #include "request_log.h"
+#include "requests.h"
+#include "session.h"
 #include "spawns.h"
 #include "world.h"
 
@@ -39,7 +40,6 @@ Connection s_Connections[MAX_CONNECTIONS];
 CPacketCipherKeys s_DecryptKey;  // the server's side of the client's send key
 CPacketCipherKeys s_EncryptKey;  // the server's side of the client's receive key
 uint8_t s_byVersion[5];          // what the join answer reports, as the client compares it
-std::string s_strHost;
 
 bool ParsePort(const char* text, uint16_t* port) {
     char* end = nullptr;
@@ -53,159 +53,20 @@ std::string DataPath(const DevServerConfig& config, const char* gameName) {
     return platform::ResolvePath((config.dataDir + "\\" + gameName).c_str());
 }
 
+int IndexOf(const Connection& c) { return static_cast<int>(&c - s_Connections); }
+
 void CloseConnection(Connection& c) {
     if (!c.socket) return;
-    OnDevConnectionClosed(static_cast<int>(&c - s_Connections));
-    if (c.game) OnWorldConnectionClosed(static_cast<int>(&c - s_Connections));
+    OnDevConnectionClosed(IndexOf(c));
+    if (c.game) OnWorldConnectionClosed(IndexOf(c));
     c.socket->Close();
     delete c.socket;
     c.socket = nullptr;
 }
 
-// Frames from the servers carry no chaining: every field goes in as it is. The client's own send
-// routine sends them, enciphered with the connection's own serial when asked.
-void SendEngine(Connection& c, CStreamPacketEngine& engine, bool encrypt, bool forceC4) {
-    engine.WriteSize();
-    SendFrameOn(*c.socket, s_EncryptKey, c.sendSerial, engine.GetBuffer(), engine.GetLength(), encrypt, forceC4);
-}
-
-void SendHello(Connection& c) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xF4);
-    const uint8_t sub = 0x05;
-    e.AddData(&sub, 1, false);
-    SendEngine(c, e, false, false);
-}
-
-void SendServerList(Connection& c) {
-    CStreamPacketEngine e;
-    e.Init(0xC2, 0xF4);
-    const uint8_t sub = 0x06;
-    e.AddData(&sub, 1, false);
-    AddDevServerList(e);
-    SendEngine(c, e, false, false);
-}
-
-void SendServerAddress(Connection& c, const uint8_t* m, int length) {
-    const DevGameServer* server = length >= 6 ? FindDevGameServer(static_cast<uint16_t>(m[4] | m[5] << 8)) : nullptr;
-    if (!server || server->port == 0) {
-        LogEvent("cs: no open server for the choice");
-        return;
-    }
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xF4);
-    uint8_t body[1 + 16 + 2] = {0x03};
-    std::strncpy(reinterpret_cast<char*>(body + 1), s_strHost.c_str(), 15);
-    body[17] = static_cast<uint8_t>(server->port & 0xFF);
-    body[18] = static_cast<uint8_t>(server->port >> 8);
-    e.AddData(body, sizeof(body), false);
-    SendEngine(c, e, false, false);
-}
-
-void SendJoinAnswer(Connection& c, uint16_t key) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xF1);
-    uint8_t body[1 + 1 + 2 + 5] = {0x00, 0x01, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key & 0xFF)};
-    std::memcpy(body + 4, s_byVersion, 5);
-    e.AddData(body, sizeof(body), false);
-    SendEngine(c, e, true, false);  // built as C1, leaves as C3
-}
-
-void SendServerTime(Connection& c) {
-    std::time_t now = std::time(nullptr);
-    std::tm local;
-    localtime_r(&now, &local);
-    const int32_t fields[6] = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                               local.tm_hour, local.tm_min, local.tm_sec};
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xFB);
-    const uint8_t sub = 0x00;
-    e.AddData(&sub, 1, false);
-    for (int32_t f : fields) {
-        const uint8_t le[4] = {static_cast<uint8_t>(f), static_cast<uint8_t>(f >> 8),
-                               static_cast<uint8_t>(f >> 16), static_cast<uint8_t>(f >> 24)};
-        e.AddData(le, 4, false);
-    }
-    SendEngine(c, e, true, false);
-}
-
-void SendWelcomeNotice(Connection& c) {
-    CStreamPacketEngine e;
-    e.Init(0xC2, 0x0D);
-    static const char text[] = "Welcome to the dev server.";
-    const uint8_t kind = 0;
-    e.AddData(&kind, 1, false);
-    e.AddData(text, sizeof(text), false);
-    SendEngine(c, e, true, true);  // built as C2, forced to C4
-}
-
-// The log-out answer F1 02 with the kind asked for as its result (0 quit, 1 character selection, 2 server
-// selection), as a game server grants every log-out.
-void SendLogOutAnswer(Connection& c, uint8_t kind) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xF1);
-    const uint8_t body[2] = {0x02, kind};
-    e.AddData(body, sizeof(body), false);
-    SendEngine(c, e, true, false);
-}
-
-bool HasSubCode(uint8_t opcode) { return opcode == 0xF1 || opcode == 0xF3 || opcode == 0xF4; }
-
-void HandleConnectServerRequest(Connection& c, const uint8_t* m, int length) {
-    if (length < 4 || m[2] != 0xF4) return;
-    if (m[3] == 0x06) SendServerList(c);
-    else if (m[3] == 0x03) SendServerAddress(c, m, length);
-}
-
-// The character list (with the class cards after it), creation and deletion of the connection's account.
-void HandleCharacterRequest(Connection& c, uint8_t sub, const uint8_t* m, int length) {
-    const std::string account = DevConnectionAccount(static_cast<int>(&c - s_Connections));
-    if (account.empty()) {
-        LogEvent("gs: character request before a login");
-        return;
-    }
-    CStreamPacketEngine e;
-    if (sub == 0x00) {
-        BuildDevCharacterList(account, e);
-        SendEngine(c, e, false, false);
-        BuildDevClassCards(e);
-    } else if (sub == 0x01) {
-        BuildDevCreateAnswer(account, m, length, e);
-    } else {
-        BuildDevDeleteAnswer(account, DevDeleteCode(account), m, length, e);
-    }
-    SendEngine(c, e, false, false);
-}
-
-void HandleGameServerRequest(Connection& c, const uint8_t* m, int length) {
-    const int header = m[0] == 0xC2 ? 3 : 2;
-    if (length == header + 1 && m[header] == 0x71) {  // the ping: answered at once, as it came
-        CStreamPacketEngine e;
-        e.Init(0xC1, 0x71);
-        SendEngine(c, e, false, false);
-        return;
-    }
-    if (length < header + 2) return;
-    if (HandleWorldRequest(static_cast<int>(&c - s_Connections), m, length)) return;
-    const uint8_t opcode = m[header];
-    const uint8_t sub = m[header + 1];
-    if (opcode == 0xF1 && sub == 0x01) {
-        CStreamPacketEngine e;
-        BuildDevLoginAnswer(e, CheckDevLogin(static_cast<int>(&c - s_Connections), m, length));
-        SendEngine(c, e, true, false);
-    }
-    if (opcode == 0xF3 && sub <= 0x02) HandleCharacterRequest(c, sub, m, length);
-    if (opcode == 0xF3 && sub == 0x09) {
-        SendServerTime(c);
-        SendWelcomeNotice(c);
-    } else if (opcode == 0xF1 && sub == 0x02 && length >= header + 3 && m[header + 2] <= 2) {
-        SendLogOutAnswer(c, m[header + 2]);
-    }
-}
-
 void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     static uint8_t working[PACKET_BUFFER_SIZE];
-    const uint8_t type = frame[0];
+    const uint8_t type = PacketReader(frame, frameLength).Byte();
     const uint8_t* message = frame;
     int length = static_cast<int>(frameLength);
     if (type == 0xC3 || type == 0xC4) {
@@ -216,20 +77,17 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
             ++c.recvSerial;
             return;
         }
-        if (working[2] != c.recvSerial)
-            LogEvent("%s: serial %02X where %02X was expected", c.game ? "gs" : "cs", working[2], c.recvSerial);
-        c.recvSerial = static_cast<uint8_t>(working[2] + 1);
+        // The deciphered bytes start with the serial.
+        const uint8_t serial = PacketReader(working + 2, static_cast<size_t>(d)).Byte();
+        if (serial != c.recvSerial)
+            LogEvent("%s: serial %02X where %02X was expected", c.game ? "gs" : "cs", serial, c.recvSerial);
+        c.recvSerial = static_cast<uint8_t>(serial + 1);
         message = ReheadDeciphered(type, working, d, &length);
     }
     if (length < 3) return;
     std::vector<uint8_t> plain(message, message + length);
     if (c.game) UnchainFrame(plain.data(), length);
-    const int header = plain[0] == 0xC2 ? 3 : 2;
-    LogRequest(c.game ? "gs" : "cs", type, plain.data(), length, HasSubCode(plain[header]));
-    if (c.game)
-        HandleGameServerRequest(c, plain.data(), length);
-    else
-        HandleConnectServerRequest(c, plain.data(), length);
+    DispatchDevRequest(c.game ? DevServerSide::Game : DevServerSide::Connect, IndexOf(c), type, plain.data(), length);
 }
 
 void Accept(int listener, bool game) {
@@ -256,9 +114,9 @@ void Accept(int listener, bool game) {
     LogEvent("%s: connection from %u.%u.%u.%u", game ? "gs" : "cs", peer >> 24, (peer >> 16) & 0xFF,
              (peer >> 8) & 0xFF, peer & 0xFF);
     if (game)
-        SendJoinAnswer(*slot, OnWorldConnectionOpened(static_cast<int>(slot - s_Connections)));
+        SendDevJoinAnswer(IndexOf(*slot), OnWorldConnectionOpened(IndexOf(*slot)));
     else
-        SendHello(*slot);
+        SendDevHello(IndexOf(*slot));
 }
 
 void Serve(Connection& c) {
@@ -306,6 +164,15 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
     return true;
 }
 
+// Answers carry no chaining: every field went in as it is. The client's own send routine sends them,
+// enciphered with the connection's own serial when asked.
+void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool forceC4) {
+    if (connection < 0 || connection >= MAX_CONNECTIONS || !s_Connections[connection].socket) return;
+    Connection& c = s_Connections[connection];
+    frame.WriteSize();
+    SendFrameOn(*c.socket, s_EncryptKey, c.sendSerial, frame.GetBuffer(), frame.GetLength(), encrypt, forceC4);
+}
+
 int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     uint32_t address = 0;
     if (!platform::ParseIPv4(config.host.c_str(), &address) || (address >> 24) != 127) {
@@ -316,18 +183,14 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         std::fprintf(stderr, "devserver: cannot open %s\n", config.logPath.c_str());
         return 2;
     }
-    s_strHost = config.host;
     if (!LoadDevAccounts(DataPath(config, "Data\\Server\\accounts.txt"))) {
         std::fprintf(stderr, "devserver: cannot read the accounts in %s\n", config.dataDir.c_str());
         CloseRequestLog();
         return 2;
     }
     SetupDevGameServers(config.gamePort);
-    const WorldSendFn send = [](int slot, CStreamPacketEngine& e, bool encrypt, bool forceC4) {
-        if (s_Connections[slot].socket) SendEngine(s_Connections[slot], e, encrypt, forceC4);
-    };
-    InitDevWorld(config.dataDir, send);
-    InitDevSpawns(config.dataDir, send, config.wanderMs);
+    InitDevWorld(config.dataDir, SendDevFrame);
+    InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
     SetDevCharacterFolder(DataPath(config, "Data\\Server\\characters"));
     SetDevCharacterAccounts(DevAccountNames());
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
@@ -348,6 +211,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             s_byVersion[n - 1] = static_cast<uint8_t>(info.m_byVersion[CLIENT_INFO_VERSION_POSITIONS[n - 1]] - n);
         SetDevExpectedClient(s_byVersion, info.m_bySerial1, info.m_bySerial2);
     }
+    InitDevSession(config.host, s_byVersion);
     if (!config.controlPath.empty() && !OpenDevControl(config.controlPath)) {
         std::fprintf(stderr, "devserver: cannot open the control FIFO %s\n", config.controlPath.c_str());
         CloseRequestLog();

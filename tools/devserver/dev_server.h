@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class CStreamPacketEngine;
+
 struct DevServerConfig {
     std::string dataDir = ".";   // the run folder: Data/Server/*.dat and Data/Local/Main.bmd
     std::string logPath = "devserver.log";
@@ -18,3 +20,6 @@ struct DevServerConfig {
 bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config);
 // Serves until `stop` is set (SIGTERM); returns the process exit code.
 int RunDevServer(const DevServerConfig& config, volatile int* stop);
+// Sends a finished answer to the connection, enciphered with its own serial when asked; nothing for a
+// closed connection. The frame is sized here.
+void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool forceC4);

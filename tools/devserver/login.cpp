@@ -2,16 +2,16 @@
 #include "login.h"
 
 #include <cstring>
-#include <fstream>
 #include <map>
 
+#include "common/text_rows.h"
+#include "core/packet_reader.h"
 #include "data/table_file.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
 
 namespace {
 
-constexpr int kLoginRequestSize = 59;
 constexpr uint16_t kFirstTransformPort = 55901;
 constexpr int kTransformPorts = 50;
 
@@ -42,20 +42,15 @@ std::string FieldText(const uint8_t* bytes, size_t size) {
 }  // namespace
 
 bool LoadDevAccounts(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return false;
+    const TextRows table = ReadTextRows(path, 2);
+    if (!table.read) return false;
+    for (const std::string& error : table.errors) LogEvent("accounts: %s", error.c_str());
     s_Accounts.clear();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const size_t a = line.find('\t');
-        if (a == std::string::npos) continue;
-        const size_t b = line.find('\t', a + 1);
+    for (const TextRow& row : table.rows) {
         Account account;
-        account.password = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-        if (b != std::string::npos) account.deleteCode = line.substr(b + 1);
-        s_Accounts.emplace(line.substr(0, a), account);
+        account.password = row.fields[1];
+        if (row.fields.size() > 2) account.deleteCode = row.fields[2];
+        s_Accounts.emplace(row.fields[0], account);
     }
     return true;
 }
@@ -90,22 +85,22 @@ const DevGameServer* FindDevGameServer(uint16_t code) {
 }
 
 void AddDevServerList(CStreamPacketEngine& engine) {
-    const uint8_t count[2] = {static_cast<uint8_t>(s_Servers.size() >> 8), static_cast<uint8_t>(s_Servers.size())};
-    engine.AddData(count, 2, false);
-    for (const DevGameServer& s : s_Servers) {
-        const uint8_t entry[4] = {static_cast<uint8_t>(s.code), static_cast<uint8_t>(s.code >> 8), s.load, 0};
-        engine.AddData(entry, 4, false);
-    }
+    engine.AddWordBE(static_cast<uint16_t>(s_Servers.size()), false);
+    for (const DevGameServer& s : s_Servers) engine.AddWord(s.code, false).AddByte(s.load, false).AddByte(0, false);
 }
 
-uint8_t CheckDevLogin(int connection, const uint8_t* message, int length) {
-    if (length < kLoginRequestSize) {
-        LogEvent("gs: login request of %d bytes refused", length);
+uint8_t CheckDevLogin(int connection, PacketReader& fields) {
+    uint8_t account[10], password[20], version[5], serial[16];
+    fields.Bytes(account, sizeof(account));
+    fields.Bytes(password, sizeof(password));
+    fields.Skip(4);  // the client's tick count
+    fields.Bytes(version, sizeof(version));
+    fields.Bytes(serial, sizeof(serial));
+    if (fields.Overrun()) {
+        std::memset(password, 0, sizeof(password));
+        LogEvent("gs: login request of %zu bytes refused", fields.Size());
         return DEV_LOGIN_VERSION_MISMATCH;
     }
-    uint8_t account[10], password[20];
-    std::memcpy(account, message + 4, sizeof(account));
-    std::memcpy(password, message + 14, sizeof(password));
     Xor3ByteKey(account, sizeof(account));
     Xor3ByteKey(password, sizeof(password));
     const std::string name = FieldText(account, sizeof(account));
@@ -113,9 +108,9 @@ uint8_t CheckDevLogin(int connection, const uint8_t* message, int length) {
     std::memset(password, 0, sizeof(password));
 
     uint8_t result = DEV_LOGIN_ACCEPTED;
-    const bool serialKnown = std::memcmp(message + 43, s_Serial[0], 16) == 0 || std::memcmp(message + 43, s_Serial[1], 16) == 0;
+    const bool serialKnown = std::memcmp(serial, s_Serial[0], 16) == 0 || std::memcmp(serial, s_Serial[1], 16) == 0;
     auto found = s_Accounts.find(name);
-    if (std::memcmp(message + 38, s_Version, 5) != 0 || !serialKnown) {
+    if (std::memcmp(version, s_Version, 5) != 0 || !serialKnown) {
         result = DEV_LOGIN_VERSION_MISMATCH;
     } else if (found == s_Accounts.end()) {
         result = DEV_LOGIN_UNKNOWN_ACCOUNT;
@@ -134,8 +129,7 @@ uint8_t CheckDevLogin(int connection, const uint8_t* message, int length) {
 
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result) {
     engine.Init(0xC1, 0xF1);
-    const uint8_t body[2] = {0x01, result};
-    engine.AddData(body, sizeof(body), false);
+    engine.AddByte(0x01, false).AddByte(result, false);
 }
 
 void OnDevConnectionClosed(int connection) { s_LoggedIn.erase(connection); }

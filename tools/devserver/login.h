@@ -5,6 +5,7 @@
 #include <vector>
 
 class CStreamPacketEngine;
+class PacketReader;
 
 // One game server of the list: its code (group = code / 20), load, and the port it listens on (0 for
 // one that is offered but takes no one in, such as a full server).
@@ -23,7 +24,8 @@ enum DevLoginResult : uint8_t {
     DEV_LOGIN_VERSION_MISMATCH = 6,
 };
 
-// Reads "account<TAB>password<TAB>delete code" rows; false when the file cannot be read.
+// Reads "account<TAB>password<TAB>delete code" rows (a malformed one is logged and left out); false
+// when the file cannot be read.
 bool LoadDevAccounts(const std::string& path);
 // The version bytes and the two serials that a client of the sample data sends.
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]);
@@ -33,9 +35,9 @@ const std::vector<DevGameServer>& GetDevGameServers();
 const DevGameServer* FindDevGameServer(uint16_t code);
 // The body of the C2 F4 06 list after its sub-code: the count high byte first, then 4-byte entries.
 void AddDevServerList(CStreamPacketEngine& engine);
-// Checks a plain (re-headed, unchained) C1 F1 01 of a game connection and answers its result;
-// a frame shorter than the request is refused as a version mismatch. Never logs the password.
-uint8_t CheckDevLogin(int connection, const uint8_t* message, int length);
+// Checks the fields of a C1 F1 01 of a game connection (after its sub-code) and answers its result;
+// a request shorter than its fields is refused as a version mismatch. Never logs the password.
+uint8_t CheckDevLogin(int connection, PacketReader& fields);
 // C1 F1 01 with the result.
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
 // The account logged in on the connection; empty when none.

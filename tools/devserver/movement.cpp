@@ -1,4 +1,4 @@
-// The dev server's movement rules: walkable tiles, walk and position requests, the move frame.
+// The dev server's movement rules: walkable tiles and the move frame.
 #include "movement.h"
 
 #include <cstdio>
@@ -50,27 +50,7 @@ bool IsWalkableTile(int world, int x, int y) {
     return (grid[static_cast<size_t>(y * TERRAIN_SIZE + x)] & (TW_NOMOVE | TW_NOGROUND)) == 0;
 }
 
-bool ParseMoveRequest(const uint8_t* m, int length, MoveRequest* out) {
-    if (!m || !out || length < 3 || m[0] != 0xC1) return false;
-    if (m[2] == 0x05 && length >= 6) {
-        out->x = m[3];
-        out->y = m[4];
-        const int code = m[5] >> 4 & 7;
-        out->direction = code == 0 ? 8 : code;
-        return true;
-    }
-    if (m[2] == 0x15 && length >= 5) {
-        out->x = m[3];
-        out->y = m[4];
-        out->direction = -1;
-        return true;
-    }
-    return false;
-}
-
 void BuildMoveFrame(CStreamPacketEngine& e, uint16_t key, uint8_t x, uint8_t y, uint8_t direction) {
     e.Init(0xC1, 0xD4);
-    const uint8_t body[5] = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), x, y,
-                             static_cast<uint8_t>(direction << 4)};
-    e.AddData(body, sizeof(body), false);
+    e.AddWordBE(key, false).AddByte(x, false).AddByte(y, false).AddByte(static_cast<uint8_t>(direction << 4), false);
 }

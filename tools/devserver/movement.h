@@ -1,5 +1,5 @@
-// The dev server's movement rules: the walkable tiles of each world and the walk and position
-// requests of a player, with the move frame the players in view are told.
+// The dev server's movement rules: the walkable tiles of each world and the move frame the players in
+// view are told.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,11 +12,5 @@ void InitDevMovement(const std::string& dataDir);
 // whose attribute file is missing or damaged has no walkable tile.
 bool IsWalkableTile(int world, int x, int y);
 
-struct MoveRequest {
-    uint8_t x = 0, y = 0;
-    int direction = -1;  // 1..8, -1 when the request carries none
-};
-// C1 0x05 [x][y][direction << 4] (the walk) or C1 0x15 [x][y] (the tile); false for anything else.
-bool ParseMoveRequest(const uint8_t* message, int length, MoveRequest* out);
 // C1 0xD4 [key, high byte first][x][y][direction << 4], the move the others in view are told.
 void BuildMoveFrame(CStreamPacketEngine& e, uint16_t key, uint8_t x, uint8_t y, uint8_t direction);

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/packet_reader.h"
+
 namespace {
 FILE* s_pLog = nullptr;
 
@@ -21,12 +23,10 @@ const SecretField kSecretFields[] = {
     {0xF3, 0x02, 10, 20},  // character deletion: name (10), delete code (20)
 };
 
-bool IsMaskedByte(const uint8_t* message, int header, int length, int offset) {
-    if (header + 1 >= length) return false;
-    const int at = offset - (header + 2);
+// at: the byte's place counted from the byte after the sub-code.
+bool IsMaskedByte(uint8_t opcode, uint8_t subCode, long at) {
     for (const SecretField& f : kSecretFields)
-        if (message[header] == f.opcode && message[header + 1] == f.subCode && at >= f.from && at < f.from + f.count)
-            return true;
+        if (opcode == f.opcode && subCode == f.subCode && at >= f.from && at < f.from + f.count) return true;
     return false;
 }
 }  // namespace
@@ -44,23 +44,30 @@ void CloseRequestLog() {
 
 void LogRequest(const char* server, uint8_t received, const uint8_t* message, int length, bool hasSubCode) {
     if (!s_pLog || length < 3) return;
-    const int header = message[0] == 0xC2 ? 3 : 2;
-    if (length <= header) return;
-    const uint8_t opcode = message[header];
-    int body = header + 1;
+    PacketReader r(message, static_cast<size_t>(length));
+    r.Skip(r.Byte() == 0xC2 ? 2 : 1);
+    const uint8_t opcode = r.Byte();
+    if (r.Overrun()) return;
+    // The byte after the opcode tells a secret field's request, also where it is not logged as a sub-code.
+    const size_t second = r.Position();
+    PacketReader peek = r;
+    const uint8_t secretSubCode = peek.Byte();
+    const bool canMask = !peek.Overrun();
     int subCode = -1;
-    if (hasSubCode && body < length) subCode = message[body++];
+    if (hasSubCode && r.Remaining()) subCode = r.Byte();
     std::fprintf(s_pLog, "%s %02X %02X ", server, received, opcode);
     if (subCode >= 0)
         std::fprintf(s_pLog, "%02X", subCode);
     else
         std::fprintf(s_pLog, "--");
     std::fprintf(s_pLog, " [");
-    for (int i = body; i < length; ++i) {
-        if (IsMaskedByte(message, header, length, i))
-            std::fprintf(s_pLog, i > body ? " **" : "**");
+    for (bool first = true; r.Remaining(); first = false) {
+        const long at = static_cast<long>(r.Position()) - static_cast<long>(second + 1);
+        const uint8_t byte = r.Byte();
+        if (canMask && IsMaskedByte(opcode, secretSubCode, at))
+            std::fprintf(s_pLog, first ? "**" : " **");
         else
-            std::fprintf(s_pLog, i > body ? " %02X" : "%02X", message[i]);
+            std::fprintf(s_pLog, first ? "%02X" : " %02X", byte);
     }
     std::fprintf(s_pLog, "]\n");
 }

@@ -2,12 +2,13 @@
 #include "spawns.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <vector>
 
+#include "common/text_rows.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -21,7 +22,6 @@ constexpr size_t MAX_SPAWNS = 1000;
 constexpr size_t MAX_DROPS = 1000;    // the client's ground-item records
 constexpr size_t MONSTER_ENTRY = 10;
 constexpr size_t ITEM_ENTRY = 16;
-constexpr size_t MAX_BODY = 4000;     // entries per frame stay well inside the 8192-byte buffers
 
 struct Spawn {
     int world, type, homeX, homeY, direction, respawnSeconds, radius;
@@ -52,67 +52,56 @@ bool InView(int world, int x, int y, int slot) {
     return s_World[slot] == world && std::abs(s_X[slot] - x) <= VIEW_RANGE && std::abs(s_Y[slot] - y) <= VIEW_RANGE;
 }
 
-std::vector<std::vector<int>> ReadRows(const std::string& path, size_t columns, bool* found) {
-    std::vector<std::vector<int>> rows;
-    std::vector<uint8_t> bytes;
-    *found = platform::ReadFileBytes(path.c_str(), bytes);
-    if (!*found) return rows;
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::vector<int> row;
-        int v;
-        while (row.size() < columns && fields >> v) row.push_back(v);
-        if (row.size() == columns) rows.push_back(row);
-        else LogEvent("spawns: %s: line skipped: %s", path.c_str(), line.c_str());
+// The first `columns` numbers of each row; a row that does not hold them is logged and left out.
+// False when the file cannot be read.
+bool ReadNumberRows(const std::string& path, size_t columns, std::vector<std::vector<int>>* rows) {
+    const TextRows table = ReadTextRows(path, columns);
+    for (const std::string& error : table.errors) LogEvent("spawns: %s", error.c_str());
+    for (const TextRow& row : table.rows) {
+        std::vector<int> numbers;
+        long v = 0;
+        for (size_t i = 0; i < columns && ParseTextNumber(row.fields[i], 10, INT_MIN, INT_MAX, &v); ++i)
+            numbers.push_back(static_cast<int>(v));
+        if (numbers.size() == columns)
+            rows->push_back(numbers);
+        else
+            LogEvent("spawns: %s", TextRowError(path, row, "not a row of numbers").c_str());
     }
-    return rows;
+    return table.read;
 }
 
-void AppendMonsterEntry(std::vector<uint8_t>& body, const Spawn& s, int targetX, int targetY, bool appear) {
-    const uint16_t key = static_cast<uint16_t>(s.key | (appear ? 0x8000 : 0));
-    const uint8_t entry[MONSTER_ENTRY] = {static_cast<uint8_t>(key >> 8),
-                                          static_cast<uint8_t>(key),
-                                          static_cast<uint8_t>(0x80 | ((s.type >> 8) & 0x03)),
-                                          static_cast<uint8_t>(s.type),
-                                          static_cast<uint8_t>(s.x),
-                                          static_cast<uint8_t>(s.y),
-                                          static_cast<uint8_t>(targetX),
-                                          static_cast<uint8_t>(targetY),
-                                          static_cast<uint8_t>(s.direction << 4),
-                                          0};
-    body.insert(body.end(), entry, entry + MONSTER_ENTRY);
+// A monster's or NPC's entry, walking from its tile towards the target one.
+void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, int targetX, int targetY, bool appear) {
+    e.AddWordBE(static_cast<uint16_t>(s.key | (appear ? 0x8000 : 0)), false);
+    e.AddByte(static_cast<uint8_t>(0x80 | ((s.type >> 8) & 0x03)), false).AddByte(static_cast<uint8_t>(s.type), false);
+    e.AddByte(static_cast<uint8_t>(s.x), false).AddByte(static_cast<uint8_t>(s.y), false);
+    e.AddByte(static_cast<uint8_t>(targetX), false).AddByte(static_cast<uint8_t>(targetY), false);
+    e.AddByte(static_cast<uint8_t>(s.direction << 4), false);
+    e.AddByte(0, false);  // buffs
 }
 
-// The 12-byte wire form of an item of the drop table.
-void AppendItemEntry(std::vector<uint8_t>& body, const Drop& d, uint16_t index) {
+// A ground item's entry: its index, its tile and the 12-byte wire form of the drop table's item.
+void AddItemEntry(CStreamPacketEngine& e, const Drop& d, uint16_t index) {
     const int type = d.group * 512 + d.index;
-    const uint8_t entry[ITEM_ENTRY] = {static_cast<uint8_t>(index >> 8),
-                                       static_cast<uint8_t>(index),
-                                       static_cast<uint8_t>(d.x),
-                                       static_cast<uint8_t>(d.y),
-                                       static_cast<uint8_t>(type & 0xFF),
-                                       static_cast<uint8_t>(d.level << 3),
-                                       20,
-                                       static_cast<uint8_t>((type & 0x100) ? 0x80 : 0),
-                                       0,
-                                       static_cast<uint8_t>((type >> 9) << 4),
-                                       0, 0, 0, 0, 0, 0};
-    body.insert(body.end(), entry, entry + ITEM_ENTRY);
+    e.AddWordBE(index, false).AddByte(static_cast<uint8_t>(d.x), false).AddByte(static_cast<uint8_t>(d.y), false);
+    e.AddByte(static_cast<uint8_t>(type & 0xFF), false).AddByte(static_cast<uint8_t>(d.level << 3), false);
+    e.AddByte(20, false);  // durability
+    e.AddByte(static_cast<uint8_t>((type & 0x100) ? 0x80 : 0), false).AddByte(0, false);
+    e.AddByte(static_cast<uint8_t>((type >> 9) << 4), false);
+    e.AddZeros(ITEM_ENTRY - 10, false);
 }
 
-// C2 frames of the opcode with a count at offset 4, cut so that no frame grows too long.
-void SendCounted(int slot, uint8_t opcode, const std::vector<uint8_t>& entries, size_t entrySize) {
-    const size_t perFrame = MAX_BODY / entrySize;
-    for (size_t first = 0; first * entrySize < entries.size(); first += perFrame) {
-        const size_t count = std::min(perFrame, entries.size() / entrySize - first);
+// C2 frames of the opcode, each with its count after the opcode and as many entries as the count byte
+// and the builder hold; add(e, i) appends entry i.
+template <class AddEntry>
+void SendCounted(int slot, uint8_t opcode, size_t count, size_t entrySize, AddEntry add) {
+    const size_t perFrame = std::min<size_t>(255, (PACKET_ENGINE_SIZE - 5) / entrySize);
+    for (size_t first = 0; first < count; first += perFrame) {
+        const size_t n = std::min(perFrame, count - first);
         CStreamPacketEngine e;
         e.Init(0xC2, opcode);
-        const uint8_t n = static_cast<uint8_t>(count);
-        e.AddData(&n, 1, false);
-        e.AddData(entries.data() + first * entrySize, count * entrySize, false);
+        e.AddByte(static_cast<uint8_t>(n), false);
+        for (size_t i = first; i < first + n; ++i) add(e, i);
         if (s_Send) s_Send(slot, e, true, true);
     }
 }
@@ -120,20 +109,12 @@ void SendCounted(int slot, uint8_t opcode, const std::vector<uint8_t>& entries, 
 void SendMonsterDeletes(int slot, const std::vector<uint16_t>& keys) {
     for (size_t first = 0; first < keys.size(); first += 255) {
         const size_t count = std::min<size_t>(255, keys.size() - first);
-        std::vector<uint8_t> body = {static_cast<uint8_t>(count)};
-        for (size_t i = first; i < first + count; ++i) {
-            body.push_back(static_cast<uint8_t>(keys[i] >> 8));
-            body.push_back(static_cast<uint8_t>(keys[i]));
-        }
         CStreamPacketEngine e;
         e.Init(0xC1, 0x14);
-        e.AddData(body.data(), body.size(), false);
+        e.AddByte(static_cast<uint8_t>(count), false);
+        for (size_t i = first; i < first + count; ++i) e.AddWordBE(keys[i], false);
         if (s_Send) s_Send(slot, e, true, false);
     }
-}
-
-void SendItemDeletes(int slot, const std::vector<uint8_t>& indexes) {
-    if (!indexes.empty()) SendCounted(slot, 0x21, indexes, 2);
 }
 
 }  // namespace
@@ -144,21 +125,23 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
     s_Spawns.clear();
     s_Drops.clear();
     for (int slot = 0; slot < MAX_SLOTS; ++slot) s_World[slot] = -1;
-    bool found = false;
     const std::string spawns = platform::ResolvePath((dataDir + "\\Data\\Server\\spawns.txt").c_str());
-    for (const auto& r : ReadRows(spawns, 7, &found)) {
+    std::vector<std::vector<int>> rows;
+    if (!ReadNumberRows(spawns, 7, &rows)) {
+        LogEvent("spawns: cannot read %s", spawns.c_str());
+        return false;
+    }
+    for (const auto& r : rows) {
         if (s_Spawns.size() >= MAX_SPAWNS) break;
         Spawn s{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[2], r[3], 0, 0};
         s.key = static_cast<uint16_t>(FIRST_KEY + s_Spawns.size());
         s.nextStep = static_cast<uint32_t>(NextRandom() % 1000);
         s_Spawns.push_back(s);
     }
-    if (!found) {
-        LogEvent("spawns: cannot read %s", spawns.c_str());
-        return false;
-    }
     const std::string drops = platform::ResolvePath((dataDir + "\\Data\\Server\\drops.txt").c_str());
-    for (const auto& r : ReadRows(drops, 6, &found)) {
+    rows.clear();
+    ReadNumberRows(drops, 6, &rows);
+    for (const auto& r : rows) {
         if (s_Drops.size() >= MAX_DROPS) break;
         s_Drops.push_back({r[0], r[1], r[2], r[3], r[4], r[5]});
     }
@@ -175,33 +158,36 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
     s_World[slot] = inWorld ? world : -1;
     s_X[slot] = x;
     s_Y[slot] = y;
-    std::vector<uint8_t> arrivals, items, itemsGone;
-    std::vector<uint16_t> gone;
+    std::vector<size_t> arrivals, items;
+    std::vector<uint16_t> gone, itemsGone;
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         const Spawn& s = s_Spawns[i];
         const bool now = InView(s.world, s.x, s.y, slot);
-        if (now && !s_SeesSpawn[slot][i]) AppendMonsterEntry(arrivals, s, s.x, s.y, false);
+        if (now && !s_SeesSpawn[slot][i]) arrivals.push_back(i);
         if (!now && s_SeesSpawn[slot][i]) gone.push_back(s.key);
         s_SeesSpawn[slot][i] = now;
     }
     for (size_t i = 0; i < s_Drops.size(); ++i) {
         const Drop& d = s_Drops[i];
         const bool now = InView(d.world, d.x, d.y, slot);
-        if (now && !s_SeesDrop[slot][i]) AppendItemEntry(items, d, static_cast<uint16_t>(i));
-        if (!now && s_SeesDrop[slot][i]) {
-            itemsGone.push_back(static_cast<uint8_t>(i >> 8));
-            itemsGone.push_back(static_cast<uint8_t>(i));
-        }
+        if (now && !s_SeesDrop[slot][i]) items.push_back(i);
+        if (!now && s_SeesDrop[slot][i]) itemsGone.push_back(static_cast<uint16_t>(i));
         s_SeesDrop[slot][i] = now;
     }
     if (!inWorld) return;  // the connection is going; nothing more to tell it
     if (!arrivals.empty() || !items.empty())
         LogEvent("spawns: slot %d at %d,%d is sent %zu monsters and NPCs, %zu ground items", slot, x, y,
-                 arrivals.size() / MONSTER_ENTRY, items.size() / ITEM_ENTRY);
-    if (!arrivals.empty()) SendCounted(slot, 0x13, arrivals, MONSTER_ENTRY);
+                 arrivals.size(), items.size());
+    SendCounted(slot, 0x13, arrivals.size(), MONSTER_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
+        const Spawn& s = s_Spawns[arrivals[i]];
+        AddMonsterEntry(e, s, s.x, s.y, false);
+    });
     if (!gone.empty()) SendMonsterDeletes(slot, gone);
-    if (!items.empty()) SendCounted(slot, 0x20, items, ITEM_ENTRY);
-    SendItemDeletes(slot, itemsGone);
+    SendCounted(slot, 0x20, items.size(), ITEM_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
+        AddItemEntry(e, s_Drops[items[i]], static_cast<uint16_t>(items[i]));
+    });
+    SendCounted(slot, 0x21, itemsGone.size(), 2,
+                [&](CStreamPacketEngine& e, size_t i) { e.AddWordBE(itemsGone[i], false); });
 }
 
 void TickDevSpawns(uint32_t nowMs) {
@@ -215,10 +201,10 @@ void TickDevSpawns(uint32_t nowMs) {
         const int ty = std::min(255, std::max(0, s.homeY - s.radius + NextRandom() % span));
         if (tx == s.x && ty == s.y) continue;
         // Until the move message exists the entry is sent again, from its tile towards the new one.
-        std::vector<uint8_t> entry;
-        AppendMonsterEntry(entry, s, tx, ty, false);
         for (int slot = 0; slot < MAX_SLOTS; ++slot)
-            if (s_SeesSpawn[slot][i]) SendCounted(slot, 0x13, entry, MONSTER_ENTRY);
+            if (s_SeesSpawn[slot][i])
+                SendCounted(slot, 0x13, 1, MONSTER_ENTRY,
+                            [&](CStreamPacketEngine& e, size_t) { AddMonsterEntry(e, s, tx, ty, false); });
         s.x = tx;
         s.y = ty;
     }

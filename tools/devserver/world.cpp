@@ -6,14 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <sstream>
 #include <vector>
 
+#include "common/text_rows.h"
+#include "core/packet_reader.h"
 #include "movement.h"
-#include "request_log.h"
-#include "spawns.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
+#include "request_log.h"
+#include "spawns.h"
 
 namespace {
 
@@ -69,19 +70,20 @@ std::string s_PlacesPath;
 WorldSendFn s_Send = nullptr;
 uint16_t s_NextKey = FIRST_KEY;
 
+// name, world, tile x, tile y, direction.
 void LoadPlaces() {
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(s_PlacesPath.c_str(), bytes)) return;
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        char name[11] = {};
-        int world, x, y, direction;
-        if (std::sscanf(line.c_str(), "%10[^\t]\t%d\t%d\t%d\t%d", name, &world, &x, &y, &direction) != 5) continue;
-        if (world < 0 || world > 255 || x < 0 || x > 255 || y < 0 || y > 255 || direction < 1 || direction > 8)
+    const TextRows table = ReadTextRows(s_PlacesPath, 5);
+    for (const std::string& error : table.errors) LogEvent("world: %s", error.c_str());
+    for (const TextRow& row : table.rows) {
+        const std::vector<std::string>& f = row.fields;
+        long world = 0, x = 0, y = 0, direction = 0;
+        if (f[0].empty() || f[0].size() > 10 || !ParseTextNumber(f[1], 10, 0, 255, &world) ||
+            !ParseTextNumber(f[2], 10, 0, 255, &x) || !ParseTextNumber(f[3], 10, 0, 255, &y) ||
+            !ParseTextNumber(f[4], 10, 1, 8, &direction)) {
+            LogEvent("world: %s", TextRowError(s_PlacesPath, row, "not a name and a place").c_str());
             continue;
-        s_Places[name] = {static_cast<uint8_t>(world), static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+        }
+        s_Places[f[0]] = {static_cast<uint8_t>(world), static_cast<uint8_t>(x), static_cast<uint8_t>(y),
                           static_cast<uint8_t>(direction)};
     }
 }
@@ -115,40 +117,28 @@ void Send(int slot, CStreamPacketEngine& e, bool encrypt = true, bool forceC4 = 
 
 // The 17-byte viewport equipment block with nothing worn: empty hands (12-bit type 4095), empty
 // body slots (9-bit index 511), no wings, no helper, no pet.
-void ViewportEquipment(uint8_t out[17]) {
-    static const uint8_t kEmpty[17] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0, 0, 0, 0xF8,
-                                       0,    0,    0xF0, 0xFF, 0xFF, 0xFF, 0, 0};
-    std::memcpy(out, kEmpty, sizeof(kEmpty));
-}
+const uint8_t kNothingWorn[17] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0, 0, 0, 0xF8, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF, 0, 0};
 
 // C2 12 with one player entry (no buffs).
 void SendPlayerViewport(int to, const Player& p, bool appear) {
     CStreamPacketEngine e;
     e.Init(0xC2, 0x12);
-    const uint16_t key = static_cast<uint16_t>(p.key | (appear ? 0x8000 : 0));
-    uint8_t entry[36] = {};
-    entry[0] = static_cast<uint8_t>(key >> 8);
-    entry[1] = static_cast<uint8_t>(key);
-    entry[2] = p.place.x;
-    entry[3] = p.place.y;
-    entry[4] = 0;  // class byte, state 0
-    ViewportEquipment(entry + 5);
-    std::memcpy(entry + 22, p.name, 10);
-    entry[32] = p.place.x;
-    entry[33] = p.place.y;
-    entry[34] = static_cast<uint8_t>(p.place.direction << 4);
-    entry[35] = 0;
-    const uint8_t count = 1;
-    e.AddData(&count, 1, false);
-    e.AddData(entry, sizeof(entry), false);
+    e.AddByte(1, false);  // entries
+    e.AddWordBE(static_cast<uint16_t>(p.key | (appear ? 0x8000 : 0)), false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false);
+    e.AddByte(0, false);  // class byte, state 0
+    e.AddData(kNothingWorn, sizeof(kNothingWorn), false);
+    e.AddData(p.name, 10, false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false);  // the tile it walks to
+    e.AddByte(static_cast<uint8_t>(p.place.direction << 4), false);
+    e.AddByte(0, false);  // buffs
     Send(to, e, true, true);
 }
 
 void SendDeleteViewport(int to, const Player& p) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x14);
-    const uint8_t body[3] = {1, static_cast<uint8_t>(p.key >> 8), static_cast<uint8_t>(p.key)};
-    e.AddData(body, sizeof(body), false);
+    e.AddByte(1, false).AddWordBE(p.key, false);
     Send(to, e);
 }
 
@@ -171,50 +161,43 @@ void RefreshView(int slot) {
     }
 }
 
+// An experience value: eight bytes, high byte first.
+void AddExperience(CStreamPacketEngine& e, uint64_t value) {
+    e.AddDwordBE(static_cast<uint32_t>(value >> 32), false).AddDwordBE(static_cast<uint32_t>(value), false);
+}
+
+// C1 F3 03: the place, the experience, the 16-bit and then the 32-bit life and mana, a fresh character's
+// statistics; everything the dev server does not keep is zero.
 void SendJoinMapServerAnswer(int slot) {
     const Player& p = s_Players[slot];
-    // Body byte n is frame byte n + 3.
-    uint8_t body[129] = {};
-    auto at = [&](int offset) -> uint8_t& { return body[offset - 3]; };
-    auto dword = [&](int offset, uint32_t v) {
-        for (int i = 0; i < 4; ++i) at(offset + i) = static_cast<uint8_t>(v >> (8 * i));
-    };
-    auto word = [&](int offset, uint16_t v) {
-        at(offset) = static_cast<uint8_t>(v);
-        at(offset + 1) = static_cast<uint8_t>(v >> 8);
-    };
-    at(3) = 0x03;
-    at(4) = p.place.x;
-    at(5) = p.place.y;
-    at(6) = p.place.world;
-    at(7) = p.place.direction;
-    at(23) = 100;  // next experience, big-endian
     const Vitals& v = p.vitals;
-    word(34, static_cast<uint16_t>(v.life));
-    word(36, static_cast<uint16_t>(v.maxLife));
-    word(38, static_cast<uint16_t>(v.mana));
-    word(40, static_cast<uint16_t>(v.maxMana));
-    dword(80, v.life);
-    dword(84, v.maxLife);
-    dword(88, v.mana);
-    dword(92, v.maxMana);
-    // A fresh character's statistics.
-    for (int offset : {112, 116, 120, 124}) dword(offset, 20);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF3);
-    e.AddData(body, sizeof(body), false);
+    e.AddByte(0x03, false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false).AddByte(p.place.world, false);
+    e.AddByte(p.place.direction, false);
+    AddExperience(e, v.experience);
+    AddExperience(e, 100);    // the next level's
+    e.AddZeros(10, false);    // frame offsets 24 to 33, which the client skips
+    e.AddWord(static_cast<uint16_t>(v.life), false).AddWord(static_cast<uint16_t>(v.maxLife), false);
+    e.AddWord(static_cast<uint16_t>(v.mana), false).AddWord(static_cast<uint16_t>(v.maxMana), false);
+    e.AddZeros(38, false);    // 42 to 79: AG, zen, states, points, expansion and reset counts
+    e.AddDword(v.life, false).AddDword(v.maxLife, false).AddDword(v.mana, false).AddDword(v.maxMana, false);
+    e.AddZeros(16, false);    // 96 to 111: AG and SD
+    for (int i = 0; i < 4; ++i) e.AddDword(20, false);  // strength, agility, vitality, energy
+    e.AddDword(0, false);                              // command
     Send(slot, e);
 }
 
-void Join(int slot, const uint8_t* m, int length) {
+// The character's name (10): it enters the world where it last stood.
+void Join(int slot, const char (&name)[10]) {
     Player& p = s_Players[slot];
-    if (length < 14) return;
     if (p.inWorld) {
         p.inWorld = false;
         RefreshView(slot);
     }
     std::memset(p.name, 0, sizeof(p.name));
-    std::memcpy(p.name, m + 4, 10);
+    std::memcpy(p.name, name, sizeof(name));
     if (!p.name[0]) return;
     const auto stored = s_Places.find(p.name);
     p.place = stored != s_Places.end() ? stored->second : Place();
@@ -225,39 +208,22 @@ void Join(int slot, const uint8_t* m, int length) {
     RefreshView(slot);
 }
 
-// C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience high
-// byte first, the zen and the wide values).
+// C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience, the
+// zen and the wide values).
 void SendRevival(int slot) {
     const Player& p = s_Players[slot];
     const Vitals& v = p.vitals;
-    // Body byte n is frame byte n + 3.
-    uint8_t body[41] = {};
-    auto at = [&](int offset) -> uint8_t& { return body[offset - 3]; };
-    auto word = [&](int offset, uint32_t value) {
-        at(offset) = static_cast<uint8_t>(value);
-        at(offset + 1) = static_cast<uint8_t>(value >> 8);
-    };
-    auto dword = [&](int offset, uint32_t value) {
-        for (int i = 0; i < 4; ++i) at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
-    };
-    at(3) = 0x04;
-    at(4) = p.place.x;
-    at(5) = p.place.y;
-    at(6) = p.place.world;
-    at(7) = p.place.direction;
-    word(8, v.life);
-    word(10, v.mana);
-    word(12, v.sd);
-    word(14, v.ag);
-    for (int i = 0; i < 8; ++i) at(16 + i) = static_cast<uint8_t>(v.experience >> (56 - 8 * i));
-    dword(24, v.zen);
-    dword(28, v.life);
-    dword(32, v.mana);
-    word(36, v.ag);
-    dword(40, v.sd);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF3);
-    e.AddData(body, sizeof(body), false);
+    e.AddByte(0x04, false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false).AddByte(p.place.world, false);
+    e.AddByte(p.place.direction, false);
+    e.AddWord(static_cast<uint16_t>(v.life), false).AddWord(static_cast<uint16_t>(v.mana), false);
+    e.AddWord(static_cast<uint16_t>(v.sd), false).AddWord(static_cast<uint16_t>(v.ag), false);
+    AddExperience(e, v.experience);
+    e.AddDword(v.zen, false).AddDword(v.life, false).AddDword(v.mana, false);
+    e.AddWord(static_cast<uint16_t>(v.ag), false).AddZeros(2, false);
+    e.AddDword(v.sd, false);
     Send(slot, e);
 }
 
@@ -269,19 +235,20 @@ const Place& RevivalPlaceOf(uint8_t world) {
 
 // A walk or position request: the character moves when the tile is walkable and those in view see
 // it go there; otherwise the client is put back on the tile the server holds.
-void Move(int slot, const MoveRequest& r) {
+// direction: 1..8, or -1 when the request carries none.
+void Move(int slot, uint8_t x, uint8_t y, int direction) {
     Player& p = s_Players[slot];
     if (!p.inWorld) return;
-    if (!IsWalkableTile(p.place.world, r.x, r.y)) {
-        LogEvent("world: %s may not stand at %d,%d", p.name, r.x, r.y);
+    if (!IsWalkableTile(p.place.world, x, y)) {
+        LogEvent("world: %s may not stand at %d,%d", p.name, x, y);
         CStreamPacketEngine back;
         BuildMoveFrame(back, p.key, p.place.x, p.place.y, p.place.direction);
         Send(slot, back);
         return;
     }
-    p.place.x = r.x;
-    p.place.y = r.y;
-    if (r.direction > 0) p.place.direction = static_cast<uint8_t>(r.direction);
+    p.place.x = x;
+    p.place.y = y;
+    if (direction > 0) p.place.direction = static_cast<uint8_t>(direction);
     LogEvent("world: %s stands at %d,%d", p.name, p.place.x, p.place.y);
     Remember(p);
     RefreshView(slot);
@@ -297,21 +264,19 @@ void SendTeleportAnswer(int slot, uint16_t gate) {
     const Player& p = s_Players[slot];
     CStreamPacketEngine e;
     e.Init(0xC1, 0x1C);
-    const uint8_t body[7] = {0, static_cast<uint8_t>(gate), static_cast<uint8_t>(gate >> 8), p.place.world,
-                             p.place.x, p.place.y, p.place.direction};
-    e.AddData(body, sizeof(body), false);
+    e.AddByte(0, false).AddWord(gate, false).AddByte(p.place.world, false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false).AddByte(p.place.direction, false);
     Send(slot, e);
 }
 
-// C1 1C [0][gate, low byte first][x][y]: gate 0 teleports within the world to the tile; the dev
-// server's gates all lead back to the starting place.
-void Teleport(int slot, const uint8_t* m, int length) {
+// Gate 0 teleports within the world to the tile; the dev server's gates all lead back to the
+// starting place.
+void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
     Player& p = s_Players[slot];
-    if (length < 8 || !p.inWorld) return;
-    const uint16_t gate = static_cast<uint16_t>(m[4] | m[5] << 8);
+    if (!p.inWorld) return;
     if (gate == 0) {
-        p.place.x = m[6];
-        p.place.y = m[7];
+        p.place.x = x;
+        p.place.y = y;
     } else {
         p.place = Place();
     }
@@ -320,22 +285,23 @@ void Teleport(int slot, const uint8_t* m, int length) {
     RefreshView(slot);
 }
 
-// C1 18 [direction][action]: every player that sees the actor sees the action.
-void Action(int slot, const uint8_t* m, int length) {
+// Every player that sees the actor sees the action; the request's direction is 1 to 8 with 8 wrapped to 0.
+void Action(int slot, uint8_t direction, uint8_t action) {
     Player& p = s_Players[slot];
-    if (length < 5 || !p.inWorld) return;
-    // The request's direction is 1 to 8 with 8 wrapped to 0.
-    p.place.direction = static_cast<uint8_t>((m[3] & 7) == 0 ? 8 : m[3] & 7);
+    if (!p.inWorld) return;
+    p.place.direction = static_cast<uint8_t>((direction & 7) == 0 ? 8 : direction & 7);
     for (int other = 0; other < MAX_SLOTS; ++other) {
         if (other == slot || !s_Players[other].open || !s_Players[other].sees[slot]) continue;
         CStreamPacketEngine e;
         e.Init(0xC1, 0x18);
-        const uint8_t body[6] = {static_cast<uint8_t>(p.key >> 8), static_cast<uint8_t>(p.key), p.place.direction,
-                                 m[4], 0, 0};
-        e.AddData(body, sizeof(body), false);
+        e.AddWordBE(p.key, false).AddByte(p.place.direction, false).AddByte(action, false);
+        e.AddZeros(2, false);
         Send(other, e);
     }
 }
+
+// A slot whose game connection is up.
+bool IsWorldSlot(int slot) { return slot >= 0 && slot < MAX_SLOTS && s_Players[slot].open; }
 
 // Item level bits 3 to 6 as the viewport's level code.
 uint8_t LevelCode(uint8_t levelByte) {
@@ -343,35 +309,33 @@ uint8_t LevelCode(uint8_t levelByte) {
     return static_cast<uint8_t>(level < 3 ? 0 : (level - 1) / 2 > 7 ? 7 : (level - 1) / 2);
 }
 
-// C1 24 [source window][source slot][item, 12 bytes][destination window][destination slot]: an item
-// put on or taken off is shown to every player in view.
-void EquipmentMove(int slot, const uint8_t* m, int length) {
+// An item put on or taken off is shown to every player in view.
+void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t (&item)[12], uint8_t toWindow,
+                   uint8_t toSlot) {
     Player& p = s_Players[slot];
-    if (length < 19 || !p.inWorld) return;
-    const uint8_t* item = m + 5;
+    if (!p.inWorld) return;
     int changed = -1;
     uint8_t block[12];
-    if (m[17] == 0 && m[18] < EQUIPMENT_SLOTS) {
-        changed = m[18];
+    if (toWindow == 0 && toSlot < EQUIPMENT_SLOTS) {
+        changed = toSlot;
         std::memcpy(p.equipment[changed], item, 12);
         std::memcpy(block, item, 12);
-    } else if (m[3] == 0 && m[4] < EQUIPMENT_SLOTS) {
-        changed = m[4];
+    } else if (fromWindow == 0 && fromSlot < EQUIPMENT_SLOTS) {
+        changed = fromSlot;
         std::memset(p.equipment[changed], 0xFF, 12);
-        std::memset(block, 0, 12);
-        block[0] = 0xFF;
-        block[3] = 0x80;
-        block[5] = 0xF0;  // type 8191: the slot is empty
+        static const uint8_t kEmptySlot[12] = {0xFF, 0, 0, 0x80, 0, 0xF0};  // type 8191: the slot is empty
+        std::memcpy(block, kEmptySlot, 12);
     }
     if (changed < 0 || changed > 8) return;
-    block[1] = static_cast<uint8_t>(changed << 4 | (changed == 7 || changed == 8 ? 0 : LevelCode(item[1])));
+    // The second byte carries the slot and, but for wings and helpers, the level code.
+    const uint8_t levelCode = changed == 7 || changed == 8 ? 0 : LevelCode(item[1]);
     for (int other = 0; other < MAX_SLOTS; ++other) {
         if (other == slot || !s_Players[other].open || !s_Players[other].sees[slot]) continue;
         CStreamPacketEngine e;
         e.Init(0xC1, 0x25);
-        const uint8_t key[2] = {static_cast<uint8_t>(p.key >> 8), static_cast<uint8_t>(p.key)};
-        e.AddData(key, 2, false);
-        e.AddData(block, 12, false);
+        e.AddWordBE(p.key, false).AddByte(block[0], false);
+        e.AddByte(static_cast<uint8_t>(changed << 4 | levelCode), false);
+        e.AddData(block + 2, 10, false);
         Send(other, e);
     }
 }
@@ -432,32 +396,59 @@ bool ReviveDevCharacter(const std::string& name) {
     return false;
 }
 
-bool HandleWorldRequest(int slot, const uint8_t* m, int length) {
-    if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open || length < 3) return false;
-    // Requests of the world arrive as C1 frames (the encrypted ones re-headed).
-    if (m[0] != 0xC1) return false;
-    const uint8_t opcode = m[2];
-    if (opcode == 0xF3 && length >= 4 && m[3] == 0x03) {
-        Join(slot, m, length);
-        return true;
-    }
-    if (opcode == 0xF3 && length >= 4 && m[3] == 0x12) return true;  // the gate move is done
-    if (opcode == 0x1C) {
-        Teleport(slot, m, length);
-        return true;
-    }
-    MoveRequest move;
-    if (ParseMoveRequest(m, length, &move)) {
-        Move(slot, move);
-        return true;
-    }
-    if (opcode == 0x18) {
-        Action(slot, m, length);
-        return true;
-    }
-    if (opcode == 0x24) {
-        EquipmentMove(slot, m, length);
-        return true;
-    }
-    return false;
+bool OnJoinWorld(int slot, PacketReader& fields) {
+    char name[10];
+    fields.Bytes(name, sizeof(name));
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) Join(slot, name);
+    return true;
+}
+
+// The gate move is done: nothing to answer.
+bool OnGateMoveDone(int, PacketReader&) { return true; }
+
+// [x][y][direction << 4]; a path may follow.
+bool OnWalk(int slot, PacketReader& fields) {
+    const uint8_t x = fields.Byte(), y = fields.Byte();
+    const int code = fields.Byte() >> 4 & 7;
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) Move(slot, x, y, code == 0 ? 8 : code);
+    return true;
+}
+
+// [x][y]: the tile the client stands on.
+bool OnPosition(int slot, PacketReader& fields) {
+    const uint8_t x = fields.Byte(), y = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) Move(slot, x, y, -1);
+    return true;
+}
+
+// [0][gate, low byte first][x][y].
+bool OnTeleport(int slot, PacketReader& fields) {
+    fields.Skip(1);
+    const uint16_t gate = fields.Word();
+    const uint8_t x = fields.Byte(), y = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) Teleport(slot, gate, x, y);
+    return true;
+}
+
+// [direction][action].
+bool OnAction(int slot, PacketReader& fields) {
+    const uint8_t direction = fields.Byte(), action = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) Action(slot, direction, action);
+    return true;
+}
+
+// [source window][source slot][item, 12 bytes][destination window][destination slot].
+bool OnEquipmentMove(int slot, PacketReader& fields) {
+    const uint8_t fromWindow = fields.Byte(), fromSlot = fields.Byte();
+    uint8_t item[12];
+    fields.Bytes(item, sizeof(item));
+    const uint8_t toWindow = fields.Byte(), toSlot = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) EquipmentMove(slot, fromWindow, fromSlot, item, toWindow, toSlot);
+    return true;
 }

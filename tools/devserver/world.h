@@ -5,6 +5,7 @@
 #include <string>
 
 class CStreamPacketEngine;
+class PacketReader;
 
 // Sends a server frame to the game connection of a slot, enciphered when asked.
 using WorldSendFn = void (*)(int slot, CStreamPacketEngine& frame, bool encrypt, bool forceC4);
@@ -18,5 +19,11 @@ void OnWorldConnectionClosed(int slot);
 // The character of that name, in the world on some connection, comes back to life at the revival
 // place of its world's town; false when no such character is in the world.
 bool ReviveDevCharacter(const std::string& name);
-// A plain, unchained request of the slot's game connection; true when the world answered it.
-bool HandleWorldRequest(int slot, const uint8_t* message, int length);
+// The request handlers of the table (see requests.h).
+bool OnJoinWorld(int slot, PacketReader& fields);
+bool OnGateMoveDone(int slot, PacketReader& fields);
+bool OnWalk(int slot, PacketReader& fields);
+bool OnPosition(int slot, PacketReader& fields);
+bool OnTeleport(int slot, PacketReader& fields);
+bool OnAction(int slot, PacketReader& fields);
+bool OnEquipmentMove(int slot, PacketReader& fields);

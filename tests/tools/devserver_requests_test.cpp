@@ -1,0 +1,142 @@
+// The dev server's request table: every request it answers has one entry that a C1 or C2 frame
+// reaches, and a request short of its fields is dropped with a log line.
+#include "devserver/requests.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "devserver/request_log.h"
+#include "support/test_files.h"
+
+namespace {
+
+struct Route {
+    DevServerSide side;
+    int opcode;
+    int subCode;
+    const char* handler;
+};
+
+// The whole protocol the dev server speaks.
+const Route kRoutes[] = {
+    {DevServerSide::Connect, 0xF4, 0x03, "OnServerAddress"},
+    {DevServerSide::Connect, 0xF4, 0x06, "OnServerList"},
+    {DevServerSide::Game, 0x05, -1, "OnWalk"},
+    {DevServerSide::Game, 0x15, -1, "OnPosition"},
+    {DevServerSide::Game, 0x18, -1, "OnAction"},
+    {DevServerSide::Game, 0x1C, -1, "OnTeleport"},
+    {DevServerSide::Game, 0x24, -1, "OnEquipmentMove"},
+    {DevServerSide::Game, 0x71, -1, "OnPing"},
+    {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},
+    {DevServerSide::Game, 0xF1, 0x02, "OnLogOut"},
+    {DevServerSide::Game, 0xF3, 0x00, "OnCharacterList"},
+    {DevServerSide::Game, 0xF3, 0x01, "OnCreateCharacter"},
+    {DevServerSide::Game, 0xF3, 0x02, "OnDeleteCharacter"},
+    {DevServerSide::Game, 0xF3, 0x03, "OnJoinWorld"},
+    {DevServerSide::Game, 0xF3, 0x09, "OnMachineId"},
+    {DevServerSide::Game, 0xF3, 0x12, "OnGateMoveDone"},
+};
+
+std::string Reached(DevServerSide side, const std::vector<uint8_t>& frame) {
+    const DevRequest* r = FindDevRequest(side, frame.data(), static_cast<int>(frame.size()));
+    return r ? r->name : "";
+}
+
+TEST(DevServerRequests, TheTableHoldsEachRequestOnceWithItsHandler) {
+    size_t count = 0;
+    const DevRequest* table = DevRequests(&count);
+    std::set<std::tuple<DevServerSide, int, int>> seen;
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(table[i].name);
+        EXPECT_TRUE(seen.insert({table[i].side, table[i].opcode, table[i].subCode}).second) << "listed twice";
+        EXPECT_NE(table[i].handler, nullptr);
+    }
+    EXPECT_EQ(count, std::size(kRoutes));
+}
+
+TEST(DevServerRequests, EveryOpcodeAndSubCodeReachesItsOwnEntryAndNoOther) {
+    std::map<std::tuple<DevServerSide, int, int>, std::string> routes;
+    std::set<int> subCoded;
+    for (const Route& r : kRoutes) {
+        routes[{r.side, r.opcode, r.subCode}] = r.handler;
+        if (r.subCode >= 0) subCoded.insert(r.opcode);
+    }
+    auto expected = [&](DevServerSide side, int opcode, int sub) {
+        auto it = routes.find({side, opcode, sub});
+        return it == routes.end() ? std::string() : it->second;
+    };
+    for (DevServerSide side : {DevServerSide::Connect, DevServerSide::Game}) {
+        for (int op = 0; op < 256; ++op) {
+            SCOPED_TRACE("side " + std::to_string(static_cast<int>(side)) + " opcode " + std::to_string(op));
+            const uint8_t o = static_cast<uint8_t>(op);
+            EXPECT_EQ(DevOpcodeHasSubCode(o), subCoded.count(op) == 1);
+            if (!subCoded.count(op)) {
+                EXPECT_EQ(Reached(side, {0xC1, 0x04, o, 0x00}), expected(side, op, -1));
+                EXPECT_EQ(Reached(side, {0xC2, 0x00, 0x04, o}), expected(side, op, -1));
+                continue;
+            }
+            // Without its sub-code the request reaches nothing.
+            EXPECT_EQ(Reached(side, {0xC1, 0x03, o}), "");
+            for (int sub = 0; sub < 256; ++sub) {
+                SCOPED_TRACE("sub-code " + std::to_string(sub));
+                const uint8_t b = static_cast<uint8_t>(sub);
+                EXPECT_EQ(Reached(side, {0xC1, 0x04, o, b}), expected(side, op, sub));
+                EXPECT_EQ(Reached(side, {0xC2, 0x00, 0x05, o, b}), expected(side, op, sub));
+            }
+        }
+    }
+}
+
+// Connection 0 is not open, so a request that holds its fields changes nothing and answers no one.
+TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
+    struct Case {
+        DevServerSide side;
+        uint8_t opcode;
+        int subCode;
+        size_t fields;  // the bytes after the opcode and sub-code that the request needs
+        const char* handler;
+    };
+    const Case cases[] = {
+        {DevServerSide::Connect, 0xF4, 0x03, 2, "cs: OnServerAddress"},
+        {DevServerSide::Game, 0xF1, 0x02, 1, "gs: OnLogOut"},
+        {DevServerSide::Game, 0xF3, 0x03, 10, "gs: OnJoinWorld"},
+        {DevServerSide::Game, 0x05, -1, 3, "gs: OnWalk"},
+        {DevServerSide::Game, 0x15, -1, 2, "gs: OnPosition"},
+        {DevServerSide::Game, 0x18, -1, 2, "gs: OnAction"},
+        {DevServerSide::Game, 0x1C, -1, 5, "gs: OnTeleport"},
+        {DevServerSide::Game, 0x24, -1, 16, "gs: OnEquipmentMove"},
+    };
+    test_support::ScratchFolder folder;
+    ASSERT_TRUE(folder.Create("devserver_requests"));
+    const std::string log = folder.Path() + "/requests.log";
+    ASSERT_TRUE(OpenRequestLog(log));
+    for (const Case& c : cases) {
+        for (const uint8_t type : {uint8_t(0xC1), uint8_t(0xC2)}) {
+            for (const size_t held : {c.fields - 1, c.fields}) {
+                SCOPED_TRACE(std::string(c.handler) + " type " + std::to_string(type) + " fields " +
+                             std::to_string(held));
+                std::vector<uint8_t> frame = {type};
+                if (type == 0xC2) frame.push_back(0);
+                frame.push_back(0);
+                frame.push_back(c.opcode);
+                if (c.subCode >= 0) frame.push_back(static_cast<uint8_t>(c.subCode));
+                frame.resize(frame.size() + held, 0);
+                frame[type == 0xC2 ? 2 : 1] = static_cast<uint8_t>(frame.size());
+                const size_t before = test_support::ReadWholeFile(log).size();
+                DispatchDevRequest(c.side, 0, type, frame.data(), static_cast<int>(frame.size()));
+                const std::string written = test_support::ReadWholeFile(log).substr(before);
+                const std::string dropped = "# " + std::string(c.handler) + " request of " +
+                                            std::to_string(frame.size()) + " bytes dropped\n";
+                EXPECT_EQ(written.find(dropped) != std::string::npos, held < c.fields) << written;
+            }
+        }
+    }
+    CloseRequestLog();
+}
+
+}  // namespace

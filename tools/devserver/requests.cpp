@@ -1,0 +1,80 @@
+// The dev server's protocol: every request its connect server and game server answer, in one table,
+// and the dispatch of a plain request by it.
+#include "requests.h"
+
+#include "core/packet_reader.h"
+#include "request_log.h"
+#include "session.h"
+#include "world.h"
+
+namespace {
+
+#define DEV_REQUEST(side, opcode, subCode, handler) {DevServerSide::side, opcode, subCode, #handler, handler}
+
+const DevRequest kRequests[] = {
+    DEV_REQUEST(Connect, 0xF4, 0x03, OnServerAddress),
+    DEV_REQUEST(Connect, 0xF4, 0x06, OnServerList),
+    DEV_REQUEST(Game, 0x05, -1, OnWalk),
+    DEV_REQUEST(Game, 0x15, -1, OnPosition),
+    DEV_REQUEST(Game, 0x18, -1, OnAction),
+    DEV_REQUEST(Game, 0x1C, -1, OnTeleport),
+    DEV_REQUEST(Game, 0x24, -1, OnEquipmentMove),
+    DEV_REQUEST(Game, 0x71, -1, OnPing),
+    DEV_REQUEST(Game, 0xF1, 0x01, OnLogin),
+    DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
+    DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),
+    DEV_REQUEST(Game, 0xF3, 0x01, OnCreateCharacter),
+    DEV_REQUEST(Game, 0xF3, 0x02, OnDeleteCharacter),
+    DEV_REQUEST(Game, 0xF3, 0x03, OnJoinWorld),
+    DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
+    DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
+};
+
+#undef DEV_REQUEST
+
+const char* SideName(DevServerSide side) { return side == DevServerSide::Connect ? "cs" : "gs"; }
+
+// Past the frame's type and size: its opcode.
+uint8_t ReadOpcode(PacketReader& r) {
+    r.Skip(r.Byte() == 0xC2 ? 2 : 1);
+    return r.Byte();
+}
+
+// The entry of the request the reader is at, the reader left at its first field.
+const DevRequest* ReadEntry(DevServerSide side, PacketReader& r) {
+    const uint8_t opcode = ReadOpcode(r);
+    const int subCode = DevOpcodeHasSubCode(opcode) ? r.Byte() : -1;
+    if (r.Overrun()) return nullptr;
+    for (const DevRequest& q : kRequests)
+        if (q.side == side && q.opcode == opcode && q.subCode == subCode) return &q;
+    return nullptr;
+}
+
+}  // namespace
+
+const DevRequest* DevRequests(size_t* count) {
+    *count = sizeof(kRequests) / sizeof(kRequests[0]);
+    return kRequests;
+}
+
+bool DevOpcodeHasSubCode(uint8_t opcode) {
+    for (const DevRequest& q : kRequests)
+        if (q.opcode == opcode && q.subCode >= 0) return true;
+    return false;
+}
+
+const DevRequest* FindDevRequest(DevServerSide side, const uint8_t* frame, int length) {
+    PacketReader r(frame, length > 0 ? static_cast<size_t>(length) : 0);
+    return ReadEntry(side, r);
+}
+
+void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, const uint8_t* frame, int length) {
+    PacketReader head(frame, length > 0 ? static_cast<size_t>(length) : 0);
+    const uint8_t opcode = ReadOpcode(head);
+    if (head.Overrun()) return;
+    LogRequest(SideName(side), received, frame, length, DevOpcodeHasSubCode(opcode));
+    PacketReader fields(frame, static_cast<size_t>(length));
+    const DevRequest* request = ReadEntry(side, fields);
+    if (request && !request->handler(connection, fields))
+        LogEvent("%s: %s request of %d bytes dropped", SideName(side), request->name, length);
+}
