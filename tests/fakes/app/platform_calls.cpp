@@ -1,9 +1,6 @@
 // The program's definitions of the platform layer's upward calls, for test programs that do not link it.
-#include <string>
-
-#include "fakes/fake_calls.h"
 #include "platform/upcalls.h"
 
-void LogMessageBox(const char* caption, const char* text) {
-    fakes::Record("LogMessageBox", std::string(caption ? caption : "") + ": " + (text ? text : ""));
-}
+// The box's text is said on standard error as well (tests read it there with SaidBoxes), so the log
+// line of a program without its log has nothing to add.
+void LogMessageBox(const char*, const char*) {}
