@@ -1,5 +1,6 @@
 // Item rule predicates of the item windows and tooltips.
 #include "items/item_predicates.h"
+#include "effects/upcalls.h"
 
 #include "data/item_record.h"
 #include "data/upcalls.h"

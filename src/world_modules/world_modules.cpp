@@ -3,6 +3,7 @@
 // second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds' water is in
 // korvath_water.
 #include "world_modules/world_modules.h"
+#include "ui/framework/upcalls.h"
 #include "characters/upcalls.h"
 #include "world_modules/world_music.h"
 #include "world/upcalls.h"

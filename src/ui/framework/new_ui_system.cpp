@@ -1,5 +1,6 @@
 // The one owner of the game scene's windows: creation order, passes, and the opening and closing rules.
 #include "ui/framework/new_ui_system.h"
+#include "world/upcalls.h"
 
 #include "core/camera.h"
 #include "data/upcalls.h"
