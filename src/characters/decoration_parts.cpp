@@ -1,12 +1,12 @@
 // The decorations a character carries on a bone, and the creation, drawing and deletion of its marks.
 #include "characters/decoration_parts.h"
+#include "world/upcalls.h"
 
 #include <cstring>
 
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "data/guild_mark_cache.h"
-#include "world/world_hook_table.h"
 #include "world/world_objects.h"
 
 namespace {
@@ -108,7 +108,7 @@ void CreateCharacterMark(CHARACTER* c) {
 void RenderCharacterMarks(CHARACTER* c) {
     if (!c || c->Object.Buffs.IsBuffed(18)) return;
     const bool formation = c->MarkKind >= 6 && c->MarkKind <= 13;
-    if (formation && !WorldModules().IsCastleSiegeInProgress()) return;
+    if (formation && !IsCastleSiegeInProgress()) return;
     if (c->MarkModel) c->MarkModel->Render(c);
     if (c->MarkSprite) c->MarkSprite->Render(c);
 }

@@ -1,14 +1,13 @@
-// The siege question and the weather slots that the character and effect code still ask through a table.
+// The weather slots that the character and effect code still ask through a table.
 #include "world/world_hook_table.h"
 
 #include "core/hook_slot.h"
 
 namespace {
 
-bool No() { return false; }
 bool DeclineParticle(Particle*) { return false; }
 
-constexpr WorldModuleHooks kNoModules = {No, DeclineParticle};
+constexpr WorldModuleHooks kNoModules = {DeclineParticle};
 constexpr WorldBehaviourHooks kNoBehaviours = {DeclineParticle, DeclineParticle};
 
 WorldModuleHooks s_Modules = kNoModules;
@@ -19,7 +18,6 @@ WorldBehaviourHooks s_Behaviours = kNoBehaviours;
 void SetWorldModuleHooks(const WorldModuleHooks& h) {
     const WorldModuleHooks& d = kNoModules;
     WorldModuleHooks& m = s_Modules;
-    SetHookSlot(m.IsCastleSiegeInProgress, h.IsCastleSiegeInProgress, d.IsCastleSiegeInProgress);
     SetHookSlot(m.CreateAmbientParticle, h.CreateAmbientParticle, d.CreateAmbientParticle);
 }
 

@@ -1,4 +1,4 @@
-// The siege question and the weather slots that the character and effect code still ask through a table.
+// The weather slots that the effect code still asks through a table.
 #pragma once
 
 struct Particle;
@@ -6,7 +6,6 @@ struct Particle;
 // The world passes call these by name (world/upcalls.h); these fields remain for the callers in
 // characters/ and effects/, whose tests set them, until those programs link fakes.
 struct WorldModuleHooks {
-    bool (*IsCastleSiegeInProgress)();
     // A free weather slot that no weather creator of the older worlds took: true when filled or ended.
     bool (*CreateAmbientParticle)(Particle* particle);
 };

@@ -75,7 +75,6 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
 
 void RegisterWorldModules() {
     WorldModuleHooks hooks = {};
-    hooks.IsCastleSiegeInProgress = IsCastleSiegeInProgress;
     SetWorldModuleHooks(hooks);
 }
 

@@ -9,6 +9,7 @@
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
 #include "characters/decoration_parts.h"
+#include "fakes/world_modules/world_calls.h"
 #include "characters/object_mesh_passes.h"
 #include "characters/part_fixture.h"
 #include "characters/part_render.h"
@@ -40,7 +41,6 @@ std::vector<Mark>& Marks() {
     return m;
 }
 
-bool g_Siege = false;
 
 class DecorationParts : public ::testing::Test {
 protected:
@@ -55,11 +55,6 @@ protected:
         w.PrepareObjectModel = PrepareObjectModel;
         w.RenderObjectMeshes = RenderObjectMeshes;
         SetWorldServices(w);
-        m_SavedModules = WorldModules();
-        WorldModuleHooks h = m_SavedModules;
-        h.IsCastleSiegeInProgress = [] { return g_Siege; };
-        SetWorldModuleHooks(h);
-        g_Siege = false;
         m_SavedSpawners = GetEffectSpawners();
         EffectSpawners s{};
         s.CreateBillboardSprite = [](int t, const float* at, float, const float*, OBJECT*, float, int cell) {
@@ -95,7 +90,6 @@ protected:
         for (int m : m_Loaded) g_ModelTable[m].Release();
         g_GuildMarks[kGuildSlot] = m_SavedSlot;
         SetEffectSpawners(m_SavedSpawners);
-        SetWorldModuleHooks(m_SavedModules);
         SetWorldServices(m_SavedServices);
         platform::LoadNullGlApi();
     }
@@ -120,7 +114,6 @@ protected:
     float m_Bones[21][3][4];
     std::vector<int> m_Loaded;
     WorldServices m_SavedServices{};
-    WorldModuleHooks m_SavedModules{};
     EffectSpawners m_SavedSpawners{};
     GuildMarkSlot m_SavedSlot{};
 };
@@ -219,7 +212,7 @@ TEST_F(DecorationParts, FormationCellsShowOnlyDuringASiege) {
         c.GuildStatus = static_cast<uint8_t>(k.status);
         std::strcpy(g_GuildMarks[kGuildSlot].unionName, k.unionName);
         std::strcpy(g_GuildMarks[kGuildSlot].guildName, k.guildName);
-        g_Siege = k.siege;
+        fakes::g_bCastleSiegeInProgress = k.siege;
         CreateCharacterMark(&c);
         ASSERT_NE(c.MarkSprite, nullptr) << k.kind;
         Render();
