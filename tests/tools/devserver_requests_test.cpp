@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "devserver/dev_server.h"
 #include "devserver/request_log.h"
 #include "support/test_files.h"
 
@@ -137,6 +138,36 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         }
     }
     CloseRequestLog();
+}
+
+}  // namespace
+
+namespace {
+
+// A game port outside the transform ports would give game connections that no client can read: the
+// dev server refuses to start with it and says why; the first and last transform ports are taken.
+TEST(DevServerPorts, AGamePortOutsideTheTransformPortsIsRefusedWithExitCodeTwo) {
+    for (const uint16_t port : {uint16_t{45001}, uint16_t{55900}, uint16_t{55951}}) {
+        DevServerConfig config;
+        config.gamePort = port;
+        volatile int stop = 1;
+        ::testing::internal::CaptureStderr();
+        const int rc = RunDevServer(config, &stop);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 2) << port;
+        EXPECT_NE(said.find("outside the transform ports 55901-55950"), std::string::npos) << said;
+    }
+    for (const uint16_t port : {uint16_t{55901}, uint16_t{55950}}) {
+        DevServerConfig config;
+        config.gamePort = port;
+        config.dataDir = "/nonexistent";
+        config.logPath = "/dev/null";  // stops at the missing accounts, before any socket
+        ::testing::internal::CaptureStderr();
+        volatile int stop = 1;
+        RunDevServer(config, &stop);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("outside the transform ports"), std::string::npos) << port << ": " << said;
+    }
 }
 
 }  // namespace

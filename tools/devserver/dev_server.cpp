@@ -179,6 +179,13 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         std::fprintf(stderr, "devserver: %s is not a loopback address\n", config.host.c_str());
         return 2;
     }
+    // The client applies the stream transform exactly on the transform ports, and so does every game
+    // connection here: a game port outside them would give connections no client can read.
+    if (config.gamePort < TRANSFORM_PORT_FIRST || config.gamePort > TRANSFORM_PORT_LAST) {
+        std::fprintf(stderr, "devserver: game port %u is outside the transform ports %u-%u the client expects\n",
+                     config.gamePort, TRANSFORM_PORT_FIRST, TRANSFORM_PORT_LAST);
+        return 2;
+    }
     if (!OpenRequestLog(config.logPath)) {
         std::fprintf(stderr, "devserver: cannot open %s\n", config.logPath.c_str());
         return 2;
