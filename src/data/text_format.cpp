@@ -47,7 +47,10 @@ std::string FormatTextNumbers(const char* format, const int64_t* values, int cou
     return out;
 }
 
-std::string FormatTextNameNumber(const char* format, const char* name, int64_t number) {
+namespace {
+
+// The format with its first %s replaced by the name, a '%' of the name kept as a percent sign.
+std::string WithName(const char* format, const char* name) {
     std::string f = format ? format : "";
     for (size_t at = 0; at + 1 < f.size(); ++at) {
         if (f[at] != '%') continue;
@@ -61,5 +64,15 @@ std::string FormatTextNameNumber(const char* format, const char* name, int64_t n
         f.replace(at, 2, escaped);
         break;
     }
-    return FormatTextNumbers(f.c_str(), &number, 1);
+    return f;
+}
+
+}  // namespace
+
+std::string FormatTextName(const char* format, const char* name) {
+    return FormatTextNumbers(WithName(format, name).c_str(), nullptr, 0);
+}
+
+std::string FormatTextNameNumber(const char* format, const char* name, int64_t number) {
+    return FormatTextNumbers(WithName(format, name).c_str(), &number, 1);
 }

@@ -9,6 +9,9 @@
 // it was not given.
 std::string FormatTextNumbers(const char* format, const int64_t* values, int count);
 inline std::string FormatTextNumber(const char* format, int64_t value) { return FormatTextNumbers(format, &value, 1); }
+// A text-table format with a name for its first %s (a '%' in the name stays a '%'); every other
+// specifier is written as it stands.
+std::string FormatTextName(const char* format, const char* name);
 // The same with a name for the format's first %s (a '%' in the name stays a '%') and the number for
 // its integer specifiers.
 std::string FormatTextNameNumber(const char* format, const char* name, int64_t number);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/scene_state.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/upcalls.h"
 #include "net/frame_reader.h"
@@ -54,7 +55,7 @@ void ReceiveNotice(const uint8_t* packet) {
         }
     } else if (kind == 2) {
         char line[512];
-        std::snprintf(line, sizeof(line), g_TextTable.Get(483).c_str(), text);
+        std::snprintf(line, sizeof(line), "%s", FormatTextName(g_TextTable.Get(483).c_str(), text).c_str());
         AddNoticeLine(line, 1);
     } else if (kind >= 10 && kind <= 15) {
         ShowSlideNotice(packet, text, kind);

@@ -20,6 +20,7 @@
 #include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/small_tables.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
@@ -570,7 +571,8 @@ void ReceiveServerCommand(const uint8_t* packet) {
     case 55: case 56: case 57: {
         static const int kNames[3] = {39, 56, 57};
         char text[512];
-        std::snprintf(text, sizeof(text), g_TextTable.Get(2043).c_str(), g_TextTable.Get(kNames[command - 55]).c_str());
+        std::snprintf(text, sizeof(text), "%s",
+                      FormatTextName(g_TextTable.Get(2043).c_str(), g_TextTable.Get(kNames[command - 55]).c_str()).c_str());
         VORN3B::CreateOkMessageBox(text);
         break;
     }

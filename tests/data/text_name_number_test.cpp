@@ -23,4 +23,21 @@ TEST(TextNameNumber, TheNameFillsTheFirstStringAndStaysLiteralTheNumberFillsTheI
     for (const auto& c : cases) EXPECT_EQ(FormatTextNameNumber(c.format, c.name, c.number), c.want) << (c.format ? c.format : "null");
 }
 
+// A text-table entry that holds more specifiers than the call gives, %n among them: the name fills the
+// first %s and every other specifier is written as it stands, so nothing is read or written past the
+// arguments given (the notice and siege-command lines format their table texts this way).
+TEST(TextNameNumber, ANameAloneLeavesEveryOtherSpecifierAsItStands) {
+    const struct {
+        const char* format;
+        const char* name;
+        const char* want;
+    } cases[] = {
+        {"%s%s%n", "Notice", "Notice%s%n"},
+        {"[%s] %d%%", "Gate", "[Gate] %d%"},
+        {"%n%p%s", "x", "%n%px"},
+        {"%s", "50%", "50%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatTextName(c.format, c.name), c.want) << c.format;
+}
+
 }  // namespace

@@ -535,6 +535,20 @@ TEST(WorldStateHandlers, NoticesReachTheNoticeLinesCutAtTheFrame) {
     EXPECT_EQ(fakes::Calls(), std::vector<std::string>{"AddNoticeLine " + text + " colour 0"});
 }
 
+// The text-table line around a kind-2 notice takes the notice for its first %s only: a table entry with
+// more specifiers reads nothing more and writes nothing.
+TEST(WorldStateHandlers, ANoticeFillsItsTableTextWithoutReadingPastItsArgument) {
+    const std::string saved = g_TextTable.Get(483);
+    g_TextTable.AddText(483, "%s%s%n");
+    std::vector<uint8_t> f = {0xC1, 0, 0x0D, 2, 1, 0, 1, 0, 0, 0, 0, 0, 10};
+    const std::string text = "Storm";
+    f.insert(f.end(), text.begin(), text.end());
+    f[1] = static_cast<uint8_t>(f.size());
+    ReceiveNotice(f.data());
+    g_TextTable.AddText(483, saved.c_str());
+    EXPECT_EQ(fakes::Calls(), std::vector<std::string>{"AddNoticeLine Storm%s%n colour 1"});
+}
+
 // Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
 // always), the tile they stand on, their arrival, and the helper bound to the hero after the frame.
 TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) {
