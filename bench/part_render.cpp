@@ -8,7 +8,6 @@
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
 #include "characters/part_render.h"
-#include "characters/part_render_hooks.h"
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
