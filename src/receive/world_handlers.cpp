@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "world/upcalls.h"
+#include "world/world_fatal.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
@@ -136,14 +137,15 @@ void SendEmptyRequest(uint8_t opcode, uint8_t subCode) {
     e.Send(false, false);
 }
 
-// A world the client has no terrain for would end the program at its first missing file; the
-// message that names it is dropped instead.
+// A world the client has no terrain for ends the run as every other missing data file does: the box
+// that names the file, then the window's end (exit code 1); the message is not carried out.
 bool WorldDataExists(int world, const char* handler) {
     const int folder = CMapManager::GetFolderNumber(world);
     char path[64];
     std::snprintf(path, sizeof(path), "Data\\World%d\\EncTerrain%d.map", folder, folder);
     if (platform::FileExists(path)) return true;
-    g_ErrorReport.Write("[%s] world %d has no data: message dropped\r\n", handler, world);
+    g_ErrorReport.Write("[%s] world %d has no data\r\n", handler, world);
+    ReportWorldFileFailure("%s file not found.", path);
     return false;
 }
 

@@ -43,6 +43,7 @@
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/slide_help.h"
+#include "support/said_boxes.h"
 #include "support/slide_block.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/skill_list_window.h"
@@ -145,6 +146,25 @@ protected:
     }
     HeroAttributes m_hero;
 };
+
+// A world the sample data has no terrain for: the box names its map file and the window is told to end
+// (exit code 1), as for any missing data file; the hero is not placed.
+TEST_F(WorldEntry, AJoinIntoAWorldWithoutDataEndsTheRunWithTheFilesBox) {
+    test_support::SaidBoxes said;
+    said.Start();
+    static int s_destroys;
+    s_destroys = 0;
+    platform::SetWindowProc([](uint32_t message, uintptr_t, intptr_t) -> intptr_t {
+        s_destroys += message == platform::MSG_DESTROY;
+        return 0;
+    });
+    EXPECT_TRUE(ReceiveJoinMapServer(JoinAnswer(50, 60, 8, 5, 0, 0).data(), false));
+    platform::SetWindowProc(nullptr);
+    platform::ResetMessageQueue();
+    EXPECT_EQ(said.Texts(), std::vector<std::string>{"Data\\World9\\EncTerrain9.map file not found."});
+    EXPECT_EQ(s_destroys, 1);
+    EXPECT_NE(g_MapManager.WorldActive, 8);
+}
 
 TEST_F(WorldEntry, JoinAnswerPlacesTheHeroInItsWorld) {
     g_SelectedCharacter = 5;
