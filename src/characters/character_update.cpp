@@ -18,6 +18,7 @@
 #include "characters/swing_trail_update.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
+#include "world/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"

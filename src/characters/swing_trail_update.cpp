@@ -8,6 +8,7 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/skill_visual_timing.h"
 #include "characters/upcalls.h"
+#include "world/upcalls.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 

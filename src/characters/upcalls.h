@@ -1,4 +1,6 @@
 // The calls the character code makes up into the folders above it, grouped by the folder that defines each.
+// The weapon swing points and the object puffs it shares with the world code are declared there
+// (world/upcalls.h).
 #pragma once
 #include <cstdint>
 
@@ -12,13 +14,8 @@ class BmdModel;
 void SpawnBloodAtBone(OBJECT* object);
 // Ages the swing trails once a tick, after every character moved.
 void UpdateSwingTrails();
-// Appends a pair of points to the character's weapon swing trail.
-void AddWeaponSwingPoint(CHARACTER* owner, const float a[3], const float b[3], const float colour[3], int kind,
-                         bool isShort, int key);
 // Sparks where a blow lands on the character.
 void SpawnHitSparkBurst(int first, CHARACTER* character, const float hitPoint[3], const float angle[3]);
-// Smoke puffs at a local offset of the object.
-void SpawnPuffsAtObjectOffset(int kind, OBJECT* object, float x, float y, float z);
 // An explosion burst of particles with a terrain light at the point, the flash first.
 void SpawnExplosion(const float point[3], bool flash, int kind);
 // Eight bursts on a circle around the point.

@@ -11,6 +11,7 @@
 #include "assets/upcalls.h"
 #include "characters/part_render.h"
 #include "characters/upcalls.h"
+#include "world/upcalls.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"

@@ -2,6 +2,7 @@
 #include "fakes/effects/characters_calls.h"
 
 #include "characters/upcalls.h"
+#include "world/upcalls.h"
 #include "fakes/character_text.h"
 #include "fakes/fake_calls.h"
 

@@ -20,8 +20,9 @@ const ResetHook s_Reset([] { SwingPoints().clear(); });
 
 }  // namespace fakes
 
-// The character code calls these two as well; in a program that links it, the character calls' fake
-// (with the character's record in its text) is the one linked, so these stay weak.
+// The character code calls these two as well (both through world/upcalls.h); in a program that links
+// it, the character calls' fake (with the character's record in its text) is the one used, so these are
+// weak.
 __attribute__((weak)) void SpawnPuffsAtObjectOffset(int kind, OBJECT*, float x, float y, float z) {
     char text[64];
     std::snprintf(text, sizeof(text), "kind %d at %g,%g,%g", kind, x, y, z);
