@@ -142,8 +142,9 @@ bool AmbientParticlesMove() {
     if (world == 2) return InWorld2OpenAir();
     if (world == 3 || world == 7 || world == 9 || world == 10) return true;
     if (CMapManager::IsChaosCastle(world) || CMapManager::IsSiegeWarfareWorld(world)) return true;
-    if (world == 31 || world == 33 || world == 34 || world == 42 || world == 57 || world == 62 || world == 63 ||
-        world == 66 || world == 79)
+    if (IsRezedazWorld()) return true;
+    if (world == 31 || world == 33 || world == 34 || world == 42 || world == 62 || world == 63 || world == 66 ||
+        world == 79)
         return true;
     return g_MapManager.IsEmpireGuardian();
 }

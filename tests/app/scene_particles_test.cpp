@@ -1,6 +1,8 @@
 // The scenes' logic ticks age the particle pools: the game scene all three, the character scene the general one.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/login_scene.h"
 #include "app/main_scene.h"
 #include "core/scene_state.h"
@@ -39,6 +41,31 @@ TEST(SceneParticles, GameSceneTickAgesEveryPool) {
     EXPECT_EQ(g_ParticlePool[0].Live, 0);
     EXPECT_EQ(g_SmallParticles[0].LifeTime, stainLife - 2);
     EXPECT_EQ(g_AmbientDensity, 2);
+    ClearAll();
+    g_bMainSceneInit = savedInit;
+    g_bSceneReady = false;
+    g_iSceneStep = savedStep;
+    g_MapManager.WorldActive = savedWorld;
+}
+
+// The weather moves in the worlds whose second ambient pass draws it, the three Rezedaz worlds among
+// them, and nowhere else.
+TEST(SceneParticles, AmbientWeatherMovesOnlyInItsWorlds) {
+    ASSERT_FALSE(SampleRunDir().empty());
+    const bool savedInit = g_bMainSceneInit;
+    const int savedWorld = g_MapManager.WorldActive;
+    const int savedStep = g_iSceneStep;
+    g_bMainSceneInit = true;
+    g_iSceneStep = 61;
+    for (const auto& [world, moves] : {std::pair<int, bool>{57, true}, {58, true}, {65, true}, {79, true}, {1, false},
+                                       {56, false}}) {
+        ClearAll();
+        g_MapManager.WorldActive = world;
+        g_AmbientDensityTarget = 10;
+        UpdateMainScene();
+        UpdateMainScene();
+        EXPECT_EQ(g_AmbientDensity, moves ? 2 : 0) << "world " << world;
+    }
     ClearAll();
     g_bMainSceneInit = savedInit;
     g_bSceneReady = false;
