@@ -6,6 +6,8 @@
 
 #include "assets/bmd_model.h"
 #include "assets/effect_spawners.h"
+#include "core/constants/maker_word.h"
+#include "core/text_search.h"
 #include "data/guild_mark_cache.h"
 #include "world/world_objects.h"
 
@@ -92,9 +94,10 @@ void CSParts2D::Render(CHARACTER* c) {
 
 void CreateCharacterMark(CHARACTER* c) {
     if (!c) return;
-    // The staff emblem follows only what the server grants (its control flags and buff 28): a name
-    // is chosen by the player.
-    if (c->Object.Buffs.IsBuffed(28) || c->ControlFlags == 32 || c->ControlFlags == 8) {
+    // Staff wear the emblem whatever mark the server sends; the name filter keeps players from
+    // choosing a name with the maker's word.
+    if (ContainsText(c->Name, MAKER_WORD, 0) || c->Object.Buffs.IsBuffed(28) || c->ControlFlags == 32 ||
+        c->ControlFlags == 8) {
         if (c->MarkSprite && c->MarkKind != 5) DeleteCharacterMarks(c);
         c->MarkKind = 5;
     }

@@ -162,8 +162,6 @@ bool IsAttackableCharacter(CHARACTER* character);
 bool IsHeroActionLocked();
 // The hero's request rules and senders of the dual-weapon class's skills.
 bool IsSkillAllowedOnMap(int skill);
-// The hero's name carries the word that keeps its skill requests at home.
-bool HeroNameHasMakerWord();
 // The spacing of magic requests; true (and the time renewed) when one may go now.
 bool CheckSkillRequestGap(int skill);
 void SendRequestMagic(int skill, int targetKey);

@@ -18,3 +18,12 @@ bool ContainsText(const char* text, const char* part, int prefixOnly) {
     }
     return false;
 }
+
+bool NameHasWord(const char* name, size_t size, const char* word) {
+    if (!name || !word) return false;
+    const size_t length = strnlen(name, size);
+    const size_t n = std::strlen(word);
+    for (size_t i = 0; i + n <= length; ++i)
+        if (std::memcmp(name + i, word, n) == 0) return true;
+    return false;
+}

@@ -7,6 +7,7 @@
 #include "assets/sound_effects.h"
 #include "core/constants/maker_word.h"
 #include "core/random.h"
+#include "core/text_search.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -46,13 +47,6 @@ bool IsTarget(const CHARACTER& c, const float point[3], float range, int targetK
     if (range < GroundDistance(point, o.Position)) return false;
     if (o.Kind == 2) return true;
     return o.Kind == 1 && (anyPlayer || c.Key == targetKey);
-}
-
-bool NameContains(const char* name, size_t size, const char* part) {
-    const size_t n = std::strlen(part);
-    for (size_t i = 0; i + n <= size; ++i)
-        if (std::memcmp(name + i, part, n) == 0) return true;
-    return false;
 }
 
 bool IsSpinProofMonster(const CHARACTER& c) {
@@ -168,7 +162,7 @@ bool RequestAreaAttack(int skillSlot, const float point[3], float range, uint8_t
         for (int k = 0; k < count; ++k) targets[k]->SpinCounter = IsSpinProofMonster(*targets[k]) ? 0 : 10;
     if (count == 0) return false;
     if (skill == 235) return true;
-    if (g_pHero && NameContains(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD)) return true;
+    if (g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD)) return true;
     uint8_t local = 0;
     uint8_t* out = serial ? serial : &local;
     GetNextMagicSerial(out);

@@ -14,6 +14,7 @@
 #include "characters/path_finder.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
+#include "core/constants/maker_word.h"
 #include "core/debug_console.h"
 #include "core/math_3d.h"
 #include "core/error_report.h"
@@ -59,7 +60,6 @@ constexpr int kTransformEntrySize = 38;
 constexpr int kTransformArrivalEffect = 283;
 
 // The maker's own word: entries named with it are never shown.
-constexpr char kHiddenName[] = "halvorn";
 
 // What a viewport entry does not carry and a re-creation would clear.
 struct KeptFields {
@@ -185,7 +185,7 @@ void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
         if (!r.Has(static_cast<size_t>(buffCount))) break;
         uint8_t buffs[255];
         r.Bytes(buffs, static_cast<size_t>(buffCount));
-        if (ContainsText(name, kHiddenName, 0)) continue;
+        if (ContainsText(name, MAKER_WORD_LOWER, 0)) continue;
 
         const bool isHero = g_pHero && FindCharacterByKey(key) < MAX_CHARACTERS &&
                             &g_Characters[FindCharacterByKey(key)] == g_pHero;
@@ -558,7 +558,7 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
         if (!r.Has(static_cast<size_t>(buffCount))) break;
         uint8_t buffs[255];
         r.Bytes(buffs, static_cast<size_t>(buffCount));
-        if (ContainsText(name, kHiddenName, 0)) continue;
+        if (ContainsText(name, MAKER_WORD_LOWER, 0)) continue;
 
         const KeptFields kept = KeepFields(key, true);
         CHARACTER* c = CreateMonsterByType(type, x, y, key);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/camera.h"
+#include "core/constants/maker_word.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "core/text_search.h"
@@ -79,7 +80,7 @@ struct GroundArea {
 };
 }  // namespace
 
-static bool HeroIsHalvorn() { return ContainsText(g_pHero->Name, "halvorn", 0); }
+static bool HeroIsHalvorn() { return ContainsText(g_pHero->Name, MAKER_WORD_LOWER, 0); }
 
 static GroundArea ChooseGroundArea() {
     const float fw = static_cast<float>(GetFreeScreenWidth());

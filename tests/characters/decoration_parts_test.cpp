@@ -135,8 +135,9 @@ TEST_F(DecorationParts, EachMarkKindMakesItsDecoration) {
         {13, 0, false, "", 13, kFormation, 7},   {14, 0, false, "", 14, kNone, 0},
         {7, 32, false, "", 5, kEmblem, 0},       {0, 8, false, "", 5, kEmblem, 0},
         {0, 0, true, "", 5, kEmblem, 0},         {7, 16, false, "", 7, kFormation, 1},
-        // A name is the player's own choice: it grants no emblem.
-        {7, 0, false, "xHalvornx", 7, kFormation, 1}, {0, 0, false, "Halvorn", 0, kNone, 0},
+        // The maker's word in the name makes a staff character, in its exact spelling only.
+        {7, 0, false, "xHalvornx", 5, kEmblem, 0}, {0, 0, false, "Halvorn", 5, kEmblem, 0},
+        {7, 0, false, "xhalvornx", 7, kFormation, 1},
     };
     for (const auto& k : cases) {
         DeleteCharacterMarks(&c);

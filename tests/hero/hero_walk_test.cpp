@@ -8,6 +8,8 @@
 
 #include "characters/path_finder.h"
 #include "core/camera.h"
+#include "core/constants/maker_word.h"
+#include "core/text_search.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
@@ -15,6 +17,7 @@
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"
+#include "hero/requests/skill_requests.h"
 #include "receive/event_handlers.h"
 #include "effects/effect_pool.h"
 #include "ui/classic/new_ui_friend_window.h"
@@ -177,10 +180,27 @@ TEST(HeroDirectionCode, HeadingsMapToEightCodes) {
 }
 
 TEST(HeroMakerWord, OnlyTheExactBytesCount) {
-    EXPECT_TRUE(NameHasMakerWord("Halvorn", 10));
-    EXPECT_TRUE(NameHasMakerWord("xHalvorn1", 10));
-    EXPECT_FALSE(NameHasMakerWord("halvorn", 10));
-    EXPECT_FALSE(NameHasMakerWord("Halvor", 10));
+    const struct {
+        const char* name;
+        const char* word;
+        bool holds;
+    } cases[] = {{"Halvorn", MAKER_WORD, true},         {"xHalvorn1", MAKER_WORD, true},
+                 {"halvorn", MAKER_WORD, false},        {"Halvor", MAKER_WORD, false},
+                 {"ahalvorn", MAKER_WORD_LOWER, true},  {"Halvorn", MAKER_WORD_LOWER, false},
+                 {"HALVORN", MAKER_WORD_LOWER, false},  {"", MAKER_WORD_LOWER, false}};
+    for (const auto& c : cases) EXPECT_EQ(NameHasWord(c.name, 10, c.word), c.holds) << c.name << " " << c.word;
+    // Bytes past the name's end never count, even inside the field.
+    const char field[10] = {'a', 0, 'h', 'a', 'l', 'v', 'o', 'r', 'n', 0};
+    EXPECT_FALSE(NameHasWord(field, sizeof field, MAKER_WORD_LOWER));
+    // The skill requests' rule is the lower-case one.
+    CHARACTER* const saved = g_pHero;
+    CHARACTER hero{};
+    g_pHero = &hero;
+    std::strcpy(hero.Name, "xhalvorn");
+    EXPECT_TRUE(HeroNameHasMakerWord());
+    std::strcpy(hero.Name, "xHalvorn");
+    EXPECT_FALSE(HeroNameHasMakerWord());
+    g_pHero = saved;
 }
 
 TEST_F(HeroWalkTest, TheWarpWaitCountsDownAndHoldsTheHeroAbove30) {

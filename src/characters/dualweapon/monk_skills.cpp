@@ -8,8 +8,10 @@
 #include "characters/character_actions.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/upcalls.h"
+#include "core/constants/maker_word.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "core/text_search.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "net/game_session.h"
@@ -153,7 +155,7 @@ bool CMonkSystem::IsTransformRingWorn(int16_t ringA, int16_t ringB, int32_t leve
 
 void CMonkSystem::SendSkillRequest(int skill, int targetKey) {
     if (!IsSkillAllowedOnMap(skill)) return;
-    if (HeroNameHasMakerWord()) return;
+    if (g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD)) return;
     if (!CheckSkillRequestGap(skill)) return;
     SendRequestMagic(skill, targetKey);
 }

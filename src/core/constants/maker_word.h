@@ -1,4 +1,8 @@
-// The maker's word: a hero whose name holds it (exact bytes) sends none of the guarded requests.
+// The maker's word: a hero whose name holds it sends none of the guarded requests. Each rule
+// spells it its own way, so both spellings stand here and each caller names the one it tests.
 #pragma once
 
+// The dual-weapon requests, the area attack and the staff emblem test this spelling.
 constexpr char MAKER_WORD[] = "Halvorn";
+// The skill requests, the viewport's hidden names, the chat senders and the world-6 view test this one.
+constexpr char MAKER_WORD_LOWER[] = "halvorn";

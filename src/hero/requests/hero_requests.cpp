@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "characters/upcalls.h"
-#include "core/constants/maker_word.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "net/packet_builder.h"
@@ -27,15 +26,6 @@ void SendPlain(uint8_t opcode, const uint8_t* body, int length) {
 uint8_t GetDirectionCode(float headingDegrees) {
     const float v = (headingDegrees + 22.5f) / 360.0f * 8.0f + 1.0f;
     return static_cast<uint8_t>(static_cast<uint8_t>(static_cast<int>(v)) & 7);
-}
-
-bool NameHasMakerWord(const char* name, int maxLength) {
-    if (!name) return false;
-    const int length = static_cast<int>(strnlen(name, static_cast<size_t>(maxLength)));
-    const int word = static_cast<int>(sizeof(MAKER_WORD) - 1);
-    for (int i = 0; i + word <= length; ++i)
-        if (std::memcmp(name + i, MAKER_WORD, static_cast<size_t>(word)) == 0) return true;
-    return false;
 }
 
 void SendRequestChat(const char* text) {

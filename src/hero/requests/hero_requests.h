@@ -5,8 +5,6 @@
 
 // Direction code 0..7 of a heading in degrees: 1 around 0, 2 from 22.5, ... 0 from 292.5.
 uint8_t GetDirectionCode(float headingDegrees);
-// True when the name holds the maker's word (exact bytes): the marked requests are not sent.
-bool NameHasMakerWord(const char* name, int maxLength);
 
 // C1 0x00 [the hero's name, 10 bytes][the line and its zero, at most 90 bytes]. The chat rules are the
 // caller's.

@@ -5,7 +5,9 @@
 
 #include "characters/upcalls.h"
 #include "world/upcalls.h"
+#include "core/constants/maker_word.h"
 #include "core/debug_console.h"
+#include "core/text_search.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "hero/requests/hero_requests.h"
@@ -36,7 +38,12 @@ bool IsSkillAllowedOnMap(int skill) {
     return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress();
 }
 
-bool HeroNameHasMakerWord() { return g_pHero && NameHasMakerWord(g_pHero->Name, sizeof g_pHero->Name); }
+bool HeroNameHasMakerWord() { return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD_LOWER); }
+
+// The dual-weapon senders spell the word with a capital.
+static bool HeroNameHasCapitalMakerWord() {
+    return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD);
+}
 
 bool IsSkillWithoutRequestDelay(int skill) {
     return IsOneOf(skill, {40, 43, 261, 263, 336, 339, 342, 392, 552, 555, 559});
@@ -62,7 +69,7 @@ void SendRequestMagic(int skill, int targetKey) {
 
 void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
                           int targetKey, uint8_t serial) {
-    if (HeroNameHasMakerWord()) return;
+    if (HeroNameHasCapitalMakerWord()) return;
     CStreamPacketEngine e;
     e.Init(0xC1, 0x1E);
     AddWord(e, skill);
@@ -74,7 +81,7 @@ void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint
 }
 
 void SendRequestStraightAttack(int skill, int targetKey) {
-    if (HeroNameHasMakerWord()) return;
+    if (HeroNameHasCapitalMakerWord()) return;
     CStreamPacketEngine e;
     e.Init(0xC1, 0x4A);
     AddWord(e, skill);

@@ -3,9 +3,6 @@
 #pragma once
 #include <cstdint>
 
-// The word in a hero's name that keeps the hero's skill requests from being sent.
-extern const char SKILL_REQUEST_MAKER_WORD[];
-
 // GetTickCount of the last magic request, shared by every skill sender.
 extern uint32_t g_SkillRequestTick;
 

@@ -13,7 +13,6 @@ namespace fakes {
 std::vector<const CHARACTER*> g_AttackableCharacters;
 bool g_bHeroActionLocked = false;
 bool g_bSkillAllowedOnMap = true;
-bool g_bHeroNameHasMakerWord = false;
 bool g_bSkillRequestGapPassed = true;
 
 namespace {
@@ -21,7 +20,6 @@ const ResetHook s_Reset([] {
     g_AttackableCharacters.clear();
     g_bHeroActionLocked = false;
     g_bSkillAllowedOnMap = true;
-    g_bHeroNameHasMakerWord = false;
     g_bSkillRequestGapPassed = true;
 });
 }  // namespace
@@ -40,7 +38,6 @@ bool IsSkillAllowedOnMap(int skill) {
     return fakes::g_bSkillAllowedOnMap;
 }
 
-bool HeroNameHasMakerWord() { return fakes::g_bHeroNameHasMakerWord; }
 
 bool CheckSkillRequestGap(int skill) {
     fakes::Record("CheckSkillRequestGap", std::to_string(skill));

@@ -10,11 +10,10 @@ namespace fakes {
 
 // The characters IsAttackableCharacter lets the hero attack (none before each test).
 extern std::vector<const CHARACTER*> g_AttackableCharacters;
-// What IsHeroActionLocked, IsSkillAllowedOnMap, HeroNameHasMakerWord and CheckSkillRequestGap answer
+// What IsHeroActionLocked, IsSkillAllowedOnMap and CheckSkillRequestGap answer
 // (false, true, false and true before each test).
 extern bool g_bHeroActionLocked;
 extern bool g_bSkillAllowedOnMap;
-extern bool g_bHeroNameHasMakerWord;
 extern bool g_bSkillRequestGapPassed;
 
 }  // namespace fakes
