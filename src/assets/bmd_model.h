@@ -120,7 +120,8 @@ public:
     void TransformVertices(float (*matrices)[3][4], const float boxMin[3], const float boxMax[3],
                            float boxOut[4][3], bool place, float scale);
     void BlendBoneTranslation(const float target[3][4], float matrix[3][4], float factor);
-    void TransformByObjectBone(float out[3], OBJECT* object, int bone, const float* offset = nullptr);
+    // False, and out left as it was, for a bone the model does not have.
+    bool TransformByObjectBone(float out[3], OBJECT* object, int bone, const float* offset = nullptr);
     void TransformPosition(const float (*matrix)[4], const float local[3], float out[3], bool place);
     void TransformPositionEx(float out[3], const float (*matrix)[4], const float* worldPosition,
                              const float* offset);

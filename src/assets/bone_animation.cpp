@@ -219,11 +219,11 @@ void BmdModel::BlendBoneTranslation(const float target[3][4], float matrix[3][4]
     for (int r = 0; r < 3; ++r) matrix[r][3] = matrix[r][3] - (matrix[r][3] - target[r][3]) * (1.0f - factor);
 }
 
-void BmdModel::TransformByObjectBone(float out[3], OBJECT* object, int bone, const float* offset) {
-    if (!object) return;
+bool BmdModel::TransformByObjectBone(float out[3], OBJECT* object, int bone, const float* offset) {
+    if (!object) return false;
     if (bone < 0 || bone >= BoneCount || bone >= MAX_BONES) {
         CvaskConsoleDebug::GetInstance()->Write(3, "TransformByObjectBone Type:%d  Bone:%d", object->Type, bone);
-        return;
+        return false;
     }
     const float(*M)[4] = object->BoneTransform ? object->BoneTransform[bone] : g_SharedBoneMatrices[bone];
     float p[3];
@@ -232,6 +232,7 @@ void BmdModel::TransformByObjectBone(float out[3], OBJECT* object, int bone, con
     else
         p[0] = M[0][3], p[1] = M[1][3], p[2] = M[2][3];
     for (int c = 0; c < 3; ++c) out[c] = p[c] * Scale + object->Position[c];
+    return true;
 }
 
 void BmdModel::TransformPosition(const float (*matrix)[4], const float local[3], float out[3], bool place) {

@@ -60,7 +60,7 @@ void DressedNpc(const ModelPassDraw& d, int model) {
     if (model == 5242) {
         float p[3];
         static const float zero[3] = {0, 0, 0};
-        d.m->TransformByObjectBone(p, d.o, 0, zero);
+        d.BonePointOrFeet(0, zero, p);
         d.o->Light[0] = 0.4f, d.o->Light[1] = 0.6f, d.o->Light[2] = 0.8f;
         GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, p, 6.0f, d.o->Light, d.o, 0.5f, 0);
         const float pulse = S(0.05f) * 0.4f + 0.9f;
@@ -123,17 +123,17 @@ bool RenderArmourModelPasses(const ModelPassDraw& d, ItemModelRule rule, int mod
     switch (rule.number) {
         case 1: {
             const int texture = model == 5283 ? 30578 : model == 5795 ? 30579 : model == 5286 ? 30580 : 30581;
-            InventoryPieceWithTexture(d, texture);
+            InventoryForm(d, [&] { InventoryPieceWithTexture(d, texture); });
             return true;
         }
-        case 2: OneMesh(d, 0, true); return true;
-        case 3: OneMesh(d, 2, true); return true;
-        case 4: OneMesh(d, 1, true); return true;
-        case 5: OneMesh(d, 2, true); return true;
+        case 2: InventoryForm(d, [&] { OneMesh(d, 0, true); }); return true;
+        case 3: InventoryForm(d, [&] { OneMesh(d, 2, true); }); return true;
+        case 4: InventoryForm(d, [&] { OneMesh(d, 1, true); }); return true;
+        case 5: InventoryForm(d, [&] { OneMesh(d, 2, true); }); return true;
         case 23: DressedNpc(d, model); return true;
         case 65: ClassBodyPiece(d); return true;
-        case 68: OneMesh(d, 1, true); return true;
-        case 69: OneMesh(d, 0, true); return true;
+        case 68: InventoryForm(d, [&] { OneMesh(d, 1, true); }); return true;
+        case 69: InventoryForm(d, [&] { OneMesh(d, 0, true); }); return true;
         case 73: DefaultClassPiece(d); return true;
         default: return false;
     }

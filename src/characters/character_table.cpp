@@ -216,10 +216,12 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
         o.BoundingBoxMax[i] = box.max[i];
     }
 
+    // Room for every bone a model can have: transformed bodies and second bodies are posed on the
+    // same matrices, and they may have more bones than the character's own model.
     delete[] o.BoneTransform;
     o.BoneTransform = nullptr;
     const BmdModel* model = GetModel(type);
-    if (model && model->BoneCount > 0) o.BoneTransform = new float[model->BoneCount][3][4]();
+    if (model && model->BoneCount > 0) o.BoneTransform = new float[MAX_BONES][3][4]();
 
     // Every part empty.
     EmptyPart(c->Weapon[0], false);

@@ -30,17 +30,19 @@ void SpriteAt(const ModelPassDraw& d, int texture, const float p[3], float scale
     GetEffectSpawners().CreateBillboardSprite(texture, p, scale, light, d.o, rotation, 0);
 }
 
-// Two glowing eyes, each sparking now and then.
-void GlowingEyes(const ModelPassDraw& d) {
+// Two glowing eyes, each sparking now and then. The head is worn on a character and posed in model
+// space, so its points are moved to the model's place.
+void GlowingEyes(const ModelPassDraw& worn) {
+    const ModelPassDraw d{worn.o, worn.m, true};
     OBJECT* o = d.o;
     const float s = (S(0.004f) + 1.0f) * 0.05f;
     o->Light[0] = 0.8f + s, o->Light[1] = 0.8f + s, o->Light[2] = 0.3f + s;
     struct Eye {
-        float y;
+        float x;
         int sparkRoll;
     };
     for (const Eye e : {Eye{18.0f, 8}, Eye{-18.0f, 11}}) {
-        const float offset[3] = {18.0f, e.y, 6.0f};
+        const float offset[3] = {e.x, 0.0f, 6.0f};
         float x[3];
         if (!d.Bone(0, offset, x)) continue;
         SpriteAt(d, TEX_FLARE01, x, 0.4f, o->Light, 0.5f);
@@ -122,7 +124,7 @@ void SparkClosing(const ModelPassDraw& d) {
 }  // namespace
 
 bool RenderEffectBonePasses(OBJECT* o, BmdModel* m) {
-    const ModelPassDraw d{o, m};
+    const ModelPassDraw d{o, m, false};  // posed in place: bone points are world points
     switch (o->Type) {
         case 199:
             d.Body(MESH_TEXTURED);
@@ -160,7 +162,7 @@ bool RenderEffectBonePasses(OBJECT* o, BmdModel* m) {
 }
 
 void RenderEffectClosingPasses(OBJECT* o, BmdModel* m) {
-    const ModelPassDraw d{o, m};
+    const ModelPassDraw d{o, m, false};  // posed in place: bone points are world points
     if (o->Type == 324) SparkClosing(d);
     if (o->Type == 284 || o->Type == 285) FlameClosing(d);
 }

@@ -108,7 +108,7 @@ void StagedTower(const ModelPassDraw& d) {
 }  // namespace
 
 bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
-    const ModelPassDraw d{o, m};
+    const ModelPassDraw d{o, m, false};  // posed in place: bone points are world points
     const float u = o->BlendMeshScrollU, v = o->BlendMeshScrollV;
     switch (o->Type) {
         case 423:
@@ -290,7 +290,12 @@ bool MoreAfterHooks(const ModelPassDraw& d) {
             d.Light(1, 1, 1);
             d.Body(0x82);
             return true;
-        case 327: d.Body(MESH_TEXTURED, o->Skin >= 3 && o->Skin <= 5 ? 32285 : -1); return true;
+        case 327:
+            if (o->Skin >= 3 && o->Skin <= 5)
+                d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, -1, 32285);
+            else
+                d.Body(MESH_TEXTURED);
+            return true;
         case 363:
             if (o->Skin != 0) return false;
             d.Light(0.3f, 0.6f, 1);
@@ -438,7 +443,7 @@ bool MoreAfterHooks(const ModelPassDraw& d) {
 }  // namespace
 
 bool RenderEffectPassesAfterHooks(OBJECT* o, BmdModel* m) {
-    const ModelPassDraw d{o, m};
+    const ModelPassDraw d{o, m, false};  // posed in place: bone points are world points
     if (MoreAfterHooks(d)) return true;
     switch (o->Type) {
         case 212:

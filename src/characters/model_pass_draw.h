@@ -41,6 +41,9 @@ inline float S(float k) { return std::sin(g_fWorldTime * k); }
 struct ModelPassDraw {
     OBJECT* o;
     BmdModel* m;
+    // Bone points are scaled and moved to the model's place: the bones were made in model space.
+    // Models posed without translate carry their place in the bones, and their points are not moved.
+    bool world = true;
 
     void Light(float r, float g, float b) const { m->Light[0] = r, m->Light[1] = g, m->Light[2] = b; }
     void ScaleLight(float r, float g, float b) const { m->Light[0] *= r, m->Light[1] *= g, m->Light[2] *= b; }
@@ -62,7 +65,7 @@ struct ModelPassDraw {
     // the model does not have.
     bool Bone(int bone, const float offset[3], float out[3]) const {
         if (bone < 0 || bone >= m->BoneCount || bone >= MAX_BONES) return false;
-        m->TransformPosition(g_SharedBoneMatrices[bone], offset, out, true);
+        m->TransformPosition(g_SharedBoneMatrices[bone], offset, out, world);
         return true;
     }
     // The world position (or the model-space one) of a local offset on a bone of the object's own
@@ -75,9 +78,12 @@ struct ModelPassDraw {
     }
     // The bone's point scaled and moved to the object's position (offset null: the bone itself).
     bool ObjectBone(int bone, const float* offset, float out[3]) const {
-        if (bone < 0 || bone >= m->BoneCount || bone >= MAX_BONES) return false;
+        return m->TransformByObjectBone(out, o, bone, offset);
+    }
+    // The same, or the object's position for a bone the model does not have.
+    void BonePointOrFeet(int bone, const float* offset, float out[3]) const {
+        for (int k = 0; k < 3; ++k) out[k] = o->Position[k];
         m->TransformByObjectBone(out, o, bone, offset);
-        return true;
     }
     void Sprite(int texture, int bone, const float offset[3], float scale, const float colour[3],
                 float rotation = 0.0f, int mode = 0) const {

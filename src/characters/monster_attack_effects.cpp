@@ -8,13 +8,12 @@
 #include "assets/sound_effects.h"
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
+#include "characters/monster_render_effects.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
-
-float g_MonsterSavedBones[3][3][4] = {};
 
 namespace {
 
@@ -300,7 +299,7 @@ void Skill17Effects(Tick& t) {
     }
     if (type == 77 && t.time == 14) {
         float p[3];
-        if (BonePointWith(t, g_MonsterSavedBones[2], p)) BoltAt(t, p, ang, false);
+        if (BonePointWith(t, g_TwinBodyBones[2], p)) BoltAt(t, p, ang, false);
     }
     if (AnyOf(type, {87, 93, 99, 116, 122, 128, 141}) && t.time == 13) {
         Set3(t.w, 1.0f, 1.0f, 1.0f);
@@ -342,7 +341,7 @@ void Skill3Effects(Tick& t) {
         HandRibbons(t, 6, 3, 32134, 2, true, 0, nullptr);
     } else if (type == 77) {
         float p[3];
-        if (t.time < 8 || !BonePointWith(t, g_MonsterSavedBones[0], p)) return;
+        if (t.time < 8 || !BonePointWith(t, g_TwinBodyBones[0], p)) return;
         for (int i = 0; i < 4; ++i) {
             const float a[3] = {0.0f, 0.0f, static_cast<float>(Random() % 360)};
             Ribbon(32134, p, t.target->Position, a, 0, t.target, 80.0f);

@@ -3,9 +3,5 @@
 
 struct CHARACTER;
 
-// Bone matrices of the type-77 monster drawn last, kept by its renderer for its target effects:
-// slot 0 and 1 of its second model, slot 2 of its own.
-extern float g_MonsterSavedBones[3][3][4];
-
 // One tick of an attack in progress (AttackTime not 0); the answer is not used.
 bool UpdateMonsterBehaviour(CHARACTER* c);

@@ -268,6 +268,11 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
                 d.Mesh(k, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_CHROME01);
             }
             return true;
+        case 1095:
+            d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, 2.0f);
+            d.Mesh(0, 0x20002, 0.25f, o->BlendMesh, 1.0f);
+            d.Body(MESH_TEXTURED, 0.8f, o->BlendMesh, 2.0f, 0);
+            return true;
         case 1096:
         case 1119:
         case 7857:

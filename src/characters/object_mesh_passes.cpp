@@ -11,7 +11,6 @@
 #include "assets/mesh_render.h"
 #include "characters/object_type_passes.h"
 #include "characters/upcalls.h"
-#include "core/hook_slot.h"
 #include "core/math_3d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -27,27 +26,6 @@ constexpr int TEX_CHROME02 = 32216;
 constexpr int TEX_KNIGHT_BLUE = 32478;
 constexpr int NO_STREAMING_MESH = -1;  // 255 in the signed byte of the model record
 constexpr int BUFF_INVISIBLE = 18;
-
-bool Decline(OBJECT*, BmdModel*, int) { return false; }
-
-ObjectMeshHooks MakeDefaults() {
-    ObjectMeshHooks h{};
-    for (auto& hook : h.DrawWorldObjectMesh) hook = Decline;
-    // The item, effect, monster and NPC families of this folder draw their own types around the world hooks.
-    h.FirstGroupPasses = [](OBJECT* o, BmdModel* m, int) { return RenderTypePassesBeforeHooks(o, m); };
-    h.SecondGroupPasses = RenderTypePassesAfterHooks;
-    h.ClosingPasses = [](OBJECT* o, BmdModel* m, int) { RenderTypeClosingPasses(o, m); };
-    return h;
-}
-
-const ObjectMeshHooks kDefaults = MakeDefaults();
-ObjectMeshHooks s_Hooks = kDefaults;
-
-// What each world hook receives: 0, whether the extra value is set, or the extra value itself.
-enum HookValue { VALUE_ZERO, VALUE_SET, VALUE_ITSELF };
-constexpr HookValue kHookValues[OBJECT_MESH_WORLD_HOOKS] = {
-    VALUE_ZERO, VALUE_ZERO, VALUE_SET,  VALUE_ZERO, VALUE_SET, VALUE_ITSELF, VALUE_ZERO,
-    VALUE_ZERO, VALUE_SET,  VALUE_ZERO, VALUE_SET,  VALUE_SET, VALUE_SET,    VALUE_ZERO};
 
 void SetLight(BmdModel* m, float r, float g, float b) {
     m->Light[0] = r, m->Light[1] = g, m->Light[2] = b;
@@ -87,7 +65,7 @@ void RenderGhostPass(OBJECT* o, BmdModel* m) {
     }
     SetLight(m, 1, 1, 1);
     for (int i = 0; i < m->MeshCount; ++i)
-        m->RenderMesh(i, MESH_TEXTURED | MESH_ENV_SWIRL_STRONG | MESH_ADDITIVE, 0.5f, o->BlendMesh, o->BlendMeshLight,
+        m->RenderMesh(i, MESH_ENV_SWIRL_STRONG | MESH_ADDITIVE, 0.5f, o->BlendMesh, o->BlendMeshLight,
                       o->BlendMeshScrollU * 8.0f, o->BlendMeshScrollV * 2.0f, TEX_CHROME02);
 }
 
@@ -212,35 +190,29 @@ void ApplyBuffTint(OBJECT* o, BmdModel* m) {
     else if (b56 || o->Buffs.IsBuffed(86)) SetLight(m, 0.3f, 0.5f, 1.0f);
 }
 
+// The per-world modules in their fixed order, then the world behaviour registry.
 bool AskWorldHooks(OBJECT* o, BmdModel* m, int extra) {
-    for (int i = 0; i < OBJECT_MESH_WORLD_HOOKS; ++i) {
-        const int value = kHookValues[i] == VALUE_ITSELF ? extra : kHookValues[i] == VALUE_SET ? (extra != 0) : 0;
-        if (s_Hooks.DrawWorldObjectMesh[i](o, m, value)) return true;
-    }
-    return false;
+    const int set = extra != 0;
+    return KorvathWorld::DrawWorldObjectMesh(o, m) || CastleSiegeWorld::DrawWorldObjectMesh(o, m) ||
+           HuntingGroundWorld::DrawWorldObjectMesh(o, m, set) || ZozAvuz35::DrawWorldObjectMesh(o, m) ||
+           EdrinWorld::DrawWorldObjectMesh(o, m, set) || ZozAvuz34::DrawWorldObjectMesh(o, m, extra) ||
+           Zedivez1stWorld::DrawWorldObjectMesh(o, m, 0) || Zedivez2ndWorld::DrawWorldObjectMesh(o, m, 0) ||
+           Zedivez3rdWorld::DrawWorldObjectMesh(o, m, set) || DrawGM3rdChangeUpWorldObjectMesh(o, m, 0) ||
+           DrawCursedTempleWorldObjectMesh(o, m, set) || GMNewTown::DrawWorldObjectMesh(o, m, set) ||
+           GMSwampOfQuiet::DrawWorldObjectMesh(o, m, set) || DrawMapProcessWorldObjectMesh(o, m, 0);
 }
 
-void RenderClosingPasses(OBJECT* o, BmdModel* m, int extra) {
+void RenderClosingPasses(OBJECT* o, BmdModel* m) {
     const bool b56 = o->Buffs.IsBuffed(56);
     if (!b56 && o->Buffs.IsBuffed(86)) SetLight(m, 0.3f, 0.5f, 1.0f);
     if (b56 || o->Buffs.IsBuffed(86))
         m->RenderBody(0x2, o->Alpha, -2, 1.0f, o->BlendMeshScrollU, o->BlendMeshScrollV, o->HiddenMesh);
-    s_Hooks.ClosingPasses(o, m, extra);
+    RenderTypeClosingPasses(o, m);
     if (o->Type == 607 || o->Type == 608)
         m->RenderBody(0x2, o->Alpha, 0, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV, -1);
 }
 
 }  // namespace
-
-void RegisterObjectMeshHooks(const ObjectMeshHooks& h) {
-    for (int i = 0; i < OBJECT_MESH_WORLD_HOOKS; ++i)
-        SetHookSlot(s_Hooks.DrawWorldObjectMesh[i], h.DrawWorldObjectMesh[i], kDefaults.DrawWorldObjectMesh[i]);
-    SetHookSlot(s_Hooks.FirstGroupPasses, h.FirstGroupPasses, kDefaults.FirstGroupPasses);
-    SetHookSlot(s_Hooks.SecondGroupPasses, h.SecondGroupPasses, kDefaults.SecondGroupPasses);
-    SetHookSlot(s_Hooks.ClosingPasses, h.ClosingPasses, kDefaults.ClosingPasses);
-}
-
-const ObjectMeshHooks& GetObjectMeshHooks() { return s_Hooks; }
 
 void RenderObjectMeshes(OBJECT* o, bool, int, int extra) {
     if (!o || o->HiddenMesh == -2) return;
@@ -254,13 +226,13 @@ void RenderObjectMeshes(OBJECT* o, bool, int, int extra) {
     if (extra != 0 && o->Type == 637) SetLight(m, 0.0f, 0.0f, 1.0f);
 
     if (ObjectExtraRenderFlags(o) == MESH_SUBTRACT) return Body(m, o, MESH_SUBTRACT | MESH_TEXTURED);
-    if (s_Hooks.FirstGroupPasses(o, m, extra) || RenderWorldObjectType(o, m)) return;
+    if (RenderTypePassesBeforeHooks(o, m) || RenderWorldObjectType(o, m)) return;
 
     ApplyBuffTint(o, m);
     const int type = o->Type;
     if ((type == 645 || type == 625 || type == 660 || type == 661) && o->Alpha == 1.0f && o->BlendMeshLight == 0.05f)
         o->BlendMeshLight = 1.0f;
-    if (!AskWorldHooks(o, m, extra) && !s_Hooks.SecondGroupPasses(o, m, extra))
+    if (!AskWorldHooks(o, m, extra) && !RenderTypePassesAfterHooks(o, m, extra))
         Body(m, o, MESH_TEXTURED, type == 366 && (o->Skin == 2 || o->Skin == 3) ? TEX_KNIGHT_BLUE : -1);
-    RenderClosingPasses(o, m, extra);
+    RenderClosingPasses(o, m);
 }

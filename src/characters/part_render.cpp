@@ -52,7 +52,7 @@ void RenderPartOutline(BmdModel* m, OBJECT* o, bool translate) {
 }
 
 // The outline of a placed model; an outline scale of exactly 1.2 counts as not set.
-void RenderPreparedOutline(BmdModel* m, OBJECT* o) {
+void RenderPreparedOutline(BmdModel* m, OBJECT* o, bool translate) {
     const bool scaleSet = o->OutlineScale != 1.2f;
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
     float outer[3], inner[3], outerScale, innerScale;
@@ -76,14 +76,15 @@ void RenderPreparedOutline(BmdModel* m, OBJECT* o) {
     }
     m->VertexLighting = 0;
     VectorCopy(outer, m->Light);
-    RenderObjectOutline(m, o, MESH_ADDITIVE, true, outerScale);
+    RenderObjectOutline(m, o, MESH_ADDITIVE, translate, outerScale);
     VectorCopy(inner, m->Light);
-    RenderObjectOutline(m, o, MESH_ADDITIVE, true, innerScale);
+    RenderObjectOutline(m, o, MESH_ADDITIVE, translate, innerScale);
 }
 
 // Model, light, scale, action and position for the object's draw; the two gate models stand
-// higher. The bones go to the object's own matrices and to the shared ones.
-BmdModel* SetUpAndAnimate(OBJECT* o, bool shifted) {
+// higher. The bones go to the object's own matrices and to the shared ones; without translate
+// they carry the body scale and origin themselves, so bone points are world points.
+BmdModel* SetUpAndAnimate(OBJECT* o, bool shifted, bool translate) {
     BmdModel* model = GetModel(o->Type);
     if (!model) return nullptr;
     model->RootHeight = 0.0f;
@@ -98,10 +99,8 @@ BmdModel* SetUpAndAnimate(OBJECT* o, bool shifted) {
     if (model->BoneCount <= 0 && model->MeshCount == 0) return model;
     float (*bones)[3][4] = BonesOf(o, !o->OwnBones);
     const float head[2] = {o->HeadAngle[0], o->HeadAngle[1]};
-    // The bones stay without the placement whatever the translate argument: the readers of bone
-    // positions place them themselves, and the vertex transform places the vertices.
     model->AnimateBones(bones, o->AnimationFrame, o->PriorAnimationFrame, o->PriorAction, o->Angle, head, false,
-                        false);
+                        !translate);
     // Parts drawn on the object afterwards read the shared matrices.
     if (bones != g_SharedBoneMatrices) {
         const int n = model->BoneCount < MAX_BONES ? model->BoneCount : MAX_BONES;
@@ -112,37 +111,37 @@ BmdModel* SetUpAndAnimate(OBJECT* o, bool shifted) {
 
 }  // namespace
 
-bool PrepareObjectModel(OBJECT* o, bool, int outlineType, int) {
+bool PrepareObjectModel(OBJECT* o, bool translate, int outlineType, int) {
     if (!o) return false;
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) && g_pHero && g_pHero->Object.FallFlag == 1)
         o->Alpha -= 0.15f;
     if (o->Alpha < 0.01f) return false;
-    BmdModel* model = SetUpAndAnimate(o, true);
+    BmdModel* model = SetUpAndAnimate(o, true, translate);
     if (!model) return false;
     if (model->BoneCount <= 0 && model->MeshCount == 0) return true;
     OutlineScaleOf(outlineType);
     if (outlineType == 1) {
-        RenderPreparedOutline(model, o);
+        RenderPreparedOutline(model, o, translate);
         SetObjectLightFromTerrain(o, model);
         g_VertexScale = 1.0f;
     }
-    model->TransformVertices(BonesOf(o, !o->OwnBones), o->BoundingBoxMin, o->BoundingBoxMax, o->CollisionBox, true,
-                             0.0f);
+    model->TransformVertices(BonesOf(o, !o->OwnBones), o->BoundingBoxMin, o->BoundingBoxMax, o->CollisionBox,
+                             translate, 0.0f);
     return true;
 }
 
-bool PrepareObjectModelSimple(OBJECT* o, bool, bool) {
+bool PrepareObjectModelSimple(OBJECT* o, bool translate, bool) {
     if (!o) return false;
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) && HeroThrown()) o->Alpha -= 0.15f;
     if (o->Alpha < 0.01f) return false;
-    return SetUpAndAnimate(o, false) != nullptr;
+    return SetUpAndAnimate(o, false, translate) != nullptr;
 }
 
 void RenderObjectOutline(BmdModel* m, OBJECT* o, int flags, bool translate, float scale) {
     if (!m || !o || o->Buffs.IsBuffed(18)) return;
     m->VertexLighting = 0;
     g_VertexScale = scale;
-    // The shared bones are kept without placement too, so the outline is placed like the body.
+    // The caller's translate matches how its bones were made, so the outline is placed like the body.
     const bool own = o->OwnBones == 1 && o->BoneTransform;
     m->TransformVertices(own ? o->BoneTransform : g_SharedBoneMatrices, o->BoundingBoxMin, o->BoundingBoxMax,
                          o->CollisionBox, translate, 0.0f);

@@ -9,9 +9,10 @@ class BmdModel;
 
 // Sets the model of the object's type up for its mesh passes: light, scale, action, position and
 // bones, then the outline of the outline type and the vertex transform into world space. False
-// (nothing to draw) when the object is nearly transparent. The bones are kept without the placement
-// (in the object's own matrices and the shared ones) whatever translate says; the extra value
-// belongs to the mesh passes.
+// (nothing to draw) when the object is nearly transparent. The bones go to the object's own matrices
+// and the shared ones: with translate they stay in model space and the vertex transform places the
+// vertices, without it they carry the body scale and origin (bone points are world points). The
+// extra value belongs to the mesh passes.
 bool PrepareObjectModel(OBJECT* object, bool translate, int outlineType, int extra);
 // Light, scale, action, position and bones only; the part draws that follow transform the vertices.
 bool PrepareObjectModelSimple(OBJECT* object, bool translate, bool highlight);

@@ -67,7 +67,7 @@ void BuffSparkles(const ModelPassDraw& d, int mesh) {
     const float light[3] = {0.4f, 0.4f, 0.8f};
     for (int bone : {1, 2, 17, 18, 19, 20, 44, 25, 27, 34, 37, 3, 5, 10, 12}) {
         float p[3];
-        d.m->TransformByObjectBone(p, d.o, bone, zero);
+        d.BonePointOrFeet(bone, zero, p);
         GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, p, 1.3f, light, d.o, 0.0f, 0);
     }
 }
@@ -95,7 +95,7 @@ void Skin248(const ModelPassDraw& d, float alpha, int flags) {
     for (int i = 0; i < 3; ++i) d.m->Origin[i] = o->Position[i];
     static const float offset[3] = {6, 6, 0};
     float p[3];
-    d.m->TransformByObjectBone(p, o, 20, offset);
+    d.BonePointOrFeet(20, offset, p);
     p[2] += 36.0f;
     if (Random() % 2 == 0) fx.SpawnParticle(TEX_FANTA, p, o->Angle, c, 8, 0.5f, o);
     fx.SpawnParticle(TEX_FANTA, p, o->Angle, c, 9, 0.5f, o);
@@ -208,7 +208,7 @@ void Skin194(const ModelPassDraw& d) {
                             {12, {-5, 2.5f, 0}, -0.08f, 0.3f}};
     for (const Point& pt : points) {
         float p[3];
-        d.m->TransformByObjectBone(p, o, pt.bone, pt.offset);
+        d.BonePointOrFeet(pt.bone, pt.offset, p);
         GetEffectSpawners().CreateBillboardSprite(32114, p, 0.9f, k1, o, t * pt.shiny, 0);
         GetEffectSpawners().CreateBillboardSprite(32005, p, 0.8f, k2, o, t * pt.flash, 0);
     }

@@ -141,6 +141,47 @@ void CreateDamageNumber(const float position[3], int value, const float colour[3
 // --- world_modules/
 // A ripple on the Korvath water at the cell (x, y), of the radius and strength; nothing without the water.
 void AddWaterRipple(int x, int y, int radius, int strength);
+// The world hooks of the object mesh passes, asked in this order until one answers that it drew the
+// object for its world. The third argument is 0, whether the passes' extra value is set, or that value.
+namespace KorvathWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model);
+}  // namespace KorvathWorld
+namespace CastleSiegeWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model);
+}  // namespace CastleSiegeWorld
+namespace HuntingGroundWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+}  // namespace HuntingGroundWorld
+namespace ZozAvuz35 {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model);
+}  // namespace ZozAvuz35
+namespace EdrinWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+}  // namespace EdrinWorld
+namespace ZozAvuz34 {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extra);
+}  // namespace ZozAvuz34
+namespace Zedivez1stWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
+}  // namespace Zedivez1stWorld
+namespace Zedivez2ndWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
+}  // namespace Zedivez2ndWorld
+namespace Zedivez3rdWorld {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+}  // namespace Zedivez3rdWorld
+// The third class change's hook, on its instance.
+bool DrawGM3rdChangeUpWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
+// The Durizi Ridazi hook, on its instance.
+bool DrawCursedTempleWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+namespace GMNewTown {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+}  // namespace GMNewTown
+namespace GMSwampOfQuiet {
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+}  // namespace GMSwampOfQuiet
+// The world behaviour registry's hook, last.
+bool DrawMapProcessWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
 namespace CastleSiegeWorld {
 // A light laid on the terrain at (x, y); mode 64 scales light in place by the pulse.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);

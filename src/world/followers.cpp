@@ -64,7 +64,8 @@ void MountAction233And323(OBJECT* f, int o) {
     Follow(f, action, 0.34f);
 }
 
-void MountAction384(OBJECT* f, int o) {
+// True when the owner's action is one of the rows that raise dust.
+bool MountAction384(OBJECT* f, int o) {
     if (InRange(o, 90, 101) || o == 163 || o == 167 || o == 171 || o == 282) Follow(f, 3, 0.4f);
     else if (InRange(o, 102, 105)) Follow(f, 4, 0.4f);
     else if (InRange(o, 106, 109)) Follow(f, 5, 0.4f);
@@ -74,16 +75,24 @@ void MountAction384(OBJECT* f, int o) {
     else if (InRange(o, 274, 277) || InRange(o, 247, 255)) Follow(f, 0, 0.4f);
     else if (InRange(o, 126, 129) || InRange(o, 266, 269)) Follow(f, 1, 1.0f);
     else if (InRange(o, 110, 121) || InRange(o, 270, 273)) Follow(f, 2, 0.6f);
+    else return true;  // unchanged
+    return InRange(o, 126, 129) || InRange(o, 266, 269) || InRange(o, 110, 121) || InRange(o, 270, 273);
 }
 
-// The ground dust of running mounts outside the air worlds.
+// The ground dust of running mounts, 1 in chance per tick outside the water worlds while the owner
+// shows: light smoke in the smoke worlds (world 2, and for mount 226 the Rezedaz worlds too), else
+// sand, red under mount 226, none in the air worlds.
 void MountDust(OBJECT* f, int chance) {
     const int w = g_MapManager.WorldActive;
-    if (w == 10 || CMapManager::IsWorld25Group(w) || OwnerInvisible(f) || std::rand() % chance != 0) return;
+    if (CMapManager::IsWorld25Group(w) || OwnerInvisible(f) || std::rand() % chance != 0) return;
+    const bool is226 = f->Type == 226;
     const float at[3] = {f->Position[0] + std::rand() % 64 - 32, f->Position[1] + std::rand() % 64 - 32,
                          f->Position[2] + std::rand() % 32 - 16};
-    const float white[3] = {1, 1, 1};
-    GetEffectSpawners().SpawnParticle(w == 2 ? 32101 : 32102, at, f->Angle, white, 0, 1.0f, nullptr);
+    const float white[3] = {1, 1, 1}, red[3] = {1, 0, 0};
+    if (w == 2 || (is226 && (w == 57 || w == 58 || w == 65)))
+        GetEffectSpawners().SpawnParticle(32101, at, f->Angle, white, 0, 1.0f, nullptr);
+    else if (w != 10 && !IsZedivezEarlyState())
+        GetEffectSpawners().SpawnParticle(32102, at, f->Angle, is226 ? red : white, 0, 1.0f, nullptr);
 }
 
 // The byte counter of the charge and of the target ring.
@@ -127,13 +136,14 @@ void MountBurstRibbons(OBJECT* f) {
     owner->BurstFlag = 0;
 }
 
+// Mounts are drawn without translate, so the bones of their last pose hold world points.
 // The charge swings leave a trail on the hero's weapon trail from bone 9 of the mount.
 void MountSwingTrail(BmdModel* m) {
     if (!m || m->BoneCount <= 9 || !g_pHero) return;
     const float nearLocal[3] = {60, 0, 0}, farLocal[3] = {0, 0, 0}, white[3] = {1, 1, 1};
     float a[3], b[3];
-    m->TransformPosition(g_SharedBoneMatrices[9], nearLocal, a, true);
-    m->TransformPosition(g_SharedBoneMatrices[9], farLocal, b, true);
+    m->TransformPosition(g_SharedBoneMatrices[9], nearLocal, a, false);
+    m->TransformPosition(g_SharedBoneMatrices[9], farLocal, b, false);
     AddWeaponSwingPoint(g_pHero, a, b, white, 0, false, 0);
 }
 
@@ -141,7 +151,7 @@ void MountSwingTrail(BmdModel* m) {
 void SkyDust(OBJECT* f, BmdModel* m, int bone, const float local[3], float shiftX, float lift, bool jitter) {
     if (!m || bone >= m->BoneCount) return;
     float at[3];
-    m->TransformPosition(g_SharedBoneMatrices[bone], local, at, true);
+    m->TransformPosition(g_SharedBoneMatrices[bone], local, at, false);
     at[0] += shiftX, at[2] += lift;
     const float white[3] = {1, 1, 1};
     float spot[3] = {at[0], at[1], at[2]};
@@ -168,7 +178,7 @@ void MountEffects226(OBJECT* f) {
     if (f->CurrentAction != 1 && f->Owner && !OwnerInvisible(f) && std::rand() % 3 == 0 && m && m->BoneCount > 27) {
         const float local[3] = {50, -4, 0};
         float at[3];
-        m->TransformPosition(g_SharedBoneMatrices[27], local, at, true);
+        m->TransformPosition(g_SharedBoneMatrices[27], local, at, false);
         const int w = g_MapManager.WorldActive;
         GetEffectSpawners().SpawnParticle(w == 7 || w == 67 ? 32214 : 32101, at, f->Angle, f->Light, 0, 1.0f, nullptr);
     }
@@ -206,16 +216,16 @@ void MoveMount(OBJECT* f, bool inWindow) {
         MountEffects226(f);
     } else if (t == 233 || t == 323) {
         MountAction233And323(f, o);
-        if (f->CurrentAction == (t == 323 && AirWorld() ? 3 : 2) && !IsZedivezEarlyState())
+        if (f->CurrentAction == (t == 323 && AirWorld() ? 3 : 2) && g_MapManager.WorldActive != 10 &&
+            !IsZedivezEarlyState())
             MountDust(f, 2);
-    } else {
-        MountAction384(f, o);
+    } else if (MountAction384(f, o)) {
         if (g_MapManager.WorldActive == 10) {
             BmdModel* m = GetModel(t);
             const float local[3] = {120, 0, 32};
             if (f->AnimationFrame > 1.0f && f->AnimationFrame < 1.2f) SkyDust(f, m, 22, local, 40, 0, false);
             else if (f->AnimationFrame > 4.8f && f->AnimationFrame <= 5.0f) SkyDust(f, m, 44, local, 40, 700, false);
-        } else if (!IsZedivezEarlyState()) {
+        } else {
             MountDust(f, 3);
         }
     }

@@ -298,6 +298,16 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
                     Particle(32113, at, o, 0, 1.0f, white), Particle(32113, at, o, 1, 1.0f, white);
                 }
             }
+            if (m->BoneCount > 58 && Chance(8)) {
+                float at[3];
+                const float zero[3] = {0, 0, 0};
+                m->TransformPosition(g_SharedBoneMatrices[58], zero, at, false);
+                for (int i = 0; i < 8; ++i) {
+                    const float a[3] = {float(std::rand() % 60 + 60), 140, float(std::rand() % 30)};
+                    GetEffectSpawners().SpawnRibbon(32222, at, at, a, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+                    GetEffectSpawners().SpawnParticle(32048, at, a, white, 0, 1.0f, nullptr);
+                }
+            }
         }
     } else if (world == 4) {
         if (type == 19 || type == 20) {

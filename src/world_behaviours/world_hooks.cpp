@@ -20,6 +20,7 @@ bool CursedTemple::SetupWorldObject(OBJECT*) { return false; }
 bool CursedTemple::TickWorldObject(OBJECT*) { return false; }
 bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+bool CursedTemple::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* CursedTemple::SpawnMonster(int, int, int, int) { return nullptr; }
 void CursedTemple::Reset() {
     m_iState = 0;
@@ -34,6 +35,7 @@ bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
 bool MapProcess::TickWorldObject(OBJECT*) { return false; }
 bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
+bool MapProcess::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 void MapProcess::DrawScreenWeather() {}
 CHARACTER* MapProcess::SpawnMonster(int, int, int, int) { return nullptr; }
 

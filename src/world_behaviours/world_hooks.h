@@ -25,6 +25,7 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+    bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
     // A monster or NPC of worlds 45-50 (least form: none yet).
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
     // The event state from the server, 0 (none) to 4 (least form: only stored).
@@ -53,6 +54,7 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, int pass);
+    bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
     // The full-screen layer of each object serving the current world (least form: none serves one yet).
     void DrawScreenWeather();
     // The first monster made by a behaviour object of the current world (least form: none yet).

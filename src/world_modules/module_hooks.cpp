@@ -52,6 +52,17 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
            GMSwampOfQuiet::DrawWorldObjectEffects(o, m) || GetMapProcess()->DrawWorldObjectEffects(o, m);
 }
 
+// The object mesh passes ask these three on their instances, in their places among the modules.
+bool DrawGM3rdChangeUpWorldObjectMesh(OBJECT* o, BmdModel* m, int value) {
+    return CGM3rdChangeUp::GetInstance()->DrawWorldObjectMesh(o, m, value);
+}
+bool DrawCursedTempleWorldObjectMesh(OBJECT* o, BmdModel* m, int extraSet) {
+    return CursedTemple::GetInstance()->DrawWorldObjectMesh(o, m, extraSet);
+}
+bool DrawMapProcessWorldObjectMesh(OBJECT* o, BmdModel* m, int value) {
+    return GetMapProcess()->DrawWorldObjectMesh(o, m, value);
+}
+
 void DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
     Zedivez1stWorld::DrawWorldObjectOverlay(o, m);
     Zedivez2ndWorld::DrawWorldObjectOverlay(o, m);

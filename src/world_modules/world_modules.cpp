@@ -30,6 +30,7 @@ namespace KorvathWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
 // The dark shapes under the water: a free flying slot gets one on every hundredth tick only.
 int CreateBoid(OBJECT* o) {
     if (!CMapManager::IsWorld25Group(g_MapManager.WorldActive)) return 0;
@@ -78,6 +79,7 @@ namespace CastleSiegeWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
 
 // The gate state and the siege step the gate-state answers and the siege messages set.
 static int s_iGateState = 0;
@@ -121,6 +123,7 @@ namespace HuntingGroundWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace HuntingGroundWorld
 
@@ -128,6 +131,7 @@ namespace ZozAvuz35 {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz35
 
@@ -135,6 +139,7 @@ namespace EdrinWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace EdrinWorld
 
@@ -142,6 +147,7 @@ namespace ZozAvuz34 {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 namespace {
 int s_iOccupation = 0, s_iEventState = 0;
 }  // namespace
@@ -164,6 +170,7 @@ namespace Zedivez1stWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez1stWorld
@@ -172,6 +179,7 @@ namespace Zedivez2ndWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 void LoadEntranceNpcModel() {
     g_LoadData.OpenModel(1078, "Data\\Npc\\", "c_mon");
@@ -184,6 +192,7 @@ namespace Zedivez3rdWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 void ClearState() {
     g_iZedivezResult = -1;
@@ -196,6 +205,7 @@ namespace GMNewTown {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMNewTown
@@ -204,6 +214,7 @@ namespace GMSwampOfQuiet {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMSwampOfQuiet
@@ -218,6 +229,7 @@ bool CGM3rdChangeUp::TickWorldObject(OBJECT*) { return false; }
 CHARACTER* CGM3rdChangeUp::SpawnMonster(int, int, int, int) { return nullptr; }
 bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+bool CGM3rdChangeUp::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 
 // STAND-IN (castle-siege world): no siege state message is read yet, so no siege runs.
 bool IsCastleSiegeInProgress() { return false; }

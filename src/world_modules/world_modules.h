@@ -131,6 +131,7 @@ public:
     bool TickWorldObject(OBJECT* object);
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
+    bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
     // The tunes of worlds 41 and 42, stopped in every other world.
     void PlayWorldMusic();

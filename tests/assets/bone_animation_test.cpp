@@ -276,12 +276,13 @@ TEST_F(AnimationTest, ObjectBoneQueries) {
     own[1][0][3] = 1, own[1][1][3] = 2, own[1][2][3] = 3;
     model.Scale = 0.5f;
     float out[3] = {7, 7, 7};
-    model.TransformByObjectBone(out, &object, -1);
+    EXPECT_FALSE(model.TransformByObjectBone(out, &object, -1));
     EXPECT_EQ(out[0], 7.0f);
-    model.TransformByObjectBone(out, &object, 3);  // beyond the model's bones
+    EXPECT_FALSE(model.TransformByObjectBone(out, &object, 3));  // beyond the model's bones
     EXPECT_EQ(out[0], 7.0f);
+    EXPECT_FALSE(model.TransformByObjectBone(out, nullptr, 1));
     const float offset[3] = {10, 0, 0};
-    model.TransformByObjectBone(out, &object, 1, offset);
+    EXPECT_TRUE(model.TransformByObjectBone(out, &object, 1, offset));
     EXPECT_FLOAT_EQ(out[0], 11 * 0.5f + 100);
     EXPECT_FLOAT_EQ(out[2], 3 * 0.5f + 300);
 

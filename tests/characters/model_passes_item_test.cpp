@@ -79,7 +79,12 @@ TEST_F(ItemModelPasses, GoldenTracesOfTheFamilyRules) {
         {"5272 dressed", 5272, 3, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture, kTexture}, {}, 0},
         {"5272 depth write", 5272, 3, 1, 0x40002, true, {1, 1, 1}, 0, {kTexture, kTexture, kTexture}, {}, 0},
         {"5786 hide-skin", 5786, 2, 1, 0x2, true, {1, 1, 1}, 0, {30572, kTexture}, {}, 0},
-        {"5283 inventory piece", 5283, 2, 1, 0x2, false, {1, 1, 1}, 0, {30578, kTexture}, {}, 0},
+        {"5283 inventory piece", 5283, 2, 1, 0x2, true, {1, 1, 1}, 0, {30578, kTexture}, {}, 0},
+        {"5283 worn", 5283, 2, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture}, {}, 0},
+        // The one-mesh pieces show only their mesh when drawn alone, and the whole body when worn.
+        {"4774 inventory piece", 4774, 3, 1, 0x2, true, {1, 1, 1}, 0, {kTexture}, {}, 0},
+        {"4774 worn", 4774, 3, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture, kTexture}, {}, 0},
+        {"4782 worn", 4782, 2, 1, 0x2, false, {1, 1, 1}, 0, {kTexture, kTexture}, {}, 0},
         // Chrome in the tinted light, then the plain body in the light as it was.
         {"5256 chrome", 5256, 1, 1, 0x2, false, {0.5f, 0.4f, 0.3f}, 0, {32043, kTexture},
          {{0.15, 0.32, 0.3}, {0.5, 0.4, 0.3}}, 0},

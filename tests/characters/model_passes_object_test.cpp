@@ -1,6 +1,9 @@
 // The type passes of placed objects through RenderObjectMeshes, driven headless on the recording GL
 // table: the monster cape that tears and is made again, the rising and dying monsters, the knight's
 // death burst, the fading spirit, and the effect models before and after the world hooks.
+#include <array>
+#include <vector>
+
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
@@ -33,12 +36,16 @@ protected:
         ResetRenderStateCache();
         RenderObjectMeshes(&o, false, 0, extra);
     }
-    OBJECT Placed(int type, int meshes, int bones = 1) {
+    // Posed in place at the origin given, as a placed object is prepared: the shared bones hold world points.
+    OBJECT Placed(int type, int meshes, int bones = 1, const float* origin = nullptr) {
         Load(type, meshes, bones);
         OBJECT o = Object(type);
         o.BoneTransform = nullptr;  // placed objects draw on the shared bones
+        BmdModel* m = GetModel(type);
+        m->Scale = 1.0f;
+        for (int k = 0; k < 3; ++k) m->Origin[k] = origin ? origin[k] : 0.0f;
         const float angle[3] = {0, 0, 0}, head[2] = {0, 0};
-        GetModel(type)->AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, false);
+        m->AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, true);
         return o;
     }
     int SpawnsOf(int type) const {
@@ -273,6 +280,7 @@ TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
         int extraFlags;
         std::vector<int> textures;
         bool firstAdditive;
+        int hiddenMesh = -1;
     };
     const Case cases[] = {
         {227, 0, 19, 0, 4, 1, 0, {T3, T2}, false},
@@ -294,6 +302,9 @@ TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
         {1103, 0, 0, 0, 1, 1, 0, {T0, T0}, false},
         {765, 0, 0, 1, 3, 1, 0, {T0, T1}, false},
         {659, 0, 0, 0, 2, 1, 0, {T0, 30547}, false},  // the hair strips along its outline
+        {1095, 0, 0, 0, 2, 1, 0, {T0, T0, T1}, false},  // its first mesh twice, then the body but that mesh
+        {327, 3, 0, 0, 2, 1, 0, {32285, 32285}, false, 0},  // the pink look hides no mesh
+        {327, 1, 0, 0, 2, 1, 0, {T1}, false, 0},
     };
     g_MapManager.WorldActive = 10;  // no ground shadows
     for (const Case& c : cases) {
@@ -304,6 +315,7 @@ TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
         o.CurrentAction = static_cast<uint16_t>(c.action);
         o.Alpha = c.alpha;
         o.ExtraRenderFlags = c.extraFlags;
+        o.HiddenMesh = c.hiddenMesh;
         DrawMeshes(o);
         EXPECT_EQ(Textures(), c.textures) << c.type << " sub " << c.skin << " stage " << c.stage;
         if (!Passes().empty()) EXPECT_EQ(Passes()[0].blend == kAdditive, c.firstAdditive) << c.type << " sub " << c.skin;
@@ -340,11 +352,10 @@ TEST_F(ObjectTypePasses, BoneDecorationsSpawnWhatEachTypeWears) {
         {1111, 0, 0, "sprite", 32002, 14},   {1111, 0, 1, "particle", 32002, 3},
     };
     for (const Case& c : cases) {
-        OBJECT o = Placed(c.type, 5, 60);
+        const float origin[3] = {100, 200, 300};
+        OBJECT o = Placed(c.type, 5, 60, origin);
         o.UserInt2 = c.life;
         o.CurrentAction = static_cast<uint16_t>(c.action);
-        const float origin[3] = {100, 200, 300};
-        for (int k = 0; k < 3; ++k) GetModel(c.type)->Origin[k] = origin[k];
         DrawMeshes(o);
         EXPECT_EQ(SpawnsOf(c.kind, c.spawnType), c.count) << c.type << " " << c.kind << " " << c.spawnType;
         if (c.type == 334)
@@ -354,6 +365,33 @@ TEST_F(ObjectTypePasses, BoneDecorationsSpawnWhatEachTypeWears) {
     DrawMeshes(ember);
     EXPECT_EQ(SpawnsOf("particle", 32390) + SpawnsOf("particle", 32369) + SpawnsOf("particle", 32391), 4)
         << "one of three embers at each of its four bones";
+}
+
+TEST_F(ObjectTypePasses, BonePointsAreWorldPointsOfEffectModelsAndCarriedToTheWornHeadsPlace) {
+    using Point = std::array<float, 3>;
+    const struct Case {
+        int type;
+        const char* kind;
+        int spawnType;
+        std::vector<Point> at;
+    } cases[] = {
+        // Posed in place, the spark's bone 1 is where it burns, whatever the model's origin.
+        {324, "sprite", 32114, {{0, 0, 0}, {0, 0, 0}}},
+        {324, "particle", 32048, {{0, 0, 0}}},
+        // Posed in model space, the head's eyes lie to either side of bone 0, moved to its place.
+        {199, "sprite", 32002, {{118, 200, 306}, {82, 200, 306}}},
+    };
+    for (const Case& c : cases) {
+        OBJECT o = Placed(c.type, 1, 5);
+        BmdModel* m = GetModel(c.type);
+        m->Origin[0] = 100, m->Origin[1] = 200, m->Origin[2] = 300;
+        m->Scale = 1.0f;
+        DrawMeshes(o);
+        std::vector<Point> at;
+        for (const Spawn& s : Spawns())
+            if (s.kind == c.kind && s.type == c.spawnType) at.push_back(s.at);
+        EXPECT_EQ(at, c.at) << c.type << " " << c.kind;
+    }
 }
 
 TEST_F(ObjectTypePasses, TheBladeLeavesASwingTrailOnlyInItsSwing) {
@@ -460,10 +498,7 @@ TEST_F(ObjectTypePasses, TheStatueCrumblesByItsDeathFrames) {
 }
 
 TEST_F(ObjectTypePasses, ClosingPassesFollowEvenAWorldHooksDraw) {
-    const ObjectMeshHooks saved = GetObjectMeshHooks();
-    ObjectMeshHooks drawn{};
-    drawn.DrawWorldObjectMesh[0] = [](OBJECT*, BmdModel*, int) { return true; };
-    RegisterObjectMeshHooks(drawn);
+    fakes::g_iMeshHookThatDraws = 0;
     struct Case {
         int type, meshes;
         std::vector<int> textures;
@@ -487,7 +522,6 @@ TEST_F(ObjectTypePasses, ClosingPassesFollowEvenAWorldHooksDraw) {
             EXPECT_NEAR(o.Light[1], 0.04f, 1e-5);
         }
     }
-    RegisterObjectMeshHooks(saved);
 }
 
 }  // namespace

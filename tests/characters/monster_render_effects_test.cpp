@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/bone_registry.h"
+#include "characters/monster_attack_effects.h"
 #include "characters/monster_render_effects.h"
 #include "characters/part_render.h"
 #include "core/random.h"
@@ -131,6 +132,41 @@ TEST_F(MonsterEffects, Type77DrawsItsOwnBodyAndTheNextModelAndKeepsThreeBones) {
     c.MonsterType = 76;
     RenderMonsterTypeEffects(&c, &c.Object, false);
     for (const Draw& d : Draws()) EXPECT_NE(d.model, 701);
+}
+
+TEST_F(MonsterEffects, Type77sSecondBodyMayHaveMoreBonesThanItsOwn) {
+    Load(700, 30);
+    Load(701, 120);  // posed on the matrices the character was given for its own 30 bones
+    CHARACTER& c = Body(5, 700);
+    c.MonsterType = 77;
+    RenderMonsterTypeEffects(&c, &c.Object, false);
+    EXPECT_FLOAT_EQ(c.Object.BoneTransform[119][0][3], 1190.0f);
+    EXPECT_FLOAT_EQ(g_TwinBodyBones[0][0][3], 230.0f);
+}
+
+TEST_F(MonsterEffects, Type77sAttackRowsStartAtTheBonesItsDrawKept) {
+    Load(700, 30);
+    Load(701, 30);
+    CHARACTER& target = Body(6, 700);
+    target.Object.Position[0] = 1500;
+    CHARACTER& c = Body(5, 700);
+    c.MonsterType = 77;
+    c.TargetIndex = 6;
+    RenderMonsterTypeEffects(&c, &c.Object, false);
+    struct Row {
+        int skill, tick;
+        const char* kind;
+        int type, count, bone;
+    } rows[] = {{17, 14, "effect", 313, 1, 24}, {17, 14, "ribbon", 32134, 1, 24}, {3, 8, "ribbon", 32134, 4, 23}};
+    for (const Row& r : rows) {
+        c.Skill = static_cast<uint16_t>(r.skill);
+        c.AttackTime = static_cast<uint8_t>(r.tick);
+        Spawns().clear();
+        UpdateMonsterBehaviour(&c);
+        EXPECT_EQ(Count(r.kind, r.type), r.count) << r.skill << " " << r.kind;
+        for (const Spawn& s : Spawns())
+            if (s.kind == r.kind && s.type == r.type) EXPECT_EQ(s.at, BoneAt(c.Object, r.bone)) << r.skill << " " << r.kind;
+    }
 }
 
 TEST_F(MonsterEffects, CarriedModelsHangOnTheWingRecord) {

@@ -1,9 +1,13 @@
 // The mesh passes of placed objects on the recording GL table: nothing for a hidden body, the ghost
 // of an invisible owner's follower (and none for the other siege side), the subtractive pass of the
 // extra flags, buff tints and closing passes, the world hooks in their order, and world objects.
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "assets/mesh_render.h"
+#include "fakes/fake_calls.h"
+#include "fakes/world_modules/characters_calls_passes.h"
 #include "fakes/world_modules/world_calls.h"
 #include "characters/object_mesh_passes.h"
 #include "part_fixture.h"
@@ -15,40 +19,32 @@ namespace {
 constexpr int kSubtract = 4;
 constexpr int kAdditive = 3;
 
-std::vector<std::pair<int, int>>& HookCalls() {
-    static std::vector<std::pair<int, int>> calls;
+// Where the record of upward calls stood when the last draw began.
+size_t& DrawStart() {
+    static size_t start = 0;
+    return start;
+}
+
+// The world hooks the last draw asked, in order: their place in the order of asking and their value.
+std::vector<std::pair<int, int>> HookCalls() {
+    std::vector<std::pair<int, int>> calls;
+    const std::vector<std::string>& all = fakes::Calls();
+    for (size_t i = DrawStart(); i < all.size(); ++i) {
+        int place = 0, value = 0;
+        if (std::sscanf(all[i].c_str(), "DrawWorldObjectMesh %d %d", &place, &value) == 2)
+            calls.push_back({place, value});
+    }
     return calls;
 }
-int& DrawingHook() {
-    static int hook = -1;
-    return hook;
-}
-
-template <int I>
-bool RecordHook(OBJECT*, BmdModel*, int value) {
-    HookCalls().push_back({I, value});
-    return I == DrawingHook();
-}
-
-template <int... I>
-ObjectMeshHooks RecordingHooks(std::integer_sequence<int, I...>) {
-    ObjectMeshHooks h{};
-    ((h.DrawWorldObjectMesh[I] = RecordHook<I>), ...);
-    return h;
-}
+int& DrawingHook() { return fakes::g_iMeshHookThatDraws; }
 
 class ObjectMeshPasses : public PartTest {
 protected:
     void SetUp() override {
         PartTest::SetUp();
-        m_SavedMeshHooks = GetObjectMeshHooks();
-        HookCalls().clear();
-        DrawingHook() = -1;
-        RegisterObjectMeshHooks(RecordingHooks(std::make_integer_sequence<int, OBJECT_MESH_WORLD_HOOKS>{}));
         m_SavedHero = g_pHero;
     }
     void TearDown() override {
-        RegisterObjectMeshHooks(m_SavedMeshHooks);
         g_pHero = m_SavedHero;
         PartTest::TearDown();
     }
@@ -56,6 +52,7 @@ protected:
         Passes().clear();
         glrec::Calls().clear();
         ResetRenderStateCache();
+        DrawStart() = fakes::Calls().size();
         RenderObjectMeshes(&o, true, 0, extra);
     }
     std::vector<double> Alphas() {
@@ -64,7 +61,6 @@ protected:
             if (c.name == "Color4f") a.push_back(c.args[3]);
         return a;
     }
-    ObjectMeshHooks m_SavedMeshHooks{};
     CHARACTER* m_SavedHero = nullptr;
 };
 
@@ -78,7 +74,7 @@ TEST_F(ObjectMeshPasses, AHiddenBodyDrawsNothingAndAPlainTypeGetsOneTexturedPass
     o.HiddenMesh = -1;
     Render(o);
     EXPECT_EQ(Textures(), (std::vector<int>{kTexture, kTexture}));  // one body pass over both meshes
-    EXPECT_EQ(HookCalls().size(), static_cast<size_t>(OBJECT_MESH_WORLD_HOOKS));
+    EXPECT_EQ(HookCalls().size(), 14u);
 }
 
 TEST_F(ObjectMeshPasses, ExtraTenDrawsTheHalfTransparentChromeGhostOfEveryMesh) {
@@ -134,7 +130,6 @@ TEST_F(ObjectMeshPasses, ExtraFlags0x80GiveExactlyOneSubtractiveBodyWhateverTheT
         ASSERT_EQ(Passes().size(), 2u) << type;  // one body over the two meshes
         for (const Pass& p : Passes()) EXPECT_EQ(p.blend, kSubtract) << type;
         EXPECT_TRUE(HookCalls().empty()) << type;
-        HookCalls().clear();
     }
 }
 
@@ -156,7 +151,6 @@ TEST_F(ObjectMeshPasses, TheWorldHooksAreAskedInOrderWithTheirValuesAndTheFirstT
                                                   {7, 0}, {8, 1},  {9, 0},  {10, 1}, {11, 1}, {12, 1},  {13, 0}};
     EXPECT_EQ(HookCalls(), all);
     EXPECT_EQ(Passes().size(), 1u);  // the default pass
-    HookCalls().clear();
     DrawingHook() = 4;
     Render(o, 0);
     ASSERT_EQ(HookCalls().size(), 5u);

@@ -254,7 +254,8 @@ TEST_F(PartBodyPasses, TheExcellentShineOfSkinlessPiecesTakesOneMeshByType) {
         bool hideSkin;
         size_t shinePasses;
         size_t base;  // the piece's own base pass
-    } cases[] = {{4760, true, 1, 1}, {4762, true, 1, 1}, {4760, false, 3, 3}, {4780, false, 1, 1}, {5294, false, 1, 3}};
+    } cases[] = {{4760, true, 1, 1},  {4762, true, 1, 1},  {4760, false, 3, 3},
+                 {4780, true, 1, 1},  {4780, false, 1, 3}, {5294, false, 1, 3}};
     for (const auto& c : cases) {
         OBJECT o = Object(c.model);
         const float light[3] = {0.5f, 0.5f, 0.5f};

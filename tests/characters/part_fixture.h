@@ -42,6 +42,7 @@ struct Spawn {
     int type;
     int subType;
     const OBJECT* owner;
+    std::array<float, 3> at;  // a ribbon's start
 };
 
 inline std::vector<Spawn>& Spawns() {
@@ -110,17 +111,17 @@ protected:
         Spawns().clear();
         m_SavedSpawners = GetEffectSpawners();
         EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float*, const float*, const float*, int sub, OBJECT* owner, int, int, int,
-                           int, float, int) { Spawns().push_back({"effect", type, sub, owner}); };
-        s.SpawnParticle = [](int type, const float*, const float*, const float*, int sub, float, OBJECT* owner) {
-            Spawns().push_back({"particle", type, sub, owner});
+        s.SpawnEffect = [](int type, const float* p, const float*, const float*, int sub, OBJECT* owner, int, int,
+                           int, int, float, int) { Spawns().push_back({"effect", type, sub, owner, {p[0], p[1], p[2]}}); };
+        s.SpawnParticle = [](int type, const float* p, const float*, const float*, int sub, float, OBJECT* owner) {
+            Spawns().push_back({"particle", type, sub, owner, {p[0], p[1], p[2]}});
         };
-        s.SpawnRibbon = [](int type, const float*, const float*, const float*, int sub, OBJECT* target, float,
+        s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int sub, OBJECT* target, float,
                            int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
-            Spawns().push_back({"ribbon", type, sub, target});
+            Spawns().push_back({"ribbon", type, sub, target, {p[0], p[1], p[2]}});
         };
-        s.CreateBillboardSprite = [](int texture, const float*, float, const float*, OBJECT* owner, float, int) {
-            Spawns().push_back({"sprite", texture, 0, owner});
+        s.CreateBillboardSprite = [](int texture, const float* p, float, const float*, OBJECT* owner, float, int) {
+            Spawns().push_back({"sprite", texture, 0, owner, {p[0], p[1], p[2]}});
             return 1;
         };
         SetEffectSpawners(s);

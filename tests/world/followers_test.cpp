@@ -195,12 +195,13 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
     CHARACTER hero;
     CHARACTER* savedHero = g_pHero;
     g_pHero = &hero;
-    // Bone 9 of the mount stands at (1, 2, 3) in the model; the model is placed at its origin.
+    // A mount is posed in place, so its bones hold world points: bone 9 stands at (501, 602, 73)
+    // whatever the model's origin.
     float (*bone)[4] = g_SharedBoneMatrices[9];
     const float savedBone[3][4] = {{bone[0][0], bone[0][1], bone[0][2], bone[0][3]},
                                    {bone[1][0], bone[1][1], bone[1][2], bone[1][3]},
                                    {bone[2][0], bone[2][1], bone[2][2], bone[2][3]}};
-    const float placed[3][4] = {{1, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 1, 3}};
+    const float placed[3][4] = {{1, 0, 0, 501}, {0, 1, 0, 602}, {0, 0, 1, 73}};
     struct Case {
         int ownerAction;  // 87: the mount charges (its action 3)
         uint8_t burst;
@@ -256,6 +257,56 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
     }
     std::memcpy(bone, savedBone, sizeof(savedBone));
     g_pHero = savedHero;
+    SetEffectSpawners(savedSpawners);
+    m_Owner.CurrentAction = 0;
+}
+
+TEST_F(Followers, MountDustTakesEachMountsWorldsColourAndRows) {
+    struct Dust {
+        int type;
+        float light[3];
+    };
+    static std::vector<Dust> s_Dust;
+    const EffectSpawners savedSpawners = GetEffectSpawners();
+    EffectSpawners spawners{};
+    spawners.SpawnParticle = [](int type, const float*, const float*, const float* light, int, float, OBJECT*) {
+        s_Dust.push_back({type, {light[0], light[1], light[2]}});
+    };
+    SetEffectSpawners(spawners);
+    for (int model : {226, 384}) LoadMountModel(model, 30);
+    struct Case {
+        const char* name;
+        int mount, world, ownerAction;
+        int dust;  // the particle type, 0 none
+        float red, green;
+    };
+    const Case cases[] = {
+        {"226 in sand", 226, 0, 79, 32102, 1, 0},
+        {"226 in a Rezedaz world", 226, 57, 79, 32101, 1, 1},
+        {"226 in world 2", 226, 2, 79, 32101, 1, 1},
+        {"384 running", 384, 0, 110, 32102, 1, 1},
+        {"384 at rest", 384, 0, 122, 0, 0, 0},
+        {"384 attacking", 384, 0, 90, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        m_Owner.CurrentAction = static_cast<uint16_t>(c.ownerAction);
+        int made = 0;
+        for (int tick = 0; tick < 40; ++tick) {
+            for (OBJECT& f : g_Followers) f.Live = 0;
+            ASSERT_FALSE(CreateFollower(c.mount, m_Owner.Position, &m_Owner, &g_Followers[0]));
+            s_Dust.clear();
+            MoveFollower(&g_Followers[0], false);
+            for (const Dust& d : s_Dust) {
+                if (d.type != 32101 && d.type != 32102) continue;
+                ++made;
+                EXPECT_EQ(d.type, c.dust) << c.name;
+                EXPECT_FLOAT_EQ(d.light[0], c.red) << c.name;
+                EXPECT_FLOAT_EQ(d.light[1], c.green) << c.name;
+            }
+        }
+        EXPECT_EQ(made > 0, c.dust != 0) << c.name;
+    }
     SetEffectSpawners(savedSpawners);
     m_Owner.CurrentAction = 0;
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "core/scene_camera_state.h"
@@ -258,6 +260,64 @@ TEST_F(WorldObjectBehaviour, BraziersOfWorld0AskForFlamesAtBothSidesAndWorld4Pro
         MoveWorldObjectByType(&prop);
         EXPECT_EQ(fakes::Count("PushObjectAwayFromHero") - before, type == 37 ? 0 : 1) << type;
     }
+}
+
+TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) {
+    struct Thrown {
+        int type;
+        float at[3];
+        float angle[3];
+    };
+    static std::vector<Thrown> s_Thrown;
+    EffectSpawners s{};
+    s.SpawnRibbon = [](int type, const float* p, const float* to, const float* a, int, OBJECT*, float, int16_t,
+                       uint16_t, uint8_t, int, const float*, int16_t) {
+        EXPECT_EQ(std::memcmp(p, to, sizeof(float) * 3), 0) << "from the point to the point";
+        s_Thrown.push_back({type, {p[0], p[1], p[2]}, {a[0], a[1], a[2]}});
+    };
+    s.SpawnParticle = [](int type, const float* p, const float* a, const float*, int, float, OBJECT*) {
+        s_Thrown.push_back({type, {p[0], p[1], p[2]}, {a[0], a[1], a[2]}});
+    };
+    s.CreateBillboardSprite = [](int, const float*, float, const float*, OBJECT*, float, int) { return 1; };
+    SetEffectSpawners(s);
+    // A pillar of 66 bones; the shared matrices hold its drawn pose, bone 58 at a world point.
+    const float centre[3] = {0, 0, 40}, half[3] = {20, 20, 40};
+    ModelSource m = MakeStillBoxModel("Pillar", centre, half, "pillar.jpg");
+    m.Bones.resize(66, m.Bones[0]);
+    const std::vector<uint8_t> file = WriteModelFile(m, 10);
+    g_ModelTable[39].Release();
+    ASSERT_TRUE(g_ModelTable[39].LoadFromMemory("pillar.bmd", file.data(), file.size()));
+    m_Loaded.push_back(39);
+    float saved[3][4];
+    std::memcpy(saved, g_SharedBoneMatrices[58], sizeof(saved));
+    const float pose[3][4] = {{1, 0, 0, 5010}, {0, 1, 0, 6020}, {0, 0, 1, 330}};
+    std::memcpy(g_SharedBoneMatrices[58], pose, sizeof(pose));
+    g_MapManager.WorldActive = 3;
+    OBJECT pillar = Object(39, 5000, 6000);
+    int ribbons = 0, sparks = 0;
+    std::srand(5);
+    for (int frame = 0; frame < 64; ++frame) {
+        s_Thrown.clear();
+        RenderWorldObjectByType(&pillar);
+        int here = 0;
+        for (const Thrown& t : s_Thrown) {
+            if (t.type != 32222 && t.type != 32048) continue;
+            ++here;
+            (t.type == 32222 ? ribbons : sparks) += 1;
+            EXPECT_FLOAT_EQ(t.at[0], 5010.0f);
+            EXPECT_FLOAT_EQ(t.at[1], 6020.0f);
+            EXPECT_FLOAT_EQ(t.at[2], 330.0f);
+            EXPECT_GE(t.angle[0], 60.0f);
+            EXPECT_LT(t.angle[0], 120.0f);
+            EXPECT_FLOAT_EQ(t.angle[1], 140.0f);
+            EXPECT_GE(t.angle[2], 0.0f);
+            EXPECT_LT(t.angle[2], 30.0f);
+        }
+        EXPECT_TRUE(here == 0 || here == 16) << "eight ribbons and eight sparks at once";
+    }
+    EXPECT_GT(ribbons, 0);
+    EXPECT_EQ(ribbons, sparks);
+    std::memcpy(g_SharedBoneMatrices[58], saved, sizeof(saved));
 }
 
 }  // namespace

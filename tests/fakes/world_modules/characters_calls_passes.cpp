@@ -11,13 +11,20 @@ namespace fakes {
 
 std::vector<PulsingLight> g_PulsingLights;
 float g_fPulse = 0.5f;
+int g_iMeshHookThatDraws = -1;
 
 namespace {
 const ResetHook s_Reset([] {
     g_PulsingLights.clear();
     g_fPulse = 0.5f;
+    g_iMeshHookThatDraws = -1;
 });
 }  // namespace
+
+bool MeshHook(int place, int value) {
+    Record("DrawWorldObjectMesh", std::to_string(place) + " " + std::to_string(value));
+    return place == g_iMeshHookThatDraws;
+}
 
 }  // namespace fakes
 
@@ -33,3 +40,18 @@ void CastleSiegeWorld::RenderPulsingLight(int texture, int mode, float x, float 
     if (mode == 64)
         for (int k = 0; k < 3; ++k) light[k] *= fakes::g_fPulse;
 }
+
+bool KorvathWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*) { return fakes::MeshHook(0, 0); }
+bool CastleSiegeWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*) { return fakes::MeshHook(1, 0); }
+bool HuntingGroundWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*, int set) { return fakes::MeshHook(2, set); }
+bool ZozAvuz35::DrawWorldObjectMesh(OBJECT*, BmdModel*) { return fakes::MeshHook(3, 0); }
+bool EdrinWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*, int set) { return fakes::MeshHook(4, set); }
+bool ZozAvuz34::DrawWorldObjectMesh(OBJECT*, BmdModel*, int extra) { return fakes::MeshHook(5, extra); }
+bool Zedivez1stWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*, int value) { return fakes::MeshHook(6, value); }
+bool Zedivez2ndWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*, int value) { return fakes::MeshHook(7, value); }
+bool Zedivez3rdWorld::DrawWorldObjectMesh(OBJECT*, BmdModel*, int set) { return fakes::MeshHook(8, set); }
+bool DrawGM3rdChangeUpWorldObjectMesh(OBJECT*, BmdModel*, int value) { return fakes::MeshHook(9, value); }
+bool DrawCursedTempleWorldObjectMesh(OBJECT*, BmdModel*, int set) { return fakes::MeshHook(10, set); }
+bool GMNewTown::DrawWorldObjectMesh(OBJECT*, BmdModel*, int set) { return fakes::MeshHook(11, set); }
+bool GMSwampOfQuiet::DrawWorldObjectMesh(OBJECT*, BmdModel*, int set) { return fakes::MeshHook(12, set); }
+bool DrawMapProcessWorldObjectMesh(OBJECT*, BmdModel*, int value) { return fakes::MeshHook(13, value); }

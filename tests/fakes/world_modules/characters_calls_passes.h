@@ -13,5 +13,9 @@ struct PulsingLight {
 extern std::vector<PulsingLight> g_PulsingLights;
 // What the pulse scales the light by in place in mode 64 (0.5 before each test).
 extern float g_fPulse;
+// The world hook of the object mesh passes that answers it drew the object, by its place in the
+// order of asking (0 the Korvath worlds .. 13 the behaviour registry); -1 before each test, none.
+// Each hook asked is recorded as "DrawWorldObjectMesh" with its place and the value it was given.
+extern int g_iMeshHookThatDraws;
 
 }  // namespace fakes
