@@ -107,12 +107,21 @@ TEST_F(CharacterPass, ADeadMonsterFadesSinksAndIsReleasedTheDeadHeroStays) {
     EXPECT_EQ(hero.Object.Live, 1);
 }
 
-TEST_F(CharacterPass, TheDeathCounterStopsAt255InsteadOfWrappingToAlive) {
+TEST_F(CharacterPass, TheDeathTimerReappliesTheDieActionEachFrameUntilItsByteWraps) {
     CHARACTER& hero = Make(0, kMonster);
     hero.Dying = 250;
-    for (int t = 0; t < 20; ++t) Tick(hero);
+    for (int t = 0; t < 4; ++t) Tick(hero);
+    EXPECT_EQ(hero.Dying, 254);
+    EXPECT_EQ(ActionOf(hero), 6);  // lying dead
+    hero.Object.CurrentAction = 0;
+    Tick(hero);
     EXPECT_EQ(hero.Dying, 255);
-    EXPECT_EQ(ActionOf(hero), 6);  // still lying dead
+    EXPECT_EQ(ActionOf(hero), 6);  // applied again on the last frame of the timer
+    // The byte wraps to 0: the timer has run out and the die action is no longer forced.
+    hero.Object.CurrentAction = 0;
+    for (int t = 0; t < 3; ++t) Tick(hero);
+    EXPECT_EQ(hero.Dying, 0);
+    EXPECT_EQ(ActionOf(hero), 0);
 }
 
 TEST_F(CharacterPass, PushBackEndsOnTheTileCornerInZivadIvodovAndNearTheCentreElsewhere) {
