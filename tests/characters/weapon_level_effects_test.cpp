@@ -221,9 +221,9 @@ TEST_F(WeaponPassTest, EffectsOfParticularWeaponModels) {
         for (const Made& m : Made_()) made.push_back({m.kind, m.type});
         EXPECT_EQ(made, k.made) << k.type;
     }
-    // 2166 drops a glow for each draw of 3 in 4.
+    // 2166 drops a glow for each draw of 3 in 4 (after the part's flicker, so all eight are scripted).
     Arm(0, 2166, 0);
-    SetRandomScript({3, 0, 7, 1, 2, 11, 4, 6});
+    SetRandomScript({3, 0, 7, 1, 2, 11, 4, 6, 3});
     Pass(1.0f);
     EXPECT_EQ(Of("sprite").size(), 5u);
 }
