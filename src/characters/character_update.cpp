@@ -191,7 +191,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         // The byte wraps from 255 to 0, which ends the timer: the die action is applied up to then.
         ++c->Dying;
         if (c->Dying >= 15) SetCharacterDieAction(c);
-        if (c->Dying != 0 && CMapManager::IsBloodCastle(world) && o->FallFlag) SetCharacterDieAction(c);
+        if (CMapManager::IsBloodCastle(world) && o->FallFlag) SetCharacterDieAction(c);
     }
 
     // The working light of this tick's release.
