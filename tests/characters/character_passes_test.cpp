@@ -23,14 +23,15 @@ class CharacterPass : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
+        // The hero first: the ground view reads it.
+        m_SavedHeroRecord = g_pHero;
+        g_pHero = &g_Characters[0];
         g_iCameraDistanceLevel = 0;
         g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
         const float centre[3] = {12800, 12800, 0};
         CreateViewFrustum2D(centre);
         g_fWorldTime = 0.0f;
         ResetChaosCastleStandTile();
-        m_SavedHeroRecord = g_pHero;
-        g_pHero = &g_Characters[0];
     }
     void TearDown() override {
         g_pHero = m_SavedHeroRecord;
