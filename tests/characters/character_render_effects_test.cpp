@@ -6,9 +6,9 @@
 
 #include "characters/character_render.h"
 #include "characters/object_mesh_passes.h"
-#include "characters/part_render.h"
 #include "core/random.h"
 #include "data/world_number.h"
+#include "object_renderer_services.h"
 #include "render_effects_fixture.h"
 #include "world/world_services.h"
 
@@ -33,10 +33,7 @@ protected:
     void SetUp() override {
         RenderEffectsTest::SetUp();
         m_SavedServices = GetWorldServices();
-        WorldServices w = m_SavedServices;
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
+        SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
         m_SavedHooks = GetObjectMeshHooks();
         ObjectMeshHooks h{};
         h.DrawWorldObjectMesh[kValueHook] = RecordValue;
