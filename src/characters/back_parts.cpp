@@ -52,7 +52,8 @@ void RenderStowedWeapon(CHARACTER* c, OBJECT* o, int hand, int model, int level,
         left.CurrentAction = 2;
         left.PlaySpeed = 0.25f;
         left.LinkBone = BACK_BONE;
-        RenderCharacterPart(0, 0, 15, c, &left, model, level, option, true, scaleVertices, 0, right);
+        // Drawn as a right-hand part, whichever hand holds it.
+        RenderCharacterPart(0, 0, 15, c, &left, model, level, option, true, scaleVertices, 0, true);
         left.LinkBone = savedBone;
     } else if (g_MonkSystem.IsDualWeaponModel(model)) {
         g_MonkSystem.RenderDualWeapon(c, model, hand, o->Alpha, scaleVertices ? 1 : 0, 0);

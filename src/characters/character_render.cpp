@@ -15,6 +15,7 @@
 #include "characters/character_cloth.h"
 #include "characters/character_table.h"
 #include "characters/decoration_parts.h"
+#include "characters/effect_bone_points.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
 #include "characters/monster_render_effects.h"
@@ -52,6 +53,11 @@ bool IsClothBoundMonster(int type) {
 
 bool IsLightMonster(int type) { return In(type, 529, 539); }
 
+// The world-object passes draw these monster types in a look of their own when told the type.
+bool HasVariantLook(int type) {
+    return type == 67 || type == 74 || type == 75 || In(type, 135, 137) || In(type, 300, 303) || In(type, 314, 319);
+}
+
 bool IsPlayerCopy(const OBJECT* o) { return o->Type == MODEL_PLAYER && In(o->Skin, 195, 197); }
 
 // A copy mirrors its owner each frame and lasts a minute.
@@ -88,10 +94,10 @@ void KeepOnGround(CHARACTER* c, OBJECT* o) {
     if (ground < o->Position[2]) o->Position[2] = ground;
 }
 
-void DrawShadow(OBJECT* o, int model) {
-    const float light[3] = {1.0f, 1.0f, 1.0f};
+// Drawn with the light the previous frame left.
+void DrawShadow(CHARACTER* c, OBJECT* o, int model) {
     o->ShadowPass = 1;
-    RenderPartObject(o, model, nullptr, light, o->Alpha, 0, 0, 0, false, false, true, 0, 0x2);
+    RenderPartObject(o, model, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true, 0, 0x2);
     o->ShadowPass = 0;
 }
 
@@ -164,14 +170,18 @@ void RenderGuildMarkOnArmour(CHARACTER* c, OBJECT* o) {
     RenderGuildMarkQuad(o, armour, offset);
 }
 
-// The two cloth pieces of ring skin 194, made at the first draw.
-void RenderSkinCloth(CHARACTER* c, OBJECT* o) {
-    if (!o->Cloths) CreateSkinCloth(o);
-    RenderObjectCloth(c, o, nullptr);
-}
-
 bool IsDualWeaponRingSkin(int skin) {
     return skin == 198 || skin == 244 || skin == 247 || skin == 248 || skin == 537 || skin == 555;
+}
+
+bool IsPlayerSkinModel(int skin) {
+    return skin == 247 || skin == 248 || skin == 256 || skin == 257 || skin == 537 || skin == 555 || skin == 198 ||
+           skin == 194;
+}
+
+void RenderSkinBody(CHARACTER* c, OBJECT* o, bool highlight) {
+    RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true, highlight ? 1 : 0,
+                     0x2);
 }
 
 // The dual-weapon class's body record drawn as the model through its ghost copies (action 252) or,
@@ -197,18 +207,17 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
         if (!RenderDualWeaponMotion(c, o, o->Skin, highlight, dashAction && dashReady))
             RenderPartObject(o, o->Skin, dashAction ? &c->BodyPart[0] : nullptr, c->LightColour, o->Alpha, 0, 0, 0,
                              false, false, true, highlight ? 1 : 0, 0x2);
+        if (o->Skin == 198) RenderSkinDecoration(c);
+    } else if (o->Kind == KIND_PLAYER && o->Type == MODEL_PLAYER && IsPlayerSkinModel(o->Skin)) {
+        // A ring transformation skin: the body is the skin's model.
+        RenderSkinBody(c, o, highlight);
+        if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) RenderRingSkinEffects(c, o);
+        if (o->Skin == 198) RenderSkinDecoration(c);
     } else if (IsPlayerCopy(o)) {
         RenderCopies(c, o);
-    } else if (o->Type == MODEL_PLAYER && (In(o->Skin, 244, 248) || o->Skin == 256 || o->Skin == 257 ||
-                                           o->Skin == 537 || o->Skin == 555 || o->Skin == 198 || o->Skin == 194)) {
-        // A ring transformation or figure skin: the body is the skin's model.
-        RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, 0, 0, 0, false, false, true,
-                         highlight ? 1 : 0, 0x2);
-        if (o->Skin == 194 && !o->Buffs.IsBuffed(18)) {
-            RenderRingSkinEffects(c, o);
-            RenderSkinCloth(c, o);
-        }
-        if (o->Skin == 198 && o->Kind == KIND_PLAYER) RenderSkinDecoration(c);
+    } else if (o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
+        // A figure skin on any kind of character.
+        RenderSkinBody(c, o, highlight);
     } else if (!c->Transformed) {
         if (chaos && o->Kind == KIND_PLAYER) {
             if (!dualWeaponClass || !RenderDualWeaponMotion(c, o, MODEL_UNIFORM, highlight, dashReady))
@@ -219,6 +228,15 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
             if (!chaos) RenderGuildMarkOnArmour(c, o);
         }
     }
+}
+
+// A fading light monster sheds one spark a frame from a random bone of its body.
+void FadingSpark(CHARACTER* c, OBJECT* o) {
+    BmdModel* model = GetModel(o->Type);
+    if (!model || model->BoneCount <= 0) return;
+    float p[3];
+    if (bonefx::Point(o, model, Random() % model->BoneCount, p))
+        bonefx::Particle(32300, p, o->Angle, c->LightColour, 2, 0.5f);
 }
 
 void SetLight(CHARACTER* c, OBJECT* o, float base[3]) {
@@ -240,6 +258,7 @@ void SetLight(CHARACTER* c, OBJECT* o, float base[3]) {
                 o->Alpha -= 0.07f;
                 const float k = o->Alpha > 0.0f ? o->Alpha : 0.0f;
                 for (float& l : c->LightColour) l *= k;
+                FadingSpark(c, o);
             } else {
                 o->Alpha = 1.0f;
             }
@@ -400,14 +419,14 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     if (path == 2) PrepareObjectModelSimple(o, true, highlight);
     if (CastsPlayerShadow(c, o, world)) {
         KeepOnGround(c, o);
-        DrawShadow(o, MODEL_SHADOW_BODY);
+        DrawShadow(c, o, MODEL_SHADOW_BODY);
     }
     if (path == 1 && c->MonsterType == 360 && o->CurrentAction == 4) RenderObjectAfterimage(o, true, highlight);
-    else if (path == 1) RenderWorldObject(o, true, highlight, 0);
+    else if (path == 1) RenderWorldObject(o, true, highlight, HasVariantLook(c->MonsterType) ? c->MonsterType : 0);
     if (CastsBodyShadow(c, o, world)) {
         KeepOnGround(c, o);
         if (o->Type == 232 || o->Type == 233) o->HiddenMesh = 2;
-        if (o->Type != 670 && o->Type != 671 && !In(o->Type, 168, 174)) DrawShadow(o, o->Type);
+        if (o->Type != 670 && o->Type != 671 && !In(o->Type, 168, 174)) DrawShadow(c, o, o->Type);
         if (o->Type == 232 || o->Type == 233) {
             RenderMonsterGroundRing(o);
             o->HiddenMesh = -1;
@@ -429,7 +448,7 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     for (const CharacterPart& w : c->Weapon)
         if (w.Type != -1 && g_MonkSystem.GetDualBaseModel(w.Type) == 1172) RenderMonkHandModels(c);
     const bool weaponsOnBack = RenderCharacterBackParts(c, o, true);
-    RenderWeaponPasses(c, flicker, weaponsOnBack);
+    RenderWeaponPasses(c, flicker, weaponsOnBack, highlight);
     if (o->Type == MODEL_PLAYER) RenderPlayerEffects(c, o, fullSet);
     else if (!RenderModelEffects(c, o)) DrawMonsterSkill(c, o, model);
     RenderEndSteps(c, o);

@@ -188,8 +188,8 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
     if (model) AdvanceCharacterAnimation(c, o, model);
 
     if (c->Dying != 0) {
-        // The count stops at 255 rather than wrapping to 0, which would read as alive.
-        if (c->Dying < 255) ++c->Dying;
+        // The byte wraps from 255 to 0, which ends the timer: the die action is applied up to then.
+        ++c->Dying;
         if (c->Dying >= 15) SetCharacterDieAction(c);
         if (CMapManager::IsBloodCastle(world) && o->FallFlag) SetCharacterDieAction(c);
     }

@@ -62,7 +62,7 @@ int CPathFinder::Heuristic(int ax, int ay, int bx, int by) {
 }
 
 uint16_t CPathFinder::GetAttribute(int x, int y) const {
-    return m_pAttributes && InGrid(x, y) ? m_pAttributes[x + y * m_iWidth] : 0;
+    return m_pAttributes && InGrid(x, y) ? CellAttribute(x + y * m_iWidth) : 0;
 }
 
 int CPathFinder::GetPathLength() const { return m_iStepCount < 15 ? m_iStepCount : 15; }
@@ -210,9 +210,10 @@ bool FindPathTo(int startX, int startY, int goalX, int goalY, CharacterPath* pat
     }
     bool found = finder.FindPath(startX, startY, goalX, goalY, true, wall, clearGoal, radius);
     if (!found) {
-        const bool safeEnd = (finder.GetAttribute(startX, startY) & TW_SAFEZONE) ||
-                             (finder.GetAttribute(goalX, goalY) & TW_SAFEZONE);
-        if (safeEnd && !(finder.GetAttribute(goalX, goalY) & TW_CHARACTER)) wall = 4;
+        // The goal reads as the strict search saw it: a tile cleared for it is free.
+        const uint16_t goalWord = finder.GetAttribute(goalX, goalY);
+        const bool safeEnd = (finder.GetAttribute(startX, startY) & TW_SAFEZONE) || (goalWord & TW_SAFEZONE);
+        if (safeEnd && !(goalWord & TW_CHARACTER)) wall = 4;
         found = finder.FindPath(startX, startY, goalX, goalY, false, wall, clearGoal, radius);
     }
     if (!found) return false;

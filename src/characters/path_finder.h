@@ -36,7 +36,8 @@ public:
     // The steps of the last path in walking order, the start first.
     const uint8_t* GetPathX() const { return m_byStepX + PATH_MAX_BUILT_STEPS - m_iStepCount; }
     const uint8_t* GetPathY() const { return m_byStepY + PATH_MAX_BUILT_STEPS - m_iStepCount; }
-    // The attribute word of a cell of the bound grid, 0 outside it.
+    // The attribute word of a cell of the bound grid as the last search saw it (the goal it cleared
+    // reads 0), 0 outside the grid.
     uint16_t GetAttribute(int x, int y) const;
 
     static int StepCost(int dx, int dy) { return dx != 0 && dy != 0 ? 7 : 5; }

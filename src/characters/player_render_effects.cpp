@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/sound_effects.h"
+#include "characters/character_cloth.h"
 #include "characters/effect_bone_points.h"
 #include "characters/part_glow.h"
 #include "characters/upcalls.h"
@@ -360,7 +361,7 @@ void FullSetGlows(const Fx& f) {
 
 }  // namespace
 
-void RenderRingSkinEffects(CHARACTER*, OBJECT* o) {
+void RenderRingSkinEffects(CHARACTER* character, OBJECT* o) {
     if (o->Buffs.IsBuffed(BUFF_UNSEEN)) return;
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
     const float sky[3] = {0.4f, 0.6f, 0.8f};
@@ -375,6 +376,9 @@ void RenderRingSkinEffects(CHARACTER*, OBJECT* o) {
     const float grey[3] = {c, c, c};
     RenderTerrainAlphaBitmap(32312, o->Position[0], o->Position[1], 1.5f, 1.5f, grey, T() * 0.01f, 1.0f, 5.0f);
     RenderTerrainAlphaBitmap(32312, o->Position[0], o->Position[1], 1.0f, 1.0f, grey, -T() * 0.01f, 1.0f, 5.0f);
+    // The skin's two cloth pieces, made at the first draw, before blending goes off.
+    if (!o->Cloths) CreateSkinCloth(o);
+    RenderObjectCloth(character, o, nullptr);
     DisableAlphaBlend();
 }
 

@@ -5,7 +5,8 @@
 struct CHARACTER;
 struct OBJECT;
 
-// After the body of ring skin 194: its lights and ground decals.
+// After the body of ring skin 194: its lights, ground decals and its two cloth pieces (made at the
+// first draw; a torn piece deletes the cloths).
 void RenderRingSkinEffects(CHARACTER* character, OBJECT* object);
 // After the weapons: fullSet tells whether the character wears a full armour set this frame (its
 // level is the one the full-set check left).

@@ -33,11 +33,16 @@ struct Release {
     int key;
     int slot;
 
-    // An effect at the point with the caster's angle and the working light unless given.
+    // An effect at the point with the caster's angle and the caster's own light unless given.
     void Effect(int type, const float* at, int sub = 0, OBJECT* owner = nullptr, int targetKey = -1, int skill = 0,
                 const float* angle = nullptr, const float* colour = nullptr, float scale = 0.0f) const {
         GetEffectSpawners().SpawnEffect(type, at ? at : o->Position, angle ? angle : o->Angle,
-                                        colour ? colour : light, sub, owner, targetKey, skill, 0, 0, scale, -1);
+                                        colour ? colour : o->Light, sub, owner, targetKey, skill, 0, 0, scale, -1);
+    }
+    // The same in the working light: the results that name a light or are white.
+    void LitEffect(int type, const float* at, int sub = 0, OBJECT* owner = nullptr, int targetKey = -1, int skill = 0,
+                   const float* angle = nullptr, float scale = 0.0f) const {
+        Effect(type, at, sub, owner, targetKey, skill, angle, light, scale);
     }
     // An effect owned by the caster with its target key and the slot of the skill.
     void KeyedEffect(int type, const float* at, int sub = 0) const { Effect(type, at, sub, o, key, slot); }

@@ -33,12 +33,10 @@ constexpr int CHAIN_VICTIMS = 10;
 void RibbonRing(const Release& r, int ribbonSub, int effectSub, bool whiteEffects) {
     float p[3];
     r.Above(100.0f, p);
-    const float white[3] = {1.0f, 1.0f, 1.0f};
     for (int k = 0; k < 36; ++k) {
         const float angle[3] = {-10.0f, 0.0f, 10.0f * static_cast<float>(k)};
         r.Ribbon(32220, p, r.o->Position, angle, ribbonSub, r.o, 60.0f);
-        if (k == 0 || k == 20)
-            r.Effect(32141, nullptr, effectSub, r.o, -1, 0, angle, whiteEffects ? white : nullptr);
+        if (k == 0 || k == 20) r.Effect(32141, nullptr, effectSub, r.o, -1, 0, angle, whiteEffects ? r.light : nullptr);
     }
 }
 
@@ -48,9 +46,9 @@ void WeaponBoneFlashes(const Release& r) {
     float p[3];
     const int left = r.c->Weapon[1].Type;
     if (r.c->Weapon[0].Type != 3200 && GetBoneWorldPosition(r.o, r.c->Weapon[0].LinkBone, zero, p))
-        r.Effect(330, p, 0);
+        r.LitEffect(330, p, 0);
     if (left != 3192 && !(left >= 4209 && left <= 4720) && GetBoneWorldPosition(r.o, r.c->Weapon[1].LinkBone, zero, p))
-        r.Effect(330, p, 1);
+        r.LitEffect(330, p, 1);
 }
 
 // Skills 221 and 222: the same nine effects, in three lights or in one.
@@ -68,7 +66,7 @@ void NineFlames(const Release& r, const float* only) {
     for (const Part& p : kParts) {
         const float* l = only ? only : kLights[p.lightGroup];
         SetLight(r.light, l[0], l[1], l[2]);
-        r.Effect(p.type, nullptr, p.sub, nullptr, -1, 0, nullptr, nullptr, p.scale);
+        r.LitEffect(p.type, nullptr, p.sub, nullptr, -1, 0, nullptr, p.scale);
     }
 }
 
@@ -176,7 +174,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             if (SoundsOutsideSelection()) PlaySoundEffect(121);
             break;
         case 8:
-            r.Effect(242, nullptr, 0, o, r.key, FindHeroSkillSlot(8));
+            r.LitEffect(242, nullptr, 0, o, r.key, FindHeroSkillSlot(8));
             PlaySoundEffect(116);
             break;
         case 9:
@@ -205,7 +203,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 12: {
             float p[3];
             GetObjectOffsetPosition(o, -20.0f, -90.0f, 100.0f, p);
-            r.Effect(32089, p, 0, o, r.key, FindHeroSkillSlot(12));
+            r.LitEffect(32089, p, 0, o, r.key, FindHeroSkillSlot(12));
             PlaySoundEffect(122);
             break;
         }
@@ -232,7 +230,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 38:
         case 387:
             SetLight(light, 0.8f, 0.5f, 0.1f);
-            for (int i = 0; i < 2; ++i) r.Effect(229, tile, 6, nullptr, 0);
+            for (int i = 0; i < 2; ++i) r.LitEffect(229, tile, 6, nullptr, 0);
             r.Count();
             PlaySoundEffect(142);
             break;
@@ -245,7 +243,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             const float ground = tile[2];
             for (int k = 0; k < 10; ++k) {
                 tile[2] = ground + static_cast<float>((Random() % 50) * k);
-                r.Effect(315, tile, 0, nullptr, k + 1);
+                r.LitEffect(315, tile, 0, nullptr, k + 1);
             }
             r.Count();
             PlaySoundEffect(144);
@@ -275,7 +273,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             break;
         case 44:
         case 269:
-            r.Effect(366, nullptr, skill == 269 ? 2 : 0, o);
+            r.LitEffect(366, nullptr, skill == 269 ? 2 : 0, o);
             PlaySoundEffect(683);
             break;
         case 48:
@@ -368,7 +366,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 75:
             SetLight(light, 1.0f, 1.0f, 1.0f);
             WeaponBoneFlashes(r);
-            r.Effect(363, nullptr);
+            r.LitEffect(363, nullptr);
             PlaySoundEffect(689);
             break;
         case 76:
@@ -385,9 +383,9 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 469:
         case 470:
             SetLight(light, 1.0f, 0.1f, 0.2f);
-            r.Effect(32141, nullptr, 11, o);
-            r.Effect(218, nullptr, 0, o);
-            r.Effect(219, nullptr, 0, o);
+            r.LitEffect(32141, nullptr, 11, o);
+            r.LitEffect(218, nullptr, 0, o);
+            r.LitEffect(219, nullptr, 0, o);
             PlaySoundEffect(808);
             break;
         case 221:
@@ -402,7 +400,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         }
         case 230:
         case 456:
-            r.Effect(223, nullptr, 0, o);
+            r.LitEffect(223, nullptr, 0, o);
             PlaySoundEffect(833);
             break;
         case 232:

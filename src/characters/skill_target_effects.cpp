@@ -52,13 +52,13 @@ void RisingWaves(const Release& r, OBJECT* to) {
         r.Effect(329, p, 0, to, -1, 0, angle, light);
     }
     SetLight(r.light, 1.0f, 0.6f, 0.3f);
-    r.Effect(330, p, 0);
-    r.Effect(330, p, 1);
+    r.LitEffect(330, p, 0);
+    r.LitEffect(330, p, 1);
 }
 
 // Skills 217, 219, 220, 454: a glow on the caster and two on the target, in the skill's colours.
 void ColouredDrain(const Release& r, OBJECT* to, int skill) {
-    const float white[3] = {1.0f, 1.0f, 1.0f};
+    const float* white = r.light;
     const float violet[3] = {0.7f, 0.3f, 0.8f};
     const float amber[3] = {0.8f, 0.5f, 0.2f};
     const float purple[3] = {0.8f, 0.3f, 0.9f};
@@ -116,7 +116,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 389:
         case 489:
         case 491:
-            r.Effect(228, to->Position);
+            r.LitEffect(228, to->Position);
             for (int i = 0; i < 5; ++i) r.Effect(237, to->Position);
             if (c->ApplySkillBuff && !to->Buffs.IsBuffed(56)) to->Buffs.RegisterBuff(56);
             PlaySoundEffect(120);
@@ -151,7 +151,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             } else if (o->Type == 744) {
                 r.Effect(258, nullptr, 0, to, -1, 0, facing);
             } else if (o->Type == 748) {
-                r.Effect(485, nullptr, 0, to);
+                r.LitEffect(485, nullptr, 0, to);
             } else {
                 r.Effect(32054, nullptr, 0, to, -1, 0, facing);
                 PlaySoundEffect(118);
@@ -214,7 +214,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 215:
         case 455: PlaySoundEffect(804); break;
         case 216:
-            r.Effect(216, nullptr, 0, to);
+            r.LitEffect(216, nullptr, 0, to);
             PlaySoundEffect(800);
             break;
         case 217:

@@ -259,7 +259,7 @@ void RenderBuffSpark(CHARACTER* c, BmdModel* body) {
     static const float sparkColour[3] = {1.0f, 0.6f, 0.3f};
     for (int s = 0; s < 2; ++s) {
         const CharacterPart& w = c->Weapon[s];
-        if (w.Type == -1) continue;
+        // An empty hand sparks at its bone too.
         if (s == 0 ? w.Type == 3200 : (w.Type == 3192 || In(w.Type, 4209, 4720))) continue;
         const WeaponDraw d{c, o, body, &w};
         float p[3];
@@ -359,7 +359,7 @@ void RenderMonkHandModels(CHARACTER* c) {
     }
 }
 
-void RenderWeaponPasses(CHARACTER* c, float flicker, bool weaponsOnBack) {
+void RenderWeaponPasses(CHARACTER* c, float flicker, bool weaponsOnBack, bool highlight) {
     if (!c) return;
     if (!weaponsOnBack) {
         OBJECT* o = &c->Object;
@@ -377,7 +377,7 @@ void RenderWeaponPasses(CHARACTER* c, float flicker, bool weaponsOnBack) {
             AnimateWeapon(o, w);
             // The class's paired weapons are one model in the bag and their two halves in the hands.
             if (g_MonkSystem.IsDualWeaponModel(w.Type))
-                g_MonkSystem.RenderDualWeapon(c, w.Type, s, o->Alpha, 1, 0);
+                g_MonkSystem.RenderDualWeapon(c, w.Type, s, o->Alpha, 1, highlight ? 1 : 0);
             else
                 RenderCharacterPart(0, 0, 0, c, &w, w.Type, w.Level, w.Option1, false, true, 0, true);
             float glow[3];

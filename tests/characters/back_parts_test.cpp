@@ -18,6 +18,7 @@ namespace {
 constexpr int kSword = 1140;
 constexpr int kBow = 3190;          // a bow, held in the left hand
 constexpr int kArrows = 3192;       // ammunition in the left hand
+constexpr int kLongBow = 3208;      // a bow that hangs on its own hand record
 constexpr int kTrinket = 5500;      // a held part outside the stowable range
 constexpr int kFigureWeapon = 3194;
 constexpr int kWing = 7281;
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         RenderEffectsTest::SetUp();
         Load(MODEL_PLAYER);
-        for (int m : {kSword, kBow, kArrows, kTrinket, kFigureWeapon, kWing, kFlapper, kCape, kMount, 3707, 1156, 3203})
+        for (int m : {kSword, kBow, kArrows, kLongBow, kTrinket, kFigureWeapon, kWing, kFlapper, kCape, kMount, 3707, 1156, 3203})
             Load(m, 1);
         c = &Body(3, MODEL_PLAYER);
         c->Object.Kind = 1;
@@ -107,6 +108,7 @@ TEST_F(BackParts, WhereAndWhenTheHandWeaponsGoOnTheBack) {
         {"the right hand's show carries to the left", 0, true, 0, kSword, kTrinket, true, {"1140 on 47", "5500 turned"}},
         {"a lone part that may not be stowed", 0, true, 0, -1, kTrinket, true, {}},
         {"ammunition outside", 0, false, 0, kSword, kArrows, false, {"3192 turned"}},
+        {"bow 3208 hangs as a right-hand part", 0, true, 0, -1, kLongBow, true, {"3208 on 47"}},
         {"blood world: nothing is stowed", 11, true, 0, kSword, kArrows, false, {"3192 turned"}},
         {"chaos world: nothing is stowed", 18, true, 0, kSword, -1, false, {}},
     };

@@ -10,6 +10,7 @@
 #include "assets/asset_fixtures.h"
 #include "assets/model_writer.h"
 #include "characters/part_render.h"
+#include "object_renderer_services.h"
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
 #include "world/world_services.h"
@@ -21,10 +22,7 @@ protected:
     void SetUp() override {
         ActionTest::SetUp();
         glrec::Install();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
+        SetWorldServices(WithObjectRenderer({}));
     }
     void TearDown() override {
         EmptyTable();

@@ -23,14 +23,15 @@ class CharacterPass : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
+        // The hero first: the ground view reads it.
+        m_SavedHeroRecord = g_pHero;
+        g_pHero = &g_Characters[0];
         g_iCameraDistanceLevel = 0;
         g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
         const float centre[3] = {12800, 12800, 0};
         CreateViewFrustum2D(centre);
         g_fWorldTime = 0.0f;
         ResetChaosCastleStandTile();
-        m_SavedHeroRecord = g_pHero;
-        g_pHero = &g_Characters[0];
     }
     void TearDown() override {
         g_pHero = m_SavedHeroRecord;
@@ -107,12 +108,21 @@ TEST_F(CharacterPass, ADeadMonsterFadesSinksAndIsReleasedTheDeadHeroStays) {
     EXPECT_EQ(hero.Object.Live, 1);
 }
 
-TEST_F(CharacterPass, TheDeathCounterStopsAt255InsteadOfWrappingToAlive) {
+TEST_F(CharacterPass, TheDeathTimerReappliesTheDieActionEachFrameUntilItsByteWraps) {
     CHARACTER& hero = Make(0, kMonster);
     hero.Dying = 250;
-    for (int t = 0; t < 20; ++t) Tick(hero);
+    for (int t = 0; t < 4; ++t) Tick(hero);
+    EXPECT_EQ(hero.Dying, 254);
+    EXPECT_EQ(ActionOf(hero), 6);  // lying dead
+    hero.Object.CurrentAction = 0;
+    Tick(hero);
     EXPECT_EQ(hero.Dying, 255);
-    EXPECT_EQ(ActionOf(hero), 6);  // still lying dead
+    EXPECT_EQ(ActionOf(hero), 6);  // applied again on the last frame of the timer
+    // The byte wraps to 0: the timer has run out and the die action is no longer forced.
+    hero.Object.CurrentAction = 0;
+    for (int t = 0; t < 3; ++t) Tick(hero);
+    EXPECT_EQ(hero.Dying, 0);
+    EXPECT_EQ(ActionOf(hero), 0);
 }
 
 TEST_F(CharacterPass, PushBackEndsOnTheTileCornerInZivadIvodovAndNearTheCentreElsewhere) {

@@ -14,6 +14,7 @@
 #include "assets/model_writer.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
+#include "characters/decoration_parts.h"
 #include "characters/character_passes.h"
 #include "characters/character_render.h"
 #include "characters/part_render.h"
@@ -47,6 +48,9 @@ constexpr int kCopySkin = 195;
 constexpr int kUniform = 1055;
 constexpr int kClass5Armour = MODEL_ITEM + 8 * 512 + 10;
 constexpr int kClass5Look = 9305 + 2 * 8 + 10;
+constexpr int kMarkedSkin = 198;
+constexpr int kRingSkin = 248;
+constexpr int kFigureSkin = 245;
 
 // Texture of each drawn model, so that a bind tells which model drew.
 int TextureOf(int model) {
@@ -59,6 +63,9 @@ int TextureOf(int model) {
         case kUniform: return 31108;
         case kClass5Armour: return 31109;
         case kClass5Look: return 31110;
+        case kMarkedSkin: return 31111;
+        case kRingSkin: return 31112;
+        case kFigureSkin: return 31113;
         default: return 31107;
     }
 }
@@ -314,6 +321,35 @@ TEST_F(CharacterRender, ZivadIvodovDressesPlayersInTheUniformAndClassFiveWearsIt
         EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", k.drawn})) << int(k.classByte);
         const int drawnModel = k.drawn == std::string("31110") ? kClass5Look : kClass5Armour;
         EXPECT_EQ(g_ModelTable[drawnModel].SkinIndex, k.skin) << int(k.classByte);
+    }
+}
+
+TEST_F(CharacterRender, RingSkinsDressPlayersOnlyFigureSkinsAnyoneAndSkin198MakesItsDecoration) {
+    LoadTestModels({kMarkedSkin, kRingSkin, kFigureSkin}, TextureOf);
+    const std::vector<std::string> worn = {"shadow", "31103", "31104", "31105"};
+    const struct {
+        int kind, classByte, skin;
+        std::vector<std::string> drawn;
+        bool decoration;
+    } cases[] = {
+        {1, 0, kMarkedSkin, {"shadow", "31111", "31105"}, true},
+        {1, 6, kMarkedSkin, {"shadow", "31111", "31105"}, true},  // the dual-weapon class's own branch
+        {2, 0, kMarkedSkin, worn, false},
+        {1, 0, kRingSkin, {"shadow", "31112", "31105"}, false},
+        {2, 0, kRingSkin, worn, false},
+        {2, 0, kFigureSkin, {"shadow", "31113", "31105"}, false},
+    };
+    for (const auto& k : cases) {
+        CHARACTER& c = Dressed(3);
+        c.Object.Kind = static_cast<uint8_t>(k.kind);
+        c.Class = static_cast<uint8_t>(k.classByte);
+        c.Object.Skin = k.skin;
+        Render(c);
+        const std::string at = "kind " + std::to_string(k.kind) + " class " + std::to_string(k.classByte) +
+                               " skin " + std::to_string(k.skin);
+        EXPECT_EQ(Drawn(), k.drawn) << at;
+        EXPECT_EQ(c.MarkModel != nullptr, k.decoration) << at;
+        DeleteCharacterMarks(&c);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "characters/object_mesh_passes.h"
 #include "characters/part_fixture.h"
 #include "characters/part_render.h"
+#include "object_renderer_services.h"
 #include "core/render_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
@@ -51,10 +52,7 @@ protected:
         ResetRenderStateCache();
         parttest::Passes().clear();
         m_SavedServices = GetWorldServices();
-        WorldServices w = m_SavedServices;
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
+        SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
         m_SavedSpawners = GetEffectSpawners();
         EffectSpawners s{};
         s.CreateBillboardSprite = [](int t, const float* at, float, const float*, OBJECT*, float, int cell) {

@@ -2,6 +2,7 @@
 // states kept between draws, and the part objects' bound on model numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -196,6 +197,112 @@ TEST_F(PartItemEffects, WhatEachRecipeEmits) {
         EXPECT_EQ(Of("effect").size(), size_t(k.effects));
         EXPECT_EQ(Of("ribbon").size(), size_t(k.ribbons));
         SetRandomScript({});
+    }
+}
+
+// One sprite as a recipe should make it: texture, point, scale, colour, rotation.
+struct Expected {
+    int type;
+    float at[3];
+    float scale;
+    float rgb[3];
+    float rotation;
+};
+
+TEST_F(PartItemEffects, RecipesPlaceColourAndScaleTheirSprites) {
+    // Bone k at (10 k, 0, 0), the flicker 0.4, t = 0.
+    const float L = 0.4f;
+    const float cos30 = std::cos(30.0f * 3.14159265f / 180.0f);
+    const struct Case {
+        int model, bones;
+        std::vector<int> script;
+        std::vector<Expected> sprites;
+    } cases[] = {
+        {2172, 3, {10, 20, 30},
+         {{kTexFlare01, {10, 0, 0}, 1.3f, {1, 0.6f, 0.3f}, 0},
+          {kTexFlare01, {10, 0, 0}, 1.3f, {1, 0.6f, 0.3f}, 0},
+          {kTexShiny02, {10, 0, 0}, 0.4f, {1, 0.6f, 0.3f}, 10},
+          {kTexFlare01, {25, 0, 0}, 1.3f, {1, 0.6f, 0.3f}, 0},
+          {kTexShiny02, {25, 0, 0}, 0.4f, {1, 0.6f, 0.3f}, 20},
+          {kTexFlare01, {40, 0, 0}, 1.3f, {1, 0.6f, 0.3f}, 0},
+          {kTexShiny02, {40, 0, 0}, 0.4f, {1, 0.6f, 0.3f}, 30}}},
+        {4224, 2, {},
+         {{kTexShiny02, {25, -15, 0}, 1.5f, {0.6f * L, 0.6f * L, 2 * L}, 0},
+          {kTexFlare01, {25, -15, 0}, L + 1.5f, {0.6f * L, 0.6f * L, 2 * L}, 0}}},
+        {1163, 14, {},
+         {{kTexFlare01, {110, 0, 0}, 0.6f, {0.8f, 0.6f, 0.2f}, 0},
+          {kTexFlare01, {110, 0, 0}, 0.6f, {0.8f, 0.6f, 0.2f}, 0},
+          {kTexFlare01, {120, 0, 0}, 0.5f, {0.3f, 0.8f, 0.7f}, 0},
+          {kTexFlare01, {130, 0, 0}, 0.5f, {0.3f, 0.8f, 0.7f}, 0},
+          {kTexFlare01, {120, 0, 0}, 0.3f, {0.3f, 0.8f, 0.7f}, 0},
+          {kTexFlare01, {130, 0, 0}, 0.3f, {0.3f, 0.8f, 0.7f}, 0},
+          {kTexLightmarks, {10, 0, 0}, 0.8f, {0.9f, 0.1f, 0.1f}, 0},
+          {kTexLightmarks, {20, 0, 0}, 0.7f, {0.9f, 0.1f, 0.1f}, 0},
+          {kTexLightmarks, {30, 0, 0}, 0.7f, {0.9f, 0.1f, 0.1f}, 0},
+          {kTexLightmarks, {40, 0, 0}, 0.7f, {0.9f, 0.1f, 0.1f}, 0},
+          {kTexLightmarks, {50, 0, 0}, 0.6f, {0.9f, 0.1f, 0.1f}, 0},
+          {kTexLightmarks, {60, 0, 0}, 0.5f, {0.9f, 0.1f, 0.1f}, 0},
+          {kTexLightmarks, {70, 0, 0}, 0.5f, {0.9f, 0.1f, 0.1f}, 0}}},
+        // The two shock rings at t = 0: angles 0 and 30 degrees.
+        {3209, 12, {},
+         {{kTexFlare01, {70, 0, 0}, 0.8f, {0.2f, 0.8f, 0.5f}, 0},
+          {kTexFlare01, {70, 0, 0}, 0.8f, {0.2f, 0.8f, 0.5f}, 0},
+          {kTexShockWave, {70, 0, 0}, 0.0f, {0.2f, 0.8f, 0.5f}, 0},
+          {kTexShockWave, {70, 0, 0}, 0.15f, {0.2f * cos30, 0.8f * cos30, 0.5f * cos30}, 0},
+          {kTexFlare01, {110, 0, 0}, 0.8f, {0.2f, 0.8f, 0.5f}, 0},
+          {kTexFlare01, {110, 0, 0}, 0.8f, {0.2f, 0.8f, 0.5f}, 0},
+          {kTexShockWave, {110, 0, 0}, 0.0f, {0.2f, 0.8f, 0.5f}, 0},
+          {kTexShockWave, {110, 0, 0}, 0.15f, {0.2f * cos30, 0.8f * cos30, 0.5f * cos30}, 0}}},
+        {3204, 6, {},
+         {{kTexShiny02, {10, 0, 10}, 1.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexFlare01, {10, 0, 10}, 2.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexShiny02, {20, 0, 10}, 1.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexFlare01, {20, 0, 10}, 2.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexShiny02, {30, 0, 10}, 1.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexFlare01, {30, 0, 10}, 2.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexShiny02, {40, 0, 10}, 1.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexFlare01, {40, 0, 10}, 2.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexShiny02, {50, 0, 10}, 1.0f, {0.5f * L, 0.5f * L, 0.8f * L}, 0},
+          {kTexFlare01, {50, 0, 10}, 2.0f, {1, 1, 1}, 0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << k.model);
+        Load(k.model, k.bones);
+        SetRandomScript(k.script);
+        Run(k.model, L);
+        SetRandomScript({});
+        const std::vector<const Emit*> made = Of("sprite");
+        ASSERT_EQ(made.size(), k.sprites.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            const Emit& e = *made[i];
+            const Expected& x = k.sprites[i];
+            SCOPED_TRACE(testing::Message() << "sprite " << i);
+            EXPECT_EQ(e.type, x.type);
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_NEAR(e.at[a], x.at[a], 1e-4);
+                EXPECT_NEAR(e.rgb[a], x.rgb[a], 1e-5);
+            }
+            EXPECT_NEAR(e.scale, x.scale, 1e-5);
+            EXPECT_NEAR(e.rotation, x.rotation, 1e-4);
+        }
+    }
+    // The hand model: one scale drawn for all its lightmarks, each turned at random.
+    Load(587, 21);
+    std::vector<int> script = {15};
+    for (int i = 0; i < 16; ++i) script.push_back(20 * i);
+    SetRandomScript(script);
+    Run(587);
+    SetRandomScript({});
+    const std::vector<const Emit*> marks = Of("sprite", kTexLightmarksSmall);
+    ASSERT_EQ(marks.size(), 16u);
+    const int bones[16] = {3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_FLOAT_EQ(marks[i]->at[0], 10.0f * bones[i]) << i;
+        EXPECT_FLOAT_EQ(marks[i]->scale, 15.0f / 300.0f + 0.3f) << i;
+        EXPECT_FLOAT_EQ(marks[i]->rotation, 20.0f * i) << i;
+        EXPECT_FLOAT_EQ(marks[i]->rgb[0], 0.18f) << i;
+        EXPECT_FLOAT_EQ(marks[i]->rgb[1], 0.45f) << i;
+        EXPECT_FLOAT_EQ(marks[i]->rgb[2], 0.22f) << i;
     }
 }
 

@@ -319,4 +319,20 @@ TEST_F(PathSearch, TalkingToAnNpcInTheZozAvuzBattleFreesItsTileForTheSearchOnly)
     EXPECT_TRUE(Beside(PathOf(path).back(), 30, 30));
 }
 
+TEST_F(PathSearch, TheRetryRuleReadsTheClearedNpcTileAsFree) {
+    // The NPC stands on the goal, ringed by others; the walk starts in a safe zone.
+    Make(7, 1073, 20, 20);
+    fakes::g_iTalkNpc = 7;
+    for (int y = 19; y <= 21; ++y)
+        for (int x = 19; x <= 21; ++x) Cell(x, y) = TW_CHARACTER;
+    Cell(16, 20) = TW_SAFEZONE;
+    const Steps through = {{16, 20}, {17, 20}, {18, 20}, {19, 20}, {20, 20}};
+    CharacterPath path{};
+    ASSERT_TRUE(FindPathTo(16, 20, 20, 20, &path, 0.0f, 2));
+    EXPECT_TRUE(OutsideRing(PathOf(path)));  // the occupied goal keeps the wall level
+    fakes::g_bZozAvuzWar = true;
+    ASSERT_TRUE(FindPathTo(16, 20, 20, 20, &path, 0.0f, 2));
+    EXPECT_EQ(PathOf(path), through);
+}
+
 }  // namespace

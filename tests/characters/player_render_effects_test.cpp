@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "fakes/world_modules/characters_calls_passes.h"
+#include "characters/character_cloth.h"
 #include "characters/player_render_effects.h"
+#include "core/render_state.h"
 #include "data/hero_attributes.h"
 #include "data/party_list.h"
 #include "render_effects_fixture.h"
@@ -66,6 +68,22 @@ TEST_F(PlayerEffects, TheRingSkinGlowsAboveAndLaysItsPulsingLightUnlessUnseen) {
         EXPECT_FLOAT_EQ(p.light[0], 0.3f);
         EXPECT_FLOAT_EQ(p.light[2], 1.0f);
     }
+}
+
+TEST_F(PlayerEffects, TheRingSkinsTwoClothPiecesAreDrawnBeforeBlendingGoesOff) {
+    for (bool unseen : {false, true}) {
+        DeleteCharacterCloth(c, &c->Object, nullptr);
+        Buffs(unseen ? std::initializer_list<int>{18} : std::initializer_list<int>{});
+        glrec::Clear();
+        ResetRenderStateCache();
+        RenderRingSkinEffects(c, &c->Object);
+        int quads = 0;
+        for (const glrec::Call& call : glrec::Calls()) quads += call.name == "Begin" && call.args[0] == GL_QUADS;
+        EXPECT_EQ(c->Object.ClothCount, unseen ? 0 : 2) << unseen;
+        EXPECT_EQ(quads, unseen ? 0 : 4) << unseen;  // front and back of each piece
+        EXPECT_EQ(g_iBlendState, 0) << unseen;
+    }
+    DeleteCharacterCloth(c, &c->Object, nullptr);
 }
 
 TEST_F(PlayerEffects, LastingBuffEffectsAreMadeOnceAndRemovedTheFirstFrameWithoutTheBuff) {

@@ -31,6 +31,7 @@ struct Spawn {
     std::array<float, 3> at;
     float scale;  // a ribbon's width
     int mode;     // a sprite's blend mode, a ribbon's eleventh argument
+    std::array<float, 3> rgb{};  // a particle's colour
 };
 
 inline std::vector<Spawn>& Spawns() {
@@ -129,8 +130,9 @@ protected:
             Spawns().push_back({"effect", type, sub, owner, {p[0], p[1], p[2]}, scale, 0});
             fakes::g_LiveEffects.push_back({type, owner, sub});
         };
-        s.SpawnParticle = [](int type, const float* p, const float*, const float*, int sub, float scale, OBJECT* o) {
-            Spawns().push_back({"particle", type, sub, o, {p[0], p[1], p[2]}, scale, 0});
+        s.SpawnParticle = [](int type, const float* p, const float*, const float* l, int sub, float scale, OBJECT* o) {
+            Spawns().push_back({"particle", type, sub, o, {p[0], p[1], p[2]}, scale, 0,
+                                 l ? std::array<float, 3>{l[0], l[1], l[2]} : std::array<float, 3>{}});
         };
         s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int sub, OBJECT* target,
                            float width, int16_t, uint16_t, uint8_t, int link, const float*, int16_t) {

@@ -279,6 +279,29 @@ TEST_F(SkillRelease, ASkillOfNoTableReleasesOnlyTheHitSparksAndTheHitSound) {
     EXPECT_LE(played[0], 73);
 }
 
+TEST_F(SkillRelease, EffectsTakeTheCastersLightUnlessTheyAreWhiteOrNameALight) {
+    const float own[3] = {0.2f, 0.4f, 0.6f}, white[3] = {1, 1, 1}, amber[3] = {0.8f, 0.5f, 0.1f};
+    const struct {
+        int skill, target, effect;
+        const float* light;
+    } cases[] = {
+        {10, -1, 238, own},   {40, -1, 238, own},   {63, -1, 239, own},  {236, -1, 506, own},
+        {8, -1, 242, white},  {230, -1, 223, white}, {38, -1, 229, amber}, {2, 9, 229, own},
+        {7, 9, 228, white},   {7, 9, 237, own},     {216, 9, 216, white}, {45, 9, 364, own},
+    };
+    Monster(9, 104, 106);
+    for (const auto& k : cases) {
+        Spawns().clear();
+        CHARACTER& c = Player(1);
+        for (int i = 0; i < 3; ++i) c.Object.Light[i] = own[i];
+        Release(c, k.skill, k.target);
+        const std::vector<Spawn> made = Of('E', k.effect);
+        ASSERT_FALSE(made.empty()) << k.skill << " " << k.effect;
+        for (const Spawn& e : made)
+            for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(e.light[i], k.light[i]) << k.skill << " " << k.effect << " " << i;
+    }
+}
+
 TEST_F(SkillRelease, TheHitSparksTakeTheLightTheSkillLeftInTheRelease) {
     const struct {
         int skill;

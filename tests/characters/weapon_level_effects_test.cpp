@@ -100,13 +100,13 @@ protected:
         w.Level = static_cast<uint8_t>(level);
         if (GetModel(type) == nullptr || GetModel(type)->MeshCount == 0) Load(type, 1, 8, 31600 + slot);
     }
-    void Pass(float flicker = 0.8f, bool onBack = false) {
+    void Pass(float flicker = 0.8f, bool onBack = false, bool highlight = false) {
         BmdModel* body = GetModel(MODEL_PLAYER);
         body->Scale = 1.0f;
         body->Origin[0] = body->Origin[1] = body->Origin[2] = 0.0f;
         Made_().clear();
         Passes().clear();
-        RenderWeaponPasses(&m_Hero, flicker, onBack);
+        RenderWeaponPasses(&m_Hero, flicker, onBack, highlight);
     }
     std::vector<Made> Of(const std::string& kind) const {
         std::vector<Made> out;
@@ -221,9 +221,9 @@ TEST_F(WeaponPassTest, EffectsOfParticularWeaponModels) {
         for (const Made& m : Made_()) made.push_back({m.kind, m.type});
         EXPECT_EQ(made, k.made) << k.type;
     }
-    // 2166 drops a glow for each draw of 3 in 4.
+    // 2166 drops a glow for each draw of 3 in 4 (after the part's flicker, so all eight are scripted).
     Arm(0, 2166, 0);
-    SetRandomScript({3, 0, 7, 1, 2, 11, 4, 6});
+    SetRandomScript({3, 0, 7, 1, 2, 11, 4, 6, 3});
     Pass(1.0f);
     EXPECT_EQ(Of("sprite").size(), 5u);
 }
@@ -258,6 +258,51 @@ TEST_F(WeaponPassTest, BuffSparkEveryThirtiethTick) {
     }
     g_iLogicTickCount = savedTick;
     m_Hero.Object.Buffs.ClearBuffs();
+}
+
+TEST_F(WeaponPassTest, BuffSparkFliesFromEmptyHandsButNotFromAmmunition) {
+    const struct {
+        int right, left;
+        std::vector<float> sparksAtX;  // the link bones' points
+    } cases[] = {
+        {-1, -1, {50, 70}}, {1140, -1, {50, 70}}, {3200, -1, {70}}, {-1, 3192, {50}}, {-1, 4215, {50}},
+    };
+    const int savedTick = g_iLogicTickCount;
+    g_iLogicTickCount = 30;
+    m_Hero.Object.Kind = 1;
+    m_Hero.Object.Buffs.RegisterBuff(5);
+    for (const auto& k : cases) {
+        m_Hero.Weapon[0].Type = m_Hero.Weapon[1].Type = -1;
+        if (k.right != -1) Arm(0, k.right, 0);
+        if (k.left != -1) Arm(1, k.left, 0);
+        m_Hero.Weapon[1].LinkBone = 7;
+        SetRandomScript({5});
+        Pass(1.0f);
+        std::vector<float> at;
+        for (const Made& m : Of("effect")) {
+            EXPECT_EQ(m.type, 32230);
+            at.push_back(m.position[0]);
+        }
+        EXPECT_EQ(at, k.sparksAtX) << k.right << " " << k.left;
+    }
+    g_iLogicTickCount = savedTick;
+    m_Hero.Object.Buffs.ClearBuffs();
+}
+
+TEST_F(WeaponPassTest, AHighlightedCharactersDualWeaponIsOutlinedToo) {
+    Load(574, 1, 1, 31700);
+    Load(575, 1, 1, 31701);
+    Arm(0, 1169, 0);
+    for (bool highlight : {false, true}) {
+        Pass(1.0f, false, highlight);
+        int halves = 0, outlines = 0;
+        for (const auto& p : Passes()) {
+            halves += p.texture == 31700 || p.texture == 31701;
+            outlines += p.blend == 3;  // the outline's additive shells
+        }
+        EXPECT_GT(halves, 0) << highlight;
+        EXPECT_EQ(outlines > 0, highlight);
+    }
 }
 
 TEST_F(WeaponPassTest, WeaponAnimationFollowsTheModelAndTheAction) {

@@ -1,0 +1,112 @@
+// What the character renderer spawns and outlines by itself: the sparks of a fading light monster,
+// and the look a monster type asks of the world-object passes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/character_render.h"
+#include "characters/object_mesh_passes.h"
+#include "core/random.h"
+#include "data/world_number.h"
+#include "object_renderer_services.h"
+#include "render_effects_fixture.h"
+#include "world/world_services.h"
+
+namespace fxtest {
+namespace {
+
+constexpr int kBeast = 620;
+constexpr int kValueHook = 5;  // the world hook that is handed the extra value itself
+
+std::vector<int>& HookValues() {
+    static std::vector<int> values;
+    return values;
+}
+
+bool RecordValue(OBJECT*, BmdModel*, int value) {
+    HookValues().push_back(value);
+    return false;
+}
+
+class CharacterRenderEffects : public RenderEffectsTest {
+protected:
+    void SetUp() override {
+        RenderEffectsTest::SetUp();
+        m_SavedServices = GetWorldServices();
+        SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
+        m_SavedHooks = GetObjectMeshHooks();
+        ObjectMeshHooks h{};
+        h.DrawWorldObjectMesh[kValueHook] = RecordValue;
+        RegisterObjectMeshHooks(h);
+        HookValues().clear();
+        Load(kBeast, 10);
+    }
+    void TearDown() override {
+        SetRandomScript({});
+        RegisterObjectMeshHooks(m_SavedHooks);
+        SetWorldServices(m_SavedServices);
+        RenderEffectsTest::TearDown();
+    }
+    void Render(CHARACTER& c) {
+        Spawns().clear();
+        HookValues().clear();
+        ResetRenderStateCache();
+        RenderCharacter(&c, &c.Object, false);
+    }
+    ObjectMeshHooks m_SavedHooks{};
+    WorldServices m_SavedServices{};
+};
+
+TEST_F(CharacterRenderEffects, AFadingLightMonsterShedsOneSparkAFrameFromARandomBone) {
+    const struct {
+        int monsterType, world, action;
+        bool spark;
+    } cases[] = {
+        {529, 0, 231, true}, {539, 0, 231, true}, {533, 0, 0, false}, {533, 65, 231, false}, {528, 0, 231, false},
+    };
+    for (const auto& k : cases) {
+        g_MapManager.WorldActive = k.world;
+        CHARACTER& m = Body(4, kBeast);
+        m.MonsterType = static_cast<uint16_t>(k.monsterType);
+        m.Object.CurrentAction = static_cast<uint16_t>(k.action);
+        m.Object.Alpha = 0.5f;
+        SetRandomScript({7 + 10 * 3});  // bone 7 of the ten
+        Render(m);
+        SetRandomScript({});
+        const std::string at = std::to_string(k.monsterType) + " world " + std::to_string(k.world) + " action " +
+                               std::to_string(k.action);
+        ASSERT_EQ(Count("particle", 32300), k.spark ? 1 : 0) << at;
+        if (!k.spark) continue;
+        const Spawn* spark = nullptr;
+        for (const Spawn& s : Spawns())
+            if (s.kind == "particle" && s.type == 32300) spark = &s;
+        EXPECT_EQ(spark->subType, 2);
+        EXPECT_FLOAT_EQ(spark->scale, 0.5f);
+        EXPECT_EQ(spark->at, BoneAt(m.Object, 7)) << at;
+        // The light it is drawn in fades with the body.
+        const float fade = 0.5f - 0.07f;
+        EXPECT_NEAR(spark->rgb[0], 1.0f * fade, 1e-5) << at;
+        EXPECT_NEAR(spark->rgb[1], 0.3f * fade, 1e-5) << at;
+        EXPECT_NEAR(spark->rgb[2], 0.1f * fade, 1e-5) << at;
+    }
+}
+
+TEST_F(CharacterRenderEffects, MonsterTypesWithALookOfTheirOwnHandTheirTypeToTheWorldObjectPasses) {
+    const struct {
+        int monsterType, value;
+    } cases[] = {
+        {67, 67},   {74, 74},   {75, 75},   {135, 135}, {137, 137}, {300, 300}, {301, 301}, {303, 303},
+        {314, 314}, {319, 319}, {66, 0},    {68, 0},    {134, 0},   {138, 0},   {299, 0},   {304, 0},
+        {313, 0},   {320, 0},
+    };
+    for (const auto& k : cases) {
+        CHARACTER& m = Body(4, kBeast);
+        m.MonsterType = static_cast<uint16_t>(k.monsterType);
+        Render(m);
+        ASSERT_FALSE(HookValues().empty()) << k.monsterType;
+        EXPECT_EQ(HookValues().front(), k.value) << k.monsterType;
+    }
+}
+
+}  // namespace
+}  // namespace fxtest
