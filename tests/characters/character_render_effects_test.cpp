@@ -2,12 +2,13 @@
 // and the look a monster type asks of the world-object passes.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/character_render.h"
-#include "characters/object_mesh_passes.h"
 #include "core/random.h"
 #include "data/world_number.h"
+#include "fakes/fake_calls.h"
 #include "object_renderer_services.h"
 #include "render_effects_fixture.h"
 #include "world/world_services.h"
@@ -18,42 +19,35 @@ namespace {
 constexpr int kBeast = 620;
 constexpr int kValueHook = 5;  // the world hook that is handed the extra value itself
 
-std::vector<int>& HookValues() {
-    static std::vector<int> values;
-    return values;
-}
-
-bool RecordValue(OBJECT*, BmdModel*, int value) {
-    HookValues().push_back(value);
-    return false;
-}
-
 class CharacterRenderEffects : public RenderEffectsTest {
 protected:
     void SetUp() override {
         RenderEffectsTest::SetUp();
         m_SavedServices = GetWorldServices();
         SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
-        m_SavedHooks = GetObjectMeshHooks();
-        ObjectMeshHooks h{};
-        h.DrawWorldObjectMesh[kValueHook] = RecordValue;
-        RegisterObjectMeshHooks(h);
-        HookValues().clear();
         Load(kBeast, 10);
     }
     void TearDown() override {
         SetRandomScript({});
-        RegisterObjectMeshHooks(m_SavedHooks);
         SetWorldServices(m_SavedServices);
         RenderEffectsTest::TearDown();
     }
     void Render(CHARACTER& c) {
         Spawns().clear();
-        HookValues().clear();
+        m_FirstCall = fakes::Calls().size();
         ResetRenderStateCache();
         RenderCharacter(&c, &c.Object, false);
     }
-    ObjectMeshHooks m_SavedHooks{};
+    // The values the value-taking world hook was handed by the last Render, in order.
+    std::vector<int> HookValues() const {
+        const std::string prefix = "DrawWorldObjectMesh " + std::to_string(kValueHook) + " ";
+        std::vector<int> values;
+        const auto& calls = fakes::Calls();
+        for (size_t i = m_FirstCall; i < calls.size(); ++i)
+            if (calls[i].compare(0, prefix.size(), prefix) == 0) values.push_back(std::stoi(calls[i].substr(prefix.size())));
+        return values;
+    }
+    size_t m_FirstCall = 0;
     WorldServices m_SavedServices{};
 };
 
