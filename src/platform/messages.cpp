@@ -17,6 +17,9 @@ namespace {
 
 std::mutex s_QueueLock;
 std::deque<Message> s_Queue;
+// Messages the program posts to an edit field: served before anything in s_Queue, so that a selection
+// asked for on Tab or a click applies before the keys typed after it that are already waiting.
+std::deque<Message> s_FieldQueue;
 bool s_bQuitPosted = false;
 int s_iQuitCode = 0;
 WindowProc s_WindowProc = nullptr;
@@ -67,6 +70,11 @@ void PostQuitMessage(int exitCode) {
 bool PeekMessage(Message* out, bool remove) {
     GatherEvents();
     std::lock_guard<std::mutex> lock(s_QueueLock);
+    if (!s_FieldQueue.empty()) {
+        if (out) *out = s_FieldQueue.front();
+        if (remove) s_FieldQueue.pop_front();
+        return true;
+    }
     if (!s_Queue.empty()) {
         bool release = false;
         const unsigned button = ButtonBit(s_Queue.front().message, &release);
@@ -104,7 +112,7 @@ int GetMessage(Message* out) {
 
 void PostMessageTo(EditField* field, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     std::lock_guard<std::mutex> lock(s_QueueLock);
-    s_Queue.push_back({message, wParam, lParam, field});
+    s_FieldQueue.push_back({message, wParam, lParam, field});
 }
 
 intptr_t DispatchMessage(const Message& msg) {
@@ -129,6 +137,7 @@ intptr_t DefWindowProc(uint32_t message, uintptr_t, intptr_t) {
 void ResetMessageQueue() {
     std::lock_guard<std::mutex> lock(s_QueueLock);
     s_Queue.clear();
+    s_FieldQueue.clear();
     s_bQuitPosted = false;
     s_iQuitCode = 0;
     s_uPressedSinceFrame = 0;
@@ -136,7 +145,7 @@ void ResetMessageQueue() {
 
 int PendingMessageCount() {
     std::lock_guard<std::mutex> lock(s_QueueLock);
-    return static_cast<int>(s_Queue.size());
+    return static_cast<int>(s_Queue.size() + s_FieldQueue.size());
 }
 
 void InstallCloseOnTerminate() {

@@ -78,7 +78,7 @@ void SetWindowProc(WindowProc proc);
 
 // Appends a message to the queue (any thread).
 void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
-// Appends a message for an edit field (any thread).
+// Queues a message for an edit field (any thread); it comes before every message of the main queue.
 void PostMessageTo(EditField* field, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // The quit message: delivered once the queue holds nothing else.
 void PostQuitMessage(int exitCode);

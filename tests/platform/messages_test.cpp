@@ -32,6 +32,7 @@ protected:
         }
         return out;
     }
+    int m_iFieldTag = 0;
 };
 
 TEST_F(MessagesTest, PostedMessagesComeInOrderAndQuitComesLast) {
@@ -54,6 +55,24 @@ TEST_F(MessagesTest, PostedMessagesComeInOrderAndQuitComesLast) {
     EXPECT_EQ(m.message, platform::MSG_QUIT);
     EXPECT_EQ(m.wParam, 3u);
     EXPECT_FALSE(platform::PeekMessage(&m, false));
+}
+
+// A message posted to an edit field overtakes the keys already waiting; among themselves both keep
+// their order. The field is only a tag here, never dispatched to.
+TEST_F(MessagesTest, MessagesForAnEditFieldComeBeforeWaitingInput) {
+    auto* field = reinterpret_cast<platform::EditField*>(&m_iFieldTag);
+    platform::PostMessage(platform::MSG_CHAR, 'a', 1);
+    platform::PostMessage(platform::MSG_CHAR, 'b', 1);
+    platform::PostMessageTo(field, platform::MSG_USER, 1, 0);
+    platform::PostMessageTo(field, platform::MSG_USER, 2, 0);
+    EXPECT_EQ(platform::PendingMessageCount(), 4);
+    std::vector<platform::Message> got = Drain();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].field, field);
+    EXPECT_EQ(got[0].wParam, 1u);
+    EXPECT_EQ(got[1].wParam, 2u);
+    EXPECT_EQ(got[2].wParam, static_cast<uintptr_t>('a'));
+    EXPECT_EQ(got[3].wParam, static_cast<uintptr_t>('b'));
 }
 
 // A press and its release queued between two frames: the press comes, the queue reads as empty once

@@ -173,6 +173,35 @@ TEST_F(TextBoxTest, TabMovesToAShownTargetWithItsTextSelected) {
     EXPECT_EQ(s_Main[0].wParam, 9u);
 }
 
+// Keys typed right after a Tab or a click wait in the queue behind it: they belong to the new box,
+// after its select-all, so they replace its old text and none of them is selected or lost.
+TEST_F(TextBoxTest, KeysWaitingBehindATabOrAClickLandWholeInTheNewBox) {
+    for (bool click : {false, true}) {
+        SCOPED_TRACE(click ? "click" : "tab");
+        CUITextInputBox first, second;
+        Make(second, 20);
+        Type(u"old");
+        Make(first, 20);
+        first.SetTabTarget(&second);
+        if (!click) platform::PostMessage(platform::MSG_CHAR, 9, 1);
+        for (char16_t c : std::u16string(u"abcdefghij")) platform::PostMessage(platform::MSG_CHAR, c, 1);
+        if (click) {
+            g_iMouseX = second.GetX() + 10;
+            g_iMouseY = second.GetY() + 5;
+            g_bMouseLeftPressed = true;
+            second.Update();
+            g_bMouseLeftPressed = false;
+        }
+        DispatchAll();
+        EXPECT_EQ(Text(first), "");
+        EXPECT_EQ(Text(second), "abcdefghij");
+        size_t a = 0, b = 0;
+        platform::GetEditFieldSelection(second.GetHandle(), &a, &b);
+        EXPECT_EQ(a, 10u);
+        EXPECT_EQ(b, 10u);
+    }
+}
+
 TEST_F(TextBoxTest, TextsOverTheLimitAreCutAtWholeCharacters) {
     CUITextInputBox box;
     Make(box, 4);
