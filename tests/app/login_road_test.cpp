@@ -584,6 +584,44 @@ TEST_F(LoginRoadTest, EscapeInTheLoginWindowGoesBackToTheConnectServerAndOpensNo
     g_ClientInfo = saved;
 }
 
+// Cancelled while the password box had the keyboard: the window, opened again by the next join
+// answer, has no password and gives the account box the keyboard, so a typed account lands there.
+TEST_F(LoginRoadTest, OpenedAgainAfterCancelTheWindowHasNoPasswordAndTheAccountBoxHasTheKeyboard) {
+    const CClientInfo saved = g_ClientInfo;
+    g_ClientInfo.SetServer("127.0.0.7", 44477);
+    CUIMng& m = Mng();
+    CLoginWin& w = m.m_LoginWin;
+    g_iSceneStep = 2;
+    g_iLoginState = 0;
+    m.ShowWin(&w);
+    Step();
+    m.Render();
+    w.GetAccountBox()->SetText("alder");
+    w.GetPasswordBox()->SetText("secret");
+    w.GetPasswordBox()->GiveFocus(0);
+    Input().key = 27;
+    Step();
+    ASSERT_FALSE(w.IsShow());
+    EXPECT_FALSE(w.GetPasswordBox()->HaveFocus());
+    EXPECT_FALSE(w.GetAccountBox()->HaveFocus());
+
+    g_iSceneStep = 2;
+    m.ShowWin(&w);
+    Step();
+    m.Render();
+    EXPECT_TRUE(w.GetAccountBox()->HaveFocus());
+    for (char16_t c : std::u16string(u"birch")) platform::PostMessage(platform::MSG_CHAR, c, 1);
+    platform::Message msg;
+    while (platform::PeekMessage(&msg, true)) platform::DispatchMessage(msg);
+    char text[32] = {};
+    w.GetAccountBox()->GetText(text, sizeof(text));
+    EXPECT_STREQ(text, "birch");  // the old account was selected and typed over
+    w.GetPasswordBox()->GetText(text, sizeof(text));
+    EXPECT_STREQ(text, "");
+    g_SocketClient.Close();
+    g_ClientInfo = saved;
+}
+
 TEST(LoginNames, OnlyAsciiLettersAndDigitsAreValid) {
     const struct {
         const char* text;

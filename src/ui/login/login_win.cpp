@@ -23,6 +23,7 @@
 #include "net/map_server_change.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
+#include "platform/edit_field.h"
 #include "platform/window.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
@@ -65,7 +66,7 @@ void CLoginWin::Create() {
     MakeBox(m_pPasswordBox, LOGIN_PASSWORD_MAX, true, 25);
     m_pAccountBox->SetTabTarget(m_pPasswordBox.get());
     m_pPasswordBox->SetTabTarget(m_pAccountBox.get());
-    m_iFocusPending = 1;
+    m_iFocusPending = FOCUS_BY_SAVED_ACCOUNT;
 }
 
 void CLoginWin::SetPosition(int x, int y) {
@@ -126,10 +127,13 @@ std::string CLoginWin::GetServerLine() const {
 }
 
 void CLoginWin::RenderControls() {
-    if (m_iFocusPending && m_pAccountBox && m_pPasswordBox) {
+    if (m_iFocusPending != FOCUS_DONE && m_pAccountBox && m_pPasswordBox) {
         const char* saved = GetSavedLoginAccount();
-        (saved && *saved ? m_pPasswordBox : m_pAccountBox)->GiveFocus(0);
-        m_iFocusPending = 0;
+        if (m_iFocusPending == FOCUS_ACCOUNT)
+            m_pAccountBox->GiveFocus(1);  // its old text selected: a typed account replaces it
+        else
+            (saved && *saved ? m_pPasswordBox : m_pAccountBox)->GiveFocus(0);
+        m_iFocusPending = FOCUS_DONE;
     }
     RenderButtons();
     for (const CSprite& s : m_aInputBox) s.Render();
@@ -180,6 +184,11 @@ void CLoginWin::RequestLogin() {
 void CLoginWin::CancelLogin() {
     ConnectToConnectServer();
     GetUIMng().HideWin(this);
+    // Keys typed over the server list must not reach the hidden boxes.
+    if ((m_pAccountBox && m_pAccountBox->HaveFocus()) || (m_pPasswordBox && m_pPasswordBox->HaveFocus()))
+        platform::SetFocusEditField(nullptr);
+    if (m_pPasswordBox) m_pPasswordBox->SetText(nullptr);
+    m_iFocusPending = FOCUS_ACCOUNT;
 }
 
 void CLoginWin::ConnectToConnectServer() {

@@ -25,7 +25,8 @@ public:
     bool CursorInWin(int area) const override;
     // OK: checks the boxes and sends the login request.
     void RequestLogin();
-    // Cancel: back to the connect server.
+    // Cancel: back to the connect server; the window opens again with an empty password and the
+    // account box focused.
     void CancelLogin();
     void ConnectToConnectServer();
     CUITextInputBox* GetAccountBox() const { return m_pAccountBox.get(); }
@@ -42,6 +43,8 @@ protected:
 
 private:
     enum { OK_BUTTON = 0, CANCEL_BUTTON = 1 };
+    // Which box the next render gives the keyboard to.
+    enum { FOCUS_DONE = 0, FOCUS_BY_SAVED_ACCOUNT = 1, FOCUS_ACCOUNT = 2 };
     CSprite m_aInputBox[2];
     CButton m_aBtn[2];
     std::unique_ptr<CUITextInputBox> m_pAccountBox;
