@@ -35,8 +35,8 @@ constexpr int kCountdownText = 380;
 
 // What the window does on OK, besides hiding.
 enum OkAction { OK_NOTHING, OK_LOGIN_PASSWORD, OK_LOGIN_ACCOUNT, OK_CLOSE_CLIENT, OK_ASK_DELETE_CODE, OK_DELETE };
-// Before the text is set.
-enum Before { BEFORE_NOTHING, BEFORE_SHOW_CREATION };
+// Before the text is set, so that a window these open stays under the message.
+enum Before { BEFORE_NOTHING, BEFORE_SHOW_CREATION, BEFORE_EMPTY_SLOT };
 
 struct MsgKind {
     int kind;
@@ -72,7 +72,7 @@ const MsgKind kKinds[] = {
     {93, 471, 0, MSGWIN_NO_BUTTON, OK_NOTHING, BEFORE_NOTHING},
     {94, 1712, 0, MSGWIN_OK_CANCEL, OK_ASK_DELETE_CODE, BEFORE_NOTHING},
     {95, 1713, 0, MSGWIN_CODE_INPUT, OK_DELETE, BEFORE_NOTHING},
-    {96, 1714, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
+    {96, 1714, 0, MSGWIN_OK, OK_NOTHING, BEFORE_EMPTY_SLOT},
     {97, 417, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
     {98, 439, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
     {99, 416, 0, MSGWIN_OK, OK_NOTHING, BEFORE_NOTHING},
@@ -195,6 +195,12 @@ void CMsgWin::PopUp(int kind, const char* /*text*/) {
         return;
     }
     if (k->before == BEFORE_SHOW_CREATION) GetUIMng().ShowWin(&GetUIMng().m_CharMakeWin);
+    if (k->before == BEFORE_EMPTY_SLOT) {
+        // The refresh may open the creation window (no character left).
+        g_SelectedCharacterSlot = -1;
+        GetUIMng().m_CharSelMainWin.UpdateDisplay();
+        GetUIMng().m_CharInfoBalloonMng.UpdateDisplay();
+    }
     m_sCountdown = -1;
     if (kind == MSGWIN_KIND_EXIT_COUNTDOWN) {
         m_sCountdown = kCountdownSeconds;
@@ -216,11 +222,6 @@ void CMsgWin::PopUp(int kind, const char* /*text*/) {
     }
     GetUIMng().ShowWin(this);
     if (kind == 95) OpenDeleteCodeInput(m_sprInput.GetXPos(), m_sprInput.GetYPos());
-    if (kind == 96) {
-        g_SelectedCharacterSlot = -1;
-        GetUIMng().m_CharSelMainWin.UpdateDisplay();
-        GetUIMng().m_CharInfoBalloonMng.UpdateDisplay();
-    }
 }
 
 void CMsgWin::OnOK() {
