@@ -10,7 +10,12 @@
 #include "core/mouse_state.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
+#include "hero/chat_input.h"
 #include "hero/hero_control.h"
+#include "platform/ime.h"
+#include "ui/classic/ime_control.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/login/char_sel_main_win.h"
 #include "assets/sound_effects.h"
 #include "core/draw_2d.h"
@@ -73,6 +78,24 @@ constexpr int kLogoGlowTexture = 31019;
 constexpr int kClickSound = 25;
 constexpr int kSelectionRing = 32312;
 constexpr int kSelectionSparkle = 32292;
+
+// The keyboard held by the classic input box, every input line empty and line 0 the active one.
+void UseClassicTextInput() {
+    g_bClassicInputBox = true;
+    g_bClassicInputSecond = false;
+    ClearChatInput(true);
+}
+
+// The character scene starts the input method in native conversion and saves that as the boxes'
+// mode, with the boxes' guard held off meanwhile.
+void ResetSceneInputMethod() {
+    g_bIMEGuardReady = 0;
+    RestoreIMEConversion();
+    platform::SetImeConversionStatus(platform::IME_CONVERSION_NATIVE, 0);
+    platform::GetImeConversionStatus(&g_dwSavedIMEConversion, &g_dwSavedIMESentence);
+    SaveIMEConversion();
+    g_bIMEGuardReady = 1;
+}
 }  // namespace
 
 void RenderLoginLogo() {
@@ -126,8 +149,8 @@ void InitLoginScene() {
     g_iSceneStep = 0;
     ConnectToServer(g_ClientInfo.m_szServerAddress, g_ClientInfo.m_wServerPort);
     g_bConnectionWatch = true;
-    g_bClassicInputBox = true;
-    g_bClassicInputSecond = false;
+    UseClassicTextInput();
+    g_ChatInputLines.masked[1] = 1;  // the password line
     CCameraWalkScript* tour = CCameraWalkScript::GetInstance();
     tour->Start(g_pHero->Object.Position, 1000.0f);
     tour->SetTourMode(1, false, 1);
@@ -302,12 +325,17 @@ void InitCharacterScene() {
     g_StageCharacter.Object.Kind = 0;
     g_SelectedCharacterSlot = 0;
     GetUIMng().CreateCharacterScene();
+    ClearAllItems();
     if (g_HeroAttributes) {
         g_HeroAttributes->skillCount = 0;
         std::memset(g_HeroAttributes->skills, 0, sizeof(g_HeroAttributes->skills));
         for (int i = 0; i < 8; ++i) g_HeroAttributes->equipment[i].levelOption = 0;
     }
     CNewUISystem::GetInstance()->HideAll();
+    UseClassicTextInput();
+    if (CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow())
+        chat->AddEmptyLines(CHAT_LOG_SCENE_START_LINES, 2);
+    ResetSceneInputMethod();
     g_ErrorReport.Write("> Character scene init success.\r\n");
 }
 

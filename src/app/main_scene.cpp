@@ -115,8 +115,7 @@ void InitMainScene() {
     g_vCameraAngle[2] = -45.0f;
     ClearChatInput(true);
     CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
-    if (chat)
-        for (int i = 0; i < 120; ++i) chat->AddText("", "", 2, 0);
+    if (chat) chat->AddEmptyLines(CHAT_LOG_SCENE_START_LINES, 2);
     CPartyManager::GetInstance()->Update();
     if (chat) chat->ClearAll();
     if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->Clear();

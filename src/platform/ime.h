@@ -11,6 +11,9 @@ constexpr uintptr_t IMN_SETCONVERSIONMODE = 6;
 constexpr uintptr_t IMN_SETSENTENCEMODE = 7;
 constexpr uintptr_t IMN_SETOPENSTATUS = 8;
 
+// The conversion mode of native (non-Latin) input.
+constexpr uint32_t IME_CONVERSION_NATIVE = 1;
+
 // The window's current conversion and sentence modes (0 is plain input). The window system reports
 // no mode of its own, so these are the modes the client last set.
 void GetImeConversionStatus(uint32_t* conversion, uint32_t* sentence);

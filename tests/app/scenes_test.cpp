@@ -20,6 +20,12 @@
 #include "core/mouse_state.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "hero/chat_input.h"
+#include "data/hero_attributes.h"
+#include "platform/ime.h"
+#include "ui/classic/ime_control.h"
+#include "ui/login/ui_manager.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/framework/new_ui_system.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
@@ -306,6 +312,72 @@ TEST_F(LoginScene, AcceptedLoginAsksForTheCharacterList) {
     EXPECT_FALSE(g_bMouseOverInterface);
     EXPECT_TRUE(RenderCharacterScene(nullptr));
     g_bCharacterSceneInit = false;
+}
+
+// The login scene starts with every chat input line empty and the password line masked; the character
+// scene empties them again, takes the hero's items away, starts its chat log scrolled past 120 empty
+// lines and saves native conversion as the text boxes' input mode.
+TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithoutItems) {
+    nettest::LoopbackPeer peer(nettest::TestHost(23));
+    ASSERT_TRUE(peer.Listening());
+    g_ClientInfo.SetServer(peer.Host(), peer.Port());
+    const auto fillLines = [] {
+        for (int line : {0, 1, 3}) {
+            std::strcpy(g_ChatInputLines.text[line], "stale");
+            g_ChatInputLines.length[line] = 5;
+            g_ChatInputLines.masked[line] = 0;
+        }
+        g_ChatInputLines.activeLine = 3;
+    };
+    const auto expectEmpty = [] {
+        for (int line : {0, 1, 3}) EXPECT_STREQ(g_ChatInputLines.text[line], "") << line;
+        EXPECT_EQ(g_ChatInputLines.activeLine, 0);
+        EXPECT_TRUE(g_bClassicInputBox);
+        EXPECT_FALSE(g_bClassicInputSecond);
+    };
+    fillLines();
+    g_bClassicInputBox = false;
+    g_bClassicInputSecond = true;
+    UpdateLoginScene();
+    expectEmpty();
+    EXPECT_EQ(g_ChatInputLines.masked[1], 1);
+    EXPECT_EQ(g_ChatInputLines.masked[0], 0);
+
+    CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    ASSERT_NE(bag, nullptr);
+    const uint8_t wireItem[12] = {5};
+    ASSERT_TRUE(bag->InsertItem(7, wireItem));
+    CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+    ASSERT_NE(chat, nullptr);
+    HeroAttributes hero{};
+    HeroAttributes* savedHero = g_HeroAttributes;
+    g_HeroAttributes = &hero;
+    hero.equipment[3].type = 100;
+    hero.equipment[11].type = 200;
+    chat->ClearAll();
+    platform::SetImeConversionStatus(0, 0);
+    g_dwSavedIMEConversion = g_dwSavedIMESentence = 0;
+    fillLines();
+    g_bClassicInputBox = false;
+    g_iSceneState = 4;
+    g_iSceneStep = 51;
+    g_bCharacterSceneInit = false;
+    UpdateCharacterScene();
+    EXPECT_TRUE(g_bCharacterSceneInit);
+    expectEmpty();
+    for (const ITEM& e : hero.equipment) EXPECT_EQ(e.type, -1);
+    EXPECT_EQ(bag->GetTotalItemCount(), 0);
+    EXPECT_EQ(chat->GetLineCount(2), 120);
+    EXPECT_EQ(g_dwSavedIMEConversion, platform::IME_CONVERSION_NATIVE);
+    EXPECT_EQ(g_dwSavedIMESentence, 0u);
+    uint32_t conversion = 9, sentence = 9;
+    platform::GetImeConversionStatus(&conversion, &sentence);
+    EXPECT_EQ(conversion, 0u);  // switched off until a text box restores it
+    EXPECT_EQ(g_bIMEGuardReady, 1);
+    chat->ClearAll();
+    g_dwSavedIMEConversion = 0;
+    g_bCharacterSceneInit = false;
+    g_HeroAttributes = savedHero;
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ void CNewUIChatLogWindow::AddText(const char* name, const char* text, int type, 
     if (lines.size() > CHAT_LOG_MAX_LINES) lines.pop_front();
 }
 
+void CNewUIChatLogWindow::AddEmptyLines(int count, int type) {
+    for (int i = 0; i < count; ++i) AddText("", "", type, 0);
+}
+
 void CNewUIChatLogWindow::ClearAll() {
     for (auto& lines : m_Lines) lines.clear();
 }

@@ -8,6 +8,8 @@
 constexpr int CHAT_LOG_TYPES = 10;
 constexpr int CHAT_LOG_MAX_LINES = 200;
 constexpr size_t CHAT_LOG_MAX_FILTER_WORDS = 6;
+// The empty lines of type 2 that the character and game scenes start their log with.
+constexpr int CHAT_LOG_SCENE_START_LINES = 120;
 
 class CNewUIChatLogWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -20,6 +22,8 @@ public:
     };
     // Adds a line to the list of a message type 0 to 9 (at most 200 each, the oldest dropped).
     void AddText(const char* name, const char* text, int type, int flag);
+    // Empty lines of a type: a scene starts its log scrolled past them.
+    void AddEmptyLines(int count, int type);
     void ClearAll();
     int GetLineCount(int type) const;
     // The message type (0 to 9) whose lines the window shows, and its background alpha.

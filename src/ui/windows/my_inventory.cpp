@@ -106,6 +106,15 @@ void CNewUIMyInventory::ClearItems() {
     }
 }
 
+void ClearAllItems() {
+    if (g_HeroAttributes)
+        for (ITEM& e : g_HeroAttributes->equipment) {
+            e = ITEM{};
+            e.type = -1;
+        }
+    if (CNewUIMyInventory* inventory = CNewUISystem::GetInstance()->GetNewUIMyInventory()) inventory->ClearItems();
+}
+
 int CNewUIMyInventory::GetTotalItemCount() const {
     int n = 0;
     for (ITEM* item : m_pBag) n += item != nullptr;

@@ -30,6 +30,9 @@ void WriteItemWireBytes(const ITEM& item, uint8_t* out);
 // outstanding or without an item. True when it sent.
 bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot);
 
+// Empties the hero's 12 equipment slots and the inventory's bag.
+void ClearAllItems();
+
 class CNewUIMyInventory : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 13; }
