@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ui/classic/text_input_box.h"
+#include "ui/login/upcalls.h"
 
 ChatInputLines g_ChatInputLines;
 

@@ -3,6 +3,7 @@
 // menu's log-out and the option window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,11 +12,15 @@
 #include "core/language_helper.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
+#include "hero/chat_input.h"
 #include "receive/guild_war_marks.h"
 #include "receive/hero_handlers.h"
 #include "net/net_test_support.h"
 #include "net/request_wire.h"
 #include "ui/classic/text_input_box.h"
+#include "core/screen_size.h"
+#include "platform/fonts.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/login/char_make_win.h"
 #include "ui/login/upcalls.h"
 #include "ui/login/char_sel_main_win.h"
@@ -82,6 +87,8 @@ protected:
         g_TextTable.AddText(1301, "Assistant");
         g_TextTable.AddText(1712, "Delete %s?");
         g_TextTable.AddText(1711, "Level %d and above cannot be deleted.");
+        g_TextTable.AddText(439, "Wrong delete code.");
+        g_TextTable.AddText(401, "Could not be deleted.");
         struct Picture {
             uint32_t id;
             int w, h;
@@ -232,6 +239,66 @@ TEST_F(CharSceneTest, ClassCardsEnableTheirButtonsAndAClassWithoutItsCardIsNever
     EXPECT_EQ(w.GetSelectedClass(), 1);
 }
 
+// What the chat input lines held before (a code, a name of an earlier try) is gone when the window opens.
+TEST_F(CharSceneTest, ShowingTheCreationWindowEmptiesTheChatInputLines) {
+    EnterScene({{0, "Mave", 1, 0, 0, 0xFF}});
+    for (int line : {0, 1, 4}) {
+        std::strcpy(g_ChatInputLines.text[line], "leftover");
+        g_ChatInputLines.length[line] = 8;
+    }
+    g_ChatInputLines.activeLine = 4;
+    Mng().ShowWin(&Mng().m_CharMakeWin);
+    for (int line : {0, 1, 4}) {
+        EXPECT_STREQ(g_ChatInputLines.text[line], "") << line;
+        EXPECT_EQ(g_ChatInputLines.length[line], 0) << line;
+    }
+    EXPECT_EQ(g_ChatInputLines.activeLine, 0);
+}
+
+// The notice of a character with status bit 0x10: two lines centred on x 320, each on a yellow band
+// as wide as its text, not across the screen.
+TEST_F(CharSceneTest, TheSelectionBarsNoticeLinesAreCentredOnBandsOfTheirOwnWidth) {
+    g_TextTable.AddText(436, "Notice");
+    g_TextTable.AddText(437, "Second notice line");
+    EnterScene({{0, "Nold", 1, 0x10, 0, 0xFF}});
+    // The text renderer with the fixed font, put back as it was afterwards.
+    struct Renderer {
+        platform::Font* saved = g_hFontFixed;
+        Renderer() { g_hFontFixed = platform::CreateFont("Gulim", 12, false); }
+        ~Renderer() {
+            CUIRenderText::GetInstance()->Release();
+            platform::DeleteFont(g_hFontFixed);
+            g_hFontFixed = saved;
+        }
+    } renderer;
+    ASSERT_NE(g_hFontFixed, nullptr);
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+    glrec::Clear();
+    Mng().m_CharSelMainWin.Render();
+    // The x extent of each fan drawn in the notice's yellow.
+    std::vector<std::pair<double, double>> bands;
+    bool yellow = false, inBand = false;
+    for (const glrec::Call& c : glrec::Calls()) {
+        if (c.name.rfind("Color", 0) == 0) yellow = c.name == "Color4ub" && c.args == std::vector<double>{255, 255, 0, 128};
+        if (c.name == "Begin" && yellow) {
+            bands.push_back({1e9, -1e9});
+            inBand = true;
+        } else if (c.name == "End") {
+            inBand = false;
+        } else if (inBand && c.name == "Vertex2f") {
+            bands.back().first = std::min(bands.back().first, c.args[0]);
+            bands.back().second = std::max(bands.back().second, c.args[0]);
+        }
+    }
+    ASSERT_EQ(bands.size(), 2u);
+    const double centre = 320 * g_fScreenRateX;
+    for (const auto& b : bands) {
+        EXPECT_NEAR((b.first + b.second) / 2, centre, 2.0);
+        EXPECT_LT(b.second - b.first, 200 * g_fScreenRateX);
+    }
+    EXPECT_LT(bands[0].second - bands[0].first, bands[1].second - bands[1].first);  // each as wide as its text
+}
+
 TEST_F(CharSceneTest, NameChecksAndTheCreationRequestOnTheWire) {
     struct Case {
         const char* name;
@@ -321,10 +388,13 @@ TEST_F(CharSceneTest, DeleteChecksThenConfirmationCodeAndTheRequestOnTheWire) {
     struct Answer {
         uint8_t result;
         int kind;
+        const char* line;  // a wrong code is told apart from an unknown name
     };
-    for (const Answer& a : {Answer{0, 146}, Answer{3, 98}, Answer{2, 137}, Answer{9, 137}}) {
+    for (const Answer& a : {Answer{0, 146, ""}, Answer{3, 98, "Wrong delete code."}, Answer{2, 137, "Could not be deleted."},
+                            Answer{9, 137, "Could not be deleted."}}) {
         ReceiveDeleteCharacter(ResultFrame(0x02, a.result).data());
         EXPECT_EQ(Mng().GetMsgWinKind(), a.kind) << int(a.result);
+        if (*a.line) EXPECT_STREQ(Mng().m_MsgWin.GetLine(0), a.line) << int(a.result);
         EXPECT_TRUE(g_Characters[3].Object.Live);
     }
     ReceiveDeleteCharacter(ResultFrame(0x02, 1).data());
@@ -336,6 +406,20 @@ TEST_F(CharSceneTest, DeleteChecksThenConfirmationCodeAndTheRequestOnTheWire) {
     // With no chosen slot a success answer removes nothing.
     ReceiveDeleteCharacter(ResultFrame(0x02, 1).data());
     EXPECT_TRUE(g_Characters[2].Object.Live);
+}
+
+// The last character deleted: the slot is emptied and the creation window opens before the message
+// is shown, so the message stays on top where the player can acknowledge it.
+TEST_F(CharSceneTest, DeletingTheLastCharacterShowsTheMessageOverTheCreationWindow) {
+    EnterScene({{0, "Sole", 12, 0, 0, 0xFF}});
+    EXPECT_FALSE(Mng().m_CharMakeWin.IsShow());
+    g_SelectedCharacterSlot = 0;
+    ReceiveDeleteCharacter(ResultFrame(0x02, 1).data());
+    EXPECT_EQ(Mng().GetMsgWinKind(), 96);
+    EXPECT_FALSE(g_Characters[0].Object.Live);
+    EXPECT_TRUE(Mng().m_CharMakeWin.IsShow());
+    EXPECT_TRUE(Mng().m_MsgWin.IsShow());
+    EXPECT_EQ(Mng().GetTopWin(), &Mng().m_MsgWin);
 }
 
 TEST_F(CharSceneTest, JoinAnotherServerSendsTheLogOutOfKindTwo) {

@@ -132,6 +132,7 @@ void CCharMakeWin::Show(bool show) {
     m_btnCancel.Show(show);
     if (!m_pNameBox) return;
     if (show) {
+        ClearChatInput(true);
         m_pNameBox->SetState(0);
         m_pNameBox->SetOption(0);
         m_pNameBox->SetBackColor(0, 0, 0, 0);

@@ -128,8 +128,9 @@ void CCharSelMainWin::RenderControls() {
     if (m_byNotice) {
         text->SetTextColorRGBA(0, 0, 0, 255);
         text->SetBgColorRGBA(255, 255, 0, 128);
-        DrawText(0, 330, g_TextTable.GetText(436), 640, 3);
-        DrawText(0, 348, g_TextTable.GetText(437), 640, 3);
+        // Centred on the point: the yellow band lies behind the text only.
+        DrawText(320, 330, g_TextTable.GetText(436), 0, 8);
+        DrawText(320, 348, g_TextTable.GetText(437), 0, 8);
         text->SetBgColor(0);
     }
     RenderButtons();

@@ -4,6 +4,10 @@
 
 // The system log's lines go through AddSystemLogLine (data/upcalls.h).
 
+// --- hero/
+// Empties the chat input lines (line 1 too with alsoLineOne) and the two shared text boxes.
+void ClearChatInput(bool alsoLineOne);
+
 // --- app/
 // The account and the whole password for a later automatic re-login, kept in memory only.
 void KeepLoginForRelogin(const char* account, const char* password);
