@@ -47,6 +47,8 @@ void ReceiveDeleteGuildViewport(const uint8_t* packet) {
     if (r.Overrun()) return;
     CHARACTER& c = g_Characters[FindCharacterByKey(key)];
     c.GuildStatus = 255;
+    c.GuildKind = 0;
+    c.GuildRelationship = 0;
     c.GuildWarState = 0;
     c.GuildIndex = -1;
     g_GuildMemberCount = -1;

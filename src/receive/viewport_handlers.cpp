@@ -65,6 +65,8 @@ constexpr int kTransformArrivalEffect = 283;
 struct KeptFields {
     int16_t guildIndex = -1;
     uint8_t guildStatus = 0;
+    uint8_t guildKind = 0;
+    uint8_t guildRelationship = 0;
     uint8_t guildWarState = 0;
     uint8_t killCount = 0;
     uint8_t markKind = 0;
@@ -78,6 +80,8 @@ KeptFields KeepFields(int key, bool keepAuthority) {
     const CHARACTER& c = g_Characters[index];
     kept.guildIndex = c.GuildIndex;
     kept.guildStatus = c.GuildStatus;
+    kept.guildKind = c.GuildKind;
+    kept.guildRelationship = c.GuildRelationship;
     kept.guildWarState = c.GuildWarState;
     kept.killCount = c.KillCount;
     kept.markKind = c.MarkKind;
@@ -88,6 +92,8 @@ KeptFields KeepFields(int key, bool keepAuthority) {
 void RestoreFields(CHARACTER* c, const KeptFields& kept) {
     c->GuildIndex = kept.guildIndex;
     c->GuildStatus = kept.guildStatus;
+    c->GuildKind = kept.guildKind;
+    c->GuildRelationship = kept.guildRelationship;
     c->GuildWarState = kept.guildWarState;
     c->KillCount = kept.killCount;
     c->MarkKind = kept.markKind;

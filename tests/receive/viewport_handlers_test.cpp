@@ -205,6 +205,8 @@ TEST_F(ViewportHandlers, RecreatedPlayersKeepGuildAndOnlyTheHeroKeepsAuthority) 
         c->ControlFlags = 5;
         c->GuildIndex = 7;
         c->GuildStatus = 0x80;
+        c->GuildKind = 2;
+        c->GuildRelationship = 4;
         c->KillCount = 3;
     }
     const std::vector<uint8_t> f = PlayerFrame({{0x130, false, 1, 1, 0, "Hero", 1, 1, 1, {}},
@@ -215,6 +217,8 @@ TEST_F(ViewportHandlers, RecreatedPlayersKeepGuildAndOnlyTheHeroKeepsAuthority) 
     for (CHARACTER* c : {hero, other}) {
         EXPECT_EQ(c->GuildIndex, 7);
         EXPECT_EQ(c->GuildStatus, 0x80);
+        EXPECT_EQ(c->GuildKind, 2);
+        EXPECT_EQ(c->GuildRelationship, 4);
         EXPECT_EQ(c->KillCount, 3);
     }
 }
@@ -632,11 +636,15 @@ TEST_F(ViewportHandlers, SiegeBuffsMarkTheSideOnlyInTheSiegeWorld) {
 TEST_F(ViewportHandlers, LeavingTheGuildForgetsTheMemberList) {
     CHARACTER* c = CreateCharacter(0x320, kPlayerModel, 5, 5, 0);
     c->GuildIndex = 3;
+    c->GuildKind = 2;
+    c->GuildRelationship = 4;
     g_GuildMemberCount = 12;
     const uint8_t f[] = {0xC1, 5, 0x5D, 0x83, 0x20};  // bit 15 of the key is ignored
     ReceiveDeleteGuildViewport(f);
     EXPECT_EQ(c->GuildIndex, -1);
     EXPECT_EQ(c->GuildStatus, 255);
+    EXPECT_EQ(c->GuildKind, 0);
+    EXPECT_EQ(c->GuildRelationship, 0);
     EXPECT_EQ(g_GuildMemberCount, -1);
 }
 
