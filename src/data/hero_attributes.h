@@ -87,6 +87,17 @@ inline uint16_t StatTotal(int32_t base, uint16_t added) {
     return static_cast<uint16_t>(static_cast<uint32_t>(base) + added);
 }
 
+// The five statistics that item requirements name, each as StatTotal counts it: the wear rule and the
+// tooltip's shortfall lines read these.
+struct StatTotals {
+    int strength, agility, vitality, energy, command;
+};
+inline StatTotals GetStatTotals(const HeroAttributes& h) {
+    return {StatTotal(h.strength, h.addedStrength), StatTotal(h.agility, h.addedAgility),
+            StatTotal(h.vitality, h.addedVitality), StatTotal(h.energy, h.addedEnergy),
+            StatTotal(h.command, h.addedCommand)};
+}
+
 // The one record, allocated and zeroed by start-up.
 extern HeroAttributes* g_HeroAttributes;
 // The result of the character code's last full-set check: the set level (0, or 9..15) and the bonus

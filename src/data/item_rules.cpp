@@ -566,11 +566,9 @@ bool CanHeroUseItem(const ITEM* item) {
     if (!allowed || g < info.classGrade[c]) return false;
 
     const HeroAttributes& h = *g_HeroAttributes;
-    const int strength = StatTotal(h.strength, h.addedStrength);
-    const int agility = StatTotal(h.agility, h.addedAgility);
-    const int energy = StatTotal(h.energy, h.addedEnergy);
-    const int vitality = StatTotal(h.vitality, h.addedVitality);
-    const int command = StatTotal(h.command, h.addedCommand);
+    const StatTotals totals = GetStatTotals(h);
+    const int strength = totals.strength, agility = totals.agility, energy = totals.energy;
+    const int vitality = totals.vitality, command = totals.command;
 
     const int L = (item->levelOption >> 3) & 15;
     HarmonyOptionEffect effect;

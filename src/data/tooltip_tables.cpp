@@ -397,7 +397,8 @@ std::string FormatTooltipValue(const char* text, int* colour, int* previousColou
     case 203: {
         const int need = code == 202 ? item->requiredStrength - strengthReduction
                                      : item->requiredAgility - agilityReduction;
-        const int have = !hero ? 0 : code == 202 ? hero->strength + hero->addedStrength : hero->agility + hero->addedAgility;
+        const StatTotals totals = hero ? GetStatTotals(*hero) : StatTotals{};
+        const int have = code == 202 ? totals.strength : totals.agility;
         if (have < need) {
             args = {Num(need - have)};
             red();
@@ -410,7 +411,8 @@ std::string FormatTooltipValue(const char* text, int* colour, int* previousColou
     case 205:
     case 206: {
         const int need = code == 204 ? item->requiredVitality : code == 205 ? item->requiredEnergy : item->requiredCommand;
-        const int have = !hero ? 0 : code == 204 ? hero->vitality : code == 205 ? hero->energy : hero->command;
+        const StatTotals totals = hero ? GetStatTotals(*hero) : StatTotals{};
+        const int have = code == 204 ? totals.vitality : code == 205 ? totals.energy : totals.command;
         if (have >= need) return std::string();
         args = {Num(need - have)};
         red();

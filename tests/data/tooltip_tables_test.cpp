@@ -190,6 +190,34 @@ TEST(TooltipFormat, CodesFillTheirValuesAndTurnShortfallsRed) {
     g_HeroAttributes = saved;
 }
 
+// Each of the five statistic lines counts base plus added, as the wear rule does: a requirement the
+// total meets shows nothing, a higher one shows only what the total lacks.
+TEST(TooltipFormat, StatisticShortfallsCountBaseAndAddedPoints) {
+    HeroAttributes hero{};
+    HeroAttributes* saved = g_HeroAttributes;
+    g_HeroAttributes = &hero;
+    hero.strength = hero.agility = hero.vitality = hero.energy = hero.command = 30;
+    hero.addedStrength = hero.addedAgility = hero.addedVitality = hero.addedEnergy = hero.addedCommand = 20;
+    ITEM item{};
+    item.type = 3;
+    item.harmonyLevel = 99;  // no harmony reduction
+    uint16_t* required[] = {&item.requiredStrength, &item.requiredAgility, &item.requiredVitality,
+                            &item.requiredEnergy, &item.requiredCommand};
+    for (int code = 202; code <= 206; ++code) {
+        SCOPED_TRACE(code);
+        uint16_t& need = *required[code - 202];
+        need = 50;
+        int colour = 9;
+        EXPECT_EQ(FormatTooltipValue("%d short", &colour, nullptr, code, &item, nullptr, 0), "");
+        EXPECT_EQ(colour, 9);
+        need = 62;
+        EXPECT_EQ(FormatTooltipValue("%d short", &colour, nullptr, code, &item, nullptr, 0), "12 short");
+        EXPECT_EQ(colour, 2);
+        need = 0;
+    }
+    g_HeroAttributes = saved;
+}
+
 TEST(TooltipDatakit, WrittenTablesLoadAndDumpTheSourceRows) {
     const std::string dir = TempDir();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
