@@ -1,8 +1,14 @@
 // The item instance manager and the jewel lookups (least form: the packed-jewel mode the data rules use).
 #include "data/item_record.h"
 
+#include <algorithm>
+
 #include "data/item_rules.h"
 #include "data/socket_items.h"
+#include "platform/clock.h"
+
+// The collection pass frees unused records at most once in this many milliseconds.
+static constexpr uint32_t kItemCollectIntervalMs = 1000;
 
 // Packed kinds in jewel-table order: indexes 1, 3, 5 ... 19.
 static const int kPackedJewelTypes[10] = {6174, 6175, 6280, 6281, 6282, 6283, 6284, 6285, 6286, 6287};
@@ -46,8 +52,9 @@ int GetSingleJewelType(int bundleType) {
 }
 
 CNewUIItemMng* CNewUIItemMng::GetInstance() {
-    static CNewUIItemMng s_manager;
-    return &s_manager;
+    // Never destroyed: windows made before it give their items back at exit.
+    static CNewUIItemMng* s_manager = new CNewUIItemMng;
+    return s_manager;
 }
 
 ITEM* CNewUIItemMng::CreateItem(const uint8_t* bytes) {
@@ -100,7 +107,7 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
     item->expired = (flagsByte >> 2) & 1;
     item->refCount = 1;
     DeriveItemAttributes(item, levelByte, excellentByte & 0x7F, setByte);
-    ++m_iLiveItems;
+    m_Items.push_back(item);
     return item;
 }
 
@@ -108,7 +115,7 @@ ITEM* CNewUIItemMng::CloneItem(const ITEM* source) {
     if (!source) return nullptr;
     ITEM* item = new ITEM(*source);
     item->refCount = 1;
-    ++m_iLiveItems;
+    m_Items.push_back(item);
     return item;
 }
 
@@ -118,6 +125,23 @@ void CNewUIItemMng::DeleteItem(ITEM* item) {
         --item->refCount;
         return;
     }
+    item->refCount = 0;
+    const auto found = std::find(m_Items.begin(), m_Items.end(), item);
+    if (found == m_Items.end()) return;
+    m_Items.erase(found);
     delete item;
-    --m_iLiveItems;
 }
+
+void CNewUIItemMng::Update() {
+    const uint32_t now = platform::GetTickCount();
+    if (m_dwUpdateStart == 0) {
+        m_dwUpdateStart = now;
+        return;
+    }
+    if (now - m_dwUpdateStart <= kItemCollectIntervalMs) return;
+    m_dwUpdateStart = now;
+    const auto unused = std::stable_partition(m_Items.begin(), m_Items.end(), [](const ITEM* i) { return i->refCount > 0; });
+    for (auto i = unused; i != m_Items.end(); ++i) delete *i;
+    m_Items.erase(unused, m_Items.end());
+}
+

@@ -2,6 +2,7 @@
 // rules and the inventory windows both use them.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // One item instance; everything beyond type and option bytes is derived from its kind.
 struct ITEM {
@@ -58,12 +59,16 @@ public:
                                uint8_t setByte, uint8_t flagsByte, uint8_t harmonyByte, const uint8_t* sockets);
     // A new record that copies the source, reference count 1.
     ITEM* CloneItem(const ITEM* source);
-    // Lowers the reference count; frees the item at zero.
+    // Lowers the reference count; frees a record this manager made at zero (a copy held by value is
+    // only counted down).
     void DeleteItem(ITEM* item);
-    int GetLiveItemCount() const { return m_iLiveItems; }
+    // Once a second, frees the records whose count a holder let fall to zero without deleting them.
+    void Update();
+    int GetLiveItemCount() const { return static_cast<int>(m_Items.size()); }
 
 private:
-    int m_iLiveItems = 0;
+    std::vector<ITEM*> m_Items;  // every record made and not yet freed, in creation order
+    uint32_t m_dwUpdateStart = 0;
 };
 
 // Packed-only mode of GetJewelIndex.

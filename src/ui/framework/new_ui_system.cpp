@@ -3,7 +3,9 @@
 #include "world/upcalls.h"
 
 #include "core/camera.h"
+#include "data/item_record.h"
 #include "data/upcalls.h"
+#include "platform/edit_field.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_empty_window.h"
@@ -14,6 +16,7 @@ using VORN3B::CNewUIManager;
 using VORN3B::CNewUIMessageBoxMng;
 
 namespace {
+constexpr int kChatInputBoxId = 33;
 NewUIWindowMakers s_Makers = {};
 NewUIWindowStep s_Steps[NEW_UI_WINDOW_STEPS + 1] = {};
 
@@ -44,6 +47,8 @@ bool CNewUISystem::CreateMainSceneWindows() {
         if (!window) return false;
         m_pMainSceneWindows[maker.id] = window;
         m_bOwned[maker.id] = maker.owned;
+        // The chat input box's boxes took the keyboard: the game window gets it back.
+        if (maker.id == kChatInputBoxId) platform::SetFocusEditField(nullptr);
     }
     return true;
 }
@@ -114,6 +119,7 @@ void CNewUISystem::Release() {
 }
 
 bool CNewUISystem::Update() {
+    if (m_Resident.itemMng) m_Resident.itemMng->Update();
     if (!m_pNewUIMng) return false;
     m_pNewUIMng->UpdateMouseEvent();
     m_pNewUIMng->UpdateKeyEvent();

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/item_record.h"
 #include "net/request_wire.h"
+#include "platform/clock.h"
+#include "platform/edit_field.h"
+#include "ui/classic/text_input_box.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
@@ -17,6 +21,7 @@
 namespace {
 
 using framework_test::FrameworkTest;
+int s_iMainWindow = 0;  // stands for the main window's handle
 
 TEST_F(FrameworkTest, TheClientsWindowsLightTheMenuButtonsMoveTheInventoryAndCancelTheTrade) {
     nettest::RequestWire wire;
@@ -40,6 +45,37 @@ TEST_F(FrameworkTest, TheClientsWindowsLightTheMenuButtonsMoveTheInventoryAndCan
     EXPECT_FALSE(ui->IsVisible(7) || ui->IsVisible(13));
     EXPECT_EQ(frame->GetMenuButtonState(2), 0);
     EXPECT_TRUE(wire.Quiet());
+}
+
+// The chat input box's boxes take the keyboard when they are made; the window system hands it back to
+// the game window, so keys typed before the first chat go to the game.
+TEST_F(FrameworkTest, TheKeyboardIsTheGameWindowsOnceTheWindowsAreMade) {
+    CUITextInputBox earlier;
+    earlier.Init(&s_iMainWindow, 100, 20, 10, 0);
+    earlier.SetState(0);
+    earlier.GiveFocus(0);
+    ASSERT_TRUE(earlier.HaveFocus());
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+    EXPECT_EQ(platform::GetFocusEditField(), nullptr);
+}
+
+// Each tick of the window system first lets the item manager collect the records nobody holds.
+TEST_F(FrameworkTest, EachTickCollectsTheItemRecordsNobodyHolds) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    CNewUIItemMng* items = ui->GetNewUIItemMng();
+    ASSERT_NE(items, nullptr);
+    platform::UseManualClock(90000);
+    Tick();  // the collection interval starts
+    ITEM proto{};
+    proto.type = 3;
+    ITEM* record = items->CloneItem(&proto);
+    const int live = items->GetLiveItemCount();
+    record->refCount = 0;
+    platform::ManualClockAdvance(1001);
+    Tick();
+    EXPECT_EQ(items->GetLiveItemCount(), live - 1);
+    platform::ResetClockHooks();
 }
 
 }  // namespace
