@@ -22,6 +22,7 @@
 #include "ui/windows/personal_shop_prices.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/duel_manager.h"
+#include "world_behaviours/match_event.h"
 
 // Before the close of the NPC function goes out.
 void ResetBeforeNpcClose() {
@@ -60,6 +61,7 @@ void ResetAfterNpcClose() {
     g_iEventNpcWindowKind = 0;
 
     ClearWhisperSenders();
+    if (g_pCurrentMatch) g_pCurrentMatch->Init();
     ClearPartyList();
     g_csQuest.Clear();
     g_DuelMgr.Reset();

@@ -138,5 +138,9 @@ void OpenCharacterSelectData() {
 void ReleaseCharacterSelectData() {
     for (uint32_t id = 31002; id <= 31021; ++id) DeleteBitmap(id, false);
     DeleteBitmap(31108, false);
+    // The stage world and its characters: a stage character whose slot key is the hero's would
+    // otherwise survive into the game world.
+    UnloadWorld();
     for (int m = kFirstFace; m <= kLastFace; ++m) g_ModelTable[m].Release();
+    DeleteCharactersExcept(-1);
 }

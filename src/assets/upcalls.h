@@ -3,7 +3,13 @@
 
 struct OptionSettings;
 
+// --- world/
+// The loaded world's objects, models and tile textures and the effect pools, released.
+void UnloadWorld();
+
 // --- characters/
+// Removes every character but the one of the key (-1: all); the count removed.
+int DeleteCharactersExcept(int key);
 // Before the font textures: the path finder sized for the tile grid.
 void InitPathFinder();
 // The ring changer's and the monk system's models and their textures.

@@ -5,6 +5,7 @@
 #include "world/upcalls.h"
 
 #include "assets/bmd_model.h"
+#include "assets/upcalls.h"
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"

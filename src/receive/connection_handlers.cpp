@@ -279,7 +279,6 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
     }
     g_bLogOutRequested = 0;
     GetConnectionListener().OnLogoutResult(result);
-    g_SMServer.Reset();
     if (result == 0) {
         WriteCrashLog("ReceiveLogOut");
         platform::SendMessage(platform::MSG_DESTROY, 0, 0);
@@ -309,8 +308,6 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_SocketClient.Close();
         // The character scene's set, its world and its characters.
         ReleaseCharacterSelectData();
-        UnloadWorld();
-        DeleteCharactersExcept(-1);
         g_iSceneState = 2;
         g_bLoginSceneInit = false;
         g_bCharacterSceneInit = false;
@@ -318,6 +315,8 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         g_bSceneReady = false;
         g_iSceneStep = 0;
         g_iLoginState = 0;
+        // Back at the server list the next game server is chosen anew: no move target is kept.
+        g_SMServer.Reset();
         ResetGameSession();
     }
     // Whatever the answer, the friend system starts over with the next login.

@@ -8,6 +8,7 @@
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
 #include "assets/texture_registry.h"
+#include "assets/upcalls.h"
 #include "data/object_records.h"
 #include "net/game_session.h"
 #include "platform/gl_api.h"

@@ -50,7 +50,8 @@ TEST(SceneTextures, InterfaceTexturesLoadUnderTheirIdsAndAMissingOneIsFatal) {
 }
 
 // The character scene's set over the sample data: thirteen textures, the stage and the seven faces
-// with their speeds; its release keeps the stage model and 32292, and a second entry rebinds nothing.
+// with their speeds; its release unloads the stage world and its characters, keeps the stage model
+// and 32292, and a second entry rebinds nothing.
 TEST(SceneTextures, CharacterSceneDataComesAndGoes) {
     platform::LoadNullGlApi();
     gl.GenTextures = FakeGenTextures;
@@ -69,7 +70,11 @@ TEST(SceneTextures, CharacterSceneDataComesAndGoes) {
             EXPECT_FLOAT_EQ(g_ModelTable[m].Actions[1].PlaySpeed, 0.3f) << m;
             EXPECT_FLOAT_EQ(g_ModelTable[m].Actions[0].PlaySpeed, m == 173 ? 0.25f : 0.3f) << m;
         }
+        const size_t callsBefore = fakes::Calls().size();
         ReleaseCharacterSelectData();
+        // The stage world goes, and every character with it: none is kept for the hero's key.
+        EXPECT_EQ(std::vector<std::string>(fakes::Calls().begin() + static_cast<std::ptrdiff_t>(callsBefore), fakes::Calls().end()),
+                  (std::vector<std::string>{"UnloadWorld", "DeleteCharactersExcept -1"}));
         for (uint32_t id = 31002; id <= 31021; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
         EXPECT_EQ(g_GlobalBitmap.FindTexture(31108), nullptr);
         EXPECT_NE(g_GlobalBitmap.FindTexture(32292), nullptr);

@@ -38,6 +38,7 @@
 #include "ui/windows/personal_shop_prices.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/duel_manager.h"
+#include "world_behaviours/match_event.h"
 
 using nettest::TestLog;
 
@@ -88,6 +89,7 @@ protected:
     void TearDown() override {
         g_HeroAttributes = nullptr;
         g_bGameServerConnected = false;
+        DestroyMatchEvent();  // as the next world entry would replace it
     }
     // The next request on the wire as the plain, unchained frame the client built.
     std::vector<uint8_t> NextRequest(size_t wireBytes) { return wire.Next(wireBytes); }
@@ -178,6 +180,8 @@ void PlaySession(HeroAttributes& hero) {
     for (uint16_t& t : g_HeroSpeedEffectTime) t = 240;
     g_iEventNpcWindowKind = 4;
     std::strcpy(g_WhisperSenders[3], "whisperer");
+    CreateMatchEvent(9);
+    if (g_pCurrentMatch) g_pCurrentMatch->SetTimeLeft(300);
     g_iPartyCount = 3;
     g_iPartyRequestKey = 0x1234;
     g_csQuest.SetQuestState(2, 0xFF);
@@ -217,6 +221,8 @@ void ExpectSessionCleared(const HeroAttributes& hero) {
     for (uint16_t t : g_HeroSpeedEffectTime) EXPECT_EQ(t, 0);
     EXPECT_EQ(g_iEventNpcWindowKind, 0);
     EXPECT_STREQ(g_WhisperSenders[3], "");
+    ASSERT_NE(g_pCurrentMatch, nullptr);
+    EXPECT_EQ(g_pCurrentMatch->GetTimeLeft(), -1);  // the match starts over: nothing known of it
     EXPECT_EQ(g_iPartyCount, 0);
     EXPECT_EQ(g_iPartyRequestKey, 0);
     EXPECT_EQ(g_csQuest.GetCurrentQuestIndex(), 0);
@@ -260,6 +266,25 @@ TEST_F(SessionReset, LogOutToTheCharacterListClearsTheSessionThenClosesTheNpc) {
     EXPECT_EQ(std::vector<uint8_t>(list.begin(), list.begin() + 4), (std::vector<uint8_t>{0xC1, 5, 0xF3, 0x00}));
     EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 3, 0x31}));
     ExpectSessionCleared(hero);
+}
+
+// Only the log-out back to the server list forgets the map-server target; to the character list, and
+// for a result without a road, it is kept.
+TEST_F(SessionReset, OnlyTheLogOutToTheServerListForgetsTheMapServerTarget) {
+    for (uint8_t result : {1, 3, 2}) {
+        SCOPED_TRACE(int(result));
+        uint8_t target[MAP_SERVER_TARGET_SIZE] = {'1', '2', '7', '.', '0', '.', '0', '.', '5'};
+        target[16] = 0x73;
+        target[17] = 0xDA;
+        g_iLoginState = 0;
+        g_SMServer.SetTarget(target);  // before the login: no connect
+        g_iSceneState = 5;
+        g_iLoginState = 2;
+        const uint8_t logOut[] = {0xC1, 0x05, 0xF1, 0x02, result};
+        EXPECT_TRUE(DispatchGamePacket(0xF1, logOut, sizeof(logOut), false));
+        EXPECT_EQ(g_SMServer.IsTargetSet(), result != 2);
+        EXPECT_EQ(g_SMServer.GetTargetPort(), result != 2 ? 55923 : 0);
+    }
 }
 
 TEST_F(SessionReset, MapServerChangeClearsTheSessionBeforeTheJoinRequest) {

@@ -29,6 +29,11 @@ void LoadNewYearModels() { fakes::Record("LoadNewYearModels"); }
 void LoadNewYearSounds() { fakes::Record("LoadNewYearSounds"); }
 void LoadUmbrellaSounds() { fakes::Record("LoadUmbrellaSounds"); }
 void UpdateAttackAnimationSpeeds() { fakes::Record("UpdateAttackAnimationSpeeds"); }
+// The world code calls it too; every program that links the world links the asset loaders.
+int DeleteCharactersExcept(int key) {
+    fakes::Record("DeleteCharactersExcept", std::to_string(key));
+    return 0;
+}
 
 bool CreateClothGrid(int model, int mesh, int bone, const float* /*offset*/, int columns, int rows, float /*width*/,
                      float /*height*/, int frontTexture, int backTexture, int flags) {

@@ -27,11 +27,6 @@ void SetAction(OBJECT* object, int action, bool keepPriorFrame) {
     object->AnimationFrame = 0.0f;
 }
 
-int DeleteCharactersExcept(int key) {
-    fakes::Record("DeleteCharactersExcept", std::to_string(key));
-    return 0;
-}
-
 void RenderPartBody(BmdModel*, OBJECT*, int modelNumber, float, int flags, float, int) {
     fakes::Record("RenderPartBody", std::to_string(modelNumber) + " flags " + std::to_string(flags));
     fakes::BodyPasses().push_back({modelNumber, flags});
