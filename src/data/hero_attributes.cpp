@@ -83,14 +83,6 @@ static void HandsOptions(uint16_t* a, uint16_t* b, const ITEM& item, int valueId
     AddSpecialOptionPercent(b, percentId, &item, 2);
 }
 
-struct HeroTotals {
-    int S, A, E, V, K;
-};
-static HeroTotals Totals(const HeroAttributes& h) {
-    return {StatTotal(h.strength, h.addedStrength), StatTotal(h.agility, h.addedAgility),
-            StatTotal(h.energy, h.addedEnergy), StatTotal(h.vitality, h.addedVitality),
-            StatTotal(h.command, h.addedCommand)};
-}
 static int BaseClass(const HeroAttributes& h) { return CCharacterManager::GetBaseClass(h.classCode); }
 
 void HeroAttributes::ClearAddedStats() {
@@ -137,23 +129,23 @@ static void AddAll(uint16_t* values[], int n, int add) {
 }
 
 void HeroAttributes::CalculateAttackDamage() {
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
     ITEM* eq = equipment;
     int mn, mx;
     if ((HasDurability(eq[1]) && CCharacterManager::GetBowKind(eq[1].type) == 1) ||
         (HasDurability(eq[0]) && CCharacterManager::GetBowKind(eq[0].type) == 2)) {
-        mn = t.A / 7 + t.S / 14;
-        mx = t.A / 4 + t.S / 8;
+        mn = t.agility / 7 + t.strength / 14;
+        mx = t.agility / 4 + t.strength / 8;
     } else {
         switch (c) {
-            case 0: mn = t.S / 8; mx = t.S / 4; break;
-            case 1: mn = t.S / 6; mx = t.S / 4; break;
+            case 0: mn = t.strength / 8; mx = t.strength / 4; break;
+            case 1: mn = t.strength / 6; mx = t.strength / 4; break;
             case 2:
-            case 5: mn = (t.S + t.A) / 7; mx = (t.S + t.A) / 4; break;
-            case 3: mn = t.S / 6 + t.E / 12; mx = t.S / 4 + t.E / 9; break;
-            case 4: mn = t.S / 7 + t.E / 14; mx = t.S / 5 + t.E / 10; break;
-            case 6: mn = t.S / 7 + t.V / 15; mx = t.S / 5 + t.V / 12; break;
+            case 5: mn = (t.strength + t.agility) / 7; mx = (t.strength + t.agility) / 4; break;
+            case 3: mn = t.strength / 6 + t.energy / 12; mx = t.strength / 4 + t.energy / 9; break;
+            case 4: mn = t.strength / 7 + t.energy / 14; mx = t.strength / 5 + t.energy / 10; break;
+            case 6: mn = t.strength / 7 + t.vitality / 15; mx = t.strength / 5 + t.vitality / 12; break;
             default: mn = mx = 0; break;
         }
     }
@@ -197,10 +189,10 @@ void HeroAttributes::CalculateAttackDamage() {
     attackDamageMax1 = U16(attackDamageMax1 + tmp);
     attackDamageMax2 = U16(attackDamageMax2 + tmp);
     tmp = 0;
-    so->ApplySetOptionPerCount(&tmp, t.A, 191);
+    so->ApplySetOptionPerCount(&tmp, t.agility, 191);
     AddAll(all, 4, tmp);
     tmp = 0;
-    so->ApplySetOptionPerCount(&tmp, t.S, 190);
+    so->ApplySetOptionPerCount(&tmp, t.strength, 190);
     AddAll(all, 4, tmp);
 
     auto inBows = [](const ITEM& it) { return it.type >= 2048 && it.type <= 2559; };
@@ -229,11 +221,11 @@ void HeroAttributes::CalculateAttackDamage() {
 }
 
 void HeroAttributes::CalculateMagicDamage() {
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
     ITEM* eq = equipment;
-    magicDamageMin = U16(t.E / 9);
-    magicDamageMax = U16(t.E / 4);
+    magicDamageMin = U16(t.energy / 9);
+    magicDamageMax = U16(t.energy / 4);
     uint16_t* both[2] = {&magicDamageMin, &magicDamageMax};
 
     if (IsItemType(eq[7])) AddAll(both, 2, Worn(OptionValue(81, eq[7]), eq[7], true));
@@ -253,7 +245,7 @@ void HeroAttributes::CalculateMagicDamage() {
             for (uint16_t* v : both) AddSpecialOptionPercent(v, 97, &eq[s], eq[s].specialValue[0]);
 
     uint16_t tmp = 0;
-    CSItemOption::GetInstance()->ApplySetOptionPerCount(&tmp, t.E, 194);
+    CSItemOption::GetInstance()->ApplySetOptionPerCount(&tmp, t.energy, 194);
     AddAll(both, 2, tmp);
 
     if (HeroHasBuff(47)) AddAll(both, 2, GetAddOptionValue(7243));
@@ -266,10 +258,10 @@ void HeroAttributes::CalculateMagicDamage() {
 
 void HeroAttributes::CalculateClass5Damage() {
     if (BaseClass(*this) != 5) return;
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     ITEM* eq = equipment;
-    secondMagicDamageMin = U16(t.E / 9);
-    secondMagicDamageMax = U16(t.E / 4);
+    secondMagicDamageMin = U16(t.energy / 9);
+    secondMagicDamageMax = U16(t.energy / 4);
     uint16_t* both[2] = {&secondMagicDamageMin, &secondMagicDamageMax};
     if (IsItemType(eq[7])) AddAll(both, 2, Worn(OptionValue(82, eq[7]), eq[7], true));
     if (HasDurability(eq[1])) {
@@ -280,25 +272,25 @@ void HeroAttributes::CalculateClass5Damage() {
 }
 
 void HeroAttributes::CalculateAttackRate() {
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
     int v;
     if (c == 4)
-        v = 5 * level + 5 * t.A / 2 + t.S / 6 + t.K / 10;
+        v = 5 * level + 5 * t.agility / 2 + t.strength / 6 + t.command / 10;
     else if (c == 6)
-        v = 3 * level + 5 * t.A / 4 + t.S / 6;
+        v = 3 * level + 5 * t.agility / 4 + t.strength / 6;
     else
-        v = 5 * level + 3 * t.A / 2 + t.S / 4;
+        v = 5 * level + 3 * t.agility / 2 + t.strength / 4;
     attackRate = U16(v);
     CSItemOption::GetInstance()->ApplySetOption(&attackRate, 175);
     attackRate = U16(attackRate + g_SocketItemMgr.Total(3));
 }
 
 void HeroAttributes::CalculateDefenseRate() {
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
     ITEM* eq = equipment;
-    int v = (c == 2 || c == 5) ? t.A / 4 : c == 4 ? t.A / 7 : c == 6 ? t.A / 10 : t.A / 3;
+    int v = (c == 2 || c == 5) ? t.agility / 4 : c == 4 ? t.agility / 7 : c == 6 ? t.agility / 10 : t.agility / 3;
     defenseRate = U16(v);
     if (HasDurability(eq[1])) {
         defenseRate = U16(defenseRate + Worn(eq[1].defenseRate, eq[1], false));
@@ -310,18 +302,18 @@ void HeroAttributes::CalculateDefenseRate() {
 }
 
 void HeroAttributes::CalculateDefense() {
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
     ITEM* eq = equipment;
     int v;
     switch (c) {
-        case 2: v = t.A / 10; break;
+        case 2: v = t.agility / 10; break;
         case 1:
-        case 5: v = t.A / 3; break;
-        case 0: v = t.A / 4; break;
-        case 4: v = t.A / 7; break;
-        case 6: v = t.A / 8; break;
-        case 3: v = t.A / 5; break;
+        case 5: v = t.agility / 3; break;
+        case 0: v = t.agility / 4; break;
+        case 4: v = t.agility / 7; break;
+        case 6: v = t.agility / 8; break;
+        case 3: v = t.agility / 5; break;
         default: v = 0; break;
     }
     for (int s = 1; s <= 7; ++s)
@@ -336,8 +328,8 @@ void HeroAttributes::CalculateDefense() {
 
     CSItemOption* so = CSItemOption::GetInstance();
     so->ApplySetOption(&defense, 176);
-    so->ApplySetOptionPerCount(&defense, t.A, 192);
-    so->ApplySetOptionPerCount(&defense, t.V, 193);
+    so->ApplySetOptionPerCount(&defense, t.agility, 192);
+    so->ApplySetOptionPerCount(&defense, t.vitality, 193);
     if (eq[1].type >= 3072 && eq[1].type <= 3583) so->ApplySetOptionPercent(&defense, 188);
 
     AddSpecialOptionValue(&defense, 176, &eq[8]);
@@ -362,17 +354,17 @@ void HeroAttributes::CalculateWalkSpeed() {
 
 void HeroAttributes::CalculateLevelAttackRate() {
     static const float kAgility[6] = {4.0f, 4.5f, 0.6f, 3.5f, 4.0f, 3.5f};
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
-    float v = c == 6 ? level * 2.6f + t.A * 3.6f : level * 3.0f + t.A * kAgility[c < 6 ? c : 0];
+    float v = c == 6 ? level * 2.6f + t.agility * 3.6f : level * 3.0f + t.agility * kAgility[c < 6 ? c : 0];
     attackRateByLevel = U16(static_cast<int>(v));
 }
 
 void HeroAttributes::CalculateLevelDefenseRate() {
     static const float kAgility[6] = {0.25f, 0.5f, 0.1f, 0.25f, 0.5f, 0.5f};
-    const HeroTotals t = Totals(*this);
+    const StatTotals t = GetStatTotals(*this);
     const int c = BaseClass(*this);
-    float v = c == 6 ? level * 1.5f + t.A * 0.2f : level * 2.0f + t.A * kAgility[c < 6 ? c : 0];
+    float v = c == 6 ? level * 1.5f + t.agility * 0.2f : level * 2.0f + t.agility * kAgility[c < 6 ? c : 0];
     defenseRateByLevel = U16(static_cast<int>(v));
 }
 

@@ -140,7 +140,8 @@ void CNewUIItemMng::Update() {
     }
     if (now - m_dwUpdateStart <= kItemCollectIntervalMs) return;
     m_dwUpdateStart = now;
-    const auto unused = std::stable_partition(m_Items.begin(), m_Items.end(), [](const ITEM* i) { return i->refCount > 0; });
+    const auto held = [](const ITEM* i) { return i->refCount > 0; };
+    const auto unused = std::stable_partition(m_Items.begin(), m_Items.end(), held);
     for (auto i = unused; i != m_Items.end(); ++i) delete *i;
     m_Items.erase(unused, m_Items.end());
 }

@@ -73,8 +73,9 @@ TEST(SceneTextures, CharacterSceneDataComesAndGoes) {
         const size_t callsBefore = fakes::Calls().size();
         ReleaseCharacterSelectData();
         // The stage world goes, and every character with it: none is kept for the hero's key.
-        EXPECT_EQ(std::vector<std::string>(fakes::Calls().begin() + static_cast<std::ptrdiff_t>(callsBefore), fakes::Calls().end()),
-                  (std::vector<std::string>{"UnloadWorld", "DeleteCharactersExcept -1"}));
+        const std::vector<std::string> upward(fakes::Calls().begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                                              fakes::Calls().end());
+        EXPECT_EQ(upward, (std::vector<std::string>{"UnloadWorld", "DeleteCharactersExcept -1"}));
         for (uint32_t id = 31002; id <= 31021; ++id) EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr) << id;
         EXPECT_EQ(g_GlobalBitmap.FindTexture(31108), nullptr);
         EXPECT_NE(g_GlobalBitmap.FindTexture(32292), nullptr);

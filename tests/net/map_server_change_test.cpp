@@ -186,7 +186,7 @@ TEST_F(MapServer, LogoutAndJoinAnswersReachTheReconnectManagerAndTheTarget) {
     const uint8_t quit[5] = {0xC1, 5, 0xF1, 0x02, 0x00};
     ReceiveLogOut(quit, false);
     EXPECT_EQ(manager->GetState(), 2);
-    EXPECT_FALSE(g_SMServer.IsTargetSet());
+    EXPECT_TRUE(g_SMServer.IsTargetSet());  // only the way back to the server list forgets it
 
     manager->SetState(2, 3, 0, 0);
     // The join answer loads its world: the sample data set is the working folder.
