@@ -33,10 +33,12 @@ struct SocketSlot {
     bool connectPending;  // the connect event is due
 };
 
-constexpr int MAX_SOCKETS = 128;
+// The dev server holds several hundred connections at once.
+constexpr int MAX_SOCKETS = 1024;
 constexpr int CONNECT_WAIT_MS = 5000;
 SocketSlot s_Slots[MAX_SOCKETS];
-int s_iNextId = 0x100;
+// A handle is its slot's index plus a multiple of MAX_SOCKETS that grows with each use of the slot.
+int s_iNextRound = 1;
 thread_local int s_iLastError = 0;
 bool s_bConnectsRefused = false;
 
@@ -49,17 +51,17 @@ void SetError(int e) { s_iLastError = e; }
 
 SocketSlot* Find(int id) {
     if (id <= 0) return nullptr;
-    for (SocketSlot& s : s_Slots)
-        if (s.id == id) return &s;
-    return nullptr;
+    SocketSlot& s = s_Slots[id % MAX_SOCKETS];
+    return s.id == id ? &s : nullptr;
 }
 
 int Adopt(int fd) {
-    for (SocketSlot& s : s_Slots) {
+    for (int i = 0; i < MAX_SOCKETS; ++i) {
+        SocketSlot& s = s_Slots[i];
         if (s.id != 0) continue;
         std::memset(&s, 0, sizeof(s));
-        s.id = s_iNextId++;
-        if (s_iNextId >= 0x7FFF0000) s_iNextId = 0x100;
+        s.id = s_iNextRound * MAX_SOCKETS + i;
+        if (++s_iNextRound >= 0x7FFF0000 / MAX_SOCKETS) s_iNextRound = 1;
         s.fd = fd;
         return s.id;
     }

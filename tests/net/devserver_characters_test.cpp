@@ -170,7 +170,7 @@ TEST_F(DevServerCharacters, CreatedCharactersOutliveARestartAndOnlyTheRightCodeD
     }
     // Refusals of the server: no free slot is left, so everything is refused now.
     EXPECT_EQ(Create("Fablewood", 1), 55);
-    EXPECT_EQ(Delete("Bramble", "0000000"), 137);  // a wrong code deletes nothing
+    EXPECT_EQ(Delete("Bramble", "0000000"), 98);  // a wrong code deletes nothing
     EXPECT_TRUE(g_Characters[1].Object.Live);
     EXPECT_EQ(Delete("Bramble", "4820613"), 96);
     EXPECT_FALSE(g_Characters[1].Object.Live);

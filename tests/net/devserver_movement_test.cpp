@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/world_number.h"
+#include "dev_accounts.h"
 #include "net_test_support.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
@@ -53,29 +54,39 @@ TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
     ASSERT_GE(DecodeTerrainAttribute(decoded.data(), decoded.size()), 0);
     auto walkable = [](int x, int y) { return (g_TerrainAttribute[y * 256 + x] & (TW_NOMOVE | TW_NOGROUND)) == 0; };
     ASSERT_TRUE(walkable(125, 125));
+    // A step goes to the tile next to the one the server holds.
     int openX = -1, blockedX = -1, blockedY = -1;
-    for (int x = 120; x <= 135 && openX < 0; ++x)
-        if (x != 125 && walkable(x, 125)) openX = x;
+    for (int x : {124, 126})
+        if (openX < 0 && walkable(x, 125)) openX = x;
+    // Two tiles on from there, walkable too, is no step.
+    ASSERT_GE(openX, 0);
+    const int farX = openX + (openX - 125) * 2;
+    ASSERT_TRUE(walkable(farX, 125)) << farX;
     for (int y = 0; y < 256 && blockedX < 0; ++y)
         for (int x = 0; x < 256 && blockedX < 0; ++x)
             if (!walkable(x, y)) blockedX = x, blockedY = y;
     ASSERT_GE(openX, 0);
     ASSERT_GE(blockedX, 0) << "the sample world has no blocked tile";
 
+    ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
+                                                {"oakley", "ember4pine", "9175302", {"Beta"}}}));
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
     ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
     ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
     ASSERT_TRUE(alpha.Connect());
     const std::vector<uint8_t> hello = alpha.Await(0xF1, 0x00);
     ASSERT_EQ(hello.size(), 12u);
     const uint16_t alphaKey = KeyOf(hello);
+    ASSERT_EQ(alpha.LogIn("wren", "tidal9moss"), 1);
     alpha.Join("Alpha");
     ASSERT_EQ(alpha.Await(0xF3, 0x03).size(), 132u) << server.Log();
     ASSERT_TRUE(beta.Connect());
     ASSERT_FALSE(beta.Await(0xF1, 0x00).empty());
+    ASSERT_EQ(beta.LogIn("oakley", "ember4pine"), 1);
     beta.Join("Beta");
     ASSERT_EQ(beta.Await(0xF3, 0x03).size(), 132u);
     ASSERT_FALSE(beta.Await(0x12).empty());
@@ -85,6 +96,10 @@ TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
     Step(alpha, static_cast<uint8_t>(openX), 125, 2);
     EXPECT_EQ(beta.Await(0xD4), MoveFrame(alphaKey, static_cast<uint8_t>(openX), 125, 2)) << server.Log();
     EXPECT_TRUE(alpha.Quiet(0xD4));
+    // A jump of two tiles: Alpha is put back, Beta sees nothing.
+    Step(alpha, static_cast<uint8_t>(farX), 125, 2);
+    EXPECT_EQ(alpha.Await(0xD4), MoveFrame(alphaKey, static_cast<uint8_t>(openX), 125, 2));
+    EXPECT_TRUE(beta.Quiet(0xD4));
     // A step onto a blocked tile: Alpha is put back where the server holds it; Beta sees nothing.
     Step(alpha, static_cast<uint8_t>(blockedX), static_cast<uint8_t>(blockedY), 5);
     EXPECT_EQ(alpha.Await(0xD4), MoveFrame(alphaKey, static_cast<uint8_t>(openX), 125, 2));
@@ -102,6 +117,7 @@ TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
     nettest::ScriptedPlayer again(kHost, kGamePort);
     ASSERT_TRUE(again.Connect());
     ASSERT_FALSE(again.Await(0xF1, 0x00).empty());
+    ASSERT_EQ(again.LogIn("wren", "tidal9moss", 2), 1);
     again.Join("Alpha");
     const std::vector<uint8_t> back = again.Await(0xF3, 0x03);
     ASSERT_EQ(back.size(), 132u);

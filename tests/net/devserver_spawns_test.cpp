@@ -13,7 +13,9 @@
 #include "data/object_records.h"
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
+#include "dev_accounts.h"
 #include "net_test_support.h"
+#include "sample_tiles.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
 #include "world/ground_items.h"
@@ -54,14 +56,17 @@ TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepTo
     ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
     const std::vector<SpawnRow> spawns = ReadSpawns(dir + "/Data/Server/spawns.txt");
     ASSERT_GE(spawns.size(), 3u);
+    ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Gamma"}}}));
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--wander-ms", "150"})) << server.Log();
     ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
     ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer player(kHost, kGamePort);
     ASSERT_TRUE(player.Connect());
     ASSERT_FALSE(player.Await(0xF1, 0x00).empty());
+    ASSERT_EQ(player.LogIn("wren", "tidal9moss"), 1);
     player.Join("Gamma");
     ASSERT_FALSE(player.Await(0xF3, 0x03).empty()) << server.Log();
 
@@ -123,16 +128,25 @@ TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepTo
     }
     EXPECT_GE(steps, 3);
 
-    // Far off, the old spawns and items leave the view and the far ones come into it.
-    CStreamPacketEngine teleport;
-    teleport.Init(0xC1, 0x1C);
-    teleport.AddByte(0);
-    teleport.AddWord(0);
-    teleport.AddByte(200);
-    teleport.AddByte(195);
-    player.Send(teleport, true);
-    const std::vector<uint8_t> gone = player.Await(0x14);
-    ASSERT_EQ(gone.size(), 4u + 2u * expected.size());
+    // Far off, in teleports of at most 8 tiles, the old spawns and items leave the view and the far ones
+    // come into it.
+    const std::vector<std::pair<int, int>> hops =
+        nettest::TeleportHops(nettest::WalkableTiles(dir, 0), kStartX, kStartY, 200, 195, 8);
+    ASSERT_FALSE(hops.empty());
+    for (const auto& hop : hops) {
+        CStreamPacketEngine teleport;
+        teleport.Init(0xC1, 0x1C);
+        teleport.AddByte(0);
+        teleport.AddWord(0);
+        teleport.AddByte(static_cast<uint8_t>(hop.first));
+        teleport.AddByte(static_cast<uint8_t>(hop.second));
+        player.Send(teleport, true);
+        ASSERT_FALSE(player.Await(0x1C).empty()) << server.Log();
+    }
+    size_t goneCount = 0;
+    for (std::vector<uint8_t> gone; goneCount < expected.size() && !(gone = player.Await(0x14, -1, 500)).empty();)
+        goneCount += gone[3];
+    ASSERT_EQ(goneCount, expected.size());
     std::vector<uint8_t> far;
     for (int tries = 0; tries < 20; ++tries) {  // steps sent before the teleport may still be on the way
         far = player.Await(0x13);

@@ -24,10 +24,11 @@
 #include "net/receive_pump.h"
 #include "net_test_support.h"
 #include "scripted_player.h"
+#include "dev_accounts.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
+#include "sample_tiles.h"
 #include "support/test_files.h"
-#include "scripted_player.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ constexpr uint16_t kGamePort = 55912;
 
 uint16_t KeyOf(const std::vector<uint8_t>& joinAnswer) { return static_cast<uint16_t>(joinAnswer[5] << 8 | joinAnswer[6]); }
 
+// Alpha is wren's, Beta oakley's.
+bool WriteTwoAccounts(const std::string& dir) {
+    return nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
+                                           {"oakley", "ember4pine", "9175302", {"Beta"}}});
+}
+
 // The key of the first entry of a C2 12 frame (appear flag included).
 uint16_t ViewportKey(const std::vector<uint8_t>& f) { return static_cast<uint16_t>(f[5] << 8 | f[6]); }
 
@@ -45,15 +52,30 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
     ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(WriteTwoAccounts(dir));
+    const std::vector<bool> walkable = nettest::WalkableTiles(dir, 0);
+    ASSERT_FALSE(walkable.empty());
+    // Teleports within reach (8 tiles) along row 125 that end out of view of the start.
+    std::vector<int> hops;
+    for (int x = 125; x - 125 <= 15;) {
+        int next = -1;
+        for (int to = x + 1; to <= x + 8 && to < 256; ++to)
+            if (walkable[125 * 256 + to]) next = to;
+        if (next < 0) break;
+        hops.push_back(x = next);
+    }
+    const int farX = hops.empty() ? -1 : hops.back();
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
     ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
     ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
     ASSERT_TRUE(alpha.Connect());
     const std::vector<uint8_t> alphaHello = alpha.Await(0xF1, 0x00);
     ASSERT_EQ(alphaHello.size(), 12u);
+    ASSERT_EQ(alpha.LogIn("wren", "tidal9moss"), 1);
     alpha.Join("Alpha");
     const std::vector<uint8_t> alphaIn = alpha.Await(0xF3, 0x03);
     ASSERT_EQ(alphaIn.size(), 132u) << server.Log();
@@ -73,6 +95,7 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     ASSERT_EQ(betaHello.size(), 12u);
     const uint16_t alphaKey = KeyOf(alphaHello), betaKey = KeyOf(betaHello);
     EXPECT_NE(alphaKey, betaKey);
+    ASSERT_EQ(beta.LogIn("oakley", "ember4pine"), 1);
     beta.Join("Beta");
     ASSERT_EQ(beta.Await(0xF3, 0x03).size(), 132u);
     // Beta sees Alpha already standing there; Alpha sees Beta arrive.
@@ -124,19 +147,24 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     EXPECT_EQ(changed[6], 3 << 4 | 2);  // slot 3, level 5 as code 2
     EXPECT_EQ(changed[10], 3 << 4);
 
-    // Beta teleports far off: both lose the other from view.
-    CStreamPacketEngine teleport;
-    teleport.Init(0xC1, 0x1C);
-    teleport.AddByte(0);
-    teleport.AddWord(0);
-    teleport.AddByte(200);
-    teleport.AddByte(40);
-    beta.Send(teleport, true);
-    const std::vector<uint8_t> moved = beta.Await(0x1C);
+    // Beta teleports off in two hops: both lose the other from view.
+    ASSERT_GT(farX - 125, 15) << "no walkable tiles for the hops";
+    auto teleportTo = [&](int x, int y) {
+        CStreamPacketEngine teleport;
+        teleport.Init(0xC1, 0x1C);
+        teleport.AddByte(0);
+        teleport.AddWord(0);
+        teleport.AddByte(static_cast<uint8_t>(x));
+        teleport.AddByte(static_cast<uint8_t>(y));
+        beta.Send(teleport, true);
+        return beta.Await(0x1C);
+    };
+    for (size_t i = 0; i + 1 < hops.size(); ++i) ASSERT_EQ(teleportTo(hops[i], 125).size(), 10u) << server.Log();
+    const std::vector<uint8_t> moved = teleportTo(farX, 125);
     ASSERT_EQ(moved.size(), 10u);
     EXPECT_EQ(moved[4] | moved[5] << 8, 0);
-    EXPECT_EQ(moved[7], 200);
-    EXPECT_EQ(moved[8], 40);
+    EXPECT_EQ(moved[7], farX);
+    EXPECT_EQ(moved[8], 125);
     const std::vector<uint8_t> gone = alpha.Await(0x14);
     EXPECT_EQ(gone, (std::vector<uint8_t>{0xC1, 6, 0x14, 1, static_cast<uint8_t>(betaKey >> 8),
                                           static_cast<uint8_t>(betaKey)}));
@@ -149,11 +177,12 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     nettest::ScriptedPlayer again(kHost, kGamePort);
     ASSERT_TRUE(again.Connect());
     ASSERT_FALSE(again.Await(0xF1, 0x00).empty());
+    ASSERT_EQ(again.LogIn("oakley", "ember4pine", 2), 1);
     again.Join("Beta");
     const std::vector<uint8_t> back = again.Await(0xF3, 0x03);
     ASSERT_EQ(back.size(), 132u);
-    EXPECT_EQ(back[4], 200);
-    EXPECT_EQ(back[5], 40);
+    EXPECT_EQ(back[4], farX);
+    EXPECT_EQ(back[5], 125);
     EXPECT_TRUE(alpha.Quiet(0x12));
     // Alpha leaves in view of nobody; the server keeps both places.
     alpha.Close();
@@ -161,7 +190,7 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     EXPECT_EQ(server.Stop(), 0);
     const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
     EXPECT_NE(places.find("Alpha\t0\t125\t125\t3\n"), std::string::npos) << places;
-    EXPECT_NE(places.find("Beta\t0\t200\t40\t5\n"), std::string::npos) << places;
+    EXPECT_NE(places.find("Beta\t0\t" + std::to_string(farX) + "\t125\t5\n"), std::string::npos) << places;
 
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();
@@ -190,17 +219,21 @@ TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
     const std::string control = dir + "/control";
     test_support::DevServerProcess server(kHost, kConnectPort + 1, kGamePort + 1);
+    ASSERT_TRUE(WriteTwoAccounts(dir));
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--control", control})) << server.Log();
     ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
     ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort + 1), beta(kHost, kGamePort + 1);
     ASSERT_TRUE(alpha.Connect());
     const uint16_t alphaKey = KeyOf(alpha.Await(0xF1, 0x00));
+    ASSERT_EQ(alpha.LogIn("wren", "tidal9moss"), 1);
     alpha.Join("Alpha");
     ASSERT_EQ(alpha.Await(0xF3, 0x03).size(), 132u);
     ASSERT_TRUE(beta.Connect());
     ASSERT_FALSE(beta.Await(0xF1, 0x00).empty());
+    ASSERT_EQ(beta.LogIn("oakley", "ember4pine"), 1);
     beta.Join("Beta");
     ASSERT_EQ(beta.Await(0xF3, 0x03).size(), 132u);
     ASSERT_FALSE(beta.Await(0x12).empty());

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/constants/stream_transform.h"
+#include "data/table_file.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
+#include "net/map_server_change.h"
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
@@ -36,9 +38,47 @@ public:
         return true;
     }
     void Close() { m_Socket.Close(); }
+    bool Open() const { return m_Socket.GetSocket() != platform::INVALID_SOCKET_HANDLE; }
     void Send(CStreamPacketEngine& e, bool encrypt) {
         e.WriteSize();
         SendFrameOn(m_Socket, g_SendKey, m_SendSerial, e.GetBuffer(), e.GetLength(), encrypt, false);
+    }
+    // The login request as the client builds it (the version and serial of the loaded client-info block),
+    // the tick count given so a test can send the same one twice.
+    static CStreamPacketEngine LoginRequest(const char* account, const char* password, uint32_t tick) {
+        uint8_t a[10] = {}, p[20] = {};
+        std::memcpy(a, account, strnlen(account, sizeof(a)));
+        std::memcpy(p, password, strnlen(password, sizeof(p)));
+        Xor3ByteKey(a, sizeof(a));
+        Xor3ByteKey(p, sizeof(p));
+        uint8_t version[5];
+        GetClientVersionBytes(version);
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xF1);
+        e.AddByte(0x01);
+        e.AddData(a, sizeof(a), true);
+        e.AddData(p, sizeof(p), true);
+        e.AddDword(tick);
+        e.AddData(version, sizeof(version), true);
+        e.AddData(GetLoginSerial(), 16, true);
+        return e;
+    }
+    // Sends the login encrypted and answers its result, or -1 when no answer came.
+    int LogIn(const char* account, const char* password, uint32_t tick = 1) {
+        CStreamPacketEngine e = LoginRequest(account, password, tick);
+        Send(e, true);
+        const std::vector<uint8_t> answer = Await(0xF1, 0x01);
+        return answer.size() >= 5 ? answer[4] : -1;
+    }
+    // Bytes as they go on the wire (the stream transform still applies).
+    void SendWire(const std::vector<uint8_t>& bytes) {
+        m_Socket.SendRaw(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    // Connected, greeted, logged in and in the world as the character; false when a step failed.
+    bool Enter(const char* account, const char* password, const char* name, uint32_t tick = 1) {
+        if (!Connect() || Await(0xF1, 0x00).empty() || LogIn(account, password, tick) != 1) return false;
+        Join(name);
+        return !Await(0xF3, 0x03).empty();
     }
     void Join(const char* name) {
         char field[10] = {};

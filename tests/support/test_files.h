@@ -20,6 +20,13 @@ inline std::string ReadWholeFile(const std::string& path) {
     return ss.str();
 }
 
+// Writes the text as the whole file; false when it can't be written.
+inline bool WriteWholeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
 // Rows of a tab-separated source, dump or log: comments and blank lines left out.
 inline std::vector<std::string> DataRows(const std::string& text) {
     std::vector<std::string> rows;

@@ -129,7 +129,7 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
                 frame.resize(frame.size() + held, 0);
                 frame[type == 0xC2 ? 2 : 1] = static_cast<uint8_t>(frame.size());
                 const size_t before = test_support::ReadWholeFile(log).size();
-                DispatchDevRequest(c.side, 0, type, frame.data(), static_cast<int>(frame.size()));
+                DispatchDevRequest(c.side, 0, type, true, frame.data(), static_cast<int>(frame.size()));
                 const std::string written = test_support::ReadWholeFile(log).substr(before);
                 const std::string dropped = "# " + std::string(c.handler) + " request of " +
                                             std::to_string(frame.size()) + " bytes dropped\n";

@@ -61,13 +61,12 @@ bool ClassAllowed(int base) {
     return base < 7 && ((kCards >> kBit[base - 3]) & 1);
 }
 
+// Exactly two hexadecimal digits per byte: a sign or a blank is no digit.
 bool ParseHex(const std::string& text, uint8_t* out, size_t count) {
     if (text.size() != count * 2) return false;
-    long v = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (!ParseTextNumber(text.substr(2 * i, 2), 16, 0, 0xFF, &v)) return false;
-        out[i] = static_cast<uint8_t>(v);
-    }
+    for (unsigned char c : text)
+        if (!std::isxdigit(c)) return false;
+    for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(std::stoi(text.substr(2 * i, 2), nullptr, 16));
     return true;
 }
 
@@ -89,6 +88,25 @@ bool ParseCharacter(const TextRow& row, DevCharacter* c) {
     return true;
 }
 
+// The account's file: its characters, and one error per damaged row (a damaged row is left out rather
+// than guessed at). No file: no characters.
+void ReadCharacters(const std::string& account, std::vector<DevCharacter>* out, std::vector<std::string>* errors) {
+    if (!IsDevAccountNameSafe(account)) return;
+    const std::string path = FileOf(account);
+    const TextRows table = ReadTextRows(path, 7);
+    *errors = table.errors;
+    bool used[DEV_CHARACTER_SLOTS] = {};
+    for (const TextRow& row : table.rows) {
+        DevCharacter c{};
+        if (!ParseCharacter(row, &c) || used[c.slot] || row.fields.size() > 7) {
+            errors->push_back(TextRowError(path, row, "not a character, or its slot is taken"));
+            continue;
+        }
+        used[c.slot] = true;
+        out->push_back(c);
+    }
+}
+
 }  // namespace
 
 void SetDevCharacterFolder(const std::string& folder) { s_Folder = folder; }
@@ -106,22 +124,23 @@ uint8_t DevClassCards() { return kCards; }
 
 std::vector<DevCharacter> LoadDevCharacters(const std::string& account) {
     std::vector<DevCharacter> out;
-    if (!IsDevAccountNameSafe(account)) return out;
-    const std::string path = FileOf(account);
-    const TextRows table = ReadTextRows(path, 7);
-    for (const std::string& error : table.errors) LogEvent("characters: %s", error.c_str());
-    bool used[DEV_CHARACTER_SLOTS] = {};
-    for (const TextRow& row : table.rows) {
-        DevCharacter c{};
-        // A damaged row is left out rather than guessed at.
-        if (!ParseCharacter(row, &c) || used[c.slot]) {
-            LogEvent("characters: %s", TextRowError(path, row, "not a character, or its slot is taken").c_str());
-            continue;
-        }
-        used[c.slot] = true;
-        out.push_back(c);
-    }
+    std::vector<std::string> errors;
+    ReadCharacters(account, &out, &errors);
+    for (const std::string& error : errors) LogEvent("characters: %s", error.c_str());
     return out;
+}
+
+bool CheckDevCharacterFiles(const std::vector<std::string>& accounts, std::string* error) {
+    for (const std::string& account : accounts) {
+        std::vector<DevCharacter> characters;
+        std::vector<std::string> errors;
+        ReadCharacters(account, &characters, &errors);
+        if (!errors.empty()) {
+            *error = errors.front();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacter>& characters) {
@@ -224,7 +243,7 @@ uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& dele
     for (size_t i = 0; i < characters.size(); ++i) {
         if (characters[i].name != name) continue;
         if (characters[i].guildStatus != kNoGuild) return answer(DEV_DELETE_GUILD, "a guild member");
-        if (!codeMatches) return answer(DEV_DELETE_WRONG, "wrong delete code");
+        if (!codeMatches) return answer(DEV_DELETE_WRONG_CODE, "wrong delete code");
         characters.erase(characters.begin() + static_cast<long>(i));
         if (!SaveDevCharacters(account, characters)) return answer(DEV_DELETE_WRONG, "cannot write the account file");
         return answer(DEV_DELETE_DONE, "deleted " + name);

@@ -23,8 +23,14 @@ struct DevCharacter {
 
 // Creation answers as the client reads them.
 enum DevCreateResult : uint8_t { DEV_CREATE_FAILED = 0, DEV_CREATE_DONE = 1, DEV_CREATE_REFUSED = 2 };
-// Deletion answers.
-enum DevDeleteResult : uint8_t { DEV_DELETE_GUILD = 0, DEV_DELETE_DONE = 1, DEV_DELETE_WRONG = 2 };
+// Deletion answers: refused for a guild member, done, no such character (or a request that cannot be
+// carried out), a wrong delete code.
+enum DevDeleteResult : uint8_t {
+    DEV_DELETE_GUILD = 0,
+    DEV_DELETE_DONE = 1,
+    DEV_DELETE_WRONG = 2,
+    DEV_DELETE_WRONG_CODE = 3,
+};
 
 // The folder of the account files (created on the first write).
 void SetDevCharacterFolder(const std::string& folder);
@@ -39,6 +45,8 @@ uint8_t DevClassCards();
 // The account's characters, read afresh from its file (a damaged row is logged and left out); none for
 // an unsafe name or a missing file.
 std::vector<DevCharacter> LoadDevCharacters(const std::string& account);
+// Every account's file read strictly: false at the first damaged row, named by file and line in *error.
+bool CheckDevCharacterFiles(const std::vector<std::string>& accounts, std::string* error);
 // Written to a temporary file and renamed over the account's file; false when that failed.
 bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacter>& characters);
 

@@ -1,8 +1,11 @@
 // The dev server: a connect server and a game server on loopback that answer the client's first requests.
 #include "dev_server.h"
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/constants/stream_transform.h"
@@ -21,22 +24,34 @@
 #include "request_log.h"
 #include "requests.h"
 #include "session.h"
+#include "slots.h"
 #include "spawns.h"
 #include "world.h"
 
 namespace {
 
-constexpr int MAX_CONNECTIONS = 16;
 constexpr int POLL_MS = 100;
+constexpr int FRAMES_PER_TURN = 64;  // a connection's frames handled before the others get their turn
+constexpr int ACCEPTS_PER_TURN = 64;
+constexpr int LISTEN_BACKLOG = 128;
 
 struct Connection {
-    CClientSocket* socket;  // null = free slot
-    bool game;              // game server (transform ports) or connect server
-    uint8_t sendSerial;
-    uint8_t recvSerial;
+    CClientSocket* socket = nullptr;  // null = free slot
+    bool game = false;                // game server (transform ports) or connect server
+    uint8_t sendSerial = 0;
+    uint8_t recvSerial = 0;
+    uint32_t openedAt = 0;
+    uint32_t heardAt = 0;             // the last bytes from the peer
+    bool settled = false;             // connect: a request came; game: a login was accepted
+    uint32_t budgetFrom = 0;          // the second the request count is of
+    int requests = 0;
+    const char* fault = nullptr;      // why the socket went, when a send or the framing closed it
 };
 
-Connection s_Connections[MAX_CONNECTIONS];
+// Game connections take the slots below the game slot count, so a slot is also the world's player slot;
+// connect connections the ones after them.
+std::vector<Connection> s_Connections;
+DevServerConfig s_Config;
 CPacketCipherKeys s_DecryptKey;  // the server's side of the client's send key
 CPacketCipherKeys s_EncryptKey;  // the server's side of the client's receive key
 uint8_t s_byVersion[5];          // what the join answer reports, as the client compares it
@@ -49,19 +64,48 @@ bool ParsePort(const char* text, uint16_t* port) {
     return true;
 }
 
+template <class Number>
+bool ParseCount(const char* text, long lo, long hi, Number* out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!end || *end || end == text || v < lo || v > hi) return false;
+    *out = static_cast<Number>(v);
+    return true;
+}
+
 std::string DataPath(const DevServerConfig& config, const char* gameName) {
     return platform::ResolvePath((config.dataDir + "\\" + gameName).c_str());
 }
 
-int IndexOf(const Connection& c) { return static_cast<int>(&c - s_Connections); }
+int IndexOf(const Connection& c) { return static_cast<int>(&c - s_Connections.data()); }
+const char* SideOf(const Connection& c) { return c.game ? "gs" : "cs"; }
+bool SocketGone(const Connection& c) { return c.socket && c.socket->GetSocket() == platform::INVALID_SOCKET_HANDLE; }
 
-void CloseConnection(Connection& c) {
+// The one way a connection ends: the account is free again, the character leaves the others' view, the slot is free.
+void CloseConnection(Connection& c, const char* why) {
     if (!c.socket) return;
-    OnDevConnectionClosed(IndexOf(c));
-    if (c.game) OnWorldConnectionClosed(IndexOf(c));
-    c.socket->Close();
-    delete c.socket;
-    c.socket = nullptr;
+    const int index = IndexOf(c);
+    LogEvent("%s: connection closed in slot %d: %s", SideOf(c), index, why);
+    CClientSocket* socket = c.socket;
+    c.socket = nullptr;  // sends of what follows no longer reach it
+    OnDevConnectionClosed(index);
+    if (c.game) OnWorldConnectionClosed(index);
+    socket->Close();
+    delete socket;
+    c = Connection();
+}
+
+// Closes every connection whose socket a send or the framing closed; telling the others of one that left
+// can close more.
+void CloseGoneConnections() {
+    for (bool again = true; again;) {
+        again = false;
+        for (Connection& c : s_Connections)
+            if (SocketGone(c)) {
+                CloseConnection(c, c.fault ? c.fault : "its socket failed");
+                again = true;
+            }
+    }
 }
 
 void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
@@ -69,73 +113,117 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     const uint8_t type = PacketReader(frame, frameLength).Byte();
     const uint8_t* message = frame;
     int length = static_cast<int>(frameLength);
+    bool encrypted = false;
     if (type == 0xC3 || type == 0xC4) {
         int d = DecipherFrame(s_DecryptKey, frame, frameLength, working);
         if (d < 2) {
-            LogEvent("%s: frame of type %02X and %u bytes does not decipher", c.game ? "gs" : "cs", type,
-                     frameLength);
+            LogEvent("%s: frame of type %02X and %u bytes does not decipher", SideOf(c), type, frameLength);
             ++c.recvSerial;
             return;
         }
-        // The deciphered bytes start with the serial.
+        // The deciphered bytes start with the serial; a frame out of turn counts as not encrypted.
         const uint8_t serial = PacketReader(working + 2, static_cast<size_t>(d)).Byte();
-        if (serial != c.recvSerial)
-            LogEvent("%s: serial %02X where %02X was expected", c.game ? "gs" : "cs", serial, c.recvSerial);
+        encrypted = serial == c.recvSerial;
+        if (!encrypted) LogEvent("%s: serial %02X where %02X was expected", SideOf(c), serial, c.recvSerial);
         c.recvSerial = static_cast<uint8_t>(serial + 1);
         message = ReheadDeciphered(type, working, d, &length);
     }
     if (length < 3) return;
     std::vector<uint8_t> plain(message, message + length);
     if (c.game) UnchainFrame(plain.data(), length);
-    DispatchDevRequest(c.game ? DevServerSide::Game : DevServerSide::Connect, IndexOf(c), type, plain.data(), length);
+    DispatchDevRequest(c.game ? DevServerSide::Game : DevServerSide::Connect, IndexOf(c), type, encrypted,
+                       plain.data(), length);
+    if (!c.game) c.settled = true;
 }
 
-void Accept(int listener, bool game) {
+// False when no connection waited.
+bool Accept(int listener, bool game, uint32_t now) {
     uint32_t peer = 0;
     int handle = platform::SocketAccept(listener, &peer);
-    if (handle == platform::INVALID_SOCKET_HANDLE) return;
+    if (handle == platform::INVALID_SOCKET_HANDLE) return false;
+    const int first = game ? 0 : s_Config.gameSlots;
+    const int slots = game ? s_Config.gameSlots : s_Config.connectSlots;
     Connection* slot = nullptr;
-    for (Connection& c : s_Connections)
-        if (!c.socket) {
-            slot = &c;
-            break;
-        }
+    for (int i = first; i < first + slots && !slot; ++i)
+        if (!s_Connections[i].socket) slot = &s_Connections[i];
     if (!slot) {
-        LogEvent("connection refused: %d connections already", MAX_CONNECTIONS);
+        LogEvent("%s: connection refused: %d connections already", game ? "gs" : "cs", slots);
         platform::SocketClose(handle);
-        return;
+        return true;
     }
+    *slot = Connection();
     slot->socket = new CClientSocket;
     slot->socket->Attach(handle, game);
     slot->socket->SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
     slot->game = game;
-    slot->sendSerial = 0;
-    slot->recvSerial = 0;
-    LogEvent("%s: connection from %u.%u.%u.%u", game ? "gs" : "cs", peer >> 24, (peer >> 16) & 0xFF,
-             (peer >> 8) & 0xFF, peer & 0xFF);
+    slot->openedAt = slot->heardAt = slot->budgetFrom = now;
+    LogEvent("%s: connection from %u.%u.%u.%u in slot %d", game ? "gs" : "cs", peer >> 24, (peer >> 16) & 0xFF,
+             (peer >> 8) & 0xFF, peer & 0xFF, IndexOf(*slot));
     if (game)
         SendDevJoinAnswer(IndexOf(*slot), OnWorldConnectionOpened(IndexOf(*slot)));
     else
         SendDevHello(IndexOf(*slot));
+    return true;
 }
 
-void Serve(Connection& c) {
-    int waiting = platform::SocketPeek(c.socket->GetSocket());
-    if (waiting == 0 || (waiting < 0 && platform::SocketLastError() != platform::SOCKET_ERROR_WOULDBLOCK)) {
-        LogEvent("%s: connection closed", c.game ? "gs" : "cs");
-        CloseConnection(c);
-        return;
+// Whether the connection has used up this second's requests.
+bool OverBudget(Connection& c, uint32_t now) {
+    if (now - c.budgetFrom >= 1000) {
+        c.budgetFrom = now;
+        c.requests = 0;
     }
-    c.socket->ReceiveFrames();
+    return c.requests >= s_Config.requestsPerSecond;
+}
+
+// Reads what arrived (when the socket is readable) and handles the queued frames within the connection's
+// turn and its budget; frames beyond them wait in the queue.
+void Serve(Connection& c, bool readable, uint32_t now) {
+    if (readable) {
+        int waiting = platform::SocketPeek(c.socket->GetSocket());
+        if (waiting == 0 || (waiting < 0 && platform::SocketLastError() != platform::SOCKET_ERROR_WOULDBLOCK)) {
+            CloseConnection(c, "the peer closed it");
+            return;
+        }
+        if (waiting > 0) c.heardAt = now;
+        c.socket->ReceiveFrames();
+        if (SocketGone(c)) c.fault = "it sent bytes that are no frame";
+    }
     uint32_t length = 0;
-    while (c.socket->GetSocket() != platform::INVALID_SOCKET_HANDLE) {
+    for (int turn = 0; turn < FRAMES_PER_TURN && c.socket && !SocketGone(c) && !OverBudget(c, now); ++turn) {
         const uint8_t* frame = c.socket->PopPacket(&length);
         if (!frame) break;
+        ++c.requests;
         HandleFrame(c, frame, length);
     }
-    if (c.socket->GetSocket() == platform::INVALID_SOCKET_HANDLE) {
-        LogEvent("%s: connection closed after a protocol fault", c.game ? "gs" : "cs");
-        CloseConnection(c);
+    if (c.game && c.socket && !c.settled) c.settled = !DevConnectionAccount(IndexOf(c)).empty();
+}
+
+// A write cut short leaves its temporary file (name.tmp<process>) beside the file it was to replace.
+void RemoveInterruptedWrites(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const size_t mark = name.rfind(".tmp");
+        if (mark == std::string::npos || mark + 4 == name.size() ||
+            name.find_first_not_of("0123456789", mark + 4) != std::string::npos)
+            continue;
+        const std::string path = folder + "/" + name;
+        if (std::remove(path.c_str()) == 0) LogEvent("removed %s, left by an interrupted write", path.c_str());
+    }
+    ::closedir(dir);
+}
+
+bool HasQueuedFrames(const Connection& c) { return c.socket && !SocketGone(c) && !c.socket->GetQueue()->IsEmpty(); }
+
+// Connections that never got going or fell silent are closed.
+void CloseIdleConnections(uint32_t now) {
+    for (Connection& c : s_Connections) {
+        if (!c.socket) continue;
+        if (!c.settled && now - c.openedAt >= s_Config.loginWaitMs)
+            CloseConnection(c, c.game ? "no login in time" : "no request in time");
+        else if (now - c.heardAt >= s_Config.idleMs)
+            CloseConnection(c, "silent too long");
     }
 }
 
@@ -153,11 +241,18 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (opt == "--control" && ok) config->controlPath = value;
+        else if (opt == "--connect-slots" && ok) ok = ParseCount(value, 1, DEV_MAX_SLOTS, &config->connectSlots);
+        else if (opt == "--game-slots" && ok) ok = ParseCount(value, 1, DEV_MAX_SLOTS, &config->gameSlots);
+        else if (opt == "--login-wait-ms" && ok) ok = ParseCount(value, 1, 86400000, &config->loginWaitMs);
+        else if (opt == "--idle-ms" && ok) ok = ParseCount(value, 1, 86400000, &config->idleMs);
+        else if (opt == "--requests-per-second" && ok) ok = ParseCount(value, 1, 1000000, &config->requestsPerSecond);
+        else if (opt == "--log-max-bytes" && ok) ok = ParseCount(value, 4096, 1L << 40, &config->logMaxBytes);
         else ok = false;
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--wander-ms N] [--control FIFO]\n");
+                         "[--game-port N] [--wander-ms N] [--control FIFO] [--connect-slots N] [--game-slots N] "
+                         "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
             return false;
         }
     }
@@ -165,12 +260,15 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
 }
 
 // Answers carry no chaining: every field went in as it is. The client's own send routine sends them,
-// enciphered with the connection's own serial when asked.
+// enciphered with the connection's own serial when asked. A send that closes the socket leaves the slot to
+// be closed where no one walks the players.
 void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool forceC4) {
-    if (connection < 0 || connection >= MAX_CONNECTIONS || !s_Connections[connection].socket) return;
+    if (connection < 0 || connection >= static_cast<int>(s_Connections.size())) return;
     Connection& c = s_Connections[connection];
+    if (!c.socket || SocketGone(c)) return;
     frame.WriteSize();
     SendFrameOn(*c.socket, s_EncryptKey, c.sendSerial, frame.GetBuffer(), frame.GetLength(), encrypt, forceC4);
+    if (SocketGone(c)) c.fault = "a send to it failed or overflowed its send buffer";
 }
 
 int RunDevServer(const DevServerConfig& config, volatile int* stop) {
@@ -186,19 +284,27 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
                      config.gamePort, TRANSFORM_PORT_FIRST, TRANSFORM_PORT_LAST);
         return 2;
     }
-    if (!OpenRequestLog(config.logPath)) {
+    if (!OpenRequestLog(config.logPath, config.logMaxBytes)) {
         std::fprintf(stderr, "devserver: cannot open %s\n", config.logPath.c_str());
         return 2;
     }
-    if (!LoadDevAccounts(DataPath(config, "Data\\Server\\accounts.txt"))) {
-        std::fprintf(stderr, "devserver: cannot read the accounts in %s\n", config.dataDir.c_str());
+    s_Config = config;
+    s_Connections.assign(static_cast<size_t>(config.gameSlots + config.connectSlots), Connection());
+    // What the server keeps is read whole before anyone connects: a damaged row stops it rather than
+    // vanishing at the next save.
+    RemoveInterruptedWrites(DataPath(config, "Data\\Server"));
+    RemoveInterruptedWrites(DataPath(config, "Data\\Server\\characters"));
+    std::string damaged;
+    SetDevCharacterFolder(DataPath(config, "Data\\Server\\characters"));
+    SetupDevGameServers(config.gamePort);
+    if (!LoadDevAccounts(DataPath(config, "Data\\Server\\accounts.txt"), &damaged) ||
+        !CheckDevCharacterFiles(DevAccountNames(), &damaged) || !InitDevWorld(config.dataDir, SendDevFrame, &damaged)) {
+        std::fprintf(stderr, "devserver: %s\n", damaged.c_str());
+        LogEvent("cannot start: %s", damaged.c_str());
         CloseRequestLog();
         return 2;
     }
-    SetupDevGameServers(config.gamePort);
-    InitDevWorld(config.dataDir, SendDevFrame);
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
-    SetDevCharacterFolder(DataPath(config, "Data\\Server\\characters"));
     SetDevCharacterAccounts(DevAccountNames());
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
@@ -225,9 +331,9 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         return 2;
     }
     // Listener 0 is the connect server's, then one per game server that takes players.
-    std::vector<int> listeners = {platform::SocketListen(address, config.connectPort, 8)};
+    std::vector<int> listeners = {platform::SocketListen(address, config.connectPort, LISTEN_BACKLOG)};
     for (const DevGameServer& g : GetDevGameServers())
-        if (g.port) listeners.push_back(platform::SocketListen(address, g.port, 8));
+        if (g.port) listeners.push_back(platform::SocketListen(address, g.port, LISTEN_BACKLOG));
     for (int l : listeners)
         if (l == platform::INVALID_SOCKET_HANDLE) {
             std::fprintf(stderr, "devserver: cannot listen on %s:%u and the game ports from %u\n", config.host.c_str(),
@@ -243,30 +349,51 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
              config.host.c_str(), config.gamePort);
 
     const int listenerCount = static_cast<int>(listeners.size());
+    std::vector<int> handles, owners;
     while (!*stop) {
-        TickDevSpawns(platform::GetTickCount());
+        const uint32_t now = platform::GetTickCount();
+        TickDevSpawns(now);
         PollDevControl();
-        std::vector<int> handles(listeners), owners(listeners.size());
-        for (int i = 0; i < listenerCount; ++i) owners[i] = -1 - i;
-        handles.resize(listenerCount + MAX_CONNECTIONS);
-        owners.resize(listenerCount + MAX_CONNECTIONS);
-        bool readable[32 + MAX_CONNECTIONS];
-        int count = listenerCount;
-        for (int i = 0; i < MAX_CONNECTIONS; ++i) {
-            if (!s_Connections[i].socket) continue;
-            if (s_Connections[i].socket->PendingCount() > 0) s_Connections[i].socket->FlushSendBuffer();
-            handles[count] = s_Connections[i].socket->GetSocket();
-            owners[count++] = i;
+        FlushDevPlaces(now, false);
+        CloseGoneConnections();
+        CloseIdleConnections(now);
+        handles.assign(listeners.begin(), listeners.end());
+        owners.clear();
+        for (int i = 0; i < listenerCount; ++i) owners.push_back(-1 - i);
+        bool queued = false;
+        for (Connection& c : s_Connections) {
+            if (!c.socket) continue;
+            if (c.socket->PendingCount() > 0) c.socket->FlushSendBuffer();
+            if (SocketGone(c)) {
+                c.fault = "its send buffer did not drain";
+                continue;
+            }
+            // Over its budget it is not read until its next second: the kernel holds the rest.
+            if (OverBudget(c, now)) continue;
+            queued = queued || HasQueuedFrames(c);
+            handles.push_back(c.socket->GetSocket());
+            owners.push_back(IndexOf(c));
         }
-        if (platform::SocketWaitReadable(handles.data(), count, readable, POLL_MS) <= 0) continue;
+        CloseGoneConnections();
+        const int count = static_cast<int>(handles.size());
+        std::unique_ptr<bool[]> marks(new bool[handles.size()]());
+        const int polled = platform::SocketWaitReadable(handles.data(), count, marks.get(), queued ? 0 : POLL_MS);
+        if (polled < 0) continue;
+        const uint32_t served = platform::GetTickCount();
         for (int k = 0; k < count; ++k) {
-            if (!readable[k]) continue;
-            if (owners[k] < 0) Accept(listeners[-1 - owners[k]], owners[k] != -1);
-            else if (s_Connections[owners[k]].socket) Serve(s_Connections[owners[k]]);
+            if (owners[k] < 0) {
+                for (int taken = 0; marks[k] && taken < ACCEPTS_PER_TURN; ++taken)
+                    if (!Accept(listeners[-1 - owners[k]], owners[k] != -1, served)) break;
+                continue;
+            }
+            Connection& c = s_Connections[owners[k]];
+            if (c.socket && !SocketGone(c) && (marks[k] || HasQueuedFrames(c))) Serve(c, marks[k], served);
+            CloseGoneConnections();
         }
     }
 
-    for (Connection& c : s_Connections) CloseConnection(c);
+    for (Connection& c : s_Connections) CloseConnection(c, "the server stops");
+    FlushDevPlaces(platform::GetTickCount(), true);
     for (int l : listeners) platform::SocketClose(l);
     CloseDevControl();
     LogEvent("stopped");

@@ -13,10 +13,17 @@ struct DevServerConfig {
     uint16_t gamePort = 55901;
     uint32_t wanderMs = 4000;  // how often a wandering monster takes a step (0: never)
     std::string controlPath;   // the operator's command FIFO; none when empty
+    int connectSlots = 300;    // connections the connect server holds at once
+    int gameSlots = 300;       // connections the game servers hold at once, together
+    uint32_t loginWaitMs = 30000;  // a connection that sends no request (connect) or logs in (game) by then is closed
+    uint32_t idleMs = 120000;      // a connection silent that long is closed
+    int requestsPerSecond = 400;   // a connection's requests beyond this wait for the next second
+    long logMaxBytes = 64L << 20;  // the request log rotates past this size
 };
 
-// Parses --data, --log, --host, --connect-port, --game-port, --wander-ms and --control; false (with a message on
-// standard error) for anything else.
+// Parses --data, --log, --host, --connect-port, --game-port, --wander-ms, --control, --connect-slots,
+// --game-slots (1 to DEV_MAX_SLOTS), --login-wait-ms, --idle-ms, --requests-per-second and --log-max-bytes;
+// false (with a message on standard error) for anything else.
 bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config);
 // Serves until `stop` is set (SIGTERM); returns the process exit code.
 int RunDevServer(const DevServerConfig& config, volatile int* stop);

@@ -2,7 +2,9 @@
 #include "login.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "common/text_rows.h"
 #include "core/packet_reader.h"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr uint16_t kFirstTransformPort = 55901;
 constexpr int kTransformPorts = 50;
+constexpr size_t kAccountBytes = 10;
+constexpr size_t kPasswordBytes = 20;
+constexpr size_t kCodeBytes = 20;
 
 struct Account {
     std::string password;
@@ -22,6 +27,7 @@ struct Account {
 
 std::map<std::string, Account> s_Accounts;
 std::map<int, std::string> s_LoggedIn;  // connection → account
+std::set<size_t> s_Accepted;            // digests of the logins accepted in this run
 uint8_t s_Version[5] = {};
 uint8_t s_Serial[2][16] = {};
 std::vector<DevGameServer> s_Servers;
@@ -41,15 +47,35 @@ std::string FieldText(const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
-bool LoadDevAccounts(const std::string& path) {
+bool LoadDevAccounts(const std::string& path, std::string* error) {
     const TextRows table = ReadTextRows(path, 2);
-    if (!table.read) return false;
-    for (const std::string& error : table.errors) LogEvent("accounts: %s", error.c_str());
     s_Accounts.clear();
+    s_Accepted.clear();
+    if (!table.read) {
+        *error = path + ": cannot be read";
+        return false;
+    }
+    if (!table.errors.empty()) {
+        *error = table.errors.front();
+        return false;
+    }
     for (const TextRow& row : table.rows) {
         Account account;
         account.password = row.fields[1];
         if (row.fields.size() > 2) account.deleteCode = row.fields[2];
+        // A name that could not name a file stays: the character files refuse it themselves.
+        const std::string& name = row.fields[0];
+        const char* wrong = name.empty() || name.size() > kAccountBytes       ? "the account is not 1 to 10 bytes"
+                            : account.password.size() > kPasswordBytes      ? "the password is longer than 20 bytes"
+                            : account.deleteCode.size() > kCodeBytes         ? "the delete code is longer than 20 bytes"
+                            : row.fields.size() > 3                          ? "holds more than three fields"
+                            : s_Accounts.count(name)                         ? "the account is listed twice"
+                                                                             : nullptr;
+        if (wrong) {
+            *error = TextRowError(path, row, wrong);
+            s_Accounts.clear();
+            return false;
+        }
         s_Accounts.emplace(row.fields[0], account);
     }
     return true;
@@ -89,17 +115,27 @@ void AddDevServerList(CStreamPacketEngine& engine) {
     for (const DevGameServer& s : s_Servers) engine.AddWord(s.code, false).AddByte(s.load, false).AddByte(0, false);
 }
 
-uint8_t CheckDevLogin(int connection, PacketReader& fields) {
-    uint8_t account[10], password[20], version[5], serial[16];
+int CheckDevLogin(int connection, PacketReader& fields) {
+    uint8_t account[10], password[20], tick[4], version[5], serial[16];
     fields.Bytes(account, sizeof(account));
     fields.Bytes(password, sizeof(password));
-    fields.Skip(4);  // the client's tick count
+    fields.Bytes(tick, sizeof(tick));  // the client's tick count: no two logins of a client share it
     fields.Bytes(version, sizeof(version));
     fields.Bytes(serial, sizeof(serial));
     if (fields.Overrun()) {
         std::memset(password, 0, sizeof(password));
         LogEvent("gs: login request of %zu bytes refused", fields.Size());
         return DEV_LOGIN_VERSION_MISMATCH;
+    }
+    std::string whole(reinterpret_cast<const char*>(account), sizeof(account));
+    whole.append(reinterpret_cast<const char*>(password), sizeof(password));
+    whole.append(reinterpret_cast<const char*>(tick), sizeof(tick));
+    const size_t digest = std::hash<std::string>()(whole);
+    std::fill(whole.begin(), whole.end(), '\0');
+    if (s_Accepted.count(digest)) {
+        std::memset(password, 0, sizeof(password));
+        LogEvent("gs: login refused: it repeats one already accepted");
+        return DEV_LOGIN_UNANSWERED;
     }
     Xor3ByteKey(account, sizeof(account));
     Xor3ByteKey(password, sizeof(password));
@@ -123,7 +159,10 @@ uint8_t CheckDevLogin(int connection, PacketReader& fields) {
     static const char* const kWords[7] = {"wrong password", "accepted", "unknown account", "already connected",
                                           "", "", "version or serial mismatch"};
     LogEvent("gs: login \"%s\": %s", name.c_str(), kWords[result]);
-    if (result == DEV_LOGIN_ACCEPTED) s_LoggedIn[connection] = name;
+    if (result == DEV_LOGIN_ACCEPTED) {
+        s_LoggedIn[connection] = name;
+        s_Accepted.insert(digest);
+    }
     return result;
 }
 

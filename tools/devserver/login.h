@@ -24,9 +24,9 @@ enum DevLoginResult : uint8_t {
     DEV_LOGIN_VERSION_MISMATCH = 6,
 };
 
-// Reads "account<TAB>password<TAB>delete code" rows (a malformed one is logged and left out); false
-// when the file cannot be read.
-bool LoadDevAccounts(const std::string& path);
+// Reads "account<TAB>password<TAB>delete code" rows; false when the file cannot be read or a row is
+// damaged (a field too long, more fields, a name twice), with what is wrong in *error.
+bool LoadDevAccounts(const std::string& path, std::string* error);
 // The version bytes and the two serials that a client of the sample data sends.
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]);
 // The servers on offer, their ports counted from the first game port within 55901-55950.
@@ -36,8 +36,10 @@ const DevGameServer* FindDevGameServer(uint16_t code);
 // The body of the C2 F4 06 list after its sub-code: the count high byte first, then 4-byte entries.
 void AddDevServerList(CStreamPacketEngine& engine);
 // Checks the fields of a C1 F1 01 of a game connection (after its sub-code) and answers its result;
-// a request shorter than its fields is refused as a version mismatch. Never logs the password.
-uint8_t CheckDevLogin(int connection, PacketReader& fields);
+// a request shorter than its fields is refused as a version mismatch. A login whose fields repeat one
+// already accepted (a replay) is refused unanswered: DEV_LOGIN_UNANSWERED. Never logs the password.
+constexpr int DEV_LOGIN_UNANSWERED = -1;
+int CheckDevLogin(int connection, PacketReader& fields);
 // C1 F1 01 with the result.
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
 // The account logged in on the connection; empty when none.

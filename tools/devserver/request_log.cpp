@@ -1,6 +1,7 @@
 // The dev server's request log: one line per request received, passwords masked.
 #include "request_log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -8,6 +9,20 @@
 
 namespace {
 FILE* s_pLog = nullptr;
+std::string s_Path;
+long s_MaxBytes = 0;  // 0: no cap
+
+// Past the cap the log moves to path.1 (the one before is dropped) and a new one starts: a client that
+// floods the server cannot fill the disk.
+void RotateWhenFull() {
+    if (!s_pLog || s_MaxBytes <= 0 || std::ftell(s_pLog) < s_MaxBytes) return;
+    std::fclose(s_pLog);
+    const std::string old = s_Path + ".1";
+    std::remove(old.c_str());
+    std::rename(s_Path.c_str(), old.c_str());
+    s_pLog = std::fopen(s_Path.c_str(), "a");
+    if (s_pLog) setvbuf(s_pLog, nullptr, _IOLBF, 0);
+}
 
 // Secret fields of the requests, as byte ranges counted from the byte after the sub-code, so they
 // are masked in C1 and C2 frames alike.
@@ -31,7 +46,9 @@ bool IsMaskedByte(uint8_t opcode, uint8_t subCode, long at) {
 }
 }  // namespace
 
-bool OpenRequestLog(const std::string& path) {
+bool OpenRequestLog(const std::string& path, long maxBytes) {
+    s_Path = path;
+    s_MaxBytes = maxBytes;
     s_pLog = std::fopen(path.c_str(), "a");
     if (s_pLog) setvbuf(s_pLog, nullptr, _IOLBF, 0);
     return s_pLog != nullptr;
@@ -61,7 +78,9 @@ void LogRequest(const char* server, uint8_t received, const uint8_t* message, in
     else
         std::fprintf(s_pLog, "--");
     std::fprintf(s_pLog, " [");
-    for (bool first = true; r.Remaining(); first = false) {
+    const size_t end = r.Position() + std::min<size_t>(r.Remaining(), REQUEST_LOG_BODY_BYTES);
+    const size_t cut = r.Remaining() > REQUEST_LOG_BODY_BYTES ? r.Remaining() - REQUEST_LOG_BODY_BYTES : 0;
+    for (bool first = true; r.Position() < end; first = false) {
         const long at = static_cast<long>(r.Position()) - static_cast<long>(second + 1);
         const uint8_t byte = r.Byte();
         if (canMask && IsMaskedByte(opcode, secretSubCode, at))
@@ -69,7 +88,9 @@ void LogRequest(const char* server, uint8_t received, const uint8_t* message, in
         else
             std::fprintf(s_pLog, first ? "%02X" : " %02X", byte);
     }
+    if (cut) std::fprintf(s_pLog, " ... %zu more", cut);
     std::fprintf(s_pLog, "]\n");
+    RotateWhenFull();
 }
 
 void LogEvent(const char* format, ...) {
@@ -80,4 +101,5 @@ void LogEvent(const char* format, ...) {
     std::vfprintf(s_pLog, format, args);
     va_end(args);
     std::fprintf(s_pLog, "\n");
+    RotateWhenFull();
 }

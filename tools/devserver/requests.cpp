@@ -9,7 +9,9 @@
 
 namespace {
 
-#define DEV_REQUEST(side, opcode, subCode, handler) {DevServerSide::side, opcode, subCode, #handler, handler}
+#define DEV_REQUEST(side, opcode, subCode, handler) {DevServerSide::side, opcode, subCode, #handler, handler, false}
+#define DEV_ENCRYPTED_REQUEST(side, opcode, subCode, handler) \
+    {DevServerSide::side, opcode, subCode, #handler, handler, true}
 
 const DevRequest kRequests[] = {
     DEV_REQUEST(Connect, 0xF4, 0x03, OnServerAddress),
@@ -20,7 +22,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x1C, -1, OnTeleport),
     DEV_REQUEST(Game, 0x24, -1, OnEquipmentMove),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
-    DEV_REQUEST(Game, 0xF1, 0x01, OnLogin),
+    DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),
     DEV_REQUEST(Game, 0xF3, 0x01, OnCreateCharacter),
@@ -31,6 +33,7 @@ const DevRequest kRequests[] = {
 };
 
 #undef DEV_REQUEST
+#undef DEV_ENCRYPTED_REQUEST
 
 const char* SideName(DevServerSide side) { return side == DevServerSide::Connect ? "cs" : "gs"; }
 
@@ -68,13 +71,18 @@ const DevRequest* FindDevRequest(DevServerSide side, const uint8_t* frame, int l
     return ReadEntry(side, r);
 }
 
-void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, const uint8_t* frame, int length) {
+void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, bool encrypted, const uint8_t* frame,
+                        int length) {
     PacketReader head(frame, length > 0 ? static_cast<size_t>(length) : 0);
     const uint8_t opcode = ReadOpcode(head);
     if (head.Overrun()) return;
     LogRequest(SideName(side), received, frame, length, DevOpcodeHasSubCode(opcode));
     PacketReader fields(frame, static_cast<size_t>(length));
     const DevRequest* request = ReadEntry(side, fields);
+    if (request && request->encryptedOnly && !encrypted) {
+        LogEvent("%s: %s request refused: not enciphered with the serial expected", SideName(side), request->name);
+        return;
+    }
     if (request && !request->handler(connection, fields))
         LogEvent("%s: %s request of %d bytes dropped", SideName(side), request->name, length);
 }

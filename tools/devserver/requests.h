@@ -18,6 +18,7 @@ struct DevRequest {
     int subCode;  // -1: the opcode carries none
     const char* name;
     DevRequestHandler handler;
+    bool encryptedOnly;  // refused unless it came enciphered with the serial expected
 };
 
 // The whole table.
@@ -27,5 +28,6 @@ bool DevOpcodeHasSubCode(uint8_t opcode);
 // The entry of a plain C1/C2 request on the side; null for a request the server does not answer.
 const DevRequest* FindDevRequest(DevServerSide side, const uint8_t* frame, int length);
 // Logs the plain (re-headed, unchained) request and calls its entry's handler; received is the type
-// byte as it arrived.
-void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, const uint8_t* frame, int length);
+// byte as it arrived, encrypted whether it came enciphered with the serial expected.
+void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, bool encrypted, const uint8_t* frame,
+                        int length);

@@ -95,8 +95,10 @@ bool OnPing(int connection, PacketReader& fields) {
 }
 
 bool OnLogin(int connection, PacketReader& fields) {
+    const int result = CheckDevLogin(connection, fields);
+    if (result == DEV_LOGIN_UNANSWERED) return true;
     CStreamPacketEngine e;
-    BuildDevLoginAnswer(e, CheckDevLogin(connection, fields));
+    BuildDevLoginAnswer(e, static_cast<uint8_t>(result));
     SendDevFrame(connection, e, true, false);
     return true;
 }

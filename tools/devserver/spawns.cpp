@@ -12,10 +12,11 @@
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
+#include "slots.h"
 
 namespace {
 
-constexpr int MAX_SLOTS = 16;
+constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr int VIEW_RANGE = 15;        // tiles each way, as for players
 constexpr uint16_t FIRST_KEY = 0x0200;  // below the players' keys
 constexpr size_t MAX_SPAWNS = 1000;

@@ -2,28 +2,35 @@
 // arrivals, departures, equipment changes, actions and relocations.
 #include "world.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "characters.h"
 #include "common/text_rows.h"
 #include "core/packet_reader.h"
+#include "data/small_tables.h"
+#include "login.h"
 #include "movement.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
+#include "slots.h"
 #include "spawns.h"
 
 namespace {
 
-constexpr int MAX_SLOTS = 16;
+constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr uint16_t FIRST_KEY = 0x1234;
 constexpr int VIEW_RANGE = 15;  // tiles each way
 constexpr uint8_t START_WORLD = 0;
 constexpr uint8_t START_X = 125, START_Y = 125, START_DIRECTION = 3;
 constexpr int EQUIPMENT_SLOTS = 12;
+constexpr uint32_t PLACES_WRITE_MS = 1000;  // places are written at most this often while players move
+constexpr int REACH = 8;                     // tiles each way a tile request or a teleport may go
 
 // Where a character stands, kept between runs.
 struct Place {
@@ -66,26 +73,46 @@ struct Player {
 
 Player s_Players[MAX_SLOTS];
 std::map<std::string, Place> s_Places;
+std::vector<GateInfo> s_Gates;  // Data/Gate.bmd of the run folder; empty when it cannot be read
 std::string s_PlacesPath;
+bool s_PlacesChanged = false;   // places not yet written
+uint32_t s_PlacesWrittenAt = 0;
 WorldSendFn s_Send = nullptr;
 uint16_t s_NextKey = FIRST_KEY;
 
-// name, world, tile x, tile y, direction.
-void LoadPlaces() {
+// name, world, tile x, tile y, direction; false at the first damaged row, named in *error.
+bool LoadPlaces(std::string* error) {
     const TextRows table = ReadTextRows(s_PlacesPath, 5);
-    for (const std::string& error : table.errors) LogEvent("world: %s", error.c_str());
+    if (!table.errors.empty()) {
+        *error = table.errors.front();
+        return false;
+    }
     for (const TextRow& row : table.rows) {
         const std::vector<std::string>& f = row.fields;
         long world = 0, x = 0, y = 0, direction = 0;
-        if (f[0].empty() || f[0].size() > 10 || !ParseTextNumber(f[1], 10, 0, 255, &world) ||
+        if (f.size() > 5 || !IsDevCharacterNameValid(f[0]) || !ParseTextNumber(f[1], 10, 0, 255, &world) ||
             !ParseTextNumber(f[2], 10, 0, 255, &x) || !ParseTextNumber(f[3], 10, 0, 255, &y) ||
-            !ParseTextNumber(f[4], 10, 1, 8, &direction)) {
-            LogEvent("world: %s", TextRowError(s_PlacesPath, row, "not a name and a place").c_str());
-            continue;
+            !ParseTextNumber(f[4], 10, 1, 8, &direction) || s_Places.count(f[0])) {
+            *error = TextRowError(s_PlacesPath, row, "not a name and a place, or the name twice");
+            return false;
         }
         s_Places[f[0]] = {static_cast<uint8_t>(world), static_cast<uint8_t>(x), static_cast<uint8_t>(y),
                           static_cast<uint8_t>(direction)};
     }
+    return true;
+}
+
+// The client's gate table, read with its own loader into a table of the server's.
+void LoadGates(const std::string& dataDir) {
+    s_Gates.assign(MAX_GATES, GateInfo());
+    GateInfo* const kept = g_GateInfo;
+    g_GateInfo = s_Gates.data();
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Gate.bmd").c_str());
+    if (!LoadGateTable(path.c_str())) {
+        LogEvent("world: no gates (%s)", path.c_str());
+        s_Gates.clear();
+    }
+    g_GateInfo = kept;
 }
 
 // A temporary file renamed over the old one: a crash never leaves half a file.
@@ -99,11 +126,14 @@ void SavePlaces() {
     }
     if (!platform::WriteFileAtomic(s_PlacesPath, text.data(), text.size()))
         LogEvent("world: cannot write %s", s_PlacesPath.c_str());
+    else
+        LogEvent("world: %zu places written", s_Places.size());
 }
 
+// Written by FlushDevPlaces: a rewrite on every step would hold up every other player.
 void Remember(const Player& p) {
     s_Places[p.name] = p.place;
-    SavePlaces();
+    s_PlacesChanged = true;
 }
 
 bool InView(const Player& a, const Player& b) {
@@ -189,16 +219,28 @@ void SendJoinMapServerAnswer(int slot) {
     Send(slot, e);
 }
 
-// The character's name (10): it enters the world where it last stood.
-void Join(int slot, const char (&name)[10]) {
+// Whether the account logged in on the slot holds a character of that name.
+bool OwnsCharacter(int slot, const std::string& name) {
+    const std::string account = DevConnectionAccount(slot);
+    if (account.empty()) return false;
+    for (const DevCharacter& c : LoadDevCharacters(account))
+        if (c.name == name) return true;
+    return false;
+}
+
+// The character of that name, one of the logged-in account's, enters the world where it last stood.
+void Join(int slot, const std::string& name) {
     Player& p = s_Players[slot];
+    if (!OwnsCharacter(slot, name)) {
+        LogEvent("world: join of \"%.10s\" refused: not a character of the account logged in", name.c_str());
+        return;
+    }
     if (p.inWorld) {
         p.inWorld = false;
         RefreshView(slot);
     }
     std::memset(p.name, 0, sizeof(p.name));
-    std::memcpy(p.name, name, sizeof(name));
-    if (!p.name[0]) return;
+    std::memcpy(p.name, name.data(), name.size());
     const auto stored = s_Places.find(p.name);
     p.place = stored != s_Places.end() ? stored->second : Place();
     p.inWorld = true;
@@ -233,14 +275,23 @@ const Place& RevivalPlaceOf(uint8_t world) {
     return kRevivalPlaces[0].town;
 }
 
-// A walk or position request: the character moves when the tile is walkable and those in view see
-// it go there; otherwise the client is put back on the tile the server holds.
+// Tiles between the character's place and the tile, counted as the walk counts them.
+int StepsTo(const Place& place, int x, int y) {
+    return std::max(std::abs(place.x - x), std::abs(place.y - y));
+}
+
+// A walk or position request: the character moves when the tile is walkable and within reach of the
+// place the server holds (a walk report: the tile or one next to it), and those in view see it go there;
+// otherwise the client is put back on the tile the server holds.
 // direction: 1..8, or -1 when the request carries none.
-void Move(int slot, uint8_t x, uint8_t y, int direction) {
+void Move(int slot, uint8_t x, uint8_t y, int direction, int reach) {
     Player& p = s_Players[slot];
-    if (!p.inWorld) return;
-    if (!IsWalkableTile(p.place.world, x, y)) {
-        LogEvent("world: %s may not stand at %d,%d", p.name, x, y);
+    if (!p.inWorld) {
+        LogEvent("world: a move before the character entered the world refused");
+        return;
+    }
+    if (!IsWalkableTile(p.place.world, x, y) || StepsTo(p.place, x, y) > reach) {
+        LogEvent("world: %s may not stand at %d,%d from %d,%d", p.name, x, y, p.place.x, p.place.y);
         CStreamPacketEngine back;
         BuildMoveFrame(back, p.key, p.place.x, p.place.y, p.place.direction);
         Send(slot, back);
@@ -269,11 +320,30 @@ void SendTeleportAnswer(int slot, uint16_t gate) {
     Send(slot, e);
 }
 
-// Gate 0 teleports within the world to the tile; the dev server's gates all lead back to the
-// starting place.
+// Whether the character stands where it may ask for the gate: inside the entrance area of its world.
+bool AtGate(const Place& place, uint16_t gate) {
+    if (gate >= s_Gates.size()) return false;
+    const GateInfo& g = s_Gates[gate];
+    return g.kind == 1 && g.world == place.world && place.x >= g.x1 && place.x <= g.x2 && place.y >= g.y1 &&
+           place.y <= g.y2;
+}
+
+// Gate 0 teleports within the world to a walkable tile within reach; a gate is taken from its entrance
+// area, and the dev server's gates all lead back to the starting place. A refused request is answered
+// with the place the server holds.
 void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
     Player& p = s_Players[slot];
-    if (!p.inWorld) return;
+    if (!p.inWorld) {
+        LogEvent("world: a teleport before the character entered the world refused");
+        return;
+    }
+    const bool allowed = gate == 0 ? IsWalkableTile(p.place.world, x, y) && StepsTo(p.place, x, y) <= REACH
+                                   : AtGate(p.place, gate);
+    if (!allowed) {
+        LogEvent("world: %s may not take gate %u to %d,%d from %d,%d", p.name, gate, x, y, p.place.x, p.place.y);
+        SendTeleportAnswer(slot, gate);
+        return;
+    }
     if (gate == 0) {
         p.place.x = x;
         p.place.y = y;
@@ -288,7 +358,10 @@ void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
 // Every player that sees the actor sees the action; the request's direction is 1 to 8 with 8 wrapped to 0.
 void Action(int slot, uint8_t direction, uint8_t action) {
     Player& p = s_Players[slot];
-    if (!p.inWorld) return;
+    if (!p.inWorld) {
+        LogEvent("world: an action before the character entered the world refused");
+        return;
+    }
     p.place.direction = static_cast<uint8_t>((direction & 7) == 0 ? 8 : direction & 7);
     for (int other = 0; other < MAX_SLOTS; ++other) {
         if (other == slot || !s_Players[other].open || !s_Players[other].sees[slot]) continue;
@@ -313,7 +386,10 @@ uint8_t LevelCode(uint8_t levelByte) {
 void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t (&item)[12], uint8_t toWindow,
                    uint8_t toSlot) {
     Player& p = s_Players[slot];
-    if (!p.inWorld) return;
+    if (!p.inWorld) {
+        LogEvent("world: an item move before the character entered the world refused");
+        return;
+    }
     int changed = -1;
     uint8_t block[12];
     if (toWindow == 0 && toSlot < EQUIPMENT_SLOTS) {
@@ -342,13 +418,16 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
 
 }  // namespace
 
-void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
+bool InitDevWorld(const std::string& dataDir, WorldSendFn send, std::string* error) {
     s_Send = send;
     s_PlacesPath = platform::ResolvePath((dataDir + "\\Data\\Server\\world.txt").c_str());
     s_Places.clear();
-    LoadPlaces();
+    s_PlacesChanged = false;
+    if (!LoadPlaces(error)) return false;
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
+    LoadGates(dataDir);
+    return true;
 }
 
 uint16_t OnWorldConnectionOpened(int slot) {
@@ -372,6 +451,14 @@ void OnWorldConnectionClosed(int slot) {
         RefreshView(slot);
     }
     p = Player();
+    FlushDevPlaces(0, true);  // a player who left finds its place on the next start
+}
+
+void FlushDevPlaces(uint32_t nowMs, bool now) {
+    if (!s_PlacesChanged || (!now && nowMs - s_PlacesWrittenAt < PLACES_WRITE_MS)) return;
+    SavePlaces();
+    s_PlacesChanged = false;
+    if (!now) s_PlacesWrittenAt = nowMs;
 }
 
 bool ReviveDevCharacter(const std::string& name) {
@@ -396,10 +483,16 @@ bool ReviveDevCharacter(const std::string& name) {
     return false;
 }
 
+// [name, 10 bytes, zero-padded]: only that field, and only a name a server takes.
 bool OnJoinWorld(int slot, PacketReader& fields) {
-    char name[10];
-    fields.Bytes(name, sizeof(name));
+    char field[10];
+    fields.Bytes(field, sizeof(field));
     if (fields.Overrun()) return false;
+    const std::string name(field, strnlen(field, sizeof(field)));
+    if (!IsDevCharacterNameValid(name)) {
+        LogEvent("world: join refused: the name field holds no valid name");
+        return true;
+    }
     if (IsWorldSlot(slot)) Join(slot, name);
     return true;
 }
@@ -412,15 +505,15 @@ bool OnWalk(int slot, PacketReader& fields) {
     const uint8_t x = fields.Byte(), y = fields.Byte();
     const int code = fields.Byte() >> 4 & 7;
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot)) Move(slot, x, y, code == 0 ? 8 : code);
+    if (IsWorldSlot(slot)) Move(slot, x, y, code == 0 ? 8 : code, 1);
     return true;
 }
 
-// [x][y]: the tile the client stands on.
+// [x][y]: the tile the client stands on, or one a dash reaches.
 bool OnPosition(int slot, PacketReader& fields) {
     const uint8_t x = fields.Byte(), y = fields.Byte();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot)) Move(slot, x, y, -1);
+    if (IsWorldSlot(slot)) Move(slot, x, y, -1, REACH);
     return true;
 }
 
