@@ -185,7 +185,9 @@ void Serve(Connection& c, bool readable, uint32_t now) {
             return;
         }
         if (waiting > 0) c.heardAt = now;
-        c.socket->ReceiveFrames();
+        // More is read only once the frames of the last read are handled: a flood waits in the kernel,
+        // not in the server's memory.
+        if (c.socket->GetQueue()->IsEmpty()) c.socket->ReceiveFrames();
         if (SocketGone(c)) c.fault = "it sent bytes that are no frame";
     }
     uint32_t length = 0;
