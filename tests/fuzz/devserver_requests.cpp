@@ -1,0 +1,84 @@
+// Fuzzes the dev server's request table and handlers: any bytes as a request of either side, from a connection
+// logged in with its character in the world.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/packet_reader.h"
+#include "data/table_file.h"
+#include "devserver/characters.h"
+#include "devserver/login.h"
+#include "devserver/requests.h"
+#include "devserver/world.h"
+#include "net/packet_builder.h"
+#include "platform/paths.h"
+#include "temp_file.h"
+
+namespace {
+
+size_t s_Sent = 0;
+
+// What the world sends goes nowhere but is sized as it would be on the wire.
+void Sink(int, CStreamPacketEngine& frame, bool, bool) {
+    frame.WriteSize();
+    s_Sent += static_cast<size_t>(frame.GetLength());
+}
+
+// Dispatches a plain frame of the opcode and body on the game side of connection 0.
+void Request(uint8_t opcode, const std::vector<uint8_t>& body) {
+    std::vector<uint8_t> frame = {0xC1, 0, opcode};
+    frame.insert(frame.end(), body.begin(), body.end());
+    frame[1] = static_cast<uint8_t>(frame.size());
+    DispatchDevRequest(DevServerSide::Game, 0, 0xC3, true, frame.data(), static_cast<int>(frame.size()));
+}
+
+// A run folder of one account with one character, logged in on connection 0 and in the world.
+struct World {
+    World() {
+        std::string dir = fuzz_support::TempPath() + "_devserver";
+        platform::MakeDirectories((dir + "/Data/Server/characters").c_str());
+        const std::string accounts = "fuzz\tfuzzpass\t1234567\n";
+        platform::WriteFileAtomic(dir + "/Data/Server/accounts.txt", accounts.data(), accounts.size());
+        std::string error;
+        LoadDevAccounts(dir + "/Data/Server/accounts.txt", &error);
+        SetDevCharacterFolder(dir + "/Data/Server/characters");
+        SetDevCharacterAccounts({"fuzz"});
+        DevCharacter c{};
+        c.name = "Fuzzer";
+        c.level = 1;
+        c.guildStatus = 0xFF;
+        std::memset(c.equipment, 0xFF, sizeof(c.equipment));
+        SaveDevCharacters("fuzz", {c});
+        const uint8_t zeros[16] = {};
+        SetDevExpectedClient(zeros, zeros, zeros);
+        InitDevWorld(dir, Sink, &error);
+        OnWorldConnectionOpened(0);
+        std::vector<uint8_t> login = {0x01};
+        uint8_t account[10] = {'f', 'u', 'z', 'z'}, password[20] = {'f', 'u', 'z', 'z', 'p', 'a', 's', 's'};
+        Xor3ByteKey(account, sizeof(account));
+        Xor3ByteKey(password, sizeof(password));
+        login.insert(login.end(), account, account + sizeof(account));
+        login.insert(login.end(), password, password + sizeof(password));
+        login.resize(login.size() + 4 + 5 + 16, 0);
+        Request(0xF1, login);
+        Request(0xF3, {0x03, 'F', 'u', 'z', 'z', 'e', 'r', 0, 0, 0, 0});
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static World world;
+    if (size < 1) return 0;
+    // The first byte picks the side, the arriving type, whether it came enciphered in turn and the connection
+    // (the logged-in one or another); the rest is the plain frame.
+    const DevServerSide side = data[0] & 1 ? DevServerSide::Game : DevServerSide::Connect;
+    const uint8_t received = data[0] & 2 ? 0xC3 : 0xC1;
+    std::vector<uint8_t> frame(data + 1, data + size);  // the handlers see only what arrived
+    DispatchDevRequest(side, (data[0] >> 3) & 1, received, (data[0] & 4) != 0, frame.data(),
+                       static_cast<int>(frame.size()));
+    return 0;
+}
