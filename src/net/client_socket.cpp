@@ -9,6 +9,7 @@
 #include "core/error_report.h"
 #include "core/scene_state.h"
 #include "net/connection_listener.h"
+#include "net/upcalls.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
 
@@ -146,7 +147,15 @@ void CClientSocket::CloseForOverflow() {
     CvaskConsoleDebug::GetInstance()->Write(3, "[Send Packet Error] WSAGetLastError = %d",
                                             platform::SocketLastError());
     g_ErrorReport.Write("[Send Packet Error] SendBuffer Overflow\r\n");
+    CloseForFault();
+}
+
+// The client ends the game connection itself: before the game scene the player is told as when the server
+// closes it; in the game scene the frame loop's lost-connection check tells.
+void CClientSocket::CloseForFault() {
+    const bool tell = m_bGameConnection && g_iSceneState != 5;
     Close();
+    if (tell) PopUpLoginMessage(112);
 }
 
 bool CClientSocket::QueuePending(const uint8_t* data, int length) {
@@ -187,7 +196,7 @@ bool CClientSocket::SendRaw(const uint8_t* data, int length) {
         CvaskConsoleDebug::GetInstance()->Write(3, "[Send Packet Error] WSAGetLastError() != WSAEWOULDBLOCK");
         CvaskConsoleDebug::GetInstance()->Write(3, "[Send Packet Error] WSAGetLastError = %d", error);
         g_ErrorReport.Write("[Send Packet Error] WSAGetLastError() != WSAEWOULDBLOCK\r\n");
-        Close();
+        CloseForFault();
         return false;
     }
     return true;
@@ -200,12 +209,12 @@ void CClientSocket::FlushSendBuffer() {
         if (n < 0) {
             if (platform::SocketLastError() == platform::SOCKET_ERROR_WOULDBLOCK) break;
             g_ErrorReport.Write("FDWriteSend Error 1.\r\n");
-            Close();
+            CloseForFault();
             return;
         }
         if (n == 0) {
             g_ErrorReport.Write("FDWriteSend Error 2.\r\n");
-            Close();
+            CloseForFault();
             return;
         }
         sent += n;
@@ -218,7 +227,7 @@ void CClientSocket::FlushSendBuffer() {
 
 void CClientSocket::CloseForProtocolError(const char* what, int type, int size) {
     g_ErrorReport.Write("[Receive Packet Error] %s (type 0x%02X, size %d)\r\n", what, type, size);
-    Close();
+    CloseForFault();
 }
 
 void CClientSocket::ReceiveFrames() {

@@ -53,6 +53,7 @@ public:
 private:
     bool QueuePending(const uint8_t* data, int length);
     void CloseForOverflow();
+    void CloseForFault();
     void CloseForProtocolError(const char* what, int type, int size);
     void CutFrames();
 

@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 
+#include "core/scene_state.h"
 #include "net/client_socket.h"
 #include "net/packet_queue.h"
 #include "net_test_support.h"
+#include "ui/login/ui_mng.h"
 
 using nettest::LoopbackPeer;
 using nettest::PumpUntil;
@@ -125,6 +127,34 @@ TEST(ClientSocket, ImpossibleFrameSizeIsAProtocolErrorThatCloses) {
         EXPECT_TRUE(log.Contains("[Socket Closed][Clear PacketQueue]\r\n"));
         EXPECT_TRUE(c.peer.PeerClosed());
     }
+}
+
+// A game connection the client drops itself is told as a lost connection before the game scene; in the game
+// scene the frame loop's check tells.
+TEST(ClientSocket, AGameConnectionDroppedForAFaultSaysTheConnectionIsLost) {
+    struct Case {
+        int scene;
+        int kind;  // the message window left open
+    };
+    const Case cases[] = {{2, 112}, {4, 112}, {5, 0}};
+    const int savedScene = g_iSceneState;
+    for (const Case& k : cases) {
+        SCOPED_TRACE("scene " + std::to_string(k.scene));
+        TestLog log("client_socket_dropped.log");
+        Connected c(nettest::TestHost(37));
+        ASSERT_TRUE(c.peer.Listening());
+        platform::ResetMessageQueue();
+        ASSERT_TRUE(c.sock.Create(1, true));
+        ASSERT_EQ(c.sock.Connect(c.peer.Host(), c.peer.Port(), WM_GAME_SOCKET), 1);
+        ASSERT_TRUE(c.peer.Accept());
+        g_iSceneState = k.scene;
+        GetUIMng().CloseMsgWin();
+        ASSERT_TRUE(c.Deliver(Frame({0xC1, 0x02, 0x00})));
+        EXPECT_EQ(c.sock.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+        EXPECT_EQ(GetUIMng().GetMsgWinKind(), k.kind);
+        GetUIMng().CloseMsgWin();
+    }
+    g_iSceneState = savedScene;
 }
 
 TEST(ClientSocket, StreamTransformRunsOnPort55950AndNotOn55951) {
