@@ -15,6 +15,7 @@
 #include "net/packet_builder.h"
 #include "net_test_support.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/socket.h"
 #include "sample_tiles.h"
 #include "scripted_player.h"
@@ -235,6 +236,17 @@ TEST_F(DevServerConnections, PlacesAreWrittenAtMostOnceASecondAndKeptAfterTheLog
     EXPECT_NE(places.find(row), std::string::npos) << places;
     other.Close();
     EXPECT_EQ(server.Stop(), 0);
+}
+
+// The client's log that opens itself in the working folder is not the server's: the server leaves none there.
+TEST(DevServerOwnLog, TheServerLeavesNoClientLogInItsWorkingFolder) {
+    test_support::ScratchFolder folder;
+    ASSERT_TRUE(folder.Create("devserver_cwd"));
+    const std::string exe = std::string(VASK_BINARY_DIR) + "/devserver";
+    // A game port outside the transform ports ends the run at once, after the start-up of its globals.
+    const int rc = std::system(("cd '" + folder.Path() + "' && '" + exe + "' --game-port 45000 2>/dev/null").c_str());
+    EXPECT_NE(rc, 0);
+    EXPECT_FALSE(platform::FileExists((folder.Path() + "/VaskError.log").c_str()));
 }
 
 }  // namespace

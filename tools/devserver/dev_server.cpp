@@ -32,8 +32,8 @@ namespace {
 
 constexpr int POLL_MS = 100;
 constexpr int FRAMES_PER_TURN = 64;  // a connection's frames handled before the others get their turn
-constexpr int ACCEPTS_PER_TURN = 64;
-constexpr int LISTEN_BACKLOG = 128;
+constexpr int ACCEPTS_PER_TURN = 64;   // connections taken from a listener before the others are served
+constexpr int LISTEN_BACKLOG = 128;    // many clients may knock at once
 
 struct Connection {
     CClientSocket* socket = nullptr;  // null = free slot
