@@ -88,4 +88,25 @@ TEST(Music, StreamPositionReaches100OnlyWithoutLoop) {
     EXPECT_EQ(rc, 0);
 }
 
+// A test player takes each of the three calls it sets, and the reset gives them back to the real one
+// (which, never opened here, plays nothing).
+TEST(Music, TestPlayerTakesItsCallsUntilReset) {
+    static int s_iStops = 0;
+    s_iStops = 0;
+    platform::SetMusicPlayerHooks({[](const char*, int loop) { return loop == 1; }, [] { ++s_iStops; },
+                                   [] { return 42; }});
+    EXPECT_TRUE(platform::MusicPlay("any.mp3", 1));
+    EXPECT_FALSE(platform::MusicPlay("any.mp3", 0));
+    platform::MusicStop();
+    EXPECT_EQ(s_iStops, 1);
+    EXPECT_EQ(platform::MusicGetStreamOffsetRange(), 42);
+    platform::SetMusicPlayerHooks({nullptr, nullptr, [] { return 7; }});
+    EXPECT_FALSE(platform::MusicPlay(Tune("lastend.mp3").c_str(), 1));
+    EXPECT_EQ(platform::MusicGetStreamOffsetRange(), 7);
+    platform::ResetMusicPlayerHooks();
+    platform::MusicStop();
+    EXPECT_EQ(s_iStops, 1);
+    EXPECT_EQ(platform::MusicGetStreamOffsetRange(), 0);
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 #include "data/object_records.h"
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
 #include "world/ground_items.h"

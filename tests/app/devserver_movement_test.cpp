@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/world_number.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
 #include "support/test_files.h"
