@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/texture_registry.h"
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
 #include "characters/character_table.h"
@@ -745,8 +746,9 @@ TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
     SKIP_WITHOUT_DISPLAY();
     StandInTheDrawnWorld();
     if (HasFatalFailure()) return;
-    // Texture ids bind as their own names, so the panel's pieces are seen by id.
-    SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
+    // The panel's edge is seen by the GL name the registry gave its picture.
+    const uint32_t edge = g_GlobalBitmap.GetTexture(31045)->TextureName;
+    ASSERT_NE(edge, 0u);
     for (const bool result : {false, true}) {
         SCOPED_TRACE(result);
         ClearEventResult(&g_EventResult);
@@ -757,10 +759,9 @@ TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
         glrec::Install();
         ASSERT_TRUE(RenderMainScene());
         int edges = 0;
-        for (const glrec::Call& call : glrec::Named("BindTexture")) edges += call.args[1] == 31045;
+        for (const glrec::Call& call : glrec::Named("BindTexture")) edges += call.args[1] == edge;
         EXPECT_EQ(edges, result ? 2 : 0);
     }
     ClearEventResult(&g_EventResult);
-    SetTextureResolver(nullptr);
     platform::DestroyMainWindow();
 }
