@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/texture_registry.h"
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
 #include "characters/character_table.h"
@@ -58,6 +57,7 @@
 #include "effects/damage_numbers.h"
 #include "world_behaviours/match_event.h"
 #include "support/console_trace.h"
+#include "support/counted_pictures.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
 #include "support/text_recorder.h"
@@ -746,9 +746,11 @@ TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
     SKIP_WITHOUT_DISPLAY();
     StandInTheDrawnWorld();
     if (HasFatalFailure()) return;
-    // The panel's edge is seen by the GL name the registry gave its picture.
-    const uint32_t edge = g_GlobalBitmap.GetTexture(31045)->TextureName;
-    ASSERT_NE(edge, 0u);
+    // A picture for the panel's edge (the sample data has none), bound as its id's own name so the
+    // panel's pieces are seen by id.
+    fixtures::LoadFlatPictures("world_entry_", {31045}, 4, 4, {{200, 200, 200, 255}});
+    if (HasFatalFailure()) return;
+    g_GlobalBitmap.GetTexture(31045)->TextureName = 31045;
     for (const bool result : {false, true}) {
         SCOPED_TRACE(result);
         ClearEventResult(&g_EventResult);
@@ -759,9 +761,10 @@ TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
         glrec::Install();
         ASSERT_TRUE(RenderMainScene());
         int edges = 0;
-        for (const glrec::Call& call : glrec::Named("BindTexture")) edges += call.args[1] == edge;
+        for (const glrec::Call& call : glrec::Named("BindTexture")) edges += call.args[1] == 31045;
         EXPECT_EQ(edges, result ? 2 : 0);
     }
     ClearEventResult(&g_EventResult);
+    g_GlobalBitmap.UnloadImage(31045, true);
     platform::DestroyMainWindow();
 }
