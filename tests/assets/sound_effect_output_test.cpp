@@ -1,9 +1,7 @@
 // A sound-effect slot heard on OpenAL Soft's wave output, silent after its stop.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "assets/sound_effects.h"
 #include "platform/audio_capture.h"
@@ -11,12 +9,7 @@
 
 namespace {
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-#define CHILD_CHECK(cond, code) \
-    do {                        \
-        if (!(cond)) return code; \
-    } while (0)
+using audiotest::Sleep;
 
 // The whole road of a sound effect: datakit's WAV file, a slot, PlaySoundEffect, the device.
 TEST(Sound, EffectSlotIsHeardAndStopIsSilent) {

@@ -1,9 +1,7 @@
 // Music: mp3 and ogg tunes heard on OpenAL Soft's wave output, stop is silent, and the stream position.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/audio_capture.h"
 #include "platform/music.h"
@@ -13,12 +11,7 @@ namespace {
 // The tunes datakit writes into the run folder, named with the game's spelling.
 std::string Tune(const char* file) { return std::string(VASK_BINARY_DIR) + "/run/data\\music\\" + file; }
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-#define CHILD_CHECK(cond, code) \
-    do {                        \
-        if (!(cond)) return code; \
-    } while (0)
+using audiotest::Sleep;
 
 TEST(Music, Mp3AndOggAreHeardAndStopIsSilent) {
     int result = -1;

@@ -1,10 +1,8 @@
 // Sound buffers heard on OpenAL Soft's wave output, silent after stop; the null device's kept state.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include "platform/audio_capture.h"
 #include "platform/sound.h"
@@ -21,12 +19,7 @@ std::vector<int16_t> Tone(double hz, int rate, double seconds) {
 
 const WaveFormat kMono16{1, 1, 22050, 44100, 2, 16};
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-#define CHILD_CHECK(cond, code) \
-    do {                        \
-        if (!(cond)) return code; \
-    } while (0)
+using audiotest::Sleep;
 
 TEST(Sound, PlayedBufferIsHeardAndStopAndMuteAreSilent) {
     int result = -1;
