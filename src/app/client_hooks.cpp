@@ -18,7 +18,6 @@
 #include "hero/skill_dispatch.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/master_skill_tree.h"
-#include "world_modules/module_hooks.h"
 #include "world/world_services.h"
 
 namespace {
@@ -34,6 +33,5 @@ void SpawnParticleForLowerLayers(int type, const float position[3], const float 
 void InstallClientHooks() {
     RegisterSubsystemHooks();
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
-    RegisterWorldModules();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
 }

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/music_hooks.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "platform/music.h"
 #include "receive/upcalls.h"
+#include "world_behaviours/upcalls.h"
 
 const char* g_MusicFileNames[MUSIC_FILE_COUNT] = {
     "data\\music\\Pub.mp3",
@@ -87,5 +87,3 @@ void StopAllMusic() {
 int GetMp3PlayPosition() { return platform::MusicGetStreamOffsetRange(); }
 
 bool IsEndMp3() { return GetMp3PlayPosition() == 100; }
-
-void RegisterMusicHooks() { SetMusicHooks({PlayMp3, StopMp3, IsEndMp3, GetMp3PlayPosition}); }

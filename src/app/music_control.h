@@ -16,5 +16,3 @@ void StopAllMusic();
 // True when the playing tune has reached its end; the stream position is 0..100.
 bool IsEndMp3();
 int GetMp3PlayPosition();
-// Lets the world code, below this layer, reach these calls.
-void RegisterMusicHooks();

@@ -16,6 +16,7 @@
 #include "helper/new_ui_helper.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
+#include "net/upcalls.h"
 #include "receive/party_handlers.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -239,3 +240,20 @@ void SendRequestAutoPlayStart() {
     CvaskConsoleDebug::GetInstance()->Write(3, "0xBF [SendRequestAutoPlayStart]");
     engine.Send(false, false);
 }
+
+// The game connection's word to the one keeper.
+namespace Reconnection {
+void SetServerAddress(const char* address, uint16_t port) {
+    CReconnectManager::GetInstance()->SetServerAddress(address, port);
+}
+bool IsReconnectPort(int socket) { return CReconnectManager::GetInstance()->IsReconnectPort(socket); }
+void OnConnectionLost() { CReconnectManager::GetInstance()->OnConnectionLost(); }
+void OnLoginResult(int result) { CReconnectManager::GetInstance()->OnLoginResult(result); }
+void OnCharacterList() { CReconnectManager::GetInstance()->OnCharacterList(); }
+void OnJoinMapServer() { CReconnectManager::GetInstance()->OnJoinMapServer(); }
+void OnChangeMapServer(const char* address, uint16_t port) {
+    CReconnectManager::GetInstance()->OnChangeMapServer(address, port);
+}
+void OnChangeMapServerResult(int success) { CReconnectManager::GetInstance()->OnChangeMapServerResult(success); }
+void OnLogoutResult(int kind) { CReconnectManager::GetInstance()->OnLogoutResult(kind); }
+}  // namespace Reconnection

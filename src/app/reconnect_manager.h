@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-#include "net/connection_listener.h"
 
 constexpr uint16_t RECONNECT_PORT_LOW = 55901;
 constexpr uint16_t RECONNECT_PORT_HIGH = 55950;
@@ -12,7 +11,7 @@ constexpr int RECONNECT_TEXT_FIRST = 800;  // texts 800..803, one per stage
 
 constexpr int RECONNECT_STAGE_TEXT = 800;
 
-class CReconnectManager : public CConnectionListener {
+class CReconnectManager {
 public:
     enum State { STATE_IDLE = 0, STATE_RECONNECTING = 1, STATE_NONE = 2 };
     enum Stage { STAGE_CONNECT = 0, STAGE_LOGIN = 1, STAGE_CHARACTER_LIST = 2, STAGE_JOIN = 3 };
@@ -20,19 +19,19 @@ public:
     static CReconnectManager* GetInstance();
 
     // Keeps a game server on the reconnect ports, unless it is the map-server change's target.
-    void SetServerAddress(const char* address, uint16_t port) override;
+    void SetServerAddress(const char* address, uint16_t port);
     // True when the socket's peer port is above 55900 and below 55951.
-    bool IsReconnectPort(int socket) const override;
+    bool IsReconnectPort(int socket) const;
     // The login window's account and password, kept in memory for the re-login only.
     void SetLoginInfo(const char* account, const char* password);
 
-    void OnConnectionLost() override;
-    void OnLoginResult(int result) override;
-    void OnCharacterList() override;
-    void OnJoinMapServer() override;
-    void OnChangeMapServer(const char* address, uint16_t port) override;
-    void OnChangeMapServerResult(int success) override;
-    void OnLogoutResult(int kind) override;
+    void OnConnectionLost();
+    void OnLoginResult(int result);
+    void OnCharacterList();
+    void OnJoinMapServer();
+    void OnChangeMapServer(const char* address, uint16_t port);
+    void OnChangeMapServerResult(int success);
+    void OnLogoutResult(int kind);
     // Every frame of the game scene's interface pass.
     void Update();
 

@@ -11,7 +11,6 @@
 #include "world_behaviours/upcalls.h"
 #include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
-#include "app/music_control.h"
 #include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "core/screen_size.h"
@@ -34,7 +33,6 @@
 #include "ui/windows/personal_shop_prices.h"
 #include "app/reconnect_manager.h"
 #include "data/hero_attributes.h"
-#include "net/connection_listener.h"
 #include "net/game_session.h"
 #include "receive/receive_handlers.h"
 #include "hero/hero_control.h"
@@ -64,8 +62,6 @@ void PrintPortalLabel(int x, int y, const char* text) {
 
 void RegisterSubsystemHooks() {
     RegisterReceiveHandlers();
-    RegisterConnectionListener(CReconnectManager::GetInstance());
-    RegisterMusicHooks();
     RegisterNewUIWindows();
     RegisterHelperWindows();
     RegisterInGameShopWindow();

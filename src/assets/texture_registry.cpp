@@ -9,6 +9,7 @@
 #include "core/error_report.h"
 #include "core/fatal_error.h"
 #include "core/render_state.h"
+#include "core/upcalls.h"
 #include "assets/image_containers.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -42,13 +43,13 @@ void FreeEntry(BitmapEntry* entry) {
     delete entry;
 }
 
+}  // namespace
+
 // The bind cache and the 2D drawing see registry ids through this lookup.
 TextureBinding ResolveRegistryTexture(uint32_t id) {
     const BitmapEntry* e = g_GlobalBitmap.GetTexture(id);
     return {e->TextureName, e->Components};
 }
-
-}  // namespace
 
 void IntervalTimer::Update(uint32_t now) {
     Elapsed = false;
@@ -326,8 +327,6 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
         m_Entries.erase(it);
     }
     m_Entries[entry->Id] = entry;
-    // Before the first texture every id is the empty one, which is what an unset resolver answers.
-    SetTextureResolver(ResolveRegistryTexture);
     gl.GenTextures(1, &entry->TextureName);
     gl.BindTexture(GL_TEXTURE_2D, entry->TextureName);
     // The new texture stays bound: the bind cache holds its id, so a BindTexture of another id binds.

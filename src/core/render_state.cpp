@@ -1,6 +1,7 @@
 // Cached OpenGL switches and the seven numbered blend states.
 #include "core/render_state.h"
 
+#include "core/upcalls.h"
 #include "platform/gl_api.h"
 
 int g_iBlendState = 0;
@@ -14,7 +15,6 @@ int g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
 
 namespace {
 
-TextureResolver s_TextureResolver = nullptr;
 
 void SetCap(bool& cached, bool wanted, GLenum cap) {
     if (cached == wanted) return;
@@ -140,12 +140,9 @@ void EnableAlphaBlendNoDepth() {
     ApplyFog(true);
 }
 
-void SetTextureResolver(TextureResolver resolver) { s_TextureResolver = resolver; }
-
 TextureBinding ResolveTexture(int textureId) {
     if (textureId < 0) return {static_cast<uint32_t>(-static_cast<int64_t>(textureId)), 4};
-    if (!s_TextureResolver) return {0, 0};
-    return s_TextureResolver(static_cast<uint32_t>(textureId));
+    return ResolveRegistryTexture(static_cast<uint32_t>(textureId));
 }
 
 void BindTexture(int textureId) {

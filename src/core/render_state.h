@@ -38,16 +38,13 @@ void EnableSubtractBlend();               // state 4
 void EnableScreenBlend();                 // state 5
 void EnableAlphaBlendNoDepth();           // state 6
 
-// What a texture id stands for in OpenGL. The texture registry stands above the cache and registers
-// its lookup when it takes its first texture; until then every id is the empty texture (name 0, no
-// components), as an id the registry does not hold.
+// What a texture id stands for in OpenGL, as the texture registry above answers it; an id the registry
+// does not hold is the empty texture (name 0, no components).
 struct TextureBinding {
     uint32_t name;
     int components;
 };
-using TextureResolver = TextureBinding (*)(uint32_t textureId);
-void SetTextureResolver(TextureResolver resolver);
-// A negative id is the OpenGL name -id with four components; any other goes through the resolver.
+// A negative id is the OpenGL name -id with four components; any other is the registry's.
 TextureBinding ResolveTexture(int textureId);
 
 // Binds what ResolveTexture gives for the id, unless the id is bound already.

@@ -1,5 +1,12 @@
 // The calls the core code makes up into the folders above it, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
+
+struct TextureBinding;
+
+// --- assets/
+// What a registry texture id stands for in OpenGL: its name and components, {0, 0} for an id not held.
+TextureBinding ResolveRegistryTexture(uint32_t textureId);
 
 // --- ui/classic/
 // Wraps a text to a pixel width into lines lineSize bytes apart (the first one indent pixels wider);

@@ -12,9 +12,9 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/upcalls.h"
 #include "platform/gl_api.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
 
 Particle g_AmbientParticles[MAX_AMBIENT_PARTICLES];
 int g_AmbientDensityTarget = 0;
@@ -247,12 +247,12 @@ void UpdateAmbientParticles() {
             p.Live = 1;
             // A slot nobody takes stays live with what it held and is moved from the next tick.
             CreateAmbientRain(p) || CreateAmbientCastleRain(p) || CreateAmbientFoliage(p) ||
-                CreateAmbientWeatherRain(p, i) || CreateAmbientSnow(p) || WorldModules().CreateAmbientParticle(&p) ||
-                WorldBehaviours().CreateAmbientParticle(&p);
+                CreateAmbientWeatherRain(p, i) || CreateAmbientSnow(p) || CreateModuleAmbientParticle(&p) ||
+                CreateBehaviourAmbientParticle(&p);
             continue;
         }
         if (MoveAmbientRain(p) || MoveAmbientCastleRain(p) || MoveAmbientFoliage(p) ||
-            WorldBehaviours().MoveAmbientParticle(&p))
+            MoveBehaviourAmbientParticle(&p))
             continue;
         MoveAmbientDefault(p);
     }

@@ -8,7 +8,6 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
-#include "net/connection_listener.h"
 #include "net/upcalls.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
@@ -127,8 +126,8 @@ int CClientSocket::Connect(const char* host, uint16_t port, uint32_t message) {
 
 void CClientSocket::Close() {
     if (m_bGameConnection) {
-        if (g_iSceneState == 5 && GetConnectionListener().IsReconnectPort(m_hSocket))
-            GetConnectionListener().OnConnectionLost();
+        if (g_iSceneState == 5 && Reconnection::IsReconnectPort(m_hSocket))
+            Reconnection::OnConnectionLost();
         g_bGameServerConnected = false;
     }
     platform::SocketSetLingerAbort(m_hSocket);

@@ -9,7 +9,6 @@
 #include "core/error_report.h"
 #include "core/language_helper.h"
 #include "net/client_socket.h"
-#include "net/connection_listener.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
 #include "net/upcalls.h"
@@ -26,7 +25,7 @@ char s_szMachineId[MACHINE_ID_LENGTH + 1];
 }  // namespace
 
 bool ConnectToServer(const char* address, uint16_t port) {
-    GetConnectionListener().SetServerAddress(address, port);
+    Reconnection::SetServerAddress(address, port);
     if (!s_bSocketStarted) {
         s_bSocketStarted = true;
         CClientSocket::Startup();

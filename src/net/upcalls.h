@@ -1,5 +1,6 @@
 // The calls the network code makes up into the folders above it, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
 
 struct HeroSpeeds;
 
@@ -13,6 +14,20 @@ bool ReadHeroSpeeds(HeroSpeeds* speeds);
 void PopUpLoginMessage(int kind);
 
 // --- app/
+// The reconnection keeper, told of a game server being connected and of the game connection's events.
+namespace Reconnection {
+void SetServerAddress(const char* address, uint16_t port);
+// True when the socket's peer is on the reconnect ports.
+bool IsReconnectPort(int socket);
+// The game connection closed in the game scene.
+void OnConnectionLost();
+void OnLoginResult(int result);
+void OnCharacterList();
+void OnJoinMapServer();
+void OnChangeMapServer(const char* address, uint16_t port);
+void OnChangeMapServerResult(int success);
+void OnLogoutResult(int kind);
+}  // namespace Reconnection
 // The game-session reset of the subsystems above net, before and after the close of the NPC function.
 void ResetBeforeNpcClose();
 void ResetAfterNpcClose();

@@ -167,6 +167,8 @@ struct Player {
     int16_t scratch[kFramesPerBuffer * 2];
 };
 Player s_Player;
+// A test player's calls, each in place of the real one while set.
+MusicPlayerHooks s_Hooks = {};
 
 // Next block of the tune; at its end a looping tune starts over.
 size_t DecodeBlock(Player& p) {
@@ -291,6 +293,9 @@ bool MusicCreate(void* /*window*/) {
     return true;
 }
 
+void SetMusicPlayerHooks(const MusicPlayerHooks& hooks) { s_Hooks = hooks; }
+void ResetMusicPlayerHooks() { s_Hooks = {}; }
+
 void MusicOption(int option, int value) {
     if (option >= 0 && option < 4) s_Player.options[option] = value;
 }
@@ -298,6 +303,7 @@ void MusicOption(int option, int value) {
 int MusicGetOption(int option) { return option >= 0 && option < 4 ? s_Player.options[option] : 0; }
 
 bool MusicPlay(const char* name, int loop) {
+    if (s_Hooks.play) return s_Hooks.play(name, loop);
     Player& p = s_Player;
     if (!p.created || !name) return false;
     std::unique_ptr<Decoder> decoder = OpenDecoder(name);
@@ -321,12 +327,14 @@ bool MusicPlay(const char* name, int loop) {
 }
 
 void MusicStop() {
+    if (s_Hooks.stop) return s_Hooks.stop();
     std::lock_guard<std::mutex> g(s_Player.lock);
     StopLocked(s_Player);
     s_Player.ended = false;
 }
 
 int MusicGetStreamOffsetRange() {
+    if (s_Hooks.streamOffsetRange) return s_Hooks.streamOffsetRange();
     Player& p = s_Player;
     std::lock_guard<std::mutex> g(p.lock);
     if (p.ended) return 100;

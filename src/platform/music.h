@@ -17,4 +17,14 @@ int MusicGetStreamOffsetRange();
 bool MusicIsPlaying();
 void MusicDestroy();
 
+// Replaces the start, the stop and the position (a test player that records the calls and scripts
+// the position); a null field keeps the real one.
+struct MusicPlayerHooks {
+    bool (*play)(const char* name, int loop);
+    void (*stop)();
+    int (*streamOffsetRange)();
+};
+void SetMusicPlayerHooks(const MusicPlayerHooks& hooks);
+void ResetMusicPlayerHooks();
+
 }  // namespace platform

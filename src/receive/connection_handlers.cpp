@@ -20,7 +20,7 @@
 #include "data/text_table.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
-#include "net/connection_listener.h"
+#include "net/upcalls.h"
 #include "net/frame_reader.h"
 #include "net/game_session.h"
 #include "receive/handler_trace.h"
@@ -79,7 +79,7 @@ void ReceiveChangeMapServer(const uint8_t* packet) {
     char address[17] = {};
     std::memcpy(address, target, 16);
     const uint16_t port = static_cast<uint16_t>(target[16] | (target[17] << 8));
-    GetConnectionListener().OnChangeMapServer(address, port);
+    Reconnection::OnChangeMapServer(address, port);
     if (port == 0) {
         g_iWorldEnterHold = 0;
         g_bTeleportPending = 0;
@@ -98,7 +98,7 @@ void ReceiveChangeMapServerResult(const uint8_t* packet) {
         return;
     }
     // Offset 3 is the sub-code itself, so the manager is told 1 (success) whenever this handler runs.
-    GetConnectionListener().OnChangeMapServerResult(result);
+    Reconnection::OnChangeMapServerResult(result);
     CvaskConsoleDebug::GetInstance()->Write(4, "0xB1 0x01 [ReceiveChangeMapServerResult]");
 }
 
@@ -243,7 +243,7 @@ void ReceiveLoginResult(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveLoginResult] short frame dropped\r\n");
         return;
     }
-    GetConnectionListener().OnLoginResult(result);
+    Reconnection::OnLoginResult(result);
     if (result == 1 || result == 0x20) {
         g_iSceneStep = 20;
         g_iLoginState = 2;
@@ -278,7 +278,7 @@ bool ReceiveLogOut(const uint8_t* packet, bool encrypted) {
         return true;
     }
     g_bLogOutRequested = 0;
-    GetConnectionListener().OnLogoutResult(result);
+    Reconnection::OnLogoutResult(result);
     if (result == 0) {
         WriteCrashLog("ReceiveLogOut");
         platform::SendMessage(platform::MSG_DESTROY, 0, 0);

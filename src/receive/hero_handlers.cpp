@@ -19,7 +19,7 @@
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/skill_list_window.h"
-#include "net/connection_listener.h"
+#include "net/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "data/event_records.h"
@@ -72,7 +72,7 @@ void ReceiveCharacterCard(const uint8_t* packet) {
 void ReceiveCharacterList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCharacterList");
     ClearGuildWarState();
-    GetConnectionListener().OnCharacterList();
+    Reconnection::OnCharacterList();
     const int size = FrameSize(packet);
     PacketReader head = FrameReader(packet);
     head.Skip(4);

@@ -28,7 +28,7 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/weather.h"
-#include "net/connection_listener.h"
+#include "net/upcalls.h"
 #include "net/frame_reader.h"
 #include "net/game_session.h"
 #include "receive/connection_handlers.h"
@@ -209,7 +209,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     }
     if (!WorldDataExists(world, "ReceiveJoinMapServer")) return true;
 
-    GetConnectionListener().OnJoinMapServer();
+    Reconnection::OnJoinMapServer();
     g_bMouseLeftHeld = false;
 
     const bool capped = IsThirdClassAtCap();

@@ -1,7 +1,10 @@
-// The world behaviours' answers to the world passes: the cut-scene director's state and its camera tour.
+// The world behaviours' answers to the world passes and the weather: the cut-scene director's state
+// and its camera tour.
 #include "world/upcalls.h"
 
 #include "world_behaviours/direction.h"
+
+struct Particle;
 
 void ResetDirection() {
     CDirection* director = CDirection::GetInstance();
@@ -26,3 +29,7 @@ float AdjustCameraTourDistance(float adjust) {
 }
 
 bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
+
+// STAND-IN (world behaviours): no behaviour world fills or moves weather slots yet.
+bool CreateBehaviourAmbientParticle(Particle* /*particle*/) { return false; }
+bool MoveBehaviourAmbientParticle(Particle* /*particle*/) { return false; }

@@ -1,9 +1,9 @@
 // The tunes of the world behaviours, asked for every frame of the game scene (least form of their classes).
 #include "world_behaviours/behaviour_music.h"
 
-#include "core/music_hooks.h"
 #include "data/world_number.h"
 #include "world_behaviours/world_hooks.h"
+#include "world_behaviours/world_tunes.h"
 #include "world/world_predicates.h"
 #include "world_behaviours/upcalls.h"
 
@@ -89,13 +89,13 @@ void CGMDoppelGanger1::PlayWorldMusic() {
         m_bMusicPlaying = 0;
         return;
     }
-    if (m_bMusicPlaying == 1 && GetMusicHooks().GetMp3PlayPosition() == 0) {
+    if (m_bMusicPlaying == 1 && GetMp3PlayPosition() == 0) {
         StopWorldTune(tune);
         m_bMusicPlaying = 0;
     }
     if (m_bMusicPlaying == 0) {
         PlayWorldTune(tune);
-        if (GetMusicHooks().GetMp3PlayPosition() > 0) m_bMusicPlaying = 1;
+        if (GetMp3PlayPosition() > 0) m_bMusicPlaying = 1;
     }
 }
 CGMDoppelGanger1* GetDoppelGanger1Map(int world) { return MapOfWorld<CGMDoppelGanger1>(world, 65); }

@@ -4,3 +4,10 @@
 // --- app/ (the Doppelganger frame's windows do not stand on the world behaviours, so the program asks them)
 // True while the Doppelganger frame reports its event running (false without the frame).
 bool IsDoppelGangerEventRunning();
+// The music player: starts the tune unless it is the current one, stops it only when it is; force 0
+// lets the music setting silence the ask.
+void PlayMp3(const char* name, int force);
+void StopMp3(const char* name, int force);
+// True when the playing tune has reached its end; how far it has come, 0 to 100.
+bool IsEndMp3();
+int GetMp3PlayPosition();

@@ -1,15 +1,14 @@
 // The world modules' chains for the world passes, each in its hook site's fixed order of asking.
 // The outside handlers (Zivad Ivodov, CGM3rdChangeUp, Durizi Ridazi) stand in their fixed places;
 // the behaviour registry comes after every chain of an object pass.
-#include "world_modules/module_hooks.h"
-
 #include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "characters/events/holiday_events.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"
 #include "world_modules/world_modules.h"
-#include "world/world_hook_table.h"
+
+struct Particle;
 
 // The first two end the chain; the rest act only in their own worlds and are always called.
 bool SetupWorldObject(OBJECT* o) {
@@ -84,10 +83,8 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-void RegisterWorldModules() {
-    WorldModuleHooks hooks = {};
-    SetWorldModuleHooks(hooks);
-}
+// STAND-IN (per-world modules): no module has weather of its own yet, so each free slot is declined.
+bool CreateModuleAmbientParticle(Particle* /*particle*/) { return false; }
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     using Spawner = CHARACTER* (*)(int, int, int, int);

@@ -2,9 +2,10 @@
 #include "world_modules/world_music.h"
 
 #include "assets/sound_effects.h"
-#include "core/music_hooks.h"
 #include "data/world_number.h"
 #include "world_behaviours/direction.h"
+#include "world_behaviours/upcalls.h"
+#include "world_behaviours/world_tunes.h"
 #include "world_modules/world_modules.h"
 
 int g_iZozAvuzBannerImage = 10;
@@ -89,7 +90,7 @@ void CGM3rdChangeUp::PlayWorldMusic() {
     const int world = g_MapManager.WorldActive;
     if (world == 41 || world == 42) {
         const char* const tune = world == 41 ? barrack : refuge;
-        if (GetMusicHooks().IsEndMp3()) StopWorldTune(tune);
+        if (IsEndMp3()) StopWorldTune(tune);
         PlayWorldTune(tune);
         return;
     }

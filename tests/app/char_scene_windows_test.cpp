@@ -89,20 +89,12 @@ protected:
         g_TextTable.AddText(1711, "Level %d and above cannot be deleted.");
         g_TextTable.AddText(439, "Wrong delete code.");
         g_TextTable.AddText(401, "Could not be deleted.");
-        struct Picture {
-            uint32_t id;
-            int w, h;
-        };
-        for (const Picture& p :
-             {Picture{31139, 128, 128}, Picture{31140, 213, 64}, Picture{31141, 213, 43}, Picture{31142, 5, 8},
-              Picture{31143, 5, 8}, Picture{31767, 108, 120}, Picture{31768, 213, 65}, Picture{31769, 16, 32},
-              Picture{31136, 352, 113}, Picture{31137, 171, 23}, Picture{31131, 54, 90}, Picture{31132, 54, 90},
-              Picture{31004, 189, 103}, Picture{31005, 54, 120}, Picture{31006, 54, 90}, Picture{31007, 54, 120},
-              Picture{31008, 54, 120}, Picture{31009, 118, 54}, Picture{31002, 346, 38}, Picture{31003, 108, 104},
-              Picture{32207, 13, 13}, Picture{32208, 4, 7}, Picture{32209, 98, 13}}) {
-            LoadPicture(p.id, p.w, p.h);
-            if (HasFatalFailure()) return;
-        }
+        LoadPictures({{31139, 128, 128}, {31140, 213, 64}, {31141, 213, 43}, {31142, 5, 8}, {31143, 5, 8},
+                      {31767, 108, 120}, {31768, 213, 65}, {31769, 16, 32}, {31136, 352, 113}, {31137, 171, 23},
+                      {31131, 54, 90}, {31132, 54, 90}, {31004, 189, 103}, {31005, 54, 120}, {31006, 54, 90},
+                      {31007, 54, 120}, {31008, 54, 120}, {31009, 118, 54}, {31002, 346, 38}, {31003, 108, 104},
+                      {32207, 13, 13}, {32208, 4, 7}, {32209, 98, 13}});
+        if (HasFatalFailure()) return;
         m_pHelper.reset(new CLanguageHelper("Eng"));
         for (int i = 0; i < 5; ++i) g_Characters[i].Object.Live = false;
         SetClassCards(0);

@@ -5,17 +5,13 @@
 #include "effects/effect_decals.h"
 #include "effects/effect_render_fixture.h"
 #include "support/gl_recorder.h"
-#include "world/world_hook_table.h"
 #include "world_modules/korvath_water.h"
-#include "world_modules/module_hooks.h"
 
 namespace {
 
 using fx::EffectRenderTest;
 
 TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
-    const WorldModuleHooks savedModules = WorldModules();
-    RegisterWorldModules();
     struct Case {
         int world, sub;
         bool onWater;
@@ -53,7 +49,6 @@ TEST_F(EffectRenderTest, TheShockRingLiesOnTheKorvathWaterExceptSubTypeSix) {
     }
     g_MapManager.WorldActive = 0;
     KorvathWorld::CreateWaterSurface();
-    SetWorldModuleHooks(savedModules);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "net/game_session.h"
 #include "net/net_test_support.h"
 #include "platform/window.h"
-#include "net/server_list_support.h"
+#include "app/server_list_support.h"
 #include "support/devserver_process.h"
 #include "support/display.h"
 #include "support/test_files.h"

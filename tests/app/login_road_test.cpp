@@ -211,18 +211,10 @@ protected:
         LoginTest::SetUp();
         if (HasFatalFailure()) return;
         LoadTexts();
-        struct Picture {
-            uint32_t id;
-            int w, h;
-        };
-        for (const Picture& p : {Picture{31002, 108, 104}, Picture{31003, 193, 78}, Picture{31004, 160, 4},
-                                 Picture{31005, 159, 95}, Picture{31013, 4, 4}, Picture{31014, 512, 12},
-                                 Picture{31015, 6, 4}, Picture{31009, 329, 245}, Picture{31010, 156, 23},
-                                 Picture{31131, 54, 90}, Picture{31132, 54, 90}, Picture{31136, 352, 113},
-                                 Picture{31006, 54, 90}}) {
-            LoadPicture(p.id, p.w, p.h);
-            if (HasFatalFailure()) return;
-        }
+        LoadPictures({{31002, 108, 104}, {31003, 193, 78}, {31004, 160, 4}, {31005, 159, 95}, {31013, 4, 4},
+                      {31014, 512, 12}, {31015, 6, 4}, {31009, 329, 245}, {31010, 156, 23}, {31131, 54, 90},
+                      {31132, 54, 90}, {31136, 352, 113}, {31006, 54, 90}});
+        if (HasFatalFailure()) return;
         m_pHelper.reset(new CLanguageHelper("Eng"));
         g_iSceneState = 2;
         GetServerListManager()->ClearGroups();

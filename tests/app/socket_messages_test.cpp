@@ -1,7 +1,7 @@
 // Socket messages of the window procedure: the game connection's close and the chat rooms' events.
 #include <gtest/gtest.h>
 
-#include "../net/net_test_support.h"
+#include "net/net_test_support.h"
 #include "app/socket_messages.h"
 #include "core/scene_state.h"
 #include "net/client_socket.h"
@@ -31,7 +31,8 @@ TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) 
     // The peer goes away: the close event closes the connection and opens message window 112.
     GetUIMng().CloseMsgWin();
     second.CloseConnection();
-    EXPECT_TRUE(nettest::PumpUntil([] { return g_SocketClient.GetSocket() == platform::INVALID_SOCKET_HANDLE; }));
+    EXPECT_TRUE(nettest::PumpUntil([] { return g_SocketClient.GetSocket() == platform::INVALID_SOCKET_HANDLE; }, 3000,
+                                   [](const platform::Message& m) { HandleSocketMessage(m.message, m.wParam, m.lParam); }));
     EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
     GetUIMng().CloseMsgWin();
     g_iSceneState = 1;

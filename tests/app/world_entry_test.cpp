@@ -57,6 +57,7 @@
 #include "effects/damage_numbers.h"
 #include "world_behaviours/match_event.h"
 #include "support/console_trace.h"
+#include "support/counted_pictures.h"
 #include "support/display.h"
 #include "support/gl_recorder.h"
 #include "support/text_recorder.h"
@@ -745,8 +746,11 @@ TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
     SKIP_WITHOUT_DISPLAY();
     StandInTheDrawnWorld();
     if (HasFatalFailure()) return;
-    // Texture ids bind as their own names, so the panel's pieces are seen by id.
-    SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
+    // A picture for the panel's edge (the sample data has none), bound as its id's own name so the
+    // panel's pieces are seen by id.
+    fixtures::LoadFlatPictures("world_entry_", {31045}, 4, 4, {{200, 200, 200, 255}});
+    if (HasFatalFailure()) return;
+    g_GlobalBitmap.GetTexture(31045)->TextureName = 31045;
     for (const bool result : {false, true}) {
         SCOPED_TRACE(result);
         ClearEventResult(&g_EventResult);
@@ -761,6 +765,6 @@ TEST_F(WorldEntry, TheEventResultPanelIsDrawnInTheFrameWhileItHoldsAResult) {
         EXPECT_EQ(edges, result ? 2 : 0);
     }
     ClearEventResult(&g_EventResult);
-    SetTextureResolver(nullptr);
+    g_GlobalBitmap.UnloadImage(31045, true);
     platform::DestroyMainWindow();
 }

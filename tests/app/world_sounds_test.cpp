@@ -1,17 +1,18 @@
 // The tunes the game scene asks for by world and place.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/music_control.h"
-#include "core/music_hooks.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "app/world_sounds.h"
 #include "assets/sound_effects.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "platform/music.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "support/display.h"
@@ -83,8 +84,8 @@ TEST_F(WorldSoundsTest, TownTunesFollowTheSafeZoneAndStayWhenLeavingIt) {
     EXPECT_EQ(Frame(3), "data\\music\\Ravor.mp3");
 }
 
-// The world code's music asks, recorded as "play:" or "stop:" with the file, then passed to the
-// real calls so the current tune behaves as in the client; the tune's end and position are scripted.
+// What reaches the music player, recorded as "play:" or "stop:" with the file; the tune's end and
+// position are scripted.
 std::vector<std::string> s_Asks;
 bool s_bTuneEnded = false;
 int s_iTunePosition = 0;
@@ -112,18 +113,15 @@ protected:
         s_Asks.clear();
         s_bTuneEnded = false;
         s_iTunePosition = 0;
-        SetMusicHooks({[](const char* name, int force) {
-                           s_Asks.push_back("play:" + Short(name));
-                           PlayMp3(name, force);
-                       },
-                       [](const char* name, int force) {
-                           s_Asks.push_back("stop:" + Short(name));
-                           StopMp3(name, force);
-                       },
-                       [] { return s_bTuneEnded; }, [] { return s_iTunePosition; }});
+        platform::SetMusicPlayerHooks({[](const char* name, int) {
+                                           s_Asks.push_back("play:" + Short(name));
+                                           return true;
+                                       },
+                                       [] { s_Asks.push_back("stop:" + Short(g_CurrentMusic)); },
+                                       [] { return s_bTuneEnded ? 100 : s_iTunePosition; }});
     }
     void TearDown() override {
-        RegisterMusicHooks();
+        platform::ResetMusicPlayerHooks();
         ZozAvuz34::ClearState();
         CDirection::GetInstance()->m_Zedivez.m_iEventState = 0;
         CursedTemple::GetInstance()->SetState(0);
@@ -200,25 +198,35 @@ TEST_F(WorldMusicTest, ModulesAndBehavioursStartTheirTunesAndStopThemElsewhere) 
     }
 }
 
-// The modules after world 33's and 37's tunes, the temple, then the behaviours of worlds 57 to 79.
+// The modules after world 33's and 37's tunes, the temple, then the behaviours of worlds 57 to 79: a
+// tune stopped before the temple starts its own is stopped; one stopped after it was already replaced.
 TEST_F(WorldMusicTest, OneFrameAsksInTheTablesOrder) {
     CursedTemple::GetInstance()->SetState(2);
-    const std::vector<std::string> expected = {
-        "stop:zozavuz1st.mp3",     "stop:ZedivezVesraBattle.mp3",    "stop:ZedivezNightmareBattle.mp3",
-        "stop:ZedivezTower.mp3",   "stop:zedivez_2nd.mp3",           "stop:ZoruraBarrack.mp3",
-        "stop:ZoruraRefuge.mp3",   "stop:cursedtemplewait.mp3",      "play:cursedtempleplay.mp3",
-        "stop:Rezedaz.mp3",        "stop:Rezedaz_Hatchery.mp3",      "stop:PK_Field.mp3",
-        "stop:ImperialGuardianFort.mp3", "stop:ImperialGuardianFort.mp3", "stop:ImperialGuardianFort.mp3",
-        "stop:ImperialGuardianFort.mp3"};
-    EXPECT_EQ(Asks(47), expected);
+    const struct {
+        const char* tune;
+        bool beforeTemple;
+    } cases[] = {{"zozavuz1st.mp3", true},       {"ZedivezVesraBattle.mp3", true},
+                 {"ZedivezNightmareBattle.mp3", true}, {"ZedivezTower.mp3", true},
+                 {"zedivez_2nd.mp3", true},      {"ZoruraBarrack.mp3", true},
+                 {"ZoruraRefuge.mp3", true},     {"cursedtemplewait.mp3", true},
+                 {"Rezedaz.mp3", false},         {"Rezedaz_Hatchery.mp3", false},
+                 {"PK_Field.mp3", false},        {"ImperialGuardianFort.mp3", false}};
+    for (const auto& c : cases) {
+        std::snprintf(g_CurrentMusic, sizeof(g_CurrentMusic), "data\\music\\%s", c.tune);
+        std::vector<std::string> expected;
+        if (c.beforeTemple) expected.push_back(std::string("stop:") + c.tune);
+        expected.push_back("play:cursedtempleplay.mp3");
+        EXPECT_EQ(Asks(47), expected) << c.tune;
+    }
     // Within the fortress only the current world's object asks, and none stops.
-    const std::vector<std::string> fortress = Asks(71);
-    ASSERT_EQ(fortress.size(), 11u);
-    EXPECT_EQ(fortress.back(), "play:ImperialGuardianFort.mp3");
+    g_CurrentMusic[0] = 0;
+    EXPECT_EQ(Asks(71), std::vector<std::string>{"play:ImperialGuardianFort.mp3"});
+    EXPECT_EQ(Asks(72), std::vector<std::string>{});
+    EXPECT_EQ(Short(g_CurrentMusic), "ImperialGuardianFort.mp3");
 }
 
 // A tune that has ended is stopped so that it starts again: stop-then-play restarts it in the same
-// frame, play-then-stop leaves it for the next one.
+// frame, play-then-stop (the play finds it current) leaves it for the next one.
 TEST_F(WorldMusicTest, EndedTunesStartAgain) {
     const struct {
         int world, eventState;
@@ -227,11 +235,11 @@ TEST_F(WorldMusicTest, EndedTunesStartAgain) {
         const char* playingAfter;
     } cases[] = {
         {41, 0, "ZoruraBarrack.mp3", {"stop:ZoruraBarrack.mp3", "play:ZoruraBarrack.mp3"}, "ZoruraBarrack.mp3"},
-        {34, 0, "zozavuz1st.mp3", {"play:zozavuz1st.mp3", "stop:zozavuz1st.mp3"}, ""},
-        {34, 3, "zozavuz_ready-02.ogg", {"play:zozavuz_ready-02.ogg", "stop:zozavuz_ready-02.ogg"}, ""},
+        {34, 0, "zozavuz1st.mp3", {"stop:zozavuz1st.mp3"}, ""},
+        {34, 3, "zozavuz_ready-02.ogg", {"stop:zozavuz_ready-02.ogg"}, ""},
         {39, 3, "ZedivezNightmareBattle.mp3",
-         {"play:ZedivezNightmareBattle.mp3", "stop:ZedivezNightmareBattle.mp3"}, ""},
-        {45, 1, "cursedtemplewait.mp3", {"play:cursedtemplewait.mp3", "stop:cursedtemplewait.mp3"}, ""},
+         {"stop:ZedivezNightmareBattle.mp3"}, ""},
+        {45, 1, "cursedtemplewait.mp3", {"stop:cursedtemplewait.mp3"}, ""},
     };
     for (const auto& c : cases) {
         ZozAvuz34::SetState(0, c.eventState);

@@ -9,20 +9,14 @@
 #include "assets/image_containers.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
+#include "support/counted_pictures.h"
 
 namespace {
-
-GLuint g_Name = 1;
-void FakeGenTextures(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_Name++;
-}
 
 class ContainerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LoadNullGlApi();
-        gl.GenTextures = FakeGenTextures;
-        g_GlobalBitmap.UnloadAllImages();
+        fixtures::UseCountedTextureNames(1);
         dir = fixtures::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override { g_GlobalBitmap.UnloadAllImages(); }

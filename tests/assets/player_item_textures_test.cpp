@@ -11,22 +11,16 @@
 #include "assets/player_item_textures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
+#include "support/counted_pictures.h"
 
 namespace {
-
-GLuint g_Name = 1;
-void FakeGenTextures(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_Name++;
-}
 
 class PlayerItemTextures : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fixtures::BuildSampleDataSet(std::string("player_item_textures_") +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        platform::LoadNullGlApi();
-        gl.GenTextures = FakeGenTextures;
-        g_GlobalBitmap.UnloadAllImages();
+        fixtures::UseCountedTextureNames(1);
         saved_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }

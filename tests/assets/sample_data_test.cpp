@@ -9,19 +9,13 @@
 #include "assets/load_data.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
+#include "support/counted_pictures.h"
 
 namespace {
 
-GLuint g_Name = 1;
-void FakeGenTextures(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_Name++;
-}
-
 TEST(SampleData, ModelsAndTexturesOpen) {
     const std::string dir = fixtures::BuildSampleDataSet("sample_data");
-    platform::LoadNullGlApi();
-    gl.GenTextures = FakeGenTextures;
-    g_GlobalBitmap.UnloadAllImages();
+    fixtures::UseCountedTextureNames(1);
     const auto saved = std::filesystem::current_path();
     std::filesystem::current_path(dir);
 

@@ -9,20 +9,14 @@
 #include "asset_fixtures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
+#include "support/counted_pictures.h"
 
 namespace {
-
-GLuint g_NextName = 1;
-void FakeGenTextures(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_NextName++;
-}
 
 class TextureRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LoadNullGlApi();
-        gl.GenTextures = FakeGenTextures;
-        g_GlobalBitmap.UnloadAllImages();
+        fixtures::UseCountedTextureNames(1);
         ResetRenderStateCache();
         dir = fixtures::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         // A 2 x 2 TGA picture under a.tga and b.tga.

@@ -18,7 +18,6 @@
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "support/gl_recorder.h"
-#include "world/world_hook_table.h"
 #include "world/world_services.h"
 
 namespace {

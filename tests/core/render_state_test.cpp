@@ -5,6 +5,7 @@
 
 #include "support/gl_recorder.h"
 #include "core/render_state.h"
+#include "fakes/assets/core_calls.h"
 
 namespace {
 
@@ -170,13 +171,13 @@ TEST_F(RenderStateTest, BindTextureOnlyOnChangeAndNegativeIdsAreGlNames) {
     ASSERT_EQ(binds.size(), 1u);
     EXPECT_EQ(binds[0].args[1], 1);
 
-    // Other ids bind what the registered resolver answers, once per change of id.
+    // Other ids bind what the texture registry answers, once per change of id.
     static std::vector<uint32_t> asked;
     asked.clear();
-    SetTextureResolver([](uint32_t id) {
+    fakes::g_ResolveRegistryTexture = [](uint32_t id) {
         asked.push_back(id);
         return TextureBinding{id - 31000, 3};
-    });
+    };
     glrec::Clear();
     BindTexture(31999);
     BindTexture(31999);
@@ -190,8 +191,8 @@ TEST_F(RenderStateTest, BindTextureOnlyOnChangeAndNegativeIdsAreGlNames) {
     EXPECT_EQ(ResolveTexture(-9).components, 4);
     EXPECT_EQ(asked.size(), 2u);  // negative ids never ask
 
-    // With no resolver (no texture registry yet) every id is the empty texture.
-    SetTextureResolver(nullptr);
+    // An id the registry does not hold is the empty texture.
+    fakes::g_ResolveRegistryTexture = nullptr;
     glrec::Clear();
     BindTexture(31998);
     binds = glrec::Named("BindTexture");

@@ -19,7 +19,6 @@
 #include "support/top_down_camera.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
-#include "world/world_hook_table.h"
 #include "fakes/world_behaviours/world_calls.h"
 #include "world/world_services.h"
 

@@ -10,6 +10,7 @@
 #include "core/render_state.h"
 #include "effects/noise_textures.h"
 #include "platform/gl_api.h"
+#include "support/counted_pictures.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ struct Upload {
 std::vector<Upload> g_Uploads;
 std::vector<GLuint> g_Deleted;
 std::vector<GLint> g_Parameters;
-GLuint g_Name = 100;
-
-void FakeGen(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_Name++;
-}
 void FakeDelete(GLsizei n, const GLuint* t) { g_Deleted.insert(g_Deleted.end(), t, t + n); }
 void FakeImage(GLenum, GLint, GLint fmt, GLsizei w, GLsizei h, GLint, GLenum f, GLenum, const GLvoid*) {
     g_Uploads.push_back({fmt, w, h, f});
@@ -35,10 +31,8 @@ void FakeParameter(GLenum, GLenum, GLint v) { g_Parameters.push_back(v); }
 class NoiseTextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LoadNullGlApi();
-        gl.GenTextures = FakeGen;
+        fixtures::UseCountedTextureNames(100);
         gl.DeleteTextures = FakeDelete;
-        g_GlobalBitmap.UnloadAllImages();
         const std::string dir = fixtures::ScratchDir(
             std::string("noise_textures_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         auto pix = [](int, int) { return std::array<uint8_t, 4>{{0, 0, 0, 255}}; };

@@ -6,31 +6,19 @@
 #include "core/render_state.h"
 #include "effects/particle_fixture.h"
 #include "effects/particle_render.h"
+#include "support/counted_pictures.h"
 #include "support/gl_recorder.h"
 
 namespace {
-
-GLuint g_Name = 1;
-void FakeGenTextures(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_Name++;
-}
 
 class ParticleRenderTest : public fx::ParticleTest {
 protected:
     void SetUp() override {
         fx::ParticleTest::SetUp();
-        platform::LoadNullGlApi();
-        gl.GenTextures = FakeGenTextures;
-        g_GlobalBitmap.UnloadAllImages();
-        // Each test runs in a process of its own, at the same time as the others: a folder per test.
-        const std::string dir = fixtures::ScratchDir(
-            std::string("particle_render_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        auto pix = [](int, int) { return std::array<uint8_t, 4>{{200, 200, 200, 255}}; };
-        for (int id : {32002, 32050, 32095, 32211, 32495}) {
-            const std::string base = dir + "/t" + std::to_string(id);
-            fixtures::WriteBytes(base + ".OZT", fixtures::MakeOzt(16, 8, 32, pix));
-            ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (base + ".tga").c_str(), GL_NEAREST, GL_CLAMP));
-        }
+        fixtures::UseCountedTextureNames(1);
+        fixtures::LoadFlatPictures("particle_render_", {32002, 32050, 32095, 32211, 32495}, 16, 8,
+                                   {{200, 200, 200, 255}});
+        if (HasFatalFailure()) return;
         glrec::Install();
         ResetRenderStateCache();
     }

@@ -8,14 +8,10 @@
 #include "core/render_state.h"
 #include "effects/particle_fixture.h"
 #include "effects/sprite_pool.h"
+#include "support/counted_pictures.h"
 #include "support/gl_recorder.h"
 
 namespace {
-
-GLuint g_Name = 1;
-void FakeGenTextures(GLsizei n, GLuint* t) {
-    for (GLsizei i = 0; i < n; ++i) t[i] = g_Name++;
-}
 
 struct Quad {
     float minX, maxX, minY, maxY, minU, minV, maxU, maxV;
@@ -46,17 +42,9 @@ class SpritePoolTest : public fx::ParticleTest {
 protected:
     void SetUp() override {
         fx::ParticleTest::SetUp();
-        platform::LoadNullGlApi();
-        gl.GenTextures = FakeGenTextures;
-        g_GlobalBitmap.UnloadAllImages();
-        const std::string dir = fixtures::ScratchDir(
-            std::string("sprite_pool_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        auto pix = [](int, int) { return std::array<uint8_t, 4>{{200, 200, 200, 255}}; };
-        for (int id : {32002, SPRITE_FORMATION_MARK}) {
-            const std::string base = dir + "/t" + std::to_string(id);
-            fixtures::WriteBytes(base + ".OZT", fixtures::MakeOzt(32, 16, 32, pix));
-            ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (base + ".tga").c_str(), GL_NEAREST, GL_CLAMP));
-        }
+        fixtures::UseCountedTextureNames(1);
+        fixtures::LoadFlatPictures("sprite_pool_", {32002, SPRITE_FORMATION_MARK}, 32, 16, {{200, 200, 200, 255}});
+        if (HasFatalFailure()) return;
         for (OBJECT& o : g_SpritePool) o.Reset();
         glrec::Install();
         ResetRenderStateCache();

@@ -7,7 +7,8 @@
 #include "core/camera.h"
 #include "data/world_number.h"
 #include "effects/weather_fixture.h"
-#include "world/world_hook_table.h"
+#include "fakes/world_behaviours/effects_calls.h"
+#include "fakes/world_modules/effects_calls.h"
 
 namespace {
 
@@ -132,13 +133,9 @@ bool RegistryMoves(Particle* p) {
 }
 
 TEST_F(WeatherTest, ChainAsksTheWorldHooksAfterItsOwnCreators) {
-    WorldModuleHooks modules = {};
-    modules.CreateAmbientParticle = ModuleCreates;
-    SetWorldModuleHooks(modules);
-    WorldBehaviourHooks behaviours = {};
-    behaviours.CreateAmbientParticle = RegistryCreates;
-    behaviours.MoveAmbientParticle = RegistryMoves;
-    SetWorldBehaviourHooks(behaviours);
+    fakes::g_ModuleCreatesAmbientParticle = ModuleCreates;
+    fakes::g_BehaviourCreatesAmbientParticle = RegistryCreates;
+    fakes::g_BehaviourMovesAmbientParticle = RegistryMoves;
 
     // World 9's own rain takes every slot: no hook is asked.
     g_MapManager.WorldActive = 9;
@@ -170,9 +167,6 @@ TEST_F(WeatherTest, ChainAsksTheWorldHooksAfterItsOwnCreators) {
     UpdateAmbientParticles();
     EXPECT_EQ(std::count(g_Asked.begin(), g_Asked.end(), "registry"), 80);
     EXPECT_EQ(g_AmbientParticles[0].Live, 1);
-
-    SetWorldModuleHooks(WorldModuleHooks{});
-    SetWorldBehaviourHooks(WorldBehaviourHooks{});
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ class EventPanel : public OverlayDrawing {
 protected:
     void SetUp() override {
         OverlayDrawing::SetUp();
+        for (uint32_t id : {31034u, 31035u, 31044u, 31045u}) {  // the button, its hover, middle and edge
+            LoadPicture(id);
+            if (HasFatalFailure()) return;
+        }
         const std::pair<int, const char*> texts[] = {{1390, "%d:0%d"}, {1391, "%d:%d"}, {1392, "%d s"},
                                                      {1393, "Result"}, {1394, "vs"},    {1395, "Draw"},
                                                      {1396, "Win"},    {1397, "Lose"}};

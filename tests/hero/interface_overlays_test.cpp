@@ -47,6 +47,10 @@ class OverlayPass : public OverlayDrawing {
 protected:
     void SetUp() override {
         OverlayDrawing::SetUp();
+        for (uint32_t id : {32044u, 32045u, 32358u, 32359u}) {  // the screen layers, the Zedivez results
+            LoadPicture(id);
+            if (HasFatalFailure()) return;
+        }
         m_savedWorld = g_MapManager.WorldActive;
         g_pHero = &g_Characters[0];
         ClearPartyList();
@@ -167,7 +171,7 @@ TEST_F(OverlayPass, StepsRunInTheirOrderAndTheMonsterBarsFollowTheirFlag) {
         SCOPED_TRACE(testing::Message() << "world " << c.world << " bars " << c.healthBars);
         g_MapManager.WorldActive = c.world;
         banner.ShowMapName();
-        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });  // the picture's load took them
+        NameAsId(TEXTURE_MAP_NAME);
         g_iZedivezResult = 0;
         fakes::g_bHealthBarShown = c.healthBars;
         ResetRenderStateCache();

@@ -1,13 +1,16 @@
 // Client socket over real loopback TCP: frame cutting, protocol faults, the transform and the send path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/scene_state.h"
+#include "fakes/fake_calls.h"
 #include "net/client_socket.h"
 #include "net/packet_queue.h"
 #include "net_test_support.h"
-#include "ui/login/ui_mng.h"
 
 using nettest::LoopbackPeer;
 using nettest::PumpUntil;
@@ -134,9 +137,9 @@ TEST(ClientSocket, ImpossibleFrameSizeIsAProtocolErrorThatCloses) {
 TEST(ClientSocket, AGameConnectionDroppedForAFaultSaysTheConnectionIsLost) {
     struct Case {
         int scene;
-        int kind;  // the message window left open
+        bool told;  // the login interface's connection-lost window (112) was asked for
     };
-    const Case cases[] = {{2, 112}, {4, 112}, {5, 0}};
+    const Case cases[] = {{2, true}, {4, true}, {5, false}};
     const int savedScene = g_iSceneState;
     for (const Case& k : cases) {
         SCOPED_TRACE("scene " + std::to_string(k.scene));
@@ -148,11 +151,12 @@ TEST(ClientSocket, AGameConnectionDroppedForAFaultSaysTheConnectionIsLost) {
         ASSERT_EQ(c.sock.Connect(c.peer.Host(), c.peer.Port(), WM_GAME_SOCKET), 1);
         ASSERT_TRUE(c.peer.Accept());
         g_iSceneState = k.scene;
-        GetUIMng().CloseMsgWin();
+        const size_t first = fakes::Calls().size();
         ASSERT_TRUE(c.Deliver(Frame({0xC1, 0x02, 0x00})));
         EXPECT_EQ(c.sock.GetSocket(), platform::INVALID_SOCKET_HANDLE);
-        EXPECT_EQ(GetUIMng().GetMsgWinKind(), k.kind);
-        GetUIMng().CloseMsgWin();
+        const std::vector<std::string> after(fakes::Calls().begin() + static_cast<long>(first), fakes::Calls().end());
+        const long told = std::count(after.begin(), after.end(), std::string("PopUpLoginMessage 112"));
+        EXPECT_EQ(told, k.told ? 1 : 0);
     }
     g_iSceneState = savedScene;
 }

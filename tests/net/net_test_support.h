@@ -17,7 +17,6 @@
 #include "net/client_socket.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
-#include "app/socket_messages.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/socket.h"
@@ -103,16 +102,13 @@ private:
     uint16_t m_wPort = 0;
 };
 
-// Runs the message pump as the client's loop would (socket messages through their handler)
-// until `done` holds or the time is up.
-inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000,
-                      const std::function<void(const platform::Message&)>& onMessage = nullptr) {
+// Runs the message pump as the client's loop would, each message through the handler, until `done`
+// holds or the time is up.
+inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs,
+                      const std::function<void(const platform::Message&)>& onMessage) {
     for (int waited = 0; waited <= timeoutMs; waited += 1) {
         platform::Message m;
-        while (platform::PeekMessage(&m, true)) {
-            if (onMessage) onMessage(m);
-            else HandleSocketMessage(m.message, m.wParam, m.lParam);
-        }
+        while (platform::PeekMessage(&m, true)) onMessage(m);
         if (done()) return true;
         platform::PollSockets(1);
     }

@@ -7,13 +7,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+// In a child's body: ends it with the code when the condition fails.
+#define CHILD_CHECK(cond, code)   \
+    do {                          \
+        if (!(cond)) return code; \
+    } while (0)
+
 namespace audiotest {
+
+inline void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 struct Capture {
     bool ok = false;

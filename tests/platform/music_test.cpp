@@ -1,9 +1,7 @@
 // Music: mp3 and ogg tunes heard on OpenAL Soft's wave output, stop is silent, and the stream position.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/audio_capture.h"
 #include "platform/music.h"
@@ -13,12 +11,7 @@ namespace {
 // The tunes datakit writes into the run folder, named with the game's spelling.
 std::string Tune(const char* file) { return std::string(VASK_BINARY_DIR) + "/run/data\\music\\" + file; }
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-#define CHILD_CHECK(cond, code) \
-    do {                        \
-        if (!(cond)) return code; \
-    } while (0)
+using audiotest::Sleep;
 
 TEST(Music, Mp3AndOggAreHeardAndStopIsSilent) {
     int result = -1;
@@ -86,6 +79,27 @@ TEST(Music, StreamPositionReaches100OnlyWithoutLoop) {
         return 0;
     });
     EXPECT_EQ(rc, 0);
+}
+
+// A test player takes each of the three calls it sets, and the reset gives them back to the real one
+// (which, never opened here, plays nothing).
+TEST(Music, TestPlayerTakesItsCallsUntilReset) {
+    static int s_iStops = 0;
+    s_iStops = 0;
+    platform::SetMusicPlayerHooks({[](const char*, int loop) { return loop == 1; }, [] { ++s_iStops; },
+                                   [] { return 42; }});
+    EXPECT_TRUE(platform::MusicPlay("any.mp3", 1));
+    EXPECT_FALSE(platform::MusicPlay("any.mp3", 0));
+    platform::MusicStop();
+    EXPECT_EQ(s_iStops, 1);
+    EXPECT_EQ(platform::MusicGetStreamOffsetRange(), 42);
+    platform::SetMusicPlayerHooks({nullptr, nullptr, [] { return 7; }});
+    EXPECT_FALSE(platform::MusicPlay(Tune("lastend.mp3").c_str(), 1));
+    EXPECT_EQ(platform::MusicGetStreamOffsetRange(), 7);
+    platform::ResetMusicPlayerHooks();
+    platform::MusicStop();
+    EXPECT_EQ(s_iStops, 1);
+    EXPECT_EQ(platform::MusicGetStreamOffsetRange(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Test fixture for 2D interface drawing: gl and text recorders, texture ids bound as their own GL names,
+// Test fixture for 2D interface drawing: gl and text recorders, loaded pictures bound as their ids,
 // a 640 x 480 window (interface units are pixels), two told-apart stand-ins for the fonts, and small
 // pictures for the textures that a drawing needs loaded.
 #pragma once
@@ -19,7 +19,6 @@ protected:
     void SetUp() override {
         glrec::Install();
         ResetRenderStateCache();
-        BindIdsAsNames();
         textrec::Install();
         m_saved = {g_iWindowWidth, g_iWindowHeight, g_fScreenRateX, g_fScreenRateY, g_hFontNormal, g_hFontLarge};
         g_iWindowWidth = 640;
@@ -38,12 +37,11 @@ protected:
         g_hFontLarge = m_saved.large;
         CUIRenderText::GetInstance()->Release();
         g_GlobalBitmap.UnloadAllImages();
-        SetTextureResolver(nullptr);
         ResetRenderStateCache();
         platform::LoadNullGlApi();
     }
 
-    // A 4 x 4 grey picture loaded under the id; ids still bind as their own names.
+    // A 4 x 4 grey picture loaded under the id, bound as its own GL name.
     void LoadPicture(uint32_t id) {
         const std::string dir = fixtures::ScratchDir(
             "overlay_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -51,13 +49,14 @@ protected:
         const std::string base = dir + "/t" + std::to_string(id);
         fixtures::WriteBytes(base + ".OZT", fixtures::MakeOzt(4, 4, 32, pixel));
         ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (base + ".tga").c_str(), GL_NEAREST, GL_CLAMP));
-        BindIdsAsNames();
+        NameAsId(id);
     }
-
-private:
-    // The registry puts its own lookup in place when it takes a picture.
-    static void BindIdsAsNames() {
-        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });
+    // A picture the drawing loaded itself, bound as its own GL name from now on.
+    static void NameAsId(uint32_t id) {
+        BitmapEntry* entry = g_GlobalBitmap.GetTexture(id);
+        ASSERT_EQ(entry->Id, id) << "not loaded";
+        entry->TextureName = id;
+        ResetRenderStateCache();
     }
 
     struct Saved {

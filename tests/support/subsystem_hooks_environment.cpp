@@ -1,4 +1,4 @@
-// Every test program runs with the hooks the client connects at start-up, as the client itself does.
+// The app test program runs with the hooks the client connects at start-up, as the client itself does.
 #include <gtest/gtest.h>
 
 #include "app/subsystem_hooks.h"

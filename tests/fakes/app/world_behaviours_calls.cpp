@@ -18,3 +18,8 @@ bool IsDoppelGangerEventRunning() {
     fakes::Record("IsDoppelGangerEventRunning");
     return fakes::g_bDoppelGangerEventRunning;
 }
+
+void PlayMp3(const char* name, int force) { fakes::Record("PlayMp3", std::string(name) + " " + std::to_string(force)); }
+void StopMp3(const char* name, int force) { fakes::Record("StopMp3", std::string(name) + " " + std::to_string(force)); }
+bool IsEndMp3() { return false; }
+int GetMp3PlayPosition() { return 0; }

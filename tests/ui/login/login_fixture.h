@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,18 @@ protected:
         const std::string base = m_Dir + "/tex" + std::to_string(id);
         WriteWhiteOzt(base + ".OZT", w, h);
         ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (base + ".tga").c_str(), GL_NEAREST, GL_REPEAT));
+    }
+
+    struct Picture {
+        uint32_t id;
+        int w, h;
+    };
+    // Each picture as LoadPicture does, up to the first that fails to load.
+    void LoadPictures(std::initializer_list<Picture> pictures) {
+        for (const Picture& p : pictures) {
+            LoadPicture(p.id, p.w, p.h);
+            if (HasFatalFailure()) return;
+        }
     }
 
     // One logic tick: the input object takes the script, then the caller's step runs; press, release

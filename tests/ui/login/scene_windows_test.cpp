@@ -29,17 +29,10 @@ protected:
         g_TextTable.AddText(406, "Please update the game.");
         g_TextTable.AddText(1711, "Level %d and above cannot be deleted.");
         // The pictures at the sizes the windows are laid out by.
-        struct Picture {
-            uint32_t id;
-            int w, h;
-        };
-        for (const Picture& p : {Picture{31139, 128, 128}, Picture{31140, 213, 64}, Picture{31141, 213, 43},
-                                 Picture{31142, 5, 8}, Picture{31143, 5, 8}, Picture{31767, 108, 120},
-                                 Picture{31768, 213, 65}, Picture{31136, 352, 113}, Picture{31131, 54, 90},
-                                 Picture{31132, 54, 90}, Picture{31006, 54, 90}}) {
-            LoadPicture(p.id, p.w, p.h);
-            if (HasFatalFailure()) return;
-        }
+        LoadPictures({{31139, 128, 128}, {31140, 213, 64}, {31141, 213, 43}, {31142, 5, 8}, {31143, 5, 8},
+                      {31767, 108, 120}, {31768, 213, 65}, {31136, 352, 113}, {31131, 54, 90}, {31132, 54, 90},
+                      {31006, 54, 90}});
+        if (HasFatalFailure()) return;
         g_iSceneState = 2;
         GetUIMng().CreateLoginScene();
     }

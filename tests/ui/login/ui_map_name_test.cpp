@@ -173,7 +173,7 @@ TEST_F(MapNameBanner, KeepsItsPixelSizeAndFollowsTheScreenCentre) {
         g_fScreenRateY = c.h / 480.0f;
         m_banner.ShowMapName();
         ASSERT_EQ(LoadedFile(), "ravor.tga");
-        SetTextureResolver([](uint32_t id) { return TextureBinding{id, 4}; });  // ids bind as their own names
+        NameAsId(TEXTURE_MAP_NAME);
         ResetRenderStateCache();
         ASSERT_TRUE(Frame());
         EXPECT_EQ(glrec::Named("BindTexture").at(0).args[1], TEXTURE_MAP_NAME);

@@ -10,7 +10,7 @@
 
 #include "data/world_number.h"
 #include "dev_accounts.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
 #include "support/test_files.h"

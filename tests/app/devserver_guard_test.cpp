@@ -12,7 +12,7 @@
 #include "dev_accounts.h"
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "platform/clock.h"
 #include "sample_tiles.h"
 #include "scripted_player.h"

@@ -14,7 +14,7 @@
 #include "net/client_info.h"
 #include "net/game_session.h"
 #include "net/packet_builder.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "platform/window.h"
 #include "support/devserver_process.h"
 #include "support/display.h"

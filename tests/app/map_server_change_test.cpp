@@ -18,7 +18,7 @@
 #include "platform/window.h"
 #include "data/world_number.h"
 #include "support/display.h"
-#include "request_wire.h"
+#include "net/request_wire.h"
 #include "world/sample_world.h"
 
 namespace {

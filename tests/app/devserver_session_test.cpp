@@ -17,7 +17,7 @@
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
 #include "server_list_support.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "platform/window.h"
 #include "support/devserver_process.h"
 #include "support/display.h"

@@ -17,7 +17,7 @@
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
 #include "receive/receive_handlers.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "support/console_trace.h"
 #include "ui/login/ui_mng.h"
 

@@ -22,7 +22,7 @@
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "dev_accounts.h"
 #include "platform/clock.h"

@@ -14,7 +14,7 @@
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
 #include "dev_accounts.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "sample_tiles.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"

@@ -13,7 +13,7 @@
 
 #include "dev_accounts.h"
 #include "net/packet_builder.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/socket.h"

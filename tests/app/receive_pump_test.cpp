@@ -7,7 +7,7 @@
 #include "net/game_dispatcher.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
-#include "net_test_support.h"
+#include "net/net_test_support.h"
 #include "ui/login/server_list_manager.h"
 
 using nettest::TestLog;
