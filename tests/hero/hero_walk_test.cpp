@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "characters/dualweapon/monk_system.h"
 #include "characters/path_finder.h"
 #include "core/camera.h"
 #include "core/constants/maker_word.h"
@@ -31,6 +32,9 @@
 #include "ui/framework/new_ui_system.h"
 
 namespace {
+
+// Taken before any test runs: the delay is constant-initialised, so this reads its start value.
+const int s_ClickDelayAtStart = g_iHeroClickDelay;
 
 class MixWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -89,6 +93,33 @@ protected:
     }
     nettest::RequestWire wire;
 };
+
+TEST(HeroClickDelay, TheFirstClickWaitsSixTicks) { EXPECT_EQ(s_ClickDelayAtStart, 6); }
+
+TEST_F(HeroWalkTest, AStandingHeroReArmsTheDualWeaponEffectWindowAWalkingOneLeavesIt) {
+    CHARACTER& hero = HeroOnOpenGround();
+    const struct {
+        bool walking;
+        int action;
+        bool rearmed;
+    } cases[] = {{false, 1, true}, {false, 251, true}, {false, 254, true}, {true, 1, false},
+                 {false, 248, false}, {false, 250, false}, {false, 252, false}};
+    for (const auto& c : cases) {
+        g_MonkSystem.SetEffectWindow(3.0f, 7.0f, 2);
+        FillPath(hero, 5);
+        hero.Moving = c.walking ? 1 : 0;
+        hero.Object.CurrentAction = static_cast<uint16_t>(c.action);
+        ControlHero();
+        EXPECT_EQ(g_MonkSystem.GetWindowState(), c.rearmed ? 0 : 2) << c.action << (c.walking ? " walking" : "");
+    }
+    // Re-armed from frame 0 with no end: any frame fires it once.
+    hero.Moving = 0;
+    hero.Object.CurrentAction = 1;
+    ControlHero();
+    EXPECT_TRUE(g_MonkSystem.CheckEffectWindow(0.0f));
+    EXPECT_FALSE(g_MonkSystem.CheckEffectWindow(500.0f));
+    g_MonkSystem.SetEffectWindow(0.0f, 0.0f, 0);
+}
 
 TEST_F(HeroWalkTest, TheClickRepeatDelayFollowsThePathLength) {
     const struct {
