@@ -28,3 +28,8 @@ extern int g_ClassicUIMode;
 // that the click does not walk the hero.
 extern int g_iHeroClickRepeat;
 extern int g_iHeroClickDelay;
+
+// The left button as a control that keeps its own press sees it: down from a press until the button
+// is let go, even when another control took the press flag meanwhile (hero control does so while it
+// follows someone, over the interface too). wasDown is the control's answer of its last pass.
+inline bool LeftDownSincePress(bool wasDown) { return g_bMouseLeftPressed || (wasDown && g_bMouseLeftHeld); }
