@@ -14,6 +14,7 @@
 #include "data/world_number.h"
 #include "hero/hero_control.h"
 #include "hero/mouse_picking.h"
+#include "hero/open_ground.h"
 #include "net/request_wire.h"
 #include "receive/event_handlers.h"
 #include "ui/framework/key_state_table.h"
@@ -62,14 +63,7 @@ protected:
         g_MapManager.WorldActive = 0;
         g_EventWindowKind = 0;
         g_iWorldEnterHold = 0;
-        for (uint16_t& a : g_TerrainAttribute) a = 0;
-        for (float& h : g_TerrainHeight) h = 0.0f;
-        InitPathFinder();
-        const float viewX[4] = {90.0f, 90.0f, 110.0f, 110.0f}, viewY[4] = {90.0f, 110.0f, 110.0f, 90.0f};
-        for (int k = 0; k < 4; ++k) {
-            g_GroundViewX[k] = viewX[k];
-            g_GroundViewY[k] = viewY[k];
-        }
+        hero_test::OpenFlatGround();
         for (int i : {0, kNpc, kFriend}) {
             g_Characters[i].Reset();
             g_Characters[i].Object.Buffs.ClearBuffs();
@@ -139,15 +133,6 @@ protected:
         c.Object.Position[1] = y;
         c.PositionX = static_cast<int>(x / 100.0f);
         c.PositionY = static_cast<int>(y / 100.0f);
-    }
-    // The cursor ray meets the flat ground at (x, y), off the tile diagonals.
-    static void RayOnGround(float x, float y) {
-        g_vCameraEye[0] = x - 50.0f;
-        g_vCameraEye[1] = y - 50.0f;
-        g_vCameraEye[2] = 1000.0f;
-        g_MouseRayTarget[0] = x + 50.0f;
-        g_MouseRayTarget[1] = y + 50.0f;
-        g_MouseRayTarget[2] = -1000.0f;
     }
     static bool PathEndsAt(const CHARACTER& c, int x, int y) {
         const int n = c.Path.StepCount;
@@ -318,7 +303,7 @@ TEST_F(HeroClickTest, EachClickBranchSetsItsActionAndTarget) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ResetWorld();
-        RayOnGround(10530.0f, 10560.0f);
+        hero_test::RayOnGround(10530.0f, 10560.0f);
         hero.PendingAction = 0;
         hero.Path = CharacterPath();
         g_TargetX = g_TargetY = kUnset;

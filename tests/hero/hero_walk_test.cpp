@@ -18,6 +18,7 @@
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"
+#include "hero/open_ground.h"
 #include "hero/requests/skill_requests.h"
 #include "receive/event_handlers.h"
 #include "effects/effect_pool.h"
@@ -86,9 +87,7 @@ protected:
         hero.PositionY = 100;
         hero.Object.Position[0] = 10050.0f;
         hero.Object.Position[1] = 10050.0f;
-        for (uint16_t& a : g_TerrainAttribute) a = 0;
-        for (float& h : g_TerrainHeight) h = 0.0f;
-        InitPathFinder();
+        hero_test::OpenFlatGround();
         return hero;
     }
     nettest::RequestWire wire;
@@ -298,22 +297,10 @@ TEST_F(HeroWalkTest, AWalkReportsEachNewTileOnce) {
 }
 
 TEST_F(HeroWalkTest, AGroundClickWalksThereAndLeavesOneMarkerOnTheTarget) {
-    CHARACTER& hero = HeroOnOpenGround();
-    // The ground in view: a square of tiles around the hero.
-    const float viewX[4] = {90.0f, 90.0f, 110.0f, 110.0f}, viewY[4] = {90.0f, 110.0f, 110.0f, 90.0f};
-    for (int k = 0; k < 4; ++k) {
-        g_GroundViewX[k] = viewX[k];
-        g_GroundViewY[k] = viewY[k];
-    }
+    CHARACTER& hero = HeroOnOpenGround();  // the ground around the hero in view
     for (OBJECT& e : g_EffectPool) e.Live = 0;
     const auto clickAt = [&](float x, float y) {
-        // A slanted ray through (x, y) on the flat ground.
-        g_vCameraEye[0] = x - 50.0f;
-        g_vCameraEye[1] = y - 50.0f;
-        g_vCameraEye[2] = 1000.0f;
-        g_MouseRayTarget[0] = x + 50.0f;
-        g_MouseRayTarget[1] = y + 50.0f;
-        g_MouseRayTarget[2] = -1000.0f;
+        hero_test::RayOnGround(x, y);
         g_bMouseLeftPressed = true;
         g_iHeroClickRepeat = 100;
         ControlHero();
