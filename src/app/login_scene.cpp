@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "hero/chat_input.h"
+#include "hero/mouse_picking.h"
 #include "hero/hero_control.h"
 #include "platform/ime.h"
 #include "ui/classic/ime_control.h"
@@ -270,24 +271,6 @@ void RenderSelectionMarker(CHARACTER& c) {
 
 CHARACTER g_StageCharacter;
 
-int PickSlotCharacter(int cursorX, int cursorY) {
-    // Each live slot character is a box of the interface space around its feet, up to its head.
-    for (int i = 0; i < CHARSEL_SLOTS; ++i) {
-        const OBJECT& o = g_Characters[i].Object;
-        if (!o.Live) continue;
-        vec3_t feet = {o.Position[0], o.Position[1], o.Position[2]};
-        vec3_t head = {o.Position[0], o.Position[1], o.Position[2] + 200.0f};
-        int fx = 0, fy = 0, hx = 0, hy = 0;
-        ProjectPosition(feet, &fx, &fy);
-        ProjectPosition(head, &hx, &hy);
-        const int top = hy < fy ? hy : fy, bottom = hy < fy ? fy : hy;
-        const int halfWidth = (bottom - top) / 4 + 8;
-        const int mid = (fx + hx) / 2;
-        if (cursorX >= mid - halfWidth && cursorX <= mid + halfWidth && cursorY >= top && cursorY <= bottom) return i;
-    }
-    return -1;
-}
-
 void SelectCharacter() {
     // An empty slot is no character to enter the game with.
     if (!IsSlot(g_SelectedCharacterSlot) || !g_Characters[g_SelectedCharacterSlot].Object.Live) return;
@@ -315,6 +298,7 @@ void InitCharacterScene() {
     if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
     g_bSceneReady = true;
     g_bMouseOverInterface = false;
+    g_ClassicUIMode = 0;
     g_iOldDialogKind = 0;
     // The character scene's world, then its own textures and models.
     g_MapManager.WorldActive = WD_CHARACTER_SCENE;
@@ -388,6 +372,7 @@ bool RenderCharacterScene(void* /*dc*/) {
     gl.Color3f(1, 1, 1);
     SetupCamera3D(0, 25, 640, 430);
     CreateViewFrustum(static_cast<float>(GetFreeScreenWidth()) / 640.0f, target);
+    UpdateMouseRay();
     for (int i = 0; i < CHARSEL_SLOTS; ++i) {
         float* light = g_Characters[i].Object.Light;
         light[0] = light[1] = light[2] = 0.0f;
@@ -410,11 +395,7 @@ bool RenderCharacterScene(void* /*dc*/) {
     RenderTerrain(false);
     RenderWorldObjects();
     RenderCharacters();
-    if (!GetUIMng().IsCursorOnWindow()) {
-        const CInput& input = CInput::GetInstance();
-        g_SelectedCharacter = PickSlotCharacter(static_cast<int>(static_cast<float>(input.GetCursorX()) / g_fScreenRateX),
-                                                static_cast<int>(static_cast<float>(input.GetCursorY()) / g_fScreenRateY));
-    }
+    if (!GetUIMng().IsCursorOnWindow()) UpdateMousePicking();
     RenderFollowers();
     RenderSwingTrails();
     RenderRibbons(0);

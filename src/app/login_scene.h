@@ -22,6 +22,4 @@ void InitCharacterScene();
 void UpdateCharacterScene();
 // Enters the game with the chosen slot; a blocked character (status bit 0) gets message 132 instead.
 void SelectCharacter();
-// The live slot character whose figure holds the interface point, -1 for none.
-int PickSlotCharacter(int cursorX, int cursorY);
 bool RenderCharacterScene(void* dc);

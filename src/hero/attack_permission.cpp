@@ -1,8 +1,11 @@
 // Attack permission of the hero: the rule on gathered facts and the two forms that gather them.
 #include "hero/attack_permission.h"
 
+#include <cstring>
+
 #include "characters/upcalls.h"
 #include "world/upcalls.h"
+#include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "data/party_manager.h"
 #include "data/world_number.h"
@@ -11,6 +14,7 @@
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "world_behaviours/duel_manager.h"
 #include "world_modules/world_modules.h"
 
 bool g_bGuildWar = false;
@@ -26,6 +30,12 @@ constexpr int kStaffSkin = 194;
 bool IsAttackerMark(uint8_t m) { return m >= 6 && m <= 11; }
 bool IsDefenderMark(uint8_t m) { return m == 12 || m == 13; }
 bool Has15to17(const OBJECT& o) { return o.Buffs.IsBuffed(15) || o.Buffs.IsBuffed(16) || o.Buffs.IsBuffed(17); }
+
+// The guild names of two slots of the guild mark cache; one guild may hold more than one slot.
+bool SameGuildName(int16_t a, int16_t b) {
+    if (a < 0 || a >= MAX_GUILD_MARKS || b < 0 || b >= MAX_GUILD_MARKS) return false;
+    return std::strncmp(g_GuildMarks[a].guildName, g_GuildMarks[b].guildName, sizeof g_GuildMarks[a].guildName) == 0;
+}
 
 // Duriz Ridazi: the cursed-temple worlds.
 bool IsDuriziRidaziWorld() { return g_MapManager.IsCursedTemple(); }
@@ -57,9 +67,11 @@ AttackFacts GatherFacts(int index, AttackForm form) {
     f.targetBuff15to17 = Has15to17(c.Object);
     f.targetBuff18 = c.Object.Buffs.IsBuffed(18);
     f.pkLevel = c.PKLevel;
+    f.guildRelation = c.GuildRelationship;
     f.bothGuilds = c.GuildIndex != -1 && h.GuildIndex != -1;
-    // Slots of the guild cache: one slot a guild, so equal slots are equal names.
-    f.sameGuildName = f.bothGuilds && c.GuildIndex == h.GuildIndex;
+    f.sameGuildName = f.bothGuilds && SameGuildName(c.GuildIndex, h.GuildIndex);
+    f.duel = g_DuelMgr.IsDuelEnabled();
+    f.duelOpponent = f.duel && g_DuelMgr.IsDuelPlayer(&c, 1, 1);
     f.guildWarMark = c.GuildWarState;
     f.partyMember = CPartyManager::GetInstance()->IsPartyMemberIndex(index);
     return f;

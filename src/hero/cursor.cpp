@@ -13,6 +13,9 @@
 #include "hero/hero_control.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/command_window.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/npc_shop.h"
 #include "world/world_objects.h"
 
 namespace {
@@ -20,7 +23,8 @@ namespace {
 constexpr int kAttack2 = 30011, kArrow = 30012, kPush = 30013, kAttack = 30014, kGet = 30015, kTalk = 30016,
               kRepair = 30017, kLean = 30018, kSit = 30019, kDontMove = 30020, kCommandTarget = 31238;
 constexpr int kSiegeWorld = 30, kZedivez2ndWorld = 38;
-constexpr int kCommandWindow = 10;
+constexpr int kCommandWindow = 10, kNpcShop = 12, kInventory = 13;
+constexpr int kShopRepairState = 2;
 
 CursorSprite Plain(int texture, int mouseX, int mouseY) {
     CursorSprite s;
@@ -40,6 +44,13 @@ CursorSprite Rotated(int texture, float x, float y, float angle) {
     s.rotated = true;
     s.angle = angle;
     return s;
+}
+
+// The window of that interface id while it is shown, null otherwise.
+template <class Window>
+const Window* ShownWindow(const CNewUISystem* ui, int id) {
+    if (!ui || !ui->IsVisible(id)) return nullptr;
+    return dynamic_cast<const Window*>(ui->GetNewUIWindow(id));
 }
 
 bool IsLeanObject(int model, int world) {
@@ -83,8 +94,9 @@ CursorSprite ChooseCursorSprite(const CursorInputs& in, int mx, int my) {
     return Plain(in.dontMove ? kDontMove : kPush, mx, my);
 }
 
-void RenderCursor() {
+CursorInputs GatherCursorInputs() {
     CursorInputs in;
+    in.classicMode = g_ClassicUIMode;
     in.selectedItem = g_SelectedItem;
     in.selectedNpc = g_SelectedNpc;
     in.selectedOperate = g_SelectedOperate;
@@ -95,12 +107,22 @@ void RenderCursor() {
     in.heroInSafeZone = g_pHero && g_pHero->SafeZone != 0;
     in.canAttack = g_SelectedCharacter != -1 && CanAttackCharacter();
     in.mouseOnInterface = g_bMouseOverInterface;
-    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const CNewUISystem* ui = CNewUISystem::GetInstance();
     in.commandWindowOpen = ui && ui->IsVisible(kCommandWindow);
+    if (const auto* command = ShownWindow<CNewUICommandWindow>(ui, kCommandWindow))
+        in.commandCursorState = command->GetCursorState();
+    const auto* inventory = ShownWindow<CNewUIMyInventory>(ui, kInventory);
+    const auto* shop = ShownWindow<CNewUINPCShop>(ui, kNpcShop);
+    in.repairMode = (inventory && inventory->GetRepairMode() == 1) || (shop && shop->GetShopState() == kShopRepairState);
+    in.repairTooltipState = g_RepairTooltipState;
     in.leftButton = g_bMouseLeftHeld;
     in.dontMove = g_bDontMoveCursor;
     in.frameTime = g_fWorldTime;
-    const CursorSprite s = ChooseCursorSprite(in, g_iMouseX, g_iMouseY);
+    return in;
+}
+
+void RenderCursor() {
+    const CursorSprite s = ChooseCursorSprite(GatherCursorInputs(), g_iMouseX, g_iMouseY);
     if (!s.drawn) return;
     EnableAlphaBlend(true);
     gl.Color3f(1.0f, 1.0f, 1.0f);

@@ -31,5 +31,7 @@ struct CursorSprite {
 
 // The sprite for a frame at the cursor point (mouseX, mouseY); a pure function of its inputs.
 CursorSprite ChooseCursorSprite(const CursorInputs& in, int mouseX, int mouseY);
+// The inputs of this frame: the selections, the hero, the windows, the buttons.
+CursorInputs GatherCursorInputs();
 // Gathers the inputs of this frame and draws the cursor (between Begin2DMode and End2DMode).
 void RenderCursor();

@@ -27,6 +27,7 @@
 #include "hero/mouse_picking.h"
 #include "hero/pending_action.h"
 #include "hero/requests/hero_requests.h"
+#include "hero/requests/hero_special_action.h"
 #include "hero/requests/hero_walk.h"
 #include "hero/skill_dispatch.h"
 #include "hero/skill_range.h"
@@ -407,6 +408,7 @@ void ControlHero() {
         Walk(hero);
     } else {
         TurnBody(hero, headFollows, x0, y0);
+        UpdateHeroSpecialAction(&hero);
     }
     CheckGateWalkIn();
     CNewUISystem* ui = CNewUISystem::GetInstance();

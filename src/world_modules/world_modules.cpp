@@ -231,8 +231,9 @@ bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; 
 bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 bool CGM3rdChangeUp::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 
-// STAND-IN (castle-siege world): no siege state message is read yet, so no siege runs.
-bool IsCastleSiegeInProgress() { return false; }
+// STAND-IN (castle-siege world): no siege state message is read yet, so nothing sets the flag.
+bool g_bCastleSiegeInProgress = false;
+bool IsCastleSiegeInProgress() { return g_bCastleSiegeInProgress; }
 
 void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
     for (int y = tileY - 1; y <= tileY + 1; ++y)

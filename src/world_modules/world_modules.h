@@ -18,6 +18,9 @@ bool UpdateAmbientEffect(int& strike, int& counter);
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace KorvathWorld
 
+// Set while the castle-siege battle runs (IsCastleSiegeInProgress answers it).
+extern bool g_bCastleSiegeInProgress;
+
 namespace CastleSiegeWorld {
 // The gate state reset by the world's load.
 int GetGateState();

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "app/login_scene.h"
+#include "core/camera.h"
+#include "core/mouse_state.h"
+#include "core/screen_size.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -144,6 +147,69 @@ TEST_F(CharacterSceneTest, AnEmptyChosenSlotOffersNothingToEnter) {
 }
 
 }  // namespace
+
+TEST_F(CharacterSceneTest, TheCursorRayPicksTheCharacterUnderItTheHeroAmongThem) {
+    // Three account characters on their stage places, each a 100 x 100 x 250 box on its feet (the
+    // scene stands them at height 169.5).
+    const float stage[3][2] = {{8008, 18885}, {7986, 19145}, {8046, 19400}};
+    struct Saved {
+        uint8_t kind, visible;
+        float alpha, position[3], box[4][3];
+    } saved[3];
+    for (int i = 0; i < 3; ++i) {
+        OBJECT& o = g_Characters[i].Object;
+        saved[i] = {o.Kind, o.Visible, o.Alpha, {}, {}};
+        std::memcpy(saved[i].position, o.Position, sizeof saved[i].position);
+        std::memcpy(saved[i].box, o.CollisionBox, sizeof saved[i].box);
+        o.Kind = 1;
+        o.Visible = 1;
+        o.Alpha = 1.0f;
+        o.Position[0] = stage[i][0];
+        o.Position[1] = stage[i][1];
+        const float box[4][3] = {{stage[i][0] - 50, stage[i][1] - 50, 169.5f}, {100, 0, 0}, {0, 100, 0}, {0, 0, 250}};
+        for (int e = 0; e < 4; ++e)
+            for (int k = 0; k < 3; ++k) o.CollisionBox[e][k] = box[e][k];
+    }
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &g_Characters[1];
+    EXPECT_TRUE(RenderCharacterScene(nullptr));  // places the scene's camera
+    const vec3_t middle = {stage[1][0], stage[1][1], 169.5f + 125.0f};
+    ProjectPosition(middle, &g_iMouseX, &g_iMouseY);
+    MoveTo(static_cast<int>(g_iMouseX * g_fScreenRateX), static_cast<int>(g_iMouseY * g_fScreenRateY));
+    Step();
+    CHARACTER& hero = g_Characters[1];
+    const struct {
+        const char* name;
+        uint8_t dying, pickable;
+        bool buff27;
+        int picked;
+    } cases[] = {
+        {"the hero under the cursor", 0, 1, false, 1},
+        {"a dying character", 1, 1, false, -1},
+        {"a character a world made unpickable", 0, 0, false, -1},
+        {"a character with buff 27", 0, 1, true, -1},
+    };
+    for (const auto& c : cases) {
+        hero.Dying = c.dying;
+        hero.Pickable = c.pickable;
+        if (c.buff27) hero.Object.Buffs.RegisterBuff(27);
+        g_SelectedCharacter = 7;
+        EXPECT_TRUE(RenderCharacterScene(nullptr));
+        EXPECT_EQ(g_SelectedCharacter, c.picked) << c.name;
+        hero.Object.Buffs.ClearBuffs();
+    }
+    hero.Dying = 0;
+    hero.Pickable = 1;
+    g_pHero = savedHero;
+    for (int i = 0; i < 3; ++i) {
+        OBJECT& o = g_Characters[i].Object;
+        o.Kind = saved[i].kind;
+        o.Visible = saved[i].visible;
+        o.Alpha = saved[i].alpha;
+        std::memcpy(o.Position, saved[i].position, sizeof o.Position);
+        std::memcpy(o.CollisionBox, saved[i].box, sizeof o.CollisionBox);
+    }
+}
 
 TEST_F(CharacterSceneTest, TheChosenCharacterIsLitMarkedWithSparklesAndNamedToTheServerChanger) {
     g_SelectedCharacterSlot = 2;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "characters/dualweapon/monk_system.h"
 #include "characters/path_finder.h"
 #include "core/camera.h"
 #include "core/constants/maker_word.h"
@@ -17,6 +18,7 @@
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"
+#include "hero/open_ground.h"
 #include "hero/requests/skill_requests.h"
 #include "receive/event_handlers.h"
 #include "effects/effect_pool.h"
@@ -31,6 +33,9 @@
 #include "ui/framework/new_ui_system.h"
 
 namespace {
+
+// Taken before any test runs: the delay is constant-initialised, so this reads its start value.
+const int s_ClickDelayAtStart = g_iHeroClickDelay;
 
 class MixWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -82,13 +87,38 @@ protected:
         hero.PositionY = 100;
         hero.Object.Position[0] = 10050.0f;
         hero.Object.Position[1] = 10050.0f;
-        for (uint16_t& a : g_TerrainAttribute) a = 0;
-        for (float& h : g_TerrainHeight) h = 0.0f;
-        InitPathFinder();
+        hero_test::OpenFlatGround();
         return hero;
     }
     nettest::RequestWire wire;
 };
+
+TEST(HeroClickDelay, TheFirstClickWaitsSixTicks) { EXPECT_EQ(s_ClickDelayAtStart, 6); }
+
+TEST_F(HeroWalkTest, AStandingHeroReArmsTheDualWeaponEffectWindowAWalkingOneLeavesIt) {
+    CHARACTER& hero = HeroOnOpenGround();
+    const struct {
+        bool walking;
+        int action;
+        bool rearmed;
+    } cases[] = {{false, 1, true}, {false, 251, true}, {false, 254, true}, {true, 1, false},
+                 {false, 248, false}, {false, 250, false}, {false, 252, false}};
+    for (const auto& c : cases) {
+        g_MonkSystem.SetEffectWindow(3.0f, 7.0f, 2);
+        FillPath(hero, 5);
+        hero.Moving = c.walking ? 1 : 0;
+        hero.Object.CurrentAction = static_cast<uint16_t>(c.action);
+        ControlHero();
+        EXPECT_EQ(g_MonkSystem.GetWindowState(), c.rearmed ? 0 : 2) << c.action << (c.walking ? " walking" : "");
+    }
+    // Re-armed from frame 0 with no end: any frame fires it once.
+    hero.Moving = 0;
+    hero.Object.CurrentAction = 1;
+    ControlHero();
+    EXPECT_TRUE(g_MonkSystem.CheckEffectWindow(0.0f));
+    EXPECT_FALSE(g_MonkSystem.CheckEffectWindow(500.0f));
+    g_MonkSystem.SetEffectWindow(0.0f, 0.0f, 0);
+}
 
 TEST_F(HeroWalkTest, TheClickRepeatDelayFollowsThePathLength) {
     const struct {
@@ -267,22 +297,10 @@ TEST_F(HeroWalkTest, AWalkReportsEachNewTileOnce) {
 }
 
 TEST_F(HeroWalkTest, AGroundClickWalksThereAndLeavesOneMarkerOnTheTarget) {
-    CHARACTER& hero = HeroOnOpenGround();
-    // The ground in view: a square of tiles around the hero.
-    const float viewX[4] = {90.0f, 90.0f, 110.0f, 110.0f}, viewY[4] = {90.0f, 110.0f, 110.0f, 90.0f};
-    for (int k = 0; k < 4; ++k) {
-        g_GroundViewX[k] = viewX[k];
-        g_GroundViewY[k] = viewY[k];
-    }
+    CHARACTER& hero = HeroOnOpenGround();  // the ground around the hero in view
     for (OBJECT& e : g_EffectPool) e.Live = 0;
     const auto clickAt = [&](float x, float y) {
-        // A slanted ray through (x, y) on the flat ground.
-        g_vCameraEye[0] = x - 50.0f;
-        g_vCameraEye[1] = y - 50.0f;
-        g_vCameraEye[2] = 1000.0f;
-        g_MouseRayTarget[0] = x + 50.0f;
-        g_MouseRayTarget[1] = y + 50.0f;
-        g_MouseRayTarget[2] = -1000.0f;
+        hero_test::RayOnGround(x, y);
         g_bMouseLeftPressed = true;
         g_iHeroClickRepeat = 100;
         ControlHero();

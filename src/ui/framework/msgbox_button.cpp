@@ -47,7 +47,8 @@ bool CNewUIMessageBoxButton::IsMouseIn() const {
 
 void CNewUIMessageBoxButton::UpdateMouseEvent() {
     if (!m_bEnabled) return;
-    const bool leftDown = g_bMouseLeftPressed;
+    m_bLeftDown = LeftDownSincePress(m_bLeftDown);
+    const bool leftDown = m_bLeftDown;
     // A press that starts outside never shows the button pressed; one that starts on it shows it
     // pressed until the release, wherever the cursor goes.
     if (m_iMouseState == STATE_NONE && !leftDown && IsMouseIn()) m_iMouseState = STATE_OVER;

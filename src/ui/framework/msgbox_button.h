@@ -60,6 +60,7 @@ private:
     int m_iTextOffsetX = 0, m_iTextOffsetY = 0;
     int m_iPressShift = 0;
     int m_iMouseState = 0;
+    bool m_bLeftDown = false;  // the left button from its press to its release (LeftDownSincePress)
 };
 
 }  // namespace VORN3B

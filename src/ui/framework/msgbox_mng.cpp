@@ -72,6 +72,7 @@ void CNewUIMessageBoxMng::Release() {
     if (m_pOwner) m_pOwner->RemoveUIObj(this);
     m_pOwner = nullptr;
     m_iMouseState = MOUSE_OUTSIDE;
+    m_bLeftDown = false;
 }
 
 void CNewUIMessageBoxMng::LoadImages() {
@@ -125,10 +126,11 @@ bool CNewUIMessageBoxMng::IsClosePosted(const CNewUIMessageBoxBase* box) const {
 }
 
 bool CNewUIMessageBoxMng::UpdateMouseEvent() {
+    m_bLeftDown = LeftDownSincePress(m_bLeftDown);
     CNewUIMessageBoxBase* box = GetCurrentMsgBox();
     if (!box) return true;
     const bool inside = IsMouseInRect(box->GetX(), box->GetY(), box->GetWidth(), box->GetHeight());
-    const bool leftDown = g_bMouseLeftPressed, leftUp = g_bMouseLeftReleased;
+    const bool leftDown = m_bLeftDown, leftUp = g_bMouseLeftReleased;
     const bool rightDown = g_bMouseRightPressed, rightUp = g_bMouseRightReleased;
     const bool through = box->IsMouseThrough();
     if (m_iMouseState == MOUSE_OUTSIDE && !leftDown) {

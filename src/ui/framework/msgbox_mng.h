@@ -85,6 +85,7 @@ private:
     std::vector<CNewUIMessageBoxBase*> m_MsgBoxes;
     std::deque<MsgBoxMessage*> m_Msgs;
     int m_iMouseState = 0;
+    bool m_bLeftDown = false;  // the left button from its press to its release (LeftDownSincePress)
     bool m_bImagesLoaded = false;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/framework/new_ui_system.h"
 
 int32_t g_iRepairMode = 0;
+int32_t g_RepairTooltipState = 0;
 bool g_EquipmentRequestPending = false;
 ITEM g_EquipMoveItem = {};
 EquipMoveSource g_EquipMoveSource = {0, 0, 0};

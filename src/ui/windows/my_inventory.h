@@ -10,6 +10,8 @@ constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
 
 // Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
 extern int32_t g_iRepairMode;
+// 2 when the last repair-price tooltip described a damaged item, 1 one at full durability, 0 none.
+extern int32_t g_RepairTooltipState;
 
 // Where an item in transit came from: the owner marker, the slot there and the owner's third value.
 struct EquipMoveSource {
@@ -50,6 +52,7 @@ public:
     // Whether the hero may wear the item in equipment slot 0 to 11: class and grade, the statistic and
     // level requirements (harmony reductions included), and the slot kinds of both hands.
     static bool CanEquip(int slot, const ITEM* item);
+    int GetRepairMode() const { return g_iRepairMode; }
 
 private:
     ITEM* m_pBag[INVENTORY_BAG_SLOTS] = {};

@@ -1,4 +1,4 @@
-// The NPC shop window, interface 12 (least form: the shop's tax rate).
+// The NPC shop window, interface 12 (least form: the shop's tax rate and its state).
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 
@@ -8,4 +8,8 @@ public:
     float GetLayerDepth() override { return 4.55f; }
     // The tax rate in percent that the server's tax message sets (read by GetNPCShopTaxRate).
     static void SetTaxRate(int percent);
+    // 2 while the shop's repair is on.
+    int GetShopState() const { return m_iShopState; }
+
+    int m_iShopState = 0;
 };

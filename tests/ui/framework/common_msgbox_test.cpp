@@ -266,6 +266,18 @@ TEST_F(CommonMsgBoxTest, AButtonShowsPressedOnlyForAPressThatStartedOnIt) {
         b.UpdateMouseEvent();
         EXPECT_EQ(b.GetState(), steps[i].state) << "step " << i;
     }
+    // A press that another control took from the press flag keeps the button pressed while held.
+    const struct {
+        bool pressed, held;
+        int state;
+    } held[] = {{false, false, 1}, {true, true, 2}, {false, true, 2}, {false, false, 0}};
+    g_iMouseX = 110;
+    for (size_t i = 0; i < std::size(held); ++i) {
+        g_bMouseLeftPressed = held[i].pressed;
+        g_bMouseLeftHeld = held[i].held;
+        b.UpdateMouseEvent();
+        EXPECT_EQ(b.GetState(), held[i].state) << "held step " << i;
+    }
     b.SetText("Accept");
     b.SetText("");
     EXPECT_EQ(b.GetText(), "Accept") << "an empty text keeps the caption";

@@ -252,6 +252,37 @@ TEST_F(MsgBoxMngTest, TheMouseStatePostsEnterPressAndClickMessagesForTheCurrentB
         "a box that lets the mouse through still takes its own clicks");
 }
 
+TEST_F(MsgBoxMngTest, APressTakenFromThePressFlagStaysDownUntilTheButtonIsLetGo) {
+    TestBox* box = Open("box");
+    box->AddMsgHandler(MSGBOX_MSG_LEFT_DOWN, Logged<MSGBOX_MSG_LEFT_DOWN>);
+    box->AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, Logged<MSGBOX_MSG_LEFT_CLICK>);
+    g_iMouseX = 250;
+    g_iMouseY = 120;
+    const struct {
+        bool pressed, held, released;
+        const char* posted;  // the logged line, "" for none
+    } steps[] = {
+        {false, false, false, ""},
+        {true, true, false, "box 3"},
+        // Hero control took the press flag of the held button (it follows someone): still no click.
+        {false, true, false, ""},
+        {false, true, false, ""},
+        {false, false, true, "box 4"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        g_bMouseLeftPressed = steps[i].pressed;
+        g_bMouseLeftHeld = steps[i].held;
+        g_bMouseLeftReleased = steps[i].released;
+        Boxes()->UpdateMouseEvent();
+        s_Log.clear();
+        Dispatch();
+        std::string posted;
+        for (const std::string& line : s_Log)
+            if (line != "box update") posted = line;
+        EXPECT_EQ(posted, steps[i].posted) << "step " << i;
+    }
+}
+
 TEST_F(MsgBoxMngTest, AnOpenBoxTakesTheMouseAndTheKeysFromTheWindowsBelow) {
     struct Below : CNewUIObj {
         bool Render() override { return true; }
