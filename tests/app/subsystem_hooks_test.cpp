@@ -14,6 +14,7 @@
 #include "receive/connection_handlers.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST(SubsystemHooks, TheWindowSystemHoldsItsWindowsFromTheFirstAsk) {
     EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIMyInventory(), system->GetNewUIMyInventory());
     // The slide window comes and goes with Create and Release; Create loads the message boxes'
     // pictures from the run folder.
-    ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+    test_support::WorkingFolder run;
+    ASSERT_TRUE(run.Enter(VASK_BINARY_DIR "/run"));
     platform::LoadNullGlApi();
     EXPECT_TRUE(system->Create());
     EXPECT_NE(system->GetNewUISlideWindow(), nullptr);
@@ -67,7 +69,6 @@ TEST(SubsystemHooks, TheWindowSystemHoldsItsWindowsFromTheFirstAsk) {
     EXPECT_EQ(system->GetNewUISlideWindow(), nullptr);
     g_GlobalBitmap.UnloadAllImages();
     platform::LoadRealGlApi();
-    EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
 }
 
 }  // namespace
