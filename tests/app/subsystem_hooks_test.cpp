@@ -29,6 +29,7 @@ TEST(SubsystemHooks, LogOutAnswerResetsTheSessionAndStopsTheMusic) {
     g_HeroAttributes = &hero;
     g_HeroSpeedEffectTime[1] = 48;
     g_bMusicOn = 1;
+    g_bExiting = false;  // a window an earlier test destroyed marked the client as closing
     PlayMp3(g_MusicFileNames[21]);
     ASSERT_STRNE(g_CurrentMusic, "");
     g_iSceneState = 5;
