@@ -244,6 +244,7 @@ protected:
     void TearDown() override {
         g_SocketClient.Close();
         UnloadWorld();
+        g_GlobalBitmap.UnloadAllImages();  // the login set the first tick loaded
         platform::DestroyMainWindow();
         g_iSceneState = 0;
         g_bLoginSceneInit = false;
