@@ -20,17 +20,17 @@ echo "== build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
 
-echo "== tests (ctest writes the sample run folder itself, as a fixture)"
+echo "== tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
 # A GL test's process can lose LeakSanitizer's exit-time scan to a dynamic TLS block of Mesa's driver
 # ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error") after all its checks
 # passed. Only such failures run once more, without the exit scan; any other failure fails at once.
 if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
-      ctest -j"$(nproc)" --output-on-failure --timeout 300 | tee ctest-output.txt); then
+      ctest -j"$(nproc)" -LE case --output-on-failure --timeout 900 | tee ctest-output.txt); then
   rerun=$(python3 scripts/leak_scan_crashes build/test/Testing/Temporary/LastTest.log \
             build/test/Testing/Temporary/LastTestsFailed.log) || { echo "tests failed"; exit 1; }
   echo "== tests whose only fault was the driver's exit-time leak-scan crash, once more without the scan"
   (cd build/test && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" xvfb-run -a -s "-screen 0 1920x1080x24" \
-     ctest -R "$rerun" --output-on-failure --timeout 300 | tee ctest-rerun.txt)
+     ctest -R "$rerun" --output-on-failure --timeout 900 | tee ctest-rerun.txt)
 fi
 # Here there is always a display, so a test that skipped did not run for a reason of its own.
 if grep -q "^The following tests did not run:" build/test/ctest-output.txt; then

@@ -269,10 +269,24 @@ protected:
         gl.Disable(GL_TEXTURE_2D);
         gl.Disable(GL_FOG);
         gl.TexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        // The camera of these pictures: the start-up lens, looking down -z from the origin.
+        m_SavedFov = g_fCameraFOV;
+        m_SavedNear = g_fCameraViewNear;
+        m_SavedFar = g_fCameraViewFar;
+        std::copy(&g_mCameraMatrix[0][0], &g_mCameraMatrix[0][0] + 12, &m_SavedCamera[0][0]);
+        g_fCameraFOV = 55.0f;
+        g_fCameraViewNear = 20.0f;
+        g_fCameraViewFar = 2000.0f;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) g_mCameraMatrix[r][c] = r == c ? 1.0f : 0.0f;
     }
     void TearDown() override {
         for (GLuint t : textures) gl.DeleteTextures(1, &t);
         g_GlobalBitmap.UnloadAllImages();
+        g_fCameraFOV = m_SavedFov;
+        g_fCameraViewNear = m_SavedNear;
+        g_fCameraViewFar = m_SavedFar;
+        std::copy(&m_SavedCamera[0][0], &m_SavedCamera[0][0] + 12, &g_mCameraMatrix[0][0]);
         PixelWindowTest::TearDown();
     }
     void ClearTo(float r, float g, float b) {
@@ -306,6 +320,8 @@ protected:
         EXPECT_NEAR(got.b, b, 10) << where;
     }
     std::vector<GLuint> textures;
+    float m_SavedFov = 0.0f, m_SavedNear = 0.0f, m_SavedFar = 0.0f;
+    float m_SavedCamera[3][4] = {};
 };
 
 TEST_F(Draw2DPixelTest, ColourRectsLandScaledWithTheirBlending) {

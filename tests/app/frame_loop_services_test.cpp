@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "ui/framework/server_lost_msgbox.h"
 #include "support/said_boxes.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         // The scenes read the sample data from the run folder; their first-tick set-up (world
         // loading, the connection) is not what these tests are about, so it counts as done.
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        ASSERT_TRUE(m_Cwd.Enter(VASK_BINARY_DIR "/run"));
         g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = true;
         platform::LoadNullGlApi();
         platform::UseManualClock(50000);
@@ -55,8 +56,9 @@ protected:
         g_bServerLostShown = 0;
         g_iSceneState = 1;
         g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = false;
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
+        EXPECT_TRUE(m_Cwd.Leave());
     }
+    test_support::WorkingFolder m_Cwd;
 };
 
 TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCounters) {
@@ -102,8 +104,11 @@ TEST_F(FrameLoopServicesTest, CooldownsRunDownByTheTimeBetweenGameFramesOnly) {
     hero.coolDowns[2] = 30;
     hero.coolDowns[3] = 500;
 
-    g_iSceneState = 5;
+    // The measure starts from a call outside the game: the one before it may have read another clock.
+    g_iSceneState = 4;
     UpdateFrameTiming();
+    EXPECT_EQ(hero.coolDowns[0], 100);
+    g_iSceneState = 5;
     platform::ManualClockAdvance(40);
     UpdateFrameTiming();
     EXPECT_EQ(hero.coolDowns[0], 60);

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "support/said_boxes.h"
 #include "support/display.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         // The scenes read the sample data from the run folder; their first-tick set-up (world
         // loading, the connection) is not what these tests are about, so it counts as done.
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        ASSERT_TRUE(m_Cwd.Enter(VASK_BINARY_DIR "/run"));
         g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = true;
         platform::LoadNullGlApi();
         gl.Clear = [](GLbitfield) { ++s_clears; };
@@ -54,7 +55,7 @@ protected:
         g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = false;
         g_bSceneReady = false;
         g_iSceneStep = 0;
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
+        EXPECT_TRUE(m_Cwd.Leave());
     }
     // One frame; returns the ticks it ran.
     int Frame() {
@@ -62,6 +63,7 @@ protected:
         RenderScene(nullptr);
         return g_iLogicTickCount - before;
     }
+    test_support::WorkingFolder m_Cwd;
 };
 
 TEST_F(FrameLoopTest, SlowFrameRunsSeveralTicksAndCarriesTheRest) {

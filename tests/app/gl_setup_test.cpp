@@ -52,13 +52,13 @@ protected:
         g_iPrevResolution = 0;
         SetWindowSize(800, 600);
         // The full-screen toggle loads the font textures from the run folder.
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        ASSERT_TRUE(m_Cwd.Enter(VASK_BINARY_DIR "/run"));
         m_Boxes.Start();
     }
     void TearDown() override {
         m_Boxes.Stop();
         CUIRenderText::GetInstance()->Release();
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
+        EXPECT_TRUE(m_Cwd.Leave());
         if (platform::HasMainWindow()) platform::DestroyMainWindow();
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
@@ -84,6 +84,7 @@ protected:
     }
     test_support::ScratchFolder m_Dir;
     test_support::SaidBoxes m_Boxes;  // the texts of the boxes shown
+    test_support::WorkingFolder m_Cwd;
 };
 
 const char kTooLarge[] = "This resolution is larger than your desktop!\nDo you want to keep it?";

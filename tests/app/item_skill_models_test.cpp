@@ -106,6 +106,9 @@ protected:
     void SetUp() override {
         platform::LoadNullGlApi();
         InstallClientHooks();
+        // Only this test's models: one an earlier test left would ask for its textures here.
+        for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
+        g_GlobalBitmap.UnloadAllImages();
         dir_ = fixtures::ScratchDir("short_models");
         for (const char* f : {"Data/Item", "Data/Skill", "Data/Effect"}) std::filesystem::create_directories(dir_ + "/" + f);
         saved_ = std::filesystem::current_path();

@@ -218,6 +218,8 @@ protected:
         m_pHelper.reset(new CLanguageHelper("Eng"));
         g_iSceneState = 2;
         GetServerListManager()->ClearGroups();
+        // Only the groups a test describes: an earlier start-up test read the sample's descriptions.
+        GetServerListManager()->ClearGroupDescriptions();
         GetUIMng().CreateLoginScene();
         WriteRecipeFile("Data\\Local\\Mix.bmd", 2);
         WriteRecipeFile("Data\\Local\\Mix2.bmd", 3);
@@ -225,6 +227,7 @@ protected:
     }
     void TearDown() override {
         GetServerListManager()->ClearGroups();
+        GetServerListManager()->ClearGroupDescriptions();
         GetServerListManager()->SetSelectedServer("", -1, 0, 0, 0);
         CReconnectManager::GetInstance()->SetState(0, 0, 0, 0);
         CReconnectManager::GetInstance()->SetLoginInfo("", "");

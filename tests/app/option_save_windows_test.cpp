@@ -21,6 +21,7 @@
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/skill_list_window.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST(OptionSaveWindows, EachBindingSendsWhatTheWindowsHold) {
     hero.skills[3] = 0x0123;
     hero.skills[5] = 0x0456;
     // The window system loads the message boxes' pictures from the run folder.
-    ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+    test_support::WorkingFolder run;
+    ASSERT_TRUE(run.Enter(VASK_BINARY_DIR "/run"));
     platform::LoadNullGlApi();
     ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
     CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
@@ -93,7 +95,6 @@ TEST(OptionSaveWindows, EachBindingSendsWhatTheWindowsHold) {
     CNewUISystem::GetInstance()->Release();
     g_GlobalBitmap.UnloadAllImages();
     platform::LoadRealGlApi();
-    ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
     g_HeroAttributes = nullptr;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/framework/new_ui_system.h"
+#include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "data/item_table.h"
@@ -63,10 +64,13 @@ protected:
         g_GateInfo = new GateInfo[MAX_GATES]();
         g_TextTable.Clear();
         ASSERT_EQ(InitDirectSound(nullptr), 0);
+        // As at start-up no model is loaded: one an earlier test left would ask for its own textures.
+        for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_iSceneState = 1;
     }
     void TearDown() override {
         ShutdownDirectSound();
+        for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_GlobalBitmap.UnloadAllImages();
         delete[] g_ItemInfo;
         delete[] g_GateInfo;
@@ -240,6 +244,7 @@ protected:
     void TearDown() override {
         g_SocketClient.Close();
         UnloadWorld();
+        g_GlobalBitmap.UnloadAllImages();  // the login set the first tick loaded
         platform::DestroyMainWindow();
         g_iSceneState = 0;
         g_bLoginSceneInit = false;

@@ -20,6 +20,7 @@
 #include "platform/gl_api.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/windows/system_log_window.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ protected:
     void SetUp() override {
         folder = std::string(VASK_BINARY_DIR) + "/shot_" + std::to_string(getpid());
         ::mkdir(folder.c_str(), 0755);
-        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        ASSERT_TRUE(m_Cwd.Enter(folder));
         platform::LoadNullGlApi();
         gl.ReadPixels = FakeReadPixels;
         g_iWindowWidth = 16;
@@ -93,12 +94,13 @@ protected:
         GetNewUISystemLogWindow()->Clear();
     }
     void TearDown() override {
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
+        ASSERT_TRUE(m_Cwd.Leave());
         ASSERT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
         g_bScreenshotRequested = false;
     }
     std::string path() const { return folder + "/ScreenShots/" + g_ScreenshotFileName; }
     std::string folder;
+    test_support::WorkingFolder m_Cwd;
 };
 
 TEST_F(ScreenshotFile, BackBufferIsWrittenUprightWithoutAlpha) {

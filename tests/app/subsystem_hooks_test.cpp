@@ -14,6 +14,7 @@
 #include "receive/connection_handlers.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST(SubsystemHooks, LogOutAnswerResetsTheSessionAndStopsTheMusic) {
     g_HeroAttributes = &hero;
     g_HeroSpeedEffectTime[1] = 48;
     g_bMusicOn = 1;
+    g_bExiting = false;  // a window an earlier test destroyed marked the client as closing
     PlayMp3(g_MusicFileNames[21]);
     ASSERT_STRNE(g_CurrentMusic, "");
     g_iSceneState = 5;
@@ -59,7 +61,8 @@ TEST(SubsystemHooks, TheWindowSystemHoldsItsWindowsFromTheFirstAsk) {
     EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIMyInventory(), system->GetNewUIMyInventory());
     // The slide window comes and goes with Create and Release; Create loads the message boxes'
     // pictures from the run folder.
-    ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+    test_support::WorkingFolder run;
+    ASSERT_TRUE(run.Enter(VASK_BINARY_DIR "/run"));
     platform::LoadNullGlApi();
     EXPECT_TRUE(system->Create());
     EXPECT_NE(system->GetNewUISlideWindow(), nullptr);
@@ -67,7 +70,6 @@ TEST(SubsystemHooks, TheWindowSystemHoldsItsWindowsFromTheFirstAsk) {
     EXPECT_EQ(system->GetNewUISlideWindow(), nullptr);
     g_GlobalBitmap.UnloadAllImages();
     platform::LoadRealGlApi();
-    EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
 }
 
 }  // namespace

@@ -30,14 +30,18 @@ protected:
     void SetUp() override {
         platform::UseManualClock(100000);
         std::strcpy(g_pHero->Name, "Hero");
+        // A notifier as start-up makes it: the last notice an earlier test showed holds no gap here.
+        m_Saved = g_TrayNotifier;
+        g_TrayNotifier = CTrayNotifier();
     }
     void TearDown() override {
         g_TrayNotifier.RemoveIcon();
-        g_TrayNotifier.SetLanguage(platform::LANGUAGE_ENGLISH_US);
+        g_TrayNotifier = m_Saved;
         platform::ResetClockHooks();
         g_pHero->Name[0] = 0;
         g_iSceneState = 1;
     }
+    CTrayNotifier m_Saved;
 };
 
 // No window is in front in this test: every notice that the gap allows is shown.

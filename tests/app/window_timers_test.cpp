@@ -17,6 +17,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "support/slide_block.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         platform::ResetMessageQueue();
         // The window system loads the message boxes' pictures from the run folder.
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        ASSERT_TRUE(m_Cwd.Enter(VASK_BINARY_DIR "/run"));
         platform::LoadNullGlApi();
     }
     void TearDown() override {
@@ -47,11 +48,12 @@ protected:
         CNewUISystem::GetInstance()->Release();
         g_GlobalBitmap.UnloadAllImages();
         platform::LoadRealGlApi();
-        ASSERT_EQ(::chdir(VASK_BINARY_DIR), 0);
+        EXPECT_TRUE(m_Cwd.Leave());
         g_bWindowActive = false;
         platform::KillAllTimers();
         platform::ResetMessageQueue();
     }
+    test_support::WorkingFolder m_Cwd;
 };
 
 TEST_F(WindowTimersTest, SlideHelpStepsOnlyWhileActiveAndTheWindowExists) {

@@ -159,6 +159,7 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
 
 TEST_F(CharacterTest, SetupGivesOneBoneMatrixABone) {
     ModelShape shape(650, 7, 0);
+    ModelShape boneless(651, 0, 0);  // whatever an earlier test left in the slot
     CHARACTER& c = g_Characters[2];
     SetupCharacter(&c, 650, 1, 1, 0.0f);
     ASSERT_NE(c.Object.BoneTransform, nullptr);

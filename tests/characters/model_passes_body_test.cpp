@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         PartTest::SetUp();
         Load(kBodyModel, 3, 30);
+        // The wearer's skeleton, whose bone 19 or 20 the cloth hangs from.
+        Load(MODEL_PLAYER, 1, 30);
         SeedRandom(3);
     }
     static OBJECT Body(int skin) {
@@ -31,6 +33,12 @@ protected:
         Passes().clear();
         Spawns().clear();
         ResetRenderStateCache();
+        // The character's own draw has just placed its skeleton and posed it on the shared bones.
+        BmdModel& skeleton = g_ModelTable[MODEL_PLAYER];
+        skeleton.Scale = o.Scale;
+        for (int i = 0; i < 3; ++i) skeleton.Origin[i] = o.Position[i];
+        const float angle[3] = {0, 0, 0}, head[2] = {0, 0};
+        skeleton.AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, false);
         RenderItemModelEffects(GetModel(kBodyModel), &o, kBodyModel, o.Alpha, 0x2);
     }
     int Sprites() const {

@@ -16,6 +16,7 @@
 #include "fakes/world_modules/characters_calls.h"
 #include "characters/bone_registry.h"
 #include "world/world_objects.h"
+#include "part_fixture.h"
 
 using chartest::CharacterTest;
 using chartest::EmptyTable;
@@ -404,13 +405,27 @@ TEST_F(MonsterCreation, SomeTypesChangeTheirSharedModel) {
 // Types whose effects follow named bones register those bones by name on their record.
 TEST_F(MonsterCreation, BoneNamesOfTheRabbitTheArmedBeastAndTheTwinTail) {
     const struct {
-        int type;
+        int type, model;
         std::vector<std::pair<const char*, int>> bones;
     } cases[] = {
-        {413, {{"Rabbit_1", 3}, {"Rabbit_2", 16}, {"Rabbit_3", 15}, {"Rabbit_4", 2}}},
-        {495, {{"Monster101_L_Arm", 12}, {"Monster101_R_Arm", 20}, {"Monster101_Head", 6}}},
-        {498, {{"Twintail_Hair24", 16}, {"Twintail_Hair32", 24}}},
+        {413, 737, {{"Rabbit_1", 3}, {"Rabbit_2", 16}, {"Rabbit_3", 15}, {"Rabbit_4", 2}}},
+        {495, 711, {{"Monster101_L_Arm", 12}, {"Monster101_R_Arm", 20}, {"Monster101_Head", 6}}},
+        {498, 725, {{"Twintail_Hair24", 16}, {"Twintail_Hair32", 24}}},
     };
+    // Skeletons with room for every named bone: the registry refuses a bone past a loaded skeleton,
+    // and the run folder's sample models, when the working folder has them, are smaller.
+    const std::vector<uint8_t> skeleton = parttest::BoxModelFile(1, 30);
+    struct Released {
+        std::vector<int> models;
+        ~Released() {
+            for (int m : models) g_ModelTable[m].Release();
+        }
+    } loaded;
+    for (const auto& c : cases) {
+        g_ModelTable[c.model].Release();
+        loaded.models.push_back(c.model);
+        ASSERT_TRUE(g_ModelTable[c.model].LoadFromMemory("skeleton.bmd", skeleton.data(), skeleton.size()));
+    }
     int key = 60;
     for (const auto& c : cases) {
         CHARACTER* m = CreateMonsterByType(c.type, 30, 20 + key % 10, key);

@@ -105,11 +105,22 @@ protected:
         UpdateTerrainLight();
         m_SavedHeroRecord = g_pHero;
         g_pHero = &g_Characters[0];
+        // No ground view made yet, as before the first camera step: no character is culled by the
+        // one an earlier test made somewhere else.
+        for (int i = 0; i < 4; ++i) {
+            m_SavedGroundView[0][i] = g_GroundViewX[i];
+            m_SavedGroundView[1][i] = g_GroundViewY[i];
+            g_GroundViewX[i] = g_GroundViewY[i] = 0.0f;
+        }
         return true;
     }
     void TearDown() override {
         if (!window) return;
         g_pHero = m_SavedHeroRecord;
+        for (int i = 0; i < 4; ++i) {
+            g_GroundViewX[i] = m_SavedGroundView[0][i];
+            g_GroundViewY[i] = m_SavedGroundView[1][i];
+        }
         EmptyTable();
         for (int m : m_Loaded) g_ModelTable[m].Release();
         UnloadWorld();
@@ -131,6 +142,7 @@ protected:
 
 private:
     CHARACTER* m_SavedHeroRecord = nullptr;
+    float m_SavedGroundView[2][4] = {};
 };
 
 class CharacterPicture : public SampleWorldPicture {

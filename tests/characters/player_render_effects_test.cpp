@@ -28,9 +28,11 @@ protected:
         c->Weapon[1].LinkBone = 42;
         m_SavedPartyCount = g_iPartyCount;
         m_SavedSetLevel = g_FullSetLevel;
+        m_SavedHero = g_pHero;
         g_iPartyCount = 0;
     }
     void TearDown() override {
+        g_pHero = m_SavedHero;
         g_iPartyCount = m_SavedPartyCount;
         g_FullSetLevel = m_SavedSetLevel;
         RenderEffectsTest::TearDown();
@@ -46,6 +48,7 @@ protected:
     CHARACTER* c = nullptr;
     int m_SavedPartyCount = 0;
     int m_SavedSetLevel = 0;
+    CHARACTER* m_SavedHero = nullptr;
 };
 
 TEST_F(PlayerEffects, TheRingSkinGlowsAboveAndLaysItsPulsingLightUnlessUnseen) {
@@ -304,7 +307,6 @@ TEST_F(PlayerEffects, CastersInSkillActionsTakeTheColoursOfTheHerosSelectedSkill
         }
         if (k.firstDust >= 0) EXPECT_EQ(Count("particle", 32004, k.firstDust), 1) << k.skill;
     }
-    g_pHero = nullptr;
 }
 
 }  // namespace

@@ -100,10 +100,14 @@ protected:
         w.Level = static_cast<uint8_t>(level);
         if (GetModel(type) == nullptr || GetModel(type)->MeshCount == 0) Load(type, 1, 8, 31600 + slot);
     }
-    void Pass(float flicker = 0.8f, bool onBack = false, bool highlight = false) {
+    // The body's skeleton at the hero's place, as the character's own draw leaves it.
+    static void PlaceBody() {
         BmdModel* body = GetModel(MODEL_PLAYER);
         body->Scale = 1.0f;
         body->Origin[0] = body->Origin[1] = body->Origin[2] = 0.0f;
+    }
+    void Pass(float flicker = 0.8f, bool onBack = false, bool highlight = false) {
+        PlaceBody();
         Made_().clear();
         Passes().clear();
         RenderWeaponPasses(&m_Hero, flicker, onBack, highlight);
@@ -215,7 +219,7 @@ TEST_F(WeaponPassTest, EffectsOfParticularWeaponModels) {
     for (const auto& k : cases) {
         for (CharacterPart& p : m_Hero.Weapon) p.Type = -1;
         Arm(0, k.type, 0);
-        SetRandomScript({0, 0, 0, 0, 0, 0, 0, 0});
+        SetRandomScript({0, 0, 0, 0, 0, 0, 0, 0, 0});  // the part's flicker, then at most eight draws
         Pass(1.0f);
         Kinds made;
         for (const Made& m : Made_()) made.push_back({m.kind, m.type});
@@ -357,7 +361,7 @@ TEST_F(WeaponPassTest, Level15ItemsFlameAtTheirHandBones) {
     for (const auto& k : cases) {
         for (CharacterPart& p : m_Hero.Weapon) p.Type = -1;
         Arm(k.slot, k.type, k.level);
-        GetModel(MODEL_PLAYER)->Scale = 1.0f;
+        PlaceBody();
         Made_().clear();
         SetRandomScript({30, 1, 40});
         RenderLevel15Effects(&m_Hero);

@@ -1,6 +1,7 @@
 // The fixture of the effect render tests: the recording GL table, empty sprite and effect pools, world 0
-// and a camera looking down at (5000, 5000).
+// on flat ground and a camera looking down at (5000, 5000).
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "core/render_state.h"
@@ -10,6 +11,7 @@
 #include "effects/sprite_pool.h"
 #include "support/gl_recorder.h"
 #include "support/top_down_camera.h"
+#include "world/terrain_grids.h"
 
 namespace fx {
 
@@ -31,10 +33,14 @@ protected:
         for (OBJECT& o : g_SpritePool) o.Reset();
         savedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 0;
+        // Decals lie on the ground grid itself: a world an earlier test loaded would lift them.
+        savedHeights.assign(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
+        std::fill(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS, 0.0f);
         picture::LookDownAt(5000.0f, 5000.0f, 1500.0f, 640, 480);
     }
     void TearDown() override {
         for (OBJECT& o : g_SpritePool) o.Reset();
+        std::copy(savedHeights.begin(), savedHeights.end(), g_TerrainHeight);
         g_MapManager.WorldActive = savedWorld;
         ResetRenderStateCache();
         EffectTest::TearDown();
@@ -53,6 +59,7 @@ protected:
         return o;
     }
     int savedWorld = 0;
+    std::vector<float> savedHeights;
 };
 
 }  // namespace fx

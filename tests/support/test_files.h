@@ -36,6 +36,33 @@ inline std::vector<std::string> DataRows(const std::string& text) {
     return rows;
 }
 
+// The working folder changed by Enter and given back by Leave (or destruction), whatever it was.
+class WorkingFolder {
+public:
+    WorkingFolder() = default;
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { Leave(); }
+
+    bool Enter(const std::string& path) {
+        if (m_Old.empty()) {
+            char cwd[4096];
+            if (!getcwd(cwd, sizeof(cwd))) return false;
+            m_Old = cwd;
+        }
+        return chdir(path.c_str()) == 0;
+    }
+    bool Leave() {
+        if (m_Old.empty()) return true;
+        const bool ok = chdir(m_Old.c_str()) == 0;
+        m_Old.clear();
+        return ok;
+    }
+
+private:
+    std::string m_Old;
+};
+
 // A folder /tmp/vask_<tag>_XXXXXX made on Create and removed on Remove (or destruction).
 class ScratchFolder {
 public:
@@ -53,18 +80,8 @@ public:
     // The settings store lives under XDG_CONFIG_HOME.
     void UseAsConfigHome() const { setenv("XDG_CONFIG_HOME", m_Path.c_str(), 1); }
     // Makes the folder the working folder until Leave.
-    bool Enter() {
-        char cwd[4096];
-        if (!getcwd(cwd, sizeof(cwd))) return false;
-        m_OldCwd = cwd;
-        return chdir(m_Path.c_str()) == 0;
-    }
-    bool Leave() {
-        if (m_OldCwd.empty()) return true;
-        bool ok = chdir(m_OldCwd.c_str()) == 0;
-        m_OldCwd.clear();
-        return ok;
-    }
+    bool Enter() { return m_Cwd.Enter(m_Path); }
+    bool Leave() { return m_Cwd.Leave(); }
     bool Remove() {
         bool ok = Leave();
         if (m_Path.empty()) return ok;
@@ -75,7 +92,8 @@ public:
     const std::string& Path() const { return m_Path; }
 
 private:
-    std::string m_Path, m_OldCwd;
+    std::string m_Path;
+    WorkingFolder m_Cwd;
 };
 
 }  // namespace test_support

@@ -15,6 +15,9 @@
 namespace {
 std::string s_RunDir;
 std::string s_OldDir;
+// The process that made the folder: a death test's child runs the exit handlers too, and must not
+// take the folder from under the tests that follow in its parent.
+pid_t s_Owner = 0;
 
 long ModifiedTime(const std::string& path) {
     struct stat st;
@@ -33,7 +36,11 @@ std::string WriteCommand(const std::string& dir) {
 }  // namespace
 
 const std::string& SampleRunDir() {
-    if (!s_RunDir.empty()) return s_RunDir;
+    // Every caller works in it, whatever folder a test before it left the process in.
+    if (!s_RunDir.empty()) {
+        if (chdir(s_RunDir.c_str()) != 0) std::perror(s_RunDir.c_str());
+        return s_RunDir;
+    }
     char tmpl[] = "/tmp/vask_world_XXXXXX";
     if (!mkdtemp(tmpl)) return s_RunDir;
     const std::string dir = tmpl;
@@ -42,12 +49,13 @@ const std::string& SampleRunDir() {
     if (std::system(cmd.c_str()) != 0 || !getcwd(cwd, sizeof(cwd)) || chdir(dir.c_str()) != 0) return s_RunDir;
     s_OldDir = cwd;
     s_RunDir = dir;
+    s_Owner = getpid();
     std::atexit(RemoveSampleRunDir);
     return s_RunDir;
 }
 
 void RemoveSampleRunDir() {
-    if (s_RunDir.empty()) return;
+    if (s_RunDir.empty() || getpid() != s_Owner) return;
     if (chdir(s_OldDir.c_str()) == 0) std::system(("rm -rf " + s_RunDir).c_str());
     s_RunDir.clear();
 }

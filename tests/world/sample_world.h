@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Builds the folder on first use and makes it the working folder; empty when datakit failed.
+// Builds the folder on first use and makes it the working folder at every call; empty when datakit failed.
 const std::string& SampleRunDir();
 // Back to the test's own working folder and the sample folder removed (at exit).
 void RemoveSampleRunDir();

@@ -70,6 +70,7 @@ public:
     void AddGroupDescription(uint16_t groupIndex, const ServerGroupDescription& description);
     const ServerGroupDescription* FindGroupDescription(uint16_t groupIndex) const;
     size_t GetGroupDescriptionCount() const { return m_Descriptions.size(); }
+    void ClearGroupDescriptions() { m_Descriptions.clear(); }
 
     // Deletes every group and its servers; list count and first-group flag 0.
     void ClearGroups();
