@@ -1,7 +1,9 @@
-// The dev server's monsters, NPCs and ground items over a scripted connection: who is in view, how they wander.
+// The dev server's monsters, NPCs and ground items over a scripted connection: who is in view, how they
+// wander and how the client walks them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -9,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/bmd_model.h"
+#include "characters/character_passes.h"
 #include "characters/character_table.h"
+#include "characters/path_finder.h"
 #include "data/object_records.h"
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
@@ -19,6 +24,7 @@
 #include "scripted_player.h"
 #include "support/devserver_process.h"
 #include "world/ground_items.h"
+#include "world/terrain_grids.h"
 
 namespace {
 
@@ -44,6 +50,19 @@ std::vector<SpawnRow> ReadSpawns(const std::string& path) {
     }
     return rows;
 }
+
+// Open ground for the client's path finder while the test runs; the world's tiles back afterwards.
+struct OpenGround {
+    std::vector<uint16_t> saved{g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS};
+    OpenGround() {
+        std::fill(g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS, 0);
+        InitPathFinder();
+    }
+    ~OpenGround() {
+        std::copy(saved.begin(), saved.end(), g_TerrainAttribute);
+        InitPathFinder();
+    }
+};
 
 bool Near(int x, int y, int cx, int cy) { return std::abs(x - cx) <= kView && std::abs(y - cy) <= kView; }
 
@@ -108,25 +127,50 @@ TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepTo
         g_GroundItems[index].Object.Live = 0;
     }
 
-    // Wanderers are sent again from their tile towards another tile of their area; NPCs stand.
-    std::map<int, std::pair<int, int>> at;
-    for (size_t e = 0; e < expected.size(); ++e)
-        at[monsters[5 + 10 * e] << 8 | monsters[6 + 10 * e]] = {monsters[9 + 10 * e], monsters[10 + 10 * e]};
+    // Wanderers step by the move frame to another tile of their area; NPCs stand. The client walks
+    // each step from where it stands: between two ticks no monster's drawn place moves a tile or more,
+    // and each ends on the tile of its last step.
+    const OpenGround ground;
+    // The hero holds record 0, as in the game, so no monster lands on the record the path step skips.
+    ASSERT_EQ(CreateCharacter(1, MODEL_PLAYER, kStartX, kStartY, 0.0f), g_pHero);
+    ReceiveCreateMonsterViewport(monsters.data());
+    std::map<int, std::pair<int, int>> last;
+    auto tick = [&]() {
+        std::map<int, std::pair<float, float>> before;
+        for (const auto& e : expected) {
+            const OBJECT& o = g_Characters[FindCharacterByKey(e.first)].Object;
+            before[e.first] = {o.Position[0], o.Position[1]};
+        }
+        MoveCharacters();
+        for (const auto& e : expected) {
+            const OBJECT& o = g_Characters[FindCharacterByKey(e.first)].Object;
+            const float dx = o.Position[0] - before[e.first].first, dy = o.Position[1] - before[e.first].second;
+            ASSERT_LT(dx * dx + dy * dy, 100.0f * 100.0f) << "monster " << e.first << " jumped";
+        }
+    };
     int steps = 0;
-    for (const std::vector<uint8_t>& f : player.Collect(0x13, 2500)) {
-        ASSERT_EQ(f.size(), 15u);
-        const int key = f[5] << 8 | f[6];
+    for (const std::vector<uint8_t>& f : player.Collect(0xD4, 2500)) {
+        ASSERT_EQ(f.size(), 8u);
+        const int key = f[3] << 8 | f[4];
         ASSERT_TRUE(expected.count(key)) << key;
         const SpawnRow& home = expected[key];
         EXPECT_GT(home.radius, 0) << "a standing NPC moved";
-        EXPECT_EQ(f[9], at[key].first);
-        EXPECT_EQ(f[10], at[key].second);
-        EXPECT_LE(std::abs(f[11] - home.x), home.radius);
-        EXPECT_LE(std::abs(f[12] - home.y), home.radius);
-        at[key] = {f[11], f[12]};
+        EXPECT_LE(std::abs(f[5] - home.x), home.radius);
+        EXPECT_LE(std::abs(f[6] - home.y), home.radius);
+        last[key] = {f[5], f[6]};
         ++steps;
+        ReceiveMoveCharacter(f.data());
+        const CHARACTER& walker = g_Characters[FindCharacterByKey(key)];
+        for (int t = 0; t < 300 && walker.Moving; ++t) ASSERT_NO_FATAL_FAILURE(tick());
     }
     EXPECT_GE(steps, 3);
+    for (const auto& l : last) {
+        const CHARACTER& c = g_Characters[FindCharacterByKey(l.first)];
+        EXPECT_EQ(c.PositionX, l.second.first) << l.first;
+        EXPECT_EQ(c.PositionY, l.second.second) << l.first;
+        EXPECT_EQ(c.Moving, 0) << l.first;
+    }
+    DeleteCharactersExcept(-1);
 
     // Far off, in teleports of at most 8 tiles, the old spawns and items leave the view and the far ones
     // come into it.

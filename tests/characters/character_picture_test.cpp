@@ -23,7 +23,7 @@ TEST_F(CharacterPicture, CharactersAnimateWhereTheyStandAndNowhereElse) {
     hero.BodyPart[3].Type = kPantsModel;
     hero.Weapon[0].Type = 1140;
     hero.Weapon[0].LinkBone = 4;  // the right arm
-    SetAction(&hero.Object, 2);
+    SetAction(&hero.Object, 38);  // a strike: the sample skeleton's stands barely breathe
     const int monsters[3][2] = {{tx - 2, ty + 1}, {tx + 2, ty + 1}, {tx, ty - 2}};
     for (int i = 0; i < 3; ++i) {
         CHARACTER& m = Place(10 + i, MODEL_MONSTER01, monsters[i][0], monsters[i][1], 90.0f * i);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Leaving the game through its menu, as a player does through the X server: log in, make a character
 # when the account is empty, enter the world with Enter, open the game menu with Esc and choose another
-# character (back to the character scene), then enter again and choose another server (back to the
-# server list). The pictures of the hero on the terrain, the open menu and the scenes returned to are
-# kept in the build folder's e2e_output/game_menu_logout.
+# character (back to the character scene), where the character looks as it did before the world, then
+# enter again and choose another server (back to the server list). The pictures of the hero on the
+# terrain, the open menu and the scenes returned to are kept in the build folder's
+# e2e_output/game_menu_logout.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -20,6 +21,15 @@ if log_has '^\[ReceiveList Count 0 '; then
     make_character Hollowmere 0
     shot created
 fi
+# The sample class-0 character's worn parts are blue to magenta; drawn untextured or with other parts
+# they are white or other colours. Its place on the stage is the first slot's, left of the middle.
+figure_pixels() {
+    convert "$KEEP/$1.png" -crop 160x200+80+300 +repage -colorspace HSL \
+        -fx 'u.r > 0.55 && u.r < 0.92 && u.g > 0.35 && u.b > 0.12 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+shot character_list
+before=$(figure_pixels character_list)
 enter_world world
 
 # Another character: the log-out of kind 1, then the character list asked for again after it, and the
@@ -33,6 +43,10 @@ wait_dev_more '^gs C1 F3 00 ' "$lists"
 wait_log_more '> Character scene init success\.' "$scenes"
 sleep 1.5
 shot character_scene
+after=$(figure_pixels character_scene)
+echo "blue to magenta pixels of the character on the stage: $before before the world, $after after it"
+[ "$before" -gt 800 ] || { keep_logs; fail "the character list shows no class-0 character in the first slot"; }
+[ $((after * 10)) -gt $((before * 7)) ] || { keep_logs; fail "the character looks different after the world"; }
 
 # Into the world again, and out to the server list: the log-out of kind 2 and the client asks the
 # connect server for its list again.

@@ -188,16 +188,31 @@ void AppendBox(ModelSource::Mesh& mesh, const float centre[3], const float half[
     ComputeTriangleNeighbours(mesh);
 }
 
+int PlayerActionKind(int action) {
+    struct Range {
+        int first, last, kind;
+    };
+    // The client's stands (unarmed, armed, flying, mounted, in a safe zone, the dual-weapon class's
+    // own), its walks and runs (on foot, mounted, winged) and the death; any other action strikes.
+    static const Range kRanges[] = {{0, 14, 0},    {15, 37, 1},   {76, 76, 0},   {77, 77, 1},   {78, 78, 0},
+                                    {79, 79, 1},   {110, 121, 1}, {122, 125, 0}, {142, 142, 0}, {143, 144, 1},
+                                    {231, 232, 3}, {259, 260, 1}, {261, 261, 0}, {266, 273, 1}, {274, 277, 0},
+                                    {283, 283, 0}};
+    for (const Range& r : kRanges)
+        if (action >= r.first && action <= r.last) return r.kind;
+    return 2;
+}
+
 ModelSource SkeletonModel(const std::string& name, int actions) {
     ModelSource m;
     m.Name = name;
     static const int kKeys[4] = {2, 6, 4, 4};
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
-        act.KeyCount = static_cast<int16_t>(kKeys[a % 4]);
+        act.KeyCount = static_cast<int16_t>(kKeys[PlayerActionKind(a)]);
         // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
         // model's root height.
-        act.LockPositions = a % 4 == 0;
+        act.LockPositions = PlayerActionKind(a) == 0;
         if (act.LockPositions)
             for (int k = 0; k < act.KeyCount; ++k)
                 act.RootPositions.push_back({{kSkeleton[0].offset[0], kSkeleton[0].offset[1], kSkeleton[0].offset[2]}});
@@ -212,7 +227,7 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
             for (int a = 0; a < actions; ++a) {
                 std::vector<std::array<float, 3>> pos, rot;
                 const int n = m.Actions[a].KeyCount;
-                const int kind = a % 4;
+                const int kind = PlayerActionKind(a);
                 for (int k = 0; k < n; ++k) {
                     float z = b.offset[2];
                     if (&b == &kSkeleton[0] && kind == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking

@@ -25,7 +25,10 @@ float ActionSwing(int kind, BoneRole role, int k, int n);
 // Appends a closed box on one bone to a mesh (its own corners, normals and texture coordinates).
 void AppendBox(ModelSource::Mesh& mesh, const float centre[3], const float half[3], int16_t bone);
 
-// Bones and actions only (stand, walk, attack and die in turn), no meshes.
+// The kind (0 stand, 1 walk, 2 attack, 3 die) of a player skeleton's action, by what the client
+// plays it for.
+int PlayerActionKind(int action);
+// Bones and actions only, each moving as its PlayerActionKind, no meshes.
 ModelSource SkeletonModel(const std::string& name, int actions);
 // A body part on the skeleton's bones with one still action: part 0 helm, 1 armour, 2 pants,
 // 3 gloves, 4 boots; -1 a plain piece on the hips. capeGrid adds a third mesh of columns x rows

@@ -109,6 +109,9 @@ void ReadCharacters(const std::string& account, std::vector<DevCharacter>* out, 
 
 }  // namespace
 
+const uint8_t DEV_NOTHING_WORN[DEV_EQUIPMENT_BYTES] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0,    0,    0,    0xF8,
+                                                       0,    0,    0xF0, 0xFF, 0xFF, 0xFF, 0,    0};
+
 void SetDevCharacterFolder(const std::string& folder) { s_Folder = folder; }
 void SetDevCharacterAccounts(const std::vector<std::string>& accounts) { s_Accounts = accounts; }
 
@@ -218,7 +221,7 @@ uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, C
     c.serverClass = static_cast<uint8_t>(base << 5);
     c.flags = 0;
     c.guildStatus = kNoGuild;
-    std::memset(c.equipment, 0xFF, sizeof(c.equipment));
+    std::memcpy(c.equipment, DEV_NOTHING_WORN, sizeof(c.equipment));
     characters.push_back(c);
     if (!SaveDevCharacters(account, characters)) return answer(DEV_CREATE_FAILED, "cannot write the account file", none);
     return answer(DEV_CREATE_DONE, "created " + name, c);

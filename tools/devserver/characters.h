@@ -10,6 +10,9 @@ class PacketReader;
 
 constexpr int DEV_CHARACTER_SLOTS = 5;
 constexpr int DEV_EQUIPMENT_BYTES = 17;
+// The equipment block with nothing worn: empty hands (12-bit type 4095), empty body slots (9-bit
+// index 511), no wings, no helper, no pet. Not all 0xFF: those bits read as wings, mounts and a pet.
+extern const uint8_t DEV_NOTHING_WORN[DEV_EQUIPMENT_BYTES];
 
 struct DevCharacter {
     int slot;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text_rows.h"
+#include "movement.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -71,12 +72,12 @@ bool ReadNumberRows(const std::string& path, size_t columns, std::vector<std::ve
     return table.read;
 }
 
-// A monster's or NPC's entry, walking from its tile towards the target one.
-void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, int targetX, int targetY, bool appear) {
+// A monster's or NPC's entry, standing on its tile (its walks are move frames).
+void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
     e.AddWordBE(static_cast<uint16_t>(s.key | (appear ? 0x8000 : 0)), false);
     e.AddByte(static_cast<uint8_t>(0x80 | ((s.type >> 8) & 0x03)), false).AddByte(static_cast<uint8_t>(s.type), false);
     e.AddByte(static_cast<uint8_t>(s.x), false).AddByte(static_cast<uint8_t>(s.y), false);
-    e.AddByte(static_cast<uint8_t>(targetX), false).AddByte(static_cast<uint8_t>(targetY), false);
+    e.AddByte(static_cast<uint8_t>(s.x), false).AddByte(static_cast<uint8_t>(s.y), false);
     e.AddByte(static_cast<uint8_t>(s.direction << 4), false);
     e.AddByte(0, false);  // buffs
 }
@@ -181,7 +182,7 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
                  arrivals.size(), items.size());
     SendCounted(slot, 0x13, arrivals.size(), MONSTER_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
         const Spawn& s = s_Spawns[arrivals[i]];
-        AddMonsterEntry(e, s, s.x, s.y, false);
+        AddMonsterEntry(e, s, false);
     });
     if (!gone.empty()) SendMonsterDeletes(slot, gone);
     SendCounted(slot, 0x20, items.size(), ITEM_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
@@ -200,12 +201,16 @@ void TickDevSpawns(uint32_t nowMs) {
         const int span = 2 * s.radius + 1;
         const int tx = std::min(255, std::max(0, s.homeX - s.radius + NextRandom() % span));
         const int ty = std::min(255, std::max(0, s.homeY - s.radius + NextRandom() % span));
-        if (tx == s.x && ty == s.y) continue;
-        // Until the move message exists the entry is sent again, from its tile towards the new one.
-        for (int slot = 0; slot < MAX_SLOTS; ++slot)
-            if (s_SeesSpawn[slot][i])
-                SendCounted(slot, 0x13, 1, MONSTER_ENTRY,
-                            [&](CStreamPacketEngine& e, size_t) { AddMonsterEntry(e, s, tx, ty, false); });
+        if ((tx == s.x && ty == s.y) || !IsWalkableTile(s.world, tx, ty)) continue;
+        // The move, which the client walks from the tile it has; an entry sent again would place the
+        // monster anew on the server's tile and leave it walking back to it.
+        for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+            if (!s_SeesSpawn[slot][i]) continue;
+            CStreamPacketEngine e;
+            BuildMoveFrame(e, s.key, static_cast<uint8_t>(tx), static_cast<uint8_t>(ty),
+                           static_cast<uint8_t>(s.direction));
+            if (s_Send) s_Send(slot, e, true, false);
+        }
         s.x = tx;
         s.y = ty;
     }

@@ -11,5 +11,6 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
 // The player of the slot stands at the tile of the world (or left the world): the monsters and items
 // that came into its view are sent, those that left it are deleted.
 void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y);
-// Moves the wanderers whose time has come, each to a tile of its area, and tells who sees them.
+// Moves the wanderers whose time has come, each to a walkable tile of its area, and tells who sees
+// them with the move frame.
 void TickDevSpawns(uint32_t nowMs);

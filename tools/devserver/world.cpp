@@ -145,10 +145,6 @@ void Send(int slot, CStreamPacketEngine& e, bool encrypt = true, bool forceC4 = 
     if (s_Send) s_Send(slot, e, encrypt, forceC4);
 }
 
-// The 17-byte viewport equipment block with nothing worn: empty hands (12-bit type 4095), empty
-// body slots (9-bit index 511), no wings, no helper, no pet.
-const uint8_t kNothingWorn[17] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0, 0, 0, 0xF8, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF, 0, 0};
-
 // C2 12 with one player entry (no buffs).
 void SendPlayerViewport(int to, const Player& p, bool appear) {
     CStreamPacketEngine e;
@@ -157,7 +153,7 @@ void SendPlayerViewport(int to, const Player& p, bool appear) {
     e.AddWordBE(static_cast<uint16_t>(p.key | (appear ? 0x8000 : 0)), false);
     e.AddByte(p.place.x, false).AddByte(p.place.y, false);
     e.AddByte(0, false);  // class byte, state 0
-    e.AddData(kNothingWorn, sizeof(kNothingWorn), false);
+    e.AddData(DEV_NOTHING_WORN, DEV_EQUIPMENT_BYTES, false);
     e.AddData(p.name, 10, false);
     e.AddByte(p.place.x, false).AddByte(p.place.y, false);  // the tile it walks to
     e.AddByte(static_cast<uint8_t>(p.place.direction << 4), false);

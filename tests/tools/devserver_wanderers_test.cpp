@@ -1,0 +1,93 @@
+// The dev server's wandering monsters: each step is a move frame to a walkable tile of the wanderer's
+// area, told to the players who see it; a standing NPC never moves.
+#include "devserver/spawns.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "devserver/movement.h"
+#include "net/packet_builder.h"
+#include "support/test_files.h"
+
+namespace {
+
+struct SentFrame {
+    int slot;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<SentFrame> s_Sent;
+
+void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
+    frame.WriteSize();
+    const uint8_t* b = frame.GetBuffer();
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
+}
+
+constexpr int kHomeX = 117, kHomeY = 120, kRadius = 4;
+constexpr uint16_t kWandererKey = 0x0200;  // the first spawn's; the NPC after it has 0x0201
+
+class DevServerWanderers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Folder.Create("wanderers"));
+        namespace fs = std::filesystem;
+        const std::string data = m_Folder.Path() + "/Data";
+        fs::create_directories(data + "/Server");
+        fs::create_directories(data + "/World1");
+        // World 0's tile attributes from the sample run folder.
+        fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att", data + "/World1/EncTerrain1.att");
+        std::ofstream spawns(data + "/Server/spawns.txt");
+        spawns << "# world\ttype\tx\ty\tdirection\trespawn\tradius\n"
+               << "0\t3\t" << kHomeX << "\t" << kHomeY << "\t2\t20\t" << kRadius << "\n"
+               << "0\t251\t" << kHomeX + 1 << "\t" << kHomeY << "\t3\t0\t0\n";
+        spawns.close();
+        InitDevMovement(m_Folder.Path());
+        ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 1000));
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        RefreshSpawnView(0, false, -1, 0, 0);
+        InitDevSpawns(m_Folder.Path(), nullptr, 0);
+        InitDevMovement("");
+        s_Sent.clear();
+    }
+    test_support::ScratchFolder m_Folder;
+};
+
+TEST_F(DevServerWanderers, EachStepIsAMoveToAWalkableTileOfItsAreaToThoseWhoSeeIt) {
+    RefreshSpawnView(0, true, 0, kHomeX, kHomeY);
+    ASSERT_FALSE(s_Sent.empty());
+    EXPECT_EQ(s_Sent[0].bytes[0], 0xC2);
+    EXPECT_EQ(s_Sent[0].bytes[3], 0x13);  // the arrivals, standing on their tiles
+    s_Sent.clear();
+
+    int moves = 0;
+    for (uint32_t now = 0; now <= 120000; now += 40) TickDevSpawns(now);
+    for (const SentFrame& f : s_Sent) {
+        ASSERT_EQ(f.slot, 0);
+        ASSERT_EQ(f.bytes.size(), 8u);
+        ASSERT_EQ(f.bytes[0], 0xC1);
+        ASSERT_EQ(f.bytes[2], 0xD4) << "a step sent as something else than the move frame";
+        EXPECT_EQ(f.bytes[3] << 8 | f.bytes[4], kWandererKey) << "the standing NPC moved";
+        const int x = f.bytes[5], y = f.bytes[6];
+        EXPECT_LE(std::abs(x - kHomeX), kRadius);
+        EXPECT_LE(std::abs(y - kHomeY), kRadius);
+        EXPECT_TRUE(IsWalkableTile(0, x, y)) << x << "," << y;
+        ++moves;
+    }
+    EXPECT_GE(moves, 5);
+}
+
+TEST_F(DevServerWanderers, NobodyIsToldOfAStepNobodySees) {
+    RefreshSpawnView(0, true, 0, kHomeX + 100, kHomeY);
+    s_Sent.clear();
+    for (uint32_t now = 0; now <= 60000; now += 40) TickDevSpawns(now);
+    EXPECT_TRUE(s_Sent.empty());
+}
+
+}  // namespace
