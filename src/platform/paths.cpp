@@ -12,6 +12,8 @@
 namespace platform {
 
 namespace {
+bool s_bDurableWrites = true;
+
 bool Exists(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
@@ -117,7 +119,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     if (!f) return false;
     bool ok = std::fwrite(data, 1, size, f) == size;
     ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0) && ok;
+    if (s_bDurableWrites) ok = (::fsync(::fileno(f)) == 0) && ok;
     std::fclose(f);
     if (!ok || std::rename(tmp.c_str(), target.c_str()) != 0) {
         std::remove(tmp.c_str());
@@ -125,6 +127,8 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     }
     return true;
 }
+
+void SetDurableWrites(bool durable) { s_bDurableWrites = durable; }
 
 bool FileExists(const char* gameName) {
     return Exists(ResolvePath(gameName));

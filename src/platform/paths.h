@@ -16,6 +16,9 @@ FILE* OpenFile(const char* gameName, const char* mode);
 bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out);
 // Writes a whole file atomically (temporary file, then rename); creates missing folders.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+// Whether WriteFileAtomic syncs each file to disk before the rename (on by default). A tool that writes
+// thousands of files it can write again turns it off: the rename alone keeps each file whole.
+void SetDurableWrites(bool durable);
 bool FileExists(const char* gameName);
 // Takes the open file for this process alone (an advisory lock, released when the file is closed);
 // false when another holder has it.

@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
         ctx.outDir = argv[2];
         ctx.sampleDir = argc > 3 ? argv[3] : VASK_DATAKIT_SAMPLE_DIR;
         platform::MakeDirectories(ctx.outDir.c_str());
+        // The set is written again whole when a build is cut short; a sync a file made it slow.
+        platform::SetDurableWrites(false);
         int failed = 0;
         size_t n = 0;
         for (const Entry& e : Entries()) {

@@ -1,11 +1,14 @@
 // datakit family "map_name_pictures": the map-name banner's picture of each sample world that has one,
 // under the name the banner's own table gives it: a 256 x 128 picture whose top-left 166 x 90 pixels
-// are an opaque framed plate in the world's own colour.
+// are an opaque framed plate in the world's own colour with the world's name (map_names.txt) on its band.
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "datakit/datakit.h"
+#include "datakit/label_ink.h"
 #include "datakit/textures.h"
 #include "ui/login/ui_map_name.h"
 
@@ -22,7 +25,7 @@ void WorldColour(int world, int rgb[3]) {
     for (int i = 0; i < 3; ++i) rgb[i] = kPalette[((world % n) + n) % n][i];
 }
 
-std::vector<unsigned char> BannerPicture(int world) {
+std::vector<unsigned char> BannerPicture(int world, const std::string& name, bool* inked) {
     const int w = MAP_NAME_PICTURE_WIDTH, h = MAP_NAME_PICTURE_HEIGHT;
     const int bw = MAP_NAME_BANNER_WIDTH, bh = MAP_NAME_BANNER_HEIGHT;
     int rgb[3];
@@ -36,19 +39,29 @@ std::vector<unsigned char> BannerPicture(int world) {
             unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * 3];
             for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(rgb[i] * k);
         }
+    static const int kInk[3] = {255, 255, 255};
+    *inked = DrawLabel(pixels, w, h, 20, bh / 2 - 8, bw - 40, 16, name, kInk);
     return pixels;
 }
 
 bool BuildMapNamePictures(const BuildContext& ctx) {
     const CUIMapName banner;
+    std::map<int, std::string> names;
+    for (const auto& row : ReadSampleTable(ctx.sampleDir + "/map_names.txt"))
+        if (row.size() >= 2) names[std::atoi(row[0].c_str())] = row[1];
     bool ok = true;
     for (const auto& row : ReadSampleTable(ctx.sampleDir + "/worlds.txt")) {
         if (row.empty()) continue;
         const int world = std::atoi(row[0].c_str());
         const std::string path = banner.FindImagePath(world);
         if (path.empty()) continue;
-        ok &= WriteContainerPicture(ctx, "Data\\" + path, MAP_NAME_PICTURE_WIDTH, MAP_NAME_PICTURE_HEIGHT,
-                                    BannerPicture(world), true);
+        const auto name = names.find(world);
+        bool inked = true;
+        const std::vector<unsigned char> pixels =
+            BannerPicture(world, name == names.end() ? "World " + std::to_string(world) : name->second, &inked);
+        if (!inked) std::fprintf(stderr, "datakit: no font for the banner of world %d\n", world);
+        ok &= inked && WriteContainerPicture(ctx, "Data\\" + path, MAP_NAME_PICTURE_WIDTH, MAP_NAME_PICTURE_HEIGHT,
+                                             pixels, true);
     }
     return ok;
 }

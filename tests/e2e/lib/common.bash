@@ -130,6 +130,11 @@ start_to_server_list() {
 
 start_and_log_in() {
     start_to_server_list
+    choose_first_server
+    log_in_account
+}
+# From the server list: the first server of the first group chosen, the login window up.
+choose_first_server() {
     [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the client window is ${WIDTH}x${HEIGHT}, not 800x600"
     # The server selection window, 465 x 504 centred: the first group, then its first server.
     local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2))
@@ -137,6 +142,9 @@ start_and_log_in() {
     at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
     wait_log "port = $GPORT\$"
     sleep 0.5
+}
+# The login window is up: the account logs in and the character scene is up.
+log_in_account() {
     # The account box (the client may remember the account of the last start: typed over), then the
     # password box.
     at $(((WIDTH - 329) / 2 + 109 + 78)) $(((HEIGHT - 245) * 2 / 3 + 106 + 11))

@@ -1,0 +1,133 @@
+// datakit family "interface_pictures": the window backgrounds, input wells and labelled buttons of the
+// scenes before the game, each at the size and layout its window draws it, from interface_pictures.txt.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "datakit/datakit.h"
+#include "datakit/label_ink.h"
+#include "datakit/table_common.h"
+#include "datakit/textures.h"
+#include "ui/login/win.h"
+
+namespace datakit {
+
+namespace {
+
+struct Colour {
+    int c[3];
+};
+
+Colour ParseColour(const std::string& s) {
+    const std::vector<long> v = NumList(s);
+    Colour out{{0, 0, 0}};
+    for (size_t i = 0; i < 3 && i < v.size(); ++i) out.c[i] = static_cast<int>(std::min(255L, std::max(0L, v[i])));
+    return out;
+}
+
+Colour Scaled(const Colour& c, float k) {
+    Colour out;
+    for (int i = 0; i < 3; ++i) out.c[i] = std::min(255, static_cast<int>(c.c[i] * k));
+    return out;
+}
+
+void Fill(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const Colour& c) {
+    for (int py = std::max(0, y); py < std::min(h, y + rh); ++py)
+        for (int px = std::max(0, x); px < std::min(w, x + rw); ++px)
+            for (int i = 0; i < 3; ++i) rgb[(static_cast<size_t>(py) * w + px) * 3 + i] = static_cast<unsigned char>(c.c[i]);
+}
+
+// A raised (or, sunken, a pressed-in) box: light edges on one side, dark on the other.
+void Bevel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const Colour& face,
+           bool sunken) {
+    Fill(rgb, w, h, x, y, rw, rh, face);
+    const Colour light = Scaled(face, 1.6f), dark = Scaled(face, 0.45f);
+    const Colour& topLeft = sunken ? dark : light;
+    const Colour& bottomRight = sunken ? light : dark;
+    Fill(rgb, w, h, x, y, rw, 2, topLeft);
+    Fill(rgb, w, h, x, y, 2, rh, topLeft);
+    Fill(rgb, w, h, x, y + rh - 2, rw, 2, bottomRight);
+    Fill(rgb, w, h, x + rw - 2, y, 2, rh, bottomRight);
+}
+
+// One row a state: normal, over (lighter), pressed (darker, sunken, the label a pixel lower), disabled
+// (grey face and ink).
+std::vector<unsigned char> ButtonPicture(int w, int h, int rows, const std::string& label, const Colour& face,
+                                         const Colour& ink, bool* inked) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * rows * 3, 0);
+    const int total = h * rows;
+    for (int r = 0; r < rows; ++r) {
+        const int y = r * h;
+        const bool pressed = r == 2, disabled = r == 3;
+        Colour f = r == 1 ? Scaled(face, 1.3f) : pressed ? Scaled(face, 0.75f) : face;
+        Colour k = ink;
+        if (disabled) {
+            const int grey = (face.c[0] + face.c[1] + face.c[2]) / 3;
+            f = {{grey, grey, grey}};
+            k = {{grey + 50, grey + 50, grey + 50}};
+        }
+        Bevel(rgb, w, total, 0, y, w, h, f, pressed);
+        *inked &= DrawLabel(rgb, w, total, 2, y + (pressed ? 3 : 2), w - 4, h - 4, label, k.c);
+    }
+    return rgb;
+}
+
+// A frame, a title bar with the label (a panel has none), and a sunken well under each box.
+std::vector<unsigned char> WindowPicture(int w, int h, const std::string* title, const Colour& face,
+                                         const Colour& ink, const std::vector<long>& boxes, bool* inked) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    Bevel(rgb, w, h, 0, 0, w, h, Scaled(face, 0.7f), false);
+    Fill(rgb, w, h, 4, 4, w - 8, h - 8, face);
+    if (title) {
+        Fill(rgb, w, h, 4, 4, w - 8, WIN_TITLE_HEIGHT - 4, Scaled(face, 1.5f));
+        Fill(rgb, w, h, 4, WIN_TITLE_HEIGHT, w - 8, 1, Scaled(face, 0.45f));
+        *inked &= DrawLabel(rgb, w, h, 4, 4, w - 8, WIN_TITLE_HEIGHT - 4, *title, ink.c);
+    }
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4)
+        Bevel(rgb, w, h, static_cast<int>(boxes[i]) - 2, static_cast<int>(boxes[i + 1]) - 2,
+              static_cast<int>(boxes[i + 2]) + 4, static_cast<int>(boxes[i + 3]) + 4, Scaled(face, 0.5f), true);
+    return rgb;
+}
+
+bool BuildInterfacePictures(const BuildContext& ctx) {
+    bool ok = true;
+    for (const auto& row : ReadSampleTable(ctx.sampleDir + "/interface_pictures.txt")) {
+        if (row.size() < 8) continue;
+        const std::string& kind = row[0];
+        const int w = std::atoi(row[2].c_str()), h = std::atoi(row[3].c_str());
+        const int rows = std::max(1, std::atoi(row[4].c_str()));
+        if (w <= 0 || h <= 0 || w > 1024 || h * rows > 1024) {
+            std::fprintf(stderr, "datakit: interface picture %s: size %d x %d x %d out of range\n", row[1].c_str(),
+                         w, h, rows);
+            ok = false;
+            continue;
+        }
+        const Colour face = ParseColour(row[6]), ink = ParseColour(row[7]);
+        bool inked = true;
+        std::vector<unsigned char> rgb;
+        if (kind == "button") {
+            rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked);
+        } else if (kind == "window" || kind == "panel") {
+            rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
+        } else if (kind == "well") {
+            rgb.assign(static_cast<size_t>(w) * h * 3, 0);
+            Bevel(rgb, w, h, 0, 0, w, h, face, true);
+        } else {
+            std::fprintf(stderr, "datakit: interface picture %s: unknown kind %s\n", row[1].c_str(), kind.c_str());
+            ok = false;
+            continue;
+        }
+        if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
+        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, true);
+    }
+    return ok;
+}
+
+}  // namespace
+
+// The pictures are dumped by the textures family.
+DATAKIT_REGISTER("interface_pictures", BuildInterfacePictures, nullptr);
+
+}  // namespace datakit

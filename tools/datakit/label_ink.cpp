@@ -1,0 +1,67 @@
+// Labels drawn into sample pictures with the client's own font lookup.
+#include "datakit/label_ink.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/fonts.h"
+
+namespace datakit {
+
+namespace {
+
+// The face the client's fixed font asks for; kept open for the whole build.
+platform::Font* LabelFont() {
+    static platform::Font* font = platform::CreateFont("Gulim", 12, true);
+    return font;
+}
+
+std::vector<uint32_t> CodePoints(const std::string& s) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        uint32_t cp = extra ? (c & (0x3F >> extra)) : c;
+        size_t k = 1;
+        for (; k <= static_cast<size_t>(extra) && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += k;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const std::string& text,
+               const int ink[3]) {
+    platform::Font* font = LabelFont();
+    if (!font) return false;
+    std::vector<platform::GlyphBitmap> glyphs;
+    int width = 0;
+    for (uint32_t cp : CodePoints(text)) {
+        platform::GlyphBitmap g;
+        if (!platform::RenderGlyph(font, cp, &g)) continue;
+        width += g.advance;
+        glyphs.push_back(std::move(g));
+    }
+    const int ascent = platform::FontAscent(font);
+    int pen = x + (rw - width) / 2;
+    const int baseline = y + (rh - platform::FontLineHeight(font)) / 2 + ascent;
+    for (const platform::GlyphBitmap& glyph : glyphs) {
+        const platform::GlyphBitmap* g = &glyph;
+        for (int gy = 0; gy < g->height; ++gy)
+            for (int gx = 0; gx < g->width; ++gx) {
+                if (!g->ink[static_cast<size_t>(gy) * g->width + gx]) continue;
+                const int px = pen + g->left + gx, py = baseline - g->top + gy;
+                if (px < x || py < y || px >= x + rw || py >= y + rh || px < 0 || py < 0 || px >= w || py >= h)
+                    continue;
+                unsigned char* p = &rgb[(static_cast<size_t>(py) * w + px) * 3];
+                for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(ink[i]);
+            }
+        pen += g->advance;
+    }
+    return true;
+}
+
+}  // namespace datakit

@@ -1,0 +1,13 @@
+// Labels drawn into sample pictures with the client's own font lookup.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace datakit {
+
+// Draws the UTF-8 text centred in the rectangle (x, y, rw, rh) of an RGB picture w wide, top row first,
+// in the ink colour; glyphs past the rectangle or the picture are clipped. False when no font exists.
+bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const std::string& text,
+               const int ink[3]);
+
+}  // namespace datakit
