@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "../tests/net/test_keys.h"
@@ -11,6 +12,7 @@
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
+#include "sample_data.h"
 
 namespace {
 
@@ -79,6 +81,13 @@ void BM_DecryptBlocks(benchmark::State& state) {
 BENCHMARK(BM_DecryptBlocks);
 
 void BM_CutDecipherDispatch(benchmark::State& state) {
+    // In a run folder, as the client runs: the monsters the frames create find their models.
+    static const std::string run = WriteBenchSampleData("vask_bench_network");
+    if (run.empty()) {
+        state.SkipWithError("datakit could not write the sample data");
+        return;
+    }
+    std::filesystem::current_path(run);
     RegisterSubsystemHooks();  // the handlers enter the dispatcher's tables as at the client's start
     nettest::KeySet keys;
     nettest::InstallKeys(&keys);

@@ -1,9 +1,19 @@
-// Benchmark: the start-up scene on the sample data, from the first texture to the login scene's state,
-// with the bytes it reads (the data rate is reported beside the time).
+// Benchmarks: the client's whole start, from exec to its login scene; and the start-up scene alone on
+// the sample data, from the first texture to the login scene's state, with the bytes it reads.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/client_hooks.h"
@@ -38,6 +48,84 @@ void CountRead(const char* name, bool opened, void*) {
 }
 
 GLuint g_TextureName = 1;
+
+// The line the client logs once the login scene's world is loaded, just before that scene's first frame.
+constexpr char kLoginSceneLine[] = "> Login Scene init success.";
+
+bool LogHas(const std::string& path, const char* line) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str().find(line) != std::string::npos;
+}
+
+// One start of the client program as ./vask-client in `dir` (no server answers): seconds from fork to the login
+// scene's line, or a negative figure when it ended or took longer than 60 s.
+double StartClientOnce(const std::string& dir) {
+    const std::string log = dir + "/VaskError.log";
+    std::remove(log.c_str());
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execl("./vask-client", "./vask-client", "/u127.0.0.1", "/p44405", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    double seconds = -1;
+    for (;;) {
+        if (LogHas(log, kLoginSceneLine)) {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            break;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return -1;
+        if (std::chrono::steady_clock::now() - t0 > std::chrono::seconds(60)) break;
+        const timespec pause = {0, 500000};  // the poll adds at most half a millisecond
+        nanosleep(&pause, nullptr);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return seconds;
+}
+
+void BM_ClientProcessToLoginScene(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run");
+        return;
+    }
+    static const std::string d = WriteBenchSampleData("vask_bench_client_start");
+    if (d.empty()) {
+        state.SkipWithError("datakit could not write the sample data");
+        return;
+    }
+    // The client starts from its run folder, as a player starts it.
+    const std::string client = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "vask-client").string();
+    std::error_code ignored;
+    fs::remove(d + "/vask-client", ignored);
+    fs::create_symlink(client, d + "/vask-client");
+    // Its own settings store, written with defaults by the first (untimed) start.
+    const std::string config = d + "/config";
+    fs::create_directories(config + "/vask");
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("VASK_HEADLESS", "1", 1);
+    if (StartClientOnce(d) < 0) {
+        state.SkipWithError("the client did not reach the login scene");
+        return;
+    }
+    for (auto _ : state) {
+        const double seconds = StartClientOnce(d);
+        if (seconds < 0) {
+            state.SkipWithError("the client did not reach the login scene");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_ClientProcessToLoginScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_StartupToLoginScene(benchmark::State& state) {
     const std::string& d = SampleData();

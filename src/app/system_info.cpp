@@ -12,7 +12,10 @@
 void GetCPUText(char* text, int size) {
     platform::CpuIdentity id;
     platform::GetCpuIdentity(&id);
-    unsigned mhz = static_cast<unsigned>(MeasureProcessorClock(50) / 1000000u);
+    // The kernel's figure costs nothing; measuring sleeps 50 ms, so it is left for kernels that show none.
+    uint64_t hz = platform::KernelCpuClock();
+    if (hz == 0) hz = MeasureProcessorClock(50);
+    unsigned mhz = static_cast<unsigned>(hz / 1000000u);
     std::snprintf(text, static_cast<size_t>(size), "%s - %s %dMhz", id.vendor,
                   CpuModelName(id.vendor, id.family, id.model), static_cast<int>(mhz));
 }

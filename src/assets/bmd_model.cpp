@@ -38,6 +38,13 @@ void ReadVec3(PacketReader& r, float out[3]) {
     out[2] = r.Float();
 }
 
+// An array of vectors stored back to back: one bound check and one copy (the format and this
+// client are both little-endian).
+void ReadVec3Array(PacketReader& r, float (*out)[3], int count) {
+    static_assert(sizeof(float) == 4, "file floats are 4 bytes");
+    if (count > 0) r.Bytes(out, static_cast<size_t>(count) * 12);
+}
+
 }  // namespace
 
 bool TextureScript::Parse(const char* textureName) {
@@ -301,7 +308,7 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
                 return corrupted();
             }
             action.RootPositions = new float[action.KeyCount > 0 ? action.KeyCount : 1][3]();
-            for (int k = 0; k < action.KeyCount; ++k) ReadVec3(r, action.RootPositions[k]);
+            ReadVec3Array(r, action.RootPositions, action.KeyCount);
         }
     }
 
@@ -321,8 +328,8 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
             k.Positions = new float[keys > 0 ? keys : 1][3]();
             k.Rotations = new float[keys > 0 ? keys : 1][3]();
             k.Quaternions = new float[keys > 0 ? keys : 1][4]();
-            for (int i = 0; i < keys; ++i) ReadVec3(r, k.Positions[i]);
-            for (int i = 0; i < keys; ++i) ReadVec3(r, k.Rotations[i]);
+            ReadVec3Array(r, k.Positions, keys);
+            ReadVec3Array(r, k.Rotations, keys);
             for (int i = 0; i < keys; ++i) EulerToQuaternion(k.Rotations[i], k.Quaternions[i]);
         }
     }

@@ -7,12 +7,20 @@ namespace {
 
 int Decode(const uint8_t* key, uint8_t* out, const uint8_t* in, int length) {
     if (!out || !in || length <= 0) return length;
-    uint8_t running = MODEL_CODEC_SEED;
-    for (int i = 0; i < length; ++i) {
-        const uint8_t c = in[i];
-        out[i] = static_cast<uint8_t>((c ^ key[i & 15]) - running);
-        running = static_cast<uint8_t>(c + MODEL_CODEC_ADDEND);
+    if (out == in) {  // in place the previous input byte is gone, so it is carried along
+        uint8_t running = MODEL_CODEC_SEED;
+        for (int i = 0; i < length; ++i) {
+            const uint8_t c = in[i];
+            out[i] = static_cast<uint8_t>((c ^ key[i & 15]) - running);
+            running = static_cast<uint8_t>(c + MODEL_CODEC_ADDEND);
+        }
+        return length;
     }
+    // The running byte is the previous input byte plus the addend: each byte depends on the input
+    // alone, so the loop vectorises.
+    out[0] = static_cast<uint8_t>((in[0] ^ key[0]) - MODEL_CODEC_SEED);
+    for (int i = 1; i < length; ++i)
+        out[i] = static_cast<uint8_t>((in[i] ^ key[i & 15]) - static_cast<uint8_t>(in[i - 1] + MODEL_CODEC_ADDEND));
     return length;
 }
 

@@ -259,6 +259,7 @@ void CGlobalBitmap::UnloadImage(uint32_t id, bool force) {
     if (e->RefCount != 0 && !force) return;
     ForgetBinding(id, e->TextureName);
     if (e->TextureName) gl.DeleteTextures(1, &e->TextureName);
+    UnindexName(e);
     FreeEntry(e);
     m_Entries.erase(it);
     if (id >= TEXTURE_DYNAMIC_BASE && id <= TEXTURE_DYNAMIC_LIMIT) m_DynamicIds.remove(id);
@@ -271,6 +272,7 @@ void CGlobalBitmap::UnloadAllImages() {
         FreeEntry(kv.second);
     }
     m_Entries.clear();
+    m_IdsByName.clear();
     m_DynamicIds.clear();
     m_Cache.Clear();
     m_nWrapCount = 0;
@@ -303,10 +305,35 @@ BitmapEntry* CGlobalBitmap::GetTexture(uint32_t id) {
     return &g_ErrorEntry;
 }
 
+std::string CGlobalBitmap::NameKey(const char* name) {
+    // The case folding of strcasecmp in the C locale the client runs in.
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+void CGlobalBitmap::IndexName(const BitmapEntry* entry) { m_IdsByName[NameKey(entry->FileName)].insert(entry->Id); }
+
+void CGlobalBitmap::UnindexName(const BitmapEntry* entry) {
+    auto it = m_IdsByName.find(NameKey(entry->FileName));
+    if (it == m_IdsByName.end()) return;
+    it->second.erase(entry->Id);
+    if (it->second.empty()) m_IdsByName.erase(it);
+}
+
 BitmapEntry* CGlobalBitmap::FindImageByName(const char* path) {
-    for (auto& kv : m_Entries)
-        if (strcasecmp(kv.second->FileName, path) == 0) return kv.second;
-    return nullptr;
+    auto it = m_IdsByName.find(NameKey(path));
+    if (it == m_IdsByName.end()) return nullptr;
+    return m_Entries.at(*it->second.begin());
+}
+
+void CGlobalBitmap::RenameImage(uint32_t id, const char* name) {
+    BitmapEntry* e = FindTexture(id);
+    if (!e) return;
+    UnindexName(e);
+    std::snprintf(e->FileName, sizeof(e->FileName), "%s", name);
+    IndexName(e);
 }
 
 BitmapEntry* CGlobalBitmap::FindImageByFileName(const char* fileName) {
@@ -323,10 +350,12 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
         // A reader only runs for a free id; a leftover entry (RefCount 0) is replaced.
         ForgetBinding(it->first, it->second->TextureName);
         if (it->second->TextureName) gl.DeleteTextures(1, &it->second->TextureName);
+        UnindexName(it->second);
         FreeEntry(it->second);
         m_Entries.erase(it);
     }
     m_Entries[entry->Id] = entry;
+    IndexName(entry);
     gl.GenTextures(1, &entry->TextureName);
     gl.BindTexture(GL_TEXTURE_2D, entry->TextureName);
     // The new texture stays bound: the bind cache holds its id, so a BindTexture of another id binds.

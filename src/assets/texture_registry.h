@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 
 // Ids: 30000 no texture, 30001..33000 fixed by their loaders, 33002 up handed out by NewTextureId.
 constexpr uint32_t TEXTURE_NONE = 30000;
@@ -85,7 +87,9 @@ public:
 
     BitmapEntry* GetTexture(uint32_t id);   // never null
     BitmapEntry* FindTexture(uint32_t id);  // null when not loaded
-    BitmapEntry* FindImageByName(const char* path);
+    BitmapEntry* FindImageByName(const char* path);  // the lowest id of that name, any case
+    // Gives a loaded entry another name (found by that name from then on).
+    void RenameImage(uint32_t id, const char* name);
     BitmapEntry* FindImageByFileName(const char* fileName);
 
     uint32_t NewTextureId();
@@ -112,8 +116,12 @@ private:
     // Puts a decoded entry under its id and uploads it (readers call this).
     void InsertEntry(BitmapEntry* entry, int filter, int wrap, bool modulate);
     bool IsDynamicListed(uint32_t id) const;
+    static std::string NameKey(const char* name);
+    void IndexName(const BitmapEntry* entry);
+    void UnindexName(const BitmapEntry* entry);
 
     std::map<uint32_t, BitmapEntry*> m_Entries;
+    std::unordered_map<std::string, std::set<uint32_t>> m_IdsByName;  // lower-case file name to ids
     std::list<uint32_t> m_DynamicIds;
     uint32_t m_nWrapCount;
     uint32_t m_nLastDynamicId;

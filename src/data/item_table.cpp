@@ -5,44 +5,44 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
-#include "core/packet_reader.h"
 #include "data/item_record.h"
 #include "data/record_writer.h"
 #include "data/table_file.h"
 
 ItemInfo* g_ItemInfo = nullptr;
 
+// The record is always ITEM_INFO_FILE_SIZE bytes, so each field is read at its fixed offset.
 void ReadItemInfoRecord(const uint8_t* bytes, ItemInfo* out) {
-    PacketReader r(bytes, ITEM_INFO_FILE_SIZE);
-    r.Text(out->name, sizeof out->name, 30);
-    out->twoHanded = r.Short();
-    out->itemLevel = r.Word();
-    out->equipSlot = r.Word();
-    out->skillNumber = r.Short();
-    out->width = r.Byte();
-    out->height = r.Byte();
-    out->minDamage = r.Byte();
-    out->maxDamage = r.Byte();
-    out->defenseRate = r.Byte();
-    out->defense = r.Byte();
-    out->magicDefense = r.Byte();
-    out->attackSpeed = r.Char();
-    out->walkSpeed = r.Byte();
-    out->durability = r.Byte();
-    out->magicDurability = r.Byte();
-    out->magicPower = r.Byte();
-    out->requiredStrength = r.Word();
-    out->requiredAgility = r.Word();
-    out->requiredEnergy = r.Word();
-    out->requiredVitality = r.Word();
-    out->requiredCommand = r.Word();
-    out->requiredLevel = r.Word();
-    out->value = r.Word();
-    out->fixedPrice = r.Dword();
-    out->setStatKind = r.Byte();
-    r.Bytes(out->classGrade, 7);
-    r.Bytes(out->resistance, 7);
-    out->unused83 = r.Byte();
+    static_assert(ITEM_INFO_FILE_SIZE == 84, "field offsets below");
+    RecordText(out->name, sizeof out->name, bytes, 30);
+    out->twoHanded = static_cast<int16_t>(RecordWord(bytes + 30));
+    out->itemLevel = RecordWord(bytes + 32);
+    out->equipSlot = RecordWord(bytes + 34);
+    out->skillNumber = static_cast<int16_t>(RecordWord(bytes + 36));
+    out->width = bytes[38];
+    out->height = bytes[39];
+    out->minDamage = bytes[40];
+    out->maxDamage = bytes[41];
+    out->defenseRate = bytes[42];
+    out->defense = bytes[43];
+    out->magicDefense = bytes[44];
+    out->attackSpeed = static_cast<int8_t>(bytes[45]);
+    out->walkSpeed = bytes[46];
+    out->durability = bytes[47];
+    out->magicDurability = bytes[48];
+    out->magicPower = bytes[49];
+    out->requiredStrength = RecordWord(bytes + 50);
+    out->requiredAgility = RecordWord(bytes + 52);
+    out->requiredEnergy = RecordWord(bytes + 54);
+    out->requiredVitality = RecordWord(bytes + 56);
+    out->requiredCommand = RecordWord(bytes + 58);
+    out->requiredLevel = RecordWord(bytes + 60);
+    out->value = RecordWord(bytes + 62);
+    out->fixedPrice = RecordDword(bytes + 64);
+    out->setStatKind = bytes[68];
+    std::memcpy(out->classGrade, bytes + 69, 7);
+    std::memcpy(out->resistance, bytes + 76, 7);
+    out->unused83 = bytes[83];
 }
 
 void WriteItemInfoRecord(const ItemInfo& in, uint8_t* bytes) {
@@ -82,18 +82,18 @@ bool LoadItemTable(const char* fileName) {
     std::vector<uint8_t> file;
     if (!ReadTableFile(fileName, file)) return false;
     // The block as stored, zero past a short file; the checksum decides before anything is copied.
+    // A whole file is decoded where it was read.
     const size_t blockSize = MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE;
-    std::vector<uint8_t> block(blockSize, 0);
-    PacketReader r(file.data(), file.size());
-    r.Bytes(block.data(), blockSize);
-    uint32_t stored = r.Dword();
-    if (ComputeFileChecksum(block.data(), static_cast<uint32_t>(blockSize), ITEM_FILE_CHECKSUM_KEY) != stored) {
+    if (file.size() < blockSize + 4) file.resize(blockSize + 4, 0);
+    uint8_t* block = file.data();
+    const uint32_t stored = RecordDword(block + blockSize);
+    if (ComputeFileChecksum(block, static_cast<uint32_t>(blockSize), ITEM_FILE_CHECKSUM_KEY) != stored) {
         ReportTableFileFailure(TABLE_FILE_CORRUPTED, fileName);
         return false;
     }
     if (!g_ItemInfo) return false;
     for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
-        uint8_t* rec = block.data() + t * ITEM_INFO_FILE_SIZE;
+        uint8_t* rec = block + t * ITEM_INFO_FILE_SIZE;
         DescrambleItemRecord(rec, static_cast<int>(ITEM_INFO_FILE_SIZE));
         ReadItemInfoRecord(rec, &g_ItemInfo[t]);
     }

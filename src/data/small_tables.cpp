@@ -51,12 +51,12 @@ void WriteGateRecord(const GateInfo& in, uint8_t* bytes) {
     w.Word(in.unused12);
 }
 
+// The record is always DIALOG_INFO_FILE_SIZE bytes, so each field is read at its fixed offset.
 void ReadDialogRecord(const uint8_t* bytes, DialogInfo* out) {
-    PacketReader r(bytes, DIALOG_INFO_FILE_SIZE);
-    r.Text(out->text, sizeof out->text, 300);
-    out->answerCount = r.Int();
-    r.Bytes(out->unused304, sizeof out->unused304);
-    for (auto& a : out->answers) r.Text(a, sizeof a, 64);
+    RecordText(out->text, sizeof out->text, bytes, 300);
+    out->answerCount = static_cast<int32_t>(RecordDword(bytes + 300));
+    std::memcpy(out->unused304, bytes + 304, sizeof out->unused304);
+    for (int i = 0; i < MAX_DIALOG_ANSWERS; ++i) RecordText(out->answers[i], sizeof out->answers[i], bytes + 384 + 64 * i, 64);
 }
 
 void WriteDialogRecord(const DialogInfo& in, uint8_t* bytes) {
@@ -165,7 +165,11 @@ bool LoadNpcNames(const char* fileName) {
 }
 
 const char* FindNpcName(int type) {
-    for (const NpcNameEntry& e : g_NpcNames)
-        if (e.type == type) return e.name;
+    // The loader fills entries in order, so only the first g_NpcNameCount can differ from an empty one.
+    const int filled = g_NpcNameCount < 0 ? 0 : (g_NpcNameCount > MAX_NPC_NAMES ? MAX_NPC_NAMES : g_NpcNameCount);
+    for (int i = 0; i < filled; ++i)
+        if (g_NpcNames[i].type == type) return g_NpcNames[i].name;
+    // An entry never filled has type 0 and no name.
+    if (type == 0 && filled < MAX_NPC_NAMES) return g_NpcNames[filled].name;
     return nullptr;
 }

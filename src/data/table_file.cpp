@@ -2,6 +2,7 @@
 #include "data/table_file.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/constants/data_keys.h"
 #include "core/error_report.h"
@@ -17,8 +18,22 @@ const char* const TABLE_FILE_CORRUPTED = "%s - File corrupted.";
 static void ShowDataFileFailureBox(const char* text) { platform::ShowMessageBox(text, nullptr, platform::MB_OK); }
 
 static void XorWithKey(uint8_t* buffer, int length, const uint8_t key[3]) {
-    if (!buffer) return;
-    for (int i = 0; i < length; ++i) buffer[i] ^= key[i % 3];
+    if (!buffer || length <= 0) return;
+    // 24 bytes hold the key a whole number of times and fill three 64-bit words.
+    uint8_t pattern[24];
+    for (int i = 0; i < 24; ++i) pattern[i] = key[i % 3];
+    uint64_t words[3];
+    std::memcpy(words, pattern, sizeof words);
+    int i = 0;
+    for (; i + 24 <= length; i += 24) {
+        for (int k = 0; k < 3; ++k) {
+            uint64_t v;
+            std::memcpy(&v, buffer + i + 8 * k, 8);
+            v ^= words[k];
+            std::memcpy(buffer + i + 8 * k, &v, 8);
+        }
+    }
+    for (; i < length; ++i) buffer[i] ^= pattern[i % 24];
 }
 
 void DescrambleRecord(uint8_t* buffer, int length) { XorWithKey(buffer, length, RECORD_KEY); }

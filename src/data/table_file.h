@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,19 @@ void Xor3ByteKey(uint8_t* buffer, int length);
 inline void Xor3ByteKey(char* buffer, int length) { Xor3ByteKey(reinterpret_cast<uint8_t*>(buffer), length); }
 
 uint32_t ComputeFileChecksum(const uint8_t* data, uint32_t length, uint16_t key);
+
+// Fields of a record already known to be whole, read at their fixed offsets (little-endian).
+inline uint16_t RecordWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint32_t RecordDword(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+// A text field of n bytes into `out` of capacity cap (> 0), always terminated: what fits is copied at once.
+inline void RecordText(char* out, size_t cap, const uint8_t* field, size_t n) {
+    const size_t take = n < cap ? n : cap - 1;
+    std::memcpy(out, field, take);
+    out[take] = 0;
+}
 
 // The fatal failure of a table file: one log line, a box without caption, then the main window's
 // destroy. format is "%s - File not exist." or "%s - File corrupted.".

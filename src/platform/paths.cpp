@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <cerrno>
+#include <mutex>
+#include <unordered_map>
 
 namespace platform {
 
@@ -19,20 +23,67 @@ bool Exists(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0;
 }
 
+// A folder's names as read once, kept while the folder's change time stays what it was.
+struct FolderListing {
+    dev_t device;
+    ino_t inode;
+    timespec modified;
+    std::vector<std::string> names;  // in the order the folder gives them
+};
+std::mutex s_ListingLock;
+std::unordered_map<std::string, FolderListing> s_Listings;
+uint64_t s_FolderScans = 0;
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Folder times tick coarsely: a listing read within this long of the folder's last change may miss
+// a name added in the same tick, so it is not kept.
+constexpr int64_t kSettleNanoseconds = 50 * 1000000LL;
+
+bool Settled(const timespec& modified) {
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t age = (static_cast<int64_t>(now.tv_sec) - modified.tv_sec) * 1000000000LL + (now.tv_nsec - modified.tv_nsec);
+    return age > kSettleNanoseconds;
+}
+
 std::string FindCaseInsensitive(const std::string& dir, const std::string& name) {
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return name;
-    std::string found = name;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = e->d_name;
-            break;
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0) return name;
+    std::lock_guard<std::mutex> hold(s_ListingLock);
+    auto it = s_Listings.find(dir);
+    if (it == s_Listings.end() || it->second.device != st.st_dev || it->second.inode != st.st_ino ||
+        !SameTime(it->second.modified, st.st_mtim)) {
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) return name;
+        ++s_FolderScans;
+        FolderListing listing{st.st_dev, st.st_ino, st.st_mtim, {}};
+        while (dirent* e = ::readdir(d)) listing.names.emplace_back(e->d_name);
+        ::closedir(d);
+        if (!Settled(st.st_mtim)) {
+            if (it != s_Listings.end()) s_Listings.erase(it);
+            for (const std::string& n : listing.names)
+                if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+            return name;
         }
+        it = s_Listings.insert_or_assign(dir, std::move(listing)).first;
     }
-    ::closedir(d);
-    return found;
+    for (const std::string& n : it->second.names)
+        if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+    return name;
+}
+
+// The client changed a folder: every kept listing is read again when next needed.
+void ForgetListings() {
+    std::lock_guard<std::mutex> hold(s_ListingLock);
+    s_Listings.clear();
 }
 }  // namespace
+
+uint64_t FolderScanCount() {
+    std::lock_guard<std::mutex> hold(s_ListingLock);
+    return s_FolderScans;
+}
 
 std::string ResolvePath(const char* gameName) {
     std::string in = gameName ? gameName : "";
@@ -82,6 +133,7 @@ void SetFileReadObserver(FileReadObserver observer, void* user) {
 
 FILE* OpenFile(const char* gameName, const char* mode) {
     FILE* f = OpenResolved(gameName, mode);
+    if (f && mode && mode[0] != 'r') ForgetListings();
     if (s_ReadObserver && mode && mode[0] == 'r') s_ReadObserver(gameName, f != nullptr, s_ReadObserverUser);
     return f;
 }
@@ -91,6 +143,14 @@ bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out) {
     FILE* f = OpenResolved(gameName, "rb");
     if (s_ReadObserver) s_ReadObserver(gameName, f != nullptr, s_ReadObserverUser);
     if (!f) return false;
+    // One read of the size the file has now; a file that grows meanwhile is read on in pieces.
+    struct stat st;
+    size_t have = 0;
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        out.resize(static_cast<size_t>(st.st_size));
+        have = std::fread(out.data(), 1, out.size(), f);
+        out.resize(have);
+    }
     uint8_t buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
@@ -104,7 +164,11 @@ bool MakeDirectories(const char* gameName) {
     for (size_t i = 1; i <= p.size(); ++i) {
         if (i == p.size() || p[i] == '/') {
             std::string sub = p.substr(0, i);
-            if (::mkdir(sub.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (::mkdir(sub.c_str(), 0755) == 0) {
+                ForgetListings();
+            } else if (errno != EEXIST) {
+                return false;
+            }
         }
     }
     return true;
@@ -121,7 +185,9 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     ok = (std::fflush(f) == 0) && ok;
     if (s_bDurableWrites) ok = (::fsync(::fileno(f)) == 0) && ok;
     std::fclose(f);
-    if (!ok || std::rename(tmp.c_str(), target.c_str()) != 0) {
+    const bool renamed = ok && std::rename(tmp.c_str(), target.c_str()) == 0;
+    ForgetListings();
+    if (!renamed) {
         std::remove(tmp.c_str());
         return false;
     }

@@ -9,6 +9,7 @@ namespace platform {
 
 // Backslashes become slashes; each component that does not exist as spelled is matched
 // case-insensitively against its folder. Missing components keep their spelling.
+// Safe from any thread.
 std::string ResolvePath(const char* gameName);
 // fopen on the resolved name.
 FILE* OpenFile(const char* gameName, const char* mode);
@@ -27,6 +28,9 @@ bool LockFileForProcess(FILE* file);
 // opens; for load-order diagnostics and tests. Null stops the reports.
 using FileReadObserver = void (*)(const char* gameName, bool opened, void* user);
 void SetFileReadObserver(FileReadObserver observer, void* user = nullptr);
+// How many times a folder was read for a case-insensitive match (each folder's names are kept
+// until it changes); for diagnostics and tests.
+uint64_t FolderScanCount();
 // Creates the folder and its parents (game spelling accepted).
 bool MakeDirectories(const char* gameName);
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -93,6 +94,40 @@ uint64_t MeasureCpuClock(uint32_t milliseconds) {
     (void)milliseconds;
     return 0;
 #endif
+}
+
+namespace {
+// The first number in a small file (a sysfs value), or 0.
+double ReadNumberFile(const std::string& path) {
+    double value = 0;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        if (std::fscanf(f, "%lf", &value) != 1 || value < 0) value = 0;
+        std::fclose(f);
+    }
+    return value;
+}
+}  // namespace
+
+uint64_t KernelCpuClock(const char* root) {
+    const std::string base = std::string(root ? root : "") + "/sys/devices/system/cpu/cpu0/cpufreq/";
+    for (const char* name : {"base_frequency", "cpuinfo_max_freq"}) {
+        const double khz = ReadNumberFile(base + name);
+        if (khz >= 1) return static_cast<uint64_t>(khz) * 1000u;
+    }
+    double mhz = 0;
+    if (FILE* f = std::fopen((std::string(root ? root : "") + "/proc/cpuinfo").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), f)) {
+            const char* v = std::strchr(line, ':');
+            if (v && std::strncmp(line, "cpu MHz", 7) == 0) {
+                if (std::sscanf(v + 1, "%lf", &mhz) != 1 || mhz < 0) mhz = 0;
+                break;
+            }
+            if (line[0] == '\n') break;  // past the first processor
+        }
+        std::fclose(f);
+    }
+    return static_cast<uint64_t>(mhz * 1e6 + 0.5);
 }
 
 uint64_t TotalPhysicalMemory() {

@@ -30,6 +30,10 @@ void GetCpuIdentity(CpuIdentity* id);
 // The processor clock in Hz measured against the monotonic clock over the given time; 0 when the
 // processor has no time-stamp counter.
 uint64_t MeasureCpuClock(uint32_t milliseconds);
+// The processor clock in Hz as the kernel states it (the first processor's base or top frequency,
+// else its current "cpu MHz"), read at once; 0 when the kernel shows none. `root` prefixes the
+// /sys and /proc paths.
+uint64_t KernelCpuClock(const char* root = "");
 
 // Total physical memory in bytes.
 uint64_t TotalPhysicalMemory();

@@ -518,8 +518,7 @@ public:
     }
     void EntranceNpcModel() override { Zedivez2ndWorld::LoadEntranceNpcModel(); }
     void RenameWaterFrame(uint32_t id, const char* bareName) override {
-        BitmapEntry* e = g_GlobalBitmap.FindTexture(id);
-        if (e) std::snprintf(e->FileName, sizeof(e->FileName), "%s", bareName);
+        g_GlobalBitmap.RenameImage(id, bareName);
     }
 };
 

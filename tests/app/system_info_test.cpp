@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "core/error_report.h"
 #include "app/system_info.h"
 #include "platform/crash.h"
+#include "platform/sysinfo.h"
 #include "support/test_files.h"
 
 namespace {
@@ -43,6 +45,44 @@ TEST(SystemInfo, ProcessorModelNames) {
     };
     for (const Case& c : cases)
         EXPECT_STREQ(CpuModelName(c.vendor, c.family, c.model), c.name) << c.vendor << " " << c.family << "/" << c.model;
+}
+
+TEST(SystemInfo, KernelClockFromSysfsOrCpuinfo) {
+    struct Case {
+        const char* base;     // sysfs base_frequency (kHz), null for none
+        const char* top;      // sysfs cpuinfo_max_freq (kHz)
+        const char* cpuinfo;  // /proc/cpuinfo text
+        uint64_t hz;
+    } cases[] = {
+        {"2100000\n", "3900000\n", "cpu MHz\t\t: 800.000\n", 2100000000ull},
+        {nullptr, "3900000\n", "cpu MHz\t\t: 800.000\n", 3900000000ull},
+        {nullptr, nullptr, "processor\t: 0\ncpu MHz\t\t: 2445.414\n\nprocessor\t: 1\ncpu MHz\t\t: 999\n", 2445414000ull},
+        {nullptr, nullptr, "processor\t: 0\n\ncpu MHz\t\t: 999\n", 0},  // the first processor shows none
+        {"garbage\n", nullptr, "cpu MHz\t\t: -5\n", 0},
+        {nullptr, nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string root = TempDir();
+        ASSERT_FALSE(root.empty());
+        const std::string freq = root + "/sys/devices/system/cpu/cpu0/cpufreq";
+        ASSERT_EQ(std::system(("mkdir -p '" + freq + "' '" + root + "/proc'").c_str()), 0);
+        if (c.base) std::ofstream(freq + "/base_frequency") << c.base;
+        if (c.top) std::ofstream(freq + "/cpuinfo_max_freq") << c.top;
+        if (c.cpuinfo) std::ofstream(root + "/proc/cpuinfo") << c.cpuinfo;
+        EXPECT_EQ(platform::KernelCpuClock(root.c_str()), c.hz) << (c.cpuinfo ? c.cpuinfo : "(no cpuinfo)");
+        ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
+    }
+}
+
+TEST(SystemInfo, ProcessorTextDoesNotWaitForAClockMeasurement) {
+    ASSERT_GT(platform::KernelCpuClock(), 0u) << "this kernel shows no clock figure";
+    char text[256];
+    const auto t0 = std::chrono::steady_clock::now();
+    GetCPUText(text, sizeof(text));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(ms, 45) << text;  // a measurement sleeps 50 ms
+    const std::string mhz = " " + std::to_string(platform::KernelCpuClock() / 1000000u) + "Mhz";
+    EXPECT_NE(std::string(text).find(mhz), std::string::npos) << text;
 }
 
 TEST(SystemInfo, GatheredBlockAndItsLines) {

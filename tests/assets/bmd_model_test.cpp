@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/constants/model_codec.h"
 #include "core/error_report.h"
@@ -169,6 +170,33 @@ TEST(ModelDecoder, MatchesTheFormulaByteByByte) {
     uint8_t back[20];
     EncodeModelData(back, out, 20);
     EXPECT_EQ(std::memcmp(back, in, 20), 0);
+}
+
+TEST(ModelDecoder, EveryLengthBothKeysAndInPlaceMatchTheRunningByteForm) {
+    std::vector<uint8_t> in(2999);
+    uint32_t seed = 77;
+    for (uint8_t& b : in) b = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+    struct Codec {
+        int (*decode)(uint8_t*, const uint8_t*, int);
+        const uint8_t* key;
+    } codecs[] = {{DecodeModelData, MODEL_CODEC_KEY}, {DecodeArmorModelData, ARMOR_CODEC_KEY}};
+    for (const Codec& c : codecs) {
+        std::vector<uint8_t> want(in.size());
+        uint8_t running = MODEL_CODEC_SEED;
+        for (size_t i = 0; i < in.size(); ++i) {
+            want[i] = uint8_t((in[i] ^ c.key[i % 16]) - running);
+            running = uint8_t(in[i] + MODEL_CODEC_ADDEND);
+        }
+        for (int length = 1; length <= 2999; ++length) {
+            std::vector<uint8_t> out(length + 1, 0xAA);
+            ASSERT_EQ(c.decode(out.data(), in.data(), length), length);
+            ASSERT_EQ(std::memcmp(out.data(), want.data(), length), 0) << "length " << length;
+            ASSERT_EQ(out[length], 0xAA) << "length " << length;  // nothing written past the end
+        }
+        std::vector<uint8_t> same(in);
+        c.decode(same.data(), same.data(), static_cast<int>(same.size()));
+        EXPECT_EQ(same, want);
+    }
 }
 
 TEST_F(ModelTest, EmptyCountsLoadWithOneEntryArrays) {

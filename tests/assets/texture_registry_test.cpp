@@ -92,6 +92,24 @@ TEST_F(TextureRegistryTest, DynamicIdsByNameAndReuse) {
     EXPECT_EQ(g_GlobalBitmap.FindImageByFileName("c.tga"), nullptr);
 }
 
+TEST_F(TextureRegistryTest, NameLookupFollowsLoadsReplacementsUnloadsAndRenames) {
+    // Two ids under one name (any case): the lower id answers until it goes.
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31600, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31501, Path("A.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName(Path("a.TGA").c_str())->Id, 31501u);
+    DeleteBitmap(31501);
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName(Path("a.tga").c_str())->Id, 31600u);
+    // Another picture under the id: the old name is gone, the new one found.
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31600, Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName(Path("a.tga").c_str()), nullptr);
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName(Path("B.tga").c_str())->Id, 31600u);
+    g_GlobalBitmap.RenameImage(31600, "water01");
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName(Path("b.tga").c_str()), nullptr);
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName("WATER01")->Id, 31600u);
+    g_GlobalBitmap.UnloadAllImages();
+    EXPECT_EQ(g_GlobalBitmap.FindImageByName("water01"), nullptr);
+}
+
 TEST_F(TextureRegistryTest, WrappedCounterSkipsIdsStillInUse) {
     g_GlobalBitmap.SetLastDynamicId(0x7FFFFFFE - 1);
     EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT), 0x7FFFFFFEu);

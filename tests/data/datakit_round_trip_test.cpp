@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
+#include "core/packet_reader.h"
 #include "data/harmony_options.h"
 #include "data/item_add_options.h"
 #include "data/item_table.h"
@@ -175,4 +178,61 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
     EXPECT_NE(Dump("Player/t_PantMale19.bmd").find("mesh 2: 40 vertices, 1 normals, 40 texture coordinates, 56 triangles"),
               std::string::npos);
     EXPECT_NE(Dump("Player/SFarmor1.bmd").find("bone 20: Head, parent 18"), std::string::npos);
+}
+
+namespace {
+// The item record read field by field through the bounded reader, as the table was first decoded.
+void ReferenceItemRecord(const uint8_t* bytes, ItemInfo* out) {
+    PacketReader r(bytes, ITEM_INFO_FILE_SIZE);
+    r.Text(out->name, sizeof out->name, 30);
+    out->twoHanded = r.Short();
+    out->itemLevel = r.Word();
+    out->equipSlot = r.Word();
+    out->skillNumber = r.Short();
+    for (uint8_t* b : {&out->width, &out->height, &out->minDamage, &out->maxDamage, &out->defenseRate, &out->defense,
+                       &out->magicDefense})
+        *b = r.Byte();
+    out->attackSpeed = r.Char();
+    for (uint8_t* b : {&out->walkSpeed, &out->durability, &out->magicDurability, &out->magicPower}) *b = r.Byte();
+    for (uint16_t* w : {&out->requiredStrength, &out->requiredAgility, &out->requiredEnergy, &out->requiredVitality,
+                        &out->requiredCommand, &out->requiredLevel, &out->value})
+        *w = r.Word();
+    out->fixedPrice = r.Dword();
+    out->setStatKind = r.Byte();
+    r.Bytes(out->classGrade, 7);
+    r.Bytes(out->resistance, 7);
+    out->unused83 = r.Byte();
+}
+}  // namespace
+
+TEST_F(DatakitRoundTrip, ItemTableDecodesEveryRecordAsTheFieldByFieldReader) {
+    ASSERT_TRUE(s_built);
+    FailureRecorder rec(s_dir);
+    // The sample table, and one of random bytes where every field holds something.
+    Bytes random(MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE);
+    uint32_t seed = 12345;
+    for (uint8_t& b : random) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 23);
+    Append32(random, RefChecksum(random.data(), MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE, ITEM_FILE_CHECKSUM_KEY));
+    WriteFile(s_dir + "/Random.bmd", random);
+    for (const std::string& file : {Data("Local/Item.bmd"), s_dir + "/Random.bmd"}) {
+        std::ifstream in(file, std::ios::binary);
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(bytes.size(), MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE + 4) << file;
+        std::vector<ItemInfo> items(MAX_ITEM_TYPES), expected(MAX_ITEM_TYPES);
+        for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
+            uint8_t* record = &bytes[t * ITEM_INFO_FILE_SIZE];
+            Xor(record, ITEM_INFO_FILE_SIZE, ITEM_RECORD_KEY);
+            ReferenceItemRecord(record, &expected[t]);
+        }
+        ItemInfo* saved = g_ItemInfo;
+        g_ItemInfo = items.data();
+        EXPECT_TRUE(LoadItemTable(file.c_str()));
+        g_ItemInfo = saved;
+        int differing = 0;
+        for (int t = 0; t < MAX_ITEM_TYPES; ++t)
+            if (std::memcmp(&items[t], &expected[t], sizeof(ItemInfo)) != 0 && ++differing <= 3)
+                ADD_FAILURE() << file << ": item " << t << " (" << expected[t].name << ") decodes otherwise";
+        EXPECT_EQ(differing, 0) << file;
+    }
+    EXPECT_EQ(rec.Log(), "");
 }

@@ -1,6 +1,7 @@
 // Tests of the data-file checksum, the record scrambling and the fatal failure of table loaders.
 #include <gtest/gtest.h>
 
+#include "core/packet_reader.h"
 #include "data/item_table.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
@@ -52,6 +53,42 @@ TEST(RecordScrambling, CyclesTheKeyFromByteZeroOnEveryCall) {
     DescrambleRecord(perRecord + 4, 4);
     DescrambleRecord(wholeBlock, 8);
     EXPECT_NE(0, std::memcmp(perRecord, wholeBlock, 8));
+}
+
+TEST(RecordScrambling, EveryLengthAndAlignmentMatchesTheBytewiseForm) {
+    Bytes source(140);
+    for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (size_t start = 0; start < 8; ++start) {
+        for (int length = 0; length <= 130; ++length) {
+            Bytes got = source, want = source;
+            DescrambleItemRecord(got.data() + start, length);
+            Xor(want.data() + start, static_cast<size_t>(length), ITEM_RECORD_KEY);
+            ASSERT_EQ(got, want) << "start " << start << ", length " << length;
+            got = want = source;
+            DescrambleRecord(got.data() + start, length);
+            Xor(want.data() + start, static_cast<size_t>(length), RECORD_KEY);
+            ASSERT_EQ(got, want) << "start " << start << ", length " << length;
+        }
+    }
+}
+
+TEST(RecordFields, TextFieldsReadAsTheBoundedReaderReadsThem) {
+    uint8_t field[80];
+    for (size_t i = 0; i < sizeof field; ++i) field[i] = static_cast<uint8_t>('a' + i % 26);
+    field[5] = 0;  // a terminator inside the field does not end the copy
+    for (size_t cap : {1u, 2u, 10u, 30u, 31u, 64u}) {
+        for (size_t n : {0u, 1u, 9u, 10u, 11u, 30u, 64u}) {
+            char got[80], want[80];
+            std::memset(got, '#', sizeof got);
+            std::memset(want, '#', sizeof want);
+            RecordText(got, cap, field, n);
+            PacketReader(field, sizeof field).Text(want, cap, n);
+            EXPECT_EQ(0, std::memcmp(got, want, sizeof got)) << "capacity " << cap << ", field " << n;
+        }
+    }
+    const uint8_t word[4] = {0x34, 0x12, 0xF0, 0x80};
+    EXPECT_EQ(RecordWord(word), 0x1234u);
+    EXPECT_EQ(RecordDword(word), 0x80F01234u);
 }
 
 TEST(TableFileFailure, MissingFileLogsOnceSendsOneDestroyAndLeavesTheTable) {
