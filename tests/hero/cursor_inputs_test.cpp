@@ -32,6 +32,11 @@ protected:
         ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
         OverlayDrawing::SetUp();
+        // The cursor sprites, each bound as its own GL name.
+        for (uint32_t id : {30012u, 30013u, 30017u, 31238u}) {
+            LoadPicture(id);
+            if (HasFatalFailure()) return;
+        }
         command = Registered<CNewUICommandWindow>(10, ownCommand);
         shop = Registered<CNewUINPCShop>(12, ownShop);
         inventory = Registered<CNewUIMyInventory>(13, ownInventory);
