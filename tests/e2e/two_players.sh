@@ -66,10 +66,15 @@ CLIENT2=""
 wait_dev_more "^# world: $NAME loses $OTHER\$" 0
 sleep 1.5
 shot alone
-alone=$(player_pixels alone)
-echo "player-coloured pixels besides the hero: $seen with $OTHER in view, $alone after it left"
+# Where it stood last, not the whole view: other things in the world share the players' colour.
+box=$(largest_player_box walked)
+[ -n "$box" ] || { keep_logs; fail "$OTHER is not drawn where it walked to"; }
+there=$(player_pixels_in walked "$box")
+alone=$(player_pixels_in alone "$box")
+echo "player-coloured pixels besides the hero: $seen with $OTHER in view; where it stood ($box): $there, $alone after it left"
 [ "$seen" -gt 80 ] || { keep_logs; fail "$OTHER is not drawn in the view of $NAME"; }
-[ "$alone" -lt 30 ] || { keep_logs; fail "$OTHER is still drawn after leaving"; }
+[ "$there" -gt 80 ] || { keep_logs; fail "$OTHER is not drawn where it walked to"; }
+[ "$alone" -lt 10 ] || { keep_logs; fail "$OTHER is still drawn after leaving"; }
 keep_logs
 close_client
 echo "two_players: ok"

@@ -316,6 +316,21 @@ player_pixels() {
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
         -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# The box, padded by 15 pixels, around the largest player-coloured patch besides the hero: one player
+# in view, not the specks of other things that share the colour.
+largest_player_box() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }' |
+        awk -F'[x+]' 'NF == 4 { x = $3 - 15; y = $4 - 15; if (x < 0) x = 0; if (y < 0) y = 0;
+                                printf "%dx%d+%d+%d\n", $1 + 30, $2 + 30, x, y }'
+}
+# Player-coloured pixels of a picture inside a box of the game view (WxH+X+Y).
+player_pixels_in() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -crop "$2" +repage -colorspace HSL \
+        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
 # Pixels where the player-coloured parts of two pictures differ: what moved of the players in view.
 player_mask_diff() {
     local mask="-crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
