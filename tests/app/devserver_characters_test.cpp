@@ -23,6 +23,7 @@
 #include "net/client_info.h"
 #include "net/game_session.h"
 #include "net/packet_builder.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "platform/window.h"
 #include "support/display.h"
@@ -43,13 +44,10 @@ class DevServerCharacters : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Dir = std::string(VASK_BINARY_DIR) + "/devserver_characters_" + std::to_string(getpid());
-        const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-        ASSERT_EQ(std::system(("rm -rf '" + m_Dir + "' && mkdir -p '" + m_Dir + "'").c_str()), 0);
-        ASSERT_EQ(std::system(("'" + datakit + "' build '" + m_Dir + "' >/dev/null").c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
         // An account whose name would lead out of the characters folder.
         std::ofstream(m_Dir + "/Data/Server/accounts.txt", std::ios::app) << "../evil\tevil1pass\t1111111\n";
-        ASSERT_TRUE(LoadSendKeyFile((m_Dir + "/Data/Enc1.dat").c_str()));
-        ASSERT_TRUE(LoadReceiveKeyFile((m_Dir + "/Data/Dec2.dat").c_str()));
+        ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(m_Dir));
         ASSERT_TRUE(LoadClientInfo((m_Dir + "/Data/Local/Main.bmd").c_str()));
         ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
         // The windows load their pictures from the run folder.

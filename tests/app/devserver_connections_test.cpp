@@ -13,6 +13,7 @@
 
 #include "dev_accounts.h"
 #include "net/packet_builder.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -33,14 +34,11 @@ class DevServerConnections : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Dir = std::string(VASK_BINARY_DIR) + "/devserver_connections_" + std::to_string(getpid());
-        const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-        ASSERT_EQ(std::system(("rm -rf '" + m_Dir + "' && mkdir -p '" + m_Dir + "'").c_str()), 0);
-        ASSERT_EQ(std::system(("'" + datakit + "' build '" + m_Dir + "' >/dev/null").c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
         std::vector<nettest::DevAccountRow> rows;
         for (int i = 0; i < 24; ++i) rows.push_back({Account(i), "pass" + Number(i), "1234567", {Hero(i)}});
         ASSERT_TRUE(nettest::WriteDevAccounts(m_Dir, rows));
-        ASSERT_TRUE(LoadSendKeyFile((m_Dir + "/Data/Enc1.dat").c_str()));
-        ASSERT_TRUE(LoadReceiveKeyFile((m_Dir + "/Data/Dec2.dat").c_str()));
+        ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(m_Dir));
         ASSERT_TRUE(nettest::LoadRunClientInfo(m_Dir));
         m_Walkable = nettest::WalkableTiles(m_Dir, 0);
         ASSERT_FALSE(m_Walkable.empty());

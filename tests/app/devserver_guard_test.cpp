@@ -12,6 +12,7 @@
 #include "dev_accounts.h"
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "platform/clock.h"
 #include "sample_tiles.h"
@@ -29,13 +30,10 @@ class DevServerGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Dir = std::string(VASK_BINARY_DIR) + "/devserver_guard_" + std::to_string(getpid());
-        const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-        ASSERT_EQ(std::system(("rm -rf '" + m_Dir + "' && mkdir -p '" + m_Dir + "'").c_str()), 0);
-        ASSERT_EQ(std::system(("'" + datakit + "' build '" + m_Dir + "' >/dev/null").c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
         ASSERT_TRUE(nettest::WriteDevAccounts(m_Dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
                                                       {"oakley", "ember4pine", "9175302", {"Beta"}}}));
-        ASSERT_TRUE(LoadSendKeyFile((m_Dir + "/Data/Enc1.dat").c_str()));
-        ASSERT_TRUE(LoadReceiveKeyFile((m_Dir + "/Data/Dec2.dat").c_str()));
+        ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(m_Dir));
         ASSERT_TRUE(nettest::LoadRunClientInfo(m_Dir));
         ASSERT_TRUE(m_Server.Start(m_Dir, m_Dir + "/devserver.log", {"--wander-ms", "0"})) << m_Server.Log();
     }

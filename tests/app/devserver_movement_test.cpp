@@ -10,6 +10,7 @@
 
 #include "data/world_number.h"
 #include "dev_accounts.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
@@ -41,9 +42,7 @@ std::vector<uint8_t> MoveFrame(uint16_t key, uint8_t x, uint8_t y, uint8_t direc
 
 TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_movement_" + std::to_string(getpid());
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
 
     // A walkable and a blocked tile beside the starting place (125, 125) of world 0, read with the
     // client's own decoder.
@@ -72,8 +71,7 @@ TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
                                                 {"oakley", "ember4pine", "9175302", {"Beta"}}}));
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
-    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
-    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);

@@ -17,6 +17,7 @@
 #include "net/keep_alive.h"
 #include "net/packet_builder.h"
 #include "server_list_support.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "platform/window.h"
 #include "support/devserver_process.h"
@@ -36,17 +37,14 @@ using test_support::ReadWholeFile;
 TEST(DevServerSession, ConnectServerToGameServerToKeepAlive) {
     SKIP_WITHOUT_DISPLAY();  // the client window
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_session_" + std::to_string(getpid());
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
 
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
 
     // The client as start-up leaves it: log, keys, client info, window, stream transform.
     nettest::TestLog log("devserver_session_" + std::to_string(getpid()) + "/VaskError.log");
-    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
-    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(LoadClientInfo((dir + "/Data/Local/Main.bmd").c_str()));
     ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
     g_SocketClient.InitStreamTransform();

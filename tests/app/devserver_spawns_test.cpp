@@ -19,6 +19,7 @@
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
 #include "dev_accounts.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "sample_tiles.h"
 #include "scripted_player.h"
@@ -70,16 +71,13 @@ bool Near(int x, int y, int cx, int cy) { return std::abs(x - cx) <= kView && st
 
 TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepToTheirArea) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_spawns_" + std::to_string(getpid());
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
     const std::vector<SpawnRow> spawns = ReadSpawns(dir + "/Data/Server/spawns.txt");
     ASSERT_GE(spawns.size(), 3u);
     ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Gamma"}}}));
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--wander-ms", "150"})) << server.Log();
-    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
-    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer player(kHost, kGamePort);

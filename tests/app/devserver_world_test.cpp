@@ -22,6 +22,7 @@
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
 #include "net/receive_pump.h"
+#include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "dev_accounts.h"
@@ -49,9 +50,7 @@ uint16_t ViewportKey(const std::vector<uint8_t>& f) { return static_cast<uint16_
 
 TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_world_" + std::to_string(getpid());
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
     ASSERT_TRUE(WriteTwoAccounts(dir));
     const std::vector<bool> walkable = nettest::WalkableTiles(dir, 0);
     ASSERT_FALSE(walkable.empty());
@@ -67,8 +66,7 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     const int farX = hops.empty() ? -1 : hops.back();
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
-    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
-    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
@@ -214,15 +212,12 @@ uint32_t Le(const std::vector<uint8_t>& f, size_t at, int bytes) {
 
 TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_revival_" + std::to_string(getpid());
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
     const std::string control = dir + "/control";
     test_support::DevServerProcess server(kHost, kConnectPort + 1, kGamePort + 1);
     ASSERT_TRUE(WriteTwoAccounts(dir));
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--control", control})) << server.Log();
-    ASSERT_TRUE(LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()));
-    ASSERT_TRUE(LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()));
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort + 1), beta(kHost, kGamePort + 1);
