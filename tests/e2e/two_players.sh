@@ -41,10 +41,16 @@ if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
 enter_world first_enters
 NAME=$(entered_name)
 dev_has "^# world: $NAME sees $OTHER\$" || { keep_logs; fail "the dev server did not send $OTHER into the view of $NAME"; }
-seen=$(player_pixels first_enters)
+# The other character may be drawn a few frames after the view opens: wait for it before the baseline.
+seen=0
+for _ in $(seq 1 20); do
+    shot still
+    seen=$(player_pixels still)
+    [ "$seen" -gt 80 ] && break
+done
 
-# The second character walks on: the first client sees it walk, not jump.
-shot still
+# The second character walks on: the first client sees it go.
+shot still_again
 xdotool windowfocus --sync "$OTHER_WID"
 click_ground "$OTHER_WID" 400 190 "$OTHER"
 xdotool windowfocus --sync "$WID"
@@ -52,12 +58,12 @@ sleep 0.5
 shot walking
 sleep 3
 shot walked
-idle=$(player_mask_diff first_enters still)
-moving=$(player_mask_diff first_enters walking)
-moved=$(player_mask_diff first_enters walked)
-echo "player pixels changed: $idle standing, $moving while $OTHER walks, $moved after"
-[ "$moving" -gt $((idle + 150)) ] || { keep_logs; fail "$NAME does not see $OTHER walk"; }
-[ "$moved" -gt $((idle + 150)) ] || { keep_logs; fail "$OTHER did not arrive elsewhere in the view of $NAME"; }
+idle=$(player_centre_shift still still_again)
+moving=$(player_centre_shift still walking)
+moved=$(player_centre_shift still walked)
+echo "players' middle moved: $idle pixels standing, $moving while $OTHER walks, $moved after"
+[ "$moving" -gt $((idle + 20)) ] || { keep_logs; fail "$NAME does not see $OTHER walk"; }
+[ "$moved" -gt $((idle + 30)) ] || { keep_logs; fail "$OTHER did not arrive elsewhere in the view of $NAME"; }
 
 # The second client closes: its character leaves the first one's view.
 kill -TERM "$CLIENT2"

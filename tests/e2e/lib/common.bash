@@ -331,13 +331,19 @@ player_pixels_in() {
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -crop "$2" +repage -colorspace HSL \
         -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
-# Pixels where the player-coloured parts of two pictures differ: what moved of the players in view.
-player_mask_diff() {
-    local mask="-crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
-        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate"
-    eval convert "\"$KEEP/$1.png\"" $mask "\"$WORK/mask_a.png\""
-    eval convert "\"$KEEP/$2.png\"" $mask "\"$WORK/mask_b.png\""
-    compare -metric AE "$WORK/mask_a.png" "$WORK/mask_b.png" null: 2>&1 || true
+# Where the player-coloured pixels besides the hero stand, on average: "X Y", or "none". Specks of a
+# figure change with its idle motion; their middle moves only when the figure does.
+player_centre() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -colorspace HSL \
+        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n) printf "%d %d\n", x / n, y / n; else print "none" }'
+}
+# How far the player-coloured middle moved between two pictures, in pixels (9999 when one has none).
+player_centre_shift() {
+    local a b
+    a=$(player_centre "$1")
+    b=$(player_centre "$2")
+    echo "$a $b" | awk 'NF != 4 { print 9999; exit } { printf "%d\n", sqrt(($1 - $3) ^ 2 + ($2 - $4) ^ 2) }'
 }
 # Pixels of the game view in the dim of the item labels' boxes, a dark veil over the ground: darker
 # than any lit ground, lighter than the shadows. The slide tickers' band along the top edge is left out.
