@@ -1,0 +1,105 @@
+// Lines and fields of the shop's list files.
+#include "shop/list_file_lines.h"
+
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+int DetectListFileEncoding(const char* path) {
+    FILE* f = platform::OpenFile(path, "rb");
+    if (!f) return 0;
+    char head[16] = {};
+    const size_t n = std::fread(head, 1, 15, f);
+    std::fclose(f);
+    size_t len = 0;
+    while (len < n && head[len] != '\0' && head[len] != '\n') ++len;
+    if (len < 3) return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(head);
+    if (b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return 1;
+    if (b[0] == 0xFF && b[1] == 0xFE) return 2;
+    return 0;
+}
+
+static std::string Utf8ToGameText(const std::string& line) {
+    std::u16string wide;
+    std::string out;
+    if (!platform::MultiByteToUtf16(platform::kCodePageUtf8, line.data(), line.size(), wide)) return line;
+    if (!platform::Utf16ToMultiByte(platform::kCodePageAnsi, wide.data(), wide.size(), out)) return line;
+    return out;
+}
+
+bool ReadListFileLines(const char* path, int attempts, bool convert, std::vector<std::string>& lines,
+                       uint32_t* error) {
+    const int encoding = convert ? DetectListFileEncoding(path) : 0;
+    FILE* f = nullptr;
+    for (int i = 0; i < attempts && !f; ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        f = platform::OpenFile(path, "rb");
+        if (!f && error) *error = static_cast<uint32_t>(errno);
+    }
+    if (!f) return false;
+    lines.clear();
+    std::string line;
+    int c;
+    bool any = false;
+    auto finish = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (encoding == 1) {
+            // The mark belongs to the file, not to the first field.
+            if (lines.empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+            line = Utf8ToGameText(line);
+        } else if (encoding == 2) {
+            line.clear();
+        }
+        lines.push_back(line);
+        line.clear();
+    };
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') {
+            finish();
+            any = false;
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    if (any) finish();
+    std::fclose(f);
+    return true;
+}
+
+int32_t ListNumber(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+int32_t ListLineFields::Int() { return ListNumber(m_Token.GetNextToken()); }
+
+void ListLineFields::Text(char* out, size_t size) {
+    const std::string field = m_Token.GetNextToken();
+    std::snprintf(out, size, "%s", field.c_str());
+}
+
+std::vector<int32_t> ListLineFields::IntList() {
+    std::vector<int32_t> out;
+    const std::string field = m_Token.GetNextToken();
+    size_t start = 0;
+    while (start < field.size()) {
+        const size_t bar = field.find('|', start);
+        const std::string entry = field.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (entry.empty()) break;
+        out.push_back(ListNumber(entry));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return out;
+}
