@@ -89,22 +89,7 @@ bool PlainHost(const std::string& host) {
     return !host.empty() && host.find_first_of("/@?#[]\\ \t\r\n%") == std::string::npos;
 }
 
-// Every byte outside the unreserved set and '/' is written as %XX.
-std::string EscapePath(const char* path) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(path); *p; ++p) {
-        const unsigned char c = *p;
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::strchr("-_.~/", c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string EscapePath(const char* path) { return PercentEncode(path, "/"); }
 
 std::string ServerAddress(const DownloadConnection& c) {
     return std::string(c.service == DownloadService::Ftp ? "ftp://" : "http://") + c.host + ":" +
@@ -312,6 +297,22 @@ bool ReadRemoteFile(RemoteFile* file, void* buffer, size_t cap, size_t* got, uin
 }
 
 void CloseRemoteFile(RemoteFile* file) { delete file; }
+
+std::string PercentEncode(const std::string& text, const char* alsoKept) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            (c && (std::strchr("-_.~", c) || std::strchr(alsoKept, c)))) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
 
 bool DownloadUrlToFile(const char* url, const char* path) {
     if (!url || !path || !CurlReady()) return false;

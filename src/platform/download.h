@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -42,6 +43,9 @@ RemoteFile* FtpOpenFile(DownloadConnection* connection, const char* path, uint32
 // Up to cap bytes of the body into buffer; *got = 0 at its end. False on failure.
 bool ReadRemoteFile(RemoteFile* file, void* buffer, size_t cap, size_t* got, uint32_t* error);
 void CloseRemoteFile(RemoteFile* file);
+
+// Letters, digits, "-_.~" and the bytes of alsoKept stay; every other byte becomes %XX (upper-case hex).
+std::string PercentEncode(const std::string& text, const char* alsoKept);
 
 // Fetches an http or https address into a file, replacing it only when the whole body arrived (a
 // temporary file, then a rename). False on any failure; other schemes are refused.
