@@ -41,7 +41,9 @@ bool IsWalkingAction(int action) { return (action >= 15 && action <= 37) || acti
 void PushObjectAwayFromHero(OBJECT* o) {
     float* v = ObjectPushVelocity(o);
     float* spin = ObjectPushSpin(o);
-    if (g_pHero && IsWalkingAction(g_pHero->Object.CurrentAction) && v[0] < 0.1f) {
+    // The glide's speed, not its signed x: a kick toward -x would otherwise be renewed every tick.
+    const bool resting = std::sqrt(v[0] * v[0] + v[1] * v[1]) < 0.1f;
+    if (g_pHero && IsWalkingAction(g_pHero->Object.CurrentAction) && resting) {
         const float dx = g_pHero->Object.Position[0] - o->Position[0];
         const float dy = g_pHero->Object.Position[1] - o->Position[1];
         if (std::sqrt(dx * dx + dy * dy) < 50.0f) {

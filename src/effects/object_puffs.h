@@ -9,5 +9,5 @@ inline float* ObjectPushSpin(OBJECT* o) { return o->HeadTargetAngle; }
 
 // Kind 0 fire (which also lights the ground), 1 smoke, 2 smoke of sub-type 2; other kinds make nothing.
 void SpawnPuffsAtObjectOffset(int kind, OBJECT* object, float x, float y, float z);
-// A walking hero within 50 units kicks the object away; it then glides to rest.
+// A walking hero within 50 units kicks a resting object away; it then glides to rest before the next kick.
 void PushObjectAwayFromHero(OBJECT* object);

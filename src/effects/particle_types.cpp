@@ -3,10 +3,20 @@
 
 void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     if (CreateFlareFamilyParticle(p, scale, light)) return;
+    if (CreateSmokeParticle(p, scale, light)) return;
+    if (CreateSparkParticle(p, scale, light)) return;
+    if (CreateSpark32049Particle(p, scale, light)) return;
+    if (CreateFireParticle(p, scale, light)) return;
+    if (CreateWaterParticle(p, scale, light)) return;
     CreateCloudParticle(p, scale, light);
 }
 
 void UpdateParticleOfType(Particle& p) {
     if (UpdateFlareFamilyParticle(p)) return;
+    if (UpdateSmokeParticle(p)) return;
+    if (UpdateSparkParticle(p)) return;
+    if (UpdateSpark32049Particle(p)) return;
+    if (UpdateFireParticle(p)) return;
+    if (UpdateWaterParticle(p)) return;
     UpdateCloudParticle(p);
 }

@@ -8,9 +8,25 @@ void CreateParticleOfType(Particle& p, float scale, const float light[3]);
 // After the common per-tick steps: the type's own per-tick case.
 void UpdateParticleOfType(Particle& p);
 
+// Each family answers whether the type is one of its own (and then has run its case).
 // Flares, ghost lights, torch flames and rain splashes.
 bool CreateFlareFamilyParticle(Particle& p, float scale, const float light[3]);
 bool UpdateFlareFamilyParticle(Particle& p);
 // Clouds and cloud puffs.
 bool CreateCloudParticle(Particle& p, float scale, const float light[3]);
 bool UpdateCloudParticle(Particle& p);
+// Smoke, haze and glow puffs (32101).
+bool CreateSmokeParticle(Particle& p, float scale, const float light[3]);
+bool UpdateSmokeParticle(Particle& p);
+// Ballistic sparks, the spark sheet, electric arcs and lightning.
+bool CreateSparkParticle(Particle& p, float scale, const float light[3]);
+bool UpdateSparkParticle(Particle& p);
+// The multi-purpose spark (32049).
+bool CreateSpark32049Particle(Particle& p, float scale, const float light[3]);
+bool UpdateSpark32049Particle(Particle& p);
+// Fire tongues, flames, the trailing fire spark and the fire column.
+bool CreateFireParticle(Particle& p, float scale, const float light[3]);
+bool UpdateFireParticle(Particle& p);
+// Water sheets, spray, droplets, foam, vapour and drops.
+bool CreateWaterParticle(Particle& p, float scale, const float light[3]);
+bool UpdateWaterParticle(Particle& p);

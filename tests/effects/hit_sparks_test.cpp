@@ -49,6 +49,8 @@ protected:
 
 TEST_F(HitSparkTest, BurstIsOneBigAndTwentySmallSparks) {
     CHARACTER& c = g_Characters[11];
+    const float saved[3] = {c.Object.Angle[0], c.Object.Angle[1], c.Object.Angle[2]};
+    c.Object.Angle[0] = 20.0f;
     c.Object.Angle[2] = 135.0f;
     const float hit[3] = {10.0f, 20.0f, 30.0f};
     const float ignored[3] = {0.0f, 0.0f, 45.0f};
@@ -59,10 +61,14 @@ TEST_F(HitSparkTest, BurstIsOneBigAndTwentySmallSparks) {
         EXPECT_EQ(g_ParticlePool[i].Target, nullptr);
     }
     EXPECT_EQ(fx::LiveCount(g_ParticlePool, MAX_PARTICLES) >= 21, true);
+    // All keep the body's pitch; the big spark its heading too, the small ones fly off at a yaw of their own.
     for (int i = 0; i <= 20; ++i) {
-        EXPECT_FLOAT_EQ(g_ParticlePool[i].Angle[2], 135.0f) << i;
+        EXPECT_FLOAT_EQ(g_ParticlePool[i].Angle[0], 20.0f) << i;
         EXPECT_FLOAT_EQ(g_ParticlePool[i].Position[0], 10.0f) << i;
+        if (i == 0) EXPECT_FLOAT_EQ(g_ParticlePool[i].Angle[2], 135.0f);
+        else EXPECT_TRUE(g_ParticlePool[i].Angle[2] >= 0.0f && g_ParticlePool[i].Angle[2] < 360.0f) << i;
     }
+    for (int k = 0; k < 3; ++k) c.Object.Angle[k] = saved[k];
 }
 
 TEST_F(HitSparkTest, TwoDropsNearTheBloodBone) {

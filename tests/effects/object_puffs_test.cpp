@@ -2,7 +2,9 @@
 // the walking hero with its glide to rest.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/math_3d.h"
 #include "data/object_records.h"
@@ -33,16 +35,16 @@ protected:
 TEST_F(ObjectPuffs, KindsMakeFireOrSmokeAtTheTurnedOffsetAndFireAlwaysLightsTheGround) {
     struct Case {
         int kind;
-        std::vector<int> script;  // jitter x, y, z, then the kind's own draws
+        std::vector<int> script;  // jitter x, y, z, the kind's own draws, then the particle's creation draws
         int type, subType;        // 0: no particle
         bool lightsGround;
     };
     const Case cases[] = {
-        {0, {3, 12, 8, 4, 0, 7}, 32071, 3, true},  // c = 1.0, a flame of sub-type 7 mod 4
-        {0, {3, 12, 8, 4, 1}, 0, 0, true},         // no flame, the ground is lit all the same
-        {1, {3, 12, 8, 0}, 32101, 0, false},
+        {0, {3, 12, 8, 4, 0, 7, 16, 0}, 32071, 3, true},  // c = 1.0, a flame of sub-type 7 mod 4
+        {0, {3, 12, 8, 4, 1}, 0, 0, true},                // no flame, the ground is lit all the same
+        {1, {3, 12, 8, 0, 16}, 32101, 0, false},
         {1, {3, 12, 8, 1}, 0, 0, false},
-        {2, {3, 12, 8, 0}, 32101, 2, false},
+        {2, {3, 12, 8, 0, 16, 0, 16}, 32101, 2, false},
         {3, {3, 12, 8}, 0, 0, false},
     };
     OBJECT o;
@@ -110,30 +112,49 @@ TEST_F(ObjectPuffs, OnlyAWalkingHeroCloserThanFiftyKicksTheObjectAway) {
     }
 }
 
-TEST_F(ObjectPuffs, AKickTowardPlusXGlidesToRestWhileAKickTowardMinusXIsRenewed) {
+TEST_F(ObjectPuffs, AKickInAnyDirectionGlidesToRestBeforeTheNextKick) {
     m_Hero.Object.CurrentAction = 20;
     struct Case {
-        float dx;
-        bool renewed;
+        float dx, dy;  // hero minus object
     };
-    for (const Case c : {Case{-30, false}, Case{30, true}}) {
+    // Toward +x, -x, -y and +y: the kick's speed, whatever its sign, blocks a new kick.
+    for (const Case c : {Case{-30, 0}, Case{30, 0}, Case{0, 30}, Case{0, -30}}) {
         OBJECT o;
         o.Position[0] = 1000, o.Position[1] = 2000;
-        m_Hero.Object.Position[0] = 1000 + c.dx, m_Hero.Object.Position[1] = 2000;
+        m_Hero.Object.Position[0] = 1000 + c.dx, m_Hero.Object.Position[1] = 2000 + c.dy;
         PushObjectAwayFromHero(&o);
-        const float kick = -0.4f * c.dx;
+        const float kick[2] = {-0.4f * c.dx, -0.4f * c.dy};
         // The hero stays where he stood, 30 units from where the object was kicked.
-        m_Hero.Object.Position[0] = o.Position[0] + c.dx;
+        m_Hero.Object.Position[0] = o.Position[0] + c.dx, m_Hero.Object.Position[1] = o.Position[1] + c.dy;
         PushObjectAwayFromHero(&o);
-        EXPECT_FLOAT_EQ(ObjectPushVelocity(&o)[0], c.renewed ? kick * 0.6f : kick * 0.36f) << c.dx;
+        EXPECT_FLOAT_EQ(ObjectPushVelocity(&o)[0], kick[0] * 0.36f) << c.dx << " " << c.dy;
+        EXPECT_FLOAT_EQ(ObjectPushVelocity(&o)[1], kick[1] * 0.36f) << c.dx << " " << c.dy;
         // Left alone it glides on 0.6 + 0.36 + ... = 1.5 times its speed and stops.
         m_Hero.Object.CurrentAction = 0;
-        const float speed = ObjectPushVelocity(&o)[0], start = o.Position[0];
+        const float speed[2] = {ObjectPushVelocity(&o)[0], ObjectPushVelocity(&o)[1]};
+        const float start[2] = {o.Position[0], o.Position[1]};
         for (int tick = 0; tick < 60; ++tick) PushObjectAwayFromHero(&o);
-        EXPECT_NEAR(ObjectPushVelocity(&o)[0], 0.0f, 1e-6f);
-        EXPECT_NEAR(o.Position[0] - start, 1.5f * speed, 0.01f) << c.dx;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(ObjectPushVelocity(&o)[k], 0.0f, 1e-6f);
+            EXPECT_NEAR(o.Position[k] - start[k], 1.5f * speed[k], 0.01f) << c.dx << " " << c.dy;
+        }
         m_Hero.Object.CurrentAction = 20;
     }
+}
+
+TEST_F(ObjectPuffs, AHeroStayingCloseKicksAgainOnceTheGlideHasSlowedBelowATenth) {
+    m_Hero.Object.CurrentAction = 20;
+    OBJECT o;
+    o.Position[0] = 1000, o.Position[1] = 2000;
+    std::vector<int> kickTicks;
+    for (int tick = 0; tick < 40; ++tick) {
+        // The hero keeps 30 units on the object's +x side, so every kick goes toward -x.
+        m_Hero.Object.Position[0] = o.Position[0] + 30, m_Hero.Object.Position[1] = o.Position[1];
+        PushObjectAwayFromHero(&o);
+        if (std::fabs(ObjectPushVelocity(&o)[0] + 12.0f * 0.6f) < 1e-4f) kickTicks.push_back(tick);
+    }
+    // 12 * 0.6^n falls below 0.1 at n = 10, so the kicks come ten ticks apart.
+    EXPECT_EQ(kickTicks, (std::vector<int>{0, 10, 20, 30}));
 }
 
 }  // namespace
