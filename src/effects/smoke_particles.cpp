@@ -80,6 +80,13 @@ void SlowVelocity(Particle& p, float k) {
     for (float& c : p.Velocity) c *= k;
 }
 
+// After a burst's light: its kick decays, it swells, and 41 also rises.
+void Burst(Particle& p) {
+    SlowVelocity(p, 0.4f);
+    p.Scale += 0.05f;
+    if (p.SubType == 41) Rise(p, 0.2f);
+}
+
 void StandardBurst(Particle& p) {
     p.LifeTime = 50;
     p.Scale = (RandomFloat(32) + 80.0f) * 0.01f;
@@ -518,21 +525,14 @@ void UpdateSmoke(Particle& p) {
         break;
     case 15: case 19: LifeLight(p, 40.0f, 0.5f, 0.5f, 0.5f); Wander(p); break;
     case 20: LifeLight(p, 40.0f, 1.0f, 1.0f, 1.0f); Wander(p); break;
-    case 1: case 41: case 53: case 56: case 40: {
-        const float r = p.SubType == 53 ? 1.0f : 0.5f;
-        const float g = p.SubType == 1 || p.SubType == 41 || p.SubType == 53 ? 1.0f : p.SubType == 56 ? 0.1f : 0.5f;
-        const float b = p.SubType == 1 || p.SubType == 41 ? 0.8f : p.SubType == 53 ? 1.0f : p.SubType == 56 ? 0.8f : 1.0f;
-        LifeLight(p, 50.0f, r, g, b);
-        SlowVelocity(p, 0.4f);
-        p.Scale += 0.05f;
-        if (p.SubType == 41) Rise(p, 0.2f);
-        break;
-    }
-    case 58: LifeLightOf(p, 50.0f, p.StartPosition); SlowVelocity(p, 0.4f); p.Scale += 0.05f; break;
+    case 1: case 41: LifeLight(p, 50.0f, 0.5f, 1.0f, 0.8f); Burst(p); break;
+    case 53: LifeLight(p, 50.0f, 1.0f, 1.0f, 1.0f); Burst(p); break;
+    case 56: LifeLight(p, 50.0f, 0.5f, 0.1f, 0.8f); Burst(p); break;
+    case 40: LifeLight(p, 50.0f, 0.5f, 0.5f, 1.0f); Burst(p); break;
+    case 58: LifeLightOf(p, 50.0f, p.StartPosition); Burst(p); break;
     case 11: case 14:
         LifeLightOf(p, 50.0f, p.TurningForce);
-        SlowVelocity(p, 0.4f);
-        p.Scale += 0.05f;
+        Burst(p);
         p.Position[2] -= 1.0f;
         break;
     case 3: case 32: LifeLight(p, 8.0f, 0.8f, 0.8f, 1.0f); SlowVelocity(p, 0.4f); p.Scale += 0.1f; break;
