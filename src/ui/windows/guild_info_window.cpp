@@ -2,6 +2,7 @@
 #include "ui/windows/guild_info_window.h"
 
 #include "characters/upcalls.h"
+#include "ui/classic/upcalls.h"
 
 int32_t g_GuildMemberCount = -1;
 
