@@ -6,6 +6,18 @@
 
 int32_t g_GuildMemberCount = -1;
 
+bool CNewUIGuildInfoWindow::Render() {
+    m_NoticeListBox.Render();
+    m_MemberListBox.Render();
+    return true;
+}
+
+bool CNewUIGuildInfoWindow::UpdateMouseEvent() {
+    m_NoticeListBox.Update();
+    m_MemberListBox.Update();
+    return true;
+}
+
 CNewUIGuildInfoWindow* GetNewUIGuildInfoWindow() {
     static CNewUIGuildInfoWindow s_Window;
     return &s_Window;
