@@ -80,12 +80,6 @@ void CUIChatPalListBox::AppendMemberNames(std::string* buffer) {
     }
 }
 
-int CUIChatPalListBox::SumColumnWidths(int n) const {
-    int sum = 0;
-    for (int i = 0; i < n && i < 4; ++i) sum += m_aColumnWidth[i];
-    return sum;
-}
-
 int CUIChatPalListBox::RenderRow(int line) {
     OpenRow(line, FocusBandAlpha());
     CUIRenderText* r = CUIRenderText::GetInstance();

@@ -42,7 +42,7 @@ public:
     void SetColumnWidth(int column, int width) {
         if (column >= 0 && column < 4) m_aColumnWidth[column] = width;
     }
-    int SumColumnWidths(int n) const;
+    int SumColumnWidths(int n) const { return SumColumnWidthsOf(m_aColumnWidth, n); }
     Rows& GetRowList() {
         m_bRowsEdited = 1;
         return m_Rows;

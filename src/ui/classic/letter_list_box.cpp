@@ -47,12 +47,6 @@ void CUILetterListBox::RemoveText(int letterIndex) {
     }
 }
 
-int CUILetterListBox::SumColumnWidths(int n) const {
-    int sum = 0;
-    for (int i = 0; i < n && i < 4; ++i) sum += m_aColumnWidth[i];
-    return sum;
-}
-
 int CUILetterListBox::RenderRow(int line) {
     const LETTERLIST_TEXT& row = *m_Cursor;
     const int x = m_iX, y = GetRowY(line);

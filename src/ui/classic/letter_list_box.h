@@ -28,7 +28,7 @@ public:
         if (column >= 0 && column < 4) m_aColumnWidth[column] = width;
     }
     int GetColumnWidth(int column) const { return column >= 0 && column < 4 ? m_aColumnWidth[column] : 0; }
-    int SumColumnWidths(int n) const;
+    int SumColumnWidths(int n) const { return SumColumnWidthsOf(m_aColumnWidth, n); }
     Rows& GetRowList() {
         m_bRowsEdited = 1;
         return m_Rows;

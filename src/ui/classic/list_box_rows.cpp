@@ -45,6 +45,12 @@ void RenderTexturedListBar(int x, int width, float trackTop, float trackBottom, 
     RenderListScrollThumb(x + width - 12, static_cast<int>(thumbY + shiftY), pressed);
 }
 
+int SumColumnWidthsOf(const int (&widths)[4], int n) {
+    int sum = 0;
+    for (int i = 0; i < n && i < 4; ++i) sum += widths[i];
+    return sum;
+}
+
 void CopyListText(char* out, const char* text, size_t max) {
     size_t n = 0;
     if (text)

@@ -23,6 +23,8 @@ void RenderListBack(float x, float top, float width, float height);
 // The textured track and thumb at (x + width - 8) and (x + width - 12), lowered by shiftY.
 void RenderTexturedListBar(int x, int width, float trackTop, float trackBottom, float thumbY, float shiftY,
                            bool pressed);
+// The sum of the first n of four column widths.
+int SumColumnWidthsOf(const int (&widths)[4], int n);
 // Copies at most max bytes of a text and a terminator; a null text gives an empty one.
 void CopyListText(char* out, const char* text, size_t max);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "assets/texture_registry.h"
+#include "core/upcalls.h"
 #include "platform/window.h"
 #include "ui/classic/upcalls.h"
 

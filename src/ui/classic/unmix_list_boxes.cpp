@@ -8,7 +8,10 @@
 #include "data/text_table.h"
 #include "ui/classic/upcalls.h"
 
-CUIUnmixgemList g_UnmixgemList;
+CUIUnmixgemList& GetUnmixgemList() {
+    static CUIUnmixgemList s_List;
+    return s_List;
+}
 
 CUISocketListBox::CUISocketListBox() {
     m_iMaxRows = LIST_BOX_MAX_ROWS;

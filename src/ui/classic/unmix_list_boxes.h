@@ -40,5 +40,6 @@ public:
     void SortRows();
 };
 
-// The one un-mix list of the run.
-extern CUIUnmixgemList g_UnmixgemList;
+// The one un-mix list of the run, made at its first use so that it takes no control id before the
+// controls the program makes first.
+CUIUnmixgemList& GetUnmixgemList();

@@ -1,10 +1,11 @@
 // The calls the classic interface code makes up into the folders above it, grouped by the folder that defines each.
 #pragma once
 
+struct ITEM;
+
 // --- ui/windows/
 // Whether the player lets the help texts slide (the option window's switch).
 bool IsSlideHelpOptionOn();
-struct ITEM;
 // The inventory item in a bag slot (the inventory window's slot numbering), null when none.
 const ITEM* FindMyInventoryItemBySlot(int slot);
 // The jewel table's entry of a jewel index: kind 0 is the text number of its name.
@@ -15,7 +16,6 @@ void SelectUnmixTarget(int slot, int level);
 void CreateGuildMarkTexture(int guildIndex, int kind);
 
 // --- ui/framework/
-// The key-state table of this tick (virtual key 1 is the left mouse button).
-bool IsKeyPressed(int virtualKey);
+// The key-state table of this tick (virtual key 1 is the left mouse button); IsKeyPressed is core's.
 bool IsKeyReleased(int virtualKey);
 bool IsKeyHeld(int virtualKey);

@@ -64,6 +64,22 @@ TEST_F(GuildListBoxTest, EightNoticeLinesKeepTheViewOnTheFirstSixAddedUntilTheWi
     EXPECT_EQ(textrec::Texts().front().y, 300 - 13 + 3);
 }
 
+TEST_F(GuildListBoxTest, TextsPastTheirFieldsAreCut) {
+    const std::string longText(70, 'n');
+    CUIGuildNoticeListBox notice;
+    notice.AddText(longText.c_str());
+    EXPECT_EQ(std::string(notice.GetRows()[0].Text), longText.substr(0, 59));
+    CUINewGuildMemberListBox members;
+    members.AddText("ABCDEFGHIJKLMN", 0, 255, 0);
+    EXPECT_STREQ(members.GetRows()[0].Name, "ABCDEFGHIJ");
+    CUIUnionGuildListBox alliance;
+    alliance.AddText(nullptr, "ABCDEFGHIJ", 0);
+    EXPECT_STREQ(alliance.GetRows()[0].Name, "ABCDEFGH");
+    CUIBCDeclareGuildListBox declared;
+    declared.AddText("ABCDEFGHIJ", 0, 0, 0);
+    EXPECT_STREQ(declared.GetRows()[0].Name, "ABCDEFGH");
+}
+
 TEST_F(GuildListBoxTest, TwentyMembersShowTheEighteenAddedFirst) {
     CUINewGuildMemberListBox box;
     for (int i = 0; i < 20; ++i) box.AddText(("m" + std::to_string(i)).c_str(), 0, 255, 0);

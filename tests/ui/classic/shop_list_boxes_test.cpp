@@ -140,6 +140,18 @@ TEST_F(ShopListBoxTest, ThePurchaseBoxNeverShowsItsBandButClicksStillSelect) {
     EXPECT_EQ(Shapes().size(), 1u);
 }
 
+TEST_F(ShopListBoxTest, ShopTextsPastTheirFieldsAreCut) {
+    CUIBuyingListBox description;
+    const std::string line(80, 'd');
+    description.AddText(line.c_str());
+    EXPECT_EQ(std::string(description.GetRows()[0].Text), line.substr(0, 63));
+    CUIInGameShopListBox storage;
+    IGS_StorageItem gift = Entry("gift", 1);
+    std::memset(gift.SenderName, 's', sizeof gift.SenderName);  // no terminator
+    storage.AddText(&gift);
+    EXPECT_EQ(std::string(storage.GetRows()[0].SenderName), std::string(10, 's'));
+}
+
 TEST_F(ShopListBoxTest, ADescriptionShowsItsScrollBarFromEightLines) {
     for (int count : {7, 8}) {
         CUIBuyingListBox box;

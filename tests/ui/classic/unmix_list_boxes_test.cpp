@@ -17,51 +17,52 @@ namespace {
 
 class UnmixListTest : public DerivedListBoxTest {
 protected:
+    static CUIUnmixgemList& List() { return GetUnmixgemList(); }
     // The un-mix list is the run's one object: emptied and placed for each test, emptied after.
     void SetUp() override {
         DerivedListBoxTest::SetUp();
-        g_UnmixgemList.Clear();
-        g_UnmixgemList.SetPosition(100, 300);
+        List().Clear();
+        List().SetPosition(100, 300);
     }
     void TearDown() override {
-        g_UnmixgemList.Clear();
-        g_UnmixgemList.SetPosition(0, 0);
+        List().Clear();
+        List().SetPosition(0, 0);
         DerivedListBoxTest::TearDown();
     }
     void DoubleClickLine(int line) {
-        g_UnmixgemList.Render();
+        List().Render();
         g_iMouseX = 120;
-        g_iMouseY = g_UnmixgemList.GetRowY(line) + 2;
+        g_iMouseY = List().GetRowY(line) + 2;
         g_bMouseLeftDoubleClick = true;
-        Tick(g_UnmixgemList);
+        Tick(GetUnmixgemList());
     }
 };
 
 }  // namespace
 
 TEST_F(UnmixListTest, SlotsAreShownRisingFromTheTopAndDuplicatesAreIgnored) {
-    for (int slot : {30, 12, 55, 30}) g_UnmixgemList.AddText(slot, 0);
-    g_UnmixgemList.AddText(-1, 0);
-    g_UnmixgemList.AddText(193, 0);
-    g_UnmixgemList.AddText(40, -1);
-    const auto& rows = g_UnmixgemList.GetRows();
+    for (int slot : {30, 12, 55, 30}) List().AddText(slot, 0);
+    List().AddText(-1, 0);
+    List().AddText(193, 0);
+    List().AddText(40, -1);
+    const auto& rows = List().GetRows();
     ASSERT_EQ(rows.size(), 3u);
     // Row 0 is the lowest line.
     EXPECT_EQ(rows[2].Slot, 12);
     EXPECT_EQ(rows[1].Slot, 30);
     EXPECT_EQ(rows[0].Slot, 55);
-    EXPECT_LT(g_UnmixgemList.GetRowY(2), g_UnmixgemList.GetRowY(0));
+    EXPECT_LT(List().GetRowY(2), List().GetRowY(0));
 }
 
 TEST_F(UnmixListTest, ADoubleClickChoosesTheBundleButNotSlot192OrSlot0) {
     const std::pair<int, bool> cases[] = {{192, false}, {0, false}, {30, true}};
     for (const auto& c : cases) {
-        g_UnmixgemList.Clear();
-        g_UnmixgemList.AddText(c.first, 2);
-        ASSERT_EQ(g_UnmixgemList.GetRowCount(), 1) << c.first;
+        List().Clear();
+        List().AddText(c.first, 2);
+        ASSERT_EQ(List().GetRowCount(), 1) << c.first;
         const int before = fakes::Count("SelectUnmixTarget");
         DoubleClickLine(0);
-        EXPECT_EQ(g_UnmixgemList.GetSelectLine(), 1);
+        EXPECT_EQ(List().GetSelectLine(), 1);
         EXPECT_FALSE(g_bMouseLeftDoubleClick);
         EXPECT_EQ(fakes::Count("SelectUnmixTarget") - before, c.second ? 1 : 0) << c.first;
     }
@@ -73,10 +74,10 @@ TEST_F(UnmixListTest, ABundleOfLevel2ShowsTheJewelNameACommaTwoBlanksAnd30) {
     bundle.type = 6174;  // the first packed kind
     fakes::g_pInventorySlots[44] = &bundle;
     SetText(fakes::FAKE_JEWEL_NAME_TEXT + GetJewelIndex(6174, 0, 0), "Bless");
-    g_UnmixgemList.AddText(44, 2);
-    g_UnmixgemList.AddText(45, 1);  // the slot holds nothing: no text
+    List().AddText(44, 2);
+    List().AddText(45, 1);  // the slot holds nothing: no text
     RecordTexts();
-    g_UnmixgemList.Render();
+    List().Render();
     ASSERT_EQ(textrec::Texts().size(), 1u);
     EXPECT_EQ(textrec::Texts()[0].text, "Bless,  30");
     EXPECT_EQ(textrec::Texts()[0].x, 100 + 6);
