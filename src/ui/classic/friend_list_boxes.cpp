@@ -5,6 +5,7 @@
 
 #include "core/language_helper.h"
 #include "data/object_records.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 
 namespace {
@@ -93,7 +94,7 @@ int CUIChatPalListBox::RenderRow(int line) {
         else if (server == FRIEND_SERVER_UNKNOWN)
             CopyListText(text, g_TextTable.GetText(kTextServerUnknown), sizeof text - 1);
         else
-            std::snprintf(text, sizeof text, g_TextTable.GetText(kTextServerNumber), server + 1);
+            CopyListText(text, FormatTextNumber(g_TextTable.GetText(kTextServerNumber), server + 1).c_str(), sizeof text - 1);
         r->RenderText(m_iX + 3 + SumColumnWidths(1) + 4, y, text, 0, 0, 1);
     }
     DisableAlphaBlend();
