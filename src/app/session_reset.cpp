@@ -76,4 +76,5 @@ void ResetAfterNpcClose() {
     GetNewUIMyShopInventory()->ClearTitle();
     if (CNewUIChatLogWindow* chatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chatLog->ResetFilter();
     GetNewUIGuildInfoWindow()->ClearGuildNoticeList();
+    GetNewUIGuildInfoWindow()->ClearGuildMemberList();
 }

@@ -15,8 +15,38 @@ void CNewUIMacro::ResetInputSizes() {
     m_NameBox.SetSize(100, 14);
 }
 
+namespace {
+// The sliders' tops below the window's top.
+constexpr int kSliderTop[MACRO_SLIDERS] = {96, 136, 176, 216};
+}  // namespace
+
 CNewUIMacroSub::CNewUIMacroSub() {
     for (CUITextInputBox& box : m_NumberBoxes) box.Init(nullptr, 30, 14, 3, 0);
+    for (CUISliderBar& slider : m_Sliders) slider.Reset();
+}
+
+void CNewUIMacroSub::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    for (int i = 0; i < MACRO_SLIDERS; ++i)
+        m_Sliders[i].Init(TEXTURE_MACRO_SLIDER_BAR, TEXTURE_MACRO_SLIDER_FILL, x + 33, y + kSliderTop[i], 124, 16, 10, 1);
+}
+
+bool CNewUIMacroSub::Render() {
+    for (CUISliderBar& slider : m_Sliders) slider.Render();
+    return true;
+}
+
+bool CNewUIMacroSub::UpdateMouseEvent() {
+    for (CUISliderBar& slider : m_Sliders) slider.UpdateMouseEvent();
+    return true;
+}
+
+int CNewUIMacroSub::GetSliderValue(int slider) const {
+    return slider >= 0 && slider < MACRO_SLIDERS ? m_Sliders[slider].GetValue() : 0;
+}
+
+void CNewUIMacroSub::SetSliderValue(int slider, int value) {
+    if (slider >= 0 && slider < MACRO_SLIDERS) m_Sliders[slider].SetValue(value);
 }
 
 void CNewUIMacroSub::ResetInputSizes() {

@@ -194,7 +194,9 @@ void PlaySession(HeroAttributes& hero) {
     GetNewUIHotKey()->SetLocked(true);
     GetNewUIMyShopInventory()->m_Title = "best prices";
     CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->AddFilterWord("spam");
-    GetNewUIGuildInfoWindow()->m_NoticeLines.push_back("meet at noon");
+    GetNewUIGuildInfoWindow()->GetNoticeListBox().AddText("meet at noon");
+    GetNewUIGuildInfoWindow()->GetMemberListBox().AddText("Ann", 0, 1, 0);
+    GetNewUIGuildInfoWindow()->GetUnionListBox().AddText(nullptr, "Eagles", 1);
 }
 
 void ExpectSessionCleared(const HeroAttributes& hero) {
@@ -236,7 +238,9 @@ void ExpectSessionCleared(const HeroAttributes& hero) {
     EXPECT_FALSE(GetNewUIHotKey()->IsLocked());
     EXPECT_EQ(GetNewUIMyShopInventory()->GetTitle(), "");
     EXPECT_FALSE(CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->IsFilteredName("spammer"));
-    EXPECT_TRUE(GetNewUIGuildInfoWindow()->m_NoticeLines.empty());
+    EXPECT_EQ(GetNewUIGuildInfoWindow()->GetNoticeListBox().GetRowCount(), 0);
+    EXPECT_EQ(GetNewUIGuildInfoWindow()->GetMemberListBox().GetRowCount(), 0);
+    EXPECT_EQ(GetNewUIGuildInfoWindow()->GetUnionListBox().GetUnionCount(), 0);
 }
 
 class SessionReset : public SessionWire {

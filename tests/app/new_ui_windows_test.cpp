@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "helper/new_ui_macro.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
@@ -73,6 +74,29 @@ TEST_F(FrameworkTest, CreatesEveryGameSceneWindowInItsOrderWithItsDepthAndKeyOrd
     ui->ReleaseMainSceneWindows();
     EXPECT_EQ(ui->GetNewUIManager()->GetWindows().size(), 5u);
     EXPECT_EQ(ui->GetNewUIWindow(13), nullptr);
+}
+
+TEST_F(FrameworkTest, TheHelperSubWindowsFourSlidersFollowTheWindow) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    CNewUIMacroSub* sub = ui->GetNewUIMacroSub();
+    ASSERT_NE(sub, nullptr);
+    for (int i = 0; i < MACRO_SLIDERS; ++i) {
+        const CUISliderBar& slider = sub->GetSlider(i);
+        EXPECT_EQ(slider.X, 260 + 33) << i;
+        EXPECT_EQ(slider.Width, 124);
+        EXPECT_EQ(slider.Steps, 10);
+        EXPECT_EQ(slider.Minimum, 1);
+        EXPECT_EQ(slider.BarImage, TEXTURE_MACRO_SLIDER_BAR);
+        if (i > 0) EXPECT_GT(slider.Y, sub->GetSlider(i - 1).Y);
+    }
+    sub->SetPos(100, 20);
+    EXPECT_EQ(sub->GetSlider(3).X, 133);
+    sub->SetSliderValue(2, 7);
+    sub->SetSliderValue(4, 9);
+    EXPECT_EQ(sub->GetSliderValue(2), 7);
+    EXPECT_EQ(sub->GetSliderValue(4), 0);
+    ui->ReleaseMainSceneWindows();
 }
 
 }  // namespace

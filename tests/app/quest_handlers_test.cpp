@@ -12,7 +12,9 @@
 #include "data/quest_manager.h"
 #include "data/quest_records.h"
 #include "receive/quest_handlers.h"
+#include "data/upcalls.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/quest_progress.h"
 
 using fixture::Bytes;
 using fixture::Put16;
@@ -135,6 +137,32 @@ TEST_F(QuestManager, HandlersStoreTheRecordAndTheCurrentQuest) {
     EXPECT_EQ(g_QuestMng.GetHeroQuestList(), (std::list<uint32_t>{0xB0001}));
     CNewUISystem::GetInstance()->HideAll();
     g_QuestMng.Clear();
+}
+
+TEST_F(QuestManager, TheProgressWindowShowsTheQuestsLinesWithABlankLineBetweenGroups) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    RecordMessage m(0x70004, 1, 1, 0);
+    m.Request(0, 8, 0, 50, 10);
+    m.Reward(0, 2, 0, 5000);
+    ReceiveQuestIndexList(m.b.data());
+    ASSERT_NE(g_QuestMng.FindQuestProgress(0x70004), nullptr);
+    SetQuestProgressWindow(69, 0x70004);
+    const auto& rows = ui->GetNewUIQuestProgress()->GetContents().GetRows();
+    // Oldest at the back: the request title and line, a blank, the reward title and line.
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_STREQ(rows[2].Text, " ");
+    EXPECT_EQ(rows[2].Align, 1);
+    EXPECT_EQ(rows[2].Color, 0xFFFFFFFFu);
+    for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_EQ(rows[i].Align, 3) << i;
+    EXPECT_EQ(rows[4].Flag, 0);  // the title
+    EXPECT_EQ(rows[3].Flag, 1);  // the request
+    EXPECT_EQ(rows[0].Flag, 2);  // the reward
+    // The first line added stays at the top while the lines come in.
+    EXPECT_EQ(ui->GetNewUIQuestProgress()->GetContents().GetScrollOffset(), 0);
+    ui->HideAll();
+    g_QuestMng.Clear();
+    ui->GetNewUIQuestProgress()->GetContents().Clear();
 }
 
 }  // namespace

@@ -97,6 +97,14 @@ void CUIControl::DefaultMessageProc() {
         }
         return;
     }
+    ApplyResizeRule();
+}
+
+void CUIControl::ApplyResizeRule() {
+    if (m_iParentId == 0) return;
+    VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow();
+    CUIBaseWindow* parent = host ? host->GetUIWindow(m_iParentId) : nullptr;
+    if (!parent) return;
     switch (m_iResizeRule) {
     case 0:
         if (m_iResizeWidth != 0 || m_iResizeHeight != 0) SetSize(m_iResizeWidth, m_iResizeHeight);

@@ -88,6 +88,9 @@ public:
     void SendUIMessageNow(int id, int param, void* data);
 
 protected:
+    // The resize rule against the parent window's client area; nothing outside a window.
+    void ApplyResizeRule();
+
     int m_iControlId;
     int m_iParentId = 0;
     int m_iState = 0;

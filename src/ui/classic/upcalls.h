@@ -1,6 +1,21 @@
 // The calls the classic interface code makes up into the folders above it, grouped by the folder that defines each.
 #pragma once
 
+struct ITEM;
+
 // --- ui/windows/
 // Whether the player lets the help texts slide (the option window's switch).
 bool IsSlideHelpOptionOn();
+// The inventory item in a bag slot (the inventory window's slot numbering), null when none.
+const ITEM* FindMyInventoryItemBySlot(int slot);
+// The jewel table's entry of a jewel index: kind 0 is the text number of its name.
+int GetJewelInfo(int jewelIndex, int kind);
+// The un-mix box chooses the bundle in that slot to split.
+void SelectUnmixTarget(int slot, int level);
+// Writes the cells of a guild cache entry into the guild-mark texture (kind 1: the interface's).
+void CreateGuildMarkTexture(int guildIndex, int kind);
+
+// --- ui/framework/
+// The key-state table of this tick (virtual key 1 is the left mouse button); IsKeyPressed is core's.
+bool IsKeyReleased(int virtualKey);
+bool IsKeyHeld(int virtualKey);

@@ -2,6 +2,7 @@
 #include "ui/framework/key_state_table.h"
 
 #include "core/upcalls.h"
+#include "ui/classic/upcalls.h"
 #include "platform/window.h"
 
 bool g_bWindowActive = false;

@@ -1,17 +1,31 @@
-// The guild information window (least form: the guild notice list).
+// The guild information window (least form: its notice, member and alliance lists).
 #pragma once
-#include "ui/framework/new_ui_empty_window.h"
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "ui/classic/guild_list_boxes.h"
+#include "ui/framework/new_ui_empty_window.h"
 
 class CNewUIGuildInfoWindow : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 6; }
     float GetLayerDepth() override { return 4.5f; }
-    void ClearGuildNoticeList() { m_NoticeLines.clear(); }
+    void ClearGuildNoticeList() { m_NoticeListBox.Clear(); }
+    // A new member list empties the member and the alliance lists.
+    void ClearGuildMemberList() {
+        m_MemberListBox.Clear();
+        m_UnionListBox.Clear();
+    }
+    // The notice and member pages; the alliance page comes with the window's tabs.
+    bool Render() override;
+    bool UpdateMouseEvent() override;
+    CUIGuildNoticeListBox& GetNoticeListBox() { return m_NoticeListBox; }
+    CUINewGuildMemberListBox& GetMemberListBox() { return m_MemberListBox; }
+    CUIUnionGuildListBox& GetUnionListBox() { return m_UnionListBox; }
 
-    std::vector<std::string> m_NoticeLines;  // the wrapped notice lines, oldest first
+private:
+    CUIGuildNoticeListBox m_NoticeListBox;
+    CUINewGuildMemberListBox m_MemberListBox;
+    CUIUnionGuildListBox m_UnionListBox;
 };
 
 CNewUIGuildInfoWindow* GetNewUIGuildInfoWindow();

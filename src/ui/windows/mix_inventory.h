@@ -7,3 +7,7 @@ public:
     int GetInterfaceId() const override { return 9; }
     float GetLayerDepth() override { return 3.4f; }
 };
+
+// The bundle the un-mix list chose last, -1 before one was chosen.
+int GetUnmixTargetSlot();
+int GetUnmixTargetLevel();

@@ -12,6 +12,7 @@
 #include "data/item_table.h"
 #include "data/socket_items.h"
 #include "net/packet_builder.h"
+#include "ui/classic/upcalls.h"
 #include "ui/framework/new_ui_system.h"
 
 int32_t g_iRepairMode = 0;
@@ -120,6 +121,15 @@ int CNewUIMyInventory::GetTotalItemCount() const {
     int n = 0;
     for (ITEM* item : m_pBag) n += item != nullptr;
     return n;
+}
+
+ITEM* CNewUIMyInventory::FindItemBySlot(int slot, int /*mode*/) const {
+    return slot >= 0 && slot < INVENTORY_BAG_SLOTS ? m_pBag[slot] : nullptr;
+}
+
+const ITEM* FindMyInventoryItemBySlot(int slot) {
+    CNewUIMyInventory* inventory = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    return inventory ? inventory->FindItemBySlot(slot, 0) : nullptr;
 }
 
 ITEM* CNewUIMyInventory::GetItemByIndex(int n) const {

@@ -46,6 +46,8 @@ public:
     // Number of items over all bag pages; GetItemByIndex(n) is the n-th of them in page order.
     int GetTotalItemCount() const;
     ITEM* GetItemByIndex(int n) const;
+    // The item in a bag slot, null for none or a slot outside the bag.
+    ITEM* FindItemBySlot(int slot, int mode) const;
     // The wire slot under the mouse: equipment 0 to 11, a bag cell + 12, -1 for none. The least form
     // draws no grid, so the mouse is over none.
     int GetPointedSlot() const { return -1; }

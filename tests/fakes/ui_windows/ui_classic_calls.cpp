@@ -1,15 +1,21 @@
 // The windows' definitions of the classic interface's upward calls, for programs that do not link them.
 #include "fakes/ui_windows/ui_classic_calls.h"
 
+#include <string>
+
 #include "fakes/fake_calls.h"
 #include "ui/classic/upcalls.h"
 
 namespace fakes {
 
 bool g_bSlideHelpOptionOn = true;
+const ITEM* g_pInventorySlots[FAKE_INVENTORY_SLOTS] = {};
 
 namespace {
-const ResetHook s_Reset([] { g_bSlideHelpOptionOn = true; });
+const ResetHook s_Reset([] {
+    g_bSlideHelpOptionOn = true;
+    for (const ITEM*& item : g_pInventorySlots) item = nullptr;
+});
 }  // namespace
 
 }  // namespace fakes
@@ -17,4 +23,23 @@ const ResetHook s_Reset([] { g_bSlideHelpOptionOn = true; });
 bool IsSlideHelpOptionOn() {
     fakes::Record("IsSlideHelpOptionOn");
     return fakes::g_bSlideHelpOptionOn;
+}
+
+const ITEM* FindMyInventoryItemBySlot(int slot) {
+    fakes::Record("FindMyInventoryItemBySlot", std::to_string(slot));
+    return slot >= 0 && slot < fakes::FAKE_INVENTORY_SLOTS ? fakes::g_pInventorySlots[slot] : nullptr;
+}
+
+int GetJewelInfo(int jewelIndex, int kind) {
+    fakes::Record("GetJewelInfo", std::to_string(jewelIndex) + " " + std::to_string(kind));
+    return fakes::FAKE_JEWEL_NAME_TEXT + jewelIndex;
+}
+
+void SelectUnmixTarget(int slot, int level) {
+    fakes::Record("SelectUnmixTarget", std::to_string(slot) + " " + std::to_string(level));
+}
+
+// Weak: a program that links the characters' fake of the same call takes that one.
+__attribute__((weak)) void CreateGuildMarkTexture(int guildIndex, int kind) {
+    fakes::Record("CreateGuildMarkTexture", std::to_string(guildIndex) + " " + std::to_string(kind));
 }

@@ -1,9 +1,16 @@
 // The windows as the classic interface's upward calls meet them in a program that does not link them.
 #pragma once
 
+struct ITEM;
+
 namespace fakes {
 
 // What IsSlideHelpOptionOn answers (true before each test, as the option window starts).
 extern bool g_bSlideHelpOptionOn;
+// The bag the inventory's slot lookup answers from (empty before each test).
+constexpr int FAKE_INVENTORY_SLOTS = 204;
+extern const ITEM* g_pInventorySlots[FAKE_INVENTORY_SLOTS];
+// The jewel table gives this text number plus the jewel index for a name.
+constexpr int FAKE_JEWEL_NAME_TEXT = 9100;
 
 }  // namespace fakes
