@@ -86,16 +86,6 @@ const CHARACTER* ChosenCharacter() {
     return &g_Characters[g_SelectedCharacterSlot];
 }
 
-void SendRequestJoinGame(const char* name) {
-    uint8_t field[10] = {};
-    std::memcpy(field, name, strnlen(name, sizeof(field)));
-    CStreamPacketEngine engine;
-    engine.Init(0xC1, 0xF3);
-    engine.AddByte(0x03);
-    engine.AddData(field, sizeof(field), true);
-    engine.Send(false, false);
-}
-
 void InitMainScene() {
     GetNewUIMainFrameWindow()->RefreshSkillList();
     const CHARACTER* chosen = ChosenCharacter();
@@ -110,7 +100,7 @@ void InitMainScene() {
     g_iSceneStep = 60;
     // The name is kept for the re-join after a map-server change and for the hero's record.
     g_SMServer.SetCharacterName(name);
-    SendRequestJoinGame(name);
+    SendRequestJoinWithName(name);
     GetUIMng().CreateMainScene();
     g_vCameraAngle[2] = -45.0f;
     ClearChatInput(true);
@@ -202,6 +192,13 @@ void UpdateHelper() {
 
 void DecayCameraShake() { g_fCameraShake *= 0.2f; }
 
+// The hero's tile goes out only while he stands in the world: during a reconnection his record is
+// cleared and waits for the join answer to place him again.
+void ReportHeroPosition() {
+    if (CReconnectManager::GetInstance()->GetState() == CReconnectManager::STATE_RECONNECTING) return;
+    SendHeroPosition();
+}
+
 void MarkBottomFrame() {
     g_bMouseOverInterface = g_iMouseY >= kBottomFrameTop;
 }
@@ -222,7 +219,7 @@ const TickStep kTickSteps[] = {
     {"CameraShake", DecayCameraShake},
     {"TerrainLight", UpdateTerrainLight},
     {"Helper", UpdateHelper},
-    {"HeroPosition", SendHeroPosition},
+    {"HeroPosition", ReportHeroPosition},
     {"BottomFrame", MarkBottomFrame},
     {"Windows", UpdateWindows},
     {"WorldClick", ReleaseKeyboardOnWorldClick},

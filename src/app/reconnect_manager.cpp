@@ -14,6 +14,7 @@
 #include "ui/framework/upcalls.h"
 #include "ui/login/upcalls.h"
 #include "helper/new_ui_helper.h"
+#include "net/answer_wait.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
 #include "net/upcalls.h"
@@ -230,6 +231,7 @@ void SendRequestJoinWithName(const char* name) {
     engine.AddData(bytes, sizeof(bytes), true);
     CvaskConsoleDebug::GetInstance()->Write(3, "0xF3 [SendRequestJoinWithName(%.10s)]", name ? name : "");
     engine.Send(false, false);
+    ExpectAnswer(ANSWER_WORLD_ENTRY);
 }
 
 void SendRequestAutoPlayStart() {

@@ -19,6 +19,7 @@
 #include "core/language_helper.h"
 #include "core/random.h"
 #include "core/registry_key.h"
+#include "app/server_answer_watch.h"
 #include "app/settings.h"
 #include "core/timer.h"
 #include "core/upcalls.h"
@@ -125,6 +126,7 @@ int RunMessageLoop() {
             RenderScene(g_hDC);
         }
         ProcessReceivedPackets(0);
+        WatchServerAnswer();
         if (g_pChatRoomConnections) g_pChatRoomConnections->ProcessReceive();
     }
 }

@@ -8,6 +8,7 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "core/scene_state.h"
+#include "net/answer_wait.h"
 #include "net/upcalls.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
@@ -129,6 +130,7 @@ void CClientSocket::Close() {
         if (g_iSceneState == 5 && Reconnection::IsReconnectPort(m_hSocket))
             Reconnection::OnConnectionLost();
         g_bGameServerConnected = false;
+        ForgetAnswerWait();
     }
     platform::SocketSetLingerAbort(m_hSocket);
     std::memset(m_SendBuffer, 0, 4);
@@ -266,7 +268,8 @@ void CClientSocket::CutFrames() {
             } else if (type == 0xC2 || type == 0xC4) {
                 header = 3;
             } else {
-                m_iReceiveCount = 0;
+                // No frame type: where the next frame starts cannot be known, so the link is ended and said.
+                CloseForProtocolError("unknown frame type", type, 0);
                 return;
             }
             if (left < header) break;

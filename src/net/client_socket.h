@@ -49,11 +49,12 @@ public:
     int ReceiveCount() const { return m_iReceiveCount; }
     CPacketQueue* GetQueue() const { return m_pQueue; }
     bool IsGameConnection() const { return m_bGameConnection; }
+    // The client ends the connection itself (a fault, a wait without answer): the player is told.
+    void CloseForFault();
 
 private:
     bool QueuePending(const uint8_t* data, int length);
     void CloseForOverflow();
-    void CloseForFault();
     void CloseForProtocolError(const char* what, int type, int size);
     void CutFrames();
 

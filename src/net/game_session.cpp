@@ -8,6 +8,7 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "core/language_helper.h"
+#include "net/answer_wait.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
 #include "net/receive_pump.h"
@@ -44,6 +45,7 @@ bool ConnectToServer(const char* address, uint16_t port) {
     }
     g_byPacketSerialSend = 0;
     g_byPacketSerialRecv = 0;
+    if (connected) ExpectAnswer(ANSWER_GREETING);
     return connected;
 }
 
@@ -85,6 +87,7 @@ void SendRequestCharacterList() {
     const CLanguageHelper* language = GetLanguageHelper();
     engine.AddByte(language ? language->GetLanguage() : 0);
     engine.Send(false, false);
+    ExpectAnswer(ANSWER_CHARACTER_LIST);
 }
 
 void SendRequestServerList() {
@@ -93,6 +96,7 @@ void SendRequestServerList() {
     const uint8_t sub = 0x06;
     engine.AddData(&sub, 1, false);
     engine.Send(false, false);
+    ExpectAnswer(ANSWER_SERVER_LIST);
 }
 
 void SendRequestServerAddress(uint16_t serverCode) {
@@ -101,6 +105,7 @@ void SendRequestServerAddress(uint16_t serverCode) {
     const uint8_t body[3] = {0x03, static_cast<uint8_t>(serverCode & 0xFF), static_cast<uint8_t>(serverCode >> 8)};
     engine.AddData(body, sizeof(body), false);
     engine.Send(false, false);
+    ExpectAnswer(ANSWER_SERVER_ADDRESS);
 }
 
 void ResetGameSession() {

@@ -18,6 +18,7 @@
 #include "data/portal_positions.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "net/answer_wait.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/upcalls.h"
@@ -175,6 +176,7 @@ void ReceiveJoinServer(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveJoinServer] short frame dropped\r\n");
         return;
     }
+    AnswerArrived(ANSWER_GREETING);
     g_GuildCache.Reset();
     if (g_iLoginState != 0) {
         // A map-server change: the new server is joined with the target's words, not a login.
@@ -243,6 +245,7 @@ void ReceiveLoginResult(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveLoginResult] short frame dropped\r\n");
         return;
     }
+    AnswerArrived(ANSWER_LOGIN);
     Reconnection::OnLoginResult(result);
     if (result == 1 || result == 0x20) {
         g_iSceneStep = 20;
@@ -336,6 +339,7 @@ void ReceiveServerConnect(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveServerConnect] short frame dropped\r\n");
         return;
     }
+    AnswerArrived(ANSWER_SERVER_ADDRESS);
     g_ErrorReport.Write("[ReceiveServerConnect]");
     g_SocketClient.Close();
     if (ConnectToServer(address, port)) g_bGameServerConnected = true;
@@ -345,6 +349,7 @@ void ReceiveServerConnect(const uint8_t* packet) {
 
 void ReceiveServerHello(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveServerHello");
+    AnswerArrived(ANSWER_GREETING);
     SendRequestServerList();
 }
 
@@ -357,6 +362,7 @@ void ReceiveServerList(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveServerList] short frame dropped\r\n");
         return;
     }
+    AnswerArrived(ANSWER_SERVER_LIST);
     CServerListManager* servers = GetServerListManager();
     servers->ClearGroups();
     // Never more entries than the frame holds.

@@ -19,6 +19,7 @@
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/skill_list_window.h"
+#include "net/answer_wait.h"
 #include "net/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
@@ -104,6 +105,7 @@ void ReceiveCharacterList(const uint8_t* packet) {
         c->GuildStatus = guildStatus;
     }
     g_iSceneStep = 51;
+    AnswerArrived(ANSWER_CHARACTER_LIST);
 }
 
 void ReceiveCreateCharacter(const uint8_t* packet) {

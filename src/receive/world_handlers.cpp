@@ -28,6 +28,7 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/weather.h"
+#include "net/answer_wait.h"
 #include "net/upcalls.h"
 #include "net/frame_reader.h"
 #include "net/game_session.h"
@@ -209,6 +210,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
         return true;
     }
     if (!WorldDataExists(world, "ReceiveJoinMapServer")) return true;
+    AnswerArrived(ANSWER_WORLD_ENTRY);
 
     Reconnection::OnJoinMapServer();
     g_bMouseLeftHeld = false;

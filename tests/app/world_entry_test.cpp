@@ -23,6 +23,7 @@
 #include "data/event_records.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_walk.h"
+#include "net/answer_wait.h"
 #include "net/game_session.h"
 #include "receive/map_server.h"
 #include "receive/world_handlers.h"
@@ -419,14 +420,53 @@ TEST_F(WorldEntry, TheFirstTickAfterTheCharacterSceneOnlyAsksToJoin) {
     EXPECT_FALSE(RenderMainScene());
     EXPECT_EQ(wire.Next(14), (std::vector<uint8_t>{0xC1, 14, 0xF3, 0x03, 'W', 'r', 'e', 'n', 'n', 'a', 0, 0, 0, 0}));
     EXPECT_TRUE(wire.Quiet());  // no tile report of the record the answer has not placed yet
-    // The answer places the hero; the next tick reports its tile.
+    EXPECT_EQ(GetAnswerWait(), ANSWER_WORLD_ENTRY);
+    // The answer places the hero and ends the wait; the next tick reports its tile.
     ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
+    EXPECT_EQ(GetAnswerWait(), ANSWER_NONE);
     UpdateMainScene();
     const std::vector<uint8_t> report = wire.Next(6);
     ASSERT_EQ(report.size(), 6u);
     EXPECT_EQ(report[2], 0x05);
     EXPECT_EQ(report[3], 50);
     EXPECT_EQ(report[4], 60);
+    platform::DestroyMainWindow();
+}
+
+// A lost link on a reconnect port clears the hero's record; while the manager logs in and re-joins, no tile
+// goes out, and the first report after the join answer is the tile it placed him on.
+TEST_F(WorldEntry, AfterAReconnectTheTileIsReportedOnlyOnceTheHeroStandsAgain) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(87));
+    CReconnectManager& reconnect = *CReconnectManager::GetInstance();
+    reconnect.SetState(CReconnectManager::STATE_IDLE, 0, 0, 0);
+    StandInTheDrawnWorld();
+    UpdateMainScene();
+    std::vector<uint8_t> report = wire.Next(6);
+    ASSERT_EQ(report.size(), 6u);
+    EXPECT_EQ(report[3], 50);
+    EXPECT_EQ(report[4], 60);
+
+    reconnect.OnConnectionLost();
+    ASSERT_FALSE(g_pHero->Object.Live);
+    // The re-login's character list sets up its slot records at tile 0,0, the hero's record among them.
+    g_pHero->Object.Live = 1;
+    g_pHero->PositionX = g_pHero->PositionY = 0;
+    // The link is up again (the wire stands for it); login, list and join take their ticks.
+    reconnect.SetState(CReconnectManager::STATE_RECONNECTING, CReconnectManager::STAGE_JOIN, 30000, 30000);
+    for (int tick = 0; tick < 5; ++tick) UpdateMainScene();
+    EXPECT_TRUE(wire.Quiet());
+
+    ReceiveJoinMapServer(JoinAnswer(70, 80, 0, 5, 0, 0).data(), false);
+    EXPECT_EQ(reconnect.GetState(), CReconnectManager::STATE_IDLE);
+    UpdateMainScene();
+    report = wire.Next(6);
+    ASSERT_EQ(report.size(), 6u);
+    EXPECT_EQ(report[2], 0x05);
+    EXPECT_EQ(report[3], 70);
+    EXPECT_EQ(report[4], 80);
+    reconnect.SetState(CReconnectManager::STATE_IDLE, 0, 0, 0);
     platform::DestroyMainWindow();
 }
 

@@ -78,7 +78,7 @@ TEST(ClientSocket, CutsSplitAndMergedFrames) {
     ASSERT_TRUE(c.Deliver(Frame({0xC1})));
     EXPECT_EQ(c.sock.ReceiveCount(), 1);
     EXPECT_TRUE(c.QueuedLengths().empty());
-    ASSERT_TRUE(c.Deliver(Frame({0x05, 0xF4, 0x06, 0x00, 0x01})));
+    ASSERT_TRUE(c.Deliver(Frame({0x05, 0xF4, 0x06, 0x00})));
     EXPECT_EQ(c.QueuedLengths(), (std::vector<uint32_t>{5}));
     EXPECT_EQ(c.sock.ReceiveCount(), 0);
 
@@ -88,12 +88,6 @@ TEST(ClientSocket, CutsSplitAndMergedFrames) {
     EXPECT_EQ(c.sock.ReceiveCount(), 4);
     ASSERT_TRUE(c.Deliver(Frame({0x02, 0x03})));
     EXPECT_EQ(c.QueuedLengths(), (std::vector<uint32_t>{6}));
-
-    // A byte that starts no frame type empties the buffer; frames cut before it stay queued.
-    ASSERT_TRUE(c.Deliver(Frame({0xC1, 0x03, 0x01, 0x7F, 0x00, 0x00, 0xC1})));
-    EXPECT_EQ(c.sock.ReceiveCount(), 0);
-    EXPECT_EQ(c.QueuedLengths(), (std::vector<uint32_t>{3}));
-    EXPECT_NE(c.sock.GetSocket(), platform::INVALID_SOCKET_HANDLE);
 
     // A frame of the full 8192 bytes fits the buffer and is cut whole.
     ASSERT_TRUE(c.Deliver(FilledFrame(0xC2, 8192)));
@@ -115,6 +109,8 @@ TEST(ClientSocket, ImpossibleFrameSizeIsAProtocolErrorThatCloses) {
         {"C4 below one block", FilledFrame(0xC4, 13)},
         {"C2 above the buffer", Frame({0xC2, 0x20, 0x01, 0x00})},
         {"C4 above the buffer", Frame({0xC4, 0xFF, 0xFF, 0x00})},
+        {"no frame type", Frame({0x7F, 0x00, 0x00, 0xC1})},
+        {"a zero type byte", Frame({0x00, 0xC1, 0x03, 0x01})},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -138,8 +134,11 @@ TEST(ClientSocket, AGameConnectionDroppedForAFaultSaysTheConnectionIsLost) {
     struct Case {
         int scene;
         bool told;  // the login interface's connection-lost window (112) was asked for
+        std::vector<uint8_t> bytes;
     };
-    const Case cases[] = {{2, true}, {4, true}, {5, false}};
+    const Case cases[] = {{2, true, Frame({0xC1, 0x02, 0x00})},     {4, true, Frame({0xC1, 0x02, 0x00})},
+                          {5, false, Frame({0xC1, 0x02, 0x00})},    {2, true, Frame({0x7F, 0x03, 0x00})},
+                          {4, true, Frame({0xC1, 0x03, 0x00, 0x05})}, {5, false, Frame({0x05, 0x03, 0x00})}};
     const int savedScene = g_iSceneState;
     for (const Case& k : cases) {
         SCOPED_TRACE("scene " + std::to_string(k.scene));
@@ -152,7 +151,7 @@ TEST(ClientSocket, AGameConnectionDroppedForAFaultSaysTheConnectionIsLost) {
         ASSERT_TRUE(c.peer.Accept());
         g_iSceneState = k.scene;
         const size_t first = fakes::Calls().size();
-        ASSERT_TRUE(c.Deliver(Frame({0xC1, 0x02, 0x00})));
+        ASSERT_TRUE(c.Deliver(k.bytes));
         EXPECT_EQ(c.sock.GetSocket(), platform::INVALID_SOCKET_HANDLE);
         const std::vector<std::string> after(fakes::Calls().begin() + static_cast<long>(first), fakes::Calls().end());
         const long told = std::count(after.begin(), after.end(), std::string("PopUpLoginMessage 112"));

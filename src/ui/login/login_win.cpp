@@ -17,6 +17,7 @@
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "net/answer_wait.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
 #include "net/game_session.h"
@@ -228,6 +229,7 @@ void SendRequestLogIn(const char* account, const char* password) {
     // The password never reaches a trace or the log.
     CvaskConsoleDebug::GetInstance()->Write(3, "0xF1 [SendRequestLogIn(%s)]", g_LoginAccount);
     engine.Send(true, false);
+    ExpectAnswer(ANSWER_LOGIN);
     AddSystemLogLine(g_TextTable.GetText(472), 3);
     AddSystemLogLine(g_TextTable.GetText(473), 3);
 }

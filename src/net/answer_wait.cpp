@@ -1,0 +1,47 @@
+// The client's wait for a server's answer on the road into the world, given up when none comes.
+#include "net/answer_wait.h"
+
+#include "core/error_report.h"
+#include "net/client_socket.h"
+#include "platform/clock.h"
+
+namespace {
+AnswerWait s_Wait = ANSWER_NONE;
+uint32_t s_dwSince = 0;
+}  // namespace
+
+void ExpectAnswer(AnswerWait wait) {
+    s_Wait = wait;
+    s_dwSince = platform::GetTickCount();
+}
+
+void AnswerArrived(AnswerWait wait) {
+    if (s_Wait == wait) s_Wait = ANSWER_NONE;
+}
+
+void ForgetAnswerWait() { s_Wait = ANSWER_NONE; }
+
+AnswerWait GetAnswerWait() { return s_Wait; }
+
+const char* AnswerWaitName(AnswerWait wait) {
+    switch (wait) {
+    case ANSWER_GREETING: return "greeting";
+    case ANSWER_SERVER_LIST: return "server list";
+    case ANSWER_SERVER_ADDRESS: return "server address";
+    case ANSWER_LOGIN: return "login answer";
+    case ANSWER_CHARACTER_LIST: return "character list";
+    case ANSWER_WORLD_ENTRY: return "world entry";
+    default: return "nothing";
+    }
+}
+
+bool GiveUpUnansweredWait() {
+    if (s_Wait == ANSWER_NONE) return false;
+    if (platform::GetTickCount() - s_dwSince < ANSWER_WAIT_TIMEOUT_MS) return false;
+    g_ErrorReport.Write("[No Answer] no %s from the server in %u s. ", AnswerWaitName(s_Wait),
+                        ANSWER_WAIT_TIMEOUT_MS / 1000);
+    WriteCurrentTime(true);
+    s_Wait = ANSWER_NONE;
+    g_SocketClient.CloseForFault();
+    return true;
+}

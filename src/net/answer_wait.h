@@ -1,0 +1,29 @@
+// The client's wait for a server's answer on the road into the world, given up when none comes.
+#pragma once
+#include <cstdint>
+
+// What the client waits for; one wait at a time, the last request's.
+enum AnswerWait {
+    ANSWER_NONE,
+    ANSWER_GREETING,        // a fresh connection's first message (connect server's hello, game server's join)
+    ANSWER_SERVER_LIST,
+    ANSWER_SERVER_ADDRESS,  // the chosen game server's address
+    ANSWER_LOGIN,
+    ANSWER_CHARACTER_LIST,
+    ANSWER_WORLD_ENTRY,
+};
+
+// How long a wait lasts before the client gives the connection up.
+constexpr uint32_t ANSWER_WAIT_TIMEOUT_MS = 20000;
+
+// Starts the wait now, in place of any other.
+void ExpectAnswer(AnswerWait wait);
+// The answer came: ends the wait when it is the one waited for.
+void AnswerArrived(AnswerWait wait);
+// The connection closed or another keeper times the road: nothing is waited for.
+void ForgetAnswerWait();
+AnswerWait GetAnswerWait();
+const char* AnswerWaitName(AnswerWait wait);
+// Once the wait has lasted its time: logs which answer never came and drops the game connection as a fault,
+// so the player is told. True when it did.
+bool GiveUpUnansweredWait();

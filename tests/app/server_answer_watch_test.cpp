@@ -1,0 +1,140 @@
+// The road into the world waits for each answer: every request on it starts its wait, its answer ends it,
+// and a wait without answer ends in the connection-lost message, except while the reconnection keeper runs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/reconnect_manager.h"
+#include "app/server_answer_watch.h"
+#include "core/scene_state.h"
+#include "net/answer_wait.h"
+#include "net/client_socket.h"
+#include "net/game_session.h"
+#include "net/net_test_support.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "receive/connection_handlers.h"
+#include "receive/hero_handlers.h"
+#include "support/display.h"
+#include "ui/login/login_win.h"
+#include "ui/login/ui_mng.h"
+
+namespace {
+
+class ServerAnswerWatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedScene = g_iSceneState;
+        m_SavedStep = g_iSceneStep;
+        m_SavedLogin = g_iLoginState;
+        g_iSceneState = 2;
+        g_iSceneStep = 0;
+        g_iLoginState = 0;
+        platform::UseManualClock(700000);
+        platform::ResetMessageQueue();
+        CReconnectManager::GetInstance()->SetState(CReconnectManager::STATE_IDLE, 0, 0, 0);
+        GetUIMng().CloseMsgWin();
+    }
+    void TearDown() override {
+        g_SocketClient.Close();
+        GetUIMng().CloseMsgWin();
+        CReconnectManager::GetInstance()->SetState(CReconnectManager::STATE_IDLE, 0, 0, 0);
+        platform::ResetClockHooks();
+        platform::ResetMessageQueue();
+        platform::DestroyMainWindow();
+        g_iSceneState = m_SavedScene;
+        g_iSceneStep = m_SavedStep;
+        g_iLoginState = m_SavedLogin;
+    }
+    int m_SavedScene = 0, m_SavedStep = 0, m_SavedLogin = 0;
+};
+
+TEST_F(ServerAnswerWatch, EachRequestOnTheRoadWaitsAndItsAnswerEndsTheWait) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    nettest::LoopbackPeer connectServer(nettest::TestHost(61)), gameServer(nettest::TestHost(62));
+    ASSERT_TRUE(connectServer.Listening() && gameServer.Listening());
+
+    // The connect server's answer naming the game server: address from byte 4, port at byte 20.
+    std::vector<uint8_t> serverConnect(22, 0);
+    serverConnect[0] = 0xC1;
+    serverConnect[1] = 22;
+    serverConnect[2] = 0xF4;
+    serverConnect[3] = 0x03;
+    std::memcpy(&serverConnect[4], gameServer.Host(), std::strlen(gameServer.Host()));
+    serverConnect[20] = static_cast<uint8_t>(gameServer.Port());
+    serverConnect[21] = static_cast<uint8_t>(gameServer.Port() >> 8);
+    const uint8_t hello[] = {0xC1, 0x04, 0xF4, 0x05};
+    const uint8_t list[] = {0xC2, 0x00, 0x07, 0xF4, 0x06, 0x00, 0x00};
+    const uint8_t join[] = {0xC1, 12, 0xF1, 0x00, 0x01, 0x01, 0x23, 0, 0, 0, 0, 0};
+    const uint8_t login[] = {0xC1, 0x05, 0xF1, 0x01, 0x01};
+    const uint8_t characters[] = {0xC1, 0x08, 0xF3, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        AnswerWait after;
+    };
+    const Step road[] = {
+        {"connect to the connect server", [&] { ASSERT_TRUE(ConnectToServer(connectServer.Host(), connectServer.Port())); },
+         ANSWER_GREETING},
+        {"its hello asks for the list", [&] { ReceiveServerHello(hello); }, ANSWER_SERVER_LIST},
+        {"the list", [&] { ReceiveServerList(list); }, ANSWER_NONE},
+        {"a server chosen", [&] { SendRequestServerAddress(3); }, ANSWER_SERVER_ADDRESS},
+        {"its address connects to the game server", [&] { ReceiveServerConnect(serverConnect.data()); },
+         ANSWER_GREETING},
+        {"the game server's join answer", [&] { ReceiveJoinServer(join); }, ANSWER_NONE},
+        {"the login", [&] { SendRequestLogIn("account", "password"); }, ANSWER_LOGIN},
+        {"its answer", [&] { ReceiveLoginResult(login); }, ANSWER_NONE},
+        {"the character list asked for", [&] { SendRequestCharacterList(); }, ANSWER_CHARACTER_LIST},
+        {"the list", [&] { ReceiveCharacterList(characters); }, ANSWER_NONE},
+        {"a character chosen", [&] { SendRequestJoinWithName("Rowan"); }, ANSWER_WORLD_ENTRY},
+    };
+    for (const Step& step : road) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(AnswerWaitName(GetAnswerWait()), std::string(AnswerWaitName(step.after)));
+    }
+    g_SocketClient.Close();
+    EXPECT_EQ(GetAnswerWait(), ANSWER_NONE);
+}
+
+TEST_F(ServerAnswerWatch, ASilentServerEndsInTheConnectionLostMessageAfterTheWait) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    nettest::LoopbackPeer silent(nettest::TestHost(63));
+    ASSERT_TRUE(silent.Listening());
+    ASSERT_TRUE(ConnectToServer(silent.Host(), silent.Port()));
+    ASSERT_TRUE(silent.Accept());
+    platform::ManualClockAdvance(ANSWER_WAIT_TIMEOUT_MS - 1);
+    WatchServerAnswer();
+    EXPECT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+    platform::ManualClockAdvance(1);
+    WatchServerAnswer();
+    EXPECT_EQ(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
+    EXPECT_TRUE(silent.PeerClosed());
+}
+
+TEST_F(ServerAnswerWatch, WhileReconnectingTheKeepersOwnTimeOutsRule) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    nettest::LoopbackPeer silent(nettest::TestHost(64));
+    ASSERT_TRUE(silent.Listening());
+    ASSERT_TRUE(ConnectToServer(silent.Host(), silent.Port()));
+    ASSERT_TRUE(silent.Accept());
+    CReconnectManager::GetInstance()->SetState(CReconnectManager::STATE_RECONNECTING,
+                                               CReconnectManager::STAGE_LOGIN, 10000, 30000);
+    platform::ManualClockAdvance(ANSWER_WAIT_TIMEOUT_MS);
+    WatchServerAnswer();
+    EXPECT_EQ(GetAnswerWait(), ANSWER_NONE);
+    EXPECT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+}
+
+}  // namespace
