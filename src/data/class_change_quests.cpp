@@ -120,8 +120,12 @@ CSQuest::CSQuest() {
 
 bool CSQuest::LoadQuestFile(const char* path) {
     std::vector<uint8_t> file;
-    // A missing file is shown nowhere: start-up goes on without class-change quests.
-    if (!platform::ReadFileBytes(path, file)) return false;
+    // A missing file is no box: start-up goes on without class-change quests, and the log says so.
+    if (!platform::ReadFileBytes(path, file)) {
+        ReportUnreadDataFile(path, "no class-change quests");
+        return false;
+    }
+    ReportShortDataFile(path, file.size(), static_cast<size_t>(MAX_QUESTS) * QUEST_RECORD_SIZE);
     std::memset(m_Quests, 0, sizeof(m_Quests));
     uint8_t record[QUEST_RECORD_SIZE];
     for (int i = 0; i < MAX_QUESTS; ++i) {

@@ -47,12 +47,16 @@ void CMoveCommandData::Clear() {
 
 bool CMoveCommandData::Load(const char* path) {
     std::vector<uint8_t> file;
-    if (!platform::ReadFileBytes(path, file)) return false;
+    if (!platform::ReadFileBytes(path, file)) {
+        ReportUnreadDataFile(path, "the move list stays empty");
+        return false;
+    }
     PacketReader r(file.data(), file.size());
     const int32_t count = r.Int();
     // Only whole records the file holds become entries.
     const size_t n = r.ClampCount(count < 0 ? 0 : static_cast<size_t>(count), MOVE_COMMAND_FILE_RECORD,
                                   static_cast<size_t>(count < 0 ? 0 : count));
+    ReportShortDataFile(path, file.size(), 4 + static_cast<size_t>(count < 0 ? 0 : count) * MOVE_COMMAND_FILE_RECORD);
     uint8_t record[MOVE_COMMAND_FILE_RECORD];
     for (size_t i = 0; i < n; ++i) {
         r.Bytes(record, sizeof record);

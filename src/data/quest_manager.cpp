@@ -99,36 +99,43 @@ void CQuestMng::Clear() {
 
 void CQuestMng::LoadQuestData() {
     std::vector<uint8_t> file;
-    if (ReadDataFileOrReport(NPC_DIALOGUE_FILE, NPC_DIALOGUE_FILE, file)) LoadNpcDialogues(file.data(), file.size());
+    // Bytes past the last whole record or text are a cut file: said, and not read.
+    if (ReadDataFileOrReport(NPC_DIALOGUE_FILE, NPC_DIALOGUE_FILE, file))
+        ReportShortDataFile(NPC_DIALOGUE_FILE, LoadNpcDialogues(file.data(), file.size()), file.size(), "bytes read");
     if (ReadDataFileOrReport(QUEST_PROGRESS_FILE, QUEST_PROGRESS_FILE, file))
-        LoadQuestProgress(file.data(), file.size());
-    if (ReadDataFileOrReport(QUEST_WORDS_FILE, QUEST_WORDS_FILE, file)) LoadQuestWords(file.data(), file.size());
+        ReportShortDataFile(QUEST_PROGRESS_FILE, LoadQuestProgress(file.data(), file.size()), file.size(), "bytes read");
+    if (ReadDataFileOrReport(QUEST_WORDS_FILE, QUEST_WORDS_FILE, file))
+        ReportShortDataFile(QUEST_WORDS_FILE, LoadQuestWords(file.data(), file.size()), file.size(), "bytes read");
 }
 
-void CQuestMng::LoadNpcDialogues(const uint8_t* data, size_t size) {
+size_t CQuestMng::LoadNpcDialogues(const uint8_t* data, size_t size) {
     uint8_t record[NPC_DIALOGUE_RECORD_SIZE];
-    for (size_t at = 0; data && at + sizeof record <= size; at += sizeof record) {
+    size_t at = 0;
+    for (; data && at + sizeof record <= size; at += sizeof record) {
         std::memcpy(record, data + at, sizeof record);
         Xor3ByteKey(record, sizeof record);
         NpcDialogueRecord rec;
         ReadNpcDialogueRecord(record, &rec);
         m_NpcDialogues.emplace(rec.key, rec);  // the first record of a key stays
     }
+    return at;
 }
 
-void CQuestMng::LoadQuestProgress(const uint8_t* data, size_t size) {
+size_t CQuestMng::LoadQuestProgress(const uint8_t* data, size_t size) {
     uint8_t record[QUEST_PROGRESS_RECORD_SIZE];
-    for (size_t at = 0; data && at + sizeof record <= size; at += sizeof record) {
+    size_t at = 0;
+    for (; data && at + sizeof record <= size; at += sizeof record) {
         std::memcpy(record, data + at, sizeof record);
         Xor3ByteKey(record, sizeof record);
         QuestProgressRecord rec;
         ReadQuestProgressRecord(record, &rec);
         m_QuestProgress.emplace(rec.quest, rec);
     }
+    return at;
 }
 
-void CQuestMng::LoadQuestWords(const uint8_t* data, size_t size) {
-    size_t at = 0;
+size_t CQuestMng::LoadQuestWords(const uint8_t* data, size_t size) {
+    size_t at = 0, whole = 0;
     std::vector<char> text;
     while (data && at + QUEST_WORDS_HEADER_SIZE <= size) {
         uint8_t header[QUEST_WORDS_HEADER_SIZE];
@@ -143,8 +150,10 @@ void CQuestMng::LoadQuestWords(const uint8_t* data, size_t size) {
         text.assign(data + at, data + at + length);
         Xor3ByteKey(text.data(), length);
         at += static_cast<size_t>(length);
+        whole = at;
         m_QuestWords.emplace(number, std::string(text.data(), strnlen(text.data(), text.size())));
     }
+    return whole;
 }
 
 void CQuestMng::SetCurrentNpc(int npc) {

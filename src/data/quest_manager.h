@@ -94,10 +94,11 @@ public:
     virtual ~CQuestMng();
 
     void LoadQuestData();
-    // The file bodies of LoadQuestData, from bytes already in memory.
-    void LoadNpcDialogues(const uint8_t* data, size_t size);
-    void LoadQuestProgress(const uint8_t* data, size_t size);
-    void LoadQuestWords(const uint8_t* data, size_t size);
+    // The file bodies of LoadQuestData, from bytes already in memory; each answers the bytes that made
+    // whole records.
+    size_t LoadNpcDialogues(const uint8_t* data, size_t size);
+    size_t LoadQuestProgress(const uint8_t* data, size_t size);
+    size_t LoadQuestWords(const uint8_t* data, size_t size);
 
     void SetCurrentNpc(int npc);
     int GetCurrentNpc() const { return m_iCurrentNpc; }

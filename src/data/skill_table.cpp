@@ -73,7 +73,8 @@ bool LoadSkillTable(const char* fileName) {
     if (!LoadScrambledRecords(fileName, MAX_SKILLS, SKILL_INFO_FILE_SIZE, DescrambleRecord,
                               [table](int n, const uint8_t* rec) {
                                   if (table) ReadSkillInfoRecord(rec, &table[n]);
-                              }))
+                              },
+                              4))
         return false;
     return table != nullptr;
 }

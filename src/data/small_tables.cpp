@@ -111,6 +111,7 @@ static bool LoadWordFile(const char* fileName, int records, bool checked, uint16
         ReportTableFileFailure(TABLE_FILE_CORRUPTED, fileName);
         return false;
     }
+    ReportShortDataFile(fileName, file.size(), blockSize + 4);
     // Only records the file held take part; a short file ends the table where it ends.
     FillWordTable(block.data(), static_cast<int>(got / FILTER_WORD_LENGTH), words, count);
     return true;
@@ -134,6 +135,7 @@ bool LoadMonsterSkillTable(const char* fileName) {
     // The count is clamped to the records the file holds.
     if (count < 0) count = 0;
     size_t n = r.ClampCount(static_cast<size_t>(count), MONSTER_SKILL_FILE_RECORD, static_cast<size_t>(count));
+    ReportShortDataFile(fileName, file.size(), 4 + static_cast<size_t>(count) * MONSTER_SKILL_FILE_RECORD);
     uint8_t rec[MONSTER_SKILL_FILE_RECORD];
     for (size_t i = 0; i < n; ++i) {
         r.Bytes(rec, sizeof rec);

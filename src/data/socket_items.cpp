@@ -112,6 +112,8 @@ CSocketItemMgr::CSocketItemMgr() { std::memset(static_cast<void*>(m_Tables), 0, 
 void CSocketItemMgr::Load(const char* path) {
     std::vector<uint8_t> file;
     if (!ReadTableFile(path, file)) return;
+    ReportShortDataFile(path, file.size(),
+                        static_cast<size_t>(SOCKET_TABLES) * SOCKET_RECORDS_PER_TABLE * SOCKET_RECORD_FILE_SIZE);
     LoadFromBytes(file.data(), file.size());
 }
 

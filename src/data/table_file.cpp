@@ -94,10 +94,22 @@ bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out) {
     return true;
 }
 
+bool ReportShortDataFile(const char* fileName, size_t got, size_t wanted, const char* unit) {
+    if (got >= wanted) return false;
+    g_ErrorReport.Write("%s - File short: %zu of %zu %s; what it held is kept.\r\n", fileName ? fileName : "", got,
+                        wanted, unit);
+    return true;
+}
+
+void ReportUnreadDataFile(const char* fileName, const char* kept) {
+    g_ErrorReport.Write("%s - File not read; %s.\r\n", fileName ? fileName : "", kept ? kept : "");
+}
+
 bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
-                          const std::function<void(int, const uint8_t*)>& store) {
+                          const std::function<void(int, const uint8_t*)>& store, size_t trailer) {
     std::vector<uint8_t> file;
     if (!ReadTableFile(fileName, file)) return false;
+    ReportShortDataFile(fileName, file.size(), static_cast<size_t>(count) * size + trailer);
     PacketReader reader(file.data(), file.size());
     std::vector<uint8_t> record(size);
     for (int i = 0; i < count; ++i) {

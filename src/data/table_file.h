@@ -48,9 +48,16 @@ extern const char* const TABLE_FILE_CORRUPTED;
 
 // Reads `count` records of `size` bytes from a table file, descrambles each on its own and hands it
 // to `store` with its index, in file order; only the bytes the file held are descrambled, the rest of
-// a short file's records stay zero. A missing file is reported as "%s - File not exist." and gives false.
+// a short file's records stay zero, and the log says so (`trailer`: the bytes after the records).
+// A missing file is reported as "%s - File not exist." and gives false.
 bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
-                          const std::function<void(int, const uint8_t*)>& store);
+                          const std::function<void(int, const uint8_t*)>& store, size_t trailer = 0);
+
+// A file that the client keeps as far as it was read, shorter than its layout: one log line names it and
+// what was kept. True when it was short.
+bool ReportShortDataFile(const char* fileName, size_t got, size_t wanted, const char* unit = "bytes");
+// A file whose absence the client lives with: one log line names it and says what stays empty.
+void ReportUnreadDataFile(const char* fileName, const char* kept);
 
 // Reads a whole table file; a missing file is reported as "%s - File not exist." and gives false.
 bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out);

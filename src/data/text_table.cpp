@@ -77,12 +77,14 @@ int CTextTable::GetCountryCode(const char* countryName) {
     return 0;
 }
 
-bool CTextTable::LoadFromBytes(const uint8_t* data, size_t size, uint32_t countryMask) {
+bool CTextTable::LoadFromBytes(const uint8_t* data, size_t size, uint32_t countryMask, int* read, int* count) {
     PacketReader r(data, size);
     if (!r.Has(2) || r.Word() != TEXT_FILE_MAGIC) return false;
-    int32_t count = r.Int();
+    const int32_t total = r.Int();
+    if (count) *count = total;
+    if (read) *read = 0;
     std::vector<uint8_t> text;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < total; ++i) {
         if (!r.Has(8)) break;
         int32_t number = r.Int();
         int32_t length = r.Int();
@@ -95,12 +97,23 @@ bool CTextTable::LoadFromBytes(const uint8_t* data, size_t size, uint32_t countr
             text[static_cast<size_t>(length)] = 0;
             AddText(number, reinterpret_cast<const char*>(text.data()));
         }
+        if (read) *read = i + 1;
     }
     return true;
 }
 
 bool CTextTable::Load(const char* fileName, uint32_t countryMask) {
     std::vector<uint8_t> file;
-    if (!platform::ReadFileBytes(fileName, file)) return false;
-    return LoadFromBytes(file.data(), file.size(), countryMask);
+    // The texts are no table of the fatal kind: what is missing or cut is only logged.
+    if (!platform::ReadFileBytes(fileName, file)) {
+        ReportUnreadDataFile(fileName, "no texts");
+        return false;
+    }
+    int read = 0, count = 0;
+    if (!LoadFromBytes(file.data(), file.size(), countryMask, &read, &count)) {
+        ReportUnreadDataFile(fileName, "not a text file, no texts");
+        return false;
+    }
+    ReportShortDataFile(fileName, static_cast<size_t>(read), static_cast<size_t>(count < 0 ? 0 : count), "texts");
+    return true;
 }

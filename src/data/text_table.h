@@ -23,7 +23,9 @@ public:
 
     bool Load(const char* fileName, uint32_t countryMask);
     // Loads from bytes already in memory; the file loader's body.
-    bool LoadFromBytes(const uint8_t* data, size_t size, uint32_t countryMask);
+    // read and count, when given: the texts read and the count the file announced.
+    bool LoadFromBytes(const uint8_t* data, size_t size, uint32_t countryMask, int* read = nullptr,
+                       int* count = nullptr);
 
     static void DescrambleText(uint8_t* bytes, int length);
     static bool IsCountryText(int number, uint32_t countryMask);

@@ -27,8 +27,8 @@ int LoadText(int load) {
 }
 }  // namespace
 
-void ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, ServerGroupDescription>& out) {
-    size_t pos = 0;
+size_t ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, ServerGroupDescription>& out) {
+    size_t pos = 0, complete = 0;
     // A file that ends inside a fixed part ends at the last whole record.
     while (pos + SERVER_LIST_RECORD_SIZE <= size) {
         uint8_t fixed[SERVER_LIST_RECORD_SIZE];
@@ -57,7 +57,9 @@ void ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, 
                                  strnlen(reinterpret_cast<const char*>(text.data()), text.size()));
         }
         out.emplace(group, d);
+        if (whole == static_cast<size_t>(length)) complete = pos;
     }
+    return complete;
 }
 
 CServerGroup::~CServerGroup() { DeleteServers(); }
@@ -93,7 +95,8 @@ void CServerListManager::LoadServerList() {
         return;
     }
     std::map<uint16_t, ServerGroupDescription> read;
-    ReadServerListRecords(file.data(), file.size(), read);
+    ReportShortDataFile(kServerListFile, ReadServerListRecords(file.data(), file.size(), read), file.size(),
+                        "bytes read");
     for (const auto& d : read) AddGroupDescription(d.first, d.second);
 }
 

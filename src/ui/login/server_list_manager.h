@@ -110,6 +110,7 @@ private:
 
 // Reads the records of a server list file's bytes into the map; the first record of an index stays
 // (the file reader and its dump use it).
-void ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, ServerGroupDescription>& out);
+// Answers the bytes that made whole records; a cut record's part is not counted.
+size_t ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, ServerGroupDescription>& out);
 
 CServerListManager* GetServerListManager();
