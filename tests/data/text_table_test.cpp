@@ -116,6 +116,7 @@ TEST(TextTable, BadHeadsAndDamagedEntries) {
     EXPECT_EQ(v.Count(), 1u);
 }
 
+// Nothing changes and the run goes on; the log alone names the file.
 TEST(TextTable, LoadFromAMissingFileChangesNothing) {
     const std::string dir = TempDir();
     FailureRecorder rec(dir);
@@ -123,6 +124,6 @@ TEST(TextTable, LoadFromAMissingFileChangesNothing) {
     t.AddText(1, "kept");
     EXPECT_FALSE(t.Load((dir + "/Text.bmd").c_str(), TEXT_COUNTRY_MASK_STARTUP));
     EXPECT_STREQ(t.GetText(1), "kept");
-    EXPECT_EQ(rec.Log(), "");
+    EXPECT_EQ(rec.Log(), dir + "/Text.bmd - File not read; no texts.\r\n");
     EXPECT_EQ(rec.SentDestroys(), 0);
 }
