@@ -108,6 +108,18 @@ TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
         {"Data\\Local\\ServerList.bmd", [] { GetServerListManager()->LoadServerList(); }, false},
     };
     for (const Loader& l : loaders) {
+        {
+            // The sample file as datakit wrote it: nothing to say.
+            SCOPED_TRACE(std::string(l.file) + " intact");
+            nettest::TestLog log("damaged_data_files.log");
+            test_support::SaidBoxes said;
+            said.Start();
+            l.load();
+            said.Stop();
+            EXPECT_FALSE(log.Contains(l.file)) << log.Text();
+            EXPECT_TRUE(said.Texts().empty());
+            platform::ResetMessageQueue();
+        }
         for (Damage d : {MISSING, HALF, ONE_BYTE_SHORT, FLIPPED}) {
             if (d == FLIPPED && !l.checked) continue;  // without a checksum a changed byte is data
             SCOPED_TRACE(std::string(l.file) + " " + DamageName(d));
