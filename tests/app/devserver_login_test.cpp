@@ -2,6 +2,9 @@
 // reconnect to the chosen server's port, the join answer, and the login results of the sample accounts.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -135,6 +138,9 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
         const uint8_t serial = g_byPacketSerialSend;
         g_pSocketClient = &second;
         g_byPacketSerialSend = 0;
+        // A login carries the client's tick: one of the same millisecond as the accepted one would be
+        // refused as its replay, not as a second connection of the account.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         SendRequestLogIn("wren", "tidal9moss");
         second.FlushSendBuffer();
         g_pSocketClient = &g_SocketClient;
