@@ -10,7 +10,7 @@ constexpr int MAX_EQUIPMENT = 12;
 struct HeroAttributes {
     uint8_t classCode;  // base class in bits 0-2, grade bits 3 and 4
     uint16_t level;
-    uint16_t levelUpPoints;
+    int32_t levelUpPoints;
     int32_t experience;
     int32_t nextExperience;
     int32_t strength;
@@ -51,6 +51,7 @@ struct HeroAttributes {
     uint16_t magicDefense;
     uint16_t walkSpeed;
     uint8_t skillCount;
+    uint8_t useKindSkillCount;  // listed skills whose record's use kind is 1
     uint16_t skills[MAX_HERO_SKILLS];
     int32_t coolDowns[MAX_HERO_SKILLS];
     ITEM equipment[MAX_EQUIPMENT];

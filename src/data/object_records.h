@@ -200,6 +200,7 @@ struct CHARACTER {
     uint8_t AuraEffect;
     uint8_t GuildWarState;
     uint8_t KillSkill;
+    uint8_t HitState;  // 2 while the hero's kill waits for its swing
     uint8_t KillCount;
     uint8_t SavedSkillSlot;
     uint8_t PvpState;
@@ -236,6 +237,7 @@ struct CHARACTER {
     int16_t MonsterType;
     int32_t PendingExperience;
     int32_t LastDamage;
+    int32_t PendingDamage;  // the damage the hero's swing shows when it lands
     uint16_t MoveSpeed;
     int32_t FrameCounter;
     int32_t PositionX;

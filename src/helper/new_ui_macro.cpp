@@ -66,8 +66,8 @@ void RegisterHelperWindows() {
         return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0);
     });
     RegisterNewUIWindowStep(71, 82, [](W&, R&, M* m, R3D*) {
-        return VORN3B::MakeNewUIWindow<CNewUIHuntingLog>(m, 534, 330);
-    });
+        return VORN3B::TakeNewUIWindow(GetNewUIHuntingLog(), m, 534, 330);
+        }, false);
     RegisterNewUIWindowStep(72, 83, [](W&, R&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEventTimer>(m, 250, 33);
     });

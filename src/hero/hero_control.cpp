@@ -53,6 +53,8 @@ int32_t g_SelectedTarget = -1;
 int32_t g_FollowTarget = -1;
 int32_t g_PickupRequest = -1;
 int32_t g_PotionUseDelay = 0;
+
+void ResetPotionUseDelay() { g_PotionUseDelay = 0; }
 int32_t g_PendingTarget = -1;
 int32_t g_TalkNpc = -1;
 int32_t g_PickupItemIndex = -1;

@@ -20,6 +20,6 @@ void ReceiveStraightAttack(const uint8_t* packet, int length, bool encrypted);  
 void ReceiveMonkSkillTargets(const uint8_t* packet);  // 4B
 bool ReceiveMonsterSkill(const uint8_t* packet, int length, bool encrypted);  // 69
 bool ReceiveDieExpLarge(const uint8_t* packet, bool encrypted);  // 9C
-void ReceivePKLevel(const uint8_t* packet);  // 9E
+void ReceiveEventSound(const uint8_t* packet);  // 9E
 void ReceiveSkillCount(const uint8_t* packet);  // BA
 void ReceiveBuffInfo(const uint8_t* packet);  // FB 15

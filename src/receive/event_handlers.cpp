@@ -1,6 +1,8 @@
 // Receive handlers of the event, match, duel and timed-world messages.
 #include "receive/event_handlers.h"
 
+#include "data/object_records.h"
+#include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
@@ -126,6 +128,18 @@ void ReceiveEventEnterResultAF(const uint8_t* packet) {
 
 void ReceiveKillCount(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveKillCount");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t count = r.Byte();
+    if (r.Overrun() || !g_pHero) return;
+    if (count != 0) {
+        g_pHero->KillCount = count;
+        return;
+    }
+    // The count is over: the skill chosen before it is chosen again.
+    if (g_pHero->SavedSkillSlot != 255) g_pHero->SkillSlot = g_pHero->SavedSkillSlot;
+    g_pHero->SavedSkillSlot = 255;
+    g_pHero->KillCount = 0;
 }
 
 void ReceiveZozavuzState(const uint8_t* packet) {

@@ -18,8 +18,10 @@
 #include "ui/login/ui_mng.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/option_window.h"
+#include "ui/windows/master_skill_tree.h"
 #include "ui/windows/skill_list_window.h"
 #include "net/answer_wait.h"
+#include "receive/hero_stat_handlers.h"
 #include "net/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
@@ -32,14 +34,6 @@ uint16_t g_iEventTimerSeconds = 0;
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
-
-void ReceiveLife(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveLife");
-}
-
-void ReceiveMana(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveMana");
-}
 
 namespace {
 
@@ -160,10 +154,6 @@ void ReceiveDeleteCharacter(const uint8_t* packet) {
     }
 }
 
-void ReceiveLevelUp(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveLevelUp");
-}
-
 void ReceiveAddPoint(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveAddPoint");
 }
@@ -172,18 +162,10 @@ void ReceiveHeroAttributeUpdate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHeroAttributeUpdate");
 }
 
-void ReceiveOtherStats(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveOtherStats");
-}
-
 bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveInventory");
     return true;
-}
-
-void ReceiveMagicList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveMagicList");
 }
 
 void ReceiveEquipment(const uint8_t* packet) {
@@ -332,14 +314,11 @@ void Receive_Master_LevelUp(const uint8_t* packet) {
     g_wMasterLevel = level;
     g_wMasterPoint = points;
     StoreMasterMaxima(maxima);
-}
-
-void Receive_Master_LevelGetSkill(const uint8_t* packet) {
-    TraceReceive(packet, "Receive_Master_LevelGetSkill");
-}
-
-void ReceiveMasterSkillList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveMasterSkillList");
+    AddSystemLogNumber(1750, static_cast<uint32_t>(g_i64MasterNextExperience) - static_cast<uint32_t>(g_i64MasterExperience));
+    // The next level begins at the table's entry for it; past the table, at its last entry.
+    const int next = level + 1 < MASTER_EXP_TABLE_SIZE ? level + 1 : MASTER_EXP_TABLE_SIZE - 1;
+    g_i64MasterNextExperience = static_cast<int64_t>(GetNewUIMasterSkillTree()->GetExpTable()[next]);
+    if (g_HeroAttributes && CCharacterManager::IsThirdClassByte(g_HeroAttributes->classCode)) SpawnMasterLevelRibbons();
 }
 
 void ReceiveVedoziTournament(const uint8_t* packet) {

@@ -22,7 +22,7 @@ void ReceiveDeleteCharacter(const uint8_t* packet);  // F3 02
 void ReceiveLevelUp(const uint8_t* packet);  // F3 05
 void ReceiveAddPoint(const uint8_t* packet);  // F3 06
 void ReceiveHeroAttributeUpdate(const uint8_t* packet);  // F3 07
-void ReceiveOtherStats(const uint8_t* packet);  // F3 08
+void ReceivePKLevelChange(const uint8_t* packet);  // F3 08
 bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
 void ReceiveMagicList(const uint8_t* packet);  // F3 11
 void ReceiveEquipment(const uint8_t* packet);  // F3 13

@@ -176,7 +176,7 @@ void RegisterReceiveHandlers() {
     On(0x9B, Packet<ReceiveMatchGameInfo>);
     On(0x9C, Answer<ReceiveDieExpLarge>);
     On(0x9D, Packet<ReceiveSealResult>);
-    On(0x9E, Packet<ReceivePKLevel>);
+    On(0x9E, Packet<ReceiveEventSound>);
     On(0xA0, Packet<ReceiveQuestStateList>);
     On(0xA1, Packet<ReceiveQuestStateResult>);
     On(0xA2, Packet<ReceiveQuestState>);
@@ -341,7 +341,7 @@ void RegisterReceiveHandlers() {
     OnByFrame(0xF3, 0x05, Packet<ReceiveLevelUp>);
     OnByFrame(0xF3, 0x06, Packet<ReceiveAddPoint>);
     OnByFrame(0xF3, 0x07, Packet<ReceiveHeroAttributeUpdate>);
-    OnByFrame(0xF3, 0x08, Packet<ReceiveOtherStats>);
+    OnByFrame(0xF3, 0x08, Packet<ReceivePKLevelChange>);
     OnByFrame(0xF3, 0x10, Answer<ReceiveInventory>);
     OnByFrame(0xF3, 0x11, Packet<ReceiveMagicList>);
     OnByFrame(0xF3, 0x13, Packet<ReceiveEquipment>);

@@ -1,5 +1,6 @@
 // The calls the receive handlers make up into the folders above them, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
 
 struct CHARACTER;
 
@@ -9,7 +10,14 @@ void AddNoticeLine(const char* text, int colour);
 // A (re)join or teleport: the selections to none and the next tick reports the hero's tile.
 void ResetHeroOnWorldEntry();
 
+// The next potion may be asked for at once.
+void ResetPotionUseDelay();
+
 // --- helper/
+// The hunting log counts a new level from now.
+void HuntingLogResetLevelTimer();
+// The hunting log adds the experience of a kill.
+void HuntingLogAddExperience(int64_t experience);
 // The auto-play helper follows the hero again after the view was rebuilt.
 void BindHelperToHero(CHARACTER* hero);
 

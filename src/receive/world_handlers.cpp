@@ -236,7 +236,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
         h.removedPoints = removedPoints;
         h.maxRemovedPoints = maxRemovedPoints;
         h.resetCount = resetCount;
-        h.levelUpPoints = static_cast<uint16_t>(levelUpPoints);
+        h.levelUpPoints = static_cast<int32_t>(levelUpPoints);
         h.life = life;
         h.maxLife = maxLife;
         h.mana = mana;

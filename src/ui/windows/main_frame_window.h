@@ -3,6 +3,8 @@
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 
+#include <cstdint>
+
 constexpr int ITEM_HOT_KEYS = 4;
 
 // The four item quick slots: an item type and level each, -1 and 0 when empty.
@@ -36,6 +38,16 @@ public:
     void SetMenuButtonState(int button, int state) {
         if (button >= 0 && button < MENU_BUTTONS) m_iMenuButtonStates[button] = state;
     }
+    // What the experience bar shows rising: the experience before a gain and the gain, of the level or
+    // of the master level.
+    void SetPriorExperience(int64_t value) { m_i64PriorExperience = value; }
+    void SetGainedExperience(int64_t value) { m_i64GainedExperience = value; }
+    void SetPriorMasterExperience(int64_t value) { m_i64PriorMasterExperience = value; }
+    void SetGainedMasterExperience(int64_t value) { m_i64GainedMasterExperience = value; }
+    int64_t GetPriorExperience() const { return m_i64PriorExperience; }
+    int64_t GetGainedExperience() const { return m_i64GainedExperience; }
+    int64_t GetPriorMasterExperience() const { return m_i64PriorMasterExperience; }
+    int64_t GetGainedMasterExperience() const { return m_i64GainedMasterExperience; }
     int GetMenuButtonState(int button) const {
         return button >= 0 && button < MENU_BUTTONS ? m_iMenuButtonStates[button] : 0;
     }
@@ -44,6 +56,10 @@ private:
     static constexpr int MENU_BUTTONS = 5;
     CNewUIItemHotKey m_ItemHotKey;
     int m_iMenuButtonStates[MENU_BUTTONS] = {};
+    int64_t m_i64PriorExperience = 0;
+    int64_t m_i64GainedExperience = 0;
+    int64_t m_i64PriorMasterExperience = 0;
+    int64_t m_i64GainedMasterExperience = 0;
 };
 
 CNewUIMainFrameWindow* GetNewUIMainFrameWindow();

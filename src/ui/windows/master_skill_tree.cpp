@@ -90,6 +90,30 @@ void CNewUIMasterSkillTree::LoadTooltipData(const char* path) {
 }
 
 // The start-up loader's names for the two loads (datakit reads the files through the class's own).
+void CNewUIMasterSkillTree::BuildExpTable() {
+    const auto f = [](uint64_t n) { return 10 * (n + 409) * (n + 400) * (n + 400) + 1000 * (n + 154) * (n + 145) * (n + 145); };
+    const uint64_t f0 = f(0);
+    m_ExpTable[0] = 0;
+    for (uint64_t n = 1; n < MASTER_EXP_TABLE_SIZE; ++n) {
+        const uint64_t e = (f(n) - f0) / 2;
+        if (n <= 200) {
+            m_ExpTable[n] = e;
+        } else {
+            const double d = static_cast<double>(n - 200);
+            m_ExpTable[n] = static_cast<uint64_t>(static_cast<double>(e) * (d * d * 1.2 / 100000 + 1.0));
+        }
+    }
+}
+
+void CNewUIMasterSkillTree::SetSkill(uint8_t index, uint8_t level, float value, float nextValue) {
+    m_Skills.push_back({index, level, value, nextValue});
+}
+
+CNewUIMasterSkillTree* GetNewUIMasterSkillTree() {
+    static CNewUIMasterSkillTree s_Window;
+    return &s_Window;
+}
+
 void LoadMasterSkillTreeData(const char* path) { CNewUIMasterSkillTree::LoadTreeData(path); }
 void LoadMasterSkillTooltip(const char* path) { CNewUIMasterSkillTree::LoadTooltipData(path); }
 

@@ -38,8 +38,26 @@ struct MASTER_SKILL_TOOLTIP {
 extern MASTER_SKILL_TREE_DATA g_MasterSkillTreeData[MASTER_SKILL_RECORDS];
 extern MASTER_SKILL_TOOLTIP g_MasterSkillTooltip[MASTER_SKILL_RECORDS];
 
+constexpr int MASTER_EXP_TABLE_SIZE = 1001;  // master levels 0 to 1000
+
+// A master skill the hero learned, as the server lists it.
+struct MasterSkillEntry {
+    uint8_t index;  // the skill's place in the tree
+    uint8_t level;
+    float value;
+    float nextValue;
+};
+
 class CNewUIMasterSkillTree : public VORN3B::CNewUIEmptyWindow {
 public:
+    CNewUIMasterSkillTree() { BuildExpTable(); }
+    // Entry n: the total master experience at which master level n begins.
+    const uint64_t* GetExpTable() const { return m_ExpTable; }
+    void ClearSkills() { m_Skills.clear(); }
+    void ResetPoints() { m_iSpentPoints = 0; }
+    void SetSkill(uint8_t index, uint8_t level, float value, float nextValue);
+    const std::vector<MasterSkillEntry>& GetSkills() const { return m_Skills; }
+
     int GetInterfaceId() const override { return 58; }
     float GetLayerDepth() override { return 8.1f; }
     // Each reads 512 scrambled records and a checksum over them; a missing file reports
@@ -52,8 +70,16 @@ public:
     int GetTreeClass() const { return m_iTreeClass; }
 
 private:
+    void BuildExpTable();
+
     int m_iTreeClass = 0;
+    uint64_t m_ExpTable[MASTER_EXP_TABLE_SIZE] = {};
+    std::vector<MasterSkillEntry> m_Skills;
+    int m_iSpentPoints = 0;
 };
+
+// The one master skill tree window of the run.
+CNewUIMasterSkillTree* GetNewUIMasterSkillTree();
 
 // The block of 512 descrambled records of a master skill file, or false (reported as the loaders
 // report it) for a missing, short or damaged file.

@@ -100,6 +100,12 @@ bool CNewUIMyInventory::InsertItem(int slot, const uint8_t* bytes) {
     return m_pBag[slot] != nullptr;
 }
 
+void CNewUIMyInventory::DeleteItem(int slot) {
+    if (slot < 0 || slot >= INVENTORY_BAG_SLOTS || !m_pBag[slot]) return;
+    CNewUISystem::GetInstance()->GetNewUIItemMng()->DeleteItem(m_pBag[slot]);
+    m_pBag[slot] = nullptr;
+}
+
 void CNewUIMyInventory::ClearItems() {
     CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
     for (ITEM*& item : m_pBag) {

@@ -43,6 +43,8 @@ public:
     // Puts an item made from the 12-byte wire item into a bag slot (0 to 191), replacing what was there.
     bool InsertItem(int slot, const uint8_t* bytes);
     void ClearItems();
+    // Takes the item out of bag slot 0 to 191 and frees it.
+    void DeleteItem(int slot);
     // Number of items over all bag pages; GetItemByIndex(n) is the n-th of them in page order.
     int GetTotalItemCount() const;
     ITEM* GetItemByIndex(int n) const;

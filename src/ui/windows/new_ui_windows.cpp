@@ -301,8 +301,8 @@ void RegisterNewUIWindows() {
     });
     RegisterNewUIWindowStep(49, 51, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); });
     RegisterNewUIWindowStep(50, 58, [](W&, R&, M* m, R3D*) {
-        return VORN3B::MakeNewUIWindow<CNewUIMasterSkillTree>(m);
-    });
+        return VORN3B::TakeNewUIWindow(GetNewUIMasterSkillTree(), m);
+        }, false);
     RegisterNewUIWindowStep(51, 73, [](W&, R& r, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(r.miniMap, m, 0, 0);
     }, false);

@@ -1,5 +1,6 @@
 // The helper's definitions of the receive handlers' upward calls, for programs that do not link it.
 #include <cstdio>
+#include <string>
 
 #include "fakes/fake_calls.h"
 #include "receive/upcalls.h"
@@ -8,4 +9,10 @@ void BindHelperToHero(CHARACTER* hero) {
     char text[32];
     std::snprintf(text, sizeof(text), "%p", static_cast<void*>(hero));
     fakes::Record("BindHelperToHero", text);
+}
+
+void HuntingLogResetLevelTimer() { fakes::Record("HuntingLogResetLevelTimer"); }
+
+void HuntingLogAddExperience(int64_t experience) {
+    fakes::Record("HuntingLogAddExperience", std::to_string(experience));
 }

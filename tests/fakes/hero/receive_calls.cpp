@@ -9,3 +9,5 @@ void AddNoticeLine(const char* text, int colour) {
 }
 
 void ResetHeroOnWorldEntry() { fakes::Record("ResetHeroOnWorldEntry"); }
+
+void ResetPotionUseDelay() { fakes::Record("ResetPotionUseDelay"); }
