@@ -1,6 +1,7 @@
 // The ribbon families the client draws, given their creation values and behaviours once at start-up.
 #include "effects/ribbon_families.h"
 
+#include "effects/ribbon_laser_joints.h"
 #include "effects/ribbon_orbits.h"
 #include "effects/ribbon_pool.h"
 #include "effects/ribbon_spirit_joints.h"
@@ -19,6 +20,7 @@ void Family(int type, RibbonCreation creation, RibbonBehaviour behaviour) {
 void RegisterRibbonFamilies() {
     Family(32220, CreateSpiritJointRibbon, UpdateSpiritJointRibbon);  // 32284 shares it
     Family(32134, CreateThunderJointRibbon, UpdateThunderJointRibbon);
+    Family(32223, CreateLaserJointRibbon, UpdateLaserJointRibbon);
     Family(322, CreateOrbitRibbon, UpdateOrbitRibbon);
     Family(390, CreateCharacterBoltRibbon, UpdateCharacterBoltRibbon);
 }
