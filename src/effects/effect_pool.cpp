@@ -41,7 +41,8 @@ void SpawnEffect(int type, const float position[3], const float angle[3], const 
 }
 
 OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
-                    OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale, int extraWord) {
+                        OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale,
+                        int extraWord) {
     OBJECT* o = FindEffectSlot(type, subType, owner);
     if (!o) return nullptr;
     o->Live = 1;
