@@ -13,10 +13,6 @@ protected:
         other->CurrentAction = 0;
         VectorCopy(here, other->Position);
     }
-    void TearDown() override {
-        other->CurrentAction = 0;
-        RibbonFamilyTest::TearDown();
-    }
     const float aim[3] = {here[0] + 300.0f, here[1] - 200.0f, here[2] + 50.0f};
 };
 

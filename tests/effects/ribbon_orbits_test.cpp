@@ -5,17 +5,7 @@
 namespace fx {
 namespace {
 
-class OrbitTest : public RibbonFamilyTest {
-protected:
-    void TearDown() override {
-        for (CHARACTER& c : g_Characters) {
-            c.Helper.Type = -1;
-            c.SafeZone = 0;
-            c.Object.Buffs.ClearBuffs();
-        }
-        RibbonFamilyTest::TearDown();
-    }
-};
+class OrbitTest : public RibbonFamilyTest {};
 
 TEST_F(OrbitTest, TheLinkNamesACharacterOnlyInsideTheTable) {
     struct Case {

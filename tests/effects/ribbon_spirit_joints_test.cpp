@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
+#include "data/world_number.h"
 #include "effects/magic_serial.h"
 #include "effects/ribbon_family_fixture.h"
 #include "effects/ribbon_spirit_joints.h"
@@ -18,10 +19,16 @@ protected:
     void SetUp() override {
         RibbonFamilyTest::SetUp();
         savedAttributes = g_HeroAttributes;
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        std::memcpy(savedName, g_pHero->Name, sizeof savedName);
+        std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
+        std::strcpy(g_pHero->Name, "Oswin");
         std::memset(&attributes, 0, sizeof attributes);
         attributes.skills[3] = 0x1A2;
         attributes.releaseCounter = 7;
         g_HeroAttributes = &attributes;
+        savedSerial = g_MagicSerial;
         g_MagicSerial = 0;
         std::memset(g_TerrainAttribute, 0, sizeof g_TerrainAttribute);
         // A monster where the spirit strikes, so that every request finds a target.
@@ -36,6 +43,9 @@ protected:
     void TearDown() override {
         std::memset(g_TerrainAttribute, 0, sizeof g_TerrainAttribute);
         g_HeroAttributes = savedAttributes;
+        g_MapManager.WorldActive = savedWorld;
+        g_MagicSerial = savedSerial;
+        std::memcpy(g_pHero->Name, savedName, sizeof savedName);
         RibbonFamilyTest::TearDown();
     }
     RibbonTrail& Spirit(float width, OBJECT* target) {
@@ -59,6 +69,9 @@ protected:
     }
     HeroAttributes attributes;
     HeroAttributes* savedAttributes = nullptr;
+    int savedWorld = 0;
+    int savedSerial = 0;
+    char savedName[sizeof g_pHero->Name] = {};
 };
 
 TEST_F(SpiritJointTest, OnlyAWidth80SpiritAimedAtTheHeroStrikesEveryFifteenTicks) {
