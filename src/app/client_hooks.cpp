@@ -9,6 +9,7 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_queries.h"
 #include "effects/particle_pool.h"
+#include "effects/ribbon_families.h"
 #include "effects/ribbon_pool.h"
 #include "effects/small_particles.h"
 #include "effects/sprite_pool.h"
@@ -33,5 +34,6 @@ void SpawnParticleForLowerLayers(int type, const float position[3], const float 
 void InstallClientHooks() {
     RegisterSubsystemHooks();
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
+    RegisterRibbonFamilies();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
 }

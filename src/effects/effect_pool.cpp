@@ -36,8 +36,15 @@ void CopyVector(const float* from, float to[3]) {
 
 void SpawnEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
                  OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale, int extraWord) {
+    SpawnHeldEffect(type, position, angle, light, subType, owner, targetKey, skill, hitFlag, extraByte, scale,
+                    extraWord);
+}
+
+OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                        OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale,
+                        int extraWord) {
     OBJECT* o = FindEffectSlot(type, subType, owner);
-    if (!o) return;
+    if (!o) return nullptr;
     o->Live = 1;
     o->Type = type;
     o->Skin = subType;
@@ -71,6 +78,7 @@ void SpawnEffect(int type, const float position[3], const float angle[3], const 
     EffectLifeTime(o) = 1;
     if (const EffectTypeBody* body = FindEffectTypeBody(type))
         if (body->Create) body->Create(o);
+    return o;
 }
 
 void ClearEffectPools() {

@@ -12,3 +12,7 @@ extern OBJECT g_EffectPool[MAX_EFFECTS];
 void SpawnEffect(int type, const float position[3], const float angle[3], const float light[3], int subType = 0,
                  OBJECT* owner = nullptr, int targetKey = -1, int skill = 0, int hitFlag = 0, int extraByte = 0,
                  float scale = 0.0f, int extraWord = -1);
+// The same, answering the effect made (null when none), for a creator that holds on to it.
+OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                        OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale,
+                        int extraWord);

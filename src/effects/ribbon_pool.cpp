@@ -3,6 +3,7 @@
 
 #include "characters/upcalls.h"
 #include "characters/character_table.h"
+#include "data/object_records.h"
 #include "core/math_3d.h"
 #include "effects/ribbon_tail.h"
 #include "effects/ribbon_type_table.h"
@@ -33,15 +34,18 @@ bool StartsEmpty(int type, int subType) {
     }
 }
 
+// A character index from a creator, or -1 for one outside the table (the spare record included).
+int CharacterIndexOrNone(int index) { return index >= 0 && index <= MAX_CHARACTERS ? index : -1; }
+
 // The values every type gets before its own: its types add their width, life and tail length over
 // these, so a ribbon of a type without its own values shows nothing and lives one tick.
 RibbonTypeTable<RibbonCreation> s_Creations;
 
-void ApplyCreationValues(RibbonTrail& r, float width) {
-    r.Width = width;
+void ApplyCreationValues(RibbonTrail& r, const RibbonSpawnArgs& args) {
+    r.Width = args.Width;
     r.LifeTime = 0;
     r.MaxTails = 0;
-    if (RibbonCreation creation = s_Creations.Of(r.Type)) creation(&r, width);
+    if (RibbonCreation creation = s_Creations.Of(r.Type)) creation(&r, args);
 }
 
 }  // namespace
@@ -69,6 +73,7 @@ void SpawnRibbon(int type, const float position[3], const float targetPosition[3
     r.TailEnabled = 1;
     r.Serial = serial;
     r.Extra = extra;
+    r.TargetIndex = -1;  // no character to follow until the creator names one
     VectorCopy(position, r.Position);
     VectorCopy(angle, r.Angle);
     for (int c = 0; c < 3; ++c) r.Light[c] = light ? light[c] : 1.0f;
@@ -79,7 +84,7 @@ void SpawnRibbon(int type, const float position[3], const float targetPosition[3
         r.Target = target;
         if (type == 322) {
             if (subType == 2) VectorCopy(targetPosition, r.TargetPosition);
-            if ((subType == 4 || subType == 9) && link != -1) r.TargetIndex = link;
+            if ((subType == 4 || subType == 9) && link != -1) r.TargetIndex = CharacterIndexOrNone(link);
             if ((subType == 10 || subType == 11) && link != -1) r.TargetIndex = FindCharacterByKey(link);
         }
     }
@@ -93,7 +98,7 @@ void SpawnRibbon(int type, const float position[3], const float targetPosition[3
         SetRibbonSegment(r, 0, m, false);
     }
 
-    ApplyCreationValues(r, width);
+    ApplyCreationValues(r, RibbonSpawnArgs{targetPosition, width, link, light != nullptr});
     if (r.MaxTails > MAX_RIBBON_TAILS) r.MaxTails = MAX_RIBBON_TAILS;
 }
 

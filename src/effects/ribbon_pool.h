@@ -46,9 +46,16 @@ constexpr int MAX_RIBBONS = 500;
 
 extern RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
+// What a type's creation reads of the creator's arguments beyond the record's fields.
+struct RibbonSpawnArgs {
+    const float* TargetPosition;  // the point argument, also when the ribbon follows a target
+    float Width;
+    int Link;
+    bool HasLight;  // false when the creator passed no light (the record then holds white)
+};
 // A type's own creation values, laid over the common ones (width, no life, no tail) before the tail
 // bound; false (nothing kept) for a type outside the ribbon type tables. 32284 uses those of 32220.
-using RibbonCreation = void (*)(RibbonTrail* ribbon, float width);
+using RibbonCreation = void (*)(RibbonTrail* ribbon, const RibbonSpawnArgs& args);
 bool RegisterRibbonCreation(int type, RibbonCreation creation);
 // Forgets every type's creation values (tests).
 void ClearRibbonCreations();

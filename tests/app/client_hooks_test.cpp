@@ -266,6 +266,26 @@ TEST_F(ClientHooks, TheCharacterPassAgesTheSwingTrailsAndCountsDownTheHerosTimed
     g_HeroAttributes = savedAttributes;
 }
 
+TEST_F(ClientHooks, StartUpGivesEveryRibbonFamilyItsOwnValues) {
+    OBJECT target;
+    target.Live = 1;
+    const float p[3] = {1000.0f, 2000.0f, 100.0f};
+    const float none[3] = {0.0f, 0.0f, 0.0f};
+    struct Case {
+        int type, subType, life, maxTails;
+    };
+    const Case cases[] = {{32220, 0, 49, 6},        {32284, 3, 49, 10}, {32131, 1, 100, 20},
+                          {32229, 6, 15, 15},       {32132, 5, 50, 8},  {32134, 18, 10, 5},
+                          {32223, 2, 999999999, 20}, {322, 0, 999999, 30}, {390, 0, 20, 50}};
+    for (const Case& c : cases) {
+        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+        SpawnRibbon(c.type, p, p, none, c.subType, &target, 30.0f);
+        EXPECT_EQ(g_RibbonPool[0].LifeTime, c.life) << c.type << "/" << c.subType;
+        EXPECT_EQ(g_RibbonPool[0].MaxTails, c.maxTails) << c.type << "/" << c.subType;
+    }
+    for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+}
+
 }  // namespace
 
 TEST_F(ClientHooks, TheCharactersExplosionIsTheEffectsBurstWithTheFlashFirst) {

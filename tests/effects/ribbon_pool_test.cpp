@@ -90,7 +90,7 @@ TEST_F(RibbonPoolTest, ReusedSlotStartsClear) {
     EXPECT_FLOAT_EQ(r.TurningForce[1], 0.0f);
     EXPECT_EQ(r.Counter, 0);
     EXPECT_EQ(r.Params[4], 0);
-    EXPECT_EQ(r.TargetIndex, 0);
+    EXPECT_EQ(r.TargetIndex, -1);  // names no character
     // With a target the target position is the type's to set; the old one does not linger.
     EXPECT_FLOAT_EQ(r.TargetPosition[2], 0.0f);
     EXPECT_FLOAT_EQ(r.Velocity, 0.0f);
@@ -113,8 +113,8 @@ TEST_F(RibbonPoolTest, TargetRulesOfType322) {
         int subType, link;
         bool targetPosition;
         int targetIndex;
-    } cases[] = {{2, -1, true, 0},  {4, 17, false, 17}, {9, -1, false, 0},
-                 {10, 1234, false, 37}, {11, 999, false, MAX_CHARACTERS}, {11, -1, false, 0}, {0, 17, false, 0}};
+    } cases[] = {{2, -1, true, -1},  {4, 17, false, 17}, {9, -1, false, -1},
+                 {10, 1234, false, 37}, {11, 999, false, MAX_CHARACTERS}, {11, -1, false, -1}, {0, 17, false, -1}};
     for (const Case& k : cases) {
         fx::ClearRibbons();
         SpawnRibbon(322, pos, aim, angle, k.subType, &target, 10.0f, -1, 0, 0, k.link, nullptr, -1);
@@ -179,13 +179,14 @@ TEST_F(RibbonPoolTest, RemoveAndHasByTypeTargetAndSubType) {
 
 namespace {
 
-void AskForTwoHundredSegments(RibbonTrail* r, float width) {
+void AskForTwoHundredSegments(RibbonTrail* r, const RibbonSpawnArgs& args) {
+    const float width = args.Width;
     r->LifeTime = 30;
     r->MaxTails = 200;
     r->Width = width * 2.0f;
 }
 
-void AskForTwelve(RibbonTrail* r, float) { r->MaxTails = 12; }
+void AskForTwelve(RibbonTrail* r, const RibbonSpawnArgs&) { r->MaxTails = 12; }
 
 class RibbonCreationTest : public RibbonPoolTest {
 protected:
