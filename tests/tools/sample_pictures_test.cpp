@@ -1,5 +1,5 @@
 // The sample run folder's drawn pictures: every interface picture of its table present at its size and
-// not blank, and labelled buttons inked in each live state.
+// not blank, labelled buttons inked in each live state, and the loading screen's tiles.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -136,4 +136,35 @@ TEST(SamplePictures, MessageBoxFramePiecesHaveTheirBordersOnTheirOwnSides) {
     EXPECT_GT(brightness(middle, 0, 7), face + 100);
     EXPECT_LT(std::abs(brightness(middle, 115, 0) - face), 40);
     EXPECT_LT(std::abs(brightness(middle, 115, 14) - face), 40);
+}
+
+// The loading screen's four tiles make one 800 x 600 picture whose plate, across the two upper tiles,
+// carries the game's name in gold.
+TEST(SamplePictures, TheLoadingTilesAreTheirSizesAndCarryTheNameAcrossTheUpperPair) {
+    const struct {
+        const char* name;
+        int w, h;
+    } tiles[] = {{"Data\\Interface\\LSBg01.JPG", 400, 512},
+                 {"Data\\Interface\\LSBg02.JPG", 400, 512},
+                 {"Data\\Interface\\LSBg03.JPG", 400, 88},
+                 {"Data\\Interface\\LSBg04.JPG", 400, 88}};
+    DecodedPicture pics[4];
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(tiles[i].name);
+        ASSERT_TRUE(ReadPicture(tiles[i].name, pics[i]));
+        EXPECT_EQ(pics[i].Width, tiles[i].w);
+        EXPECT_EQ(pics[i].Height, tiles[i].h);
+        EXPECT_GT(Colours(pics[i], 0, 0, tiles[i].w, tiles[i].h), 8u);
+    }
+    // JPEG blurs the ink a little: count near-gold pixels on the plate's upper half, each side.
+    const auto gold = [](const DecodedPicture& p, int x0, int x1) {
+        int n = 0;
+        for (int y = 215; y < 290; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* c = At(p, x, y);
+                if (c[0] > 200 && c[1] > 170 && c[2] < 170 && c[0] > c[2] + 60) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(gold(pics[0], 230, 400) + gold(pics[1], 0, 170), 300);
 }
