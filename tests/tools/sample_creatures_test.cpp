@@ -93,7 +93,8 @@ TEST(SampleCreatures, EachMonsterActionMovesAsTheClientPlaysIt) {
             int action;
             bool spine, strike, hind;
         } cases[] = {
-            {0, false, false, false}, {1, false, false, false},  // the stands breathe only
+            {0, false, false, false},                            // the stand breathes only
+            {1, true, true, false},                              // the idle stand sways
             {2, false, true, true},                              // the walk swings the limbs
             {3, false, true, false},  {4, false, true, false},    // the attacks strike
             {5, true, false, false},                             // the hit's flinch

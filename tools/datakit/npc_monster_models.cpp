@@ -120,7 +120,10 @@ std::vector<ModelFile> Files() {
 }
 
 // A skin of the colour: a fine checker of it and a shade darker, so the faces read under light.
-std::vector<unsigned char> Skin(const int rgb[3]) { return MakePicture(8, 8, "checker", rgb[0], rgb[1], rgb[2]); }
+constexpr int kSkinSize = 32;
+std::vector<unsigned char> Skin(const int rgb[3]) {
+    return MakePicture(kSkinSize, kSkinSize, "checker", rgb[0], rgb[1], rgb[2]);
+}
 
 bool BuildNpcMonsterModels(const BuildContext& ctx) {
     bool ok = true;
@@ -133,7 +136,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         if (f.Look > 0) {
             const Body b = LookBody(creatures, f.Look);
             m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
-            ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, 8, 8, Skin(b.rgb));
+            ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
         } else if (f.Figure) {
             m = FigureModel(stem, kNpcKinds, f.Texture);
         } else {
@@ -155,7 +158,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
     for (const std::string& p : pictures) {
         if (p == "Npc\\xmassanta.jpg") continue;
         const bool monster = p.compare(0, 8, "Monster\\") == 0 || p.find("monster") != std::string::npos;
-        ok &= WriteContainerPicture(ctx, "Data\\" + p, 8, 8, Skin(monster ? kMonsterColour : kNpcColour));
+        ok &= WriteContainerPicture(ctx, "Data\\" + p, kSkinSize, kSkinSize, Skin(monster ? kMonsterColour : kNpcColour));
     }
     return ok;
 }

@@ -198,8 +198,11 @@ float ActionSwing(int kind, BoneRole role, int k, int n) {
             return role == BoneRole::STRIKING_ARM ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
         case 3:  // die: the body falls backward
             return role == BoneRole::ROOT ? -1.5f * t : 0.0f;
-        default:  // flinch: the spine jerks back once and recovers
+        case 4:  // flinch: the spine jerks back once and recovers
             return role == BoneRole::SPINE ? 0.45f * std::sin(t * 3.1415926f) : 0.0f;
+        default:  // idle: the body shifts its weight, the fore limbs swaying
+            if (role == BoneRole::SPINE) return 0.12f * wave;
+            return role == BoneRole::STRIKING_ARM || role == BoneRole::BACK_LIMB ? 0.3f * wave : 0.0f;
     }
 }
 
@@ -398,7 +401,8 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
 
 int MonsterActionKind(int action) {
     switch (action) {
-        case 0: case 1: return 0;  // the two stands
+        case 0: return 0;          // the stand
+        case 1: return 5;          // the second stand, the idle one
         case 2: return 1;          // walk
         case 5: return 4;          // hit
         case 6: return 3;          // die
@@ -424,9 +428,9 @@ ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, 
         mesh.TextureSlot = static_cast<int16_t>(b);
         m.Meshes.push_back(mesh);
     }
-    static const int kKeys[5] = {2, 8, 6, 4, 4};
+    static const int kKeys[6] = {2, 8, 6, 4, 4, 8};
     const float hips = parts[0].offset[2] * scale;
-    const auto kindOf = [](int k) { return k >= 0 && k <= 4 ? k : 0; };
+    const auto kindOf = [](int k) { return k >= 0 && k <= 5 ? k : 0; };
     for (int k : kinds) {
         const int kind = kindOf(k);
         ModelSource::Action act;
