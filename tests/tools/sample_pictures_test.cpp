@@ -1,7 +1,8 @@
 // The sample run folder's drawn pictures: every interface picture of its table present at its size and
-// not blank, labelled buttons inked in each live state, and the loading screen's tiles.
+// not blank, labelled buttons inked in each live state, the loading screen's tiles and the ground tiles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -167,4 +168,72 @@ TEST(SamplePictures, TheLoadingTilesAreTheirSizesAndCarryTheNameAcrossTheUpperPa
         return n;
     };
     EXPECT_GT(gold(pics[0], 230, 400) + gold(pics[1], 0, 170), 300);
+}
+
+namespace {
+
+struct Hsl {
+    float h, s, l;  // degrees, 0..1, 0..1
+};
+
+Hsl ToHsl(const uint8_t* p) {
+    const float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b}), l = (hi + lo) / 2;
+    if (hi - lo < 1e-4f) return {0, 0, l};
+    const float s = (hi - lo) / (l > 0.5f ? 2 - hi - lo : hi + lo);
+    float h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+    h *= 60;
+    return {h < 0 ? h + 360 : h, s, l};
+}
+
+// Mean colour distance between two columns of the picture.
+float ColumnStep(const DecodedPicture& pic, int a, int b) {
+    float sum = 0;
+    for (int y = 0; y < pic.Height; ++y)
+        for (int i = 0; i < 3; ++i) sum += std::abs(At(pic, a, y)[i] - At(pic, b, y)[i]);
+    return sum / pic.Height;
+}
+
+}  // namespace
+
+// The ground of a sample world reads as what it is: grass green in every pixel, the road and the rock
+// grey (the hue the creatures' warm skins are told from), the water blue; each has its own pattern
+// (joints between cobbles, cracks in the rock, crests on the water, patches in the grass), no pixel as
+// dark as the label boxes' veil, and the repeat joins without a seam.
+TEST(SamplePictures, GroundTilesAreTheirSurfacesAndRepeatWithoutSeams) {
+    const struct {
+        const char* tile;
+        float hueLo, hueHi, satLo, satHi;
+        float patternShare;  // of pixels darker or lighter than the tile's mean by a fifth
+    } cases[] = {
+        {"Data\\World1\\TileGrass01.jpg", 80, 150, 0.2f, 1.0f, 0.02f},
+        {"Data\\World1\\TileGround01.jpg", 0, 360, 0.0f, 0.15f, 0.1f},
+        {"Data\\World1\\TileRock01.jpg", 0, 360, 0.0f, 0.15f, 0.02f},
+        {"Data\\World1\\TileWater01.jpg", 200, 240, 0.3f, 1.0f, 0.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.tile, pic));
+        ASSERT_EQ(pic.Width, 64);
+        float mean = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) mean += ToHsl(At(pic, x, y)).l / (64 * 64);
+        int off = 0, wrong = 0, dark = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Hsl p = ToHsl(At(pic, x, y));
+                off += std::abs(p.l - mean) > 0.2f * mean;
+                dark += p.l < 0.18f;
+                const bool hueOk = c.satHi <= 0.15f || (p.h >= c.hueLo && p.h <= c.hueHi);
+                wrong += !hueOk || p.s < c.satLo || p.s > c.satHi;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(dark, 0);
+        EXPECT_GT(off, static_cast<int>(c.patternShare * 64 * 64));
+        // Across the repeat's edge the picture changes no more than between neighbours inside it.
+        float inside = 0;
+        for (int x = 0; x < 63; ++x) inside += ColumnStep(pic, x, x + 1) / 63;
+        EXPECT_LT(ColumnStep(pic, 63, 0), 2.5f * inside + 6.0f);
+    }
 }
