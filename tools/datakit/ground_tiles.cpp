@@ -77,12 +77,12 @@ std::vector<unsigned char> GroundTile(const std::string& surface, int size, cons
                 if ((h & 31) == 1) tint[0] = 18, tint[1] = 10;
                 Shade(base, k, tint, p);
             } else if (surface == "road") {
-                // Cobbles of a few greys between darker joints.
+                // Cobbles of a few shades between darker joints.
                 float d1, d2;
                 uint32_t which = 0;
                 Cells(u, v, 6, 23, &d1, &d2, &which);
                 const bool joint = d2 - d1 < 0.018f;
-                const float k = joint ? 0.62f : 0.9f + 0.22f * Unit(which >> 3) + 0.05f * Fractal(u, v, 29);
+                const float k = joint ? 0.7f : 0.9f + 0.22f * Unit(which >> 3) + 0.05f * Fractal(u, v, 29);
                 Shade(base, k, none, p);
             } else if (surface == "water") {
                 // Ripples: bands that wrap, bent by noise, with light crests.

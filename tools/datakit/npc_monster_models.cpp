@@ -38,8 +38,8 @@ void WarmColour(int look, int rgb[3]) {
     const float c = (1.0f - std::fabs(2.0f * light - 1.0f)) * sat;
     const float x = c * (1.0f - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1.0f));
     const float m = light - c / 2;
-    const float r = hue < 60.0f ? c : x, g = hue < 60.0f ? x : c;
-    rgb[0] = static_cast<int>((r + m) * 255), rgb[1] = static_cast<int>((g + m) * 255), rgb[2] = static_cast<int>(m * 255);
+    // Below 60 degrees red leads, green follows and blue is least.
+    rgb[0] = static_cast<int>((c + m) * 255), rgb[1] = static_cast<int>((x + m) * 255), rgb[2] = static_cast<int>(m * 255);
 }
 
 // The bodies of creatures.txt by look; a look without a row: humanoid, beast or flyer by its number,

@@ -191,8 +191,8 @@ struct TileColour {
     unsigned char r, g, b;
 };
 
-// The ground tiles: what each surface is and its base colour. The road (the ground layer) is grey
-// cobbles, so that it reads apart from the creatures' warm skins.
+// The ground tiles: what each surface is and its base colour; the road (the ground layer) is paved
+// with brown stones.
 struct GroundKind {
     const char* file;
     const char* surface;
@@ -200,7 +200,7 @@ struct GroundKind {
 };
 const GroundKind kTiles[] = {
     {"TileGrass01", "grass", {60, 170, 50}},    {"TileGrass02", "grass", {80, 150, 40}},
-    {"TileGround01", "road", {150, 144, 136}},  {"TileGround02", "earth", {130, 90, 60}},
+    {"TileGround01", "road", {150, 100, 50}},  {"TileGround02", "earth", {130, 90, 60}},
     {"TileGround03", "earth", {170, 140, 90}},  {"TileWater01", "water", {40, 90, 210}},
     {"TileWood01", "wood", {120, 80, 40}},      {"TileRock01", "stone", {128, 128, 128}},
     {"TileRock02", "stone", {110, 110, 115}},
