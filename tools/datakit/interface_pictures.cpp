@@ -69,8 +69,37 @@ std::vector<unsigned char> ButtonPicture(int w, int h, int rows, const std::stri
             k = {{grey + 50, grey + 50, grey + 50}};
         }
         Bevel(rgb, w, total, 0, y, w, h, f, pressed);
-        *inked &= DrawLabel(rgb, w, total, 2, y + (pressed ? 3 : 2), w - 4, h - 4, label, k.c);
+        // A face without a label is one the window writes its caption on.
+        if (label != "-")
+            *inked &= DrawLabel(rgb, w, total, 2, y + (pressed ? 3 : 2), w - 4, h - 4, label, k.c);
     }
+    return rgb;
+}
+
+// A fine grain over a face, so a flat fill still reads as a surface; follows the pixel, so pieces that
+// repeat along an edge meet without seams.
+void Grain(std::vector<unsigned char>& rgb, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned n = (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
+            const int d = static_cast<int>((n >> 7) % 9) - 4;
+            unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(std::min(255, std::max(0, p[i] + d)));
+        }
+}
+
+// One piece of a frame the window assembles: the face with a border on each side the letters name
+// (t top, b bottom, l left, r right): a light outer line, then a dark one.
+std::vector<unsigned char> PiecePicture(int w, int h, const std::string& sides, const Colour& face) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    Fill(rgb, w, h, 0, 0, w, h, face);
+    Grain(rgb, w, h);
+    const Colour light = Scaled(face, 2.2f), dark = Scaled(face, 0.4f);
+    const auto has = [&](char c) { return sides.find(c) != std::string::npos; };
+    if (has('t')) Fill(rgb, w, h, 0, 0, w, 2, light), Fill(rgb, w, h, 0, 2, w, 1, dark);
+    if (has('b')) Fill(rgb, w, h, 0, h - 2, w, 2, light), Fill(rgb, w, h, 0, h - 3, w, 1, dark);
+    if (has('l')) Fill(rgb, w, h, 0, 0, 2, h, light), Fill(rgb, w, h, 2, has('t') ? 2 : 0, 1, h, dark);
+    if (has('r')) Fill(rgb, w, h, w - 2, 0, 2, h, light), Fill(rgb, w, h, w - 3, has('t') ? 2 : 0, 1, h, dark);
     return rgb;
 }
 
@@ -111,6 +140,8 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked);
         } else if (kind == "window" || kind == "panel") {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
+        } else if (kind == "piece") {
+            rgb = PiecePicture(w, h, row[5], face);
         } else if (kind == "well") {
             rgb.assign(static_cast<size_t>(w) * h * 3, 0);
             Bevel(rgb, w, h, 0, 0, w, h, face, true);

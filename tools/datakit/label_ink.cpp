@@ -64,4 +64,26 @@ bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int 
     return true;
 }
 
+bool DrawLabelScaled(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh,
+                     const std::string& text, const int ink[3], int scale) {
+    if (scale <= 1) return DrawLabel(rgb, w, h, x, y, rw, rh, text, ink);
+    // Drawn small on black with white ink, then each inked pixel copied up as a square.
+    const int sw = rw / scale, sh = rh / scale;
+    if (sw <= 0 || sh <= 0) return false;
+    std::vector<unsigned char> small(static_cast<size_t>(sw) * sh * 3, 0);
+    static const int kWhite[3] = {255, 255, 255};
+    if (!DrawLabel(small, sw, sh, 0, 0, sw, sh, text, kWhite)) return false;
+    for (int sy = 0; sy < sh; ++sy)
+        for (int sx = 0; sx < sw; ++sx) {
+            if (!small[(static_cast<size_t>(sy) * sw + sx) * 3]) continue;
+            for (int py = y + sy * scale; py < y + (sy + 1) * scale; ++py)
+                for (int px = x + sx * scale; px < x + (sx + 1) * scale; ++px) {
+                    if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                    unsigned char* p = &rgb[(static_cast<size_t>(py) * w + px) * 3];
+                    for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(ink[i]);
+                }
+        }
+    return true;
+}
+
 }  // namespace datakit

@@ -9,5 +9,8 @@ namespace datakit {
 // in the ink colour; glyphs past the rectangle or the picture are clipped. False when no font exists.
 bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const std::string& text,
                const int ink[3]);
+// The same, the glyphs drawn `scale` times their size (each pixel a square), for titles on large pictures.
+bool DrawLabelScaled(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh,
+                     const std::string& text, const int ink[3], int scale);
 
 }  // namespace datakit

@@ -31,7 +31,7 @@ bool BuildModels(const BuildContext& ctx) {
         const std::string stem = file.substr(0, file.rfind('.'));
         const std::string& texture = row[4];
         const int actions = std::atoi(row[3].c_str());
-        const ModelSource m = row[2] == "figure"     ? FigureModel(stem, FigureActionKinds(actions), texture)
+        const ModelSource m = row[2] == "figure"     ? FigureModel(stem, MonsterActionKinds(actions), texture)
                               : row[2] == "skeleton" ? SkeletonModel(stem, actions)
                                                      : Box(stem, texture);
         const bool armor = file == "SFarmor1.bmd";

@@ -1,33 +1,99 @@
-// Sample data: tiny box models and pictures for every monster look and NPC row opened on demand.
+// Sample data: a body for every monster look and NPC row opened on demand: monsters of a few body
+// plans in warm colours, moving in each of their actions; the townsfolk NPCs standing figures in cool
+// ones; the rest small props.
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "assets/model_writer.h"
 #include "datakit/datakit.h"
+#include "datakit/shapes.h"
+#include "datakit/table_common.h"
 #include "datakit/textures.h"
 
 namespace datakit {
 namespace {
 
-// folder under "Data\", model file, texture name of its mesh
+// The actions of a monster body: its two stands, walk, two attacks, hit, fall and the special attacks.
+constexpr int kMonsterActions = 11;
+// The NPC figures' two idle actions: a stand and a wave of the arm.
+const std::vector<int> kNpcKinds = {0, 2};
+// One cool colour for every NPC part and figure: sea blue.
+const int kNpcColour[3] = {60, 150, 200};
+
+struct Body {
+    BodyPlan plan;
+    float scale;
+    int rgb[3];
+};
+
+// A warm colour from red-orange to yellow, lighter or darker by the look.
+void WarmColour(int look, int rgb[3]) {
+    const uint32_t h = NameHash("look" + std::to_string(look));
+    const float hue = 15.0f + 40.0f * static_cast<float>(h % 101) / 100.0f;  // degrees
+    const float light = 0.45f + 0.12f * static_cast<float>((h >> 8) % 11) / 10.0f, sat = 0.65f;
+    const float c = (1.0f - std::fabs(2.0f * light - 1.0f)) * sat;
+    const float x = c * (1.0f - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1.0f));
+    const float m = light - c / 2;
+    // Below 60 degrees red leads, green follows and blue is least.
+    rgb[0] = static_cast<int>((c + m) * 255), rgb[1] = static_cast<int>((x + m) * 255), rgb[2] = static_cast<int>(m * 255);
+}
+
+// The bodies of creatures.txt by look; a look without a row: humanoid, beast or flyer by its number,
+// every ninth a boss.
+Body LookBody(const std::map<int, Body>& table, int look) {
+    const auto it = table.find(look);
+    if (it != table.end()) return it->second;
+    static const BodyPlan kPlans[3] = {BodyPlan::HUMANOID, BodyPlan::BEAST, BodyPlan::FLYER};
+    Body b{look % 9 == 0 ? BodyPlan::BOSS : kPlans[look % 3], 1.0f, {0, 0, 0}};
+    WarmColour(look, b.rgb);
+    return b;
+}
+
+std::map<int, Body> ReadCreatures(const BuildContext& ctx, bool* ok) {
+    std::map<int, Body> out;
+    for (const auto& row : ReadSampleTable(ctx.sampleDir + "/creatures.txt")) {
+        if (row.size() < 6) continue;
+        Body b{BodyPlan::HUMANOID, static_cast<float>(std::atof(row[2].c_str())), {0, 0, 0}};
+        if (row[1] == "beast") b.plan = BodyPlan::BEAST;
+        else if (row[1] == "flyer") b.plan = BodyPlan::FLYER;
+        else if (row[1] == "boss") b.plan = BodyPlan::BOSS;
+        else if (row[1] != "humanoid") {
+            std::fprintf(stderr, "datakit: creatures.txt: look %s: unknown plan %s\n", row[0].c_str(), row[1].c_str());
+            *ok = false;
+        }
+        if (b.scale <= 0.0f) b.scale = 1.0f;
+        for (int i = 0; i < 3; ++i) b.rgb[i] = std::atoi(row[3 + i].c_str());
+        out[std::atoi(row[0].c_str())] = b;
+    }
+    return out;
+}
+
+// folder under "Data\", model file, texture name of its mesh; the look of a monster body (from 1),
+// or 0; a townsfolk NPC figure
 struct ModelFile {
     std::string Folder, File, Texture;
+    int Look = 0;
+    bool Figure = false;
 };
 
 std::vector<ModelFile> Files() {
     std::vector<ModelFile> out;
-    for (int n = 1; n <= 218; ++n) {  // Monster01 is the animated sample of the models family
-        char name[32];
-        std::snprintf(name, sizeof(name), "Monster%02d.bmd", n + 1);
-        out.push_back({"Monster\\", name, "monster.jpg"});
+    for (int n = 1; n <= 219; ++n) {
+        char name[32], texture[32];
+        std::snprintf(name, sizeof(name), "Monster%02d.bmd", n);
+        std::snprintf(texture, sizeof(texture), "monster%02d.jpg", n);
+        out.push_back({"Monster\\", name, texture, n});
     }
     out.push_back({"Monster\\", "Monster307.bmd", "monster.jpg"});
     for (int i = 1; i <= 6; ++i) out.push_back({"Monster\\", "icegiantpart_" + std::to_string(i) + ".bmd", "monster.jpg"});
     const char* numbered[] = {"Female", "Man", "Girl", "Smith", "Wizard", "SnowMerchant", "SnowSmith", "SnowWizard",
                               "ElfWizard", "ElfMerchant", "Master", "Storage", "Tournament", "MixNpc", "DevilNpc",
                               "Sevina", "VedoziTrader"};
-    for (const char* s : numbered) out.push_back({"Npc\\", std::string(s) + "01.bmd", "npc.jpg"});
+    for (const char* s : numbered) out.push_back({"Npc\\", std::string(s) + "01.bmd", "npc.jpg", 0, true});
     out.push_back({"Npc\\", "BloodCastle02.bmd", "npc.jpg"});
     const char* parts[] = {"FemaleHead", "FemaleUpper", "FemaleLower", "FemaleBoots", "ManHead", "ManUpper",
                            "ManGloves", "ManBoots", "GirlHead", "GirlUpper", "GirlLower"};
@@ -53,14 +119,31 @@ std::vector<ModelFile> Files() {
     return out;
 }
 
+// A skin of the colour: a fine checker of it and a shade darker, so the faces read under light.
+constexpr int kSkinSize = 32;
+std::vector<unsigned char> Skin(const int rgb[3]) {
+    return MakePicture(kSkinSize, kSkinSize, "checker", rgb[0], rgb[1], rgb[2]);
+}
+
 bool BuildNpcMonsterModels(const BuildContext& ctx) {
     bool ok = true;
+    const std::map<int, Body> creatures = ReadCreatures(ctx, &ok);
     const float centre[3] = {0, 0, 40}, half[3] = {20, 20, 40};
     std::vector<std::string> pictures;
     for (const ModelFile& f : Files()) {
         const std::string stem = f.File.substr(0, f.File.rfind('.'));
-        ok &= WriteOut(ctx, ("Data\\" + f.Folder + f.File).c_str(),
-                       WriteModelFile(MakeStillBoxModel(stem, centre, half, f.Texture), 12));
+        ModelSource m;
+        if (f.Look > 0) {
+            const Body b = LookBody(creatures, f.Look);
+            m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
+            ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
+        } else if (f.Figure) {
+            m = FigureModel(stem, kNpcKinds, f.Texture);
+        } else {
+            m = MakeStillBoxModel(stem, centre, half, f.Texture);
+        }
+        ok &= WriteOut(ctx, ("Data\\" + f.Folder + f.File).c_str(), WriteModelFile(m, 12));
+        if (f.Look > 0) continue;
         const std::string picture = f.Folder + f.Texture;
         bool seen = false;
         for (const std::string& p : pictures) seen = seen || p == picture;
@@ -70,9 +153,13 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
     // The fixed textures two monster looks load with their models.
     for (const char* p : {"Monster\\bv01_2.jpg", "Monster\\bv02_2.jpg", "Monster\\iui02.tga", "Monster\\iui03.tga"})
         pictures.push_back(p);
-    for (const std::string& p : pictures)
-        if (p != "Npc\\xmassanta.jpg")
-            ok &= WriteContainerPicture(ctx, "Data\\" + p, 4, 4, MakePicture(4, 4, "checker", 120, 100, 80));
+    // The monsters' shared skins stay warm, whichever folder they are read from; the NPCs' are cool.
+    static const int kMonsterColour[3] = {196, 110, 48};
+    for (const std::string& p : pictures) {
+        if (p == "Npc\\xmassanta.jpg") continue;
+        const bool monster = p.compare(0, 8, "Monster\\") == 0 || p.find("monster") != std::string::npos;
+        ok &= WriteContainerPicture(ctx, "Data\\" + p, kSkinSize, kSkinSize, Skin(monster ? kMonsterColour : kNpcColour));
+    }
     return ok;
 }
 

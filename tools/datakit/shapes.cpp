@@ -63,19 +63,61 @@ struct FigurePart {
     float offset[3];  // from the parent bone
     float centre[3];  // of the part's box, in the bone's space
     float half[3];
+    int axis;  // the axis its swing turns about: 0 x (limbs swinging fore and aft), 1 y (wings beating)
 };
 
-// A figure about 180 units tall standing on its origin.
-const FigurePart kFigure[] = {
-    {"Hips", -1, {0, 0, 95}, {0, 0, 0}, {18, 10, 10}},
-    {"Spine", 0, {0, 0, 10}, {0, 0, 30}, {20, 12, 30}},
-    {"Head", 1, {0, 0, 62}, {0, 0, 12}, {11, 11, 12}},
-    {"ArmL", 1, {-26, 0, 55}, {0, 0, -28}, {6, 6, 28}},
-    {"ArmR", 1, {26, 0, 55}, {0, 0, -28}, {6, 6, 28}},
-    {"LegL", 0, {-10, 0, -8}, {0, 0, -44}, {8, 8, 44}},
-    {"LegR", 0, {10, 0, -8}, {0, 0, -44}, {8, 8, 44}},
+// Each plan has the same seven bones in the same roles (hips, spine, head, left and right fore limbs,
+// left and right hind limbs), so one set of motions moves them all; each stands on its origin facing -y.
+// A figure about 180 units tall.
+const FigurePart kHumanoid[] = {
+    {"Hips", -1, {0, 0, 95}, {0, 0, 0}, {18, 10, 10}, 0},
+    {"Spine", 0, {0, 0, 10}, {0, 0, 30}, {20, 12, 30}, 0},
+    {"Head", 1, {0, 0, 62}, {0, 0, 12}, {11, 11, 12}, 0},
+    {"ArmL", 1, {-26, 0, 55}, {0, 0, -28}, {6, 6, 28}, 0},
+    {"ArmR", 1, {26, 0, 55}, {0, 0, -28}, {6, 6, 28}, 0},
+    {"LegL", 0, {-10, 0, -8}, {0, 0, -44}, {8, 8, 44}, 0},
+    {"LegR", 0, {10, 0, -8}, {0, 0, -44}, {8, 8, 44}, 0},
 };
-constexpr int kFigureBones = sizeof(kFigure) / sizeof(kFigure[0]);
+// A beast on four legs, its body level, the fore legs on the chest and the hind legs on the hips.
+const FigurePart kBeast[] = {
+    {"Hips", -1, {0, 0, 48}, {0, 8, 0}, {14, 16, 13}, 0},
+    {"Spine", 0, {0, -8, 0}, {0, -24, 2}, {15, 26, 14}, 0},
+    {"Head", 1, {0, -50, 14}, {0, -12, 4}, {10, 14, 10}, 0},
+    {"ArmL", 1, {-11, -40, -4}, {0, 0, -22}, {5, 5, 22}, 0},
+    {"ArmR", 1, {11, -40, -4}, {0, 0, -22}, {5, 5, 22}, 0},
+    {"LegL", 0, {-11, 14, -4}, {0, 0, -22}, {6, 6, 22}, 0},
+    {"LegR", 0, {11, 14, -4}, {0, 0, -22}, {6, 6, 22}, 0},
+};
+// A flyer hovering above the ground: a small body with broad wings and short dangling claws.
+const FigurePart kFlyer[] = {
+    {"Hips", -1, {0, 0, 150}, {0, 6, 0}, {10, 14, 9}, 0},
+    {"Spine", 0, {0, -6, 2}, {0, -14, 2}, {12, 16, 11}, 0},
+    {"Head", 1, {0, -30, 6}, {0, -8, 2}, {8, 9, 8}, 0},
+    {"ArmL", 1, {-12, -12, 6}, {-34, 0, 0}, {34, 14, 2}, 1},
+    {"ArmR", 1, {12, -12, 6}, {34, 0, 0}, {34, 14, 2}, 1},
+    {"LegL", 0, {-6, 10, -8}, {0, 0, -10}, {3, 3, 10}, 0},
+    {"LegR", 0, {6, 10, -8}, {0, 0, -10}, {3, 3, 10}, 0},
+};
+// A large boss: the humanoid's bones, broad and heavy.
+const FigurePart kBoss[] = {
+    {"Hips", -1, {0, 0, 95}, {0, 0, 0}, {26, 16, 12}, 0},
+    {"Spine", 0, {0, 0, 10}, {0, 0, 32}, {34, 20, 32}, 0},
+    {"Head", 1, {0, 0, 66}, {0, -2, 14}, {14, 13, 14}, 0},
+    {"ArmL", 1, {-42, 0, 56}, {0, 0, -30}, {11, 11, 30}, 0},
+    {"ArmR", 1, {42, 0, 56}, {0, 0, -30}, {11, 11, 30}, 0},
+    {"LegL", 0, {-15, 0, -8}, {0, 0, -44}, {12, 12, 44}, 0},
+    {"LegR", 0, {15, 0, -8}, {0, 0, -44}, {12, 12, 44}, 0},
+};
+constexpr int kFigureBones = sizeof(kHumanoid) / sizeof(kHumanoid[0]);
+
+const FigurePart* PlanParts(BodyPlan plan) {
+    switch (plan) {
+        case BodyPlan::BEAST: return kBeast;
+        case BodyPlan::FLYER: return kFlyer;
+        case BodyPlan::BOSS: return kBoss;
+        default: return kHumanoid;
+    }
+}
 
 // The figure's bones by what they do in the generated actions.
 BoneRole FigureRoleOf(int bone) {
@@ -154,8 +196,13 @@ float ActionSwing(int kind, BoneRole role, int k, int n) {
             return 0.0f;
         case 2:  // attack: the right arm strikes forward
             return role == BoneRole::STRIKING_ARM ? -1.6f * std::sin(t * 3.1415926f) : 0.0f;
-        default:  // die: the body falls backward
+        case 3:  // die: the body falls backward
             return role == BoneRole::ROOT ? -1.5f * t : 0.0f;
+        case 4:  // flinch: the spine jerks back once and recovers
+            return role == BoneRole::SPINE ? 0.45f * std::sin(t * 3.1415926f) : 0.0f;
+        default:  // idle: the body shifts its weight, the fore limbs swaying
+            if (role == BoneRole::SPINE) return 0.12f * wave;
+            return role == BoneRole::STRIKING_ARM || role == BoneRole::BACK_LIMB ? 0.3f * wave : 0.0f;
     }
 }
 
@@ -352,46 +399,68 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
     return m;
 }
 
-std::vector<int> FigureActionKinds(int actions) {
+int MonsterActionKind(int action) {
+    switch (action) {
+        case 0: return 0;          // the stand
+        case 1: return 5;          // the second stand, the idle one
+        case 2: return 1;          // walk
+        case 5: return 4;          // hit
+        case 6: return 3;          // die
+        default: return 2;         // the attacks (3, 4 and the special ones after the fall)
+    }
+}
+
+std::vector<int> MonsterActionKinds(int actions) {
     std::vector<int> kinds;
-    for (int a = 0; a < actions; ++a) kinds.push_back(a % 4);
+    for (int a = 0; a < actions; ++a) kinds.push_back(MonsterActionKind(a));
     return kinds;
 }
 
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                        float scale) {
+                        float scale, BodyPlan plan) {
+    const FigurePart* parts = PlanParts(plan);
     ModelSource m;
     m.Name = name;
     for (int b = 0; b < kFigureBones; ++b) {
         float centre[3], half[3];
-        for (int i = 0; i < 3; ++i) centre[i] = kFigure[b].centre[i] * scale, half[i] = kFigure[b].half[i] * scale;
+        for (int i = 0; i < 3; ++i) centre[i] = parts[b].centre[i] * scale, half[i] = parts[b].half[i] * scale;
         ModelSource::Mesh mesh = MakeBoxMesh(centre, half, static_cast<int16_t>(b), texture);
         mesh.TextureSlot = static_cast<int16_t>(b);
         m.Meshes.push_back(mesh);
     }
-    static const int kKeys[4] = {2, 8, 6, 4};
-    const float hips = kFigure[0].offset[2] * scale;
-    for (int kind : kinds) {
+    static const int kKeys[6] = {2, 8, 6, 4, 4, 8};
+    const float hips = parts[0].offset[2] * scale;
+    const auto kindOf = [](int k) { return k >= 0 && k <= 5 ? k : 0; };
+    for (int k : kinds) {
+        const int kind = kindOf(k);
         ModelSource::Action act;
-        act.KeyCount = static_cast<int16_t>(kKeys[kind & 3]);
+        // A flyer's wings beat through each living action: keys enough for a full beat.
+        const bool beating = plan == BodyPlan::FLYER && kind != 3;
+        act.KeyCount = static_cast<int16_t>(beating ? kKeys[1] : kKeys[kind]);
         // The dying fall keeps its root over the ground spot.
-        act.LockPositions = (kind & 3) == 3;
+        act.LockPositions = kind == 3;
         if (act.LockPositions)
-            for (int k = 0; k < act.KeyCount; ++k) act.RootPositions.push_back({{0.0f, 0.0f, hips}});
+            for (int key = 0; key < act.KeyCount; ++key) act.RootPositions.push_back({{0.0f, 0.0f, hips}});
         m.Actions.push_back(act);
     }
     for (int b = 0; b < kFigureBones; ++b) {
         ModelSource::Bone bone;
-        bone.Name = kFigure[b].name;
-        bone.Parent = static_cast<int16_t>(kFigure[b].parent);
+        bone.Name = parts[b].name;
+        bone.Parent = static_cast<int16_t>(parts[b].parent);
         for (size_t a = 0; a < kinds.size(); ++a) {
             std::vector<std::array<float, 3>> pos, rot;
-            const int n = m.Actions[a].KeyCount, kind = kinds[a] & 3;
+            const int n = m.Actions[a].KeyCount, kind = kindOf(kinds[a]);
             for (int k = 0; k < n; ++k) {
-                float z = kFigure[b].offset[2] * scale;
-                if (b == 0 && kind == 3) z -= 80.0f * scale * k / (n > 1 ? n - 1 : 1);  // sinking to the ground
-                pos.push_back({{kFigure[b].offset[0] * scale, kFigure[b].offset[1] * scale, z}});
-                rot.push_back({{ActionSwing(kind, FigureRoleOf(b), k, n), 0.0f, 0.0f}});
+                float z = parts[b].offset[2] * scale;
+                // Sinking to the ground from the hips' height.
+                if (b == 0 && kind == 3) z -= 0.84f * hips * k / (n > 1 ? n - 1 : 1);
+                pos.push_back({{parts[b].offset[0] * scale, parts[b].offset[1] * scale, z}});
+                // Wings beat in every living motion, against each other about their own axis.
+                const int swingKind = parts[b].axis == 1 && kind != 3 ? 1 : kind;
+                const float swing = ActionSwing(swingKind, FigureRoleOf(b), k, n);
+                std::array<float, 3> r = {{0.0f, 0.0f, 0.0f}};
+                r[parts[b].axis] = swing;
+                rot.push_back(r);
             }
             bone.Positions.push_back(pos);
             bone.Rotations.push_back(rot);

@@ -19,7 +19,8 @@ void NameColour(const std::string& name, unsigned char rgb[3]);
 
 // What a bone does in the generated actions (stand, walk, attack, die in turn).
 enum class BoneRole { NONE, SPINE, FORWARD_LIMB, BACK_LIMB, STRIKING_ARM, ROOT };
-// Its swing (radians about x) at key k of n in an action of kind 0 stand, 1 walk, 2 attack, 3 die.
+// Its swing (radians about its axis) at key k of n in an action of kind 0 stand, 1 walk, 2 attack, 3 die,
+// 4 flinch, 5 idle.
 float ActionSwing(int kind, BoneRole role, int k, int n);
 
 // Appends a closed box on one bone to a mesh (its own corners, normals and texture coordinates).
@@ -37,13 +38,19 @@ ModelSource PlayerPartModel(const std::string& name, int part, const std::string
                             int capeRows = 0);
 // An item of an item group (0 swords ... 15 books) shaped by its group, sized by its name.
 ModelSource ItemModel(const std::string& name, int group, const std::string& texture);
-// A jointed body (hips, spine, head, two arms, two legs, a bone each) FIGURE_HEIGHT x scale units tall
-// standing on its origin, facing -y; action a moves as kinds[a] (0 stand, 1 walk, 2 attack, 3 die).
+// The body plans of the generated creatures.
+enum class BodyPlan { HUMANOID, BEAST, FLYER, BOSS };
+// A jointed body (hips, spine, head, two fore and two hind limbs, a bone each) of the plan, standing
+// on its origin, facing -y (a humanoid FIGURE_HEIGHT x scale units tall); action a moves as kinds[a]
+// (0 stand, 1 walk, 2 attack, 3 die, 4 flinch, 5 idle).
 constexpr float FIGURE_HEIGHT = 192.0f;
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                        float scale = 1.0f);
-// Stand, walk, attack and die in turn for a figure of that many actions.
-std::vector<int> FigureActionKinds(int actions);
+                        float scale = 1.0f, BodyPlan plan = BodyPlan::HUMANOID);
+// The kind of a monster body's action by what the client plays it for: 0 stands, 1 the idle stand,
+// 2 walk, 3 and 4 (and the special attacks past 6) strike, 5 the flinch of a hit, 6 the fall.
+int MonsterActionKind(int action);
+// MonsterActionKind of each of that many actions.
+std::vector<int> MonsterActionKinds(int actions);
 // Any other model: one to three boxes sized by its name, standing on its origin.
 ModelSource PropModel(const std::string& name, const std::string& texture, int actions = 1);
 

@@ -14,6 +14,7 @@
 #include "assets/texture_registry.h"
 #include "datakit/asset_writer.h"
 #include "datakit/datakit.h"
+#include "datakit/ground_tiles.h"
 #include "datakit/textures.h"
 #include "core/packet_reader.h"
 #include "world/terrain_grids.h"
@@ -190,13 +191,23 @@ struct TileColour {
     unsigned char r, g, b;
 };
 
-// One flat-coloured picture per tile texture, with a faint checker so the repeat is visible.
-const TileColour kTiles[] = {
-    {"TileGrass01", 60, 170, 50},  {"TileGrass02", 80, 150, 40},  {"TileGround01", 150, 100, 50},
-    {"TileGround02", 130, 90, 60}, {"TileGround03", 170, 140, 90}, {"TileWater01", 40, 90, 210},
-    {"TileWood01", 120, 80, 40},   {"TileRock01", 128, 128, 128}, {"TileRock02", 110, 110, 115},
+// The ground tiles: what each surface is and its base colour; the road (the ground layer) is paved
+// with brown stones.
+struct GroundKind {
+    const char* file;
+    const char* surface;
+    int rgb[3];
+};
+const GroundKind kTiles[] = {
+    {"TileGrass01", "grass", {60, 170, 50}},    {"TileGrass02", "grass", {80, 150, 40}},
+    {"TileGround01", "road", {150, 100, 50}},  {"TileGround02", "earth", {130, 90, 60}},
+    {"TileGround03", "earth", {170, 140, 90}},  {"TileWater01", "water", {40, 90, 210}},
+    {"TileWood01", "wood", {120, 80, 40}},      {"TileRock01", "stone", {128, 128, 128}},
+    {"TileRock02", "stone", {110, 110, 115}},
 };
 
+// A flat-coloured picture of the objects and the standing grass, with a faint checker so the repeat
+// shows.
 std::vector<unsigned char> TilePicture(const TileColour& c, int size) {
     std::vector<unsigned char> rgb(size * size * 3);
     for (int y = 0; y < size; ++y)
@@ -275,9 +286,9 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
 
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
     ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
-    for (const TileColour& t : kTiles) {
+    for (const GroundKind& t : kTiles) {
         std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, t.file);
-        ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, TilePicture(t, 64));
+        ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, datakit::GroundTile(t.surface, 64, t.rgb));
     }
     // The standing grass of the grass layer (layer 0).
     const TileColour grass = {"TileGrass01", 90, 190, 60};

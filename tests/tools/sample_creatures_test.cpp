@@ -1,0 +1,161 @@
+// The sample run folder's creatures: body plans told apart by shape, monsters warm and NPCs cool, and
+// each monster action moving as what the client plays it for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/image_containers.h"
+#include "platform/paths.h"
+
+namespace {
+
+std::string RunFile(const std::string& relative) {
+    return platform::ResolvePath((std::string(VASK_BINARY_DIR) + "/run/Data/" + relative).c_str());
+}
+
+bool LoadModel(const std::string& relative, BmdModel& model) {
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(RunFile(relative).c_str(), bytes)) return false;
+    const std::string file = relative.substr(relative.rfind('/') + 1);
+    return model.LoadFromMemory(file.c_str(), bytes.data(), bytes.size());
+}
+
+struct Extent {
+    float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+    float Size(int axis) const { return hi[axis] - lo[axis]; }
+};
+
+// The body at the first key of its stand: each bone where its parents' offsets put it (the stand turns
+// no limb at its first key), each vertex on its bone.
+Extent StandingExtent(const BmdModel& m) {
+    std::vector<std::array<float, 3>> at(static_cast<size_t>(m.BoneCount));
+    for (int b = 0; b < m.BoneCount; ++b) {
+        const BmdBone& bone = m.Bones[b];
+        at[b] = {0, 0, 0};
+        if (bone.Dummy) continue;
+        for (int i = 0; i < 3; ++i)
+            at[b][i] = bone.Keys[0].Positions[0][i] + (bone.Parent >= 0 ? at[bone.Parent][i] : 0.0f);
+    }
+    Extent e;
+    for (int i = 0; i < m.MeshCount; ++i)
+        for (int v = 0; v < m.Meshes[i].VertexCount; ++v) {
+            const BmdVertex& vx = m.Meshes[i].Vertices[v];
+            for (int k = 0; k < 3; ++k) {
+                const float p = vx.Position[k] + at[vx.Node][k];
+                e.lo[k] = std::min(e.lo[k], p), e.hi[k] = std::max(e.hi[k], p);
+            }
+        }
+    return e;
+}
+
+// How far a bone turns (about any axis) over the keys of an action.
+float Travel(const BmdModel& m, int bone, int action) {
+    const BmdBoneKeys& keys = m.Bones[bone].Keys[action];
+    float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+    for (int k = 0; k < m.Actions[action].KeyCount; ++k)
+        for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], keys.Rotations[k][i]), hi[i] = std::max(hi[i], keys.Rotations[k][i]);
+    return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+}
+
+// The hue of a picture's first pixel, in degrees.
+float Hue(const std::string& relative) {
+    std::vector<uint8_t> bytes;
+    DecodedPicture pic;
+    if (!platform::ReadFileBytes(RunFile(relative).c_str(), bytes) ||
+        !DecodeJpegContainer(bytes.data(), bytes.size(), 0, pic))
+        return -1.0f;
+    const float r = pic.Pixels[0], g = pic.Pixels[1], b = pic.Pixels[2];
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (hi - lo < 1.0f) return -1.0f;
+    float h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2.0f + (b - r) / (hi - lo) : 4.0f + (r - g) / (hi - lo);
+    h *= 60.0f;
+    return h < 0 ? h + 360.0f : h;
+}
+
+}  // namespace
+
+// Bones of every figure: 0 hips, 1 spine, 3 and 4 the fore limbs (4 strikes), 5 and 6 the hind limbs.
+// Each action of a monster body moves the bones its purpose moves and keeps the others still.
+TEST(SampleCreatures, EachMonsterActionMovesAsTheClientPlaysIt) {
+    for (const char* file : {"Monster/Monster01.bmd", "Monster/Monster02.bmd", "Monster/Monster06.bmd"}) {
+        SCOPED_TRACE(file);
+        BmdModel m;
+        ASSERT_TRUE(LoadModel(file, m));
+        ASSERT_EQ(m.ActionCount, 11);
+        ASSERT_GE(m.BoneCount, 7);
+        const struct {
+            int action;
+            bool spine, strike, hind;
+        } cases[] = {
+            {0, false, false, false},                            // the stand breathes only
+            {1, true, true, false},                              // the idle stand sways
+            {2, false, true, true},                              // the walk swings the limbs
+            {3, false, true, false},  {4, false, true, false},    // the attacks strike
+            {5, true, false, false},                             // the hit's flinch
+            {7, false, true, false},  {9, false, true, false},    // the special attacks strike too
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.action);
+            EXPECT_EQ(Travel(m, 1, c.action) > 0.2f, c.spine);
+            EXPECT_EQ(Travel(m, 4, c.action) > 0.5f, c.strike);
+            EXPECT_EQ(Travel(m, 5, c.action) > 0.5f, c.hind);
+            EXPECT_FALSE(m.Actions[c.action].LockPositions);
+        }
+        // The fall: the hips sink to the ground over its keys, in place.
+        const BmdAction& die = m.Actions[6];
+        ASSERT_TRUE(die.LockPositions);
+        const BmdBoneKeys& hips = m.Bones[0].Keys[6];
+        EXPECT_LT(hips.Positions[die.KeyCount - 1][2], 0.3f * hips.Positions[0][2]);
+        m.Release();
+    }
+}
+
+// The sample world's monsters and a flyer by their shape: the humanoid stands taller than it is long,
+// the hound is longer than tall, the flyer hangs above the ground, the giant is broader than the
+// humanoid.
+TEST(SampleCreatures, BodyPlansAreToldApartByTheirShapes) {
+    BmdModel humanoid, beast, flyer, boss;
+    ASSERT_TRUE(LoadModel("Monster/Monster01.bmd", humanoid));
+    ASSERT_TRUE(LoadModel("Monster/Monster02.bmd", beast));
+    ASSERT_TRUE(LoadModel("Monster/Monster03.bmd", flyer));
+    ASSERT_TRUE(LoadModel("Monster/Monster06.bmd", boss));
+    for (BmdModel* m : {&humanoid, &beast, &flyer, &boss}) ASSERT_GE(m->BoneCount, 7);
+    ASSERT_GE(flyer.ActionCount, 3);
+    const Extent h = StandingExtent(humanoid), b = StandingExtent(beast), f = StandingExtent(flyer),
+                 g = StandingExtent(boss);
+    EXPECT_GT(h.Size(2), 2.0f * h.Size(1));
+    EXPECT_NEAR(h.lo[2], 0.0f, 2.0f);
+    EXPECT_GT(b.Size(1), 1.3f * b.Size(2));
+    EXPECT_NEAR(b.lo[2], 0.0f, 2.0f);
+    EXPECT_GT(f.lo[2], 100.0f);
+    EXPECT_GT(f.Size(0), 2.0f * f.Size(1));
+    EXPECT_GT(g.Size(0), 1.4f * h.Size(0));
+    // The flyer's wings beat about their own axis as it goes.
+    EXPECT_GT(Travel(flyer, 3, 2), 0.5f);
+    EXPECT_GT(Travel(flyer, 3, 0), 0.5f);
+    for (BmdModel* m : {&humanoid, &beast, &flyer, &boss}) m->Release();
+}
+
+// Monsters in warm hues (red-orange to yellow), NPCs in cool ones, the players' violet in neither.
+TEST(SampleCreatures, MonstersAreWarmAndNpcsCool) {
+    for (const char* skin : {"Monster/monster01.OZJ", "Monster/monster02.OZJ", "Monster/monster10.OZJ",
+                             "Monster/monster06.OZJ", "Monster/monster20.OZJ", "Monster/monster150.OZJ",
+                             "Monster/monster.OZJ"}) {
+        SCOPED_TRACE(skin);
+        const float hue = Hue(skin);
+        EXPECT_GE(hue, 11.0f);
+        EXPECT_LE(hue, 61.0f);
+    }
+    for (const char* skin : {"Npc/npc.OZJ"}) {
+        SCOPED_TRACE(skin);
+        const float hue = Hue(skin);
+        EXPECT_GE(hue, 180.0f);
+        EXPECT_LE(hue, 240.0f);
+    }
+}

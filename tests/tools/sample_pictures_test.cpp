@@ -1,0 +1,240 @@
+// The sample run folder's drawn pictures: every interface picture of its table present at its size and
+// not blank, labelled buttons inked in each live state, the loading screen's tiles and the ground tiles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/image_containers.h"
+#include "common/text_rows.h"
+#include "platform/paths.h"
+
+namespace {
+
+// The container the client opens for a game name ("Data\Interface\x.tga" is "Data/Interface/x.OZT").
+std::string ContainerPath(const std::string& gameName) {
+    std::string name = gameName;
+    const size_t dot = name.rfind('.');
+    const std::string ext = name.substr(dot + 1);
+    name = name.substr(0, dot) + (ext == "tga" || ext == "TGA" ? ".OZT" : ext == "bmp" ? ".OZB" : ".OZJ");
+    return std::string(VASK_BINARY_DIR) + "/run/" + name;
+}
+
+bool ReadPicture(const std::string& gameName, DecodedPicture& pic) {
+    std::vector<uint8_t> bytes;
+    const std::string path = platform::ResolvePath(ContainerPath(gameName).c_str());
+    if (!platform::ReadFileBytes(path.c_str(), bytes)) return false;
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".OZT") == 0)
+        return DecodeTgaContainer(bytes.data(), bytes.size(), pic);
+    return DecodeJpegContainer(bytes.data(), bytes.size(), 0, pic);
+}
+
+const uint8_t* At(const DecodedPicture& pic, int x, int y) {
+    return &pic.Pixels[(static_cast<size_t>(y) * pic.PaddedWidth + x) * pic.Components];
+}
+
+// Pixels of the colour, give or take a little, in the rectangle.
+int CountColour(const DecodedPicture& pic, int x, int y, int w, int h, int r, int g, int b) {
+    int n = 0;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px) {
+            const uint8_t* p = At(pic, px, py);
+            if (std::abs(p[0] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[2] - b) < 8) ++n;
+        }
+    return n;
+}
+
+// Distinct colours of the rectangle (a blank picture has one).
+size_t Colours(const DecodedPicture& pic, int x, int y, int w, int h) {
+    std::set<uint32_t> seen;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px) {
+            const uint8_t* p = At(pic, px, py);
+            seen.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+        }
+    return seen.size();
+}
+
+int Field(const TextRow& row, size_t i) { return std::atoi(row.fields[i].c_str()); }
+
+}  // namespace
+
+// Each row of the table is a picture the client loads; it is there at the size given, and each state
+// row of it has a frame or edge (more than one colour), so none shows as a flat square.
+TEST(SamplePictures, EveryInterfacePictureOfTheTableIsThereAtItsSizeAndNotBlank) {
+    const std::string table = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/interface_pictures.txt";
+    const TextRows rows = ReadTextRows(table, 8);
+    ASSERT_TRUE(rows.read);
+    ASSERT_TRUE(rows.errors.empty());
+    ASSERT_GT(rows.rows.size(), 30u);
+    for (const TextRow& row : rows.rows) {
+        SCOPED_TRACE(row.fields[1]);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(row.fields[1], pic));
+        const int w = Field(row, 2), h = Field(row, 3), states = Field(row, 4);
+        ASSERT_EQ(pic.Width, w);
+        ASSERT_EQ(pic.Height, h * states);
+        for (int s = 0; s < states; ++s) EXPECT_GT(Colours(pic, 0, s * h, w, h), 1u) << "state " << s;
+    }
+}
+
+struct LabelCase {
+    const char* picture;
+    int width, height, states;
+};
+
+// The buttons of the world's message boxes carry what they do in the ink of the table, in the normal,
+// over and pressed rows; the empty faces, whose caption the box writes, carry none.
+TEST(SamplePictures, MessageBoxButtonsCarryTheirLabelsAndEmptyFacesNone) {
+    const LabelCase labelled[] = {
+        {"Data\\Interface\\newui_button_ok.tga", 54, 30, 3},
+        {"Data\\Interface\\newui_button_cancel.tga", 54, 30, 3},
+        {"Data\\Interface\\newui_button_close.tga", 54, 30, 3},
+    };
+    for (const LabelCase& c : labelled) {
+        SCOPED_TRACE(c.picture);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.picture, pic));
+        ASSERT_EQ(pic.Width, c.width);
+        ASSERT_EQ(pic.Height, c.height * c.states);
+        for (int s = 0; s < c.states; ++s)
+            EXPECT_GT(CountColour(pic, 0, s * c.height, c.width, c.height, 255, 236, 64), 10) << "state " << s;
+    }
+    const LabelCase empty[] = {
+        {"Data\\Interface\\newui_btn_empty.tga", 108, 29, 3},
+        {"Data\\Interface\\newui_btn_empty_small.tga", 64, 29, 3},
+        {"Data\\Interface\\op1_b_all.tga", 108, 30, 4},
+    };
+    for (const LabelCase& c : empty) {
+        SCOPED_TRACE(c.picture);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.picture, pic));
+        ASSERT_EQ(pic.Height, c.height * c.states);
+        EXPECT_EQ(CountColour(pic, 0, 0, c.width, c.height * c.states, 255, 236, 64), 0);
+    }
+}
+
+// The message box's frame: the top piece has its border along the top and both sides, the middle strip
+// (repeated once a line) only along the sides, so stacked strips join without a line across.
+TEST(SamplePictures, MessageBoxFramePiecesHaveTheirBordersOnTheirOwnSides) {
+    DecodedPicture top, middle;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_msgbox_top.tga", top));
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_msgbox_middle.tga", middle));
+    ASSERT_EQ(top.Width, 230);
+    ASSERT_EQ(middle.Height, 15);
+    const auto brightness = [](const DecodedPicture& p, int x, int y) {
+        const uint8_t* c = At(p, x, y);
+        return c[0] + c[1] + c[2];
+    };
+    const int face = brightness(top, 115, 33);
+    EXPECT_GT(brightness(top, 115, 0), face + 100);
+    EXPECT_GT(brightness(top, 0, 33), face + 100);
+    EXPECT_GT(brightness(top, 229, 33), face + 100);
+    EXPECT_GT(brightness(middle, 0, 7), face + 100);
+    EXPECT_LT(std::abs(brightness(middle, 115, 0) - face), 40);
+    EXPECT_LT(std::abs(brightness(middle, 115, 14) - face), 40);
+}
+
+// The loading screen's four tiles make one 800 x 600 picture whose plate, across the two upper tiles,
+// carries the game's name in gold.
+TEST(SamplePictures, TheLoadingTilesAreTheirSizesAndCarryTheNameAcrossTheUpperPair) {
+    const struct {
+        const char* name;
+        int w, h;
+    } tiles[] = {{"Data\\Interface\\LSBg01.JPG", 400, 512},
+                 {"Data\\Interface\\LSBg02.JPG", 400, 512},
+                 {"Data\\Interface\\LSBg03.JPG", 400, 88},
+                 {"Data\\Interface\\LSBg04.JPG", 400, 88}};
+    DecodedPicture pics[4];
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(tiles[i].name);
+        ASSERT_TRUE(ReadPicture(tiles[i].name, pics[i]));
+        EXPECT_EQ(pics[i].Width, tiles[i].w);
+        EXPECT_EQ(pics[i].Height, tiles[i].h);
+        EXPECT_GT(Colours(pics[i], 0, 0, tiles[i].w, tiles[i].h), 8u);
+    }
+    // JPEG blurs the ink a little: count near-gold pixels on the plate's upper half, each side.
+    const auto gold = [](const DecodedPicture& p, int x0, int x1) {
+        int n = 0;
+        for (int y = 215; y < 290; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* c = At(p, x, y);
+                if (c[0] > 200 && c[1] > 170 && c[2] < 170 && c[0] > c[2] + 60) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(gold(pics[0], 230, 400) + gold(pics[1], 0, 170), 300);
+}
+
+namespace {
+
+struct Hsl {
+    float h, s, l;  // degrees, 0..1, 0..1
+};
+
+Hsl ToHsl(const uint8_t* p) {
+    const float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b}), l = (hi + lo) / 2;
+    if (hi - lo < 1e-4f) return {0, 0, l};
+    const float s = (hi - lo) / (l > 0.5f ? 2 - hi - lo : hi + lo);
+    float h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+    h *= 60;
+    return {h < 0 ? h + 360 : h, s, l};
+}
+
+// Mean colour distance between two columns of the picture.
+float ColumnStep(const DecodedPicture& pic, int a, int b) {
+    float sum = 0;
+    for (int y = 0; y < pic.Height; ++y)
+        for (int i = 0; i < 3; ++i) sum += std::abs(At(pic, a, y)[i] - At(pic, b, y)[i]);
+    return sum / pic.Height;
+}
+
+}  // namespace
+
+// The ground of a sample world reads as what it is: grass green in every pixel, the road brown, the rock
+// grey, the water blue; each has its own pattern (joints between cobbles, cracks in the rock, crests on
+// the water, patches in the grass), no pixel as dark as the label boxes' veil, and the repeat joins
+// without a seam.
+TEST(SamplePictures, GroundTilesAreTheirSurfacesAndRepeatWithoutSeams) {
+    const struct {
+        const char* tile;
+        float hueLo, hueHi, satLo, satHi;
+        float patternShare;  // of pixels darker or lighter than the tile's mean by a fifth
+    } cases[] = {
+        {"Data\\World1\\TileGrass01.jpg", 80, 150, 0.2f, 1.0f, 0.02f},
+        {"Data\\World1\\TileGround01.jpg", 10, 50, 0.15f, 0.85f, 0.1f},
+        {"Data\\World1\\TileRock01.jpg", 0, 360, 0.0f, 0.15f, 0.02f},
+        {"Data\\World1\\TileWater01.jpg", 200, 240, 0.3f, 1.0f, 0.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.tile, pic));
+        ASSERT_EQ(pic.Width, 64);
+        float mean = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) mean += ToHsl(At(pic, x, y)).l / (64 * 64);
+        int off = 0, wrong = 0, dark = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Hsl p = ToHsl(At(pic, x, y));
+                off += std::abs(p.l - mean) > 0.2f * mean;
+                dark += p.l < 0.18f;
+                const bool hueOk = c.satHi <= 0.15f || (p.h >= c.hueLo && p.h <= c.hueHi);
+                wrong += !hueOk || p.s < c.satLo || p.s > c.satHi;
+            }
+        // JPEG smears a few pixels at sharp joints: one in a hundred may stray.
+        EXPECT_LT(wrong, 64 * 64 / 100);
+        EXPECT_EQ(dark, 0);
+        EXPECT_GT(off, static_cast<int>(c.patternShare * 64 * 64));
+        // Across the repeat's edge the picture changes no more than between neighbours inside it.
+        float inside = 0;
+        for (int x = 0; x < 63; ++x) inside += ColumnStep(pic, x, x + 1) / 63;
+        EXPECT_LT(ColumnStep(pic, 63, 0), 2.5f * inside + 6.0f);
+    }
+}
