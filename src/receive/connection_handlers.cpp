@@ -160,7 +160,15 @@ bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted) {
     static const uint8_t kBits[3] = {0x01, 0x02, 0x08};
     if (kind < 0 || kind > 2) return true;
     g_HeroSpeedEffectTime[kind] = static_cast<uint16_t>(value * 24);
-    if (g_HeroAttributes) g_HeroAttributes->effectFlag |= kBits[kind];
+    if (g_HeroAttributes) {
+        g_HeroAttributes->effectFlag |= kBits[kind];
+        // The second effect raises the damage the hero deals.
+        if (kind == 1) {
+            g_HeroAttributes->CalculateAttackDamage();
+            g_HeroAttributes->CalculateMagicDamage();
+        }
+    }
+    ResetPotionUseDelay();
     return true;
 }
 

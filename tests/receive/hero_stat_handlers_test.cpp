@@ -14,6 +14,7 @@
 #include "effects/ribbon_pool.h"
 #include "fakes/fake_calls.h"
 #include "receive/combat_handlers.h"
+#include "receive/connection_handlers.h"
 #include "receive/event_handlers.h"
 #include "receive/hero_handlers.h"
 #include "ui/windows/main_frame_window.h"
@@ -386,4 +387,17 @@ TEST(MasterExperienceTable, StartsAtZeroGrowsAndTakesTheFactorAbove200) {
     EXPECT_EQ(static_cast<int64_t>(t[13]), g_i64MasterNextExperience);
     g_wMasterLevel = 0;
     g_i64MasterNextExperience = 0;
+}
+
+TEST_F(HeroStatHandlers, ASpeedEffectStartsItsTimerAndFreesThePotionDelay) {
+    std::vector<uint8_t> f = Frame(0x29, 1, 6);
+    Put16(f, 4, 10);
+    EXPECT_TRUE(ReceiveHeroSpeedEffect(f.data(), false));
+    EXPECT_EQ(240, g_HeroSpeedEffectTime[1]);
+    EXPECT_EQ(0x02, g_HeroAttributes->effectFlag);
+    EXPECT_EQ(1, fakes::Count("ResetPotionUseDelay"));
+    f[3] = 3;  // no timer of its own
+    EXPECT_TRUE(ReceiveHeroSpeedEffect(f.data(), false));
+    EXPECT_EQ(0x02, g_HeroAttributes->effectFlag);
+    g_HeroSpeedEffectTime[1] = 0;
 }
