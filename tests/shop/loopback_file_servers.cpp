@@ -75,16 +75,21 @@ LoopbackServer::LoopbackServer() { m_Listen = ListenOnLoopback(&m_Port); }
 
 void LoopbackServer::Start() { m_Thread = std::thread([this] { Loop(); }); }
 
-LoopbackServer::~LoopbackServer() {
+void LoopbackServer::Stop() {
     m_Stop = true;
     ::shutdown(m_Listen, SHUT_RDWR);
     if (m_Thread.joinable()) m_Thread.join();
     for (auto& t : m_Talks) t.join();
+    m_Talks.clear();
+}
+
+LoopbackServer::~LoopbackServer() {
+    Stop();
     ::close(m_Listen);
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() = default;
-LoopbackFtpServer::~LoopbackFtpServer() = default;
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+LoopbackFtpServer::~LoopbackFtpServer() { Stop(); }
 
 void LoopbackServer::Loop() {
     while (!m_Stop) {

@@ -26,6 +26,9 @@ public:
     void SetStalling(bool stall) { m_Stall = stall; }
     std::vector<std::string> Requests();
     size_t Connections() const { return m_Connections.load(); }
+    // Ends the accepting and every talk; each server kind calls it in its destructor, before its own
+    // part is gone, so no talk runs on half a server.
+    void Stop();
 
 protected:
     virtual void Talk(int fd) = 0;
