@@ -157,7 +157,6 @@ bool UpdateFlareArrow(OBJECT* o, int, const EffectTickLights& l) {
 }
 
 void CreateWhirl(OBJECT* o) {
-    const float scaleArgument = SpawnScaleArgument();
     EffectLifeTime(o) = 100;
     o->BlendMesh = 0;
     o->BlendMeshLight = 1.0f;
@@ -180,7 +179,7 @@ void CreateWhirl(OBJECT* o) {
         o->Light[0] = 0.9f, o->Light[1] = 0.4f, o->Light[2] = 0.6f;
         if (o->Owner) VectorCopy(o->Owner->Position, EffectStartPosition(o));
         break;
-    default: width = scaleArgument > 0.0f ? scaleArgument : 0.9f; break;
+    default: width = o->Scale; break;  // the scale argument, as the creator kept it
     }
     for (int sub = 0; sub < 4; ++sub)
         SpawnRibbon(kFlare02Ribbon, o->Position, o->Position, o->Angle, sub, o, width, 30,
