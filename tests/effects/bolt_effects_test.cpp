@@ -7,9 +7,9 @@
 namespace fx {
 namespace {
 
-using BoltTest = EffectFamilyTest;
+using BoltEffectTest = EffectFamilyTest;
 
-TEST_F(BoltTest, BoltsCarryAWhirlOnlyWhenShotWithASubType) {
+TEST_F(BoltEffectTest, BoltsCarryAWhirlOnlyWhenShotWithASubType) {
     struct Case {
         int type, subType;
         bool whirl;
@@ -32,7 +32,7 @@ TEST_F(BoltTest, BoltsCarryAWhirlOnlyWhenShotWithASubType) {
     }
 }
 
-TEST_F(BoltTest, BurstBoltOfAnOtherSubTypeGetsNoSetUpAndDoesNothing) {
+TEST_F(BoltEffectTest, BurstBoltOfAnOtherSubTypeGetsNoSetUpAndDoesNothing) {
     OBJECT* bolt = Make(324, 99);
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(EffectLifeTime(bolt), 1);  // only the creator's one tick
@@ -43,7 +43,7 @@ TEST_F(BoltTest, BurstBoltOfAnOtherSubTypeGetsNoSetUpAndDoesNothing) {
     EXPECT_EQ(CountParticles(32101), 0);
 }
 
-TEST_F(BoltTest, WhirlEndsTheTickAfterItsCarrierIsGone) {
+TEST_F(BoltEffectTest, WhirlEndsTheTickAfterItsCarrierIsGone) {
     OBJECT* bolt = Make(294, 2);
     OBJECT* whirl = First(312);
     ASSERT_NE(whirl, nullptr);
@@ -55,7 +55,7 @@ TEST_F(BoltTest, WhirlEndsTheTickAfterItsCarrierIsGone) {
     EXPECT_FALSE(whirl->Live);
 }
 
-TEST_F(BoltTest, FlareArrowArmsItsHitOnItsFirstTickAndMakesTheWhirlAtThirteen) {
+TEST_F(BoltEffectTest, FlareArrowArmsItsHitOnItsFirstTickAndMakesTheWhirlAtThirteen) {
     OBJECT* arrow = Make(295, 2);
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(EffectHitFlag(arrow), 0);
@@ -68,7 +68,7 @@ TEST_F(BoltTest, FlareArrowArmsItsHitOnItsFirstTickAndMakesTheWhirlAtThirteen) {
     EXPECT_EQ(Count(312), 1);
 }
 
-TEST_F(BoltTest, TuskBoltBurnsOnceAndShakesTheCameraEveryTickDown) {
+TEST_F(BoltEffectTest, TuskBoltBurnsOnceAndShakesTheCameraEveryTickDown) {
     OBJECT* tusk = Make(285, 5);  // keeps its angle, no velocity
     ASSERT_NE(tusk, nullptr);
     tusk->Position[2] = 40.0f;  // already below ground + 80
