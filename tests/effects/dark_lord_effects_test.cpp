@@ -104,5 +104,28 @@ TEST_F(DarkLordTest, PetBurstWithoutItsOwnerGoesAtOnceWithoutTheCountDown) {
     pet->Live = 0;
 }
 
+TEST_F(DarkLordTest, BladesGrowByTheirSpeedAndFadeLateInLife) {
+    struct Case {
+        int subType;
+        float speedStep;
+        int fadeBelow;
+        float fade;
+    } cases[] = {{0, 0.02f, 7, 1.8f}, {1, 0.02f, 7, 1.8f}, {2, -0.06f, 8, 1.5f}, {3, 0.04f, 8, 1.8f}};
+    for (const Case& c : cases) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* blade = Make(330, c.subType);
+        ASSERT_NE(blade, nullptr);
+        const float speed = EffectSpeed(blade);
+        Tick(blade);
+        EXPECT_NEAR(blade->Scale, 0.2f + speed, 1e-5f) << c.subType;
+        EXPECT_NEAR(EffectSpeed(blade), speed + c.speedStep, 1e-5f) << c.subType;
+        EXPECT_FLOAT_EQ(blade->BlendMeshLight, 1.0f) << c.subType;
+        while (EffectLifeTime(blade) >= c.fadeBelow) Tick(blade);
+        Tick(blade);
+        EXPECT_NEAR(blade->BlendMeshLight, 1.0f / c.fade, 1e-5f) << c.subType;
+    }
+}
+
 }  // namespace
 }  // namespace fx

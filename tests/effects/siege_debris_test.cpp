@@ -84,3 +84,28 @@ TEST_F(SiegeDebrisTest, CrystalMakesExactlyOneCraterWhereItLands) {
 
 }  // namespace
 }  // namespace fx
+
+namespace fx {
+namespace {
+
+TEST_F(SiegeDebrisTest, FallingRockLandsAndStaysWithItsVelocityAndAngleCleared) {
+    const float tilted[3] = {10.0f, 20.0f, 30.0f};
+    OBJECT* rock = Make(353, 3, nullptr, 0.0f, -1, origin, tilted);
+    ASSERT_NE(rock, nullptr);
+    EXPECT_FLOAT_EQ(EffectSpeed(rock), 1.8f);
+    EXPECT_LE(EffectVelocity(rock)[2], -20.0f);
+    int ticks = 0;
+    while (rock->HiddenMesh != 0 && ticks < 30) UpdateEffect(rock, 0), ++ticks;
+    ASSERT_EQ(rock->HiddenMesh, 0);
+    const float x = rock->Position[0], y = rock->Position[1];
+    UpdateEffect(rock, 0);
+    UpdateEffect(rock, 0);
+    EXPECT_FLOAT_EQ(rock->Position[0], x);
+    EXPECT_FLOAT_EQ(rock->Position[1], y);
+    EXPECT_FLOAT_EQ(rock->Position[2], 0.0f);
+    EXPECT_FLOAT_EQ(rock->Angle[0], 0.0f);
+    EXPECT_FLOAT_EQ(rock->Angle[2], 0.0f);
+}
+
+}  // namespace
+}  // namespace fx
