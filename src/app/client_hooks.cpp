@@ -5,6 +5,7 @@
 #include "assets/effect_spawners.h"
 #include "characters/character_table.h"
 #include "characters/part_render.h"
+#include "effects/effect_families.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
 #include "effects/effect_queries.h"
@@ -35,5 +36,6 @@ void InstallClientHooks() {
     RegisterSubsystemHooks();
     SetEffectSpawners({SpawnEffect, SpawnParticleForLowerLayers, SpawnRibbon, CreateBillboardSprite});
     RegisterRibbonFamilies();
+    RegisterEffectFamilies();
     SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
 }

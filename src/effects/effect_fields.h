@@ -35,3 +35,9 @@ inline int16_t& EffectExtraWord(OBJECT* o) { return o->SkillTarget; }
 inline uint8_t& EffectCutscenePass(OBJECT* o) { return o->UserByte6; }
 // Drawn held at a bone of the owner rather than at its own position.
 inline uint8_t& EffectRenderVariant(OBJECT* o) { return o->PartFlagB; }
+// Per-type vectors of the effect (arrows keep their last position in the second, feathers their spin
+// in the third).
+inline float* EffectSecondSpare(OBJECT* o) { return o->UserVector3; }
+inline float* EffectThirdSpare(OBJECT* o) { return o->FlightAngle; }
+// The rotation of the angle, for the types that keep one.
+inline float (*EffectAngleMatrix(OBJECT* o))[4] { return o->UserMatrix; }

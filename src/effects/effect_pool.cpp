@@ -17,6 +17,8 @@ OBJECT g_EffectPool[MAX_EFFECTS];
 
 namespace {
 
+float g_ScaleArgument = 0.0f;
+
 OBJECT* FindEffectSlot(int type, int subType, const OBJECT* owner) {
     // A hero skill effect never falls back to the common pool.
     if (g_SkillEffectMgr.IsSkillEffect(type, subType, owner)) {
@@ -76,10 +78,13 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
     // A type without a set-up of its own would otherwise live as long as the slot's last effect
     // happened to have left (for ever, for a counter far from 0): it lives one tick.
     EffectLifeTime(o) = 1;
+    g_ScaleArgument = scale;
     if (const EffectTypeBody* body = FindEffectTypeBody(type))
         if (body->Create) body->Create(o);
     return o;
 }
+
+float SpawnScaleArgument() { return g_ScaleArgument; }
 
 void ClearEffectPools() {
     for (auto& s : g_SpritePool) s.Live = false;

@@ -16,3 +16,5 @@ void SpawnEffect(int type, const float position[3], const float angle[3], const 
 OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
                         OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale,
                         int extraWord);
+// The scale argument as the creator was given it, before 0 became 0.9: read by a type's set-up.
+float SpawnScaleArgument();

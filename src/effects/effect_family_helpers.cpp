@@ -1,0 +1,52 @@
+// Small steps the effect-type families share: lights, jittered points, companions and sprite pairs.
+#include "effects/effect_family_helpers.h"
+
+#include "core/math_3d.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
+#include "effects/sprite_pool.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+
+bool OverVoidTile(const OBJECT* o) { return (GetTerrainAttributeAt(o->Position[0], o->Position[1]) & 0x08) != 0; }
+
+void LightTerrainAt(const OBJECT* o, float r, float g, float b, int radius) {
+    const float rgb[3] = {r, g, b};
+    AddTerrainLight(o->Position[0], o->Position[1], rgb, radius, g_TerrainFrameLight);
+}
+
+void AddTurned(const float angle[3], const float offset[3], float point[3]) {
+    mat34_t m;
+    EulerToMatrix(angle, m);
+    vec3_t step;
+    RotateVector(offset, m, step);
+    for (int c = 0; c < 3; ++c) point[c] += step[c];
+}
+
+void JitteredPoint(const OBJECT* o, int hx, int hy, int hz, float out[3]) {
+    const int half[3] = {hx, hy, hz};
+    for (int c = 0; c < 3; ++c)
+        out[c] = o->Position[c] + static_cast<float>(half[c] ? Random() % (2 * half[c]) - half[c] : 0);
+}
+
+void SpawnCompanion(int type, const float point[3], const float angle[3], const float light[3], int subType,
+                    OBJECT* owner, int targetKey, float scale) {
+    SpawnEffect(type, point, angle, light, subType, owner, targetKey, 0, 0, 0, scale, -1);
+}
+
+void SpawnRidingRibbon(int type, OBJECT* o, int subType, float width, int value, const float* light,
+                       const float* from) {
+    const float* at = from ? from : o->Position;
+    SpawnRibbon(type, at, at, o->Angle, subType, o, width, static_cast<int16_t>(value), 0, 0, -1, light, -1);
+}
+
+void SpinningSpritePair(OBJECT* o, int texture, float scaleA, float scaleB, const float light[3]) {
+    const float turn = static_cast<float>(static_cast<int>(g_fWorldTime)) * 0.1f;
+    CreateBillboardSprite(texture, o->Position, scaleA, light, o, turn, 0);
+    CreateBillboardSprite(texture, o->Position, scaleB, light, o, -turn, 0);
+}
+
+float RandomHeading() { return static_cast<float>(Random() % 360); }

@@ -1,0 +1,23 @@
+// Small steps the effect-type families share: lights, jittered points, companions and sprite pairs.
+#pragma once
+
+struct OBJECT;
+
+// The effect's tile is one that is not drawn (attribute bit 0x08): nothing lands on it.
+bool OverVoidTile(const OBJECT* effect);
+// A frame light of the colour at the effect's x and y, radius in tiles.
+void LightTerrainAt(const OBJECT* effect, float r, float g, float b, int radius);
+// point += offset turned by the angle.
+void AddTurned(const float angle[3], const float offset[3], float point[3]);
+// out = the effect's position + (r(2 hx) - hx, r(2 hy) - hy, r(2 hz) - hz).
+void JitteredPoint(const OBJECT* effect, int hx, int hy, int hz, float out[3]);
+// A companion effect at the point with the given light and the creators' usual defaults.
+void SpawnCompanion(int type, const float point[3], const float angle[3], const float light[3], int subType,
+                    OBJECT* owner = nullptr, int targetKey = -1, float scale = 0.0f);
+// A ribbon that rides on the effect, from its position to the same position; a null light is white.
+void SpawnRidingRibbon(int type, OBJECT* effect, int subType, float width, int value = 40,
+                       const float* light = nullptr, const float* from = nullptr);
+// Two additive sprites on the effect turning opposite ways by the world clock.
+void SpinningSpritePair(OBJECT* effect, int texture, float scaleA, float scaleB, const float light[3]);
+// A random angle 0..359 degrees.
+float RandomHeading();

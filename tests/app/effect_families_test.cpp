@@ -1,0 +1,47 @@
+// The effect families the running client registers at start-up, reached through the lower layers' spawner.
+#include <gtest/gtest.h>
+
+#include "app/client_hooks.h"
+#include "assets/effect_spawners.h"
+#include "data/object_records.h"
+#include "effects/effect_fields.h"
+#include "effects/effect_pool.h"
+#include "effects/effect_types.h"
+#include "effects/effect_update.h"
+#include "platform/gl_api.h"
+
+namespace {
+
+class EffectFamilies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        InstallClientHooks();
+        for (OBJECT& o : g_EffectPool) o.Live = 0;
+    }
+    void TearDown() override {
+        for (OBJECT& o : g_EffectPool) o.Live = 0;
+    }
+};
+
+TEST_F(EffectFamilies, EveryArrowStoneAndDebrisTypeHasItsBodiesAfterStartUp) {
+    const int types[] = {235, 236, 237, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271,
+                         272, 273, 274, 276, 277, 278, 279, 280, 281, 282, 284, 285, 289, 294, 295, 296, 297,
+                         298, 299, 300, 312, 313, 317, 318, 319, 320, 321, 322, 324, 325, 326, 327, 328, 329,
+                         330, 331, 332, 335, 352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362, 367, 415,
+                         416, 487, 509};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
+TEST_F(EffectFamilies, CrossbowBoltMadeByTheCharacterCodeFliesSeventyAUnitsATick) {
+    const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
+    GetEffectSpawners().SpawnEffect(267, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    OBJECT* bolt = &g_EffectPool[0];
+    ASSERT_TRUE(bolt->Live);
+    EXPECT_EQ(EffectLifeTime(bolt), 30);
+    const float y = bolt->Position[1];
+    UpdateEffect(bolt, 0);
+    EXPECT_NEAR(bolt->Position[1], y - 70.0f, 0.01f);
+}
+
+}  // namespace
