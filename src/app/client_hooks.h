@@ -2,7 +2,7 @@
 #pragma once
 
 // The one registration the program makes: the receive handlers and the subsystem hooks (through
-// RegisterSubsystemHooks); the texture registry registers its own lookup; the other tables that a lower
-// folder calls in a higher one are set here: the effect creators of models and world, the world modules
-// and behaviours, and the world passes' services. Start-up calls it first; the scene tests call it too.
+// RegisterSubsystemHooks); the texture registry registers its own lookup; the one table that a lower
+// folder still calls in a higher one is set here: the world passes' services. Start-up calls it first;
+// the scene tests call it too.
 void InstallClientHooks();

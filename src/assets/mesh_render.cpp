@@ -8,7 +8,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/texture_registry.h"
 #include "data/object_records.h"
 #include "platform/gl_api.h"
@@ -336,7 +336,7 @@ namespace {
 
 // What a mesh spawns takes the creator's defaults for owner, target and the rest.
 void SpawnMeshEffect(int type, const float position[3], const float angle[3], const float light[3], int subType) {
-    GetEffectSpawners().SpawnEffect(type, position, angle, light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(type, position, angle, light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
 }
 
 }  // namespace
@@ -413,14 +413,14 @@ void BmdModel::CreateMeshEffects(int mesh, int kind, int subType, const float an
                 case 32002:
                     setLight(0.08f, 0.08f, 0.08f);
                     if (subType == 0) {
-                        GetEffectSpawners().CreateBillboardSprite(32002, p, Scale, light, nullptr, 0.0f, 0);
+                        CreateBillboardSprite(32002, p, Scale, light, nullptr, 0.0f, 0);
                     } else if (subType == 1) {
                         setLight(1.0f, 0.8f, 0.2f);
                         if (i % 22 == 0 && owner) {
                             spawnAngle[0] = -static_cast<float>(Random() % 90);
                             spawnAngle[1] = 0.0f;
                             spawnAngle[2] = static_cast<float>(Random() % 120) - 60.0f + (angle ? angle[2] : 0.0f);
-                            GetEffectSpawners().SpawnRibbon(32220, p, owner->Position, spawnAngle, 13, owner,
+                            SpawnRibbon(32220, p, owner->Position, spawnAngle, 13, owner,
                                                             20.0f, -1, 0, 0, -1, nullptr, -1);
                         }
                     }
@@ -428,7 +428,7 @@ void BmdModel::CreateMeshEffects(int mesh, int kind, int subType, const float an
                 case 32214:
                     setLight(1.0f, 1.0f, 1.0f);
                     if (Random() % 30 == 0)
-                        GetEffectSpawners().SpawnParticle(32214, p, spawnAngle, light, 2, 1.0f, nullptr);
+                        SpawnParticle(32214, p, spawnAngle, light, 2, 1.0f, nullptr);
                     break;
                 default:
                     return;

@@ -1,11 +1,26 @@
 // The calls the asset loaders make up into the folders above them, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
 
+struct OBJECT;
 struct OptionSettings;
 
 // --- world/
 // The loaded world's objects, models and tile textures and the effect pools, released.
 void UnloadWorld();
+
+// --- effects/
+// The effect, particle and ribbon pools and the one-frame sprites; model, world and character code
+// asks for them where a draw or a tick makes one. A full pool makes nothing; a sprite answers its slot.
+void SpawnEffect(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                 OBJECT* owner, int targetKey, int skill, int hitFlag, int extraByte, float scale, int extraWord);
+int SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
+                  float scale, OBJECT* owner);
+void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3], int subType,
+                 OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial, int link,
+                 const float* light, int16_t extra);
+int CreateBillboardSprite(int textureType, const float position[3], float scale, const float light[3], OBJECT* owner,
+                          float rotation, int blendMode);
 
 // --- characters/
 // Removes every character but the one of the key (-1: all); the count removed.

@@ -5,7 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "characters/model_pass_draw.h"
 #include "characters/part_render.h"
 #include "core/draw_2d.h"
@@ -91,7 +91,7 @@ int CreateBoneSprite(BmdModel* model, int texture, int bone, float scale, const 
     static const float origin[3] = {0.0f, 0.0f, 0.0f};
     float p[3];
     model->TransformPosition(g_SharedBoneMatrices[bone], origin, p, true);
-    return GetEffectSpawners().CreateBillboardSprite(texture, p, scale, colour, owner, 0.0f, 0);
+    return CreateBillboardSprite(texture, p, scale, colour, owner, 0.0f, 0);
 }
 
 void RenderBonePairGlow(OBJECT* o, int boneA, int boneB, float scale) {
@@ -102,9 +102,9 @@ void RenderBonePairGlow(OBJECT* o, int boneA, int boneB, float scale) {
     const float colour[3] = {x, x, x};
     const float offsetA[3] = {5.0f, 0.0f, 0.0f}, offsetB[3] = {-5.0f, 0.0f, 0.0f};
     float p[3];
-    if (d.OwnBone(boneA, offsetA, p)) GetEffectSpawners().CreateBillboardSprite(kPairGlowTexture, p, scale, colour, nullptr, 0.0f, 0);
+    if (d.OwnBone(boneA, offsetA, p)) CreateBillboardSprite(kPairGlowTexture, p, scale, colour, nullptr, 0.0f, 0);
     if (d.OwnBone(boneB, offsetB, p)) {
-        GetEffectSpawners().CreateBillboardSprite(kPairGlowTexture, p, scale, colour, nullptr, 0.0f, 0);
+        CreateBillboardSprite(kPairGlowTexture, p, scale, colour, nullptr, 0.0f, 0);
         VectorCopy(p, o->BonePoints[0]);
     }
 }
@@ -117,7 +117,7 @@ void RenderBoneGlow(OBJECT* o, int texture, float scale, int bone, float x, floa
     const float colour[3] = {e, 0.6f * e, 0.4f * e};
     const float offset[3] = {x, y, z};
     float p[3];
-    if (d.OwnBone(bone, offset, p)) GetEffectSpawners().CreateBillboardSprite(texture, p, scale, colour, o, 0.0f, 0);
+    if (d.OwnBone(bone, offset, p)) CreateBillboardSprite(texture, p, scale, colour, o, 0.0f, 0);
 }
 
 void RenderGuildMarkQuad(OBJECT* o, int armourType, const float offset[3]) {
@@ -148,6 +148,6 @@ void RenewAuraEffect(CHARACTER* c) {
     if (!c || c->AuraEffect != 1) return;
     if (c->LastAuraTime != 0.0f && g_fWorldTime - c->LastAuraTime <= kAuraPeriod) return;
     OBJECT* o = &c->Object;
-    GetEffectSpawners().SpawnEffect(kAuraEffect, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(kAuraEffect, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 0.0f, -1);
     c->LastAuraTime = g_fWorldTime;
 }

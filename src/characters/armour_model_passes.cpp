@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "assets/mesh_render.h"
+#include "assets/upcalls.h"
 #include "core/picking.h"
 
 using namespace modelpass;
@@ -62,10 +63,10 @@ void DressedNpc(const ModelPassDraw& d, int model) {
         static const float zero[3] = {0, 0, 0};
         d.BonePointOrFeet(0, zero, p);
         d.o->Light[0] = 0.4f, d.o->Light[1] = 0.6f, d.o->Light[2] = 0.8f;
-        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, p, 6.0f, d.o->Light, d.o, 0.5f, 0);
+        CreateBillboardSprite(TEX_FLARE01, p, 6.0f, d.o->Light, d.o, 0.5f, 0);
         const float pulse = S(0.05f) * 0.4f + 0.9f;
         d.o->Light[0] = 0.3f * pulse, d.o->Light[1] = 0.5f * pulse, d.o->Light[2] = 0.8f * pulse;
-        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, p, 2.0f, d.o->Light, d.o, 0.0f, 0);
+        CreateBillboardSprite(TEX_FLARE01, p, 2.0f, d.o->Light, d.o, 0.0f, 0);
     }
     const SavedLight saved(d.m);
     d.Light(0.9f, 0.7f, 1.0f);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_table.h"
@@ -63,7 +63,6 @@ bool HoldsTwoSwords() {
 
 void SpawnShockRibbons(OBJECT* o, BmdModel* model) {
     if (!model || !o->BoneTransform) return;
-    const EffectSpawners& fx = GetEffectSpawners();
     const float zero[3] = {0.0f, 0.0f, 0.0f};
     for (int b = 0; b < model->BoneCount && b < MAX_BONES; ++b) {
         const BmdBone& bone = model->Bones[b];
@@ -73,7 +72,7 @@ void SpawnShockRibbons(OBJECT* o, BmdModel* model) {
         model->TransformPosition(o->BoneTransform[bone.Parent], zero, to, true);
         RandomOffsetPosition(from, 20, from);
         RandomOffsetPosition(to, 20, to);
-        fx.SpawnRibbon(32134, from, to, o->Angle, 7, nullptr, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        SpawnRibbon(32134, from, to, o->Angle, 7, nullptr, 20.0f, -1, 0, 0, 0, nullptr, 0);
     }
     --o->UserByte4;
 }
@@ -84,14 +83,13 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
     if (c->TargetIndex < 0 || c->TargetIndex >= MAX_CHARACTERS) return;
     CHARACTER& t = g_Characters[c->TargetIndex];
     OBJECT& to = t.Object;
-    const EffectSpawners& fx = GetEffectSpawners();
     if (t.LastDamage > 0) {
         if (to.Type != 617) {
             for (int i = 0; i < 10; ++i) {
                 const float p[3] = {to.Position[0] + static_cast<float>(Random() % 64 - 32),
                                     to.Position[1] + static_cast<float>(Random() % 64 - 32),
                                     to.Position[2] + static_cast<float>(Random() % 64 + 90)};
-                fx.SpawnParticle(32084, p, o->Angle, light, 0, 1.0f, nullptr);
+                SpawnParticle(32084, p, o->Angle, light, 0, 1.0f, nullptr);
             }
         }
         if (to.Type == 670) {
@@ -99,7 +97,7 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
                 if (Random() % 2 != 0) continue;
                 const float p[3] = {to.Position[0], to.Position[1],
                                     to.Position[2] + 50.0f + static_cast<float>(Random() % 30)};
-                fx.SpawnEffect(318, p, to.Angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(318, p, to.Angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             }
             PlaySoundEffect(136, &to);
         }
@@ -110,8 +108,8 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
                                                                  to.Position[1])};
     SpawnSkillTargetEffects(c, o, &t, facing, light);
     if (c->PendingReward == 2) {
-        fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
-        fx.SpawnRibbon(32223, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        SpawnRibbon(32223, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        SpawnRibbon(32223, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
     }
     if (!IsSilentSkill(c->Skill) && (c->MonsterType < 68 || c->MonsterType > 75))
         PlaySoundEffect((HoldsTwoSwords() ? 75 : 70) + Random() % 4, o);
@@ -206,7 +204,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         const float zero[3] = {0.0f, 0.0f, 0.0f};
         float p[3];
         model->TransformPosition(o->BoneTransform[42], zero, p, true);
-        GetEffectSpawners().SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
+        SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
     }
 
     if (c->AttackTime != 0) {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_passes.h"
 #include "characters/character_update.h"
@@ -60,7 +60,7 @@ int RandomBone(const Frame& f) { return f.model->BoneCount > 0 ? Random() % f.mo
 
 void Particle(const Frame& f, int type, const float p[3], const float light[3], int sub = 0, float scale = 1.0f,
               const float* angle = nullptr) {
-    GetEffectSpawners().SpawnParticle(type, p, angle ? angle : f.o->Angle, light, sub, scale, nullptr);
+    SpawnParticle(type, p, angle ? angle : f.o->Angle, light, sub, scale, nullptr);
 }
 
 void ParticleAtBone(const Frame& f, int type, int bone, const float light[3], int sub = 0, float scale = 1.0f,
@@ -123,15 +123,14 @@ void TurnHead(CHARACTER* c, OBJECT* o) {
 void SparkleBurst(CHARACTER* c, OBJECT* o) {
     if (!c->SparkleTimer) return;
     --c->SparkleTimer;
-    const EffectSpawners& fx = GetEffectSpawners();
     for (int i = 0; i < 20; ++i) {
         Set3(o->Light, 1.0f, 1.0f, 1.0f);
         float p[3];
         Scatter(o, p);
-        if (Chance(10)) fx.SpawnParticle(32102, p, o->Angle, o->Light, 1, 1.0f, nullptr);
+        if (Chance(10)) SpawnParticle(32102, p, o->Angle, o->Light, 1, 1.0f, nullptr);
         if (Chance(10)) {
             const int type = 235 + Random() % 2;
-            fx.SpawnEffect(type, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(type, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         }
     }
 }
@@ -194,7 +193,7 @@ void RibbonChains(const Frame& f) {
     for (const auto& chain : kChains) {
         float a[3], b[3];
         if (!BoneOrigin(f, chain[0], a) || !BoneOrigin(f, chain[1], b)) continue;
-        GetEffectSpawners().SpawnRibbon(32134, a, b, f.o->Angle, 7, nullptr, 14.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(32134, a, b, f.o->Angle, 7, nullptr, 14.0f, -1, 0, 0, -1, nullptr, -1);
     }
 }
 
@@ -206,7 +205,7 @@ void FlameStreaks(const Frame& f, int bone, const float local[3], int pitchBase,
     for (int i = 0; i < 4; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 60 + pitchBase), 0.0f,
                                 static_cast<float>(Random() % 30)};
-        GetEffectSpawners().SpawnRibbon(32222, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(32222, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
         if (!sparkByChance || Chance(2)) Particle(f, 32048, p, sparkLight, 0, 1.0f, angle);
     }
 }
@@ -264,7 +263,7 @@ bool ModelEffects(Frame& f) {
                 Set3(f.light, F, 0.4f * F, 0.2f * F);
                 float p[3];
                 if (BoneOrigin(f, 7, p))
-                    GetEffectSpawners().CreateBillboardSprite(32002, p, 1.0f, f.light, nullptr, 0.0f, 0);
+                    CreateBillboardSprite(32002, p, 1.0f, f.light, nullptr, 0.0f, 0);
             }
             if (!c->Dying && Chance(4)) {
                 float p[3];
@@ -403,7 +402,7 @@ bool ModelEffects(Frame& f) {
             return true;
         case 1082:
             if (act == 1 && frame > 4.5f && frame <= 4.8f)
-                GetEffectSpawners().SpawnEffect(32404, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f,
+                SpawnEffect(32404, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f,
                                                 -1);
             return true;
         case MODEL_PLAYER: PlayerEffects(f); return true;
@@ -434,7 +433,7 @@ void Splash(const OBJECT* o) {
     p[1] += static_cast<float>(Random() % 64 - 32);
     p[2] += 50.0f;
     const float grey[3] = {0.3f, 0.3f, 0.3f};
-    GetEffectSpawners().SpawnParticle(32290, p, o->Angle, grey, 1, 1.0f, nullptr);
+    SpawnParticle(32290, p, o->Angle, grey, 1, 1.0f, nullptr);
 }
 
 void CollisionBoxFromBounds(OBJECT* o) {
@@ -451,7 +450,7 @@ void SpawnActionGroundSparks(OBJECT* o) {
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     p[0] += static_cast<float>(Random() % 200 - 100);
     p[1] += static_cast<float>(Random() % 200 - 100);
-    GetEffectSpawners().SpawnParticle(32102, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+    SpawnParticle(32102, p, o->Angle, o->Light, 0, 1.0f, nullptr);
 }
 
 void PlayFootstepSound() {

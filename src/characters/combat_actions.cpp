@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/action_inputs.h"
 #include "characters/animation_speed.h"
@@ -34,7 +34,7 @@ bool UsesModelSounds(const OBJECT& o) { return !IsPlayerBody(o) || IsFigureSkin(
 bool FreshAction(const OBJECT& o) { return o.AnimationFrame == 0.0f; }
 
 void SpawnAtBody(int type, OBJECT& o) {
-    GetEffectSpawners().SpawnEffect(type, o.Position, o.Angle, o.Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(type, o.Position, o.Angle, o.Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
 }
 
 // Entry 2 or 3 at random, when the model has an attack and pain entry.
@@ -164,7 +164,7 @@ void ShedSparks(OBJECT& o) {
         float at[3] = {o.Position[0], o.Position[1], o.Position[2]};
         at[0] += static_cast<float>(Random() % 128 - 64);
         at[2] += static_cast<float>(200 + Random() % 50);
-        GetEffectSpawners().SpawnParticle(32102, at, o.Angle, o.Light, 0, 1.0f, nullptr);
+        SpawnParticle(32102, at, o.Angle, o.Light, 0, 1.0f, nullptr);
     }
     PlaySoundEffect(134);
 }

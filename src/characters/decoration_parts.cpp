@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "core/constants/maker_word.h"
 #include "core/text_search.h"
 #include "data/guild_mark_cache.h"
@@ -89,7 +89,7 @@ void CSParts2D::Render(CHARACTER* c) {
     if ((kind == 6 || kind == 7 || kind == 8 || kind == 12) && c->GuildStatus == 0x80 && LeadsUnion(c))
         cell += kind == 12 ? 1 : 3;
     static const float white[3] = {1.0f, 1.0f, 1.0f};
-    GetEffectSpawners().CreateBillboardSprite(m_Object.Type, at, 1.0f, white, nullptr, 0.0f, cell);
+    CreateBillboardSprite(m_Object.Type, at, 1.0f, white, nullptr, 0.0f, cell);
 }
 
 void CreateCharacterMark(CHARACTER* c) {

@@ -4,7 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "data/object_records.h"
 
 namespace bonefx {
@@ -26,24 +26,24 @@ inline bool Point(const OBJECT* o, const BmdModel* m, int bone, float out[3]) {
 
 inline void Sprite(int texture, const float at[3], float scale, const float colour[3], OBJECT* owner,
                    float rotation = 0.0f, int mode = 0) {
-    GetEffectSpawners().CreateBillboardSprite(texture, at, scale, colour, owner, rotation, mode);
+    CreateBillboardSprite(texture, at, scale, colour, owner, rotation, mode);
 }
 
 inline void Particle(int texture, const float at[3], const float angle[3], const float colour[3], int subType,
                      float scale, OBJECT* owner = nullptr) {
-    GetEffectSpawners().SpawnParticle(texture, at, angle, colour, subType, scale, owner);
+    SpawnParticle(texture, at, angle, colour, subType, scale, owner);
 }
 
 inline void Effect(int type, const float at[3], const float angle[3], const float colour[3], int subType,
                    OBJECT* owner = nullptr, float scale = 0.0f) {
-    GetEffectSpawners().SpawnEffect(type, at, angle, colour, subType, owner, -1, 0, 0, 0, scale, -1);
+    SpawnEffect(type, at, angle, colour, subType, owner, -1, 0, 0, 0, scale, -1);
 }
 
 // A ribbon with the small arguments a ribbon takes by default.
 inline void Ribbon(int type, const float from[3], const float to[3], const float angle[3], int subType, OBJECT* target,
                    float width, int16_t key = -1, uint16_t skill = 0, uint8_t serial = 0, int link = -1,
                    const float* colour = nullptr) {
-    GetEffectSpawners().SpawnRibbon(type, from, to, angle, subType, target, width, key, skill, serial, link, colour, -1);
+    SpawnRibbon(type, from, to, angle, subType, target, width, key, skill, serial, link, colour, -1);
 }
 
 }  // namespace bonefx

@@ -1,6 +1,7 @@
 // The effect models that decorate bones of their pose while drawn: glowing points, ribbons, a sword's
 // swing trail, and the closing passes of the flame and spark types.
 #include "assets/mesh_render.h"
+#include "assets/upcalls.h"
 #include "characters/effect_model_passes.h"
 #include "characters/model_pass_draw.h"
 #include "characters/upcalls.h"
@@ -27,7 +28,7 @@ const float kZero[3] = {0, 0, 0};
 
 void SpriteAt(const ModelPassDraw& d, int texture, const float p[3], float scale, const float light[3],
               float rotation = 0.0f) {
-    GetEffectSpawners().CreateBillboardSprite(texture, p, scale, light, d.o, rotation, 0);
+    CreateBillboardSprite(texture, p, scale, light, d.o, rotation, 0);
 }
 
 // Two glowing eyes, each sparking now and then. The head is worn on a character and posed in model
@@ -46,7 +47,7 @@ void GlowingEyes(const ModelPassDraw& worn) {
         float x[3];
         if (!d.Bone(0, offset, x)) continue;
         SpriteAt(d, TEX_FLARE01, x, 0.4f, o->Light, 0.5f);
-        if (Random() % 15 == e.sparkRoll) GetEffectSpawners().SpawnParticle(TEX_SHINY01, x, o->Angle, kWhite, 5, 0.5f, nullptr);
+        if (Random() % 15 == e.sparkRoll) SpawnParticle(TEX_SHINY01, x, o->Angle, kWhite, 5, 0.5f, nullptr);
     }
 }
 
@@ -92,15 +93,14 @@ void Blade(const ModelPassDraw& d) {
 
 void FlameClosing(const ModelPassDraw& d) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     d.Light(1, 1, 1);
     d.Body(0x42, o->Alpha, -2, 1.0f, o->HiddenMesh);
     o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
-    fx.SpawnParticle(TEX_FIRE_PUFF, o->Position, o->Angle, o->Light, 8, o->Scale - 0.4f, o);
-    fx.SpawnParticle(TEX_FIRE_PUFF, o->Position, o->Angle, o->Light, 8, o->Scale - 0.4f, o);
-    fx.SpawnParticle(TEX_SMOKE, o->Position, o->Angle, o->Light, 38, o->Scale, o);
+    SpawnParticle(TEX_FIRE_PUFF, o->Position, o->Angle, o->Light, 8, o->Scale - 0.4f, o);
+    SpawnParticle(TEX_FIRE_PUFF, o->Position, o->Angle, o->Light, 8, o->Scale - 0.4f, o);
+    SpawnParticle(TEX_SMOKE, o->Position, o->Angle, o->Light, 38, o->Scale, o);
     o->Light[0] = 1, o->Light[1] = 0.4f, o->Light[2] = 0;
-    fx.SpawnParticle(TEX_FIRE_PUFF, o->Position, o->Angle, o->Light, 9, o->Scale - 0.4f, o);
+    SpawnParticle(TEX_FIRE_PUFF, o->Position, o->Angle, o->Light, 9, o->Scale - 0.4f, o);
     for (int i = 0; i < 10; ++i) {
         o->Light[0] = 1.0f - 0.1f * i, o->Light[1] = 0.4f - 0.04f * i, o->Light[2] = 0;
         const float offset[3] = {15.0f * i, 1.5f, 0};
@@ -118,7 +118,7 @@ void SparkClosing(const ModelPassDraw& d) {
     SpriteAt(d, TEX_SHINY02, x, scale, l, static_cast<float>(Random() % 360));
     SpriteAt(d, TEX_FLARE01, x, 1.5f, l, 90.0f);
     SpriteAt(d, TEX_SHINY02, x, scale, l, static_cast<float>(Random() % 360));
-    GetEffectSpawners().SpawnParticle(TEX_SPARK_FLOW, x, o->Angle, l, 0, 1.0f, nullptr);
+    SpawnParticle(TEX_SPARK_FLOW, x, o->Angle, l, 0, 1.0f, nullptr);
 }
 
 }  // namespace
@@ -143,8 +143,8 @@ bool RenderEffectBonePasses(OBJECT* o, BmdModel* m) {
             if (ObjectLifeTime(o) <= 15) return true;
             const float gold[3] = {1, 0.8f, 0.3f};
             float p[3];
-            if (d.Bone(1, kZero, p)) GetEffectSpawners().SpawnParticle(TEX_SPARK01, p, o->Angle, gold, 5, 0.6f, nullptr);
-            if (d.Bone(3, kZero, p)) GetEffectSpawners().SpawnParticle(TEX_SPARK01, p, o->Angle, gold, 5, 0.8f, nullptr);
+            if (d.Bone(1, kZero, p)) SpawnParticle(TEX_SPARK01, p, o->Angle, gold, 5, 0.6f, nullptr);
+            if (d.Bone(3, kZero, p)) SpawnParticle(TEX_SPARK01, p, o->Angle, gold, 5, 0.8f, nullptr);
             return true;
         }
         case 395:
@@ -152,7 +152,7 @@ bool RenderEffectBonePasses(OBJECT* o, BmdModel* m) {
             for (int b = 1; b <= 9; ++b) {
                 float p[3];
                 if (b == 5 || !d.Bone(b, kZero, p)) continue;
-                GetEffectSpawners().SpawnRibbon(RIBBON_THIN_LIGHTNING, p, o->Position, o->Angle, 16, o, 20.0f, -1, 0, 0,
+                SpawnRibbon(RIBBON_THIN_LIGHTNING, p, o->Position, o->Angle, 16, o, 20.0f, -1, 0, 0,
                                                 -1, nullptr, -1);
             }
             return true;

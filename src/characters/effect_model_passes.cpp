@@ -3,6 +3,7 @@
 #include "characters/effect_model_passes.h"
 
 #include "assets/mesh_render.h"
+#include "assets/upcalls.h"
 #include "characters/model_pass_draw.h"
 #include "characters/object_mesh_passes.h"
 #include "characters/part_body_passes.h"
@@ -39,7 +40,6 @@ void GroundShadow(const ModelPassDraw& d, int first, int end) {
 
 void Golem(const ModelPassDraw& d) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     const float s = S(0.002f) * 0.2f;
     d.Light(1, 1, 1);
     d.m->ScrollMesh = 0;
@@ -52,7 +52,7 @@ void Golem(const ModelPassDraw& d) {
                                  static_cast<float>(Random() % 40 - 20) * 0.5f};
         const float red[3] = {1, 0, 0};
         float p[3];
-        if (d.Bone(14, offset, p)) fx.SpawnParticle(32049, p, o->Angle, red, 15, s * 0.05f + 0.7f, nullptr);
+        if (d.Bone(14, offset, p)) SpawnParticle(32049, p, o->Angle, red, 15, s * 0.05f + 0.7f, nullptr);
     }
     d.m->ScrollMesh = -1;
     GroundShadow(d, -1, -1);
@@ -67,13 +67,13 @@ void Golem(const ModelPassDraw& d) {
     static const float kColours[4][3] = {{1, 1, 0.2f}, {0.8f, 0, 0}, {0.1f, 0.1f, 0.8f}, {0.8f, 0.8f, 0.1f}};
     static const int kIndex[4] = {3, 1, 2, 4};
     const int k = o->Type - 384;
-    for (int i = 0; i < 2; ++i) fx.SpawnEffect(388, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 2; ++i) SpawnEffect(388, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
     static const float white[3] = {1, 1, 1}, zero[3] = {0, 0, 0};
     d.Light(1, 1, 1);
     auto burst = [&](std::initializer_list<int> bones) {
         for (int b : bones) {
             float p[3];
-            if (d.Bone(b, zero, p)) fx.SpawnEffect(389, p, o->Angle, white, kIndex[k], o, -1, 0, 0, 0, 0.0f, -1);
+            if (d.Bone(b, zero, p)) SpawnEffect(389, p, o->Angle, white, kIndex[k], o, -1, 0, 0, 0, 0.0f, -1);
         }
     };
     const float f = o->AnimationFrame;
@@ -167,11 +167,10 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
         case 417: {
             const float t = g_fWorldTime;
             const float red[3] = {0.9f, 0.4f, 0.4f}, pale[3] = {0.9f, 0.6f, 0.6f};
-            const EffectSpawners& fx = GetEffectSpawners();
-            fx.CreateBillboardSprite(32002, o->Position, 3.0f, red, o, 0.0f, 0);
+            CreateBillboardSprite(32002, o->Position, 3.0f, red, o, 0.0f, 0);
             const float s = S(0.0002f) * 0.002f;
-            fx.CreateBillboardSprite(32265, o->Position, 0.9f + s, pale, o, t / 10.0f, 0);
-            fx.SpawnParticle(32265, o->Position, o->Angle, pale, 2, 0.1f, o);
+            CreateBillboardSprite(32265, o->Position, 0.9f + s, pale, o, t / 10.0f, 0);
+            SpawnParticle(32265, o->Position, o->Angle, pale, 2, 0.1f, o);
             d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 0);
             d.m->RenderMesh(0, MESH_TEXTURED, 0.7f, 0, o->BlendMeshLight * 3.0f, u, -t * 0.004f);
             return true;

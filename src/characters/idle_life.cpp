@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
@@ -120,7 +120,6 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
         DeleteCharacterCloth(c, o, nullptr);
     }
 
-    const EffectSpawners& fx = GetEffectSpawners();
     if (CMapManager::IsBloodCastle(world)) {
         if (o->FallFlag) UpdateDeathFlight(c, o);
     } else if (CMapManager::IsChaosCastle(world)) {
@@ -151,7 +150,7 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
                 float p[3];
                 model->TransformPosition(o->BoneTransform[bone], zero, p, false);
                 for (int k = 0; k < 3; ++k) p[k] = p[k] * model->Scale + o->Position[k];
-                fx.SpawnParticle(32002, p, o->Angle, light, 5, 0.5f + (Random() % 100) / 50.0f, nullptr);
+                SpawnParticle(32002, p, o->Angle, light, 5, 0.5f + (Random() % 100) / 50.0f, nullptr);
             }
         }
     }
@@ -160,7 +159,7 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
             const float p[3] = {o->Position[0] + static_cast<float>(Random() % 128 - 64),
                                 o->Position[1] + static_cast<float>(Random() % 128 - 64),
                                 o->Position[2] + static_cast<float>(Random() % 256)};
-            fx.SpawnParticle(32214, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+            SpawnParticle(32214, p, o->Angle, o->Light, 0, 1.0f, nullptr);
         }
     }
 }

@@ -7,7 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "platform/gl_api.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -88,7 +88,7 @@ struct ModelPassDraw {
     void Sprite(int texture, int bone, const float offset[3], float scale, const float colour[3],
                 float rotation = 0.0f, int mode = 0) const {
         float p[3];
-        if (Bone(bone, offset, p)) GetEffectSpawners().CreateBillboardSprite(texture, p, scale, colour, o, rotation, mode);
+        if (Bone(bone, offset, p)) CreateBillboardSprite(texture, p, scale, colour, o, rotation, mode);
     }
     void Sprites(int texture, std::initializer_list<int> bones, float scale, const float colour[3],
                  float rotation = 0.0f, int mode = 0) const {
@@ -100,7 +100,7 @@ struct ModelPassDraw {
         static const float zero[3] = {0, 0, 0};
         for (int b : bones) {
             float p[3];
-            if (Bone(b, zero, p)) GetEffectSpawners().SpawnParticle(texture, p, o->Angle, colour, subType, scale, o);
+            if (Bone(b, zero, p)) SpawnParticle(texture, p, o->Angle, colour, subType, scale, o);
         }
     }
 };

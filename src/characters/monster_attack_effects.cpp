@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
@@ -51,18 +51,18 @@ bool BonePoint(const Tick& t, int bone, float out[3]) {
 bool HandPoint(const Tick& t, int hand, float out[3]) { return BonePoint(t, t.c->Weapon[hand].LinkBone, out); }
 
 void Effect(int type, const float p[3], const float angle[3], const float light[3], int sub, OBJECT* owner) {
-    GetEffectSpawners().SpawnEffect(type, p, angle, light, sub, owner, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(type, p, angle, light, sub, owner, -1, 0, 0, 0, 0.0f, -1);
 }
 
 void Ribbon(int type, const float from[3], const float to[3], const float angle[3], int sub, OBJECT* target,
             float width) {
     // The wide ring ribbons take their two values after the width as 0, 0.
     const int16_t first = type == 32220 ? 0 : -1;
-    GetEffectSpawners().SpawnRibbon(type, from, to, angle, sub, target, width, first, 0, 0, -1, nullptr, -1);
+    SpawnRibbon(type, from, to, angle, sub, target, width, first, 0, 0, -1, nullptr, -1);
 }
 
 void Particle(const Tick& t, int type, const float p[3], const float light[3]) {
-    GetEffectSpawners().SpawnParticle(type, p, t.o->Angle, light, 0, 1.0f, nullptr);
+    SpawnParticle(type, p, t.o->Angle, light, 0, 1.0f, nullptr);
 }
 
 void Sound(int n) { PlaySoundEffect(n, nullptr, 0); }

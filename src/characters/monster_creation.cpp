@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
 #include "characters/bone_registry.h"
@@ -44,7 +44,7 @@ void SetNpcBodyParts(CHARACTER* c, int helm, int armour, int pants, int gloves, 
 
 void SpawnBodyRibbons(OBJECT& o) {
     for (int sub = 2; sub <= 3; ++sub)
-        GetEffectSpawners().SpawnRibbon(kRibbonBody, o.Position, o.Position, o.Angle, sub, &o, 30.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(kRibbonBody, o.Position, o.Position, o.Angle, sub, &o, 30.0f, -1, 0, 0, -1, nullptr, -1);
 }
 
 void RegisterBones(CHARACTER* c, const char* const* names, const int* bones, int count) {
@@ -170,7 +170,7 @@ void ApplyExtras(CHARACTER* c, int type) {
     case 255: SetNpcBodyParts(c, 1027, 1029, 1031, -1, 1035); break;
     case 257:
         DressWingedNpc(c);
-        GetEffectSpawners().SpawnRibbon(kRibbonWings, o.Position, o.Position, o.Angle, 42, &o, 15.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(kRibbonWings, o.Position, o.Position, o.Angle, 42, &o, 15.0f, -1, 0, 0, -1, nullptr, -1);
         break;
     case 259: o.Position[2] += 140.0f; break;
     case 375:

@@ -5,6 +5,7 @@
 #include "assets/mesh_render.h"
 #include "assets/shadow_volume.h"
 #include "assets/sound_effects.h"
+#include "assets/upcalls.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
 #include "characters/model_pass_draw.h"
@@ -103,24 +104,23 @@ void Shake(OBJECT* o, int span, int base) {
 
 void StatueBurst(const ModelPassDraw& d) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     float b[3] = {o->Position[0], o->Position[1], o->Position[2] + 250.0f};
     const float ember[3] = {0.7f, 0.3f, 0.0f};
-    for (int i = 0; i < 30; ++i) fx.SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 27, 1.0f, nullptr);
-    for (int i = 0; i < 20; ++i) fx.SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 28, 1.0f, nullptr);
+    for (int i = 0; i < 30; ++i) SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 27, 1.0f, nullptr);
+    for (int i = 0; i < 20; ++i) SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 28, 1.0f, nullptr);
     const float wave[3] = {b[0] + static_cast<float>(Random() % 100 - 50), b[1] + static_cast<float>(Random() % 100 - 50),
                            b[2]};
-    fx.CreateBillboardSprite(TEX_SHOCKWAVE, wave, static_cast<float>(Random() % 10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
+    CreateBillboardSprite(TEX_SHOCKWAVE, wave, static_cast<float>(Random() % 10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
     float light[3] = {1, 1, 1};
     for (int i = 0; i < 60; ++i) {
         for (float& c : light) c = static_cast<float>(Random() % 700) * 0.001f + 0.3f;
-        fx.SpawnParticle(TEX_SHINY01, b, o->Angle, light, 9, 1.0f, nullptr);
+        SpawnParticle(TEX_SHINY01, b, o->Angle, light, 9, 1.0f, nullptr);
     }
     b[2] += 50.0f;
     for (int i = 0; i < 3; ++i) {
-        fx.SpawnEffect(FX_ROCK_BURST, b, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(FX_ROCK_BURST, b, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
         for (int k = 0; k < 2; ++k)
-            fx.SpawnEffect(FX_FIRST_STONE + Random() % 4, b, o->Angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(FX_FIRST_STONE + Random() % 4, b, o->Angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
     }
 }
 
@@ -148,7 +148,7 @@ void CrumblingStatue(const ModelPassDraw& d) {
         d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_FACE);
         d.Mesh(1, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_BODY);
         d.Mesh(2, MESH_TEXTURED);
-        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
+        CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
     } else if (frame >= 9.0f) {
         counter = 3;
         o->Alpha = 1.0f;
@@ -159,7 +159,7 @@ void CrumblingStatue(const ModelPassDraw& d) {
         d.Mesh(2, MESH_TEXTURED, 1.0f - f, o->BlendMesh, o->BlendMeshLight);
         d.Mesh(0, MESH_TEXTURED, f, o->BlendMesh, o->BlendMeshLight);
         d.Mesh(1, MESH_TEXTURED, f, o->BlendMesh, o->BlendMeshLight);
-        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
+        CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
         Shake(o, 20, 20);
     } else {
         if (counter == ARMED_FOR_RIBBONS && frame >= 3.0f) {
@@ -167,7 +167,7 @@ void CrumblingStatue(const ModelPassDraw& d) {
                 const float r[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
                                     o->Position[1] + static_cast<float>(Random() % 200 - 100), o->Position[2]};
                 const float angle[3] = {0, 0, static_cast<float>(Random() % 360)};
-                GetEffectSpawners().SpawnRibbon(RIBBON_FLARE, r, r, angle, 2, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
+                SpawnRibbon(RIBBON_FLARE, r, r, angle, 2, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
             }
             counter = 3;
         }

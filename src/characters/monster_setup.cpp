@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "characters/monster_creation.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -81,7 +81,7 @@ CHARACTER* CreateSummonedMonster(const char* ownerName, int key, int type, int t
     if (appearing) {
         const float bases[4] = {60.0f, 50.0f, 50.0f, 60.0f};
         for (float base : bases)
-            GetEffectSpawners().SpawnRibbon(kSummonRibbon, o.Position, o.Position, o.Angle, 1, nullptr,
+            SpawnRibbon(kSummonRibbon, o.Position, o.Position, o.Angle, 1, nullptr,
                         base + static_cast<float>(Random() % 10), -1, 0, 0, -1, nullptr, -1);
     }
     return c;

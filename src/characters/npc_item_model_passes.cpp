@@ -3,6 +3,7 @@
 #include "characters/npc_item_model_passes.h"
 
 #include "assets/mesh_render.h"
+#include "assets/upcalls.h"
 #include "characters/model_pass_draw.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
@@ -37,7 +38,7 @@ const float kZero[3] = {0, 0, 0};
 
 void SpriteAt(const ModelPassDraw& d, int texture, const float p[3], float scale, const float light[3],
               float rotation = 0.0f) {
-    GetEffectSpawners().CreateBillboardSprite(texture, p, scale, light, d.o, rotation, 0);
+    CreateBillboardSprite(texture, p, scale, light, d.o, rotation, 0);
 }
 
 void SpriteAtOwnBone(const ModelPassDraw& d, int bone, float scale, const float light[3]) {
@@ -56,7 +57,7 @@ void KnightSparks(const ModelPassDraw& d) {
     SpriteAtOwnBone(d, 7, 4.0f, q);
     float p[3];
     if (d.OwnBone(34, kZero, p)) {
-        GetEffectSpawners().SpawnParticle(TEX_SHINY01, p, d.o->Angle, q, 7, 1.0f, nullptr);
+        SpawnParticle(TEX_SHINY01, p, d.o->Angle, q, 7, 1.0f, nullptr);
         const float gold[3] = {1, 0.8f, 0.2f};
         SpriteAt(d, TEX_FLARE01, p, 2.0f, gold);
     }
@@ -65,15 +66,14 @@ void KnightSparks(const ModelPassDraw& d) {
 // The knight's death: its body and head fall away as two effects, once.
 void FallenKnight(const ModelPassDraw& d) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     if (o->CurrentAction == ACTION_DIE) {
         if (ObjectLifeTime(o) != BURST_LIFE) return;
         ObjectLifeTime(o) = AFTER_BURST_LIFE;
         o->CastShadow = 0;
         float p[3];
         if (!d.OwnBone(7, kZero, p)) p[0] = o->Position[0], p[1] = o->Position[1], p[2] = o->Position[2];
-        fx.SpawnEffect(FX_FALLING_BODY, p, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
-        fx.SpawnEffect(FX_FALLING_HEAD, o->Position, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(FX_FALLING_BODY, p, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(FX_FALLING_HEAD, o->Position, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
         return;
     }
     KnightSparks(d);
@@ -81,31 +81,30 @@ void FallenKnight(const ModelPassDraw& d) {
         const float x = std::sin(static_cast<float>(Random() % 360) * 6.12f) * 40.0f;
         const float y = std::sin(static_cast<float>(Random() % 360) * 6.12f) * 40.0f;
         const float p[3] = {o->Position[0] + x, o->Position[1] + y, o->Position[2]};
-        fx.SpawnParticle(TEX_SMOKE, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+        SpawnParticle(TEX_SMOKE, p, o->Angle, o->Light, 0, 1.0f, nullptr);
     }
     FallenKnightMeshes(d);
 }
 
 void DeathSparks(const ModelPassDraw& d) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     const float grey[3] = {0.3f, 0.3f, 0.3f};
     float r[3] = {o->Position[0] + static_cast<float>(Random() % 120 - 60),
                   o->Position[1] + static_cast<float>(Random() % 120 - 60), o->Position[2]};
-    fx.SpawnParticle(TEX_SMOKE, r, o->Angle, grey, 54, 2.0f, o);
-    fx.SpawnParticle(TEX_SMOKE, r, o->Angle, grey, 66, 2.0f, o);
+    SpawnParticle(TEX_SMOKE, r, o->Angle, grey, 54, 2.0f, o);
+    SpawnParticle(TEX_SMOKE, r, o->Angle, grey, 66, 2.0f, o);
     if (Random() % 2 == 0) {
         r[0] = o->Position[0] + static_cast<float>(Random() % 80 - 40);
         r[1] = o->Position[1] + static_cast<float>(Random() % 80 - 40);
         r[2] = o->Position[2] + static_cast<float>(Random() % 50 + 10);
         const float blue[3] = {0.2f, 0.5f, 1.0f}, pale[3] = {1, 0.8f, 0.5f};
-        fx.SpawnParticle(TEX_SPARK_BLUE, r, o->Angle, blue, 2, 1.0f, o);
+        SpawnParticle(TEX_SPARK_BLUE, r, o->Angle, blue, 2, 1.0f, o);
         r[2] = o->Position[2] + static_cast<float>(Random() % 50 + 10);
-        fx.SpawnParticle(TEX_SPARK_BLUE, r, o->Angle, pale, 3, 0.2f, o);
+        SpawnParticle(TEX_SPARK_BLUE, r, o->Angle, pale, 3, 0.2f, o);
     }
     const float gold[3] = {0.9f, 0.7f, 0.0f};
-    fx.SpawnParticle(TEX_SHINY01, r, o->Angle, gold, 3, 0.5f, o);
-    fx.SpawnParticle(TEX_SHINY01, r, o->Angle, gold, 3, 0.5f, o);
+    SpawnParticle(TEX_SHINY01, r, o->Angle, gold, 3, 0.5f, o);
+    SpawnParticle(TEX_SHINY01, r, o->Angle, gold, 3, 0.5f, o);
 }
 
 // The spirits fade over their death frames and hold at frame 9.
@@ -154,7 +153,7 @@ void LanternKeeper(const ModelPassDraw& d) {
     SpriteAtOwnOffset(d, 21, kZero, l + 3.5f, violet, 50.0f);
     for (float side : {1.0f, -1.0f}) {
         const float p[3] = {o->Position[0] + 40.0f * side, o->Position[1] + 30.0f * side, o->Position[2] - 90.0f};
-        GetEffectSpawners().SpawnParticle(TEX_SMOKE, p, kZero, kWhite, 11, 0.4f, nullptr);
+        SpawnParticle(TEX_SMOKE, p, kZero, kWhite, 11, 0.4f, nullptr);
     }
 }
 
@@ -176,7 +175,7 @@ void GlowingNpc(const ModelPassDraw& d) {
     }
     CastleSiegeWorld::RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 2 + l, 2 + l, q);
     CastleSiegeWorld::RenderPulsingLight(TEX_LIGHT_MARKS, PULSE_ADDITIVE, o->Position[0], o->Position[1], 0.5f + l, 0.5f + l, q);
-    if (Random() % 50 <= 5) GetEffectSpawners().SpawnParticle(TEX_SPARK_SMALL, o->Position, o->Angle, q, 0, 1.0f, nullptr);
+    if (Random() % 50 <= 5) SpawnParticle(TEX_SPARK_SMALL, o->Position, o->Angle, q, 0, 1.0f, nullptr);
     d.Body(MESH_TEXTURED, 0.9f, o->BlendMesh, o->BlendMeshLight, -1);
     d.m->Light[0] *= 0.5f;
     d.m->Light[1] = d.m->Light[2] = d.m->Light[0] * 0.5f;
@@ -185,7 +184,6 @@ void GlowingNpc(const ModelPassDraw& d) {
 
 void FireLordSparks(const ModelPassDraw& d) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     const float x = static_cast<float>(Random() % 500 - 250) * 0.1f + 20.0f;
     const float offset[3] = {x, static_cast<float>(Random() % 300 - 150) * 0.1f, 0};
     float light[3];
@@ -193,8 +191,8 @@ void FireLordSparks(const ModelPassDraw& d) {
     const float scale = static_cast<float>(Random() % 5 + 5) * 0.1f;
     float p[3];
     if (d.OwnBone(16, offset, p)) {
-        for (int i = 0; i < 3; ++i) fx.SpawnParticle(TEX_FLARE01, p, o->Angle, light, 13, scale, o);
-        fx.SpawnParticle(TEX_SHINY01, p, o->Angle, light, 7, 1.0f, nullptr);
+        for (int i = 0; i < 3; ++i) SpawnParticle(TEX_FLARE01, p, o->Angle, light, 13, scale, o);
+        SpawnParticle(TEX_SHINY01, p, o->Angle, light, 7, 1.0f, nullptr);
     }
     const float gold[3] = {1, 0.8f, 0.2f};
     SpriteAtOwnBone(d, 16, 2.5f, gold);
@@ -211,7 +209,7 @@ void FireLordThrow(const ModelPassDraw& d) {
     if (!d.OwnBone(6, offset, x)) return;
     SpriteAt(d, TEX_FLARE01, x, 0.5f, light);
     SpriteAt(d, TEX_SHOCKWAVE, x, 0.15f, light);
-    GetEffectSpawners().SpawnEffect(FX_SUMMONED_ORB, x, o->Angle, light, ObjectSkillValue(o), nullptr, -1, 0, 0, 0,
+    SpawnEffect(FX_SUMMONED_ORB, x, o->Angle, light, ObjectSkillValue(o), nullptr, -1, 0, 0, 0,
                                     0.0f, -1);
 }
 
@@ -252,7 +250,7 @@ void EmberNpc(const ModelPassDraw& d) {
                                  static_cast<float>(Random() % 10 - 5)};
         d.ObjectBone(kBones[i], offset, p);
         const int* kind = kParticles[Random() % 3];
-        GetEffectSpawners().SpawnParticle(kind[0], p, o->Angle, kWhite, kind[1], i == 0 ? 0.8f : 0.6f, nullptr);
+        SpawnParticle(kind[0], p, o->Angle, kWhite, kind[1], i == 0 ? 0.8f : 0.6f, nullptr);
     }
 }
 
@@ -316,8 +314,8 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
             const float q[3] = {0.8f, 0.8f, 0.8f};
             float p[3];
             if (d.OwnBone(41, kZero, p)) {
-                GetEffectSpawners().SpawnParticle(32384 + Random() % 3, p, o->Angle, q, 1, 0.6f, o);
-                GetEffectSpawners().SpawnParticle(32260, p, o->Angle, q, 6, 0.6f, o);
+                SpawnParticle(32384 + Random() % 3, p, o->Angle, q, 1, 0.6f, o);
+                SpawnParticle(32260, p, o->Angle, q, 6, 0.6f, o);
             }
             const float half[3] = {0.5f, 0.5f, 0.5f};
             SpriteAtOwnBone(d, 55, 2.0f, half);
@@ -325,7 +323,6 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
             return true;
         }
         case 1121: {
-            const EffectSpawners& fx = GetEffectSpawners();
             if (o->CurrentAction == 0 && Random() % 5 == 0) {
                 float q[3];
                 for (float& c : q) c = static_cast<float>(Random() % 90 + 10) * 0.01f;
@@ -334,8 +331,8 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
                                          static_cast<float>(Random() % 300 - 150) * 0.01f, 0.0f};
                 float x[3];
                 if (d.OwnBone(127, offset, x)) {
-                    fx.SpawnParticle(TEX_FLARE01, x, o->Angle, q, 13, s, o);
-                    fx.SpawnParticle(TEX_FLARE01, x, o->Angle, q, 12, s * 0.1f, o);
+                    SpawnParticle(TEX_FLARE01, x, o->Angle, q, 13, s, o);
+                    SpawnParticle(TEX_FLARE01, x, o->Angle, q, 12, s * 0.1f, o);
                 }
             }
             float x[3];

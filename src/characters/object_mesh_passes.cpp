@@ -7,7 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/mesh_render.h"
 #include "characters/object_type_passes.h"
 #include "characters/upcalls.h"
@@ -100,14 +100,13 @@ bool RenderCursedTempleObject(OBJECT* o, BmdModel* m) {
             const float red[3] = {1.0f, 0.5f, 0.5f}, white[3] = {1, 1, 1};
             const float left[3] = {6, 5, 2}, right[3] = {6, -5, 2}, none[3] = {0, 0, 0};
             float p[3];
-            const EffectSpawners& spawn = GetEffectSpawners();
             m->TransformPosition(g_SharedBoneMatrices[22], left, p, false);
-            spawn.CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
+            CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
             m->TransformPosition(g_SharedBoneMatrices[23], right, p, false);
-            spawn.CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
+            CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
             if (std::rand() % 5 == 0) {
                 m->TransformPosition(g_SharedBoneMatrices[20], none, p, false);
-                spawn.SpawnParticle(32101, p, o->Angle, white, 0, 1.0f, nullptr);
+                SpawnParticle(32101, p, o->Angle, white, 0, 1.0f, nullptr);
             }
             return true;
         }

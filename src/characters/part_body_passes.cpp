@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/mesh_render.h"
 #include "characters/item_pass_dispatch.h"
 #include "characters/part_glow.h"
@@ -119,7 +119,7 @@ void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light
     } else if (buffs.IsBuffed(61)) {
         SetLight(model, 0, 0, 1);
         RemoveEffectsOf(FX_SKULL, o, 5);
-        GetEffectSpawners().SpawnEffect(FX_SKULL, o->Position, o->Angle, light, 5, o, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(FX_SKULL, o->Position, o->Angle, light, 5, o, -1, 0, 0, 0, 0.0f, -1);
     } else if (b56 || buffs.IsBuffed(57)) {
         SetLight(model, 0.3f, 0.5f, 1);
     } else if (level < 3 || o->Type == 8320) {

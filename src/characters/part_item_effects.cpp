@@ -5,7 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -29,7 +29,7 @@ bool PartEffectDraw::Point(int bone, float x, float y, float z, float out[3]) co
 }
 
 void PartEffectDraw::Sprite(int texture, const float at[3], float scale, const float rgb[3], float rotation) const {
-    GetEffectSpawners().CreateBillboardSprite(texture, at, scale, rgb, owner, rotation, 0);
+    CreateBillboardSprite(texture, at, scale, rgb, owner, rotation, 0);
 }
 
 void PartEffectDraw::BoneSprite(int texture, int bone, float scale, const float rgb[3], float rotation) const {
@@ -49,28 +49,27 @@ void PartEffectDraw::BoneSprites(int texture, int first, int last, float scale, 
 
 void PartEffectDraw::Particle(int type, int subType, const float at[3], float scale, const float rgb[3],
                               const float* angle, OBJECT* particleOwner) const {
-    GetEffectSpawners().SpawnParticle(type, at, angle ? angle : co->Angle, rgb, subType, scale, particleOwner);
+    SpawnParticle(type, at, angle ? angle : co->Angle, rgb, subType, scale, particleOwner);
 }
 
 void PartEffectDraw::Effect(int type, int subType, const float at[3], float scale, const float rgb[3],
                             OBJECT* effectOwner) const {
-    GetEffectSpawners().SpawnEffect(type, at, co->Angle, rgb, subType, effectOwner, -1, 0, 0, 0, scale, -1);
+    SpawnEffect(type, at, co->Angle, rgb, subType, effectOwner, -1, 0, 0, 0, scale, -1);
 }
 
 void PartEffectDraw::AnchorRibbon(int kind, float width, const float at[3]) const {
     float* anchor = co->BonePoints[kind == 17 ? 0 : 1];
     for (int i = 0; i < 3; ++i) anchor[i] = at[i];
     static const float white[3] = {1.0f, 1.0f, 1.0f};
-    GetEffectSpawners().SpawnRibbon(kTexJointLaser, at, at, co->Angle, kind, co, width, -1, 0, 0, -1, white, -1);
+    SpawnRibbon(kTexJointLaser, at, at, co->Angle, kind, co, width, -1, 0, 0, -1, white, -1);
 }
 
 void PartEffectDraw::SparkBurst(const float at[3]) const {
     static const float white[3] = {1.0f, 1.0f, 1.0f};
-    const EffectSpawners& fx = GetEffectSpawners();
     for (int i = 0; i < 4; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 60 + 150), 0.0f, co->Angle[2]};
-        fx.SpawnRibbon(kTexSpark01, at, at, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, white, -1);
-        fx.SpawnParticle(kTexSpark02, at, angle, white, 0, 1.0f, nullptr);
+        SpawnRibbon(kTexSpark01, at, at, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, white, -1);
+        SpawnParticle(kTexSpark02, at, angle, white, 0, 1.0f, nullptr);
     }
 }
 

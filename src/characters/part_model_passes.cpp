@@ -7,7 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/mesh_render.h"
 #include "characters/model_pass_draw.h"
 #include "core/random.h"
@@ -162,13 +162,12 @@ void DecorateTwinChains(const ModelPassDraw& d) {
                                       {7, 11},  {6, 12},  {5, 13},  {4, 14},  {3, 15}};
     static const float zero[3] = {0, 0, 0};
     const float colour[3] = {0.6f, 0.3f, 0.8f};
-    const EffectSpawners& fx = GetEffectSpawners();
     for (const auto& pair : kPairs) {
         float a[3], b[3];
         if (!d.Bone(pair[0], zero, a) || !d.Bone(pair[1], zero, b)) continue;
-        fx.SpawnRibbon(TEX_JOINT_THUNDER, b, a, d.o->Angle, 14, d.o, w, -1, 0, 0, -1, nullptr, -1);
-        fx.SpawnRibbon(TEX_JOINT_SPIRIT, a, b, d.o->Angle, 4, d.o, w + 5.0f, -1, 0, 0, -1, nullptr, -1);
-        fx.CreateBillboardSprite(TEX_FLARE_BLUE, a, w / 28.0f, colour, d.o, 0.0f, 0);
+        SpawnRibbon(TEX_JOINT_THUNDER, b, a, d.o->Angle, 14, d.o, w, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(TEX_JOINT_SPIRIT, a, b, d.o->Angle, 4, d.o, w + 5.0f, -1, 0, 0, -1, nullptr, -1);
+        CreateBillboardSprite(TEX_FLARE_BLUE, a, w / 28.0f, colour, d.o, 0.0f, 0);
     }
 }
 
@@ -183,7 +182,7 @@ void DecorateCloudWing(const ModelPassDraw& d) {
         for (int b : {11, 21, 29, 63, 81, 89}) {
             float p[3];
             if (Random() % 20 == 0 && d.Bone(b, zero, p))
-                GetEffectSpawners().SpawnEffect(FX_WING_SPARK, p, d.o->Angle, light, 1, d.o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(FX_WING_SPARK, p, d.o->Angle, light, 1, d.o, -1, 0, 0, 0, 0.0f, -1);
         }
     }
     const float a = 0.2f * std::fabs(S(0.003f));
@@ -274,7 +273,7 @@ bool RenderDecoratingCase(const ModelPassDraw& d, int number, int& level) {
     if (t == 8326) {
         const float k = 0.75f + 0.25f * S(0.002f);
         const float c[3] = {k, 0.5f * k, 0};
-        GetEffectSpawners().CreateBillboardSprite(TEX_SPARK03, o->Position, 2.5f, c, o, 0.0f, 0);
+        CreateBillboardSprite(TEX_SPARK03, o->Position, 2.5f, c, o, 0.0f, 0);
         return true;
     }
     if (t == 7286) return o->BlendMeshLight = (S(0.001f) + 1.0f) / 4.0f, true;

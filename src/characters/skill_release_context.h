@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "characters/skill_release_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
@@ -36,7 +36,7 @@ struct Release {
     // An effect at the point with the caster's angle and the caster's own light unless given.
     void Effect(int type, const float* at, int sub = 0, OBJECT* owner = nullptr, int targetKey = -1, int skill = 0,
                 const float* angle = nullptr, const float* colour = nullptr, float scale = 0.0f) const {
-        GetEffectSpawners().SpawnEffect(type, at ? at : o->Position, angle ? angle : o->Angle,
+        SpawnEffect(type, at ? at : o->Position, angle ? angle : o->Angle,
                                         colour ? colour : o->Light, sub, owner, targetKey, skill, 0, 0, scale, -1);
     }
     // The same in the working light: the results that name a light or are white.
@@ -49,7 +49,7 @@ struct Release {
     void Ribbon(int type, const float* from, const float* to, const float* angle, int sub, OBJECT* target,
                 float width, int16_t firstValue = -1, uint16_t secondValue = 0, uint8_t byte = 0,
                 int extra = -1) const {
-        GetEffectSpawners().SpawnRibbon(type, from, to, angle, sub, target, width, firstValue, secondValue, byte,
+        SpawnRibbon(type, from, to, angle, sub, target, width, firstValue, secondValue, byte,
                                         extra, nullptr, -1);
     }
     // The hero's release counter goes up for the hero's counted skills.

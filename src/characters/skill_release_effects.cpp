@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_update.h"

@@ -1,6 +1,7 @@
 // What a released skill creates on its target: hits, buffs and the ribbons that bind the target.
 #include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
+#include "assets/upcalls.h"
 #include "characters/skill_release_context.h"
 #include "characters/skill_release_effects.h"
 #include "characters/skill_visual_timing.h"
@@ -91,7 +92,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             if (o->Type == MODEL_PLAYER) r.Effect(230, to->Position);
             SetLight(light, 0.4f, 0.6f, 1.0f);
             for (int i = 0; i < 10; ++i)
-                GetEffectSpawners().SpawnParticle(32101, to->Position, o->Angle, light, 1, 1.0f, nullptr);
+                SpawnParticle(32101, to->Position, o->Angle, light, 1, 1.0f, nullptr);
             if (c->ApplySkillBuff) to->Buffs.RegisterBuff(55);
             PlaySoundEffect(34);
             break;

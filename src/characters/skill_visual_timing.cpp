@@ -7,7 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
@@ -76,7 +76,6 @@ int ReleaseFrameOfHeroClass() {
 void LightningWindUp(CHARACTER* c, OBJECT* body) {
     const int bone = c->Weapon[IsLeftHandAttackAction(body)].LinkBone;
     if (!IsRealBone(GetModel(body->Type), bone)) return;
-    const EffectSpawners& fx = GetEffectSpawners();
     const int t = c->AttackTime;
     float f[2];
     Forward(body, f);
@@ -88,7 +87,7 @@ void LightningWindUp(CHARACTER* c, OBJECT* body) {
             RandomOffsetPosition(raised, 300, p);
             p[0] -= 1400.0f * f[0];
             p[1] -= 1400.0f * f[1];
-            fx.SpawnRibbon(322, p, body->Position, body->Angle, 2, body, 40.0f, -1, 0, 0, -1, nullptr, -1);
+            SpawnRibbon(322, p, body->Position, body->Angle, 2, body, 40.0f, -1, 0, 0, -1, nullptr, -1);
         }
     }
     const float zero[3] = {0.0f, 0.0f, 0.0f};
@@ -102,7 +101,7 @@ void LightningWindUp(CHARACTER* c, OBJECT* body) {
     if (t >= 6 && t <= 12) {
         const float ahead = static_cast<float>(t - 8) * 10.0f + 100.0f;
         const float p[3] = {hand[0] + f[0] * ahead, hand[1] + f[1] * ahead, hand[2]};
-        for (int i = 0; i < 2; ++i) fx.SpawnEffect(2673, p, body->Angle, kWhite, 1, body, -1, 0, 0, 0, 0.0f, -1);
+        for (int i = 0; i < 2; ++i) SpawnEffect(2673, p, body->Angle, kWhite, 1, body, -1, 0, 0, 0, 0.0f, -1);
         if (c->TargetIndex >= 0 && c->TargetIndex < MAX_CHARACTERS && t >= 10 &&
             g_Characters[c->TargetIndex].Object.Live) {
             PlaySoundEffect(80);
@@ -114,19 +113,17 @@ void LightningWindUp(CHARACTER* c, OBJECT* body) {
 
 // Skills 44 and 269: sparks and streaks swirl around the caster every tick.
 void SwirlSparks(CHARACTER* c, OBJECT* body) {
-    const EffectSpawners& fx = GetEffectSpawners();
     const float p[3] = {body->Position[0] + static_cast<float>(Random() % 30 - 15),
                         body->Position[1] + static_cast<float>(Random() % 30 - 15), body->Position[2] + 20.0f};
     for (int i = 0; i < 4; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 60 + 150), 0.0f, body->Angle[2]};
-        fx.SpawnRibbon(32222, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-        fx.SpawnParticle(32071, p, angle, body->Light, c->Skill == 269 ? 18 : 2, 1.5f, nullptr);
+        SpawnRibbon(32222, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnParticle(32071, p, angle, body->Light, c->Skill == 269 ? 18 : 2, 1.5f, nullptr);
     }
 }
 
 // Skill 47: the charge builds at the attack hand and bursts in front of the caster.
 void ChargeWindUp(CHARACTER* c, OBJECT* body) {
-    const EffectSpawners& fx = GetEffectSpawners();
     const CharacterPart& weapon = c->Weapon[IsLeftHandAttackAction(body)];
     const int t = c->AttackTime;
     if (t == 10) PlaySoundEffect(125);
@@ -135,12 +132,12 @@ void ChargeWindUp(CHARACTER* c, OBJECT* body) {
         const float light[3] = {1.0f, 1.0f, 0.5f};
         float p[3];
         if (GetBoneWorldPosition(body, weapon.LinkBone, zero, p))
-            fx.SpawnEffect(2674, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(2674, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
     }
     if (t == 8) {
         float p[3];
         AheadOf(body, 50.0f, 110.0f, p);
-        for (int i = 0; i < 2; ++i) fx.SpawnEffect(2673, p, body->Angle, kWhite, 0, body, -1, 0, 0, 0, 0.0f, -1);
+        for (int i = 0; i < 2; ++i) SpawnEffect(2673, p, body->Angle, kWhite, 0, body, -1, 0, 0, 0, 0.0f, -1);
     }
     if (t == 13 || t == 14) {
         const float light[3] = {0.3f, 0.3f, 0.3f};
@@ -149,7 +146,7 @@ void ChargeWindUp(CHARACTER* c, OBJECT* body) {
         for (int i = 0; i < 3; ++i) {
             float p[3];
             for (int k = 0; k < 3; ++k) p[k] = centre[k] + static_cast<float>(Random() % 60 - 30);
-            fx.SpawnEffect(322, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(322, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
         }
     }
 }
@@ -157,14 +154,13 @@ void ChargeWindUp(CHARACTER* c, OBJECT* body) {
 // Skills 55, 490, 493: the caster spins in action 65 and lets go at frame 3.
 void SpinRelease(CHARACTER* c, OBJECT* body) {
     if (!IsPlayerBody(body)) return;
-    const EffectSpawners& fx = GetEffectSpawners();
     SetAction(body, 65, true);
     if (c->AttackTime == 1 || c->AttackTime == 2)
-        fx.SpawnEffect(32217, body->Position, body->Angle, body->Light, 1, body, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(32217, body->Position, body->Angle, body->Light, 1, body, -1, 0, 0, 0, 0.0f, -1);
     if (body->AnimationFrame < 3.0f) return;
     const int key = GetAttackableTargetKey(c);
     PlaySoundEffect(114);
-    fx.SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0, 0,
+    SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0, 0,
                    0.0f, -1);
     const float speed = g_HeroAttributes ? static_cast<float>(g_HeroAttributes->attackSpeed) : 0.0f;
     SetPlayerActionSpeed(65, 0.54f + 0.004f * speed);
@@ -174,10 +170,9 @@ void SpinRelease(CHARACTER* c, OBJECT* body) {
 // Skills 56 and 482: a fan of five blades in action 145.
 void BladeFan(CHARACTER* c, OBJECT* body) {
     if (!PlayerInAction(body, {145})) return;
-    const EffectSpawners& fx = GetEffectSpawners();
     for (int turn = -40; turn <= 40; turn += 20) {
         const float angle[3] = {body->Angle[0], body->Angle[1], body->Angle[2] + static_cast<float>(turn)};
-        fx.SpawnEffect(241, body->Position, angle, body->Light, 2, body, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(241, body->Position, angle, body->Light, 2, body, -1, 0, 0, 0, 0.0f, -1);
     }
     PlaySoundEffect(114);
     c->AttackTime = RELEASE_NOW;
@@ -185,10 +180,9 @@ void BladeFan(CHARACTER* c, OBJECT* body) {
 
 // Skill 57: the streaks of the slash, two early and three at the blow.
 void SlashStreaks(CHARACTER* c, OBJECT* body) {
-    const EffectSpawners& fx = GetEffectSpawners();
     auto streaks = [&](std::initializer_list<int> values) {
         for (int v : values)
-            fx.SpawnRibbon(32131, body->Position, body->Position, body->Angle, 23, nullptr, 40.0f,
+            SpawnRibbon(32131, body->Position, body->Position, body->Angle, 23, nullptr, 40.0f,
                            static_cast<int16_t>(v), 0, 0, -1, nullptr, -1);
         PlaySoundEffect(687);
     };
@@ -209,7 +203,7 @@ void DefaultTiming(CHARACTER* c, OBJECT* body) {
     if (!StrikeLanded(body)) return;
     if (c->AttackTime >= 1 && IsPlayerBody(body) && g_HeroAttributes && g_HeroAttributes->equipment[1].type == 2069) {
         for (int i = 0; i < 20; ++i)
-            GetEffectSpawners().SpawnParticle(32049, body->Position, body->Angle, body->Light, 12, 2.0f, nullptr);
+            SpawnParticle(32049, body->Position, body->Angle, body->Light, 12, 2.0f, nullptr);
     }
     c->AttackTime = RELEASE_NOW;
 }
@@ -267,7 +261,7 @@ void UpdateCharacterSkillEffects(CHARACTER* c, OBJECT* body) {
                 body->PriorAnimationFrame = 4.0f;
             }
             if (c->AttackTime == 3) {
-                GetEffectSpawners().SpawnEffect(32217, body->Position, body->Angle, body->Light, 0, body, -1, 0, 0, 0,
+                SpawnEffect(32217, body->Position, body->Angle, body->Light, 0, body, -1, 0, 0, 0,
                                                 0.0f, -1);
                 PlaySoundEffect(129, body);
             }
@@ -339,6 +333,6 @@ void SpawnActionBoneSparks(OBJECT* body) {
         const float p[3] = {body->Position[0] + static_cast<float>(Random() % 64 - 32),
                             body->Position[1] + static_cast<float>(Random() % 64 - 32),
                             body->Position[2] + static_cast<float>(Random() % 32 - 16)};
-        GetEffectSpawners().SpawnParticle(32102, p, body->Angle, body->Light, 1, 1.0f, nullptr);
+        SpawnParticle(32102, p, body->Angle, body->Light, 1, 1.0f, nullptr);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/skill_visual_timing.h"
 #include "characters/upcalls.h"
@@ -144,7 +144,7 @@ void UpdateAttackSwingTrail(CHARACTER* c, OBJECT* body, BmdModel* model) {
                     model->TransformPosition(g_SharedBoneMatrices[boneA], nearOffset, a, false);
                     model->TransformPosition(g_SharedBoneMatrices[boneB], farOffset, b, false);
                     if (body->Type == 676 && (i & 1))
-                        GetEffectSpawners().SpawnParticle(32074, b, body->Angle, colour, 12, 1.0f, nullptr);
+                        SpawnParticle(32074, b, body->Angle, colour, 12, 1.0f, nullptr);
                     if (armed) AddWeaponSwingPoint(c, a, b, colour, t.style, true, 0);
                 }
             }

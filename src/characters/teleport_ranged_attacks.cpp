@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
@@ -31,7 +31,7 @@ void StartTeleportHalf(OBJECT* body) {
 }
 
 void TeleportFlash(OBJECT* body) {
-    GetEffectSpawners().SpawnEffect(TELEPORT_FLASH, body->Position, body->Angle, body->Light, 0, nullptr, -1, 0, 0, 0,
+    SpawnEffect(TELEPORT_FLASH, body->Position, body->Angle, body->Light, 0, nullptr, -1, 0, 0, 0,
                                     0.0f, -1);
     PlaySoundEffect(TELEPORT_SOUND, body);
 }
@@ -121,12 +121,11 @@ void MuzzleSparks(const CHARACTER* c, const OBJECT* body) {
     const float offset[3] = {0.0f, 10.0f, -130.0f};
     float p[3];
     if (!WeaponBonePoint(c, body, 0, offset, p)) return;
-    const EffectSpawners& fx = GetEffectSpawners();
     const float white[3] = {1.0f, 1.0f, 1.0f};
     for (int i = 0; i < 15; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 360), 0.0f, 0.0f};
-        if (Random() % 2 == 0) fx.SpawnRibbon(32222, p, p, angle, 3, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-        fx.SpawnParticle(32048, p, angle, white, 0, 1.0f, nullptr);
+        if (Random() % 2 == 0) SpawnRibbon(32222, p, p, angle, 3, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnParticle(32048, p, angle, white, 0, 1.0f, nullptr);
     }
 }
 
@@ -157,9 +156,8 @@ void SpawnWeaponBoneSparks(CHARACTER* c, int hand) {
     float p[3];
     if (!WeaponBonePoint(c, body, hand, zero, p)) return;
     const float light[3] = {1.0f, 0.5f, 0.2f};
-    const EffectSpawners& fx = GetEffectSpawners();
-    fx.SpawnParticle(32114, p, body->Angle, light, hand, 0.0f, body);
-    fx.SpawnParticle(32114, p, body->Angle, light, hand + 2, 0.0f, body);
+    SpawnParticle(32114, p, body->Angle, light, hand, 0.0f, body);
+    SpawnParticle(32114, p, body->Angle, light, hand + 2, 0.0f, body);
 }
 
 void FireArrow(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int flag, uint16_t skill) {
@@ -175,15 +173,14 @@ void FireArrow(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int fl
     if (skill == 51 || skill == 424) PlaySoundEffect(130, body);
     if (flag == 2) sub = 99;
 
-    const EffectSpawners& fx = GetEffectSpawners();
     const int key = body->UserWord2;
     if (skill == 46) {
-        fx.SpawnEffect(365, body->Position, body->Angle, body->Light, 0, target, key, skillSlot, flag, 0, 0.0f, -1);
+        SpawnEffect(365, body->Position, body->Angle, body->Light, 0, target, key, skillSlot, flag, 0, 0.0f, -1);
         return;
     }
     for (int shot : {CrossbowShot(right), BowShot(left)}) {
         if (shot < 0) continue;
-        fx.SpawnEffect(shot, body->Position, body->Angle, body->Light, sub, body, key, skillSlot, flag, 0, 0.0f, -1);
+        SpawnEffect(shot, body->Position, body->Angle, body->Light, sub, body, key, skillSlot, flag, 0, 0.0f, -1);
     }
 }
 

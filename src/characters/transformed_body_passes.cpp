@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets/mesh_render.h"
+#include "assets/upcalls.h"
 #include "characters/character_actions.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
@@ -68,7 +69,7 @@ void BuffSparkles(const ModelPassDraw& d, int mesh) {
     for (int bone : {1, 2, 17, 18, 19, 20, 44, 25, 27, 34, 37, 3, 5, 10, 12}) {
         float p[3];
         d.BonePointOrFeet(bone, zero, p);
-        GetEffectSpawners().CreateBillboardSprite(TEX_FLARE01, p, 1.3f, light, d.o, 0.0f, 0);
+        CreateBillboardSprite(TEX_FLARE01, p, 1.3f, light, d.o, 0.0f, 0);
     }
 }
 
@@ -77,19 +78,17 @@ float FrozenStep(const OBJECT* o) {
 }
 
 void SparkBurst(const float p[3], const float angle[3]) {
-    const EffectSpawners& fx = GetEffectSpawners();
     const float white[3] = {1, 1, 1};
-    fx.SpawnParticle(TEX_SPARK, p, angle, white, 0, 0.6f, nullptr);
-    fx.SpawnParticle(TEX_SPARK, p, angle, white, 0, 0.6f, nullptr);
+    SpawnParticle(TEX_SPARK, p, angle, white, 0, 0.6f, nullptr);
+    SpawnParticle(TEX_SPARK, p, angle, white, 0, 0.6f, nullptr);
     for (int i = 0; i < 20; ++i) {
         const float c[3] = {Rand01(), Rand01(), Rand01()};
-        fx.SpawnParticle(TEX_SHINY01, p, angle, c, 4, 0.8f, nullptr);
+        SpawnParticle(TEX_SHINY01, p, angle, c, 4, 0.8f, nullptr);
     }
 }
 
 void Skin248(const ModelPassDraw& d, float alpha, int flags) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     d.Body(flags, alpha, o->BlendMesh, o->BlendMeshLight, -1);
     float c[3] = {1, 1, 1};
     for (int i = 0; i < 3; ++i) d.m->Origin[i] = o->Position[i];
@@ -97,16 +96,16 @@ void Skin248(const ModelPassDraw& d, float alpha, int flags) {
     float p[3];
     d.BonePointOrFeet(20, offset, p);
     p[2] += 36.0f;
-    if (Random() % 2 == 0) fx.SpawnParticle(TEX_FANTA, p, o->Angle, c, 8, 0.5f, o);
-    fx.SpawnParticle(TEX_FANTA, p, o->Angle, c, 9, 0.5f, o);
+    if (Random() % 2 == 0) SpawnParticle(TEX_FANTA, p, o->Angle, c, 8, 0.5f, o);
+    SpawnParticle(TEX_FANTA, p, o->Angle, c, 9, 0.5f, o);
     p[2] -= 5.0f;
     const float r = static_cast<float>(Random() % 5 + 10) * 0.1f;
     c[0] = r + 0.5f, c[1] = r * 0.3f + 0.1f, c[2] = 0.0f;
-    fx.CreateBillboardSprite(TEX_FLARE01, p, r * 0.1f + 1.0f, c, o, 0.0f, 0);
+    CreateBillboardSprite(TEX_FLARE01, p, r * 0.1f + 1.0f, c, o, 0.0f, 0);
     if (Random() % 8 == 0) {
         p[2] -= 10.0f;
         c[0] = Rand01(), c[1] = Rand01(), c[2] = Rand01();
-        fx.SpawnParticle(TEX_SHINY01, p, o->Angle, c, 4, 0.8f, nullptr);
+        SpawnParticle(TEX_SHINY01, p, o->Angle, c, 4, 0.8f, nullptr);
     }
     if (o->CurrentAction == 241 || o->CurrentAction == 242) {
         const int a = o->CurrentAction == 241 ? 2 : 10, b = o->CurrentAction == 241 ? 9 : 19;
@@ -118,9 +117,9 @@ void Skin248(const ModelPassDraw& d, float alpha, int flags) {
         }
         if (o->StepCounter >= BURST_STEPS && f == b) {
             const float white[3] = {1, 1, 1};
-            fx.SpawnEffect(FX_BURST, p, o->Angle, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(FX_BURST, p, o->Angle, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             p[2] -= 40.0f;
-            fx.SpawnParticle(TEX_SPARK, p, o->Angle, white, 1, 1.0f, nullptr);
+            SpawnParticle(TEX_SPARK, p, o->Angle, white, 1, 1.0f, nullptr);
             SetAction(o, BURST_ACTION, true);
             // The render pass runs every frame for every character; only the hero's own change is
             // the client's to report, and it goes out from the logic tick.
@@ -147,7 +146,7 @@ void Skin537(const ModelPassDraw& d) {
     if (Random() % 100 == 0) {
         // The sparks start at the body; the effect keeps that start as its own position.
         for (int second = 0; second < 2; ++second)
-            GetEffectSpawners().SpawnEffect(504, o->Position, o->Angle, light, 2, o, second, 0, 0, 0, 1.0f, -1);
+            SpawnEffect(504, o->Position, o->Angle, light, 2, o, second, 0, 0, 0, 1.0f, -1);
     }
     const float l = (S(0.002f) + 1.0f) * 0.5f;
     d.Mesh(0, MESH_TEXTURED);
@@ -159,7 +158,6 @@ void Skin537(const ModelPassDraw& d) {
 
 void Skin198(const ModelPassDraw& d, float alpha, int flags) {
     OBJECT* o = d.o;
-    const EffectSpawners& fx = GetEffectSpawners();
     d.Body(flags, alpha, o->BlendMesh, o->BlendMeshLight, -1);
     const int f = static_cast<int>(o->AnimationFrame);
     const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 230.0f};
@@ -168,17 +166,17 @@ void Skin198(const ModelPassDraw& d, float alpha, int flags) {
         if (f == 4 || f == 8 || f == 12) {
             const int e = 201 + Random() % 4;
             for (int i = 0; i < 2; ++i) {
-                fx.SpawnEffect(e, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
-                fx.SpawnParticle(32049, p, o->Angle, o->Light, 20, 1.0f, nullptr);
+                SpawnEffect(e, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnParticle(32049, p, o->Angle, o->Light, 20, 1.0f, nullptr);
             }
-            for (int i = 0; i < 5; ++i) fx.SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
+            for (int i = 0; i < 5; ++i) SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
         }
         if (f >= 19 && f != g_LastBodyFrame) ++o->StepCounter;
     } else if (o->CurrentAction == 244) {
-        fx.SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
-        fx.SpawnParticle(32101, p, o->Angle, white, 4, 2.0f, nullptr);
-        if (Random() % 6 == 0) fx.SpawnParticle(32308, p, o->Angle, white, 0, 0.3f, nullptr);
-        if (Random() % 3 == 0) fx.SpawnParticle(32309, p, o->Angle, white, 0, 0.5f, nullptr);
+        SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
+        SpawnParticle(32101, p, o->Angle, white, 4, 2.0f, nullptr);
+        if (Random() % 6 == 0) SpawnParticle(32308, p, o->Angle, white, 0, 0.3f, nullptr);
+        if (Random() % 3 == 0) SpawnParticle(32309, p, o->Angle, white, 0, 0.5f, nullptr);
         if (f >= 14 && f != g_LastBodyFrame) {
             ++o->StepCounter;
             RemoveEffectsOf(200, nullptr, -1);
@@ -209,8 +207,8 @@ void Skin194(const ModelPassDraw& d) {
     for (const Point& pt : points) {
         float p[3];
         d.BonePointOrFeet(pt.bone, pt.offset, p);
-        GetEffectSpawners().CreateBillboardSprite(32114, p, 0.9f, k1, o, t * pt.shiny, 0);
-        GetEffectSpawners().CreateBillboardSprite(32005, p, 0.8f, k2, o, t * pt.flash, 0);
+        CreateBillboardSprite(32114, p, 0.9f, k1, o, t * pt.shiny, 0);
+        CreateBillboardSprite(32005, p, 0.8f, k2, o, t * pt.flash, 0);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/afterimage_effects.h"
 #include "characters/dualweapon/monk_system.h"
@@ -48,16 +48,16 @@ struct WeaponDraw {
     void Sprite(int texture, float x, float y, float z, float scale, const float colour[3],
                 float rotation = 0.0f) const {
         float p[3];
-        if (LinkPoint(x, y, z, p)) GetEffectSpawners().CreateBillboardSprite(texture, p, scale, colour, o, rotation, 0);
+        if (LinkPoint(x, y, z, p)) CreateBillboardSprite(texture, p, scale, colour, o, rotation, 0);
     }
     void Particle(int texture, float x, float y, float z, int subType, float scale, const float colour[3]) const {
         float p[3];
-        if (LinkPoint(x, y, z, p)) GetEffectSpawners().SpawnParticle(texture, p, o->Angle, colour, subType, scale, nullptr);
+        if (LinkPoint(x, y, z, p)) SpawnParticle(texture, p, o->Angle, colour, subType, scale, nullptr);
     }
     void Lightning(int type, const float from[3], const float to[3], int subType, OBJECT* target, float width) const {
         float a[3], b[3];
         if (!LinkPoint(from[0], from[1], from[2], a) || !LinkPoint(to[0], to[1], to[2], b)) return;
-        GetEffectSpawners().SpawnRibbon(type, a, b, o->Angle, subType, target, width, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(type, a, b, o->Angle, subType, target, width, -1, 0, 0, -1, nullptr, -1);
     }
     // A bone of the weapon model just drawn, placed with the body's scale and position.
     void BoneSprite(int texture, int bone, float scale, const float colour[3]) const {
@@ -165,13 +165,13 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
             float p[3];
             if (w.part->Type == 3712) {
                 Colour(c, 0.2f * f, 0.3f * f, 1.4f * f);
-                if (w.WeaponBone(1, p)) GetEffectSpawners().CreateBillboardSprite(32114, p, 1.0f, c, w.o, -it * 0.1f, 0);
-                if (w.WeaponBone(2, p)) GetEffectSpawners().CreateBillboardSprite(32114, p, 0.5f, c, w.o, it * 0.1f, 0);
+                if (w.WeaponBone(1, p)) CreateBillboardSprite(32114, p, 1.0f, c, w.o, -it * 0.1f, 0);
+                if (w.WeaponBone(2, p)) CreateBillboardSprite(32114, p, 0.5f, c, w.o, it * 0.1f, 0);
             } else {
                 Colour(c, f, 0.3f * f, 0.4f * f);
                 if (w.WeaponBone(1, p)) {
-                    GetEffectSpawners().CreateBillboardSprite(32114, p, 1.0f, c, w.o, -it * 0.1f, 0);
-                    GetEffectSpawners().CreateBillboardSprite(32114, p, 1.0f, c, w.o, -it * 0.13f, 0);
+                    CreateBillboardSprite(32114, p, 1.0f, c, w.o, -it * 0.1f, 0);
+                    CreateBillboardSprite(32114, p, 1.0f, c, w.o, -it * 0.13f, 0);
                 }
             }
             break;
@@ -200,13 +200,13 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
             float p[3];
             if (!w.WeaponBone(2, p)) break;
             Colour(c, 1.0f, 0.2f, 0.1f);
-            GetEffectSpawners().CreateBillboardSprite(31764, p, 0.25f, c, w.o, -it * 0.1f, 0);
-            GetEffectSpawners().CreateBillboardSprite(31764, p, 0.25f, c, w.o, -it * 0.2f, 0);
+            CreateBillboardSprite(31764, p, 0.25f, c, w.o, -it * 0.1f, 0);
+            CreateBillboardSprite(31764, p, 0.25f, c, w.o, -it * 0.2f, 0);
             Colour(c, 1.0f, 0.4f, 0.3f);
             w.BoneSprite(32114, 2, 1.0f, c);
             Colour(c, 1.0f, 0.2f, 0.0f);
-            GetEffectSpawners().SpawnParticle(32049, p, w.o->Angle, c, 16, 1.0f, nullptr);
-            GetEffectSpawners().SpawnParticle(32049, p, w.o->Angle, c, 23, 1.0f, nullptr);
+            SpawnParticle(32049, p, w.o->Angle, c, 16, 1.0f, nullptr);
+            SpawnParticle(32049, p, w.o->Angle, c, 23, 1.0f, nullptr);
             break;
         }
         case 4223:
@@ -265,8 +265,8 @@ void RenderBuffSpark(CHARACTER* c, BmdModel* body) {
         float p[3];
         if (!d.LinkPoint(0, 0, 0, p)) continue;
         const int key = IsBowModel(w.Type) ? 1 : -1;
-        GetEffectSpawners().SpawnEffect(32230, p, o->Angle, o->Light, 1, o, key, w.LinkBone, 0, 0, 0.0f, -1);
-        if (!often) GetEffectSpawners().SpawnEffect(330, p, o->Angle, sparkColour, s, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(32230, p, o->Angle, o->Light, 1, o, key, w.LinkBone, 0, 0, 0.0f, -1);
+        if (!often) SpawnEffect(330, p, o->Angle, sparkColour, s, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
     PlaySoundEffect(463, o);
 }
@@ -307,21 +307,21 @@ void RenderLevel15Effects(CHARACTER* c) {
         for (float x : {0.0f, 10.0f, 20.0f}) {
             const float offset[3] = {x, 0, 0};
             float p[3];
-            if (d.OwnBone(first, offset, p)) GetEffectSpawners().CreateBillboardSprite(32002, p, 0.6f, flame, o, 0, 0);
+            if (d.OwnBone(first, offset, p)) CreateBillboardSprite(32002, p, 0.6f, flame, o, 0, 0);
         }
         const float offset[3] = {10, 0, 0};
         float p[3];
         if (!d.OwnBone(second, offset, p)) continue;
         const float e = std::fabs(std::sin(t * 0.002f));
         const float ember[3] = {0.7f * e + 0.3f, 0.1f * e + 0.1f, 0.0f};
-        GetEffectSpawners().CreateBillboardSprite(32140, p, 0.35f, ember, o, 0, 0);
+        CreateBillboardSprite(32140, p, 0.35f, ember, o, 0, 0);
         static const float white[3] = {1, 1, 1};
         const float flicker = 0.6f * static_cast<float>(Random() % 60) * 0.01f + 0.4f;
-        GetEffectSpawners().CreateBillboardSprite(32231, p, flicker, white, o, 0, 0);
+        CreateBillboardSprite(32231, p, flicker, white, o, 0, 0);
         const int texture = 32387 + Random() % 3;
         const float scale = static_cast<float>(Random() % 80 + 10) * 0.01f;
         static const float spark[3] = {1.0f, 0.2f, 0.0f};
-        GetEffectSpawners().SpawnParticle(texture, p, o->Angle, spark, 0, scale, nullptr);
+        SpawnParticle(texture, p, o->Angle, spark, 0, scale, nullptr);
     }
     // Helm, armour, pants, gloves, boots: the glow models on their bones.
     static const int kGlowModels[5][2][2] = {
@@ -342,9 +342,9 @@ void RenderLevel15Effects(CHARACTER* c) {
             const float e = std::fabs(std::sin(t * 0.01f));
             const float core[3] = {0.2f * e, 0.4f * e, e};
             static const float halo[3] = {0.4f, 0.7f, 1.0f}, ring[3] = {0.1f, 0.3f, 1.0f};
-            GetEffectSpawners().CreateBillboardSprite(32140, at, 0.12f, core, o, 0, 0);
-            GetEffectSpawners().CreateBillboardSprite(32118, at, 0.4f, halo, o, 0, 0);
-            GetEffectSpawners().CreateBillboardSprite(32374, at, 0.6f, ring, o, 90.0f, 0);
+            CreateBillboardSprite(32140, at, 0.12f, core, o, 0, 0);
+            CreateBillboardSprite(32118, at, 0.4f, halo, o, 0, 0);
+            CreateBillboardSprite(32374, at, 0.6f, ring, o, 90.0f, 0);
         }
     }
 }

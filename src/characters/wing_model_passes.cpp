@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/mesh_render.h"
+#include "assets/upcalls.h"
 #include "core/picking.h"
 
 using namespace modelpass;
@@ -138,7 +139,7 @@ bool RenderWingModelPasses(const ModelPassDraw& d, ItemModelRule rule, int model
                 float p[3];
                 if (d.Bone(36, zero, p)) {
                     p[2] -= 5.0f;
-                    GetEffectSpawners().CreateBillboardSprite(TEX_FLARE_BLUE, p, 0.5f, white, d.o, 0.0f, 0);
+                    CreateBillboardSprite(TEX_FLARE_BLUE, p, 0.5f, white, d.o, 0.0f, 0);
                 }
                 return true;
             }

@@ -1,6 +1,7 @@
 // The effect pool and the shared part of the effect creator.
 #include "effects/effect_pool.h"
 
+#include "assets/upcalls.h"
 #include "world/upcalls.h"
 
 #include "effects/effect_fields.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "assets/upcalls.h"
 #include "characters/upcalls.h"
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"

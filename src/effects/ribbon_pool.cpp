@@ -1,6 +1,7 @@
 // The ribbon trail pool, the common part of the ribbon creator and the pool queries.
 #include "effects/ribbon_pool.h"
 
+#include "assets/upcalls.h"
 #include "characters/upcalls.h"
 #include "characters/character_table.h"
 #include "data/object_records.h"

@@ -1,6 +1,8 @@
 // The one-frame billboard sprites: queued by effect code during a frame, drawn and freed once.
 #include "effects/sprite_pool.h"
 
+#include "assets/upcalls.h"
+
 #include "assets/texture_registry.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"

@@ -6,7 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
@@ -45,7 +45,7 @@ int TileLayerAt(float x, float y) {
     return g_TerrainLayer1[GetTerrainIndex(tx, ty)];
 }
 void Ribbon(int type, OBJECT* o, int sub, float width) {
-    GetEffectSpawners().SpawnRibbon(type, o->Position, o->Position, o->Angle, sub, o, width, -1, 0, 0, 0, nullptr, 0);
+    SpawnRibbon(type, o->Position, o->Position, o->Angle, sub, o, width, -1, 0, 0, 0, nullptr, 0);
 }
 void SetLight(OBJECT* o, float v) { o->Light[0] = o->Light[1] = o->Light[2] = v; }
 
@@ -513,7 +513,7 @@ void SpawnFlyingCreatures() {
             const float at[3] = {Hero()[0] + std::rand() % 600 - 200, Hero()[1] + std::rand() % 400 + 200,
                                  Hero()[2] + 300};
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
-            GetEffectSpawners().SpawnEffect(229, at, zero, white, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(229, at, zero, white, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
             PlaySoundEffect(66);
         }
         const float dark[3] = {-0.3f, -0.3f, -0.2f};
@@ -552,9 +552,8 @@ void RenderEventMonsterGlow(OBJECT* o) {
     const float point[3] = {0, -50, 0}, red[3] = {1, 0, 0}, white[3] = {1, 1, 1};
     float at[3];
     m->TransformPosition(g_SharedBoneMatrices[11], point, at, true);
-    const EffectSpawners& spawn = GetEffectSpawners();
-    spawn.CreateBillboardSprite(32066, at, 1.0f, red, nullptr, 0.0f, 0);
-    spawn.SpawnParticle(32071, at, o->Angle, white, 0, 1.0f, nullptr);
+    CreateBillboardSprite(32066, at, 1.0f, red, nullptr, 0.0f, 0);
+    SpawnParticle(32071, at, o->Angle, white, 0, 1.0f, nullptr);
 }
 
 }  // namespace
@@ -568,13 +567,12 @@ void RenderFlyingCreatures(int group) {
         o->Visible = IsInViewFrustum2D(o->Position[0] / 100.0f, o->Position[1] / 100.0f, -20.0f);
         if (o->Visible && o->Type != 322) {
             RenderWorldObject(o, true, 0, 0);
-            const EffectSpawners& spawn = GetEffectSpawners();
             if (o->Type == 193) {
-                spawn.SpawnParticle(32146, o->Position, o->Angle, o->Light, 18, o->Scale, o);
+                SpawnParticle(32146, o->Position, o->Angle, o->Light, 18, o->Scale, o);
             } else if (o->Type == 176) {
                 const float h = static_cast<float>(std::rand() % 32 + 64) * 0.01f;
                 const float light[3] = {0.2f * h, 0.4f * h, 0.4f * h};
-                spawn.CreateBillboardSprite(32002, o->Position, 1.0f, light, nullptr, 0.0f, 0);
+                CreateBillboardSprite(32002, o->Position, 1.0f, light, nullptr, 0.0f, 0);
             } else if (o->Type == 190) {
                 BmdModel* m = GetModel(190);
                 const float h = static_cast<float>(std::rand() % 32 + 128) * 0.01f;
@@ -584,7 +582,7 @@ void RenderFlyingCreatures(int group) {
                     float at[3];
                     if (m && m->BoneCount > 1) {
                         m->TransformPosition(g_SharedBoneMatrices[1], e, at, true);
-                        spawn.CreateBillboardSprite(32002, at, 0.1f, light, nullptr, 0.0f, 0);
+                        CreateBillboardSprite(32002, at, 0.1f, light, nullptr, 0.0f, 0);
                     }
                 }
             } else if (o->Type == 641) {

@@ -5,7 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/item_record.h"
@@ -90,16 +90,16 @@ void MountDust(OBJECT* f, int chance) {
                          f->Position[2] + std::rand() % 32 - 16};
     const float white[3] = {1, 1, 1}, red[3] = {1, 0, 0};
     if (w == 2 || (is226 && (w == 57 || w == 58 || w == 65)))
-        GetEffectSpawners().SpawnParticle(32101, at, f->Angle, white, 0, 1.0f, nullptr);
+        SpawnParticle(32101, at, f->Angle, white, 0, 1.0f, nullptr);
     else if (w != 10 && !IsZedivezEarlyState())
-        GetEffectSpawners().SpawnParticle(32102, at, f->Angle, is226 ? red : white, 0, 1.0f, nullptr);
+        SpawnParticle(32102, at, f->Angle, is226 ? red : white, 0, 1.0f, nullptr);
 }
 
 // The byte counter of the charge and of the target ring.
 inline uint8_t& FollowerCounter(OBJECT* o) { return o->UserByte3; }
 
 void Spawn(int type, const float at[3], const OBJECT* f, int sub = 0, OBJECT* owner = nullptr, int hit = 0) {
-    GetEffectSpawners().SpawnEffect(type, at, f->Angle, f->Light, sub, owner, -1, 0, hit, 0, 0.0f, -1);
+    SpawnEffect(type, at, f->Angle, f->Light, sub, owner, -1, 0, hit, 0, 0.0f, -1);
 }
 
 // The point at radius from the centre, turned by the angle (degrees) about z.
@@ -131,7 +131,7 @@ void MountBurstRibbons(OBJECT* f) {
         float at[3];
         PointOnRing(f->Position, 50.0f, angle[2], at);
         for (int r = 0; r < 3; ++r)
-            GetEffectSpawners().SpawnRibbon(32131, at, at, angle, 0, f, 40.0f, -1, 0, 0, 0, nullptr, 0);
+            SpawnRibbon(32131, at, at, angle, 0, f, 40.0f, -1, 0, 0, 0, nullptr, 0);
     }
     owner->BurstFlag = 0;
 }
@@ -156,10 +156,10 @@ void SkyDust(OBJECT* f, BmdModel* m, int bone, const float local[3], float shift
     const float white[3] = {1, 1, 1};
     float spot[3] = {at[0], at[1], at[2]};
     if (jitter) spot[0] += std::rand() % 16 - 8, spot[1] += std::rand() % 16 - 8;
-    GetEffectSpawners().SpawnEffect(32278, spot, f->Angle, white, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(32278, spot, f->Angle, white, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
     for (int i = 0; i < 5 + std::rand() % 5; ++i) {
         const float p[3] = {at[0] + std::rand() % 50 - 25, at[1] + std::rand() % 50 - 25, at[2] + std::rand() % 16 - 18};
-        GetEffectSpawners().SpawnParticle(32101, p, f->Angle, white, 0, 1.0f, nullptr);
+        SpawnParticle(32101, p, f->Angle, white, 0, 1.0f, nullptr);
     }
 }
 
@@ -180,7 +180,7 @@ void MountEffects226(OBJECT* f) {
         float at[3];
         m->TransformPosition(g_SharedBoneMatrices[27], local, at, false);
         const int w = g_MapManager.WorldActive;
-        GetEffectSpawners().SpawnParticle(w == 7 || w == 67 ? 32214 : 32101, at, f->Angle, f->Light, 0, 1.0f, nullptr);
+        SpawnParticle(w == 7 || w == 67 ? 32214 : 32101, at, f->Angle, f->Light, 0, 1.0f, nullptr);
     }
     if (f->CurrentAction == 3) {
         MountSwingTrail(m);
@@ -321,7 +321,7 @@ bool MoveFollower(OBJECT* f, bool inWindow) {
             for (int i = 0; i < 4; ++i) {
                 const float at[3] = {f->Position[0] + std::rand() % 16 - 8, f->Position[1] + std::rand() % 16 - 8,
                                      f->Position[2] + std::rand() % 16 - 8};
-                GetEffectSpawners().SpawnParticle(32048, at, f->Angle, dim, 1, 1.0f, nullptr);
+                SpawnParticle(32048, at, f->Angle, dim, 1, 1.0f, nullptr);
             }
         }
     } else if (f->Type == COMPANION_QUIET) {
@@ -352,7 +352,7 @@ bool RenderFollower(OBJECT* f, bool inWindow) {
     if (f->Type == COMPANION) {
         const float k = static_cast<float>(std::rand() % 30 + 70) * 0.01f;
         const float light[3] = {0.5f * k, 0.8f * k, 0.6f * k};
-        GetEffectSpawners().CreateBillboardSprite(32002, f->Position, 1.0f, light, f, 0.0f, 0);
+        CreateBillboardSprite(32002, f->Position, 1.0f, light, f, 0.0f, 0);
     }
     return true;
 }

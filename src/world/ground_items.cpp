@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/camera.h"
 #include "core/math_3d.h"
@@ -461,9 +461,8 @@ void CreateItemDrop(GROUND_ITEM& record, const uint8_t item[12], const float pos
     } else if (o.Type == 9483 || o.Type == 9484) {
         const float at[3] = {o.Position[0], o.Position[1], ground + 3.0f};
         const float angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
-        const EffectSpawners& spawn = GetEffectSpawners();
-        spawn.SpawnEffect(307, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
-        spawn.SpawnEffect(305, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(307, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(305, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
         o.Position[2] = ground + 3.0f;
         o.FallSpeed = 50.0f;
     } else {
@@ -520,9 +519,8 @@ void EmitObjectAmbientEffect(OBJECT& o) {
     float at[3];
     for (int c = 0; c < 3; ++c) at[c] = o.Position[c] + turned[c];
     const float light[3] = {1.0f, 1.0f, 1.0f};
-    const EffectSpawners& spawn = GetEffectSpawners();
-    spawn.SpawnParticle(32113, at, o.Angle, light, 0, 1.0f, nullptr);
-    spawn.SpawnParticle(32113, at, o.Angle, light, 1, 1.0f, nullptr);
+    SpawnParticle(32113, at, o.Angle, light, 0, 1.0f, nullptr);
+    SpawnParticle(32113, at, o.Angle, light, 1, 1.0f, nullptr);
 }
 
 void MoveGroundItems() {

@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/texture_registry.h"
 #include "data/object_records.h"
 #include "platform/gl_api.h"
@@ -221,7 +221,7 @@ void SetTerrainTexCoords(int layerValue, float x, float y, bool flowing, bool fi
         const float* hero = g_pHero->Object.Position;
         const vec3_t p = {x * 100.0f + (Random() % 100 + 1), y * 100.0f + (Random() % 100 + 1), hero[2] + 10.0f};
         const vec3_t light = {0.3f, 0.4f, 0.2f};
-        GetEffectSpawners().SpawnParticle(32153, p, g_pHero->Object.Angle, light, 0, 1.0f, nullptr);
+        SpawnParticle(32153, p, g_pHero->Object.Angle, light, 0, 1.0f, nullptr);
     }
     if (World() == 30 && layerValue == 5)
         u -= g_WaterScroll;

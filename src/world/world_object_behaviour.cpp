@@ -6,7 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/scene_camera_state.h"
@@ -41,11 +41,11 @@ void Puffs(OBJECT* o, int kind, float x, float y, float z) { SpawnPuffsAtObjectO
 
 void Particle(int type, const float at[3], const OBJECT* o, int sub, float scale, const float* light = nullptr,
               OBJECT* owner = nullptr) {
-    GetEffectSpawners().SpawnParticle(type, at, o->Angle, light ? light : o->Light, sub, scale, owner);
+    SpawnParticle(type, at, o->Angle, light ? light : o->Light, sub, scale, owner);
 }
 
 void Effect(int type, const float at[3], const OBJECT* o, int sub = 0, const float* light = nullptr) {
-    GetEffectSpawners().SpawnEffect(type, at, o->Angle, light ? light : o->Light, sub, nullptr, -1, 0, 0, 0, 0.0f,
+    SpawnEffect(type, at, o->Angle, light ? light : o->Light, sub, nullptr, -1, 0, 0, 0, 0.0f,
                                     -1);
 }
 
@@ -239,7 +239,7 @@ void BoneSprite(BmdModel* m, OBJECT* o, int texture, int bone, float scale, cons
     if (bone < 0 || bone >= MAX_BONES) return;
     float at[3];
     m->TransformPosition(g_SharedBoneMatrices[bone], offset ? offset : kOrigin, at, false);
-    GetEffectSpawners().CreateBillboardSprite(texture, at, scale, light, o, rotation, 0);
+    CreateBillboardSprite(texture, at, scale, light, o, rotation, 0);
 }
 
 void RotatingPair(BmdModel* m, OBJECT* o, int texture, int bone, float scale, const float light[3],
@@ -304,8 +304,8 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
                 m->TransformPosition(g_SharedBoneMatrices[58], zero, at, false);
                 for (int i = 0; i < 8; ++i) {
                     const float a[3] = {float(std::rand() % 60 + 60), 140, float(std::rand() % 30)};
-                    GetEffectSpawners().SpawnRibbon(32222, at, at, a, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-                    GetEffectSpawners().SpawnParticle(32048, at, a, white, 0, 1.0f, nullptr);
+                    SpawnRibbon(32222, at, at, a, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+                    SpawnParticle(32048, at, a, white, 0, 1.0f, nullptr);
                 }
             }
         }
@@ -320,8 +320,8 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
             const float light[3] = {v, v, v};
             const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 260};
             const float r = static_cast<float>(T() / 10 % 360);
-            GetEffectSpawners().CreateBillboardSprite(32066, at, 2.5f, light, o, r, 0);
-            GetEffectSpawners().CreateBillboardSprite(32066, at, 2.5f, light, o, -r, 0);
+            CreateBillboardSprite(32066, at, 2.5f, light, o, r, 0);
+            CreateBillboardSprite(32066, at, 2.5f, light, o, -r, 0);
         }
     }
 }
@@ -491,7 +491,7 @@ int UpdateSkyLightning() {
     const float rgb[3] = {0.3f * l, 0.3f * l, 0.081f * l};
     AddTerrainLight(HeroPosition(0) + std::rand() % 300 - 150, HeroPosition(1), rgb, 2, g_TerrainFrameLight);
     const float hero[3] = {HeroPosition(0), HeroPosition(1), HeroPosition(2)}, zero[3] = {0, 0, 0};
-    GetEffectSpawners().SpawnEffect(189, hero, zero, rgb, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(189, hero, zero, rgb, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     const int strike = g_WorldAmbienceCounter != 0 ? std::rand() % g_WorldAmbienceCounter : 0;
     if (Chance(5)) {
         struct Layout {
@@ -517,7 +517,7 @@ int UpdateSkyLightning() {
         const float from[3] = {s[0] + w[0], s[1] + w[1], s[2] + w[2] - 300};
         const float to[3] = {s[0] - w[0], s[1] - w[1], s[2] - w[2] - 300};
         for (int i = 0; i < 2; ++i)
-            GetEffectSpawners().SpawnRibbon(32135, from, to, zero, 0, nullptr, float(std::rand() % 10 + 40), -1, 0, 0,
+            SpawnRibbon(32135, from, to, zero, 0, nullptr, float(std::rand() % 10 + 40), -1, 0, 0,
                                             0, nullptr, 0);
     }
     return strike;
@@ -532,14 +532,14 @@ void UpdateWorldAmbience(int& strike) {
             const float at[3] = {HeroPosition(0) + std::rand() % 5000 - 2500, HeroPosition(1) + std::rand() % 5000 - 2500,
                                  HeroPosition(2) - 1000};
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
-            GetEffectSpawners().SpawnEffect(32002, at, zero, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(32002, at, zero, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         }
     } else if (CMapManager::IsBloodCastle(world)) {
         const float at[3] = {HeroPosition(0) + std::rand() % 900 - 300, HeroPosition(1) + std::rand() % 900 - 300,
                              HeroPosition(2) + std::rand() % 50 + 250};
         if (Chance(4)) {
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
-            GetEffectSpawners().SpawnParticle(32131, at, zero, white, 3, 0.19f, nullptr);
+            SpawnParticle(32131, at, zero, white, 3, 0.19f, nullptr);
         }
     }
 }
@@ -556,9 +556,9 @@ void UpdateObjectAmbience(OBJECT* o, int& strike, int& counter) {
         return;
     }
     for (float& c : o->Light) c = static_cast<float>(std::rand() % 10) / 50.0f;
-    GetEffectSpawners().CreateBillboardSprite(32147, o->Position, 0.5f, o->Light, g_pHero ? &g_pHero->Object : nullptr,
+    CreateBillboardSprite(32147, o->Position, 0.5f, o->Light, g_pHero ? &g_pHero->Object : nullptr,
                                               0.0f, 0);
     for (int i = 0; i < 2; ++i)
-        GetEffectSpawners().SpawnRibbon(32134, o->Position, o->Position, o->Angle, 6, o, float(std::rand() % 20 + 10), -1,
+        SpawnRibbon(32134, o->Position, o->Position, o->Angle, 6, o, float(std::rand() % 20 + 10), -1,
                                         0, 0, 0, nullptr, 0);
 }

@@ -10,7 +10,7 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "core/packet_reader.h"
@@ -81,7 +81,7 @@ static void SetupSceneryObject(OBJECT* o) {
         case 182:
             o->HiddenMesh = -2;
             SetVector(o->Light, 1, 1, 1);
-            GetEffectSpawners().SpawnEffect(182, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 1.6f, -1);
+            SpawnEffect(182, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 1.6f, -1);
             break;
         default:
             break;
@@ -92,7 +92,7 @@ static void SpawnWarpEffects(OBJECT* o, const float (*offsets)[3], const int* ty
     for (int i = 0; i < count; ++i) {
         vec3_t p;
         VectorAdd(o->Position, offsets[i], p);
-        GetEffectSpawners().SpawnEffect(types[i], p, o->Angle, o->Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(types[i], p, o->Angle, o->Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "assets/asset_fixtures.h"
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "characters/character_table.h"
 #include "characters/monster_attack_effects.h"
@@ -19,9 +18,14 @@
 #include "characters/worn_part_render.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
+#include "effects/effect_pool.h"
+#include "effects/particle_pool.h"
+#include "effects/ribbon_pool.h"
+#include "effects/sprite_pool.h"
 #include "platform/gl_api.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_object_maker.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 #include "world/world_services.h"
 
@@ -35,13 +39,22 @@ struct Placed {
     std::array<float, 3> at;
 };
 
-std::vector<Placed>& Spawns() {
-    static std::vector<Placed> s;
-    return s;
+void Note(std::vector<Placed>& made, const char* kind, int type, const float* at) {
+    made.push_back({std::string(kind) + " " + std::to_string(type), {at[0], at[1], at[2]}});
 }
 
-void Note(const char* kind, int type, const float* at) {
-    Spawns().push_back({std::string(kind) + " " + std::to_string(type), {at[0], at[1], at[2]}});
+// What lives in the effect, particle, ribbon and sprite pools, where it stands.
+std::vector<Placed> Spawns() {
+    std::vector<Placed> made;
+    for (const OBJECT& e : g_EffectPool)
+        if (e.Live) Note(made, "effect", e.Type, e.Position);
+    for (const Particle& p : g_ParticlePool)
+        if (p.Live) Note(made, "particle", p.Type, p.Position);
+    for (const RibbonTrail& r : g_RibbonPool)
+        if (r.Live) Note(made, "ribbon", r.Type, r.Position);
+    for (const OBJECT& s : g_SpritePool)
+        if (s.Live) Note(made, "sprite", s.Type, s.Position);
+    return made;
 }
 
 // Two boxes on a skeleton of kBones root bones, each standing 30 units above the model's origin.
@@ -63,23 +76,9 @@ std::vector<uint8_t> BonedModelFile() {
 class BonePlacedEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_SavedSpawners = GetEffectSpawners();
         m_SavedServices = GetWorldServices();
         m_SavedWorld = g_MapManager.WorldActive;
         m_SavedTime = g_fWorldTime;
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float*, const float*, int, OBJECT*, int, int, int, int,
-                           float, int) { Note("effect", type, p); };
-        s.SpawnParticle = [](int type, const float* p, const float*, const float*, int, float, OBJECT*) {
-            Note("particle", type, p);
-        };
-        s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int, OBJECT*, float, int16_t,
-                           uint16_t, uint8_t, int, const float*, int16_t) { Note("ribbon", type, p); };
-        s.CreateBillboardSprite = [](int type, const float* p, float, const float*, OBJECT*, float, int) {
-            Note("sprite", type, p);
-            return 1;
-        };
-        SetEffectSpawners(s);
         SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
         platform::LoadNullGlApi();
         g_fWorldTime = 1000.0f;
@@ -88,12 +87,12 @@ protected:
             g_ModelTable[model].Release();
             ASSERT_TRUE(g_ModelTable[model].LoadFromMemory("boned.bmd", file.data(), file.size()));
         }
-        Spawns().clear();
+        ClearEffectPools();
     }
     void TearDown() override {
         for (int index : {kMonster, kTarget, kWearer}) DeleteCharacter(&g_Characters[index], nullptr);
         for (int model : {56, 39, 62, 324, 386, kBody, 2683}) g_ModelTable[model].Release();
-        SetEffectSpawners(m_SavedSpawners);
+        ClearEffectPools();
         SetWorldServices(m_SavedServices);
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
@@ -111,7 +110,6 @@ protected:
     }
 
     static constexpr int kMonster = 3, kTarget = 4, kWearer = 5;
-    EffectSpawners m_SavedSpawners{};
     WorldServices m_SavedServices{};
     int m_SavedWorld = 0;
     float m_SavedTime = 0.0f;
@@ -167,7 +165,7 @@ TEST_F(BonePlacedEffects, EverySpawnAtABoneStandsAtItsObject) {
          }},
     };
     for (const Row& row : rows) {
-        Spawns().clear();
+        ClearEffectPools();
         row.draw();
         EXPECT_FALSE(Spawns().empty()) << row.name;
         for (const Placed& s : Spawns()) {

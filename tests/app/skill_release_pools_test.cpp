@@ -1,7 +1,6 @@
 // A released skill as it reaches the real effect and ribbon pools that start-up's creators fill.
 #include <vector>
 
-#include "assets/effect_spawners.h"
 #include "characters/skill_release_fixture.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -39,11 +38,6 @@ protected:
 
 TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibbons) {
     for (OBJECT& e : g_EffectPool) e.Live = 0;
-    EffectSpawners real{};
-    // The creators the client registers at start-up.
-    real.SpawnEffect = SpawnEffect;
-    real.SpawnRibbon = SpawnRibbon;
-    SetEffectSpawners(real);
     m_Hero.skills[6] = 5;
     m_Hero.skills[8] = 9;
     CHARACTER& c = Player(1);

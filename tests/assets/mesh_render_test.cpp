@@ -11,7 +11,7 @@
 #include "core/scene_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "fakes/effects/assets_calls.h"
 #include "assets/mesh_render.h"
 #include "assets/texture_registry.h"
 #include "data/world_number.h"
@@ -160,28 +160,19 @@ TEST_F(MeshRenderTest, ShadowPassKeepsBlendInWorld7AndUsesTheStencil) {
 }
 
 TEST_F(MeshRenderTest, MeshEffectsOfKind367StopAfterTwenty) {
-    // The effect pools stand above the models: the mesh asks the registered creator.
-    static std::vector<int> spawned;
-    spawned.clear();
-    EffectSpawners spawners = {};
-    spawners.SpawnEffect = [](int type, const float*, const float*, const float*, int subType, OBJECT* owner, int,
-                              int, int, int, float, int) {
-        EXPECT_EQ(subType, 0);
-        EXPECT_EQ(owner, nullptr);
-        spawned.push_back(type);
-    };
-    SetEffectSpawners(spawners);
+    // The effect pools stand above the models: the mesh calls their creator, faked here.
     SetRandomScript(std::vector<int>(200, 45));  // every test hits
     const float angle[3] = {0, 0, 0};
     model.CreateMeshEffects(0, 367, 0, angle, nullptr);
-    EXPECT_EQ(spawned, std::vector<int>(20, 367));
     SetRandomScript({});
-
-    // Unregistered, nothing is created and nothing breaks.
-    SetEffectSpawners({});
-    spawned.clear();
-    model.CreateMeshEffects(0, 367, 0, angle, nullptr);
-    EXPECT_TRUE(spawned.empty());
+    std::vector<int> spawned;
+    for (const fakes::EffectSpawn& s : fakes::EffectSpawns()) {
+        EXPECT_EQ(s.kind, 'E');
+        EXPECT_EQ(s.subType, 0);
+        EXPECT_EQ(s.owner, nullptr);
+        spawned.push_back(s.type);
+    }
+    EXPECT_EQ(spawned, std::vector<int>(20, 367));
 }
 
 TEST_F(MeshRenderTest, EnvironmentCoordinatesFollowTheirFormulas) {

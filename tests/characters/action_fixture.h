@@ -1,6 +1,6 @@
 // Fixture of the action, animation, path and sound tests: models with action lists and sound entries,
-// the item table's two-handed words, the hero's attributes, recorders in the effect creators and the
-// world hooks, and the sounds that a step started, read from the sound slots on the null device.
+// the item table's two-handed words, the hero's attributes, the effect creators' fake and the world
+// hooks, and the sounds that a step started, read from the sound slots on the null device.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
 #include "assets/sound_effects.h"
 #include "character_fixture.h"
 #include "characters/character_actions.h"
@@ -20,6 +19,7 @@
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/world_modules/characters_calls.h"
@@ -51,14 +51,13 @@ struct EffectCall {
     float position[3];
 };
 
-inline std::vector<EffectCall>& Effects() {
-    static std::vector<EffectCall> calls;
-    return calls;
+template <char Kind>
+bool TakeCall(const fakes::EffectSpawn& s, EffectCall& out) {
+    out = {s.type, s.subType, {s.position[0], s.position[1], s.position[2]}};
+    return s.kind == Kind;
 }
-inline std::vector<EffectCall>& Particles() {
-    static std::vector<EffectCall> calls;
-    return calls;
-}
+inline std::vector<EffectCall>& Effects() { return fakes::EffectSpawnView<EffectCall, TakeCall<'E'>>(); }
+inline std::vector<EffectCall>& Particles() { return fakes::EffectSpawnView<EffectCall, TakeCall<'P'>>(); }
 
 // The calls into the world modules, the blood and the killed notice this test made, one line each
 // ("PickMonsterAction 1"), and how often one of them was made.
@@ -78,8 +77,6 @@ protected:
     void SetUp() override {
         CharacterTest::SetUp();
         SetRandomScript({});
-        Effects().clear();
-        Particles().clear();
         for (int type : {MODEL_PLAYER, kMonster, 39, 40, 51, 232, 612, 624, 635, 637, 640, 642, 671, 674, 697, 720,
                          728, 731, 738, 760, 765, 801, 1053, 1082, 1107, 1112, 1114, 1115, 1116, 1097, 168})
             PrepareModel(type);
@@ -94,22 +91,11 @@ protected:
         m_Hero = HeroAttributes{};
         for (ITEM& item : m_Hero.equipment) item.type = -1;
         g_HeroAttributes = &m_Hero;
-
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float*, const float*, int sub, OBJECT*, int, int, int, int,
-                           float, int) { Effects().push_back({type, sub, {p[0], p[1], p[2]}}); };
-        s.SpawnParticle = [](int type, const float* p, const float*, const float*, int sub, float, OBJECT*) {
-            Particles().push_back({type, sub, {p[0], p[1], p[2]}});
-        };
-        SetEffectSpawners(s);
-
     }
 
     void TearDown() override {
         SetRandomScript({});
         ReleaseSounds();
-        SetEffectSpawners(m_SavedSpawners);
         g_ItemInfo = m_SavedItems;
         g_HeroAttributes = m_SavedHero;
         for (int type : m_Prepared) g_ModelTable[type].Release();
@@ -217,7 +203,6 @@ private:
     std::vector<ItemInfo> m_Items;
     ItemInfo* m_SavedItems = nullptr;
     HeroAttributes* m_SavedHero = nullptr;
-    EffectSpawners m_SavedSpawners{};
     std::set<int> m_Sounds;
 };
 

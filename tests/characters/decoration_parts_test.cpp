@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
 #include "characters/decoration_parts.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/world_modules/world_calls.h"
 #include "characters/object_mesh_passes.h"
 #include "characters/part_fixture.h"
@@ -36,10 +36,12 @@ struct Mark {
     float at[3];
 };
 
-std::vector<Mark>& Marks() {
-    static std::vector<Mark> m;
-    return m;
+// The sprites made: texture, the cell as its blend-mode argument, and the point.
+bool TakeMark(const fakes::EffectSpawn& s, Mark& m) {
+    m = {s.type, s.blendMode, {s.position[0], s.position[1], s.position[2]}};
+    return s.kind == 'S';
 }
+std::vector<Mark>& Marks() { return fakes::EffectSpawnView<Mark, TakeMark>(); }
 
 
 class DecorationParts : public ::testing::Test {
@@ -52,13 +54,6 @@ protected:
         parttest::Passes().clear();
         m_SavedServices = GetWorldServices();
         SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.CreateBillboardSprite = [](int t, const float* at, float, const float*, OBJECT*, float, int cell) {
-            Marks().push_back({t, cell, {at[0], at[1], at[2]}});
-            return 1;
-        };
-        SetEffectSpawners(s);
         Marks().clear();
         m_SavedSlot = g_GuildMarks[kGuildSlot];
 
@@ -86,7 +81,6 @@ protected:
         c.Object.BoneTransform = nullptr;
         for (int m : m_Loaded) g_ModelTable[m].Release();
         g_GuildMarks[kGuildSlot] = m_SavedSlot;
-        SetEffectSpawners(m_SavedSpawners);
         SetWorldServices(m_SavedServices);
         platform::LoadNullGlApi();
     }
@@ -111,7 +105,6 @@ protected:
     float m_Bones[21][3][4];
     std::vector<int> m_Loaded;
     WorldServices m_SavedServices{};
-    EffectSpawners m_SavedSpawners{};
     GuildMarkSlot m_SavedSlot{};
 };
 

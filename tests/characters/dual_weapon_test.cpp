@@ -11,7 +11,6 @@
 #include "character_draw_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/asset_loads.h"
-#include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "characters/character_render.h"
 #include "characters/part_render.h"
@@ -25,6 +24,7 @@
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/effects/characters_calls.h"
 #include "fakes/effects/characters_calls_passes.h"
 #include "net/game_session.h"
@@ -42,10 +42,12 @@ struct Spawned {
     float scale;
 };
 
-std::vector<Spawned>& Effects() {
-    static std::vector<Spawned> effects;
-    return effects;
+bool TakeEffect(const fakes::EffectSpawn& s, Spawned& e) {
+    e = {s.type, s.subType, {}, {}, {}, s.owner != nullptr, s.scale};
+    for (int k = 0; k < 3; ++k) e.position[k] = s.position[k], e.angle[k] = s.angle[k], e.light[k] = s.light[k];
+    return s.kind == 'E';
 }
+std::vector<Spawned>& Effects() { return fakes::EffectSpawnView<Spawned, TakeEffect>(); }
 
 using Number = fakes::MadeDamageNumber;
 
@@ -67,14 +69,6 @@ protected:
         Effects().clear();
         Numbers().clear();
         Swings().clear();
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float* a, const float* l, int sub, OBJECT* owner, int,
-                           int, int, int, float scale, int) {
-            Effects().push_back({type, sub, {p[0], p[1], p[2]}, {a[0], a[1], a[2]}, {l[0], l[1], l[2]},
-                                 owner != nullptr, scale});
-        };
-        SetEffectSpawners(s);
         m_SavedHero = g_HeroAttributes;
         m_Hero = HeroAttributes{};
         for (ITEM& item : m_Hero.equipment) item.type = -1;
@@ -82,7 +76,6 @@ protected:
         for (int i = 0; i < 3; ++i) g_Characters[i].Reset();
     }
     void TearDown() override {
-        SetEffectSpawners(m_SavedSpawners);
         g_HeroAttributes = m_SavedHero;
         SetRandomScript({});
         for (int i = 0; i < 3; ++i) g_Characters[i].Reset();
@@ -94,7 +87,6 @@ protected:
     }
 
     SeenMonk monk;
-    EffectSpawners m_SavedSpawners{};
     HeroAttributes* m_SavedHero = nullptr;
     HeroAttributes m_Hero{};
 };

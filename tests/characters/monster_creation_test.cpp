@@ -7,7 +7,7 @@
 
 #include "character_fixture.h"
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "fakes/effects/assets_calls.h"
 #include "characters/creation_table.h"
 #include "characters/monster_creation.h"
 #include "characters/monster_setup.h"
@@ -32,15 +32,8 @@ protected:
         std::memset(g_NpcNames, 0, sizeof g_NpcNames);
         g_NpcNameCount = 0;
         Ribbons().clear();
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners spawners{};
-        spawners.SpawnRibbon = [](int type, const float*, const float*, const float*, int subType, OBJECT*,
-                                  float width, int16_t, uint16_t, uint8_t, int, const float*,
-                                  int16_t) { Ribbons().push_back({type, subType, width}); };
-        SetEffectSpawners(spawners);
     }
     void TearDown() override {
-        SetEffectSpawners(m_SavedSpawners);
         std::memset(g_NpcNames, 0, sizeof g_NpcNames);
         g_NpcNameCount = 0;
         CharacterTest::TearDown();
@@ -55,11 +48,11 @@ protected:
         int Type, SubType;
         float Width;
     };
-    static std::vector<MadeRibbon>& Ribbons() {
-        static std::vector<MadeRibbon> made;
-        return made;
+    static bool TakeRibbon(const fakes::EffectSpawn& s, MadeRibbon& r) {
+        r = {s.type, s.subType, s.scale};
+        return s.kind == 'R';
     }
-    EffectSpawners m_SavedSpawners{};
+    static std::vector<MadeRibbon>& Ribbons() { return fakes::EffectSpawnView<MadeRibbon, TakeRibbon>(); }
 };
 
 struct RowCase {

@@ -9,13 +9,13 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "characters/part_render.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/effects/characters_calls_passes.h"
 #include "fakes/ui_windows/characters_calls_passes.h"
 #include "support/gl_recorder.h"
@@ -45,10 +45,12 @@ struct Spawn {
     std::array<float, 3> at;  // a ribbon's start
 };
 
-inline std::vector<Spawn>& Spawns() {
-    static std::vector<Spawn> spawns;
-    return spawns;
+inline bool TakeSpawn(const fakes::EffectSpawn& s, Spawn& out) {
+    out = {fakes::EffectSpawnKindName(s.kind), s.type, s.subType, s.owner, {s.position[0], s.position[1], s.position[2]}};
+    return true;
 }
+
+inline std::vector<Spawn>& Spawns() { return fakes::EffectSpawnView<Spawn, TakeSpawn>(); }
 
 // The effect removals the part renderers asked for, and the effect quality they see.
 inline std::vector<fakes::NamedEffect>& Removals() { return fakes::g_RemovedEffects; }
@@ -109,22 +111,6 @@ protected:
         ResetRenderStateCache();
         Passes().clear();
         Spawns().clear();
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float*, const float*, int sub, OBJECT* owner, int, int,
-                           int, int, float, int) { Spawns().push_back({"effect", type, sub, owner, {p[0], p[1], p[2]}}); };
-        s.SpawnParticle = [](int type, const float* p, const float*, const float*, int sub, float, OBJECT* owner) {
-            Spawns().push_back({"particle", type, sub, owner, {p[0], p[1], p[2]}});
-        };
-        s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int sub, OBJECT* target, float,
-                           int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
-            Spawns().push_back({"ribbon", type, sub, target, {p[0], p[1], p[2]}});
-        };
-        s.CreateBillboardSprite = [](int texture, const float* p, float, const float*, OBJECT* owner, float, int) {
-            Spawns().push_back({"sprite", texture, 0, owner, {p[0], p[1], p[2]}});
-            return 1;
-        };
-        SetEffectSpawners(s);
         m_SavedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 0;
         m_SavedTime = g_fWorldTime;
@@ -132,7 +118,6 @@ protected:
     }
     void TearDown() override {
         for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetEffectSpawners(m_SavedSpawners);
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
         g_VertexScale = 1.0f;
@@ -186,7 +171,6 @@ protected:
     }
 
     std::vector<int> m_Loaded;
-    EffectSpawners m_SavedSpawners{};
     int m_SavedWorld = 0;
     float m_SavedTime = 0.0f;
 };

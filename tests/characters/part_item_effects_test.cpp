@@ -10,7 +10,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/world_behaviours/world_calls.h"
 #include "characters/part_fixture.h"
 #include "characters/part_item_effects.h"
@@ -35,21 +35,13 @@ struct Emit {
     const OBJECT* owner;  // sprite and particle owner, effect owner, ribbon target
 };
 
-std::vector<Emit>& Emits() {
-    static std::vector<Emit> e;
-    return e;
+bool TakeEmit(const fakes::EffectSpawn& s, Emit& e) {
+    e = {fakes::EffectSpawnKindName(s.kind), s.type, s.subType, {}, s.scale, {}, s.rotation, {}, s.owner};
+    for (int i = 0; i < 3; ++i) e.at[i] = s.position[i], e.rgb[i] = s.light[i], e.angle[i] = s.angle[i];
+    return true;
 }
 
-void Copy3(float out[3], const float* in) {
-    for (int i = 0; i < 3; ++i) out[i] = in ? in[i] : 0.0f;
-}
-
-Emit Make(const char* kind, int type, int sub, const float* at, float scale, const float* rgb, float rot,
-          const float* angle, const OBJECT* owner) {
-    Emit e{kind, type, sub, {}, scale, {}, rot, {}, owner};
-    Copy3(e.at, at), Copy3(e.rgb, rgb), Copy3(e.angle, angle);
-    return e;
-}
+std::vector<Emit>& Emits() { return fakes::EffectSpawnView<Emit, TakeEmit>(); }
 
 std::vector<int> Repeat(int value, int n, std::vector<int> tail = {}) {
     std::vector<int> v(static_cast<size_t>(n), value);
@@ -60,26 +52,6 @@ std::vector<int> Repeat(int value, int n, std::vector<int> tail = {}) {
 class PartItemEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.CreateBillboardSprite = [](int t, const float* at, float scale, const float* rgb, OBJECT* owner, float rot,
-                                     int) {
-            Emits().push_back(Make("sprite", t, 0, at, scale, rgb, rot, nullptr, owner));
-            return 1;
-        };
-        s.SpawnParticle = [](int t, const float* at, const float* angle, const float* rgb, int sub, float scale,
-                             OBJECT* owner) {
-            Emits().push_back(Make("particle", t, sub, at, scale, rgb, 0, angle, owner));
-        };
-        s.SpawnEffect = [](int t, const float* at, const float* angle, const float* rgb, int sub, OBJECT* owner, int,
-                           int, int, int, float scale, int) {
-            Emits().push_back(Make("effect", t, sub, at, scale, rgb, 0, angle, owner));
-        };
-        s.SpawnRibbon = [](int t, const float* at, const float*, const float* angle, int sub, OBJECT* target,
-                           float width, int16_t, uint16_t, uint8_t, int, const float* light, int16_t) {
-            Emits().push_back(Make("ribbon", t, sub, at, width, light, 0, angle, target));
-        };
-        SetEffectSpawners(s);
         m_SavedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 0;
         m_SavedTime = g_fWorldTime;
@@ -100,7 +72,6 @@ protected:
     void TearDown() override {
         SetRandomScript({});
         for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetEffectSpawners(m_SavedSpawners);
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
     }
@@ -127,7 +98,6 @@ protected:
     CHARACTER c;
     OBJECT part;
     std::vector<int> m_Loaded;
-    EffectSpawners m_SavedSpawners{};
     int m_SavedWorld = 0;
     float m_SavedTime = 0.0f;
 };

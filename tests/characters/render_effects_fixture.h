@@ -14,6 +14,7 @@
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
 #include "core/render_state.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/effects/characters_calls_passes.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls_passes.h"
@@ -34,10 +35,19 @@ struct Spawn {
     std::array<float, 3> rgb{};  // a particle's colour
 };
 
-inline std::vector<Spawn>& Spawns() {
-    static std::vector<Spawn> s;
-    return s;
+inline bool TakeSpawn(const fakes::EffectSpawn& f, Spawn& s) {
+    s.kind = fakes::EffectSpawnKindName(f.kind);
+    s.type = f.type;
+    s.subType = f.subType;
+    s.owner = f.owner;
+    s.at = {f.position[0], f.position[1], f.position[2]};
+    s.scale = f.scale;
+    s.mode = f.kind == 'S' ? f.blendMode : f.kind == 'R' ? f.link : 0;
+    if (f.kind == 'P') s.rgb = {f.light[0], f.light[1], f.light[2]};
+    return true;
 }
+
+inline std::vector<Spawn>& Spawns() { return fakes::EffectSpawnView<Spawn, TakeSpawn>(); }
 
 // What lives in the effect and ribbon pools as the effect lookups see them: made by spawns, freed by removals.
 inline void ClearPool() {
@@ -123,31 +133,9 @@ protected:
         ResetRenderStateCache();
         Spawns().clear();
         Draws().clear();
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float*, const float*, int sub, OBJECT* owner, int, int,
-                           int, int, float scale, int) {
-            Spawns().push_back({"effect", type, sub, owner, {p[0], p[1], p[2]}, scale, 0});
-            fakes::g_LiveEffects.push_back({type, owner, sub});
-        };
-        s.SpawnParticle = [](int type, const float* p, const float*, const float* l, int sub, float scale, OBJECT* o) {
-            Spawns().push_back({"particle", type, sub, o, {p[0], p[1], p[2]}, scale, 0,
-                                 l ? std::array<float, 3>{l[0], l[1], l[2]} : std::array<float, 3>{}});
-        };
-        s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int sub, OBJECT* target,
-                           float width, int16_t, uint16_t, uint8_t, int link, const float*, int16_t) {
-            Spawns().push_back({"ribbon", type, sub, target, {p[0], p[1], p[2]}, width, link});
-            fakes::g_LiveRibbons.push_back({type, target, sub});
-        };
-        s.CreateBillboardSprite = [](int texture, const float* p, float scale, const float*, OBJECT* owner, float,
-                                     int mode) {
-            Spawns().push_back({"sprite", texture, 0, owner, {p[0], p[1], p[2]}, scale, mode});
-            return 1;
-        };
-        SetEffectSpawners(s);
+        fakes::g_bMadeEffectsGoLive = true;
     }
     void TearDown() override {
-        SetEffectSpawners(m_SavedSpawners);
         for (int m : m_Loaded) g_ModelTable[m].Release();
         platform::LoadNullGlApi();
         ActionTest::TearDown();
@@ -184,7 +172,6 @@ protected:
                 o.Position[2] + z * o.Scale};
     }
     std::vector<int> m_Loaded;
-    EffectSpawners m_SavedSpawners{};
 };
 
 }  // namespace fxtest

@@ -7,8 +7,8 @@
 
 #include "action_fixture.h"
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
 #include "data/object_records.h"
+#include "fakes/effects/assets_calls.h"
 
 namespace chartest {
 
@@ -31,35 +31,32 @@ struct Spawn {
     int link;   // a ribbon's int extra
 };
 
-inline std::vector<Spawn>& Spawns() {
-    static std::vector<Spawn> calls;
-    return calls;
+inline bool TakeSpawn(const fakes::EffectSpawn& f, Spawn& s) {
+    s.kind = f.kind;
+    s.type = f.type;
+    s.sub = f.subType;
+    for (int k = 0; k < 3; ++k) {
+        s.pos[k] = f.position[k];
+        s.to[k] = f.target[k];
+        s.angle[k] = f.angle[k];
+        s.light[k] = f.light[k];
+    }
+    s.who = f.owner;
+    s.size = f.scale;
+    if (f.kind == 'E') {
+        s.key = f.targetKey;
+        s.skill = f.skill;
+        s.flag = f.hitFlag;
+    } else if (f.kind == 'R') {
+        s.key = f.targetKey;
+        s.skill = f.skill;
+        s.extra = f.extraByte;
+        s.link = f.link;
+    }
+    return true;
 }
 
-inline void Copy3(float out[3], const float* in) {
-    for (int k = 0; k < 3; ++k) out[k] = in ? in[k] : 0.0f;
-}
-
-inline void Record(char kind, int type, int sub, const float* pos, const float* to, const float* angle,
-                   const float* light, const OBJECT* who, float size, int key = 0, int skill = 0, int flag = 0,
-                   int extra = 0, int link = 0) {
-    Spawn s{};
-    s.kind = kind;
-    s.type = type;
-    s.sub = sub;
-    Copy3(s.pos, pos);
-    Copy3(s.to, to);
-    Copy3(s.angle, angle);
-    Copy3(s.light, light);
-    s.who = who;
-    s.size = size;
-    s.key = key;
-    s.skill = skill;
-    s.flag = flag;
-    s.extra = extra;
-    s.link = link;
-    Spawns().push_back(s);
-}
+inline std::vector<Spawn>& Spawns() { return fakes::EffectSpawnView<Spawn, TakeSpawn>(); }
 
 inline std::vector<Spawn> Of(char kind, int type) {
     std::vector<Spawn> out;
@@ -71,29 +68,7 @@ inline int Count(char kind, int type) { return static_cast<int>(Of(kind, type).s
 
 class SpawnTest : public ActionTest {
 protected:
-    void SetUp() override {
-        ActionTest::SetUp();
-        Spawns().clear();
-        m_Saved = GetEffectSpawners();
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float* a, const float* l, int sub, OBJECT* owner, int key,
-                           int skill, int flag, int, float scale, int) {
-            Record('E', type, sub, p, nullptr, a, l, owner, scale, key, skill, flag);
-        };
-        s.SpawnParticle = [](int type, const float* p, const float* a, const float* l, int sub, float scale,
-                             OBJECT* owner) { Record('P', type, sub, p, nullptr, a, l, owner, scale); };
-        s.SpawnRibbon = [](int type, const float* p, const float* to, const float* a, int sub, OBJECT* target,
-                           float width, int16_t first, uint16_t second, uint8_t byte, int link, const float* l,
-                           int16_t) { Record('R', type, sub, p, to, a, l, target, width, first, second, 0, byte, link); };
-        s.CreateBillboardSprite = [](int type, const float* p, float scale, const float* l, OBJECT* owner, float,
-                                     int) {
-            Record('S', type, 0, p, nullptr, nullptr, l, owner, scale);
-            return 1;
-        };
-        SetEffectSpawners(s);
-    }
     void TearDown() override {
-        SetEffectSpawners(m_Saved);
         for (OBJECT* o : m_Boned) {
             delete[] o->BoneTransform;
             o->BoneTransform = nullptr;
@@ -133,7 +108,6 @@ protected:
     }
 
 private:
-    EffectSpawners m_Saved{};
     std::vector<OBJECT*> m_Boned;
 };
 

@@ -24,11 +24,14 @@ struct Made {
     std::array<float, 3> colour, position;
     float rotation;
 };
-std::vector<Made>& Made_() {
-    static std::vector<Made> m;
-    return m;
-}
 std::array<float, 3> A(const float* v) { return {v[0], v[1], v[2]}; }
+// A ribbon's colour is not looked at: it reads as white.
+bool TakeMade(const fakes::EffectSpawn& s, Made& m) {
+    m = {fakes::EffectSpawnKindName(s.kind), s.type, s.subType, s.scale,
+         s.kind == 'R' ? std::array<float, 3>{1, 1, 1} : A(s.light), A(s.position), s.rotation};
+    return true;
+}
+std::vector<Made>& Made_() { return fakes::EffectSpawnView<Made, TakeMade>(); }
 
 // The player body: 40 bones, 300 still actions with speeds 0.1 + action / 1000.
 void LoadPlayerBody() {
@@ -57,21 +60,6 @@ class WeaponPassTest : public PartTest {
 protected:
     void SetUp() override {
         PartTest::SetUp();
-        EffectSpawners s{};
-        s.SpawnEffect = [](int type, const float* p, const float*, const float* l, int sub, OBJECT*, int, int, int,
-                           int, float scale, int) { Made_().push_back({"effect", type, sub, scale, A(l), A(p), 0}); };
-        s.SpawnParticle = [](int type, const float* p, const float*, const float* l, int sub, float scale, OBJECT*) {
-            Made_().push_back({"particle", type, sub, scale, A(l), A(p), 0});
-        };
-        s.SpawnRibbon = [](int type, const float* p, const float*, const float*, int sub, OBJECT*, float width,
-                           int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
-            Made_().push_back({"ribbon", type, sub, width, {1, 1, 1}, A(p), 0});
-        };
-        s.CreateBillboardSprite = [](int texture, const float* p, float scale, const float* l, OBJECT*, float r, int) {
-            Made_().push_back({"sprite", texture, 0, scale, A(l), A(p), r});
-            return 1;
-        };
-        SetEffectSpawners(s);
         Made_().clear();
         LoadPlayerBody();
         m_Loaded.push_back(MODEL_PLAYER);

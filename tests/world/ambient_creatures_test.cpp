@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "assets/effect_spawners.h"
 #include "characters/part_fixture.h"
 #include "core/scene_state.h"
 #include "fakes/characters/world_calls.h"
+#include "fakes/effects/assets_calls.h"
 #include "world/terrain_queries.h"
 #include "world/world_objects.h"
 #include "world/ambient_creatures_fixture.h"
@@ -110,22 +110,10 @@ TEST_F(AmbientCreatures, ABirdNearTheHeroEarlyInTheCycleSwoopsToTheGroundAndClim
     g_fWorldTime = 0.0f;
 }
 
-int& EventLights() {
-    static int n = 0;
-    return n;
-}
-
 TEST_F(AmbientCreatures, TheEventMonsterGlowsInTwoBodyPassesAndCarriesALightWhileTheEventRuns) {
     const std::vector<uint8_t> file = parttest::BoxModelFile(1, 12);
     g_ModelTable[641].Release();
     ASSERT_TRUE(g_ModelTable[641].LoadFromMemory("flyer.bmd", file.data(), file.size()));
-    const EffectSpawners savedSpawners = GetEffectSpawners();
-    EffectSpawners spawners{};
-    spawners.CreateBillboardSprite = [](int texture, const float*, float, const float*, OBJECT*, float, int) {
-        EventLights() += texture == 32066 ? 1 : 0;
-        return 0;
-    };
-    SetEffectSpawners(spawners);
     const int savedScene = g_iSceneState;
     g_iSceneState = 3;  // every creature in view
     g_MapManager.WorldActive = 10;
@@ -141,17 +129,16 @@ TEST_F(AmbientCreatures, TheEventMonsterGlowsInTwoBodyPassesAndCarriesALightWhil
         flyer.Live = 1, flyer.Type = 641, flyer.Skin = c.sub, flyer.Alpha = 1.0f, flyer.Scale = 1.0f;
         g_WorldEventState = c.event;
         fakes::BodyPasses().clear();
-        EventLights() = 0;
+        fakes::EffectSpawns().clear();
         RenderFlyingCreatures(0);
         std::vector<int> flags;
         for (const fakes::BodyPass& p : fakes::BodyPasses())
             if (p.model == 641) flags.push_back(p.flags);
         EXPECT_EQ(flags, c.flags) << "sub " << c.sub << " event " << c.event;
-        EXPECT_EQ(EventLights(), c.lights) << "sub " << c.sub << " event " << c.event;
+        EXPECT_EQ(fakes::EffectSpawnsOf('S', 32066).size(), static_cast<size_t>(c.lights)) << "sub " << c.sub << " event " << c.event;
     }
     g_WorldEventState = 0;
     g_iSceneState = savedScene;
-    SetEffectSpawners(savedSpawners);
     g_ModelTable[641].Release();
 }
 

@@ -10,13 +10,13 @@
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/followers.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/effects/world_calls.h"
 
 namespace {
@@ -145,13 +145,14 @@ TEST_F(Followers, AFarFlyingCompanionTurnsTowardItsOwnerByAtMostTwentyDegrees) {
 }
 
 TEST_F(Followers, TheChargeOfMount226RingsBlastsWhileItsFrameIsInTheWindowAndBurstsAtNineteen) {
-    static std::vector<int> effects;
-    effects.clear();
-    const EffectSpawners saved = GetEffectSpawners();
-    EffectSpawners s{};
-    s.SpawnEffect = [](int type, const float*, const float*, const float*, int, OBJECT*, int, int, int, int, float,
-                       int) { effects.push_back(type); };
-    SetEffectSpawners(s);
+    // The types of the effects made since the last look.
+    const auto effects = [] {
+        std::vector<int> types;
+        for (const fakes::EffectSpawn& s : fakes::EffectSpawns())
+            if (s.kind == 'E') types.push_back(s.type);
+        fakes::EffectSpawns().clear();
+        return types;
+    };
     OBJECT mount;
     ASSERT_FALSE(CreateFollower(226, m_Owner.Position, &m_Owner, &mount));
     const int savedTick = g_iLogicTickCount;
@@ -159,39 +160,23 @@ TEST_F(Followers, TheChargeOfMount226RingsBlastsWhileItsFrameIsInTheWindowAndBur
     mount.AnimationFrame = 8.5f;
     mount.UserByte3 = 4;
     UpdateMountChargeEffects(&mount, nullptr);  // counter 5: odd, a ring of six
-    EXPECT_EQ(effects.size(), 6u);
-    for (int e : effects) EXPECT_TRUE(e == 331 || e == 332) << e;
-    effects.clear();
+    const std::vector<int> ring = effects();
+    EXPECT_EQ(ring.size(), 6u);
+    for (int e : ring) EXPECT_TRUE(e == 331 || e == 332) << e;
     UpdateMountChargeEffects(&mount, nullptr);  // counter 6: even, none
-    EXPECT_TRUE(effects.empty());
+    EXPECT_TRUE(effects().empty());
     mount.AnimationFrame = 3.0f;
     mount.UserByte3 = 18;
     UpdateMountChargeEffects(&mount, nullptr);
-    EXPECT_EQ(effects, (std::vector<int>{301}));
+    EXPECT_EQ(effects(), (std::vector<int>{301}));
     EXPECT_EQ(mount.UserByte3, 253);
     for (int i = 0; i < 3; ++i) UpdateMountChargeEffects(&mount, nullptr);
     EXPECT_EQ(mount.UserByte3, 0);
-    SetEffectSpawners(saved);
     g_iLogicTickCount = savedTick;
 }
 
-struct RibbonMade {
-    int type, sub;
-    float at[3], angle;
-    OBJECT* target;
-    float width;
-};
-std::vector<RibbonMade> s_Ribbons;
-
 TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBurstOnce) {
     LoadMountModel(226, 10);
-    const EffectSpawners savedSpawners = GetEffectSpawners();
-    EffectSpawners spawners{};
-    spawners.SpawnRibbon = [](int type, const float* at, const float*, const float* angle, int sub, OBJECT* target,
-                              float width, int16_t, uint16_t, uint8_t, int, const float*, int16_t) {
-        s_Ribbons.push_back({type, sub, {at[0], at[1], at[2]}, angle[2], target, width});
-    };
-    SetEffectSpawners(spawners);
     CHARACTER hero;
     CHARACTER* savedHero = g_pHero;
     g_pHero = &hero;
@@ -208,7 +193,7 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
         bool trail;
     };
     for (const Case c : {Case{87, 0, true}, Case{0, 0, false}, Case{0, 1, false}, Case{87, 1, true}}) {
-        fakes::SwingPoints().clear(), s_Ribbons.clear();
+        fakes::SwingPoints().clear(), fakes::EffectSpawns().clear();
         for (OBJECT& f : g_Followers) f.Live = 0;
         OBJECT* mount = &g_Followers[0];
         ASSERT_FALSE(CreateFollower(226, m_Owner.Position, &m_Owner, mount));
@@ -231,48 +216,35 @@ TEST_F(Followers, Mount226LeavesTheHerosSwingTrailInItsChargeAndShowsItsOwnersBu
                 EXPECT_FLOAT_EQ(t.colour[k], 1.0f);
             }
         }
-        std::vector<RibbonMade> burst;
-        for (const RibbonMade& r : s_Ribbons)
-            if (r.type == 32131) burst.push_back(r);
+        const std::vector<fakes::EffectSpawn> burst = fakes::EffectSpawnsOf('R', 32131);
         ASSERT_EQ(burst.size(), c.burst ? 12u : 0u) << int(c.burst);
         EXPECT_EQ(m_Owner.BurstFlag, 0);
         for (size_t i = 0; i < burst.size(); ++i) {
-            const RibbonMade& r = burst[i];
-            EXPECT_EQ(r.sub, 0);
-            EXPECT_EQ(r.target, mount);
-            EXPECT_FLOAT_EQ(r.width, 40.0f);
-            EXPECT_FLOAT_EQ(r.angle, 90.0f * static_cast<float>(i / 3 + 1));
-            const float dx = r.at[0] - mount->Position[0], dy = r.at[1] - mount->Position[1];
+            const fakes::EffectSpawn& r = burst[i];
+            EXPECT_EQ(r.subType, 0);
+            EXPECT_EQ(r.owner, mount);
+            EXPECT_FLOAT_EQ(r.scale, 40.0f);
+            EXPECT_FLOAT_EQ(r.angle[2], 90.0f * static_cast<float>(i / 3 + 1));
+            const float dx = r.position[0] - mount->Position[0], dy = r.position[1] - mount->Position[1];
             EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 50.0f, 1e-3f) << i;
-            EXPECT_FLOAT_EQ(r.at[2], mount->Position[2]);
+            EXPECT_FLOAT_EQ(r.position[2], mount->Position[2]);
         }
         // Each point has its three ribbons; the four points differ.
         for (size_t i = 3; i < burst.size(); i += 3)
-            EXPECT_GT(std::fabs(burst[i].at[0] - burst[i - 3].at[0]) + std::fabs(burst[i].at[1] - burst[i - 3].at[1]),
+            EXPECT_GT(std::fabs(burst[i].position[0] - burst[i - 3].position[0]) +
+                          std::fabs(burst[i].position[1] - burst[i - 3].position[1]),
                       1.0f);
         // Once shown, the burst is not shown again.
-        s_Ribbons.clear();
+        fakes::EffectSpawns().clear();
         MoveFollower(mount, false);
-        for (const RibbonMade& r : s_Ribbons) EXPECT_NE(r.type, 32131);
+        EXPECT_TRUE(fakes::EffectSpawnsOf('R', 32131).empty());
     }
     std::memcpy(bone, savedBone, sizeof(savedBone));
     g_pHero = savedHero;
-    SetEffectSpawners(savedSpawners);
     m_Owner.CurrentAction = 0;
 }
 
 TEST_F(Followers, MountDustTakesEachMountsWorldsColourAndRows) {
-    struct Dust {
-        int type;
-        float light[3];
-    };
-    static std::vector<Dust> s_Dust;
-    const EffectSpawners savedSpawners = GetEffectSpawners();
-    EffectSpawners spawners{};
-    spawners.SpawnParticle = [](int type, const float*, const float*, const float* light, int, float, OBJECT*) {
-        s_Dust.push_back({type, {light[0], light[1], light[2]}});
-    };
-    SetEffectSpawners(spawners);
     for (int model : {226, 384}) LoadMountModel(model, 30);
     struct Case {
         const char* name;
@@ -295,10 +267,10 @@ TEST_F(Followers, MountDustTakesEachMountsWorldsColourAndRows) {
         for (int tick = 0; tick < 40; ++tick) {
             for (OBJECT& f : g_Followers) f.Live = 0;
             ASSERT_FALSE(CreateFollower(c.mount, m_Owner.Position, &m_Owner, &g_Followers[0]));
-            s_Dust.clear();
+            fakes::EffectSpawns().clear();
             MoveFollower(&g_Followers[0], false);
-            for (const Dust& d : s_Dust) {
-                if (d.type != 32101 && d.type != 32102) continue;
+            for (const fakes::EffectSpawn& d : fakes::EffectSpawns()) {
+                if (d.kind != 'P' || (d.type != 32101 && d.type != 32102)) continue;
                 ++made;
                 EXPECT_EQ(d.type, c.dust) << c.name;
                 EXPECT_FLOAT_EQ(d.light[0], c.red) << c.name;
@@ -307,7 +279,6 @@ TEST_F(Followers, MountDustTakesEachMountsWorldsColourAndRows) {
         }
         EXPECT_EQ(made > 0, c.dust != 0) << c.name;
     }
-    SetEffectSpawners(savedSpawners);
     m_Owner.CurrentAction = 0;
 }
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "assets/effect_spawners.h"
 #include "data/item_table.h"
 #include "data/text_table.h"
+#include "fakes/effects/assets_calls.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 
@@ -26,7 +26,13 @@ std::vector<uint8_t> WireItem(int type, uint8_t level = 0, uint8_t excellent = 0
     return b;
 }
 
-std::vector<int> g_Effects;
+// The types of the effects made since the spawn record was last cleared.
+std::vector<int> Effects() {
+    std::vector<int> types;
+    for (const fakes::EffectSpawn& s : fakes::EffectSpawns())
+        if (s.kind == 'E') types.push_back(s.type);
+    return types;
+}
 
 class GroundItems : public ::testing::Test {
 protected:
@@ -45,16 +51,11 @@ protected:
         g_TextTable.AddText(109, "Box of Kundun");
         ClearGroundItems();
         for (float& h : g_TerrainHeight) h = 0.0f;
-        g_Effects.clear();
-        SetEffectSpawners({[](int type, const float*, const float*, const float*, int, OBJECT*, int, int, int, int,
-                              float, int) { g_Effects.push_back(type); },
-                           nullptr, nullptr, nullptr});
     }
     void TearDown() override {
         g_ItemInfo = nullptr;
         g_TextTable.Clear();
         ClearGroundItems();
-        SetEffectSpawners({});
     }
     GROUND_ITEM& Drop(int index, const std::vector<uint8_t>& item, bool dropped) {
         const float at[3] = {12850.0f, 12550.0f, 0.0f};

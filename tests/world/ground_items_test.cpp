@@ -90,13 +90,13 @@ TEST_F(GroundItems, ChosenLooksAndTheirEffects) {
     GROUND_ITEM& g = Drop(4, WireItem(14 * 512 + 11, 5 << 3), true);
     EXPECT_EQ(g.Object.Type, 9483);
     EXPECT_STREQ(g.Label, "Box of Kundun");
-    EXPECT_EQ(g_Effects, (std::vector<int>{307, 305}));
+    EXPECT_EQ(Effects(), (std::vector<int>{307, 305}));
     EXPECT_FLOAT_EQ(g.Object.Position[2], 3.0f);
     EXPECT_FLOAT_EQ(g.Object.FallSpeed, 50.0f);
     // Not dropped: no effects, on the ground.
-    g_Effects.clear();
+    fakes::EffectSpawns().clear();
     EXPECT_EQ(Drop(5, WireItem(14 * 512 + 11, 5 << 3), false).Object.Position[2], 0.0f);
-    EXPECT_TRUE(g_Effects.empty());
+    EXPECT_TRUE(Effects().empty());
 }
 
 // A label longer than its 80 bytes is cut at a whole character; a double-byte character is never split.

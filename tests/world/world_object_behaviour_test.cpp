@@ -10,7 +10,6 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "assets/effect_spawners.h"
 #include "assets/model_writer.h"
 #include "core/scene_camera_state.h"
 #include "core/scene_state.h"
@@ -19,6 +18,7 @@
 #include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
 #include "world/world_object_maker.h"
 
@@ -28,9 +28,12 @@ struct Spawned {
     int type;
     int sub;
 };
-std::vector<Spawned>& Particles() {
-    static std::vector<Spawned> p;
-    return p;
+// The particles made since the spawn record was last cleared.
+std::vector<Spawned> Particles() {
+    std::vector<Spawned> made;
+    for (const fakes::EffectSpawn& s : fakes::EffectSpawns())
+        if (s.kind == 'P') made.push_back({s.type, s.subType});
+    return made;
 }
 
 // A box on one bone with one action of four keys, so the frame moves.
@@ -49,13 +52,6 @@ std::vector<uint8_t> AnimatedBoxFile() {
 class WorldObjectBehaviour : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_SavedSpawners = GetEffectSpawners();
-        EffectSpawners s{};
-        s.SpawnParticle = [](int type, const float*, const float*, const float*, int sub, float, OBJECT*) {
-            Particles().push_back({type, sub});
-        };
-        SetEffectSpawners(s);
-        Particles().clear();
         m_SavedHero = g_pHero;
         g_pHero = &m_Hero;
         m_SavedWorld = g_MapManager.WorldActive;
@@ -64,7 +60,6 @@ protected:
     }
     void TearDown() override {
         for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetEffectSpawners(m_SavedSpawners);
         g_pHero = m_SavedHero;
         g_MapManager.WorldActive = m_SavedWorld;
         g_iHeroGroundTile = 0;
@@ -81,7 +76,6 @@ protected:
 
     CHARACTER m_Hero;
     CHARACTER* m_SavedHero = nullptr;
-    EffectSpawners m_SavedSpawners{};
     int m_SavedWorld = 0;
     std::vector<int> m_Loaded;
 };
@@ -156,7 +150,7 @@ TEST_F(WorldObjectBehaviour, AWorld10EmitterMakesItsParticlesInItsFirstFrameOnly
     } cases[] = {{2, 20}, {0, 20}, {4, 10}};
     for (const Case& c : cases) {
         OBJECT o = Object(c.type);
-        Particles().clear();
+        fakes::EffectSpawns().clear();
         RenderWorldObjectByType(&o);
         ASSERT_EQ(Particles().size(), c.count) << c.type;
         for (const Spawned& p : Particles()) {
@@ -165,14 +159,14 @@ TEST_F(WorldObjectBehaviour, AWorld10EmitterMakesItsParticlesInItsFirstFrameOnly
         }
         EXPECT_EQ(o.HiddenMesh, -2);
         // The hidden body marks the emitter as done.
-        Particles().clear();
+        fakes::EffectSpawns().clear();
         RenderWorldObjectByType(&o);
         EXPECT_TRUE(Particles().empty());
     }
     // Outside world 10 the same type makes nothing.
     g_MapManager.WorldActive = 0;
     OBJECT o = Object(2);
-    Particles().clear();
+    fakes::EffectSpawns().clear();
     RenderWorldObjectByType(&o);
     EXPECT_TRUE(Particles().empty());
 }
@@ -263,23 +257,6 @@ TEST_F(WorldObjectBehaviour, BraziersOfWorld0AskForFlamesAtBothSidesAndWorld4Pro
 }
 
 TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) {
-    struct Thrown {
-        int type;
-        float at[3];
-        float angle[3];
-    };
-    static std::vector<Thrown> s_Thrown;
-    EffectSpawners s{};
-    s.SpawnRibbon = [](int type, const float* p, const float* to, const float* a, int, OBJECT*, float, int16_t,
-                       uint16_t, uint8_t, int, const float*, int16_t) {
-        EXPECT_EQ(std::memcmp(p, to, sizeof(float) * 3), 0) << "from the point to the point";
-        s_Thrown.push_back({type, {p[0], p[1], p[2]}, {a[0], a[1], a[2]}});
-    };
-    s.SpawnParticle = [](int type, const float* p, const float* a, const float*, int, float, OBJECT*) {
-        s_Thrown.push_back({type, {p[0], p[1], p[2]}, {a[0], a[1], a[2]}});
-    };
-    s.CreateBillboardSprite = [](int, const float*, float, const float*, OBJECT*, float, int) { return 1; };
-    SetEffectSpawners(s);
     // A pillar of 66 bones; the shared matrices hold its drawn pose, bone 58 at a world point.
     const float centre[3] = {0, 0, 40}, half[3] = {20, 20, 40};
     ModelSource m = MakeStillBoxModel("Pillar", centre, half, "pillar.jpg");
@@ -297,16 +274,18 @@ TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) 
     int ribbons = 0, sparks = 0;
     std::srand(5);
     for (int frame = 0; frame < 64; ++frame) {
-        s_Thrown.clear();
+        fakes::EffectSpawns().clear();
         RenderWorldObjectByType(&pillar);
         int here = 0;
-        for (const Thrown& t : s_Thrown) {
-            if (t.type != 32222 && t.type != 32048) continue;
+        for (const fakes::EffectSpawn& t : fakes::EffectSpawns()) {
+            if (t.kind == 'S' || (t.type != 32222 && t.type != 32048)) continue;
             ++here;
             (t.type == 32222 ? ribbons : sparks) += 1;
-            EXPECT_FLOAT_EQ(t.at[0], 5010.0f);
-            EXPECT_FLOAT_EQ(t.at[1], 6020.0f);
-            EXPECT_FLOAT_EQ(t.at[2], 330.0f);
+            if (t.kind == 'R')
+                EXPECT_EQ(std::memcmp(t.position, t.target, sizeof(float) * 3), 0) << "from the point to the point";
+            EXPECT_FLOAT_EQ(t.position[0], 5010.0f);
+            EXPECT_FLOAT_EQ(t.position[1], 6020.0f);
+            EXPECT_FLOAT_EQ(t.position[2], 330.0f);
             EXPECT_GE(t.angle[0], 60.0f);
             EXPECT_LT(t.angle[0], 120.0f);
             EXPECT_FLOAT_EQ(t.angle[1], 140.0f);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "core/error_report.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -301,7 +301,7 @@ void CPhysicsCloth::Render(const float* colour, int /*reserved*/) {
             for (int j = 0; j < m_iRows; ++j, ++k) {
                 const float l = static_cast<float>(m_iColumns - i) * pulse / 5.0f;
                 const float light[3] = {l, l, l};
-                GetEffectSpawners().CreateBillboardSprite(FLARE_TEXTURE, &positions[k * 3],
+                CreateBillboardSprite(FLARE_TEXTURE, &positions[k * 3],
                                                           0.2f * static_cast<float>(i) + 0.4f, light, nullptr,
                                                           0.0f, 0);
             }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/dualweapon/monk_system.h"
@@ -44,7 +44,7 @@ CHARACTER* SkillTargetOf(const OBJECT* o) { return CharacterAt(o->SkillTarget); 
 
 void Spawn(int type, const float position[3], const float angle[3], const float light[3], int subType,
            OBJECT* owner, float scale = 0.0f) {
-    GetEffectSpawners().SpawnEffect(type, position, angle, light, subType, owner, -1, 0, 0, 0, scale, -1);
+    SpawnEffect(type, position, angle, light, subType, owner, -1, 0, 0, 0, scale, -1);
 }
 
 void Spawn(int type, const float position[3], const float angle[3], float r, float g, float b, int subType,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_table.h"
 #include "characters/part_render.h"
@@ -30,12 +30,12 @@ bool IsFastGhostSkin(int skin) {
 void DashTrail(OBJECT* o, float light, int subType) {
     const float angle[3] = {90.0f, 0.0f, o->Angle[2] - 180.0f};
     const float colour[3] = {light, light, light};
-    GetEffectSpawners().SpawnEffect(kDashTrailEffect, o->Position, angle, colour, subType, o, -1, 0, 0, 0, 0.8f, -1);
+    SpawnEffect(kDashTrailEffect, o->Position, angle, colour, subType, o, -1, 0, 0, 0, 0.8f, -1);
 }
 
 void ArrivalSpark(const OBJECT* o, const float at[3]) {
     static const float white[3] = {1.0f, 1.0f, 1.0f};
-    GetEffectSpawners().SpawnParticle(kArrivalParticle, at, o->Angle, white, 0, 1.0f, nullptr);
+    SpawnParticle(kArrivalParticle, at, o->Angle, white, 0, 1.0f, nullptr);
 }
 
 float Distance(const float a[3], const float b[3]) {

@@ -11,8 +11,6 @@
 
 namespace fakes {
 
-std::vector<NamedEffect> g_LiveEffects;
-std::vector<NamedEffect> g_LiveRibbons;
 std::vector<NamedEffect> g_RemovedEffects;
 std::vector<ObjectSwingPoint> g_ObjectSwingPoints;
 std::vector<MadeDamageNumber> g_DamageNumbersMade;
@@ -20,8 +18,6 @@ std::vector<MadeDamageNumber> g_DamageNumbersMade;
 namespace {
 
 const ResetHook s_Reset([] {
-    g_LiveEffects.clear();
-    g_LiveRibbons.clear();
     g_RemovedEffects.clear();
     g_ObjectSwingPoints.clear();
     g_DamageNumbersMade.clear();

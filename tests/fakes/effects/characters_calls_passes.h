@@ -3,20 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "fakes/effects/assets_calls.h"
+
 struct OBJECT;
 
 namespace fakes {
 
-// An effect or ribbon as the queries name it: its type, its owner (a ribbon's target) and sub-type.
-struct NamedEffect {
-    int type;
-    const OBJECT* owner;
-    int subType;
-};
-// What HasEffect and HasRibbon find; RemoveEffectsOf and RemoveRibbons take away what they match
-// (sub-type -1: any). Empty before each test.
-extern std::vector<NamedEffect> g_LiveEffects;
-extern std::vector<NamedEffect> g_LiveRibbons;
+// RemoveEffectsOf and RemoveRibbons take away what they match in the live lists of the creators' fake
+// (sub-type -1: any).
 // Every RemoveEffectsOf call, in order.
 extern std::vector<NamedEffect> g_RemovedEffects;
 
