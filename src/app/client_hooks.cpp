@@ -2,15 +2,11 @@
 #include "app/client_hooks.h"
 
 #include "app/subsystem_hooks.h"
-#include "characters/object_mesh_passes.h"
-#include "characters/part_render.h"
 #include "effects/effect_families.h"
 #include "effects/ribbon_families.h"
-#include "world/world_services.h"
 
 void InstallClientHooks() {
     RegisterSubsystemHooks();
     RegisterRibbonFamilies();
     RegisterEffectFamilies();
-    SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
 }

@@ -1,8 +1,7 @@
 // What the program registers with its lower layers at start-up, so that they can call up.
 #pragma once
 
-// The one registration the program makes: the receive handlers and the subsystem hooks (through
-// RegisterSubsystemHooks); the texture registry registers its own lookup; the one table that a lower
-// folder still calls in a higher one is set here: the world passes' services. Start-up calls it first;
-// the scene tests call it too.
+// The one registration the program makes: the tables keyed by data (the receive handlers, the window
+// makers) through RegisterSubsystemHooks; every other upward call is called by name. Start-up calls it
+// first; the scene tests call it too.
 void InstallClientHooks();

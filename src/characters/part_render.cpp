@@ -14,6 +14,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
+#include "world/upcalls.h"
 
 namespace {
 

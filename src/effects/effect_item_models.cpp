@@ -3,11 +3,11 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "characters/part_render.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "world/ground_items.h"
 #include "world/terrain_queries.h"
-#include "world/world_services.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void DrawOwnerWeapon(OBJECT* o, const float angle[3]) {
         model->AnimateBones(g_SharedBoneMatrices, o->AnimationFrame, o->PriorAnimationFrame, o->PriorAction, angle,
                             head, false, false);
     }
-    GetWorldServices().RenderPartObject(o, m, nullptr, light, o->Alpha, owner->WeaponLevel * 8, 0, 0, true, true,
+    RenderPartObject(o, m, nullptr, light, o->Alpha, owner->WeaponLevel * 8, 0, 0, true, true,
                                         true, 0, 2);
     o->Type = type;
 }

@@ -6,6 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "characters/part_render.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -17,7 +18,6 @@
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
 #include "world/upcalls.h"
-#include "world/world_services.h"
 
 namespace {
 
@@ -106,8 +106,7 @@ void RenderOwnerBoneGlow(OBJECT* o) {
 
 void RenderEffectModel322(OBJECT* o) {
     BmdModel* model = GetModel(o->Type);
-    const WorldServices& world = GetWorldServices();
-    if (!model || !world.RenderPartObject) return;
+    if (!model) return;
     if (model->BoneCount >= 1 && model->BoneCount <= MAX_BONES) {
         const float head[2] = {EffectSecondAngle(o)[0], EffectSecondAngle(o)[1]};
         model->AnimateBones(g_SharedBoneMatrices, o->AnimationFrame, o->PriorAnimationFrame, o->PriorAction, o->Angle,
@@ -116,7 +115,7 @@ void RenderEffectModel322(OBJECT* o) {
     o->BlendMeshLight = 1.0f;
     const float k = static_cast<float>(EffectLifeTime(o)) * 0.05f;
     const float light[3] = {o->Light[0] * k, o->Light[1] * k, o->Light[2] * k};
-    world.RenderPartObject(o, o->Type, nullptr, light, 1.0f, 0, 0, 0, true, true, true, 0, 66);
+    RenderPartObject(o, o->Type, nullptr, light, 1.0f, 0, 0, 0, true, true, true, 0, 66);
 }
 
 void RenderHeldFlameBlade(OBJECT* o) {
@@ -158,8 +157,7 @@ void RenderBossSword(OBJECT* o) {
         float holding[3];
         if (withBones) model->GetAttachedBonePositions(o->Owner, kSwordHoldingBone[index], holding, bones);
     } else {
-        const WorldServices& world = GetWorldServices();
-        if (world.PrepareObjectModel) world.PrepareObjectModel(o, false, 0, 0);
+        PrepareObjectModel(o, false, 0, 0);
         if (withBones) model->GetAllBonePositions(bones, o);
     }
     model->Light[0] = model->Light[1] = model->Light[2] = 1.0f;

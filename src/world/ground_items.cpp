@@ -25,7 +25,6 @@
 #include "world/view_frustum.h"
 #include "world/world_objects.h"
 #include "world/upcalls.h"
-#include "world/world_services.h"
 
 GROUND_ITEM g_GroundItems[MAX_GROUND_ITEMS];
 
@@ -328,9 +327,8 @@ bool IsWeaponModel(int m) { return In(m, 1137, 4208); }
 bool IsShieldModel(int m) { return In(m, 4209, 4720); }
 
 void DrawAt(OBJECT& o, const float light[3], const GROUND_ITEM& record) {
-    GetWorldServices().RenderPartObject(&o, o.Type, nullptr, light, o.Alpha,
-                                        static_cast<int>(record.Item.levelOption), record.Item.excellent,
-                                        record.Item.setOption, true, true, true, 0, 2);
+    RenderPartObject(&o, o.Type, nullptr, light, o.Alpha, static_cast<int>(record.Item.levelOption),
+                     record.Item.excellent, record.Item.setOption, true, true, true, 0, 2);
 }
 
 }  // namespace

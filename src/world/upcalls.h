@@ -2,6 +2,7 @@
 #pragma once
 
 struct CHARACTER;
+struct CharacterPart;
 struct OBJECT;
 class BmdModel;
 
@@ -10,6 +11,14 @@ class BmdModel;
 void SetAction(OBJECT* object, int action, bool keepPriorFrame);
 // The world change removes every character but the one of the key (-1: all); the count removed.
 int DeleteCharactersExcept(int key);
+// The shared object renderer of world objects: prepare answers false when there is nothing to draw.
+bool PrepareObjectModel(OBJECT* object, bool translate, int outlineType, int extra);
+void RenderObjectMeshes(OBJECT* object, bool flag, int a, int extra);
+// Draws a part or item model on an object (a ground item): part record (may be null), light, alpha, level
+// bits, excellent and ancient bytes, shared bones, hide skin, translate, outline type and render flags.
+void RenderPartObject(OBJECT* object, int model, CharacterPart* part, const float light[3], float alpha,
+                      int levelBits, int excellent, int ancient, bool sharedBones, bool hideSkin, bool translate,
+                      int outlineType, int flags);
 // The body pass of a part model in its glow colour with the render flags (the event monster's glow).
 void RenderPartBody(BmdModel* model, OBJECT* object, int modelNumber, float alpha, int flags, float strength,
                     int texture);

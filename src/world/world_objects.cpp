@@ -16,7 +16,6 @@
 #include "core/packet_reader.h"
 #include "world/view_frustum.h"
 #include "world/upcalls.h"
-#include "world/world_services.h"
 #include "world/world_fatal.h"
 #include "data/world_number.h"
 #include "world/world_object_behaviour.h"
@@ -346,12 +345,11 @@ int CountWorldObjects() {
 }
 
 void RenderWorldObject(OBJECT* object, bool option, int a, int b) {
-    const WorldServices& services = GetWorldServices();
-    if (services.PrepareObjectModel(object, option, a, b)) services.RenderObjectMeshes(object, option, a, b);
+    if (PrepareObjectModel(object, option, a, b)) RenderObjectMeshes(object, option, a, b);
 }
 
 void RenderWorldObjectEffects(OBJECT* object, bool option, int a, int b) {
-    if (GetWorldServices().PrepareObjectModel(object, option, a, b)) DrawWorldObjectOverlays(object);
+    if (PrepareObjectModel(object, option, a, b)) DrawWorldObjectOverlays(object);
 }
 
 void DrawWorldObjectOverlays(OBJECT* object) {

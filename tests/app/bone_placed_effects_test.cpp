@@ -27,7 +27,6 @@
 #include "world/world_object_maker.h"
 #include "world/upcalls.h"
 #include "world/world_objects.h"
-#include "world/world_services.h"
 
 namespace {
 
@@ -76,10 +75,8 @@ std::vector<uint8_t> BonedModelFile() {
 class BonePlacedEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_SavedServices = GetWorldServices();
         m_SavedWorld = g_MapManager.WorldActive;
         m_SavedTime = g_fWorldTime;
-        SetWorldServices({PrepareObjectModel, RenderObjectMeshes, RenderPartObject});
         platform::LoadNullGlApi();
         g_fWorldTime = 1000.0f;
         const std::vector<uint8_t> file = BonedModelFile();
@@ -93,7 +90,6 @@ protected:
         for (int index : {kMonster, kTarget, kWearer}) DeleteCharacter(&g_Characters[index], nullptr);
         for (int model : {56, 39, 62, 324, 386, kBody, 2683}) g_ModelTable[model].Release();
         ClearEffectPools();
-        SetWorldServices(m_SavedServices);
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
     }
@@ -110,7 +106,6 @@ protected:
     }
 
     static constexpr int kMonster = 3, kTarget = 4, kWearer = 5;
-    WorldServices m_SavedServices{};
     int m_SavedWorld = 0;
     float m_SavedTime = 0.0f;
 };

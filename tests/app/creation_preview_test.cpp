@@ -27,7 +27,6 @@
 #include "support/pixel_window.h"
 #include "ui/login/upcalls.h"
 #include "world/sample_world.h"
-#include "world/world_services.h"
 
 namespace {
 
@@ -177,10 +176,6 @@ protected:
         g_bFogEnabled = false;
         g_fCameraViewNear = 20.0f;
         g_fCameraViewFar = 3500.0f;
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
         OpenCharacterSelectData();
     }
     void TearDown() override {
@@ -188,7 +183,6 @@ protected:
         ReleaseCharacterSelectData();
         g_ModelTable[164].Release();
         g_GlobalBitmap.UnloadAllImages();
-        SetWorldServices({});
         g_iSceneState = savedScene;
         g_MapManager.WorldActive = savedWorld;
         PixelWindowTest::TearDown();

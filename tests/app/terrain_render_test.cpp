@@ -21,7 +21,6 @@
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
 #include "world/world_loading.h"
-#include "world/world_services.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 
@@ -113,11 +112,7 @@ TEST_F(TerrainRender, TileTexturesShowWhereTheirTilesLie) {
 }
 
 TEST_F(TerrainRender, ObjectsStandOnTheGround) {
-    // The objects are drawn by the shared object renderer of the characters, as start-up registers it.
-    WorldServices services = {};
-    services.PrepareObjectModel = PrepareObjectModel;
-    services.RenderObjectMeshes = RenderObjectMeshes;
-    SetWorldServices(services);
+    // The objects are drawn by the shared object renderer of the characters.
     // The first tree of the ring stands at (14600, 12500); seen from above its top covers the centre.
     LookDownAt(14600, 12500, 1200);
     Clear();
@@ -138,7 +133,6 @@ TEST_F(TerrainRender, ObjectsStandOnTheGround) {
     gl.Finish();
     const Pixel cornerGround = ReadPixel(4, 4);
     EXPECT_EQ(corner.g, cornerGround.g);
-    SetWorldServices({});
 }
 
 TEST_F(TerrainRender, PickingFindsTheTileUnderAScreenPoint) {

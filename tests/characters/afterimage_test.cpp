@@ -1,12 +1,12 @@
 // Afterimages, ghost copies, the guild mark quad and the aura effect, through recorded GL calls,
-// recorded spawns and a recording world-object renderer.
+// recorded spawns and the world-object renderer's passes.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "characters/afterimage_effects.h"
 #include "part_fixture.h"
-#include "world/world_services.h"
+#include "world/world_objects.h"
 
 namespace {
 
@@ -47,18 +47,7 @@ std::vector<double> Alphas() {
     return a;
 }
 
-class AfterimageTest : public PartTest {
-protected:
-    void SetUp() override {
-        PartTest::SetUp();
-        m_SavedServices = GetWorldServices();
-    }
-    void TearDown() override {
-        SetWorldServices(m_SavedServices);
-        PartTest::TearDown();
-    }
-    WorldServices m_SavedServices{};
-};
+using AfterimageTest = PartTest;
 
 TEST_F(AfterimageTest, GhostCopiesLieOnTheLineFromTheActionStart) {
     LoadBody(MODEL_PLAYER, 8);
@@ -99,21 +88,27 @@ TEST_F(AfterimageTest, GhostCopiesLieOnTheLineFromTheActionStart) {
     }
 }
 
-struct WorldDraw {
-    float alpha, frame;
-};
-std::vector<WorldDraw>& WorldDraws() {
-    static std::vector<WorldDraw> d;
-    return d;
+// A box body whose first action's keys walk its bone 100 along x a key, so a draw's frame shows in
+// where its vertices stand.
+void LoadWalkingBody(int type, int frames) {
+    const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
+    ModelSource m = MakeStillBoxModel("Body", centre, half, "part.jpg");
+    m.Actions.assign(1, ModelSource::Action{});
+    m.Actions[0].KeyCount = static_cast<int16_t>(frames);
+    for (ModelSource::Bone& b : m.Bones) {
+        std::vector<std::array<float, 3>> keys;
+        for (int k = 0; k < frames; ++k) keys.push_back({100.0f * static_cast<float>(k), 0.0f, 0.0f});
+        b.Positions = {keys};
+        b.Rotations = {std::vector<std::array<float, 3>>(frames, b.Rotations[0][0])};
+    }
+    const std::vector<uint8_t> file = WriteModelFile(m, 10);
+    g_ModelTable[type].Release();
+    ASSERT_TRUE(g_ModelTable[type].LoadFromMemory("walker.bmd", file.data(), file.size()));
 }
 
 TEST_F(AfterimageTest, AfterimageCopiesFollowTheFrame) {
-    WorldServices s = GetWorldServices();
-    s.PrepareObjectModel = [](OBJECT* o, bool, int, int) {
-        WorldDraws().push_back({o->Alpha, o->AnimationFrame});
-        return false;
-    };
-    SetWorldServices(s);
+    LoadWalkingBody(kPartModel, 4);
+    m_Loaded.push_back(kPartModel);
     const struct {
         float frame;
         std::vector<std::pair<float, float>> draws;  // alpha, frame
@@ -124,16 +119,29 @@ TEST_F(AfterimageTest, AfterimageCopiesFollowTheFrame) {
         {2.0f, {{0.2f, 0.6f}, {0.6f, 1.3f}, {1.0f, 2.0f}}},
     };
     for (const auto& k : cases) {
-        WorldDraws().clear();
         OBJECT o = Object(kPartModel);
         o.Alpha = 0.4f;
         o.AnimationFrame = k.frame;
+        Passes().clear();
+        glrec::Calls().clear();
         RenderObjectAfterimage(&o, true, false);
-        ASSERT_EQ(WorldDraws().size(), k.draws.size()) << k.frame;
-        for (size_t i = 0; i < k.draws.size(); ++i) {
-            EXPECT_FLOAT_EQ(WorldDraws()[i].alpha, k.draws[i].first) << k.frame;
-            EXPECT_NEAR(WorldDraws()[i].frame, k.draws[i].second, 1e-5) << k.frame;
+        const std::vector<double> x = MeanX();
+        const std::vector<double> alphas = Alphas();
+        // Each draw is the object's own draw at its alpha and frame.
+        std::vector<double> wantX, wantAlphas;
+        for (const auto& d : k.draws) {
+            OBJECT r = Object(kPartModel);
+            r.Alpha = d.first;
+            r.AnimationFrame = d.second;
+            Passes().clear();
+            glrec::Calls().clear();
+            RenderWorldObject(&r, true, false, 0);
+            for (double v : MeanX()) wantX.push_back(v);
+            for (double a : Alphas()) wantAlphas.push_back(a);
         }
+        ASSERT_EQ(x.size(), k.draws.size()) << k.frame;
+        for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], wantX[i], 1e-4) << k.frame << " draw " << i;
+        EXPECT_EQ(alphas, wantAlphas) << k.frame;
         EXPECT_FLOAT_EQ(o.Alpha, 1.0f);
         EXPECT_FLOAT_EQ(o.AnimationFrame, k.frame);
     }

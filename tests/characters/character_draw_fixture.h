@@ -1,5 +1,5 @@
-// Fixture of the tests that draw characters through the real part renderer: the GL recorder, the
-// world's model services, and the test model loaded under the numbers a test dresses its characters in.
+// Fixture of the tests that draw characters through the real part renderer: the GL recorder
+// and the test model loaded under the numbers a test dresses its characters in.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,10 +10,8 @@
 #include "assets/asset_fixtures.h"
 #include "assets/model_writer.h"
 #include "characters/part_render.h"
-#include "object_renderer_services.h"
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
-#include "world/world_services.h"
 
 namespace chartest {
 
@@ -22,12 +20,10 @@ protected:
     void SetUp() override {
         ActionTest::SetUp();
         glrec::Install();
-        SetWorldServices(WithObjectRenderer({}));
     }
     void TearDown() override {
         EmptyTable();
         for (int m : m_Loaded) g_ModelTable[m].Release();
-        SetWorldServices({});
         platform::LoadNullGlApi();
         ActionTest::TearDown();
     }

@@ -9,9 +9,7 @@
 #include "core/random.h"
 #include "data/world_number.h"
 #include "fakes/fake_calls.h"
-#include "object_renderer_services.h"
 #include "render_effects_fixture.h"
-#include "world/world_services.h"
 
 namespace fxtest {
 namespace {
@@ -23,13 +21,10 @@ class CharacterRenderEffects : public RenderEffectsTest {
 protected:
     void SetUp() override {
         RenderEffectsTest::SetUp();
-        m_SavedServices = GetWorldServices();
-        SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
         Load(kBeast, 10);
     }
     void TearDown() override {
         SetRandomScript({});
-        SetWorldServices(m_SavedServices);
         RenderEffectsTest::TearDown();
     }
     void Render(CHARACTER& c) {
@@ -48,7 +43,6 @@ protected:
         return values;
     }
     size_t m_FirstCall = 0;
-    WorldServices m_SavedServices{};
 };
 
 TEST_F(CharacterRenderEffects, AFadingLightMonsterShedsOneSparkAFrameFromARandomBone) {

@@ -30,7 +30,6 @@
 #include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
-#include "world/world_services.h"
 
 namespace chartest {
 namespace {

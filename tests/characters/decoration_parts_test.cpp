@@ -13,12 +13,10 @@
 #include "characters/object_mesh_passes.h"
 #include "characters/part_fixture.h"
 #include "characters/part_render.h"
-#include "object_renderer_services.h"
 #include "core/render_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "support/gl_recorder.h"
-#include "world/world_services.h"
 
 namespace {
 
@@ -52,8 +50,6 @@ protected:
         gl.End = parttest::OnEnd;
         ResetRenderStateCache();
         parttest::Passes().clear();
-        m_SavedServices = GetWorldServices();
-        SetWorldServices(chartest::WithObjectRenderer(m_SavedServices));
         Marks().clear();
         m_SavedSlot = g_GuildMarks[kGuildSlot];
 
@@ -81,7 +77,6 @@ protected:
         c.Object.BoneTransform = nullptr;
         for (int m : m_Loaded) g_ModelTable[m].Release();
         g_GuildMarks[kGuildSlot] = m_SavedSlot;
-        SetWorldServices(m_SavedServices);
         platform::LoadNullGlApi();
     }
     void Load(int model, int bones, int texture) {
@@ -104,7 +99,6 @@ protected:
     CHARACTER c;
     float m_Bones[21][3][4];
     std::vector<int> m_Loaded;
-    WorldServices m_SavedServices{};
     GuildMarkSlot m_SavedSlot{};
 };
 

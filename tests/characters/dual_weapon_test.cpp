@@ -18,7 +18,6 @@
 #include "core/render_state.h"
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
-#include "world/world_services.h"
 #include "characters/dualweapon/monk_system.h"
 #include "core/math_3d.h"
 #include "core/random.h"

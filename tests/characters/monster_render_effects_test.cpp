@@ -11,7 +11,6 @@
 #include "characters/part_render.h"
 #include "core/random.h"
 #include "render_effects_fixture.h"
-#include "world/world_services.h"
 
 namespace fxtest {
 namespace {
@@ -20,14 +19,9 @@ class MonsterEffects : public RenderEffectsTest {
 protected:
     void SetUp() override {
         RenderEffectsTest::SetUp();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
     }
     void TearDown() override {
         UnregisterAllBones();
-        SetWorldServices({});
         RenderEffectsTest::TearDown();
     }
     void Frame(CHARACTER& c) {

@@ -32,7 +32,6 @@
 #include "world/world_loading.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
-#include "world/world_services.h"
 
 namespace chartest {
 namespace {

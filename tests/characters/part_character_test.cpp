@@ -14,7 +14,6 @@
 #include "characters/part_render.h"
 #include "core/render_state.h"
 #include "part_fixture.h"
-#include "world/world_services.h"
 
 namespace chartest {
 namespace {

@@ -32,7 +32,6 @@
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
 #include "world/world_loading.h"
-#include "world/world_services.h"
 
 namespace chartest {
 
@@ -92,10 +91,6 @@ protected:
             return false;
         }
         ResetRenderStateCache();
-        WorldServices w{};
-        w.PrepareObjectModel = PrepareObjectModel;
-        w.RenderObjectMeshes = RenderObjectMeshes;
-        SetWorldServices(w);
         g_iSceneState = 5;
         g_fCameraFOV = 60.0f;
         g_fCameraViewFar = viewFar;
@@ -125,7 +120,6 @@ protected:
         for (int m : m_Loaded) g_ModelTable[m].Release();
         UnloadWorld();
         g_GlobalBitmap.UnloadAllImages();
-        SetWorldServices({});
         delete window;
         window = nullptr;
         CharacterTest::TearDown();

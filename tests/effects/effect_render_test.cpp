@@ -7,6 +7,7 @@
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
 #include "characters/part_fixture.h"
+#include "characters/part_render.h"
 #include "core/render_state.h"
 #include "data/world_number.h"
 #include "effects/effect_render_fixture.h"
@@ -20,7 +21,6 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "fakes/world_behaviours/world_calls.h"
-#include "world/world_services.h"
 
 namespace fx {
 namespace {
@@ -244,35 +244,61 @@ TEST_F(EffectRenderTest, HeldBladeNeedsAnOwnerWithItsHoldingBone) {
 namespace fx {
 namespace {
 
-struct PartCall {
-    int model = -1;
-    float light[3] = {0, 0, 0};
-    int flags = -1;
+// A box model under the number while a test runs, unless the number has one already.
+class BoxModel {
+public:
+    explicit BoxModel(int number, int bones = 1) : m_iNumber(number) {
+        if (g_ModelTable[number].MeshCount > 0) return;
+        const std::vector<uint8_t> file = parttest::BoxModelFile(1, bones);
+        m_bLoaded = g_ModelTable[number].LoadFromMemory("box.bmd", file.data(), file.size());
+        if (m_bLoaded) g_ModelTable[number].TextureIds[0] = parttest::kTexture;
+    }
+    ~BoxModel() {
+        if (m_bLoaded) g_ModelTable[m_iNumber].Release();
+    }
+
+private:
+    int m_iNumber;
+    bool m_bLoaded = false;
 };
-PartCall s_PartCall;
+
+// The calls of a recording, from a clean render state.
+template <typename Draw>
+std::vector<glrec::Call> Recorded(Draw draw) {
+    ResetRenderStateCache();
+    glrec::Clear();
+    draw();
+    return glrec::Calls();
+}
+
+// True when the calls of `part` stand in `all` one after the other, with the same arguments.
+bool Holds(const std::vector<glrec::Call>& all, const std::vector<glrec::Call>& part) {
+    if (part.empty() || part.size() > all.size()) return false;
+    for (size_t from = 0; from + part.size() <= all.size(); ++from) {
+        size_t k = 0;
+        while (k < part.size() && all[from + k].name == part[k].name && all[from + k].args == part[k].args) ++k;
+        if (k == part.size()) return true;
+    }
+    return false;
+}
 
 TEST_F(EffectRenderTest, RidingSpearFadesWithItsLifeThroughThePartRenderer) {
-    const WorldServices saved = GetWorldServices();
-    WorldServices services = saved;
-    services.RenderPartObject = [](OBJECT*, int model, CharacterPart*, const float light[3], float, int, int, int,
-                                   bool, bool, bool, int, int flags) {
-        s_PartCall.model = model;
-        for (int c = 0; c < 3; ++c) s_PartCall.light[c] = light[c];
-        s_PartCall.flags = flags;
-    };
-    SetWorldServices(services);
+    const BoxModel box(322);
     OBJECT* spear = Put(0, 322, 0, 5000.0f, 5000.0f);
     spear->Light[0] = 1.0f, spear->Light[1] = 0.5f, spear->Light[2] = 0.2f;
     spear->BlendMeshLight = 0.3f;
     EffectLifeTime(spear) = 10;
-    RenderEffectModels(0);
-    SetWorldServices(saved);
-    EXPECT_EQ(s_PartCall.model, 322);
-    EXPECT_EQ(s_PartCall.flags, 66);
-    EXPECT_FLOAT_EQ(s_PartCall.light[0], 0.5f);
-    EXPECT_FLOAT_EQ(s_PartCall.light[1], 0.25f);
-    EXPECT_FLOAT_EQ(s_PartCall.light[2], 0.1f);
+    const std::vector<glrec::Call> drawn = Recorded([] { RenderEffectModels(0); });
     EXPECT_FLOAT_EQ(spear->BlendMeshLight, 1.0f);
+    // The part renderer's draw of the model in the light faded to half, with flags 66; not in the full
+    // light, nor with other flags.
+    const auto part = [spear](float r, float g, float b, int flags) {
+        const float light[3] = {r, g, b};
+        return Recorded([&] { RenderPartObject(spear, 322, nullptr, light, 1.0f, 0, 0, 0, true, true, true, 0, flags); });
+    };
+    EXPECT_TRUE(Holds(drawn, part(0.5f, 0.25f, 0.1f, 66)));
+    EXPECT_FALSE(Holds(drawn, part(1.0f, 0.5f, 0.2f, 66)));
+    EXPECT_FALSE(Holds(drawn, part(0.5f, 0.25f, 0.1f, 2)));
 }
 
 }  // namespace
@@ -469,24 +495,8 @@ TEST_F(EffectRenderTest, TheFireStreamsBurnAndMarkTheGroundBySubType) {
 namespace fx {
 namespace {
 
-struct WeaponDraw {
-    int model = -1, levelBits = -1, flags = -1;
-    float light[3] = {0, 0, 0};
-    float z = 0, angle[3] = {0, 0, 0};
-};
-std::vector<WeaponDraw> s_WeaponDraws;
-
 TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEffect) {
-    const WorldServices saved = GetWorldServices();
-    WorldServices services = saved;
-    services.RenderPartObject = [](OBJECT* o, int model, CharacterPart*, const float light[3], float, int levelBits, int,
-                                   int, bool, bool, bool, int, int flags) {
-        WeaponDraw d;
-        d.model = model, d.levelBits = levelBits, d.flags = flags, d.z = o->Position[2];
-        for (int c = 0; c < 3; ++c) d.light[c] = light[c], d.angle[c] = o->Angle[c];
-        s_WeaponDraws.push_back(d);
-    };
-    SetWorldServices(services);
+    const BoxModel weapon(1137 + 5);
     OBJECT owner;
     owner.Live = 1;
     owner.WeaponType = 5;
@@ -502,8 +512,8 @@ TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEff
                           {301, 40, 0, false, 5, false}, {301, 40, 0, true, -1, false}, {291, 0, 1, true, 5, true}};
     float ground[3];
     GetTerrainLight(5000.0f, 5000.0f, ground);
+    const float light[3] = {ground[0] + 0.3f, ground[1] + 0.3f, ground[2] + 0.3f};
     for (const Case& c : cases) {
-        s_WeaponDraws.clear();
         owner.WeaponType = static_cast<int16_t>(c.weapon);
         OBJECT* o = Put(0, c.type, 0, 5000.0f, 5000.0f);
         o->Owner = c.owned ? &owner : nullptr;
@@ -513,55 +523,68 @@ TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEff
         EffectVelocity(o)[2] = 5.0f;
         o->Position[2] = 50.0f;
         o->Angle[2] = 20.0f;
-        RenderEffectModels(0);
-        ASSERT_EQ(s_WeaponDraws.size(), c.draws ? 1u : 0u) << c.type << " life " << c.life;
+        const std::vector<glrec::Call> drawn = Recorded([] { RenderEffectModels(0); });
         EXPECT_EQ(o->Type, c.type);
-        if (!c.draws) continue;
-        const WeaponDraw& d = s_WeaponDraws[0];
-        EXPECT_EQ(d.model, 1137 + 5);
-        EXPECT_EQ(d.levelBits, 24);
-        EXPECT_EQ(d.flags, 2);
-        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(d.light[k], ground[k] + 0.3f);
+        if (!c.draws) {
+            EXPECT_EQ(glrec::Count("Begin"), 0) << c.type << " life " << c.life;
+            continue;
+        }
         EXPECT_FLOAT_EQ(o->Light[0], 0.3f);  // the item reset stays on the effect
+        // The owner's weapon as the part renderer draws an item of level 3 in the ground light, where the
+        // effect stands for the draw.
+        OBJECT item = *o;
+        item.Type = 1137 + 5;
+        if (c.type == 291) {
+            // Raised and on its side for the draw, spinning by the velocity that falls 30 a frame.
+            item.Position[2] = 150.0f;
+            item.Angle[1] = 90.0f;
+            item.Angle[2] = 20.0f - 25.0f;
+        }
+        const auto asItem = [&](const OBJECT& at, int levelBits) {
+            OBJECT copy = at;
+            return Recorded([&] {
+                RenderPartObject(&copy, 1137 + 5, nullptr, light, copy.Alpha, levelBits, 0, 0, true, true, true, 0, 2);
+            });
+        };
+        EXPECT_TRUE(Holds(drawn, asItem(item, 24))) << c.type;
+        EXPECT_FALSE(Holds(drawn, asItem(item, 0))) << c.type;
         if (c.type == 301) {
-            EXPECT_FLOAT_EQ(d.z, 50.0f);
-            EXPECT_FLOAT_EQ(d.angle[2], 20.0f);
             EXPECT_FLOAT_EQ(EffectGravity(o), 7.0f);
         } else {
-            // Raised and on its side for the draw, spinning by the velocity that falls 30 a frame.
-            EXPECT_FLOAT_EQ(d.z, 150.0f);
-            EXPECT_FLOAT_EQ(d.angle[1], 90.0f);
-            EXPECT_FLOAT_EQ(d.angle[2], 20.0f - 25.0f);
             EXPECT_FLOAT_EQ(EffectVelocity(o)[2], -25.0f);
             EXPECT_FLOAT_EQ(o->Position[2], 50.0f);
             EXPECT_FLOAT_EQ(o->Angle[1], 0.0f);
             EXPECT_FLOAT_EQ(o->Angle[2], 20.0f);
+            // Not drawn where the effect itself stands.
+            OBJECT still = item;
+            still.Position[2] = 50.0f;
+            still.Angle[1] = 0.0f;
+            still.Angle[2] = 20.0f;
+            EXPECT_FALSE(Holds(drawn, asItem(still, 24)));
         }
     }
-    SetWorldServices(saved);
 }
 
-std::vector<OBJECT*> s_Drawn;
-
 TEST_F(EffectRenderTest, TheWaterGroupRedrawsOnlyBlendMeshModelsUnderAFreshCamera) {
-    const WorldServices saved = GetWorldServices();
-    WorldServices services = saved;
-    services.PrepareObjectModel = [](OBJECT*, bool, int, int) { return true; };
-    services.RenderObjectMeshes = [](OBJECT* o, bool, int, int) { s_Drawn.push_back(o); };
-    SetWorldServices(services);
-    s_Drawn.clear();
+    const BoxModel box(250);
     OBJECT* glowing = Put(0, 250, 0, 5000.0f, 5000.0f);
     glowing->BlendMesh = -2;
-    Put(1, 250, 0, 5000.0f, 5000.0f);  // no blend mesh
-    glrec::Clear();
-    RenderWaterSurfaceEffects(640, 432, nullptr, false);
-    EXPECT_EQ(s_Drawn, (std::vector<OBJECT*>{glowing}));
+    OBJECT* plain = Put(1, 250, 0, 5300.0f, 5000.0f);  // no blend mesh
+    glowing->HiddenMesh = plain->HiddenMesh = -1;
+    const std::vector<glrec::Call> drawn = Recorded([] { RenderWaterSurfaceEffects(640, 432, nullptr, false); });
+    // Every vertex drawn is the glowing model's, none the other's.
+    int vertices = 0;
+    for (const glrec::Call& call : drawn) {
+        if (call.name != "Vertex3f") continue;
+        ++vertices;
+        EXPECT_LT(std::fabs(call.args[0] - 5000.0), 150.0) << call.args[0];
+    }
+    EXPECT_GT(vertices, 0);
     // The camera is set up again before the group and after it.
     int viewports = 0;
-    for (const glrec::Call& call : glrec::Calls())
+    for (const glrec::Call& call : drawn)
         if (call.name == "Viewport") ++viewports;
     EXPECT_EQ(viewports, 2);
-    SetWorldServices(saved);
 }
 
 }  // namespace

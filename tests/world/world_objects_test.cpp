@@ -16,7 +16,7 @@
 #include "world/view_frustum.h"
 #include "fakes/fake_calls.h"
 #include "fakes/world_modules/world_calls.h"
-#include "world/world_services.h"
+#include "fakes/characters/world_calls.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
 #include "support/test_files.h"
@@ -215,20 +215,11 @@ TEST_F(WorldObjects, CountsBeyondTheBodyAreNotRead) {
     }
 }
 
-// The world passes hand what they draw to the object renderer; a recording one tells which types.
-std::vector<int> g_Prepared;
-
+// The world passes hand what they draw to the object renderer; its fake tells which types.
 bool DrawnInFrame(int type) {
-    g_Prepared.clear();
-    WorldServices services = {};
-    services.PrepareObjectModel = [](OBJECT* o, bool, int, int) {
-        g_Prepared.push_back(o->Type);
-        return false;
-    };
-    SetWorldServices(services);
+    fakes::PreparedObjects().clear();
     RenderWorldObjects();
-    SetWorldServices({});
-    for (int t : g_Prepared)
+    for (int t : fakes::PreparedObjects())
         if (t == type) return true;
     return false;
 }
@@ -287,9 +278,7 @@ TEST_F(WorldObjects, ObjectsOfBlocksOutOfViewLoseTheirVisibleFlag) {
 
 // Each hook site asks its world chain once (the chain asks the modules, then the behaviour registry).
 TEST_F(WorldObjects, HookSitesAskTheWorldChains) {
-    WorldServices services = {};
-    services.PrepareObjectModel = [](OBJECT*, bool, int, int) { return true; };
-    SetWorldServices(services);
+    fakes::g_bObjectModelsPrepared = true;
     const char* const sites[] = {"SetupWorldObject",    "DrawWorldObjectEffects", "DrawWorldObjectOverlay",
                                  "UpdateAmbientEffect", "TickWorldObject",        "ObjectAmbientEffect",
                                  "UpdateGateSwing"};
@@ -313,7 +302,6 @@ TEST_F(WorldObjects, HookSitesAskTheWorldChains) {
             if (std::find(asked.begin(), asked.end(), fakes::Calls()[k]) != asked.end()) seen.push_back(fakes::Calls()[k]);
         EXPECT_EQ(seen, asked) << handled;
     }
-    SetWorldServices({});
 }
 
 }  // namespace

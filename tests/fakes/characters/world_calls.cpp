@@ -14,8 +14,18 @@ std::vector<BodyPass>& BodyPasses() {
     return passes;
 }
 
+std::vector<int>& PreparedObjects() {
+    static std::vector<int> types;
+    return types;
+}
+bool g_bObjectModelsPrepared = false;
+
 namespace {
-const ResetHook s_Reset([] { BodyPasses().clear(); });
+const ResetHook s_Reset([] {
+    BodyPasses().clear();
+    PreparedObjects().clear();
+    g_bObjectModelsPrepared = false;
+});
 }  // namespace
 
 }  // namespace fakes
@@ -30,4 +40,20 @@ void SetAction(OBJECT* object, int action, bool keepPriorFrame) {
 void RenderPartBody(BmdModel*, OBJECT*, int modelNumber, float, int flags, float, int) {
     fakes::Record("RenderPartBody", std::to_string(modelNumber) + " flags " + std::to_string(flags));
     fakes::BodyPasses().push_back({modelNumber, flags});
+}
+
+bool PrepareObjectModel(OBJECT* object, bool, int, int) {
+    fakes::Record("PrepareObjectModel", std::to_string(object->Type));
+    fakes::PreparedObjects().push_back(object->Type);
+    return fakes::g_bObjectModelsPrepared;
+}
+
+void RenderObjectMeshes(OBJECT* object, bool, int, int) {
+    fakes::Record("RenderObjectMeshes", std::to_string(object->Type));
+}
+
+void RenderPartObject(OBJECT* object, int model, CharacterPart*, const float[3], float, int levelBits, int, int, bool,
+                      bool, bool, int, int flags) {
+    fakes::Record("RenderPartObject", std::to_string(object->Type) + " model " + std::to_string(model) + " level " +
+                                          std::to_string(levelBits) + " flags " + std::to_string(flags));
 }

@@ -11,4 +11,9 @@ struct BodyPass {
 };
 std::vector<BodyPass>& BodyPasses();
 
+// The types of the objects handed to PrepareObjectModel, in order, and what it answers (false: nothing
+// to draw; cleared before each test).
+std::vector<int>& PreparedObjects();
+extern bool g_bObjectModelsPrepared;
+
 }  // namespace fakes
