@@ -15,14 +15,17 @@ using namespace parttest;
 constexpr int kPartModel = 5200;
 constexpr int kMarkBody = 5300;
 
-// A box body whose first action has `frames` still keys and whose second has none.
-void LoadBody(int type, int frames) {
+// A box body whose first action has `frames` keys and whose second has none; each key stands `walk`
+// further along x than the one before (0: still keys), so a draw's frame shows in where it stands.
+void LoadBody(int type, int frames, float walk = 0.0f) {
     const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
     ModelSource m = MakeStillBoxModel("Body", centre, half, "part.jpg");
     m.Actions.assign(2, ModelSource::Action{});
     m.Actions[0].KeyCount = static_cast<int16_t>(frames);
     for (ModelSource::Bone& b : m.Bones) {
-        b.Positions = {std::vector<std::array<float, 3>>(frames, b.Positions[0][0]), {}};
+        std::vector<std::array<float, 3>> keys(frames, b.Positions[0][0]);
+        for (int k = 0; k < frames; ++k) keys[k][0] += walk * static_cast<float>(k);
+        b.Positions = {keys, {}};
         b.Rotations = {std::vector<std::array<float, 3>>(frames, b.Rotations[0][0]), {}};
     }
     const std::vector<uint8_t> file = WriteModelFile(m, 10);
@@ -88,26 +91,8 @@ TEST_F(AfterimageTest, GhostCopiesLieOnTheLineFromTheActionStart) {
     }
 }
 
-// A box body whose first action's keys walk its bone 100 along x a key, so a draw's frame shows in
-// where its vertices stand.
-void LoadWalkingBody(int type, int frames) {
-    const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
-    ModelSource m = MakeStillBoxModel("Body", centre, half, "part.jpg");
-    m.Actions.assign(1, ModelSource::Action{});
-    m.Actions[0].KeyCount = static_cast<int16_t>(frames);
-    for (ModelSource::Bone& b : m.Bones) {
-        std::vector<std::array<float, 3>> keys;
-        for (int k = 0; k < frames; ++k) keys.push_back({100.0f * static_cast<float>(k), 0.0f, 0.0f});
-        b.Positions = {keys};
-        b.Rotations = {std::vector<std::array<float, 3>>(frames, b.Rotations[0][0])};
-    }
-    const std::vector<uint8_t> file = WriteModelFile(m, 10);
-    g_ModelTable[type].Release();
-    ASSERT_TRUE(g_ModelTable[type].LoadFromMemory("walker.bmd", file.data(), file.size()));
-}
-
 TEST_F(AfterimageTest, AfterimageCopiesFollowTheFrame) {
-    LoadWalkingBody(kPartModel, 4);
+    LoadBody(kPartModel, 4, 100.0f);
     m_Loaded.push_back(kPartModel);
     const struct {
         float frame;

@@ -44,12 +44,13 @@ std::vector<T>& EffectSpawnView() {
     static std::vector<T> view;
     static size_t taken = 0;
     static int resets = -1;
-    if (resets != EffectSpawnResets()) {
+    const std::vector<EffectSpawn>& made = EffectSpawns();
+    // A new test, or a test that emptied the record itself, starts the view again.
+    if (resets != EffectSpawnResets() || taken > made.size()) {
         resets = EffectSpawnResets();
         view.clear();
         taken = 0;
     }
-    const std::vector<EffectSpawn>& made = EffectSpawns();
     for (; taken < made.size(); ++taken) {
         T kept{};
         if (Take(made[taken], kept)) view.push_back(kept);
