@@ -2,6 +2,6 @@
 #pragma once
 
 // The tables keyed by data that the program fills: the receive handlers and the window makers (through
-// RegisterSubsystemHooks) and the ribbon families; every other upward call is called by name. Start-up
-// calls it first; the scene tests call it too.
+// RegisterSubsystemHooks), the ribbon and the effect families; every other upward call is called by name.
+// Start-up calls it first; the scene tests call it too.
 void InstallClientHooks();

@@ -1,8 +1,8 @@
-// The effect families the running client registers at start-up, reached through the lower layers' spawner.
+// The effect families the running client registers at start-up, reached through the lower layers' upcall.
 #include <gtest/gtest.h>
 
 #include "app/client_hooks.h"
-#include "assets/effect_spawners.h"
+#include "assets/upcalls.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -35,7 +35,7 @@ TEST_F(EffectFamilies, EveryArrowStoneAndDebrisTypeHasItsBodiesAfterStartUp) {
 
 TEST_F(EffectFamilies, CrossbowBoltMadeByTheCharacterCodeFliesSeventyAUnitsATick) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
-    GetEffectSpawners().SpawnEffect(267, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(267, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     OBJECT* bolt = &g_EffectPool[0];
     ASSERT_TRUE(bolt->Live);
     EXPECT_EQ(EffectLifeTime(bolt), 30);
