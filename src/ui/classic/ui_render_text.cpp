@@ -68,6 +68,13 @@ void UploadKeptStrip(uint32_t name) {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Gives the names back; a bound one leaves OpenGL's default bound.
+void DeleteStripTextures(const std::vector<uint32_t>& names) {
+    gl.DeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+    for (uint32_t name : names)
+        if (g_iBoundTexture == -static_cast<int64_t>(name)) g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
+}
+
 }  // namespace
 
 void UploadAndRenderFontStrip(int x, int y, int width, int height) {
@@ -88,7 +95,7 @@ CUIRenderTextOriginal::KeptLine* CUIRenderTextOriginal::KeepLine(const char* tex
     if (m_KeptLines.size() >= MAX_KEPT_LINES) {
         auto oldest = std::min_element(m_KeptLines.begin(), m_KeptLines.end(),
                                        [](const KeptLine& a, const KeptLine& b) { return a.LastUse < b.LastUse; });
-        gl.DeleteTextures(static_cast<GLsizei>(oldest->Names.size()), oldest->Names.data());
+        DeleteStripTextures(oldest->Names);
         m_KeptLines.erase(oldest);
     }
     KeptLine k{text, m_pFont, GetLanguageHelper(), m_TextColor, width, rows, skip, {}, m_uDraws};
@@ -96,7 +103,7 @@ CUIRenderTextOriginal::KeptLine* CUIRenderTextOriginal::KeepLine(const char* tex
     gl.GenTextures(static_cast<GLsizei>(strips), k.Names.data());
     // Without texture names (no context) the line is drawn through the strip texture each time.
     if (std::find(k.Names.begin(), k.Names.end(), 0u) != k.Names.end()) {
-        gl.DeleteTextures(static_cast<GLsizei>(strips), k.Names.data());
+        DeleteStripTextures(k.Names);
         return nullptr;
     }
     m_KeptLines.push_back(std::move(k));
@@ -104,7 +111,7 @@ CUIRenderTextOriginal::KeptLine* CUIRenderTextOriginal::KeepLine(const char* tex
 }
 
 void CUIRenderTextOriginal::ForgetKeptLines() {
-    for (KeptLine& k : m_KeptLines) gl.DeleteTextures(static_cast<GLsizei>(k.Names.size()), k.Names.data());
+    for (KeptLine& k : m_KeptLines) DeleteStripTextures(k.Names);
     m_KeptLines.clear();
 }
 

@@ -425,6 +425,43 @@ TEST_F(ClassicTest, KeptLinesPastSixtyFourGiveUpTheLeastRecentlyDrawnAndAllGoOnR
     ASSERT_TRUE(r->Create(nullptr));
 }
 
+// OpenGL hands a deleted name out again; the line that gets it must bind it before uploading into it,
+// though the bind cache last saw that name bound.
+TEST_F(ClassicTest, AStripNameGivenBackAndHandedOutAgainIsBoundBeforeItsUpload) {
+    TextureCounts::Install();
+    static std::vector<GLuint> s_Free;
+    s_Free.clear();
+    gl.GenTextures = [](GLsizei n, GLuint* names) {
+        for (GLsizei i = 0; i < n; ++i) {
+            if (s_Free.empty()) {
+                names[i] = static_cast<GLuint>(1000 + ++TextureCounts::Generated());
+                continue;
+            }
+            names[i] = s_Free.back();
+            s_Free.pop_back();
+        }
+    };
+    gl.DeleteTextures = [](GLsizei n, const GLuint* names) { s_Free.insert(s_Free.end(), names, names + n); };
+    gl.TexImage2D = [](GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) {
+        glrec::Log("TexImage2D");
+    };
+    CUIRenderText* r = CUIRenderText::GetInstance();
+    auto line = [](int i) { return "line " + std::to_string(i); };
+    for (int i = 1; i < 64; ++i) r->RenderText(0, 0, line(i).c_str(), 0, 0, 0, nullptr);
+    r->RenderText(0, 0, line(0).c_str(), 0, 0, 0, nullptr);  // name 1064, bound last
+    // The others drawn again below the window bind nothing: line 0 is now the least recently drawn
+    // and its name still the bound one; it gives the name up and the new line gets it.
+    for (int i = 1; i < 64; ++i) r->RenderText(0, 1000, line(i).c_str(), 0, 0, 0, nullptr);
+    glrec::Clear();
+    r->RenderText(0, 0, "line 64", 0, 0, 0, nullptr);
+    const std::vector<glrec::Call>& calls = glrec::Calls();
+    const auto upload = std::find_if(calls.begin(), calls.end(), [](const glrec::Call& c) { return c.name == "TexImage2D"; });
+    ASSERT_NE(upload, calls.end());
+    const auto bind = std::find_if(calls.begin(), upload, [](const glrec::Call& c) { return c.name == "BindTexture"; });
+    ASSERT_NE(bind, upload) << "no bind before the upload";
+    EXPECT_EQ(bind->args[1], 1064.0);
+}
+
 TEST_F(RenderTextPixels, ALineFromItsKeptStripsLooksAsWhenItWasLaidOut) {
     CUIRenderText* r = CUIRenderText::GetInstance();
     const std::string wide = TextOfWidth(300);
