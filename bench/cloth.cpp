@@ -1,4 +1,4 @@
-// The capes of 400 characters stepped (and drawn on the null GL table) once per frame, five steps each.
+// The capes of 400 characters stepped (and drawn on the null GL table) once per frame, five steps each; still and walking.
 #include <benchmark/benchmark.h>
 
 #include "assets/bmd_model.h"
@@ -70,6 +70,43 @@ void BM_CapeStepsOf400Characters(benchmark::State& state) {
     UndressAll();
 }
 BENCHMARK(BM_CapeStepsOf400Characters)->Unit(benchmark::kMillisecond);
+
+// Each frame every character walks on, turns a little and sways its bones, as a crowd in a town does.
+void MoveCrowd(int frame) {
+    for (int i = 0; i < kCharacters; ++i) {
+        OBJECT& o = g_Characters[i].Object;
+        o.Angle[2] = static_cast<float>((i * 37 + frame * 2) % 360);
+        const float sway = static_cast<float>((frame + i) % 16) - 8.0f;
+        for (int b = 0; b < kBones; ++b) {
+            o.BoneTransform[b][0][3] = static_cast<float>(i % 20) * 100.0f + 3.0f * static_cast<float>(frame % 50);
+            o.BoneTransform[b][1][3] = static_cast<float>(i / 20) * 100.0f + sway;
+            o.BoneTransform[b][2][3] = 150.0f + static_cast<float>(b) + 0.5f * sway;
+        }
+    }
+}
+
+void BM_CapeStepsOfAWalkingCrowd(benchmark::State& state) {
+    SeedRandom(7);
+    g_ClothWind = 0.3f;
+    const int pieces = DressAll();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MoveCrowd(frame++);
+        state.ResumeTiming();
+        for (int i = 0; i < kCharacters; ++i) {
+            OBJECT& o = g_Characters[i].Object;
+            for (int p = 0; p < o.ClothCount; ++p) {
+                CPhysicsCloth* cloth = GetObjectCloth(&o, p);
+                if (cloth && cloth->GetOwner()) benchmark::DoNotOptimize(cloth->Simulate(0.005f, 5));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * pieces * 5);
+    state.counters["pieces"] = pieces;
+    UndressAll();
+}
+BENCHMARK(BM_CapeStepsOfAWalkingCrowd)->Unit(benchmark::kMillisecond);
 
 void BM_CapeFramesOf400CharactersNullGl(benchmark::State& state) {
     platform::LoadNullGlApi();

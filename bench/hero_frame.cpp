@@ -1,10 +1,11 @@
-// Benchmark: one whole game frame (logic tick and render pass) with the hero walking and 50
+// Benchmarks: one whole game frame (logic tick and render pass) with the hero walking and 50
 // monsters and NPCs in view on the sample world, on the null GL table: the CPU cost against the
-// 40 ms tick.
+// 40 ms tick; and the crowded scene (20 players more, full effect pools) counted and on a context.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@
 #include "receive/world_handlers.h"
 #include "platform/gl_api.h"
 #include "bench_world_entry.h"
+#include "core/random.h"
+#include "core/render_state.h"
+#include "effect_pools.h"
+#include "platform/gl_context.h"
 #include "world/world_loading.h"
 
 namespace {
@@ -30,8 +35,24 @@ namespace {
 constexpr int kInView = 50;
 constexpr int kPlayerModel = 1129;
 
-void BM_HeroFrame(benchmark::State& state) {
+int g_Draws = 0;
+void CountingBegin(GLenum) { ++g_Draws; }
+
+// The frames of the hero's walk among 50 monsters and NPCs, with `players` players of every class and,
+// when asked, full effect pools; on the null table with its draws counted, or on a real context.
+void RunHeroFrames(benchmark::State& state, int players, bool fullPools, bool onContext) {
     if (!EnterBenchGame(state, "vask_bench_hero_frame")) return;
+    std::unique_ptr<platform::ScopedGlWindow> window;
+    if (onContext) {
+        window = std::make_unique<platform::ScopedGlWindow>(640, 480);
+        if (!window->Ok()) {
+            state.SkipWithError(("no OpenGL context: " + window->Error()).c_str());
+            return;
+        }
+    } else {
+        gl.Begin = CountingBegin;
+    }
+    ResetRenderStateCache();
     g_iSceneState = 5;
     g_iSceneStep = 60;
     g_bMainSceneInit = true;
@@ -53,11 +74,26 @@ void BM_HeroFrame(benchmark::State& state) {
             c->TargetY = y;
         }
     }
+    for (int i = 0; i < players; ++i) {
+        const uint8_t x = static_cast<uint8_t>(119 + (i % 10) * 2), y = static_cast<uint8_t>(121 + (i / 10) * 3);
+        CHARACTER* c = CreateCharacter(0x3000 + i, kPlayerModel, x, y, static_cast<float>(i * 53 % 360));
+        if (!c) continue;
+        c->Object.Kind = 1;
+        c->Class = static_cast<uint8_t>(i % 7);
+        c->MoveSpeed = 10;
+    }
+    BmdAction actions[1] = {};
+    actions[0].KeyCount = 30;
+    SeedRandom(7);
+    // Around the hero, in view.
+    if (fullPools && g_pHero)
+        FillEffectPools(actions, g_pHero->Object.Position[0] - 400.0f, g_pHero->Object.Position[1] + 300.0f, 20);
     // The cursor over the crowd, so that picking tests every box.
     g_iMouseX = 320;
     g_iMouseY = 200;
     bool drawn = true;
     int tick = 0;
+    g_Draws = 0;
     for (auto _ : state) {
         // The hero keeps walking back and forth along the row.
         CHARACTER* h = g_pHero;
@@ -70,16 +106,29 @@ void BM_HeroFrame(benchmark::State& state) {
         }
         UpdateMainScene();
         drawn = drawn && RenderMainScene();
+        if (onContext) gl.Finish();
     }
     if (!drawn) state.SkipWithError("a frame was not drawn");
     // What the frames held: characters drawn in view and walks the hero started.
     int visible = 0;
     for (int i = 0; i < MAX_CHARACTERS; ++i) visible += g_Characters[i].Object.Live && g_Characters[i].Object.Visible;
     state.counters["visible"] = visible;
+    int effects = 0;
+    for (int i = 0; i < MAX_EFFECTS; ++i) effects += g_EffectPool[i].Live;
+    state.counters["effects"] = effects;
     state.counters["walks"] = tick;
+    if (!onContext) state.counters["draws_per_frame"] = benchmark::Counter(g_Draws, benchmark::Counter::kAvgIterations);
     UnloadWorld();
+    if (fullPools) ReleaseEffectPoolModels();
     g_HeroAttributes = nullptr;
+    platform::LoadNullGlApi();
 }
+
+void BM_HeroFrame(benchmark::State& state) { RunHeroFrames(state, 0, false, false); }
 BENCHMARK(BM_HeroFrame)->Unit(benchmark::kMillisecond);
+
+// 50 monsters and NPCs, 20 players and full effect pools: 0 on the null table, 1 on llvmpipe.
+void BM_CrowdedSceneFrame(benchmark::State& state) { RunHeroFrames(state, 20, true, state.range(0) == 1); }
+BENCHMARK(BM_CrowdedSceneFrame)->Arg(0)->Arg(1)->ArgName("context")->Unit(benchmark::kMillisecond);
 
 }  // namespace

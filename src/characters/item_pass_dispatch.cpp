@@ -3,6 +3,8 @@
 #include "characters/item_pass_dispatch.h"
 
 #include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 #include "assets/bmd_model.h"
 #include "assets/mesh_render.h"
@@ -112,11 +114,57 @@ bool Holds(const Rule& r, const BmdModel* model, const OBJECT* o, int m, int fla
     return false;
 }
 
+// The rules of one list by the value they test: rules on the model number and rules on the object's
+// type under each value of their range, the rest (skins, dual swords) tried on every call. Each
+// candidate list keeps the list's order, so the first rule that holds is the one a walk would find.
+struct RuleIndex {
+    std::unordered_map<int, std::vector<short>> byModel, byType;
+    std::vector<short> always;
+};
+
 template <size_t N>
-int FirstRule(const Rule (&list)[N], const BmdModel* model, const OBJECT* o, int m, int flags) {
-    for (const Rule& r : list)
+RuleIndex IndexRules(const Rule (&list)[N]) {
+    RuleIndex index;
+    for (size_t i = 0; i < N; ++i) {
+        const Rule& r = list[i];
+        std::unordered_map<int, std::vector<short>>* by = nullptr;
+        switch (r.key) {
+            case MODEL: case MODEL_NO_CULL: case MODEL_VARIANT: case MODEL_MESHED: case DRESSED: by = &index.byModel; break;
+            case TYPE: by = &index.byType; break;
+            default: break;
+        }
+        if (!by) {
+            index.always.push_back(static_cast<short>(i));
+            continue;
+        }
+        for (int v = r.lo; v <= r.hi; ++v) (*by)[v].push_back(static_cast<short>(i));
+    }
+    return index;
+}
+
+const std::vector<short>* Candidates(const std::unordered_map<int, std::vector<short>>& by, int value) {
+    const auto it = by.find(value);
+    return it == by.end() ? nullptr : &it->second;
+}
+
+template <size_t N>
+int FirstRule(const Rule (&list)[N], const RuleIndex& index, const BmdModel* model, const OBJECT* o, int m,
+              int flags) {
+    static const std::vector<short> kNone;
+    const std::vector<short>* lists[3] = {Candidates(index.byModel, m),
+                                          o ? Candidates(index.byType, o->Type) : nullptr, &index.always};
+    size_t at[3] = {0, 0, 0};
+    for (auto& l : lists)
+        if (!l) l = &kNone;
+    // Merges the three in rule order and stops at the first that holds.
+    for (;;) {
+        int pick = -1;
+        for (int k = 0; k < 3; ++k)
+            if (at[k] < lists[k]->size() && (pick < 0 || (*lists[k])[at[k]] < (*lists[pick])[at[pick]])) pick = k;
+        if (pick < 0) return 0;
+        const Rule& r = list[(*lists[pick])[at[pick]++]];
         if (Holds(r, model, o, m, flags)) return r.number;
-    return 0;
+    }
 }
 
 void DefaultPass(BmdModel* model, OBJECT* o, float alpha, int flags) {
@@ -127,8 +175,9 @@ void DefaultPass(BmdModel* model, OBJECT* o, float alpha, int flags) {
 }  // namespace
 
 ItemModelRule FindItemModelRule(const BmdModel* model, const OBJECT* o, int m, int flags) {
-    if (const int a = FirstRule(kListA, model, o, m, flags)) return {'A', a};
-    if (const int b = FirstRule(kListB, model, o, m, flags)) return {'B', b};
+    static const RuleIndex kIndexA = IndexRules(kListA), kIndexB = IndexRules(kListB);
+    if (const int a = FirstRule(kListA, kIndexA, model, o, m, flags)) return {'A', a};
+    if (const int b = FirstRule(kListB, kIndexB, model, o, m, flags)) return {'B', b};
     return {0, 0};
 }
 

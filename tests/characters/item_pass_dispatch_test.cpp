@@ -61,5 +61,34 @@ TEST_F(ItemPassDispatch, TheDefaultPassDrawsTheWholeBodyOnceWithTheCallersFlags)
     }
 }
 
+// Every model number up to 10000 against objects of the same and of other types, skins, kinds and flags:
+// the rule found for each is folded into one figure, taken from the plain walk of both lists.
+TEST_F(ItemPassDispatch, TheRuleOfEveryModelAndObjectStaysTheSame) {
+    BmdModel meshed;
+    meshed.MeshCount = 1;
+    struct Variant {
+        int type, kind, skin, flags, dressed;  // type -1: the model's own number
+        bool object;
+    } variants[] = {
+        {-1, 2, 0, 0x2, 0, true}, {-1, 2, 0, 0x40002, 0, true}, {-1, 2, 0, 0x102, 1, true},
+        {1129, 1, 247, 0x2, 0, true}, {7886, 2, 197, 0x2, 0, true}, {8840, 2, 0, 0x2, 0, true},
+        {-1, 2, 0, 0x2, 0, false},
+    };
+    uint64_t h = 1469598103934665603ull;
+    int found = 0;
+    for (const Variant& v : variants)
+        for (int m = 0; m <= 10000; ++m) {
+            OBJECT o = Object(v.type < 0 ? m : v.type);
+            o.Kind = static_cast<uint8_t>(v.kind);
+            o.Skin = v.skin;
+            o.DressedFlag = v.dressed;
+            const ItemModelRule r = FindItemModelRule(&meshed, v.object ? &o : nullptr, m, v.flags);
+            found += r.list != 0;
+            h = (h ^ static_cast<uint64_t>(r.list * 1000 + r.number)) * 1099511628211ull;
+        }
+    EXPECT_EQ(found, 31257);
+    EXPECT_EQ(h, 0xD6EF06DC1BDA1018ull);
+}
+
 }  // namespace
 }  // namespace parttest

@@ -236,9 +236,13 @@ void CPhysicsCloth::ApplyForces(float dt) {
         CPhysicsVertex& a = m_Vertices[l.VertexA];
         CPhysicsVertex& b = m_Vertices[l.VertexB];
         float d[3];
-        float len = a.GetDistance(b, d);
+        const float squared = a.GetSquaredDistance(b, d);
+        const float slack = l.RestLength + 0.01f;
+        // Most springs are not stretched: their test needs no root.
+        if (squared <= static_cast<double>(slack) * slack) continue;
+        float len = std::sqrt(squared);
         if (len < 0.001f) len = 0.001f;
-        if (len <= l.RestLength + 0.01f) continue;
+        if (len <= slack) continue;
         float scale = (len - l.RestLength) / len;
         if (soft) scale *= l.RestLength / 32.0f;
         if (stiff) scale *= 3.0f;
@@ -263,8 +267,7 @@ bool CPhysicsCloth::Constrain() {
         collider->SetCenter(centre[0], centre[1], centre[2]);
     }
     if (!m_Colliders.empty()) {
-        for (auto& collider : m_Colliders)
-            for (int n = 0; n < m_iVertexCount; ++n) collider->Collide(m_Vertices[n]);
+        for (auto& collider : m_Colliders) collider->CollideAll(m_Vertices.data(), m_iVertexCount);
         for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
     }
     for (int i = 0; i < m_iLinkCount; ++i) {

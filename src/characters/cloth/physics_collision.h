@@ -8,6 +8,8 @@ public:
     virtual ~CPhysicsCollision() = default;
     virtual int GetType() const { return 0; }
     virtual void Collide(CPhysicsVertex& /*vertex*/) {}
+    // Collide for each of the vertices in order.
+    virtual void CollideAll(CPhysicsVertex* vertices, int count);
     void Clear();
     const float* GetOffset() const { return m_fOffset; }
     int GetBone() const { return m_iBone; }
@@ -27,6 +29,7 @@ public:
     float GetRadius() const { return m_fRadius; }
     // A vertex inside the sphere gets the correction that puts it on the surface.
     void Collide(CPhysicsVertex& vertex) override;
+    void CollideAll(CPhysicsVertex* vertices, int count) override;
 
 private:
     float m_fRadius = 0.0f;

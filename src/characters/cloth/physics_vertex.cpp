@@ -1,22 +1,14 @@
-// One particle of a cloth: wind and gravity, integration, averaged corrections and the length limit.
+// One particle of a cloth: clearing, placing, and the wind and gravity of a step.
 #include "characters/cloth/physics_vertex.h"
 
 #include <cmath>
 
 #include "characters/cloth/physics_cloth.h"
-#include "core/math_3d.h"
 #include "core/scene_state.h"
 
 namespace {
 constexpr float GRAVITY = 9.8f;
 constexpr float FORCE_SCALE = 0.0025f;
-constexpr float ACCELERATION_SCALE = 400.0f;
-constexpr float TEAR_STRETCH = 20.0f;
-
-float SafeLength(const float d[3]) {
-    const float len = VectorLength(d);
-    return len < 0.001f ? 0.001f : len;
-}
 }  // namespace
 
 float GustFactor(int distance) {
@@ -37,17 +29,6 @@ void CPhysicsVertex::SetPosition(float x, float y, float z, bool pin) {
     Position[1] = y;
     Position[2] = z;
     if (pin) Flags |= 1;
-}
-
-float CPhysicsVertex::GetDistance(const CPhysicsVertex& other, float out[3]) const {
-    VectorSubtract(Position, other.Position, out);
-    return VectorLength(out);
-}
-
-void CPhysicsVertex::AddForce(float fx, float fy, float fz) {
-    Force[0] += fx;
-    Force[1] += fy;
-    Force[2] += fz;
 }
 
 void CPhysicsVertex::AddWindForce(int gustDistance, int flags, float w) {
@@ -73,51 +54,3 @@ void CPhysicsVertex::AddWindForce(int gustDistance, int flags, float w) {
     Force[2] -= GRAVITY * FORCE_SCALE * weight;
 }
 
-void CPhysicsVertex::Integrate(float dt) {
-    if (IsPinned()) return;
-    for (int i = 0; i < 3; ++i) {
-        Velocity[i] += Force[i] * ACCELERATION_SCALE * dt;
-        Position[i] += Velocity[i] * dt;
-    }
-}
-
-void CPhysicsVertex::AddCorrection(const float v[3]) {
-    for (int i = 0; i < 3; ++i) CorrectionSum[i] += v[i];
-    ++CorrectionCount;
-}
-
-void CPhysicsVertex::AddLinkCorrection(CPhysicsVertex& other, float restLength) {
-    float d[3];
-    VectorSubtract(Position, other.Position, d);
-    const float len = SafeLength(d);
-    const float k = (len - restLength) * 0.5f / len;
-    for (int i = 0; i < 3; ++i) {
-        CorrectionSum[i] -= d[i] * k;
-        other.CorrectionSum[i] += d[i] * k;
-    }
-    ++CorrectionCount;
-    ++other.CorrectionCount;
-}
-
-void CPhysicsVertex::ApplyCorrection() {
-    if (!IsPinned() && CorrectionCount > 0)
-        for (int i = 0; i < 3; ++i) Position[i] += CorrectionSum[i] / static_cast<float>(CorrectionCount);
-    CorrectionSum[0] = CorrectionSum[1] = CorrectionSum[2] = 0.0f;
-    CorrectionCount = 0;
-}
-
-bool CPhysicsVertex::LimitLength(const CPhysicsVertex& other, float minLength, float restLength) {
-    if (IsPinned()) return true;
-    float d[3];
-    VectorSubtract(Position, other.Position, d);
-    const float len = SafeLength(d);
-    if (len > TEAR_STRETCH * restLength) return false;
-    float target = len;
-    if (len > restLength)
-        target = restLength;
-    else if (len < minLength)
-        target = minLength;
-    if (target != len)
-        for (int i = 0; i < 3; ++i) Position[i] -= d[i] * (len - target) / len;
-    return true;
-}

@@ -1,4 +1,4 @@
-// The text renderer: layout into the window-sized text bitmap, ink into the strip texture, strips on screen.
+// The text renderer: layout into the window-sized text bitmap, ink into the strip texture, strips on screen, lines kept.
 #include "ui/classic/ui_render_text.h"
 
 #include <algorithm>
@@ -31,9 +31,11 @@ void ClipToWindow(int& pos, int& size, int window, float textureSize, float& tex
     }
 }
 
-}  // namespace
+constexpr size_t MAX_KEPT_LINES = 64;
 
-void UploadAndRenderFontStrip(int x, int y, int width, int height) {
+// The strip's quad at (x, y) in device pixels, cut at the window, drawn with `texture`; `upload` first
+// sends the strip buffer to texture 30002 (a kept strip has its pixels already).
+void DrawFontStrip(int texture, bool upload, int x, int y, int width, int height) {
     BitmapEntry* e = g_GlobalBitmap.FindTexture(TEXTURE_FONT_STRIP);
     if (!e || !FontStripBuffer()) return;
     // The strip holds 32 rows: a taller quad would stretch its clamped last row over the rows below.
@@ -44,18 +46,79 @@ void UploadAndRenderFontStrip(int x, int y, int width, int height) {
     ClipToWindow(x, width, windowW, e->Width, uLeft);
     ClipToWindow(y, height, windowH, e->Height, vTop);
     if (width <= 0 || height <= 0 || x + width <= 0 || y + height <= 0) return;
-    BindTexture(static_cast<int>(TEXTURE_FONT_STRIP));
+    BindTexture(texture);
+    if (upload)
+        gl.TexImage2D(GL_TEXTURE_2D, 0, e->Components, static_cast<GLsizei>(e->Width), static_cast<GLsizei>(e->Height),
+                      0, GL_RGBA, GL_UNSIGNED_BYTE, e->Pixels);
+    RenderBitmap(texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                 static_cast<float>(height), uLeft, vTop, (static_cast<float>(width) + 0.01f) / e->Width,
+                 (static_cast<float>(height) + 0.01f) / e->Height, false, false, 0.0f);
+}
+
+// The strip buffer as it is now into a texture of its own, sampled as texture 30002 is.
+void UploadKeptStrip(uint32_t name) {
+    BitmapEntry* e = g_GlobalBitmap.FindTexture(TEXTURE_FONT_STRIP);
+    if (!e || !FontStripBuffer()) return;
+    BindTexture(-static_cast<int>(name));
     gl.TexImage2D(GL_TEXTURE_2D, 0, e->Components, static_cast<GLsizei>(e->Width), static_cast<GLsizei>(e->Height), 0,
                   GL_RGBA, GL_UNSIGNED_BYTE, e->Pixels);
-    RenderBitmap(static_cast<int>(TEXTURE_FONT_STRIP), static_cast<float>(x), static_cast<float>(y),
-                 static_cast<float>(width), static_cast<float>(height), uLeft, vTop,
-                 (static_cast<float>(width) + 0.01f) / e->Width, (static_cast<float>(height) + 0.01f) / e->Height, false,
-                 false, 0.0f);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Gives the names back; a bound one leaves OpenGL's default bound.
+void DeleteStripTextures(const std::vector<uint32_t>& names) {
+    gl.DeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+    for (uint32_t name : names)
+        if (g_iBoundTexture == -static_cast<int64_t>(name)) g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
+}
+
+}  // namespace
+
+void UploadAndRenderFontStrip(int x, int y, int width, int height) {
+    DrawFontStrip(static_cast<int>(TEXTURE_FONT_STRIP), true, x, y, width, height);
+}
+
+CUIRenderTextOriginal::KeptLine* CUIRenderTextOriginal::FindKeptLine(const char* text, int width, int rows,
+                                                                      int skip) {
+    for (KeptLine& k : m_KeptLines)
+        if (k.Width == width && k.Rows == rows && k.Skip == skip && k.Colour == m_TextColor && k.Font == m_pFont &&
+            k.Helper == GetLanguageHelper() && k.Text == text)
+            return &k;
+    return nullptr;
+}
+
+CUIRenderTextOriginal::KeptLine* CUIRenderTextOriginal::KeepLine(const char* text, int width, int rows, int skip) {
+    const int strips = (width + FONT_STRIP_WIDTH - 1) / FONT_STRIP_WIDTH;
+    if (m_KeptLines.size() >= MAX_KEPT_LINES) {
+        auto oldest = std::min_element(m_KeptLines.begin(), m_KeptLines.end(),
+                                       [](const KeptLine& a, const KeptLine& b) { return a.LastUse < b.LastUse; });
+        DeleteStripTextures(oldest->Names);
+        m_KeptLines.erase(oldest);
+    }
+    KeptLine k{text, m_pFont, GetLanguageHelper(), m_TextColor, width, rows, skip, {}, m_uDraws};
+    k.Names.assign(static_cast<size_t>(strips), 0u);
+    gl.GenTextures(static_cast<GLsizei>(strips), k.Names.data());
+    // Without texture names (no context) the line is drawn through the strip texture each time.
+    if (std::find(k.Names.begin(), k.Names.end(), 0u) != k.Names.end()) {
+        DeleteStripTextures(k.Names);
+        return nullptr;
+    }
+    m_KeptLines.push_back(std::move(k));
+    return &m_KeptLines.back();
+}
+
+void CUIRenderTextOriginal::ForgetKeptLines() {
+    for (KeptLine& k : m_KeptLines) DeleteStripTextures(k.Names);
+    m_KeptLines.clear();
 }
 
 bool CUIRenderTextOriginal::Create(void* /*windowDC*/) {
     Release();
     m_pDC = platform::CreateTextDC();
+    m_pFont = g_hFontNormal;
     const int width = static_cast<int>(640 * g_fScreenRateX), height = static_cast<int>(480 * g_fScreenRateY);
     if (!platform::SetTextDCBitmap(m_pDC, width, height)) {
         Release();
@@ -69,6 +132,7 @@ bool CUIRenderTextOriginal::Create(void* /*windowDC*/) {
 }
 
 void CUIRenderTextOriginal::Release() {
+    ForgetKeptLines();
     if (m_pDC) platform::DeleteTextDC(m_pDC);
     m_pDC = nullptr;
     m_pPixels = nullptr;
@@ -82,7 +146,10 @@ void CUIRenderTextOriginal::SetBgColorRGBA(uint8_t r, uint8_t g, uint8_t b, uint
     m_BgColor = r | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16) | (static_cast<uint32_t>(a) << 24);
 }
 
-platform::Font* CUIRenderTextOriginal::SetFont(platform::Font* font) { return platform::SelectTextFont(m_pDC, font); }
+platform::Font* CUIRenderTextOriginal::SetFont(platform::Font* font) {
+    m_pFont = font;
+    return platform::SelectTextFont(m_pDC, font);
+}
 
 void CUIRenderTextOriginal::WriteTextToTexture(int sourceColumn, int width, int height) {
     const int bitmapWidth = platform::TextDCWidth(m_pDC);
@@ -158,17 +225,30 @@ void CUIRenderTextOriginal::RenderText(int x, int y, const char* text, int boxWi
     // An empty text and one that starts with a line feed lay out nothing, so no strip is drawn: the
     // bitmap still holds the previous text there.
     if (*text && text[0] != '\n') {
-        platform::SetTextDCBkColor(m_pDC, 0x000000);
-        platform::SetTextDCTextColor(m_pDC, 0xFFFFFF);
-        helper->TextOut(m_pDC, 0, 0, text, 0);
         const int drawnWidth = static_cast<int>(w), rows = static_cast<int>(h);
         const int strips = drawnWidth > 0 ? (drawnWidth + FONT_STRIP_WIDTH - 1) / FONT_STRIP_WIDTH : 0;
+        ++m_uDraws;
+        KeptLine* kept = strips > 0 && FontStripBuffer() ? FindKeptLine(text, drawnWidth, rows, skip) : nullptr;
+        const bool laidOut = kept == nullptr;
+        if (laidOut) {
+            platform::SetTextDCBkColor(m_pDC, 0x000000);
+            platform::SetTextDCTextColor(m_pDC, 0xFFFFFF);
+            helper->TextOut(m_pDC, 0, 0, text, 0);
+            if (strips > 0 && FontStripBuffer()) kept = KeepLine(text, drawnWidth, rows, skip);
+        }
         for (int i = 0; i < strips; ++i) {
             const int stripWidth = i == strips - 1 ? drawnWidth - FONT_STRIP_WIDTH * (strips - 1) : FONT_STRIP_WIDTH;
-            WriteTextToTexture(FONT_STRIP_WIDTH * i + skip, stripWidth, rows);
-            UploadAndRenderText(static_cast<int>(static_cast<float>(FONT_STRIP_WIDTH * i) + px + static_cast<float>(offset)),
-                                static_cast<int>(py), stripWidth, rows);
+            const int sx = static_cast<int>(static_cast<float>(FONT_STRIP_WIDTH * i) + px + static_cast<float>(offset));
+            if (laidOut) WriteTextToTexture(FONT_STRIP_WIDTH * i + skip, stripWidth, rows);
+            if (!kept) {
+                UploadAndRenderText(sx, static_cast<int>(py), stripWidth, rows);
+                continue;
+            }
+            const uint32_t name = kept->Names[static_cast<size_t>(i)];
+            if (laidOut) UploadKeptStrip(name);
+            DrawFontStrip(-static_cast<int>(name), false, sx, static_cast<int>(py), stripWidth, rows);
         }
+        if (kept) kept->LastUse = m_uDraws;
     }
 
     if (size) {

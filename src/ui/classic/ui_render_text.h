@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/text_dc.h"
 
@@ -59,10 +61,30 @@ public:
                     platform::TextSize* size) override;
 
 private:
+    // A drawn line's strips, kept while its text, font, colour and cut stay the same: drawing it again
+    // binds them instead of laying the text out and uploading the strip texture per strip.
+    struct KeptLine {
+        std::string Text;
+        platform::Font* Font;
+        const void* Helper;  // the language helper that laid it out
+        uint32_t Colour;
+        int Width, Rows, Skip;
+        std::vector<uint32_t> Names;  // GL texture names, one per strip
+        uint64_t LastUse;
+    };
+
     // Device pixels: the bitmap's ink from a source column into the strip texture, then the strip on screen.
     void WriteTextToTexture(int sourceColumn, int width, int height);
     void UploadAndRenderText(int x, int y, int width, int height);
+    KeptLine* FindKeptLine(const char* text, int width, int rows, int skip);
+    // Room for one more line (the least recently drawn goes) with a texture name per strip; null
+    // when no names are given.
+    KeptLine* KeepLine(const char* text, int width, int rows, int skip);
+    void ForgetKeptLines();
 
+    std::vector<KeptLine> m_KeptLines;
+    uint64_t m_uDraws = 0;
+    platform::Font* m_pFont = nullptr;
     platform::TextDC* m_pDC = nullptr;
     uint8_t* m_pPixels = nullptr;
     uint32_t m_TextColor = 0xFFFFFFFFu;

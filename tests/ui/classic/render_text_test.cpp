@@ -326,3 +326,154 @@ TEST_F(RenderTextPixels, BackgroundCoversTheBoxAndAUnitEachSideAndStripsClipAtTh
     const int rows = Extent("0").cy;
     ExpectDrawn(f, 0, 300, 40, 60, rows, "clipped at the left edge");
 }
+
+namespace {
+
+// Texture names handed out, uploads made and names given back, under the recorder.
+struct TextureCounts {
+    static int& Generated() { static int n = 0; return n; }
+    static int& Uploads() { static int n = 0; return n; }
+    static int& Deleted() { static int n = 0; return n; }
+    static void Gen(GLsizei n, GLuint* names) {
+        for (GLsizei i = 0; i < n; ++i) names[i] = static_cast<GLuint>(1000 + ++Generated());
+    }
+    static void Upload(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) { ++Uploads(); }
+    static void Delete(GLsizei n, const GLuint*) { Deleted() += n; }
+    static void Install() {
+        Generated() = Uploads() = Deleted() = 0;
+        gl.GenTextures = Gen;
+        gl.TexImage2D = Upload;
+        gl.DeleteTextures = Delete;
+    }
+};
+
+// What a draw showed: each quad's bound texture, corners and texture coordinates.
+std::vector<std::vector<double>> DrawnQuads() {
+    std::vector<std::vector<double>> out;
+    double bound = -1;
+    for (const glrec::Call& c : glrec::Calls()) {
+        if (c.name == "BindTexture") bound = c.args[1];
+        if (c.name == "Begin") out.push_back({bound});
+        if ((c.name == "Vertex2f" || c.name == "TexCoord2f") && !out.empty())
+            out.back().insert(out.back().end(), c.args.begin(), c.args.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ClassicTest, ALineDrawnAgainUnchangedShowsItsKeptStripsWithoutLayingItOutAgain) {
+    TextureCounts::Install();
+    CUIRenderText* r = CUIRenderText::GetInstance();
+    const std::string wide = TextOfWidth(600), other = TextOfWidth(100);
+    r->SetTextColorRGBA(255, 200, 100, 255);
+    glrec::Clear();
+    r->RenderText(20, 30, wide.c_str(), 0, 0, 0, nullptr);
+    const std::vector<std::vector<double>> first = DrawnQuads();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(TextureCounts::Uploads(), 3);
+    EXPECT_EQ(TextureCounts::Generated(), 3);
+    // The same line again: the same quads on the same textures, nothing uploaded.
+    glrec::Clear();
+    r->RenderText(20, 30, wide.c_str(), 0, 0, 0, nullptr);
+    EXPECT_EQ(DrawnQuads(), first);
+    EXPECT_EQ(TextureCounts::Uploads(), 3);
+    // Elsewhere on the screen it still needs no upload.
+    r->RenderText(20, 300, wide.c_str(), 0, 0, 0, nullptr);
+    EXPECT_EQ(TextureCounts::Uploads(), 3);
+    // Each change of what the strips hold lays the line out anew: colour, text, cut, font.
+    struct Change {
+        const char* what;
+        void (*apply)(CUIRenderText*);
+        const std::string* text;
+        int box, alignment, uploads;
+    } changes[] = {
+        {"colour", [](CUIRenderText* t) { t->SetTextColorRGBA(255, 200, 101, 255); }, &wide, 0, 0, 3},
+        {"text", [](CUIRenderText*) {}, &other, 0, 0, 1},
+        {"cut", [](CUIRenderText*) {}, &wide, 200, 2, 1},
+        {"font", [](CUIRenderText* t) { t->SetFont(g_hFontBold); }, &other, 0, 0, 1},
+    };
+    for (const Change& c : changes) {
+        c.apply(r);
+        const int before = TextureCounts::Uploads();
+        r->RenderText(20, 30, c.text->c_str(), c.box, 0, c.alignment, nullptr);
+        EXPECT_EQ(TextureCounts::Uploads() - before, c.uploads) << c.what;
+        r->RenderText(20, 30, c.text->c_str(), c.box, 0, c.alignment, nullptr);
+        EXPECT_EQ(TextureCounts::Uploads() - before, c.uploads) << c.what << ", drawn again";
+    }
+    EXPECT_EQ(TextureCounts::Deleted(), 0);
+    r->SetFont(g_hFontNormal);
+}
+
+TEST_F(ClassicTest, KeptLinesPastSixtyFourGiveUpTheLeastRecentlyDrawnAndAllGoOnRelease) {
+    TextureCounts::Install();
+    CUIRenderText* r = CUIRenderText::GetInstance();
+    std::vector<std::string> lines;
+    for (int i = 0; i < 65; ++i) lines.push_back("line " + std::to_string(i));
+    for (int i = 0; i < 64; ++i) r->RenderText(0, 0, lines[static_cast<size_t>(i)].c_str(), 0, 0, 0, nullptr);
+    EXPECT_EQ(TextureCounts::Deleted(), 0);
+    r->RenderText(0, 0, lines[0].c_str(), 0, 0, 0, nullptr);  // line 0 drawn last: line 1 is the oldest
+    r->RenderText(0, 0, lines[64].c_str(), 0, 0, 0, nullptr);
+    EXPECT_EQ(TextureCounts::Deleted(), 1);
+    const int uploads = TextureCounts::Uploads();
+    r->RenderText(0, 0, lines[0].c_str(), 0, 0, 0, nullptr);
+    EXPECT_EQ(TextureCounts::Uploads(), uploads) << "line 0 is still kept";
+    r->RenderText(0, 0, lines[1].c_str(), 0, 0, 0, nullptr);
+    EXPECT_EQ(TextureCounts::Uploads(), uploads + 1) << "line 1 was given up";
+    r->Release();
+    EXPECT_EQ(TextureCounts::Deleted(), TextureCounts::Generated());
+    ASSERT_TRUE(r->Create(nullptr));
+}
+
+// OpenGL hands a deleted name out again; the line that gets it must bind it before uploading into it,
+// though the bind cache last saw that name bound.
+TEST_F(ClassicTest, AStripNameGivenBackAndHandedOutAgainIsBoundBeforeItsUpload) {
+    TextureCounts::Install();
+    static std::vector<GLuint> s_Free;
+    s_Free.clear();
+    gl.GenTextures = [](GLsizei n, GLuint* names) {
+        for (GLsizei i = 0; i < n; ++i) {
+            if (s_Free.empty()) {
+                names[i] = static_cast<GLuint>(1000 + ++TextureCounts::Generated());
+                continue;
+            }
+            names[i] = s_Free.back();
+            s_Free.pop_back();
+        }
+    };
+    gl.DeleteTextures = [](GLsizei n, const GLuint* names) { s_Free.insert(s_Free.end(), names, names + n); };
+    gl.TexImage2D = [](GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) {
+        glrec::Log("TexImage2D");
+    };
+    CUIRenderText* r = CUIRenderText::GetInstance();
+    auto line = [](int i) { return "line " + std::to_string(i); };
+    for (int i = 1; i < 64; ++i) r->RenderText(0, 0, line(i).c_str(), 0, 0, 0, nullptr);
+    r->RenderText(0, 0, line(0).c_str(), 0, 0, 0, nullptr);  // name 1064, bound last
+    // The others drawn again below the window bind nothing: line 0 is now the least recently drawn
+    // and its name still the bound one; it gives the name up and the new line gets it.
+    for (int i = 1; i < 64; ++i) r->RenderText(0, 1000, line(i).c_str(), 0, 0, 0, nullptr);
+    glrec::Clear();
+    r->RenderText(0, 0, "line 64", 0, 0, 0, nullptr);
+    const std::vector<glrec::Call>& calls = glrec::Calls();
+    const auto upload = std::find_if(calls.begin(), calls.end(), [](const glrec::Call& c) { return c.name == "TexImage2D"; });
+    ASSERT_NE(upload, calls.end());
+    const auto bind = std::find_if(calls.begin(), upload, [](const glrec::Call& c) { return c.name == "BindTexture"; });
+    ASSERT_NE(bind, upload) << "no bind before the upload";
+    EXPECT_EQ(bind->args[1], 1064.0);
+}
+
+TEST_F(RenderTextPixels, ALineFromItsKeptStripsLooksAsWhenItWasLaidOut) {
+    CUIRenderText* r = CUIRenderText::GetInstance();
+    const std::string wide = TextOfWidth(300);
+    r->SetTextColorRGBA(255, 255, 255, 255);
+    ClearTo(0, 0, 0.5f);
+    r->RenderText(100, 40, wide.c_str(), 200, 0, 3, nullptr);
+    const std::vector<uint8_t> laidOut = ReadFrame();
+    ExpectDrawn(laidOut, 100, 40, 50, 200, Extent("0").cy, "laid out");
+    // Another text goes through the strip buffer and the bitmap between the two draws.
+    r->RenderText(10, 200, "something else in between", 0, 0, 0, nullptr);
+    ClearTo(0, 0, 0.5f);
+    r->RenderText(100, 40, wide.c_str(), 200, 0, 3, nullptr);
+    const std::vector<uint8_t> kept = ReadFrame();
+    EXPECT_TRUE(kept == laidOut);
+}
