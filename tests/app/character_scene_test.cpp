@@ -39,8 +39,8 @@ protected:
         m_iSavedMouseY = g_iMouseY;
         g_iMouseX = g_iMouseY = 0;
         CKeyStateTable::GetInstance().Clear();
-        // Records an earlier scene left visible would be repainted by the picking pass.
-        for (int i = 0; i < 5; ++i) g_Characters[i].Reset();
+        // Records an earlier scene left drawn would be repainted by the picking pass.
+        for (int i = 0; i < 5; ++i) g_Characters[i].Object.Visible = 0;
         const char* names[3] = {"Tamsin", "Ulric", "Vesna"};
         for (int i = 0; i < 3; ++i) {
             g_Characters[i].Object.Live = true;
@@ -56,7 +56,7 @@ protected:
         GetUIMng().CreateCharacterScene();
     }
     void TearDown() override {
-        for (int i = 0; i < 5; ++i) g_Characters[i].Reset();
+        for (int i = 0; i < 5; ++i) g_Characters[i].Object.Live = false;
         g_bCharacterSceneInit = false;
         g_iSceneStep = 0;
         g_SelectedCharacter = -1;
