@@ -59,7 +59,8 @@ dx=$((END_X - START_X)) dy=$((END_Y - START_Y))
 last_report=$(grep '^gs C1 05 ' "$DEVLOG" | tail -1)
 printf -v want '^gs C1 05 -- \\[%02X %02X [0-7]0\\]$' "$END_X" "$END_Y"
 echo "$last_report" | grep -q "$want" || { keep_logs; fail "the last tile report is not the end tile: $last_report"; }
-shot walked
+# The view follows the hero a few frames after its last tile.
+shot_until walked '[ "$(grey_diff start walked)" -gt $((2 * idle + 20)) ]' || true
 moved=$(grey_diff start walked)
 echo "per mille changed by the walk: $moved"
 [ "$moved" -gt $((2 * idle + 20)) ] || { keep_logs; fail "the view did not move with the hero ($moved against $idle)"; }
@@ -83,6 +84,8 @@ bare=$(creature_pixels bare)
 # And again with the sample spawns and drops: the same picture, now with the monsters, NPCs and items.
 cp "$WORK/spawns.txt" "$WORK/drops.txt" "$SERVER_DATA/"
 again back
+# The monsters, NPCs and items arrive after the entry and are drawn from their first frames on.
+shot_until back '[ "$(creature_pixels back)" -gt 300 ]' || true
 sent=$(grep '^# spawns: slot [0-9]* at ' "$DEVLOG" | head -1 || true)
 echo "${sent:-no spawns sent}"
 read -r MONSTERS ITEMS < <(echo "$sent" | sed 's/.* is sent \([0-9]*\) monsters and NPCs, \([0-9]*\) ground items$/\1 \2/')
@@ -96,17 +99,18 @@ echo "creature-coloured pixels: $bare in the empty world, $peopled with the mons
 xdotool mousemove --window "$WID" 400 580
 sleep 0.5
 shot unlabelled
+plain=$(label_box_pixels unlabelled)
 xdotool keydown alt
-shot labelled_held
+shot_until labelled_held '[ "$(label_box_pixels labelled_held)" -gt $((plain + 1500)) ]' || true
 xdotool keyup alt
-sleep 0.5
+# Still on after the release: the picture taken a second after it shows what stayed.
+sleep 1
 shot labelled_on
 xdotool keydown alt
 sleep 0.3
 xdotool keyup alt
-sleep 0.5
-shot labelled_off
-plain=$(label_box_pixels unlabelled) held=$(label_box_pixels labelled_held)
+shot_until labelled_off '[ "$(label_box_pixels labelled_off)" -lt $((plain + 500)) ]' || true
+held=$(label_box_pixels labelled_held)
 on=$(label_box_pixels labelled_on) off=$(label_box_pixels labelled_off)
 echo "label-box pixels: $plain before Alt, $held while it is held, $on after the press, $off after the next"
 [ "$held" -gt $((plain + 1500)) ] || { keep_logs; fail "held Alt showed no item labels ($held against $plain)"; }
