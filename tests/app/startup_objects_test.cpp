@@ -115,6 +115,7 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
     AllocateGlobalTables();
     CreateStartupObjects();
     g_pLanguageHelper = new CLanguageHelper("Eng");
+    delete[] g_Characters[3].Object.BoneTransform;  // what an earlier test's character left there
     g_Characters[3].Object.BoneTransform = new float[4][3][4];
     g_Characters[3].Object.Live = 1;
     GetNewUIOptionWindow()->SetVolumeLevel(7);

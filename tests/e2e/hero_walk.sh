@@ -29,7 +29,14 @@ start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then
     make_character Hollowmere 0
 fi
+# The sample world 0's banner is a blue plate of 166 x 90 window pixels centred over the view.
+banner_pixels() {
+    convert "$KEEP/$1.png" -crop 166x90+317+275 +repage -colorspace HSL \
+        -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
 enter_world start
+# The banner comes up a few frames after the terrain: the picture of the start shows it.
+shot_until start '[ "$(banner_pixels start)" -gt 8000 ]' 10 || true
 NAME=$(entered_name)
 read -r START_X START_Y < <(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
 # The first tile report after the join is the tile the server placed the hero on.
@@ -39,9 +46,7 @@ echo "$first" | grep -q "$want" || { keep_logs; fail "the first tile report is n
 shot start_still
 idle=$(grey_diff start start_still)
 echo "per mille changed while the hero stands: $idle"
-# The sample world 0's banner is a blue plate of 166 x 90 window pixels centred over the view.
-banner=$(convert "$KEEP/start.png" -crop 166x90+317+275 +repage -colorspace HSL \
-    -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+banner=$(banner_pixels start)
 echo "banner-blue pixels in the banner's place after the entry: $banner of 14940"
 [ "$banner" -gt 8000 ] || { keep_logs; fail "no map-name banner after entering the world ($banner pixels)"; }
 
