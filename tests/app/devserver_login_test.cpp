@@ -19,7 +19,6 @@
 #include "net/packet_builder.h"
 #include "devserver_run_folder.h"
 #include "net/net_test_support.h"
-#include "platform/clock.h"
 #include "platform/window.h"
 #include "support/devserver_process.h"
 #include "support/display.h"
@@ -136,10 +135,6 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
         second.InitStreamTransform();
         ASSERT_EQ(second.Connect(kHost.c_str(), 55949, WM_GAME_SOCKET), 1);
         ASSERT_TRUE(test_support::PumpClientUntil([&] { return server.Log().find("gs: connection from", server.Log().find("accepted")) != std::string::npos; }));
-        // The login carries the tick count: sent in the millisecond of the accepted one it is the same
-        // bytes, which the server refuses as a replay before it looks at the account.
-        const uint32_t acceptedTick = platform::GetTickCount();
-        while (platform::GetTickCount() == acceptedTick) platform::SleepMs(1);
         const uint8_t serial = g_byPacketSerialSend;
         g_pSocketClient = &second;
         g_byPacketSerialSend = 0;
