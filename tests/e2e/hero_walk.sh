@@ -79,6 +79,9 @@ again() {
     dev_has "^# world: $NAME enters world [0-9]* at $END_X,$END_Y\$" || { keep_logs; fail "$NAME did not come back at $END_X,$END_Y"; }
 }
 again bare
+# The view is drawn where the hero stands some frames after the entry: on a loaded machine the first
+# pictures may still show the world's default place.
+shot_until bare '[ $((2 * $(grey_diff walked bare))) -lt "$(grey_diff start bare)" ]' 10 || true
 place=$(grey_diff walked bare)
 from_start=$(grey_diff start bare)
 echo "per mille of the ground moved since the walk's end: $place, since its start: $from_start"
