@@ -136,7 +136,10 @@ void OnMouseMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 
 }  // namespace
 
+void ResetQuitCode() { s_iExitCode = 0; }
+
 bool CreateMainWindow(int /*showCommand*/) {
+    ResetQuitCode();  // a new window has seen no failure
     platform::SetWindowProc(WndProc);
     if (!platform::CreateMainWindow(MAIN_WINDOW_TITLE, static_cast<int>(g_iWindowWidth),
                                     static_cast<int>(g_iWindowHeight)))

@@ -20,5 +20,7 @@ constexpr const char* MAIN_WINDOW_TITLE = "www.orvex-vask.example";
 // Opens the window hidden with the client size of g_iWindowWidth x g_iWindowHeight, centred, and
 // makes WndProc its window procedure. False when no window can be made.
 bool CreateMainWindow(int showCommand);
+// The quit code a destroy posts back to 0, as for a new window.
+void ResetQuitCode();
 intptr_t WndProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
 void OnKeepAliveTimer();

@@ -99,7 +99,9 @@ CHARACTER* HandOutSpare() {
     UnregisterBones(spare);
     ReleaseOwned(spare);
     delete[] spare->Object.BoneTransform;
+    spare->Object.BoneTransform = nullptr;
     delete spare->LinkedValue;
+    spare->LinkedValue = nullptr;
     spare->Reset();
     return spare;
 }

@@ -40,14 +40,20 @@ void OBJECT::Reset() {
     ParticleMarker = 0;
 }
 
-CHARACTER::CHARACTER() { Reset(); }
+CHARACTER::CHARACTER() : LinkedValue(nullptr) { Reset(); }
 
 void CHARACTER::Reset() {
+    // What the record owns stays with it (null on a new record): the table frees it on release,
+    // and the next set-up replaces the matrices. A reset that dropped them would leak them.
+    float(*bones)[3][4] = Object.BoneTransform;
+    CountdownHolder* linked = LinkedValue;
     Object.Reset();
     // OneShotFlag .. EventSkillPending are plain data (the parts, the path and the pet records too).
     std::memset(&OneShotFlag, 0,
                 static_cast<size_t>(reinterpret_cast<char*>(&EventSkillPending + 1) -
                                     reinterpret_cast<char*>(&OneShotFlag)));
+    Object.BoneTransform = bones;
+    LinkedValue = linked;
     SkillTargetIndex = -1;
     ClearPetInfo(0);
     ClearPetInfo(1);

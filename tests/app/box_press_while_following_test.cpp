@@ -25,6 +25,7 @@ protected:
             c.Object.Alpha = 1.0f;
             c.Object.CurrentAction = 1;
         }
+        savedHero_ = g_pHero;
         g_pHero = &g_Characters[0];
         g_iSceneState = 5;
         g_iWorldEnterHold = 0;
@@ -34,7 +35,7 @@ protected:
         Boxes()->DeleteAllMsgBoxes();
         g_FollowTarget = -1;
         for (int i : {0, kFriend}) g_Characters[i].Reset();
-        g_pHero = nullptr;
+        g_pHero = savedHero_;
         g_iSceneState = 0;
         framework_test::FrameworkTest::TearDown();
     }
@@ -44,6 +45,7 @@ protected:
         ControlHero();
     }
     static constexpr int kFriend = 7;
+    CHARACTER* savedHero_ = nullptr;
 };
 
 TEST_F(BoxPressWhileFollowing, TheBoxAnswersOnTheReleaseNotWhenHeroControlTakesThePress) {

@@ -34,7 +34,13 @@ protected:
         g_bCharacterSceneInit = true;  // the stage itself is not needed here
         m_bSavedActive = g_bWindowActive;
         g_bWindowActive = true;
+        // A cursor left over a stage place would light the character there on the next pick.
+        m_iSavedMouseX = g_iMouseX;
+        m_iSavedMouseY = g_iMouseY;
+        g_iMouseX = g_iMouseY = 0;
         CKeyStateTable::GetInstance().Clear();
+        // Records an earlier scene left drawn would be repainted by the picking pass.
+        for (int i = 0; i < 5; ++i) g_Characters[i].Object.Visible = 0;
         const char* names[3] = {"Tamsin", "Ulric", "Vesna"};
         for (int i = 0; i < 3; ++i) {
             g_Characters[i].Object.Live = true;
@@ -58,9 +64,12 @@ protected:
         g_HeroAttributes = m_pSavedHero;
         CKeyStateTable::GetInstance().Clear();
         g_bWindowActive = m_bSavedActive;
+        g_iMouseX = m_iSavedMouseX;
+        g_iMouseY = m_iSavedMouseY;
         LoginTest::TearDown();
     }
     bool m_bSavedActive = false;
+    int m_iSavedMouseX = 0, m_iSavedMouseY = 0;
     HeroAttributes* m_pSavedHero = nullptr;
     std::unique_ptr<HeroAttributes> m_Hero;
     // One tick of the scene, the window manager first when asked; the key-state table sees the key.

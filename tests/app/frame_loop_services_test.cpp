@@ -15,6 +15,7 @@
 #include "data/hero_attributes.h"
 #include "data/skill_manager.h"
 #include "data/text_table.h"
+#include "data/world_number.h"
 #include "hero/chat_send.h"
 #include "hero/notices.h"
 #include "platform/clock.h"
@@ -41,6 +42,10 @@ protected:
         g_dwFrameStartTick = 50000;
         g_iFrameAccumulator = 40;
         g_iSceneState = 2;
+        // The login scene's first tick makes its world the active one; another world's weather
+        // would draw from the random source in the tick.
+        m_iSavedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = WD_LOGIN_SCENE;
         g_bExiting = false;
         g_bConnectionWatch = false;
         g_bServerLostShown = 0;
@@ -55,10 +60,12 @@ protected:
         g_bConnectionWatch = false;
         g_bServerLostShown = 0;
         g_iSceneState = 1;
+        g_MapManager.WorldActive = m_iSavedWorld;
         g_bLoginSceneInit = g_bCharacterSceneInit = g_bMainSceneInit = false;
         EXPECT_TRUE(m_Cwd.Leave());
     }
     test_support::WorkingFolder m_Cwd;
+    int m_iSavedWorld = 0;
 };
 
 TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCounters) {

@@ -14,6 +14,7 @@
 #include "support/said_boxes.h"
 #include "support/display.h"
 #include "support/test_files.h"
+#include "world/world_loading.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ protected:
         g_bServerLostShown = 0;
         g_bLoadingImagesLoaded = false;
         g_iWorldEnterHold = 0;
+        // The game frames draw the loaded world's objects: one an earlier test left would ask for
+        // model textures the run folder does not hold. A world is entered from an unloaded one.
+        UnloadWorld();
     }
     void TearDown() override {
         platform::ResetClockHooks();

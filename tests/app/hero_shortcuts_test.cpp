@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         std::memset(g_Characters[0].Name, 0, sizeof(g_Characters[0].Name));
         std::strcpy(g_Characters[0].Name, "Rowan");
+        savedHero_ = g_pHero;
         g_pHero = &g_Characters[0];
         for (int i = 0; i < MACRO_COUNT; ++i) std::snprintf(g_MacroText[i], sizeof(g_MacroText[i]), "m%d", i);
         g_bWindowActive = true;
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
-        g_pHero = nullptr;
+        g_pHero = savedHero_;
         g_iChatBlockCounter = 0;
         g_bClassicInputBox = false;
         g_bMouseLeftPressed = false;
@@ -49,6 +50,7 @@ protected:
     static std::vector<uint8_t> MacroFrame(int n) {
         return {0xC1, 16, 0x00, 'R', 'o', 'w', 'a', 'n', 0, 0, 0, 0, 0, 'm', static_cast<uint8_t>('0' + n), 0};
     }
+    CHARACTER* savedHero_ = nullptr;
 };
 
 TEST_F(HeroShortcuts, AltWithDigitsSendsTheirMacrosInDigitOrder) {

@@ -170,11 +170,14 @@ TEST_F(Reconnect, LossPutsTheHeldItemBackAndClosesTheShopOfAClearedCharacter) {
 
 TEST_F(Reconnect, EachStageShowsItsText) {
     const char* texts[4] = {"Connecting", "Logging in", "Fetching characters", "Joining"};
+    // The table keeps the first text of a number: one an earlier test loaded would stand.
+    g_TextTable.Clear();
     for (int i = 0; i < 4; ++i) g_TextTable.AddText(800 + i, texts[i]);
     for (int stage = 0; stage < 4; ++stage) {
         Manager().SetState(1, stage, 10000, 30000);
         EXPECT_STREQ(Manager().GetStageText(), texts[stage]) << stage;
     }
+    g_TextTable.Clear();
 }
 
 TEST_F(Reconnect, WithoutAConnectItGivesUpAfterThirtyOneAndAHalfSeconds) {

@@ -10,6 +10,7 @@
 
 #include "core/language_helper.h"
 #include "core/registry_key.h"
+#include "core/screen_size.h"
 #include "app/settings.h"
 #include "app/client_hooks.h"
 #include "app/startup.h"
@@ -53,9 +54,17 @@ protected:
         ASSERT_TRUE(m_Dir.Create("startup"));
         ASSERT_TRUE(m_Dir.Enter());
         m_Dir.UseAsConfigHome();
+        // Start-up sizes the window before it makes the text boxes; a size of 0 gives them no field.
+        m_SavedW = g_iWindowWidth;
+        m_SavedH = g_iWindowHeight;
+        SetWindowSize(800, 600);
     }
-    void TearDown() override { ASSERT_TRUE(m_Dir.Remove()); }
+    void TearDown() override {
+        SetWindowSize(m_SavedW, m_SavedH);
+        ASSERT_TRUE(m_Dir.Remove());
+    }
     test_support::ScratchFolder m_Dir;
+    unsigned m_SavedW = 0, m_SavedH = 0;
 };
 
 TEST_F(StartupObjectsTest, TextBoxesHoldersAndImeAreSetUp) {
@@ -106,6 +115,7 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
     AllocateGlobalTables();
     CreateStartupObjects();
     g_pLanguageHelper = new CLanguageHelper("Eng");
+    delete[] g_Characters[3].Object.BoneTransform;  // what an earlier test's character left there
     g_Characters[3].Object.BoneTransform = new float[4][3][4];
     g_Characters[3].Object.Live = 1;
     GetNewUIOptionWindow()->SetVolumeLevel(7);

@@ -25,10 +25,12 @@ protected:
         g_iMouseWheel = 0;
         g_bEnterPressed = false;
         g_bExiting = false;
+        ResetQuitCode();  // an earlier destroy for a failure would make every quit code 1
         Send(platform::MSG_MOUSEMOVE, 0, At(100, 100));
     }
     void TearDown() override {
         g_bExiting = false;
+        ResetQuitCode();
         platform::ResetMessageQueue();
     }
     static intptr_t Send(uint32_t m, uintptr_t w, intptr_t l) { return WndProc(m, w, l); }

@@ -11,12 +11,15 @@
 
 #include "core/error_report.h"
 #include "assets/sound_effects.h"
+#include "platform/audio_capture.h"
 #include "platform/sound.h"
 
 namespace {
 
-// Every test here runs on the null device: no output device exists for this process.
-const bool kNoDevice = (setenv("ALSOFT_DRIVERS", "no-such-driver", 1), setenv("ALSOFT_CONF", "/nonexistent", 1), true);
+// Every test here runs on the null device: no output device exists for this process. A process the
+// wave-output check started afresh keeps the wave output it was given.
+const bool kNoDevice = std::getenv(audiotest::kWaveChildMark) ||
+                       (setenv("ALSOFT_DRIVERS", "no-such-driver", 1), setenv("ALSOFT_CONF", "/nonexistent", 1), true);
 
 struct WavSpec {
     const char* riff = "RIFF";

@@ -19,20 +19,21 @@ read_sample_account
 [ -n "$CODE" ] || fail "no sample account with a delete code in accounts.txt"
 
 start_and_log_in
-# An empty account: the creation window is open by itself, its cover over the scene.
-shot empty
-log_has '^\[ReceiveList Count 0 ' || fail "the first list was not empty"
 # The chosen class's figure stands in the window's 3D view, above the name box: the sample figures
 # are each in a colour of their own (hue from 0 to 1: class 1 blue, class 0 pink).
 figure_pixels() {
     convert "$KEEP/$1.png" -crop 410x317+173+97 +repage -colorspace HSL \
         -fx "u.r > $2 && u.r < $3 && u.g > 0.4 && u.b > 0.15 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# An empty account: the creation window is open by itself, its cover over the scene; its figure is
+# drawn some frames after the window.
+log_has '^\[ReceiveList Count 0 ' || fail "the first list was not empty"
+shot_until empty '[ "$(figure_pixels empty 0.55 0.66)" -gt 4000 ]' || true
 FIGURE=$(figure_pixels empty 0.55 0.66)
 echo "pixels of the class-1 figure in the creation window: $FIGURE"
 [ "$FIGURE" -gt 4000 ] || fail "the creation window shows no class-1 figure"
 at 573 $((97 + ${CLASS_ROW[0]} + 13))
-shot class0
+shot_until class0 '[ "$(figure_pixels class0 0.85 0.95)" -gt 4000 ]' || true
 FIGURE=$(figure_pixels class0 0.85 0.95)
 echo "pixels of the class-0 figure in the creation window: $FIGURE"
 [ "$FIGURE" -gt 4000 ] || fail "the creation window shows no class-0 figure"
@@ -46,7 +47,7 @@ for i in 1 2 3 4; do
     at 49 541  # Create on the selection bar
     make_character "${NAMES[$i]}" "${CLASSES[$i]}"
 done
-shot five
+shot_until five '[ "$(bright_in five 800x420+0+60)" -gt 200 ]' || true
 # Five balloons over the stage: their white name lines.
 BRIGHT=$(bright_in five 800x420+0+60)
 echo "bright pixels over the stage with five characters: $BRIGHT"

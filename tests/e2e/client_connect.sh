@@ -28,12 +28,15 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-# The login scene draws its world: the picture is not all black.
-sleep 1
+# The login scene draws its world: the picture is not all black (polled: the first frames may be).
 find_window
 [ -n "$WID" ] || fail "no client window"
-import -window "$WID" "$WORK/shot.png"
-MEAN=$(convert "$WORK/shot.png" -colorspace Gray -format '%[fx:mean]' info:)
+for _ in $(seq 1 30); do
+    import -window "$WID" "$WORK/shot.png"
+    MEAN=$(convert "$WORK/shot.png" -colorspace Gray -format '%[fx:mean]' info:)
+    awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' && break
+    sleep 0.5
+done
 echo "login scene picture: mean brightness $MEAN"
 awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' || fail "the login scene drew nothing (mean brightness $MEAN)"
 

@@ -28,7 +28,8 @@ figure_pixels() {
         -fx 'u.r > 0.55 && u.r < 0.92 && u.g > 0.35 && u.b > 0.12 && u.b < 0.85 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
-shot character_list
+# The stage's character is drawn some frames after the list arrived.
+shot_until character_list '[ "$(figure_pixels character_list)" -gt 800 ]' || true
 before=$(figure_pixels character_list)
 enter_world world
 
@@ -41,8 +42,8 @@ wait_dev_more '^gs C1 F3 00 ' "$lists"
 [ "$(dev_last '^gs C1 F3 00 ')" -gt "$(dev_last '^gs C3 F1 02 \[01')" ] ||
     fail "the character list was not asked for after the log-out"
 wait_log_more '> Character scene init success\.' "$scenes"
-sleep 1.5
-shot character_scene
+# The stage and its character are drawn some frames after the scene is made.
+shot_until character_scene '[ $(($(figure_pixels character_scene) * 10)) -gt $((before * 7)) ]' || true
 after=$(figure_pixels character_scene)
 echo "blue to magenta pixels of the character on the stage: $before before the world, $after after it"
 [ "$before" -gt 800 ] || { keep_logs; fail "the character list shows no class-0 character in the first slot"; }
@@ -54,14 +55,14 @@ enter_world world_again
 servers=$(log_count '^Success Receive Server List\.$')
 leave_by_menu 53 2 server
 wait_log_more '^Success Receive Server List\.$' "$servers"
-sleep 2
+sleep 2  # the selection window takes clicks
 shot server_groups
 # The server groups are there again: the first one shows its servers' buttons.
 SEL_X=$(((800 - 465) / 2)) SEL_Y=$(((600 - 504) / 2))
 SERVERS="193x52+$((SEL_X + 136))+$((SEL_Y + 156))"
 before=$(bright_in server_groups "$SERVERS")
 at $((SEL_X + 54)) $((SEL_Y + 169))
-shot server_list
+shot_until server_list '[ "$(bright_in server_list "$SERVERS")" -gt $((before + 50)) ]' 10 || true
 after=$(bright_in server_list "$SERVERS")
 echo "bright pixels where the servers' buttons go: $before, then $after"
 [ "$after" -gt $((before + 50)) ] || { keep_logs; fail "no server buttons under the first group after the log-out"; }

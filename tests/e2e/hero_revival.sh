@@ -35,12 +35,12 @@ wait_dev "^# world: $NAME revives at $REVIVE_AT\$"
 # The revival F3 04 went out (built as C1, sent as C3) and the client's next tile report is the
 # revival tile.
 wait_dev_more "^# world: $NAME stands at $REVIVE_AT\$" "$reports"
-sleep 2
-shot revived
+# The view follows the hero to the revival tile a few frames later.
+shot_until revived '[ "$(grey_diff walked revived)" -gt $((idle + 15)) ]' || true
 moved=$(grey_diff walked revived)
 echo "per mille changed by the revival: $moved, while the hero stands: $idle"
 [ "$moved" -gt $((idle + 15)) ] || { keep_logs; fail "the view did not move with the revived hero ($moved against $idle)"; }
-colours=$(convert "$KEEP/revived.png" -crop 800x380+0+60 +repage -format '%k' info:)
+colours=$(view_colours revived)
 [ "$colours" -gt 500 ] || { keep_logs; fail "the view after the revival is nearly blank ($colours colours)"; }
 keep_logs
 close_client

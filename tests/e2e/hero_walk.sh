@@ -29,7 +29,14 @@ start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then
     make_character Hollowmere 0
 fi
+# The sample world 0's banner is a blue plate of 166 x 90 window pixels centred over the view.
+banner_pixels() {
+    convert "$KEEP/$1.png" -crop 166x90+317+275 +repage -colorspace HSL \
+        -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
 enter_world start
+# The banner comes up a few frames after the terrain: the picture of the start shows it.
+shot_until start '[ "$(banner_pixels start)" -gt 8000 ]' 10 || true
 NAME=$(entered_name)
 read -r START_X START_Y < <(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
 # The first tile report after the join is the tile the server placed the hero on.
@@ -39,9 +46,7 @@ echo "$first" | grep -q "$want" || { keep_logs; fail "the first tile report is n
 shot start_still
 idle=$(grey_diff start start_still)
 echo "per mille changed while the hero stands: $idle"
-# The sample world 0's banner is a blue plate of 166 x 90 window pixels centred over the view.
-banner=$(convert "$KEEP/start.png" -crop 166x90+317+275 +repage -colorspace HSL \
-    -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+banner=$(banner_pixels start)
 echo "banner-blue pixels in the banner's place after the entry: $banner of 14940"
 [ "$banner" -gt 8000 ] || { keep_logs; fail "no map-name banner after entering the world ($banner pixels)"; }
 
@@ -59,7 +64,8 @@ dx=$((END_X - START_X)) dy=$((END_Y - START_Y))
 last_report=$(grep '^gs C1 05 ' "$DEVLOG" | tail -1)
 printf -v want '^gs C1 05 -- \\[%02X %02X [0-7]0\\]$' "$END_X" "$END_Y"
 echo "$last_report" | grep -q "$want" || { keep_logs; fail "the last tile report is not the end tile: $last_report"; }
-shot walked
+# The view follows the hero a few frames after its last tile.
+shot_until walked '[ "$(grey_diff start walked)" -gt $((2 * idle + 20)) ]' || true
 moved=$(grey_diff start walked)
 echo "per mille changed by the walk: $moved"
 [ "$moved" -gt $((2 * idle + 20)) ] || { keep_logs; fail "the view did not move with the hero ($moved against $idle)"; }
@@ -73,6 +79,9 @@ again() {
     dev_has "^# world: $NAME enters world [0-9]* at $END_X,$END_Y\$" || { keep_logs; fail "$NAME did not come back at $END_X,$END_Y"; }
 }
 again bare
+# The view is drawn where the hero stands some frames after the entry: on a loaded machine the first
+# pictures may still show the world's default place.
+shot_until bare '[ $((2 * $(grey_diff walked bare))) -lt "$(grey_diff start bare)" ]' 10 || true
 place=$(grey_diff walked bare)
 from_start=$(grey_diff start bare)
 echo "per mille of the ground moved since the walk's end: $place, since its start: $from_start"
@@ -83,6 +92,8 @@ bare=$(creature_pixels bare)
 # And again with the sample spawns and drops: the same picture, now with the monsters, NPCs and items.
 cp "$WORK/spawns.txt" "$WORK/drops.txt" "$SERVER_DATA/"
 again back
+# The monsters, NPCs and items arrive after the entry and are drawn from their first frames on.
+shot_until back '[ "$(creature_pixels back)" -gt 300 ]' || true
 sent=$(grep '^# spawns: slot [0-9]* at ' "$DEVLOG" | head -1 || true)
 echo "${sent:-no spawns sent}"
 read -r MONSTERS ITEMS < <(echo "$sent" | sed 's/.* is sent \([0-9]*\) monsters and NPCs, \([0-9]*\) ground items$/\1 \2/')
@@ -96,17 +107,18 @@ echo "creature-coloured pixels: $bare in the empty world, $peopled with the mons
 xdotool mousemove --window "$WID" 400 580
 sleep 0.5
 shot unlabelled
+plain=$(label_box_pixels unlabelled)
 xdotool keydown alt
-shot labelled_held
+shot_until labelled_held '[ "$(label_box_pixels labelled_held)" -gt $((plain + 1500)) ]' || true
 xdotool keyup alt
-sleep 0.5
+# Still on after the release: the picture taken a second after it shows what stayed.
+sleep 1
 shot labelled_on
 xdotool keydown alt
 sleep 0.3
 xdotool keyup alt
-sleep 0.5
-shot labelled_off
-plain=$(label_box_pixels unlabelled) held=$(label_box_pixels labelled_held)
+shot_until labelled_off '[ "$(label_box_pixels labelled_off)" -lt $((plain + 500)) ]' || true
+held=$(label_box_pixels labelled_held)
 on=$(label_box_pixels labelled_on) off=$(label_box_pixels labelled_off)
 echo "label-box pixels: $plain before Alt, $held while it is held, $on after the press, $off after the next"
 [ "$held" -gt $((plain + 1500)) ] || { keep_logs; fail "held Alt showed no item labels ($held against $plain)"; }

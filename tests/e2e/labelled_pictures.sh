@@ -31,16 +31,18 @@ expect_ink() {
 start_to_server_list
 # Away from the buttons, so that each shows its normal row.
 xdotool mousemove --window "$WID" 400 20
-shot title
-expect_ink title Menu 30 $(awk -v h="$HEIGHT" 'BEGIN { printf "%d", int(h * 0.945) - 41 }')
+MENU_Y=$(awk -v h="$HEIGHT" 'BEGIN { printf "%d", int(h * 0.945) - 41 }')
+# Each picture is taken again until its first label is drawn: the windows come some frames late.
+shot_until title '[ "$(ink_in title "54x30+30+$MENU_Y")" -gt 15 ]' || true
+expect_ink title Menu 30 "$MENU_Y"
 # Around the buttons the strip has no ink of its own.
 STRIP=$(ink_in title "300x40+200+$((HEIGHT - 120))")
 [ "$STRIP" -lt 5 ] || fail "label ink outside the buttons ($STRIP pixels)"
 
 choose_first_server
 xdotool mousemove --window "$WID" 400 20
-shot login
 LX=$(((WIDTH - 329) / 2)) LY=$(((HEIGHT - 245) * 2 / 3))
+shot_until login '[ "$(ink_in login "54x30+$((LX + 150))+$((LY + 178))")" -gt 15 ]' || true
 expect_ink login OK $((LX + 150)) $((LY + 178))
 expect_ink login Cancel $((LX + 211)) $((LY + 178))
 
@@ -49,7 +51,7 @@ if log_has '^\[ReceiveList Count 0 '; then
     make_character Larkspur 0
 fi
 xdotool mousemove --window "$WID" 400 20
-shot scene
+shot_until scene '[ "$(ink_in scene "54x30+22+526")" -gt 15 ]' || true
 # The selection bar, 756 window pixels wide, centred at the bottom: Create, Menu, then Connect, Delete.
 expect_ink scene Create 22 526
 expect_ink scene Menu 77 526
@@ -58,9 +60,13 @@ expect_ink scene Delete 724 526
 
 enter_world world
 # The banner's band, 20 pixels in from the plate's sides and 16 high across its middle (the plate is
-# 166 x 90 at 317, 275): the name's white ink.
-WHITE=$(convert "$KEEP/world.png" -crop 126x16+337+312 +repage -colorspace HSL \
-    -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+# 166 x 90 at 317, 275): the name's white ink, once the banner is up a few frames after the terrain.
+banner_white() {
+    convert "$KEEP/world.png" -crop 126x16+337+312 +repage -colorspace HSL \
+        -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+shot_until world '[ "$(banner_white)" -gt 30 ]' 10 || true
+WHITE=$(banner_white)
 echo "white pixels on the banner's band: $WHITE"
 [ "$WHITE" -gt 30 ] || { keep_logs; fail "the map-name banner shows no name ($WHITE pixels)"; }
 close_client

@@ -64,7 +64,7 @@ is_stone left "$FILL_X" "$FILL_Y" && fail "the system menu opened without a clic
 xdotool mousemove --window "$WID" "$MENU_X" "$MENU_Y"
 sleep 0.3
 xdotool click 1
-shot menu
+shot_until menu 'is_stone menu "$FILL_X" "$FILL_Y"' 10 || true
 MENU=$(mean_of menu "$TOP_BAND")
 echo "with the system menu: $MENU"
 awk -v a="$PLAIN" -v b="$MENU" 'BEGIN { exit !(b < a * 0.7) }' || fail "the scene is not dimmed behind the system menu"
@@ -88,12 +88,15 @@ is_stone dragged "$MOVED_X" "$MOVED_Y" && fail "the panel followed the drag to (
 xdotool mousemove --window "$WID" "$EXIT_X" "$EXIT_Y"
 sleep 0.3
 xdotool click 1
-shot countdown
-# The countdown's white line in the middle of the message box.
+# The countdown's white line in the middle of the message box, from the box's first frame on.
 BOX_X=$(((WIDTH - 352) / 2))
 BOX_Y=$(((HEIGHT - 113) / 2))
-WHITE=$(convert "$WORK/countdown.png" -crop "352x40+$BOX_X+$((BOX_Y + 45))" +repage -colorspace Gray -threshold 85% \
-    -format '%[fx:int(mean*w*h)]' info:)
+countdown_white() {
+    convert "$WORK/countdown.png" -crop "352x40+$BOX_X+$((BOX_Y + 45))" +repage -colorspace Gray -threshold 85% \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+shot_until countdown '[ "$(countdown_white)" -gt 20 ]' 3 || true
+WHITE=$(countdown_white)
 echo "white text pixels in the message box: $WHITE"
 [ "$WHITE" -gt 20 ] || fail "no countdown text in the message box"
 

@@ -24,7 +24,7 @@ if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
 enter_world second_enters
 OTHER=$(entered_name)
 click_ground "$WID" 560 330 "$OTHER"
-sleep 3  # the walk's last tiles
+wait_walk_over "$OTHER"
 AT=$(grep "^# world: $OTHER stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')
 echo "$OTHER stands at $AT"
 [ "$AT" != 125,125 ] || fail "$OTHER did not walk"
@@ -54,11 +54,12 @@ shot still_again
 xdotool windowfocus --sync "$OTHER_WID"
 click_ground "$OTHER_WID" 400 190 "$OTHER"
 xdotool windowfocus --sync "$WID"
-sleep 0.5
-shot walking
-sleep 3
-shot walked
 idle=$(player_centre_shift still still_again)
+# The steps reach the first client and are drawn a few frames later: the first picture that shows
+# the move, while the walk lasts.
+shot_until walking '[ "$(player_centre_shift still walking)" -gt $((idle + 20)) ]' 8 || true
+wait_walk_over "$OTHER"
+shot_until walked '[ "$(player_centre_shift still walked)" -gt $((idle + 30)) ]' 10 || true
 moving=$(player_centre_shift still walking)
 moved=$(player_centre_shift still walked)
 echo "players' middle moved: $idle pixels standing, $moving while $OTHER walks, $moved after"
@@ -70,11 +71,11 @@ kill -TERM "$CLIENT2"
 wait "$CLIENT2" || true
 CLIENT2=""
 wait_dev_more "^# world: $NAME loses $OTHER\$" 0
-sleep 1.5
-shot alone
 # Where it stood last, not the whole view: other things in the world share the players' colour.
 box=$(largest_player_box walked)
 [ -n "$box" ] || { keep_logs; fail "$OTHER is not drawn where it walked to"; }
+# The leave message is drawn from the next frame on.
+shot_until alone '[ "$(player_pixels_in alone "$box")" -lt 10 ]' 10 || true
 there=$(player_pixels_in walked "$box")
 alone=$(player_pixels_in alone "$box")
 echo "player-coloured pixels besides the hero: $seen with $OTHER in view; where it stood ($box): $there, $alone after it left"

@@ -1,5 +1,6 @@
 // Test helper: runs audio code in a child process on OpenAL Soft's wave-file output, then reads the samples.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,7 +102,14 @@ inline Capture ReadWave(const std::string& path) {
 
 // Runs body in a child whose OpenAL writes to a fresh wave file; returns what it wrote.
 // The child's exit code is body's result (0 good); it goes to *childResult.
+// OpenAL Soft reads its drivers and configuration once per process, at its first call: a child only
+// forked after an earlier test of the same program opened a device keeps that process's drivers and
+// finds no wave output. So the child starts the program afresh on the running test alone, marked, and
+// there the call runs the body and ends the process with its code.
+constexpr const char* kWaveChildMark = "VASK_WAVE_OUTPUT_CHILD";
+
 inline Capture RunOnWaveOutput(const std::function<int()>& body, int* childResult) {
+    if (std::getenv(kWaveChildMark)) _exit(body());
     char dir[] = "/tmp/vask_audio_XXXXXX";
     if (!mkdtemp(dir)) return {};
     std::string conf = std::string(dir) + "/alsoft.conf", wav = std::string(dir) + "/out.wav";
@@ -110,12 +118,17 @@ inline Capture RunOnWaveOutput(const std::function<int()>& body, int* childResul
         f << "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\nfrequency = 22050\ndither = false\n"
           << "[wave]\nfile = " << wav << "\n";
     }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter =
+        std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         setenv("ALSOFT_CONF", conf.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "wave", 1);
-        _exit(body());
+        setenv(kWaveChildMark, "1", 1);
+        execl("/proc/self/exe", "wave-output-child", filter.c_str(), static_cast<char*>(nullptr));
+        _exit(101);
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -25,12 +25,17 @@ protected:
         m_SavedWorld = g_MapManager.WorldActive;
         g_WorldEventState = 0;
         std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
+        // Flat ground at 0, as the birds' heights here are written against: a terrain an earlier
+        // test loaded would stand above them.
+        std::memcpy(m_SavedHeights, g_TerrainHeight, sizeof(m_SavedHeights));
+        std::memset(g_TerrainHeight, 0, sizeof(g_TerrainHeight));
         std::srand(7);
     }
     void TearDown() override {
         ClearFlyingCreatures();
         ClearGroundCreatures();
         std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
+        std::memcpy(g_TerrainHeight, m_SavedHeights, sizeof(m_SavedHeights));
         g_pHero = m_SavedHero;
         g_MapManager.WorldActive = m_SavedWorld;
     }
@@ -42,6 +47,7 @@ protected:
     CHARACTER m_Hero;
     CHARACTER* m_SavedHero = nullptr;
     int m_SavedWorld = 0;
+    static inline float m_SavedHeights[TERRAIN_CELLS];
 };
 
 }  // namespace

@@ -75,9 +75,10 @@ void MakeWorldFolderCopy(int folder) {
     const std::string& run = SampleRunDir();
     const std::string dir = run + "/Data/World" + std::to_string(folder);
     std::system(("rm -rf " + dir + " && cp -r " + run + "/Data/World1 " + dir).c_str());
-    std::system(("rm -rf " + run + "/Data/Object" + std::to_string(folder) + " && cp -r " + run + "/Data/Object75 " +
-                 run + "/Data/Object" + std::to_string(folder))
-                    .c_str());
+    // Laid over what the folder holds, not in its place: the sample folder 31 keeps start-up textures
+    // (the flag, the wall stones) that every later load of the basic data in the process reads.
+    const std::string objects = run + "/Data/Object" + std::to_string(folder);
+    std::system(("mkdir -p " + objects + " && cp -r " + run + "/Data/Object75/. " + objects).c_str());
     // The worlds of folder 25 lay a water picture of their own folder in place of the tile textures.
     if (folder == 25)
         std::system(("cp " + run + "/Data/Object25/Object01.OZJ " + run + "/Data/Object25/water2.OZJ").c_str());

@@ -94,6 +94,17 @@ read_sample_account() {
 
 # Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP.
 shot() { sleep 0.6; import -window "$WID" "$KEEP/$1.png"; }
+# Takes the picture $1 again and again until the check $2 (a command line reading the picture) holds,
+# up to $3 seconds (20 by default): a loaded machine draws a change frames late, a fixed sleep before a
+# picture is a race. False when the time ran out; the last picture stays for the check that follows.
+shot_until() {
+    local end=$((SECONDS + ${3:-20}))
+    while :; do
+        shot "$1"
+        eval "$2" && return 0
+        [ "$SECONDS" -lt "$end" ] || return 1
+    done
+}
 at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.4; }
 dev_has() { grep -q "$@" "$DEVLOG"; }
 wait_dev() {
@@ -213,14 +224,17 @@ enter_world() {
     wait_dev_more '^gs C[13] F3 03 ' "$choices"
     wait_dev_more '^# world: .* enters world ' "$joins"
     wait_log_more '> Main Scene init success\.' "$scenes"
-    sleep 3  # the terrain and the hero loaded and drawn
-    shot "$1"
-    # The terrain fills the view: far more than a handful of colours below the top bar.
+    # The terrain fills the view once it is loaded and drawn: far more than a handful of colours
+    # below the top bar.
     local colours
-    colours=$(convert "$KEEP/$1.png" -crop 800x380+0+60 +repage -format '%k' info:)
+    shot_until "$1" '[ "$(view_colours "$1")" -gt 500 ]' 30 || true
+    colours=$(view_colours "$1")
     echo "colours of the game view in $1: $colours"
     [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
 }
+
+# Colours of the game view below the top bar in picture $1.
+view_colours() { convert "$KEEP/$1.png" -crop 800x380+0+60 +repage -format '%k' info:; }
 
 # The name of the character that entered the world last.
 entered_name() {
@@ -300,13 +314,15 @@ creature_pixels() {
 }
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
 # picture and coloured in the other: the ground's own shapes, blind to the grass's shading. The slide
-# tickers' band along the top edge, which comes and goes, counts as the same in both.
+# tickers' band along the top edge, which comes and goes, counts as the same in both. The road stands
+# at a saturation near 0.07, the flying creatures' pale violet skin near 0.14: the line between them
+# keeps the creatures, which come and go in every picture, out of the ground.
 grey_diff() {
     local a=$WORK/grey_a.png b=$WORK/grey_b.png n
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
-        -channel G -separate +channel -threshold 18% "$a"
+        -channel G -separate +channel -threshold 10% "$a"
     convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
-        -channel G -separate +channel -threshold 18% "$b"
+        -channel G -separate +channel -threshold 10% "$b"
     n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
     echo $((${n%%.*} * 1000 / (800 * 530)))
 }
