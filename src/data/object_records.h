@@ -204,7 +204,7 @@ struct CHARACTER {
     uint8_t KillCount;
     uint8_t SavedSkillSlot;
     uint8_t PvpState;
-    uint8_t SwornFaction;
+    uint8_t SwornFaction;  // the Sworn family (team)
     uint8_t PKLevel;
     uint8_t PendingReward;
     uint8_t AttackTime;
@@ -223,6 +223,8 @@ struct CHARACTER {
     uint8_t SkillTargetY;
     uint8_t SparkleTimer;
     uint8_t SkillSlot;
+    uint8_t SkillHit;  // the hit bit of the last skill message
+    uint8_t HitState;  // cleared when an area skill starts
     uint8_t AppearFlag;  // ticks of an arrival still to run; no path search meanwhile
     int16_t MonsterSkill;
     char Name[32];
@@ -265,7 +267,7 @@ struct CHARACTER {
     uint8_t EventSkillPending;
     OBJECT Object;
     uint8_t SwornRank;
-    uint8_t SwornRankShown;
+    uint8_t SwornMark;  // the name label draws the Sworn mark while it is not 0
     uint8_t PetCreated;
     uint8_t Pickable;  // the cursor may select it; some worlds clear it
 };

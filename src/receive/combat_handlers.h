@@ -4,7 +4,7 @@
 
 void ReceiveSkillState(const uint8_t* packet);  // 07
 void ReceiveAttackDamage(const uint8_t* packet);  // 11
-void ReceiveNpcExplosion(const uint8_t* packet);  // 15
+void ReceivePushBack(const uint8_t* packet);  // 15
 bool ReceiveDieExp(const uint8_t* packet, bool encrypted);  // 16
 void ReceiveDie(const uint8_t* packet, int length);  // 17
 void ReceiveAction(const uint8_t* packet, int length);  // 18

@@ -82,6 +82,6 @@ void ReceiveEmpireGuardianWindow(const uint8_t* packet);  // F7 04
 void ReceiveEmpireGuardianState(const uint8_t* packet);  // F7 06
 void ReceiveSwornJoinResult(const uint8_t* packet);  // F8 02
 void ReceiveSwornLeaveResult(const uint8_t* packet);  // F8 04
-void ReceiveSwornEffect(const uint8_t* packet);  // F8 05
+void ReceiveViewportSwornInfo(const uint8_t* packet);  // F8 05
 void ReceivePlayerSwornInfo(const uint8_t* packet);  // F8 07
 void ReceiveSwornReward(const uint8_t* packet);  // F8 0A

@@ -7,6 +7,9 @@
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "core/error_report.h"
+#include "effects/effect_pool.h"
+#include "ui/framework/new_ui_system.h"
+#include "world/terrain_queries.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -29,6 +32,8 @@
 
 int32_t g_iStrengthenValue = 0;
 uint8_t g_bBattleSoccerActive = 0;
+int32_t g_iGuildWarScore[2] = {};
+char g_BattleSoccerGuildNames[2][9] = {};
 uint8_t g_iEventTimerKind = 0;
 uint16_t g_iEventTimerSeconds = 0;
 
@@ -170,6 +175,17 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
 
 void ReceiveEquipment(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEquipment");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int key = r.WordBE();
+    r.Skip(1);
+    uint8_t bytes[EQUIPMENT_BYTES];
+    r.Bytes(bytes, EQUIPMENT_BYTES);
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveEquipment] short frame dropped\r\n");
+        return;
+    }
+    ApplyViewportEquipment(FindCharacterByKey(key), bytes, nullptr, nullptr);
 }
 
 void ReceiveModifyItem(const uint8_t* packet) {
@@ -197,8 +213,44 @@ void ReceiveValueF322(const uint8_t* packet) {
     g_iEventTimerKind = kind;
 }
 
-void ReceiveSummonEffect(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveSummonEffect");
+namespace {
+constexpr int kBattleSoccerWindow = 46;
+constexpr int kMatchOver = 255;
+constexpr int kScoreEffect = 32212;
+}  // namespace
+
+void ReceiveBattleSoccerScore(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBattleSoccerScore");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    char names[2][9];
+    int scores[2];
+    for (int side = 0; side < 2; ++side) {
+        r.Text(names[side], sizeof(names[side]), 8);
+        scores[side] = r.Byte();
+    }
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveBattleSoccerScore] short frame dropped\r\n");
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::memcpy(g_BattleSoccerGuildNames[side], names[side], sizeof(names[side]));
+        g_iGuildWarScore[side] = scores[side];
+    }
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (scores[0] == kMatchOver) {
+        g_bBattleSoccerActive = 0;
+        if (ui) ui->Hide(kBattleSoccerWindow);
+    } else {
+        g_bBattleSoccerActive = 1;
+        if (ui) ui->Show(kBattleSoccerWindow);
+    }
+    if (!g_pHero) return;
+    float position[3] = {(g_pHero->PositionX + 0.5f) * 100.0f, (g_pHero->PositionY + 0.5f) * 100.0f, 0.0f};
+    position[2] = GetTerrainHeight(position[0], position[1]);
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    const float light[3] = {1.0f, 1.0f, 1.0f};
+    SpawnEffect(kScoreEffect, position, angle, light);
 }
 
 void ReceiveValueF324(const uint8_t* packet) {
