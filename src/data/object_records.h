@@ -224,7 +224,6 @@ struct CHARACTER {
     uint8_t SparkleTimer;
     uint8_t SkillSlot;
     uint8_t SkillHit;  // the hit bit of the last skill message
-    uint8_t HitState;  // cleared when an area skill starts
     uint8_t AppearFlag;  // ticks of an arrival still to run; no path search meanwhile
     int16_t MonsterSkill;
     char Name[32];
