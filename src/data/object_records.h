@@ -76,6 +76,7 @@ struct OBJECT {
     uint8_t UserByte7;
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
     uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it
+    uint8_t Thrown;  // a body's thrown weapon is out; skill 239 takes it back
     uint8_t WeaponLevel;  // the level of that weapon
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
@@ -224,6 +225,8 @@ struct CHARACTER {
     uint8_t SparkleTimer;
     uint8_t SkillSlot;
     uint8_t SkillHit;  // the hit bit of the last skill message
+    uint8_t SwingCount;  // the alternating swings of skills 23 and 327
+    int32_t ExtraTargetIndex;  // skill 76's second target
     uint8_t AppearFlag;  // ticks of an arrival still to run; no path search meanwhile
     int16_t MonsterSkill;
     char Name[32];

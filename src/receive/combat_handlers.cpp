@@ -299,13 +299,6 @@ void ReceiveAction(const uint8_t* packet, int length) {
     }
 }
 
-bool ReceiveMagic(const uint8_t* packet, int length, bool encrypted) {
-    (void)length;
-    (void)encrypted;
-    TraceReceive(packet, "ReceiveMagic");
-    return true;
-}
-
 void ReceiveMagicPosition(const uint8_t* packet, int length) {
     (void)length;
     TraceReceive(packet, "ReceiveMagicPosition");
@@ -552,7 +545,7 @@ void ReceiveStraightAttack(const uint8_t* packet, int length, bool encrypted) {
     c->TargetIndex = static_cast<int16_t>(targetIndex);
     c->SkillHit = (targetField & 0x8000) ? 1 : 0;
     c->Skill = static_cast<uint16_t>(skill);
-    c->SkillTargetIndex = targetIndex;
+    o->SkillTarget = static_cast<int16_t>(targetIndex);
     if (g_MonkSystem.IsTargetedSkill(skill)) {
         if (skill != 261) {
             g_MonkSystem.SetSkillAction(static_cast<uint32_t>(skill), o);

@@ -10,7 +10,6 @@ void ReceiveDie(const uint8_t* packet, int length);  // 17
 void ReceiveAction(const uint8_t* packet, int length);  // 18
 // The record index of the last character that started an attack.
 extern int32_t g_LastAttackerIndex;
-bool ReceiveMagic(const uint8_t* packet, int length, bool encrypted);  // 19
 void ReceiveMagicPosition(const uint8_t* packet, int length);  // 1A
 void ReceiveMagicFinish(const uint8_t* packet);  // 1B
 bool ReceiveMagicContinue(const uint8_t* packet, int length, bool encrypted);  // 1E

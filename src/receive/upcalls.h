@@ -12,6 +12,8 @@ void ResetHeroOnWorldEntry();
 
 // The next potion may be asked for at once.
 void ResetPotionUseDelay();
+// The character under the cursor, in g_Characters; -1 none.
+int GetSelectedCharacter();
 
 // --- helper/
 // The hunting log counts a new level from now.

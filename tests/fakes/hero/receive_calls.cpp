@@ -11,3 +11,8 @@ void AddNoticeLine(const char* text, int colour) {
 void ResetHeroOnWorldEntry() { fakes::Record("ResetHeroOnWorldEntry"); }
 
 void ResetPotionUseDelay() { fakes::Record("ResetPotionUseDelay"); }
+
+int GetSelectedCharacter() {
+    fakes::Record("GetSelectedCharacter");
+    return -1;
+}
