@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "buff_table_fixture.h"
 #include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -31,9 +32,11 @@ std::vector<uint8_t> C1(std::vector<uint8_t> body) {
 uint8_t Hi(int v) { return static_cast<uint8_t>(v >> 8); }
 uint8_t Lo(int v) { return static_cast<uint8_t>(v); }
 
-class AreaSkillHandlers : public ::testing::Test {
+class AreaSkillHandlers : public buffs::WithBuffTable {
 protected:
+    AreaSkillHandlers() : WithBuffTable({1, 2, 4, 5, 7, 8, 9, 18, 19, 55, 56, 57, 58, 61, 86, 99}) {}
     void SetUp() override {
+        WithBuffTable::SetUp();
         m_SavedActions = g_ModelTable[kPlayerModel].ActionCount;
         g_ModelTable[kPlayerModel].ActionCount = 300;
         m_SavedHero = g_HeroAttributes;
@@ -56,6 +59,7 @@ protected:
         g_MapManager.WorldActive = -1;
         g_LastAttackerIndex = 0;
         ClearPools();
+        WithBuffTable::TearDown();
     }
     static void ClearPools() {
         for (OBJECT& e : g_EffectPool) e.Live = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "buff_table_fixture.h"
 #include "characters/character_table.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -30,9 +31,11 @@ std::vector<uint8_t> Magic(int skill, int casterKey, int targetKey, bool hit) {
             static_cast<uint8_t>(field >> 8), static_cast<uint8_t>(field)};
 }
 
-class SkillUseHandler : public ::testing::Test {
+class SkillUseHandler : public buffs::WithBuffTable {
 protected:
+    SkillUseHandler() : WithBuffTable({2, 4, 5, 7, 8, 9, 18, 19, 57, 58, 61}) {}
     void SetUp() override {
+        WithBuffTable::SetUp();
         m_SavedActions = g_ModelTable[kPlayerModel].ActionCount;
         g_ModelTable[kPlayerModel].ActionCount = 300;
         m_SavedHero = g_HeroAttributes;
@@ -60,7 +63,7 @@ protected:
         g_LastAttackerIndex = 0;
         ClearPools();
         GetNewUISystemLogWindow()->Clear();
-        g_TextTable.RemoveText(2249);
+        WithBuffTable::TearDown();
     }
     static void ClearPools() {
         for (OBJECT& e : g_EffectPool) e.Live = 0;
@@ -161,6 +164,8 @@ TEST_F(SkillUseHandler, UnknownTargetAnswersTrueAndChangesNothing) {
 
 TEST_F(SkillUseHandler, Skill59LeavesTheCastersFieldsAndStillShowsItsEffect) {
     caster->Object.Angle[2] = 33.0f;
+    caster->Skill = 0;
+    caster->SkillHit = 0;
     EXPECT_TRUE(Send(59, true));
     EXPECT_EQ(caster->Skill, 0);
     EXPECT_EQ(caster->SkillHit, 0);

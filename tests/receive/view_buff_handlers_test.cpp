@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "buff_table_fixture.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "data/class_rules.h"
@@ -63,9 +64,11 @@ std::vector<uint8_t> TemporaryFrame(const std::vector<TemporaryEntry>& entries) 
     return f;
 }
 
-class ViewBuffHandlers : public ::testing::Test {
+class ViewBuffHandlers : public buffs::WithBuffTable {
 protected:
+    ViewBuffHandlers() : WithBuffTable({3, 4, 7, 26, 28, 40, 205}) {}
     void SetUp() override {
+        WithBuffTable::SetUp();
         m_SavedActions = g_ModelTable[kPlayerModel].ActionCount;
         g_ModelTable[kPlayerModel].ActionCount = 300;
         DeleteCharactersExcept(-1);
@@ -84,6 +87,7 @@ protected:
         g_iGuildWarScore[0] = g_iGuildWarScore[1] = 0;
         std::memset(g_BattleSoccerGuildNames, 0, sizeof(g_BattleSoccerGuildNames));
         g_LastStoredPetInfo = {};
+        WithBuffTable::TearDown();
     }
     static CHARACTER* Find(int key) {
         const int i = FindCharacterByKey(key);
