@@ -167,12 +167,6 @@ void ReceiveHeroAttributeUpdate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHeroAttributeUpdate");
 }
 
-bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
-    (void)encrypted;
-    TraceReceive(packet, "ReceiveInventory");
-    return true;
-}
-
 void ReceiveEquipment(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEquipment");
     PacketReader r = FrameReader(packet);

@@ -25,7 +25,6 @@ void ReceiveLevelUp(const uint8_t* packet);  // F3 05
 void ReceiveAddPoint(const uint8_t* packet);  // F3 06
 void ReceiveHeroAttributeUpdate(const uint8_t* packet);  // F3 07
 void ReceivePKLevelChange(const uint8_t* packet);  // F3 08
-bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
 void ReceiveMagicList(const uint8_t* packet);  // F3 11
 void ReceiveEquipment(const uint8_t* packet);  // F3 13
 void ReceiveModifyItem(const uint8_t* packet);  // F3 14

@@ -14,12 +14,17 @@ void ResetHeroOnWorldEntry();
 void ResetPotionUseDelay();
 // The character under the cursor, in g_Characters; -1 none.
 int GetSelectedCharacter();
+// The ground item the last pick-up request aimed at (-1 none), and the end of that request.
+int GetPickupItemIndex();
+void EndPickupRequest();
 
 // --- helper/
 // The hunting log counts a new level from now.
 void HuntingLogResetLevelTimer();
 // The hunting log adds the experience of a kill.
 void HuntingLogAddExperience(int64_t experience);
+// The hunting log adds zen the hero picked up.
+void HuntingLogAddZen(int zen);
 // The auto-play helper follows the hero again after the view was rebuilt.
 void BindHelperToHero(CHARACTER* hero);
 

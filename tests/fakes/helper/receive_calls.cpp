@@ -16,3 +16,5 @@ void HuntingLogResetLevelTimer() { fakes::Record("HuntingLogResetLevelTimer"); }
 void HuntingLogAddExperience(int64_t experience) {
     fakes::Record("HuntingLogAddExperience", std::to_string(experience));
 }
+
+void HuntingLogAddZen(int zen) { fakes::Record("HuntingLogAddZen", std::to_string(zen)); }

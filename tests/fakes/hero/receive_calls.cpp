@@ -3,6 +3,7 @@
 
 #include "fakes/fake_calls.h"
 #include "receive/upcalls.h"
+#include "fakes/hero/receive_calls.h"
 
 void AddNoticeLine(const char* text, int colour) {
     fakes::Record("AddNoticeLine", std::string(text ? text : "") + " colour " + std::to_string(colour));
@@ -16,3 +17,14 @@ int GetSelectedCharacter() {
     fakes::Record("GetSelectedCharacter");
     return -1;
 }
+
+namespace {
+int s_PickupItemIndex = -1;
+const fakes::ResetHook s_Reset([] { s_PickupItemIndex = -1; });
+}  // namespace
+
+void fakes::SetPickupItemIndex(int index) { s_PickupItemIndex = index; }
+
+int GetPickupItemIndex() { return s_PickupItemIndex; }
+
+void EndPickupRequest() { fakes::Record("EndPickupRequest"); }
