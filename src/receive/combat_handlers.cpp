@@ -1,6 +1,7 @@
 // Receive handlers of the attack, skill, death and buff-state messages.
 #include "receive/combat_handlers.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "assets/sound_effects.h"
@@ -96,6 +97,31 @@ void ReceiveSkillState(const uint8_t* packet) {
     }
 }
 
+namespace {
+
+// The colour and size of a damage number by the kind's colour bits, for a hit above 0.
+void DamageLook(int colourKind, bool onHero, float colour[3], float* size) {
+    static const float kColours[7][3] = {{1.0f, 0.6f, 0.0f}, {0.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.6f},
+                                         {0.0f, 0.6f, 1.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f},
+                                         {0.7f, 0.4f, 1.0f}};
+    *size = colourKind >= 1 && colourKind <= 3 ? 50.0f : 15.0f;
+    for (int i = 0; i < 3; ++i) colour[i] = colourKind < 7 ? kColours[colourKind][i] : 1.0f;
+    if (colourKind == 0 && onHero) colour[0] = 1.0f, colour[1] = 0.0f, colour[2] = 0.0f;
+}
+
+void DamageNumberAt(const float position[3], float rise, int value, const float colour[3], float dim, float size) {
+    const float p[3] = {position[0], position[1], position[2] + rise};
+    const float c[3] = {colour[0] - dim, colour[1] - dim, colour[2] - dim};
+    CreateDamageNumber(p, value, c, size, 1, 0);
+}
+
+void ShieldNumber(const float position[3], int shieldDamage) {
+    const float green[3] = {0.8f, 1.0f, 0.0f};
+    DamageNumberAt(position, 25.0f, shieldDamage, green, 0.0f, 15.0f);
+}
+
+}  // namespace
+
 void ReceiveAttackDamage(const uint8_t* packet) {
     // Zivad Ivodov shows its hits its own way.
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
@@ -103,6 +129,80 @@ void ReceiveAttackDamage(const uint8_t* packet) {
         return;
     }
     TraceReceive(packet, "ReceiveAttackDamage");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int field = r.WordBE();
+    r.Skip(2);
+    const int kind = r.Byte();
+    r.Skip(4);
+    const int32_t life = r.Int();
+    const int32_t shield = r.Int();
+    const int32_t damage = r.Int();
+    const int32_t shieldDamage = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveAttackDamage] short frame dropped\r\n");
+        return;
+    }
+    const int key = field & 0x7FFF;
+    CHARACTER* c = &g_Characters[FindCharacterByKey(key)];
+    OBJECT* o = &c->Object;
+    const bool onHero = key == g_HeroKey;
+    auto heroValues = [&] {
+        if (!g_HeroAttributes) return;
+        g_HeroAttributes->life = life;
+        g_HeroAttributes->shield = shield;
+    };
+    if (!onHero) HuntingLogAddDamage(static_cast<int64_t>(damage) + shieldDamage);
+    if (field & 0x8000) {
+        PlayCharacterHitReaction(c, damage);
+        const float red[3] = {1.0f, 0.0f, 0.0f};
+        DamageNumberAt(o->Position, 0.0f, damage, red, 0.0f, 15.0f);
+        if (shieldDamage > 0) ShieldNumber(o->Position, shieldDamage);
+        if (onHero) heroValues();
+        c->LastDamage = damage;
+        return;
+    }
+    if (onHero) {
+        heroValues();
+        constexpr int kReflectBuff = 4;
+        if (o->Buffs.IsBuffed(kReflectBuff) && o->Type == 1129 && g_LastAttackerIndex >= 0 &&
+            g_LastAttackerIndex < MAX_CHARACTERS) {
+            const OBJECT* a = &g_Characters[g_LastAttackerIndex].Object;
+            const float angle = CalcAngle(a->Position[0], a->Position[1], o->Position[0], o->Position[1]);
+            float off = std::fabs(angle - a->Angle[2]);
+            if (off > 180.0f) off = 360.0f - off;
+            if (off < 10.0f) {
+                const float turned[3] = {o->Angle[0], o->Angle[1], angle + 180.0f};
+                SpawnEffect(316, o->Position, turned, o->Light, 0, o);
+            }
+        }
+    } else if (c->MonsterType != 275 && Random() % 2 == 0) {
+        PlayCharacterHitReaction(c, damage);
+    }
+    float colour[3];
+    float size;
+    DamageLook(kind & 0x0F, onHero, colour, &size);
+    const bool large = damage > 0 && (kind & 0x80);
+    if (large) size = 50.0f;
+    if (kind & 0x30) {
+        g_MonkSystem.AddComboDamage(damage, kind & 0x0F, (kind & 0x40) ? 1 : 0, (kind & 0x20) ? 1 : 0);
+        if (kind & 0x20) g_MonkSystem.ShowComboDamage(key, o);
+    } else if (damage == 0) {
+        const float miss[3] = {onHero ? 1.0f : 0.5f, onHero ? 1.0f : 0.5f, onHero ? 1.0f : 0.5f};
+        DamageNumberAt(o->Position, 0.0f, -1, miss, 0.0f, 15.0f);
+    } else {
+        if (kind & 0x80) {
+            DamageNumberAt(o->Position, 0.0f, damage, colour, 0.4f, size);
+            DamageNumberAt(o->Position, 10.0f, damage, colour, 0.2f, size + 5.0f);
+            DamageNumberAt(o->Position, 20.0f, damage, colour, 0.0f, size + 10.0f);
+        } else if (kind & 0x40) {
+            DamageNumberAt(o->Position, 0.0f, damage, colour, 0.4f, size);
+            DamageNumberAt(o->Position, 10.0f, damage, colour, 0.2f, size + 5.0f);
+        }
+        DamageNumberAt(o->Position, 0.0f, damage, colour, 0.0f, size);
+    }
+    if (shieldDamage > 0) ShieldNumber(o->Position, shieldDamage);
+    c->LastDamage = damage;
 }
 
 void ReceivePushBack(const uint8_t* packet) {
@@ -564,6 +664,21 @@ void ReceiveStraightAttack(const uint8_t* packet, int length, bool encrypted) {
 
 void ReceiveMonkSkillTargets(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMonkSkillTargets");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int skill = r.Word();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveMonkSkillTargets] short frame dropped\r\n");
+        return;
+    }
+    if (skill != 263 && skill != 559) return;
+    // Up to five keys; the places the frame does not hold stand for none.
+    constexpr uint16_t kNoTarget = 10000;
+    uint16_t keys[5] = {kNoTarget, kNoTarget, kNoTarget, kNoTarget, kNoTarget};
+    const size_t count = r.ClampCount(5, 2, 5);
+    for (size_t i = 0; i < count; ++i) keys[i] = r.Word();
+    g_MonkSystem.ClearTargets();
+    g_MonkSystem.SetSkillTargets(keys);
 }
 
 bool ReceiveMonsterSkill(const uint8_t* packet, int length, bool encrypted) {

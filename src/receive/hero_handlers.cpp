@@ -159,12 +159,58 @@ void ReceiveDeleteCharacter(const uint8_t* packet) {
     }
 }
 
+namespace {
+
+// The five added statistics in the record's order: strength, agility, vitality, energy, command.
+void StoreAddedStatistics(HeroAttributes& h, const int32_t added[5]) {
+    h.addedStrength = static_cast<uint16_t>(added[0]);
+    h.addedAgility = static_cast<uint16_t>(added[1]);
+    h.addedVitality = static_cast<uint16_t>(added[2]);
+    h.addedEnergy = static_cast<uint16_t>(added[3]);
+    h.addedCommand = static_cast<uint16_t>(added[4]);
+}
+
+}  // namespace
+
 void ReceiveAddPoint(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveAddPoint");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    r.Seek(12);
+    int32_t v[5];  // level-up points, max life, max mana, max ability, max shield
+    for (int32_t& x : v) x = r.Int();
+    int32_t added[5];
+    for (int32_t& x : added) x = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveAddPoint] short frame dropped\r\n");
+        return;
+    }
+    if (g_HeroAttributes && result >= 16 && result <= 20) {
+        HeroAttributes& h = *g_HeroAttributes;
+        h.levelUpPoints = v[0];
+        h.maxLife = v[1];
+        h.maxMana = v[2];
+        h.maxAbility = v[3];
+        h.maxShield = v[4];
+        StoreAddedStatistics(h, added);
+    }
+    RecalculateHeroAttributes();
 }
 
 void ReceiveHeroAttributeUpdate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHeroAttributeUpdate");
+    PacketReader r = FrameReader(packet);
+    r.Seek(8);
+    const int32_t life = r.Int();
+    const int32_t shield = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveHeroAttributeUpdate] short frame dropped\r\n");
+        return;
+    }
+    if (!g_HeroAttributes) return;
+    g_HeroAttributes->life = life;
+    g_HeroAttributes->shield = shield;
 }
 
 void ReceiveEquipment(const uint8_t* packet) {
@@ -402,11 +448,7 @@ void Receive_CharacterStats(const uint8_t* packet) {
     h.maxAbility = v[5];
     h.shield = v[6];
     h.maxShield = v[7];
-    h.addedStrength = static_cast<uint16_t>(added[0]);
-    h.addedAgility = static_cast<uint16_t>(added[1]);
-    h.addedVitality = static_cast<uint16_t>(added[2]);
-    h.addedEnergy = static_cast<uint16_t>(added[3]);
-    h.addedCommand = static_cast<uint16_t>(added[4]);
+    StoreAddedStatistics(h, added);
 }
 
 int32_t g_HeroDetailValues[HERO_DETAIL_VALUES] = {};

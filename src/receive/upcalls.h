@@ -23,8 +23,9 @@ void EndPickupRequest();
 void HuntingLogResetLevelTimer();
 // The hunting log adds the experience of a kill.
 void HuntingLogAddExperience(int64_t experience);
-// The hunting log adds zen the hero picked up.
+// The hunting log adds zen the hero picked up, and damage dealt to others.
 void HuntingLogAddZen(int zen);
+void HuntingLogAddDamage(int64_t damage);
 // The auto-play helper follows the hero again after the view was rebuilt.
 void BindHelperToHero(CHARACTER* hero);
 

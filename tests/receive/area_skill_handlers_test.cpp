@@ -18,16 +18,13 @@
 #include "effects/ribbon_pool.h"
 #include "net/game_session.h"
 #include "receive/combat_handlers.h"
+#include "frame_and_pools.h"
 
 namespace {
 
-constexpr int kPlayerModel = 1129;
+using namespace handler_tests;
 
-std::vector<uint8_t> C1(std::vector<uint8_t> body) {
-    body.insert(body.begin(), {0xC1, 0});
-    body[1] = static_cast<uint8_t>(body.size());
-    return body;
-}
+constexpr int kPlayerModel = 1129;
 
 uint8_t Hi(int v) { return static_cast<uint8_t>(v >> 8); }
 uint8_t Lo(int v) { return static_cast<uint8_t>(v); }
@@ -61,31 +58,10 @@ protected:
         ClearPools();
         WithBuffTable::TearDown();
     }
-    static void ClearPools() {
-        for (OBJECT& e : g_EffectPool) e.Live = 0;
-        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
-        for (DamageNumber& d : g_DamageNumbers) d.Live = 0;
-    }
     static CHARACTER* Player(int key, int x = 10, int y = 10) {
         CHARACTER* c = CreateCharacter(key, kPlayerModel, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
         if (c) c->Object.Kind = 1;
         return c;
-    }
-    static int Effects(int type) {
-        int n = 0;
-        for (const OBJECT& e : g_EffectPool) n += e.Live && e.Type == type;
-        return n;
-    }
-    static int Ribbons(int type) {
-        int n = 0;
-        for (const RibbonTrail& r : g_RibbonPool) n += r.Live && r.Type == type;
-        return n;
-    }
-    static std::vector<const DamageNumber*> Numbers() {
-        std::vector<const DamageNumber*> out;
-        for (const DamageNumber& d : g_DamageNumbers)
-            if (d.Live) out.push_back(&d);
-        return out;
     }
 
 private:

@@ -17,14 +17,11 @@
 #include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/system_log_window.h"
 #include "world/ground_items.h"
+#include "frame_and_pools.h"
 
 namespace {
 
-std::vector<uint8_t> C1(std::vector<uint8_t> body) {
-    body.insert(body.begin(), {0xC1, 0});
-    body[1] = static_cast<uint8_t>(body.size());
-    return body;
-}
+using namespace handler_tests;
 
 // A wire item of group and index (index below 256).
 std::vector<uint8_t> WireItem(int group, int index) {

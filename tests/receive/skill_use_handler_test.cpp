@@ -17,8 +17,11 @@
 #include "receive/combat_handlers.h"
 #include "receive/skill_use_handler.h"
 #include "ui/windows/system_log_window.h"
+#include "frame_and_pools.h"
 
 namespace {
+
+using namespace handler_tests;
 
 constexpr int kPlayerModel = 1129;
 constexpr int kCasterKey = 0x120;
@@ -64,15 +67,6 @@ protected:
         ClearPools();
         GetNewUISystemLogWindow()->Clear();
         WithBuffTable::TearDown();
-    }
-    static void ClearPools() {
-        for (OBJECT& e : g_EffectPool) e.Live = 0;
-        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
-    }
-    static int Effects(int type, int subType = -1) {
-        int n = 0;
-        for (const OBJECT& e : g_EffectPool) n += e.Live && e.Type == type && (subType < 0 || e.Skin == subType);
-        return n;
     }
     bool Send(int skill, bool hit, int targetKey = kTargetKey) {
         const std::vector<uint8_t> f = Magic(skill, kCasterKey, targetKey, hit);

@@ -19,16 +19,13 @@
 #include "receive/hero_handlers.h"
 #include "receive/pet_handlers.h"
 #include "receive/viewport_handlers.h"
+#include "frame_and_pools.h"
 
 namespace {
 
-constexpr int kPlayerModel = 1129;
+using namespace handler_tests;
 
-std::vector<uint8_t> C1(std::vector<uint8_t> body) {
-    body.insert(body.begin(), {0xC1, 0});
-    body[1] = static_cast<uint8_t>(body.size());
-    return body;
-}
+constexpr int kPlayerModel = 1129;
 
 std::vector<uint8_t> SkillState(bool add, int key, int buff) {
     return C1({0x07, static_cast<uint8_t>(add ? 1 : 0), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key),
@@ -74,7 +71,7 @@ protected:
         DeleteCharactersExcept(-1);
         g_pHero = nullptr;
         g_MapManager.WorldActive = 0;
-        for (OBJECT& e : g_EffectPool) e.Live = 0;
+        ClearPools();
     }
     void TearDown() override {
         DeleteCharactersExcept(-1);
@@ -82,7 +79,7 @@ protected:
         g_ModelTable[kPlayerModel].ActionCount = m_SavedActions;
         g_pHero = nullptr;
         g_MapManager.WorldActive = -1;
-        for (OBJECT& e : g_EffectPool) e.Live = 0;
+        ClearPools();
         g_bBattleSoccerActive = 0;
         g_iGuildWarScore[0] = g_iGuildWarScore[1] = 0;
         std::memset(g_BattleSoccerGuildNames, 0, sizeof(g_BattleSoccerGuildNames));
@@ -95,11 +92,6 @@ protected:
     }
     static CHARACTER* Player(int key, int x = 10, int y = 10) {
         return CreateCharacter(key, kPlayerModel, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
-    }
-    static int Effects(int type) {
-        int n = 0;
-        for (const OBJECT& e : g_EffectPool) n += e.Live && e.Type == type;
-        return n;
     }
     static const OBJECT* FirstEffect(int type) {
         for (const OBJECT& e : g_EffectPool)
@@ -243,7 +235,7 @@ TEST_F(ViewBuffHandlers, BattleSoccerScoreStoresBothSidesAndItsEndStillMarksTheH
     EXPECT_EQ(g_iGuildWarScore[0], 7);
     EXPECT_EQ(g_iGuildWarScore[1], 2);
     f[12] = 255;
-    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    ClearPools();
     ReceiveBattleSoccerScore(f.data());
     EXPECT_EQ(g_bBattleSoccerActive, 0);
     const OBJECT* mark = FirstEffect(32212);

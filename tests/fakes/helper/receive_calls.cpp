@@ -18,3 +18,5 @@ void HuntingLogAddExperience(int64_t experience) {
 }
 
 void HuntingLogAddZen(int zen) { fakes::Record("HuntingLogAddZen", std::to_string(zen)); }
+
+void HuntingLogAddDamage(int64_t damage) { fakes::Record("HuntingLogAddDamage", std::to_string(damage)); }
