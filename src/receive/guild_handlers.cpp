@@ -2,8 +2,15 @@
 #include "receive/guild_handlers.h"
 
 #include <cstring>
+#include <string>
 
+#include "characters/character_actions.h"
 #include "core/error_report.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "receive/hero_handlers.h"
+#include "receive/upcalls.h"
+#include "ui/framework/new_ui_system.h"
 #include "data/guild_mark_cache.h"
 #include "net/packet_builder.h"
 #include "receive/guild_war_marks.h"
@@ -70,12 +77,67 @@ void ReceiveDeclareWarRequest(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeclareWarRequest");
 }
 
+namespace {
+
+constexpr int kScoreWindow = 46;
+
+// The hero cheers or mourns: the animation locally, the action to the server.
+void HeroWarGesture(int animation, int action) {
+    if (!g_pHero) return;
+    SendHeroAction(g_pHero, &g_pHero->Object, animation, action);
+    SendActionRequest(g_pHero->Object.Angle[2], static_cast<uint8_t>(action));
+}
+
+void UpdateAllGuildWarMarks() {
+    for (int i = 0; i < MAX_CHARACTERS; ++i) UpdateCharacterGuildWarMark(&g_Characters[i]);
+}
+
+}  // namespace
+
 void ReceiveGuildBeginWar(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildBeginWar");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    char name[9];
+    r.Text(name, sizeof(name), 8);
+    const bool soccer = r.Byte() != 0;
+    const uint8_t side = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveGuildBeginWar] short frame dropped\r\n");
+        return;
+    }
+    g_bGuildWarActive = 1;
+    std::memcpy(g_GuildWarEnemyName, name, sizeof(g_GuildWarEnemyName));
+    if (soccer) g_bGuildWarSoccer = 1;
+    SetGuildWarAttackRules(true, g_bGuildWarSoccer != 0);
+    const std::string notice = FormatTextName(g_TextTable.GetText(soccer ? 533 : 526), name);
+    AddNoticeLine(notice.c_str(), 1);
+    g_byGuildWarSide = side;
+    const int enemy = FindGuildMarkByName(name);
+    if (enemy >= 0) g_iGuildWarEnemyIndex = enemy;
+    if (g_iGuildWarEnemyIndex >= 0) UpdateAllGuildWarMarks();
+    HeroWarGesture(228, 148);
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kScoreWindow);
 }
 
 void ReceiveGuildEndWar(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildEndWar");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveGuildEndWar] short frame dropped\r\n");
+        return;
+    }
+    // Results 1, 2 and 4 are the hero's side winning.
+    static const int kTexts[7] = {527, 528, 529, 530, 531, 532, 480};
+    const bool won = result == 1 || result == 2 || result == 4;
+    g_iEventTimerSeconds = 0;
+    AddNoticeLine(result >= 0 && result < 7 ? g_TextTable.GetText(kTexts[result]) : "", 1);
+    SetGuildWarAttackRules(false, false);
+    ClearGuildWarState();
+    if (result != 6) HeroWarGesture(won ? 207 : 201, won ? 141 : 137);
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Hide(kScoreWindow);
 }
 
 void ReceiveGuildWarScore(const uint8_t* packet) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct CHARACTER;
+struct OBJECT;
 
 // --- hero/
 // Pushes a line onto the notice lines over the world (colour 0: a server notice, which blinks).
@@ -17,6 +18,10 @@ int GetSelectedCharacter();
 // The ground item the last pick-up request aimed at (-1 none), and the end of that request.
 int GetPickupItemIndex();
 void EndPickupRequest();
+// The hero's animation and its action request, as hero control sends them.
+void SendHeroAction(CHARACTER* character, OBJECT* object, int action, int actionCode);
+// The attack rules follow a guild war and a battle-soccer match starting and ending.
+void SetGuildWarAttackRules(bool guildWar, bool battleSoccer);
 
 // --- helper/
 // The hunting log counts a new level from now.

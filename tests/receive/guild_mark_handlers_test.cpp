@@ -1,4 +1,5 @@
-// The guilds of the characters in view: one mark request per new guild, the marks and union names.
+// The guilds of the characters in view: one mark request per new guild, the marks and union names,
+// and the start and end of the hero's guild wars.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,9 +9,12 @@
 #include "characters/character_table.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
+#include "data/text_table.h"
+#include "fakes/fake_calls.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "receive/guild_handlers.h"
+#include "receive/guild_war_marks.h"
 #include "support/display.h"
 
 namespace {
@@ -48,6 +52,11 @@ protected:
         ASSERT_TRUE(a && b);
     }
     void TearDown() override {
+        ClearGuildWarState();
+        g_pHero = nullptr;
+        g_TextTable.RemoveText(526);
+        g_TextTable.RemoveText(528);
+        g_TextTable.RemoveText(480);
         ClearCache();
         DeleteCharactersExcept(-1);
         g_Characters[MAX_CHARACTERS].Reset();
@@ -108,6 +117,34 @@ TEST_F(GuildMarkHandlers, MarkAnswerFillsOnlyAKnownSlotAndUnionNamesFollow) {
     ReceiveUnionViewport(unions.data());
     EXPECT_STREQ(g_GuildMarks[slot].unionName, "Alliance");
     EXPECT_EQ(a->GuildRelationship, 9);
+}
+
+TEST_F(GuildMarkHandlers, WarStartMarksTheEnemyAndItsEndForgetsIt) {
+    g_TextTable.AddText(526, "War with %s");
+    g_TextTable.AddText(528, "Won");
+    g_TextTable.AddText(480, "Called off");
+    g_pHero = a;
+    const int enemy = g_GuildCache.AddGuildKey(900);
+    const uint8_t emblem[32] = {};
+    g_GuildCache.SetGuildMark(900, "", "Rivals", emblem);
+    b->GuildIndex = static_cast<int16_t>(enemy);
+    const uint8_t begin[] = {0xC1, 13, 0x62, 'R', 'i', 'v', 'a', 'l', 's', 0, 0, 0, 2};
+    ReceiveGuildBeginWar(begin);
+    EXPECT_EQ(g_bGuildWarActive, 1);
+    EXPECT_EQ(g_byGuildWarSide, 2);
+    EXPECT_EQ(g_iGuildWarEnemyIndex, enemy);
+    EXPECT_EQ(b->GuildWarState, 2);
+    EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"SetGuildWarAttackRules 1 0", "AddNoticeLine War with Rivals colour 1",
+                                                         "SendHeroAction 228 148"}));
+    const uint8_t calledOff[] = {0xC1, 4, 0x63, 6};
+    ReceiveGuildEndWar(calledOff);
+    EXPECT_EQ(g_bGuildWarActive, 0);
+    EXPECT_EQ(b->GuildWarState, 0);
+    EXPECT_EQ(fakes::Count("SendHeroAction"), 1);  // result 6: no gesture
+    EXPECT_EQ(fakes::Calls().back(), "SetGuildWarAttackRules 0 0");
+    const uint8_t won[] = {0xC1, 4, 0x63, 1};
+    ReceiveGuildEndWar(won);
+    EXPECT_EQ(fakes::Calls().back(), "SendHeroAction 207 141");
 }
 
 }  // namespace

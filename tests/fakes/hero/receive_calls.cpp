@@ -28,3 +28,11 @@ void fakes::SetPickupItemIndex(int index) { s_PickupItemIndex = index; }
 int GetPickupItemIndex() { return s_PickupItemIndex; }
 
 void EndPickupRequest() { fakes::Record("EndPickupRequest"); }
+
+void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
+    fakes::Record("SendHeroAction", std::to_string(action) + " " + std::to_string(actionCode));
+}
+
+void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
+    fakes::Record("SetGuildWarAttackRules", std::to_string(guildWar) + " " + std::to_string(battleSoccer));
+}
