@@ -172,6 +172,21 @@ void ReceiveDeleteInventory(const uint8_t* packet) {
 
 void ReceiveDurability(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDurability");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    const uint8_t durability = r.Byte();
+    const int flag = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveDurability] short frame dropped\r\n");
+        return;
+    }
+    if (slot < kFirstBagSlot) {
+        if (g_HeroAttributes) g_HeroAttributes->equipment[slot].durability = durability;
+    } else if (ITEM* item = Inventory() ? Inventory()->FindItemBySlot(slot - kFirstBagSlot, 0) : nullptr) {
+        item->durability = durability;
+    }
+    if (flag) ResetPotionUseDelay();
 }
 
 namespace {
@@ -300,6 +315,17 @@ void ReceiveSell(const uint8_t* packet) {
 
 void ReceiveRepair(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRepair");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t zen = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveRepair] short frame dropped\r\n");
+        return;
+    }
+    if (zen == 0 || !g_HeroAttributes) return;
+    g_HeroAttributes->money = zen;
+    RecalculateHeroAttributes();
+    PlaySoundEffect(37);
 }
 
 bool ReceiveTrade(const uint8_t* packet, bool encrypted) {
@@ -338,6 +364,18 @@ void ReceiveTradeExit(const uint8_t* packet) {
 
 void ReceiveStorageGold(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageGold");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const int32_t storage = r.Int();
+    const int32_t zen = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveStorageGold] short frame dropped\r\n");
+        return;
+    }
+    if (result == 0 || !g_HeroAttributes) return;
+    g_HeroAttributes->storageMoney = storage;
+    g_HeroAttributes->money = zen;
 }
 
 void ReceiveStorageClear(const uint8_t* packet) {

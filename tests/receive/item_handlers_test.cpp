@@ -183,4 +183,32 @@ TEST_F(ItemHandlers, InventoryListEmptiesEverythingThenPlacesEachEntry) {
     EXPECT_EQ(Inventory()->GetTotalItemCount(), 1);
 }
 
+TEST_F(ItemHandlers, DurabilityRepairAndWarehouseMoney) {
+    Inventory()->InsertItem(8, WireItem(1, 1).data());
+    for (const auto& [slot, value] : std::vector<std::pair<int, int>>{{3, 17}, {12 + 8, 9}, {12 + 9, 5}}) {
+        const std::vector<uint8_t> f = C1({0x2A, static_cast<uint8_t>(slot), static_cast<uint8_t>(value), 0});
+        ReceiveDurability(f.data());
+    }
+    EXPECT_EQ(g_HeroAttributes->equipment[3].durability, 17);
+    EXPECT_EQ(Inventory()->FindItemBySlot(8, 0)->durability, 9);
+    EXPECT_EQ(Inventory()->FindItemBySlot(9, 0), nullptr);
+    EXPECT_EQ(fakes::Count("ResetPotionUseDelay"), 0);
+
+    g_HeroAttributes->money = 500;
+    const std::vector<uint8_t> nothing = C1({0x34, 0, 0, 0, 0, 0});
+    ReceiveRepair(nothing.data());
+    EXPECT_EQ(g_HeroAttributes->money, 500);
+    const std::vector<uint8_t> paid = C1({0x34, 0, 0x2C, 0x01, 0, 0});
+    ReceiveRepair(paid.data());
+    EXPECT_EQ(g_HeroAttributes->money, 300);
+
+    const std::vector<uint8_t> refused = C1({0x81, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+    ReceiveStorageGold(refused.data());
+    EXPECT_EQ(g_HeroAttributes->storageMoney, 0);
+    const std::vector<uint8_t> stored = C1({0x81, 1, 1, 0, 0, 0, 2, 0, 0, 0});
+    ReceiveStorageGold(stored.data());
+    EXPECT_EQ(g_HeroAttributes->storageMoney, 1);
+    EXPECT_EQ(g_HeroAttributes->money, 2);
+}
+
 }  // namespace
