@@ -72,10 +72,6 @@ void ReceiveMatchGameInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMatchGameInfo");
 }
 
-void ReceiveSealResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveSealResult");
-}
-
 void ReceiveDuelStart(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDuelStart");
 }

@@ -18,7 +18,6 @@ void ReceiveEventValue(const uint8_t* packet);  // 95
 void ReceiveNpcValue96(const uint8_t* packet);  // 96
 void ReceiveEventEnterResult9A(const uint8_t* packet);  // 9A
 void ReceiveMatchGameInfo(const uint8_t* packet);  // 9B
-void ReceiveSealResult(const uint8_t* packet);  // 9D
 void ReceiveDuelStart(const uint8_t* packet);  // AA 01
 void ReceiveDuelInvite(const uint8_t* packet);  // AA 02
 void ReceiveDuelEnd(const uint8_t* packet);  // AA 03

@@ -2,6 +2,7 @@
 #include "receive/item_handlers.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "assets/sound_effects.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/system_log_window.h"
 
 uint8_t g_BuyRequestPending = 0;
+char g_szGoldBowmanText[65] = {};
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -461,4 +463,21 @@ void ReceiveGemIntegrationResult(const uint8_t* packet) {
 
 void ReceiveGemUnmixResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGemUnmixResult");
+}
+
+void ReceiveGoldBowmanResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGoldBowmanResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    char text[64];
+    r.Bytes(text, sizeof(text));
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveGoldBowmanResult] short frame dropped\r\n");
+        return;
+    }
+    if (result <= 4) TextBox(886 + result);
+    else if (result == 5) TextBox(899);
+    std::memcpy(g_szGoldBowmanText, text, sizeof(text));
+    g_szGoldBowmanText[64] = 0;
 }

@@ -176,7 +176,7 @@ void RegisterReceiveHandlers() {
     On(0x9A, Packet<ReceiveEventEnterResult9A>);
     On(0x9B, Packet<ReceiveMatchGameInfo>);
     On(0x9C, Answer<ReceiveDieExpLarge>);
-    On(0x9D, Packet<ReceiveSealResult>);
+    On(0x9D, Packet<ReceiveGoldBowmanResult>);
     On(0x9E, Packet<ReceiveEventSound>);
     On(0xA0, Packet<ReceiveQuestStateList>);
     On(0xA1, Packet<ReceiveQuestStateResult>);

@@ -104,7 +104,7 @@ const Route kGameRoutes[] = {
     {0x92, -1, "ReceiveEventMatchTime"}, {0x93, -1, "ReceiveEventMatchResult"}, {0x94, -1, "ReceiveEventWindow"},
     {0x95, -1, "ReceiveEventValue"}, {0x96, -1, "ReceiveNpcValue96"}, {0x99, -1, "ReceiveServerImmigration"},
     {0x9A, -1, "ReceiveEventEnterResult9A"}, {0x9B, -1, "ReceiveMatchGameInfo"}, {0x9C, -1, "ReceiveDieExpLarge"},
-    {0x9D, -1, "ReceiveSealResult"}, {0x9E, -1, "ReceiveEventSound"}, {0xA0, -1, "ReceiveQuestStateList"},
+    {0x9D, -1, "ReceiveGoldBowmanResult"}, {0x9E, -1, "ReceiveEventSound"}, {0xA0, -1, "ReceiveQuestStateList"},
     {0xA1, -1, "ReceiveQuestStateResult"}, {0xA2, -1, "ReceiveQuestState"}, {0xA3, -1, "ReceiveQuestReward2"},
     {0xA4, -1, "ReceiveQuestKillCount"}, {0xA5, -1, "ReceiveExQuestState"}, {0xA7, -1, "ReceiveHeroPetCommand"},
     {0xA8, -1, "ReceivePetAttack"}, {0xA9, -1, "ReceivePetInfo"}, {0xAE, -1, "ReceiveHelperSettings"},

@@ -211,4 +211,21 @@ TEST_F(ItemHandlers, DurabilityRepairAndWarehouseMoney) {
     EXPECT_EQ(g_HeroAttributes->money, 2);
 }
 
+TEST_F(ItemHandlers, GoldBowmanAnswerKeepsItsTextWhateverTheResult) {
+    std::vector<uint8_t> body = {0x9D, 7};
+    std::vector<uint8_t> text(64, 'x');
+    text[5] = 0;
+    body.insert(body.end(), text.begin(), text.end());
+    const std::vector<uint8_t> f = C1(body);
+    ReceiveGoldBowmanResult(f.data());
+    EXPECT_STREQ(g_szGoldBowmanText, "xxxxx");
+    std::vector<uint8_t> cut = f;
+    cut.resize(40);
+    cut[1] = 40;
+    cut[4] = 'y';
+    ReceiveGoldBowmanResult(cut.data());
+    EXPECT_STREQ(g_szGoldBowmanText, "xxxxx");
+    g_szGoldBowmanText[0] = 0;
+}
+
 }  // namespace
