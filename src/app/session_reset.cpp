@@ -1,4 +1,6 @@
 // The game-session reset of every subsystem, in its order, around the network core's close of the NPC function.
+#include <cstring>
+
 #include "app/scene_camera.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
@@ -31,6 +33,8 @@ void ResetBeforeNpcClose() {
     g_PickupRequest = -1;
     g_iStrengthenValue = 0;
     g_bBattleSoccerActive = 0;
+    g_iGuildWarScore[0] = g_iGuildWarScore[1] = 0;
+    std::memset(g_BattleSoccerGuildNames, 0, sizeof(g_BattleSoccerGuildNames));
     g_BuyRequestPending = 0;
 
     // The event panel and the camera.

@@ -25,6 +25,7 @@ void InitHeroAttributes(HeroAttributes* hero) {
     hero->effectFlag = 0;
     hero->statusFlags = 0;
     hero->skillFlag = 0;
+    hero->extraSkillCost = 0;
 }
 
 int FindSkillInHeroList(int skill) {

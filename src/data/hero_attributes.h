@@ -60,6 +60,7 @@ struct HeroAttributes {
     uint8_t effectFlag;   // bits 0, 1 and 3: the three timed effects run
     uint8_t statusFlags;  // bits 0 to 3 tint the hero's body
     uint8_t skillFlag;
+    uint8_t extraSkillCost;  // added to a class-2 skill's mana while buff 6 is on the hero
     uint8_t releaseCounter;  // one more for each counted skill and arrow volley the hero releases
     uint16_t addedPoints;    // statistic points added by fruit, and their maximum
     uint16_t maxAddedPoints;

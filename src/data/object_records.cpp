@@ -59,7 +59,7 @@ void CHARACTER::Reset() {
     ClearPetInfo(1);
     EventSkill = 210;
     SwornRank = 0;
-    SwornRankShown = 0;
+    SwornMark = 0;
     PetCreated = 0;
     Pickable = 1;
 }

@@ -76,6 +76,7 @@ struct OBJECT {
     uint8_t UserByte7;
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
     uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it
+    uint8_t Thrown;  // a body's thrown weapon is out; skill 239 takes it back
     uint8_t WeaponLevel;  // the level of that weapon
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
@@ -204,7 +205,7 @@ struct CHARACTER {
     uint8_t KillCount;
     uint8_t SavedSkillSlot;
     uint8_t PvpState;
-    uint8_t SwornFaction;
+    uint8_t SwornFaction;  // the Sworn family (team)
     uint8_t PKLevel;
     uint8_t PendingReward;
     uint8_t AttackTime;
@@ -223,6 +224,9 @@ struct CHARACTER {
     uint8_t SkillTargetY;
     uint8_t SparkleTimer;
     uint8_t SkillSlot;
+    uint8_t SkillHit;  // the hit bit of the last skill message
+    uint8_t SwingCount;  // the alternating swings of skills 23 and 327
+    int32_t ExtraTargetIndex;  // skill 76's second target
     uint8_t AppearFlag;  // ticks of an arrival still to run; no path search meanwhile
     int16_t MonsterSkill;
     char Name[32];
@@ -265,7 +269,7 @@ struct CHARACTER {
     uint8_t EventSkillPending;
     OBJECT Object;
     uint8_t SwornRank;
-    uint8_t SwornRankShown;
+    uint8_t SwornMark;  // the name label draws the Sworn mark while it is not 0
     uint8_t PetCreated;
     uint8_t Pickable;  // the cursor may select it; some worlds clear it
 };

@@ -16,3 +16,7 @@ CNewUIHuntingLog* GetNewUIHuntingLog() {
 void HuntingLogResetLevelTimer() { GetNewUIHuntingLog()->ResetLevelTimer(); }
 
 void HuntingLogAddExperience(int64_t experience) { GetNewUIHuntingLog()->AddExperience(experience); }
+
+void HuntingLogAddZen(int zen) { GetNewUIHuntingLog()->AddZen(zen); }
+
+void HuntingLogAddDamage(int64_t damage) { GetNewUIHuntingLog()->AddDamage(damage); }

@@ -13,10 +13,16 @@ public:
     void ResetLevelTimer();
     void AddExperience(int64_t experience) { m_i64LevelExperience += experience; }
     int64_t GetLevelExperience() const { return m_i64LevelExperience; }
+    void AddZen(int zen) { m_i64Zen += zen; }
+    int64_t GetZen() const { return m_i64Zen; }
+    void AddDamage(int64_t damage) { m_i64Damage += damage; }
+    int64_t GetDamage() const { return m_i64Damage; }
     uint32_t GetLevelStartTick() const { return m_dwLevelStart; }
 
 private:
     int64_t m_i64LevelExperience = 0;
+    int64_t m_i64Zen = 0;
+    int64_t m_i64Damage = 0;
     uint32_t m_dwLevelStart = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "data/upcalls.h"
 #include "hero/hero_control.h"
 #include "platform/window.h"
+#include "receive/upcalls.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "world_behaviours/duel_manager.h"
@@ -20,6 +21,11 @@
 bool g_bGuildWar = false;
 bool g_bBattleSoccer = false;
 bool g_bAutoCtrl = false;
+
+void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
+    g_bGuildWar = guildWar;
+    g_bBattleSoccer = battleSoccer;
+}
 
 namespace {
 

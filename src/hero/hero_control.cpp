@@ -55,6 +55,9 @@ int32_t g_PickupRequest = -1;
 int32_t g_PotionUseDelay = 0;
 
 void ResetPotionUseDelay() { g_PotionUseDelay = 0; }
+int GetSelectedCharacter() { return g_SelectedCharacter; }
+int GetPickupItemIndex() { return g_PickupItemIndex; }
+void EndPickupRequest() { g_PickupRequest = -1; }
 int32_t g_PendingTarget = -1;
 int32_t g_TalkNpc = -1;
 int32_t g_PickupItemIndex = -1;

@@ -9,3 +9,12 @@ void CreatePetDarkSpirit(CHARACTER* /*character*/) {}
 void SetPetInfo(CHARACTER* /*character*/, const PET_INFO* /*info*/) {}
 void MovePetDarkSpirit(CHARACTER* /*character*/) {}
 void RenderPetDarkSpirit(CHARACTER* /*character*/) {}
+
+StoredPetInfo g_LastStoredPetInfo = {};
+
+// STAND-IN (pets): no pet object takes the command or the attack yet.
+void SetPetCommand(CHARACTER* /*hero*/, int /*targetKey*/, int /*command*/) {}
+void SetPetAttack(CHARACTER* /*owner*/, int /*targetKey*/, int /*attackKind*/) {}
+
+// STAND-IN (pets): the least form keeps only the last record.
+void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info) { g_LastStoredPetInfo = {request, slot, info}; }

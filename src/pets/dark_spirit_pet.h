@@ -1,2 +1,21 @@
 // The dark spirit pet of a character: its calls from the character code are declared in characters/upcalls.h.
 #pragma once
+#include <cstdint>
+
+#include "data/pet_info.h"
+
+struct CHARACTER;
+
+// STAND-IN (pets): the dark spirit's commands and attacks reach no pet object until the pet is built;
+// the pet info the server sends for an item is kept as the last one stored.
+void SetPetCommand(CHARACTER* hero, int targetKey, int command);
+void SetPetAttack(CHARACTER* owner, int targetKey, int attackKind);
+void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info);
+
+// The last pet info stored and the two bytes that addressed its item.
+struct StoredPetInfo {
+    uint8_t request;
+    uint8_t slot;
+    PET_INFO info;
+};
+extern StoredPetInfo g_LastStoredPetInfo;

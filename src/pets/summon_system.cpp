@@ -1,7 +1,9 @@
 // The summon system's target effects.
 #include "pets/summon_system.h"
 
+#include "characters/combat_actions.h"
 #include "characters/upcalls.h"
+#include "core/math_3d.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
@@ -56,3 +58,11 @@ void RemoveSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.Remove
 
 // STAND-IN (pets): the summoner's weapon effects are not built yet; none is made.
 void UpdateSummonEquipmentEffect(CHARACTER* /*character*/, int /*type*/, int /*level*/, int /*option*/) {}
+
+// STAND-IN (pets): the turn and the cast action only.
+void CSummonSystem::CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* object, int tileX, int tileY) {
+    if (!caster || !object || skill < 223 || skill > 225) return;
+    object->Angle[2] = CalcAngle(object->Position[0], object->Position[1], (tileX + 0.5f) * 100.0f,
+                                 (tileY + 0.5f) * 100.0f);
+    SetCharacterMagicAction(caster);
+}

@@ -15,6 +15,9 @@ public:
     void RemoveEquipmentEffect(CHARACTER* character);
     void RemoveBookEffect(CHARACTER* character);
     void RemoveSummonEffects(CHARACTER* character);
+    // Skills 223 to 225 cast at a tile: the caster turns to it and casts.
+    // STAND-IN (pets): the skills' own effects wait for the summons.
+    void CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* object, int tileX, int tileY);
 };
 
 extern CSummonSystem g_SummonSystem;

@@ -4,13 +4,12 @@
 
 void ReceiveSkillState(const uint8_t* packet);  // 07
 void ReceiveAttackDamage(const uint8_t* packet);  // 11
-void ReceiveNpcExplosion(const uint8_t* packet);  // 15
+void ReceivePushBack(const uint8_t* packet);  // 15
 bool ReceiveDieExp(const uint8_t* packet, bool encrypted);  // 16
 void ReceiveDie(const uint8_t* packet, int length);  // 17
 void ReceiveAction(const uint8_t* packet, int length);  // 18
 // The record index of the last character that started an attack.
 extern int32_t g_LastAttackerIndex;
-bool ReceiveMagic(const uint8_t* packet, int length, bool encrypted);  // 19
 void ReceiveMagicPosition(const uint8_t* packet, int length);  // 1A
 void ReceiveMagicFinish(const uint8_t* packet);  // 1B
 bool ReceiveMagicContinue(const uint8_t* packet, int length, bool encrypted);  // 1E

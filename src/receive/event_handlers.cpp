@@ -1,8 +1,14 @@
 // Receive handlers of the event, match, duel and timed-world messages.
 #include "receive/event_handlers.h"
 
+#include "characters/character_table.h"
+#include "core/error_report.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
+#include "effects/effect_pool.h"
+#include "items/item_predicates.h"
 #include "net/frame_reader.h"
+
 #include "receive/handler_trace.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
@@ -64,10 +70,6 @@ void ReceiveEventEnterResult9A(const uint8_t* packet) {
 
 void ReceiveMatchGameInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMatchGameInfo");
-}
-
-void ReceiveSealResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveSealResult");
 }
 
 void ReceiveDuelStart(const uint8_t* packet) {
@@ -334,8 +336,33 @@ void ReceiveSwornLeaveResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSwornLeaveResult");
 }
 
-void ReceiveSwornEffect(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveSwornEffect");
+void ReceiveViewportSwornInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveViewportSwornInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int declared = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveViewportSwornInfo] short frame dropped\r\n");
+        return;
+    }
+    constexpr size_t kEntrySize = 16;
+    constexpr int kSameTeamEffect = 32143, kOtherTeamEffect = 32144;
+    const size_t count = r.ClampCount(declared, kEntrySize, MAX_CHARACTERS);
+    const bool teamWorld = IsTeamBattleWorld(g_MapManager.WorldActive);
+    for (size_t e = 0; e < count; ++e) {
+        const uint8_t* entry = r.Current();
+        r.Skip(kEntrySize);
+        const int key = ((entry[1] << 8) | entry[2]) & 0x7FFF;
+        CHARACTER* c = &g_Characters[FindCharacterByKey(key)];
+        c->SwornFaction = entry[0];
+        c->SwornRank = entry[8];
+        c->SwornMark = entry[12];
+        if (!teamWorld) continue;
+        const bool sameTeam = g_pHero && g_pHero->SwornFaction == c->SwornFaction;
+        const float angle[3] = {0.0f, 0.0f, 0.0f};
+        const float light[3] = {0.0f, 0.0f, 0.0f};
+        SpawnEffect(sameTeam ? kSameTeamEffect : kOtherTeamEffect, c->Object.Position, angle, light, 0, &c->Object);
+    }
 }
 
 void ReceivePlayerSwornInfo(const uint8_t* packet) {

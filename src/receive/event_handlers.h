@@ -18,7 +18,6 @@ void ReceiveEventValue(const uint8_t* packet);  // 95
 void ReceiveNpcValue96(const uint8_t* packet);  // 96
 void ReceiveEventEnterResult9A(const uint8_t* packet);  // 9A
 void ReceiveMatchGameInfo(const uint8_t* packet);  // 9B
-void ReceiveSealResult(const uint8_t* packet);  // 9D
 void ReceiveDuelStart(const uint8_t* packet);  // AA 01
 void ReceiveDuelInvite(const uint8_t* packet);  // AA 02
 void ReceiveDuelEnd(const uint8_t* packet);  // AA 03
@@ -82,6 +81,6 @@ void ReceiveEmpireGuardianWindow(const uint8_t* packet);  // F7 04
 void ReceiveEmpireGuardianState(const uint8_t* packet);  // F7 06
 void ReceiveSwornJoinResult(const uint8_t* packet);  // F8 02
 void ReceiveSwornLeaveResult(const uint8_t* packet);  // F8 04
-void ReceiveSwornEffect(const uint8_t* packet);  // F8 05
+void ReceiveViewportSwornInfo(const uint8_t* packet);  // F8 05
 void ReceivePlayerSwornInfo(const uint8_t* packet);  // F8 07
 void ReceiveSwornReward(const uint8_t* packet);  // F8 0A

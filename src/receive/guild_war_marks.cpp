@@ -9,6 +9,8 @@
 uint8_t g_bGuildWarActive = 0;
 int g_iGuildWarEnemyIndex = -1;
 char g_GuildWarEnemyName[9] = {};
+uint8_t g_bGuildWarSoccer = 0;
+uint8_t g_byGuildWarSide = 0;
 
 int FindGuildMarkByName(const char* name) {
     if (!name) return -1;
@@ -28,6 +30,8 @@ void UpdateCharacterGuildWarMark(CHARACTER* c) {
 
 void ClearGuildWarState() {
     g_bGuildWarActive = 0;
+    g_bGuildWarSoccer = 0;
+    g_byGuildWarSide = 0;
     g_iGuildWarEnemyIndex = -1;
     std::memset(g_GuildWarEnemyName, 0, sizeof(g_GuildWarEnemyName));
     for (int i = 0; i < MAX_CHARACTERS; ++i) UpdateCharacterGuildWarMark(&g_Characters[i]);

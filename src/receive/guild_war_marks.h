@@ -8,6 +8,8 @@ extern uint8_t g_bGuildWarActive;
 // The enemy guild's slot in the guild mark cache; -1 until its name has been looked up.
 extern int g_iGuildWarEnemyIndex;
 extern char g_GuildWarEnemyName[9];
+extern uint8_t g_bGuildWarSoccer;  // the running war is a battle-soccer match
+extern uint8_t g_byGuildWarSide;   // the side byte of the war's start
 
 // The first of the cache's slots 0 to 1998 whose guild name equals the name; -1 when none.
 int FindGuildMarkByName(const char* name);

@@ -7,6 +7,9 @@
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
 #include "core/error_report.h"
+#include "effects/effect_pool.h"
+#include "ui/framework/new_ui_system.h"
+#include "world/terrain_queries.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -29,6 +32,8 @@
 
 int32_t g_iStrengthenValue = 0;
 uint8_t g_bBattleSoccerActive = 0;
+int32_t g_iGuildWarScore[2] = {};
+char g_BattleSoccerGuildNames[2][9] = {};
 uint8_t g_iEventTimerKind = 0;
 uint16_t g_iEventTimerSeconds = 0;
 
@@ -154,22 +159,73 @@ void ReceiveDeleteCharacter(const uint8_t* packet) {
     }
 }
 
+namespace {
+
+// The five added statistics in the record's order: strength, agility, vitality, energy, command.
+void StoreAddedStatistics(HeroAttributes& h, const int32_t added[5]) {
+    h.addedStrength = static_cast<uint16_t>(added[0]);
+    h.addedAgility = static_cast<uint16_t>(added[1]);
+    h.addedVitality = static_cast<uint16_t>(added[2]);
+    h.addedEnergy = static_cast<uint16_t>(added[3]);
+    h.addedCommand = static_cast<uint16_t>(added[4]);
+}
+
+}  // namespace
+
 void ReceiveAddPoint(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveAddPoint");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    r.Seek(12);
+    int32_t v[5];  // level-up points, max life, max mana, max ability, max shield
+    for (int32_t& x : v) x = r.Int();
+    int32_t added[5];
+    for (int32_t& x : added) x = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveAddPoint] short frame dropped\r\n");
+        return;
+    }
+    if (g_HeroAttributes && result >= 16 && result <= 20) {
+        HeroAttributes& h = *g_HeroAttributes;
+        h.levelUpPoints = v[0];
+        h.maxLife = v[1];
+        h.maxMana = v[2];
+        h.maxAbility = v[3];
+        h.maxShield = v[4];
+        StoreAddedStatistics(h, added);
+    }
+    RecalculateHeroAttributes();
 }
 
 void ReceiveHeroAttributeUpdate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHeroAttributeUpdate");
-}
-
-bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
-    (void)encrypted;
-    TraceReceive(packet, "ReceiveInventory");
-    return true;
+    PacketReader r = FrameReader(packet);
+    r.Seek(8);
+    const int32_t life = r.Int();
+    const int32_t shield = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveHeroAttributeUpdate] short frame dropped\r\n");
+        return;
+    }
+    if (!g_HeroAttributes) return;
+    g_HeroAttributes->life = life;
+    g_HeroAttributes->shield = shield;
 }
 
 void ReceiveEquipment(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEquipment");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int key = r.WordBE();
+    r.Skip(1);
+    uint8_t bytes[EQUIPMENT_BYTES];
+    r.Bytes(bytes, EQUIPMENT_BYTES);
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveEquipment] short frame dropped\r\n");
+        return;
+    }
+    ApplyViewportEquipment(FindCharacterByKey(key), bytes, nullptr, nullptr);
 }
 
 void ReceiveModifyItem(const uint8_t* packet) {
@@ -197,8 +253,44 @@ void ReceiveValueF322(const uint8_t* packet) {
     g_iEventTimerKind = kind;
 }
 
-void ReceiveSummonEffect(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveSummonEffect");
+namespace {
+constexpr int kBattleSoccerWindow = 46;
+constexpr int kMatchOver = 255;
+constexpr int kScoreEffect = 32212;
+}  // namespace
+
+void ReceiveBattleSoccerScore(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBattleSoccerScore");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    char names[2][9];
+    int scores[2];
+    for (int side = 0; side < 2; ++side) {
+        r.Text(names[side], sizeof(names[side]), 8);
+        scores[side] = r.Byte();
+    }
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveBattleSoccerScore] short frame dropped\r\n");
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::memcpy(g_BattleSoccerGuildNames[side], names[side], sizeof(names[side]));
+        g_iGuildWarScore[side] = scores[side];
+    }
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (scores[0] == kMatchOver) {
+        g_bBattleSoccerActive = 0;
+        if (ui) ui->Hide(kBattleSoccerWindow);
+    } else {
+        g_bBattleSoccerActive = 1;
+        if (ui) ui->Show(kBattleSoccerWindow);
+    }
+    if (!g_pHero) return;
+    float position[3] = {(g_pHero->PositionX + 0.5f) * 100.0f, (g_pHero->PositionY + 0.5f) * 100.0f, 0.0f};
+    position[2] = GetTerrainHeight(position[0], position[1]);
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    const float light[3] = {1.0f, 1.0f, 1.0f};
+    SpawnEffect(kScoreEffect, position, angle, light);
 }
 
 void ReceiveValueF324(const uint8_t* packet) {
@@ -356,11 +448,7 @@ void Receive_CharacterStats(const uint8_t* packet) {
     h.maxAbility = v[5];
     h.shield = v[6];
     h.maxShield = v[7];
-    h.addedStrength = static_cast<uint16_t>(added[0]);
-    h.addedAgility = static_cast<uint16_t>(added[1]);
-    h.addedVitality = static_cast<uint16_t>(added[2]);
-    h.addedEnergy = static_cast<uint16_t>(added[3]);
-    h.addedCommand = static_cast<uint16_t>(added[4]);
+    StoreAddedStatistics(h, added);
 }
 
 int32_t g_HeroDetailValues[HERO_DETAIL_VALUES] = {};

@@ -5,6 +5,8 @@
 // Values the hero's messages leave for the interface (their handlers fill them once built).
 extern int32_t g_iStrengthenValue;      // F3 20: the durability window's third bar while above 0
 extern uint8_t g_bBattleSoccerActive;   // F3 23: a battle-soccer match runs
+extern int32_t g_iGuildWarScore[2];     // the two sides' scores of a guild war or battle-soccer match
+extern char g_BattleSoccerGuildNames[2][9];  // F3 23: the two guilds of the match
 extern uint8_t g_iEventTimerKind;       // F3 22: the event panel's countdown kind
 extern uint16_t g_iEventTimerSeconds;   // F3 22: its seconds; no countdown while 0
 // F3 E1: detail values only the character information window shows.
@@ -23,13 +25,12 @@ void ReceiveLevelUp(const uint8_t* packet);  // F3 05
 void ReceiveAddPoint(const uint8_t* packet);  // F3 06
 void ReceiveHeroAttributeUpdate(const uint8_t* packet);  // F3 07
 void ReceivePKLevelChange(const uint8_t* packet);  // F3 08
-bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
 void ReceiveMagicList(const uint8_t* packet);  // F3 11
 void ReceiveEquipment(const uint8_t* packet);  // F3 13
 void ReceiveModifyItem(const uint8_t* packet);  // F3 14
 void ReceiveStrengthenValue(const uint8_t* packet);  // F3 20
 void ReceiveValueF322(const uint8_t* packet);  // F3 22
-void ReceiveSummonEffect(const uint8_t* packet);  // F3 23
+void ReceiveBattleSoccerScore(const uint8_t* packet);  // F3 23
 void ReceiveValueF324(const uint8_t* packet);  // F3 24
 void ReceiveValueF325(const uint8_t* packet);  // F3 25
 void ReceiveOption(const uint8_t* packet);  // F3 30

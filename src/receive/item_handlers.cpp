@@ -1,7 +1,24 @@
 // Receive handlers of the item, inventory, trade, storage, mix and personal-shop messages.
 #include "receive/item_handlers.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "assets/sound_effects.h"
 #include "core/error_report.h"
+#include "data/hero_attributes.h"
+#include "data/item_names.h"
+#include "data/item_record.h"
+#include "data/item_table.h"
+#include "data/object_records.h"
+#include "characters/upcalls.h"
+#include "receive/upcalls.h"
+#include "ui/framework/common_msgbox.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "world/followers.h"
+#include "world/ground_items.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"
@@ -12,12 +29,97 @@
 #include "ui/windows/system_log_window.h"
 
 uint8_t g_BuyRequestPending = 0;
+char g_szGoldBowmanText[65] = {};
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 
+namespace {
+
+constexpr int kWireItemBytes = 12;
+constexpr int kFirstBagSlot = 12;
+constexpr int kFirstShopSlot = 204;
+constexpr int kNothing = 255;
+constexpr int kMoney = 254;
+constexpr int kNoBagChange = 253;
+
+bool IsBagSlot(int slot) { return slot >= kFirstBagSlot && slot < kFirstShopSlot; }
+
+// The inventory window; made with the game-scene windows, so absent before them.
+CNewUIMyInventory* Inventory() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? ui->GetNewUIMyInventory() : nullptr;
+}
+
+// A wire slot's item to the equipment, the bag or the own shop.
+void PutBySlot(int slot, const uint8_t* bytes) {
+    CNewUIMyInventory* inventory = Inventory();
+    if (slot >= kFirstShopSlot) GetNewUIMyShopInventory()->InsertItem(slot - kFirstShopSlot, bytes);
+    else if (!inventory) return;
+    else if (slot < kFirstBagSlot) inventory->EquipItem(slot, bytes);
+    else inventory->InsertItem(slot - kFirstBagSlot, bytes);
+}
+
+int PickUpSound(int type) {
+    switch (type) {
+    case 7181: case 7182: case 7184: case 6159: case 7190: case 6174: case 6175: case 7199: return 69;
+    case 7209: return 721;
+    default: return 29;
+    }
+}
+
+void SystemLine(const std::string& text) { GetNewUISystemLogWindow()->AddText(text.c_str(), 3); }
+
+}  // namespace
+
 void ReceiveGetItem(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGetItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveGetItem] short frame dropped\r\n");
+        return;
+    }
+    if (slot == kNothing) {
+        EndPickupRequest();
+        return;
+    }
+    uint8_t bytes[kWireItemBytes] = {};
+    const size_t have = r.Remaining() < sizeof(bytes) ? r.Remaining() : sizeof(bytes);
+    r.Bytes(bytes, have);
+    const int pickup = GetPickupItemIndex();
+    const bool money = slot == kMoney;
+    // Money needs its four bytes; an item its twelve and the ground item it was picked from.
+    if (have < (money ? 4u : sizeof(bytes)) || (!money && (pickup < 0 || pickup >= MAX_GROUND_ITEMS))) {
+        g_ErrorReport.Write("[ReceiveGetItem] frame dropped\r\n");
+        EndPickupRequest();
+        return;
+    }
+    if (money) {
+        const int32_t zen = static_cast<int32_t>((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]);
+        if (g_HeroAttributes) {
+            const int32_t before = g_HeroAttributes->money;
+            g_HeroAttributes->money = zen;
+            if (zen > before) {
+                const int gain = zen - before;
+                char line[256];
+                std::snprintf(line, sizeof(line), "%d %s %s", gain, g_TextTable.GetText(224), g_TextTable.GetText(918));
+                SystemLine(line);
+                HuntingLogAddZen(gain);
+            }
+        }
+    } else {
+        if (IsBagSlot(slot) && slot != kNoBagChange && Inventory()) Inventory()->InsertItem(slot - kFirstBagSlot, bytes);
+        const ITEM& ground = g_GroundItems[pickup].Item;
+        char name[128] = {};
+        GetItemName(ground.type, (ground.levelOption >> 3) & 15, name, sizeof(name));
+        char line[256];
+        std::snprintf(line, sizeof(line), "%s %s", name, g_TextTable.GetText(918));
+        SystemLine(line);
+    }
+    PlaySoundEffect(PickUpSound(GetItemTypeFromBytes(bytes)), g_pHero ? &g_pHero->Object : nullptr);
+    EndPickupRequest();
 }
 
 void ReceiveDropItem(const uint8_t* packet) {
@@ -28,19 +130,171 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     g_EquipmentRequestPending = false;  // the next move may be asked, whatever this answer says
     TraceReceive(packet, "ReceiveEquipmentItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int window = r.Byte();
+    const int slot = r.Byte();
+    uint8_t bytes[kWireItemBytes];
+    r.Bytes(bytes, sizeof(bytes));
+    constexpr int kRefused = 255;
+    if (window == kRefused && r.Position() >= 4) {
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        return true;
+    }
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveEquipmentItem] short frame dropped\r\n");
+        return true;
+    }
+    if (window == 0) {
+        CNewUIInventoryCtrl::DeletePickedItem();
+        PutBySlot(slot, bytes);
+    } else if (window == 1 || window == 2 || window == 3 || (window >= 5 && window <= 14)) {
+        // The trade, warehouse and mix grids take their item once they are built.
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
+    PlaySoundEffect(29);
     return true;
 }
 
 void ReceiveDeleteInventory(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeleteInventory");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    const int flag = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveDeleteInventory] short frame dropped\r\n");
+        return;
+    }
+    if (slot >= kFirstShopSlot && slot != kNothing) GetNewUIMyShopInventory()->DeleteItem(slot - kFirstShopSlot);
+    else if (slot < kFirstBagSlot && Inventory()) Inventory()->UnequipItem(slot);
+    else if (IsBagSlot(slot) && Inventory()) Inventory()->DeleteItem(slot - kFirstBagSlot);
+    if (flag) ResetPotionUseDelay();
 }
 
 void ReceiveDurability(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDurability");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    const uint8_t durability = r.Byte();
+    const int flag = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveDurability] short frame dropped\r\n");
+        return;
+    }
+    if (slot < kFirstBagSlot) {
+        if (g_HeroAttributes) g_HeroAttributes->equipment[slot].durability = durability;
+    } else if (ITEM* item = Inventory() ? Inventory()->FindItemBySlot(slot - kFirstBagSlot, 0) : nullptr) {
+        item->durability = durability;
+    }
+    if (flag) ResetPotionUseDelay();
 }
+
+namespace {
+
+// The statistic a fruit changes, with its label text; null past code 4.
+int32_t* FruitStatistic(int code, int* label) {
+    HeroAttributes* h = g_HeroAttributes;
+    if (!h) return nullptr;
+    switch (code) {
+    case 0: *label = 168; return &h->energy;
+    case 1: *label = 169; return &h->vitality;
+    case 2: *label = 167; return &h->agility;
+    case 3: *label = 166; return &h->strength;
+    case 4: *label = 1900; return &h->command;
+    default: return nullptr;
+    }
+}
+
+void FruitBox(int label, int points, int kindText) {
+    const std::string text = FormatTextName(
+        FormatTextNameNumber(g_TextTable.GetText(379), g_TextTable.GetText(label), points).c_str(),
+        g_TextTable.GetText(kindText));
+    VORN3B::CreateOkMessageBox(text.c_str());
+}
+
+void TextBox(int text) { VORN3B::CreateOkMessageBox(g_TextTable.GetText(text)); }
+
+void TextBoxWith(int text, int inner) {
+    VORN3B::CreateOkMessageBox(FormatTextName(g_TextTable.GetText(text), g_TextTable.GetText(inner)).c_str());
+}
+
+}  // namespace
 
 void ReceiveUseItemResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveUseItemResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const int points = r.Word();
+    const int code = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveUseItemResult] short frame dropped\r\n");
+        return;
+    }
+    constexpr int kAdded = 1412, kRemoved = 1903;
+    int label = 0;
+    int32_t* stat = FruitStatistic(code, &label);
+    HeroAttributes* h = g_HeroAttributes;
+    switch (result) {
+    case 0:
+        if (stat) {
+            *stat += points;
+            h->addedPoints = static_cast<uint16_t>(h->addedPoints + points);
+            FruitBox(label, points, kAdded);
+        }
+        break;
+    case 3:
+    case 6:
+        if (stat) {
+            *stat -= points;
+            h->levelUpPoints += points;
+            if (result == 3) h->removedPoints = static_cast<uint16_t>(h->removedPoints + points);
+            FruitBox(label, points, kRemoved);
+        }
+        break;
+    case 1: TextBox(378); break;
+    case 2: TextBoxWith(1904, kAdded); break;
+    case 4: case 7: TextBox(1906); break;
+    case 5: case 8: TextBoxWith(1904, kRemoved); break;
+    case 0x10: TextBox(1909); break;
+    case 0x21: case 0x25: TextBox(1911); break;
+    case 0x26: TextBox(1912); break;
+    default: break;
+    }
+    ResetPotionUseDelay();
+}
+
+bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
+    (void)encrypted;
+    TraceReceive(packet, "ReceiveInventory");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int declared = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveInventory] short frame dropped\r\n");
+        return true;
+    }
+    if (CNewUIMyInventory* inventory = Inventory()) {
+        inventory->UnequipAllItems();
+        inventory->ClearItems();
+    }
+    GetNewUIMyShopInventory()->RemoveAllItems();
+    if (g_pHero) {
+        RemoveFollowers(&g_pHero->Object);
+        DeletePetDarkSpirit(g_pHero);
+    }
+    constexpr size_t kEntrySize = 1 + kWireItemBytes;
+    const size_t count = r.ClampCount(declared, kEntrySize, 256);
+    for (size_t e = 0; e < count; ++e) {
+        const int slot = r.Byte();
+        uint8_t bytes[kWireItemBytes];
+        r.Bytes(bytes, sizeof(bytes));
+        CNewUIInventoryCtrl::DeletePickedItem();
+        PutBySlot(slot, bytes);
+    }
+    return true;
 }
 
 bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
@@ -63,6 +317,17 @@ void ReceiveSell(const uint8_t* packet) {
 
 void ReceiveRepair(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRepair");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t zen = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveRepair] short frame dropped\r\n");
+        return;
+    }
+    if (zen == 0 || !g_HeroAttributes) return;
+    g_HeroAttributes->money = zen;
+    RecalculateHeroAttributes();
+    PlaySoundEffect(37);
 }
 
 bool ReceiveTrade(const uint8_t* packet, bool encrypted) {
@@ -101,6 +366,18 @@ void ReceiveTradeExit(const uint8_t* packet) {
 
 void ReceiveStorageGold(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageGold");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const int32_t storage = r.Int();
+    const int32_t zen = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveStorageGold] short frame dropped\r\n");
+        return;
+    }
+    if (result == 0 || !g_HeroAttributes) return;
+    g_HeroAttributes->storageMoney = storage;
+    g_HeroAttributes->money = zen;
 }
 
 void ReceiveStorageClear(const uint8_t* packet) {
@@ -186,4 +463,21 @@ void ReceiveGemIntegrationResult(const uint8_t* packet) {
 
 void ReceiveGemUnmixResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGemUnmixResult");
+}
+
+void ReceiveGoldBowmanResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveGoldBowmanResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    char text[64];
+    r.Bytes(text, sizeof(text));
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveGoldBowmanResult] short frame dropped\r\n");
+        return;
+    }
+    if (result <= 4) TextBox(886 + result);
+    else if (result == 5) TextBox(899);
+    std::memcpy(g_szGoldBowmanText, text, sizeof(text));
+    g_szGoldBowmanText[64] = 0;
 }

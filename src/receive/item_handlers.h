@@ -5,6 +5,7 @@
 // Set while the answer to a purchase from an NPC shop is awaited; no purchase is asked meanwhile.
 extern uint8_t g_BuyRequestPending;
 
+bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
 void ReceiveGetItem(const uint8_t* packet);  // 22
 void ReceiveDropItem(const uint8_t* packet);  // 23
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted);  // 24
@@ -42,3 +43,6 @@ void ReceivePersonalShopClosed(const uint8_t* packet);  // 3F 12
 void ReceiveRefreshItemList(const uint8_t* packet);  // 3F 13
 void ReceiveGemIntegrationResult(const uint8_t* packet);  // BC 00
 void ReceiveGemUnmixResult(const uint8_t* packet);  // BC 01
+// The text line the Gold Bowman window shows when it is not empty (64 characters).
+extern char g_szGoldBowmanText[65];
+void ReceiveGoldBowmanResult(const uint8_t* packet);  // 9D

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-void ReceivePetEffect(const uint8_t* packet);  // A7
-void ReceivePetCommand(const uint8_t* packet);  // A8
+void ReceiveHeroPetCommand(const uint8_t* packet);  // A7
+void ReceivePetAttack(const uint8_t* packet);  // A8
 void ReceivePetInfo(const uint8_t* packet);  // A9
 void ReceiveHelperSettings(const uint8_t* packet);  // AE
 void ReceiveHelperStartResult(const uint8_t* packet);  // BF 51

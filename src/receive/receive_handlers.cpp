@@ -17,6 +17,7 @@
 #include "receive/quest_handlers.h"
 #include "receive/shop_handlers.h"
 #include "receive/siege_handlers.h"
+#include "receive/skill_use_handler.h"
 #include "receive/viewport_handlers.h"
 #include "receive/world_handlers.h"
 
@@ -79,7 +80,7 @@ void RegisterReceiveHandlers() {
     On(0x12, PacketWithLength<ReceiveCreatePlayerViewport>);
     On(0x13, Packet<ReceiveCreateMonsterViewport>);
     On(0x14, Packet<ReceiveDeleteCharacterViewport>);
-    On(0x15, Packet<ReceiveNpcExplosion>);
+    On(0x15, Packet<ReceivePushBack>);
     On(0x16, Answer<ReceiveDieExp>);
     On(0x17, PacketWithLength<ReceiveDie>);
     On(0x18, PacketWithLength<ReceiveAction>);
@@ -153,7 +154,7 @@ void RegisterReceiveHandlers() {
     On(0x65, Packet<ReceiveGuildIDViewport>);
     On(0x66, Packet<ReceiveGuildMark>);
     On(0x67, Packet<ReceiveUnionViewport>);
-    On(0x68, Packet<ReceivePlayerViewportBuff>);
+    On(0x68, Packet<ReceiveTemporaryViewport>);
     On(0x69, AnswerWithLength<ReceiveMonsterSkill>);
     On(0x71, Packet<ReceivePing>);
     On(0x81, Packet<ReceiveStorageGold>);
@@ -175,7 +176,7 @@ void RegisterReceiveHandlers() {
     On(0x9A, Packet<ReceiveEventEnterResult9A>);
     On(0x9B, Packet<ReceiveMatchGameInfo>);
     On(0x9C, Answer<ReceiveDieExpLarge>);
-    On(0x9D, Packet<ReceiveSealResult>);
+    On(0x9D, Packet<ReceiveGoldBowmanResult>);
     On(0x9E, Packet<ReceiveEventSound>);
     On(0xA0, Packet<ReceiveQuestStateList>);
     On(0xA1, Packet<ReceiveQuestStateResult>);
@@ -183,8 +184,8 @@ void RegisterReceiveHandlers() {
     On(0xA3, Packet<ReceiveQuestReward2>);
     On(0xA4, Packet<ReceiveQuestKillCount>);
     On(0xA5, Packet<ReceiveExQuestState>);
-    On(0xA7, Packet<ReceivePetEffect>);
-    On(0xA8, Packet<ReceivePetCommand>);
+    On(0xA7, Packet<ReceiveHeroPetCommand>);
+    On(0xA8, Packet<ReceivePetAttack>);
     On(0xA9, Packet<ReceivePetInfo>);
     OnFixed(0xAA, 0x01, Packet<ReceiveDuelStart>);
     OnFixed(0xAA, 0x02, Packet<ReceiveDuelInvite>);
@@ -348,7 +349,7 @@ void RegisterReceiveHandlers() {
     OnByFrame(0xF3, 0x14, Packet<ReceiveModifyItem>);
     OnByFrame(0xF3, 0x20, Packet<ReceiveStrengthenValue>);
     OnByFrame(0xF3, 0x22, Packet<ReceiveValueF322>);
-    OnByFrame(0xF3, 0x23, Packet<ReceiveSummonEffect>);
+    OnByFrame(0xF3, 0x23, Packet<ReceiveBattleSoccerScore>);
     OnByFrame(0xF3, 0x24, Packet<ReceiveValueF324>);
     OnByFrame(0xF3, 0x25, Packet<ReceiveValueF325>);
     OnByFrame(0xF3, 0x30, Packet<ReceiveOption>);
@@ -380,7 +381,7 @@ void RegisterReceiveHandlers() {
     OnFixed(0xF7, 0x06, Packet<ReceiveEmpireGuardianState>);
     OnByFrame(0xF8, 0x02, Packet<ReceiveSwornJoinResult>);
     OnByFrame(0xF8, 0x04, Packet<ReceiveSwornLeaveResult>);
-    OnByFrame(0xF8, 0x05, Packet<ReceiveSwornEffect>);
+    OnByFrame(0xF8, 0x05, Packet<ReceiveViewportSwornInfo>);
     OnByFrame(0xF8, 0x07, Packet<ReceivePlayerSwornInfo>);
     OnByFrame(0xF8, 0x0A, Packet<ReceiveSwornReward>);
     OnFixed(0xF9, 0x01, Packet<ReceiveNpcQuestState>);

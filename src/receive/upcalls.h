@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct CHARACTER;
+struct OBJECT;
 
 // --- hero/
 // Pushes a line onto the notice lines over the world (colour 0: a server notice, which blinks).
@@ -12,12 +13,24 @@ void ResetHeroOnWorldEntry();
 
 // The next potion may be asked for at once.
 void ResetPotionUseDelay();
+// The character under the cursor, in g_Characters; -1 none.
+int GetSelectedCharacter();
+// The ground item the last pick-up request aimed at (-1 none), and the end of that request.
+int GetPickupItemIndex();
+void EndPickupRequest();
+// The hero's animation and its action request, as hero control sends them.
+void SendHeroAction(CHARACTER* character, OBJECT* object, int action, int actionCode);
+// The attack rules follow a guild war and a battle-soccer match starting and ending.
+void SetGuildWarAttackRules(bool guildWar, bool battleSoccer);
 
 // --- helper/
 // The hunting log counts a new level from now.
 void HuntingLogResetLevelTimer();
 // The hunting log adds the experience of a kill.
 void HuntingLogAddExperience(int64_t experience);
+// The hunting log adds zen the hero picked up, and damage dealt to others.
+void HuntingLogAddZen(int zen);
+void HuntingLogAddDamage(int64_t damage);
 // The auto-play helper follows the hero again after the view was rebuilt.
 void BindHelperToHero(CHARACTER* hero);
 

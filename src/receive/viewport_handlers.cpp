@@ -17,6 +17,7 @@
 #include "core/constants/maker_word.h"
 #include "core/debug_console.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/error_report.h"
 #include "core/text_search.h"
 #include "data/buff_changes.h"
@@ -152,6 +153,8 @@ void ReadName(PacketReader& r, char name[11]) {
 
 void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds) {
     if (!object) return;
+    // Zivad Ivodov hides everyone's buffs but the hero's own.
+    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) && (!g_pHero || object != &g_pHero->Object)) return;
     const BuffScriptLoader* loader = GetBuffScriptLoader();
     if (loader && loader->GetBuffKind(buff) == 2) return;
     CreateBuffEffect(buff, object);
@@ -591,8 +594,75 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
     CvaskConsoleDebug::GetInstance()->Write(4, "0x45 [ReceiveCreateTransformViewport(%d)]", count);
 }
 
-void ReceivePlayerViewportBuff(const uint8_t* packet) {
-    TraceReceive(packet, "ReceivePlayerViewportBuff");
+namespace {
+
+constexpr int kTemporaryEntrySize = 25;
+constexpr int kTemporaryLifeTicks = 150;
+constexpr uint8_t kTemporaryPlayerKind = 128;
+
+// A character shown for a while: on its tile, facing anywhere, gone after its ticks.
+void PlaceTemporary(CHARACTER* c, int x, int y) {
+    PlaceOnTile(c, x, y);
+    c->Object.Angle[2] = static_cast<float>(Random() % 360);
+    c->DeleteCountdown = kTemporaryLifeTicks;
+}
+
+}  // namespace
+
+void ReceiveTemporaryViewport(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveTemporaryViewport");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int count = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveTemporaryViewport] short frame dropped\r\n");
+        return;
+    }
+    const int world = g_MapManager.WorldActive;
+    for (int e = 0; e < count; ++e) {
+        // An entry reaching past the frame ends the walk; the ones before it stand.
+        if (!r.Has(kTemporaryEntrySize)) break;
+        const int kind = r.Byte();
+        const uint8_t classOrTypeHigh = r.Byte();
+        const int type = (classOrTypeHigh << 8) | r.Byte();
+        const int key = r.WordBE() & 0x7FFF;
+        const int x = r.Byte(), y = r.Byte();
+        uint8_t equipment[EQUIPMENT_BYTES];
+        r.Bytes(equipment, EQUIPMENT_BYTES);
+        const int buffCount = r.Byte();
+        if (!r.Has(static_cast<size_t>(buffCount))) break;
+        uint8_t buffs[255];
+        r.Bytes(buffs, static_cast<size_t>(buffCount));
+
+        if (kind == 1) {
+            CHARACTER* c = CreateCharacter(key, kPlayerModel, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
+            if (!c) continue;
+            c->Class = CCharacterManager::ClassFromServerByte(classOrTypeHigh);
+            c->BodyVariant = 0;
+            c->PKLevel = 0;
+            c->Object.Kind = kTemporaryPlayerKind;
+            for (int b = 0; b < buffCount; ++b) ApplyCharacterBuffState(buffs[b], &c->Object, 0);
+            PlaceTemporary(c, x, y);
+            const int index = FindCharacterByKey(key);
+            ApplyViewportEquipment(index, equipment, nullptr, nullptr);
+            std::strcpy(c->Name, "   ");
+        } else if (kind == 2 || kind == 3) {
+            CHARACTER* c = CreateMonsterByType(type, x, y, key);
+            if (!c) continue;
+            OBJECT& o = c->Object;
+            for (int b = 0; b < buffCount; ++b) ApplyCharacterBuffState(buffs[b], &o, 0);
+            PlaceTemporary(c, x, y);
+            if (CMapManager::IsSiegeWarfareWorld(world) && c->MonsterType == kCastleGate) {
+                if (o.Buffs.IsBuffed(kGateOpenBuff)) {
+                    SetAction(&o, 1, true);
+                    UpdateCastleGateAttribute(x, y, 0, 0);
+                } else if (o.Buffs.HasAnyBuff()) {
+                    SetAction(&o, 0, true);
+                    UpdateCastleGateAttribute(x, y, 1, 0);
+                }
+            }
+        }
+    }
 }
 
 void ReceiveMoveCharacter(const uint8_t* packet) {

@@ -4,8 +4,8 @@
 
 struct OBJECT;
 
-// The register path of a buff shown on a character in view (least form: the effect, the exclusions,
-// the set and the hero's attributes).
+// The register path of a buff shown on a character in view: the effect, the exclusions, the set and
+// the hero's attributes; in Zivad Ivodov only the hero's own buffs.
 void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds);
 
 void ReceiveCreatePlayerViewport(const uint8_t* packet, int length);  // 12
@@ -16,5 +16,5 @@ void ReceiveCreateItemViewport(const uint8_t* packet);  // 20
 void ReceiveDeleteItemViewport(const uint8_t* packet);  // 21
 void ReceiveChangeEquipment(const uint8_t* packet);  // 25
 void ReceiveCreateTransformViewport(const uint8_t* packet);  // 45
-void ReceivePlayerViewportBuff(const uint8_t* packet);  // 68
+void ReceiveTemporaryViewport(const uint8_t* packet);  // 68
 void ReceiveMoveCharacter(const uint8_t* packet);  // D4

@@ -18,3 +18,13 @@ void SetSiegeCampMark(CHARACTER* character, int value) {
     DeleteCharacterMarks(character);
     character->MarkKind = static_cast<uint8_t>(mark);
 }
+
+namespace CastleSiegeWorld {
+
+// STAND-IN (world_modules): the least form, the mark goes with its buff.
+void ApplyBuffMark(CHARACTER* character, int buff) {
+    if (!character || buff < 14 || buff > 17 || !CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive)) return;
+    DeleteCharacterMarks(character);
+}
+
+}  // namespace CastleSiegeWorld

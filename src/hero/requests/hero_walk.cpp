@@ -9,6 +9,7 @@
 #include "data/object_records.h"
 #include "hero/requests/hero_requests.h"
 #include "receive/event_handlers.h"
+#include "receive/upcalls.h"
 #include "ui/framework/new_ui_system.h"
 
 // -1 never matches a tile, so the first report after a join always goes out.

@@ -106,6 +106,28 @@ void CNewUIMyInventory::DeleteItem(int slot) {
     m_pBag[slot] = nullptr;
 }
 
+void CNewUIMyInventory::EquipItem(int slot, const uint8_t* bytes) {
+    if (slot < 0 || slot >= MAX_EQUIPMENT || !bytes || !g_HeroAttributes) return;
+    CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
+    ITEM* made = mng->CreateItem(bytes);
+    if (!made) return;
+    ITEM& e = g_HeroAttributes->equipment[slot];
+    e = *made;
+    e.refCount = 0;  // the equipment holds records by value
+    mng->DeleteItem(made);
+}
+
+void CNewUIMyInventory::UnequipItem(int slot) {
+    if (slot < 0 || slot >= MAX_EQUIPMENT || !g_HeroAttributes) return;
+    ITEM& e = g_HeroAttributes->equipment[slot];
+    e = ITEM{};
+    e.type = -1;
+}
+
+void CNewUIMyInventory::UnequipAllItems() {
+    for (int slot = 0; slot < MAX_EQUIPMENT; ++slot) UnequipItem(slot);
+}
+
 void CNewUIMyInventory::ClearItems() {
     CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
     for (ITEM*& item : m_pBag) {

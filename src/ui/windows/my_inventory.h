@@ -45,6 +45,11 @@ public:
     void ClearItems();
     // Takes the item out of bag slot 0 to 191 and frees it.
     void DeleteItem(int slot);
+    // Equipment slot 0 to 11 of HeroAttributes takes the item made from the wire bytes, or is emptied
+    // (least form: the slot alone; the hero's parts follow on the next equipment refresh).
+    void EquipItem(int slot, const uint8_t* bytes);
+    void UnequipItem(int slot);
+    void UnequipAllItems();
     // Number of items over all bag pages; GetItemByIndex(n) is the n-th of them in page order.
     int GetTotalItemCount() const;
     ITEM* GetItemByIndex(int n) const;

@@ -16,3 +16,7 @@ void HuntingLogResetLevelTimer() { fakes::Record("HuntingLogResetLevelTimer"); }
 void HuntingLogAddExperience(int64_t experience) {
     fakes::Record("HuntingLogAddExperience", std::to_string(experience));
 }
+
+void HuntingLogAddZen(int zen) { fakes::Record("HuntingLogAddZen", std::to_string(zen)); }
+
+void HuntingLogAddDamage(int64_t damage) { fakes::Record("HuntingLogAddDamage", std::to_string(damage)); }

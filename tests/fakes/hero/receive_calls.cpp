@@ -3,6 +3,7 @@
 
 #include "fakes/fake_calls.h"
 #include "receive/upcalls.h"
+#include "fakes/hero/receive_calls.h"
 
 void AddNoticeLine(const char* text, int colour) {
     fakes::Record("AddNoticeLine", std::string(text ? text : "") + " colour " + std::to_string(colour));
@@ -11,3 +12,27 @@ void AddNoticeLine(const char* text, int colour) {
 void ResetHeroOnWorldEntry() { fakes::Record("ResetHeroOnWorldEntry"); }
 
 void ResetPotionUseDelay() { fakes::Record("ResetPotionUseDelay"); }
+
+int GetSelectedCharacter() {
+    fakes::Record("GetSelectedCharacter");
+    return -1;
+}
+
+namespace {
+int s_PickupItemIndex = -1;
+const fakes::ResetHook s_Reset([] { s_PickupItemIndex = -1; });
+}  // namespace
+
+void fakes::SetPickupItemIndex(int index) { s_PickupItemIndex = index; }
+
+int GetPickupItemIndex() { return s_PickupItemIndex; }
+
+void EndPickupRequest() { fakes::Record("EndPickupRequest"); }
+
+void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
+    fakes::Record("SendHeroAction", std::to_string(action) + " " + std::to_string(actionCode));
+}
+
+void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
+    fakes::Record("SetGuildWarAttackRules", std::to_string(guildWar) + " " + std::to_string(battleSoccer));
+}

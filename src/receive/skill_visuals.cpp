@@ -1,0 +1,49 @@
+// Skill visuals shared by the skill messages: the mount rule of the charged attacks and two skills' effects.
+#include "receive/skill_visuals.h"
+
+#include "assets/bmd_model.h"
+#include "characters/character_actions.h"
+#include "characters/combat_actions.h"
+#include "core/random.h"
+#include "data/object_records.h"
+#include "effects/effect_fields.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
+
+namespace {
+constexpr int kPlayerModel = 1129;
+}  // namespace
+
+int ChargedAttackAction(const CHARACTER* caster) {
+    const int mount = caster->Helper.Type;
+    if (mount >= 7795 && mount <= 7797) return 82;
+    return mount == 7830 ? 92 : 80;
+}
+
+void PlaySkill234Strike(OBJECT* object) {
+    for (int i = 0; i < 19; ++i)
+        SpawnRibbon(32131, object->Position, object->Position, object->Angle, 47, object, 40.0f, 2, 0);
+    const float dim[3] = {0.3f, 0.2f, 0.1f};
+    SpawnEffect(405, object->Position, object->Angle, dim);
+    for (int sub = 0; sub < 3; ++sub) SpawnEffect(32402, object->Position, object->Angle, dim, sub);
+    const BmdModel& model = g_ModelTable[object->Type];
+    for (int i = 0; i < 2; ++i) {
+        if (model.BoneCount <= 0) break;
+        float point[3];
+        if (!g_ModelTable[object->Type].TransformByObjectBone(point, object, Random() % model.BoneCount)) continue;
+        SpawnEffect(32131, point, object->Angle, dim, 3);
+    }
+}
+
+void PlaySkill238Cast(CHARACTER* caster) {
+    OBJECT* o = &caster->Object;
+    if (o->Type == kPlayerModel) SetAction(o, ChargedAttackAction(caster), true);
+    else SetCharacterAttackAction(caster);
+    const float grey[3] = {0.5f, 0.5f, 0.5f};
+    for (int i = 0; i < 5; ++i) SpawnEffect(32119, o->Position, o->Angle, grey, 3, o, -1, 0, 0, 0, 0.5f);
+    for (int i = 0; i < 8; ++i) {
+        const float start[3] = {o->Position[0] - 119.0f + Random() % 240, o->Position[1],
+                                o->Position[2] + 49.0f + Random() % 60};
+        SpawnRibbon(32403, start, o->Position, o->Angle, 0, o, 20.0f, EffectTargetKey(o), 0, EffectExtraByte(o));
+    }
+}

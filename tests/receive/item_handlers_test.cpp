@@ -1,0 +1,231 @@
+// The hero's items from the server: the whole inventory, move answers, pick-ups and statistic fruits.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/hero_attributes.h"
+#include "data/item_record.h"
+#include "data/object_records.h"
+#include "data/text_table.h"
+#include "fakes/fake_calls.h"
+#include "fakes/hero/receive_calls.h"
+#include "receive/item_handlers.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/system_log_window.h"
+#include "world/ground_items.h"
+#include "frame_and_pools.h"
+
+namespace {
+
+using namespace handler_tests;
+
+// A wire item of group and index (index below 256).
+std::vector<uint8_t> WireItem(int group, int index) {
+    std::vector<uint8_t> b(12, 0);
+    b[0] = static_cast<uint8_t>(index);
+    b[2] = 20;
+    b[5] = static_cast<uint8_t>(group << 4);
+    b[6] = 0xFF;
+    return b;
+}
+
+class ItemHandlers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedHero = g_HeroAttributes;
+        m_Hero.reset(new HeroAttributes());
+        InitHeroAttributes(m_Hero.get());
+        g_HeroAttributes = m_Hero.get();
+        m_SavedPending = g_EquipmentRequestPending;
+        GetNewUISystemLogWindow()->Clear();
+        g_TextTable.AddText(224, "zen");
+        g_TextTable.AddText(918, "picked up");
+        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+    }
+    void TearDown() override {
+        GetNewUIMyShopInventory()->RemoveAllItems();
+        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+        g_TextTable.RemoveText(224);
+        g_TextTable.RemoveText(918);
+        GetNewUISystemLogWindow()->Clear();
+        g_EquipmentRequestPending = m_SavedPending;
+        g_HeroAttributes = m_SavedHero;
+        g_GroundItems[7].Item = ITEM{};
+    }
+    static CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
+    static std::string LastLine() {
+        CNewUISystemLogWindow* log = GetNewUISystemLogWindow();
+        const auto* line = log->GetLine(log->GetLineCount() - 1);
+        return line ? line->text : std::string();
+    }
+
+private:
+    HeroAttributes* m_SavedHero = nullptr;
+    std::unique_ptr<HeroAttributes> m_Hero;
+    bool m_SavedPending = false;
+};
+
+TEST_F(ItemHandlers, MoneyIsReadHighByteFirstAndOnlyAGainIsShown) {
+    g_HeroAttributes->money = 100;
+    const std::vector<uint8_t> gain = C1({0x22, 254, 0x00, 0x01, 0x00, 0x02});
+    ReceiveGetItem(gain.data());
+    EXPECT_EQ(g_HeroAttributes->money, 65538);
+    EXPECT_EQ(LastLine(), "65438 zen picked up");
+    EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"HuntingLogAddZen 65438", "EndPickupRequest"}));
+    GetNewUISystemLogWindow()->Clear();
+    const std::vector<uint8_t> loss = C1({0x22, 254, 0x00, 0x00, 0x00, 0x09});
+    ReceiveGetItem(loss.data());
+    EXPECT_EQ(g_HeroAttributes->money, 9);
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 0);
+    EXPECT_EQ(fakes::Count("HuntingLogAddZen"), 1);
+}
+
+TEST_F(ItemHandlers, PickedItemGoesToItsBagSlotAndAnUnknownGroundItemDropsTheFrame) {
+    std::vector<uint8_t> body = {0x22, 12 + 5};
+    const std::vector<uint8_t> item = WireItem(3, 9);
+    body.insert(body.end(), item.begin(), item.end());
+    const std::vector<uint8_t> f = C1(body);
+    ReceiveGetItem(f.data());  // no pick-up aimed at a ground item
+    EXPECT_EQ(Inventory()->FindItemBySlot(5, 0), nullptr);
+    EXPECT_EQ(fakes::Count("EndPickupRequest"), 1);
+    fakes::SetPickupItemIndex(7);
+    g_GroundItems[7].Item.type = 3 * 512 + 9;
+    ReceiveGetItem(f.data());
+    ITEM* got = Inventory()->FindItemBySlot(5, 0);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->type, 3 * 512 + 9);
+    EXPECT_NE(LastLine().find("picked up"), std::string::npos);
+    // Nothing picked up: only the request ends.
+    const std::vector<uint8_t> none = C1({0x22, 255});
+    ReceiveGetItem(none.data());
+    EXPECT_EQ(fakes::Count("EndPickupRequest"), 3);
+}
+
+TEST_F(ItemHandlers, FruitResultsByRow) {
+    const struct {
+        int result;
+        int code;
+        int energy;
+        int levelUpPoints;
+        int added;
+        int removed;
+    } rows[] = {
+        {0, 0, 60, 0, 10, 0},  {3, 0, 40, 10, 0, 10}, {6, 0, 40, 10, 0, 0},
+        {0, 7, 50, 0, 0, 0},   {1, 0, 50, 0, 0, 0},   {0x26, 0, 50, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.result * 100 + row.code);
+        g_HeroAttributes->energy = 50;
+        g_HeroAttributes->levelUpPoints = 0;
+        g_HeroAttributes->addedPoints = 0;
+        g_HeroAttributes->removedPoints = 0;
+        fakes::Record("mark");
+        const std::vector<uint8_t> f =
+            C1({0x2C, static_cast<uint8_t>(row.result), 10, 0, static_cast<uint8_t>(row.code)});
+        ReceiveUseItemResult(f.data());
+        EXPECT_EQ(g_HeroAttributes->energy, row.energy);
+        EXPECT_EQ(g_HeroAttributes->levelUpPoints, row.levelUpPoints);
+        EXPECT_EQ(g_HeroAttributes->addedPoints, row.added);
+        EXPECT_EQ(g_HeroAttributes->removedPoints, row.removed);
+        EXPECT_EQ(fakes::Calls().back(), "ResetPotionUseDelay");
+    }
+}
+
+TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
+    g_EquipmentRequestPending = true;
+    const std::vector<uint8_t> refused = C1({0x24, 255, 0});
+    EXPECT_TRUE(ReceiveEquipmentItem(refused.data(), false));
+    EXPECT_FALSE(g_EquipmentRequestPending);
+    EXPECT_EQ(g_HeroAttributes->equipment[0].type, -1);
+
+    const struct {
+        int slot;
+        int equipment;  // -1: not an equipment slot
+        int bag;
+        int shop;
+    } rows[] = {{2, 2, -1, -1}, {12 + 40, -1, 40, -1}, {204 + 3, -1, -1, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slot);
+        g_EquipmentRequestPending = true;
+        std::vector<uint8_t> body = {0x24, 0, static_cast<uint8_t>(row.slot)};
+        const std::vector<uint8_t> item = WireItem(7, 2);
+        body.insert(body.end(), item.begin(), item.end());
+        const std::vector<uint8_t> f = C1(body);
+        EXPECT_TRUE(ReceiveEquipmentItem(f.data(), false));
+        EXPECT_FALSE(g_EquipmentRequestPending);
+        if (row.equipment >= 0) EXPECT_EQ(g_HeroAttributes->equipment[row.equipment].type, 7 * 512 + 2);
+        if (row.bag >= 0) ASSERT_NE(Inventory()->FindItemBySlot(row.bag, 0), nullptr);
+        if (row.shop >= 0) ASSERT_NE(GetNewUIMyShopInventory()->FindItem(row.shop), nullptr);
+    }
+}
+
+TEST_F(ItemHandlers, InventoryListEmptiesEverythingThenPlacesEachEntry) {
+    g_HeroAttributes->equipment[4].type = 99;
+    std::vector<uint8_t> f = {0xC2, 0, 0, 0xF3, 0x10, 3};
+    for (int slot : {1, 12 + 63, 250}) {
+        f.push_back(static_cast<uint8_t>(slot));
+        const std::vector<uint8_t> item = WireItem(2, static_cast<int>(slot % 200));
+        f.insert(f.end(), item.begin(), item.end());
+    }
+    f[2] = static_cast<uint8_t>(f.size());
+    EXPECT_TRUE(ReceiveInventory(f.data(), false));
+    EXPECT_EQ(g_HeroAttributes->equipment[4].type, -1);
+    EXPECT_EQ(g_HeroAttributes->equipment[1].type, 2 * 512 + 1);
+    ASSERT_NE(Inventory()->FindItemBySlot(63, 0), nullptr);
+    EXPECT_EQ(Inventory()->GetTotalItemCount(), 1);
+    // Shop slot 46 lies beyond the grid and is ignored. A count past the frame reads what is there.
+    f[5] = 200;
+    EXPECT_TRUE(ReceiveInventory(f.data(), false));
+    EXPECT_EQ(Inventory()->GetTotalItemCount(), 1);
+}
+
+TEST_F(ItemHandlers, DurabilityRepairAndWarehouseMoney) {
+    Inventory()->InsertItem(8, WireItem(1, 1).data());
+    for (const auto& [slot, value] : std::vector<std::pair<int, int>>{{3, 17}, {12 + 8, 9}, {12 + 9, 5}}) {
+        const std::vector<uint8_t> f = C1({0x2A, static_cast<uint8_t>(slot), static_cast<uint8_t>(value), 0});
+        ReceiveDurability(f.data());
+    }
+    EXPECT_EQ(g_HeroAttributes->equipment[3].durability, 17);
+    EXPECT_EQ(Inventory()->FindItemBySlot(8, 0)->durability, 9);
+    EXPECT_EQ(Inventory()->FindItemBySlot(9, 0), nullptr);
+    EXPECT_EQ(fakes::Count("ResetPotionUseDelay"), 0);
+
+    g_HeroAttributes->money = 500;
+    const std::vector<uint8_t> nothing = C1({0x34, 0, 0, 0, 0, 0});
+    ReceiveRepair(nothing.data());
+    EXPECT_EQ(g_HeroAttributes->money, 500);
+    const std::vector<uint8_t> paid = C1({0x34, 0, 0x2C, 0x01, 0, 0});
+    ReceiveRepair(paid.data());
+    EXPECT_EQ(g_HeroAttributes->money, 300);
+
+    const std::vector<uint8_t> refused = C1({0x81, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+    ReceiveStorageGold(refused.data());
+    EXPECT_EQ(g_HeroAttributes->storageMoney, 0);
+    const std::vector<uint8_t> stored = C1({0x81, 1, 1, 0, 0, 0, 2, 0, 0, 0});
+    ReceiveStorageGold(stored.data());
+    EXPECT_EQ(g_HeroAttributes->storageMoney, 1);
+    EXPECT_EQ(g_HeroAttributes->money, 2);
+}
+
+TEST_F(ItemHandlers, GoldBowmanAnswerKeepsItsTextWhateverTheResult) {
+    std::vector<uint8_t> body = {0x9D, 7};
+    std::vector<uint8_t> text(64, 'x');
+    text[5] = 0;
+    body.insert(body.end(), text.begin(), text.end());
+    const std::vector<uint8_t> f = C1(body);
+    ReceiveGoldBowmanResult(f.data());
+    EXPECT_STREQ(g_szGoldBowmanText, "xxxxx");
+    std::vector<uint8_t> cut = f;
+    cut.resize(40);
+    cut[1] = 40;
+    cut[4] = 'y';
+    ReceiveGoldBowmanResult(cut.data());
+    EXPECT_STREQ(g_szGoldBowmanText, "xxxxx");
+    g_szGoldBowmanText[0] = 0;
+}
+
+}  // namespace
