@@ -55,7 +55,7 @@ struct OBJECT {
     uint8_t ChargeCount;  // the charge level of the skill being charged; no ground shadow at 3
     uint8_t ShadowPass;
     uint8_t TerrainLit;
-    uint8_t FallFlag;
+    uint8_t FallFlag;  // a dead body flies off the ground (a blow of skill 40 or 59, an event world's edge)
     uint8_t UserByte1;
     uint8_t Visible;
     uint8_t AlphaFade;
@@ -76,7 +76,6 @@ struct OBJECT {
     uint8_t UserByte7;
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
     uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it
-    uint8_t Thrown;  // a body's thrown weapon is out; skill 239 takes it back
     uint8_t WeaponLevel;  // the level of that weapon
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;

@@ -349,7 +349,7 @@ void ApplyRow(const Cast& k) {
         flag();
         break;
     case 238: Skill238(k); break;
-    case 239: Action(k, 7); o->Thrown = 0; break;
+    case 239: Action(k, 7); o->FallFlag = 0; break;  // a thrown body stops flying
     case 260: case 551: case 554:
         g_MonkSystem.SetSkillAction(static_cast<uint32_t>(s), o);
         o->SkillTarget = static_cast<int16_t>(k.targetIndex);
