@@ -17,9 +17,7 @@ CNewUIOptionWindow* GetNewUIOptionWindow() {
     return &s_Window;
 }
 
-// STAND-IN (ui/windows option window): the game scene's window does not carry the effect quality yet;
-// the part renderers draw at the full quality.
-int GetRenderLevel() { return 4; }
+int GetRenderLevel() { return GetNewUIOptionWindow()->GetRenderLevel(); }
 
 // What the option-save message carries, read from the windows when it is built.
 void ReadOptionSettings(OptionSettings* s) {
