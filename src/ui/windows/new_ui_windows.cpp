@@ -115,17 +115,16 @@ void DeleteResident(NewUIResidentWindows& w) {
 
 // The chat log, the system log and the option window are made at start-up, before the game scene's windows.
 bool CreateStartupWindows(NewUIResidentWindows& w, M* m) {
-    return w.chatLog->Create(m, 0, 383) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
+    return w.chatLog->Create(m, 0, 383, 6) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
            GetNewUIOptionWindow()->Create(m, 225, 70);
 }
 
 void ReleaseStartupWindows(NewUIResidentWindows& w, M* m) {
     // Singletons that ended before the system (at exit) have left the manager already.
-    for (VORN3B::CNewUIEmptyWindow* window :
-         {static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUIOptionWindow()),
-          static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUISystemLogWindow()),
-          static_cast<VORN3B::CNewUIEmptyWindow*>(w.chatLog)})
-        if (window && m->IsRegistered(window)) window->Release();
+    if (m->IsRegistered(GetNewUIOptionWindow())) GetNewUIOptionWindow()->Release();
+    // The logs' own Release also deletes their lines.
+    if (m->IsRegistered(GetNewUISystemLogWindow())) GetNewUISystemLogWindow()->Release();
+    if (w.chatLog && m->IsRegistered(w.chatLog)) w.chatLog->Release();
 }
 
 CNewUISlideWindow* CreateSlideWindow(M* m) {

@@ -35,6 +35,6 @@ void ReadOptionSettings(OptionSettings* s) {
         s->itemHotKeyLevels[k] = GetNewUIMainFrameWindow()->GetItemHotKeyLevel(k);
     }
     const CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
-    s->chatLogLines = log ? log->GetLineCount(log->GetShownMessageType()) : 0;
-    s->chatLogAlpha = log ? log->GetBackgroundAlpha() : 0.6f;
+    s->chatLogLines = log ? log->GetLineCount(log->GetViewType()) : 0;
+    s->chatLogAlpha = log ? log->GetBackAlpha() : 0.6f;
 }
