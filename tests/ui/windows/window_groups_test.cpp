@@ -1,4 +1,4 @@
-// The two window-group questions of the hot-key window: an NPC or event window open, an item exchange open.
+// The window-group questions: an NPC or event window open, an item exchange open, trade and storage closed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hot_key_window.h"
+#include "ui/windows/window_item_rules.h"
 
 namespace {
 
@@ -70,6 +71,17 @@ TEST_F(WindowGroupsTest, EachWindowAloneCountsInItsOwnGroupOnly) {
     OpenOnly({13, 14});
     EXPECT_TRUE(CNewUIHotKey::IsItemExchangeWindowOpen());
     EXPECT_TRUE(CNewUIHotKey::IsNoNpcWindowOpen());
+}
+
+TEST_F(WindowGroupsTest, TradeAndStorageAreClosedUnlessOneOfThemIsOpen) {
+    struct Case {
+        std::initializer_list<int> open;
+        bool closed;
+    };
+    for (const Case& c : {Case{{}, true}, {{8}, false}, {{7}, false}, {{7, 8}, false}, {{9, 12, 13}, true}}) {
+        OpenOnly(c.open);
+        EXPECT_EQ(IsTradeAndStorageClosed(), c.closed) << ::testing::PrintToString(std::vector<int>(c.open));
+    }
 }
 
 }  // namespace
