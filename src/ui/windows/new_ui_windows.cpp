@@ -359,7 +359,7 @@ void RegisterNewUIWindows() {
 }
 
 void AddChatLogLine(const char* name, const char* text, int type, int flag) {
-    CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->AddText(name, text, type, flag);
+    if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) log->AddText(name, text, type, flag);
 }
 
 void SetQuestProgressWindow(int id, uint32_t quest) {
