@@ -107,8 +107,8 @@ void InitMainScene() {
     CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
     if (chat) chat->AddEmptyLines(CHAT_LOG_SCENE_START_LINES, 2);
     CPartyManager::GetInstance()->Update();
-    if (chat) chat->ClearAll();
-    if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->Clear();
+    if (chat) chat->ClearAllLines();
+    if (CNewUISystemLogWindow* system = GetNewUISystemLogWindow()) system->ClearAllLines();
     if (CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow()) slide->GetSlideHelpMgr().Init();
     if (g_pUIMapName) g_pUIMapName->Reset();
     g_GuildCache.Reset();

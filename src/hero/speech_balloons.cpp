@@ -5,6 +5,8 @@
 
 #include "characters/upcalls.h"
 #include "data/object_records.h"
+#include "data/upcalls.h"
+#include "receive/upcalls.h"
 
 SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
 
@@ -76,3 +78,19 @@ void UpdateSpeechBalloons() {
 void ClearSpeechBalloons() { std::memset(g_SpeechBalloons, 0, sizeof(g_SpeechBalloons)); }
 
 void SetSpeechBalloon(CHARACTER* character, const char* text) { SetSpeechBalloon(character->Name, text, character, 0, -1); }
+
+void SetSpeechBalloonByName(const char* name, const char* text, int mode) {
+    if (!name) return;
+    CHARACTER* speaker = nullptr;
+    for (int pass = 0; pass < 2 && !speaker; ++pass)
+        for (int i = 0; i < MAX_CHARACTERS; ++i) {
+            CHARACTER& c = g_Characters[i];
+            if (c.Object.Live && (c.Object.Kind == 1) == (pass == 0) && std::strcmp(c.Name, name) == 0) {
+                speaker = &c;
+                break;
+            }
+        }
+    SetSpeechBalloon(name, text, speaker, mode, -1);
+    // A shout is also read in the log, whether or not its speaker is in view.
+    if (mode == 1) AddChatLogLine(name, text, 1, 0);
+}

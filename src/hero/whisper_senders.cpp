@@ -1,8 +1,24 @@
-// The last ten players who whispered to the hero (least form).
+// The last ten players who whispered to the hero, newest first.
 #include "hero/whisper_senders.h"
+
+#include "receive/upcalls.h"
 
 #include <cstring>
 
 char g_WhisperSenders[WHISPER_SENDER_COUNT][WHISPER_SENDER_NAME_SIZE];
 
 void ClearWhisperSenders() { std::memset(g_WhisperSenders, 0, sizeof(g_WhisperSenders)); }
+
+void RememberWhisperSender(const char* name) {
+    if (!name || !*name) return;
+    char entry[WHISPER_SENDER_NAME_SIZE] = {};
+    std::strncpy(entry, name, WHISPER_SENDER_NAME_SIZE);
+    int last = WHISPER_SENDER_COUNT - 1;
+    for (int i = 0; i < WHISPER_SENDER_COUNT; ++i)
+        if (std::memcmp(g_WhisperSenders[i], entry, WHISPER_SENDER_NAME_SIZE) == 0) {
+            last = i;
+            break;
+        }
+    for (int i = last; i > 0; --i) std::memcpy(g_WhisperSenders[i], g_WhisperSenders[i - 1], WHISPER_SENDER_NAME_SIZE);
+    std::memcpy(g_WhisperSenders[0], entry, WHISPER_SENDER_NAME_SIZE);
+}

@@ -1,4 +1,4 @@
-// The last ten players who whispered to the hero (least form: the ring the session reset forgets).
+// The last ten players who whispered to the hero (newest first; the session reset forgets them).
 #pragma once
 
 constexpr int WHISPER_SENDER_COUNT = 10;
@@ -6,5 +6,7 @@ constexpr int WHISPER_SENDER_NAME_SIZE = 10;
 
 extern char g_WhisperSenders[WHISPER_SENDER_COUNT][WHISPER_SENDER_NAME_SIZE];
 
+// The sender becomes the newest of the ten; a name already held moves up, the oldest drops out.
+void RememberWhisperSender(const char* name);
 // Forgets every remembered sender.
 void ClearWhisperSenders();

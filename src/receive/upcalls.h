@@ -10,6 +10,12 @@ struct OBJECT;
 void AddNoticeLine(const char* text, int colour);
 // A (re)join or teleport: the selections to none and the next tick reports the hero's tile.
 void ResetHeroOnWorldEntry();
+// The balloon over the live character of that name (players first); mode 1 is a shout, which lasts
+// long and also goes to the chat log as normal chat.
+void SetSpeechBalloonByName(const char* name, const char* text, int mode);
+void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);
+// The newest of the players who whispered to the hero, for the reply keys.
+void RememberWhisperSender(const char* name);
 
 // The next potion may be asked for at once.
 void ResetPotionUseDelay();

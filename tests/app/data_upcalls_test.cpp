@@ -38,9 +38,9 @@ protected:
     }
     static void ResetWindows() {
         ui()->HideAll();
-        ui()->GetNewUIChatLogWindow()->ClearAll();
+        ui()->GetNewUIChatLogWindow()->ClearAllLines();
         ui()->GetNewUIMyInventory()->ClearItems();
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
     }
     static CNewUISystem* ui() { return CNewUISystem::GetInstance(); }
     static int Effects(int type, int sub, const OBJECT* owner) {
@@ -71,7 +71,7 @@ TEST_F(DataHooks, BuffChangesReachTheEffectsTheWindowsAndTheSystemLog) {
     CNewUISystemLogWindow* log = GetNewUISystemLogWindow();
     ASSERT_EQ(log->GetLineCount(), 1);
     EXPECT_EQ(log->GetLine(0)->text, "Attack +30");
-    EXPECT_EQ(log->GetLine(0)->kind, 3);
+    EXPECT_EQ(log->GetLine(0)->type, 3);
 }
 
 TEST_F(DataHooks, QuestsReachTheProgressWindowsTheChatLogAndTheBag) {
@@ -82,7 +82,7 @@ TEST_F(DataHooks, QuestsReachTheProgressWindowsTheChatLogAndTheBag) {
     EXPECT_EQ(ui()->GetNewUIQuestProgress()->GetQuest(), 65541u);
     quests.SetCurrentQuest(65791);  // quest 1 finished
     EXPECT_FALSE(ui()->IsVisible(INTERFACE_QUEST_PROGRESS));
-    const CNewUIChatLogWindow::Line* line = ui()->GetNewUIChatLogWindow()->GetLine(4, 0);
+    const CChatLogLine* line = ui()->GetNewUIChatLogWindow()->GetLine(4, 0);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text, "Quest finished.");
 

@@ -93,7 +93,7 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
 
     // The second server of the first group: its address, the reconnect to its port, the join answer.
     g_TextTable.AddText(481, "Connected to %s:%d.");
-    GetNewUISystemLogWindow()->Clear();
+    GetNewUISystemLogWindow()->ClearAllLines();
     const CServerInfo* chosen = first->FindServerByPosition(1);
     SendRequestServerAddress(static_cast<uint16_t>(chosen->m_iCode));
     ASSERT_TRUE(test_support::PumpClientUntil([] { return g_iSceneStep == 2; })) << server.Log();
@@ -101,7 +101,7 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_TRUE(GetUIMng().m_LoginWin.IsShow());
     ASSERT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
     EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->text, "Connected to " + kHost + ":55949.");
-    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->kind, 3);
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->type, 3);
 
     // Results by account and password; every one leaves the login state for another try.
     struct Case {
@@ -181,7 +181,7 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
     EXPECT_EQ(log.Text().find("tidal9moss"), std::string::npos);
 
     GetUIMng().CloseMsgWin();
-    GetNewUISystemLogWindow()->Clear();
+    GetNewUISystemLogWindow()->ClearAllLines();
     g_TextTable.Clear();
     list->ClearGroups();
     g_iLoginState = 0;

@@ -231,7 +231,7 @@ protected:
         GetServerListManager()->SetSelectedServer("", -1, 0, 0, 0);
         CReconnectManager::GetInstance()->SetState(0, 0, 0, 0);
         CReconnectManager::GetInstance()->SetLoginInfo("", "");
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         g_TextTable.Clear();
         g_iSceneStep = 0;
         g_iLoginState = 0;
@@ -334,14 +334,14 @@ TEST_F(LoginRoadTest, AnOpenServerIsAskedForAFullOneGivesItsMessageAndTheWindowH
     Mng().CloseMsgWin();
     // Code 0x0123 with load 45: C1 06 F4 03 23 01, the window hides, the choice is kept.
     CNewUISystemLogWindow* systemLog = GetNewUISystemLogWindow();
-    systemLog->Clear();
+    systemLog->ClearAllLines();
     g_TextTable.AddText(470, "Connecting.");
     g_TextTable.AddText(471, "Please wait.");
     Click(w.GetServerButton(0));
     EXPECT_EQ(Raw(6), (std::vector<uint8_t>{0xC1, 0x06, 0xF4, 0x03, 0x23, 0x01}));
     std::vector<std::string> systemLines;
     for (int i = 0; i < systemLog->GetLineCount(); ++i)
-        systemLines.push_back(std::to_string(systemLog->GetLine(i)->kind) + " " + systemLog->GetLine(i)->text);
+        systemLines.push_back(std::to_string(systemLog->GetLine(i)->type) + " " + systemLog->GetLine(i)->text);
     EXPECT_EQ(systemLines, (std::vector<std::string>{"3 Connecting.", "3 Please wait."}));
     EXPECT_FALSE(w.IsShow());
     EXPECT_STREQ(list->GetSelectedGroupName(), "Harbor");

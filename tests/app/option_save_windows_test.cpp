@@ -46,10 +46,11 @@ TEST(OptionSaveWindows, EachBindingSendsWhatTheWindowsHold) {
     ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
     CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
     ASSERT_NE(log, nullptr);
-    log->ClearAll();
+    log->ClearAllLines();
     for (int i = 0; i < 7; ++i) log->AddText("", "line", 2, 0);
-    log->SetShownMessageType(2);
-    log->SetBackgroundAlpha(0.6f);
+    // The whisper rows are also rows of all messages, the list the log shows.
+    ASSERT_EQ(log->GetLineCount(log->GetViewType()), 7);
+    ASSERT_FLOAT_EQ(log->GetBackAlpha(), 0.6f);
 
     // Ctrl and Q on a small potion of level 2 in the inventory.
     GetNewUIMainFrameWindow()->BindItemHotKey(0, 7168 + 3, 2);

@@ -359,7 +359,7 @@ TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithout
     g_HeroAttributes = &hero;
     hero.equipment[3].type = 100;
     hero.equipment[11].type = 200;
-    chat->ClearAll();
+    chat->ClearAllLines();
     platform::SetImeConversionStatus(0, 0);
     g_dwSavedIMEConversion = g_dwSavedIMESentence = 0;
     fillLines();
@@ -379,7 +379,7 @@ TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithout
     platform::GetImeConversionStatus(&conversion, &sentence);
     EXPECT_EQ(conversion, 0u);  // switched off until a text box restores it
     EXPECT_EQ(g_bIMEGuardReady, 1);
-    chat->ClearAll();
+    chat->ClearAllLines();
     g_dwSavedIMEConversion = 0;
     g_bCharacterSceneInit = false;
     g_HeroAttributes = savedHero;

@@ -91,7 +91,7 @@ protected:
         g_iWindowWidth = 16;
         g_iWindowHeight = 16;
         std::strcpy(g_ScreenshotFileName, "Screen(03_07-21_05_09).jpg");
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
     }
     void TearDown() override {
         ASSERT_TRUE(m_Cwd.Leave());
@@ -127,7 +127,7 @@ TEST_F(ScreenshotFile, RequestedFrameAnnouncesBeforeThePictureAndClearsTheReques
     g_bScreenshotRequested = true;
     PrepareScreenshotFrame(false);  // no Shift: the line is in the picture about to be drawn
     ASSERT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
-    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->kind, 3);
+    EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->type, 3);
     EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->text.rfind(std::string("Saved ") + g_ScreenshotFileName, 0), 0u);
     // Without the folder nothing is written, and nothing else is said.
     FinishScreenshotFrame();
@@ -153,7 +153,7 @@ TEST_F(ScreenshotFile, ShiftKeepsTheAnnouncementOutOfThePicture) {
     ::mkdir("ScreenShots", 0755);
     for (bool shift : {false, true}) {
         SCOPED_TRACE(shift);
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         g_bScreenshotRequested = true;
         PrepareScreenshotFrame(shift);
         FinishScreenshotFrame();
@@ -169,7 +169,7 @@ TEST(SystemLogWindow, KeepsTheLastSixLines) {
     for (int i = 0; i < 8; ++i) window.AddText(std::to_string(i).c_str(), i);
     ASSERT_EQ(window.GetLineCount(), SYSTEM_LOG_MAX_LINES);
     EXPECT_EQ(window.GetLine(0)->text, "2");
-    EXPECT_EQ(window.GetLine(5)->kind, 7);
+    EXPECT_EQ(window.GetLine(5)->type, 7);
     EXPECT_EQ(window.GetLine(6), nullptr);
 }
 

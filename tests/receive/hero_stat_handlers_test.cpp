@@ -63,7 +63,7 @@ protected:
         g_Characters[1].Object.Live = 1;
         for (OBJECT& o : g_EffectPool) o.Live = 0;
         for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         g_TextTable.AddText(486, "%d to go");
         g_TextTable.AddText(1750, "%d master to go");
         g_wMasterPoint = 0;
@@ -78,7 +78,7 @@ protected:
         g_pHero = m_pSavedHero;
         for (OBJECT& o : g_EffectPool) o.Live = 0;
         for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
     }
     static int Ribbons(int type) {
         int n = 0;

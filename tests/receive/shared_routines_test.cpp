@@ -326,13 +326,13 @@ TEST(ShopNotices, TheSaleNamesItsBuyerAndAClosedShopTellsOnlyItsVisitor) {
     g_TextTable.AddText(1122, "%s bought from your shop.");
     g_TextTable.AddText(1126, "The shop has closed.");
     CNewUISystemLogWindow* log = GetNewUISystemLogWindow();
-    log->Clear();
+    log->ClearAllLines();
     // A ten-letter name fills its field to the end; a '%' in it stays a letter.
     const uint8_t sold[] = {0xC1, 15, 0x3F, 0x08, 0, 'T', 'e', 'n', '%', 's', 't', 't', 'e', 'r', 's'};
     ReceivePersonalShopSoldNotice(sold);
     ASSERT_EQ(log->GetLineCount(), 1);
     EXPECT_EQ(log->GetLine(0)->text, "Ten%stters bought from your shop.");
-    EXPECT_EQ(log->GetLine(0)->kind, 3);
+    EXPECT_EQ(log->GetLine(0)->type, 3);
     const uint8_t cut[] = {0xC1, 8, 0x3F, 0x08, 0, 'A', 'b', 'c'};
     ReceivePersonalShopSoldNotice(cut);  // the name's field is past the frame
     EXPECT_EQ(log->GetLineCount(), 1);
@@ -341,7 +341,7 @@ TEST(ShopNotices, TheSaleNamesItsBuyerAndAClosedShopTellsOnlyItsVisitor) {
     ASSERT_TRUE(ui->CreateMainSceneWindows());
     CNewUIChatLogWindow* chat = ui->GetNewUIChatLogWindow();
     ASSERT_NE(chat, nullptr);
-    chat->ClearAll();
+    chat->ClearAllLines();
     const uint8_t closed[] = {0xC1, 6, 0x3F, 0x12, 0x01, 0x23};
     ui->Show(14);  // the owner's own shop
     ReceivePersonalShopClosed(closed);
@@ -353,9 +353,9 @@ TEST(ShopNotices, TheSaleNamesItsBuyerAndAClosedShopTellsOnlyItsVisitor) {
     EXPECT_FALSE(ui->IsVisible(15));
     ASSERT_EQ(chat->GetLineCount(4), 1);
     EXPECT_EQ(chat->GetLine(4, 0)->text, "The shop has closed.");
-    chat->ClearAll();
+    chat->ClearAllLines();
     ui->ReleaseMainSceneWindows();
-    log->Clear();
+    log->ClearAllLines();
     g_TextTable.RemoveText(1122);
     g_TextTable.RemoveText(1126);
 }

@@ -1,5 +1,8 @@
 // The one owner of the game scene's windows: creation order, passes, and the opening and closing rules.
 #include "ui/framework/new_ui_system.h"
+
+#include <initializer_list>
+
 #include "world/upcalls.h"
 
 #include "core/camera.h"
@@ -10,6 +13,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
+#include "ui/framework/upcalls.h"
 
 using VORN3B::CNewUI3DRenderMng;
 using VORN3B::CNewUIManager;
@@ -158,5 +162,30 @@ int GetPersonalShopWindowKind() {
     return -1;
 }
 
-// No side window exists yet, so none is open.
-int GetFreeScreenWidth() { return 640; }
+namespace {
+bool AnyVisible(const CNewUISystem* ui, std::initializer_list<int> ids) {
+    for (int id : ids)
+        if (ui->IsVisible(id)) return true;
+    return false;
+}
+}  // namespace
+
+int GetFreeScreenWidth() {
+    const CNewUISystem* ui = CNewUISystem::GetInstance();
+    int width;
+    if (ui->IsVisible(13) && AnyVisible(ui, {16, 12, 8, 9, 7, 14, 15, 61}))
+        width = 260;
+    else if ((ui->IsVisible(16) && (ui->IsVisible(70) || ui->IsVisible(11))) || ui->IsVisible(27))
+        width = 260;
+    else if (AnyVisible(ui, {13, 16, 3, 21, 6, 22, 23, 24, 4, 18, 10, 5, 25, 26, 19, 20, 59, 60, 63, 74, 69, 70,
+                             71, 67, 76, 75}))
+        width = 450;
+    else if (!ui->IsVisible(80))
+        width = 640;
+    else
+        width = ui->IsVisible(81) ? 260 : 450;
+    // The inventory expansion stands left of the inventory, and of its companion window when one is open.
+    if (ui->IsVisible(84)) return IsBesideWindowOpen() ? 70 : 260;
+    if (ui->IsVisible(77)) return 70;
+    return width;
+}

@@ -1,6 +1,8 @@
 // The chat input window's text boxes.
 #include "ui/windows/chat_input_window.h"
 
+char g_WhisperTargetName[11];
+
 // A chat line holds 60 characters, a whisper name 10.
 CNewUIChatInputBox::CNewUIChatInputBox() {
     m_MessageBox.Init(nullptr, 176, 14, 60, 0);

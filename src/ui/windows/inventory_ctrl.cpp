@@ -79,6 +79,3 @@ void CNewUIInventoryCtrl::ReturnPickedItem() {
     slot.refCount = 0;  // the equipment holds records by value
     DeletePickedItem();
 }
-
-// STAND-IN (the inventory's item drawing): no item model is drawn in a slot until the items are drawn.
-void RenderItemInSlot(float, float, float, float, int, uint32_t, uint8_t, uint8_t, bool) {}

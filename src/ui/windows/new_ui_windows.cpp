@@ -115,17 +115,16 @@ void DeleteResident(NewUIResidentWindows& w) {
 
 // The chat log, the system log and the option window are made at start-up, before the game scene's windows.
 bool CreateStartupWindows(NewUIResidentWindows& w, M* m) {
-    return w.chatLog->Create(m, 0, 383) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
+    return w.chatLog->Create(m, 0, 383, 6) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
            GetNewUIOptionWindow()->Create(m, 225, 70);
 }
 
 void ReleaseStartupWindows(NewUIResidentWindows& w, M* m) {
     // Singletons that ended before the system (at exit) have left the manager already.
-    for (VORN3B::CNewUIEmptyWindow* window :
-         {static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUIOptionWindow()),
-          static_cast<VORN3B::CNewUIEmptyWindow*>(GetNewUISystemLogWindow()),
-          static_cast<VORN3B::CNewUIEmptyWindow*>(w.chatLog)})
-        if (window && m->IsRegistered(window)) window->Release();
+    if (m->IsRegistered(GetNewUIOptionWindow())) GetNewUIOptionWindow()->Release();
+    // The logs' own Release also deletes their lines.
+    if (m->IsRegistered(GetNewUISystemLogWindow())) GetNewUISystemLogWindow()->Release();
+    if (w.chatLog && m->IsRegistered(w.chatLog)) w.chatLog->Release();
 }
 
 CNewUISlideWindow* CreateSlideWindow(M* m) {
@@ -360,7 +359,7 @@ void RegisterNewUIWindows() {
 }
 
 void AddChatLogLine(const char* name, const char* text, int type, int flag) {
-    CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->AddText(name, text, type, flag);
+    if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) log->AddText(name, text, type, flag);
 }
 
 void SetQuestProgressWindow(int id, uint32_t quest) {

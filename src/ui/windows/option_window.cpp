@@ -17,9 +17,7 @@ CNewUIOptionWindow* GetNewUIOptionWindow() {
     return &s_Window;
 }
 
-// STAND-IN (ui/windows option window): the game scene's window does not carry the effect quality yet;
-// the part renderers draw at the full quality.
-int GetRenderLevel() { return 4; }
+int GetRenderLevel() { return GetNewUIOptionWindow()->GetRenderLevel(); }
 
 // What the option-save message carries, read from the windows when it is built.
 void ReadOptionSettings(OptionSettings* s) {
@@ -37,6 +35,6 @@ void ReadOptionSettings(OptionSettings* s) {
         s->itemHotKeyLevels[k] = GetNewUIMainFrameWindow()->GetItemHotKeyLevel(k);
     }
     const CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
-    s->chatLogLines = log ? log->GetLineCount(log->GetShownMessageType()) : 0;
-    s->chatLogAlpha = log ? log->GetBackgroundAlpha() : 0.6f;
+    s->chatLogLines = log ? log->GetLineCount(log->GetViewType()) : 0;
+    s->chatLogAlpha = log ? log->GetBackAlpha() : 0.6f;
 }

@@ -1,4 +1,4 @@
-// The option window (least form: the sound volume level, its three switches and its save button).
+// The option window: the five client options every part of the client reads, and its save button.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 
@@ -19,14 +19,18 @@ public:
     // The sliding help texts; on by default.
     void SetSlideHelp(bool on) { m_bSlideHelp = on; }
     bool IsSlideHelp() const { return m_bSlideHelp; }
+    // The effect render level 0 to 4: below 4 the item glow and shine passes are cut back.
+    void SetRenderLevel(int level) { m_iRenderLevel = level; }
+    int GetRenderLevel() const { return m_iRenderLevel; }
     // The save button: the options go to the game server.
     void Save();
 
 private:
-    int m_iVolumeLevel = 5;
     bool m_bAutoAttack = true;
     bool m_bWhisperSound = false;
     bool m_bSlideHelp = true;
+    int m_iVolumeLevel = 0;  // start-up sets it from the registry
+    int m_iRenderLevel = 4;  // stored nowhere: full quality at every start
 };
 
 // The game scene's option window.

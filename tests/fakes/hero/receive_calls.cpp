@@ -36,3 +36,14 @@ void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
     fakes::Record("SetGuildWarAttackRules", std::to_string(guildWar) + " " + std::to_string(battleSoccer));
 }
+
+void SetSpeechBalloonByName(const char* name, const char* text, int mode) {
+    fakes::Record("SetSpeechBalloonByName", std::string(name) + " " + text + " mode " + std::to_string(mode));
+}
+
+void SetSpeechBalloon(const char* name, const char* text, CHARACTER*, int mode, int colourType) {
+    fakes::Record("SetSpeechBalloon", std::string(name) + " " + text + " mode " + std::to_string(mode) + " colour " +
+                                          std::to_string(colourType));
+}
+
+void RememberWhisperSender(const char* name) { fakes::Record("RememberWhisperSender", name); }

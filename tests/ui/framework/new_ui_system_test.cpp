@@ -209,3 +209,25 @@ TEST(NewUISystemRules, KeptOnHideAllIds) {
 }
 
 }  // namespace
+
+TEST_F(WindowRulesTest, TheFreeScreenWidthFollowsTheOpenSideWindows) {
+    struct Case {
+        std::vector<int> open;
+        bool besideOpen;
+        int width;
+    };
+    const Case cases[] = {
+        {{}, false, 640},           {{13}, false, 450},         {{13, 12}, false, 260},
+        {{13, 61}, false, 260},     {{16, 11}, false, 260},     {{16, 70}, false, 260},
+        {{11}, false, 640},         {{75}, false, 450},         {{58}, false, 640},
+        {{80}, false, 450},         {{80, 81}, false, 260},     {{81}, false, 640},
+        {{84, 13, 12}, false, 260}, {{84}, true, 70},           {{84, 80}, false, 260},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.open));
+        Open({});
+        for (int id : c.open) ui()->GetNewUIManager()->Show(id, true);
+        fakes::g_bBesideWindowOpen = c.besideOpen;
+        EXPECT_EQ(GetFreeScreenWidth(), c.width);
+    }
+}
