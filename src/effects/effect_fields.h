@@ -23,6 +23,8 @@ inline float& EffectSpin(OBJECT* o) { return o->Timer; }
 // The animation step of a model effect, in the slot where world objects keep theirs.
 inline float& EffectSpeed(OBJECT* o) { return o->UserFloat1; }
 inline float& EffectBlendFactor(OBJECT* o) { return o->UserFloat2; }
+// The frame spacing between the ribbons that ride one effect model, one sub-type apart.
+inline float& EffectFrameOffsetStep(OBJECT* o) { return o->UserVector3[0]; }
 inline float& EffectGravity(OBJECT* o) { return o->FallSpeed; }
 inline float& EffectSecondSpeed(OBJECT* o) { return o->UserFloat4; }
 inline float& EffectExtraFloat(OBJECT* o) { return o->AlphaTarget; }

@@ -1,12 +1,23 @@
 // The ribbon families the client draws, given their creation values and behaviours once at start-up.
 #include "effects/ribbon_families.h"
 
+#include <initializer_list>
+
+#include "effects/ribbon_effect_bound.h"
+#include "effects/ribbon_energy_joints.h"
 #include "effects/ribbon_flare02.h"
+#include "effects/ribbon_flashing.h"
 #include "effects/ribbon_flares.h"
+#include "effects/ribbon_jitter_bolts.h"
 #include "effects/ribbon_laser_joints.h"
+#include "effects/ribbon_lava.h"
+#include "effects/ribbon_nskill.h"
 #include "effects/ribbon_orbits.h"
 #include "effects/ribbon_pool.h"
+#include "effects/ribbon_small_streaks.h"
 #include "effects/ribbon_spirit_joints.h"
+#include "effects/ribbon_sweeps.h"
+#include "effects/ribbon_thunder_bolts.h"
 #include "effects/ribbon_thunder_joints.h"
 #include "effects/ribbon_update.h"
 
@@ -28,4 +39,20 @@ void RegisterRibbonFamilies() {
     Family(32223, CreateLaserJointRibbon, UpdateLaserJointRibbon);
     Family(322, CreateOrbitRibbon, UpdateOrbitRibbon);
     Family(390, CreateCharacterBoltRibbon, UpdateCharacterBoltRibbon);
+    Family(32224, CreateEnergyJointRibbon, UpdateEnergyJointRibbon);
+    Family(32215, CreateSweepRibbon, UpdateSweepRibbon);
+    Family(32019, CreateJitterBoltRibbon, UpdateJitterBoltRibbon);
+    Family(32138, CreateJitterBoltRibbon, UpdateJitterBoltRibbon);
+    Family(32222, CreateSparkStreakRibbon, UpdateSparkStreakRibbon);
+    Family(32256, CreateCreatureTailRibbon, UpdateCreatureTailRibbon);
+    Family(32135, CreateThunderBoltRibbon, UpdateThunderBoltRibbon);
+    Family(32230, CreateNSkillRibbon, UpdateNSkillRibbon);
+    Family(32236, CreateFlashingRibbon, UpdateFlashingRibbon);
+    Family(32049, CreateRisingSparkRibbon, UpdateRisingSparkRibbon);
+    Family(32101, CreateModelTrailRibbon, UpdateModelTrailRibbon);
+    Family(32002, CreateFlareBurstRibbon, UpdateFlareBurstRibbon);
+    Family(32275, CreatePiercingStreakRibbon, UpdatePiercingStreakRibbon);
+    Family(32238, CreateLavaRibbon, UpdateLavaRibbon);
+    for (int type : {32374, 32375, 32403, 32467, 32468, 32470, 32490})
+        Family(type, CreateEffectBoundRibbon, UpdateEffectBoundRibbon);
 }

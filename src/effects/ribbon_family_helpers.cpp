@@ -55,3 +55,14 @@ bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], 
     m.TransformPosition(matrix, local, out, place);
     return true;
 }
+
+bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone) {
+    OBJECT* t = r.Target;
+    if (!t || t->Type < 0 || t->Type >= MAX_MODELS) return false;
+    BmdModel& model = g_ModelTable[t->Type];
+    if (bone < 0 || bone >= MAX_BONES || model.BoneCount < 1 || bone >= model.BoneCount) return false;
+    const float head[2] = {t->HeadAngle[0], t->HeadAngle[1]};
+    model.AnimateBones(g_SharedBoneMatrices, frame, t->PriorAnimationFrame, t->PriorAction, t->Angle, head, false,
+                       false);
+    return model.TransformByObjectBone(r.Position, t, bone);
+}

@@ -19,3 +19,7 @@ bool TargetPointAbove(const RibbonTrail& r, float height, float out[3]);
 // The point of a bone of the model, local offset turned by the target's bone matrix; placed at the
 // target's position when place is set. False (out unchanged) for a bone or model the table lacks.
 bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], bool place, float out[3]);
+// The target's model posed at the frame (with its prior frame, prior action, angle and head angle)
+// into the shared bone matrices, and the ribbon's head put on the bone; false (head unchanged) for a
+// model or bone the table lacks.
+bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone);

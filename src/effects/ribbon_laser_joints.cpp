@@ -46,16 +46,6 @@ int AnchorBone(const RibbonTrail& r) {
     return r.SubType == 57 ? r.TargetKey : -1;
 }
 
-void PutOnBone(RibbonTrail& r, int bone) {
-    OBJECT* t = r.Target;
-    if (t->Type < 0 || t->Type >= MAX_MODELS) return;
-    BmdModel& model = g_ModelTable[t->Type];
-    if (bone < 0 || bone >= MAX_BONES || model.BoneCount < 1 || bone >= model.BoneCount) return;
-    const float head[2] = {t->HeadAngle[0], t->HeadAngle[1]};
-    model.AnimateBones(g_SharedBoneMatrices, t->AnimationFrame, t->PriorAnimationFrame, t->PriorAction, t->Angle,
-                       head, false, false);
-    model.TransformByObjectBone(r.Position, t, bone);
-}
 
 void PutOnAnchor(RibbonTrail& r) {
     const int point = AnchorPoint(r);
@@ -64,7 +54,7 @@ void PutOnAnchor(RibbonTrail& r) {
         return;
     }
     const int bone = AnchorBone(r);
-    if (bone >= 0) PutOnBone(r, bone);
+    if (bone >= 0) PutRibbonOnTargetBone(r, r.Target->AnimationFrame, bone);
 }
 
 void DefaultLight(RibbonTrail& r) {
