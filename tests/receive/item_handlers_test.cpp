@@ -41,7 +41,7 @@ protected:
         InitHeroAttributes(m_Hero.get());
         g_HeroAttributes = m_Hero.get();
         m_SavedPending = g_EquipmentRequestPending;
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         g_TextTable.AddText(224, "zen");
         g_TextTable.AddText(918, "picked up");
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
@@ -51,7 +51,7 @@ protected:
         CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_TextTable.RemoveText(224);
         g_TextTable.RemoveText(918);
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         g_EquipmentRequestPending = m_SavedPending;
         g_HeroAttributes = m_SavedHero;
         g_GroundItems[7].Item = ITEM{};
@@ -76,7 +76,7 @@ TEST_F(ItemHandlers, MoneyIsReadHighByteFirstAndOnlyAGainIsShown) {
     EXPECT_EQ(g_HeroAttributes->money, 65538);
     EXPECT_EQ(LastLine(), "65438 zen picked up");
     EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"HuntingLogAddZen 65438", "EndPickupRequest"}));
-    GetNewUISystemLogWindow()->Clear();
+    GetNewUISystemLogWindow()->ClearAllLines();
     const std::vector<uint8_t> loss = C1({0x22, 254, 0x00, 0x00, 0x00, 0x09});
     ReceiveGetItem(loss.data());
     EXPECT_EQ(g_HeroAttributes->money, 9);

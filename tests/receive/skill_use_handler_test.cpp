@@ -49,7 +49,7 @@ protected:
         g_MapManager.WorldActive = 0;
         g_LastAttackerIndex = 0;
         ClearPools();
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         g_TextTable.AddText(2249, "Out of reach");
         caster = CreateCharacter(kCasterKey, kPlayerModel, 10, 10, 0.0f);
         target = CreateCharacter(kTargetKey, kPlayerModel, 14, 10, 0.0f);
@@ -65,7 +65,7 @@ protected:
         g_MapManager.WorldActive = -1;
         g_LastAttackerIndex = 0;
         ClearPools();
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         WithBuffTable::TearDown();
     }
     bool Send(int skill, bool hit, int targetKey = kTargetKey) {
@@ -137,12 +137,12 @@ TEST_F(SkillUseHandler, RowsSetActionsBuffsAndEffects) {
 TEST_F(SkillUseHandler, RefusedSkillsWithoutHitOnlyLogAndAnswerFalse) {
     for (int skill : {27, 28, 417, 420, 422, 423}) {
         SCOPED_TRACE(skill);
-        GetNewUISystemLogWindow()->Clear();
+        GetNewUISystemLogWindow()->ClearAllLines();
         EXPECT_FALSE(Send(skill, false));
         EXPECT_EQ(caster->Skill, 0);
         ASSERT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
         EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->text, "Out of reach");
-        EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->kind, 3);
+        EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(0)->type, 3);
     }
     EXPECT_TRUE(Send(27, true));
     EXPECT_EQ(caster->Skill, 27);
