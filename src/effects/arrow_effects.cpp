@@ -36,10 +36,6 @@ constexpr int kPiercing = 312;
 constexpr int kWaves = 327;
 constexpr int kDarkwingFeather = 299;
 
-bool OwnedByHero(const OBJECT* o) { return g_pHero && o->Owner == &g_pHero->Object; }
-
-uint8_t HeroAttackSerial() { return g_HeroAttributes ? g_HeroAttributes->releaseCounter : 0; }
-
 void SetVelocity(OBJECT* o, float x, float y, float z) {
     float* v = EffectVelocity(o);
     v[0] = x, v[1] = y, v[2] = z;

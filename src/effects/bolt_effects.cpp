@@ -40,8 +40,6 @@ constexpr int kLanded = 99;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-uint8_t HeroAttackSerial() { return g_HeroAttributes ? g_HeroAttributes->releaseCounter : 0; }
-
 void SetVelocity(OBJECT* o, float x, float y, float z) {
     float* v = EffectVelocity(o);
     v[0] = x, v[1] = y, v[2] = z;

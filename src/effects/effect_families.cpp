@@ -5,6 +5,8 @@
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
 #include "effects/dark_lord_effects.h"
+#include "effects/fire_effects.h"
+#include "effects/ground_circles.h"
 #include "effects/siege_debris.h"
 #include "effects/stone_effects.h"
 
@@ -13,6 +15,8 @@ void RegisterEffectFamilies() {
     RegisterBoltEffects();
     RegisterBreakingDebris();
     RegisterDarkLordEffects();
+    RegisterFireEffects();
+    RegisterGroundCircles();
     RegisterSiegeDebris();
     RegisterStoneEffects();
 }

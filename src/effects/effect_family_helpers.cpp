@@ -4,6 +4,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
@@ -50,3 +51,7 @@ void SpinningSpritePair(OBJECT* o, int texture, float scaleA, float scaleB, cons
 }
 
 float RandomHeading() { return static_cast<float>(Random() % 360); }
+
+bool OwnedByHero(const OBJECT* o) { return g_pHero && o->Owner == &g_pHero->Object; }
+
+uint8_t HeroAttackSerial() { return g_HeroAttributes ? g_HeroAttributes->releaseCounter : 0; }

@@ -1,5 +1,6 @@
 // Small steps the effect-type families share: lights, jittered points, companions and sprite pairs.
 #pragma once
+#include <cstdint>
 
 struct OBJECT;
 
@@ -21,3 +22,7 @@ void SpawnRidingRibbon(int type, OBJECT* effect, int subType, float width, int v
 void SpinningSpritePair(OBJECT* effect, int texture, float scaleA, float scaleB, const float light[3]);
 // A random angle 0..359 degrees.
 float RandomHeading();
+// The effect was made by the hero's own body.
+bool OwnedByHero(const OBJECT* effect);
+// The hero's current attack serial, which the hero's area attacks carry (0 without a hero record).
+uint8_t HeroAttackSerial();

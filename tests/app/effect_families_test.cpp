@@ -33,6 +33,26 @@ TEST_F(EffectFamilies, EveryArrowStoneAndDebrisTypeHasItsBodiesAfterStartUp) {
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, GroundCircleAndFireTypesHaveTheirBodiesAfterStartUp) {
+    const int types[] = {32071, 32072, 32077, 32089, 32090, 32091, 32140, 32141, 32142, 32143, 32144, 32146, 32149};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
+// The monster's stream of fire, as the characters' attack code makes it, stands and lives 20 ticks.
+TEST_F(EffectFamilies, FlameStreamMadeByTheCharacterCodeStandsStillItsTwentyTicks) {
+    const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
+    GetEffectSpawners().SpawnEffect(32090, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    OBJECT* stream = &g_EffectPool[0];
+    ASSERT_TRUE(stream->Live);
+    EXPECT_EQ(EffectLifeTime(stream), 20);
+    EXPECT_FLOAT_EQ(EffectVelocity(stream)[1], -50.0f);
+    for (int i = 0; i < 19; ++i) UpdateEffect(stream, 0);
+    EXPECT_TRUE(stream->Live);
+    EXPECT_FLOAT_EQ(stream->Position[1], 3000.0f);
+    UpdateEffect(stream, 0);
+    EXPECT_FALSE(stream->Live);
+}
+
 TEST_F(EffectFamilies, CrossbowBoltMadeByTheCharacterCodeFliesSeventyAUnitsATick) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
     SpawnEffect(267, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);

@@ -3,18 +3,12 @@
 
 #include <cmath>
 
-#include "data/world_number.h"
-#include "effects/magic_serial.h"
 #include "effect_family_fixture.h"
-#include "net/request_wire.h"
 
 namespace fx {
 namespace {
 
 using ArrowTest = EffectFamilyTest;
-
-// The enciphered size of a plain C1 frame on the wire: the serial joins the data, 8-byte blocks of 11.
-size_t WireSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
 
 TEST_F(ArrowTest, EachArrowLeavesTheBowAndFliesItsSpeedStraightAhead) {
     struct Case {
@@ -99,31 +93,7 @@ TEST_F(ArrowTest, SiegeVolleyArrowSticksAboveTheGroundButNotOverAVoid) {
     }
 }
 
-class ArrowHitTest : public ArrowTest {
-protected:
-    void SetUp() override {
-        ArrowTest::SetUp();
-        savedWorld = g_MapManager.WorldActive;
-        g_MapManager.WorldActive = 0;
-        for (CHARACTER& c : g_Characters) c.Object.Live = 0;
-        g_MagicSerial = 0;
-    }
-    void TearDown() override {
-        for (CHARACTER& c : g_Characters) c.Object.Live = 0;
-        g_MapManager.WorldActive = savedWorld;
-        ArrowTest::TearDown();
-    }
-    // A monster with the key where the point is.
-    static void PlaceMonster(CHARACTER& c, int key, const float p[3]) {
-        c.Object.Live = c.Object.Visible = 1;
-        c.Object.Kind = 2;
-        for (int k = 0; k < 3; ++k) c.Object.Position[k] = p[k];
-        c.Key = static_cast<int16_t>(key);
-        c.MonsterType = 0;
-        c.Dying = 0;
-    }
-    int savedWorld = 0;
-};
+using ArrowHitTest = HeroAttackTest;
 
 TEST_F(ArrowHitTest, HerosArrowEndsOnItsHitWithExactlyOneAreaRequest) {
     nettest::RequestWire wire;

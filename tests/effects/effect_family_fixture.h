@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
+#include "data/world_number.h"
+#include "effects/magic_serial.h"
 #include "effects/effect_families.h"
 #include "effects/effect_update.h"
 #include "effect_fixture.h"
+#include "net/request_wire.h"
 #include "world/terrain_grids.h"
 
 namespace fx {
@@ -69,6 +72,36 @@ protected:
     HeroAttributes attributes;
     HeroAttributes* savedAttributes = nullptr;
     std::vector<uint16_t> savedTiles;
+};
+
+// The enciphered size of a plain C1 frame on the wire: the serial joins the data, 8-byte blocks of 11.
+inline size_t WireSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+
+// Effects of the hero's that ask the server for area attacks: world 0, no characters, serial 0.
+class HeroAttackTest : public EffectFamilyTest {
+protected:
+    void SetUp() override {
+        EffectFamilyTest::SetUp();
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        for (CHARACTER& c : g_Characters) c.Object.Live = 0;
+        g_MagicSerial = 0;
+    }
+    void TearDown() override {
+        for (CHARACTER& c : g_Characters) c.Object.Live = 0;
+        g_MapManager.WorldActive = savedWorld;
+        EffectFamilyTest::TearDown();
+    }
+    // A monster with the key where the point is.
+    static void PlaceMonster(CHARACTER& c, int key, const float p[3]) {
+        c.Object.Live = c.Object.Visible = 1;
+        c.Object.Kind = 2;
+        for (int k = 0; k < 3; ++k) c.Object.Position[k] = p[k];
+        c.Key = static_cast<int16_t>(key);
+        c.MonsterType = 0;
+        c.Dying = 0;
+    }
+    int savedWorld = 0;
 };
 
 }  // namespace fx
