@@ -7,6 +7,7 @@
 #include "effects/dark_lord_effects.h"
 #include "effects/fire_effects.h"
 #include "effects/ground_circles.h"
+#include "effects/meteor_effects.h"
 #include "effects/siege_debris.h"
 #include "effects/stone_effects.h"
 
@@ -17,6 +18,7 @@ void RegisterEffectFamilies() {
     RegisterDarkLordEffects();
     RegisterFireEffects();
     RegisterGroundCircles();
+    RegisterMeteorEffects();
     RegisterSiegeDebris();
     RegisterStoneEffects();
 }

@@ -33,8 +33,9 @@ TEST_F(EffectFamilies, EveryArrowStoneAndDebrisTypeHasItsBodiesAfterStartUp) {
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
-TEST_F(EffectFamilies, GroundCircleAndFireTypesHaveTheirBodiesAfterStartUp) {
-    const int types[] = {32071, 32072, 32077, 32089, 32090, 32091, 32140, 32141, 32142, 32143, 32144, 32146, 32149};
+TEST_F(EffectFamilies, GroundCircleFireAndMeteorTypesHaveTheirBodiesAfterStartUp) {
+    const int types[] = {228,   229,   230,   232,   234,   32071, 32072, 32077, 32089,
+                         32090, 32091, 32140, 32141, 32142, 32143, 32144, 32146, 32149};
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
