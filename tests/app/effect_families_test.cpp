@@ -39,10 +39,10 @@ TEST_F(EffectFamilies, GroundCircleFireAndMeteorTypesHaveTheirBodiesAfterStartUp
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
-// The monster's stream of fire, as the characters' attack code makes it, stands and lives 20 ticks.
+// The monster's stream of fire, made through the call the characters' attack code makes, stands and lives 20 ticks.
 TEST_F(EffectFamilies, FlameStreamMadeByTheCharacterCodeStandsStillItsTwentyTicks) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
-    GetEffectSpawners().SpawnEffect(32090, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(32090, at, angle, light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     OBJECT* stream = &g_EffectPool[0];
     ASSERT_TRUE(stream->Live);
     EXPECT_EQ(EffectLifeTime(stream), 20);
