@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -113,7 +114,10 @@ bool LoopbackOnly() {
 
 void SetConnectsRefused(bool refused) { s_bConnectsRefused = refused; }
 
+void IgnoreBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
+
 int SocketCreate() {
+    IgnoreBrokenPipes();
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) {
         SetError(MapErrno(errno));

@@ -29,6 +29,9 @@ void SocketCleanup();
 // The error of the last failed call on this thread.
 int SocketLastError();
 
+// A peer or display that went away makes a write fail with EPIPE, never ends the process: the
+// sockets and the window call it before their first write.
+void IgnoreBrokenPipes();
 // A new IPv4 stream socket, or INVALID_SOCKET_HANDLE.
 int SocketCreate();
 // Parses a dotted IPv4 address ("127.0.0.2") into host byte order.

@@ -1,6 +1,8 @@
 // The main window over SDL2: creation, sizing, and SDL events turned into window messages.
 #include "platform/window.h"
 
+#include "platform/socket.h"
+
 #include <SDL2/SDL.h>
 
 #include <string>
@@ -217,6 +219,7 @@ void PostWindowEvent(const SDL_WindowEvent& e) {
 }  // namespace
 
 bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
+    IgnoreBrokenPipes();
     if (s_pWindow) return true;
     if (!EnsureVideo()) return false;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
