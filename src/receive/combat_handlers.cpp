@@ -257,11 +257,13 @@ void ApplyKillExperience(uint16_t keyWord, int64_t experience, int32_t damage) {
     if (master) {
         frame->SetPriorMasterExperience(g_i64MasterExperience);
         frame->SetGainedMasterExperience(experience);
-        g_i64MasterExperience += experience;
+        g_i64MasterExperience = static_cast<int64_t>(static_cast<uint64_t>(g_i64MasterExperience) + static_cast<uint64_t>(experience));
     } else if (g_HeroAttributes) {
         frame->SetPriorExperience(g_HeroAttributes->experience);
         frame->SetGainedExperience(experience);
-        g_HeroAttributes->experience += static_cast<int32_t>(experience);
+        // 32 bits, as the level's messages carry it: a sum past the top wraps.
+        g_HeroAttributes->experience = static_cast<int32_t>(static_cast<uint32_t>(g_HeroAttributes->experience) +
+                                                            static_cast<uint32_t>(experience));
     }
     if (experience != 0) AddSystemLogNumber(master ? 1750 : 486, experience);
 }

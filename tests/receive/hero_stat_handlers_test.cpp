@@ -308,6 +308,13 @@ TEST_F(HeroStatHandlers, AKillGivesItsExperienceAndWaitsForTheSwingWhenNotImmedi
     EXPECT_EQ(66538, g_HeroAttributes->experience);
     EXPECT_EQ("500 master to go", LastLogLine());
 
+    // Past the top of 32 bits the experience wraps, as the wire's field does.
+    g_HeroAttributes->classCode = 0;
+    g_HeroAttributes->experience = 0x7FFFFFF0;
+    EXPECT_TRUE(ReceiveDieExpLarge(large.data(), false));
+    EXPECT_EQ(static_cast<int32_t>(0x7FFFFFF0u + 65538u), g_HeroAttributes->experience);
+    g_HeroAttributes->classCode = 0x18;
+
     // Short of the damage: nothing happens, and the message still counts as handled.
     small.resize(15);
     small[1] = 15;
