@@ -35,7 +35,7 @@ int FindSkillInHeroList(int skill) {
     return -1;
 }
 
-static bool HeroHasBuff(int number) { return g_pHero->Object.Buffs.IsBuffed(number); }
+static bool HeroHasBuff(int number) { return g_pHero && g_pHero->Object.Buffs.IsBuffed(number); }
 static bool IsItemType(const ITEM& item) { return item.type >= 0 && item.type < MAX_ITEM_TYPES; }
 // A slot whose item is there and not broken.
 static bool HasDurability(const ITEM& item) { return IsItemType(item) && item.durability != 0; }

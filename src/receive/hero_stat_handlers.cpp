@@ -78,6 +78,18 @@ void CorrectSelectedSkill(const HeroAttributes& h) {
     g_pHero->SkillSlot = static_cast<uint8_t>(slot);
 }
 
+// A pair of maxima: the 16-bit ones are the master level's for a third-class hero (a plain hero's
+// would be overwritten at once); the 32-bit ones are the hero's in every case.
+void StoreMaxima(const HeroAttributes& h, uint16_t first16, uint16_t second16, uint16_t& masterFirst,
+                 uint16_t& masterSecond, int32_t first32, int32_t second32, int32_t& heroFirst, int32_t& heroSecond) {
+    if (CCharacterManager::IsThirdClassByte(h.classCode)) {
+        masterFirst = first16;
+        masterSecond = second16;
+    }
+    heroFirst = first32;
+    heroSecond = second32;
+}
+
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
 
 // A potion of the wire slot was drunk: one less; the last one goes from the bag.
@@ -274,15 +286,7 @@ void ReceiveLife(const uint8_t* packet) {
         if (life != 0) h.life = life32;
         h.shield = sd32;
     } else {
-        if (CCharacterManager::IsThirdClassByte(h.classCode)) {
-            g_wMasterMaxLife = life;
-            g_wMasterMaxSD = sd;
-        } else {
-            h.maxLife = life;
-            h.maxShield = sd;
-        }
-        h.maxLife = life32;
-        h.maxShield = sd32;
+        StoreMaxima(h, life, sd, g_wMasterMaxLife, g_wMasterMaxSD, life32, sd32, h.maxLife, h.maxShield);
     }
 }
 
@@ -310,15 +314,7 @@ void ReceiveMana(const uint8_t* packet) {
     }
     const int32_t ag32 = r.Int();
     if (r.Overrun()) return;
-    if (CCharacterManager::IsThirdClassByte(h.classCode)) {
-        g_wMasterMaxMana = mana;
-        g_wMasterMaxAG = ag;
-    } else {
-        h.maxMana = mana;
-        h.maxAbility = ag;
-    }
-    h.maxMana = mana32;
-    h.maxAbility = ag32;
+    StoreMaxima(h, mana, ag, g_wMasterMaxMana, g_wMasterMaxAG, mana32, ag32, h.maxMana, h.maxAbility);
 }
 
 void ReceivePKLevelChange(const uint8_t* packet) {

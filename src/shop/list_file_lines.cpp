@@ -12,16 +12,12 @@
 #include <cstring>
 #include <thread>
 
-int DetectListFileEncoding(const char* path) {
-    FILE* f = platform::OpenFile(path, "rb");
-    if (!f) return 0;
-    char head[16] = {};
-    const size_t n = std::fread(head, 1, 15, f);
-    std::fclose(f);
+int DetectListFileEncoding(const std::string& bytes) {
+    // The first line, up to 15 bytes, read as a zero-ended text.
     size_t len = 0;
-    while (len < n && head[len] != '\0' && head[len] != '\n') ++len;
+    while (len < bytes.size() && len < 15 && bytes[len] != '\0' && bytes[len] != '\n') ++len;
     if (len < 3) return 0;
-    const auto* b = reinterpret_cast<const unsigned char*>(head);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     if (b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return 1;
     if (b[0] == 0xFF && b[1] == 0xFE) return 2;
     return 0;
@@ -37,7 +33,6 @@ static std::string Utf8ToGameText(const std::string& line) {
 
 bool ReadListFileLines(const char* path, int attempts, bool convert, std::vector<std::string>& lines,
                        uint32_t* error) {
-    const int encoding = convert ? DetectListFileEncoding(path) : 0;
     FILE* f = nullptr;
     for (int i = 0; i < attempts && !f; ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -45,11 +40,19 @@ bool ReadListFileLines(const char* path, int attempts, bool convert, std::vector
         if (!f && error) *error = static_cast<uint32_t>(errno);
     }
     if (!f) return false;
+    // One read of the whole file: the encoding comes from its first bytes.
+    std::string bytes;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof(chunk), f)) > 0;) bytes.append(chunk, n);
+    std::fclose(f);
+    const int encoding = convert ? DetectListFileEncoding(bytes) : 0;
     lines.clear();
-    std::string line;
-    int c;
-    bool any = false;
-    auto finish = [&] {
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (encoding == 1) {
             // The mark belongs to the file, not to the first field.
@@ -58,20 +61,8 @@ bool ReadListFileLines(const char* path, int attempts, bool convert, std::vector
         } else if (encoding == 2) {
             line.clear();
         }
-        lines.push_back(line);
-        line.clear();
-    };
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') {
-            finish();
-            any = false;
-        } else {
-            line += static_cast<char>(c);
-        }
+        lines.push_back(std::move(line));
     }
-    if (any) finish();
-    std::fclose(f);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 // 0 plain, 1 UTF-8 (its mark first), 2 UTF-16 little-endian (its mark first; such files are not read).
-int DetectListFileEncoding(const char* path);
+int DetectListFileEncoding(const std::string& bytes);
 
 // Every line of the file, without its line end, after up to `attempts` opens 100 ms apart. With
 // `convert`, the lines pass through the file's encoding: UTF-8 lines become the game's code page (the

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "characters/dualweapon/monk_system.h"
+#include "characters/character_table.h"
 #include "data/hero_attributes.h"
+#include "data/object_records.h"
 #include "receive/combat_handlers.h"
 #include "receive/hero_handlers.h"
 
@@ -33,15 +35,20 @@ protected:
         m_Hero.reset(new HeroAttributes());
         InitHeroAttributes(m_Hero.get());
         g_HeroAttributes = m_Hero.get();
+        // The recalculation reads the hero's buffs: a test before may have left no hero.
+        m_SavedHero = g_pHero;
+        g_pHero = &g_Characters[0];
         g_MonkSystem.ClearTargets();
     }
     void TearDown() override {
         g_MonkSystem.ClearTargets();
         g_HeroAttributes = m_Saved;
+        g_pHero = m_SavedHero;
     }
 
 private:
     HeroAttributes* m_Saved = nullptr;
+    CHARACTER* m_SavedHero = nullptr;
     std::unique_ptr<HeroAttributes> m_Hero;
 };
 
