@@ -97,16 +97,18 @@ void ReceiveGetItem(const uint8_t* packet) {
         return;
     }
     if (money) {
-        const int32_t zen = static_cast<int32_t>((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]);
+        const int32_t zen = static_cast<int32_t>((static_cast<uint32_t>(bytes[0]) << 24) | (bytes[1] << 16) |
+                                                 (bytes[2] << 8) | bytes[3]);
         if (g_HeroAttributes) {
             const int32_t before = g_HeroAttributes->money;
             g_HeroAttributes->money = zen;
             if (zen > before) {
-                const int gain = zen - before;
+                // The difference of two 32-bit sums needs more than 32 bits.
+                const int64_t gain = static_cast<int64_t>(zen) - before;
                 char line[256];
-                std::snprintf(line, sizeof(line), "%d %s %s", gain, g_TextTable.GetText(224), g_TextTable.GetText(918));
+                std::snprintf(line, sizeof(line), "%lld %s %s", static_cast<long long>(gain), g_TextTable.GetText(224), g_TextTable.GetText(918));
                 SystemLine(line);
-                HuntingLogAddZen(gain);
+                HuntingLogAddZen(static_cast<int>(gain > INT32_MAX ? INT32_MAX : gain));
             }
         }
     } else {
