@@ -222,7 +222,7 @@ protected:
         g_iSceneStep = 0;
         g_iSceneState = 1;
         g_iLoginState = 0;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
     }
     // The handlers a frame reached, in order.
     std::vector<std::string> Reached(const std::vector<uint8_t>& frame) {

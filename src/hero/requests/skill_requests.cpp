@@ -16,6 +16,7 @@
 #include "world_modules/world_modules.h"
 
 uint32_t g_SkillRequestTick = 0;
+int32_t g_AreaSkill = 0;
 
 namespace {
 
@@ -67,9 +68,10 @@ void SendRequestMagic(int skill, int targetKey) {
     CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
 }
 
-void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial) {
-    if (HeroNameHasCapitalMakerWord()) return;
+namespace {
+
+void SendAreaRequest(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7, int targetKey,
+                     uint8_t serial) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x1E);
     AddWord(e, skill);
@@ -78,6 +80,22 @@ void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint
     AddWord(e, targetKey);
     e.AddByte(serial);
     e.Send(true, false);
+}
+
+}  // namespace
+
+void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
+                          int targetKey, uint8_t serial) {
+    if (HeroNameHasCapitalMakerWord()) return;
+    SendAreaRequest(skill, tileX, tileY, heading, byte6, byte7, targetKey, serial);
+}
+
+bool SendRequestAreaSkill(int skill, int tileX, int tileY, uint8_t angle, uint8_t byte6, uint8_t byte7, int targetKey,
+                          uint8_t serial) {
+    if (HeroNameHasMakerWord()) return false;
+    g_AreaSkill = skill;
+    SendAreaRequest(skill, tileX, tileY, angle, byte6, byte7, targetKey, serial);
+    return true;
 }
 
 void SendRequestStraightAttack(int skill, int targetKey) {
