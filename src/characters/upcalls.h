@@ -114,7 +114,7 @@ int GetSelectedCharacter();
 bool IsCharacterHighlighted(int index);
 // The character's speech balloon shows the text.
 void SetSpeechBalloon(CHARACTER* character, const char* text);
-// The slot of the skill in the hero's skill list, 0 when absent.
+// The first slot of the skill in the hero's skill list, -1 when absent.
 int FindHeroSkillSlot(int skill);
 
 // --- app/
