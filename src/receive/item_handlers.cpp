@@ -25,6 +25,7 @@
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
 
@@ -124,8 +125,49 @@ void ReceiveGetItem(const uint8_t* packet) {
     EndPickupRequest();
 }
 
+int32_t g_DropRequest = -1;
+
 void ReceiveDropItem(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDropItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const int slot = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveDropItem] short frame dropped\r\n");
+        return;
+    }
+    g_DropRequest = -1;
+    if (result == 0) {
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        return;
+    }
+    if (CNewUIMyInventory* inventory = Inventory()) {
+        if (slot < kFirstBagSlot) inventory->UnequipItem(slot);
+        else if (IsBagSlot(slot)) inventory->DeleteItem(slot - kFirstBagSlot);
+    }
+    CNewUIInventoryCtrl::DeletePickedItem();
+}
+
+void ReceiveModifyItem(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveModifyItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int slot = r.Byte();
+    uint8_t bytes[kWireItemBytes];
+    r.Bytes(bytes, sizeof(bytes));
+    if (r.Overrun() || !IsBagSlot(slot)) {
+        g_ErrorReport.Write("[ReceiveModifyItem] short frame or slot %d outside the bag dropped\r\n", slot);
+        return;
+    }
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (CNewUIMyInventory* inventory = Inventory()) {
+        inventory->DeleteItem(slot - kFirstBagSlot);
+        inventory->InsertItem(slot - kFirstBagSlot, bytes);
+    }
+    const int type = GetItemTypeFromBytes(bytes);
+    if (type == 7196 || type == 7279) PlaySoundEffect(727);
+    else if (!GetGambleSystem()->IsGambleShop()) PlaySoundEffect(69);
 }
 
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
