@@ -17,6 +17,8 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/storage_inventory.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
 #include "data/text_format.h"
@@ -357,6 +359,28 @@ void ReceiveBuy(const uint8_t* packet) {
 
 void ReceiveSell(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSell");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const uint32_t zen = r.Dword();
+    constexpr int kRefused = 0, kRefusedSay = 255, kCloseAll = 254, kCannotSellText = 733;
+    const bool sold = result != kRefused && result != kRefusedSay && result != kCloseAll;
+    // Only a sale needs the zen; a refusal is whole with its result byte.
+    if (r.Position() < 4 || (sold && r.Overrun())) {
+        g_ErrorReport.Write("[ReceiveSell] short frame dropped\r\n");
+        return;
+    }
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr;
+    const char* heroName = g_pHero ? g_pHero->Name : "";
+    if (result == kRefused || result == kRefusedSay) CNewUIInventoryCtrl::ReturnPickedItem();
+    if (result == kCloseAll && ui) ui->HideAll();
+    if ((result == kRefusedSay || result == kCloseAll) && chat) chat->AddText(heroName, g_TextTable.GetText(kCannotSellText), 4, 0);
+    if (!sold) return;
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (g_HeroAttributes) g_HeroAttributes->money = static_cast<int32_t>(zen);
+    PlaySoundEffect(29);
+    if (auto* shop = ui ? dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12)) : nullptr) shop->SetSellPending(0);
 }
 
 void ReceiveRepair(const uint8_t* packet) {
@@ -424,12 +448,39 @@ void ReceiveStorageGold(const uint8_t* packet) {
     g_HeroAttributes->money = zen;
 }
 
+namespace {
+
+constexpr int kStorageWindow = 8;
+
+CNewUIStorageInventory* Storage() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<CNewUIStorageInventory*>(ui->GetNewUIWindow(kStorageWindow)) : nullptr;
+}
+
+}  // namespace
+
 void ReceiveStorageClear(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageClear");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIStorageInventory* storage = Storage();
+    if (storage && ui->IsVisible(kStorageWindow)) storage->RemoveAllItems();
 }
 
 void ReceiveStorageLock(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageLock");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const uint8_t first = r.Byte();
+    const uint8_t second = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveStorageLock] short frame dropped\r\n");
+        return;
+    }
+    CNewUIStorageInventory* storage = Storage();
+    if (!storage) return;
+    storage->ProcessLockResult(result);
+    storage->SetLockState(first, second);
 }
 
 void ReceiveMix(const uint8_t* packet) {

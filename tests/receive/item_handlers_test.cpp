@@ -13,7 +13,10 @@
 #include "fakes/hero/receive_calls.h"
 #include "receive/item_handlers.h"
 #include "receive/shop_handlers.h"
+#include "ui/windows/chat_log_window.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/storage_inventory.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/my_shop_inventory.h"
@@ -49,6 +52,9 @@ protected:
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
     }
     void TearDown() override {
+        // The bag and the cursor outlive the scene's windows.
+        CNewUIInventoryCtrl::DeletePickedItem();
+        Inventory()->ClearItems();
         GetNewUIMyShopInventory()->RemoveAllItems();
         CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_TextTable.RemoveText(224);
@@ -325,6 +331,75 @@ TEST_F(ItemHandlers, APeriodItemsExpiryGoesToItsEquipmentOrBagItem) {
     EXPECT_EQ(g_HeroAttributes->equipment[4].endTime, 0x12345678u);
     ReceivePeriodItemIgnored(Info(4, 9).data());
     EXPECT_EQ(g_HeroAttributes->equipment[4].endTime, 0x12345678u);
+}
+
+TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
+    g_TextTable.AddText(733, "cannot sell");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* shop = dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12));
+    ASSERT_NE(shop, nullptr);
+    CNewUIChatLogWindow* chat = ui->GetNewUIChatLogWindow();
+    chat->ClearAllLines();
+    ITEM held{};
+    held.type = 99;
+    held.posX = 6;
+    held.posY = 1;
+    const struct {
+        int result;
+        bool paid, backInSlot, said, closed;
+    } rows[] = {{7, true, false, false, false}, {0, false, true, false, false},
+                {255, false, true, true, false}, {254, false, false, true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.result);
+        chat->ClearAllLines();
+        g_HeroAttributes->money = 5;
+        g_HeroAttributes->equipment[6].type = -1;
+        shop->SetSellPending(1);
+        ui->Show(13);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
+        const std::vector<uint8_t> f = C1({0x33, static_cast<uint8_t>(row.result), 0x10, 0x27, 0, 0});
+        ReceiveSell(f.data());
+        EXPECT_EQ(g_HeroAttributes->money, row.paid ? 10000 : 5);
+        EXPECT_EQ(shop->IsSellPending(), !row.paid);
+        EXPECT_EQ(g_HeroAttributes->equipment[6].type, row.backInSlot ? 99 : -1);
+        EXPECT_EQ(chat->GetLineCount(4), row.said ? 1 : 0);
+        if (row.said) {
+            EXPECT_EQ(chat->GetLine(4, 0)->text, "cannot sell");
+            EXPECT_EQ(chat->GetLine(4, 0)->id, std::string(g_pHero ? g_pHero->Name : ""));
+        }
+        EXPECT_EQ(ui->IsVisible(13), !row.closed);
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
+    // A sale without its zen is dropped whole.
+    g_HeroAttributes->money = 5;
+    const std::vector<uint8_t> shortSale = C1({0x33, 7, 1, 2});
+    ReceiveSell(shortSale.data());
+    EXPECT_EQ(g_HeroAttributes->money, 5);
+    ui->HideAll();
+    chat->ClearAllLines();
+    g_TextTable.RemoveText(733);
+}
+
+TEST_F(ItemHandlers, TheWarehouseLockTakesItsStateAndValues) {
+    auto* storage = dynamic_cast<CNewUIStorageInventory*>(CNewUISystem::GetInstance()->GetNewUIWindow(8));
+    ASSERT_NE(storage, nullptr);
+    const struct {
+        int result, state;
+        bool opened;
+    } rows[] = {{1, 1, false}, {12, 1, true}, {0, 0, false}, {11, 0, false}};
+    for (const auto& row : rows) {
+        const std::vector<uint8_t> f = C1({0x83, static_cast<uint8_t>(row.result), 4, 9});
+        ReceiveStorageLock(f.data());
+        EXPECT_EQ(storage->m_iLockState, row.state) << row.result;
+        EXPECT_EQ(storage->m_bLockOpened, row.opened) << row.result;
+        EXPECT_EQ(storage->m_byLockValues[0], 4) << row.result;
+        EXPECT_EQ(storage->m_byLockValues[1], 9) << row.result;
+    }
+    const std::vector<uint8_t> shortFrame = C1({0x83, 1, 5});
+    ReceiveStorageLock(shortFrame.data());
+    EXPECT_EQ(storage->m_byLockValues[0], 4);
+    storage->m_iLockState = 0;
+    storage->m_byLockValues[0] = storage->m_byLockValues[1] = 0;
 }
 
 }  // namespace
