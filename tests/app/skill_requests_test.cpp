@@ -225,4 +225,19 @@ TEST_F(SkillRequestRules, TheCostStepsStopAtTheFirstThatFails) {
     EXPECT_TRUE(wire.Quiet());
 }
 
+TEST_F(SkillRequestRules, AUseKindTwoSkillWantsBuff19OnTheObjectAndSiegeSkillsTheSiege) {
+    m_Skills[30].useKind = 2;
+    m_Skills[31].useKind = 1;
+    OBJECT& body = g_pHero->Object;
+    body.Buffs.ClearBuffs();
+    EXPECT_FALSE(IsSkillUsable(&body, 30));
+    EXPECT_FALSE(IsSkillUsable(nullptr, 30));
+    EXPECT_TRUE(IsSkillUsable(&body, 31));
+    EXPECT_TRUE(IsSkillUsable(nullptr, 31));
+    body.Buffs.RegisterBuff(19);
+    EXPECT_TRUE(IsSkillUsable(&body, 30));
+    EXPECT_FALSE(IsSkillUsable(&body, 44));  // no siege runs
+    body.Buffs.ClearBuffs();
+}
+
 }  // namespace

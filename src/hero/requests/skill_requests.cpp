@@ -9,6 +9,7 @@
 #include "core/debug_console.h"
 #include "core/text_search.h"
 #include "data/object_records.h"
+#include "data/skill_table.h"
 #include "data/world_number.h"
 #include "hero/requests/hero_requests.h"
 #include "net/packet_builder.h"
@@ -37,6 +38,13 @@ void AddWord(CStreamPacketEngine& e, int value) {
 bool IsSkillAllowedOnMap(int skill) {
     if (!IsOneOf(skill, {44, 45, 46, 57, 73, 74, 269})) return true;
     return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress();
+}
+
+bool IsSkillUsable(OBJECT* object, int skill) {
+    if (!IsSkillAllowedOnMap(skill)) return false;
+    constexpr int kNeedsBuff19 = 2;
+    const bool needsBuff = g_SkillInfo && skill >= 0 && skill < MAX_SKILLS && g_SkillInfo[skill].useKind == kNeedsBuff19;
+    return !needsBuff || (object && object->Buffs.IsBuffed(19));
 }
 
 bool HeroNameHasMakerWord() { return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD_LOWER); }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+struct OBJECT;
+
 // GetTickCount of the last magic request, shared by every skill sender.
 extern uint32_t g_SkillRequestTick;
 // The skill of the last area-skill request; the character update picks the hero's effect by it.
@@ -10,6 +12,8 @@ extern int32_t g_AreaSkill;
 
 // The siege skills go only in the siege-warfare world while the siege runs; every other skill anywhere.
 bool IsSkillAllowedOnMap(int skill);
+// The world rule, and for a skill of use kind 2 buff 19 on the object.
+bool IsSkillUsable(OBJECT* object, int skill);
 bool HeroNameHasMakerWord();
 // The skills whose magic request skips the spacing.
 bool IsSkillWithoutRequestDelay(int skill);
