@@ -7,7 +7,6 @@
 #include "world/upcalls.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
-#include "data/party_manager.h"
 #include "data/world_number.h"
 #include "data/upcalls.h"
 #include "hero/hero_control.h"
