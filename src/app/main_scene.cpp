@@ -279,7 +279,7 @@ void RenderInterfaceTop() {
 }
 
 bool RenderMainScene() {
-    if (!g_bSceneReady || g_iWorldEnterHold > 30) return false;
+    if (!g_bSceneReady || g_WarpWaitTicks > 30) return false;
     g_bFogEnabled = false;
     UpdateCamera();
     vec3_t target = {0, 0, 0};

@@ -86,7 +86,7 @@ void RenderLoadingScene(void* /*dc*/) {
     CvaskConsoleDebug::GetInstance()->Write(4, "LoadingScene_Start");
     if (!g_bLoadingImagesLoaded) {
         // The game scene draws nothing until the join answer lowers the hold.
-        g_iWorldEnterHold = 9999999;
+        g_WarpWaitTicks = 9999999;
         g_bLoadingImagesLoaded = true;
         for (int i = 0; i < 4; ++i)
             LoadBitmap(kLoadingTextures[i], kFirstLoadingTexture + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);

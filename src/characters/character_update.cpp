@@ -214,7 +214,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
     }
     if (c->AttackTime != 0 && c->AttackTime >= g_AttackReleaseFrame) {
         c->AttackTime = 0;
-        o->UserWord2 = static_cast<uint16_t>(GetAttackableTargetKey(c));
+        o->UserWord2 = static_cast<uint16_t>(GetAttackableTargetKey(c, GetSelectedCharacter()));
         SpawnSkillReleaseEffects(c, o, light);
         FireReleaseArrows(c, o);
         ReleaseOnTarget(c, o, light);

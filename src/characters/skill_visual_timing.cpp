@@ -158,7 +158,7 @@ void SpinRelease(CHARACTER* c, OBJECT* body) {
     if (c->AttackTime == 1 || c->AttackTime == 2)
         SpawnEffect(32217, body->Position, body->Angle, body->Light, 1, body, -1, 0, 0, 0, 0.0f, -1);
     if (body->AnimationFrame < 3.0f) return;
-    const int key = GetAttackableTargetKey(c);
+    const int key = GetAttackableTargetKey(c, GetSelectedCharacter());
     PlaySoundEffect(114);
     SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0, 0,
                    0.0f, -1);

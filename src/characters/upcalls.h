@@ -106,13 +106,15 @@ uint16_t* HeroEffectTimers();
 // --- hero/
 // The record index the hero's pending talk aims at, -1 for none.
 int GetTalkNpc();
-// The server key of the character under the cursor when the hero may attack it, else -1.
-int GetAttackableTargetKey(CHARACTER* attacker);
+// The server key of g_Characters[index] when the attacker is the hero and may aim a skill at it, else -1.
+int GetAttackableTargetKey(CHARACTER* attacker, int index);
+// The character under the cursor, -1 for none.
+int GetSelectedCharacter();
 // True for the record under the cursor as a character or as an NPC.
 bool IsCharacterHighlighted(int index);
 // The character's speech balloon shows the text.
 void SetSpeechBalloon(CHARACTER* character, const char* text);
-// The slot of the skill in the hero's skill list, 0 when absent.
+// The first slot of the skill in the hero's skill list, -1 when absent.
 int FindHeroSkillSlot(int skill);
 
 // --- app/

@@ -9,7 +9,7 @@ bool g_bCharacterSceneInit = false;
 bool g_bMainSceneInit = false;
 bool g_bLoadingImagesLoaded = false;
 bool g_bSceneReady = false;
-int g_iWorldEnterHold = 0;
+int g_WarpWaitTicks = 0;
 int g_iHeroGroundTile = 0;
 int g_SelectedCharacterSlot = -1;
 

@@ -12,7 +12,7 @@ extern bool g_bCharacterSceneInit;
 extern bool g_bMainSceneInit;
 extern bool g_bLoadingImagesLoaded;
 extern bool g_bSceneReady;      // the current scene's world may be drawn
-extern int g_iWorldEnterHold;   // nothing is drawn while above 30
+extern int g_WarpWaitTicks;   // nothing is drawn while above 30
 extern int g_iHeroGroundTile;   // the first tile layer's number under the hero (hero control writes it)
 extern int g_SelectedCharacterSlot;  // the account slot 0 to 4 chosen in the character scene, -1 none
 

@@ -7,7 +7,6 @@
 #include "world/upcalls.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
-#include "data/party_manager.h"
 #include "data/world_number.h"
 #include "data/upcalls.h"
 #include "hero/hero_control.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "world_behaviours/duel_manager.h"
+#include "world_behaviours/world_hooks.h"
 #include "world_modules/world_modules.h"
 
 bool g_bGuildWar = false;
@@ -46,7 +46,9 @@ bool SameGuildName(int16_t a, int16_t b) {
 // Duriz Ridazi: the cursed-temple worlds.
 bool IsDuriziRidaziWorld() { return g_MapManager.IsCursedTemple(); }
 
-AttackFacts GatherFacts(int index, AttackForm form) {
+}  // namespace
+
+AttackFacts GatherAttackFacts(int index, AttackForm form) {
     AttackFacts f;
     f.itemHeld = CNewUIInventoryCtrl::GetPickedItem() != nullptr;
     f.selected = index >= 0 && index < MAX_CHARACTERS;
@@ -79,11 +81,9 @@ AttackFacts GatherFacts(int index, AttackForm form) {
     f.duel = g_DuelMgr.IsDuelEnabled();
     f.duelOpponent = f.duel && g_DuelMgr.IsDuelPlayer(&c, 1, 1);
     f.guildWarMark = c.GuildWarState;
-    f.partyMember = CPartyManager::GetInstance()->IsPartyMemberIndex(index);
+    f.partyMember = CursedTemple::GetInstance()->IsPartyMember(index);
     return f;
 }
-
-}  // namespace
 
 bool DecideAttack(const AttackFacts& f, AttackForm form) {
     const bool cursor = form == AttackForm::Cursor;
@@ -122,14 +122,14 @@ bool DecideAttack(const AttackFacts& f, AttackForm form) {
 }
 
 bool CanAttackCharacter() {
-    return DecideAttack(GatherFacts(g_SelectedCharacter, AttackForm::Cursor), AttackForm::Cursor);
+    return DecideAttack(GatherAttackFacts(g_SelectedCharacter, AttackForm::Cursor), AttackForm::Cursor);
 }
 
 bool IsAttackableCharacter(CHARACTER* character) {
     if (!character) return false;
     const int index = static_cast<int>(character - g_Characters);
     if (index < 0 || index >= MAX_CHARACTERS) return false;
-    return DecideAttack(GatherFacts(index, AttackForm::AnyCharacter), AttackForm::AnyCharacter);
+    return DecideAttack(GatherAttackFacts(index, AttackForm::AnyCharacter), AttackForm::AnyCharacter);
 }
 
 bool IsHeroStaffCharacter() {
@@ -142,8 +142,3 @@ bool IsHeroStaffCharacter() {
 
 bool HasHeroAuthorityFlag() { return g_pHero && (g_pHero->ControlFlags & (0x04 | 0x08)) != 0; }
 
-// The key that a released skill aims at: the hero's rule decides for the character under the cursor.
-int GetAttackableTargetKey(CHARACTER* /*attacker*/) {
-    if (g_SelectedCharacter < 0 || g_SelectedCharacter >= MAX_CHARACTERS || !CanAttackCharacter()) return -1;
-    return g_Characters[g_SelectedCharacter].Key;
-}

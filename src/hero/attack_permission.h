@@ -40,6 +40,10 @@ struct AttackFacts {
 
 enum class AttackForm { Cursor, AnyCharacter };
 
+// The facts about g_Characters[index] (an index outside 0..399 gathers only the world and the hero);
+// the form says which Ctrl state is read.
+AttackFacts GatherAttackFacts(int index, AttackForm form);
+
 // The rule on gathered facts; the two forms differ in steps 2, 3, 5, 11 and 13.
 bool DecideAttack(const AttackFacts& facts, AttackForm form);
 

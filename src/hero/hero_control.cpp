@@ -108,11 +108,11 @@ bool EndsEarly(CHARACTER& hero) {
     }
     if (g_SelectedCharacter != -1 && o.Buffs.IsBuffed(26)) return true;
     if (hero.Dying != 0 || o.Buffs.IsBuffed(61) || o.Buffs.IsBuffed(72) || !o.Live) return true;
-    if (g_iWorldEnterHold > 0) {
-        --g_iWorldEnterHold;
-        if (g_iWorldEnterHold == 9999998 || g_iWorldEnterHold == 29) SetCharacterStandAction(&hero);
+    if (g_WarpWaitTicks > 0) {
+        --g_WarpWaitTicks;
+        if (g_WarpWaitTicks == 9999998 || g_WarpWaitTicks == 29) SetCharacterStandAction(&hero);
     }
-    return g_iWorldEnterHold > 30;
+    return g_WarpWaitTicks > 30;
 }
 
 // Step 2: a right press over a character names it into the friend system's current window.

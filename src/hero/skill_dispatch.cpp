@@ -6,7 +6,5 @@
 
 void UseHeroSkill(CHARACTER* /*hero*/) {}
 
-int FindHeroSkillSlot(int skill) {
-    const int slot = FindSkillInHeroList(skill);
-    return slot < 0 ? 0 : slot;
-}
+// A miss is -1, never slot 0: an effect of a skill the hero lacks must not act for the skill in slot 0.
+int FindHeroSkillSlot(int skill) { return FindSkillInHeroList(skill); }

@@ -4,5 +4,5 @@
 struct CHARACTER;
 
 void UseHeroSkill(CHARACTER* hero);
-// The slot of the skill in the hero's skill list, 0 when the hero has no such skill.
+// The first slot of the skill in the hero's skill list, -1 when the hero has no such skill.
 int FindHeroSkillSlot(int skill);

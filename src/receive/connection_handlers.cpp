@@ -82,8 +82,8 @@ void ReceiveChangeMapServer(const uint8_t* packet) {
     const uint16_t port = static_cast<uint16_t>(target[16] | (target[17] << 8));
     Reconnection::OnChangeMapServer(address, port);
     if (port == 0) {
-        g_iWorldEnterHold = 0;
-        g_bTeleportPending = 0;
+        g_WarpWaitTicks = 0;
+        g_TeleportRequested = 0;
         return;
     }
     g_PortalMgr.Reset();

@@ -228,10 +228,6 @@ void ReceiveEquipment(const uint8_t* packet) {
     ApplyViewportEquipment(FindCharacterByKey(key), bytes, nullptr, nullptr);
 }
 
-void ReceiveModifyItem(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveModifyItem");
-}
-
 void ReceiveStrengthenValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStrengthenValue");
     PacketReader r = FrameReader(packet);

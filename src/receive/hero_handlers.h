@@ -27,7 +27,6 @@ void ReceiveHeroAttributeUpdate(const uint8_t* packet);  // F3 07
 void ReceivePKLevelChange(const uint8_t* packet);  // F3 08
 void ReceiveMagicList(const uint8_t* packet);  // F3 11
 void ReceiveEquipment(const uint8_t* packet);  // F3 13
-void ReceiveModifyItem(const uint8_t* packet);  // F3 14
 void ReceiveStrengthenValue(const uint8_t* packet);  // F3 20
 void ReceiveValueF322(const uint8_t* packet);  // F3 22
 void ReceiveBattleSoccerScore(const uint8_t* packet);  // F3 23

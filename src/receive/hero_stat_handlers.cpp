@@ -3,6 +3,7 @@
 
 #include "assets/sound_effects.h"
 #include "characters/character_table.h"
+#include "core/error_report.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
@@ -300,6 +301,11 @@ void ReceiveMana(const uint8_t* packet) {
     if (r.Overrun() || !g_HeroAttributes) return;
     HeroAttributes& h = *g_HeroAttributes;
     if (kind != 0xFF && kind != 0xFE) {
+        // Any other kind names the bag's wire slot of the potion drunk.
+        if (kind < 12 || kind > 203) {
+            g_ErrorReport.Write("[ReceiveMana] slot %d outside the bag dropped\r\n", kind);
+            return;
+        }
         h.mana = mana;
         UsePotion(kind, false);
         return;

@@ -17,6 +17,8 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/storage_inventory.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
 #include "data/text_format.h"
@@ -25,6 +27,7 @@
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
 
@@ -124,8 +127,49 @@ void ReceiveGetItem(const uint8_t* packet) {
     EndPickupRequest();
 }
 
+int32_t g_DropRequest = -1;
+
 void ReceiveDropItem(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDropItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const int slot = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveDropItem] short frame dropped\r\n");
+        return;
+    }
+    g_DropRequest = -1;
+    if (result == 0) {
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        return;
+    }
+    if (CNewUIMyInventory* inventory = Inventory()) {
+        if (slot < kFirstBagSlot) inventory->UnequipItem(slot);
+        else if (IsBagSlot(slot)) inventory->DeleteItem(slot - kFirstBagSlot);
+    }
+    CNewUIInventoryCtrl::DeletePickedItem();
+}
+
+void ReceiveModifyItem(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveModifyItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int slot = r.Byte();
+    uint8_t bytes[kWireItemBytes];
+    r.Bytes(bytes, sizeof(bytes));
+    if (r.Overrun() || !IsBagSlot(slot)) {
+        g_ErrorReport.Write("[ReceiveModifyItem] short frame or slot %d outside the bag dropped\r\n", slot);
+        return;
+    }
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (CNewUIMyInventory* inventory = Inventory()) {
+        inventory->DeleteItem(slot - kFirstBagSlot);
+        inventory->InsertItem(slot - kFirstBagSlot, bytes);
+    }
+    const int type = GetItemTypeFromBytes(bytes);
+    if (type == 7196 || type == 7279) PlaySoundEffect(727);
+    else if (!GetGambleSystem()->IsGambleShop()) PlaySoundEffect(69);
 }
 
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
@@ -315,6 +359,28 @@ void ReceiveBuy(const uint8_t* packet) {
 
 void ReceiveSell(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSell");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const uint32_t zen = r.Dword();
+    constexpr int kRefused = 0, kRefusedSay = 255, kCloseAll = 254, kCannotSellText = 733;
+    const bool sold = result != kRefused && result != kRefusedSay && result != kCloseAll;
+    // Only a sale needs the zen; a refusal is whole with its result byte.
+    if (r.Position() < 4 || (sold && r.Overrun())) {
+        g_ErrorReport.Write("[ReceiveSell] short frame dropped\r\n");
+        return;
+    }
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr;
+    const char* heroName = g_pHero ? g_pHero->Name : "";
+    if (result == kRefused || result == kRefusedSay) CNewUIInventoryCtrl::ReturnPickedItem();
+    if (result == kCloseAll && ui) ui->HideAll();
+    if ((result == kRefusedSay || result == kCloseAll) && chat) chat->AddText(heroName, g_TextTable.GetText(kCannotSellText), 4, 0);
+    if (!sold) return;
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (g_HeroAttributes) g_HeroAttributes->money = static_cast<int32_t>(zen);
+    PlaySoundEffect(29);
+    if (auto* shop = ui ? dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12)) : nullptr) shop->SetSellPending(0);
 }
 
 void ReceiveRepair(const uint8_t* packet) {
@@ -382,12 +448,39 @@ void ReceiveStorageGold(const uint8_t* packet) {
     g_HeroAttributes->money = zen;
 }
 
+namespace {
+
+constexpr int kStorageWindow = 8;
+
+CNewUIStorageInventory* Storage() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<CNewUIStorageInventory*>(ui->GetNewUIWindow(kStorageWindow)) : nullptr;
+}
+
+}  // namespace
+
 void ReceiveStorageClear(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageClear");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIStorageInventory* storage = Storage();
+    if (storage && ui->IsVisible(kStorageWindow)) storage->RemoveAllItems();
 }
 
 void ReceiveStorageLock(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageLock");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    const uint8_t first = r.Byte();
+    const uint8_t second = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveStorageLock] short frame dropped\r\n");
+        return;
+    }
+    CNewUIStorageInventory* storage = Storage();
+    if (!storage) return;
+    storage->ProcessLockResult(result);
+    storage->SetLockState(first, second);
 }
 
 void ReceiveMix(const uint8_t* packet) {

@@ -8,6 +8,10 @@ extern uint8_t g_BuyRequestPending;
 bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
 void ReceiveGetItem(const uint8_t* packet);  // 22
 void ReceiveDropItem(const uint8_t* packet);  // 23
+void ReceiveModifyItem(const uint8_t* packet);  // F3 14
+
+// The wire slot of the drop request that awaits its answer, -1 when none.
+extern int32_t g_DropRequest;
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted);  // 24
 void ReceiveDeleteInventory(const uint8_t* packet);  // 28
 void ReceiveDurability(const uint8_t* packet);  // 2A

@@ -313,7 +313,7 @@ void RegisterReceiveHandlers() {
     OnFixed(0xD2, 0x0C, Packet<ReceiveIGSScriptVersion>);
     OnFixed(0xD2, 0x0D, Packet<ReceiveIGSStorageState>);
     OnFixed(0xD2, 0x0E, Packet<ReceiveIGSStorageList>);
-    OnFixed(0xD2, 0x11, Packet<ReceivePeriodItemUnused>);
+    OnFixed(0xD2, 0x11, Packet<ReceivePeriodItemIgnored>);
     OnFixed(0xD2, 0x12, Packet<ReceivePeriodItemInfo>);
     OnFixed(0xD2, 0x13, Packet<ReceiveIGSBannerUpdate>);
     OnFixed(0xD2, 0x14, Packet<ReceiveIGSScriptUpdate>);

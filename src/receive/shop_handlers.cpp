@@ -1,7 +1,13 @@
 // Receive handlers of the in-game shop messages.
 #include "receive/shop_handlers.h"
 
+#include "core/error_report.h"
+#include "data/hero_attributes.h"
+#include "data/item_record.h"
+#include "net/frame_reader.h"
 #include "receive/handler_trace.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/my_inventory.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -54,12 +60,29 @@ void ReceiveIGSStorageList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveIGSStorageList");
 }
 
-void ReceivePeriodItemUnused(const uint8_t* packet) {
-    TraceReceive(packet, "ReceivePeriodItemUnused");
+void ReceivePeriodItemIgnored(const uint8_t* packet) {
+    TraceReceive(packet, "ReceivePeriodItemIgnored");
 }
 
 void ReceivePeriodItemInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePeriodItemInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(6);
+    const int slot = r.Word();
+    const uint32_t expiry = r.Dword();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceivePeriodItemInfo] short frame dropped\r\n");
+        return;
+    }
+    ITEM* item = nullptr;
+    if (slot < MAX_EQUIPMENT) {
+        item = g_HeroAttributes ? &g_HeroAttributes->equipment[slot] : nullptr;
+    } else {
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        CNewUIMyInventory* inventory = ui ? ui->GetNewUIMyInventory() : nullptr;
+        item = inventory ? inventory->FindItemBySlot(slot - 12, 0) : nullptr;  // null past the bag
+    }
+    if (item) item->endTime = expiry;
 }
 
 void ReceiveIGSBannerUpdate(const uint8_t* packet) {

@@ -14,7 +14,7 @@ void ReceiveIGSListResult(const uint8_t* packet);  // D2 0B
 void ReceiveIGSScriptVersion(const uint8_t* packet);  // D2 0C
 void ReceiveIGSStorageState(const uint8_t* packet);  // D2 0D
 void ReceiveIGSStorageList(const uint8_t* packet);  // D2 0E
-void ReceivePeriodItemUnused(const uint8_t* packet);  // D2 11
+void ReceivePeriodItemIgnored(const uint8_t* packet);  // D2 11
 void ReceivePeriodItemInfo(const uint8_t* packet);  // D2 12
 void ReceiveIGSBannerUpdate(const uint8_t* packet);  // D2 13
 void ReceiveIGSScriptUpdate(const uint8_t* packet);  // D2 14

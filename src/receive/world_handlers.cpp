@@ -62,8 +62,8 @@
 #include "world_modules/world_modules.h"
 #include "world/terrain_queries.h"
 
-uint32_t g_dwGateRequestTick = 0;
-int32_t g_iGateRequestState = 0;
+uint32_t g_GateRequestTime = 0;
+int32_t g_GateRequestPending = 0;
 
 namespace {
 
@@ -279,7 +279,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
 
     SpawnEntryEffect(hero);
     g_iSceneStep = 61;
-    g_iWorldEnterHold = 30;
+    g_WarpWaitTicks = 30;
     g_iHeroClickRepeat = 0;
     g_iHeroClickDelay = 6;
     CreatePetDarkSpiritIfEquipped(hero);
@@ -334,7 +334,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
 
     if (gate == 0) {
         StartTeleportIn(&o);
-        g_bTeleportPending = 0;
+        g_TeleportRequested = 0;
     } else {
         EmptyView();
         const int old = g_MapManager.WorldActive;
@@ -352,8 +352,8 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
             AddMapNameMessage(world);
         }
         SendEmptyRequest(0xF3, 0x12);
-        g_dwGateRequestTick = platform::GetTickCount();
-        g_iGateRequestState = 0;
+        g_GateRequestTime = platform::GetTickCount();
+        g_GateRequestPending = 0;
         g_iHeroClickRepeat = 0;
         g_iHeroClickDelay = 6;
         HideEventWindows(world);
@@ -365,7 +365,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
         ClearSelections();
     }
     // Both forms hold the hero as the join does, so the scene draws again from this answer.
-    g_iWorldEnterHold = 30;
+    g_WarpWaitTicks = 30;
     hero->Moving = 0;
     SetCharacterStandAction(hero);
     if (gate != 0) ShowMapName();
@@ -395,7 +395,7 @@ void ReceiveRevival(const uint8_t* packet) {
     }
     if (world != g_MapManager.WorldActive && !WorldDataExists(world, "ReceiveRevival")) return;
     g_bMouseLeftHeld = false;
-    g_bTeleportPending = 0;
+    g_TeleportRequested = 0;
     if (g_pHero) g_pHero->Object.Live = 0;
     if (g_HeroAttributes) {
         HeroAttributes& h = *g_HeroAttributes;

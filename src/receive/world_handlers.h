@@ -14,5 +14,5 @@ void ReceiveServerCommand(const uint8_t* packet);  // F3 40
 void ShowSlideNotice(const uint8_t* packet, const char* text, int kind);
 
 // The hero's gate request: the tick of the F3 12 answer to a gate move and its state.
-extern uint32_t g_dwGateRequestTick;
-extern int32_t g_iGateRequestState;
+extern uint32_t g_GateRequestTime;
+extern int32_t g_GateRequestPending;

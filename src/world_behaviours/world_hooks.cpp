@@ -2,6 +2,8 @@
 // The worlds these hooks serve have no behaviour objects yet, so every hook declines.
 #include "world_behaviours/world_hooks.h"
 
+#include "data/object_records.h"
+#include "data/party_manager.h"
 #include "world/upcalls.h"
 
 namespace ChaosCastleWorld {
@@ -22,6 +24,10 @@ bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 bool CursedTemple::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* CursedTemple::SpawnMonster(int, int, int, int) { return nullptr; }
+bool CursedTemple::IsPartyMember(int index) const {
+    if (index < 0 || index >= MAX_CHARACTERS) return false;
+    return VORN3B::CPartyManager::GetInstance()->IsPartyMemberIndex(index);
+}
 void CursedTemple::Reset() {
     m_iState = 0;
     m_byEventFlag = 0;

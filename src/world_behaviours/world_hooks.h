@@ -28,6 +28,9 @@ public:
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
     // A monster or NPC of worlds 45-50 (least form: none yet).
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+    // g_Characters[index] is in the hero's party: its whole name is a member's (a name that only
+    // begins a member's is another player); false outside 0..399.
+    bool IsPartyMember(int index) const;
     // The event state from the server, 0 (none) to 4 (least form: only stored).
     void SetState(int state) { m_iState = state; }
     // The waiting or the playing tune by the event state.
@@ -59,6 +62,9 @@ public:
     void DrawScreenWeather();
     // The first monster made by a behaviour object of the current world (least form: none yet).
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+    // g_Characters[index] is in the hero's party: its whole name is a member's (a name that only
+    // begins a member's is another player); false outside 0..399.
+    bool IsPartyMember(int index) const;
 };
 // The registry's shared holder, filled by start-up and reset at shutdown.
 extern std::shared_ptr<MapProcess> g_MapProcess;

@@ -28,7 +28,7 @@ protected:
         savedHero_ = g_pHero;
         g_pHero = &g_Characters[0];
         g_iSceneState = 5;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
         ClearHeroSelections();
     }
     void TearDown() override {

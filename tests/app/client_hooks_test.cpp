@@ -312,7 +312,9 @@ TEST_F(ClientHooks, TheCharacterCodeAsksTheHerosSkillListForLearnedSkillsAndSlot
     EXPECT_FALSE(HasMasterSkill(419));
     EXPECT_EQ(FindHeroSkillSlot(24), 9);
     EXPECT_EQ(FindHeroSkillSlot(418), 5);
-    EXPECT_EQ(FindHeroSkillSlot(77), 0);  // absent
+    EXPECT_EQ(FindHeroSkillSlot(77), -1);  // absent: not slot 0's skill
+    attributes.skills[0] = 77;
+    EXPECT_EQ(FindHeroSkillSlot(77), 0);
     g_HeroAttributes = savedAttributes;
 }
 

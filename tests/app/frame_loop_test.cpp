@@ -46,7 +46,7 @@ protected:
         g_bConnectionWatch = false;
         g_bServerLostShown = 0;
         g_bLoadingImagesLoaded = false;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
         // The game frames draw the loaded world's objects: one an earlier test left would ask for
         // model textures the run folder does not hold. A world is entered from an unloaded one.
         UnloadWorld();
@@ -121,14 +121,14 @@ TEST_F(FrameLoopTest, ScenesDispatchAndTheLoadingScreenLeadsToTheGame) {
     g_iSceneState = 3;
     EXPECT_EQ(Frame(), 0);  // drawn once, no logic
     EXPECT_EQ(g_iSceneState, 5);
-    EXPECT_GT(g_iWorldEnterHold, 30);
+    EXPECT_GT(g_WarpWaitTicks, 30);
 
     int flushes = s_flushes;
     EXPECT_EQ(Frame(), 1);  // a game frame: held, so nothing presented
     EXPECT_EQ(s_flushes, flushes);
     // The join answer lets the hero in and lowers the hold.
     g_iSceneStep = 61;
-    g_iWorldEnterHold = 30;
+    g_WarpWaitTicks = 30;
     Frame();
     EXPECT_EQ(s_flushes, flushes + 1);
 
@@ -143,7 +143,7 @@ TEST_F(FrameLoopTest, LostConnectionIsReportedOnceAndOnlyWhenWatched) {
     boxes.Start();
     ASSERT_EQ(g_SocketClient.GetSocket(), -1);
     g_iSceneState = 5;
-    g_iWorldEnterHold = 30;
+    g_WarpWaitTicks = 30;
     Frame();
     EXPECT_EQ(boxes.Texts().size(), 0u);  // not watched before the login scene started
     EXPECT_EQ(g_bServerLostShown, 0);
@@ -212,7 +212,7 @@ TEST(FrameLoopGl, GameFrameClearsToTheWorldColour) {
     platform::UseManualClock(5000);
     int oldWorld = g_MapManager.WorldActive;
     g_iSceneState = 5;
-    g_iWorldEnterHold = 9999;
+    g_WarpWaitTicks = 9999;
     g_bExiting = false;
     g_bConnectionWatch = false;
 
@@ -231,7 +231,7 @@ TEST(FrameLoopGl, GameFrameClearsToTheWorldColour) {
     }
     g_MapManager.WorldActive = oldWorld;
     g_iSceneState = 1;
-    g_iWorldEnterHold = 0;
+    g_WarpWaitTicks = 0;
     platform::ResetClockHooks();
 }
 

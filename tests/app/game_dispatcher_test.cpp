@@ -174,7 +174,7 @@ const Route kGameRoutes[] = {
     {0xD2, 0x07, "ReceiveIGSUnused07"}, {0xD2, 0x08, "ReceiveIGSUnused08"}, {0xD2, 0x09, "ReceiveIGSUnused09"},
     {0xD2, 0x0B, "ReceiveIGSListResult"}, {0xD2, 0x0C, "ReceiveIGSScriptVersion"},
     {0xD2, 0x0D, "ReceiveIGSStorageState"}, {0xD2, 0x0E, "ReceiveIGSStorageList"},
-    {0xD2, 0x11, "ReceivePeriodItemUnused"}, {0xD2, 0x12, "ReceivePeriodItemInfo"},
+    {0xD2, 0x11, "ReceivePeriodItemIgnored"}, {0xD2, 0x12, "ReceivePeriodItemInfo"},
     {0xD2, 0x13, "ReceiveIGSBannerUpdate"}, {0xD2, 0x14, "ReceiveIGSScriptUpdate"},
     {0xD2, 0x15, "ReceiveIGSBannerVersion"},
     {0xDE, 0x00, "ReceiveCharacterCard"},
@@ -222,7 +222,7 @@ protected:
         g_iSceneStep = 0;
         g_iSceneState = 1;
         g_iLoginState = 0;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
     }
     // The handlers a frame reached, in order.
     std::vector<std::string> Reached(const std::vector<uint8_t>& frame) {

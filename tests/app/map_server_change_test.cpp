@@ -55,13 +55,13 @@ protected:
 };
 
 TEST_F(MapServer, PortZeroOnlyClearsTheHoldsAndTellsTheReconnectManager) {
-    g_iWorldEnterHold = 40;
-    g_bTeleportPending = 1;
+    g_WarpWaitTicks = 40;
+    g_TeleportRequested = 1;
     g_MapManager.WorldActive = 0;
     g_PortalMgr.SavePortalPosition();
     ReceiveChangeMapServer(ChangeFrame("127.0.0.5", 0).data());
-    EXPECT_EQ(g_iWorldEnterHold, 0);
-    EXPECT_EQ(g_bTeleportPending, 0);
+    EXPECT_EQ(g_WarpWaitTicks, 0);
+    EXPECT_EQ(g_TeleportRequested, 0);
     EXPECT_FALSE(g_SMServer.IsTargetSet());
     EXPECT_TRUE(g_PortalMgr.IsPortalPositionSaved());
     EXPECT_EQ(CReconnectManager::GetInstance()->GetState(), 2);  // the move's close is not a loss
@@ -72,7 +72,7 @@ TEST_F(MapServer, BeforeALoginTheTargetIsStoredWithoutReconnecting) {
     g_MapManager.WorldActive = 0;
     g_PortalMgr.SavePortalPosition();
     ASSERT_TRUE(g_PortalMgr.IsPortalPositionSaved());
-    g_iWorldEnterHold = 40;
+    g_WarpWaitTicks = 40;
     ReceiveChangeMapServer(ChangeFrame("127.0.0.5", 55907).data());
     EXPECT_FALSE(g_PortalMgr.IsPortalPositionSaved());
     ASSERT_TRUE(g_SMServer.IsTargetSet());
@@ -80,15 +80,15 @@ TEST_F(MapServer, BeforeALoginTheTargetIsStoredWithoutReconnecting) {
     EXPECT_EQ(g_SMServer.GetTargetPort(), 55907);
     EXPECT_EQ(g_SMServer.GetAuthWords()[0], 0xA3A2A1A0u);
     EXPECT_EQ(g_SMServer.GetAuthWords()[3], 0xAFAEADACu);
-    EXPECT_EQ(g_iWorldEnterHold, 40);
+    EXPECT_EQ(g_WarpWaitTicks, 40);
     EXPECT_EQ(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
     EXPECT_FALSE(g_bGameServerConnected);
 }
 
 TEST_F(MapServer, ShortFramesAreDropped) {
-    g_iWorldEnterHold = 40;
+    g_WarpWaitTicks = 40;
     ReceiveChangeMapServer(ChangeFrame("127.0.0.5", 0, 39).data());
-    EXPECT_EQ(g_iWorldEnterHold, 40);
+    EXPECT_EQ(g_WarpWaitTicks, 40);
     EXPECT_EQ(CReconnectManager::GetInstance()->GetState(), 0);
     const uint8_t shortResult[3] = {0xC1, 3, 0xB1};
     CReconnectManager::GetInstance()->SetState(2, 0, 0, 0);

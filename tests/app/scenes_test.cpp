@@ -198,12 +198,12 @@ TEST_F(StartupScene, LoadingScreenShowsOncePerEntryAndFreesItsTextures) {
         std::strcpy(g_ChatInputLines.text[1], "typed in the character scene");
         glrec::Calls().clear();
         g_bLoadingImagesLoaded = false;  // as choosing a character leaves it
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
         g_iSceneState = 3;
         RenderLoadingScene(nullptr);
         EXPECT_EQ(g_iSceneState, 5);
         EXPECT_TRUE(g_bLoadingImagesLoaded);
-        EXPECT_EQ(g_iWorldEnterHold, 9999999);
+        EXPECT_EQ(g_WarpWaitTicks, 9999999);
         int quads = 0;
         for (const glrec::Call& c : glrec::Calls()) quads += c.name == "Begin";
         EXPECT_EQ(quads, 4) << entry;

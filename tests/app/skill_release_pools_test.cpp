@@ -5,17 +5,19 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
+#include "hero/attack_permission.h"
 #include "hero/hero_control.h"
 
 namespace chartest {
-// The real hero control answers the key of the selected character: a monster record at the end of the
-// table stands under the cursor.
+// The real hero control answers the key of the selected character to the hero's releases alone: a
+// monster record at the end of the table stands under the cursor, and AutoCTRL makes it a skill target.
 void AimHeroAtTargetKey(int key) {
     CHARACTER& aimed = g_Characters[MAX_CHARACTERS - 1];
     aimed.Object.Live = 1;
     aimed.Object.Kind = 2;
     aimed.Key = static_cast<uint16_t>(key);
     g_SelectedCharacter = MAX_CHARACTERS - 1;
+    g_bAutoCtrl = true;
 }
 }  // namespace chartest
 
@@ -32,6 +34,7 @@ protected:
         for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
         g_Characters[MAX_CHARACTERS - 1].Reset();
         g_SelectedCharacter = -1;
+        g_bAutoCtrl = false;
         chartest::SkillRelease::TearDown();
     }
 };
@@ -49,7 +52,7 @@ TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibb
         if (!e.Live || e.Type != 32077) continue;
         subs.push_back(e.Skin);
         EXPECT_EQ(e.Owner, &c.Object);
-        EXPECT_EQ(EffectTargetKey(&e), kTargetKey);
+        EXPECT_EQ(EffectTargetKey(&e), -1) << "another player's release aims at no one";
         EXPECT_EQ(EffectSkill(&e), 6);
     }
     EXPECT_EQ(subs, (std::vector<int>{0, 5}));
@@ -60,7 +63,7 @@ TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibb
         EXPECT_EQ(r.Target, &c.Object);
         if (r.Width == 80.0f) {
             ++keyed;
-            EXPECT_EQ(r.TargetKey, kTargetKey);
+            EXPECT_EQ(r.TargetKey, -1);
             EXPECT_EQ(r.SkillIndex, 8);
             EXPECT_EQ(r.Serial, 3);
         } else {

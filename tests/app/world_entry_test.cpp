@@ -119,7 +119,7 @@ protected:
         g_MapManager.WorldActive = -1;
         g_iSceneState = 5;
         g_iSceneStep = 0;
-        g_iWorldEnterHold = 9999999;
+        g_WarpWaitTicks = 9999999;
         g_bMainSceneInit = false;
         g_bSceneReady = false;
         g_SMServer.SetCharacterName("Rowan");
@@ -144,7 +144,7 @@ protected:
         ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
         g_bMainSceneInit = true;
         g_bSceneReady = true;
-        g_iWorldEnterHold = 30;
+        g_WarpWaitTicks = 30;
     }
     HeroAttributes m_hero;
 };
@@ -197,7 +197,7 @@ TEST_F(WorldEntry, JoinAnswerPlacesTheHeroInItsWorld) {
     EXPECT_EQ(m_hero.command, 55);
     EXPECT_EQ(m_hero.money, 12345);
     EXPECT_EQ(g_iSceneStep, 61);
-    EXPECT_EQ(g_iWorldEnterHold, 30);
+    EXPECT_EQ(g_WarpWaitTicks, 30);
 }
 
 // The counts the answer carries, the match of the world, the map-name banner, the master tree's class
@@ -285,7 +285,7 @@ TEST_F(WorldEntry, ShortAnswerOrAWorldWithoutDataLeavesTheHeroOutside) {
     for (const std::vector<uint8_t>* f : {&shortAnswer, &noData}) {
         EXPECT_TRUE(ReceiveJoinMapServer(f->data(), false));
         EXPECT_EQ(g_iSceneStep, 0);
-        EXPECT_EQ(g_iWorldEnterHold, 9999999);
+        EXPECT_EQ(g_WarpWaitTicks, 9999999);
         EXPECT_EQ(g_MapManager.WorldActive, -1);
     }
 }
@@ -381,7 +381,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
 
     ReceiveJoinMapServer(JoinAnswer(50, 60, 0, 5, 0, 0).data(), false);
     // The loading picture stays while the hold is above 30, even with the scene ready.
-    g_iWorldEnterHold = 31;
+    g_WarpWaitTicks = 31;
     mark = console_trace::Mark();
     UpdateMainScene();
     EXPECT_TRUE(g_bSceneReady);
@@ -391,12 +391,12 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
         "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
         "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
     EXPECT_EQ(console_trace::MainSceneStepsSince(mark), order);
-    EXPECT_EQ(g_iWorldEnterHold, 30);  // hero control counted it down
+    EXPECT_EQ(g_WarpWaitTicks, 30);  // hero control counted it down
     glrec::Calls().clear();
-    g_iWorldEnterHold = 31;
+    g_WarpWaitTicks = 31;
     EXPECT_FALSE(RenderMainScene());
     EXPECT_TRUE(glrec::Calls().empty());
-    g_iWorldEnterHold = 30;
+    g_WarpWaitTicks = 30;
     EXPECT_TRUE(RenderMainScene());
     EXPECT_FALSE(glrec::Calls().empty());
     platform::DestroyMainWindow();

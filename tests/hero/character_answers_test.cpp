@@ -4,6 +4,7 @@
 
 #include "characters/upcalls.h"
 #include "data/object_records.h"
+#include "hero/attack_permission.h"
 #include "hero/hero_control.h"
 
 namespace {
@@ -25,6 +26,7 @@ protected:
         g_SelectedNpc = m_SavedNpc;
         g_TalkNpc = m_SavedTalk;
         g_pHero = m_SavedHero;
+        g_bAutoCtrl = false;
     }
     static CHARACTER& Put(int index, uint8_t kind, int16_t key) {
         CHARACTER& c = g_Characters[index];
@@ -59,17 +61,20 @@ TEST_F(HeroAnswers, TheTalkTargetIsTheNpcThePendingTalkAimsAt) {
     EXPECT_EQ(GetTalkNpc(), -1);
 }
 
-TEST_F(HeroAnswers, AReleaseAimsAtTheKeyOfAnAttackableCharacterUnderTheCursor) {
+TEST_F(HeroAnswers, AReleaseAimsAtTheKeyOfTheCharacterItIsGivenWhenTheHeroMayHitIt) {
     Put(7, 2, 321);  // a monster
-    Put(8, 4, 654);  // an NPC, never attacked
+    g_bAutoCtrl = true;  // as if Ctrl were held: anyone but the hero
     const struct {
-        int selected;
+        int index;
         int key;
-    } cases[] = {{7, 321}, {8, -1}, {-1, -1}, {MAX_CHARACTERS, -1}};
+    } cases[] = {{7, 321}, {0, -1}, {-1, -1}, {MAX_CHARACTERS, -1}};
     for (const auto& k : cases) {
-        g_SelectedCharacter = k.selected;
-        EXPECT_EQ(GetAttackableTargetKey(&g_Characters[0]), k.key) << k.selected;
+        g_SelectedCharacter = -1;  // the cursor plays no part
+        EXPECT_EQ(GetAttackableTargetKey(&g_Characters[0], k.index), k.key) << k.index;
+        EXPECT_EQ(GetAttackableTargetKey(&g_Characters[7], k.index), -1) << "not the hero " << k.index;
     }
+    g_bAutoCtrl = false;
+    EXPECT_EQ(GetAttackableTargetKey(&g_Characters[0], 7), -1);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
         g_iSceneState = 5;
         g_MapManager.WorldActive = 0;
         g_EventWindowKind = 0;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
         hero_test::OpenFlatGround();
         for (int i : {0, kNpc, kFriend}) {
             g_Characters[i].Reset();

@@ -69,7 +69,7 @@ protected:
         g_iHeroClickDelay = 6;
         g_bMouseLeftHeld = g_bMouseLeftPressed = false;
         g_bMouseOverInterface = false;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
         ResetHeroOnWorldEntry();
     }
     void TearDown() override {
@@ -235,12 +235,12 @@ TEST(HeroMakerWord, OnlyTheExactBytesCount) {
 
 TEST_F(HeroWalkTest, TheWarpWaitCountsDownAndHoldsTheHeroAbove30) {
     g_TurnRequestFrames = 0;
-    g_iWorldEnterHold = 32;
+    g_WarpWaitTicks = 32;
     ControlHero();
-    EXPECT_EQ(g_iWorldEnterHold, 31);
+    EXPECT_EQ(g_WarpWaitTicks, 31);
     EXPECT_EQ(g_TurnRequestFrames, 0);  // the tick ended
     ControlHero();
-    EXPECT_EQ(g_iWorldEnterHold, 30);
+    EXPECT_EQ(g_WarpWaitTicks, 30);
     EXPECT_EQ(g_TurnRequestFrames, 1);  // the tick went on to the standing hero's turn count
     EXPECT_TRUE(wire.Quiet());
 }

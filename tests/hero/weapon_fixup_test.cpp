@@ -155,7 +155,7 @@ protected:
         g_pHero->Object.CurrentAction = 1;
         g_iSceneState = 5;
         g_bMouseOverInterface = false;
-        g_iWorldEnterHold = 0;
+        g_WarpWaitTicks = 0;
         g_iHeroClickDelay = 6;
         ResetHeroOnWorldEntry();
         Kind(3, 0);      // group 0, one-handed

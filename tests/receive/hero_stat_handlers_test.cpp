@@ -278,6 +278,20 @@ TEST_F(HeroStatHandlers, LifeAndManaTakeTheirValuesMaximaAndPotions) {
     EXPECT_EQ(1, fakes::Count("ResetPotionUseDelay"));
 }
 
+TEST_F(HeroStatHandlers, AManaPotionOfAWireSlotOutsideTheBagDropsTheFrame) {
+    const struct {
+        int kind;
+        bool taken;
+    } cases[] = {{0, false}, {11, false}, {12, true}, {100, true}, {203, true}, {204, false}, {235, false}, {0xFD, false}};
+    for (const auto& c : cases) {
+        g_HeroAttributes->mana = 1;
+        std::vector<uint8_t> used = Frame(0x27, c.kind, 8);
+        Put16BE(used, 4, 321);
+        ReceiveMana(used.data());
+        EXPECT_EQ(g_HeroAttributes->mana, c.taken ? 321 : 1) << c.kind;
+    }
+}
+
 TEST_F(HeroStatHandlers, AKillGivesItsExperienceAndWaitsForTheSwingWhenNotImmediate) {
     // 0x9C: the words 0x0001 and 0x0002 make 65538.
     std::vector<uint8_t> large = Frame(0x9C, -1, 16);

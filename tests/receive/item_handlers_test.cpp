@@ -12,6 +12,11 @@
 #include "fakes/fake_calls.h"
 #include "fakes/hero/receive_calls.h"
 #include "receive/item_handlers.h"
+#include "receive/shop_handlers.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/storage_inventory.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/my_shop_inventory.h"
@@ -47,6 +52,9 @@ protected:
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
     }
     void TearDown() override {
+        // The bag and the cursor outlive the scene's windows.
+        CNewUIInventoryCtrl::DeletePickedItem();
+        Inventory()->ClearItems();
         GetNewUIMyShopInventory()->RemoveAllItems();
         CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_TextTable.RemoveText(224);
@@ -226,6 +234,172 @@ TEST_F(ItemHandlers, GoldBowmanAnswerKeepsItsTextWhateverTheResult) {
     ReceiveGoldBowmanResult(cut.data());
     EXPECT_STREQ(g_szGoldBowmanText, "xxxxx");
     g_szGoldBowmanText[0] = 0;
+}
+
+TEST_F(ItemHandlers, ADropAnswerTakesTheItemAwayOrPutsTheCursorItemBack) {
+    Inventory()->ClearItems();
+    g_HeroAttributes->equipment[3].type = 99;
+    ASSERT_TRUE(Inventory()->InsertItem(5, WireItem(7, 2).data()));
+    ITEM held{};
+    held.type = 99;
+    const struct {
+        int result, slot;
+        bool equipmentGone, bagGone;
+    } rows[] = {{1, 3, true, false}, {2, 12 + 5, false, true}, {1, 230, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slot);
+        g_HeroAttributes->equipment[3].type = 99;
+        if (!Inventory()->FindItemBySlot(5, 0)) ASSERT_TRUE(Inventory()->InsertItem(5, WireItem(7, 2).data()));
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
+        g_DropRequest = row.slot;
+        const std::vector<uint8_t> f = C1({0x23, static_cast<uint8_t>(row.result), static_cast<uint8_t>(row.slot)});
+        ReceiveDropItem(f.data());
+        EXPECT_EQ(g_DropRequest, -1);
+        EXPECT_EQ(g_HeroAttributes->equipment[3].type, row.equipmentGone ? -1 : 99);
+        EXPECT_EQ(Inventory()->FindItemBySlot(5, 0) == nullptr, row.bagGone);
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    }
+    // Refused: the item taken from equipment slot 2 goes back there.
+    g_HeroAttributes->equipment[2].type = -1;
+    held.posX = 2;
+    held.posY = 1;
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
+    g_DropRequest = 2;
+    const std::vector<uint8_t> refused = C1({0x23, 0, 2});
+    ReceiveDropItem(refused.data());
+    EXPECT_EQ(g_DropRequest, -1);
+    EXPECT_EQ(g_HeroAttributes->equipment[2].type, 99);
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    // Short: nothing at all.
+    g_DropRequest = 7;
+    const std::vector<uint8_t> shortFrame = C1({0x23, 1});
+    ReceiveDropItem(shortFrame.data());
+    EXPECT_EQ(g_DropRequest, 7);
+    g_DropRequest = -1;
+}
+
+TEST_F(ItemHandlers, AModifiedItemReplacesItsBagSlotAndSlotsOutsideTheBagAreDropped) {
+    Inventory()->ClearItems();
+    ASSERT_TRUE(Inventory()->InsertItem(7, WireItem(7, 2).data()));
+    ITEM held{};
+    held.type = 5;
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
+    const struct {
+        int slot, bag;
+        bool taken;
+    } rows[] = {{12 + 7, 7, true}, {12 + 100, 100, true}, {203, 191, true}, {11, -1, false}, {204, -1, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slot);
+        std::vector<uint8_t> body = {0xF3, 0x14, static_cast<uint8_t>(row.slot)};
+        const std::vector<uint8_t> item = WireItem(3, 9);
+        body.insert(body.end(), item.begin(), item.end());
+        const std::vector<uint8_t> f = C1(body);
+        ReceiveModifyItem(f.data());
+        if (row.bag >= 0) {
+            ASSERT_NE(Inventory()->FindItemBySlot(row.bag, 0), nullptr);
+            EXPECT_EQ(Inventory()->FindItemBySlot(row.bag, 0)->type, 3 * 512 + 9);
+        }
+        if (row.taken) EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    }
+    EXPECT_EQ(Inventory()->GetTotalItemCount(), 3);
+    EXPECT_EQ(g_HeroAttributes->equipment[11].type, -1);
+    const std::vector<uint8_t> shortFrame = C1({0xF3, 0x14, 12, 1, 2});
+    ReceiveModifyItem(shortFrame.data());
+    EXPECT_EQ(Inventory()->FindItemBySlot(0, 0), nullptr);
+}
+
+TEST_F(ItemHandlers, APeriodItemsExpiryGoesToItsEquipmentOrBagItem) {
+    Inventory()->ClearItems();
+    ASSERT_TRUE(Inventory()->InsertItem(9, WireItem(7, 2).data()));
+    const auto Info = [](int slot, uint32_t expiry) {
+        return C1({0xD2, 0x12, 0, 0, static_cast<uint8_t>(slot), static_cast<uint8_t>(slot >> 8),
+                   static_cast<uint8_t>(expiry), static_cast<uint8_t>(expiry >> 8), static_cast<uint8_t>(expiry >> 16),
+                   static_cast<uint8_t>(expiry >> 24)});
+    };
+    g_HeroAttributes->equipment[4].endTime = 0;
+    ReceivePeriodItemInfo(Info(4, 0x12345678).data());
+    EXPECT_EQ(g_HeroAttributes->equipment[4].endTime, 0x12345678u);
+    ReceivePeriodItemInfo(Info(12 + 9, 0x01020304).data());
+    EXPECT_EQ(Inventory()->FindItemBySlot(9, 0)->endTime, 0x01020304u);
+    // An empty bag slot, a slot past the bag and a short frame change nothing.
+    for (int slot : {12 + 10, 204, 0x1234}) ReceivePeriodItemInfo(Info(slot, 7).data());
+    EXPECT_EQ(Inventory()->GetTotalItemCount(), 1);
+    std::vector<uint8_t> shortFrame = Info(4, 9);
+    shortFrame.resize(10);
+    shortFrame[1] = 10;
+    ReceivePeriodItemInfo(shortFrame.data());
+    EXPECT_EQ(g_HeroAttributes->equipment[4].endTime, 0x12345678u);
+    ReceivePeriodItemIgnored(Info(4, 9).data());
+    EXPECT_EQ(g_HeroAttributes->equipment[4].endTime, 0x12345678u);
+}
+
+TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
+    g_TextTable.AddText(733, "cannot sell");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* shop = dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12));
+    ASSERT_NE(shop, nullptr);
+    CNewUIChatLogWindow* chat = ui->GetNewUIChatLogWindow();
+    chat->ClearAllLines();
+    ITEM held{};
+    held.type = 99;
+    held.posX = 6;
+    held.posY = 1;
+    const struct {
+        int result;
+        bool paid, backInSlot, said, closed;
+    } rows[] = {{7, true, false, false, false}, {0, false, true, false, false},
+                {255, false, true, true, false}, {254, false, false, true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.result);
+        chat->ClearAllLines();
+        g_HeroAttributes->money = 5;
+        g_HeroAttributes->equipment[6].type = -1;
+        shop->SetSellPending(1);
+        ui->Show(13);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
+        const std::vector<uint8_t> f = C1({0x33, static_cast<uint8_t>(row.result), 0x10, 0x27, 0, 0});
+        ReceiveSell(f.data());
+        EXPECT_EQ(g_HeroAttributes->money, row.paid ? 10000 : 5);
+        EXPECT_EQ(shop->IsSellPending(), !row.paid);
+        EXPECT_EQ(g_HeroAttributes->equipment[6].type, row.backInSlot ? 99 : -1);
+        EXPECT_EQ(chat->GetLineCount(4), row.said ? 1 : 0);
+        if (row.said) {
+            EXPECT_EQ(chat->GetLine(4, 0)->text, "cannot sell");
+            EXPECT_EQ(chat->GetLine(4, 0)->id, std::string(g_pHero ? g_pHero->Name : ""));
+        }
+        EXPECT_EQ(ui->IsVisible(13), !row.closed);
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
+    // A sale without its zen is dropped whole.
+    g_HeroAttributes->money = 5;
+    const std::vector<uint8_t> shortSale = C1({0x33, 7, 1, 2});
+    ReceiveSell(shortSale.data());
+    EXPECT_EQ(g_HeroAttributes->money, 5);
+    ui->HideAll();
+    chat->ClearAllLines();
+    g_TextTable.RemoveText(733);
+}
+
+TEST_F(ItemHandlers, TheWarehouseLockTakesItsStateAndValues) {
+    auto* storage = dynamic_cast<CNewUIStorageInventory*>(CNewUISystem::GetInstance()->GetNewUIWindow(8));
+    ASSERT_NE(storage, nullptr);
+    const struct {
+        int result, state;
+        bool opened;
+    } rows[] = {{1, 1, false}, {12, 1, true}, {0, 0, false}, {11, 0, false}};
+    for (const auto& row : rows) {
+        const std::vector<uint8_t> f = C1({0x83, static_cast<uint8_t>(row.result), 4, 9});
+        ReceiveStorageLock(f.data());
+        EXPECT_EQ(storage->m_iLockState, row.state) << row.result;
+        EXPECT_EQ(storage->m_bLockOpened, row.opened) << row.result;
+        EXPECT_EQ(storage->m_byLockValues[0], 4) << row.result;
+        EXPECT_EQ(storage->m_byLockValues[1], 9) << row.result;
+    }
+    const std::vector<uint8_t> shortFrame = C1({0x83, 1, 5});
+    ReceiveStorageLock(shortFrame.data());
+    EXPECT_EQ(storage->m_byLockValues[0], 4);
+    storage->m_iLockState = 0;
+    storage->m_byLockValues[0] = storage->m_byLockValues[1] = 0;
 }
 
 }  // namespace

@@ -678,7 +678,7 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     EXPECT_EQ(Find(0x171), nullptr);
     EXPECT_EQ(Find(0x170), g_pHero);
     EXPECT_FLOAT_EQ(g_pHero->Object.Alpha, 0.0f);
-    EXPECT_EQ(g_iWorldEnterHold, 30);
+    EXPECT_EQ(g_WarpWaitTicks, 30);
     EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x12}));
     EXPECT_EQ(g_MapManager.WorldActive, 0);
     EXPECT_TRUE(banner.IsShowing());

@@ -9,6 +9,7 @@
 #include "core/debug_console.h"
 #include "core/text_search.h"
 #include "data/object_records.h"
+#include "data/skill_table.h"
 #include "data/world_number.h"
 #include "hero/requests/hero_requests.h"
 #include "net/packet_builder.h"
@@ -16,6 +17,7 @@
 #include "world_modules/world_modules.h"
 
 uint32_t g_SkillRequestTick = 0;
+int32_t g_AreaSkill = 0;
 
 namespace {
 
@@ -36,6 +38,13 @@ void AddWord(CStreamPacketEngine& e, int value) {
 bool IsSkillAllowedOnMap(int skill) {
     if (!IsOneOf(skill, {44, 45, 46, 57, 73, 74, 269})) return true;
     return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive) && IsCastleSiegeInProgress();
+}
+
+bool IsSkillUsable(OBJECT* object, int skill) {
+    if (!IsSkillAllowedOnMap(skill)) return false;
+    constexpr int kNeedsBuff19 = 2;
+    const bool needsBuff = g_SkillInfo && skill >= 0 && skill < MAX_SKILLS && g_SkillInfo[skill].useKind == kNeedsBuff19;
+    return !needsBuff || (object && object->Buffs.IsBuffed(19));
 }
 
 bool HeroNameHasMakerWord() { return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD_LOWER); }
@@ -67,9 +76,10 @@ void SendRequestMagic(int skill, int targetKey) {
     CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
 }
 
-void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial) {
-    if (HeroNameHasCapitalMakerWord()) return;
+namespace {
+
+void SendAreaRequest(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7, int targetKey,
+                     uint8_t serial) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x1E);
     AddWord(e, skill);
@@ -78,6 +88,22 @@ void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint
     AddWord(e, targetKey);
     e.AddByte(serial);
     e.Send(true, false);
+}
+
+}  // namespace
+
+void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
+                          int targetKey, uint8_t serial) {
+    if (HeroNameHasCapitalMakerWord()) return;
+    SendAreaRequest(skill, tileX, tileY, heading, byte6, byte7, targetKey, serial);
+}
+
+bool SendRequestAreaSkill(int skill, int tileX, int tileY, uint8_t angle, uint8_t byte6, uint8_t byte7, int targetKey,
+                          uint8_t serial) {
+    if (HeroNameHasMakerWord()) return false;
+    g_AreaSkill = skill;
+    SendAreaRequest(skill, tileX, tileY, angle, byte6, byte7, targetKey, serial);
+    return true;
 }
 
 void SendRequestStraightAttack(int skill, int targetKey) {

@@ -3,11 +3,17 @@
 #pragma once
 #include <cstdint>
 
+struct OBJECT;
+
 // GetTickCount of the last magic request, shared by every skill sender.
 extern uint32_t g_SkillRequestTick;
+// The skill of the last area-skill request; the character update picks the hero's effect by it.
+extern int32_t g_AreaSkill;
 
 // The siege skills go only in the siege-warfare world while the siege runs; every other skill anywhere.
 bool IsSkillAllowedOnMap(int skill);
+// The world rule, and for a skill of use kind 2 buff 19 on the object.
+bool IsSkillUsable(OBJECT* object, int skill);
 bool HeroNameHasMakerWord();
 // The skills whose magic request skips the spacing.
 bool IsSkillWithoutRequestDelay(int skill);
@@ -21,6 +27,11 @@ void SendRequestMagic(int skill, int targetKey);
 // the maker's word. The heading scale, the two bytes, the no-target key and the serial are the caller's.
 void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
                           int targetKey, uint8_t serial);
+// The same request under the skill rules: nothing while the hero's name holds the maker's word in
+// small letters; else g_AreaSkill takes the skill and the request goes. Neither waits for nor renews
+// the magic request's time. True when it went.
+bool SendRequestAreaSkill(int skill, int tileX, int tileY, uint8_t angle, uint8_t byte6, uint8_t byte7, int targetKey,
+                          uint8_t serial);
 // C3 0x4A [skill BE][0][target key BE]; nothing while the hero's name holds the maker's word.
 void SendRequestStraightAttack(int skill, int targetKey);
 // C1 0x4B [skill BE][target key BE], no rule applied.

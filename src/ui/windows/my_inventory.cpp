@@ -14,6 +14,7 @@
 #include "net/packet_builder.h"
 #include "ui/classic/upcalls.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/inventory_ctrl.h"
 
 int32_t g_iRepairMode = 0;
 int32_t g_RepairTooltipState = 0;
@@ -153,6 +154,79 @@ int CNewUIMyInventory::GetTotalItemCount() const {
 
 ITEM* CNewUIMyInventory::FindItemBySlot(int slot, int /*mode*/) const {
     return slot >= 0 && slot < INVENTORY_BAG_SLOTS ? m_pBag[slot] : nullptr;
+}
+
+namespace {
+
+int PageFirstSlot(int page) {
+    return page == 0 ? 0 : INVENTORY_COLUMNS * (INVENTORY_FIRST_PAGE_ROWS + (page - 1) * INVENTORY_EXPANSION_ROWS);
+}
+int PageRows(int page) { return page == 0 ? INVENTORY_FIRST_PAGE_ROWS : INVENTORY_EXPANSION_ROWS; }
+
+// Cells of a kind, at least one each way.
+void ItemSize(const ITEM& item, int* width, int* height) {
+    *width = *height = 1;
+    if (!g_ItemInfo || item.type < 0 || item.type >= MAX_ITEM_TYPES) return;
+    if (g_ItemInfo[item.type].width > 1) *width = g_ItemInfo[item.type].width;
+    if (g_ItemInfo[item.type].height > 1) *height = g_ItemInfo[item.type].height;
+}
+
+int ItemLevel(const ITEM& item) { return (item.levelOption >> 3) & 0x0F; }
+
+}  // namespace
+
+ITEM* CNewUIMyInventory::ItemCovering(int page, int column, int row, int* slot) const {
+    const int first = PageFirstSlot(page);
+    for (int r = 0; r <= row; ++r)
+        for (int c = 0; c <= column; ++c) {
+            ITEM* item = m_pBag[first + r * INVENTORY_COLUMNS + c];
+            if (!item) continue;
+            int width = 1, height = 1;
+            ItemSize(*item, &width, &height);
+            if (c + width > column && r + height > row) {
+                *slot = first + r * INVENTORY_COLUMNS + c;
+                return item;
+            }
+        }
+    return nullptr;
+}
+
+int CNewUIMyInventory::FindItemReverseIndex(int type, int level) const {
+    for (int page = 0; page < INVENTORY_PAGES; ++page)
+        for (int column = INVENTORY_COLUMNS - 1; column >= 0; --column)
+            for (int row = PageRows(page) - 1; row >= 0; --row) {
+                int slot = -1;
+                const ITEM* item = ItemCovering(page, column, row, &slot);
+                if (item && item->type == type && (level < 0 || ItemLevel(*item) == level)) return slot;
+            }
+    return -1;
+}
+
+int CNewUIMyInventory::CountCellsOfType(int type) const {
+    int cells = 0;
+    for (int page = 0; page < INVENTORY_PAGES; ++page)
+        for (int row = 0; row < PageRows(page); ++row)
+            for (int column = 0; column < INVENTORY_COLUMNS; ++column) {
+                int slot = -1;
+                const ITEM* item = ItemCovering(page, column, row, &slot);
+                cells += item && item->type == type;
+            }
+    return cells;
+}
+
+bool CNewUIMyInventory::HasItemOfType(int type, bool withCursor) const {
+    for (const ITEM* item : m_pBag)
+        if (item && item->type == type) return true;
+    if (!withCursor) return false;
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    return held && held->GetItem() && held->GetItem()->type == type;
+}
+
+int CNewUIMyInventory::FindManaPotion() const {
+    for (int type : {7174, 7173, 7172})
+        for (int slot = 0; slot < INVENTORY_BAG_SLOTS; ++slot)
+            if (m_pBag[slot] && m_pBag[slot]->type == type) return slot;
+    return -1;
 }
 
 const ITEM* FindMyInventoryItemBySlot(int slot) {

@@ -7,6 +7,11 @@
 struct ITEM;
 
 constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
+// Bag page 0 is 8 x 8 cells, each expansion page 8 x 4; a bag slot counts cells over the pages in order.
+constexpr int INVENTORY_COLUMNS = 8;
+constexpr int INVENTORY_FIRST_PAGE_ROWS = 8;
+constexpr int INVENTORY_EXPANSION_ROWS = 4;
+constexpr int INVENTORY_PAGES = 5;
 
 // Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
 extern int32_t g_iRepairMode;
@@ -55,6 +60,15 @@ public:
     ITEM* GetItemByIndex(int n) const;
     // The item in a bag slot, null for none or a slot outside the bag.
     ITEM* FindItemBySlot(int slot, int mode) const;
+    // The first-met item of the type: pages in order, on a page the columns from right to left and each
+    // from the bottom row up; its bag slot (top-left cell), -1 for none. level -1 takes any level.
+    int FindItemReverseIndex(int type, int level = -1) const;
+    // Bag cells over all pages that items of the type cover.
+    int CountCellsOfType(int type) const;
+    // An item of the type in the bag, or, with the cursor included, held on the cursor.
+    bool HasItemOfType(int type, bool withCursor) const;
+    // The bag slot of a mana potion, the largest kind first; -1 when the bag holds none.
+    int FindManaPotion() const;
     // The wire slot under the mouse: equipment 0 to 11, a bag cell + 12, -1 for none. The least form
     // draws no grid, so the mouse is over none.
     int GetPointedSlot() const { return -1; }
@@ -64,5 +78,8 @@ public:
     int GetRepairMode() const { return g_iRepairMode; }
 
 private:
+    // The item whose cells hold the bag cell (page, column, row), and its slot.
+    ITEM* ItemCovering(int page, int column, int row, int* slot) const;
+
     ITEM* m_pBag[INVENTORY_BAG_SLOTS] = {};
 };

@@ -11,5 +11,10 @@ public:
     // 2 while the shop's repair is on.
     int GetShopState() const { return m_iShopState; }
 
+    // Set while a sale awaits its answer.
+    void SetSellPending(int flag) { m_bSellPending = flag != 0; }
+    bool IsSellPending() const { return m_bSellPending; }
+
     int m_iShopState = 0;
+    bool m_bSellPending = false;
 };

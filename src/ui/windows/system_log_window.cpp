@@ -22,6 +22,13 @@ void CNewUISystemLogWindow::AddText(const char* text, int type) {
     m_iCurrentLine = GetLineCount() - 1;
 }
 
+bool CNewUISystemLogWindow::FindText(const char* text) const {
+    if (!text) return false;
+    for (const CChatLogLine& line : m_Lines)
+        if (line.text == text) return true;
+    return false;
+}
+
 const CChatLogLine* CNewUISystemLogWindow::GetLine(int n) const {
     if (n < 0 || n >= GetLineCount()) return nullptr;
     return &m_Lines[static_cast<size_t>(n)];

@@ -17,6 +17,8 @@ public:
     void AddText(const char* text, int type);
     int GetLineCount() const { return static_cast<int>(m_Lines.size()); }
     const CChatLogLine* GetLine(int n) const;
+    // One of the kept lines says exactly this.
+    bool FindText(const char* text) const;
     int GetCurrentLine() const { return m_iCurrentLine; }
     void ClearAllLines();
     void ShowLog() { m_bShowMessages = true; }

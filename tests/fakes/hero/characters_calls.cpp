@@ -25,9 +25,15 @@ const ResetHook s_Reset([] {
 
 int GetTalkNpc() { return fakes::g_iTalkNpc; }
 
-int GetAttackableTargetKey(CHARACTER* attacker) {
-    fakes::Record("GetAttackableTargetKey", fakes::CharacterText(attacker));
+int GetAttackableTargetKey(CHARACTER* attacker, int index) {
+    fakes::Record("GetAttackableTargetKey", fakes::CharacterText(attacker) + " " + std::to_string(index));
     return fakes::g_iAttackableTargetKey;
+}
+
+// Shared with the receive handlers, which link the characters folder too.
+int GetSelectedCharacter() {
+    fakes::Record("GetSelectedCharacter");
+    return -1;
 }
 
 bool IsCharacterHighlighted(int index) { return index >= 0 && index == fakes::g_iHighlightedCharacter; }

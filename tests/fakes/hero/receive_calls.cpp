@@ -13,11 +13,6 @@ void ResetHeroOnWorldEntry() { fakes::Record("ResetHeroOnWorldEntry"); }
 
 void ResetPotionUseDelay() { fakes::Record("ResetPotionUseDelay"); }
 
-int GetSelectedCharacter() {
-    fakes::Record("GetSelectedCharacter");
-    return -1;
-}
-
 namespace {
 int s_PickupItemIndex = -1;
 const fakes::ResetHook s_Reset([] { s_PickupItemIndex = -1; });
