@@ -5,10 +5,13 @@
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
 #include "effects/dark_lord_effects.h"
+#include "effects/earthquake_blow.h"
 #include "effects/fire_effects.h"
 #include "effects/ground_circles.h"
+#include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
 #include "effects/siege_debris.h"
+#include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
 
 void RegisterEffectFamilies() {
@@ -16,9 +19,12 @@ void RegisterEffectFamilies() {
     RegisterBoltEffects();
     RegisterBreakingDebris();
     RegisterDarkLordEffects();
+    RegisterEarthquakeBlow();
     RegisterFireEffects();
     RegisterGroundCircles();
+    RegisterMagicCircles();
     RegisterMeteorEffects();
     RegisterSiegeDebris();
+    RegisterSpellEffects();
     RegisterStoneEffects();
 }

@@ -39,6 +39,12 @@ TEST_F(EffectFamilies, GroundCircleFireAndMeteorTypesHaveTheirBodiesAfterStartUp
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, CircleStormBlowAndSpellTypesHaveTheirBodiesAfterStartUp) {
+    const int types[] = {238, 239, 240, 241, 242, 243, 275, 283, 290, 291, 292, 293, 301, 302, 303,
+                         304, 305, 306, 307, 308, 309, 310, 311, 314, 315, 316};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
 // The monster's stream of fire, made through the call the characters' attack code makes, stands and lives 20 ticks.
 TEST_F(EffectFamilies, FlameStreamMadeByTheCharacterCodeStandsStillItsTwentyTicks) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
