@@ -11,6 +11,7 @@
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
 #include "effects/siege_debris.h"
+#include "effects/spark_effects.h"
 #include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
 
@@ -25,6 +26,7 @@ void RegisterEffectFamilies() {
     RegisterMagicCircles();
     RegisterMeteorEffects();
     RegisterSiegeDebris();
+    RegisterSparkEffects();
     RegisterSpellEffects();
     RegisterStoneEffects();
 }
