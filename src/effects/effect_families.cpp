@@ -10,6 +10,7 @@
 #include "effects/ground_circles.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
+#include "effects/shield_links.h"
 #include "effects/siege_debris.h"
 #include "effects/spark_effects.h"
 #include "effects/spell_effects.h"
@@ -25,6 +26,7 @@ void RegisterEffectFamilies() {
     RegisterGroundCircles();
     RegisterMagicCircles();
     RegisterMeteorEffects();
+    RegisterShieldLinks();
     RegisterSiegeDebris();
     RegisterSparkEffects();
     RegisterSpellEffects();

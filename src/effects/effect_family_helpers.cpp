@@ -1,6 +1,7 @@
 // Small steps the effect-type families share: lights, jittered points, companions and sprite pairs.
 #include "effects/effect_family_helpers.h"
 
+#include "assets/bmd_model.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -75,4 +76,11 @@ void RandomPointWithin(const OBJECT* o, int radius, float out[3]) {
     const float turn[3] = {0.0f, 0.0f, RandomHeading()};
     for (int c = 0; c < 3; ++c) out[c] = o->Position[c];
     AddTurned(turn, arm, out);
+}
+
+bool BoneOf(OBJECT* object, int bone, float out[3]) {
+    BmdModel* model = object ? GetModel(object->Type) : nullptr;
+    if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
+    VectorCopy(object->Position, model->Origin);
+    return model->TransformByObjectBone(out, object, bone);
 }

@@ -32,5 +32,8 @@ uint8_t TakeHeroAttackSerial();
 void RequestEffectAreaAttack(OBJECT* effect, float range);
 // The ground height under the effect.
 float GroundUnder(const OBJECT* effect);
+// Bone i of the object: its model posed there (the body origin set to the object's position), the bone's
+// place from the object's bone matrices; false when the model lacks the bone.
+bool BoneOf(OBJECT* object, int bone, float out[3]);
 // out = the effect's position + (0, r(radius), 0) turned by the heading r(360).
 void RandomPointWithin(const OBJECT* effect, int radius, float out[3]);

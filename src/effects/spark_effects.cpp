@@ -231,14 +231,11 @@ bool KeepsBone(int n) {
 void LightOwnerBones(OBJECT* owner) {
     BmdModel* model = GetModel(owner->Type);
     if (!model) return;
-    VectorCopy(owner->Position, model->Origin);
     const float blue[3] = {0.2f, 0.2f, 0.8f};
-    const float none[3] = {0.0f, 0.0f, 0.0f};
-    const int n = model->BoneCount < MAX_BONES ? model->BoneCount : MAX_BONES;
+    const int n = model->BoneCount;
     for (int bone = 0; bone < n; ++bone) {
-        if (!KeepsBone(model->BoneCount)) continue;
         float at[3];
-        model->TransformPosition(owner->BoneTransform[bone], none, at, true);
+        if (!KeepsBone(n) || !BoneOf(owner, bone, at)) continue;
         SpawnParticle(kFlare01, at, owner->Angle, blue, 5, 3.0f + static_cast<float>(Random() % 20 - 10) * 0.1f);
     }
 }
