@@ -4,6 +4,7 @@
 #include "effects/arrow_effects.h"
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
+#include "effects/character_flashes.h"
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
 #include "effects/earthquake_blow.h"
@@ -21,6 +22,7 @@ void RegisterEffectFamilies() {
     RegisterArrowEffects();
     RegisterBoltEffects();
     RegisterBreakingDebris();
+    RegisterCharacterFlashes();
     RegisterClassSkillModels();
     RegisterDarkLordEffects();
     RegisterEarthquakeBlow();
