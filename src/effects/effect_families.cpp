@@ -9,6 +9,7 @@
 #include "effects/dark_lord_effects.h"
 #include "effects/earthquake_blow.h"
 #include "effects/fire_effects.h"
+#include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
@@ -27,6 +28,7 @@ void RegisterEffectFamilies() {
     RegisterDarkLordEffects();
     RegisterEarthquakeBlow();
     RegisterFireEffects();
+    RegisterFollowAuras();
     RegisterGroundCircles();
     RegisterMagicCircles();
     RegisterMeteorEffects();
