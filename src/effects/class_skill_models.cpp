@@ -190,13 +190,14 @@ void FadeTo(OBJECT* o, float f) {
     o->Light[0] = o->Light[1] = o->Light[2] = f;
 }
 
-bool UpdateSwordForce(OBJECT* o, int, const EffectTickLights&) {
-    const int sub = o->Skin;
+}  // namespace
+
+void SwordForceStep(OBJECT* o, int sub) {
     if (sub == 1 || sub == 3) {
         FadeTo(o, Life(o) / 10.0f);
-        return true;
+        return;
     }
-    if (sub != 0 && sub != 2) return true;
+    if (sub != 0 && sub != 2) return;
     if (EffectLifeTime(o) > 12) {
         o->Scale += 0.9f;
         EffectVelocity(o)[1] -= 2.0f;
@@ -213,6 +214,12 @@ bool UpdateSwordForce(OBJECT* o, int, const EffectTickLights&) {
         }
     }
     LightTerrainAt(o, 1.0f, 0.8f, 0.6f, 1);
+}
+
+namespace {
+
+bool UpdateSwordForce(OBJECT* o, int, const EffectTickLights&) {
+    SwordForceStep(o, o->Skin);
     return true;
 }
 

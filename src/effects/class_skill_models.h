@@ -4,3 +4,9 @@
 
 // Gives the class skill model types their set-ups and per-tick steps.
 void RegisterClassSkillModels();
+
+struct OBJECT;
+
+// One tick of the sword force as sub-type 0 or 2 (growing with echoes, then fading with sparks) or 1 or 3
+// (an echo fading); the falling blade shares it.
+void SwordForceStep(OBJECT* effect, int subType);

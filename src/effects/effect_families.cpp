@@ -14,6 +14,7 @@
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
 #include "effects/shield_links.h"
+#include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
 #include "effects/spark_effects.h"
 #include "effects/spell_effects.h"
@@ -33,6 +34,7 @@ void RegisterEffectFamilies() {
     RegisterMagicCircles();
     RegisterMeteorEffects();
     RegisterShieldLinks();
+    RegisterShockwaveMarks();
     RegisterSiegeDebris();
     RegisterSparkEffects();
     RegisterSpellEffects();
