@@ -4,21 +4,39 @@
 #include "effects/arrow_effects.h"
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
+#include "effects/character_flashes.h"
+#include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
+#include "effects/earthquake_blow.h"
 #include "effects/fire_effects.h"
+#include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
+#include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
+#include "effects/shield_links.h"
+#include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
+#include "effects/spark_effects.h"
+#include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
 
 void RegisterEffectFamilies() {
     RegisterArrowEffects();
     RegisterBoltEffects();
     RegisterBreakingDebris();
+    RegisterCharacterFlashes();
+    RegisterClassSkillModels();
     RegisterDarkLordEffects();
+    RegisterEarthquakeBlow();
     RegisterFireEffects();
+    RegisterFollowAuras();
     RegisterGroundCircles();
+    RegisterMagicCircles();
     RegisterMeteorEffects();
+    RegisterShieldLinks();
+    RegisterShockwaveMarks();
     RegisterSiegeDebris();
+    RegisterSparkEffects();
+    RegisterSpellEffects();
     RegisterStoneEffects();
 }

@@ -1,11 +1,14 @@
 // Small steps the effect-type families share: lights, jittered points, companions and sprite pairs.
 #include "effects/effect_family_helpers.h"
 
+#include "assets/bmd_model.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "effects/area_attack.h"
+#include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/sprite_pool.h"
@@ -55,3 +58,29 @@ float RandomHeading() { return static_cast<float>(Random() % 360); }
 bool OwnedByHero(const OBJECT* o) { return g_pHero && o->Owner == &g_pHero->Object; }
 
 uint8_t HeroAttackSerial() { return g_HeroAttributes ? g_HeroAttributes->releaseCounter : 0; }
+
+uint8_t TakeHeroAttackSerial() {
+    if (!g_HeroAttributes) return 0;
+    return g_HeroAttributes->releaseCounter++;
+}
+
+void RequestEffectAreaAttack(OBJECT* o, float range) {
+    uint8_t serial = static_cast<uint8_t>(EffectMagicSerial(o));
+    RequestAreaAttack(EffectSkill(o), o->Position, range, &serial, EffectTargetKey(o), 0);
+}
+
+float GroundUnder(const OBJECT* o) { return GetTerrainHeight(o->Position[0], o->Position[1]); }
+
+void RandomPointWithin(const OBJECT* o, int radius, float out[3]) {
+    const float arm[3] = {0.0f, static_cast<float>(Random() % radius), 0.0f};
+    const float turn[3] = {0.0f, 0.0f, RandomHeading()};
+    for (int c = 0; c < 3; ++c) out[c] = o->Position[c];
+    AddTurned(turn, arm, out);
+}
+
+bool BoneOf(OBJECT* object, int bone, float out[3]) {
+    BmdModel* model = object ? GetModel(object->Type) : nullptr;
+    if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
+    VectorCopy(object->Position, model->Origin);
+    return model->TransformByObjectBone(out, object, bone);
+}

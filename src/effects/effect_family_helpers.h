@@ -26,3 +26,14 @@ float RandomHeading();
 bool OwnedByHero(const OBJECT* effect);
 // The hero's current attack serial, which the hero's area attacks carry (0 without a hero record).
 uint8_t HeroAttackSerial();
+// The hero's current attack serial, then the serial advanced by one (0 and nothing advanced without a record).
+uint8_t TakeHeroAttackSerial();
+// The hero's area attack of the effect's skill at its position with its serial and target key.
+void RequestEffectAreaAttack(OBJECT* effect, float range);
+// The ground height under the effect.
+float GroundUnder(const OBJECT* effect);
+// Bone i of the object: its model posed there (the body origin set to the object's position), the bone's
+// place from the object's bone matrices; false when the model lacks the bone.
+bool BoneOf(OBJECT* object, int bone, float out[3]);
+// out = the effect's position + (0, r(radius), 0) turned by the heading r(360).
+void RandomPointWithin(const OBJECT* effect, int radius, float out[3]);

@@ -58,6 +58,15 @@ void RemoveEffectsOfType(int type) {
     g_SkillEffectMgr.RemoveEffectsOfType(type);
 }
 
+void RemoveEffectsOfTypeAndSubType(int type, int subType) {
+    for (OBJECT& o : g_EffectPool)
+        if (o.Live && o.Type == type && o.Skin == subType) RemoveEffect(&o);
+    for (int i = 0; i < MAX_SKILL_EFFECTS; ++i) {
+        OBJECT* o = g_SkillEffectMgr.GetEffect(i);
+        if (o->Live && o->Type == type && o->Skin == subType) RemoveEffect(o);
+    }
+}
+
 bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
     bool found = false;
     for (OBJECT& o : g_EffectPool) {

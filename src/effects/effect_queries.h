@@ -12,6 +12,8 @@ bool IsEffectOf(const OBJECT& effect, int type, const OBJECT* owner, int subType
 OBJECT* RemoveEffect(OBJECT* effect);
 // Every live effect of the type, in the effect pool and then the hero pool.
 void RemoveEffectsOfType(int type);
+// Every live effect of the type and sub-type, whatever its owner, in both pools.
+void RemoveEffectsOfTypeAndSubType(int type, int subType);
 // Every live effect of the type, owner and sub-type (-1: any) in the effect pool; the hero pool is
 // searched only when the effect pool had none. Whether any was removed.
 bool RemoveEffectsOf(int type, const OBJECT* owner, int subType);

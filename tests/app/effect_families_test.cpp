@@ -39,6 +39,16 @@ TEST_F(EffectFamilies, GroundCircleFireAndMeteorTypesHaveTheirBodiesAfterStartUp
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, EverySpellSkillLinkAuraAndGroundMarkTypeHasItsBodiesAfterStartUp) {
+    const int types[] = {217, 218, 219, 220, 221, 222, 224, 238, 239, 240, 241, 242, 243, 275, 283, 290, 291,
+                         292, 293, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 314, 315, 316, 363,
+                         364, 365, 366, 371, 380, 388, 389, 391, 392, 393, 394, 395, 396, 397, 398, 399, 400,
+                         402, 607, 608, 32039, 32049, 32050, 32054, 32066, 32117, 32119, 32131, 32134, 32135,
+                         32215, 32217, 32226, 32230, 32240, 32264, 32271, 32278, 32279, 32289, 32291, 32369,
+                         32374, 32376, 32377, 32378, 32379, 32380, 32393, 32402, 32431};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
 // The monster's stream of fire, made through the call the characters' attack code makes, stands and lives 20 ticks.
 TEST_F(EffectFamilies, FlameStreamMadeByTheCharacterCodeStandsStillItsTwentyTicks) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
