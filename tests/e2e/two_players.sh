@@ -59,7 +59,15 @@ idle=$(player_centre_shift still still_again)
 # the move, while the walk lasts.
 shot_until walking '[ "$(player_centre_shift still walking)" -gt $((idle + 20)) ]' 8 || true
 wait_walk_over "$OTHER"
-shot_until walked '[ "$(player_centre_shift still walked)" -gt $((idle + 30)) ]' 10 || true
+# A frame of the walk's end can show the figure only in part (its pose, what stands before it): the
+# picture is retaken until the figure stands whole where it arrived.
+walked_whole() {
+    local b
+    [ "$(player_centre_shift still walked)" -gt $((idle + 30)) ] || return 1
+    b=$(largest_player_box walked)
+    [ -n "$b" ] && [ "$(player_pixels_in walked "$b")" -gt 80 ]
+}
+shot_until walked walked_whole 10 || true
 moving=$(player_centre_shift still walking)
 moved=$(player_centre_shift still walked)
 echo "players' middle moved: $idle pixels standing, $moving while $OTHER walks, $moved after"
