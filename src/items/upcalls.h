@@ -4,3 +4,5 @@
 // --- ui/windows/
 // The NPC shop's tax rate in percent, as the server's tax message set it (0 before one came).
 int GetNPCShopTaxRate();
+// The open NPC shop's NPC repairs items.
+bool IsNPCRepairShop();
