@@ -77,7 +77,8 @@ void CreateGuildMarkTextureFromData(int texture, const uint8_t* mark, bool trans
     for (int l = 0; l < h; ++l) {
         for (int m = 0; m < w; ++m) {
             uint8_t* pixel = e->Pixels + 4 * (l * w + m);
-            if (m >= w / 2 - 16 && m < w / 2 + 16 && l >= h / 2 - 16 && l < h / 2 + 16 && next < kLargeSide * kLargeSide) {
+            if (m >= w / 2 - 16 && m < w / 2 + 16 && l >= h / 2 - 16 && l < h / 2 + 16 &&
+                next < kLargeSide * kLargeSide) {
                 const int r = next / kLargeSide, c = next % kLargeSide;
                 GetGuildMarkColor(mark[(r / 4) * kMarkSide + c / 4], transparent, colour);
                 ++next;

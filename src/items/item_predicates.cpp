@@ -105,7 +105,8 @@ bool IsDropRestrictedItem(const ITEM* item) {
 bool IsUndroppableItem(const ITEM* item) {
     if (!item) return false;
     const int t = item->type;
-    const bool marked = InList(t, kUndroppable) || IsSetItem(item) || HasExcellent(item) || (t < T(12, 0) && Level(item) > 6);
+    const bool marked =
+        InList(t, kUndroppable) || IsSetItem(item) || HasExcellent(item) || (t < T(12, 0) && Level(item) > 6);
     if (!marked) return false;
     if (IsPeriodEventItem(t)) return item->periodItem == 1 && item->expired == 1;
     if (item->periodItem != 1) return true;
@@ -127,7 +128,8 @@ bool IsUnsellableItem(const ITEM* item) {
         return true;
     if (t == T(14, 20) && level >= 1 && level <= 5) return true;
     if (IsSpecialTradeItem(item)) return true;
-    return (t >= T(13, 83) && t <= T(13, 93)) || Is(t, {T(13, 76), T(13, 80), T(13, 106), T(13, 107), T(13, 122), T(13, 123)});
+    return (t >= T(13, 83) && t <= T(13, 93)) ||
+           Is(t, {T(13, 76), T(13, 80), T(13, 106), T(13, 107), T(13, 122), T(13, 123)});
 }
 
 bool IsUntradeableItem(const ITEM* item) {
@@ -162,7 +164,8 @@ bool IsStorageRestrictedItem(const ITEM* item) {
 bool IsUnrepairableItem(const ITEM* item) {
     if (!item) return false;
     const CChangeRingManager* rings = GetChangeRingManager();
-    return (rings && rings->IsChangeRingItem(item->type)) || IsSpecialTradeItem(item) || InList(item->type, kUnrepairable);
+    return (rings && rings->IsChangeRingItem(item->type)) || IsSpecialTradeItem(item) ||
+           InList(item->type, kUnrepairable);
 }
 
 bool IsWingItem(const ITEM* item) { return item && InList(item->type, kWings); }

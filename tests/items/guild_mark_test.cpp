@@ -106,7 +106,8 @@ TEST_F(GuildMarkTest, TheFlagHoldsTheMarkInsideAGradedFrame) {
         {10, 30, {10, 10, 10, 255}},      {54, 30, {54, 54, 54, 255}}, {55, 30, {190, 138, 0, 255}},
         {0, 0, {50, 50, 0, 255}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Pixel(GUILD_FLAG_TEXTURE, c.row, c.column), c.colour) << c.row << "," << c.column;
+    for (const auto& c : cases)
+        EXPECT_EQ(Pixel(GUILD_FLAG_TEXTURE, c.row, c.column), c.colour) << c.row << "," << c.column;
     ASSERT_EQ(g_Uploads.size(), 1u);
     EXPECT_EQ(g_Uploads[0].internalFormat, 3);  // the flag drops the alpha
     EXPECT_EQ(g_Uploads[0].width, 64);

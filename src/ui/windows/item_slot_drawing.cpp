@@ -168,7 +168,8 @@ bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
         return use(level == 0 ? 9490 : 9489, false);
     case T(14, 9): return level == 1 ? use(9482, false) : true;
     case T(14, 11): {
-        static const int kByLevel[16] = {0, 9479, 9480, 9481, 0, 9483, 9484, 0, 9485, 9485, 9485, 9485, 9485, 9481, 9480, 9480};
+        static const int kByLevel[16] = {0,    9479, 9480, 9481, 0,    9483, 9484, 0,
+                                         9485, 9485, 9485, 9485, 9485, 9481, 9480, 9480};
         return kByLevel[level] ? use(kByLevel[level], false) : true;
     }
     case T(14, 21): return level == 1 || level == 2 ? use(9486, false) : true;

@@ -14,7 +14,7 @@ public:
     // Set while a sale awaits its answer.
     void SetSellPending(int flag) { m_bSellPending = flag != 0; }
     bool IsSellPending() const { return m_bSellPending; }
-    // The shop's NPC repairs items (least form: set by whoever opens the shop; no NPC sets it yet).
+    // STAND-IN (NPC shop): whether the shop's NPC repairs items; nothing opens a shop with it set yet.
     bool IsRepairShop() const { return m_bRepairShop; }
 
     int m_iShopState = 0;

@@ -97,8 +97,10 @@ TEST(CompareItems, RanksByLevelSkillOptionsAndDurability) {
         {"only the first has additional option 81", 1, {0, 0, 0, 30, {{81, 4}}}, {0, 0, 0, 30, {{18, 0}}}, 1},
         {"only the second has one", 1, {0, 0, 0, 30, {{18, 0}}}, {0, 0, 0, 30, {{83, 4}}}, -1},
         {"smaller additional value", 1, {0, 0, 0, 30, {{80, 2}}}, {0, 0, 0, 30, {{84, 6}}}, -1},
-        {"both with one: the values do not rank, durability does", 1, {0, 0, 0, 40, {{80, 6}}}, {0, 0, 0, 30, {{84, 2}}}, 1},
-        {"the last additional entry counts", 1, {0, 0, 0, 30, {{80, 9}, {82, 1}}}, {0, 0, 0, 30, {{80, 5}, {18, 0}}}, -1},
+        {"both with one: the values do not rank, durability does", 1, {0, 0, 0, 40, {{80, 6}}},
+         {0, 0, 0, 30, {{84, 2}}}, 1},
+        {"the last additional entry counts", 1, {0, 0, 0, 30, {{80, 9}, {82, 1}}},
+         {0, 0, 0, 30, {{80, 5}, {18, 0}}}, -1},
         {"durability last", 1, {0, 0, 0, 31}, {0, 0, 0, 30}, 1},
         {"a differing derived byte ends at equal", 1, {5, 0, 0, 30, {}, 1}, {0, 0, 0, 30, {}, 0}, 0},
     };
