@@ -59,9 +59,13 @@ TEST(ClassicShopWindows, EitherShopTypeOpenCountsAsNotClosed) {
 }
 
 struct Options {
-    int level = 0, skill = 0, excellent = 0, durability = 30;
+    Options(int level = 0, int skill = 0, int excellent = 0, int durability = 30,
+            std::vector<std::pair<int, int>> specials = {}, int twoHanded = 0)
+        : level(level), skill(skill), excellent(excellent), durability(durability), specials(std::move(specials)),
+          twoHanded(twoHanded) {}
+    int level, skill, excellent, durability;
     std::vector<std::pair<int, int>> specials;  // code, value
-    int twoHanded = 0;
+    int twoHanded;
 };
 
 ITEM Make(int type, const Options& o) {
