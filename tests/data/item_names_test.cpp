@@ -14,6 +14,12 @@
 
 namespace {
 
+// A text of the test's own, over whatever an earlier test left under that number.
+void SetText(int number, const char* text) {
+    g_TextTable.RemoveText(number);
+    g_TextTable.AddText(number, text);
+}
+
 constexpr int T(int group, int index) { return group * 512 + index; }
 
 class ItemNamesTest : public ::testing::Test {
@@ -33,8 +39,8 @@ protected:
             std::snprintf(g_ItemInfo[t].name, sizeof g_ItemInfo[t].name, "Kind%d", t);
         std::snprintf(g_ItemInfo[T(0, 0)].name, sizeof g_ItemInfo[0].name, "Short Blade");
         for (int n : {115, 117, 1650, 105, 103, 102, 100, 101, 1187, 1214, 166, 1900, 906, 1413, 1414, 809})
-            g_TextTable.AddText(n, ("text" + std::to_string(n)).c_str());
-        g_TextTable.AddText(1651, "Whole %d%s");  // taken as it stands, not as a format
+            SetText(n, ("text" + std::to_string(n)).c_str());
+        SetText(1651, "Whole %d%s");  // taken as it stands, not as a format
         std::snprintf(g_SkillInfo[30].name, sizeof g_SkillInfo[30].name, "Fire Burst");
         std::snprintf(g_SkillInfo[45].name, sizeof g_SkillInfo[45].name, "Ice Storm");
         g_NpcNameCount = 3;

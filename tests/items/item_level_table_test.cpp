@@ -15,6 +15,12 @@
 
 namespace {
 
+// A text of the test's own, over whatever an earlier test left under that number.
+void SetText(int number, const char* text) {
+    g_TextTable.RemoveText(number);
+    g_TextTable.AddText(number, text);
+}
+
 constexpr int T(int group, int index) { return group * 512 + index; }
 
 class ItemLevelTableTest : public ::testing::Test {
@@ -164,7 +170,7 @@ TEST_F(ItemLevelTableTest, HeaderTextsByColumnKind) {
         int kind, text;
     } cases[] = {{0, 161}, {2, 162}, {3, 162}, {4, 163}, {5, 1144}, {6, 1239}, {7, 164}, {8, 165}, {9, 166},
                  {10, 167}, {11, 168}, {14, 1900}, {15, 169}, {16, 1931}, {1, 3028}, {12, 3028}, {99, 3028}};
-    for (const auto& c : cases) g_TextTable.AddText(c.text, ("text" + std::to_string(c.text)).c_str());
+    for (const auto& c : cases) SetText(c.text, ("text" + std::to_string(c.text)).c_str());
     for (const auto& c : cases) {
         g_TooltipLineCount = 0;
         RenderInfoTooltip(c.kind, 10, 10);
