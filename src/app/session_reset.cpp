@@ -19,9 +19,9 @@
 #include "ui/windows/guild_info_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/my_inventory.h"
-#include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/window_item_rules.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/duel_manager.h"
 #include "world_behaviours/match_event.h"
@@ -77,7 +77,8 @@ void ResetAfterNpcClose() {
     ClearPersonalShopPrices(1);
     ClearPersonalShopPrices(2);
     GetNewUIHotKey()->SetLocked(false);
-    GetNewUIMyShopInventory()->ClearTitle();
+    // The classic interface's reset of item state: the own shop title and every cached shop title.
+    ResetItemUiState();
     if (CNewUIChatLogWindow* chatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chatLog->ResetFilter();
     GetNewUIGuildInfoWindow()->ClearGuildNoticeList();
     GetNewUIGuildInfoWindow()->ClearGuildMemberList();

@@ -163,7 +163,7 @@ void RenderGuildMarkOnArmour(CHARACTER* c, OBJECT* o) {
     const int g = c->GuildIndex;
     if (!IsGuildSlot(g) || o->Type != MODEL_PLAYER || o->Alpha == 0.0f || o->Buffs.IsBuffed(18)) return;
     if (g != 1999 && !g_GuildCache.IsGuildMarkCached(g_GuildMarks[g].key)) return;
-    CreateGuildMarkTexture(g, 1);
+    CreateGuildMarkTexture(g, true);
     const int armour = c->BodyPart[2].Type;
     const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && In(armour, 5292, 5294);
     const float offset[3] = {5.0f, 0.0f, longArmour ? -35.0f : -21.0f};

@@ -96,8 +96,10 @@ void UpdateSummonEquipmentEffect(CHARACTER* character, int type, int level, int 
 // --- ui/windows/
 // True when the hero has learned the master skill.
 bool HasMasterSkill(int skill);
-// Makes the texture of the guild's mark (guild slot, kind).
-void CreateGuildMarkTexture(int guildIndex, int kind);
+
+// --- items/
+// Writes the mark of that guild-cache slot into the guild-mark texture (index 0 clear when transparent).
+void CreateGuildMarkTexture(int guildIndex, bool transparent);
 
 // --- receive/
 // The hero's three timed-effect counters.

@@ -1,6 +1,6 @@
-// Display names of item kinds (least form: the kind's name with its level).
+// Display names of item kinds at a level: the table name with "+level", or a name of its own by kind
+// and level (texts, a skill, an NPC, a prize); empty where a level has no name.
 #pragma once
 #include <cstddef>
 
-// The name of an item type at a level ("Name +7" above level 0); empty for an unknown type.
 void GetItemName(int type, int level, char* out, size_t outSize);

@@ -31,6 +31,7 @@
 #include "hero/requests/hero_walk.h"
 #include "hero/skill_dispatch.h"
 #include "hero/skill_range.h"
+#include "items/upcalls.h"
 #include "receive/upcalls.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/key_state_table.h"
@@ -437,3 +438,9 @@ int32_t GetSelectedItem() { return g_SelectedItem; }
 bool IsHeroActionLocked() { return false; }
 
 int GetTalkNpc() { return g_TalkNpc; }
+
+// STAND-IN (hero control): hero control moves no weapon by itself yet, so none is in transit.
+const ITEM* GetHeroWeaponInTransit(int* hand) {
+    if (hand) *hand = 0;
+    return nullptr;
+}

@@ -4,6 +4,20 @@
 
 #include "core/math_3d.h"
 
-// Places, turns, scales and draws the model; levelWord -1 draws it without its level glow.
+// A model's pose in a slot: offset from its point on the ray, angles in degrees, scale.
+struct ItemSlotPlacement {
+    float offset[3];
+    float angle[3];
+    float scale;
+};
+ItemSlotPlacement GetItemSlotPlacement(int model);
+
+struct OBJECT;
+// Sets the object up as the model in its slot: its place on the ray, its pose, the spin.
+void PoseItemInSlot(OBJECT& o, int model, const vec3_t position, bool highlight, bool freeStanding);
+
+// Places the model a tenth of the way from the camera to the world point (0.07 when free-standing),
+// turns and scales it by its placement, spins it while highlighted, and draws it through the part
+// renderer; levelWord -1 draws it without its level glow.
 void SetupItemModelInSlot(int model, int levelWord, uint8_t excellent, uint8_t setOption, const vec3_t position,
                           bool highlight, bool freeStanding);

@@ -132,7 +132,7 @@ int CUIUnionGuildListBox::RenderRow(int line) {
     // The mark goes through the cache's scratch entry, which then holds the hero's own mark again.
     GuildMarkSlot& scratch = g_GuildMarks[GUILD_MARK_SCRATCH];
     std::memcpy(scratch.emblem, row.Mark, sizeof scratch.emblem);
-    CreateGuildMarkTexture(GUILD_MARK_SCRATCH, 1);
+    CreateGuildMarkTexture(GUILD_MARK_SCRATCH, true);
     RenderBitmap(TEXTURE_GUILD_MARK, static_cast<float>(x + 4), static_cast<float>(y), 8, 8, 0, 0, 1, 1);
     const int own = g_pHero ? g_pHero->GuildIndex : -1;
     if (own >= 0 && own < MAX_GUILD_MARKS) std::memcpy(scratch.emblem, g_GuildMarks[own].emblem, sizeof scratch.emblem);

@@ -12,8 +12,10 @@ const ITEM* FindMyInventoryItemBySlot(int slot);
 int GetJewelInfo(int jewelIndex, int kind);
 // The un-mix box chooses the bundle in that slot to split.
 void SelectUnmixTarget(int slot, int level);
-// Writes the cells of a guild cache entry into the guild-mark texture (kind 1: the interface's).
-void CreateGuildMarkTexture(int guildIndex, int kind);
+
+// --- items/
+// Writes the mark of that guild-cache slot into the guild-mark texture (index 0 clear when transparent).
+void CreateGuildMarkTexture(int guildIndex, bool transparent);
 
 // --- ui/framework/
 // The key-state table of this tick (virtual key 1 is the left mouse button); IsKeyPressed is core's.

@@ -10,6 +10,11 @@ bool g_bClassicInputSecond = false;
 
 bool CUIManager::IsInputBlocked() { return g_bClassicInputBox || g_bClassicInputSecond; }
 
+// STAND-IN (classic interface manager): the switchboard opens none of its window types yet.
+bool CUIManager::IsOpen(int /*type*/) { return false; }
+
+bool IsClassicUiWindowOpen(int type) { return CUIManager::IsOpen(type); }
+
 CUIManager::CUIManager() {
     g_pJewelHarmonyInfo = CreateJewelHarmonyInfo();
     g_pItemAddOptioninfo = CreateItemAddOptionInfo();

@@ -12,7 +12,12 @@ public:
 
     // The classic interface holds the keyboard (least form: the two input-box flags).
     static bool IsInputBlocked();
+    // A window type of the classic switchboard is open.
+    static bool IsOpen(int type);
 };
+
+// The switchboard's answer for the windows above, which reach it through their own upcalls.h.
+bool IsClassicUiWindowOpen(int type);
 
 // The classic input-box flags that hold the keyboard.
 extern bool g_bClassicInputBox;

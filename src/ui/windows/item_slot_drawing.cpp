@@ -8,11 +8,13 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/registration_lucky_coin.h"
 
 namespace {
 
 constexpr int ITEM_MODEL_BASE = 1137;
 constexpr int INTERFACE_IN_GAME_SHOP = 66;
+constexpr int INTERFACE_REGISTRATION_LUCKY_COIN = 61;
 
 constexpr int T(int group, int index) { return group * 512 + index; }
 
@@ -166,7 +168,8 @@ bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
         return use(level == 0 ? 9490 : 9489, false);
     case T(14, 9): return level == 1 ? use(9482, false) : true;
     case T(14, 11): {
-        static const int kByLevel[16] = {0, 9479, 9480, 9481, 0, 9483, 9484, 0, 9485, 9485, 9485, 9485, 9485, 9481, 9480, 9480};
+        static const int kByLevel[16] = {0,    9479, 9480, 9481, 0,    9483, 9484, 0,
+                                         9485, 9485, 9485, 9485, 9485, 9481, 9480, 9480};
         return kByLevel[level] ? use(kByLevel[level], false) : true;
     }
     case T(14, 21): return level == 1 || level == 2 ? use(9486, false) : true;
@@ -185,15 +188,25 @@ bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
     }
 }
 
+bool IsItemSlotHighlighted(float x, float y, float width, float height, int type, bool freeStanding) {
+    const CNewUISystem* ui = CNewUISystem::GetInstance();
+    bool highlight = false;
+    if ((!CNewUIInventoryCtrl::GetPickedItem() || freeStanding) &&
+        IsMouseInRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)))
+        highlight = ui->IsVisible(INTERFACE_IN_GAME_SHOP) || !ui->IsMouseUsedByUI();
+    if (type == T(14, 100)) {
+        // The lucky-coin window spins its coin whether or not the mouse is over it.
+        const auto* coin =
+            dynamic_cast<const CNewUIRegistrationLuckyCoin*>(ui->GetNewUIWindow(INTERFACE_REGISTRATION_LUCKY_COIN));
+        if (coin && coin->IsRenderingCoin()) highlight = true;
+    }
+    return highlight;
+}
+
 void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
                       uint8_t setOption, bool inWindow) {
     const int levelWord = static_cast<int>(levelOption);
-    bool highlight = false;
-    if ((!CNewUIInventoryCtrl::GetPickedItem() || inWindow) &&
-        IsMouseInRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height))) {
-        const CNewUISystem* ui = CNewUISystem::GetInstance();
-        highlight = ui->IsVisible(INTERFACE_IN_GAME_SHOP) || !ui->IsMouseUsedByUI();
-    }
+    const bool highlight = IsItemSlotHighlighted(x, y, width, height, type, inWindow);
     int ax = 0, ay = 0;
     GetItemSlotAnchorPoint(x, y, width, height, type, levelWord, &ax, &ay);
     vec3_t position;

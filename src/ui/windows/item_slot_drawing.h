@@ -13,3 +13,7 @@ void GetItemSlotAnchor(int type, int levelWord, float* fx, float* fy);
 bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out);
 // The anchor point itself in interface units, truncated as the camera ray takes it.
 void GetItemSlotAnchorPoint(float x, float y, float width, float height, int type, int levelWord, int* ax, int* ay);
+// The item spins: the mouse is over its slot (while nothing is held on the cursor, or the item is
+// free-standing) and no window took the mouse unless the in-game shop is open; the lucky coin also
+// while its window draws it.
+bool IsItemSlotHighlighted(float x, float y, float width, float height, int type, bool freeStanding);

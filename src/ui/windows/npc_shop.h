@@ -14,7 +14,10 @@ public:
     // Set while a sale awaits its answer.
     void SetSellPending(int flag) { m_bSellPending = flag != 0; }
     bool IsSellPending() const { return m_bSellPending; }
+    // STAND-IN (NPC shop): whether the shop's NPC repairs items; nothing opens a shop with it set yet.
+    bool IsRepairShop() const { return m_bRepairShop; }
 
     int m_iShopState = 0;
     bool m_bSellPending = false;
+    bool m_bRepairShop = false;
 };

@@ -16,6 +16,7 @@ public:
     bool IsShopTitleVisible(const CHARACTER* character) const { return character && HasTitle(character->Key); }
     void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
     void RemoveAllExceptHero();
+    void RemoveAllTitles() { m_Titles.clear(); }
     // Per game tick: drops the titles whose owner is no longer a live character in view.
     void CheckKeys();
 

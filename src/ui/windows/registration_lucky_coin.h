@@ -6,4 +6,11 @@ class CNewUIRegistrationLuckyCoin : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 61; }
     float GetLayerDepth() override { return 4.2f; }
+    // Set while the window draws its own coin (item 14:100), which then spins without the mouse over it;
+    // STAND-IN (lucky-coin window): the window draws no coin yet, so nothing sets it.
+    bool IsRenderingCoin() const { return m_bRenderingCoin; }
+    void SetRenderingCoin(bool on) { m_bRenderingCoin = on; }
+
+private:
+    bool m_bRenderingCoin = false;
 };

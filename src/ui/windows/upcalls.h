@@ -5,3 +5,7 @@
 // --- hero/
 // The ground item under the cursor (an index into g_GroundItems), or -1.
 int32_t GetSelectedItem();
+
+// --- ui/login/
+// A window type of the classic interface's switchboard is open.
+bool IsClassicUiWindowOpen(int type);

@@ -1,11 +1,36 @@
-// Rules windows ask before they act: whether trade and storage are closed, whether a shop name may be used.
+// Rules windows ask before they act: open windows, shop names and prices, how two items compare, item resets.
 #include "ui/windows/window_item_rules.h"
 
 #include <cstring>
 
 #include "core/text_search.h"
+#include "data/item_record.h"
 #include "data/small_tables.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/upcalls.h"
+
+namespace {
+
+constexpr int kClassicOwnShop = 12, kClassicOtherShop = 18;
+constexpr int kFirstShopWireSlot = 204;
+
+// The value of the last additional option (codes 80 to 84) of the list; false when it has none.
+bool AdditionalOption(const ITEM& item, int count, int* value) {
+    bool found = false;
+    for (int i = 0; i < count && i < 8; ++i)
+        if (item.specialId[i] >= 80 && item.specialId[i] <= 84) {
+            found = true;
+            *value = item.specialValue[i];
+        }
+    return found;
+}
+
+int Order(int a, int b) { return a > b ? 1 : a < b ? -1 : 0; }
+
+}  // namespace
 
 bool IsTradeAndStorageClosed() {
     const CNewUISystem* ui = CNewUISystem::GetInstance();
@@ -33,4 +58,49 @@ bool IsNameAllowed(const char* name) {
         if (i == 1 && run == 2) return false;
     }
     return run < 2;
+}
+
+bool IsOldUiWindow12Or18Closed() {
+    return !IsClassicUiWindowOpen(kClassicOwnShop) && !IsClassicUiWindowOpen(kClassicOtherShop);
+}
+
+bool HasUnpricedShopItems() {
+    const CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    bool any = false;
+    for (int n = 0; n < MY_SHOP_SLOTS; ++n) {
+        const ITEM* item = shop ? shop->FindItem(n) : nullptr;
+        if (!item) continue;
+        any = true;
+        const int slot = kFirstShopWireSlot + item->posX + 8 * item->posY;
+        const int kind = GetPersonalShopWindowKind();
+        int price = 0;
+        if (!GetPersonalShopItemPrice(slot, &price, kind) || price < 1) return true;
+    }
+    return !any;
+}
+
+int8_t CompareItems(ITEM a, ITEM b) {
+    if (a.type != b.type) return 2;
+    // Kinds that differ in this derived byte are not ranked against each other.
+    if (a.twoHanded != b.twoHanded) return 0;
+    int result = Order((a.levelOption >> 3) & 15, (b.levelOption >> 3) & 15);
+    if (!result) result = Order((a.levelOption >> 7) & 1, (b.levelOption >> 7) & 1);
+    if (!result) result = Order(a.excellent & 0x3F, b.excellent & 0x3F);
+    if (!result) result = Order(a.specialCount, b.specialCount);
+    if (!result) {
+        int valueA = 0, valueB = 0;
+        const bool hasA = AdditionalOption(a, a.specialCount, &valueA);
+        const bool hasB = AdditionalOption(b, b.specialCount, &valueB);
+        if ((!hasA && hasB) || valueA < valueB)
+            result = -1;
+        else if (hasA != hasB && valueA != valueB)
+            result = 1;
+    }
+    if (!result) result = Order(a.durability, b.durability);
+    return static_cast<int8_t>(result);
+}
+
+void ResetItemUiState() {
+    if (CNewUIMyShopInventory* shop = GetNewUIMyShopInventory()) shop->ClearTitle();
+    if (CPersonalShopTitleMng* titles = GetPersonalShopTitleMng()) titles->RemoveAllTitles();
 }

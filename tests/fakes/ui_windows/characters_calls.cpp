@@ -20,7 +20,3 @@ bool HasMasterSkill(int skill) {
     fakes::Record("HasMasterSkill", std::to_string(skill));
     return skill != 0 && skill == fakes::g_iLearnedMasterSkill;
 }
-
-void CreateGuildMarkTexture(int guildIndex, int kind) {
-    fakes::Record("CreateGuildMarkTexture", std::to_string(guildIndex) + " " + std::to_string(kind));
-}

@@ -7,9 +7,13 @@
 namespace fakes {
 
 int g_iNPCShopTaxRate = 0;
+bool g_bNPCRepairShop = false;
 
 namespace {
-const ResetHook s_Reset([] { g_iNPCShopTaxRate = 0; });
+const ResetHook s_Reset([] {
+    g_iNPCShopTaxRate = 0;
+    g_bNPCRepairShop = false;
+});
 }  // namespace
 
 }  // namespace fakes
@@ -17,4 +21,9 @@ const ResetHook s_Reset([] { g_iNPCShopTaxRate = 0; });
 int GetNPCShopTaxRate() {
     fakes::Record("GetNPCShopTaxRate");
     return fakes::g_iNPCShopTaxRate;
+}
+
+bool IsNPCRepairShop() {
+    fakes::Record("IsNPCRepairShop");
+    return fakes::g_bNPCRepairShop;
 }

@@ -5,5 +5,7 @@ namespace fakes {
 
 // What GetNPCShopTaxRate answers (0 before each test).
 extern int g_iNPCShopTaxRate;
+// What IsNPCRepairShop answers (false before each test).
+extern bool g_bNPCRepairShop;
 
 }  // namespace fakes

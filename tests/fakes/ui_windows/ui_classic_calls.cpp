@@ -38,8 +38,3 @@ int GetJewelInfo(int jewelIndex, int kind) {
 void SelectUnmixTarget(int slot, int level) {
     fakes::Record("SelectUnmixTarget", std::to_string(slot) + " " + std::to_string(level));
 }
-
-// Weak: a program that links the characters' fake of the same call takes that one.
-__attribute__((weak)) void CreateGuildMarkTexture(int guildIndex, int kind) {
-    fakes::Record("CreateGuildMarkTexture", std::to_string(guildIndex) + " " + std::to_string(kind));
-}

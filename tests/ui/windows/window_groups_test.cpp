@@ -5,10 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/item_record.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hot_key_window.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/personal_shop_prices.h"
 #include "ui/windows/window_item_rules.h"
 
 namespace {
@@ -82,6 +85,46 @@ TEST_F(WindowGroupsTest, TradeAndStorageAreClosedUnlessOneOfThemIsOpen) {
         OpenOnly(c.open);
         EXPECT_EQ(IsTradeAndStorageClosed(), c.closed) << ::testing::PrintToString(std::vector<int>(c.open));
     }
+}
+
+TEST_F(WindowGroupsTest, AnOwnShopWithAnItemWithoutPriceIsUnpriced) {
+    CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    const uint8_t wire[ITEM_WIRE_SIZE] = {1, 0, 20};
+    OpenOnly({14});
+    EXPECT_TRUE(HasUnpricedShopItems());  // no item at all
+    ASSERT_TRUE(shop->InsertItem(3, wire));
+    ASSERT_TRUE(shop->InsertItem(9, wire));
+    shop->FindItem(3)->posX = 3;
+    shop->FindItem(9)->posX = 1;
+    shop->FindItem(9)->posY = 1;
+    const int first = 204 + 3, second = 204 + 1 + 8;
+    const struct {
+        std::initializer_list<int> open;
+        int kind;  // the price map the prices go into
+        int firstPrice, secondPrice;  // 0: none stored
+        bool unpriced;
+    } cases[] = {
+        {{14}, 1, 100, 0, true},    // the second item has no price
+        {{14}, 1, 100, 5, false},
+        {{14}, 1, 100, -3, true},   // below 1
+        {{14}, 2, 100, 5, true},    // priced in the other shop's map only
+        {{15}, 2, 100, 5, false},   // the other player's shop open: its map
+        {{13}, 1, 100, 5, true},    // neither shop open: no price map
+    };
+    for (const auto& c : cases) {
+        ClearPersonalShopPrices(1);
+        ClearPersonalShopPrices(2);
+        if (c.firstPrice) ReplaceShopPriceEntry(*GetPersonalShopPrices(c.kind), first, c.firstPrice);
+        if (c.secondPrice) ReplaceShopPriceEntry(*GetPersonalShopPrices(c.kind), second, c.secondPrice);
+        OpenOnly(c.open);
+        EXPECT_EQ(HasUnpricedShopItems(), c.unpriced) << c.kind << " " << c.firstPrice << " " << c.secondPrice;
+    }
+    ReplaceShopPriceEntry(*GetPersonalShopPrices(1), second, 0);
+    OpenOnly({14});
+    EXPECT_TRUE(HasUnpricedShopItems());  // an item priced 0
+    shop->RemoveAllItems();
+    ClearPersonalShopPrices(1);
+    ClearPersonalShopPrices(2);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The login interface's definitions of the windows' upward calls, for programs that do not link it.
+#include "fakes/ui_login/ui_windows_calls.h"
+
+#include <cstring>
+
+#include "fakes/fake_calls.h"
+#include "ui/windows/upcalls.h"
+
+namespace fakes {
+
+bool g_bClassicWindowOpen[32] = {};
+
+namespace {
+const ResetHook s_Reset([] { std::memset(g_bClassicWindowOpen, 0, sizeof g_bClassicWindowOpen); });
+}  // namespace
+
+}  // namespace fakes
+
+bool IsClassicUiWindowOpen(int type) { return fakes::g_bClassicWindowOpen[type & 31]; }

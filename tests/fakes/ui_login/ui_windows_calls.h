@@ -1,0 +1,9 @@
+// The classic switchboard as the windows' upward calls meet it in a program that does not link it.
+#pragma once
+
+namespace fakes {
+
+// The classic window types answered as open (by type & 31), all closed before each test.
+extern bool g_bClassicWindowOpen[32];
+
+}  // namespace fakes
