@@ -5,7 +5,9 @@
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
 #include "effects/dark_lord_effects.h"
+#include "effects/festival_effects.h"
 #include "effects/fire_effects.h"
+#include "effects/firework_effects.h"
 #include "effects/ground_circles.h"
 #include "effects/meteor_effects.h"
 #include "effects/siege_debris.h"
@@ -16,7 +18,9 @@ void RegisterEffectFamilies() {
     RegisterBoltEffects();
     RegisterBreakingDebris();
     RegisterDarkLordEffects();
+    RegisterFestivalEffects();
     RegisterFireEffects();
+    RegisterFireworkEffects();
     RegisterGroundCircles();
     RegisterMeteorEffects();
     RegisterSiegeDebris();

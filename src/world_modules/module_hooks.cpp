@@ -116,6 +116,12 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
 bool PickMonsterAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
 bool EmitMonsterSound(OBJECT* /*body*/) { return false; }
 bool TickMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
-bool DrawMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
+
+// STAND-IN (per-world modules): of the monster effect chain only the holiday event objects answer yet,
+// in their places between the world modules' hooks.
+bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
+    return GetUmbrellaEvent()->RenderEffects(character, object, model);
+}
 void DrawMonsterSkill(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) {}
 void DrawWeaponTrail(CHARACTER* /*character*/, OBJECT* /*body*/, BmdModel* /*model*/) {}
