@@ -69,6 +69,7 @@ void MoveCharacters() {
 void UpdateCharacter(CHARACTER* c) {
     if (!c || !c->Object.Live) return;
     OBJECT& o = c->Object;
+    VectorCopy(o.Position, o.PriorPosition);
     o.Visible = InView(o) ? 1 : 0;
     UpdateCharacterPath(c, &o);
     UpdateCharacterActions(c, &o);

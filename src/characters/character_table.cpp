@@ -13,6 +13,7 @@
 #include "characters/equipment_parts.h"
 #include "characters/upcalls.h"
 #include "core/error_report.h"
+#include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/buff_changes.h"
 #include "data/class_rules.h"
@@ -210,6 +211,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
     o.Position[1] = static_cast<float>(y) * 100.0f + 50.0f;
     o.CreationTick = g_iLogicTickCount;
     o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
+    VectorCopy(o.Position, o.PriorPosition);
     o.Angle[0] = 0.0f;
     o.Angle[1] = 0.0f;
     o.Angle[2] = angle;

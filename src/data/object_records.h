@@ -117,6 +117,7 @@ struct OBJECT {
     float FlightAngle[3];
     float FlightStart[3];
     float Position[3];
+    float PriorPosition[3];  // where the object stood at the end of its previous update
     float Angle[3];
     float HeadAngle[3];
     float HeadTargetAngle[3];

@@ -8,7 +8,9 @@
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
 #include "effects/earthquake_blow.h"
+#include "effects/festival_effects.h"
 #include "effects/fire_effects.h"
+#include "effects/firework_effects.h"
 #include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
 #include "effects/magic_circles.h"
@@ -28,7 +30,9 @@ void RegisterEffectFamilies() {
     RegisterClassSkillModels();
     RegisterDarkLordEffects();
     RegisterEarthquakeBlow();
+    RegisterFestivalEffects();
     RegisterFireEffects();
+    RegisterFireworkEffects();
     RegisterFollowAuras();
     RegisterGroundCircles();
     RegisterMagicCircles();

@@ -74,6 +74,7 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
     CopyVector(light, o->Light);
     CopyVector(angle, o->Angle);
     CopyVector(position, o->Position);
+    CopyVector(position, o->PriorPosition);
     float* velocity = EffectVelocity(o);
     velocity[0] = velocity[1] = velocity[2] = 0.0f;
     // A type without a set-up of its own would otherwise live as long as the slot's last effect

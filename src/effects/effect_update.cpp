@@ -88,6 +88,7 @@ void Move(OBJECT* o) {
 
 void UpdateEffect(OBJECT* o, int slot) {
     if (!o) return;
+    VectorCopy(o->Position, o->PriorPosition);
     EffectTickLights lights;
     lights.Flicker = FlickerBrightness(EffectLifeTime(o));
     lights.White[0] = lights.White[1] = lights.White[2] = 1.0f;

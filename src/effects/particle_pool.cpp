@@ -35,13 +35,11 @@ int SpawnParticle(int type, const float position[3], const float angle[3], const
         p.Target = owner;
         p.Rotation = 0.0f;
         p.EnableMove = 1;
+        // Alpha and TurningForce stay as the slot's last user left them: the types that read them set them.
         for (int c = 0; c < 3; ++c) {
             p.Angle[c] = angle ? angle[c] : 0.0f;
             p.Velocity[c] = 0.0f;
-            // A fresh particle must not inherit the fade and work vector of the slot's last user.
-            p.TurningForce[c] = 0.0f;
         }
-        p.Alpha = 0.0f;
         CreateParticleOfType(p, scale, light ? light : p.Light);
         return i;
     }

@@ -8,6 +8,8 @@ void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     if (CreateSpark32049Particle(p, scale, light)) return;
     if (CreateFireParticle(p, scale, light)) return;
     if (CreateWaterParticle(p, scale, light)) return;
+    if (CreateShineParticle(p, scale, light)) return;
+    if (CreateSnowParticle(p, scale, light)) return;
     CreateCloudParticle(p, scale, light);
 }
 
@@ -18,5 +20,7 @@ void UpdateParticleOfType(Particle& p) {
     if (UpdateSpark32049Particle(p)) return;
     if (UpdateFireParticle(p)) return;
     if (UpdateWaterParticle(p)) return;
+    if (UpdateShineParticle(p)) return;
+    if (UpdateSnowParticle(p)) return;
     UpdateCloudParticle(p);
 }

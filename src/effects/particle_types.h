@@ -30,3 +30,9 @@ bool UpdateFireParticle(Particle& p);
 // Water sheets, spray, droplets, foam, vapour and drops.
 bool CreateWaterParticle(Particle& p, float scale, const float light[3]);
 bool UpdateWaterParticle(Particle& p);
+// Glints, hand twinkles, flared glints and falling petals.
+bool CreateShineParticle(Particle& p, float scale, const float light[3]);
+bool UpdateShineParticle(Particle& p);
+// Snow puffs, blossom petals, thrown foliage and rising light motes.
+bool CreateSnowParticle(Particle& p, float scale, const float light[3]);
+bool UpdateSnowParticle(Particle& p);

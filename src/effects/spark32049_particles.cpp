@@ -291,8 +291,12 @@ void Update(Particle& p) {
     case 1: ShrinkUntilSmall(p, 2.0f); break;
     case 2: FlyToOwner(p, 0.05f); break;
     case 3: p.Scale *= 0.8f; break;
-    // The owner's last step is not added: no object keeps where it stood before its update.
-    case 4: FlyToOwner(p, 0.08f); break;
+    case 4:
+        FlyToOwner(p, 0.08f);
+        // The owner's last step rides along for this tick only: StartPosition was saved before it.
+        if (p.Target)
+            for (int c = 0; c < 3; ++c) p.Position[c] += p.Target->Position[c] - p.Target->PriorPosition[c];
+        break;
     case 5: p.Scale *= 0.9f; DivideParticleLight(p, 1.03f); break;
     case 6:
         if (p.LifeTime <= 0) EndParticle(p);

@@ -112,10 +112,14 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
 }
 
 // STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, drawing or
-// weapon trails of its own yet, so every chain declines and the character code's defaults hold.
+// weapon trails of its own yet, so every chain declines and the character code's defaults hold; in the
+// monster effect chain only the holiday event objects answer, in their places between the modules.
 bool PickMonsterAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
 bool EmitMonsterSound(OBJECT* /*body*/) { return false; }
 bool TickMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
-bool DrawMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
+bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
+    return GetUmbrellaEvent()->RenderEffects(character, object, model);
+}
 void DrawMonsterSkill(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) {}
 void DrawWeaponTrail(CHARACTER* /*character*/, OBJECT* /*body*/, BmdModel* /*model*/) {}

@@ -49,6 +49,12 @@ TEST_F(EffectFamilies, EverySpellSkillLinkAuraAndGroundMarkTypeHasItsBodiesAfter
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp) {
+    const int types[] = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 249,
+                         250, 251, 252, 253, 254, 255, 32211, 32212, 32404, 32405, 32406};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
 // The monster's stream of fire, made through the call the characters' attack code makes, stands and lives 20 ticks.
 TEST_F(EffectFamilies, FlameStreamMadeByTheCharacterCodeStandsStillItsTwentyTicks) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};

@@ -83,6 +83,19 @@ TEST_F(CharacterPass, VisibleComesFromTheGroundViewForFreeRecordsToo) {
     EXPECT_EQ(freeNear.Object.Live, 0);
 }
 
+// What follows a character reads its last step: the update keeps where it stood before it ran.
+TEST_F(CharacterPass, EachUpdateKeepsWhereTheCharacterStoodBeforeIt) {
+    CHARACTER& m = Make(1, kMonster, 128, 128);
+    for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(m.Object.PriorPosition[c], m.Object.Position[c]);  // set-up
+    const float steps[][2] = {{12850.0f, 12870.0f}, {12900.0f, 12840.0f}};
+    for (const auto& at : steps) {
+        m.Object.Position[0] = at[0], m.Object.Position[1] = at[1];
+        MoveCharacters();
+        EXPECT_FLOAT_EQ(m.Object.PriorPosition[0], at[0]);
+        EXPECT_FLOAT_EQ(m.Object.PriorPosition[1], at[1]);
+    }
+}
+
 TEST_F(CharacterPass, ADeadMonsterFadesSinksAndIsReleasedTheDeadHeroStays) {
     CHARACTER& m = Make(1, kMonster);
     CHARACTER& hero = Make(0, kMonster);

@@ -66,13 +66,13 @@ TEST_F(ParticleTest, TypeWithoutCaseLivesTwoUpdates) {
     EXPECT_EQ(g_ParticlePool[0].Live, 0);
 }
 
-TEST_F(ParticleTest, ReusedSlotStartsWithoutTheLastUsersFadeAndWorkVector) {
+TEST_F(ParticleTest, ReusedSlotKeepsTheLastUsersFadeAndWorkVector) {
     Particle& slot = g_ParticlePool[0];
     slot.Alpha = 0.7f;
     slot.TurningForce[0] = slot.TurningForce[1] = slot.TurningForce[2] = 3.0f;
     SpawnParticle(kPlainType, origin, zero, white, 0, 1.0f, nullptr);
-    EXPECT_EQ(slot.Alpha, 0.0f);
-    for (float c : slot.TurningForce) EXPECT_EQ(c, 0.0f);
+    EXPECT_EQ(slot.Alpha, 0.7f);
+    for (float c : slot.TurningForce) EXPECT_EQ(c, 3.0f);
 }
 
 TEST_F(ParticleTest, VelocityStepTurnsByAngle) {

@@ -55,6 +55,23 @@ TEST_F(Spark49Test, TheRareSubTypesKeepTheTwoTickDefaultWhenTheirChanceFails) {
     }
 }
 
+// A failed chance sets no fade: the slot's last fade decides whether the two-tick default is lived out.
+TEST_F(Spark49Test, TheRareSubTypesWithAFailedChanceLiveOnTheFadeTheirSlotKept) {
+    struct Case {
+        int sub;
+        float leftFade;
+        bool liveAfterOneTick;
+    } cases[] = {{14, 0.7f, true}, {15, 0.7f, true}, {14, 0.0f, false}, {15, 0.0f, false}};
+    for (const Case& c : cases) {
+        fx::ClearPools();
+        g_ParticlePool[0].Alpha = c.leftFade;
+        Script({1});
+        const Particle& p = Spawn(c.sub, origin);
+        UpdateParticles();
+        EXPECT_EQ(p.Live != 0, c.liveAfterOneTick) << c.sub << " " << c.leftFade;
+    }
+}
+
 TEST_F(Spark49Test, DebrisFliesExactlyToWhereItsOwnerStoodInTenTicks) {
     OBJECT owner;
     owner.Live = 1;
@@ -64,6 +81,28 @@ TEST_F(Spark49Test, DebrisFliesExactlyToWhereItsOwnerStoodInTenTicks) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(p.Position[c], owner.Position[c], 1e-3f) << c;
     // The light counts the life down by fifths.
     EXPECT_FLOAT_EQ(p.Light[0], 1.0f);
+}
+
+// The owner's step of the last update rides along for that tick only.
+TEST_F(Spark49Test, HomingSparkAddsItsOwnersLastStepForOneTick) {
+    OBJECT owner{};
+    owner.Live = 1;
+    owner.Position[0] = 1600, owner.Position[1] = 2600, owner.Position[2] = 400;
+    for (int c = 0; c < 3; ++c) owner.PriorPosition[c] = owner.Position[c];
+    Particle& p = Spawn(4, origin, 1.0f, &owner);
+    UpdateParticles();
+    EXPECT_FLOAT_EQ(p.Position[0], p.StartPosition[0]);
+    const struct {
+        float step;
+    } moves[] = {{30.0f}, {0.0f}, {-12.0f}};
+    for (const auto& m : moves) {
+        for (int c = 0; c < 3; ++c) owner.PriorPosition[c] = owner.Position[c];
+        owner.Position[0] += m.step;
+        UpdateParticles();
+        EXPECT_NEAR(p.Position[0] - p.StartPosition[0], m.step, 1e-3f) << m.step;
+        EXPECT_FLOAT_EQ(p.Position[1], p.StartPosition[1]);
+    }
+    p.Live = 0;
 }
 
 TEST_F(Spark49Test, DebrisFadesOutWithinFiveTicksOnceItsOwnerIsGoneOrWasNeverThere) {

@@ -1,18 +1,29 @@
-// The holiday event objects' start-up loads: Christmas, New Year and umbrella event models, textures and sounds.
+// The holiday event objects: their loads, the Christmas figures, and the New Year and umbrella monsters.
 #include "characters/events/holiday_events.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
 #include "assets/asset_loads.h"
+#include "assets/bmd_model.h"
+#include "assets/monster_models.h"
+#include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_table.h"
+#include "characters/effect_bone_points.h"
+#include "core/random.h"
+#include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
+#include "world/terrain_queries.h"
 
 namespace {
+
+constexpr int kPouchModel = 732;     // 610 + 122
+constexpr int kUmbrellaModel = 764;  // 610 + 154
 
 struct EventModel {
     int slot;
@@ -28,6 +39,51 @@ const EventModel kNewYearModels[] = {
     {205, "sulbeksulki"}, {206, "sulcandy"}, {207, "sulgreengochu"}, {208, "sulredgochu"},
     {209, "sulpeg"},      {210, "sulyutnulre"}, {211, "sulgold"},
 };
+
+void Effect(int type, const float at[3], const float angle[3], const float light[3], int subType,
+            OBJECT* owner = nullptr) {
+    SpawnEffect(type, at, angle, light, subType, owner, -1, 0, 0, 0, 0.0f, -1);
+}
+
+void Particle(int type, const float at[3], const float angle[3], const float light[3], int subType, float scale,
+              OBJECT* owner = nullptr) {
+    SpawnParticle(type, at, angle, light, subType, scale, owner);
+}
+
+void Set3(float out[3], float x, float y, float z) { out[0] = x, out[1] = y, out[2] = z; }
+
+// Snow, sparkles and tumbling presents around a new figure; a turn gesture adds a ring of lights above it.
+void FigureBursts(OBJECT& f) {
+    const float grey[3] = {0.6f, 0.6f, 0.6f};
+    const float offsets[3][2] = {{50, 50}, {-50, -50}, {50, -50}};
+    for (const auto& d : offsets) {
+        const float at[3] = {f.Position[0] + d[0], f.Position[1] + d[1], f.Position[2] + 50.0f};
+        Particle(32356, at, f.Angle, grey, 0, 0.6f);
+        for (int i = 0; i < 2; ++i) {
+            Effect(237, at, f.Angle, grey, 0);
+            for (int k = 0; k < 2; ++k) Particle(32260, at, f.Angle, grey, 3, 1.0f);
+            Effect(255, at, f.Angle, grey, 1);
+            for (int k = 0; k < 2; ++k) Particle(32308, at, f.Angle, grey, 0, 0.5f);
+        }
+    }
+    if (f.CurrentAction != 244) return;
+    const float above[3] = {f.Position[0], f.Position[1], f.Position[2] + 230.0f};
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    const float red[3] = {1.0f, 0.0f, 0.0f};
+    const float tilt[3] = {0.0f, 0.0f, 40.0f};
+    Effect(200, above, tilt, white, 0, &f);
+    Particle(32257, above, f.Angle, white, 0, 3.0f, &f);
+    Particle(32002, above, f.Angle, red, 10, 3.0f, &f);
+}
+
+// Half the time a random colour, else gold.
+void ConfettiColour(float out[3]) {
+    if (Random() % 2 == 1) {
+        for (int c = 0; c < 3; ++c) out[c] = static_cast<float>(Random() % 100) * 0.01f;
+    } else {
+        Set3(out, 0.8f, 0.6f, 0.1f);
+    }
+}
 
 template <std::size_t N>
 void VisitEventModels(AssetLoadVisitor& v, const EventModel (&models)[N], const char* folder, const char* textures) {
@@ -96,8 +152,100 @@ void CUmbrellaEvent::VisitSounds(AssetLoadVisitor& v) {
 
 void CUmbrellaEvent::LoadSounds() { VisitSounds(AssetLoader()); }
 
-CHARACTER* CNewYearEvent::CreateMonster(int, int, int, int) { return nullptr; }
-CHARACTER* CUmbrellaEvent::CreateMonster(int, int, int, int) { return nullptr; }
+CHARACTER* CNewYearEvent::CreateMonster(int type, int tileX, int tileY, int key) {
+    if (type != 365) return nullptr;
+    OpenMonsterModel(122);
+    CHARACTER* c = CreateCharacter(key, kPouchModel, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    std::snprintf(c->Name, sizeof c->Name, "%s", "\xBA\xB9\xC1\xD6\xB8\xD3\xB4\xCF");  // 복주머니
+    c->Object.Scale = 1.5f;
+    return c;
+}
+
+bool CNewYearEvent::RenderEffects(CHARACTER* c, OBJECT* o, BmdModel* model) {
+    float at[3];
+    if (!c || !o || !model || o->Type != kPouchModel || !bonefx::Point(o, model, 81, at)) return false;
+    const int action = o->CurrentAction;
+    const float frame = o->AnimationFrame;
+    float light[3] = {1.0f, 1.0f, 1.0f};
+    if (action <= 4) {
+        if (Random() % 3 == 0) {
+            Set3(light, 1.0f, 0.4f, 0.0f);
+            Particle(32004, at, o->Angle, light, 0, 0.28f);
+            ConfettiColour(light);
+            Particle(32113, at, o->Angle, light, 4, 0.8f);
+        }
+    } else if (action == 5 || action == 6) {
+        if (Random() % 3 == 0) {
+            Set3(light, 1.0f, 0.4f, 0.0f);
+            Particle(32004, at, o->Angle, light, 0, action == 5 ? 0.4f : 0.5f);
+            for (int i = 0; i < 5; ++i) {
+                ConfettiColour(light);
+                Particle(32113, at, o->Angle, light, 4, 0.8f);
+            }
+        }
+        if (Random() % 2 == 0) {
+            Set3(light, 0.3f, 0.3f, 0.8f);
+            Particle(32004, at, o->Angle, light, 1, 1.0f);
+        }
+    }
+    if (action != 6) return false;
+    // The pouch bursts: the first frames pick which sweet flies out with the gold.
+    if (frame <= 0.3f) {
+        o->UserInt1 = 205 + Random() % 6;
+        Particle(32095, at, o->Angle, light, 0, 0.5f);
+        if (Random() % 4 == 0) o->UserInt1 = 209;
+        PlaySoundEffect(726);
+    }
+    if (frame >= 4.5f) {
+        Effect(211, at, o->Angle, light, 0);
+        if (o->UserInt1 != 0 && Random() % 3 == 0) Effect(o->UserInt1, at, o->Angle, light, 0);
+    }
+    return false;
+}
+
+CHARACTER* CUmbrellaEvent::CreateMonster(int type, int tileX, int tileY, int key) {
+    if (type != 463) return nullptr;
+    OpenMonsterModel(154);
+    CHARACTER* c = CreateCharacter(key, kUmbrellaModel, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    std::snprintf(c->Name, sizeof c->Name, "%s", "\xBF\xEC\xBB\xEA");  // 우산
+    c->Object.Scale = 0.8f;
+    c->Object.HiddenMesh = 2;
+    c->Object.UserInt1 = 0;
+    return c;
+}
+
+bool CUmbrellaEvent::RenderEffects(CHARACTER*, OBJECT* o, BmdModel* model) {
+    if (!o || o->Type != kUmbrellaModel) return false;
+    float at[3] = {o->Position[0], o->Position[1], o->Position[2]};
+    bonefx::Point(o, model, 39, at);
+    const float g = (std::sin(g_fWorldTime * 0.0015f) + 1.0f) * 0.4f + 0.2f;
+    const float glow[3] = {0.8f, 0.4f, 0.2f};
+    const float pulse[3] = {glow[0] * g, glow[1] * g, glow[2] * g};
+    CreateBillboardSprite(32002, at, 2.0f, glow, o, 0.0f, 0);
+    CreateBillboardSprite(32002, at, 3.0f, pulse, o, 0.0f, 0);
+    const int action = o->CurrentAction;
+    const float frame = o->AnimationFrame;
+    const bool late = frame >= 0.5f && frame <= 0.8f;
+    if (action == 2 && frame >= 1.0f && frame <= 1.3f) {
+        // The two footsteps alternate.
+        PlaySoundEffect(o->UserInt1 == 0 ? 884 : 885);
+        o->UserInt1 = o->UserInt1 == 0 ? 1 : 0;
+    } else if (action == 5 && late) {
+        PlaySoundEffect(886);
+    } else if (action == 6) {
+        if (frame > 0.0f && frame <= 0.3f) {
+            const float white[3] = {1.0f, 1.0f, 1.0f};
+            const float zero[3] = {0.0f, 0.0f, 0.0f};
+            const float ground[3] = {o->Position[0], o->Position[1], GetTerrainHeight(o->Position[0], o->Position[1])};
+            Effect(489, o->Position, o->Angle, o->Light, 1, o);
+            Effect(32404, ground, zero, white, 0);
+            Effect(548, o->Position, o->Angle, o->Light, 0, o);
+            for (int i = 0; i < 40; ++i) Effect(549, o->Position, o->Angle, o->Light, 0, o);
+        }
+        if (late) PlaySoundEffect(887);
+    }
+    return true;
+}
 
 void CXmasEvent::NextKey() {
     if (m_iNextFigureKey >= 32757) m_iNextFigureKey = 32707;
@@ -109,6 +257,7 @@ void CXmasEvent::CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind) {
     if (owner->FigureKey != 0) DeleteCharacterByKey(owner->FigureKey);
     NextKey();
     constexpr int kFigureModel = 1129;
+    // A full table hands out the spare record, and the figure is made there all the same.
     CHARACTER* figure = CreateCharacter(m_iNextFigureKey, kFigureModel, static_cast<uint8_t>(owner->PositionX),
                                         static_cast<uint8_t>(owner->PositionY), 0.0f);
     owner->FigureKey = m_iNextFigureKey;
@@ -130,6 +279,7 @@ void CXmasEvent::CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind) {
     o.PriorAnimationFrame = ownerObject->PriorAnimationFrame;
     o.CurrentAction = ownerObject->CurrentAction;
     o.AnimationFrame = ownerObject->AnimationFrame;
+    FigureBursts(o);
 }
 
 void LoadXmasModels() { CXmasEvent::GetInstance()->LoadModels(); }

@@ -1,7 +1,8 @@
-// The holiday event objects (least form: their start-up loads and the Christmas figures beside a player).
+// The holiday event objects: their loads, the Christmas figures, and the New Year and umbrella monsters.
 #pragma once
 
 class AssetLoadVisitor;
+class BmdModel;
 struct CHARACTER;
 struct OBJECT;
 
@@ -21,8 +22,8 @@ public:
     static void VisitMagicBoxModel(AssetLoadVisitor& visitor);
     static void VisitTextures(AssetLoadVisitor& visitor);
     static void VisitSounds(AssetLoadVisitor& visitor);
-    // A small figure of kind 0..2 at the owner's tile, doing what the owner does; it replaces the
-    // figure the owner had (least form: no bursts around it yet).
+    // A small figure of kind 0..2 at the owner's tile, doing what the owner does, in a burst of snow
+    // and presents; it replaces the figure the owner had.
     void CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind);
     // The figures' keys run 32708 .. 32757 and start again.
     void NextKey();
@@ -37,8 +38,10 @@ public:
     void LoadSounds();
     static void VisitModels(AssetLoadVisitor& visitor);
     static void VisitSounds(AssetLoadVisitor& visitor);
-    // The event's monsters by type (least form: none yet).
+    // The lucky pouch (type 365); null for any other type.
     CHARACTER* CreateMonster(int type, int tileX, int tileY, int key);
+    // The pouch's sparks and confetti, and the sweets it scatters as it dies; never ends the chain.
+    bool RenderEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 };
 CNewYearEvent* GetNewYearEvent();
 
@@ -47,7 +50,9 @@ public:
     // Sounds 884-887.
     void LoadSounds();
     static void VisitSounds(AssetLoadVisitor& visitor);
-    // The event's monsters by type (least form: none yet).
+    // The umbrella (type 463); null for any other type.
     CHARACTER* CreateMonster(int type, int tileX, int tileY, int key);
+    // The umbrella's glow, steps and death burst; true exactly for its model.
+    bool RenderEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 };
 CUmbrellaEvent* GetUmbrellaEvent();
