@@ -27,7 +27,7 @@ std::vector<uint8_t> WireItem(int type, uint8_t level = 0, uint8_t excellent = 0
 }
 
 // The types of the effects made since the spawn record was last cleared.
-std::vector<int> Effects() {
+[[maybe_unused]] std::vector<int> Effects() {
     std::vector<int> types;
     for (const fakes::EffectSpawn& s : fakes::EffectSpawns())
         if (s.kind == 'E') types.push_back(s.type);
