@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/error_report.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "platform/music.h"
@@ -68,7 +69,8 @@ void PlayMp3(const char* name, int force) {
     if (std::strcmp(name, g_CurrentMusic) == 0) return;
     // Once, not in a loop: at its end IsEndMp3 says so, and the scene or world that wants the
     // tune again stops it and plays it anew.
-    platform::MusicPlay(name, 0);
+    // Asked once per tune (the name is kept either way), so a tune that cannot play is said once.
+    if (!platform::MusicPlay(name, 0)) g_ErrorReport.Write("%s - music file not played.\r\n", name);
     std::snprintf(g_CurrentMusic, sizeof(g_CurrentMusic), "%s", name);
 }
 
