@@ -32,6 +32,7 @@
 #include "receive/buff_effects.h"
 #include "pets/pet_process.h"
 #include "platform/ime.h"
+#include "platform/messages.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "platform/edit_field.h"
@@ -60,6 +61,8 @@ protected:
         SetWindowSize(800, 600);
     }
     void TearDown() override {
+        // The text boxes post their edit messages; the tests pump none of them.
+        platform::ResetMessageQueue();
         SetWindowSize(m_SavedW, m_SavedH);
         ASSERT_TRUE(m_Dir.Remove());
     }
