@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "assets/upcalls.h"
+#include "core/scene_state.h"
 #include "data/class_change_quests.h"
 #include "data/item_table.h"
 #include "data/move_command_data.h"
@@ -64,6 +66,7 @@ protected:
         g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
         g_GateInfo = new GateInfo[MAX_GATES]();
         g_SkillInfo = new SkillInfo[MAX_SKILLS]();
+        m_SavedTexts = g_TextTable.Entries();
         platform::SetWindowProc([](uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
     }
     void TearDown() override {
@@ -76,6 +79,9 @@ protected:
         g_ItemInfo = nullptr;
         g_GateInfo = nullptr;
         g_SkillInfo = nullptr;
+        // The texts as the process had them: later tests add their own numbers to an unloaded table.
+        g_TextTable.Clear();
+        for (const auto& [number, text] : m_SavedTexts) g_TextTable.AddText(number, text.c_str());
     }
     // Damages the file in place; TearDown puts it back.
     void Spoil(const char* file, Damage d) {
@@ -95,6 +101,7 @@ protected:
     }
     std::string m_Path;
     std::vector<uint8_t> m_Saved;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
@@ -167,7 +174,9 @@ TEST_F(DamagedDataFiles, EveryModelPictureTerrainSoundTuneAndKeyFileSaysWhichFil
     const bool soundWasReady = IsSoundReady();
     if (!soundWasReady) InitDirectSound(nullptr);
     const int musicWasOn = g_bMusicOn;
+    const bool wasExiting = g_bExiting;
     g_bMusicOn = 1;
+    g_bExiting = false;  // an exiting client plays no tune
     platform::ResetMusicPlayerHooks();
     ASSERT_TRUE(platform::MusicCreate(nullptr));
     const AssetLoader loaders[] = {
@@ -238,6 +247,7 @@ TEST_F(DamagedDataFiles, EveryModelPictureTerrainSoundTuneAndKeyFileSaysWhichFil
     for (const AssetLoader& l : loaders) l.load();
     platform::MusicDestroy();
     g_bMusicOn = musicWasOn;
+    g_bExiting = wasExiting;
     if (!soundWasReady) ShutdownDirectSound();
     g_MapManager.WorldActive = savedWorld;
     g_ModelTable[MODEL_ITEM].Release();
