@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/error_report.h"
 #include "core/scene_state.h"
 #include "app/settings.h"
 #include "platform/music.h"
@@ -67,8 +68,9 @@ void PlayMp3(const char* name, int force) {
     if (!g_bMusicOn && !force) return;
     if (std::strcmp(name, g_CurrentMusic) == 0) return;
     // Once, not in a loop: at its end IsEndMp3 says so, and the scene or world that wants the
-    // tune again stops it and plays it anew.
-    platform::MusicPlay(name, 0);
+    // tune again stops it and plays it anew. The name is kept even when the tune cannot play, so
+    // the failure is said once, not every frame.
+    if (!platform::MusicPlay(name, 0)) g_ErrorReport.Write("%s - music file not played.\r\n", name);
     std::snprintf(g_CurrentMusic, sizeof(g_CurrentMusic), "%s", name);
 }
 

@@ -46,7 +46,10 @@ bool FindChunk(PacketReader& r, size_t end, const char* id, uint32_t* size) {
 // The one buffer of a slot from its file; false leaves the slot free.
 bool CreateSoundBuffers(int slot, const char* path) {
     waveIO wave;
-    if (!wave.OpenForRead(path)) return false;
+    if (!wave.OpenForRead(path)) {
+        g_ErrorReport.Write("Failed to open audio file [%s]\r\n", path);
+        return false;
+    }
 
     platform::WaveFormat format{wave.m_wFormatTag, wave.m_wChannels, wave.m_dwSamplesPerSec,
                                 wave.m_dwAvgBytesPerSec, wave.m_wBlockAlign, wave.m_wBitsPerSample};

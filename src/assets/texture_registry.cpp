@@ -378,6 +378,9 @@ bool LoadBitmap(const char* fileName, uint32_t id, int filter, int wrap, bool fa
         char text[512];
         std::snprintf(text, sizeof(text), "LoadBittmap Failed: %s", path.c_str());
         ShowFatalErrorBox(text);
+    } else {
+        // The run goes on without the picture; the log says which one.
+        g_ErrorReport.Write("LoadBittmap Failed: %s\r\n", path.c_str());
     }
     return false;
 }

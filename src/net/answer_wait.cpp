@@ -31,6 +31,8 @@ const char* AnswerWaitName(AnswerWait wait) {
     case ANSWER_LOGIN: return "login answer";
     case ANSWER_CHARACTER_LIST: return "character list";
     case ANSWER_WORLD_ENTRY: return "world entry";
+    case ANSWER_CHARACTER_CREATION: return "character creation answer";
+    case ANSWER_CHARACTER_DELETION: return "character deletion answer";
     default: return "nothing";
     }
 }

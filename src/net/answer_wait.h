@@ -11,6 +11,8 @@ enum AnswerWait {
     ANSWER_LOGIN,
     ANSWER_CHARACTER_LIST,
     ANSWER_WORLD_ENTRY,
+    ANSWER_CHARACTER_CREATION,
+    ANSWER_CHARACTER_DELETION,
 };
 
 // How long a wait lasts before the client gives the connection up.

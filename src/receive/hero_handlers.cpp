@@ -112,6 +112,7 @@ void ReceiveCreateCharacter(const uint8_t* packet) {
     PacketReader r = FrameReader(packet);
     r.Skip(4);
     const uint8_t result = r.Byte();
+    if (!r.Overrun()) AnswerArrived(ANSWER_CHARACTER_CREATION);
     CUIMng& mng = GetUIMng();
     if (result == 1) {
         char name[11] = {};
@@ -145,6 +146,7 @@ void ReceiveDeleteCharacter(const uint8_t* packet) {
     r.Skip(4);
     const uint8_t result = r.Byte();
     if (r.Overrun()) return;
+    AnswerArrived(ANSWER_CHARACTER_DELETION);
     CUIMng& mng = GetUIMng();
     switch (result) {
     case 0: mng.PopUpMsgWin(146); break;

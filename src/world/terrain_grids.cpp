@@ -115,7 +115,11 @@ int DecodeTerrainMapping(const uint8_t* data, size_t size) {
 int OpenTerrainMapping(const char* path) {
     ClearTerrainMapping();
     std::vector<uint8_t> decoded;
-    if (!ReadEncodedWorldFile(path, decoded)) return -1;
+    if (!ReadEncodedWorldFile(path, decoded)) {
+        // The world is entered on cleared layers: said, not fatal.
+        g_ErrorReport.Write("%s file not found: the tile layers stay cleared.\r\n", path);
+        return -1;
+    }
     int result = DecodeTerrainMapping(decoded.data(), decoded.size());
     if (result == TERRAIN_FILE_SHORT) {
         // A body too short for its three layers: the layers stay cleared and the run ends.

@@ -255,7 +255,7 @@ OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3
 
 bool IsWorldObjectType(int type) { return type >= 0 && type < MAX_MODELS; }
 
-int DecodeWorldObjects(const uint8_t* data, size_t size) {
+int DecodeWorldObjects(const uint8_t* data, size_t size, int* unread) {
     if (size < 4) return -2;
     PacketReader r(data, size);
     r.Byte();  // version
@@ -263,6 +263,7 @@ int DecodeWorldObjects(const uint8_t* data, size_t size) {
     const int declared = r.Short();
     // Records the body does not hold are not read.
     const size_t count = declared > 0 ? r.ClampCount(static_cast<size_t>(declared), OBJECT_RECORD_SIZE, 65536) : 0;
+    if (unread) *unread = declared > 0 ? declared - static_cast<int>(count) : 0;
     int unknownTypes = 0, firstUnknown = 0;
     for (size_t i = 0; i < count; ++i) {
         const int type = r.Short();
@@ -295,11 +296,14 @@ int OpenWorldObjects(const char* path) {
         ReportWorldFileFailure("%s file not found.", path);
         return -1;
     }
-    const int result = DecodeWorldObjects(decoded.data(), decoded.size());
+    int unread = 0;
+    const int result = DecodeWorldObjects(decoded.data(), decoded.size(), &unread);
     if (result == -2) {
         ReportWorldFileFailure("%s file corrupted.", path);
         return -1;
     }
+    if (unread > 0)
+        g_ErrorReport.Write("%s is cut short: %d object records missing, those read are kept.\r\n", path, unread);
     return result;
 }
 

@@ -42,7 +42,7 @@ int OpenWorldObjects(const char* path);
 // The records of a decoded object file: its map number, or -2 when the body is shorter than its
 // header; records past the end of the body, and records of a type without a model slot, are not
 // created (the latter are logged).
-int DecodeWorldObjects(const uint8_t* data, size_t size);
+int DecodeWorldObjects(const uint8_t* data, size_t size, int* unread = nullptr);
 // Whether a type from an object file names a slot of the model table.
 bool IsWorldObjectType(int type);
 void DeleteWorldObject(OBJECT* object, OBJECT_BLOCK* block);

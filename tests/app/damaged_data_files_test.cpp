@@ -4,11 +4,19 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/music_control.h"
+#include "app/settings.h"
+#include "assets/bmd_model.h"
+#include "assets/load_data.h"
 #include "assets/macro_file.h"
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
 #include "assets/upcalls.h"
+#include "core/scene_state.h"
 #include "data/class_change_quests.h"
 #include "data/item_table.h"
 #include "data/move_command_data.h"
@@ -18,12 +26,19 @@
 #include "data/small_tables.h"
 #include "data/socket_items.h"
 #include "data/text_table.h"
+#include "data/world_number.h"
+#include "net/packet_cipher.h"
 #include "net/net_test_support.h"
+#include "platform/gl_api.h"
 #include "platform/messages.h"
+#include "platform/music.h"
 #include "platform/paths.h"
+#include "support/gl_recorder.h"
 #include "support/said_boxes.h"
 #include "ui/login/server_list_manager.h"
 #include "world/sample_world.h"
+#include "world/terrain_grids.h"
+#include "world/world_objects.h"
 
 namespace {
 
@@ -51,6 +66,7 @@ protected:
         g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
         g_GateInfo = new GateInfo[MAX_GATES]();
         g_SkillInfo = new SkillInfo[MAX_SKILLS]();
+        m_SavedTexts = g_TextTable.Entries();
         platform::SetWindowProc([](uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
     }
     void TearDown() override {
@@ -63,6 +79,9 @@ protected:
         g_ItemInfo = nullptr;
         g_GateInfo = nullptr;
         g_SkillInfo = nullptr;
+        // The texts as the process had them: later tests add their own numbers to an unloaded table.
+        g_TextTable.Clear();
+        for (const auto& [number, text] : m_SavedTexts) g_TextTable.AddText(number, text.c_str());
     }
     // Damages the file in place; TearDown puts it back.
     void Spoil(const char* file, Damage d) {
@@ -82,6 +101,7 @@ protected:
     }
     std::string m_Path;
     std::vector<uint8_t> m_Saved;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
@@ -135,6 +155,106 @@ TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
             platform::ResetMessageQueue();
         }
     }
+}
+
+// The files a world entry and the first frames open: models, pictures, terrain, sounds, music and the
+// packet keys. Each, missing or cut short, is named by the client in a line or a box as it names it
+// (a model by its file name, a picture or a terrain file by its path); nothing is read past what was read.
+TEST_F(DamagedDataFiles, EveryModelPictureTerrainSoundTuneAndKeyFileSaysWhichFileFailed) {
+    struct AssetLoader {
+        const char* file;   // the file on disk
+        const char* named;  // as the client names it when it fails
+        std::function<void()> load;
+        bool cut;      // a file cut short is found (the format states its sizes); tunes play what they hold
+        bool missing;  // a missing file is said; of the models only the core bodies are
+    };
+    glrec::Install();
+    const int savedWorld = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = 0;  // the terrain files below are the first world's
+    const bool soundWasReady = IsSoundReady();
+    if (!soundWasReady) InitDirectSound(nullptr);
+    const int musicWasOn = g_bMusicOn;
+    const bool wasExiting = g_bExiting;
+    g_bMusicOn = 1;
+    g_bExiting = false;  // an exiting client plays no tune
+    platform::ResetMusicPlayerHooks();
+    ASSERT_TRUE(platform::MusicCreate(nullptr));
+    const AssetLoader loaders[] = {
+        {"Data\\Item\\Sword01.bmd", "Sword01.bmd", [] { g_LoadData.OpenModel(MODEL_ITEM, "Data\\Item\\", "Sword", 1); },
+         true, false},
+        {"Data\\Monster\\Monster01.bmd", "Monster01.bmd",
+         [] { g_LoadData.OpenModel(MODEL_MONSTER01, "Data\\Monster\\", "Monster", 1); }, true, true},
+        {"Data\\Effect\\Chrome01.OZJ", "Data\\Effect\\Chrome01", [] {
+             DeleteBitmap(32042, true);
+             LoadBitmap("Effect\\Chrome01.jpg", 32042, GL_LINEAR, GL_REPEAT, false);
+         }, true, true},
+        {"Data\\Effect\\flare01.OZT", "Data\\Effect\\flare01", [] {
+             DeleteBitmap(32043, true);
+             LoadBitmap("Effect\\flare01.tga", 32043, GL_LINEAR, GL_REPEAT, false);
+         }, true, true},
+        {"Data\\World1\\EncTerrain1.map", "Data\\World1\\EncTerrain1.map",
+         [] { OpenTerrainMapping("Data\\World1\\EncTerrain1.map"); }, true, true},
+        {"Data\\World1\\EncTerrain1.att", "Data\\World1\\EncTerrain1.att",
+         [] { OpenTerrainAttribute("Data\\World1\\EncTerrain1.att"); }, true, true},
+        {"Data\\World1\\EncTerrain1.obj", "Data\\World1\\EncTerrain1.obj",
+         [] { OpenWorldObjects("Data\\World1\\EncTerrain1.obj"); }, true, true},
+        {"Data\\World1\\TerrainHeight.OZB", "TerrainHeight", [] { OpenTerrainHeight("World1\\TerrainHeight.bmp"); },
+         true, true},
+        {"Data\\World1\\TerrainLight.OZJ", "TerrainLight", [] { OpenTerrainLight("World1\\TerrainLight.jpg"); }, true, true},
+        {"Data\\Sound\\Berserker.wav", "Data\\Sound\\Berserker.wav", [] {
+             ReleaseSoundEffect(MAX_SOUND_SLOTS - 1);
+             LoadSoundEffect(MAX_SOUND_SLOTS - 1, "Data\\Sound\\Berserker.wav", 1, false);
+             ReleaseSoundEffect(MAX_SOUND_SLOTS - 1);
+         }, true, true},
+        {"Data\\Music\\Pub.mp3", "Data\\Music\\Pub.mp3", [] {
+             StopMp3(g_CurrentMusic, 1);
+             PlayMp3("Data\\Music\\Pub.mp3", 1);
+             StopMp3("Data\\Music\\Pub.mp3", 1);
+         }, false, true},
+        {"Data\\Enc1.dat", "Data\\Enc1.dat", [] { LoadSendKeyFile("Data\\Enc1.dat"); }, true, true},
+        {"Data\\Dec2.dat", "Data\\Dec2.dat", [] { LoadReceiveKeyFile("Data\\Dec2.dat"); }, true, true},
+    };
+    for (const AssetLoader& l : loaders) {
+        {
+            SCOPED_TRACE(std::string(l.file) + " intact");
+            nettest::TestLog log("damaged_data_files.log");
+            test_support::SaidBoxes said;
+            said.Start();
+            l.load();
+            said.Stop();
+            EXPECT_FALSE(log.Contains(l.named)) << log.Text();
+            EXPECT_TRUE(said.Texts().empty());
+            platform::ResetMessageQueue();
+        }
+        for (Damage d : {MISSING, HALF, ONE_BYTE_SHORT}) {
+            if (d != MISSING ? !l.cut : !l.missing) continue;
+            SCOPED_TRACE(std::string(l.file) + " " + DamageName(d));
+            Spoil(l.file, d);
+            nettest::TestLog log("damaged_data_files.log");
+            test_support::SaidBoxes said;
+            said.Start();
+            l.load();
+            said.Stop();
+            bool named = log.Contains(l.named);
+            for (const std::string& text : said.Texts()) named = named || text.find(l.named) != std::string::npos;
+            EXPECT_TRUE(named) << "nothing names the file; the log holds:\n" << log.Text();
+            platform::ResetMessageQueue();
+        }
+    }
+    // Put back as found: the intact files loaded once more, the devices and the world as they were.
+    if (!m_Path.empty()) WriteWholeFile(m_Path, m_Saved);
+    m_Path.clear();
+    for (const AssetLoader& l : loaders) l.load();
+    platform::MusicDestroy();
+    g_bMusicOn = musicWasOn;
+    g_bExiting = wasExiting;
+    if (!soundWasReady) ShutdownDirectSound();
+    g_MapManager.WorldActive = savedWorld;
+    g_ModelTable[MODEL_ITEM].Release();
+    g_ModelTable[MODEL_MONSTER01].Release();
+    DeleteBitmap(32042, true);
+    DeleteBitmap(32043, true);
+    platform::LoadRealGlApi();
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ protected:
     }
     void TearDown() override {
         ResetWindows();
+        // Made for these tests: a later test that runs the game scene would find their pings and timers.
+        ui()->ReleaseMainSceneWindows();
         for (OBJECT& e : g_EffectPool) e.Live = 0;
         BuffChangesTest::TearDown();
     }

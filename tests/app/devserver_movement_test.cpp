@@ -11,6 +11,7 @@
 #include "data/world_number.h"
 #include "dev_accounts.h"
 #include "devserver_run_folder.h"
+#include "sample_tiles.h"
 #include "net/net_test_support.h"
 #include "scripted_player.h"
 #include "support/devserver_process.h"
@@ -46,12 +47,9 @@ TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
 
     // A walkable and a blocked tile beside the starting place (125, 125) of world 0, read with the
     // client's own decoder.
-    const int folder = CMapManager::GetFolderNumber(0);
-    const std::string att = dir + "/Data/World" + std::to_string(folder) + "/EncTerrain" + std::to_string(folder) + ".att";
-    std::vector<uint8_t> decoded;
-    ASSERT_TRUE(ReadEncodedWorldFile(att.c_str(), decoded)) << att;
-    ASSERT_GE(DecodeTerrainAttribute(decoded.data(), decoded.size()), 0);
-    auto walkable = [](int x, int y) { return (g_TerrainAttribute[y * 256 + x] & (TW_NOMOVE | TW_NOGROUND)) == 0; };
+    const std::vector<bool> tiles = nettest::WalkableTiles(dir, 0);
+    ASSERT_FALSE(tiles.empty());
+    auto walkable = [&tiles](int x, int y) { return static_cast<bool>(tiles[y * 256 + x]); };
     ASSERT_TRUE(walkable(125, 125));
     // A step goes to the tile next to the one the server holds.
     int openX = -1, blockedX = -1, blockedY = -1;

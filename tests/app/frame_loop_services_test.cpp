@@ -49,6 +49,9 @@ protected:
         g_bExiting = false;
         g_bConnectionWatch = false;
         g_bServerLostShown = 0;
+        // Nothing pending, as between two frames of the running client: a message an earlier test
+        // posted and never pumped would stand before the ones these tests read.
+        platform::ResetMessageQueue();
         s_boxes.Start();
     }
     void TearDown() override {

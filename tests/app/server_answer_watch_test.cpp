@@ -20,6 +20,8 @@
 #include "receive/connection_handlers.h"
 #include "receive/hero_handlers.h"
 #include "support/display.h"
+#include "ui/login/char_make_win.h"
+#include "ui/login/delete_code_input.h"
 #include "ui/login/login_win.h"
 #include "ui/login/ui_mng.h"
 
@@ -73,6 +75,8 @@ TEST_F(ServerAnswerWatch, EachRequestOnTheRoadWaitsAndItsAnswerEndsTheWait) {
     const uint8_t join[] = {0xC1, 12, 0xF1, 0x00, 0x01, 0x01, 0x23, 0, 0, 0, 0, 0};
     const uint8_t login[] = {0xC1, 0x05, 0xF1, 0x01, 0x01};
     const uint8_t characters[] = {0xC1, 0x08, 0xF3, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const uint8_t refused[] = {0xC1, 0x05, 0xF3, 0x01, 0x00};   // the name is taken
+    const uint8_t wrongCode[] = {0xC1, 0x05, 0xF3, 0x02, 0x03};
 
     struct Step {
         const char* what;
@@ -92,6 +96,10 @@ TEST_F(ServerAnswerWatch, EachRequestOnTheRoadWaitsAndItsAnswerEndsTheWait) {
         {"its answer", [&] { ReceiveLoginResult(login); }, ANSWER_NONE},
         {"the character list asked for", [&] { SendRequestCharacterList(); }, ANSWER_CHARACTER_LIST},
         {"the list", [&] { ReceiveCharacterList(characters); }, ANSWER_NONE},
+        {"a character to create", [&] { SendRequestCreateCharacter("Rowan", 1); }, ANSWER_CHARACTER_CREATION},
+        {"the creation's answer", [&] { ReceiveCreateCharacter(refused); }, ANSWER_NONE},
+        {"a character to delete", [&] { RequestDeleteCharacter(); }, ANSWER_CHARACTER_DELETION},
+        {"the deletion's answer", [&] { ReceiveDeleteCharacter(wrongCode); }, ANSWER_NONE},
         {"a character chosen", [&] { SendRequestJoinWithName("Rowan"); }, ANSWER_WORLD_ENTRY},
     };
     for (const Step& step : road) {

@@ -13,6 +13,7 @@ namespace {
 class ServerImmigrationTest : public framework_test::FrameworkTest {};
 
 TEST_F(ServerImmigrationTest, EachResultOpensItsNoticeOrNothing) {
+    g_TextTable.RemoveText(401);  // a table loaded earlier in the process keeps its own text otherwise
     g_TextTable.AddText(401, "Move failed.");
     const struct {
         uint8_t result;

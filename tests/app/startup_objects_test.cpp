@@ -32,6 +32,7 @@
 #include "receive/buff_effects.h"
 #include "pets/pet_process.h"
 #include "platform/ime.h"
+#include "platform/messages.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "platform/edit_field.h"
@@ -60,6 +61,10 @@ protected:
         SetWindowSize(800, 600);
     }
     void TearDown() override {
+        // The text boxes post their edit messages; the tests pump none of them.
+        platform::ResetMessageQueue();
+        // The shutdown frees the path finder, which lives from the program's start to its end.
+        if (!g_pPathFinder) g_pPathFinder = new CPathFinder();
         SetWindowSize(m_SavedW, m_SavedH);
         ASSERT_TRUE(m_Dir.Remove());
     }
@@ -152,7 +157,6 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
 
     // A second shutdown (nothing left to free) is harmless.
     ShutdownClient();
-    g_pPathFinder = new CPathFinder();
     GetNewUIOptionWindow()->SetVolumeLevel(5);
     g_bShowHealthBar = 1;
 }
@@ -241,7 +245,6 @@ TEST_F(StartupObjectsTest, TeardownFreesTheObjectsBeforeTheHoldersInTheirOrder) 
     EXPECT_TRUE(s_seen.buffsAfterLanguage);
     EXPECT_TRUE(s_seen.buffsBeforeOtherHolders);
     EXPECT_TRUE(s_seen.petsLast);
-    g_pPathFinder = new CPathFinder();
 }
 
 }  // namespace

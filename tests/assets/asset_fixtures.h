@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "assets/model_writer.h"
+#include "support/test_files.h"
 
 namespace fixtures {
 
 // Message boxes answer by default and print to standard error, as in every test run.
 inline const bool kHeadless = (setenv("VASK_HEADLESS", "1", 1), true);
 
-// A fresh folder under the build tree for one test.
+// A fresh folder of this process under the build tree for one test.
 inline std::string ScratchDir(const std::string& name) {
-    std::string dir = std::string(VASK_BINARY_DIR) + "/test_scratch/assets_" + name;
-    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot make " << dir;
+    const std::string dir = test_support::ProcessScratchDir("assets_" + name);
+    if (dir.empty()) ADD_FAILURE() << "cannot make the scratch folder " << name;
     return dir;
 }
 

@@ -20,9 +20,13 @@ protected:
         glrec::Install();
         ResetRenderStateCache();
         savedTick = g_iLogicTickCount;
+        for (int i = 0; i < 3; ++i) savedCamera[i] = g_vCameraPosition[i];
+        savedFar = g_fCameraViewFar;
     }
     void TearDown() override {
         g_iLogicTickCount = savedTick;
+        for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = savedCamera[i];
+        g_fCameraViewFar = savedFar;
         ResetRenderStateCache();
     }
     static std::vector<std::vector<double>> Vertices(const char* name = "Vertex3f") {
@@ -31,6 +35,8 @@ protected:
         return out;
     }
     int savedTick = 0;
+    vec3_t savedCamera = {};
+    float savedFar = 0.0f;
 };
 
 TEST_F(ProceduralMeshTest, WaveNoiseFollowsItsFormula) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/camera.h"
+#include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/weather_fixture.h"
 #include "fakes/world_behaviours/effects_calls.h"
@@ -77,6 +78,8 @@ TEST_F(WeatherTest, RainSplashesInTheParticlePoolAtTheGround) {
 
 TEST_F(WeatherTest, FoliageBlowsByItsSideOfTheCamera) {
     g_MapManager.WorldActive = 0;
+    // The camera where the leaves are placed around, so both sides hold some.
+    for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = g_pHero ? g_pHero->Object.Position[i] : 0.0f;
     UpdateAmbientParticles();
     int toward = 0;
     for (int i = 0; i < 80; ++i) {

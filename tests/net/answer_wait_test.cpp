@@ -55,6 +55,8 @@ TEST_F(AnswerWaitTest, EachUnansweredWaitEndsTheConnectionAfterItsTimeAndSaysWhi
         {ANSWER_LOGIN, "[No Answer] no login answer from the server in 20 s. "},
         {ANSWER_CHARACTER_LIST, "[No Answer] no character list from the server in 20 s. "},
         {ANSWER_WORLD_ENTRY, "[No Answer] no world entry from the server in 20 s. "},
+        {ANSWER_CHARACTER_CREATION, "[No Answer] no character creation answer from the server in 20 s. "},
+        {ANSWER_CHARACTER_DELETION, "[No Answer] no character deletion answer from the server in 20 s. "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(AnswerWaitName(c.wait));

@@ -1,4 +1,4 @@
-// Test files: a fresh /tmp folder that can be the settings home and the working folder, whole-file reads, data rows.
+// Test files: a fresh /tmp folder or a scratch folder of the process, one that can be the settings home and the working folder, whole-file reads, data rows.
 #pragma once
 
 #include <stdlib.h>
@@ -25,6 +25,30 @@ inline bool WriteWholeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out.flush());
+}
+
+namespace scratch_detail {
+inline pid_t& Owner() {
+    static pid_t s_Owner = 0;
+    return s_Owner;
+}
+inline std::string ProcessRoot() { return std::string(VASK_BINARY_DIR) + "/test_scratch/" + std::to_string(getpid()); }
+// A death test's child runs the exit handlers too: only the process that made the folder removes it.
+inline void RemoveProcessScratch() {
+    if (Owner() == getpid()) std::system(("rm -rf '" + ProcessRoot() + "'").c_str());
+}
+}  // namespace scratch_detail
+
+// A fresh folder of this process under the build tree's scratch area, removed when the process ends: one
+// case run twice at once (as a case of its own and inside its suite) never writes another's folder.
+inline std::string ProcessScratchDir(const std::string& name) {
+    if (scratch_detail::Owner() != getpid()) {
+        scratch_detail::Owner() = getpid();
+        std::atexit(scratch_detail::RemoveProcessScratch);
+    }
+    const std::string dir = scratch_detail::ProcessRoot() + "/" + name;
+    if (std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()) != 0) return {};
+    return dir;
 }
 
 // Rows of a tab-separated source, dump or log: comments and blank lines left out.

@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "data/text_table.h"
 #include "data/text_wrap.h"
+#include "net/answer_wait.h"
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
@@ -71,6 +72,7 @@ void SendRequestCreateCharacter(const char* name, int classNumber) {
     const uint8_t classByte = static_cast<uint8_t>(classNumber * 16);
     engine.AddData(&classByte, 1, true);
     engine.Send(false, false);
+    ExpectAnswer(ANSWER_CHARACTER_CREATION);
 }
 
 CCharMakeWin::CCharMakeWin() = default;

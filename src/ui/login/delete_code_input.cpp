@@ -8,6 +8,7 @@
 #include "core/scene_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
+#include "net/answer_wait.h"
 #include "net/packet_builder.h"
 #include "platform/window.h"
 #include "ui/classic/text_input_box.h"
@@ -71,6 +72,7 @@ void RequestDeleteCharacter() {
     engine.AddData(name, sizeof(name), true);
     engine.AddData(code, DELETE_CODE_BYTES, true);
     engine.Send(false, false);
+    ExpectAnswer(ANSWER_CHARACTER_DELETION);
     std::memset(code, 0, sizeof(code));
     std::memset(engine.GetBuffer(), 0, engine.GetLength());
     CloseDeleteCodeInput();

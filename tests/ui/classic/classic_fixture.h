@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/text_dc.h"
 #include "support/gl_recorder.h"
+#include "support/test_files.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/classic/ui_control.h"
 #include "ui/classic/ui_render_text.h"
@@ -31,9 +32,8 @@
 namespace classic_test {
 
 inline std::string ScratchDir(const std::string& name) {
-    std::string dir = std::string(VASK_BINARY_DIR) + "/test_scratch/classic_" + name;
-    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot make " << dir;
+    const std::string dir = test_support::ProcessScratchDir("classic_" + name);
+    if (dir.empty()) ADD_FAILURE() << "cannot make the scratch folder " << name;
     return dir;
 }
 

@@ -77,6 +77,8 @@ protected:
         if (!this->WantsWindow()) gl.GenTextures = CountingGenTextures;
         ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
+        // Visible as at start-up: a test that released the main-scene windows (as the exit does) hid it.
+        Boxes()->Show(true);
         CKeyStateTable::GetInstance().Clear();
         g_bWindowActive = true;
         ClearMouse();
