@@ -13,6 +13,7 @@
 #include "receive/handler_trace.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/progress_msgbox.h"
+#include "ui/framework/siege_altar_msgbox_layouts.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -103,6 +104,16 @@ VORN3B::CProgressMsgBox* OpenSiegeBox() {
 std::string SealSecondsLine(int reason, uint32_t elapsedMs) {
     const uint32_t seconds = elapsedMs / 1000 > 59 ? 59 : elapsedMs / 1000;
     return FormatTextNameNumber(g_TextTable.GetText(1980), g_TextTable.GetText(reason), seconds);
+}
+
+// The result byte 0 shows the gateman's failure notice.
+void OpenGatemanFailBoxOnZero(const uint8_t* packet) {
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t result = r.Byte();
+    if (r.Overrun() || result != 0) return;
+    CLayoutHolder<VORN3B::CGatemanFailMsgBoxLayout> holder;
+    OpenMsgBox(&holder);
 }
 
 }  // namespace
@@ -246,8 +257,12 @@ void ReceiveCastleOwnerMark(const uint8_t* packet) {
 
 void ReceiveCastleGateResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleGateResult");
+    // STAND-IN (receive): a success fills the gatekeeper's state and opens the gateman window once
+    // that window is built; a failure is told here already.
+    OpenGatemanFailBoxOnZero(packet);
 }
 
 void ReceiveCastleGateFail(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleGateFail");
+    OpenGatemanFailBoxOnZero(packet);
 }
