@@ -41,7 +41,7 @@ int CCry_Wolf_Get_Temple::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf
         OpenMsgBox(&holder);
     } else {
         g_ZozAvuzAnswerState = 2;
-        SendPlainBytes(0xBD, {0x03, static_cast<uint8_t>(g_ZozAvuzAltarKey >> 8), static_cast<uint8_t>(g_ZozAvuzAltarKey)});
+        SendByteRequest(0xBD, {0x03, static_cast<uint8_t>(g_ZozAvuzAltarKey >> 8), static_cast<uint8_t>(g_ZozAvuzAltarKey)});
     }
     return CloseMsgBoxWithSound(box);
 }

@@ -6,9 +6,9 @@
 #include "core/render_state.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
-#include "net/packet_builder.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/npc_talk_request.h"
 #include "ui/framework/upcalls.h"
 
 namespace VORN3B {
@@ -68,11 +68,7 @@ bool CCursedTempleProgressMsgBox::Render() {
 int CCursedTempleProgressMsgBox::Done(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
     auto* temple = dynamic_cast<CCursedTempleProgressMsgBox*>(box);
     if (!temple) return MSGBOX_RESULT_NEXT;
-    const uint8_t key[2] = {static_cast<uint8_t>(temple->m_dwNpcKey >> 8), static_cast<uint8_t>(temple->m_dwNpcKey)};
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x30);
-    e.AddData(key, 2, true);
-    e.Send(true, false);
+    SendRequestTalk(static_cast<uint16_t>(temple->m_dwNpcKey));
     CloseMsgBoxWithSound(box);
     MarkCursedTempleTime();
     return MSGBOX_RESULT_NEXT;

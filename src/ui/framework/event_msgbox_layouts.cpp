@@ -14,7 +14,7 @@ bool LayOutEventAnswerBox(CNewUICommonMessageBox* box, int text, MsgBoxCallback 
 }
 
 int AnswerEventBox(CNewUIMessageBoxBase* box, uint8_t answer) {
-    SendPlainBytes(0xD0, {answer});
+    SendByteRequest(0xD0, {answer});
     return CloseMsgBoxWithSound(box);
 }
 

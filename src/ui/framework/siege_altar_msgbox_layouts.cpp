@@ -44,7 +44,7 @@ bool CSiegeGiveUpMsgBoxLayout::SetLayout() {
 }
 
 int CSiegeGiveUpMsgBoxLayout::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    SendPlainBytes(0xB2, {0x02, 0x01});
+    SendByteRequest(0xB2, {0x02, 0x01});
     return CloseMsgBoxWithSound(box);
 }
 
@@ -68,7 +68,7 @@ int CMapEnterWerwolfMsgBoxLayout::Ok(CNewUIMessageBoxBase* box, const korrim::xs
     if (!g_HeroAttributes || static_cast<uint32_t>(g_HeroAttributes->money) < WERWOLF_ENTRY_ZEN)
         AddChatLogText(g_TextTable.GetText(423));
     else
-        SendPlainBytes(0xD0, {0x07});
+        SendByteRequest(0xD0, {0x07});
     return CloseMsgBoxWithSound(box);
 }
 
@@ -88,7 +88,7 @@ bool CMapEnterGateKeeperMsgBoxLayout::SetLayout() {
 }
 
 int CMapEnterGateKeeperMsgBoxLayout::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    SendPlainBytes(0xD0, {0x08});
+    SendByteRequest(0xD0, {0x08});
     return CloseMsgBoxWithSound(box);
 }
 
