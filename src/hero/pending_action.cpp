@@ -25,6 +25,7 @@
 #include "hero/skill_casts.h"
 #include "hero/skill_range.h"
 #include "hero/upcalls.h"
+#include "ui/windows/upcalls.h"
 #include "net/packet_builder.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
@@ -238,4 +239,14 @@ void ExecuteHeroPendingAction(CHARACTER* hero, OBJECT* /*object*/) {
         case 5: CastQueuedSkill(*hero); break;
         default: break;
     }
+}
+
+void PickUpGroundItemNow(int itemIndex) {
+    if (!g_pHero || itemIndex < 0 || itemIndex >= MAX_GROUND_ITEMS) return;
+    g_pHero->PendingAction = 1;
+    g_PickupItemIndex = itemIndex;
+    g_DirectPickup = 1;
+    ExecuteHeroPendingAction(g_pHero, &g_GroundItems[itemIndex].Object);
+    g_pHero->PendingAction = 0;
+    g_DirectPickup = 0;
 }
