@@ -15,6 +15,7 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/progress_msgbox.h"
+#include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "world/sample_world.h"
 
 namespace {
@@ -172,6 +173,24 @@ TEST_F(SiegeProgressBoxes, TheCrownDefenceStateOpensItsBoxAndMarksTheCrown) {
         EXPECT_EQ(g_Characters[7].Object.Buffs.IsBuffed(20), c.buffed);
         EXPECT_EQ(g_Characters[7].Object.Buffs.IsBuffed(99), c.state != 1) << "defence on clears every buff";
         g_Characters[7].Object.Buffs.ClearBuffs();
+        Boxes()->DeleteAllMsgBoxes();
+    }
+}
+
+TEST_F(SiegeProgressBoxes, AGateFailureShowsTheGatemansNotice) {
+    g_TextTable.AddText(860, "The gate stays shut.");
+    const struct {
+        uint8_t sub, result;
+        bool opens;
+    } cases[] = {{0x05, 0, true}, {0x05, 1, false}, {0x03, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sub * 10 + c.result);
+        const uint8_t f[] = {0xC1, 5, 0xB9, c.sub, c.result};
+        if (c.sub == 0x05) ReceiveCastleGateFail(f);
+        else ReceiveCastleGateResult(f);
+        auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
+        EXPECT_EQ(box != nullptr, c.opens);
+        if (box) EXPECT_EQ(box->GetLines()[0]->text, "The gate stays shut.");
         Boxes()->DeleteAllMsgBoxes();
     }
 }
