@@ -212,6 +212,28 @@ TEST_F(NpcTalkTest, TheStatueOpensTheHolyItemBoxOnceUntilThePendingUseEnds) {
     EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), 0);
 }
 
+TEST_F(NpcTalkTest, AStorageTakesTheHolyItemOnlyFromItsCarrier) {
+    g_MapManager.WorldActive = 47;
+    for (bool carries : {false, true}) {
+        SCOPED_TRACE(carries);
+        m_Attributes->equipment[2].type = static_cast<int16_t>(carries ? 7232 : -1);
+        Npc(383, 400, 0x0388);
+        Talk();
+        if (carries) {
+            auto* box = dynamic_cast<CCursedTempleProgressMsgBox*>(Boxes()->GetCurrentMsgBox());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->GetNpcKey(), 0x0388u);
+            EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), 1);
+        } else {
+            EXPECT_TRUE(Boxes()->IsEmpty());
+            EXPECT_EQ(wire.Next(kTalkWire), TalkFrame(0x0388));
+            EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), 0);
+        }
+        EXPECT_TRUE(wire.Quiet(20));
+        Boxes()->DeleteAllMsgBoxes();
+    }
+}
+
 TEST_F(NpcTalkTest, TheAltarContractIsAskedForUnlessTheHeroRides) {
     g_MapManager.WorldActive = 34;
     ZozAvuz34::SetState(0, 3);

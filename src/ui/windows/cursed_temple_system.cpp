@@ -35,7 +35,7 @@ bool CNewUICursedTempleSystem::IsHolyItemHolder(const CHARACTER* character) {
 void CNewUICursedTempleSystem::TalkToNpc(int npcType, int npcKey) {
     if (npcType == 380)
         OpenHolyItemBox<VORN3B::CCursedTempleHolicItemGetLayout>(npcKey);
-    else if (npcType == 383 || npcType == 384)
+    else if ((npcType == 383 || npcType == 384) && IsHolyItemHolder(g_pHero))
         OpenHolyItemBox<VORN3B::CCursedTempleHolicItemSaveLayout>(npcKey);
     else
         SendRequestTalk(static_cast<uint16_t>(npcKey));
