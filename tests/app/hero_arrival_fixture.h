@@ -85,6 +85,7 @@ protected:
         g_pHero = nullptr;
         for (int i : {0, 3}) g_Characters[i].Reset();
         ClearGroundItems();
+        ClearAllItems();  // as a log-out empties the bag
         g_PickupRequest = -1;
         g_PendingTarget = -1;
         g_QueuedSkillTarget = -1;
