@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "ui/windows/system_log_window.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
+#include "world/view_frustum.h"
 
 namespace arrival_test {
 
@@ -41,8 +43,12 @@ protected:
     void SetUp() override {
         ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
-        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
         ASSERT_TRUE(wire.Open(213));
+        // The flat ground replaces the world's grids and view; they come back in TearDown.
+        m_SavedHeights.assign(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
+        m_SavedAttributes.assign(g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS);
+        std::copy(g_GroundViewX, g_GroundViewX + 4, m_SavedViewX);
+        std::copy(g_GroundViewY, g_GroundViewY + 4, m_SavedViewY);
         hero_test::OpenFlatGround();
         m_SavedWorld = g_MapManager.WorldActive;
         g_MapManager.WorldActive = 0;
@@ -55,9 +61,11 @@ protected:
         hero.Class = 1;
         hero.Helper.Type = -1;
         Place(hero, 100, 100);
+        m_pSavedHero = g_pHero;
         g_pHero = &hero;
         m_Attributes.reset(new HeroAttributes());
         for (ITEM& item : m_Attributes->equipment) item.type = -1;
+        m_pSavedAttributes = g_HeroAttributes;
         g_HeroAttributes = m_Attributes.get();
         g_PickupRequest = -1;
         g_DirectPickup = 0;
@@ -81,15 +89,20 @@ protected:
         g_SkillInfo = m_pSavedSkills;
         g_iHeroClickDelay = m_SavedDelay;
         g_iHeroClickRepeat = m_SavedRepeat;
-        g_HeroAttributes = nullptr;
-        g_pHero = nullptr;
+        ClearAllItems();  // as a log-out empties the bag (and this test's equipment)
+        g_HeroAttributes = m_pSavedAttributes;
+        g_pHero = m_pSavedHero;
         for (int i : {0, 3}) g_Characters[i].Reset();
         ClearGroundItems();
-        ClearAllItems();  // as a log-out empties the bag
         g_PickupRequest = -1;
         g_PendingTarget = -1;
         g_QueuedSkillTarget = -1;
         g_MapManager.WorldActive = m_SavedWorld;
+        std::copy(m_SavedHeights.begin(), m_SavedHeights.end(), g_TerrainHeight);
+        std::copy(m_SavedAttributes.begin(), m_SavedAttributes.end(), g_TerrainAttribute);
+        std::copy(m_SavedViewX, m_SavedViewX + 4, g_GroundViewX);
+        std::copy(m_SavedViewY, m_SavedViewY + 4, g_GroundViewY);
+        InitPathFinder();
         CNewUISystem::GetInstance()->Release();
         EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
     }
@@ -142,6 +155,11 @@ protected:
     int m_SavedRepeat = 0;
     SkillInfo* m_pSavedSkills = nullptr;
     int m_SavedActionCount = 0;
+    CHARACTER* m_pSavedHero = nullptr;
+    HeroAttributes* m_pSavedAttributes = nullptr;
+    std::vector<float> m_SavedHeights;
+    std::vector<uint16_t> m_SavedAttributes;
+    float m_SavedViewX[4] = {}, m_SavedViewY[4] = {};
     std::unique_ptr<SkillInfo[]> m_Skills;
 };
 
