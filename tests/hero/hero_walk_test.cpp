@@ -404,6 +404,9 @@ TEST_F(HeroWalkTest, ABowmanShootsFromWhereItStandsAndSaysItsTileWhenItWasWalkin
     // A crossbow in the right hand: walking with nothing pending, the click first reports the tile.
     hero.Class = 2;
     attributes->equipment[0].type = 2056;
+    // Its bolts in the left hand, so that it may shoot.
+    attributes->equipment[1].type = 2055;
+    attributes->equipment[1].durability = 100;
     FillPath(hero, 5);
     hero.Moving = 1;
     hero.PendingAction = 0;
