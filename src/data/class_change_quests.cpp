@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 
 CSQuest g_csQuest;
+uint8_t g_TalkedToNpc229 = 0;
 
 void ReadQuestRecord(const uint8_t* bytes, QuestRecord* out) {
     PacketReader r(bytes, QUEST_RECORD_SIZE);
@@ -169,6 +170,7 @@ void CSQuest::UpdateHeroQuestFlag() {
 }
 
 void CSQuest::SetQuestStates(const uint8_t* data, size_t dataLength, int count, int classByte) {
+    g_TalkedToNpc229 = 0;
     if (classByte != -1) {
         m_byClassRefresh = 1;
         m_byClass = static_cast<uint8_t>(CCharacterManager::GetBaseClass(static_cast<uint8_t>(classByte)));

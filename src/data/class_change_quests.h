@@ -122,3 +122,6 @@ private:
 
 // The one instance for the run.
 extern CSQuest g_csQuest;
+// 1 when the NPC of the hero's last talk is of type 229 (the NPC quest window reads it); the arrival of
+// the quest states clears it.
+extern uint8_t g_TalkedToNpc229;

@@ -2,6 +2,7 @@
 // which are the only way to start it, so until then it never runs.
 #include "helper/new_ui_helper.h"
 
+#include "hero/upcalls.h"
 #include "receive/upcalls.h"
 
 CNewUIHelper* g_pHelper = nullptr;
@@ -18,3 +19,5 @@ void CNewUIHelper::Update() {}
 void BindHelperToHero(CHARACTER* hero) {
     if (g_pHelper) g_pHelper->SetOwner(hero);
 }
+
+bool IsHelperAttackBlocked() { return !g_pHelper || g_pHelper->IsAttackBlocked(); }

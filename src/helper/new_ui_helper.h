@@ -12,6 +12,8 @@ public:
     void SetOwner(CHARACTER* owner);
     CHARACTER* GetOwner() const { return m_pOwner; }
     bool IsRunning() const { return m_bRunning != 0; }
+    // True when the helper does not drive the hero (least form: it waits whenever it does not run).
+    bool IsAttackBlocked() const { return !IsRunning(); }
     // Its tick; nothing while it does not run.
     void Update();
 

@@ -24,6 +24,13 @@ extern int32_t g_TargetX;
 extern int32_t g_TargetY;
 extern int32_t g_TargetObjectType;
 extern float g_TargetObjectAngle;
+// 1 while the pick-up key runs the pick-up: no reach test and no click delay.
+extern uint8_t g_DirectPickup;
+// The skill a walk ends in: a skill number, or a slot of the hero's skill list when the flag is set;
+// and its target in g_Characters, -1 none. Cleared together (false, 0, -1).
+extern uint8_t g_QueuedSkillIsSlot;
+extern int32_t g_QueuedSkill;
+extern int32_t g_QueuedSkillTarget;
 // Standing ticks since the last body-turn check (one check every 40).
 extern int32_t g_TurnRequestFrames;
 // The last ground click hit a tile that cannot be walked on.

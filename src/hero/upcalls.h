@@ -4,6 +4,8 @@
 // --- helper/
 // The health bars over the monsters whose HP the server reports.
 void RenderMonsterHPBars();
+// The auto-play helper is not driving the hero (not running, or waiting), so a walk may start.
+bool IsHelperAttackBlocked();
 
 // --- app/
 // The player wants the monster health bars (the HealthBar setting).

@@ -168,3 +168,10 @@ void SendPacketFrame(const uint8_t* frame, int length, bool encrypt, bool forceC
     if (!g_pSocketClient) return;
     SendFrameOn(*g_pSocketClient, g_SendKey, g_byPacketSerialSend, frame, length, encrypt, forceC4);
 }
+
+void SendByteRequest(uint8_t opcode, std::initializer_list<uint8_t> body, bool encrypt) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, opcode);
+    for (uint8_t b : body) e.AddData(&b, 1, true);
+    e.Send(encrypt, false);
+}

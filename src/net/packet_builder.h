@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 class CClientSocket;
 class CPacketCipherKeys;
@@ -39,6 +40,9 @@ private:
     uint16_t m_wLength;
     uint8_t m_byBuffer[PACKET_ENGINE_SIZE];
 };
+
+// C1 [opcode][the bytes], each chained, sent plain or encrypted: the requests of one-byte fields.
+void SendByteRequest(uint8_t opcode, std::initializer_list<uint8_t> body, bool encrypt = false);
 
 // Chains the positions [from, to): buffer[i] ^= buffer[i - 1] ^ table[i % 32].
 void XorChainRange(CStreamPacketEngine& engine, int from, int to);

@@ -2,6 +2,9 @@
 #include "receive/event_handlers.h"
 
 #include "characters/character_table.h"
+#include "core/packet_reader.h"
+#include "data/hero_attributes.h"
+#include "characters/character_actions.h"
 #include "core/error_report.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -10,6 +13,9 @@
 #include "net/frame_reader.h"
 
 #include "receive/handler_trace.h"
+#include "receive/upcalls.h"
+#include "ui/framework/siege_altar_msgbox_layouts.h"
+#include "world_modules/event_world_state.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
 
@@ -152,8 +158,35 @@ void ReceiveZozavuzInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzInfo");
 }
 
+// The five altars' keys follow one another from this one.
+constexpr int kFirstAltarKey = 316;
+
 void ReceiveZozavuzAltarState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzAltarState");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t result = r.Byte();
+    const uint8_t altarState = r.Byte();
+    const uint16_t altarKey = r.WordBE();
+    if (r.Overrun() || !g_pHero) return;
+    if (result == 0) {
+        g_pHero->Object.Buffs.UnregisterBuff(26);
+        if (g_HeroAttributes && g_HeroAttributes->level >= 260) {
+            CLayoutHolder<VORN3B::CCry_Wolf_Wat_Set_Temple1> holder;
+            OpenMsgBox(&holder);
+        } else {
+            CLayoutHolder<VORN3B::CCry_Wolf_Dont_Set_Temple1> holder;
+            OpenMsgBox(&holder);
+        }
+    } else if (result == 1) {
+        CLayoutHolder<VORN3B::CCry_Wolf_Set_Temple> holder;
+        OpenMsgBox(&holder);
+        const int altar = altarKey - kFirstAltarKey;
+        if (altar >= 0 && altar < ZOZAVUZ_ALTARS) g_ZozAvuzAltarStates[altar] = altarState;
+        g_pHero->Object.Buffs.RegisterBuff(26);
+        SetAction(&g_pHero->Object, 238);
+        SendRequestAction(GetDirectionCode(g_pHero->Object.Angle[2]), 130);
+    }
 }
 
 void ReceiveZozavuzScore(const uint8_t* packet) {

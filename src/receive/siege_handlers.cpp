@@ -1,8 +1,19 @@
 // Receive handlers of the castle-siege messages.
 #include "receive/siege_handlers.h"
 
+#include <string>
+
+#include "characters/character_table.h"
+#include "core/packet_reader.h"
 #include "data/event_records.h"
+#include "data/object_records.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "net/frame_reader.h"
 #include "receive/handler_trace.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/framework/progress_msgbox.h"
+#include "ui/framework/siege_altar_msgbox_layouts.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -75,16 +86,116 @@ void ReceiveGateOperate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGateOperate");
 }
 
+namespace {
+
+constexpr int kCrownType = 216;
+constexpr int kCrownDefenceBuff = 20;
+constexpr uint32_t kSealRegisterMs = 60000;
+
+template <class L>
+VORN3B::CProgressMsgBox* OpenSiegeBox() {
+    CLayoutHolder<L> holder;
+    VORN3B::CProgressMsgBox* box = nullptr;
+    OpenMsgBox(&holder, &box);
+    return box;
+}
+
+// Text 1980 with the reason's text and the seconds already passed (at most 59).
+std::string SealSecondsLine(int reason, uint32_t elapsedMs) {
+    const uint32_t seconds = elapsedMs / 1000 > 59 ? 59 : elapsedMs / 1000;
+    return FormatTextNameNumber(g_TextTable.GetText(1980), g_TextTable.GetText(reason), seconds);
+}
+
+// The result byte 0 shows the gateman's failure notice.
+void OpenGatemanFailBoxOnZero(const uint8_t* packet) {
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t result = r.Byte();
+    if (r.Overrun() || result != 0) return;
+    CLayoutHolder<VORN3B::CGatemanFailMsgBoxLayout> holder;
+    OpenMsgBox(&holder);
+}
+
+}  // namespace
+
 void ReceiveCrownSwitchState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCrownSwitchState");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint16_t switchKey = r.WordBE();
+    const uint16_t pusherKey = r.WordBE();
+    const uint8_t state = r.Byte();
+    if (r.Overrun()) return;
+    const int switchIndex = FindCharacterByKey(switchKey);
+    if (switchIndex < 0 || switchIndex >= MAX_CHARACTERS) return;
+    if (state == 0) {
+        if (g_pCrownSwitches) g_pCrownSwitches[switchKey == 322 ? 0 : 1].Clear();
+        OpenSiegeBox<VORN3B::CCrownSwitchPopLayout>();
+    } else if (state == 1) {
+        OpenSiegeBox<VORN3B::CCrownSwitchPushLayout>();
+    } else if (state == 2) {
+        VORN3B::CProgressMsgBox* box = OpenSiegeBox<VORN3B::CCrownSwitchOtherPushLayout>();
+        if (!box) return;
+        const int pusher = FindCharacterByKey(pusherKey);
+        if (pusher >= 0 && pusher < MAX_CHARACTERS)
+            box->AddText(FormatTextName(g_TextTable.GetText(1486), g_Characters[pusher].Name).c_str());
+        else
+            box->AddText(g_TextTable.GetText(1487));
+        box->AddText(FormatTextName(g_TextTable.GetText(1488), g_Characters[switchIndex].Name).c_str());
+    }
 }
 
 void ReceiveCrownSwitchInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCrownSwitchInfo");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t state = r.Byte();
+    r.Skip(3);
+    const uint32_t elapsed = r.Dword();
+    if (r.Overrun()) return;
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    switch (state) {
+        case 0:
+            if (VORN3B::CProgressMsgBox* box = OpenSiegeBox<VORN3B::CSealRegisterStartLayout>()) {
+                box->AddText(SealSecondsLine(1489, elapsed).c_str());
+                box->SetDuration(elapsed < kSealRegisterMs ? kSealRegisterMs - elapsed : 0);
+            }
+            break;
+        case 1:
+            OpenSiegeBox<VORN3B::CSealRegisterSuccessLayout>();
+            break;
+        case 2:
+            if (VORN3B::CProgressMsgBox* box = OpenSiegeBox<VORN3B::CSealRegisterFailLayout>())
+                box->AddText(SealSecondsLine(1491, elapsed).c_str());
+            break;
+        case 3:
+            OpenSiegeBox<VORN3B::CSealRegisterOtherLayout>();
+            break;
+        case 4:
+            OpenSiegeBox<VORN3B::CSealRegisterOtherCampLayout>();
+            break;
+        default:
+            break;
+    }
 }
 
 void ReceiveCrownDefenseState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCrownDefenseState");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t state = r.Byte();
+    if (r.Overrun()) return;
+    const int crown = FindCharacterByMonsterType(kCrownType);
+    OBJECT* crownObject = crown >= 0 && crown < MAX_CHARACTERS ? &g_Characters[crown].Object : nullptr;
+    if (state == 0) {
+        OpenSiegeBox<VORN3B::CCrownDefenseRemoveLayout>();
+        if (crownObject) crownObject->Buffs.RegisterBuff(kCrownDefenceBuff);
+    } else if (state == 1) {
+        OpenSiegeBox<VORN3B::CCrownDefenseCreateLayout>();
+        if (crownObject) crownObject->Buffs.ClearBuffs();
+    } else if (state == 2) {
+        OpenSiegeBox<VORN3B::CSealRegisterSuccessLayout>();
+    }
 }
 
 void ReceiveBCSiegeWindow(const uint8_t* packet) {
@@ -146,8 +257,12 @@ void ReceiveCastleOwnerMark(const uint8_t* packet) {
 
 void ReceiveCastleGateResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleGateResult");
+    // STAND-IN (receive): a success fills the gatekeeper's state and opens the gateman window once
+    // that window is built; a failure is told here already.
+    OpenGatemanFailBoxOnZero(packet);
 }
 
 void ReceiveCastleGateFail(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleGateFail");
+    OpenGatemanFailBoxOnZero(packet);
 }

@@ -26,6 +26,9 @@ int GetPickupItemIndex();
 void EndPickupRequest();
 // The hero's animation and its action request, as hero control sends them.
 void SendHeroAction(CHARACTER* character, OBJECT* object, int action, int actionCode);
+// Direction code 0..7 of a heading in degrees, and the plain action request C1 0x18 [direction][action].
+uint8_t GetDirectionCode(float headingDegrees);
+void SendRequestAction(uint8_t direction, uint8_t actionCode);
 // The attack rules follow a guild war and a battle-soccer match starting and ending.
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer);
 

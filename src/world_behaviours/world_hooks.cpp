@@ -4,6 +4,7 @@
 
 #include "data/object_records.h"
 #include "data/party_manager.h"
+#include "platform/clock.h"
 #include "world/upcalls.h"
 
 namespace ChaosCastleWorld {
@@ -36,6 +37,11 @@ void CursedTemple::Reset() {
     m_byPendingState = 0;
     m_fPendingTime = 0;
 }
+void CursedTemple::SetPendingState(int state) {
+    m_byPendingState = static_cast<uint8_t>(state);
+    m_fPendingTime = static_cast<float>(platform::GetTickCount()) + 10000000.0f;
+}
+void CursedTemple::MarkTime() { m_fPendingTime = static_cast<float>(platform::GetTickCount()); }
 
 bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
 bool MapProcess::TickWorldObject(OBJECT*) { return false; }

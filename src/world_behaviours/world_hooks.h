@@ -38,6 +38,11 @@ public:
     // Leaving the event worlds ends the event here: its state, flag, scores and the pending use of
     // the statue or a relic box; the carrier of the holy item is kept.
     void Reset();
+    // The pending use of the statue or a storage (0 none); a state is kept 10,000,000 ms at most.
+    int GetPendingState() const { return m_byPendingState; }
+    void SetPendingState(int state);
+    // Its talk request went now.
+    void MarkTime();
 
     int32_t m_iState = 0;
     uint8_t m_byEventFlag = 0;

@@ -5,10 +5,12 @@
 #include "world_modules/world_modules.h"
 #include "ui/framework/upcalls.h"
 #include "characters/upcalls.h"
+#include "world_modules/event_world_state.h"
 #include "world_modules/world_music.h"
 #include "world/upcalls.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "assets/load_data.h"
 #include "characters/character_actions.h"
@@ -162,6 +164,7 @@ void SetState(int occupation, int state) {
 void ClearState() {
     SetState(0, 0);
     g_iZozAvuzBannerImage = 10;
+    std::memset(g_ZozAvuzAltarStates, 0, sizeof g_ZozAvuzAltarStates);
 }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz34

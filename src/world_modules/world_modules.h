@@ -129,6 +129,8 @@ class CGM3rdChangeUp {
 public:
     virtual ~CGM3rdChangeUp() = default;
     static CGM3rdChangeUp* GetInstance();
+    // The current world is 41.
+    bool IsWorld41() const;
     bool SetupWorld41Object(OBJECT* object);
     bool SetupWorld42Object(OBJECT* object);
     bool TickWorldObject(OBJECT* object);

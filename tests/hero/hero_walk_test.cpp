@@ -404,6 +404,9 @@ TEST_F(HeroWalkTest, ABowmanShootsFromWhereItStandsAndSaysItsTileWhenItWasWalkin
     // A crossbow in the right hand: walking with nothing pending, the click first reports the tile.
     hero.Class = 2;
     attributes->equipment[0].type = 2056;
+    // Its bolts in the left hand, so that it may shoot.
+    attributes->equipment[1].type = 2055;
+    attributes->equipment[1].durability = 100;
     FillPath(hero, 5);
     hero.Moving = 1;
     hero.PendingAction = 0;
@@ -413,6 +416,9 @@ TEST_F(HeroWalkTest, ABowmanShootsFromWhereItStandsAndSaysItsTileWhenItWasWalkin
     EXPECT_EQ(report[2], 0x15);
     EXPECT_EQ(report[3], hero.PositionX);
     EXPECT_EQ(report[4], hero.PositionY);
+    const std::vector<uint8_t> firstShot = wire.Next(7);
+    ASSERT_EQ(firstShot.size(), 7u);
+    EXPECT_EQ(firstShot[2], 0x11) << "then it shoots";
 
     // Standing, a ranged attacker shoots from its place although a path leads to the target; so does
     // monster type 9; anyone else walks up.
@@ -430,8 +436,15 @@ TEST_F(HeroWalkTest, ABowmanShootsFromWhereItStandsAndSaysItsTileWhenItWasWalkin
         attackClick();
         EXPECT_EQ(hero.Moving != 0, c.walks) << c.rightHand << " " << c.monsterType;
         EXPECT_EQ(g_PendingTarget, 3);
+        // Only the crossbow reaches the target six tiles off: its shot is the attack request.
+        if (c.rightHand == 2056) {
+            const std::vector<uint8_t> shot = wire.Next(7);
+            ASSERT_EQ(shot.size(), 7u);
+            EXPECT_EQ(std::vector<uint8_t>(shot.begin(), shot.begin() + 6),
+                      (std::vector<uint8_t>{0xC1, 0x07, 0x11, 0x00, 0x00, 0x78}));
+        }
+        EXPECT_TRUE(wire.Quiet()) << c.rightHand << " " << c.monsterType;
     }
-    EXPECT_TRUE(wire.Quiet());
     hero.MonsterType = 0;
     g_HeroAttributes = nullptr;
     monster.Reset();

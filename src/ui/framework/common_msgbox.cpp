@@ -168,6 +168,13 @@ void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles) {
 
 void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centreX) {
     RenderMsgBoxFrame(box, middles);
+    RenderLines(box, centreX);
+    if (HasButtons()) ok.Render();
+    if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) cancel.Render();
+    DisableAlphaBlend();
+}
+
+void MsgBoxBody::RenderLines(const CNewUIMessageBoxBase& box, int centreX) const {
     const int y = box.GetY();
 
     CUIRenderText* r = CUIRenderText::GetInstance();
@@ -182,9 +189,6 @@ void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centre
         r->RenderText(centreX - w / 2, lineY, line->text.c_str(), 0, 0, 1, nullptr);
         lineY += h + LINE_GAP;
     }
-    if (HasButtons()) ok.Render();
-    if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) cancel.Render();
-    DisableAlphaBlend();
 }
 
 int MsgBoxBody::HitTest(CNewUIMessageBoxBase* box) {

@@ -14,10 +14,7 @@ bool LayOutEventAnswerBox(CNewUICommonMessageBox* box, int text, MsgBoxCallback 
 }
 
 int AnswerEventBox(CNewUIMessageBoxBase* box, uint8_t answer) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xD0);
-    e.AddData(&answer, 1, true);
-    e.Send(false, false);
+    SendByteRequest(0xD0, {answer});
     return CloseMsgBoxWithSound(box);
 }
 

@@ -22,6 +22,8 @@ void SendTradeCancel();
 void LockShortcuts();
 // A line in the chat log (type 4, no name).
 void AddChatLogText(const char* text);
+// The bottom frame's item hot keys Q, W, E and R use their items (the progress boxes keep them working).
+void UpdateMainFrameItemHotKeys();
 // Draws an item's model fitted into a rectangle of the interface (type, level and option bits,
 // excellent and set options).
 void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
@@ -32,6 +34,12 @@ namespace ZozAvuz34 {
 // The ZozAvuz event's state and banner, reset before another server is joined.
 void ClearState();
 }  // namespace ZozAvuz34
+
+// --- world_behaviours/
+// The Durizi Ridazi logic's pending use of a statue or storage: the talk request of it went (its time
+// is marked), or it was given up (state 0).
+void MarkCursedTempleTime();
+void SetCursedTemplePendingState(int state);
 
 // --- app/
 // A reconnection under way gives up, so that leaving the game is not undone.

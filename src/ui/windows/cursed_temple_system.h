@@ -2,8 +2,18 @@
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 
+struct CHARACTER;
+
+constexpr int ITEM_TYPE_HOLY_ITEM = 7232;
+
 class CNewUICursedTempleSystem : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 31; }
     float GetLayerDepth() override { return 1.5f; }
+    // The character carries the holy item (least form: the hero's equipment or bag holds it).
+    static bool IsHolyItemHolder(const CHARACTER* character);
+    // STAND-IN (event windows): the event's own talk. The statue (380), and a storage (383, 384) for
+    // the hero who carries the holy item, open the holy-item boxes with the NPC's key; any other NPC
+    // gets the talk request. The team of a storage is not told apart yet.
+    static void TalkToNpc(int npcType, int npcKey);
 };

@@ -6,9 +6,31 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/system_menu_msgbox.h"
 #include "ui/framework/upcalls.h"
+#include "core/mouse_state.h"
+#include "data/object_records.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/upcalls.h"
+#include "world/ground_items.h"
 
 namespace {
 constexpr int VK_ESCAPE = 27;
+constexpr int VK_SPACE = 32;
+constexpr int kChatInputWindow = 33;
+constexpr int kBottomFrameTop = 429;
+constexpr float kPickupReachUnits = 300.0f;
+
+// The first live, visible ground item in table order within reach of the hero, -1 none.
+int NearestPickableItem() {
+    if (!g_pHero) return -1;
+    const float* at = g_pHero->Object.Position;
+    for (int i = 0; i < MAX_GROUND_ITEMS; ++i) {
+        const OBJECT& o = g_GroundItems[i].Object;
+        if (!o.Live || !o.Visible) continue;
+        const float dx = o.Position[0] - at[0], dy = o.Position[1] - at[1];
+        if (dx * dx + dy * dy < kPickupReachUnits * kPickupReachUnits) return i;
+    }
+    return -1;
+}
 
 template <size_t N>
 bool AnyVisible(const int (&ids)[N]) {
@@ -31,10 +53,19 @@ bool CNewUIHotKey::IsItemExchangeWindowOpen() {
 }
 
 bool CNewUIHotKey::UpdateKeyEvent() {
-    if (!IsKeyPressed(VK_ESCAPE) || !VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty()) return true;
-    CLayoutHolder<VORN3B::CSystemMenuMsgBoxLayout> menu;
-    OpenMsgBox(&menu);
-    return false;
+    if (IsKeyPressed(VK_ESCAPE) && VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty()) {
+        CLayoutHolder<VORN3B::CSystemMenuMsgBoxLayout> menu;
+        OpenMsgBox(&menu);
+        return false;
+    }
+    if (m_bLocked) return true;
+    // Space picks up what lies near, without a walk.
+    if (IsKeyPressed(VK_SPACE) && !CNewUIInventoryCtrl::GetPickedItem() &&
+        !CNewUISystem::GetInstance()->IsVisible(kChatInputWindow) && g_iMouseY < kBottomFrameTop) {
+        const int item = NearestPickableItem();
+        if (item >= 0) PickUpGroundItemNow(item);
+    }
+    return true;
 }
 
 CNewUIHotKey* GetNewUIHotKey() {

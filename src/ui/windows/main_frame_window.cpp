@@ -2,6 +2,7 @@
 #include "ui/windows/main_frame_window.h"
 
 #include "assets/option_save.h"
+#include "ui/framework/upcalls.h"
 #include "ui/windows/skill_list_window.h"
 
 void CNewUIItemHotKey::SetHotKey(int key, int type, int level) {
@@ -24,4 +25,11 @@ int CNewUIMainFrameWindow::GetSkillHotKey(int key) const { return GetNewUISkillL
 CNewUIMainFrameWindow* GetNewUIMainFrameWindow() {
     static CNewUIMainFrameWindow s_Window;
     return &s_Window;
+}
+
+// STAND-IN (HUD frame): the quick slots' item use comes with the bottom frame; nothing is used yet.
+void CNewUIMainFrameWindow::UpdateItemHotKeys() {}
+
+void UpdateMainFrameItemHotKeys() {
+    if (CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow()) frame->UpdateItemHotKeys();
 }

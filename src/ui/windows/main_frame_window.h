@@ -34,6 +34,8 @@ public:
     // The player binds an item of the inventory to quick slot 0 to 3 (Ctrl and Q, W, E or R): the
     // binding, then the options go to the game server.
     void BindItemHotKey(int key, int type, int level);
+    // Q, W, E and R pressed this tick use the items of their quick slots.
+    void UpdateItemHotKeys();
     // The lit state of menu button 0 to 4 (in-game shop, character, inventory, friends, window menu).
     void SetMenuButtonState(int button, int state) {
         if (button >= 0 && button < MENU_BUTTONS) m_iMenuButtonStates[button] = state;

@@ -240,3 +240,10 @@ ITEM* CNewUIMyInventory::GetItemByIndex(int n) const {
         if (item && n-- == 0) return item;
     return nullptr;
 }
+
+int CNewUIMyInventory::FindEmptySlotForItem(const ITEM* item, int) const {
+    if (!item) return -1;
+    for (int slot = 0; slot < INVENTORY_BAG_SLOTS; ++slot)
+        if (!m_pBag[slot]) return slot;
+    return -1;
+}

@@ -47,6 +47,9 @@ public:
     ~CNewUIMyInventory();
     // Puts an item made from the 12-byte wire item into a bag slot (0 to 191), replacing what was there.
     bool InsertItem(int slot, const uint8_t* bytes);
+    // STAND-IN (inventory): the first free bag slot, first page included, for the item; -1 when the
+    // bag is full. The least form counts slots, not the item's size. mode 0 shows nothing.
+    int FindEmptySlotForItem(const ITEM* item, int mode) const;
     void ClearItems();
     // Takes the item out of bag slot 0 to 191 and frees it.
     void DeleteItem(int slot);

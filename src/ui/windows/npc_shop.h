@@ -10,11 +10,11 @@ public:
     static void SetTaxRate(int percent);
     // 2 while the shop's repair is on.
     int GetShopState() const { return m_iShopState; }
-
     // Set while a sale awaits its answer.
     void SetSellPending(int flag) { m_bSellPending = flag != 0; }
     bool IsSellPending() const { return m_bSellPending; }
-    // STAND-IN (NPC shop): whether the shop's NPC repairs items; nothing opens a shop with it set yet.
+    // Whether the shop's NPC repairs items: the talk sets it by the NPC the hero talked to last.
+    void SetRepairAvailable(bool available) { m_bRepairShop = available; }
     bool IsRepairShop() const { return m_bRepairShop; }
 
     int m_iShopState = 0;

@@ -1,6 +1,8 @@
 // The hero code's definitions of the windows' upward calls, for programs that do not link it.
 #include "fakes/hero/ui_windows_calls.h"
 
+#include <string>
+
 #include "fakes/fake_calls.h"
 #include "ui/windows/upcalls.h"
 
@@ -18,3 +20,5 @@ int32_t GetSelectedItem() {
     fakes::Record("GetSelectedItem");
     return fakes::g_iSelectedItem;
 }
+
+void PickUpGroundItemNow(int itemIndex) { fakes::Record("PickUpGroundItemNow", std::to_string(itemIndex)); }

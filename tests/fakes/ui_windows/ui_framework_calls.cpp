@@ -52,6 +52,7 @@ void PlaceHudWindows(int freeWidth) { fakes::Record("PlaceHudWindows", std::to_s
 void SendTradeCancel() { fakes::Record("SendTradeCancel"); }
 void LockShortcuts() { fakes::Record("LockShortcuts"); }
 void AddChatLogText(const char* text) { fakes::Record("AddChatLogText", text); }
+void UpdateMainFrameItemHotKeys() { fakes::Record("UpdateMainFrameItemHotKeys"); }
 
 void RenderItemInSlot(float x, float y, float width, float height, int type, uint32_t levelOption, uint8_t excellent,
                       uint8_t setOption, bool inWindow) {

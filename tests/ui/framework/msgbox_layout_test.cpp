@@ -123,6 +123,28 @@ TEST_F(MsgBoxLayoutTest, AHolderOpensOnceAndAnEmptyHolderDoesNothing) {
     EXPECT_EQ(Boxes()->GetMsgBoxes().size(), 2u);
 }
 
+TEST_F(MsgBoxLayoutTest, AHolderMakesOneLayoutAndItsReleasedBoxStillAnswers) {
+    CountedBox* box = nullptr;
+    {
+        CLayoutHolder<CNoticeLayout> holder;
+        ASSERT_TRUE(holder.Create());
+        EXPECT_FALSE(holder.Create()) << "a full holder refuses";
+        EXPECT_EQ(s_LiveLayouts, 1);
+        EXPECT_EQ(Boxes()->GetMsgBoxes().size(), 1u) << "and makes no second box";
+        ASSERT_TRUE(holder.Apply());
+        box = CNoticeLayout::GetMsgBox();
+        holder.Release();
+        EXPECT_EQ(s_LiveLayouts, 0);
+        EXPECT_EQ(holder.GetLayout(), nullptr);
+    }
+    EXPECT_EQ(s_LiveLayouts, 0) << "the destructor found the holder empty";
+    ASSERT_EQ(Boxes()->GetCurrentMsgBox(), box);
+    Boxes()->PostMsg(box, MSGBOX_MSG_OK);
+    Tick();
+    Tick();
+    EXPECT_TRUE(Boxes()->IsEmpty()) << "the box answers its OK after its layout is gone";
+}
+
 TEST_F(MsgBoxLayoutTest, AnOkNoticeLeavesTheLayoutsBoxPointerAlone) {
     CLayoutHolder<CCommonLayout> holder;
     ASSERT_TRUE(OpenMsgBox(&holder));

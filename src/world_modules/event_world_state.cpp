@@ -1,0 +1,36 @@
+// The event worlds' answers to the talk and the event boxes, and the Durizi Ridazi calls from below.
+#include "world_modules/event_world_state.h"
+
+#include "data/guild_mark_cache.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "ui/framework/upcalls.h"
+#include "world_behaviours/world_hooks.h"
+#include "world_modules/world_modules.h"
+
+uint8_t g_ZozAvuzAltarStates[ZOZAVUZ_ALTARS] = {};
+
+bool IsZozAvuzWorld() { return g_MapManager.WorldActive == 34; }
+bool IsZedivez2ndWorld() { return g_MapManager.WorldActive == 38; }
+bool CGM3rdChangeUp::IsWorld41() const { return g_MapManager.WorldActive == 41; }
+
+namespace ZozAvuz34 {
+bool IsWarState() {
+    const int state = GetEventState();
+    return state == 3 || state == 4;
+}
+bool IsAltarContracted(int altar) {
+    return altar >= 0 && altar < ZOZAVUZ_ALTARS && (g_ZozAvuzAltarStates[altar] >> 4) == 1;
+}
+}  // namespace ZozAvuz34
+
+namespace CastleSiegeWorld {
+bool HasSiegeGuild(const CHARACTER* character) {
+    if (!character || character->GuildIndex < 0 || character->GuildIndex >= MAX_GUILD_MARKS) return false;
+    const GuildMarkSlot& g = g_GuildMarks[character->GuildIndex];
+    return g.guildName[0] != '\0' && g.unionName[0] != '\0';
+}
+}  // namespace CastleSiegeWorld
+
+void MarkCursedTempleTime() { CursedTemple::GetInstance()->MarkTime(); }
+void SetCursedTemplePendingState(int state) { CursedTemple::GetInstance()->SetPendingState(state); }
