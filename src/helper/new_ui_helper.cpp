@@ -3,6 +3,7 @@
 #include "helper/new_ui_helper.h"
 
 #include "receive/upcalls.h"
+#include "ui/windows/upcalls.h"
 
 CNewUIHelper* g_pHelper = nullptr;
 
@@ -18,3 +19,5 @@ void CNewUIHelper::Update() {}
 void BindHelperToHero(CHARACTER* hero) {
     if (g_pHelper) g_pHelper->SetOwner(hero);
 }
+
+bool IsHelperRunning() { return g_pHelper && g_pHelper->IsRunning(); }

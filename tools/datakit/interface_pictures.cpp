@@ -1,5 +1,5 @@
-// datakit family "interface_pictures": the window backgrounds, input wells and labelled buttons of the
-// scenes before the game, each at the size and layout its window draws it, from interface_pictures.txt.
+// datakit family "interface_pictures": the window backgrounds, input wells, labelled buttons and icon
+// sheets, each at the size and layout its window draws it, from interface_pictures.txt.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +120,26 @@ std::vector<unsigned char> WindowPicture(int w, int h, const std::string* title,
     return rgb;
 }
 
+// An icon sheet: cells of cellW x cellH in rows of `columns`, each a bevelled tile of its own hue with
+// the number it stands for (first + its index), the rest of the sheet dark.
+std::vector<unsigned char> CellsPicture(int w, int h, const std::vector<long>& layout, const Colour& face,
+                                        const Colour& ink, bool* inked) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    Fill(rgb, w, h, 0, 0, w, h, Scaled(face, 0.25f));
+    if (layout.size() < 4 || layout[0] <= 0 || layout[1] <= 0 || layout[2] <= 0) return rgb;
+    const int cw = static_cast<int>(layout[0]), ch = static_cast<int>(layout[1]), columns = static_cast<int>(layout[2]);
+    const int rows = h / ch;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns && (c + 1) * cw <= w; ++c) {
+            const int n = r * columns + c;
+            Colour tile;
+            for (int i = 0; i < 3; ++i) tile.c[i] = (face.c[i] + 37 * ((n + i) % 5)) % 200 + 40;
+            Bevel(rgb, w, h, c * cw, r * ch, cw, ch, tile, false);
+            *inked &= DrawLabel(rgb, w, h, c * cw + 1, r * ch + 2, cw - 2, ch - 4, std::to_string(layout[3] + n), ink.c);
+        }
+    return rgb;
+}
+
 bool BuildInterfacePictures(const BuildContext& ctx) {
     bool ok = true;
     for (const auto& row : ReadSampleTable(ctx.sampleDir + "/interface_pictures.txt")) {
@@ -142,6 +162,8 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
         } else if (kind == "piece") {
             rgb = PiecePicture(w, h, row[5], face);
+        } else if (kind == "cells") {
+            rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked);
         } else if (kind == "well") {
             rgb.assign(static_cast<size_t>(w) * h * 3, 0);
             Bevel(rgb, w, h, 0, 0, w, h, face, true);

@@ -5,6 +5,14 @@
 // --- hero/
 // The ground item under the cursor (an index into g_GroundItems), or -1.
 int32_t GetSelectedItem();
+// The use request of the item in a bag slot; false when an earlier use still awaits its answer.
+bool SendRequestUseItem(int bagSlot);
+// The hero drops its selected target and stops attacking it on its own.
+void DropHeroAttackTarget();
+
+// --- helper/
+// The auto-play helper is playing the hero.
+bool IsHelperRunning();
 
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.
