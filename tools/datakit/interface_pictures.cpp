@@ -53,15 +53,15 @@ void Bevel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, 
 }
 
 // One row a state: normal, over (lighter), pressed (darker, sunken, the label a pixel lower), disabled
-// (grey face and ink).
+// (grey face and ink); a toggle's fourth row is its pressed look under the cursor instead.
 std::vector<unsigned char> ButtonPicture(int w, int h, int rows, const std::string& label, const Colour& face,
-                                         const Colour& ink, bool* inked) {
+                                         const Colour& ink, bool* inked, bool toggle = false) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * rows * 3, 0);
     const int total = h * rows;
     for (int r = 0; r < rows; ++r) {
         const int y = r * h;
-        const bool pressed = r == 2, disabled = r == 3;
-        Colour f = r == 1 ? Scaled(face, 1.3f) : pressed ? Scaled(face, 0.75f) : face;
+        const bool pressed = r == 2 || (toggle && r == 3), disabled = !toggle && r == 3;
+        Colour f = r == 1 ? Scaled(face, 1.3f) : r == 3 && toggle ? Scaled(face, 0.95f) : pressed ? Scaled(face, 0.75f) : face;
         Colour k = ink;
         if (disabled) {
             const int grey = (face.c[0] + face.c[1] + face.c[2]) / 3;
@@ -156,8 +156,8 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
         const Colour face = ParseColour(row[6]), ink = ParseColour(row[7]);
         bool inked = true;
         std::vector<unsigned char> rgb;
-        if (kind == "button") {
-            rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked);
+        if (kind == "button" || kind == "toggle") {
+            rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked, kind == "toggle");
         } else if (kind == "window" || kind == "panel") {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
         } else if (kind == "piece") {

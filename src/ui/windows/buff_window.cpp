@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -105,10 +104,7 @@ bool CNewUIBuffWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     for (int i = 0; i < kSheets; ++i)
         LoadBitmap(kSheetFiles[i], TEX_STATUS_ICONS + i, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
     m_bImagesLoaded = true;
-    if (!m_CountdownThread.joinable()) {
-        m_bStopRequested = false;
-        m_CountdownThread = std::thread(&CNewUIBuffWindow::BuffCountdownThread, this);
-    }
+    m_CountdownThread.Start([this] { BuffCountdownThread(); });
     Show(true);
     return true;
 }
@@ -118,29 +114,17 @@ void CNewUIBuffWindow::Release() {
         for (int i = 0; i < kSheets; ++i) DeleteBitmap(TEX_STATUS_ICONS + i);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
-    if (m_CountdownThread.joinable()) {
-        {
-            std::lock_guard<std::mutex> stop(m_StopLock);
-            m_bStopRequested = true;
-        }
-        m_StopSignal.notify_all();
-        m_CountdownThread.join();
-    }
+    m_CountdownThread.Stop();
 }
 
-bool CNewUIBuffWindow::WaitOrStop(int milliseconds) {
-    const auto wait = std::chrono::microseconds(milliseconds * 1000 / s_CountdownSpeed.load());
-    std::unique_lock<std::mutex> stop(m_StopLock);
-    return !m_StopSignal.wait_for(stop, wait, [this] { return m_bStopRequested; });
+bool CNewUIBuffWindow::WaitOrStop(int milliseconds) const {
+    return m_CountdownThread.Wait(static_cast<long>(milliseconds) * 1000 / s_CountdownSpeed.load());
 }
 
 void CNewUIBuffWindow::BuffCountdownThread() {
     for (;;) {
         for (BuffTimerSlot& slot : m_Slots) {
-            {
-                std::lock_guard<std::mutex> stop(m_StopLock);
-                if (m_bStopRequested) return;
-            }
+            if (m_CountdownThread.IsStopRequested()) return;
             bool counted = false;
             {
                 std::lock_guard<std::mutex> lock(m_SlotLock);

@@ -1,12 +1,12 @@
 // The buff window (interface 57): the row of the hero's timed buff icons with their time bars and
 // tooltips, the icon texts of "Data\Local\BuffIcon.bmd" and the thread that counts the timers down.
 #pragma once
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "platform/worker_thread.h"
 
 #include "ui/framework/new_ui_empty_window.h"
 
@@ -61,7 +61,7 @@ public:
     // A copy of the first slot holding the buff; false when none does.
     bool FindTimer(int32_t buffId, BuffTimerSlot* out) const;
     BuffTimerSlot GetSlot(int index) const;
-    bool IsCountdownRunning() const { return m_CountdownThread.joinable(); }
+    bool IsCountdownRunning() const { return m_CountdownThread.IsRunning(); }
 
     // Reads an icon file into the table (the constructor reads "Data\Local\BuffIcon.bmd").
     void LoadBuffIcons(const char* path);
@@ -73,18 +73,15 @@ public:
 private:
     void BuffCountdownThread();
     // Waits on the stop request; false when the window asked the thread to stop.
-    bool WaitOrStop(int milliseconds);
+    bool WaitOrStop(int milliseconds) const;
     void RenderBuffIcons();
     void RenderBuffTooltip(const BuffTimerSlot& slot, float tx, float ty);
 
-    std::thread m_CountdownThread;
+    platform::WorkerThread m_CountdownThread;
     BuffTimerSlot m_Slots[BUFF_TIMER_SLOTS] = {};
     std::map<int, BuffIconInfo> m_IconTable;
     bool m_bImagesLoaded = false;
     mutable std::mutex m_SlotLock;
-    std::mutex m_StopLock;
-    std::condition_variable m_StopSignal;
-    bool m_bStopRequested = false;
 };
 
 // The one buff window of the run once the game scene's windows are made, or null.
