@@ -9,7 +9,6 @@
 #include "assets/texture_registry.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
-#include "core/screen_size.h"
 #include "core/timer.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -21,12 +20,12 @@
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
-#include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_scroll_bar.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/skill_list_window.h"
+#include "ui/windows/upcalls.h"
 
 namespace {
 constexpr int GL_LINEAR_FILTER = 0x2601;
@@ -86,20 +85,10 @@ void RenderGauge(int texture, float x, float y0, float width, float textureWidth
                  width / textureWidth, (1.0f - empty) * 39.0f / 64.0f, true, true, 0.0f);
 }
 
-// A text table entry with two numbers, over a dark box (the hover texts of the gauges and the bar).
-void RenderHoverText(int x, int y, const char* text) {
-    CUIRenderText* renderer = CUIRenderText::GetInstance();
-    renderer->SetFont(g_hFontNormal);
-    renderer->SetTextColorRGBA(255, 255, 255, 255);
-    renderer->SetBgColorRGBA(0, 0, 0, 180);
-    renderer->RenderText(x, y, text);
-    renderer->SetBgColorRGBA(0, 0, 0, 0);
-}
-
 void RenderGaugeHover(int rx, int ry, int rw, int text, int64_t current, int64_t maximum, int tx, int ty) {
     if (!IsMouseInRect(rx, ry, rw, 39)) return;
     const int64_t values[2] = {current, maximum};
-    RenderHoverText(tx, ty, FormatTextNumbers(g_TextTable.GetText(text), values, 2).c_str());
+    RenderFramedText(tx, ty, FormatTextNumbers(g_TextTable.GetText(text), values, 2).c_str());
 }
 
 bool HeroHasBuff(int buff) { return g_pHero && g_pHero->Object.Buffs.IsBuffed(buff); }
@@ -358,7 +347,7 @@ void CNewUIMainFrameWindow::RenderExperienceBar() {
     RenderUINumber(635, 469, static_cast<int>(tenths), 1.0f);
     if (IsMouseInRect(2, 473, 629, 4)) {
         const int64_t values[2] = {static_cast<int64_t>(shownCurrent), static_cast<int64_t>(shownNext)};
-        RenderHoverText(280, 418, FormatTextNumbers(g_TextTable.GetText(1748), values, 2).c_str());
+        RenderFramedText(280, 418, FormatTextNumbers(g_TextTable.GetText(1748), values, 2).c_str());
     }
 }
 

@@ -8,17 +8,16 @@
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
-#include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "data/skill_table.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
+#include "items/skill_tooltip.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
-#include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_scroll_bar.h"
@@ -365,19 +364,9 @@ void CNewUISkillList::RenderPetCommands() {
     }
 }
 
-// STAND-IN (item texts): the skill's name over a dark box until the skill tooltip is built.
 void CNewUISkillList::RenderTooltip(uintptr_t window, uint32_t, uint32_t) {
     const auto* self = reinterpret_cast<const CNewUISkillList*>(window);
-    const int skill = SkillAt(self->m_iTooltipSlot);
-    if (skill == 0 || !g_SkillInfo) return;
-    CUIRenderText* renderer = CUIRenderText::GetInstance();
-    renderer->SetFont(g_hFontNormal);
-    renderer->SetTextColorRGBA(255, 255, 255, 255);
-    renderer->SetBgColorRGBA(0, 0, 0, 180);
-    char name[sizeof(g_SkillInfo[skill].name) + 1] = {};
-    for (size_t i = 0; i < sizeof(g_SkillInfo[skill].name); ++i) name[i] = g_SkillInfo[skill].name[i];
-    renderer->RenderText(self->m_iTooltipX + 15, self->m_iTooltipY - 10 - 14, name);
-    renderer->SetBgColorRGBA(0, 0, 0, 0);
+    RenderSkillTooltip(self->m_iTooltipX + 15, self->m_iTooltipY - 10, self->m_iTooltipSlot, 0, 0);
 }
 
 void CNewUISkillList::RenderCurrentSkillAndHotKeys() {

@@ -9,6 +9,8 @@ int32_t GetSelectedItem();
 bool SendRequestUseItem(int bagSlot);
 // The hero drops its selected target and stops attacking it on its own.
 void DropHeroAttackTarget();
+// A hover text in its frame, its top-left corner at (x, y).
+void RenderFramedText(int x, int y, const char* text);
 
 // --- helper/
 // The auto-play helper is playing the hero.

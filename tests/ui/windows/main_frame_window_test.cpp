@@ -2,10 +2,13 @@
 // gain highlight's two seconds, and the pressed look of the menu buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "data/master_level.h"
+#include "fakes/fake_calls.h"
 #include "platform/clock.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/master_skill_tree.h"
@@ -96,10 +99,15 @@ TEST_F(MainFrameTest, TheLifeGaugeIsCutFromAboveAndAZeroMaximumDrawsItFull) {
 TEST_F(MainFrameTest, AnAgMaximumOfZeroIsTakenAsOneAndDrawsAnEmptyGauge) {
     g_HeroAttributes->maxAbility = 0;
     g_HeroAttributes->ability = 0;
+    SetText(214, "AG %d / %d");
+    g_iMouseX = 425;
+    g_iMouseY = 440;
     RenderFrame();
     const std::vector<Quad> ag = QuadsOf(31298);
     ASSERT_EQ(ag.size(), 1u);
     EXPECT_NEAR(ag[0].h, 0, 0.01);
+    const std::vector<std::string>& calls = fakes::Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RenderFramedText 400,418 AG 0 / 1"), calls.end());
 }
 
 TEST_F(MainFrameTest, TheExperienceBarFillsFromTheLevelsBase) {
