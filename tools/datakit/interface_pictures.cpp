@@ -121,9 +121,10 @@ std::vector<unsigned char> WindowPicture(int w, int h, const std::string* title,
 }
 
 // An icon sheet: cells of cellW x cellH in rows of `columns`, each a bevelled tile of its own hue with
-// the number it stands for (first + its index), the rest of the sheet dark.
+// the number it stands for (first + its index), the rest of the sheet dark; a digit strip (plain) has
+// its numbers on the face alone.
 std::vector<unsigned char> CellsPicture(int w, int h, const std::vector<long>& layout, const Colour& face,
-                                        const Colour& ink, bool* inked) {
+                                        const Colour& ink, bool* inked, bool plain = false) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
     Fill(rgb, w, h, 0, 0, w, h, Scaled(face, 0.25f));
     if (layout.size() < 4 || layout[0] <= 0 || layout[1] <= 0 || layout[2] <= 0) return rgb;
@@ -132,11 +133,30 @@ std::vector<unsigned char> CellsPicture(int w, int h, const std::vector<long>& l
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns && (c + 1) * cw <= w; ++c) {
             const int n = r * columns + c;
-            Colour tile;
-            for (int i = 0; i < 3; ++i) tile.c[i] = (face.c[i] + 37 * ((n + i) % 5)) % 200 + 40;
-            Bevel(rgb, w, h, c * cw, r * ch, cw, ch, tile, false);
-            *inked &= DrawLabel(rgb, w, h, c * cw + 1, r * ch + 2, cw - 2, ch - 4, std::to_string(layout[3] + n), ink.c);
+            if (plain) {
+                Fill(rgb, w, h, c * cw, r * ch, cw, ch, face);
+            } else {
+                Colour tile;
+                for (int i = 0; i < 3; ++i) tile.c[i] = (face.c[i] + 37 * ((n + i) % 5)) % 200 + 40;
+                Bevel(rgb, w, h, c * cw, r * ch, cw, ch, tile, false);
+            }
+            const int inset = plain ? 0 : 2;
+            *inked &= DrawLabel(rgb, w, h, c * cw + inset / 2, r * ch + inset, cw - inset, ch - 2 * inset,
+                                std::to_string(layout[3] + n), ink.c);
         }
+    return rgb;
+}
+
+// A frame laid over other drawing: clear everywhere but a light and a dark line around each box.
+std::vector<unsigned char> OutlinePicture(int w, int h, const std::vector<long>& boxes, const Colour& face) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    const Colour light = Scaled(face, 1.8f), dark = Scaled(face, 0.6f);
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+        const int x = static_cast<int>(boxes[i]), y = static_cast<int>(boxes[i + 1]);
+        const int bw = static_cast<int>(boxes[i + 2]), bh = static_cast<int>(boxes[i + 3]);
+        Fill(rgb, w, h, x, y, bw, 1, light), Fill(rgb, w, h, x, y + bh - 1, bw, 1, dark);
+        Fill(rgb, w, h, x, y, 1, bh, light), Fill(rgb, w, h, x + bw - 1, y, 1, bh, dark);
+    }
     return rgb;
 }
 
@@ -162,8 +182,10 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
         } else if (kind == "piece") {
             rgb = PiecePicture(w, h, row[5], face);
-        } else if (kind == "cells") {
-            rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked);
+        } else if (kind == "cells" || kind == "digits") {
+            rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked, kind == "digits");
+        } else if (kind == "outline") {
+            rgb = OutlinePicture(w, h, NumList(row.size() > 8 ? row[8] : ""), face);
         } else if (kind == "well") {
             rgb.assign(static_cast<size_t>(w) * h * 3, 0);
             Bevel(rgb, w, h, 0, 0, w, h, face, true);
@@ -173,7 +195,7 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             continue;
         }
         if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
-        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, true);
+        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, kind != "outline", kind == "outline");
     }
     return ok;
 }
