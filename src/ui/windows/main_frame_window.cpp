@@ -19,7 +19,9 @@
 #include "data/text_table.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
+#include "ui/classic/friend_menu.h"
 #include "ui/classic/interface_drawing.h"
+#include "ui/classic/letter_list.h"
 #include "ui/framework/new_ui_scroll_bar.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/hot_key_window.h"
@@ -361,8 +363,26 @@ void CNewUIMainFrameWindow::RenderMenuButtons() {
             RenderImageAt(TEX_BUTTON_CHARACTER, 519, 429, 30, 41, 0, 41);
     }
     m_Buttons[BUTTON_INVENTORY].Render();
-    m_Buttons[BUTTON_FRIEND].Render();
+    RenderFriendButton();
     m_Buttons[BUTTON_MENU].Render();
+}
+
+void CNewUIMainFrameWindow::RenderFriendButton() {
+    m_Buttons[BUTTON_FRIEND].Render();
+    CUIFriendMenu* menu = GetFriendMenu();
+    const int n = menu->GetBlinkCounter();
+    const bool on = n % 24 < 12;
+    // Row 3 (the pressed look under the cursor) while the friend window is open, else row 1.
+    const float v = CNewUISystem::GetInstance()->IsVisible(1) ? 123.0f : 41.0f;
+    auto highlight = [v] { RenderImageAt(TEX_BUTTON_FRIEND, 579, 429, 30, 41, 0, v); };
+    if (menu->HasPendingAlerts() && on) highlight();
+    if (menu->IsNewLetterAlert()) {
+        if (on) highlight();
+        if (n % 24 == 11) menu->CountLetterAlertBlink();
+    } else if (GetLetterList()->HasUnreadLetter()) {
+        highlight();
+    }
+    menu->AdvanceBlinkCounter();
 }
 
 void CNewUIMainFrameWindow::BindItemHotKey(int key, int type, int level) {

@@ -76,6 +76,7 @@ private:
     void RenderAgGauge();
     void RenderExperienceBar();
     void RenderMenuButtons();
+    void RenderFriendButton();
     static void RenderQuickSlotCounts(uintptr_t window, uint32_t, uint32_t);
 
     uint64_t m_u64PriorMasterExperience = 0;

@@ -9,6 +9,8 @@
 
 #include "data/master_level.h"
 #include "fakes/fake_calls.h"
+#include "ui/classic/friend_menu.h"
+#include "ui/classic/letter_list.h"
 #include "platform/clock.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/master_skill_tree.h"
@@ -53,12 +55,16 @@ protected:
         if (HasFatalFailure()) return;
         platform::UseManualClock(50000);
         g_iMouseX = g_iMouseY = 0;
+        GetFriendMenu()->Reset();
     }
     void TearDown() override {
         // The frame's highlight ends where the client ends it: in an Update two seconds on.
         platform::ManualClockAdvance(5000);
         GetNewUIMainFrameWindow()->Update();
         GetNewUIMainFrameWindow()->SetPriorExperience(0);
+        // Letters and alerts go where a session's end takes them.
+        GetLetterList()->Clear();
+        GetFriendMenu()->Reset();
         platform::ResetClockHooks();
         HudTest::TearDown();
     }
@@ -188,6 +194,29 @@ TEST_F(MainFrameTest, AMasterLevelPastTheTableReadsItsLastEntry) {
     g_i64MasterNextExperience = savedNext;
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_NEAR(bar[0].w, 629 * 0.25, 0.5);
+}
+
+TEST_F(MainFrameTest, AnUnreadLetterLightsTheFriendButtonAndANewOneBlinksItSixTimes) {
+    auto friendQuads = [] { return QuadsOf(31305).size(); };
+    RenderFrame();
+    EXPECT_EQ(friendQuads(), 1u);  // the button alone
+    LETTERLIST_TEXT letter = {};
+    letter.LetterIndex = 4;
+    GetLetterList()->AddLetter(letter);
+    RenderFrame();
+    EXPECT_EQ(friendQuads(), 2u);  // steady highlight
+    GetLetterList()->Clear();
+    GetFriendMenu()->Reset();
+    GetFriendMenu()->SetNewLetterAlert();
+    int lit = 0;
+    for (int frame = 0; frame < 24 * 6; ++frame) {
+        RenderFrame();
+        lit += friendQuads() == 2u;
+    }
+    EXPECT_EQ(lit, 12 * 6);
+    EXPECT_FALSE(GetFriendMenu()->IsNewLetterAlert());
+    RenderFrame();
+    EXPECT_EQ(friendQuads(), 1u);
 }
 
 TEST_F(MainFrameTest, APressedMenuButtonShowsItsPressedRowsAndComesBack) {
