@@ -8,6 +8,7 @@
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
+#include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
@@ -65,19 +66,48 @@ int SkillKind(int skill) {
 bool IsHiddenSkill(int skill) { return skill == 0 || In(skill, 67, 72) || SkillKind(skill) == 3; }
 bool In(int x, int y, int w, int h) { return IsMouseInRect(x, y, w, h); }
 
-// The conditions a player can read off the hero alone; the mounted and hand-item rules wait for the
-// hero's parts to carry them.
-bool IsSkillUnusable(int skill) {
-    if (!CSkillManager::IsSkillRequirementMet(skill)) return true;
-    if (!IsSkillAllowedOnMap(skill)) return true;
-    if (HeroHasBuff(19) && SkillKind(skill) == 2) return true;
+bool IsStaffOrBook(int type) { return type >= 2560 && type <= 3071; }  // group 5
+
+// Hand slot 0 empty or holding a group-5 item, or hand slot 1 holding one.
+bool HandRule() {
+    const int right = g_HeroAttributes->equipment[0].type, left = g_HeroAttributes->equipment[1].type;
+    return right == -1 || IsStaffOrBook(right) || IsStaffOrBook(left);
+}
+
+bool IsMounted() {
+    const int mount = g_pHero ? g_pHero->Helper.Type : -1;
+    return mount == 7795 || mount == 7796 || mount == 7830;
+}
+
+}  // namespace
+
+// The conditions a player can read off the hero and its equipment; the energy, class-weapon and hand
+// option rules wait for their owners' services.
+bool IsSkillIconUnusable(int s) {
+    if (!CSkillManager::IsSkillRequirementMet(s)) return true;
+    if (!IsSkillAllowedOnMap(s)) return true;
+    if (HeroHasBuff(19) && SkillKind(s) == 2) return true;
     if (!g_HeroAttributes) return false;
-    const StatTotals stats = GetStatTotals(*g_HeroAttributes);
-    if ((skill == 55 || skill == 490 || skill == 493) && stats.strength < 596) return true;
-    if ((skill == 51 || skill == 424) && stats.agility < 646) return true;
+    const HeroAttributes& h = *g_HeroAttributes;
+    const bool mounted = IsMounted();
+    if (s == 47) {
+        if (!mounted) return true;
+        const bool lance = In(h.equipment[0].type, 1536, 2047) || In(h.equipment[1].type, 1536, 2047);
+        if (!lance) return true;
+    }
+    if ((In(s, 18, 23) || s == 56 || s == 482) && mounted) return true;
+    if (s == 62 || s == 512 || s == 516) {
+        const int pet = g_pHero ? g_pHero->Helper.Type : -1;
+        if (h.equipment[8].durability == 0 || pet != 7797) return true;
+    }
+    const StatTotals stats = GetStatTotals(h);
+    if ((s == 55 || s == 490 || s == 493) && (stats.strength < 596 || HandRule())) return true;
+    if ((s == 51 || s == 424) && stats.agility < 646) return true;
+    if ((s == 41 || s == 330 || s == 332 || s == 481) && HandRule()) return true;
+    if (s == 235 && CCharacterManager::GetHeroAmmoHand() == 0) return true;
+    if (s == 236 && HandRule()) return true;
     return false;
 }
-}  // namespace
 
 SkillIconCell GetSkillIconCell(int s) {
     if (SkillKind(s) == 4) {
@@ -384,7 +414,7 @@ void CNewUISkillList::RenderCurrentSkillAndHotKeys() {
 void CNewUISkillList::RenderSkillIcon(int skillSlot, float x, float y, float w, float h) {
     const int s = SkillAt(skillSlot);
     if (s == 0) return;
-    const bool unusable = IsSkillUnusable(s);
+    const bool unusable = IsSkillIconUnusable(s);
     const SkillIconCell cell = GetSkillIconCell(s);
     const float size = cell.atlas == 5 ? 512.0f : 256.0f;
     RenderBitmap(GetSkillAtlasTexture(cell.atlas, unusable), x, y, w, h, cell.column * w / size, cell.row * h / size,

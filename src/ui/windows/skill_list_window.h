@@ -17,6 +17,8 @@ struct SkillIconCell {
     int row;
 };
 SkillIconCell GetSkillIconCell(int skill);
+// Whether the hero cannot use the skill now, so that its icon shows the unusable look.
+bool IsSkillIconUnusable(int skill);
 // The texture of an atlas, normal or in its unusable look.
 int GetSkillAtlasTexture(int atlas, bool unusable);
 

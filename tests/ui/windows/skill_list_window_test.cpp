@@ -172,6 +172,29 @@ TEST_F(SkillBarTest, TheDelayLayerShrinksWithTheCoolDownAndCoversAllWhenTheFullO
     EXPECT_TRUE(RecordedQuads().empty());
 }
 
+TEST_F(SkillBarTest, TheUnusableLookFollowsTheHerosMountAndHands) {
+    struct Case {
+        int skill, mount, rightHand, leftHand;
+        bool unusable;
+    } const cases[] = {
+        {47, -1, 1600, -1, true},    // no mount
+        {47, 7795, 1600, -1, false}, // mounted with a lance
+        {47, 7796, 0, -1, true},     // mounted without one
+        {20, 7830, 0, -1, true},     // cannot be cast mounted
+        {20, -1, 0, -1, false},
+        {41, -1, -1, -1, true},      // an empty right hand
+        {41, -1, 0, 2600, true},     // a staff in the left
+        {41, -1, 0, -1, false},
+        {17, -1, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        g_pHero->Helper.Type = static_cast<int16_t>(c.mount);
+        g_HeroAttributes->equipment[0].type = static_cast<int16_t>(c.rightHand);
+        g_HeroAttributes->equipment[1].type = static_cast<int16_t>(c.leftHand);
+        EXPECT_EQ(IsSkillIconUnusable(c.skill), c.unusable) << c.skill << " mount " << c.mount;
+    }
+}
+
 TEST_F(SkillBarTest, AClickOnTheCurrentSkillOpensThePopupAndAClickOnAnEntryChoosesIt) {
     g_iMouseX = 390;
     g_iMouseY = 440;
