@@ -87,12 +87,15 @@ TEST_F(HudTest, ATypeRangeOtherThanThePotionsKeepsToTheSlotsLevel) {
     EXPECT_EQ(Slots().GetHotKeyItemIndex(3, false), 1);
 }
 
-TEST_F(HudTest, PagesAreSearchedInOrderEachFromItsLastCell) {
+TEST_F(HudTest, TheFirstPageIsSearchedFirstFromItsRightmostColumn) {
     Slots().SetHotKey(0, 7168, 0);
     Carry(70, 7168, 0, 1);  // second page
-    Carry(5, 7168, 0, 1);
-    Carry(40, 7168, 0, 1);
-    EXPECT_EQ(Slots().GetHotKeyItemIndex(0, false), 40);
+    Carry(40, 7168, 0, 1);  // first page, column 0
+    Carry(5, 7168, 0, 1);   // first page, column 5
+    EXPECT_EQ(Slots().GetHotKeyItemIndex(0, false), 5);
+    Bag()->DeleteItem(5);
+    Bag()->DeleteItem(40);
+    EXPECT_EQ(Slots().GetHotKeyItemIndex(0, false), 70);
 }
 
 TEST_F(HudTest, TwoPressesBeforeTheAnswerSendOneRequest) {
