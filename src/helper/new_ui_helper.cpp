@@ -4,6 +4,7 @@
 
 #include "hero/upcalls.h"
 #include "receive/upcalls.h"
+#include "ui/windows/upcalls.h"
 
 CNewUIHelper* g_pHelper = nullptr;
 
@@ -21,3 +22,5 @@ void BindHelperToHero(CHARACTER* hero) {
 }
 
 bool IsHelperAttackBlocked() { return !g_pHelper || g_pHelper->IsAttackBlocked(); }
+bool IsHelperRunning() { return g_pHelper && g_pHelper->IsRunning(); }
+

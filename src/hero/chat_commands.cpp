@@ -1,4 +1,4 @@
-// The chat command interpreter's macro definitions.
+// The chat command interpreter: the macro definitions and the move check.
 #include "hero/chat_commands.h"
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "assets/macro_file.h"
 #include "assets/sound_effects.h"
 #include "data/text_table.h"
+#include "hero/move_command_check.h"
 
 bool IsGuildWarCommand(const char* line) {
     if (!line || std::strlen(line) < 3) return false;
@@ -19,8 +20,9 @@ bool IsGuildWarCommand(const char* line) {
 }
 
 bool ExecuteChatCommand(const char* line, bool isMacro) {
-    if (!line || isMacro) return false;
-    for (int n = 0; n < MACRO_COUNT; ++n) {
+    if (!line) return false;
+    // A macro line defines no macro, but the move check holds for it too.
+    for (int n = 0; n < MACRO_COUNT && !isMacro; ++n) {
         char word[4];
         std::snprintf(word, sizeof(word), "/%d", n < 9 ? n + 1 : 0);
         if (std::strncmp(line, word, 2) != 0) continue;
@@ -32,5 +34,5 @@ bool ExecuteChatCommand(const char* line, bool isMacro) {
         WriteMacroFile("Data\\Macro.txt");
         return true;
     }
-    return false;
+    return CheckMoveCommand(line);
 }

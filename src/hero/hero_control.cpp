@@ -438,6 +438,8 @@ void ControlHero() {
 
 int32_t GetSelectedItem() { return g_SelectedItem; }
 
+void DropHeroAttackTarget() { g_SelectedCharacter = -1; }
+
 // STAND-IN (hero): no event holds the hero in a waiting time yet; it is always free to act.
 bool IsHeroActionLocked() { return false; }
 

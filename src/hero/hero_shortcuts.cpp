@@ -5,11 +5,13 @@
 #include "assets/sound_effects.h"
 #include "core/mouse_state.h"
 #include "data/event_records.h"
+#include "data/object_records.h"
 #include "data/world_number.h"
 #include "hero/chat_send.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/login/ui_manager.h"
+#include "ui/windows/main_frame_window.h"
 #include "world_behaviours/direction.h"
 
 namespace {
@@ -30,6 +32,7 @@ void SendMacros() {
 void HandleHeroShortcuts() {
     if (CDirection::GetInstance()->IsCameraDirected()) return;
     SendMacros();
+    if (g_pHero && !g_pHero->Dying) GetNewUIMainFrameWindow()->UseItemHotKeyByMouse();
     if (!CUIManager::IsInputBlocked()) return;
     const bool onButton = g_iMouseX >= 434 && g_iMouseX <= 453 && g_iMouseY >= 415 && g_iMouseY <= 443;
     if (g_bMouseLeftPressed && onButton) {

@@ -19,6 +19,7 @@
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/login/ui_map_name.h"
+#include "ui/windows/upcalls.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/screen_layers.h"
 #include "world_behaviours/world_hooks.h"
@@ -127,4 +128,14 @@ void RenderInterfaceOverlays() {
     CastleSiegeWorld::RenderMarks();
     if (g_pUIMapName) g_pUIMapName->Render();
     Zedivez3rdWorld::RenderResult();
+}
+
+// STAND-IN (interface overlay): the text over a dark box; the overlay's framed box comes with its Part.
+void RenderFramedText(int x, int y, const char* text) {
+    CUIRenderText* renderer = CUIRenderText::GetInstance();
+    renderer->SetFont(g_hFontNormal);
+    renderer->SetTextColorRGBA(255, 255, 255, 255);
+    renderer->SetBgColorRGBA(0, 0, 0, 180);
+    renderer->RenderText(x, y, text);
+    renderer->SetBgColorRGBA(0, 0, 0, 0);
 }

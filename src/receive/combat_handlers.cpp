@@ -38,6 +38,7 @@
 #include "receive/skill_visuals.h"
 #include "receive/upcalls.h"
 #include "receive/viewport_handlers.h"
+#include "ui/windows/buff_window.h"
 #include "ui/windows/main_frame_window.h"
 #include "world_modules/korvath_buff_look.h"
 #include "world_modules/siege_camp_mark.h"
@@ -584,6 +585,22 @@ bool ReceiveMagicContinue(const uint8_t* packet, int length, bool encrypted) {
 
 void ReceiveBuffState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBuffState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(8);
+    const uint8_t remove = r.Byte();
+    r.Seek(12);
+    const int32_t seconds = r.Int();
+    const uint8_t buff = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveBuffState] short frame dropped\r\n");
+        return;
+    }
+    CNewUIBuffWindow* window = GetNewUIBuffWindow();
+    if (!window) return;
+    if (remove == 0)
+        window->SetTimer(buff, seconds);
+    else
+        window->RemoveTimer(buff);
 }
 
 void ReceiveDisplayEffect(const uint8_t* packet) {
@@ -758,4 +775,21 @@ void ReceiveSkillCount(const uint8_t* packet) {
 
 void ReceiveBuffInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBuffInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t buff = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveBuffInfo] short frame dropped\r\n");
+        return;
+    }
+    // Only the values the frame holds; an index past them reads 0.
+    constexpr size_t kValuesAt = 32;
+    constexpr int kMaxValues = 256;
+    int32_t values[kMaxValues] = {};
+    int count = 0;
+    if (r.Size() > kValuesAt) {
+        r.Seek(kValuesAt);
+        while (count < kMaxValues && r.Has(4)) values[count++] = r.Int();
+    }
+    if (CNewUIBuffWindow* window = GetNewUIBuffWindow()) window->SetTimerText(buff, values, count);
 }

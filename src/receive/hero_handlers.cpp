@@ -19,6 +19,7 @@
 #include "ui/login/char_make_win.h"
 #include "ui/login/char_sel_main_win.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/buff_window.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/master_skill_tree.h"
@@ -71,6 +72,8 @@ void ReceiveCharacterCard(const uint8_t* packet) {
 
 void ReceiveCharacterList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCharacterList");
+    // The row empties before any other step of the list.
+    if (CNewUIBuffWindow* buffs = GetNewUIBuffWindow()) buffs->ClearTimers();
     ClearGuildWarState();
     Reconnection::OnCharacterList();
     const int size = FrameSize(packet);

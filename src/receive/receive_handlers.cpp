@@ -334,7 +334,7 @@ void RegisterReceiveHandlers() {
     OnFixed(0xF1, 0x12, Packet<ReceiveConnectionSubState>);
     OnFixed(0xF2, 0x00, Packet<ReceiveQuestUserInfo>);
     OnFixed(0xF2, 0x01, Packet<ReceiveQuestUserInfoEmpty>);
-    OnByFrame(0xF3, 0x00, Packet<ReceiveCharacterList>);  // the buff window clears its countdowns here once it exists
+    OnByFrame(0xF3, 0x00, Packet<ReceiveCharacterList>);  // the buff window clears its countdowns first
     OnByFrame(0xF3, 0x01, Packet<ReceiveCreateCharacter>);
     OnByFrame(0xF3, 0x02, Packet<ReceiveDeleteCharacter>);
     OnByFrame(0xF3, 0x03, Answer<ReceiveJoinMapServer>);

@@ -14,6 +14,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ protected:
         g_EquipmentRequestPending = false;
         g_TextTable.AddText(250, "reloaded");
         g_TextTable.AddText(251, "no ammunition");
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
         ResetWindows();
     }
@@ -83,6 +86,7 @@ protected:
     HeroAttributes* m_SavedAttributes = nullptr;
     std::unique_ptr<HeroAttributes> m_Attributes;
     bool m_SavedPending = false;
+    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(AmmunitionTest, WithoutABowHandTheHeroMayAlwaysShoot) {

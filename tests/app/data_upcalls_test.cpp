@@ -21,6 +21,7 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/quest_progress.h"
 #include "ui/windows/system_log_window.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ class DataHooks : public buffs::BuffChangesTest {
 protected:
     void SetUp() override {
         BuffChangesTest::SetUp();
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(ui()->CreateMainSceneWindows());
         ResetWindows();
     }
@@ -38,6 +41,7 @@ protected:
         for (OBJECT& e : g_EffectPool) e.Live = 0;
         BuffChangesTest::TearDown();
     }
+    test_support::WorkingFolder m_RunFolder;
     static void ResetWindows() {
         ui()->HideAll();
         ui()->GetNewUIChatLogWindow()->ClearAllLines();

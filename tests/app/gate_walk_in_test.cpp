@@ -24,6 +24,7 @@
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ protected:
         platform::UseManualClock(kNow);
         for (int t : {261, 263, 569}) g_TextTable.AddText(t, ("text " + std::to_string(t)).c_str());
         g_TextTable.AddText(350, "level %d first");
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
         ResetWindows();
     }
@@ -120,6 +123,7 @@ protected:
     std::unique_ptr<HeroAttributes> m_Attributes;
     CHARACTER* m_SavedHero = nullptr;
     int m_SavedWorld = 0;
+    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(GateWalkIn, OneRequestPerWalkInOnTheRectanglesBorderToo) {

@@ -24,10 +24,11 @@ struct Entry {
     float keyOrder;
 };
 
-// Start-up's windows, then the game scene's in their creation order.
+// Start-up's windows, then the game scene's in their creation order; the bottom frame's quick-slot
+// models bring the 3D camera of depth 11 (id -1 here: not a window of its own).
 const Entry kCreationOrder[] = {
     {41, 6.1f, 8.0f},   {42, 6.05f, 8.0f},  {35, 10.5f, 10.0f}, {47, 1.91f, 3.0f},  {49, 10.7f, 10.0f},
-    {33, 6.2f, 9.0f},   {85, 1.0f, 1.0f},   {54, 10.6f, 2.9f},  {55, 5.2f, 3.0f},   {1, 6.0f, 3.0f},
+    {33, 6.2f, 9.0f},   {85, 1.0f, 1.0f},   {54, 10.6f, 2.9f},  {-1, 11.0f, 3.0f},  {55, 5.2f, 3.0f},   {1, 6.0f, 3.0f},
     {13, 4.2f, 3.0f},   {12, 4.55f, 3.0f},  {11, 2.3f, 3.0f},   {9, 3.4f, 3.0f},    {23, 5.0f, 3.0f},
     {22, 5.0f, 3.0f},   {24, 5.0f, 3.0f},   {25, 5.0f, 3.0f},   {8, 2.2f, 3.0f},    {6, 4.5f, 3.0f},
     {21, 4.3f, 3.0f},   {14, 3.2f, 3.0f},   {15, 3.2f, 3.0f},   {16, 5.1f, 3.0f},   {4, 3.3f, 3.0f},
@@ -60,16 +61,18 @@ TEST_F(FrameworkTest, CreatesEveryGameSceneWindowInItsOrderWithItsDepthAndKeyOrd
         EXPECT_EQ(IdOf(order[i]), kCreationOrder[i].id);
         EXPECT_FLOAT_EQ(order[i]->GetLayerDepth(), kCreationOrder[i].depth);
         EXPECT_FLOAT_EQ(order[i]->GetKeyEventOrder(), kCreationOrder[i].keyOrder);
-        EXPECT_EQ(ui->GetNewUIManager()->FindUIObj(kCreationOrder[i].id), order[i]);
+        if (kCreationOrder[i].id != -1) EXPECT_EQ(ui->GetNewUIManager()->FindUIObj(kCreationOrder[i].id), order[i]);
     }
     // After a tick the update pass has left the windows by depth: the buff row lowest, then the name
-    // window and the key shortcuts; the bottom frame and the message-box manager on top.
+    // window and the key shortcuts; the bottom frame, the message-box manager and the frame's 3D camera
+    // on top.
     ui->Update();
     const std::vector<CNewUIObj*>& byDepth = ui->GetNewUIManager()->GetWindows();
     EXPECT_EQ(IdOf(byDepth[0]), 57);
     EXPECT_EQ((std::set<int>{IdOf(byDepth[1]), IdOf(byDepth[2])}), (std::set<int>{52, 85}));
-    EXPECT_EQ(IdOf(byDepth[byDepth.size() - 2]), 54);
-    EXPECT_EQ(IdOf(byDepth.back()), 49);
+    EXPECT_EQ(IdOf(byDepth[byDepth.size() - 3]), 54);
+    EXPECT_EQ(IdOf(byDepth[byDepth.size() - 2]), 49);
+    EXPECT_FLOAT_EQ(byDepth.back()->GetLayerDepth(), 11.0f);
     // Released: every window has left the manager; the start-up windows stay.
     ui->ReleaseMainSceneWindows();
     EXPECT_EQ(ui->GetNewUIManager()->GetWindows().size(), 5u);

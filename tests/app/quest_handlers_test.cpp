@@ -15,6 +15,7 @@
 #include "data/upcalls.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/quest_progress.h"
+#include "support/test_files.h"
 
 using fixture::Bytes;
 using fixture::Put16;
@@ -27,6 +28,8 @@ using namespace questtest;
 class ClassQuests : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         std::memset(&hero, 0, sizeof hero);
         savedHeroAttributes = g_HeroAttributes;
         g_HeroAttributes = &hero;
@@ -38,6 +41,7 @@ protected:
         g_HeroAttributes = savedHeroAttributes;
         g_pHero = savedHero;
     }
+    test_support::WorkingFolder m_RunFolder;
     HeroAttributes hero;
     HeroAttributes* savedHeroAttributes = nullptr;
     CHARACTER character;
@@ -88,7 +92,12 @@ TEST_F(ClassQuests, HandlersFeedTheQuestStatesAndKillCounts) {
     g_csQuest.Clear();
 }
 
-using QuestManager = ::testing::Test;
+class QuestManager : public ::testing::Test {
+protected:
+    // The game scene's windows load their pictures from the sample run folder.
+    void SetUp() override { ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run")); }
+    test_support::WorkingFolder m_RunFolder;
+};
 
 TEST_F(QuestManager, HandlersStoreTheRecordAndTheCurrentQuest) {
     ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());

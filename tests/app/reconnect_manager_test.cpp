@@ -24,6 +24,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/purchase_shop_inventory.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ CReconnectManager& Manager() { return *CReconnectManager::GetInstance(); }
 class Reconnect : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         platform::UseManualClock(1000000);
         Manager().SetState(0, 0, 0, 0);
         Manager().SetServerAddress("127.0.0.1", 55920);
@@ -45,6 +48,7 @@ protected:
         for (int i = 0; i < MAX_CHARACTERS; ++i) g_Characters[i].Object.Live = 0;
     }
     void Advance(uint32_t ms) { platform::ManualClockAdvance(ms); }
+    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(Reconnect, KeepsOnlyServersOnTheReconnectPortsAndNotTheMapServerTarget) {

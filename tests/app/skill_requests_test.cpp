@@ -22,6 +22,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/my_inventory.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ protected:
         g_ItemUseOption = 0;
         platform::UseManualClock(100000);
         g_TextTable.AddText(474, "close the windows first");
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
         ResetWindows();
     }
@@ -102,6 +105,7 @@ protected:
     SkillInfo* m_SavedSkills = nullptr;
     std::vector<SkillInfo> m_Skills;
     std::unique_ptr<HeroAttributes> m_Attributes;
+    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(SkillRequestRules, TheThreeRequestsCarryTheirFieldsHighByteFirst) {

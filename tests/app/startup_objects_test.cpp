@@ -165,6 +165,8 @@ TEST_F(StartupObjectsTest, DataCodeReachesTheWindowsTheEffectsAndHeroControl) {
     // The buff descriptions start-up reads, so that a removal gets past the hidden-kind test.
     std::filesystem::create_directories("Data/Local");
     fixture::WriteFile("Data/Local/BuffEffect.bmd", buffs::BuildFile(buffs::SampleRecords()));
+    // The game scene's windows load the sample pictures.
+    std::filesystem::create_directory_symlink(VASK_BINARY_DIR "/run" "/Data/Interface", "Data/Interface");
     InstallClientHooks();  // start-up's first step
     AllocateGlobalTables();
     CreateStartupObjects();

@@ -177,11 +177,18 @@ void RunSavedOptions(const uint8_t* data, size_t n) {
         options->IsSlideHelp() != s.slideHelp)
         std::abort();
     const CNewUIMainFrameWindow* frameWindow = GetNewUIMainFrameWindow();
-    for (int k = 0; k < ITEM_HOT_KEYS; ++k)
-        if (frameWindow->GetItemHotKey(k) != s.itemHotKeys[k] || frameWindow->GetItemHotKeyLevel(k) != s.itemHotKeyLevels[k])
+    // A type that may not go on a quick slot comes back as an empty slot.
+    for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
+        const bool kept = CanRegisterItemHotKey(s.itemHotKeys[k]);
+        if (frameWindow->GetItemHotKey(k) != (kept ? s.itemHotKeys[k] : -1) ||
+            frameWindow->GetItemHotKeyLevel(k) != (kept ? s.itemHotKeyLevels[k] : 0))
             std::abort();
+    }
+    // A skill saved on two keys stays on the later one only.
     for (int k = 0; k < 10; ++k) {
-        const int slot = s.skillNumbers[k] < 0 ? -1 : FindSkillInHeroList(s.skillNumbers[k]);
+        int slot = s.skillNumbers[k] < 0 ? -1 : FindSkillInHeroList(s.skillNumbers[k]);
+        for (int later = k + 1; later < 10 && slot != -1; ++later)
+            if (s.skillNumbers[later] >= 0 && FindSkillInHeroList(s.skillNumbers[later]) == slot) slot = -1;
         if (frameWindow->GetSkillHotKey(k) != slot) std::abort();
     }
     // A cut message changes nothing: the switch set otherwise meanwhile stays so.

@@ -70,9 +70,12 @@ TEST_F(SavedOptions, HotKeysAndSwitchesComeBackAsTheyWereSaved) {
     EXPECT_FALSE(options->IsAutoAttack());
     EXPECT_TRUE(options->IsWhisperSound());
     EXPECT_FALSE(options->IsSlideHelp());
+    // 7300 may not go on a quick slot: that slot comes back empty.
+    const int restored[ITEM_HOT_KEYS] = {7170, -1, 7208, -1};
+    const int restoredLevels[ITEM_HOT_KEYS] = {3, 0, 7, 0};
     for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
-        EXPECT_EQ(frame->GetItemHotKey(k), items[k]) << k;
-        EXPECT_EQ(frame->GetItemHotKeyLevel(k), levels[k]) << k;
+        EXPECT_EQ(frame->GetItemHotKey(k), restored[k]) << k;
+        EXPECT_EQ(frame->GetItemHotKeyLevel(k), restoredLevels[k]) << k;
     }
 
     // The other state of each switch.

@@ -118,6 +118,54 @@ TEST(SamplePictures, MessageBoxButtonsCarryTheirLabelsAndEmptyFacesNone) {
     }
 }
 
+// The bottom frame's menu buttons carry their labels in every row, the pressed look under the cursor
+// too; JPEG pales the yellow ink, so every pixel light in red and green with less blue counts (no face
+// or edge is).
+TEST(SamplePictures, TheMenuButtonsOfTheBottomFrameCarryTheirLabelsInEveryRow) {
+    const char* const buttons[] = {"Bt05", "Bt01", "Bt02", "Bt03", "Bt04"};
+    for (const char* b : buttons) {
+        const std::string name = std::string("Data\\Interface\\partCharge1\\newui_menu_") + b + ".jpg";
+        SCOPED_TRACE(name);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(name, pic));
+        ASSERT_EQ(pic.Width, 30);
+        ASSERT_EQ(pic.Height, 41 * 4);
+        for (int row = 0; row < 4; ++row) {
+            int ink = 0;
+            for (int y = row * 41; y < row * 41 + 41; ++y)
+                for (int x = 0; x < 30; ++x) {
+                    const uint8_t* p = At(pic, x, y);
+                    ink += p[0] > 150 && p[1] > 150 && p[2] + 20 < p[1];
+                }
+            EXPECT_GT(ink, 10) << row;
+        }
+    }
+}
+
+// An icon sheet is a grid of tiles told apart: neighbouring cells differ, each carries its number's ink,
+// and the sheet's spare corner (past the last column) stays dark.
+TEST(SamplePictures, TheSkillAndBuffIconSheetsAreTilesOfTheirCellSize) {
+    struct Sheet {
+        const char* picture;
+        int size, columns;
+    } const sheets[] = {
+        {"Data\\Interface\\newui_skill.jpg", 256, 8},
+        {"Data\\Interface\\newui_non_skill3.jpg", 256, 12},
+        {"Data\\Interface\\newui_statusicon2.jpg", 255, 10},
+    };
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.picture);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(sheet.picture, pic));
+        ASSERT_EQ(pic.Width, sheet.size);
+        const uint8_t* a = At(pic, 10, 6);
+        const uint8_t* b = At(pic, 30, 6);
+        EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 30);
+        EXPECT_GT(Colours(pic, 0, 0, 20, 28), 4u);
+        if (sheet.columns * 20 + 8 < sheet.size) EXPECT_LE(Colours(pic, sheet.columns * 20 + 4, 4, 4, 4), 4u);
+    }
+}
+
 // The message box's frame: the top piece has its border along the top and both sides, the middle strip
 // (repeated once a line) only along the sides, so stacked strips join without a line across.
 TEST(SamplePictures, MessageBoxFramePiecesHaveTheirBordersOnTheirOwnSides) {

@@ -1,5 +1,5 @@
-// datakit family "interface_pictures": the window backgrounds, input wells and labelled buttons of the
-// scenes before the game, each at the size and layout its window draws it, from interface_pictures.txt.
+// datakit family "interface_pictures": the window backgrounds, input wells, labelled buttons and icon
+// sheets, each at the size and layout its window draws it, from interface_pictures.txt.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -53,15 +53,15 @@ void Bevel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, 
 }
 
 // One row a state: normal, over (lighter), pressed (darker, sunken, the label a pixel lower), disabled
-// (grey face and ink).
+// (grey face and ink); a toggle's fourth row is its pressed look under the cursor instead.
 std::vector<unsigned char> ButtonPicture(int w, int h, int rows, const std::string& label, const Colour& face,
-                                         const Colour& ink, bool* inked) {
+                                         const Colour& ink, bool* inked, bool toggle = false) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * rows * 3, 0);
     const int total = h * rows;
     for (int r = 0; r < rows; ++r) {
         const int y = r * h;
-        const bool pressed = r == 2, disabled = r == 3;
-        Colour f = r == 1 ? Scaled(face, 1.3f) : pressed ? Scaled(face, 0.75f) : face;
+        const bool pressed = r == 2 || (toggle && r == 3), disabled = !toggle && r == 3;
+        Colour f = r == 1 ? Scaled(face, 1.3f) : r == 3 && toggle ? Scaled(face, 0.95f) : pressed ? Scaled(face, 0.75f) : face;
         Colour k = ink;
         if (disabled) {
             const int grey = (face.c[0] + face.c[1] + face.c[2]) / 3;
@@ -120,6 +120,46 @@ std::vector<unsigned char> WindowPicture(int w, int h, const std::string* title,
     return rgb;
 }
 
+// An icon sheet: cells of cellW x cellH in rows of `columns`, each a bevelled tile of its own hue with
+// the number it stands for (first + its index), the rest of the sheet dark; a digit strip (plain) has
+// its numbers on the face alone.
+std::vector<unsigned char> CellsPicture(int w, int h, const std::vector<long>& layout, const Colour& face,
+                                        const Colour& ink, bool* inked, bool plain = false) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    Fill(rgb, w, h, 0, 0, w, h, Scaled(face, 0.25f));
+    if (layout.size() < 4 || layout[0] <= 0 || layout[1] <= 0 || layout[2] <= 0) return rgb;
+    const int cw = static_cast<int>(layout[0]), ch = static_cast<int>(layout[1]), columns = static_cast<int>(layout[2]);
+    const int rows = h / ch;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns && (c + 1) * cw <= w; ++c) {
+            const int n = r * columns + c;
+            if (plain) {
+                Fill(rgb, w, h, c * cw, r * ch, cw, ch, face);
+            } else {
+                Colour tile;
+                for (int i = 0; i < 3; ++i) tile.c[i] = (face.c[i] + 37 * ((n + i) % 5)) % 200 + 40;
+                Bevel(rgb, w, h, c * cw, r * ch, cw, ch, tile, false);
+            }
+            const int inset = plain ? 0 : 2;
+            *inked &= DrawLabel(rgb, w, h, c * cw + inset / 2, r * ch + inset, cw - inset, ch - 2 * inset,
+                                std::to_string(layout[3] + n), ink.c);
+        }
+    return rgb;
+}
+
+// A frame laid over other drawing: clear everywhere but a light and a dark line around each box.
+std::vector<unsigned char> OutlinePicture(int w, int h, const std::vector<long>& boxes, const Colour& face) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    const Colour light = Scaled(face, 1.8f), dark = Scaled(face, 0.6f);
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+        const int x = static_cast<int>(boxes[i]), y = static_cast<int>(boxes[i + 1]);
+        const int bw = static_cast<int>(boxes[i + 2]), bh = static_cast<int>(boxes[i + 3]);
+        Fill(rgb, w, h, x, y, bw, 1, light), Fill(rgb, w, h, x, y + bh - 1, bw, 1, dark);
+        Fill(rgb, w, h, x, y, 1, bh, light), Fill(rgb, w, h, x + bw - 1, y, 1, bh, dark);
+    }
+    return rgb;
+}
+
 bool BuildInterfacePictures(const BuildContext& ctx) {
     bool ok = true;
     for (const auto& row : ReadSampleTable(ctx.sampleDir + "/interface_pictures.txt")) {
@@ -136,12 +176,16 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
         const Colour face = ParseColour(row[6]), ink = ParseColour(row[7]);
         bool inked = true;
         std::vector<unsigned char> rgb;
-        if (kind == "button") {
-            rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked);
+        if (kind == "button" || kind == "toggle") {
+            rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked, kind == "toggle");
         } else if (kind == "window" || kind == "panel") {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
         } else if (kind == "piece") {
             rgb = PiecePicture(w, h, row[5], face);
+        } else if (kind == "cells" || kind == "digits") {
+            rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked, kind == "digits");
+        } else if (kind == "outline") {
+            rgb = OutlinePicture(w, h, NumList(row.size() > 8 ? row[8] : ""), face);
         } else if (kind == "well") {
             rgb.assign(static_cast<size_t>(w) * h * 3, 0);
             Bevel(rgb, w, h, 0, 0, w, h, face, true);
@@ -151,7 +195,7 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             continue;
         }
         if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
-        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, true);
+        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, kind != "outline", kind == "outline");
     }
     return ok;
 }

@@ -47,7 +47,8 @@ std::vector<unsigned char> MakePicture(int w, int h, const std::string& pattern,
 
 namespace {
 
-std::vector<unsigned char> TgaFile(int w, int h, const std::vector<unsigned char>& rgbTopFirst, bool opaque) {
+std::vector<unsigned char> TgaFile(int w, int h, const std::vector<unsigned char>& rgbTopFirst, bool opaque,
+                                   bool blackClear) {
     std::vector<unsigned char> f = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<unsigned char>(w & 0xFF),
                                     static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(h & 0xFF),
                                     static_cast<unsigned char>(h >> 8), 32, 8};
@@ -57,7 +58,10 @@ std::vector<unsigned char> TgaFile(int w, int h, const std::vector<unsigned char
             f.push_back(p[2]);
             f.push_back(p[1]);
             f.push_back(p[0]);
-            f.push_back(opaque ? 255 : static_cast<unsigned char>(255 * x / (w > 1 ? w - 1 : 1)));
+            if (blackClear)
+                f.push_back(p[0] == 0 && p[1] == 0 && p[2] == 0 ? 0 : 255);
+            else
+                f.push_back(opaque ? 255 : static_cast<unsigned char>(255 * x / (w > 1 ? w - 1 : 1)));
         }
     return f;
 }
@@ -85,13 +89,13 @@ std::vector<unsigned char> BmpFile(int w, int h, const std::vector<unsigned char
 }  // namespace
 
 bool WriteContainerPicture(const BuildContext& ctx, const std::string& gameName, int w, int h,
-                           const std::vector<unsigned char>& rgbTopFirst, bool opaque) {
+                           const std::vector<unsigned char>& rgbTopFirst, bool opaque, bool blackClear) {
     const std::string ext = CGlobalBitmap::GetFileExtension(gameName.c_str());
     std::vector<unsigned char> plain;
     if (strcasecmp(ext.c_str(), "jpg") == 0) {
         if (!EncodeJpeg(w, h, rgbTopFirst.data(), 90, plain)) return false;
     } else if (strcasecmp(ext.c_str(), "tga") == 0) {
-        plain = TgaFile(w, h, rgbTopFirst, opaque);
+        plain = TgaFile(w, h, rgbTopFirst, opaque, blackClear);
     } else if (strcasecmp(ext.c_str(), "bmp") == 0) {
         plain = BmpFile(w, h, rgbTopFirst);
     } else {

@@ -8,6 +8,7 @@
 #include "hero/hero_control.h"
 #include "net/packet_builder.h"
 #include "ui/framework/item_msgbox.h"
+#include "ui/windows/upcalls.h"
 
 namespace {
 

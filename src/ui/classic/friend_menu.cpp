@@ -1,5 +1,5 @@
-// The friend menu singleton: its timer step (the friend windows it refreshes do not exist yet) and the
-// chat-window switch.
+// The friend menu singleton: its timer step (the friend windows it refreshes do not exist yet), the
+// chat-window switch and the friend button's alerts.
 #include "ui/classic/friend_menu.h"
 
 #include <algorithm>
@@ -23,6 +23,16 @@ void CUIFriendMenu::Reset() {
     m_iChoice = 0;
     m_bSwitchMode = false;
     m_bListShown = false;
+    m_Alerts.clear();
+    m_bNewLetterAlert = false;
+    m_iLetterAlertBlinks = 0;
+    m_iBlinkCounter = 0;
+}
+
+void CUIFriendMenu::CountLetterAlertBlink() {
+    if (++m_iLetterAlertBlinks < 6) return;
+    m_iLetterAlertBlinks = 0;
+    m_bNewLetterAlert = false;
 }
 
 CUIFriendMenu* GetFriendMenu() {

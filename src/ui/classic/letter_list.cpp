@@ -7,6 +7,12 @@ LETTERLIST_TEXT* CLetterList::GetLetter(int number) {
     return nullptr;
 }
 
+bool CLetterList::HasUnreadLetter() const {
+    for (const LETTERLIST_TEXT& letter : m_Letters)
+        if (letter.Read != 1) return true;
+    return false;
+}
+
 CLetterList* GetLetterList() {
     static CLetterList s_List;
     return &s_List;

@@ -12,6 +12,7 @@ public:
     void AddLetter(const LETTERLIST_TEXT& letter) { m_Letters.push_back(letter); }
     void Clear() { m_Letters.clear(); }
     LETTERLIST_TEXT* GetLetter(int number);
+    bool HasUnreadLetter() const;
 
 private:
     std::deque<LETTERLIST_TEXT> m_Letters;

@@ -20,7 +20,7 @@ bool IsShownOnCreate(int id) {
 
 bool CNewUIEmptyWindow::Create(CNewUIManager* manager, int x, int y) {
     if (!manager) return false;
-    Release();
+    CNewUIEmptyWindow::Release();  // only the registration: a window's own state outlives a new Create
     m_pNewUIMng = manager;
     m_pNewUIMng->AddUIObj(GetInterfaceId(), this);
     SetPos(x, y);

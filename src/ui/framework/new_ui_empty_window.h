@@ -17,8 +17,9 @@ public:
     // starts hidden unless it belongs to the game scene's HUD.
     bool Create(CNewUIManager* manager, int x = 0, int y = 0);
     bool Create(CNewUIManager* manager, CNewUI3DRenderMng* renderMng, int x = 0, int y = 0);
-    // Unregisters; the destructor runs it.
-    void Release();
+    // Unregisters; the destructor runs it. A window that holds more (textures, a thread, a place with
+    // the 3D render manager) lets it go in its own, which the window system runs for the singletons.
+    virtual void Release();
 
     // The interface id the window registers under.
     virtual int GetInterfaceId() const = 0;

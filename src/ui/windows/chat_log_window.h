@@ -28,7 +28,7 @@ public:
     float GetKeyEventOrder() override { return 8.0f; }
     // Registers under 41 with x the left and y the bottom edge of the message area, and loads the textures.
     bool Create(VORN3B::CNewUIManager* manager, int x, int y, int rows);
-    void Release();
+    void Release() override;
 
     // The one entry of the client's chat and result lines; a warning (4) with copy type 2 also goes to
     // the whisper list.

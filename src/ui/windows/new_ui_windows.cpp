@@ -144,8 +144,10 @@ void SendTradeCancel() {
     if (!CNewUIInventoryCtrl::GetPickedItem()) SendRequestTradeCancel();
 }
 
-// STAND-IN (the item endurance, buff and party list windows): they keep their places until they are built.
-void PlaceHudWindows(int) {}
+// STAND-IN (the item endurance and party list windows): they keep their places until they are built.
+void PlaceHudWindows(int freeWidth) {
+    if (CNewUIBuffWindow* buffs = GetNewUIBuffWindow()) buffs->UpdatePosition(freeWidth);
+}
 
 void RegisterNewUIWindows() {
     NewUIWindowMakers makers = {};

@@ -12,7 +12,7 @@ public:
     int GetInterfaceId() const override { return 42; }
     float GetLayerDepth() override { return 6.05f; }
     float GetKeyEventOrder() override { return 8.0f; }
-    void Release();
+    void Release() override;
     // Appends a line; the oldest goes once six are kept. An empty text is ignored.
     void AddText(const char* text, int type);
     int GetLineCount() const { return static_cast<int>(m_Lines.size()); }

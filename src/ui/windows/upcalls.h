@@ -7,6 +7,16 @@
 int32_t GetSelectedItem();
 // The pick-up key: the hero picks up the ground item at once, wherever it lies.
 void PickUpGroundItemNow(int itemIndex);
+// The use request of the item in a bag slot; false when an earlier use still awaits its answer.
+bool SendRequestUseItem(int bagSlot);
+// The hero drops its selected target and stops attacking it on its own.
+void DropHeroAttackTarget();
+// A hover text in its frame, its top-left corner at (x, y).
+void RenderFramedText(int x, int y, const char* text);
+
+// --- helper/
+// The auto-play helper is playing the hero.
+bool IsHelperRunning();
 
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.

@@ -6,5 +6,8 @@ namespace fakes {
 
 // What GetSelectedItem answers (-1, nothing under the cursor, before each test).
 extern int32_t g_iSelectedItem;
+// The hold-back of the use request as the hero's sender keeps it (0 before each test): a sent use sets
+// it to 10, and a use while it is above 0 is not sent.
+extern int32_t g_iPotionUseDelay;
 
 }  // namespace fakes

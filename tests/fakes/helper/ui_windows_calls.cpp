@@ -1,0 +1,17 @@
+// The helper's definitions of the windows' upward calls, for programs that do not link it.
+#include "fakes/helper/ui_windows_calls.h"
+
+#include "fakes/fake_calls.h"
+#include "ui/windows/upcalls.h"
+
+namespace fakes {
+
+bool g_bHelperRunning = false;
+
+namespace {
+const ResetHook s_Reset([] { g_bHelperRunning = false; });
+}  // namespace
+
+}  // namespace fakes
+
+bool IsHelperRunning() { return fakes::g_bHelperRunning; }
