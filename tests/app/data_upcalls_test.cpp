@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "support/started_window_system.h"
 #include "data/buff_changes.h"
 #include "data/buff_changes_fixture.h"
 #include "data/class_change_quests.h"
@@ -28,11 +29,12 @@ class DataHooks : public buffs::BuffChangesTest {
 protected:
     void SetUp() override {
         BuffChangesTest::SetUp();
-        ASSERT_TRUE(ui()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
         ResetWindows();
     }
     void TearDown() override {
         ResetWindows();
+        m_Windows.Stop();
         for (OBJECT& e : g_EffectPool) e.Live = 0;
         BuffChangesTest::TearDown();
     }
@@ -48,6 +50,7 @@ protected:
         for (const OBJECT& e : g_EffectPool) n += e.Live && e.Type == type && e.Skin == sub && e.Owner == owner;
         return n;
     }
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(DataHooks, BuffChangesReachTheEffectsTheWindowsAndTheSystemLog) {
