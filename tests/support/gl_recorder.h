@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quad_batch.h"
 #include "platform/gl_api.h"
 
 namespace glrec {
@@ -15,8 +16,10 @@ struct Call {
     bool array = false;
 };
 
+// Quads held back for one draw are drawn before the calls are read.
 inline std::vector<Call>& Calls() {
     static std::vector<Call> calls;
+    FlushQuadBatch();
     return calls;
 }
 
@@ -62,6 +65,12 @@ struct State {
 inline State& St() {
     static State s;
     return s;
+}
+
+// Array draws since the last Clear.
+inline int& ArrayDrawCount() {
+    static int n = 0;
+    return n;
 }
 
 // Set while an array draw is replayed through the table's immediate entries.
@@ -136,12 +145,18 @@ inline std::vector<double> Element(const State::Array& arr, int i) {
     return out;
 }
 // An array draw is replayed as the Begin, corners and End it stands for, through the table's own
-// entries (so a test's hooks see them), each call marked as from an array.
+// entries (so a test's hooks see them), each call marked as from an array; a list of quads as one
+// Begin and End per quad, as the quads are independent of each other.
 inline void RecDrawArrays(GLenum mode, GLint first, GLsizei count) {
     const State& st = St();
+    ++ArrayDrawCount();
     InArrayDraw() = true;
     gl.Begin(mode);
     for (int i = first; i < first + count; ++i) {
+        if (mode == GL_QUADS && i > first && (i - first) % 4 == 0) {
+            gl.End();
+            gl.Begin(mode);
+        }
         if (st.texCoords.enabled) {
             const std::vector<double> t = Element(st.texCoords, i);
             gl.TexCoord2f(GLfloat(t[0]), GLfloat(t[1]));
@@ -242,6 +257,7 @@ inline void Install() {
     Calls().clear();
     St() = State();
     InArrayDraw() = false;
+    ArrayDrawCount() = 0;
     gl.Enable = RecEnable;
     gl.Disable = RecDisable;
     gl.BlendFunc = RecBlendFunc;
@@ -283,7 +299,10 @@ inline void Install() {
     gl.gluOrtho2D = RecOrtho2D;
 }
 
-inline void Clear() { Calls().clear(); }
+inline void Clear() {
+    Calls().clear();
+    ArrayDrawCount() = 0;
+}
 
 // How many recorded calls have this name (and, when given, this first argument).
 inline int Count(const std::string& name) {
@@ -296,11 +315,10 @@ inline int Count(const std::string& name, double first) {
     for (auto& c : Calls()) n += c.name == name && !c.args.empty() && c.args[0] == first;
     return n;
 }
-// How many draws came from arrays.
+// How many array draws were made since the last Clear.
 inline int ArrayDraws() {
-    int n = 0;
-    for (auto& c : Calls()) n += c.array && c.name == "Begin";
-    return n;
+    Calls();  // draws what is held back
+    return ArrayDrawCount();
 }
 inline std::vector<Call> Named(const std::string& name) {
     std::vector<Call> out;
