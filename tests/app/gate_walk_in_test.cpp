@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
@@ -33,6 +34,7 @@ constexpr uint32_t kNow = 500000;
 
 class GateWalkIn : public ::testing::Test {
 protected:
+    test_support::StartedWindowSystem m_Windows;
     void SetUp() override {
         ASSERT_TRUE(wire.Open(185));
         m_SavedGates = g_GateInfo;
@@ -54,12 +56,12 @@ protected:
         platform::UseManualClock(kNow);
         for (int t : {261, 263, 569}) g_TextTable.AddText(t, ("text " + std::to_string(t)).c_str());
         g_TextTable.AddText(350, "level %d first");
-        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
         ResetWindows();
     }
     void TearDown() override {
         ResetWindows();
-        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+        m_Windows.Stop();
         for (int t : {261, 263, 350, 569}) g_TextTable.RemoveText(t);
         platform::ResetClockHooks();
         ResetWarp();
