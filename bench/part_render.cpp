@@ -97,11 +97,14 @@ void Run(benchmark::State& state, bool finish) {
     for (int m : kPartModels) g_ModelTable[m].Release();
 }
 
+// A draw is an immediate Begin or an array draw.
 void CountingBegin(GLenum) { ++g_DrawCalls; }
+void CountingDrawArrays(GLenum, GLint, GLsizei) { ++g_DrawCalls; }
 
 void BM_PartRenderRecorded(benchmark::State& state) {
     platform::LoadNullGlApi();
     gl.Begin = CountingBegin;
+    gl.DrawArrays = CountingDrawArrays;
     ResetRenderStateCache();
     Run(state, false);
     state.counters["draws_per_frame"] = g_DrawCalls;

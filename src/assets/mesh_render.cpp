@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/array_draw.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -25,6 +26,12 @@ namespace {
 enum DrawMode { DRAW_FLAT, DRAW_BARE, DRAW_TEXTURED, DRAW_ENV, DRAW_ENV_SCROLLED, DRAW_ENV_MODULATED };
 
 constexpr float TRANSLUCENT = 0.99f;
+
+// The corners of the mesh pass being drawn, kept so that their storage is reused.
+CornerArrays& MeshCorners() {
+    static CornerArrays corners;
+    return corners;
+}
 
 void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags) {
     const float t = g_fWorldTime;
@@ -215,7 +222,18 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     const bool translucent = alpha < TRANSLUCENT;
     const int waveMs = static_cast<int>(g_fWorldTime);
 
-    gl.Begin(GL_TRIANGLES);
+    // One array draw per mesh pass: the corners are flattened in triangle order.
+    const bool perCornerColour = mode == DRAW_TEXTURED && lighting;
+    const bool textured = mode != DRAW_FLAT && mode != DRAW_BARE;
+    const size_t corners = static_cast<size_t>(m.TriangleCount > 0 ? m.TriangleCount : 0) * 3;
+    CornerArrays& out = MeshCorners();
+    out.Clear(3, perCornerColour ? (translucent ? 4 : 3) : 0);
+    out.positions.resize(corners * 3);
+    if (textured) out.texCoords.resize(corners * 2);
+    if (perCornerColour) out.colours.resize(corners * out.colourSize);
+    float* pos = out.positions.data();
+    float* tex = out.texCoords.data();
+    float* col = out.colours.data();
     for (int i = 0; i < m.TriangleCount; ++i) {
         const BmdTriangle& tri = m.Triangles[i];
         for (int k = 0; k < 3; ++k) {
@@ -232,46 +250,54 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
                         u += scrollU;
                         w += scrollV;
                     }
-                    gl.TexCoord2f(u, w);
-                    if (lighting) {
-                        if (translucent)
-                            gl.Color4f(colours[j][0], colours[j][1], colours[j][2], alpha);
-                        else
-                            gl.Color3f(colours[j][0], colours[j][1], colours[j][2]);
+                    *tex++ = u;
+                    *tex++ = w;
+                    if (perCornerColour) {
+                        *col++ = colours[j][0];
+                        *col++ = colours[j][1];
+                        *col++ = colours[j][2];
+                        if (translucent) *col++ = alpha;
                     }
                     break;
                 }
                 case DRAW_ENV:
+                    *tex++ = g_EnvTexCoords[j][0];
+                    *tex++ = g_EnvTexCoords[j][1];
+                    break;
                 case DRAW_ENV_SCROLLED:
-                    ColourWithAlpha(Light, alpha);
-                    if (mode == DRAW_ENV_SCROLLED)
-                        gl.TexCoord2f(g_EnvTexCoords[j][0] + scrollU, g_EnvTexCoords[j][1] + scrollV);
-                    else
-                        gl.TexCoord2f(g_EnvTexCoords[j][0], g_EnvTexCoords[j][1]);
+                    *tex++ = g_EnvTexCoords[j][0] + scrollU;
+                    *tex++ = g_EnvTexCoords[j][1] + scrollV;
                     break;
                 case DRAW_ENV_MODULATED:
-                    ColourWithAlpha(Light, alpha);
                     // Looked up by the corner's vertex index (always inside the 15000 entries).
-                    gl.TexCoord2f(g_EnvTexCoords[v][0] * m.TexCoords[t].U + scrollU,
-                                  g_EnvTexCoords[v][1] * m.TexCoords[t].V + scrollV);
+                    *tex++ = g_EnvTexCoords[v][0] * m.TexCoords[t].U + scrollU;
+                    *tex++ = g_EnvTexCoords[v][1] * m.TexCoords[t].V + scrollV;
                     break;
             }
             if (flags & MESH_FLAT_SHADOW) {
                 float p[3] = {verts[v][0] - Origin[0], verts[v][1] - Origin[1], verts[v][2] - Origin[2]};
                 p[0] = p[0] + (p[0] + 2000.0f) * p[2] / (p[2] - 4000.0f);
                 p[2] = 5.0f;
-                gl.Vertex3f(p[0] + Origin[0], p[1] + Origin[1], p[2] + Origin[2]);
+                *pos++ = p[0] + Origin[0];
+                *pos++ = p[1] + Origin[1];
+                *pos++ = p[2] + Origin[2];
             } else if (flags & MESH_WAVE) {
                 const float a = static_cast<float>(waveMs + v * 931) * 0.007f;
                 const float d = std::sin(a) * 28.0f;
-                gl.Vertex3f(verts[v][0] + normals[j][0] * d, verts[v][1] + normals[j][1] * d,
-                            verts[v][2] + normals[j][2] * d);
+                *pos++ = verts[v][0] + normals[j][0] * d;
+                *pos++ = verts[v][1] + normals[j][1] * d;
+                *pos++ = verts[v][2] + normals[j][2] * d;
             } else {
-                gl.Vertex3fv(verts[v]);
+                *pos++ = verts[v][0];
+                *pos++ = verts[v][1];
+                *pos++ = verts[v][2];
             }
         }
     }
-    gl.End();
+    // The environment passes light every corner alike.
+    if (corners > 0 && (mode == DRAW_ENV || mode == DRAW_ENV_SCROLLED || mode == DRAW_ENV_MODULATED))
+        ColourWithAlpha(Light, alpha);
+    DrawCornerArrays(GL_TRIANGLES, out);
 }
 
 void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLight, float scrollU, float scrollV,
@@ -315,17 +341,22 @@ void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMe
         const BmdMesh& m = Meshes[i];
         if (i == skipMesh || m.TextureSlot == skipSlot || m.TriangleCount <= 0) continue;
         const float(*verts)[3] = g_TransformedVertices[i];
-        gl.Begin(GL_TRIANGLES);
+        CornerArrays& out = MeshCorners();
+        out.Clear(3, 0);
+        out.positions.resize(static_cast<size_t>(m.TriangleCount) * 9);
+        float* pos = out.positions.data();
         for (int t = 0; t < m.TriangleCount; ++t) {
             for (int k = 0; k < 3; ++k) {
                 const float* src = verts[m.Triangles[t].VertexIndex[k]];
                 float p[3] = {src[0] - Origin[0], src[1] - Origin[1], src[2] - Origin[2]};
                 p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
                 p[2] = 5.0f;
-                gl.Vertex3f(p[0] + Origin[0], p[1] + Origin[1], p[2] + Origin[2]);
+                *pos++ = p[0] + Origin[0];
+                *pos++ = p[1] + Origin[1];
+                *pos++ = p[2] + Origin[2];
             }
         }
-        gl.End();
+        DrawCornerArrays(GL_TRIANGLES, out);
     }
     PopModelMatrix();
     EnableDepthMask();

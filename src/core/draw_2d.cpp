@@ -5,6 +5,7 @@
 
 #include "core/camera.h"
 #include "core/screen_size.h"
+#include "core/quad_batch.h"
 #include "core/render_state.h"
 #include "platform/gl_api.h"
 
@@ -44,16 +45,8 @@ void TexCorners(float u, float v, float uw, float vh, vec2_t out[4]) {
     SetVector2(out[3], u + uw, v);
 }
 
-void DrawTexturedFan(const vec2_t pos[4], const vec2_t tex[4], float alpha) {
-    gl.Begin(GL_TRIANGLE_FAN);
-    for (int i = 0; i < 4; ++i) {
-        if (alpha > 0) gl.Color4f(1.0f, 1.0f, 1.0f, alpha);
-        gl.TexCoord2f(tex[i][0], tex[i][1]);
-        gl.Vertex2f(pos[i][0], pos[i][1]);
-        if (alpha > 0) gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    }
-    gl.End();
-}
+// Quads of one texture in a row go to the driver in one draw.
+void DrawTexturedFan(const vec2_t pos[4], const vec2_t tex[4], float alpha) { BatchQuad2D(pos, tex, alpha); }
 
 }  // namespace
 

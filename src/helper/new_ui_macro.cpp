@@ -55,20 +55,19 @@ void CNewUIMacroSub::ResetInputSizes() {
 
 namespace {
 using W = NewUIMainSceneWindows;
-using R = NewUIResidentWindows;
 using M = VORN3B::CNewUIManager;
 using R3D = VORN3B::CNewUI3DRenderMng;
 }  // namespace
 
 void RegisterHelperWindows() {
-    RegisterNewUIWindowStep(69, 80, [](W& w, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0); });
-    RegisterNewUIWindowStep(70, 81, [](W& w, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(69, 80, [](W& w, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0); });
+    RegisterNewUIWindowStep(70, 81, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0);
     });
-    RegisterNewUIWindowStep(71, 82, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(71, 82, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIHuntingLog(), m, 534, 330);
         }, false);
-    RegisterNewUIWindowStep(72, 83, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(72, 83, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEventTimer>(m, 250, 33);
     });
 }

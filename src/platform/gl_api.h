@@ -85,6 +85,15 @@
     X(void, ReadPixels,                                                                              \
       (GLint x, GLint y, GLsizei w, GLsizei h, GLenum f, GLenum ty, GLvoid* p),                      \
       (x, y, w, h, f, ty, p))                                                                        \
+    X(void, EnableClientState, (GLenum array), (array))                                              \
+    X(void, DisableClientState, (GLenum array), (array))                                             \
+    X(void, VertexPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* p),               \
+      (size, type, stride, p))                                                                       \
+    X(void, TexCoordPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* p),             \
+      (size, type, stride, p))                                                                       \
+    X(void, ColorPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* p),                \
+      (size, type, stride, p))                                                                       \
+    X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))             \
     X(void, Flush, (void), ())                                                                       \
     X(void, Finish, (void), ())
 

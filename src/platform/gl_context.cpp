@@ -2,6 +2,7 @@
 #include "platform/gl_context.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include "platform/gl_api.h"
 #include "platform/window.h"
@@ -10,6 +11,8 @@ namespace platform {
 namespace {
 
 SDL_GLContext s_Context = nullptr;
+// Freed memory the allocator keeps before giving it back to the system.
+constexpr int kKeptHeapBytes = 64 << 20;
 
 SDL_Window* Window() { return static_cast<SDL_Window*>(NativeMainWindow()); }
 
@@ -69,6 +72,10 @@ bool CreateGlContext(std::string* error, GlContextFailure* failure) {
     }
     // Swaps wait for nothing; the frame loop caps the rate itself.
     SDL_GL_SetSwapInterval(0);
+    // The software driver copies each array draw into storage it frees at once: with the default
+    // trim the allocator hands those pages back and faults fresh ones in on the next draw (more than
+    // half a crowded frame's time).
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     LoadRealGlApi();
     return true;
 }

@@ -4,7 +4,7 @@
 #include "ui/framework/new_ui_system.h"
 
 void RegisterInGameShopWindow() {
-    RegisterNewUIWindowStep(59, 66, [](NewUIMainSceneWindows&, NewUIResidentWindows&, VORN3B::CNewUIManager* m,
+    RegisterNewUIWindowStep(59, 66, [](NewUIMainSceneWindows&, VORN3B::CNewUIManager* m,
                                        VORN3B::CNewUI3DRenderMng*) {
         return VORN3B::MakeNewUIWindow<CNewUIInGameShop>(m, 0, 0);
     });

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/started_window_system.h"
 #include "app/client_hooks.h"
 #include "app/window_proc.h"
 #include "assets/bmd_model.h"
@@ -58,14 +59,17 @@ protected:
         ASSERT_FALSE(SampleRunDir().empty());
         platform::LoadNullGlApi();
         InstallClientHooks();
+        ASSERT_TRUE(m_Windows.Start());
         g_iSceneState = 5;
     }
     void TearDown() override {
+        m_Windows.Stop();
         UnloadWorld();
         DeleteAllWorldObjects();
         g_iSceneState = 0;
         g_HeroKey = 0;
     }
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {

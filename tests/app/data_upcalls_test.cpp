@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "support/started_window_system.h"
 #include "data/buff_changes.h"
 #include "data/buff_changes_fixture.h"
 #include "data/class_change_quests.h"
@@ -29,19 +30,15 @@ class DataHooks : public buffs::BuffChangesTest {
 protected:
     void SetUp() override {
         BuffChangesTest::SetUp();
-        // The game scene's windows load their pictures from the sample run folder.
-        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
-        ASSERT_TRUE(ui()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
         ResetWindows();
     }
     void TearDown() override {
         ResetWindows();
-        // Made for these tests: a later test that runs the game scene would find their pings and timers.
-        ui()->ReleaseMainSceneWindows();
+        m_Windows.Stop();
         for (OBJECT& e : g_EffectPool) e.Live = 0;
         BuffChangesTest::TearDown();
     }
-    test_support::WorkingFolder m_RunFolder;
     static void ResetWindows() {
         ui()->HideAll();
         ui()->GetNewUIChatLogWindow()->ClearAllLines();
@@ -54,6 +51,7 @@ protected:
         for (const OBJECT& e : g_EffectPool) n += e.Live && e.Type == type && e.Skin == sub && e.Owner == owner;
         return n;
     }
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(DataHooks, BuffChangesReachTheEffectsTheWindowsAndTheSystemLog) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/camera.h"
 #include "core/draw_2d.h"
@@ -59,7 +61,8 @@ TEST_F(Draw2DTest, FullScreenBitmapCoversTheWindow) {
     RenderBitmap(-9, 0, 0, 640, 480);
     ExpectRows(Args("Vertex2f"), {{0, 768}, {0, 0}, {1024, 0}, {1024, 768}});
     ExpectRows(Args("TexCoord2f"), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    EXPECT_EQ(glrec::Count("Begin", GL_TRIANGLE_FAN), 1);
+    EXPECT_EQ(glrec::Count("Begin", GL_QUADS), 1);
+    EXPECT_EQ(glrec::ArrayDraws(), 1);
     EXPECT_EQ(glrec::Count("Color4f"), 0);
 }
 
@@ -68,9 +71,17 @@ TEST_F(Draw2DTest, BitmapScalingFlagsAndAlpha) {
     RenderBitmap(-9, 100, 60, 50, 40, 0.25f, 0.5f, 0.5f, 0.25f, false, true, 0.5f);
     ExpectRows(Args("Vertex2f"), {{160, 672}, {160, 632}, {210, 632}, {210, 672}});
     ExpectRows(Args("TexCoord2f"), {{0.25, 0.5}, {0.25, 0.75}, {0.75, 0.75}, {0.75, 0.5}});
-    auto colours = Args("Color4f");
-    ASSERT_EQ(colours.size(), 8u);
-    for (size_t i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(colours[i][3], i % 2 ? 1.0f : 0.5f);
+    // Every corner at half alpha; the colour is left opaque white afterwards.
+    std::vector<glrec::Call> colours = glrec::Named("Color4f");
+    int corners = 0;
+    for (const glrec::Call& c : colours)
+        if (c.array) {
+            ++corners;
+            EXPECT_FLOAT_EQ(c.args[3], 0.5f);
+        }
+    EXPECT_EQ(corners, 4);
+    ASSERT_FALSE(colours.empty());
+    EXPECT_EQ(colours.back().args, (std::vector<double>{1, 1, 1, 1}));
 }
 
 TEST_F(Draw2DTest, ColorRectUsesTheColourSetBeforeOrTheModeColour) {
@@ -256,6 +267,32 @@ struct Rgba {
     int r, g, b, a;
 };
 
+// Pictures of one texture in a row go out in one draw, held back until any other call comes, which
+// they never overtake.
+TEST_F(Draw2DTest, PicturesOfOneTextureInARowAreOneDrawThatNoOtherCallOvertakes) {
+    RenderBitmap(-9, 0, 0, 10, 10);
+    RenderBitmap(-9, 20, 0, 10, 10);
+    RenderBitmap(-9, 40, 0, 10, 10);
+    gl.Color4f(0.25f, 0.5f, 0.75f, 1.0f);  // a call of its own: the three quads go first
+    RenderBitmap(-9, 60, 0, 10, 10);
+    RenderBitmap(-8, 80, 0, 10, 10);  // another texture
+    RenderBitmap(-8, 100, 0, 10, 10, 0, 0, 1, 1, true, true, 0.5f);  // its own alpha: a draw of its own
+    EXPECT_EQ(glrec::ArrayDraws(), 4);
+    std::vector<std::string> order;
+    std::vector<double> lefts;
+    for (const glrec::Call& c : glrec::Calls()) {
+        if (c.name == "BindTexture") order.push_back("bind " + std::to_string(int(c.args[1])));
+        if (c.name == "Color4f" && !c.array) order.push_back("colour");
+        if (c.name == "Begin") order.push_back("quad");
+        if (c.name == "Vertex2f" && lefts.size() < 6 * 4) lefts.push_back(c.args[0]);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"bind 9", "quad", "quad", "quad", "colour", "quad", "bind 8", "quad",
+                                               "quad", "colour", "colour"}));
+    // The quads keep their corners in the order they were given: left edge first.
+    ASSERT_EQ(lefts.size(), 24u);
+    for (int q = 0; q < 6; ++q) EXPECT_NEAR(lefts[size_t(q) * 4], q * 20 * 1.6, 1e-3) << q;
+}
+
 class Draw2DPixelTest : public PixelWindowTest {
 protected:
     void SetUp() override {
@@ -436,6 +473,59 @@ TEST_F(Draw2DPixelTest, SpriteFacesTheCameraAtItsProjectedPlace) {
     ExpectColour(Pixel(px / 2, py / 2), 0, 128, 0, "faded sprite");
     PopMatrix();
     EndCamera3D();
+}
+
+// The held-back draws make the same picture as drawing each quad by itself: runs of two textures,
+// quads with and without their own alpha, blended over a background.
+TEST_F(Draw2DPixelTest, HeldBackQuadsMakeTheSamePictureAsQuadsDrawnOneByOne) {
+    const int a = MakeTexture(2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 200, 255, 255, 255, 64});
+    const int b = MakeTexture(2, 1, {30, 200, 90, 255, 250, 120, 10, 100});
+    struct Quad {
+        int texture;
+        float x, y, w, h, alpha;
+    };
+    const Quad quads[] = {{a, 10, 10, 100, 80, 0}, {a, 60, 40, 100, 80, 0},    {a, 90, 20, 60, 60, 0.6f},
+                          {b, 200, 30, 120, 90, 0}, {b, 230, 60, 120, 90, 0.3f}, {a, 400, 200, 150, 120, 0},
+                          {b, 420, 220, 150, 120, 0}, {b, 300, 300, 200, 150, 0.9f}};
+    auto draw = [&](bool oneByOne) {
+        ClearTo(0.1f, 0.2f, 0.3f);
+        Begin2DMode();
+        EnableAlphaBlendNoDepth();
+        gl.Color4f(0.8f, 0.9f, 1.0f, 1.0f);
+        for (const Quad& q : quads) {
+            if (!oneByOne) {
+                RenderBitmap(q.texture, q.x, q.y, q.w, q.h, 0, 0, 1, 1, true, true, q.alpha);
+                continue;
+            }
+            // The fan each picture was drawn as, corner by corner.
+            BindTexture(q.texture);
+            const float x = ConvertX(q.x), y = ConvertY(q.y), w = ConvertX(q.w), h = ConvertY(q.h);
+            const float pos[4][2] = {{x, H - y}, {x, H - y - h}, {x + w, H - y - h}, {x + w, H - y}};
+            const float tex[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            gl.Begin(GL_TRIANGLE_FAN);
+            for (int i = 0; i < 4; ++i) {
+                if (q.alpha > 0) gl.Color4f(1, 1, 1, q.alpha);
+                gl.TexCoord2f(tex[i][0], tex[i][1]);
+                gl.Vertex2f(pos[i][0], pos[i][1]);
+                if (q.alpha > 0) gl.Color4f(1, 1, 1, 1);
+            }
+            gl.End();
+        }
+        End2DMode();
+        std::vector<uint8_t> picture(size_t(W) * H * 4);
+        gl.Finish();
+        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+        return picture;
+    };
+    const std::vector<uint8_t> held = draw(false);
+    const std::vector<uint8_t> single = draw(true);
+    int differing = 0;
+    for (size_t i = 0; i < held.size(); ++i) differing += held[i] != single[i];
+    EXPECT_EQ(differing, 0);
+    // Something was drawn: the background is not all there is.
+    int background = 0;
+    for (size_t i = 0; i < held.size(); i += 4) background += held[i] == single[0] && held[i + 1] == single[1];
+    EXPECT_LT(background, W * H);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "support/started_window_system.h"
 #include "app/scene_camera.h"
 #include "core/scene_state.h"
 #include "data/class_change_quests.h"
@@ -247,14 +248,18 @@ class SessionReset : public SessionWire {
 protected:
     void SetUp() override {
         SessionWire::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(m_Windows.Start());
     }
     void TearDown() override {
+        m_Windows.Stop();
         g_SMServer.Reset();
         g_iLoginState = 0;
         g_iSceneState = 1;
         g_iSceneStep = 0;
         SessionWire::TearDown();
     }
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(SessionReset, LogOutToTheCharacterListClearsTheSessionThenClosesTheNpc) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
@@ -34,6 +35,7 @@ constexpr uint32_t kNow = 500000;
 
 class GateWalkIn : public ::testing::Test {
 protected:
+    test_support::StartedWindowSystem m_Windows;
     void SetUp() override {
         ASSERT_TRUE(wire.Open(185));
         m_SavedGates = g_GateInfo;
@@ -55,14 +57,12 @@ protected:
         platform::UseManualClock(kNow);
         for (int t : {261, 263, 569}) g_TextTable.AddText(t, ("text " + std::to_string(t)).c_str());
         g_TextTable.AddText(350, "level %d first");
-        // The game scene's windows load their pictures from the sample run folder.
-        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
-        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
         ResetWindows();
     }
     void TearDown() override {
         ResetWindows();
-        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+        m_Windows.Stop();
         for (int t : {261, 263, 350, 569}) g_TextTable.RemoveText(t);
         platform::ResetClockHooks();
         ResetWarp();
@@ -123,7 +123,6 @@ protected:
     std::unique_ptr<HeroAttributes> m_Attributes;
     CHARACTER* m_SavedHero = nullptr;
     int m_SavedWorld = 0;
-    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(GateWalkIn, OneRequestPerWalkInOnTheRectanglesBorderToo) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "support/gl_recorder.h"
 #include "app/client_hooks.h"
 #include "app/gl_setup.h"
@@ -236,6 +237,8 @@ protected:
         platform::LoadNullGlApi();
         // The game connection posts its events to the main window.
         ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+        // Start-up made the windows before the first scene.
+        ASSERT_TRUE(m_Windows.Start());
         g_iSceneState = 2;
         g_bLoginSceneInit = false;
         g_bConnectionWatch = false;
@@ -243,12 +246,14 @@ protected:
     }
     void TearDown() override {
         g_SocketClient.Close();
+        m_Windows.Stop();
         UnloadWorld();
         g_GlobalBitmap.UnloadAllImages();  // the login set the first tick loaded
         platform::DestroyMainWindow();
         g_iSceneState = 0;
         g_bLoginSceneInit = false;
     }
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(LoginScene, FirstTickLoadsItsWorldAndConnectsToTheConnectServer) {

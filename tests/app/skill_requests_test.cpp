@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/skill_table.h"
@@ -40,6 +41,7 @@ std::vector<uint8_t> WireItem(int group, int index) {
 
 class SkillRequestRules : public ::testing::Test {
 protected:
+    test_support::StartedWindowSystem m_Windows;
     void SetUp() override {
         ASSERT_TRUE(wire.Open(183));
         m_SavedHero = g_pHero;
@@ -60,14 +62,12 @@ protected:
         g_ItemUseOption = 0;
         platform::UseManualClock(100000);
         g_TextTable.AddText(474, "close the windows first");
-        // The game scene's windows load their pictures from the sample run folder.
-        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
-        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
         ResetWindows();
     }
     void TearDown() override {
         ResetWindows();
-        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+        m_Windows.Stop();
         g_TextTable.RemoveText(474);
         platform::ResetClockHooks();
         g_SkillRequestTick = 0;
@@ -85,7 +85,6 @@ protected:
         EXPECT_GE(wire.lastSerial, 0);
         return frame;
     }
-    // The bag and the chat log outlive the scene's windows.
     static void ResetWindows() {
         CNewUISystem::GetInstance()->HideAll();
         CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->ClearAllLines();
@@ -105,7 +104,6 @@ protected:
     SkillInfo* m_SavedSkills = nullptr;
     std::vector<SkillInfo> m_Skills;
     std::unique_ptr<HeroAttributes> m_Attributes;
-    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(SkillRequestRules, TheThreeRequestsCarryTheirFieldsHighByteFirst) {

@@ -10,10 +10,16 @@
 #include "assets/texture_registry.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "net/game_dispatcher.h"
 #include "receive/connection_handlers.h"
 #include "platform/gl_api.h"
+#include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/mini_map.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/quest_progress.h"
 #include "support/test_files.h"
 
 namespace {
@@ -50,24 +56,52 @@ TEST(SubsystemHooks, LogOutAnswerResetsTheSessionAndStopsTheMusic) {
     g_iSceneState = 1;
 }
 
-TEST(SubsystemHooks, TheWindowSystemHoldsItsWindowsFromTheFirstAsk) {
+// Which of the system's windows exist after each step of its life.
+struct WindowsPresent {
+    bool chatLog, itemMng, myInventory, miniMap, questProgress, questProgressByEtc, slide;
+};
+
+WindowsPresent Present(CNewUISystem* system) {
+    return {system->GetNewUIChatLogWindow() != nullptr,     system->GetNewUIItemMng() != nullptr,
+            system->GetNewUIMyInventory() != nullptr,       system->GetNewUIMiniMap() != nullptr,
+            system->GetNewUIQuestProgress() != nullptr,     system->GetNewUIQuestProgressByEtc() != nullptr,
+            system->GetNewUISlideWindow() != nullptr};
+}
+
+void ExpectPresent(CNewUISystem* system, const WindowsPresent& want, const char* step) {
+    SCOPED_TRACE(step);
+    const WindowsPresent got = Present(system);
+    EXPECT_EQ(got.chatLog, want.chatLog);
+    EXPECT_EQ(got.itemMng, want.itemMng);
+    EXPECT_EQ(got.myInventory, want.myInventory);
+    EXPECT_EQ(got.miniMap, want.miniMap);
+    EXPECT_EQ(got.questProgress, want.questProgress);
+    EXPECT_EQ(got.questProgressByEtc, want.questProgressByEtc);
+    EXPECT_EQ(got.slide, want.slide);
+}
+
+TEST(SubsystemHooks, TheWindowSystemHoldsEachWindowFromTheStepThatMakesIt) {
     CNewUISystem* system = CNewUISystem::GetInstance();
-    ASSERT_NE(system->GetNewUIMiniMap(), nullptr);
-    ASSERT_NE(system->GetNewUIItemMng(), nullptr);
-    ASSERT_NE(system->GetNewUIMyInventory(), nullptr);
-    EXPECT_NE(system->GetNewUIQuestProgress(), nullptr);
-    EXPECT_NE(system->GetNewUIQuestProgressByEtc(), nullptr);
-    EXPECT_NE(system->GetNewUIChatLogWindow(), nullptr);
-    EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIMyInventory(), system->GetNewUIMyInventory());
-    // The slide window comes and goes with Create and Release; Create loads the message boxes'
-    // pictures from the run folder.
+    system->Release();
+    ExpectPresent(system, {false, false, false, false, false, false, false}, "before Create");
+    // Create loads the message boxes' pictures from the run folder.
     test_support::WorkingFolder run;
     ASSERT_TRUE(run.Enter(VASK_BINARY_DIR "/run"));
     platform::LoadNullGlApi();
-    EXPECT_TRUE(system->Create());
-    EXPECT_NE(system->GetNewUISlideWindow(), nullptr);
+    ASSERT_TRUE(system->Create());
+    ExpectPresent(system, {true, false, false, false, false, false, true}, "after Create");
+    EXPECT_EQ(system->GetNewUIWindow(41), static_cast<VORN3B::CNewUIEmptyWindow*>(system->GetNewUIChatLogWindow()));
+    ASSERT_TRUE(system->CreateMainSceneWindows());
+    ExpectPresent(system, {true, true, true, true, true, true, true}, "after CreateMainSceneWindows");
+    EXPECT_EQ(system->GetNewUIItemMng(), CNewUIItemMng::GetInstance());
+    EXPECT_EQ(system->GetNewUIWindow(13), static_cast<VORN3B::CNewUIEmptyWindow*>(system->GetNewUIMyInventory()));
+    EXPECT_EQ(system->GetNewUIWindow(73), static_cast<VORN3B::CNewUIEmptyWindow*>(system->GetNewUIMiniMap()));
+    EXPECT_EQ(system->GetNewUIWindow(69), static_cast<VORN3B::CNewUIEmptyWindow*>(system->GetNewUIQuestProgress()));
+    EXPECT_EQ(system->GetNewUIWindow(70), static_cast<VORN3B::CNewUIEmptyWindow*>(system->GetNewUIQuestProgressByEtc()));
+    system->ReleaseMainSceneWindows();
+    ExpectPresent(system, {true, false, false, false, false, false, true}, "after ReleaseMainSceneWindows");
     system->Release();
-    EXPECT_EQ(system->GetNewUISlideWindow(), nullptr);
+    ExpectPresent(system, {false, false, false, false, false, false, false}, "after Release");
     g_GlobalBitmap.UnloadAllImages();
     platform::LoadRealGlApi();
 }

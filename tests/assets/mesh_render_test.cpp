@@ -207,4 +207,56 @@ TEST_F(MeshRenderTest, EnvironmentCoordinatesFollowTheirFormulas) {
     }
 }
 
+// Every corner of a mesh pass reaches the driver in one array draw, with the coordinates, colours
+// and positions the pass gives it, in triangle order.
+TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
+    model.VertexLighting = 1;
+    const BmdMesh& mesh = model.Meshes[0];
+    for (int n = 0; n < mesh.NormalCount; ++n)
+        for (int c = 0; c < 3; ++c) g_VertexColors[0][n][c] = 0.1f * float(c + 1) + 0.01f * float(n);
+    struct Case {
+        const char* what;
+        float alpha;
+        const char* colourCall;  // per corner, or null for none
+    } cases[] = {{"opaque lit", 1.0f, "Color3f"}, {"translucent lit", 0.5f, "Color4f"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        glrec::Clear();
+        model.RenderMesh(0, MESH_TEXTURED, c.alpha);
+        EXPECT_EQ(glrec::ArrayDraws(), 1);
+        std::vector<glrec::Call> corners;
+        for (const glrec::Call& call : glrec::Calls())
+            if (call.name == "Vertex3f" || call.name == "TexCoord2f" || call.name == c.colourCall)
+                corners.push_back(call);
+        // The last corner's colour is set again once the draw is done.
+        ASSERT_EQ(corners.size(), 36u * 3 + 1);
+        for (size_t i = 0; i + 1 < corners.size(); ++i)
+            EXPECT_TRUE(corners[i].array) << i;  // nothing is sent corner by corner
+        for (int i = 0; i < 36; ++i) {
+            const BmdTriangle& tri = mesh.Triangles[i / 3];
+            const int k = i % 3;
+            const glrec::Call& tex = corners[size_t(i) * 3];
+            const glrec::Call& col = corners[size_t(i) * 3 + 1];
+            const glrec::Call& pos = corners[size_t(i) * 3 + 2];
+            ASSERT_EQ(tex.name, "TexCoord2f");
+            EXPECT_FLOAT_EQ(tex.args[0], mesh.TexCoords[tri.TexCoordIndex[k]].U) << i;
+            EXPECT_FLOAT_EQ(tex.args[1], mesh.TexCoords[tri.TexCoordIndex[k]].V) << i;
+            ASSERT_EQ(col.name, c.colourCall);
+            EXPECT_FLOAT_EQ(col.args[0], g_VertexColors[0][tri.NormalIndex[k]][0]) << i;
+            EXPECT_FLOAT_EQ(col.args[2], g_VertexColors[0][tri.NormalIndex[k]][2]) << i;
+            if (c.alpha < 1.0f) EXPECT_FLOAT_EQ(col.args[3], c.alpha) << i;
+            ASSERT_EQ(pos.name, "Vertex3f");
+            for (int a = 0; a < 3; ++a)
+                EXPECT_FLOAT_EQ(pos.args[a], g_TransformedVertices[0][tri.VertexIndex[k]][a]) << i;
+        }
+        EXPECT_FALSE(corners.back().array);
+        EXPECT_FLOAT_EQ(corners.back().args[0], g_VertexColors[0][mesh.Triangles[11].NormalIndex[2]][0]);
+    }
+    // The shadow pass too: one array draw per mesh it casts.
+    glrec::Clear();
+    model.RenderShadow(-1, -1, -1, -1);
+    EXPECT_EQ(glrec::ArrayDraws(), model.MeshCount);
+    for (const glrec::Call& call : glrec::Named("Vertex3f")) EXPECT_TRUE(call.array);
+}
+
 }  // namespace

@@ -194,6 +194,7 @@ TEST_F(EventPanel, PanelQuadsAndTheCloseButtonUnderTheCursor) {
         for (const glrec::Call& call : glrec::Named("BindTexture")) bound.push_back(call.args[1]);
         EXPECT_EQ(bound, (std::vector<double>{31045, 31044, 31045, double(c.button)}));
         EXPECT_EQ(glrec::Count("Begin"), 8);
+        EXPECT_EQ(glrec::ArrayDraws(), 4);  // one draw for each run of one texture
         // The first quad's top-left corner is the panel's origin (y up in window pixels).
         const std::vector<glrec::Call> vertices = glrec::Named("Vertex2f");
         ASSERT_EQ(vertices.size(), 32u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
@@ -35,14 +36,14 @@ protected:
     void SetUp() override {
         m_iSavedScene = g_iSceneState;
         g_iSceneState = 5;
-        ASSERT_TRUE(ui()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
         Log()->ClearAllLines();
         for (CHARACTER& c : g_Characters) c.Reset();
     }
     void TearDown() override {
         for (CHARACTER& c : g_Characters) c.Reset();
         Log()->ClearAllLines();
-        ui()->ReleaseMainSceneWindows();
+        m_Windows.Stop();
         g_iSceneState = m_iSavedScene;
         std::memset(g_WhisperTargetName, 0, sizeof(g_WhisperTargetName));
     }
@@ -60,6 +61,7 @@ protected:
         return c;
     }
     int m_iSavedScene = 0;
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(ChatMessagesTest, ThePrefixChoosesTheChannelAndIsRemoved) {

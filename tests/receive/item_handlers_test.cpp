@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
 #include "data/object_records.h"
@@ -40,6 +41,7 @@ std::vector<uint8_t> WireItem(int group, int index) {
 
 class ItemHandlers : public ::testing::Test {
 protected:
+    test_support::StartedWindowSystem m_Windows;
     void SetUp() override {
         m_SavedHero = g_HeroAttributes;
         m_Hero.reset(new HeroAttributes());
@@ -49,14 +51,14 @@ protected:
         GetNewUISystemLogWindow()->ClearAllLines();
         g_TextTable.AddText(224, "zen");
         g_TextTable.AddText(918, "picked up");
-        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        ASSERT_TRUE(m_Windows.Start());
     }
     void TearDown() override {
-        // The bag and the cursor outlive the scene's windows.
+        // The cursor outlives the scene's windows.
         CNewUIInventoryCtrl::DeletePickedItem();
         Inventory()->ClearItems();
         GetNewUIMyShopInventory()->RemoveAllItems();
-        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+        m_Windows.Stop();
         g_TextTable.RemoveText(224);
         g_TextTable.RemoveText(918);
         GetNewUISystemLogWindow()->ClearAllLines();

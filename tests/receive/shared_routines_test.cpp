@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/started_window_system.h"
 #include "assets/bmd_model.h"
 #include "characters/character_table.h"
 #include "core/random.h"
@@ -338,7 +339,8 @@ TEST(ShopNotices, TheSaleNamesItsBuyerAndAClosedShopTellsOnlyItsVisitor) {
     EXPECT_EQ(log->GetLineCount(), 1);
 
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    test_support::StartedWindowSystem windows;
+    ASSERT_TRUE(windows.Start());
     CNewUIChatLogWindow* chat = ui->GetNewUIChatLogWindow();
     ASSERT_NE(chat, nullptr);
     chat->ClearAllLines();
@@ -354,7 +356,7 @@ TEST(ShopNotices, TheSaleNamesItsBuyerAndAClosedShopTellsOnlyItsVisitor) {
     ASSERT_EQ(chat->GetLineCount(4), 1);
     EXPECT_EQ(chat->GetLine(4, 0)->text, "The shop has closed.");
     chat->ClearAllLines();
-    ui->ReleaseMainSceneWindows();
+    windows.Stop();
     log->ClearAllLines();
     g_TextTable.RemoveText(1122);
     g_TextTable.RemoveText(1126);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quad_batch.h"
 #include "platform/gl_api.h"
 
 namespace glrec {
@@ -11,10 +12,14 @@ namespace glrec {
 struct Call {
     std::string name;
     std::vector<double> args;
+    // Decoded from an array draw (its Begin, corners and End) rather than called one by one.
+    bool array = false;
 };
 
+// Quads held back for one draw are drawn before the calls are read.
 inline std::vector<Call>& Calls() {
     static std::vector<Call> calls;
+    FlushQuadBatch();
     return calls;
 }
 
@@ -45,6 +50,15 @@ struct State {
     std::vector<Mat4> modelview{Identity()};
     std::vector<Mat4> projection{Identity()};
     float depthValue = 1.0f;  // what ReadPixels of GL_DEPTH_COMPONENT answers
+    // The client arrays: enabled flag, floats per element and pointer (floats, or bytes for colours).
+    struct Array {
+        bool enabled = false;
+        int size = 0;
+        GLenum type = GL_FLOAT;
+        GLsizei stride = 0;
+        const void* data = nullptr;
+    };
+    Array vertices, texCoords, colours;
     std::vector<Mat4>& Stack() { return mode == GL_PROJECTION ? projection : modelview; }
 };
 
@@ -53,7 +67,21 @@ inline State& St() {
     return s;
 }
 
-inline void Log(const char* name, std::vector<double> args = {}) { Calls().push_back({name, std::move(args)}); }
+// Array draws since the last Clear.
+inline int& ArrayDrawCount() {
+    static int n = 0;
+    return n;
+}
+
+// Set while an array draw is replayed through the table's immediate entries.
+inline bool& InArrayDraw() {
+    static bool in = false;
+    return in;
+}
+
+inline void Log(const char* name, std::vector<double> args = {}) {
+    Calls().push_back({name, std::move(args), InArrayDraw()});
+}
 
 inline void MultTop(const Mat4& m) { St().Stack().back() = Mul(St().Stack().back(), m); }
 
@@ -74,6 +102,85 @@ inline void RecTexCoord2fv(const GLfloat* v) { Log("TexCoord2f", {v[0], v[1]}); 
 inline void RecColor3f(GLfloat r, GLfloat g, GLfloat b) { Log("Color3f", {r, g, b}); }
 inline void RecColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Log("Color4f", {r, g, b, a}); }
 inline void RecColor4ub(GLubyte r, GLubyte g, GLubyte b, GLubyte a) { Log("Color4ub", {double(r), double(g), double(b), double(a)}); }
+// The vector forms go through the table's scalar entries, so a test's own hooks see them.
+inline void RecColor3fv(const GLfloat* v) { gl.Color3f(v[0], v[1], v[2]); }
+inline void RecColor4fv(const GLfloat* v) { gl.Color4f(v[0], v[1], v[2], v[3]); }
+inline State::Array* ClientArray(GLenum a) {
+    if (a == GL_VERTEX_ARRAY) return &St().vertices;
+    if (a == GL_TEXTURE_COORD_ARRAY) return &St().texCoords;
+    if (a == GL_COLOR_ARRAY) return &St().colours;
+    return nullptr;
+}
+inline void RecEnableClientState(GLenum a) {
+    if (State::Array* arr = ClientArray(a)) arr->enabled = true;
+}
+inline void RecDisableClientState(GLenum a) {
+    if (State::Array* arr = ClientArray(a)) arr->enabled = false;
+}
+inline void SetArray(State::Array& arr, GLint size, GLenum type, GLsizei stride, const GLvoid* p) {
+    arr.size = size;
+    arr.type = type;
+    arr.stride = stride;
+    arr.data = p;
+}
+inline void RecVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p) {
+    SetArray(St().vertices, size, type, stride, p);
+}
+inline void RecTexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p) {
+    SetArray(St().texCoords, size, type, stride, p);
+}
+inline void RecColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p) {
+    SetArray(St().colours, size, type, stride, p);
+}
+// The element i of an array as doubles (floats, or unsigned bytes for colours).
+inline std::vector<double> Element(const State::Array& arr, int i) {
+    std::vector<double> out;
+    const bool bytes = arr.type == GL_UNSIGNED_BYTE;
+    const size_t width = bytes ? 1 : sizeof(float);
+    const size_t stride = arr.stride ? size_t(arr.stride) : width * size_t(arr.size);
+    const char* at = static_cast<const char*>(arr.data) + stride * size_t(i);
+    for (int k = 0; k < arr.size; ++k)
+        out.push_back(bytes ? double(reinterpret_cast<const unsigned char*>(at)[k])
+                            : double(reinterpret_cast<const float*>(at)[k]));
+    return out;
+}
+// An array draw is replayed as the Begin, corners and End it stands for, through the table's own
+// entries (so a test's hooks see them), each call marked as from an array; a list of quads as one
+// Begin and End per quad, as the quads are independent of each other.
+inline void RecDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    const State& st = St();
+    ++ArrayDrawCount();
+    InArrayDraw() = true;
+    gl.Begin(mode);
+    for (int i = first; i < first + count; ++i) {
+        if (mode == GL_QUADS && i > first && (i - first) % 4 == 0) {
+            gl.End();
+            gl.Begin(mode);
+        }
+        if (st.texCoords.enabled) {
+            const std::vector<double> t = Element(st.texCoords, i);
+            gl.TexCoord2f(GLfloat(t[0]), GLfloat(t[1]));
+        }
+        if (st.colours.enabled) {
+            const std::vector<double> c = Element(st.colours, i);
+            if (st.colours.type == GL_UNSIGNED_BYTE)
+                gl.Color4ub(GLubyte(c[0]), GLubyte(c[1]), GLubyte(c[2]), st.colours.size == 4 ? GLubyte(c[3]) : 255);
+            else if (st.colours.size == 4)
+                gl.Color4f(GLfloat(c[0]), GLfloat(c[1]), GLfloat(c[2]), GLfloat(c[3]));
+            else
+                gl.Color3f(GLfloat(c[0]), GLfloat(c[1]), GLfloat(c[2]));
+        }
+        if (st.vertices.enabled) {
+            const std::vector<double> v = Element(st.vertices, i);
+            if (st.vertices.size == 2)
+                gl.Vertex2f(GLfloat(v[0]), GLfloat(v[1]));
+            else
+                gl.Vertex3f(GLfloat(v[0]), GLfloat(v[1]), GLfloat(v[2]));
+        }
+    }
+    gl.End();
+    InArrayDraw() = false;
+}
 inline void RecFogi(GLenum p, GLint v) { Log("Fogi", {double(p), double(v)}); }
 inline void RecFogf(GLenum p, GLfloat v) { Log("Fogf", {double(p), v}); }
 inline void RecFogfv(GLenum p, const GLfloat* v) { Log("Fogfv", {double(p), v[0], v[1], v[2], v[3]}); }
@@ -149,6 +256,8 @@ inline void Install() {
     platform::LoadNullGlApi();
     Calls().clear();
     St() = State();
+    InArrayDraw() = false;
+    ArrayDrawCount() = 0;
     gl.Enable = RecEnable;
     gl.Disable = RecDisable;
     gl.BlendFunc = RecBlendFunc;
@@ -166,6 +275,14 @@ inline void Install() {
     gl.Color3f = RecColor3f;
     gl.Color4f = RecColor4f;
     gl.Color4ub = RecColor4ub;
+    gl.Color3fv = RecColor3fv;
+    gl.Color4fv = RecColor4fv;
+    gl.EnableClientState = RecEnableClientState;
+    gl.DisableClientState = RecDisableClientState;
+    gl.VertexPointer = RecVertexPointer;
+    gl.TexCoordPointer = RecTexCoordPointer;
+    gl.ColorPointer = RecColorPointer;
+    gl.DrawArrays = RecDrawArrays;
     gl.Fogi = RecFogi;
     gl.Fogf = RecFogf;
     gl.Fogfv = RecFogfv;
@@ -182,7 +299,10 @@ inline void Install() {
     gl.gluOrtho2D = RecOrtho2D;
 }
 
-inline void Clear() { Calls().clear(); }
+inline void Clear() {
+    Calls().clear();
+    ArrayDrawCount() = 0;
+}
 
 // How many recorded calls have this name (and, when given, this first argument).
 inline int Count(const std::string& name) {
@@ -194,6 +314,11 @@ inline int Count(const std::string& name, double first) {
     int n = 0;
     for (auto& c : Calls()) n += c.name == name && !c.args.empty() && c.args[0] == first;
     return n;
+}
+// How many array draws were made since the last Clear.
+inline int ArrayDraws() {
+    Calls();  // draws what is held back
+    return ArrayDrawCount();
 }
 inline std::vector<Call> Named(const std::string& name) {
     std::vector<Call> out;

@@ -64,7 +64,7 @@ CNewUIEmptyWindow* MakeNewUIWindow(A... args) {
     return MakeNewUIWindow(window, args...);
 }
 
-// A window that outlives the window system (a singleton of the run, a resident window): registered only.
+// A window that outlives the window system (a singleton of the run): registered only.
 template <class T, class... A>
 CNewUIEmptyWindow* TakeNewUIWindow(T* window, A... args) {
     return window && window->Create(args...) ? window : nullptr;

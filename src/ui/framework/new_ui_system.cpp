@@ -21,6 +21,7 @@ using VORN3B::CNewUIMessageBoxMng;
 
 namespace {
 constexpr int kChatInputBoxId = 33;
+constexpr int kItemManagerGoesAfter = 73;
 NewUIWindowMakers s_Makers = {};
 NewUIWindowStep s_Steps[NEW_UI_WINDOW_STEPS + 1] = {};
 
@@ -44,10 +45,12 @@ bool CNewUISystem::CreateMainSceneWindows() {
     if (!m_pNewUIMng) CreateManagers();
     m_bMainSceneMade = true;
     for (int id : {VORN3B::INTERFACE_MESSAGEBOX, 41, 42, 47}) m_pNewUIMng->Show(id, true);
+    // The run's one item manager, which the item windows and the quest rewards share; not a window.
+    m_MainScene.itemMng = CNewUIItemMng::GetInstance();
     for (int step = 1; step <= NEW_UI_WINDOW_STEPS; ++step) {
         const NewUIWindowStep& maker = s_Steps[step];
         if (!maker.make || maker.id <= 0 || maker.id >= MAX_INTERFACE_ID) continue;
-        VORN3B::CNewUIEmptyWindow* window = maker.make(m_MainScene, m_Resident, m_pNewUIMng, m_pNewUI3DRenderMng);
+        VORN3B::CNewUIEmptyWindow* window = maker.make(m_MainScene, m_pNewUIMng, m_pNewUI3DRenderMng);
         if (!window) return false;
         m_pMainSceneWindows[maker.id] = window;
         m_bOwned[maker.id] = maker.owned;
@@ -62,11 +65,12 @@ void CNewUISystem::ReleaseMainSceneWindows() {
     if (m_pNewUIMng) m_pNewUIMng->ShowAll(false);
     for (int id : kReleaseOrder) {
         VORN3B::CNewUIEmptyWindow*& window = m_pMainSceneWindows[id];
-        if (!window) continue;
-        if (m_bOwned[id]) delete window;
+        if (window && m_bOwned[id]) delete window;
         // A singleton that ended before the system (at exit) has left the manager already.
-        else if (m_pNewUIMng && m_pNewUIMng->IsRegistered(window)) window->Release();
+        else if (window && m_pNewUIMng && m_pNewUIMng->IsRegistered(window)) window->Release();
         window = nullptr;
+        // The windows that hold items have gone by now; the manager itself is the run's.
+        if (id == kItemManagerGoesAfter) m_MainScene.itemMng = nullptr;
     }
     m_MainScene = NewUIMainSceneWindows();
     m_bMainSceneMade = false;
@@ -77,23 +81,12 @@ VORN3B::CNewUIEmptyWindow* CNewUISystem::GetNewUIWindow(int id) const {
     return dynamic_cast<VORN3B::CNewUIEmptyWindow*>(m_pNewUIMng->FindUIObj(id));
 }
 
-void CNewUISystem::CreateResidentWindows() {
-    if (m_bResidentMade || !s_Makers.createResident) return;
-    m_bResidentMade = true;
-    s_Makers.createResident(m_Resident);
-}
-
-CNewUISystem::~CNewUISystem() {
-    Release();
-    // The inventory gives its items back to the item manager, which must still be there.
-    if (m_bResidentMade && s_Makers.deleteResident) s_Makers.deleteResident(m_Resident);
-    m_Resident = NewUIResidentWindows();
-}
+CNewUISystem::~CNewUISystem() { Release(); }
 
 bool CNewUISystem::Create() {
     Release();
     CreateManagers();
-    if (s_Makers.createStartupWindows && !s_Makers.createStartupWindows(m_Resident, m_pNewUIMng)) return false;
+    if (s_Makers.createStartupWindows && !s_Makers.createStartupWindows(m_Startup, m_pNewUIMng)) return false;
     if (s_Makers.createSlideWindow) m_pSlideWindow = s_Makers.createSlideWindow(m_pNewUIMng);
     return CNewUIMessageBoxMng::GetInstance()->Create(m_pNewUIMng);
 }
@@ -108,7 +101,7 @@ void CNewUISystem::Release() {
     ReleaseMainSceneWindows();
     if (m_pSlideWindow && s_Makers.deleteSlideWindow) s_Makers.deleteSlideWindow(m_pSlideWindow);
     m_pSlideWindow = nullptr;
-    if (m_pNewUIMng && s_Makers.releaseStartupWindows) s_Makers.releaseStartupWindows(m_Resident, m_pNewUIMng);
+    if (m_pNewUIMng && s_Makers.releaseStartupWindows) s_Makers.releaseStartupWindows(m_Startup, m_pNewUIMng);
     // The boxes leave the 3D render manager and the manager leaves the window manager: both must
     // still be there.
     // Found through the registry rather than its instance, which may be gone already at exit.
@@ -123,7 +116,7 @@ void CNewUISystem::Release() {
 }
 
 bool CNewUISystem::Update() {
-    if (m_Resident.itemMng) m_Resident.itemMng->Update();
+    if (m_MainScene.itemMng) m_MainScene.itemMng->Update();
     if (!m_pNewUIMng) return false;
     m_pNewUIMng->UpdateMouseEvent();
     m_pNewUIMng->UpdateKeyEvent();
@@ -144,11 +137,8 @@ CNewUISlideWindow* CNewUISystem::GetNewUISlideWindow() { return m_pSlideWindow; 
 
 CNewUISystem* CNewUISystem::GetInstance() {
     static CNewUISystem s_system;
-    s_system.CreateResidentWindows();
     return &s_system;
 }
-
-CNewUIMiniMap* CNewUISystem::GetNewUIMiniMap() { return m_Resident.miniMap; }
 
 void ShowWindow(int id) { CNewUISystem::GetInstance()->Show(id); }
 void HideWindow(int id) { CNewUISystem::GetInstance()->Hide(id); }

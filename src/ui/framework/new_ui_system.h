@@ -22,18 +22,18 @@ class CNewUI3DRenderMng;
 
 constexpr int MAX_INTERFACE_ID = 112;
 
-// The windows the system holds for its whole life.
-struct NewUIResidentWindows {
-    CNewUIMiniMap* miniMap = nullptr;
-    CNewUIItemMng* itemMng = nullptr;
-    CNewUIMyInventory* myInventory = nullptr;
-    CNewUIQuestProgress* questProgress = nullptr;
-    CNewUIQuestProgressByEtc* questProgressByEtc = nullptr;
-    CNewUIChatLogWindow* chatLog = nullptr;
+// The windows Create makes at start-up (with the system log, the option window and the slide window).
+struct NewUIStartupWindows {
+    CNewUIChatLogWindow* chatLog = nullptr;  // 41
 };
 
 // The windows of the game scene, made once at start-up by CreateMainSceneWindows.
 struct NewUIMainSceneWindows {
+    CNewUIItemMng* itemMng = nullptr;  // taken before the first window, dropped after 73
+    CNewUIMyInventory* myInventory = nullptr;  // 13
+    CNewUIMiniMap* miniMap = nullptr;  // 73
+    CNewUIQuestProgress* questProgress = nullptr;  // 69
+    CNewUIQuestProgressByEtc* questProgressByEtc = nullptr;  // 70
     CNewUIChatInputBox* chatInputBox = nullptr;           // 33
     CNewUIPurchaseShopInventory* purchaseShop = nullptr;  // 15
     CNewUIGuildMakeWindow* guildMake = nullptr;           // 21
@@ -51,8 +51,8 @@ class CNewUIEmptyWindow;
 // others are the run's singletons and are only unregistered.
 struct NewUIWindowStep {
     int id = 0;
-    VORN3B::CNewUIEmptyWindow* (*make)(NewUIMainSceneWindows& windows, NewUIResidentWindows& resident,
-                                       VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng) = nullptr;
+    VORN3B::CNewUIEmptyWindow* (*make)(NewUIMainSceneWindows& windows, VORN3B::CNewUIManager* manager,
+                                       VORN3B::CNewUI3DRenderMng* renderMng) = nullptr;
     bool owned = true;
 };
 constexpr int NEW_UI_WINDOW_STEPS = 73;
@@ -60,11 +60,10 @@ constexpr int NEW_UI_WINDOW_STEPS = 73;
 // The windows stand above the system, so their folders make and delete them: they register these at
 // start-up. Without them the system holds no windows.
 struct NewUIWindowMakers {
-    void (*createResident)(NewUIResidentWindows& windows);
-    void (*deleteResident)(NewUIResidentWindows& windows);
-    // The chat log (41), the system log (42) and the option window (35), registered by Create.
-    bool (*createStartupWindows)(NewUIResidentWindows& windows, VORN3B::CNewUIManager* manager);
-    void (*releaseStartupWindows)(NewUIResidentWindows& windows, VORN3B::CNewUIManager* manager);
+    // The chat log (41), the system log (42) and the option window (35), made by Create and deleted by
+    // Release (the system log and the option window are the run's singletons, only unregistered).
+    bool (*createStartupWindows)(NewUIStartupWindows& windows, VORN3B::CNewUIManager* manager);
+    void (*releaseStartupWindows)(NewUIStartupWindows& windows, VORN3B::CNewUIManager* manager);
     CNewUISlideWindow* (*createSlideWindow)(VORN3B::CNewUIManager* manager);
     void (*deleteSlideWindow)(CNewUISlideWindow* window);
 };
@@ -82,10 +81,11 @@ inline void RegisterNewUIWindowStep(int step, int id, decltype(NewUIWindowStep::
 class CNewUISystem {
 public:
     virtual ~CNewUISystem();
-    // The resident windows are made on the first call after the makers are registered.
+    // Holds no window until Create and CreateMainSceneWindows make them.
     static CNewUISystem* GetInstance();
-    // Makes the window manager, the 3D render manager, the slide window (47) and the message-box
-    // manager (49), whose creation is the result.
+    // Makes the window manager, the 3D render manager, the chat log (41), the system log (42), the
+    // option window (35), the slide window (47) and the message-box manager (49), whose creation is
+    // the result.
     bool Create();
     // Deletes what Create made; the message-box manager is released before the managers it uses go.
     void Release();
@@ -104,15 +104,14 @@ public:
     VORN3B::CNewUI3DRenderMng* GetNewUI3DRenderMng() const { return m_pNewUI3DRenderMng; }
     // Interface 47; null before Create.
     CNewUISlideWindow* GetNewUISlideWindow();
-    // Interface id 73; always present.
-    CNewUIMiniMap* GetNewUIMiniMap();
-    // Always present (least forms of their windows).
-    CNewUIItemMng* GetNewUIItemMng() { return m_Resident.itemMng; }
-    CNewUIMyInventory* GetNewUIMyInventory() { return m_Resident.myInventory; }
-    CNewUIQuestProgress* GetNewUIQuestProgress() { return m_Resident.questProgress; }
-    CNewUIQuestProgressByEtc* GetNewUIQuestProgressByEtc() { return m_Resident.questProgressByEtc; }
-    CNewUIChatLogWindow* GetNewUIChatLogWindow() { return m_Resident.chatLog; }
+    // Null before Create.
+    CNewUIChatLogWindow* GetNewUIChatLogWindow() { return m_Startup.chatLog; }
     // Null before CreateMainSceneWindows.
+    CNewUIMiniMap* GetNewUIMiniMap() { return m_MainScene.miniMap; }
+    CNewUIItemMng* GetNewUIItemMng() { return m_MainScene.itemMng; }
+    CNewUIMyInventory* GetNewUIMyInventory() { return m_MainScene.myInventory; }
+    CNewUIQuestProgress* GetNewUIQuestProgress() { return m_MainScene.questProgress; }
+    CNewUIQuestProgressByEtc* GetNewUIQuestProgressByEtc() { return m_MainScene.questProgressByEtc; }
     CNewUIChatInputBox* GetNewUIChatInputBox() { return m_MainScene.chatInputBox; }
     CNewUIPurchaseShopInventory* GetNewUIPurchaseShopInventory() { return m_MainScene.purchaseShop; }
     CNewUIGuildMakeWindow* GetNewUIGuildMakeWindow() { return m_MainScene.guildMake; }
@@ -145,7 +144,6 @@ public:
 
 private:
     CNewUISystem() = default;
-    void CreateResidentWindows();
     void CreateManagers();
     void FlagOn(int id);
     void FlagOff(int id);
@@ -158,8 +156,7 @@ private:
     void RunShowSteps(int id);
     bool RunHideSteps(int id);
     void HideIfOpen(int id);
-    NewUIResidentWindows m_Resident;
-    bool m_bResidentMade = false;
+    NewUIStartupWindows m_Startup;
     NewUIMainSceneWindows m_MainScene;
     bool m_bMainSceneMade = false;
     // The windows made by CreateMainSceneWindows by id, and whether the system deletes them.

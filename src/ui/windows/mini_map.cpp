@@ -29,6 +29,7 @@ void CNewUIMiniMap::UnloadImages(bool icons) {
 
 void LoadMiniMapImage(const char* folderName) {
     CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap();
+    if (!miniMap) return;  // the game scene's windows are not made yet
     miniMap->UnloadImages(false);
     miniMap->LoadMapImage(folderName);
 }

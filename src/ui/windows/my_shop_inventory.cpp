@@ -16,13 +16,13 @@ void UpdateShopButtonLock() {}
 bool CNewUIMyShopInventory::InsertItem(int slot, const uint8_t* bytes) {
     if (slot < 0 || slot >= MY_SHOP_SLOTS || !bytes) return false;
     DeleteItem(slot);
-    m_pItems[slot] = CNewUISystem::GetInstance()->GetNewUIItemMng()->CreateItem(bytes);
+    m_pItems[slot] = CNewUIItemMng::GetInstance()->CreateItem(bytes);
     return m_pItems[slot] != nullptr;
 }
 
 void CNewUIMyShopInventory::DeleteItem(int slot) {
     if (slot < 0 || slot >= MY_SHOP_SLOTS || !m_pItems[slot]) return;
-    CNewUISystem::GetInstance()->GetNewUIItemMng()->DeleteItem(m_pItems[slot]);
+    CNewUIItemMng::GetInstance()->DeleteItem(m_pItems[slot]);
     m_pItems[slot] = nullptr;
 }
 

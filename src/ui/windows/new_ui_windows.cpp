@@ -85,7 +85,6 @@
 namespace {
 
 using W = NewUIMainSceneWindows;
-using R = NewUIResidentWindows;
 using M = VORN3B::CNewUIManager;
 using R3D = VORN3B::CNewUI3DRenderMng;
 
@@ -95,36 +94,18 @@ void DeleteWindow(T*& window) {
     window = nullptr;
 }
 
-void CreateResident(NewUIResidentWindows& w) {
-    w.miniMap = new CNewUIMiniMap;
-    w.itemMng = CNewUIItemMng::GetInstance();  // the one manager of the run, which outlives the inventory
-    w.myInventory = new CNewUIMyInventory;
-    w.questProgress = new CNewUIQuestProgress;
-    w.questProgressByEtc = new CNewUIQuestProgressByEtc;
-    w.chatLog = new CNewUIChatLogWindow;
-}
-
-void DeleteResident(NewUIResidentWindows& w) {
-    DeleteWindow(w.chatLog);
-    DeleteWindow(w.questProgressByEtc);
-    DeleteWindow(w.questProgress);
-    DeleteWindow(w.myInventory);  // gives its items back to the item manager first
-    w.itemMng = nullptr;  // the manager is not the system's to delete
-    DeleteWindow(w.miniMap);
-}
-
 // The chat log, the system log and the option window are made at start-up, before the game scene's windows.
-bool CreateStartupWindows(NewUIResidentWindows& w, M* m) {
-    return w.chatLog->Create(m, 0, 383, 6) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
+bool CreateStartupWindows(NewUIStartupWindows& w, M* m) {
+    return VORN3B::MakeNewUIWindow(w.chatLog, m, 0, 383, 6) && GetNewUISystemLogWindow()->Create(m, 0, 80) &&
            GetNewUIOptionWindow()->Create(m, 225, 70);
 }
 
-void ReleaseStartupWindows(NewUIResidentWindows& w, M* m) {
+void ReleaseStartupWindows(NewUIStartupWindows& w, M* m) {
     // Singletons that ended before the system (at exit) have left the manager already.
     if (m->IsRegistered(GetNewUIOptionWindow())) GetNewUIOptionWindow()->Release();
     // The logs' own Release also deletes their lines.
     if (m->IsRegistered(GetNewUISystemLogWindow())) GetNewUISystemLogWindow()->Release();
-    if (w.chatLog && m->IsRegistered(w.chatLog)) w.chatLog->Release();
+    DeleteWindow(w.chatLog);
 }
 
 CNewUISlideWindow* CreateSlideWindow(M* m) {
@@ -151,211 +132,209 @@ void PlaceHudWindows(int freeWidth) {
 
 void RegisterNewUIWindows() {
     NewUIWindowMakers makers = {};
-    makers.createResident = CreateResident;
-    makers.deleteResident = DeleteResident;
     makers.createStartupWindows = CreateStartupWindows;
     makers.releaseStartupWindows = ReleaseStartupWindows;
     makers.createSlideWindow = CreateSlideWindow;
     makers.deleteSlideWindow = DeleteSlideWindow;
     RegisterNewUIWindowMakers(makers);
-    RegisterNewUIWindowStep(1, 33, [](W& w, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(1, 33, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.chatInputBox, m, 0, 382);
     });
-    RegisterNewUIWindowStep(2, 85, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(2, 85, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIHotKey(), m);
     }, false);
-    RegisterNewUIWindowStep(3, 54, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(3, 54, [](W&, M* m, R3D* r3d) {
         return VORN3B::TakeNewUIWindow(GetNewUIMainFrameWindow(), m, r3d);
     }, false);
-    RegisterNewUIWindowStep(4, 55, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(4, 55, [](W&, M* m, R3D* r3d) {
         return VORN3B::TakeNewUIWindow(GetNewUISkillList(), m, r3d);
     }, false);
-    RegisterNewUIWindowStep(5, 1, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(5, 1, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIFriendWindowFrame>(m);
     });
-    RegisterNewUIWindowStep(6, 13, [](W&, R& r, M* m, R3D* r3d) {
-        return VORN3B::TakeNewUIWindow(r.myInventory, m, r3d, 450, 0);
-    }, false);
-    RegisterNewUIWindowStep(7, 12, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(6, 13, [](W& w, M* m, R3D* r3d) {
+        return VORN3B::MakeNewUIWindow(w.myInventory, m, r3d, 450, 0);
+    });
+    RegisterNewUIWindowStep(7, 12, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUINPCShop>(m, 260, 0);
     });
-    RegisterNewUIWindowStep(8, 11, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(8, 11, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIPetInfoWindow>(m, 260, 0);
     });
-    RegisterNewUIWindowStep(9, 9, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(9, 9, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIMixInventory>(m, 260, 0);
     });
-    RegisterNewUIWindowStep(10, 23, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(10, 23, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICastleWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(11, 22, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(11, 22, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGuardWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(12, 24, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(12, 24, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGatemanWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(13, 25, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(13, 25, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGateSwitchWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(14, 8, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(14, 8, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIStorageInventory>(m, 260, 0);
     });
-    RegisterNewUIWindowStep(15, 6, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(15, 6, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIGuildInfoWindow(), m, 450, 0);
     }, false);
-    RegisterNewUIWindowStep(16, 21, [](W& w, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(16, 21, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.guildMake, m, 450, 0);
     });
-    RegisterNewUIWindowStep(17, 14, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(17, 14, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIMyShopInventory(), m, 260, 0);
     }, false);
-    RegisterNewUIWindowStep(18, 15, [](W& w, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(18, 15, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.purchaseShop, m, 260, 0);
     });
-    RegisterNewUIWindowStep(19, 16, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(19, 16, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICharacterInfoWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(20, 4, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(20, 4, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIMyQuestInfoWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(21, 3, [](W& w, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(21, 3, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.partyInfo, m, 450, 0);
     });
-    RegisterNewUIWindowStep(22, 43, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(22, 43, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIPartyListWindow>(m, 561, 14);
     });
-    RegisterNewUIWindowStep(23, 5, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(23, 5, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUINPCQuest>(m, r3d, 450, 0);
     });
-    RegisterNewUIWindowStep(24, 20, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(24, 20, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEnterBloodCastle>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(25, 19, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(25, 19, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEnterDevilSquare>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(26, 44, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(26, 44, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBloodCastle>(m, 513, 348);
     });
-    RegisterNewUIWindowStep(27, 7, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0); });
-    RegisterNewUIWindowStep(28, 29, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(27, 7, [](W&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0); });
+    RegisterNewUIWindowStep(28, 29, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIZedivez2ndEnterNpc>(m, 205, 20);
     });
-    RegisterNewUIWindowStep(29, 40, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(29, 40, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIZedivezInfoWindow>(m, 541, 351);
     });
-    RegisterNewUIWindowStep(30, 45, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(30, 45, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIChaosCastleTime>(m, 513, 348);
     });
-    RegisterNewUIWindowStep(31, 46, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(31, 46, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBattleSoccerScore>(m, 509, 359);
     });
-    RegisterNewUIWindowStep(32, 10, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(32, 10, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICommandWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(33, 26, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(33, 26, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICatapultWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(34, 34, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(34, 34, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIWindowMenu>(m, 528, 309);
     });
-    RegisterNewUIWindowStep(35, 48, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(35, 48, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIHeroPositionInfo>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(36, 36, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(36, 36, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIHelpWindow>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(37, 37, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(37, 37, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIItemExplanationWindow>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(38, 38, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(38, 38, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUISetItemExplanation>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(39, 39, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(39, 39, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIQuickCommandWindow>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(40, 2, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(40, 2, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIMoveCommandWindow>(m, 1, 1);
     });
-    RegisterNewUIWindowStep(41, 50, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(41, 50, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWindow>(m, 509, 359);
     });
-    RegisterNewUIWindowStep(42, 52, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(42, 52, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUINameWindow>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(43, 53, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(43, 53, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUISiegeWarfare>(m, 486, 234);
     });
-    RegisterNewUIWindowStep(44, 56, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(44, 56, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIItemEnduranceInfo>(m, 2, 26);
     });
-    RegisterNewUIWindowStep(45, 57, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(45, 57, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBuffWindow>(m, 220, 15);
     });
-    RegisterNewUIWindowStep(46, 30, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(46, 30, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleEnter>(m, 205, 80);
     });
-    RegisterNewUIWindowStep(47, 31, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(47, 31, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleSystem>(m, 0, 0);
     });
-    RegisterNewUIWindowStep(48, 32, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(48, 32, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleResult>(m, 205, 120);
     });
-    RegisterNewUIWindowStep(49, 51, [](W&, R&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); });
-    RegisterNewUIWindowStep(50, 58, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(49, 51, [](W&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); });
+    RegisterNewUIWindowStep(50, 58, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIMasterSkillTree(), m);
         }, false);
-    RegisterNewUIWindowStep(51, 73, [](W&, R& r, M* m, R3D*) {
-        return VORN3B::TakeNewUIWindow(r.miniMap, m, 0, 0);
-    }, false);
-    RegisterNewUIWindowStep(52, 59, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(51, 73, [](W& w, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.miniMap, m, 0, 0);
+    });
+    RegisterNewUIWindowStep(52, 59, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(53, 60, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(53, 60, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanLena>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(54, 61, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(54, 61, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIRegistrationLuckyCoin>(m, 260, 0);
     });
-    RegisterNewUIWindowStep(55, 62, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(55, 62, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIExchangeLuckyCoin>(m, 260, 0);
     });
-    RegisterNewUIWindowStep(56, 63, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(56, 63, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWatchWindow>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(57, 64, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(57, 64, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWatchMainFrameWindow>(m, r3d);
     });
-    RegisterNewUIWindowStep(58, 65, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(58, 65, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWatchUserListWindow>(m, 583, 429);
     });
-    RegisterNewUIWindowStep(60, 67, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(60, 67, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerWindow>(m, r3d, 450, 0);
     });
-    RegisterNewUIWindowStep(61, 68, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(61, 68, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerFrame>(m, 413, 342);
     });
-    RegisterNewUIWindowStep(62, 74, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(62, 74, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUINPCDialogue>(m, 450, 0);
     });
-    RegisterNewUIWindowStep(63, 69, [](W&, R& r, M* m, R3D*) {
-        return VORN3B::TakeNewUIWindow(r.questProgress, m, 450, 0);
-    }, false);
-    RegisterNewUIWindowStep(64, 70, [](W&, R& r, M* m, R3D*) {
-        return VORN3B::TakeNewUIWindow(r.questProgressByEtc, m, 450, 0);
-    }, false);
-    RegisterNewUIWindowStep(65, 71, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(63, 69, [](W& w, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.questProgress, m, 450, 0);
+    });
+    RegisterNewUIWindowStep(64, 70, [](W& w, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.questProgressByEtc, m, 450, 0);
+    });
+    RegisterNewUIWindowStep(65, 71, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianNPC>(m, r3d, 450, 0);
     });
-    RegisterNewUIWindowStep(66, 72, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(66, 72, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianTimer>(m, 507, 342);
     });
-    RegisterNewUIWindowStep(67, 75, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(67, 75, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUISwornRanking>(m, 640, 480);
     });
-    RegisterNewUIWindowStep(68, 76, [](W&, R&, M* m, R3D* r3d) {
+    RegisterNewUIWindowStep(68, 76, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIUnitedMarketPlaceWindow>(m, r3d, 450, 0);
     });
-    RegisterNewUIWindowStep(73, 84, [](W&, R&, M* m, R3D*) {
+    RegisterNewUIWindowStep(73, 84, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIInvenExpansion>(m, 260, 0);
     });
 }
@@ -366,12 +345,22 @@ void AddChatLogLine(const char* name, const char* text, int type, int flag) {
 
 void SetQuestProgressWindow(int id, uint32_t quest) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (id == INTERFACE_QUEST_PROGRESS)
+    if (id == INTERFACE_QUEST_PROGRESS && ui->GetNewUIQuestProgress())
         ui->GetNewUIQuestProgress()->SetQuest(quest);
-    else if (id == INTERFACE_QUEST_PROGRESS_ETC)
+    else if (id == INTERFACE_QUEST_PROGRESS_ETC && ui->GetNewUIQuestProgressByEtc())
         ui->GetNewUIQuestProgressByEtc()->SetQuest(quest);
 }
 
-int GetBagItemCount() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetTotalItemCount(); }
-const ITEM* GetBagItem(int n) { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetItemByIndex(n); }
-int PointedInventorySlot() { return CNewUISystem::GetInstance()->GetNewUIMyInventory()->GetPointedSlot(); }
+// Before the game scene's windows are made the bag is empty and nothing is pointed at.
+int GetBagItemCount() {
+    const CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    return bag ? bag->GetTotalItemCount() : 0;
+}
+const ITEM* GetBagItem(int n) {
+    const CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    return bag ? bag->GetItemByIndex(n) : nullptr;
+}
+int PointedInventorySlot() {
+    const CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    return bag ? bag->GetPointedSlot() : -1;
+}

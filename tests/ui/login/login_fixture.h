@@ -181,7 +181,8 @@ inline std::vector<Quad> DrawnQuads() {
     bool inFan = false, textured = false;
     int n = 0;
     for (const glrec::Call& c : glrec::Calls()) {
-        if (c.name == "Begin" && c.args[0] == GL_TRIANGLE_FAN) {
+        // Filled rectangles are fans; pictures come as quads of an array draw.
+        if (c.name == "Begin" && (c.args[0] == GL_TRIANGLE_FAN || c.args[0] == GL_QUADS)) {
             out.push_back(Quad{});
             inFan = true;
             textured = false;
