@@ -42,7 +42,9 @@ class HeroArrivalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(::chdir(VASK_BINARY_DIR "/run"), 0);
+        // The bag and the other game-scene windows come with the game scene, as at start-up.
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
+        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
         ASSERT_TRUE(wire.Open(213));
         // The flat ground replaces the world's grids and view; they come back in TearDown.
         m_SavedHeights.assign(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
