@@ -10,6 +10,8 @@ void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     if (CreateWaterParticle(p, scale, light)) return;
     if (CreateShineParticle(p, scale, light)) return;
     if (CreateSnowParticle(p, scale, light)) return;
+    if (CreateImpactParticle(p, scale, light)) return;
+    if (CreateMistParticle(p, scale, light)) return;
     CreateCloudParticle(p, scale, light);
 }
 
@@ -22,5 +24,7 @@ void UpdateParticleOfType(Particle& p) {
     if (UpdateWaterParticle(p)) return;
     if (UpdateShineParticle(p)) return;
     if (UpdateSnowParticle(p)) return;
+    if (UpdateImpactParticle(p)) return;
+    if (UpdateMistParticle(p)) return;
     UpdateCloudParticle(p);
 }

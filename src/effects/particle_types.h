@@ -36,3 +36,9 @@ bool UpdateShineParticle(Particle& p);
 // Snow puffs, blossom petals, thrown foliage and rising light motes.
 bool CreateSnowParticle(Particle& p, float scale, const float light[3]);
 bool UpdateSnowParticle(Particle& p);
+// Circling and rising flares, impact sparks and glows, explosions, the burst strip and rings.
+bool CreateImpactParticle(Particle& p, float scale, const float light[3]);
+bool UpdateImpactParticle(Particle& p);
+// Ground smoke, the orbiting puff, tinted smoke and dark clouds, the buff mist and the cloud trail.
+bool CreateMistParticle(Particle& p, float scale, const float light[3]);
+bool UpdateMistParticle(Particle& p);
