@@ -168,7 +168,7 @@ void UpdateBlueFlare(Particle& p) {
 void CreateImpactSpark(Particle& p) {
     p.LifeTime = Random() % 8 + 20;
     switch (p.SubType) {
-    case 1: break;
+    case 1: p.LifeTime = 5; break;
     case 2: p.LifeTime = 19; p.Position[1] += RandomFloat(60) - 30.0f; break;
     case 3: p.LifeTime = 7; p.TexType = 32114; break;
     case 4: p.LifeTime = 4; p.Rotation = RandomFloat(180) - 360.0f; p.TexType = 32114; break;

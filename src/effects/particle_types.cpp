@@ -12,6 +12,11 @@ void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     if (CreateSnowParticle(p, scale, light)) return;
     if (CreateImpactParticle(p, scale, light)) return;
     if (CreateMistParticle(p, scale, light)) return;
+    if (CreateFirePuffParticle(p, scale, light)) return;
+    if (CreateLayeredFireParticle(p, scale, light)) return;
+    if (CreateBoneGlowParticle(p, scale, light)) return;
+    if (CreateSmokeLineParticle(p, scale, light)) return;
+    if (CreateStrikeParticle(p, scale, light)) return;
     CreateCloudParticle(p, scale, light);
 }
 
@@ -26,5 +31,10 @@ void UpdateParticleOfType(Particle& p) {
     if (UpdateSnowParticle(p)) return;
     if (UpdateImpactParticle(p)) return;
     if (UpdateMistParticle(p)) return;
+    if (UpdateFirePuffParticle(p)) return;
+    if (UpdateLayeredFireParticle(p)) return;
+    if (UpdateBoneGlowParticle(p)) return;
+    if (UpdateSmokeLineParticle(p)) return;
+    if (UpdateStrikeParticle(p)) return;
     UpdateCloudParticle(p);
 }
