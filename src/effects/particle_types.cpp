@@ -17,6 +17,7 @@ void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     if (CreateBoneGlowParticle(p, scale, light)) return;
     if (CreateSmokeLineParticle(p, scale, light)) return;
     if (CreateStrikeParticle(p, scale, light)) return;
+    if (CreateShortLivedParticle(p, scale, light)) return;
     CreateCloudParticle(p, scale, light);
 }
 
@@ -36,5 +37,6 @@ void UpdateParticleOfType(Particle& p) {
     if (UpdateBoneGlowParticle(p)) return;
     if (UpdateSmokeLineParticle(p)) return;
     if (UpdateStrikeParticle(p)) return;
+    if (UpdateShortLivedParticle(p)) return;
     UpdateCloudParticle(p);
 }

@@ -57,3 +57,6 @@ bool UpdateSmokeLineParticle(Particle& p);
 // Impact glows and bone chips, the action glow, the six-frame flash, streaks, the pounding ball and blood.
 bool CreateStrikeParticle(Particle& p, float scale, const float light[3]);
 bool UpdateStrikeParticle(Particle& p);
+// Short-lived types: growing flashes, animation strips, the shock wave, petals, pin lights and the plus.
+bool CreateShortLivedParticle(Particle& p, float scale, const float light[3]);
+bool UpdateShortLivedParticle(Particle& p);
