@@ -187,8 +187,9 @@ TEST_F(MistTest, TheCloudTrailShedsASparkleWithinSeventyTimesItsScale) {
     Spawn(1, 0);
     Particle& p = Spawn(32397, 0);
     g_ParticlePool[0].Live = 0;
-    // The wind takes two draws, then the sparkle's chance and its three offsets.
-    Script({1000, 1000, 0, 2000 - 1, 0, 1000});
+    // The wind takes two draws, then the sparkle's chance and its three offsets; the sparkle's own
+    // scatter is held at 0.
+    Script({1000, 1000, 0, 2000 - 1, 0, 1000, 5, 5, 5});
     UpdateParticles();
     const Particle* s = nullptr;
     for (const Particle& q : g_ParticlePool)
