@@ -3,6 +3,7 @@
 
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/object_records.h"
 #include "effects/particle_pool.h"
 #include "world/terrain_queries.h"
 
@@ -44,5 +45,45 @@ inline void BounceOnTerrain(Particle& p) {
         p.Position[2] = h;
         p.Gravity = -p.Gravity * 0.6f;
         p.LifeTime -= 4;
+    }
+}
+
+// The fade-in set-up: dark at first, the light argument kept as the full colour.
+inline void OpenFadeIn(Particle& p, const float light[3]) {
+    p.Alpha = 0.0f;
+    for (int c = 0; c < 3; ++c) p.TurningForce[c] = light[c], p.Light[c] = 0.0f;
+}
+
+// Brightens by (rand() % n + base) tenths up to the cap while LifeTime is above the threshold, then
+// fades by `fadeOut` a tick; ends below 0.1; the light is the full colour times Alpha.
+inline void FadeInThenOut(Particle& p, int threshold, float cap, int n, int base, float fadeOut) {
+    if (p.LifeTime > threshold) {
+        if (p.Alpha < cap) p.Alpha += (RandomFloat(n) + static_cast<float>(base)) * 0.1f;
+        else p.Alpha = cap;
+    } else {
+        p.Alpha -= fadeOut;
+    }
+    if (p.Alpha < 0.1f) EndParticle(p);
+    for (int c = 0; c < 3; ++c) p.Light[c] = p.TurningForce[c] * p.Alpha;
+}
+
+// Shrinks by (rand() % n + base) hundredths; a particle with no size left ends instead.
+inline void ShrinkOrEnd(Particle& p, int n, int base) {
+    if (p.Scale > 0.0f) p.Scale -= (RandomFloat(n) + static_cast<float>(base)) * 0.01f;
+    else EndParticle(p);
+}
+
+// The owner's position at creation, so that the particle can ride along with it.
+inline void AttachToOwner(Particle& p) {
+    if (!p.Target) return;
+    for (int c = 0; c < 3; ++c) p.StartPosition[c] = p.Target->Position[c];
+}
+
+// Moves by the owner's displacement since the previous tick.
+inline void FollowOwner(Particle& p) {
+    if (!p.Target) return;
+    for (int c = 0; c < 3; ++c) {
+        p.Position[c] += p.Target->Position[c] - p.StartPosition[c];
+        p.StartPosition[c] = p.Target->Position[c];
     }
 }

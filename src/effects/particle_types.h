@@ -36,3 +36,27 @@ bool UpdateShineParticle(Particle& p);
 // Snow puffs, blossom petals, thrown foliage and rising light motes.
 bool CreateSnowParticle(Particle& p, float scale, const float light[3]);
 bool UpdateSnowParticle(Particle& p);
+// Circling and rising flares, impact sparks and glows, explosions, the burst strip and rings.
+bool CreateImpactParticle(Particle& p, float scale, const float light[3]);
+bool UpdateImpactParticle(Particle& p);
+// Ground smoke, the orbiting puff, tinted smoke and dark clouds, the buff mist and the cloud trail.
+bool CreateMistParticle(Particle& p, float scale, const float light[3]);
+bool UpdateMistParticle(Particle& p);
+// The glow burst and the two fire puffs.
+bool CreateFirePuffParticle(Particle& p, float scale, const float light[3]);
+bool UpdateFirePuffParticle(Particle& p);
+// The three layers of short flames and their single-channel twins.
+bool CreateLayeredFireParticle(Particle& p, float scale, const float light[3]);
+bool UpdateLayeredFireParticle(Particle& p);
+// The glow on bone 37 or 28 of its owner.
+bool CreateBoneGlowParticle(Particle& p, float scale, const float light[3]);
+bool UpdateBoneGlowParticle(Particle& p);
+// Smoke-line wisps and lightning flashes.
+bool CreateSmokeLineParticle(Particle& p, float scale, const float light[3]);
+bool UpdateSmokeLineParticle(Particle& p);
+// Impact glows and bone chips, the action glow, the six-frame flash, streaks, the pounding ball and blood.
+bool CreateStrikeParticle(Particle& p, float scale, const float light[3]);
+bool UpdateStrikeParticle(Particle& p);
+// Short-lived types: growing flashes, animation strips, the shock wave, petals, pin lights and the plus.
+bool CreateShortLivedParticle(Particle& p, float scale, const float light[3]);
+bool UpdateShortLivedParticle(Particle& p);
