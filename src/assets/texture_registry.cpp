@@ -13,6 +13,7 @@
 #include "assets/image_containers.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
+#include "platform/paths.h"
 
 CGlobalBitmap g_GlobalBitmap;
 
@@ -379,8 +380,11 @@ bool LoadBitmap(const char* fileName, uint32_t id, int filter, int wrap, bool fa
         std::snprintf(text, sizeof(text), "LoadBittmap Failed: %s", path.c_str());
         ShowFatalErrorBox(text);
     } else {
-        // The run goes on without the picture; the log says which one.
-        g_ErrorReport.Write("LoadBittmap Failed: %s\r\n", path.c_str());
+        // A picture that is there but cannot be read: the run goes on without it and the log names it.
+        // An absent one is not said: the worlds try tiles that many of them do not have.
+        const bool tga = strcasecmp(CGlobalBitmap::GetFileExtension(path.c_str()).c_str(), "tga") == 0;
+        if (platform::FileExists(CGlobalBitmap::MakeContainerName(path.c_str(), tga ? "OZT" : "OZJ").c_str()))
+            g_ErrorReport.Write("LoadBittmap Failed: %s\r\n", path.c_str());
     }
     return false;
 }

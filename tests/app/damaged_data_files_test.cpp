@@ -166,7 +166,7 @@ TEST_F(DamagedDataFiles, EveryModelPictureTerrainSoundTuneAndKeyFileSaysWhichFil
         const char* named;  // as the client names it when it fails
         std::function<void()> load;
         bool cut;      // a file cut short is found (the format states its sizes); tunes play what they hold
-        bool missing;  // a missing file is said; of the models only the core bodies are
+        bool missing;  // a missing file is said; of the models only the core bodies, of the pictures only the fatal ones
     };
     glrec::Install();
     const int savedWorld = g_MapManager.WorldActive;
@@ -187,11 +187,11 @@ TEST_F(DamagedDataFiles, EveryModelPictureTerrainSoundTuneAndKeyFileSaysWhichFil
         {"Data\\Effect\\Chrome01.OZJ", "Data\\Effect\\Chrome01", [] {
              DeleteBitmap(32042, true);
              LoadBitmap("Effect\\Chrome01.jpg", 32042, GL_LINEAR, GL_REPEAT, false);
-         }, true, true},
+         }, true, false},
         {"Data\\Effect\\flare01.OZT", "Data\\Effect\\flare01", [] {
              DeleteBitmap(32043, true);
              LoadBitmap("Effect\\flare01.tga", 32043, GL_LINEAR, GL_REPEAT, false);
-         }, true, true},
+         }, true, false},
         {"Data\\World1\\EncTerrain1.map", "Data\\World1\\EncTerrain1.map",
          [] { OpenTerrainMapping("Data\\World1\\EncTerrain1.map"); }, true, true},
         {"Data\\World1\\EncTerrain1.att", "Data\\World1\\EncTerrain1.att",
