@@ -13,6 +13,7 @@
 #include "effects/firework_effects.h"
 #include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
+#include "effects/later_class_skills.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
 #include "effects/shield_links.h"
@@ -35,6 +36,7 @@ void RegisterEffectFamilies() {
     RegisterFireworkEffects();
     RegisterFollowAuras();
     RegisterGroundCircles();
+    RegisterLaterClassSkills();
     RegisterMagicCircles();
     RegisterMeteorEffects();
     RegisterShieldLinks();
