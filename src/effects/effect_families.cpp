@@ -8,6 +8,7 @@
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
 #include "effects/earthquake_blow.h"
+#include "effects/energy_flame_balls.h"
 #include "effects/festival_effects.h"
 #include "effects/fire_effects.h"
 #include "effects/firework_effects.h"
@@ -31,6 +32,7 @@ void RegisterEffectFamilies() {
     RegisterClassSkillModels();
     RegisterDarkLordEffects();
     RegisterEarthquakeBlow();
+    RegisterEnergyFlameBalls();
     RegisterFestivalEffects();
     RegisterFireEffects();
     RegisterFireworkEffects();

@@ -55,8 +55,8 @@ TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
-TEST_F(EffectFamilies, LaterClassSkillTypesHaveTheirBodiesAfterStartUp) {
-    const int types[] = {495, 496, 498, 499, 500, 501, 506};
+TEST_F(EffectFamilies, EnergyBallAndLaterClassSkillTypesHaveTheirBodiesAfterStartUp) {
+    const int types[] = {216, 223, 495, 496, 498, 499, 500, 501, 506};
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
