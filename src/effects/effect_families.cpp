@@ -17,6 +17,7 @@
 #include "effects/later_class_skills.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
+#include "effects/monk_strikes.h"
 #include "effects/shield_links.h"
 #include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
@@ -41,6 +42,7 @@ void RegisterEffectFamilies() {
     RegisterLaterClassSkills();
     RegisterMagicCircles();
     RegisterMeteorEffects();
+    RegisterMonkStrikes();
     RegisterShieldLinks();
     RegisterShockwaveMarks();
     RegisterSiegeDebris();

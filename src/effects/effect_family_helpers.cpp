@@ -2,6 +2,8 @@
 #include "effects/effect_family_helpers.h"
 
 #include "assets/bmd_model.h"
+#include "assets/sound_effects.h"
+#include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -84,4 +86,21 @@ bool BoneOf(OBJECT* object, int bone, float out[3], const float* offset) {
     if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
     VectorCopy(object->Position, model->Origin);
     return model->TransformByObjectBone(out, object, bone, offset);
+}
+
+float ActionPlaySpeed(int modelType, int action) {
+    const BmdModel* model = GetModel(modelType);
+    return model && model->Actions && action >= 0 && action < model->ActionCount ? model->Actions[action].PlaySpeed
+                                                                                  : 0.0f;
+}
+
+OBJECT* AttackTargetOf(const OBJECT* body) {
+    if (!body || body->SkillTarget < 0) return nullptr;
+    CHARACTER* c = GetCharacterByIndex(body->SkillTarget);
+    return c ? &c->Object : nullptr;
+}
+
+void RestartSound(int sound) {
+    StopSoundEffect(sound, true);
+    PlaySoundEffect(sound, nullptr);
 }

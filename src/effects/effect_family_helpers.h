@@ -39,3 +39,10 @@ float GroundUnder(const OBJECT* effect);
 bool BoneOf(OBJECT* object, int bone, float out[3], const float* offset = nullptr);
 // out = the effect's position + (0, r(radius), 0) turned by the heading r(360).
 void RandomPointWithin(const OBJECT* effect, int radius, float out[3]);
+// The play speed of the action in the model of the type; 0 for a model or action the table lacks.
+float ActionPlaySpeed(int modelType, int action);
+// The body OBJECT of the character a caster's body attacks: its extra word indexes the character table,
+// and only an index inside the table counts (null for none).
+OBJECT* AttackTargetOf(const OBJECT* body);
+// Stops the sound, rewound, and plays it again without a source.
+void RestartSound(int sound);

@@ -4,7 +4,6 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -49,14 +48,6 @@ float UnitTowards(const float from[3], const float to[3], float out[3]) {
 
 const float* OwnerAngle(const OBJECT* o) { return o->Owner ? o->Owner->Angle : o->Angle; }
 
-// The character the caster's body is attacking: its extra word indexes the character table, and only
-// a live index inside the table counts.
-OBJECT* StrikeTarget(const OBJECT* owner) {
-    if (!owner || owner->SkillTarget < 0) return nullptr;
-    CHARACTER* c = GetCharacterByIndex(owner->SkillTarget);
-    return c ? &c->Object : nullptr;
-}
-
 void CreateCrackStrike(OBJECT* o) {
     SetVector(EffectStartPosition(o), o->Position[0], o->Position[1], o->Position[2]);
     switch (o->Skin) {
@@ -79,7 +70,7 @@ void CreateCrackStrike(OBJECT* o) {
     case 2:
         EffectLifeTime(o) = 50;
         SetVector(o->Light, 1.2f, 1.2f, 1.2f);
-        if (OBJECT* target = StrikeTarget(o->Owner)) {
+        if (OBJECT* target = AttackTargetOf(o->Owner)) {
             VectorCopy(target->Position, EffectStartPosition(o));
             o->Scale = 0.5f;
         }
@@ -179,15 +170,10 @@ bool UpdateGroundPiece(OBJECT* o, int, const EffectTickLights&) {
     return true;
 }
 
-float ActionPlaySpeed(const BmdModel* model, int action) {
-    return model && action >= 0 && action < model->ActionCount && model->Actions ? model->Actions[action].PlaySpeed
-                                                                                  : 0.0f;
-}
-
 void CreateFlameBlade(OBJECT* o) {
     o->Alpha = 0.0f;
     EffectLifeTime(o) = 35;
-    EffectSpeed(o) = o->Owner ? ActionPlaySpeed(GetModel(o->Owner->Type), kSwingAction) : 0.0f;
+    EffectSpeed(o) = o->Owner ? ActionPlaySpeed(o->Owner->Type, kSwingAction) : 0.0f;
     EffectMarker(o) = 0;
     EffectStateCounter(o) = Random();
 }
@@ -197,7 +183,7 @@ void CreateFlameBlade(OBJECT* o) {
 void SampleBladeSwing(OBJECT* o, BmdModel* ownerModel, BmdModel* blade) {
     static float ownerBones[MAX_BONES][3][4];
     OBJECT* owner = o->Owner;
-    const float ownerSpeed = ActionPlaySpeed(ownerModel, owner->CurrentAction);
+    const float ownerSpeed = ActionPlaySpeed(owner->Type, owner->CurrentAction);
     float f0 = owner->AnimationFrame - ownerSpeed, f1 = o->AnimationFrame - EffectSpeed(o);
     const float s0 = ownerSpeed / 10.0f, s1 = EffectSpeed(o) / 10.0f;
     const int key = EffectStateCounter(o);
