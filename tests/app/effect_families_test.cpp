@@ -56,7 +56,8 @@ TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp
 }
 
 TEST_F(EffectFamilies, EnergyBallMonkStrikeAndLaterClassSkillTypesHaveTheirBodiesAfterStartUp) {
-    const int types[] = {216, 223, 495, 496, 498, 499, 500, 501, 506, 588, 589, 590, 591, 592, 596, 32280, 32466, 32468, 32469};
+    const int types[] = {216, 223, 495, 496, 498, 499, 500, 501, 506, 588,
+                         589, 590, 591, 592, 596, 32280, 32466, 32468, 32469};
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
