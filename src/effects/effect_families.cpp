@@ -8,13 +8,16 @@
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
 #include "effects/earthquake_blow.h"
+#include "effects/energy_flame_balls.h"
 #include "effects/festival_effects.h"
 #include "effects/fire_effects.h"
 #include "effects/firework_effects.h"
 #include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
+#include "effects/later_class_skills.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
+#include "effects/monk_strikes.h"
 #include "effects/shield_links.h"
 #include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
@@ -30,13 +33,16 @@ void RegisterEffectFamilies() {
     RegisterClassSkillModels();
     RegisterDarkLordEffects();
     RegisterEarthquakeBlow();
+    RegisterEnergyFlameBalls();
     RegisterFestivalEffects();
     RegisterFireEffects();
     RegisterFireworkEffects();
     RegisterFollowAuras();
     RegisterGroundCircles();
+    RegisterLaterClassSkills();
     RegisterMagicCircles();
     RegisterMeteorEffects();
+    RegisterMonkStrikes();
     RegisterShieldLinks();
     RegisterShockwaveMarks();
     RegisterSiegeDebris();

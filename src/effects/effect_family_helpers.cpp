@@ -2,6 +2,8 @@
 #include "effects/effect_family_helpers.h"
 
 #include "assets/bmd_model.h"
+#include "assets/sound_effects.h"
+#include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -47,8 +49,9 @@ void SpawnRidingRibbon(int type, OBJECT* o, int subType, float width, int value,
     SpawnRibbon(type, at, at, o->Angle, subType, o, width, static_cast<int16_t>(value), 0, 0, -1, light, -1);
 }
 
-void SpinningSpritePair(OBJECT* o, int texture, float scaleA, float scaleB, const float light[3]) {
-    const float turn = static_cast<float>(static_cast<int>(g_fWorldTime)) * 0.1f;
+void SpinningSpritePair(OBJECT* o, int texture, float scaleA, float scaleB, const float light[3],
+                        float degreesPerMs) {
+    const float turn = static_cast<float>(static_cast<int>(g_fWorldTime)) * degreesPerMs;
     CreateBillboardSprite(texture, o->Position, scaleA, light, o, turn, 0);
     CreateBillboardSprite(texture, o->Position, scaleB, light, o, -turn, 0);
 }
@@ -78,9 +81,26 @@ void RandomPointWithin(const OBJECT* o, int radius, float out[3]) {
     AddTurned(turn, arm, out);
 }
 
-bool BoneOf(OBJECT* object, int bone, float out[3]) {
+bool BoneOf(OBJECT* object, int bone, float out[3], const float* offset) {
     BmdModel* model = object ? GetModel(object->Type) : nullptr;
     if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
     VectorCopy(object->Position, model->Origin);
-    return model->TransformByObjectBone(out, object, bone);
+    return model->TransformByObjectBone(out, object, bone, offset);
+}
+
+float ActionPlaySpeed(int modelType, int action) {
+    const BmdModel* model = GetModel(modelType);
+    return model && model->Actions && action >= 0 && action < model->ActionCount ? model->Actions[action].PlaySpeed
+                                                                                  : 0.0f;
+}
+
+OBJECT* AttackTargetOf(const OBJECT* body) {
+    if (!body || body->SkillTarget < 0) return nullptr;
+    CHARACTER* c = GetCharacterByIndex(body->SkillTarget);
+    return c ? &c->Object : nullptr;
+}
+
+void RestartSound(int sound) {
+    StopSoundEffect(sound, true);
+    PlaySoundEffect(sound, nullptr);
 }

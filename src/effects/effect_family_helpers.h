@@ -19,7 +19,8 @@ void SpawnCompanion(int type, const float point[3], const float angle[3], const 
 void SpawnRidingRibbon(int type, OBJECT* effect, int subType, float width, int value = 40,
                        const float* light = nullptr, const float* from = nullptr);
 // Two additive sprites on the effect turning opposite ways by the world clock.
-void SpinningSpritePair(OBJECT* effect, int texture, float scaleA, float scaleB, const float light[3]);
+void SpinningSpritePair(OBJECT* effect, int texture, float scaleA, float scaleB, const float light[3],
+                        float degreesPerMs = 0.1f);
 // A random angle 0..359 degrees.
 float RandomHeading();
 // The effect was made by the hero's own body.
@@ -33,7 +34,15 @@ void RequestEffectAreaAttack(OBJECT* effect, float range);
 // The ground height under the effect.
 float GroundUnder(const OBJECT* effect);
 // Bone i of the object: its model posed there (the body origin set to the object's position), the bone's
-// place from the object's bone matrices; false when the model lacks the bone.
-bool BoneOf(OBJECT* object, int bone, float out[3]);
+// place from the object's bone matrices, at the local offset when one is given; false when the model lacks
+// the bone.
+bool BoneOf(OBJECT* object, int bone, float out[3], const float* offset = nullptr);
 // out = the effect's position + (0, r(radius), 0) turned by the heading r(360).
 void RandomPointWithin(const OBJECT* effect, int radius, float out[3]);
+// The play speed of the action in the model of the type; 0 for a model or action the table lacks.
+float ActionPlaySpeed(int modelType, int action);
+// The body OBJECT of the character a caster's body attacks: its extra word indexes the character table,
+// and only an index inside the table counts (null for none).
+OBJECT* AttackTargetOf(const OBJECT* body);
+// Stops the sound, rewound, and plays it again without a source.
+void RestartSound(int sound);

@@ -55,6 +55,12 @@ TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, EnergyBallMonkStrikeAndLaterClassSkillTypesHaveTheirBodiesAfterStartUp) {
+    const int types[] = {216, 223, 495, 496, 498, 499, 500, 501, 506, 588,
+                         589, 590, 591, 592, 596, 32280, 32466, 32468, 32469};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
 // The monster's stream of fire, made through the call the characters' attack code makes, stands and lives 20 ticks.
 TEST_F(EffectFamilies, FlameStreamMadeByTheCharacterCodeStandsStillItsTwentyTicks) {
     const float at[3] = {3000.0f, 3000.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
