@@ -1,5 +1,5 @@
 // The speech balloons over characters: the 120-slot table, setting a balloon and its ageing per tick
-// (least form: no labels, no two-line split and no drawing yet).
+// (least form: no labels and no drawing yet).
 #pragma once
 #include <cstdint>
 
@@ -21,7 +21,8 @@ extern SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
 // Shows the text (an empty one only the name label) over a live, visible character; colourType -1
 // takes the character's own. Nothing when every slot is taken.
 void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);
-// Stores a text with its life: mode 0 lasts 160 + 2 per byte ticks, mode 1 1000 ticks.
+// Stores a text with its life: mode 0 lasts 160 + 2 per byte ticks, mode 1 1000 ticks; a text of 20
+// bytes or more is split over both lines.
 void SetSpeechBalloonText(SpeechBalloon* balloon, const char* text, int mode);
 // Per game tick: every timer drops by one; a balloon whose owner left the view runs out.
 void UpdateSpeechBalloons();

@@ -90,10 +90,26 @@ TEST_F(SpeechBalloons, AFullTableDropsTheRequestAndLongTextsAreCut) {
     SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
     for (const SpeechBalloon& b : g_SpeechBalloons) EXPECT_NE(b.owner, C(0));
     ClearSpeechBalloons();
-    const std::string name(50, 'n'), text(400, 't');
+    // Split in two, each half is still longer than a line.
+    const std::string name(50, 'n'), text(600, 't');
     SetSpeechBalloon(name.c_str(), text.c_str(), C(0), 0, -1);
     EXPECT_EQ(std::strlen(g_SpeechBalloons[0].name), sizeof(g_SpeechBalloons[0].name) - 1);
     EXPECT_EQ(std::strlen(g_SpeechBalloons[0].lines[0]), sizeof(g_SpeechBalloons[0].lines[0]) - 1);
+    EXPECT_EQ(std::strlen(g_SpeechBalloons[0].lines[1]), sizeof(g_SpeechBalloons[0].lines[1]) - 1);
+}
+
+TEST_F(SpeechBalloons, TextsOfTwentyBytesOrMoreShowOnTwoLines) {
+    SetSpeechBalloon("Ash", "nineteen bytes long", C(0), 0, -1);
+    EXPECT_STREQ(g_SpeechBalloons[0].lines[0], "nineteen bytes long");
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[0], 198);
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[1], 0);
+
+    SetSpeechBalloon("Bo", "twenty bytes of talk", C(1), 0, -1);
+    const SpeechBalloon& b = g_SpeechBalloons[1];
+    EXPECT_STREQ(b.lines[1], "twenty bytes ");  // the first part goes above
+    EXPECT_STREQ(b.lines[0], "of talk");
+    EXPECT_EQ(b.lineLife[0], 200);
+    EXPECT_EQ(b.lineLife[1], 200);
 }
 
 }  // namespace
