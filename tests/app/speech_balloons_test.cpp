@@ -112,4 +112,27 @@ TEST_F(SpeechBalloons, TextsOfTwentyBytesOrMoreShowOnTwoLines) {
     EXPECT_EQ(b.lineLife[1], 200);
 }
 
+TEST_F(SpeechBalloons, BalloonsOverOnePointArePushedApart) {
+    for (int i = 0; i < 3; ++i) {
+        C(i)->Object.Position[0] = 1000;
+        C(i)->Object.Position[1] = 1000;
+        C(i)->Object.Position[2] = 0;
+    }
+    SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    SetSpeechBalloon("Bo", "", C(1), 0, -1);
+    RenderSpeechBalloons();
+    const SpeechBalloon *a = &g_SpeechBalloons[0], *b = &g_SpeechBalloons[1];
+    EXPECT_GT(a->height, b->height);  // a text line under the name
+    // Both stand centred on the point; the first, reaching higher, moves just above the second.
+    EXPECT_EQ(a->x, b->x + b->width / 2 - a->width / 2);
+    EXPECT_EQ(a->y + a->height, b->y);
+    // A label alone starts below the middle of a balloon with two text lines, so it goes below it.
+    ClearSpeechBalloons();
+    SetSpeechBalloon("Ash", "", C(0), 0, -1);
+    SetSpeechBalloon("Bo", "two words and a few more", C(1), 0, -1);
+    RenderSpeechBalloons();
+    EXPECT_EQ(b->height, 3 * a->height);
+    EXPECT_EQ(a->y, b->y + b->height);
+}
+
 }  // namespace
