@@ -10,6 +10,7 @@
 #include "hero/auto_entry.h"
 #include "hero/notices.h"
 #include "net/request_wire.h"
+#include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
 
@@ -41,6 +42,8 @@ protected:
         g_HeroAttributes = attributes.get();
         g_TextTable.AddText(854, "no Urazid ticket");
         g_TextTable.AddText(677, "no Izured ticket");
+        // The game scene's windows load their pictures from the sample run folder.
+        ASSERT_TRUE(runFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
         Bag()->ClearItems();
         savedCount = g_iNoticeLineCount;
@@ -66,6 +69,7 @@ protected:
     std::unique_ptr<HeroAttributes> attributes;
     HeroAttributes* savedAttributes = nullptr;
     int savedCount = 0;
+    test_support::WorkingFolder runFolder;
 };
 
 TEST_F(AutoEntryTest, AClosingNoticeSendsTheBandAndTheTicketSlot) {
