@@ -57,6 +57,8 @@ int32_t g_PotionUseDelay = 0;
 
 void ResetPotionUseDelay() { g_PotionUseDelay = 0; }
 int GetSelectedCharacter() { return g_SelectedCharacter; }
+
+int GetSelectedNpc() { return g_SelectedNpc; }
 int GetPickupItemIndex() { return g_PickupItemIndex; }
 void EndPickupRequest() { g_PickupRequest = -1; }
 int32_t g_PendingTarget = -1;

@@ -3,36 +3,74 @@
 
 #include <cstring>
 
+#include "core/language_helper.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "hero/auto_entry.h"
+#include "hero/text_split.h"
 #include "platform/gl_api.h"
+#include "platform/text_dc.h"
 #include "receive/upcalls.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
 
 NoticeLine g_NoticeLines[NOTICE_LINE_COUNT];
+int g_iNoticeLineCount = 0;
+int g_iNoticeTimer = NOTICE_CLEAR_TICKS;
 int g_iNoticeBlinkFrame = 0;
 
 namespace {
-int s_iNoticeTicks = 0;
+
+void WriteNoticeLine(const char* text, int type) {
+    ScrollNoticeLines();
+    NoticeLine& line = g_NoticeLines[g_iNoticeLineCount];
+    line.type = type;
+    const size_t length = strnlen(text, sizeof(line.text) - 1);
+    std::memcpy(line.text, text, length);
+    line.text[length] = '\0';
+    ++g_iNoticeLineCount;
 }
 
-void AddNoticeLine(const char* text, int colour) {
+int NoticeWidth(const char* text) {
+    const CLanguageHelper* helper = GetLanguageHelper();
+    if (!helper) return 0;
+    CUIRenderText* renderText = CUIRenderText::GetInstance();
+    renderText->SetFont(g_hFontBold);
+    platform::TextSize size{0, 0};
+    helper->GetTextExtent(renderText->GetFontDC(), text, static_cast<int>(std::strlen(text)), &size);
+    return size.cx;
+}
+
+}  // namespace
+
+void ScrollNoticeLines() {
+    if (g_iNoticeLineCount <= NOTICE_LINE_COUNT - 1) return;
+    g_iNoticeLineCount = NOTICE_LINE_COUNT - 1;
     std::memmove(&g_NoticeLines[0], &g_NoticeLines[1], sizeof(NoticeLine) * (NOTICE_LINE_COUNT - 1));
-    NoticeLine& line = g_NoticeLines[NOTICE_LINE_COUNT - 1];
-    std::memset(line.text, 0, sizeof(line.text));
-    if (text) std::strncpy(line.text, text, sizeof(line.text) - 1);
-    line.colour = colour;
+}
+
+void AddNoticeLine(const char* text, int type) {
+    if (!text) text = "";
+    // Only the server's own notices announce an entry closing: a guild notice a player wrote must
+    // not spend the hero's ticket.
+    if (type == 0) RunAutoEntryHooks(text);
+    if (NoticeWidth(text) < NOTICE_SPLIT_WIDTH) {
+        WriteNoticeLine(text, type);
+    } else {
+        char first[TEXT_SPLIT_BUFFER], second[TEXT_SPLIT_BUFFER];
+        SplitTextLine(text, second, first, static_cast<int>(std::strlen(text)));
+        WriteNoticeLine(first, type);
+        WriteNoticeLine(second, type);
+    }
+    g_iNoticeTimer = NOTICE_CLEAR_TICKS;
 }
 
 void ClearNoticeLines() {
-    std::memset(g_NoticeLines, 0, sizeof(g_NoticeLines));
-    s_iNoticeTicks = 0;
+    for (NoticeLine& line : g_NoticeLines) line = NoticeLine{};
 }
 
 void UpdateNoticeTimer() {
-    if (++s_iNoticeTicks < NOTICE_CLEAR_TICKS) return;
-    s_iNoticeTicks = 0;
+    if (g_iNoticeTimer-- > 0) return;
     AddNoticeLine("", 0);
 }
 
@@ -48,7 +86,7 @@ void RenderNoticeLines() {
         const NoticeLine& line = g_NoticeLines[i];
         if (line.text[0] == '\0') continue;
         text->SetBgColorRGBA(0, 0, 0, 128);
-        if (line.colour == 0)
+        if (line.type == 0)
             text->SetTextColorRGBA(255, 200, 80, dim ? 128 : 255);
         else
             text->SetTextColorRGBA(100, 255, 200, 255);

@@ -6,6 +6,7 @@
 #include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/upcalls.h"
+#include "hero/text_split.h"
 #include "receive/upcalls.h"
 
 SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
@@ -27,8 +28,14 @@ void SetSpeechBalloonText(SpeechBalloon* balloon, const char* text, int mode) {
     int life = 0;
     if (mode == 0) life = 160 + 2 * length;
     else if (mode == 1) life = 1000;
-    CopyText(balloon->lines[0], sizeof(balloon->lines[0]), text);
-    balloon->lineLife[0] = life;
+    if (length < 20) {
+        CopyText(balloon->lines[0], sizeof(balloon->lines[0]), text);
+        balloon->lineLife[0] = life;
+        return;
+    }
+    // A long text shows on two lines: the first part above, the rest below.
+    SplitTextLine(text, balloon->lines[0], balloon->lines[1], length, sizeof(balloon->lines[0]));
+    balloon->lineLife[0] = balloon->lineLife[1] = life;
 }
 
 void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType) {

@@ -1,5 +1,5 @@
 // The speech balloons over characters: the 120-slot table, setting a balloon and its ageing per tick
-// (least form: no labels, no two-line split and no drawing yet).
+// (least form: no alliance, guild or shop-title labels).
 #pragma once
 #include <cstdint>
 
@@ -14,6 +14,9 @@ struct SpeechBalloon {
     char lines[2][256];  // 0 the newest (lower) line, 1 the older one above it
     int32_t lineLife[2];
     CHARACTER* owner;  // kept when the balloon runs out, so the owner gets its slot back
+    int32_t x, y;      // top-left corner in interface units, placed every frame
+    int32_t width, height;
+    float anchor[3];  // where a balloon without owner floats
 };
 
 extern SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
@@ -21,8 +24,14 @@ extern SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
 // Shows the text (an empty one only the name label) over a live, visible character; colourType -1
 // takes the character's own. Nothing when every slot is taken.
 void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);
-// Stores a text with its life: mode 0 lasts 160 + 2 per byte ticks, mode 1 1000 ticks.
+// Stores a text with its life: mode 0 lasts 160 + 2 per byte ticks, mode 1 1000 ticks; a text of 20
+// bytes or more is split over both lines.
 void SetSpeechBalloonText(SpeechBalloon* balloon, const char* text, int mode);
 // Per game tick: every timer drops by one; a balloon whose owner left the view runs out.
 void UpdateSpeechBalloons();
 void ClearSpeechBalloons();
+// Per frame, from the name window: every live balloon over its owner, overlapping ones pushed apart.
+void RenderSpeechBalloons();
+void RenderSpeechBalloon(int x, int y, const SpeechBalloon* balloon);
+void MeasureSpeechBalloon(SpeechBalloon* balloon);
+void SetBalloonTextColor(int colourType);

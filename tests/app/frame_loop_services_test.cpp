@@ -98,10 +98,13 @@ TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCount
     g_iSceneState = 2;
     SetRandomScript({});
 
-    // The notice timer pushes an empty line every 300 ticks: the old notice moves up one.
+    // The two game ticks above count: the 301st tick without a notice pushes an empty line and the
+    // old notice moves up one.
     for (int i = 0; i < NOTICE_CLEAR_TICKS - 2; ++i) UpdateNoticeTimer();
-    EXPECT_STREQ(g_NoticeLines[NOTICE_LINE_COUNT - 1].text, "");
-    EXPECT_STREQ(g_NoticeLines[NOTICE_LINE_COUNT - 2].text, "old notice");
+    EXPECT_STREQ(g_NoticeLines[g_iNoticeLineCount - 1].text, "old notice");
+    UpdateNoticeTimer();
+    EXPECT_STREQ(g_NoticeLines[g_iNoticeLineCount - 1].text, "");
+    EXPECT_STREQ(g_NoticeLines[g_iNoticeLineCount - 2].text, "old notice");
     ClearNoticeLines();
 }
 

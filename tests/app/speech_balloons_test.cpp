@@ -90,10 +90,49 @@ TEST_F(SpeechBalloons, AFullTableDropsTheRequestAndLongTextsAreCut) {
     SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
     for (const SpeechBalloon& b : g_SpeechBalloons) EXPECT_NE(b.owner, C(0));
     ClearSpeechBalloons();
-    const std::string name(50, 'n'), text(400, 't');
+    // Split in two, each half is still longer than a line.
+    const std::string name(50, 'n'), text(600, 't');
     SetSpeechBalloon(name.c_str(), text.c_str(), C(0), 0, -1);
     EXPECT_EQ(std::strlen(g_SpeechBalloons[0].name), sizeof(g_SpeechBalloons[0].name) - 1);
     EXPECT_EQ(std::strlen(g_SpeechBalloons[0].lines[0]), sizeof(g_SpeechBalloons[0].lines[0]) - 1);
+    EXPECT_EQ(std::strlen(g_SpeechBalloons[0].lines[1]), sizeof(g_SpeechBalloons[0].lines[1]) - 1);
+}
+
+TEST_F(SpeechBalloons, TextsOfTwentyBytesOrMoreShowOnTwoLines) {
+    SetSpeechBalloon("Ash", "nineteen bytes long", C(0), 0, -1);
+    EXPECT_STREQ(g_SpeechBalloons[0].lines[0], "nineteen bytes long");
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[0], 198);
+    EXPECT_EQ(g_SpeechBalloons[0].lineLife[1], 0);
+
+    SetSpeechBalloon("Bo", "twenty bytes of talk", C(1), 0, -1);
+    const SpeechBalloon& b = g_SpeechBalloons[1];
+    EXPECT_STREQ(b.lines[1], "twenty bytes ");  // the first part goes above
+    EXPECT_STREQ(b.lines[0], "of talk");
+    EXPECT_EQ(b.lineLife[0], 200);
+    EXPECT_EQ(b.lineLife[1], 200);
+}
+
+TEST_F(SpeechBalloons, BalloonsOverOnePointArePushedApart) {
+    for (int i = 0; i < 3; ++i) {
+        C(i)->Object.Position[0] = 1000;
+        C(i)->Object.Position[1] = 1000;
+        C(i)->Object.Position[2] = 0;
+    }
+    SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    SetSpeechBalloon("Bo", "", C(1), 0, -1);
+    RenderSpeechBalloons();
+    const SpeechBalloon *a = &g_SpeechBalloons[0], *b = &g_SpeechBalloons[1];
+    EXPECT_GT(a->height, b->height);  // a text line under the name
+    // Both stand centred on the point; the first, reaching higher, moves just above the second.
+    EXPECT_EQ(a->x, b->x + b->width / 2 - a->width / 2);
+    EXPECT_EQ(a->y + a->height, b->y);
+    // A label alone starts below the middle of a balloon with two text lines, so it goes below it.
+    ClearSpeechBalloons();
+    SetSpeechBalloon("Ash", "", C(0), 0, -1);
+    SetSpeechBalloon("Bo", "two words and a few more", C(1), 0, -1);
+    RenderSpeechBalloons();
+    EXPECT_EQ(b->height, 3 * a->height);
+    EXPECT_EQ(a->y, b->y + b->height);
 }
 
 }  // namespace

@@ -202,6 +202,17 @@ int CNewUIMyInventory::FindItemReverseIndex(int type, int level) const {
     return -1;
 }
 
+int CNewUIMyInventory::FindItemIndex(int type, int level) const {
+    for (int page = 0; page < INVENTORY_PAGES; ++page)
+        for (int row = 0; row < PageRows(page); ++row)
+            for (int column = 0; column < INVENTORY_COLUMNS; ++column) {
+                int slot = -1;
+                const ITEM* item = ItemCovering(page, column, row, &slot);
+                if (item && item->type == type && (level < 0 || ItemLevel(*item) == level)) return slot;
+            }
+    return -1;
+}
+
 int CNewUIMyInventory::CountCellsOfType(int type) const {
     int cells = 0;
     for (int page = 0; page < INVENTORY_PAGES; ++page)

@@ -63,6 +63,8 @@ public:
     ITEM* GetItemByIndex(int n) const;
     // The item in a bag slot, null for none or a slot outside the bag.
     ITEM* FindItemBySlot(int slot, int mode) const;
+    // The same read forward: pages in order, on a page rows from the top and each row left to right.
+    int FindItemIndex(int type, int level = -1) const;
     // The first-met item of the type: pages in order, on a page the columns from right to left and each
     // from the bottom row up; its bag slot (top-left cell), -1 for none. level -1 takes any level.
     int FindItemReverseIndex(int type, int level = -1) const;

@@ -13,6 +13,14 @@ bool SendRequestUseItem(int bagSlot);
 void DropHeroAttackTarget();
 // A hover text in its frame, its top-left corner at (x, y).
 void RenderFramedText(int x, int y, const char* text);
+// The NPC and the character under the cursor (indexes into g_Characters), or -1.
+int GetSelectedNpc();
+int GetSelectedCharacter();
+// Shows a text (an empty one the name label alone) over a live, visible character.
+struct CHARACTER;
+void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);
+// Draws every live speech balloon over its owner.
+void RenderSpeechBalloons();
 
 // --- helper/
 // The auto-play helper is playing the hero.

@@ -43,9 +43,4 @@ void SetSpeechBalloonByName(const char* name, const char* text, int mode) {
     fakes::Record("SetSpeechBalloonByName", std::string(name) + " " + text + " mode " + std::to_string(mode));
 }
 
-void SetSpeechBalloon(const char* name, const char* text, CHARACTER*, int mode, int colourType) {
-    fakes::Record("SetSpeechBalloon", std::string(name) + " " + text + " mode " + std::to_string(mode) + " colour " +
-                                          std::to_string(colourType));
-}
-
 void RememberWhisperSender(const char* name) { fakes::Record("RememberWhisperSender", name); }

@@ -10,11 +10,13 @@ namespace fakes {
 
 int32_t g_iSelectedItem = -1;
 int32_t g_iPotionUseDelay = 0;
+int g_iSelectedNpc = -1;
 
 namespace {
 const ResetHook s_Reset([] {
     g_iSelectedItem = -1;
     g_iPotionUseDelay = 0;
+    g_iSelectedNpc = -1;
 });
 }  // namespace
 
@@ -38,3 +40,16 @@ void DropHeroAttackTarget() { fakes::Record("DropHeroAttackTarget"); }
 void RenderFramedText(int x, int y, const char* text) {
     fakes::Record("RenderFramedText", std::to_string(x) + "," + std::to_string(y) + " " + (text ? text : ""));
 }
+
+int GetSelectedNpc() {
+    fakes::Record("GetSelectedNpc");
+    return fakes::g_iSelectedNpc;
+}
+
+// Also the receive handlers' call: every program that links them links the windows too.
+void SetSpeechBalloon(const char* name, const char* text, CHARACTER*, int mode, int colourType) {
+    fakes::Record("SetSpeechBalloon", std::string(name) + " " + text + " mode " + std::to_string(mode) + " colour " +
+                                          std::to_string(colourType));
+}
+
+void RenderSpeechBalloons() { fakes::Record("RenderSpeechBalloons"); }

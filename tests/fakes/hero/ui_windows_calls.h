@@ -9,5 +9,7 @@ extern int32_t g_iSelectedItem;
 // The hold-back of the use request as the hero's sender keeps it (0 before each test): a sent use sets
 // it to 10, and a use while it is above 0 is not sent.
 extern int32_t g_iPotionUseDelay;
+// What GetSelectedNpc answers (-1 before each test).
+extern int g_iSelectedNpc;
 
 }  // namespace fakes
