@@ -43,6 +43,12 @@ protected:
         m_Made.push_back(item);
         return item;
     }
+    // Lifts the item at the cell onto the cursor: the grid's entry goes, as a pick-up does.
+    static void PickUp(CNewUIInventoryCtrl& grid, int column, int row, ITEM* item) {
+        ASSERT_TRUE(grid.AddItem(column, row, item));
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(&grid, item));
+        grid.RemoveItem(item);
+    }
     std::unique_ptr<ItemInfo[]> m_Table;
     ItemInfo* m_SavedTable = nullptr;
     bool m_SavedPending = false;
@@ -120,10 +126,7 @@ TEST_F(ItemGrid, StacksJoinOnlyBelowTheirKindsLimit) {
 
 TEST_F(ItemGrid, AReturnedItemWaitsForAPendingMove) {
     CNewUIInventoryCtrl grid(8, 8);
-    ITEM* tall = Make(kTall);
-    ASSERT_TRUE(grid.AddItem(3, 4, tall));
-    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(&grid, tall));
-    grid.RemoveItem(tall);
+    PickUp(grid, 3, 4, Make(kTall));
     g_bItemMovePending = true;
     CNewUIInventoryCtrl::ReturnPickedItem();
     EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
@@ -137,10 +140,7 @@ TEST_F(ItemGrid, AReturnedItemWaitsForAPendingMove) {
 
 TEST_F(ItemGrid, AReturnedItemWhoseCellsWereFilledTakesTheFirstFreePlace) {
     CNewUIInventoryCtrl grid(8, 4);
-    ITEM* wide = Make(kWide);
-    ASSERT_TRUE(grid.AddItem(6, 2, wide));
-    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(&grid, wide));
-    grid.RemoveItem(wide);
+    PickUp(grid, 6, 2, Make(kWide));
     ASSERT_TRUE(grid.AddItem(7, 2, Make(kSmall)));  // the server put another item there meanwhile
     ASSERT_TRUE(grid.AddItem(0, 0, Make(kSmall)));
     const int before = grid.GetNumberOfItems();
