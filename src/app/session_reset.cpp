@@ -35,7 +35,8 @@ void ResetBeforeNpcClose() {
     g_bBattleSoccerActive = 0;
     g_iGuildWarScore[0] = g_iGuildWarScore[1] = 0;
     std::memset(g_BattleSoccerGuildNames, 0, sizeof(g_BattleSoccerGuildNames));
-    g_BuyRequestPending = 0;
+    g_iBuyPendingPrice = 0;
+    g_bItemMovePending = false;
 
     // The event panel and the camera.
     ClearEventResult(&g_EventResult);

@@ -45,7 +45,7 @@ int ItemLevel(const ITEM& item) { return static_cast<int>((item.levelOption >> 3
 int ItemType(const ITEM& item) {
     if (item.type == -1) return -1;
     if (item.type < 0 || item.type >= MAX_ITEM_TYPES) {
-        g_ErrorReport.Write("Equipped item type %d is outside the item table\r\n", item.type);
+        g_ErrorReport.Write("Equipped item type %d is outside the item table\r\n", static_cast<int>(item.type));
         return -1;
     }
     return item.type;

@@ -52,7 +52,8 @@ CItemPrice* CItemPrice::GetInstance() {
 bool CItemPrice::FindPrice(const ITEM* item, int64_t* sellPrice, int64_t* buyPrice) const {
     if (!item) return false;
     const int level = (item->levelOption >> 3) & 15;
-    const int opt = item->excellent >= 64 ? item->excellent - 64 : item->excellent;
+    const int e = item->excellent & 0x7F;  // bit 7 is the ninth index bit
+    const int opt = e >= 64 ? e - 64 : e;
     const ItemPriceEntry* match = nullptr;
     for (const ItemPriceEntry& e : m_Entries) {
         if (e.type != item->type) continue;

@@ -57,10 +57,14 @@ CNewUIItemMng* CNewUIItemMng::GetInstance() {
     return s_manager;
 }
 
+int CNewUIItemMng::GetItemTypeFromBytes(const uint8_t* bytes) {
+    // Index low bits, the ninth index bit in bit 7 of the excellent byte, the group in the high nibble.
+    return (bytes[5] >> 4) * 512 + ((bytes[3] & 0x80) ? 256 : 0) + bytes[0];
+}
+
 ITEM* CNewUIItemMng::CreateItem(const uint8_t* bytes) {
     if (!bytes) return nullptr;
-    // Index low bits, the ninth index bit in bit 7 of the excellent byte, the group in the high nibble.
-    const int type = (bytes[5] >> 4) * 512 + ((bytes[3] & 0x80) ? 256 : 0) + bytes[0];
+    const int type = GetItemTypeFromBytes(bytes);
     return CreateItemFromValues(type / 512, type % 512, bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6],
                                 bytes + 7);
 }
@@ -69,10 +73,11 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
                                           uint8_t excellentByte, uint8_t setByte, uint8_t flagsByte,
                                           uint8_t harmonyByte, const uint8_t* sockets) {
     ITEM* item = new ITEM();
+    item->key = GenerateItemKey();
     item->type = static_cast<int16_t>(group * 512 + index);
     item->levelOption = levelByte;  // kept even for a kind the item table does not describe
     item->durability = durability;
-    item->excellent = excellentByte & 0x7F;
+    item->excellent = excellentByte;
     item->setOption = setByte;
     item->addOption = (flagsByte >> 3) & 1;
     item->harmonyKind = harmonyByte >> 4;
@@ -86,6 +91,7 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
     item->socketBonus = 255;
     if (sockets) {
         item->socketCount = 5;
+        std::copy(sockets, sockets + 5, item->socketBytes);
         for (int i = 0; i < 5; ++i) {
             const uint8_t v = sockets[i];
             if (v == 255) {
@@ -114,22 +120,62 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
 ITEM* CNewUIItemMng::CloneItem(const ITEM* source) {
     if (!source) return nullptr;
     ITEM* item = new ITEM(*source);
+    item->key = GenerateItemKey();
     item->refCount = 1;
     m_Items.push_back(item);
     return item;
 }
 
-void CNewUIItemMng::DeleteItem(ITEM* item) {
-    if (!item) return;
-    if (item->refCount > 1) {
-        --item->refCount;
-        return;
-    }
+ITEM* CNewUIItemMng::AddRef(ITEM* item) {
+    if (item) ++item->refCount;
+    return item;
+}
+
+int CNewUIItemMng::DeleteItem(ITEM* item) {
+    if (!item) return 0;
+    if (item->refCount > 1) return static_cast<int>(--item->refCount);
     item->refCount = 0;
     const auto found = std::find(m_Items.begin(), m_Items.end(), item);
-    if (found == m_Items.end()) return;
+    if (found == m_Items.end()) return 0;
     m_Items.erase(found);
     delete item;
+    return 0;
+}
+
+void CNewUIItemMng::ReleaseItem(ITEM* item) {
+    if (!item) return;
+    // The count is lowered here and again by the delete, which frees the record at zero.
+    if (item->refCount > 0) --item->refCount;
+    if (item->refCount == 0) DeleteItem(item);
+}
+
+void CNewUIItemMng::DeleteAllItems() {
+    for (ITEM* item : m_Items) delete item;
+    m_Items.clear();
+    m_dwKeyWrapCount = 0;
+    m_dwLastKey = 0x80000000u;
+}
+
+uint32_t CNewUIItemMng::FindFreeKey(uint32_t key) const {
+    uint32_t candidate = key + 1;
+    if (m_dwKeyWrapCount == 0) return candidate;
+    // After a restart old records may still hold low keys: skip every key in use.
+    for (bool taken = true; taken; ) {
+        taken = std::any_of(m_Items.begin(), m_Items.end(), [&](const ITEM* i) { return i->key == candidate; });
+        if (taken) ++candidate;
+    }
+    return candidate;
+}
+
+uint32_t CNewUIItemMng::GenerateItemKey() {
+    uint32_t candidate = FindFreeKey(m_dwLastKey);
+    if (candidate > 0x8EFFFFFFu) {
+        m_dwLastKey = 0;
+        ++m_dwKeyWrapCount;
+        candidate = FindFreeKey(0);
+    }
+    m_dwLastKey = candidate;
+    return candidate;
 }
 
 void CNewUIItemMng::Update() {

@@ -748,8 +748,8 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
                 PutSpacer(&line);
             } else {
                 char harmony[TOOLTIP_LINE_LENGTH];
-                std::snprintf(harmony, sizeof harmony, "%s : %d %d %d", Text(2204).c_str(), kind, item->harmonyKind,
-                              item->harmonyLevel);
+                std::snprintf(harmony, sizeof harmony, "%s : %d %d %d", Text(2204).c_str(), kind,
+                              static_cast<int>(item->harmonyKind), static_cast<int>(item->harmonyLevel));
                 PutSpacer(&line);
                 PutTooltipLine(&line, harmony, 5, 1);
                 PutTooltipLine(&line, Text(2205), 5, 0);

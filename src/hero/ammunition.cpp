@@ -87,7 +87,7 @@ void ReloadAmmunition() {
     CNewUIMyInventory* inventory = Inventory();
     ITEM* stack = inventory->FindItemBySlot(slot, 0);
     // One move at a time: while another is outstanding the stack stays in the bag for a later tick.
-    if (!stack || g_EquipmentRequestPending) return;
+    if (!stack || g_bItemMovePending) return;
     // The bag has no grid of its own yet: the stack is held as from nowhere, so a refusal keeps it held.
     if (!CNewUIInventoryCtrl::CreatePickedItem(nullptr, stack)) return;
     ITEM* held = CNewUIInventoryCtrl::GetPickedItem()->GetItem();

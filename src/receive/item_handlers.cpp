@@ -31,7 +31,6 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
 
-uint8_t g_BuyRequestPending = 0;
 char g_szGoldBowmanText[65] = {};
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
@@ -174,7 +173,7 @@ void ReceiveModifyItem(const uint8_t* packet) {
 
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
-    g_EquipmentRequestPending = false;  // the next move may be asked, whatever this answer says
+    g_bItemMovePending = false;  // the next move may be asked, whatever this answer says
     TraceReceive(packet, "ReceiveEquipmentItem");
     PacketReader r = FrameReader(packet);
     r.Seek(3);
@@ -355,6 +354,7 @@ void ReceiveTradeInventory(const uint8_t* packet) {
 
 void ReceiveBuy(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBuy");
+    g_iBuyPendingPrice = 0;  // whatever the result, the next purchase may be asked
 }
 
 void ReceiveSell(const uint8_t* packet) {

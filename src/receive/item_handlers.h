@@ -2,9 +2,6 @@
 #pragma once
 #include <cstdint>
 
-// Set while the answer to a purchase from an NPC shop is awaited; no purchase is asked meanwhile.
-extern uint8_t g_BuyRequestPending;
-
 bool ReceiveInventory(const uint8_t* packet, bool encrypted);  // F3 10
 void ReceiveGetItem(const uint8_t* packet);  // 22
 void ReceiveDropItem(const uint8_t* packet);  // 23

@@ -37,12 +37,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(wire.Open(184));
         m_SavedAttributes = g_HeroAttributes;
-        m_SavedPending = g_EquipmentRequestPending;
+        m_SavedPending = g_bItemMovePending;
         m_Attributes.reset(new HeroAttributes());
         InitHeroAttributes(m_Attributes.get());
         g_HeroAttributes = m_Attributes.get();
         g_HeroAttributes->classCode = 2;
-        g_EquipmentRequestPending = false;
+        g_bItemMovePending = false;
         g_TextTable.AddText(250, "reloaded");
         g_TextTable.AddText(251, "no ammunition");
         // The game scene's windows load their pictures from the sample run folder.
@@ -55,7 +55,7 @@ protected:
         CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_TextTable.RemoveText(250);
         g_TextTable.RemoveText(251);
-        g_EquipmentRequestPending = m_SavedPending;
+        g_bItemMovePending = m_SavedPending;
         g_HeroAttributes = m_SavedAttributes;
     }
     static void ResetWindows() {
@@ -138,7 +138,7 @@ TEST_F(AmmunitionTest, AnEmptyBowHandTakesTheFirstStackOfPageZeroFromTheRight) {
     EXPECT_EQ(move[5], kArrows & 0xFF);
     EXPECT_EQ(move[17], 0);
     EXPECT_EQ(move[18], 0);  // into the right hand
-    EXPECT_TRUE(g_EquipmentRequestPending);
+    EXPECT_TRUE(g_bItemMovePending);
     EXPECT_EQ(Inventory()->FindItemBySlot(46, 0), nullptr);
     EXPECT_EQ(HeldType(), kArrows);
     EXPECT_EQ(Lines("reloaded"), 1);
@@ -165,13 +165,13 @@ TEST_F(AmmunitionTest, ACrossbowsBoltsGoIntoTheLeftHand) {
 TEST_F(AmmunitionTest, AnOutstandingMoveLeavesTheStackInTheBag) {
     Hand(1, kBow);
     Bag(9, kArrows);
-    g_EquipmentRequestPending = true;
+    g_bItemMovePending = true;
     EXPECT_FALSE(CheckHeroAmmunition());
     EXPECT_NE(Inventory()->FindItemBySlot(9, 0), nullptr);
     EXPECT_EQ(HeldType(), -1);
     EXPECT_EQ(Lines("reloaded"), 0);
     EXPECT_TRUE(wire.Quiet());
-    g_EquipmentRequestPending = false;
+    g_bItemMovePending = false;
     EXPECT_FALSE(CheckHeroAmmunition());
     EXPECT_EQ(wire.Next(EncryptedSize(19)).size(), 19u);
     EXPECT_EQ(Inventory()->FindItemBySlot(9, 0), nullptr);

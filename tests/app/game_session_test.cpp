@@ -163,7 +163,8 @@ void PlaySession(HeroAttributes& hero) {
     g_PickupRequest = 7;
     g_iStrengthenValue = 3;
     g_bBattleSoccerActive = 1;
-    g_BuyRequestPending = 1;
+    g_iBuyPendingPrice = 1000;
+    g_bItemMovePending = true;
     g_EventResult.state = 2;
     g_EventResult.firstName[0] = 'A';
     g_iEventTimerKind = 2;
@@ -205,7 +206,8 @@ void ExpectSessionCleared(const HeroAttributes& hero) {
     EXPECT_EQ(g_PickupRequest, -1);
     EXPECT_EQ(g_iStrengthenValue, 0);
     EXPECT_EQ(g_bBattleSoccerActive, 0);
-    EXPECT_EQ(g_BuyRequestPending, 0);
+    EXPECT_EQ(g_iBuyPendingPrice, 0);
+    EXPECT_FALSE(g_bItemMovePending);
     EXPECT_EQ(g_EventResult.state, 0);
     EXPECT_EQ(g_EventResult.firstName[0], 0);
     EXPECT_EQ(g_iEventTimerKind, 0);

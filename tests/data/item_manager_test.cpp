@@ -1,6 +1,8 @@
-// The item manager's own records: freed at the last delete, and once a second when a holder let their
-// count fall to zero; a copy held by value is never freed.
+// The item manager: the wire decode, the item keys, and its own records, freed at the last delete and once
+// a second when a holder let their count fall to zero; a copy held by value is never freed.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "data/item_record.h"
 #include "platform/clock.h"
@@ -46,6 +48,86 @@ TEST_F(ItemManager, DeletingACopyHeldByValueOnlyCountsItDown) {
     EXPECT_EQ(m->GetLiveItemCount(), before + 1);
     m->DeleteItem(made);
     EXPECT_EQ(m->GetLiveItemCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemWire, DecodesTypeLevelDurabilityAndTheWholeExcellentByte) {
+    CNewUIItemMng m;
+    const uint8_t wire[12] = {0x05, 0x18, 0x20, 0x80, 0x00, 0x30, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(CNewUIItemMng::GetItemTypeFromBytes(wire), 1797);
+    ITEM* item = m.CreateItem(wire);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->type, 1797);
+    EXPECT_EQ((item->levelOption >> 3) & 15, 3u);
+    EXPECT_EQ(item->durability, 32);
+    EXPECT_EQ(item->excellent, 0x80);
+    EXPECT_EQ(item->socketCount, 0);
+    EXPECT_EQ(item->refCount, 1u);
+    EXPECT_EQ(m.CreateItem(nullptr), nullptr);
+}
+
+TEST(ItemWire, SplitsSocketBytesUpToTheFirstEnd) {
+    CNewUIItemMng m;
+    const uint8_t sockets[5] = {0x00, 0xFE, 0x66, 0xFF, 0x10};
+    ITEM* item = m.CreateItemFromValues(0, 1, 0, 10, 0, 0, 0, 0x34, sockets);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->socketCount, 3);
+    const uint8_t seeds[3] = {0, 255, 2}, levels[3] = {1, 0, 3};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(item->socketOption[i], seeds[i]) << i;
+        EXPECT_EQ(item->socketLevel[i], levels[i]) << i;
+    }
+    EXPECT_EQ(item->socketBytes[4], 0x10);  // copied, never decoded
+    EXPECT_EQ(item->socketLevel[4], 0);
+}
+
+TEST(ItemKeys, RunFromTheFirstKeyAndWrapPastKeysInUse) {
+    CNewUIItemMng m;
+    ITEM proto{};
+    proto.type = 3;
+    ITEM* first = m.CloneItem(&proto);
+    ITEM* second = m.CloneItem(&proto);
+    EXPECT_EQ(first->key, 0x80000001u);
+    EXPECT_EQ(second->key, 0x80000002u);
+    // Two old records hold the low keys the counter restarts at.
+    first->key = 1;
+    second->key = 2;
+    uint32_t key = 0;
+    while (key != 0x8EFFFFFFu) {
+        key = m.GenerateItemKey();
+        ASSERT_GT(key, 0x80000002u);
+    }
+    EXPECT_EQ(m.GenerateItemKey(), 3u);
+    EXPECT_EQ(m.GenerateItemKey(), 4u);
+}
+
+TEST(ItemCopies, ACloneKeepsEveryFieldButKeyAndCount) {
+    CNewUIItemMng m;
+    ITEM source;
+    std::memset(&source, 0x5A, sizeof source);
+    ITEM* copy = m.CloneItem(&source);
+    EXPECT_NE(copy->key, source.key);
+    EXPECT_EQ(copy->refCount, 1u);
+    copy->key = source.key;
+    copy->refCount = source.refCount;
+    EXPECT_EQ(std::memcmp(copy, &source, sizeof source), 0);
+}
+
+TEST(ItemCopies, DeleteCountsDownAndFreesAtTheLastHolder) {
+    CNewUIItemMng m;
+    ITEM proto{};
+    ITEM* item = m.AddRef(m.CloneItem(&proto));
+    EXPECT_EQ(item->refCount, 2u);
+    EXPECT_EQ(m.DeleteItem(item), 1);
+    EXPECT_EQ(m.GetLiveItemCount(), 1);
+    EXPECT_EQ(m.DeleteItem(item), 0);
+    EXPECT_EQ(m.GetLiveItemCount(), 0);
+    EXPECT_EQ(m.DeleteItem(nullptr), 0);
+    m.ReleaseItem(m.CloneItem(&proto));
+    EXPECT_EQ(m.GetLiveItemCount(), 0);
 }
 
 }  // namespace

@@ -201,11 +201,11 @@ TEST(TooltipFormat, StatisticShortfallsCountBaseAndAddedPoints) {
     ITEM item{};
     item.type = 3;
     item.harmonyLevel = 99;  // no harmony reduction
-    uint16_t* required[] = {&item.requiredStrength, &item.requiredAgility, &item.requiredVitality,
+    ItemField<uint16_t>* required[] = {&item.requiredStrength, &item.requiredAgility, &item.requiredVitality,
                             &item.requiredEnergy, &item.requiredCommand};
     for (int code = 202; code <= 206; ++code) {
         SCOPED_TRACE(code);
-        uint16_t& need = *required[code - 202];
+        ItemField<uint16_t>& need = *required[code - 202];
         need = 50;
         int colour = 9;
         EXPECT_EQ(FormatTooltipValue("%d short", &colour, nullptr, code, &item, nullptr, 0), "");

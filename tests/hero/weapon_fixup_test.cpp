@@ -37,10 +37,10 @@ protected:
         g_Characters[0].Reset();
         g_pHero = &g_Characters[0];
         g_pHero->Class = 1;
-        g_EquipmentRequestPending = false;
+        g_bItemMovePending = false;
     }
     void TearDown() override {
-        g_EquipmentRequestPending = false;
+        g_bItemMovePending = false;
         g_pHero = nullptr;
         g_Characters[0].Reset();
         g_ItemInfo = m_SavedTable;
@@ -202,7 +202,7 @@ TEST_F(WeaponFixupTest, ALoneLeftWeaponMovesRightWithOneRequestAtATime) {
     EXPECT_EQ(g_EquipMoveSource.owner, EQUIP_MOVE_FROM_EQUIPMENT);
     EXPECT_EQ(g_EquipMoveSource.slot, 1);
     EXPECT_EQ(g_EquipMoveSource.extra, 0);
-    EXPECT_TRUE(g_EquipmentRequestPending);
+    EXPECT_TRUE(g_bItemMovePending);
 
     // While that move is unanswered the next weapon still leaves the left hand, unsent.
     m_Hero->equipment[1] = Item(2600);
@@ -211,7 +211,7 @@ TEST_F(WeaponFixupTest, ALoneLeftWeaponMovesRightWithOneRequestAtATime) {
     EXPECT_TRUE(wire.Quiet());
     // The answer frees the next request.
     Answer();
-    EXPECT_FALSE(g_EquipmentRequestPending);
+    EXPECT_FALSE(g_bItemMovePending);
     m_Hero->equipment[1] = Item(2600);
     Click();
     const std::vector<uint8_t> second = wire.Next(EncryptedSize(19));
@@ -234,7 +234,7 @@ TEST_F(WeaponFixupTest, OnlyALoneFittingOneHandedWeaponMoves) {
         {-1, 2600, false, true, true, "a group 5 weapon moves"},
     };
     for (const auto& c : cases) {
-        g_EquipmentRequestPending = false;
+        g_bItemMovePending = false;
         m_Hero->equipment[0] = Item(c.right);
         m_Hero->equipment[1] = Item(c.left);
         g_ItemInfo[c.left].classGrade[1] = c.fits ? 1 : 0;
@@ -245,7 +245,7 @@ TEST_F(WeaponFixupTest, OnlyALoneFittingOneHandedWeaponMoves) {
         Click();
         CNewUIInventoryCtrl::DeletePickedItem();
         EXPECT_EQ(m_Hero->equipment[1].type, c.moves ? -1 : c.left) << c.why;
-        EXPECT_EQ(g_EquipmentRequestPending, c.moves) << c.why;
+        EXPECT_EQ(g_bItemMovePending, c.moves) << c.why;
         if (c.moves) EXPECT_EQ(wire.Next(EncryptedSize(19)).size(), 19u) << c.why;
         g_ItemInfo[c.left].classGrade[1] = 1;
     }

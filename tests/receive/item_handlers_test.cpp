@@ -47,7 +47,7 @@ protected:
         m_Hero.reset(new HeroAttributes());
         InitHeroAttributes(m_Hero.get());
         g_HeroAttributes = m_Hero.get();
-        m_SavedPending = g_EquipmentRequestPending;
+        m_SavedPending = g_bItemMovePending;
         GetNewUISystemLogWindow()->ClearAllLines();
         g_TextTable.AddText(224, "zen");
         g_TextTable.AddText(918, "picked up");
@@ -62,7 +62,7 @@ protected:
         g_TextTable.RemoveText(224);
         g_TextTable.RemoveText(918);
         GetNewUISystemLogWindow()->ClearAllLines();
-        g_EquipmentRequestPending = m_SavedPending;
+        g_bItemMovePending = m_SavedPending;
         g_HeroAttributes = m_SavedHero;
         g_GroundItems[7].Item = ITEM{};
     }
@@ -146,10 +146,10 @@ TEST_F(ItemHandlers, FruitResultsByRow) {
 }
 
 TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
-    g_EquipmentRequestPending = true;
+    g_bItemMovePending = true;
     const std::vector<uint8_t> refused = C1({0x24, 255, 0});
     EXPECT_TRUE(ReceiveEquipmentItem(refused.data(), false));
-    EXPECT_FALSE(g_EquipmentRequestPending);
+    EXPECT_FALSE(g_bItemMovePending);
     EXPECT_EQ(g_HeroAttributes->equipment[0].type, -1);
 
     const struct {
@@ -160,13 +160,13 @@ TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
     } rows[] = {{2, 2, -1, -1}, {12 + 40, -1, 40, -1}, {204 + 3, -1, -1, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.slot);
-        g_EquipmentRequestPending = true;
+        g_bItemMovePending = true;
         std::vector<uint8_t> body = {0x24, 0, static_cast<uint8_t>(row.slot)};
         const std::vector<uint8_t> item = WireItem(7, 2);
         body.insert(body.end(), item.begin(), item.end());
         const std::vector<uint8_t> f = C1(body);
         EXPECT_TRUE(ReceiveEquipmentItem(f.data(), false));
-        EXPECT_FALSE(g_EquipmentRequestPending);
+        EXPECT_FALSE(g_bItemMovePending);
         if (row.equipment >= 0) EXPECT_EQ(g_HeroAttributes->equipment[row.equipment].type, 7 * 512 + 2);
         if (row.bag >= 0) ASSERT_NE(Inventory()->FindItemBySlot(row.bag, 0), nullptr);
         if (row.shop >= 0) ASSERT_NE(GetNewUIMyShopInventory()->FindItem(row.shop), nullptr);

@@ -18,7 +18,8 @@
 
 int32_t g_iRepairMode = 0;
 int32_t g_RepairTooltipState = 0;
-bool g_EquipmentRequestPending = false;
+bool g_bItemMovePending = false;
+int32_t g_iBuyPendingPrice = 0;
 ITEM g_EquipMoveItem = {};
 EquipMoveSource g_EquipMoveSource = {0, 0, 0};
 
@@ -44,8 +45,8 @@ void WriteItemWireBytes(const ITEM& item, uint8_t* out) {
 }
 
 bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot) {
-    if (g_EquipmentRequestPending || !item) return false;
-    g_EquipmentRequestPending = true;
+    if (g_bItemMovePending || !item) return false;
+    g_bItemMovePending = true;
     uint8_t bytes[ITEM_WIRE_SIZE];
     WriteItemWireBytes(*item, bytes);
     CStreamPacketEngine e;
@@ -58,6 +59,17 @@ bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int 
                                             srcWindow, dstWindow, item->type & 0x1FFF,
                                             static_cast<int>(item->levelOption), item->durability);
     return true;
+}
+
+void SendRequestBuy(int stockSlot, int price) {
+    if (g_iBuyPendingPrice != 0) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x32);
+    e.AddByte(static_cast<uint8_t>(stockSlot));
+    e.Send(true, false);
+    // A purchase at price 0 blocks nothing: the guard is the price itself.
+    g_iBuyPendingPrice = price;
+    CvaskConsoleDebug::GetInstance()->Write(1, "0x32 [SendRequestBuy(%d)]", stockSlot);
 }
 
 bool CNewUIMyInventory::CanEquip(int slot, const ITEM* item) {

@@ -27,7 +27,7 @@ struct EquipMoveSource {
 constexpr int EQUIP_MOVE_FROM_EQUIPMENT = 1;  // owner marker of the hero's equipment
 
 // One item move at a time for the whole client: set by the request, cleared by its answer.
-extern bool g_EquipmentRequestPending;
+extern bool g_bItemMovePending;
 extern ITEM g_EquipMoveItem;
 extern EquipMoveSource g_EquipMoveSource;
 
@@ -36,6 +36,10 @@ void WriteItemWireBytes(const ITEM& item, uint8_t* out);
 // C3 0x24 [srcWindow][srcSlot][item, 12 bytes][dstWindow][dstSlot]; nothing while a move is
 // outstanding or without an item. True when it sent.
 bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot);
+// Price of the NPC-shop purchase waiting for its answer, 0 when none.
+extern int32_t g_iBuyPendingPrice;
+// Asks for the shop item at stockSlot (row x 8 + column); nothing is sent while a purchase is unanswered.
+void SendRequestBuy(int stockSlot, int price);
 
 // Empties the hero's 12 equipment slots and the inventory's bag.
 void ClearAllItems();
