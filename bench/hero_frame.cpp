@@ -64,7 +64,7 @@ void RunHeroFrames(benchmark::State& state, int players, bool fullPools, bool on
     const std::vector<uint8_t> answer = BenchJoinAnswer();
     ReceiveJoinMapServer(answer.data(), false);
     InitPathFinder();
-    g_iWorldEnterHold = 0;
+    g_WarpWaitTicks = 0;
     // Monsters and NPCs around the hero, every fifth an NPC; half of them walk about.
     for (int i = 0; i < kInView; ++i) {
         const uint8_t x = static_cast<uint8_t>(118 + (i % 10) * 2), y = static_cast<uint8_t>(118 + (i / 10) * 3);

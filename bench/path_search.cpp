@@ -33,7 +33,6 @@ bool Free(int x, int y) { return g_TerrainAttribute[y * TERRAIN_SIZE + x] == 0; 
 // Clicks 8 to 12 tiles away whose way the strict search finds.
 std::vector<Click> Clicks() {
     std::vector<Click> clicks;
-    CharacterPath path{};
     uint32_t seed = 7u;
     while (clicks.size() < 64) {
         seed = seed * 1664525u + 1013904223u;

@@ -28,7 +28,7 @@ void BM_WorldEntry(benchmark::State& state) {
         // The game scene as the loading screen leaves it, its join request already sent.
         g_iSceneState = 5;
         g_iSceneStep = 60;
-        g_iWorldEnterHold = 9999999;
+        g_WarpWaitTicks = 9999999;
         g_bMainSceneInit = true;
         g_bSceneReady = false;
         g_MapManager.WorldActive = -1;
