@@ -57,11 +57,7 @@ bool CCursedTempleProgressMsgBox::Update() {
 }
 
 bool CCursedTempleProgressMsgBox::Render() {
-    const int lines = static_cast<int>(m_Body.lines.size());
-    RenderMsgBoxFrame(*this, std::max(0, lines - static_cast<int>(MSGBOX_FREE_LINES)));
-    m_Body.RenderLines(*this, GetX() + MSGBOX_WIDTH / 2);
-    m_Timer.Render(*this);
-    DisableAlphaBlend();
+    RenderProgressMsgBox(*this, m_Body, m_Timer);
     return true;
 }
 

@@ -60,12 +60,16 @@ bool CProgressMsgBox::Update() {
     return true;
 }
 
-bool CProgressMsgBox::Render() {
-    const int lines = static_cast<int>(m_Body.lines.size());
-    RenderMsgBoxFrame(*this, std::max(0, lines - static_cast<int>(MSGBOX_FREE_LINES)));
-    m_Body.RenderLines(*this, GetX() + MSGBOX_WIDTH / 2);
-    m_Timer.Render(*this);
+void RenderProgressMsgBox(CNewUIMessageBoxBase& box, MsgBoxBody& body, const MsgBoxProgressTimer& timer) {
+    const int lines = static_cast<int>(body.lines.size());
+    RenderMsgBoxFrame(box, std::max(0, lines - static_cast<int>(MSGBOX_FREE_LINES)));
+    body.RenderLines(box, box.GetX() + MSGBOX_WIDTH / 2);
+    timer.Render(box);
     DisableAlphaBlend();
+}
+
+bool CProgressMsgBox::Render() {
+    RenderProgressMsgBox(*this, m_Body, m_Timer);
     return true;
 }
 

@@ -30,6 +30,9 @@ struct MsgBoxProgressTimer {
 };
 
 // The box's wrapped lines, its frame growing with them, and the bar; Update uses the item hot keys.
+// A progress box as both kinds draw it: the frame sized to its lines, the lines, the bar.
+void RenderProgressMsgBox(CNewUIMessageBoxBase& box, MsgBoxBody& body, const MsgBoxProgressTimer& timer);
+
 class CProgressMsgBox : public CNewUIMessageBoxBase {
 public:
     CProgressMsgBox() = default;
