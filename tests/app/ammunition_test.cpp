@@ -18,7 +18,7 @@
 
 namespace {
 
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 constexpr int kBow = 2048, kCrossbow = 2056, kArrows = 2063, kBolts = 2055;
 

@@ -19,7 +19,7 @@ namespace {
 constexpr uint32_t kStart = 100000;
 
 // An encrypted request's size on the wire for its plain frame size.
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 std::vector<uint8_t> Magic(int skill, int key) {
     return {0xC1, 0x07, 0x19, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill),

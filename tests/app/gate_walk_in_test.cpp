@@ -29,7 +29,7 @@
 
 namespace {
 
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 constexpr int kGates = 512;
 constexpr uint32_t kNow = 500000;
 

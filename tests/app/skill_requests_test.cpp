@@ -27,7 +27,7 @@
 
 namespace {
 
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 // A wire item of group and index (index below 256).
 std::vector<uint8_t> WireItem(int group, int index) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 class HeroRequestLayout : public ::testing::Test {
 protected:

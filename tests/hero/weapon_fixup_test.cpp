@@ -21,7 +21,7 @@
 
 namespace {
 
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 // A private item table and hero record, the old ones put back afterwards.
 class EquipFixture : public ::testing::Test {

@@ -10,6 +10,10 @@
 
 namespace nettest {
 
+// What an encrypted request of `plain` bytes takes on the wire: a two-byte head, then 11 bytes for
+// each 8-byte block of the rest.
+inline size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+
 class RequestWire {
 public:
     // Points g_pSocketClient at a fresh link to the peer; false when the link did not come up.

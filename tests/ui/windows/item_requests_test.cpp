@@ -10,7 +10,7 @@
 namespace {
 
 // An encrypted frame's size on the wire for a plain frame of the given size.
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 class ItemRequests : public ::testing::Test {
 protected:
