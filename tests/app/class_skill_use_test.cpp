@@ -6,7 +6,10 @@
 #include "hero/class2_skill_use.h"
 #include "hero/class2_weapon_skill.h"
 #include "hero/class6_skill_use.h"
+#include "effects/effect_pool.h"
+#include "effects/skill_effect_mgr.h"
 #include "ui/framework/item_msgbox.h"
+#include "world/upcalls.h"
 
 namespace {
 
@@ -106,6 +109,41 @@ TEST_F(Class2SkillUseTest, BowShotsCarryTheirHeadingBytes) {
         EXPECT_EQ(g_AreaSkill, c.skill);
         m_Attributes->coolDowns[5] = 0;
     }
+}
+
+// Every live effect of the type, in either pool, by place.
+std::vector<std::vector<float>> EffectsOfType(int type) {
+    std::vector<std::vector<float>> at;
+    auto add = [&](const OBJECT& o) {
+        if (o.Live && o.Type == type) at.push_back({o.Position[0], o.Position[1], o.Position[2]});
+    };
+    for (const OBJECT& o : g_EffectPool) add(o);
+    for (int i = 0; i < MAX_SKILL_EFFECTS; ++i) add(*g_SkillEffectMgr.GetEffect(i));
+    return at;
+}
+
+TEST_F(Class2SkillUseTest, TheArrowStormAndTheCallOpenWithTheirEffectsInTheHerosFrame) {
+    ClearEffectPools();
+    Hero().Class = 2;
+    HoldBow(true);
+    // The target straight along -y: heading 0, so the hero's frame is the world's.
+    Target(100, 97, 0x0456);
+    g_SelectedCharacter = 3;
+    Learn(5, 235);
+    const float x = 10050.0f, y = 10050.0f;
+    UseClass2Skill(&Hero(), 235, 3.0f);
+    EXPECT_FLOAT_EQ(Hero().Object.Angle[2], 0.0f);
+    using Places = std::vector<std::vector<float>>;
+    EXPECT_EQ(EffectsOfType(9513), (Places{{x, y + 20.0f, 0.0f}, {x, y + 20.0f, 0.0f}}));
+    EXPECT_EQ(EffectsOfType(9511), (Places{{x, y, 0.0f}, {x, y, 0.0f}, {x, y, 0.0f}}));
+    EXPECT_EQ(EffectsOfType(9512), (Places{{x, y + 20.0f, 0.0f}, {x, y + 20.0f, 0.0f}}));
+    EXPECT_EQ(EffectsOfType(402), (Places{{x, y - 120.0f, 145.0f}}));
+    EXPECT_EQ(Requests().size(), 1u);
+    Learn(6, 234);
+    UseClass2Skill(&Hero(), 234, 3.0f);
+    EXPECT_EQ(EffectsOfType(32291), (Places{{x, y - 220.0f, 130.0f}}));
+    EXPECT_EQ(Hero().Object.CurrentAction, 246);
+    ClearEffectPools();
 }
 
 TEST_F(Class2SkillUseTest, SelfSkillsKeepToTheirWorlds) {
