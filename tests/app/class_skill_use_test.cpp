@@ -240,6 +240,34 @@ TEST_F(Class6SkillUseTest, TheGroupsCastWalkOrWait) {
     }
 }
 
+TEST_F(Class6SkillUseTest, SkillSeventySixBeyondReachWalksOnlyForAQueuedTarget) {
+    Hero().Class = 6;
+    Learn(7, 76);
+    const struct {
+        const char* what;
+        uint8_t kind;  // 2, a monster, may be attacked; 1, a player, not without a rule
+        bool walks;
+        int held;
+    } cases[] = {
+        {"no attackable target: the repetition ends", 1, false, -1},
+        {"a queued target: only the walking flag", 2, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Target(110, 100, 0x0456).Object.Kind = c.kind;
+        g_SelectedCharacter = 3;
+        m_Attributes->coolDowns[7] = 0;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        g_HeldAttackMode = 2;
+        UseClass6Skill(&Hero(), 76, 3.0f);
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, 0) << "no pending action for the point";
+        EXPECT_EQ(g_HeldAttackMode, c.held);
+        EXPECT_TRUE(wire.Quiet());
+    }
+}
+
 TEST_F(Class6SkillUseTest, TheRightButtonInTheGameTickCastsTheSkillOfTheMoment) {
     Hero().Class = 6;
     Learn(2, 263);

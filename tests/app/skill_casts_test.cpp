@@ -3,6 +3,8 @@
 #include "skill_cast_fixture.h"
 
 #include "hero/skill_casts.h"
+#include "hero/skill_range.h"
+#include "hero/skill_target_point.h"
 #include "world/terrain_queries.h"
 
 namespace {
@@ -110,6 +112,59 @@ TEST_F(TargetedCastTest, AQueuedTargetOffTheTableCastsNothing) {
         }
     }
     EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(TargetedCastTest, AHandSkillOnTheSelectionCastsInReachAndWalksBeyond) {
+    ITEM hand{};
+    const struct {
+        const char* what;
+        int targetX, world, skill;
+        bool casts, walks;
+    } cases[] = {
+        {"in reach: cast at once", 103, 0, 21, true, false},
+        {"beyond reach: a walk with the skill queued", 108, 0, 21, false, true},
+        {"a Vivar Urazid world holds skills 19 to 23 to 1.8", 102, 11, 21, false, true},
+        {"other skills keep their reach there", 102, 11, 24, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ManualClockAdvance(1000);
+        g_MapManager.WorldActive = c.world;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        Target(c.targetX, 100, 0x0456);
+        g_SelectedCharacter = 3;
+        EXPECT_TRUE(UseSkillOnTarget(&Hero(), &Hero().Object, &hand, c.skill));
+        EXPECT_EQ(g_QueuedSkillIsSlot, 0);
+        EXPECT_EQ(g_QueuedSkill, c.skill);
+        EXPECT_EQ(g_QueuedSkillTarget, 3);
+        EXPECT_EQ(Hero().Moving == 1 && Hero().PendingAction == 5, c.walks);
+        const std::vector<Frame> sent = Requests();
+        EXPECT_EQ(!sent.empty() && sent[0] == Magic(c.skill, 0x0456), c.casts);
+    }
+    g_SelectedCharacter = -1;
+    EXPECT_FALSE(UseSkillOnTarget(&Hero(), &Hero().Object, &hand, 21)) << "nothing selected";
+    EXPECT_FALSE(UseSkillOnTarget(&Hero(), &Hero().Object, nullptr, 21)) << "no hand item";
+}
+
+TEST_F(TargetedCastTest, TheTargetPointOfASelectedCharacterIsItsTileAndPosition) {
+    CHARACTER& t = Target(107, 93);
+    t.Object.Position[2] = 40.0f;
+    for (int selected : {3, 400}) {
+        SCOPED_TRACE(selected);
+        g_SelectedCharacter = selected;
+        g_TargetX = g_TargetY = 0;
+        const bool found = GetSkillTargetPoint(&Hero());
+        if (selected != 3) {
+            EXPECT_NE(g_TargetX, 107) << "an index off the table is no selection";
+            continue;
+        }
+        EXPECT_TRUE(found);
+        EXPECT_EQ(g_TargetX, 107);
+        EXPECT_EQ(g_TargetY, 93);
+        EXPECT_EQ(std::vector<float>(Hero().SkillTargetPosition, Hero().SkillTargetPosition + 3),
+                  (std::vector<float>{10750.0f, 9350.0f, 40.0f}));
+    }
 }
 
 using MagicCastTest = SkillCastTest;
