@@ -25,6 +25,7 @@
 #include "characters/upcalls.h"
 #include "characters/weapon_level_effects.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
@@ -347,12 +348,6 @@ bool WearsCape(CHARACTER* c, const OBJECT* o, float colour[3]) {
 }
 
 bool IsWhite(const float colour[3]) { return colour[0] == 1.0f && colour[1] == 1.0f && colour[2] == 1.0f; }
-
-bool IsOneOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
 
 // The pieces of the cape the character does not show this frame, as bits.
 unsigned HiddenCapePieces(const CHARACTER* c, const OBJECT* o, const float colour[3]) {

@@ -8,6 +8,7 @@
 #include "characters/skill_release_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -82,12 +83,6 @@ inline Release BeginRelease(CHARACTER* c, OBJECT* o, float light[3]) {
 inline CHARACTER* TargetOf(const CHARACTER* c) {
     if (c->TargetIndex < 0 || c->TargetIndex >= MAX_CHARACTERS) return nullptr;
     return &g_Characters[c->TargetIndex];
-}
-
-inline bool IsOneOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
 }
 
 }  // namespace skill_release

@@ -22,6 +22,7 @@
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"
 #include "hero/requests/skill_requests.h"
+#include "hero/skill_cast_common.h"
 #include "hero/skill_casts.h"
 #include "hero/skill_range.h"
 #include "hero/upcalls.h"
@@ -158,12 +159,6 @@ SkillGroup GroupOf(int s) {
         return SkillGroup::Class6;
     if (s == 55) return SkillGroup::Skill55;
     return SkillGroup::None;
-}
-
-int QueuedSkillNumber() {
-    if (!g_QueuedSkillIsSlot) return g_QueuedSkill;
-    if (!g_HeroAttributes || g_QueuedSkill < 0 || g_QueuedSkill >= MAX_HERO_SKILLS) return 0;
-    return g_HeroAttributes->skills[g_QueuedSkill];
 }
 
 void CastQueuedSkill(CHARACTER& hero) {

@@ -1,4 +1,4 @@
-// The per-tick skill dispatcher of the hero (least form: no skill is used yet).
+// The per-tick skill dispatcher of the hero (least form: the right button uses the skill of the moment).
 #pragma once
 
 struct CHARACTER;

@@ -3,8 +3,15 @@
 
 #include <cmath>
 
+#include "characters/path_finder.h"
+#include "data/item_record.h"
 #include "data/object_records.h"
+#include "data/skill_manager.h"
+#include "data/world_number.h"
 #include "hero/hero_control.h"
+#include "hero/requests/hero_walk.h"
+#include "hero/skill_casts.h"
+#include "hero/upcalls.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 
@@ -60,4 +67,27 @@ bool HasLineOfSight(int x1, int y1, int x2, int y2) {
 
 void CancelCharacterMove(CHARACTER* character, int flag) {
     if (character && flag == 1) character->Moving = 0;
+}
+
+bool UseSkillOnTarget(CHARACTER* hero, OBJECT* heroObject, const ITEM* handItem, int skill) {
+    if (!hero || !heroObject || !handItem) return false;
+    if (g_SelectedCharacter < 0 || g_SelectedCharacter >= MAX_CHARACTERS) return false;
+    const CHARACTER& target = g_Characters[g_SelectedCharacter];
+    g_TargetX = target.PositionX;
+    g_TargetY = target.PositionY;
+    g_QueuedSkillIsSlot = 0;
+    g_QueuedSkill = skill;
+    g_QueuedSkillTarget = g_SelectedCharacter;
+    float range = CSkillManager::GetSkillDistance(skill, hero);
+    if (skill >= 19 && skill <= 23 && CMapManager::IsBloodCastle(g_MapManager.WorldActive)) range = 1.8f;
+    if (IsWithinRange(hero, g_TargetX, g_TargetY, range)) {
+        CastTargetSkill(hero, heroObject);
+        return true;
+    }
+    if (!FindPathTo(hero->PositionX, hero->PositionY, g_TargetX, g_TargetY, &hero->Path, range, 2)) return false;
+    if (!IsHelperAttackBlocked()) return false;
+    hero->Moving = 1;
+    hero->PendingAction = 5;
+    BeginHeroWalk(hero, heroObject);
+    return true;
 }

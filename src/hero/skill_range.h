@@ -2,6 +2,8 @@
 #pragma once
 
 struct CHARACTER;
+struct OBJECT;
+struct ITEM;
 
 // The character's tile lies at most range tiles from (x, y); false without a character.
 bool IsWithinRange(CHARACTER* character, int x, int y, float range);
@@ -10,3 +12,8 @@ bool IsWithinRange(CHARACTER* character, int x, int y, float range);
 bool HasLineOfSight(int x1, int y1, int x2, int y2);
 // Flag 1 clears the character's walking flag; anything else does nothing.
 void CancelCharacterMove(CHARACTER* character, int flag);
+// A hand skill on the selected character: the skill is queued by number on it, cast at once when its
+// tile is in the skill's reach (1.8 for skills 19 to 23 in a Vivar Urazid world), else the hero walks to
+// it with pending action 5 when a path exists and the helper is not driving. False when nothing
+// happened (a null argument, no selection, no path).
+bool UseSkillOnTarget(CHARACTER* hero, OBJECT* heroObject, const ITEM* handItem, int skill);

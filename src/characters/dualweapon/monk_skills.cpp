@@ -10,6 +10,7 @@
 #include "characters/upcalls.h"
 #include "core/constants/maker_word.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/text_search.h"
 #include "data/hero_attributes.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr float TILE = 100.0f;
 constexpr uint16_t TILE_CLOSED = 0x0004 | 0x0008;
 constexpr float NO_WINDOW_END = 9999.0f;
-
-bool IsOneOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
 
 // The tile byte of a world coordinate; a coordinate far off the map gives tile 0.
 uint8_t TileByte(float v) {

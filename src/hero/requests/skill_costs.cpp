@@ -43,10 +43,11 @@ void UseManaPotionForSkill() {
     PlayPotionSound(inventory->FindItemBySlot(slot, 0));
 }
 
-bool CheckSkillCost(int skill) {
+bool CheckSkillCost(int skill, int extraMana) {
     if (!g_HeroAttributes || !g_pHero) return false;
     int manaCost = 0, abilityCost = 0;
     CSkillManager::GetSkillInfo(skill, nullptr, &manaCost, nullptr, &abilityCost);
+    manaCost += extraMana;
     if (g_HeroAttributes->mana < manaCost) {
         UseManaPotionForSkill();
         return false;

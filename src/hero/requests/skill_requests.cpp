@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "characters/upcalls.h"
+#include "core/one_of.h"
 #include "world/upcalls.h"
 #include "core/constants/maker_word.h"
 #include "core/debug_console.h"
@@ -22,12 +23,6 @@ int32_t g_AreaSkill = 0;
 namespace {
 
 constexpr int64_t REQUEST_GAP_MS = 300;
-
-bool IsOneOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
 
 void AddWord(CStreamPacketEngine& e, int value) {
     e.AddByte(static_cast<uint8_t>(value >> 8)).AddByte(static_cast<uint8_t>(value));
@@ -49,9 +44,10 @@ bool IsSkillUsable(OBJECT* object, int skill) {
 
 bool HeroNameHasMakerWord() { return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD_LOWER); }
 
-// The dual-weapon senders spell the word with a capital.
-static bool HeroNameHasCapitalMakerWord() {
-    return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD);
+bool HeroNameHasCapitalMakerWord() { return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD); }
+
+static bool HeroNameHas(const char* makerWord) {
+    return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, makerWord);
 }
 
 bool IsSkillWithoutRequestDelay(int skill) {
@@ -76,6 +72,12 @@ void SendRequestMagic(int skill, int targetKey) {
     CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
 }
 
+bool SendRequestMagicUnderRules(int skill, int targetKey, const char* makerWord) {
+    if (!IsSkillAllowedOnMap(skill) || HeroNameHas(makerWord) || !CheckSkillRequestGap(skill)) return false;
+    SendRequestMagic(skill, targetKey);
+    return true;
+}
+
 namespace {
 
 void SendAreaRequest(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7, int targetKey,
@@ -92,18 +94,17 @@ void SendAreaRequest(int skill, int tileX, int tileY, uint8_t heading, uint8_t b
 
 }  // namespace
 
-void SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial) {
-    if (HeroNameHasCapitalMakerWord()) return;
+bool SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
+                          int targetKey, uint8_t serial, const char* makerWord) {
+    if (HeroNameHas(makerWord)) return false;
+    g_AreaSkill = skill;
     SendAreaRequest(skill, tileX, tileY, heading, byte6, byte7, targetKey, serial);
+    return true;
 }
 
 bool SendRequestAreaSkill(int skill, int tileX, int tileY, uint8_t angle, uint8_t byte6, uint8_t byte7, int targetKey,
                           uint8_t serial) {
-    if (HeroNameHasMakerWord()) return false;
-    g_AreaSkill = skill;
-    SendAreaRequest(skill, tileX, tileY, angle, byte6, byte7, targetKey, serial);
-    return true;
+    return SendRequestAreaMagic(skill, tileX, tileY, angle, byte6, byte7, targetKey, serial, MAKER_WORD_LOWER);
 }
 
 void SendRequestStraightAttack(int skill, int targetKey) {

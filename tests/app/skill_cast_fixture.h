@@ -1,0 +1,100 @@
+// The hero on open ground with the loopback wire (the arrival fixture), plus what the skill casts
+// read: the request time, the serials, the hero's key, the selection, a manual clock and the frames
+// read back whole by their size byte.
+#pragma once
+#include "hero_arrival_fixture.h"
+
+#include "characters/dualweapon/monk_system.h"
+#include "effects/magic_serial.h"
+#include "hero/mouse_picking.h"
+#include "hero/requests/skill_requests.h"
+#include "hero/skill_cast_common.h"
+#include "net/game_session.h"
+#include "platform/clock.h"
+
+namespace cast_test {
+
+using Frame = std::vector<uint8_t>;
+
+class SkillCastTest : public arrival_test::HeroArrivalTest {
+protected:
+    void SetUp() override {
+        arrival_test::HeroArrivalTest::SetUp();
+        m_SavedHeroKey = g_HeroKey;
+        m_SavedSelected = g_SelectedCharacter;
+        m_SavedHeld = g_HeldAttackMode;
+        g_HeroKey = 0x0777;
+        g_SelectedCharacter = -1;
+        g_SkillRequestTick = 0;
+        g_AreaSkill = 0;
+        g_MagicSerial = 0;
+        g_HeroAreaSerial = 0;
+        g_PotionUseDelay = 0;
+        platform::UseManualClock(100000);
+        std::strcpy(Hero().Name, "Brannoc");
+        Hero().Object.Kind = 1;
+        m_Attributes->mana = 1000;
+        g_MonkSystem.ClearTargets();
+        g_MonkSystem.SetEffectWindow(0.0f, 0.0f, 0);
+        g_MonkSystem.ResetSkillFlag();
+    }
+    void TearDown() override {
+        g_MonkSystem.ClearTargets();
+        g_MonkSystem.SetEffectWindow(0.0f, 0.0f, 0);
+        g_MonkSystem.ResetSkillFlag();
+        platform::ResetClockHooks();
+        g_SkillRequestTick = 0;
+        g_AreaSkill = 0;
+        g_MagicSerial = 0;
+        g_HeroAreaSerial = 0;
+        g_PotionUseDelay = 0;
+        g_HeroKey = m_SavedHeroKey;
+        g_SelectedCharacter = m_SavedSelected;
+        g_HeldAttackMode = m_SavedHeld;
+        arrival_test::HeroArrivalTest::TearDown();
+    }
+    // The next request whole, by the size byte of its C1 or C3 frame; empty when none came.
+    Frame NextRequest(int timeoutMs = 2000) {
+        if (wire.pending.size() < 2) {
+            const Frame more = wire.peer->Receive(2 - wire.pending.size(), timeoutMs);
+            wire.pending.insert(wire.pending.end(), more.begin(), more.end());
+        }
+        if (wire.pending.size() < 2) return {};
+        return wire.Next(wire.pending[1], timeoutMs);
+    }
+    // Every request until the wire stays quiet.
+    std::vector<Frame> Requests() {
+        std::vector<Frame> all;
+        for (Frame f = NextRequest(300); !f.empty(); f = NextRequest(300)) all.push_back(f);
+        return all;
+    }
+    // Queues the skill by number on character 3.
+    static void Queue(int skill, int target = 3) {
+        g_QueuedSkillIsSlot = 0;
+        g_QueuedSkill = skill;
+        g_QueuedSkillTarget = target;
+    }
+    // The hero's skill list holds the skill in the slot, which becomes its current slot.
+    void Learn(int slot, int skill) {
+        m_Attributes->skills[slot] = static_cast<uint16_t>(skill);
+        Hero().SkillSlot = static_cast<uint8_t>(slot);
+    }
+    // A bow in the left hand and arrows in the right, on the hero and in its attributes.
+    void HoldBow(bool arrows) {
+        m_Attributes->equipment[1].type = 2048;
+        m_Attributes->equipment[0].type = static_cast<int16_t>(arrows ? 2063 : -1);
+        m_Attributes->equipment[0].durability = arrows ? 20 : 0;
+        Hero().Weapon[1].Type = 2048 + 1137;
+        Hero().Weapon[0].Type = static_cast<int16_t>(arrows ? 2063 + 1137 : -1);
+    }
+    static Frame Magic(int skill, int key) {
+        return {0xC1, 7, 0x19, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill),
+                static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+    }
+
+    uint16_t m_SavedHeroKey = 0;
+    int m_SavedSelected = -1;
+    int m_SavedHeld = -1;
+};
+
+}  // namespace cast_test
