@@ -39,7 +39,7 @@ xdotool windowfocus --sync "$WID"
 xdotool key Return
 sleep 0.5
 xdotool type --delay 60 "hello there"
-sleep 0.3
+shot typing
 xdotool key Return
 LINE="gs C1 00 -- [$(name_field "$NAME") $(hex "hello there") 00]"
 wait_dev "^$(printf '%s' "$LINE" | sed 's/\[/\\[/; s/\]/\\]/')\$"

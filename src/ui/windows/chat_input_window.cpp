@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "core/mouse_state.h"
 #include "core/draw_2d.h"
 #include "core/language_helper.h"
 #include "core/screen_size.h"
@@ -18,6 +20,7 @@
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/ime_control.h"
+#include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/key_state_table.h"
@@ -42,6 +45,22 @@ constexpr size_t kLineBuffer = 91;
 constexpr size_t kWireText = 90;
 constexpr int kCodePageUtf8 = 65001;
 constexpr int kFirstF = platform::VK_F1;
+constexpr int kButton = 27, kButtonHeight = 26;
+
+constexpr int TEXTURE_CHAT_BACK = 31278;
+constexpr int TEXTURE_CHAT_KIND_ON = 31279;  // four, by chat kind
+constexpr int TEXTURE_CHAT_WHISPER_ON = 31283;
+constexpr int TEXTURE_CHAT_SYSTEM_ON = 31284;
+constexpr int TEXTURE_CHAT_CHAT_ON = 31285;
+constexpr int TEXTURE_CHAT_FRAME_ON = 31286;
+constexpr int TEXTURE_CHAT_FRAME_SIZE = 31287;
+constexpr int TEXTURE_CHAT_FRAME_ALPHA = 31288;
+const char* const kImageFiles[] = {
+    "Interface\\newui_chat_back.jpg",      "Interface\\newui_chat_normal_on.jpg", "Interface\\newui_chat_party_on.jpg",
+    "Interface\\newui_chat_guild_on.jpg",  "Interface\\newui_chat_gens_on.jpg",   "Interface\\newui_chat_whisper_on.jpg",
+    "Interface\\newui_chat_system_on.jpg", "Interface\\newui_chat_chat_on.jpg",   "Interface\\newui_chat_frame_on.jpg",
+    "Interface\\newui_chat_btn_size.jpg",  "Interface\\newui_chat_btn_alpha.jpg",
+};
 
 bool StartsWith(const char* line, const char* word) { return word[0] && std::strncmp(line, word, std::strlen(word)) == 0; }
 
@@ -135,6 +154,9 @@ bool CNewUIChatInputBox::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_pChatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
     m_pSystemLog = GetNewUISystemLogWindow();
     InitBoxes();
+    for (int i = 0; i < 11; ++i)
+        LoadBitmap(kImageFiles[i], static_cast<uint32_t>(TEXTURE_CHAT_BACK + i), GL_LINEAR, GL_CLAMP_TO_EDGE);
+    m_bImagesLoaded = true;
     SetPos(x, y);
     m_iChatKind = 0;
     return true;
@@ -144,7 +166,7 @@ void CNewUIChatInputBox::InitBoxes() {
     void* parent = platform::NativeMainWindow();
     m_MessageBox.Init(parent, 176, 14, kMessageLength - 1, 0);
     m_WhisperBox.Init(parent, 50, 14, kNameBytes, 0);
-    m_MessageBox.SetTextColor(255, 255, 255, 255);
+    m_MessageBox.SetTextColor(255, 255, 230, 210);
     m_WhisperBox.SetTextColor(255, 200, 200, 200);
     for (CUITextInputBox* box : {&m_MessageBox, &m_WhisperBox}) {
         box->SetBackColor(0, 0, 0, 25);
@@ -156,6 +178,9 @@ void CNewUIChatInputBox::InitBoxes() {
 }
 
 void CNewUIChatInputBox::Release() {
+    if (m_bImagesLoaded)
+        for (int i = 0; i < 11; ++i) DeleteBitmap(static_cast<uint32_t>(TEXTURE_CHAT_BACK + i));
+    m_bImagesLoaded = false;
     m_MessageHistory.clear();
     m_WhisperHistory.clear();
     m_MessageBox.Release();
@@ -198,6 +223,18 @@ bool CNewUIChatInputBox::ClosingProcess() {
 bool CNewUIChatInputBox::Render() {
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
+    const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
+    RenderImage(TEXTURE_CHAT_BACK, x, y, kWidth, kHeight);
+    RenderImage(TEXTURE_CHAT_KIND_ON + m_iChatKind, x + static_cast<float>(kButton * m_iChatKind), y, kButton,
+                kButtonHeight);
+    if (m_bWhisperBlocked) RenderImage(TEXTURE_CHAT_WHISPER_ON, x + 114, y, kButton, kButtonHeight);
+    if (m_bChatLogShown) RenderImage(TEXTURE_CHAT_CHAT_ON, x + 168, y, kButton, kButtonHeight);
+    if (m_bSystemLogShown) RenderImage(TEXTURE_CHAT_SYSTEM_ON, x + 141, y, kButton, kButtonHeight);
+    if (m_pChatLog && m_pChatLog->IsFrameShown()) {
+        RenderImage(TEXTURE_CHAT_FRAME_ON, x + 200, y, kButton, kButtonHeight);
+        RenderImageAt(TEXTURE_CHAT_FRAME_SIZE, x + 227, y, kButton, kButtonHeight, 0, 0);
+        RenderImageAt(TEXTURE_CHAT_FRAME_ALPHA, x + 254, y, kButton, kButtonHeight, 0, 0);
+    }
     m_MessageBox.Render();
     m_WhisperBox.Render();
     if (!m_bWhisperBoxShown) {
@@ -231,7 +268,39 @@ bool CNewUIChatInputBox::Update() {
 
 bool CNewUIChatInputBox::UpdateMouseEvent() {
     if (!CNewUISystem::GetInstance()->IsVisible(GetInterfaceId())) return true;
-    return !IsMouseInBox(GetX(), GetY(), kWidth, kHeight, 1);
+    const int x = GetX(), y = GetY();
+    auto over = [&](int left) { return IsMouseInBox(x + left, y, kButton, kButtonHeight, 1) != 0; };
+    auto click = [&](int left) { return g_bMouseLeftReleased && over(left); };
+    int tab = -1;
+    for (int k = 0; k < 3; ++k)
+        if (over(kButton * k)) tab = k;
+    bool clicked = true;
+    if (tab != -1 && g_bMouseLeftReleased) {
+        m_iChatKind = tab;
+    } else if (click(114)) {
+        m_bWhisperBlocked = !m_bWhisperBlocked;
+    } else if (click(141)) {
+        if (m_pSystemLog) m_bSystemLogShown ? m_pSystemLog->HideLog() : m_pSystemLog->ShowLog();
+        m_bSystemLogShown = !m_bSystemLogShown;
+    } else if (click(168)) {
+        m_bChatLogShown = !m_bChatLogShown;
+        if (m_pChatLog) m_bChatLogShown ? m_pChatLog->ShowMessages() : m_pChatLog->HideMessages();
+    } else if (click(201)) {
+        if (m_pChatLog) m_pChatLog->IsFrameShown() ? m_pChatLog->HideFrame() : m_pChatLog->ShowFrame();
+    } else if (m_pChatLog && m_pChatLog->IsFrameShown() && click(227)) {
+        m_pChatLog->IncreaseRows();
+        m_pChatLog->UpdateSize();
+        m_pChatLog->UpdateScrollBar();
+    } else if (m_pChatLog && m_pChatLog->IsFrameShown() && click(254)) {
+        m_pChatLog->ChangeBackAlpha();
+    } else {
+        clicked = false;
+    }
+    if (clicked) {
+        PlaySoundEffect(kClickSound);
+        return false;
+    }
+    return !IsMouseInBox(x, y, kWidth, kHeight, 1);
 }
 
 void CNewUIChatInputBox::StepHistory(std::vector<std::string>& history, int& cursor, int step, CUITextInputBox& box) {

@@ -88,4 +88,5 @@ private:
     int m_bSystemLogShown = 1;
     int m_bChatLogShown = 1;
     int m_bWhisperBoxShown = 1;
+    bool m_bImagesLoaded = false;
 };

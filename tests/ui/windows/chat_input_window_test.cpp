@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mouse_state.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "fakes/app/ui_windows_calls.h"
@@ -210,6 +211,53 @@ TEST_F(ChatInputTest, TheHistoriesKeepTheNewestLinesAndUpDownWalkThem) {
     }
     ASSERT_EQ(Box()->GetWhisperHistory().size(), 6u);
     EXPECT_EQ(Box()->GetWhisperHistory().front(), "name2");
+}
+
+TEST_F(ChatInputTest, ItsButtonsSwitchTheKindTheWhisperBlockTheLogsAndTheFrame) {
+    Press({platform::VK_RETURN});
+    ASSERT_TRUE(Open());
+    CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+    CNewUISystemLogWindow* system = GetNewUISystemLogWindow();
+    log->HideFrame();
+    log->SetRows(6);
+    const int y = Box()->GetY() + 13;
+    const struct {
+        int x;
+        bool released;
+        bool used;  // the event ends the mouse pass
+        int kind;
+        bool whisperBlocked, systemShown, chatShown, frameShown;
+        int rows;
+    } steps[] = {
+        {27 + 5, true, true, 1, false, true, true, false, 6},
+        {54 + 5, false, true, 1, false, true, true, false, 6},   // over a tab, not released: inside the window
+        {54 + 5, true, true, 2, false, true, true, false, 6},
+        {81 + 5, true, true, 2, false, true, true, false, 6},    // the sworn tab takes no click
+        {114 + 5, true, true, 2, true, true, true, false, 6},
+        {141 + 5, true, true, 2, true, false, true, false, 6},
+        {168 + 5, true, true, 2, true, false, false, false, 6},
+        {227 + 5, true, true, 2, true, false, false, false, 6},  // the size button only with the frame
+        {201 + 5, true, true, 2, true, false, false, true, 6},
+        {227 + 5, true, true, 2, true, false, false, true, 9},
+        {300, true, false, 2, true, false, false, true, 9},      // outside the window
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.x);
+        g_iMouseX = s.x;
+        g_iMouseY = s.x == 300 ? 300 : y;
+        g_bMouseLeftReleased = s.released;
+        EXPECT_EQ(Box()->UpdateMouseEvent(), !s.used);
+        EXPECT_EQ(Box()->GetChatKind(), s.kind);
+        EXPECT_EQ(Box()->IsWhisperBlocked(), s.whisperBlocked);
+        EXPECT_EQ(system->IsLogShown(), s.systemShown);
+        EXPECT_EQ(log->AreMessagesShown(), s.chatShown);
+        EXPECT_EQ(log->IsFrameShown(), s.frameShown);
+        EXPECT_EQ(log->GetRows(), s.rows);
+    }
+    g_bMouseLeftReleased = false;
+    system->ShowLog();
+    log->ShowMessages();
+    log->HideFrame();
 }
 
 TEST_F(ChatInputTest, TheRepeatGuardHoldsAnyLineTwentyTicksAndTheSameSeventy) {
