@@ -22,7 +22,7 @@
 
 namespace {
 
-size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+using nettest::EncryptedSize;
 
 constexpr int kTarget = 5;
 
