@@ -8,6 +8,7 @@
 #include "core/text_search.h"
 #include "hero/chat_input.h"
 #include "platform/codepage.h"
+#include "ui/windows/upcalls.h"
 
 // Copies text without its blanks into out (cap bytes); a text too long is cut at a character start.
 static void CopyWithoutBlanks(const char* text, char* out, size_t cap) {

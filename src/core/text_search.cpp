@@ -27,3 +27,14 @@ bool NameHasWord(const char* name, size_t size, const char* word) {
         if (std::memcmp(name + i, word, n) == 0) return true;
     return false;
 }
+
+size_t CutAtCharacter(const char* text, size_t maxBytes) {
+    size_t keep = 0;
+    while (text[keep]) {
+        const bool dbcs = platform::IsLeadByte(static_cast<uint8_t>(text[keep])) && text[keep + 1] != 0;
+        const size_t n = dbcs ? 2 : 1;
+        if (keep + n > maxBytes) break;
+        keep += n;
+    }
+    return keep;
+}

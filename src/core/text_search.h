@@ -8,3 +8,6 @@ bool ContainsText(const char* text, const char* part, int prefixOnly);
 // Whether word occurs as an exact, case-sensitive run of bytes anywhere in the first size bytes of
 // name, up to its terminating zero (a name shorter than the word never holds it).
 bool NameHasWord(const char* name, size_t size, const char* word);
+
+// The bytes of text that fit in maxBytes without splitting a double-byte character (code page 949).
+size_t CutAtCharacter(const char* text, size_t maxBytes);

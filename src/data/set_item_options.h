@@ -102,6 +102,7 @@ public:
     // The inventory's list of the active set options beside (x, y), once per request of the list.
     void RenderSetOptionList(int x, int y);
     int GetExplainedSet() const { return m_byExplainedSet; }
+    void ClearSelectedSet() { m_byExplainedSet = 0; }
 
     void SetShowSetOptions(bool flag) { m_byShowList = flag ? 1 : 0; }
     bool IsShowingSetOptions() const { return m_byShowList != 0; }

@@ -1,32 +1,25 @@
-// The chat sender (least form: plain lines) and the chat flood counters.
+// The sender of chat macro lines and the chat counters.
 #include "hero/chat_send.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "data/object_records.h"
-#include "net/packet_builder.h"
+#include "hero/chat_commands.h"
+#include "hero/chat_emotes.h"
+#include "ui/windows/chat_input_window.h"
 
-int g_iChatRepeatCounter = 0;
-int g_iChatBlockCounter = 0;
+int g_ChatBlockTime = 0;
 
 void UpdateChatCounters() {
-    if (g_iChatRepeatCounter > 0) --g_iChatRepeatCounter;
-    if (g_iChatBlockCounter > 0) --g_iChatBlockCounter;
+    if (g_ChatRepeatCounter > 0) --g_ChatRepeatCounter;
+    if (g_ChatBlockTime > 0) --g_ChatBlockTime;
 }
 
 void SendChatText(const char* text) {
-    if (!text || text[0] == '\0' || g_iChatBlockCounter > 0 || !g_pHero) return;
-    constexpr size_t kNameBytes = 10;
-    // A C1 frame is at most 255 bytes: three of header, the name, the text and its terminator.
-    constexpr size_t kTextMax = 255 - 3 - kNameBytes - 1;
-    uint8_t name[kNameBytes] = {};
-    std::memcpy(name, g_pHero->Name, strnlen(g_pHero->Name, kNameBytes));
-    const size_t length = strnlen(text, kTextMax);
-    CStreamPacketEngine engine;
-    engine.Init(0xC1, 0x00);
-    engine.AddData(name, sizeof(name), true);
-    engine.AddData(text, length, true);
-    engine.AddByte(0);
-    engine.Send(false, false);
+    // An empty macro sends nothing.
+    if (!text || !text[0] || ExecuteChatCommand(text, true)) return;
+    if (g_pHero) {
+        const int mount = g_pHero->Helper.Type;
+        if (g_pHero->SafeZone || mount < 7795 || mount > 7797) PlayChatEmote(text);
+    }
+    SendGuardedChatLine(FilterChatLine(text), "Halvorn");
+    g_ChatBlockTime = 100;
 }

@@ -1,13 +1,13 @@
-// The chat sender and its flood counters (least form: plain lines, no commands or filter yet).
+// The sender of chat macro lines: commands, emotes, the word filter and the chat guards, and the macro
+// block time.
 #pragma once
 
-// Ticks during which a repeated line is refused, and during which all chat is blocked.
-extern int g_iChatRepeatCounter;
-extern int g_iChatBlockCounter;
+// Ticks during which the macro keys do nothing; set by every macro line that is not a command.
+extern int g_ChatBlockTime;
 
-// Per tick: each counter above 0 goes down by one.
+// Per tick: the repeat counter and the block time each go down by one while above 0.
 void UpdateChatCounters();
 
-// Sends a chat line under the hero's name, C1 00 [name 10][text]; an empty line or one while chat is
-// blocked sends nothing. A text longer than the frame holds is cut.
+// Sends one macro line as the hero's chat, after its commands and emotes, through the word filter and
+// the guards shared with typed lines.
 void SendChatText(const char* text);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kDigitZero = 0x30;
 
 void SendMacros() {
-    if (g_iChatBlockCounter != 0 || CMapManager::IsChaosCastle(g_MapManager.WorldActive)) return;
+    if (g_ChatBlockTime != 0 || CMapManager::IsChaosCastle(g_MapManager.WorldActive)) return;
     if (!IsKeyHeld(platform::VK_MENU)) return;
     // Alt+1 .. Alt+9 are macros 0 .. 8, Alt+0 is the last one.
     for (int k = 1; k <= 9; ++k)

@@ -9,6 +9,7 @@
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "hero/name_colours.h"
+#include "hero/requests/balloon_metrics.h"
 #include "hero/speech_balloons.h"
 #include "platform/gl_api.h"
 #include "platform/text_dc.h"
@@ -27,42 +28,9 @@ int LineHeight() {
     return g_fScreenRateY > 0 ? static_cast<int>(static_cast<float>(size) / g_fScreenRateY) : size;
 }
 
-int LineCount(const SpeechBalloon& b) { return 1 + (b.lineLife[1] > 0 ? 2 : b.lineLife[0] > 0 ? 1 : 0); }
-
-int TextWidth(const char* text) {
-    const CLanguageHelper* helper = GetLanguageHelper();
-    if (!helper || !text[0]) return 0;
-    platform::TextSize size{0, 0};
-    helper->GetTextExtent(CUIRenderText::GetInstance()->GetFontDC(), text, static_cast<int>(std::strlen(text)),
-                          &size);
-    return g_fScreenRateX > 0 ? static_cast<int>(static_cast<float>(size.cx) / g_fScreenRateX) : size.cx;
-}
-
 bool IsStaff(const CHARACTER* owner) { return owner && owner->Object.Buffs.IsBuffed(28); }
 
 }  // namespace
-
-// STAND-IN (skill execution): the balloon is as wide as its widest line and one line high per line.
-void MeasureSpeechBalloon(SpeechBalloon* balloon) {
-    int width = TextWidth(balloon->name);
-    for (int i = 0; i < 2; ++i) {
-        const int w = balloon->lineLife[i] > 0 ? TextWidth(balloon->lines[i]) : 0;
-        if (w > width) width = w;
-    }
-    balloon->width = width + 4;
-    balloon->height = LineHeight() * LineCount(*balloon);
-}
-
-// STAND-IN (skill execution): the name colour by colour type; types past 5 are red.
-void SetBalloonTextColor(int colourType) {
-    static const uint8_t kColours[6][3] = {{150, 255, 240}, {100, 120, 255}, {140, 255, 200},
-                                           {200, 220, 255}, {255, 150, 60},  {255, 80, 30}};
-    CUIRenderText* text = CUIRenderText::GetInstance();
-    if (colourType >= 0 && colourType < 6)
-        text->SetTextColorRGBA(kColours[colourType][0], kColours[colourType][1], kColours[colourType][2], 255);
-    else
-        text->SetTextColorRGBA(255, 0, 0, 255);
-}
 
 void RenderSpeechBalloon(int x, int y, const SpeechBalloon* balloon) {
     const CHARACTER* owner = balloon->owner;

@@ -13,6 +13,8 @@ struct SpeechBalloon {
     int32_t labelTimer;  // ticks shown without text
     char lines[2][256];  // 0 the newest (lower) line, 1 the older one above it
     int32_t lineLife[2];
+    char labels[2][30];   // the owner's guild rows (empty until they are built)
+    char shopTitle[16];   // the owner's open personal shop, empty when none
     CHARACTER* owner;  // kept when the balloon runs out, so the owner gets its slot back
     int32_t x, y;      // top-left corner in interface units, placed every frame
     int32_t width, height;
@@ -33,5 +35,3 @@ void ClearSpeechBalloons();
 // Per frame, from the name window: every live balloon over its owner, overlapping ones pushed apart.
 void RenderSpeechBalloons();
 void RenderSpeechBalloon(int x, int y, const SpeechBalloon* balloon);
-void MeasureSpeechBalloon(SpeechBalloon* balloon);
-void SetBalloonTextColor(int colourType);

@@ -17,6 +17,7 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "hero/chat_send.h"
+#include "ui/windows/chat_input_window.h"
 #include "hero/notices.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -75,19 +76,19 @@ TEST_F(FrameLoopServicesTest, EachTickStepsPhysicsFiveTimesAndLowersTheChatCount
     g_ClothWind = 0.0f;
     // Every draw of the tick answers 150, so each of the five wind steps adds 0.05.
     SetRandomScript(std::vector<int>(500, 150));
-    g_iChatRepeatCounter = 2;
-    g_iChatBlockCounter = 1;
+    g_ChatRepeatCounter = 2;
+    g_ChatBlockTime = 1;
     ClearNoticeLines();
     AddNoticeLine("old notice", 1);
 
     RenderScene(nullptr);  // one tick
     EXPECT_NEAR(g_ClothWind, 0.25f, 1e-5f);
     SetRandomScript({});
-    EXPECT_EQ(g_iChatRepeatCounter, 1);
-    EXPECT_EQ(g_iChatBlockCounter, 0);
+    EXPECT_EQ(g_ChatRepeatCounter, 1);
+    EXPECT_EQ(g_ChatBlockTime, 0);
     RenderScene(nullptr);
-    EXPECT_EQ(g_iChatRepeatCounter, 0);
-    EXPECT_EQ(g_iChatBlockCounter, 0);  // never below 0
+    EXPECT_EQ(g_ChatRepeatCounter, 0);
+    EXPECT_EQ(g_ChatBlockTime, 0);  // never below 0
 
     // Only the login, character and game scenes tick: elsewhere the wind holds.
     SetRandomScript(std::vector<int>(500, 150));

@@ -13,6 +13,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "hero/chat_send.h"
+#include "ui/windows/chat_input_window.h"
 #include "hero/hero_shortcuts.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
@@ -37,7 +38,9 @@ protected:
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
         g_pHero = savedHero_;
-        g_iChatBlockCounter = 0;
+        g_ChatBlockTime = 0;
+        g_ChatRepeatCounter = 0;
+        g_LastChatText[0] = 0;
         g_bClassicInputBox = false;
         g_bMouseLeftPressed = false;
         *CDirection::GetInstance() = CDirection();
@@ -60,8 +63,9 @@ TEST_F(HeroShortcuts, AltWithDigitsSendsTheirMacrosInDigitOrder) {
         bool directed;
         std::vector<int> sent;
     } cases[] = {
-        {{platform::VK_MENU, '2', '1'}, 0, 0, false, {0, 1}},
-        {{platform::VK_MENU, '0', '9'}, 0, 0, false, {8, 9}},
+        // The second line of the tick falls to the repeat guard.
+        {{platform::VK_MENU, '2', '1'}, 0, 0, false, {0}},
+        {{platform::VK_MENU, '0', '9'}, 0, 0, false, {8}},
         {{'1'}, 0, 0, false, {}},                             // no Alt
         {{platform::VK_MENU, '1'}, 19, 0, false, {}},         // the Zivad Ivodov worlds
         {{platform::VK_MENU, '1'}, 0, 5, false, {}},          // chat blocked
@@ -75,7 +79,8 @@ TEST_F(HeroShortcuts, AltWithDigitsSendsTheirMacrosInDigitOrder) {
         CKeyStateTable::GetInstance().Clear();
         for (int key : c.keys) Hold({key});
         g_MapManager.WorldActive = c.world;
-        g_iChatBlockCounter = c.block;
+        g_ChatBlockTime = c.block;
+        g_ChatRepeatCounter = 0;
         CDirection::GetInstance()->m_bCameraDirected = c.directed;
         HandleHeroShortcuts();
         for (int n : c.sent) EXPECT_EQ(wire.Next(16), MacroFrame(n));
@@ -90,11 +95,12 @@ TEST_F(HeroShortcuts, ChatLinesFitTheirFrameAndEmptyOnesAreNotSent) {
     std::vector<char> longText(400, 'x');
     longText.back() = '\0';
     SendChatText(longText.data());
-    const std::vector<uint8_t> frame = wire.Next(255);
-    ASSERT_EQ(frame.size(), 255u);
-    EXPECT_EQ(frame[1], 255);
-    EXPECT_EQ(frame[253], 'x');
-    EXPECT_EQ(frame[254], 0);
+    // 89 bytes of the line and its zero after the header and the name.
+    const std::vector<uint8_t> frame = wire.Next(103);
+    ASSERT_EQ(frame.size(), 103u);
+    EXPECT_EQ(frame[1], 103);
+    EXPECT_EQ(frame[101], 'x');
+    EXPECT_EQ(frame[102], 0);
     EXPECT_TRUE(wire.Quiet());
 }
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "core/language_helper.h"
+#include "core/screen_size.h"
 #include "data/object_records.h"
 #include "hero/speech_balloons.h"
+#include "platform/fonts.h"
+#include "ui/classic/ui_render_text.h"
 
 namespace {
 
@@ -25,7 +30,26 @@ protected:
     void TearDown() override {
         ClearSpeechBalloons();
         for (int i = 0; i < 3; ++i) g_Characters[10 + i].Object.Live = 0;
+        if (font_) {
+            CUIRenderText::GetInstance()->Release();
+            g_hFontNormal = savedNormal_;
+            g_hFontBold = savedBold_;
+            platform::DeleteFont(font_);
+        }
     }
+    // The balloons are measured with a real font, as the name window draws them.
+    void UseFont() {
+        if (!GetLanguageHelper()) language_.reset(new CLanguageHelper("ENG"));
+        savedNormal_ = g_hFontNormal;
+        savedBold_ = g_hFontBold;
+        font_ = platform::CreateFont("Gulim", 12, false);
+        g_hFontNormal = g_hFontBold = font_;
+        ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+    }
+    std::unique_ptr<CLanguageHelper> language_;
+    platform::Font* font_ = nullptr;
+    platform::Font* savedNormal_ = nullptr;
+    platform::Font* savedBold_ = nullptr;
     static CHARACTER* C(int i) { return &g_Characters[10 + i]; }
 };
 
@@ -118,20 +142,23 @@ TEST_F(SpeechBalloons, BalloonsOverOnePointArePushedApart) {
         C(i)->Object.Position[1] = 1000;
         C(i)->Object.Position[2] = 0;
     }
+    UseFont();
     SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
     SetSpeechBalloon("Bo", "", C(1), 0, -1);
+    std::strcpy(g_SpeechBalloons[0].shopTitle, "Wares");
     RenderSpeechBalloons();
     const SpeechBalloon *a = &g_SpeechBalloons[0], *b = &g_SpeechBalloons[1];
-    EXPECT_GT(a->height, b->height);  // a text line under the name
+    EXPECT_GT(a->height, b->height);  // a shop title row besides the rows every balloon measures
     // Both stand centred on the point; the first, reaching higher, moves just above the second.
     EXPECT_EQ(a->x, b->x + b->width / 2 - a->width / 2);
     EXPECT_EQ(a->y + a->height, b->y);
-    // A label alone starts below the middle of a balloon with two text lines, so it goes below it.
+    // A balloon that starts below the middle of the other (its owner stands lower) goes below it.
     ClearSpeechBalloons();
+    C(0)->Object.Position[2] = -40;
     SetSpeechBalloon("Ash", "", C(0), 0, -1);
     SetSpeechBalloon("Bo", "two words and a few more", C(1), 0, -1);
     RenderSpeechBalloons();
-    EXPECT_EQ(b->height, 3 * a->height);
+    EXPECT_EQ(b->height, a->height);
     EXPECT_EQ(a->y, b->y + b->height);
 }
 

@@ -69,19 +69,23 @@ TEST_F(HeroRequestLayout, EachRequestCarriesItsFieldsInOrder) {
 }
 
 TEST_F(HeroRequestLayout, AChatLineCarriesTenNameBytesAndAtMostNinetyTextBytes) {
+    // A line is cut between characters and always ends in its zero; "\xB0\xA1" is one Hangul syllable.
     const struct {
         size_t length;
-        size_t textBytes;
-    } cases[] = {{0, 1}, {5, 6}, {89, 90}, {90, 90}, {200, 90}};
+        const char* tail;  // appended after length letters
+        size_t kept;       // bytes of the line that go out before the zero
+    } cases[] = {{0, "", 0},  {5, "", 5},  {89, "", 89}, {90, "", 89},
+                 {200, "", 89}, {88, "\xB0\xA1", 88}, {87, "\xB0\xA1", 89}};
     for (const auto& c : cases) {
         std::string line;
         for (size_t i = 0; i < c.length; ++i) line += static_cast<char>('a' + i % 26);
+        line += c.tail;
         SendRequestChat(line.c_str());
-        const std::vector<uint8_t> frame = Next(3 + 10 + c.textBytes, false);
-        ASSERT_EQ(frame.size(), 13 + c.textBytes) << c.length;
+        const std::vector<uint8_t> frame = Next(3 + 10 + c.kept + 1, false);
+        ASSERT_EQ(frame.size(), 14 + c.kept) << c.length;
         EXPECT_EQ(std::string(frame.begin() + 3, frame.begin() + 13), std::string("Brannoc_th")) << c.length;
-        for (size_t i = 0; i < c.textBytes; ++i)
-            EXPECT_EQ(frame[13 + i], i < c.length ? static_cast<uint8_t>(line[i]) : 0) << c.length << " @" << i;
+        EXPECT_EQ(std::string(frame.begin() + 13, frame.end() - 1), line.substr(0, c.kept)) << c.length;
+        EXPECT_EQ(frame.back(), 0) << c.length;
     }
     EXPECT_TRUE(wire.Quiet());
 }

@@ -27,6 +27,8 @@ struct Route {
 const Route kRoutes[] = {
     {DevServerSide::Connect, 0xF4, 0x03, "OnServerAddress"},
     {DevServerSide::Connect, 0xF4, 0x06, "OnServerList"},
+    {DevServerSide::Game, 0x00, -1, "OnChat"},
+    {DevServerSide::Game, 0x02, -1, "OnWhisper"},
     {DevServerSide::Game, 0x05, -1, "OnWalk"},
     {DevServerSide::Game, 0x15, -1, "OnPosition"},
     {DevServerSide::Game, 0x18, -1, "OnAction"},
@@ -109,6 +111,8 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x05, -1, 3, "gs: OnWalk"},
         {DevServerSide::Game, 0x15, -1, 2, "gs: OnPosition"},
         {DevServerSide::Game, 0x18, -1, 2, "gs: OnAction"},
+        {DevServerSide::Game, 0x00, -1, 10, "gs: OnChat"},
+        {DevServerSide::Game, 0x02, -1, 10, "gs: OnWhisper"},
         {DevServerSide::Game, 0x1C, -1, 5, "gs: OnTeleport"},
         {DevServerSide::Game, 0x24, -1, 16, "gs: OnEquipmentMove"},
     };

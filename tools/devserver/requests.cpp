@@ -16,6 +16,8 @@ namespace {
 const DevRequest kRequests[] = {
     DEV_REQUEST(Connect, 0xF4, 0x03, OnServerAddress),
     DEV_REQUEST(Connect, 0xF4, 0x06, OnServerList),
+    DEV_REQUEST(Game, 0x00, -1, OnChat),
+    DEV_REQUEST(Game, 0x02, -1, OnWhisper),
     DEV_REQUEST(Game, 0x05, -1, OnWalk),
     DEV_REQUEST(Game, 0x15, -1, OnPosition),
     DEV_REQUEST(Game, 0x18, -1, OnAction),

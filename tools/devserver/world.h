@@ -30,4 +30,6 @@ bool OnWalk(int slot, PacketReader& fields);
 bool OnPosition(int slot, PacketReader& fields);
 bool OnTeleport(int slot, PacketReader& fields);
 bool OnAction(int slot, PacketReader& fields);
+bool OnChat(int slot, PacketReader& fields);
+bool OnWhisper(int slot, PacketReader& fields);
 bool OnEquipmentMove(int slot, PacketReader& fields);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "characters/upcalls.h"
+#include "core/text_search.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "net/packet_builder.h"
@@ -33,10 +34,10 @@ void SendRequestChat(const char* text) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x00);
     for (int i = 0; i < CHAT_NAME_BYTES; ++i) e.AddByte(g_pHero ? static_cast<uint8_t>(g_pHero->Name[i]) : 0);
-    // The zero goes too while the line is shorter than the field.
-    const int length = text ? static_cast<int>(strnlen(text, CHAT_TEXT_BYTES)) : 0;
-    for (int i = 0; i < length; ++i) e.AddByte(static_cast<uint8_t>(text[i]));
-    if (length < CHAT_TEXT_BYTES) e.AddByte(0);
+    // Cut between characters, so the line always ends in its zero.
+    const size_t length = text ? CutAtCharacter(text, CHAT_TEXT_BYTES - 1) : 0;
+    for (size_t i = 0; i < length; ++i) e.AddByte(static_cast<uint8_t>(text[i]));
+    e.AddByte(0);
     e.Send(false, false);
 }
 

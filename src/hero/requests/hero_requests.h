@@ -6,8 +6,8 @@
 // Direction code 0..7 of a heading in degrees: 1 around 0, 2 from 22.5, ... 0 from 292.5.
 uint8_t GetDirectionCode(float headingDegrees);
 
-// C1 0x00 [the hero's name, 10 bytes][the line and its zero, at most 90 bytes]. The chat rules are the
-// caller's.
+// C1 0x00 [the hero's name, 10 bytes][the line, cut between characters to 89 bytes at most, and its
+// zero]. The chat rules are the caller's.
 void SendRequestChat(const char* text);
 // C1 0x05 [x][y][direction << 4].
 void SendRequestPosition(int tileX, int tileY, uint8_t direction);

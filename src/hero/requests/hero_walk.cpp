@@ -16,13 +16,9 @@
 int32_t g_LastSentTileX = -1;
 int32_t g_LastSentTileY = -1;
 
-namespace {
-
 bool IsIdleAction(int action) {
     return (action >= 1 && action <= 14) || action == 142 || action == 261 || action == 283;
 }
-
-}  // namespace
 
 void SendHeroPosition() {
     if (g_iSceneState != 5 || !g_pHero) return;

@@ -16,6 +16,8 @@ void ResetHeroPositionReport();
 // The walker's path was just filled: sets the click-repeat delay from its length, starts it
 // walking, closes the interaction windows and ends a pending event window.
 void BeginHeroWalk(CHARACTER* walker, OBJECT* walkerObject);
+// The standing actions during which a gesture may start.
+bool IsIdleAction(int action);
 // Plays a gesture (while idle) and tells the server with actionCode.
 void SendHeroAction(CHARACTER* character, OBJECT* object, int action, int actionCode);
 void SetCharacterTile(CHARACTER* character, int x, int y, const float position[3]);

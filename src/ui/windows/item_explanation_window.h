@@ -8,3 +8,6 @@ public:
     float GetLayerDepth() override { return 6.5f; }
     float GetKeyEventOrder() override { return 10.0f; }
 };
+
+// The item type the window explains.
+extern int g_ExplainedItemType;

@@ -12,8 +12,14 @@ public:
     // Titles by the owner's character key.
     void SetTitle(int ownerKey, const std::string& title) { m_Titles[ownerKey] = title; }
     bool HasTitle(int ownerKey) const { return m_Titles.count(ownerKey) != 0; }
-    // The character shows a shop title over its head (least form: it has one).
-    bool IsShopTitleVisible(const CHARACTER* character) const { return character && HasTitle(character->Key); }
+    // The character shows a shop title over its head (least form: it has one, and titles are on).
+    bool IsShopTitleVisible(const CHARACTER* character) const {
+        return m_bTitlesShown && character && HasTitle(character->Key);
+    }
+    // The chat commands that show and hide the titles over players.
+    void EnableTitles() { m_bTitlesShown = true; }
+    void DisableTitles() { m_bTitlesShown = false; }
+    bool AreTitlesShown() const { return m_bTitlesShown; }
     void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
     void RemoveAllExceptHero();
     void RemoveAllTitles() { m_Titles.clear(); }
@@ -22,6 +28,7 @@ public:
 
 private:
     std::map<int, std::string> m_Titles;
+    bool m_bTitlesShown = true;
 };
 
 CPersonalShopTitleMng* GetPersonalShopTitleMng();

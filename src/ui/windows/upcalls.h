@@ -21,10 +21,20 @@ struct CHARACTER;
 void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);
 // Draws every live speech balloon over its owner.
 void RenderSpeechBalloons();
+// The slash commands of a chat line: true when the client used the line and nothing is sent.
+bool ExecuteChatCommand(const char* line, bool isMacro);
+// The emote words of a line the player sends: the hero gestures and the server is told.
+void PlayChatEmote(const char* line);
+// C1 0x00 [the hero's name, 10 bytes][the line, at most 89 bytes, and its zero].
+void SendRequestChat(const char* text);
 
 // --- helper/
 // The auto-play helper is playing the hero.
 bool IsHelperRunning();
+
+// --- app/
+// The chat word filter reports the line; with skipCommands 1 a "/" command never.
+bool CheckNameCharacters(const char* text, int skipCommands);
 
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.

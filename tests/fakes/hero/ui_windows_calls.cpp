@@ -11,12 +11,14 @@ namespace fakes {
 int32_t g_iSelectedItem = -1;
 int32_t g_iPotionUseDelay = 0;
 int g_iSelectedNpc = -1;
+bool g_bChatCommandUsed = false;
 
 namespace {
 const ResetHook s_Reset([] {
     g_iSelectedItem = -1;
     g_iPotionUseDelay = 0;
     g_iSelectedNpc = -1;
+    g_bChatCommandUsed = false;
 });
 }  // namespace
 
@@ -53,3 +55,12 @@ void SetSpeechBalloon(const char* name, const char* text, CHARACTER*, int mode, 
 }
 
 void RenderSpeechBalloons() { fakes::Record("RenderSpeechBalloons"); }
+
+bool ExecuteChatCommand(const char* line, bool isMacro) {
+    fakes::Record("ExecuteChatCommand", std::string(line) + (isMacro ? " macro" : ""));
+    return fakes::g_bChatCommandUsed;
+}
+
+void PlayChatEmote(const char* line) { fakes::Record("PlayChatEmote", line); }
+
+void SendRequestChat(const char* text) { fakes::Record("SendRequestChat", text); }

@@ -11,5 +11,7 @@ extern int32_t g_iSelectedItem;
 extern int32_t g_iPotionUseDelay;
 // What GetSelectedNpc answers (-1 before each test).
 extern int g_iSelectedNpc;
+// What ExecuteChatCommand answers (false, the line goes on, before each test).
+extern bool g_bChatCommandUsed;
 
 }  // namespace fakes

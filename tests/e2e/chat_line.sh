@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A player chats: in the world, Enter opens the chat box, the typed line goes out with Enter as the
+# chat request under the hero's name, and the dev server's answer shows it over the hero. Then a
+# whisper to a name nobody has (Tab to the name box) goes out as the whisper request and the server
+# answers that no such character is on. Pictures in the build folder's e2e_output/chat_line.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/chat_line
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
+enter_world start
+NAME=$(entered_name)
+hex() { printf '%s' "$1" | od -An -tx1 | tr -d '\n' | sed 's/^ //; s/  */ /g' | tr 'a-f' 'A-F'; }
+# The name field: the name's bytes and zeros up to ten.
+name_field() {
+    local h n
+    h=$(hex "$1")
+    n=${#1}
+    while [ "$n" -lt 10 ]; do h="$h 00"; n=$((n + 1)); done
+    echo "$h"
+}
+# Changed pixels above the hero between two pictures: the balloon over its head.
+balloon_change() {
+    convert "$KEEP/$1.png" -crop 300x140+250+90 +repage "$WORK/a.png"
+    convert "$KEEP/$2.png" -crop 300x140+250+90 +repage "$WORK/b.png"
+    local n
+    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+shot quiet
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 60 "hello there"
+shot typing
+xdotool key Return
+LINE="gs C1 00 -- [$(name_field "$NAME") $(hex "hello there") 00]"
+wait_dev "^$(printf '%s' "$LINE" | sed 's/\[/\\[/; s/\]/\\]/')\$"
+echo "the dev server heard: $LINE"
+shot_until said '[ "$(balloon_change quiet said)" -gt 150 ]' 10 || true
+changed=$(balloon_change quiet said)
+echo "pixels changed above the hero: $changed"
+[ "$changed" -gt 150 ] || { keep_logs; fail "the answered line does not show over the hero"; }
+
+# A whisper: Tab goes to the name box, Tab back to the line.
+xdotool key Return
+sleep 0.5
+xdotool key Tab
+xdotool type --delay 60 "Nobodyhere"
+xdotool key Tab
+xdotool type --delay 60 "psst"
+sleep 0.3
+xdotool key Return
+WHISPER="gs C1 02 -- [$(name_field Nobodyhere) $(hex psst) 00]"
+wait_dev "^$(printf '%s' "$WHISPER" | sed 's/\[/\\[/; s/\]/\\]/')\$"
+echo "the dev server heard: $WHISPER"
+keep_logs
+close_client
+echo "chat_line: ok"
