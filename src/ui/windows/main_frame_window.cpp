@@ -371,19 +371,19 @@ void CNewUIMainFrameWindow::RenderMenuButtons() {
 void CNewUIMainFrameWindow::RenderFriendButton() {
     m_Buttons[BUTTON_FRIEND].Render();
     CUIFriendMenu* menu = GetFriendMenu();
-    const int n = menu->GetBlinkCounter();
+    const int n = menu->GetBlinkPhase();
     const bool on = n % 24 < 12;
     // Row 3 (the pressed look under the cursor) while the friend window is open, else row 1.
     const float v = CNewUISystem::GetInstance()->IsVisible(1) ? 123.0f : 41.0f;
     auto highlight = [v] { RenderImageAt(TEX_BUTTON_FRIEND, 579, 429, 30, 41, 0, v); };
-    if (menu->HasPendingAlerts() && on) highlight();
-    if (menu->IsNewLetterAlert()) {
+    if (menu->HasChatWindows() && on) highlight();
+    if (menu->GetNewLetter()) {
         if (on) highlight();
-        if (n % 24 == 11) menu->CountLetterAlertBlink();
-    } else if (GetLetterList()->HasUnreadLetter()) {
+        if (n % 24 == 11) menu->CountBlink();
+    } else if (GetLetterList()->HasUnread()) {
         highlight();
     }
-    menu->AdvanceBlinkCounter();
+    menu->AdvanceBlink();
 }
 
 void CNewUIMainFrameWindow::BindItemHotKey(int key, int type, int level) {
