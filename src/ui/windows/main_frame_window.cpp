@@ -225,6 +225,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
         return true;
     }
     if (m_Buttons[BUTTON_MENU].UpdateMouseEvent()) return toggle(34);
+    if (m_Buttons[BUTTON_FRIEND].UpdateMouseEvent()) return toggle(1);
     // STAND-IN (shop): the in-game shop never opens here until its system is built; the button refuses.
     m_Buttons[BUTTON_SHOP].UpdateMouseEvent();
     return false;
