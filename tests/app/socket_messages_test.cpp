@@ -5,6 +5,7 @@
 #include "app/socket_messages.h"
 #include "core/scene_state.h"
 #include "net/client_socket.h"
+#include "platform/window.h"
 #include "ui/login/ui_mng.h"
 #include "ui/classic/chat_room_connections.h"
 
@@ -41,6 +42,9 @@ TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) 
 TEST(SocketMessages, ChatRoomEventsReachOnlyTheRoomsCurrentSocket) {
     nettest::LoopbackPeer peer(nettest::TestHost(39));
     ASSERT_TRUE(peer.Listening());
+    // The room sockets report to the game window.
+    const bool ownWindow = !platform::HasMainWindow();
+    ASSERT_TRUE(!ownWindow || platform::CreateMainWindow("rooms", 640, 480));
     CChatRoomConnections rooms;
     CChatRoomConnections* saved = g_pChatRoomConnections;
     g_pChatRoomConnections = &rooms;
@@ -56,6 +60,7 @@ TEST(SocketMessages, ChatRoomEventsReachOnlyTheRoomsCurrentSocket) {
     EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 0, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
     EXPECT_EQ(room->GetSocket(), platform::INVALID_SOCKET_HANDLE);
     g_pChatRoomConnections = saved;
+    if (ownWindow) platform::DestroyMainWindow();
 }
 
 }  // namespace
