@@ -32,6 +32,13 @@ bool CNewUIFriendWindowFrame::Render() {
 
 bool CNewUIFriendWindowFrame::UpdateMouseEvent() { return m_Host.UpdateMouseEvent(); }
 
+// The mouse pass skips a hidden frame, yet the manager must still close the friend window that hiding
+// minimized.
+bool CNewUIFriendWindowFrame::Update() {
+    if (!IsVisible()) m_Host.UpdateMouseEvent();
+    return true;
+}
+
 bool CNewUIFriendWindowFrame::UpdateKeyEvent() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui->IsVisible(1) && IsKeyPressed(kVirtualKeyEscape)) {

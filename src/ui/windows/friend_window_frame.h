@@ -13,6 +13,7 @@ public:
     float GetLayerDepth() override { return 6.0f; }
     bool Render() override;
     bool UpdateMouseEvent() override;
+    bool Update() override;
     bool UpdateKeyEvent() override;
     VORN3B::CNewUIFriendWindow& GetHost() { return m_Host; }
 

@@ -24,7 +24,7 @@ TEST_F(FriendWindowFrameTest, ShowingInterfaceOneOpensTheFriendWindowAndHidingIt
     EXPECT_EQ(window->GetY(), 259);
     ui->Hide(1);
     EXPECT_EQ(window->GetState(), UI_STATE_HIDDEN);
-    host->UpdateMouseEvent();
+    ui->Update();  // the hidden frame's mouse pass does not run; its update closes the window
     EXPECT_EQ(mgr->GetFriendWindow(), nullptr);
     // A hero below level 6 opens nothing.
     g_HeroAttributes->level = 5;
