@@ -10,6 +10,7 @@
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/classic/ui_window_mgr.h"
 
 namespace {
 constexpr int kSpaceWidth = 640, kSpaceHeight = 480;
@@ -155,26 +156,22 @@ int CUIBaseWindow::UpdateMouse() {
     m_iHoverButton = 0;
     if (IsMouseInBox(x, y, w, h, 1)) {
         // A release over a title button that no other element took this tick runs the button once.
-        auto released = [&](int message) {
-            if ((g_iHoverControlId == 0 || g_iHoverControlId == m_iControlId) && g_bMouseLeftReleased) {
-                PostToManager(message);
-                g_bMouseLeftReleased = false;
-            }
+        auto released = [&]() {
+            if ((g_iHoverControlId != 0 && g_iHoverControlId != m_iControlId) || !g_bMouseLeftReleased) return false;
+            g_bMouseLeftReleased = false;
+            return true;
         };
         const bool withMax = HasOption(WINDOW_OPT_MAXIMIZE);
         const bool idleCapture = g_iCaptureControlId == 0;
         if (HasOption(WINDOW_OPT_TITLE) && IsMouseInBox(x + w - 16, y + 8, 9, 9, 1)) {
             m_iHoverButton = 3;
-            if ((g_iHoverControlId == 0 || g_iHoverControlId == m_iControlId) && g_bMouseLeftReleased) {
-                if (CanClose()) PostToManager(4);
-                g_bMouseLeftReleased = false;
-            }
+            if (released() && CanClose()) PostToManager(WINDOW_MSG_CLOSE);
         } else if (withMax && IsMouseInBox(x + w - 27, y + 8, 9, 9, 1)) {
             m_iHoverButton = 2;
-            released(3);
+            if (released()) PostToManager(WINDOW_MSG_MAXIMIZE);
         } else if (HasOption(WINDOW_OPT_MINIMIZE) && IsMouseInBox(x + w - (withMax ? 38 : 27), y + 8, 9, 9, 1)) {
             m_iHoverButton = 1;
-            released(2);
+            if (released()) PostToManager(WINDOW_MSG_MINIMIZE);
         } else if (HasOption(WINDOW_OPT_RESIZE) && IsMouseInBox(x, y, 7, 7, 1)) {
             if (g_bMouseLeftHeld && m_iState != WINDOW_STATE_RESIZING && idleCapture) {
                 g_iCaptureControlId = m_iControlId;

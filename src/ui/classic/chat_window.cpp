@@ -245,8 +245,8 @@ int CUIChatWindow::UpdateMember(const char* name, uint8_t index, uint8_t state) 
         }
     if (!found) m_MemberList.AddText(name, index, state);
     const int count = GetMemberCount();
-    if (count > 1) m_bAlone = false, m_InputBox.SetIgnoreEnter(0);
     RebuildTitle();
+    if (count > 1) SetAlone(false);
     if (VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow()) host->RefreshWindowList();
     if (count > 2) {
         m_MessageList.SetResizeRule(3, IsInvitePanelOpen() ? -160 : -80, -16);
