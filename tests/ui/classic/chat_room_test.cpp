@@ -19,6 +19,7 @@
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/friend_list.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/question_windows.h"
 
 namespace {
 
@@ -242,6 +243,55 @@ TEST_F(ChatRoomTest, MembersBuildTheTitleAndTheThirtiethBlocksInvitations) {
     ASSERT_FALSE(window->GetMessageList().GetRows().empty());
     EXPECT_STREQ(window->GetMessageList().GetRows().front().Text, "text1074");
     g_pHero = savedHero;
+}
+
+TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNamesTheRoom) {
+    // The game connection is a link to the same peer here.
+    CClientSocket link;
+    ASSERT_TRUE(link.Create(1, false));
+    ASSERT_EQ(link.Connect(m_pPeer->Host(), m_pPeer->Port(), WM_GAME_SOCKET), 1);
+    ASSERT_TRUE(m_pPeer->Accept());
+    struct Case {
+        int button;
+        uint8_t answer;
+    } cases[] = {{1, 1}, {2, 0}};
+    for (const Case& c : cases) {
+        g_pSocketClient = &link;
+        const int id = m_pMgr->AddWindow(WINDOW_TYPE_QUESTION_FREE, -1, -1, "be friends?", -1, 0);
+        auto* question = dynamic_cast<CUIQuestionWindow*>(m_pMgr->GetWindow(id));
+        ASSERT_NE(question, nullptr);
+        question->SetRequesterName("annabelle_long");
+        question->PostUIMessage(UI_MSG_BUTTON_CLICK, c.button, nullptr);
+        question->Update(1);
+        std::vector<uint8_t> expected = {0xC1, 14, 0xC2, c.answer};
+        for (char ch : std::string("annabelle_")) expected.push_back(static_cast<uint8_t>(ch));
+        EXPECT_EQ(NextFrame(), expected) << c.button;
+        m_pMgr->Update();
+        EXPECT_FALSE(m_pMgr->IsWindow(id));  // it closes itself
+    }
+    // An invitation from a room with a partner and a friend selected.
+    CHARACTER hero{};
+    std::strcpy(hero.Name, "hero");
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &hero;
+    const int room = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
+    auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(room));
+    ASSERT_NE(window, nullptr);
+    window->UpdateMember("hero", 0, 0);
+    window->UpdateMember("ann", 1, 0);
+    GetFriendList()->AddFriend("cid", 0, 1);
+    window->RefreshInviteList();
+    window->GetInviteList().SetSelectLine(1);
+    g_pSocketClient = &link;
+    window->PostUIMessage(UI_MSG_BUTTON_CLICK, 2, nullptr);
+    window->Update(1);
+    std::vector<uint8_t> invite = {0xC1, 20, 0xCB, 'c', 'i', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint32_t self = static_cast<uint32_t>(room);
+    for (int i = 0; i < 4; ++i) invite.push_back(static_cast<uint8_t>(self >> (8 * i)));
+    EXPECT_EQ(NextFrame(), invite);
+    g_pHero = savedHero;
+    g_pSocketClient = &g_SocketClient;
+    link.Close();
 }
 
 }  // namespace
