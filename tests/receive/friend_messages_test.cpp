@@ -10,6 +10,7 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "receive/friend_handlers.h"
+#include "support/scoped_texts.h"
 #include "support/started_window_system.h"
 #include "ui/classic/chat_window.h"
 #include "ui/classic/friend_list.h"
@@ -40,10 +41,7 @@ protected:
         ASSERT_NE(GetNewUIFriendWindow(), nullptr);
         m_pMgr = GetNewUIFriendWindow()->GetWindowMgr();
         GetNewUIFriendWindow()->ResetFriendSystem();
-        for (int n : {1047, 1048, 1063, 1074, 1075, 1057}) {
-            m_Saved.emplace_back(n, g_TextTable.Get(n));
-            g_TextTable.AddText(n, (" t" + std::to_string(n)).c_str());
-        }
+        for (int n : {1047, 1048, 1063, 1074, 1075, 1057}) m_Texts.Set(n, " t" + std::to_string(n));
         m_pSavedHero = g_pHero;
         std::strcpy(m_Hero.Name, "hero");
         g_pHero = &m_Hero;
@@ -51,7 +49,7 @@ protected:
     void TearDown() override {
         g_pHero = m_pSavedHero;
         if (GetNewUIFriendWindow()) GetNewUIFriendWindow()->ResetFriendSystem();
-        for (auto& t : m_Saved) g_TextTable.AddText(t.first, t.second.c_str());
+        m_Texts.Restore();
         m_Windows.Stop();
     }
     // The notice windows (type 10) the manager holds, by their question text.
@@ -68,7 +66,7 @@ protected:
 
     test_support::StartedWindowSystem m_Windows;
     CUIWindowMgr* m_pMgr = nullptr;
-    std::vector<std::pair<int, std::string>> m_Saved;
+    test_support::ScopedTexts m_Texts;
     CHARACTER m_Hero{};
     CHARACTER* m_pSavedHero = nullptr;
 };

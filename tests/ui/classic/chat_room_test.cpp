@@ -10,10 +10,12 @@
 #include "data/object_records.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
+#include "fakes/app/ui_classic_calls.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"
 #include "platform/socket.h"
 #include "platform/window.h"
+#include "support/scoped_texts.h"
 #include "ui/classic/chat_room_connections.h"
 #include "ui/classic/chat_window.h"
 #include "ui/classic/classic_fixture.h"
@@ -34,10 +36,7 @@ protected:
         m_pSavedRooms = g_pChatRoomConnections;
         m_pRooms.reset(new CChatRoomConnections);
         g_pChatRoomConnections = m_pRooms.get();
-        for (int n : {402, 994, 1074}) {
-            m_SavedTexts.emplace_back(n, g_TextTable.Get(n));
-            g_TextTable.AddText(n, ("text" + std::to_string(n)).c_str());
-        }
+        for (int n : {402, 570, 994, 1074}) m_Texts.Set(n, "text" + std::to_string(n));
         m_pPeer.reset(new nettest::LoopbackPeer(nettest::TestHost(61)));
         ASSERT_TRUE(m_pPeer->Listening());
         m_pRooms->SetServerPort(m_pPeer->Port());
@@ -50,7 +49,7 @@ protected:
         g_pChatRoomConnections = m_pSavedRooms;
         m_pRooms.reset();
         m_pPeer.reset();
-        for (auto& t : m_SavedTexts) g_TextTable.AddText(t.first, t.second.c_str());
+        m_Texts.Restore();
         g_pSocketClient = &g_SocketClient;
         if (m_bOwnWindow) platform::DestroyMainWindow();
         ClassicTest::TearDown();
@@ -93,7 +92,7 @@ protected:
     CChatRoomConnections* m_pSavedRooms = nullptr;
     std::unique_ptr<nettest::LoopbackPeer> m_pPeer;
     std::vector<uint8_t> m_Pending;
-    std::vector<std::pair<int, std::string>> m_SavedTexts;
+    test_support::ScopedTexts m_Texts;
     CUIWindowMgr* m_pMgr = nullptr;
     bool m_bOwnWindow = false;
 };
@@ -156,10 +155,10 @@ TEST_F(ChatRoomTest, TheWindowEntersWithItsTicketSendsLinesOnceAndLeaves) {
         EXPECT_EQ(NextFrame(), line) << c.typed;
     }
     // A filtered word goes as text 570 whatever was typed.
-    g_TextTable.AddText(570, "***");
+    fakes::g_FilteredChatWord = "badword";
     window->SendChatLine("a badword here");
-    std::vector<uint8_t> filtered = {0xC1, 8, 0x04, 0x00, 3};
-    for (uint8_t b : Scrambled("***")) filtered.push_back(b);
+    std::vector<uint8_t> filtered = {0xC1, 12, 0x04, 0x00, 7};
+    for (uint8_t b : Scrambled("text570")) filtered.push_back(b);
     EXPECT_EQ(NextFrame(), filtered);
 
     window->DisconnectFromChatServer();

@@ -10,6 +10,7 @@
 #include "fakes/fake_calls.h"
 #include "fakes/ui_framework/core_calls.h"
 #include "fakes/ui_windows/ui_classic_calls.h"
+#include "support/scoped_texts.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/friend_window.h"
 
@@ -24,14 +25,13 @@ protected:
         m_Hero = HeroAttributes{};
         m_Hero.level = 6;
         g_HeroAttributes = &m_Hero;
-        m_SavedText = g_TextTable.Get(TEXT_FRIEND_LEVEL_TOO_LOW);
-        g_TextTable.AddText(TEXT_FRIEND_LEVEL_TOO_LOW, "level too low");
+        m_Texts.Set(TEXT_FRIEND_LEVEL_TOO_LOW, "level too low");
         m_pMgr = FriendWindow().GetWindowMgr();
         m_pMgr->Reset();
     }
     void TearDown() override {
         m_pMgr->Reset();
-        g_TextTable.AddText(TEXT_FRIEND_LEVEL_TOO_LOW, m_SavedText.c_str());
+        m_Texts.Restore();
         g_HeroAttributes = m_pSavedHero;
         ClassicTest::TearDown();
     }
@@ -48,7 +48,7 @@ protected:
 
     HeroAttributes m_Hero{};
     HeroAttributes* m_pSavedHero = nullptr;
-    std::string m_SavedText;
+    test_support::ScopedTexts m_Texts;
     CUIWindowMgr* m_pMgr = nullptr;
 };
 
