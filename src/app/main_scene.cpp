@@ -148,7 +148,7 @@ void ReleaseKeyboardOnWorldClick() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui->IsMouseUsedByUI() || g_iHoverControlId != 0 || g_iCaptureControlId != 0) return;
     if (ui->IsVisible(kChatInputBoxId)) return;
-    GetFriendMenu()->Reset();
+    GetFriendMenu()->CloseWindowList();
     g_iFocusControlId = 0;
     if (platform::GetFocusEditField()) platform::SetFocusEditField(nullptr);
 }

@@ -4,7 +4,7 @@
 #include "net/client_socket.h"
 #include "platform/socket.h"
 #include "ui/login/ui_mng.h"
-#include "ui/windows/chat_room_connections.h"
+#include "ui/classic/chat_room_connections.h"
 
 bool HandleSocketMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     if (message == WM_GAME_SOCKET) {
@@ -28,11 +28,11 @@ bool HandleSocketMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     }
     if (message >= WM_CHATROOM_SOCKET && message <= WM_CHATROOM_SOCKET + 0xFF) {
         if (!g_pChatRoomConnections) return true;
-        const int room = static_cast<int>(message - WM_CHATROOM_SOCKET);
-        // As for the game connection: an event of a room's earlier socket must not close its new one.
-        const CClientSocket* socket = g_pChatRoomConnections->GetRoom(room);
+        const int slot = static_cast<int>(message - WM_CHATROOM_SOCKET);
+        // As for the game connection: an event of a slot's earlier socket must not close its new one.
+        const CClientSocket* socket = g_pChatRoomConnections->GetSocketOfSlot(slot);
         if (!socket || static_cast<int>(wParam) != socket->GetSocket()) return true;
-        g_pChatRoomConnections->OnSocketEvent(room, platform::SocketEventOf(lParam));
+        g_pChatRoomConnections->OnSocketEvent(slot, platform::SocketEventOf(lParam));
         return true;
     }
     return false;

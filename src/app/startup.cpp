@@ -59,7 +59,7 @@
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_map_name.h"
 #include "ui/login/ui_mng.h"
-#include "ui/windows/chat_room_connections.h"
+#include "ui/classic/chat_room_connections.h"
 #include "ui/windows/option_window.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"

@@ -67,7 +67,7 @@ bool ConfirmClose() {
 void OnTimer(uintptr_t id) {
     switch (id) {
     case TIMER_KEEP_ALIVE: OnKeepAliveTimer(); break;
-    case TIMER_FRIEND_MENU: GetFriendMenu()->OnTimer(); break;
+    case TIMER_FRIEND_MENU: GetFriendMenu()->SendChatKeepAlive(); break;
     case TIMER_SLIDE_HELP:
         if (g_bWindowActive) {
             CNewUISlideWindow* slide = CNewUISystem::GetInstance()->GetNewUISlideWindow();

@@ -14,7 +14,7 @@ void ReceiveLetterDeleteResult(const uint8_t* packet);  // C8
 void ReceiveCreateChatRoom(const uint8_t* packet);  // CA
 void ReceiveChatRoomInvite(const uint8_t* packet);  // CB
 
-// Messages of a chat-room connection; room is the connection's slot.
+// Messages of a chat-room connection, with the id of the room window whose connection brought them.
 void ReceiveChatRoomConnectResult(int room, const uint8_t* packet);  // 00
 void ReceiveChatRoomUserState(int room, const uint8_t* packet);      // 01
 void ReceiveChatRoomUserList(int room, const uint8_t* packet);       // 02

@@ -30,7 +30,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_mng.h"
 #include "ui/windows/chat_log_window.h"
-#include "ui/windows/chat_room_connections.h"
+#include "ui/classic/chat_room_connections.h"
 #include "ui/windows/guild_info_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/my_inventory.h"

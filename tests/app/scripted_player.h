@@ -22,7 +22,9 @@ namespace nettest {
 // deciphered and re-headed as the client's pump does.
 class ScriptedPlayer {
 public:
-    ScriptedPlayer(std::string host, uint16_t gamePort) : m_Host(std::move(host)), m_GamePort(gamePort) {}
+    // transform: the game ports' stream transform runs (a chat room's connection has none).
+    ScriptedPlayer(std::string host, uint16_t gamePort, bool transform = true)
+        : m_Host(std::move(host)), m_GamePort(gamePort), m_bTransform(transform) {}
     bool Connect() {
         uint32_t address = 0;
         if (!platform::ParseIPv4(m_Host.c_str(), &address)) return false;
@@ -33,7 +35,7 @@ public:
             return false;
         }
         platform::SocketSetNonBlocking(handle, true);
-        m_Socket.Attach(handle, true);
+        m_Socket.Attach(handle, m_bTransform);
         m_Socket.SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
         return true;
     }
@@ -149,6 +151,7 @@ private:
     }
     std::string m_Host;
     uint16_t m_GamePort;
+    bool m_bTransform = true;
     CClientSocket m_Socket;
     uint8_t m_SendSerial = 0;
     std::vector<std::vector<uint8_t>> m_Frames;

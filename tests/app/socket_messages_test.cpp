@@ -5,8 +5,9 @@
 #include "app/socket_messages.h"
 #include "core/scene_state.h"
 #include "net/client_socket.h"
+#include "platform/window.h"
 #include "ui/login/ui_mng.h"
-#include "ui/windows/chat_room_connections.h"
+#include "ui/classic/chat_room_connections.h"
 
 namespace {
 
@@ -41,22 +42,25 @@ TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) 
 TEST(SocketMessages, ChatRoomEventsReachOnlyTheRoomsCurrentSocket) {
     nettest::LoopbackPeer peer(nettest::TestHost(39));
     ASSERT_TRUE(peer.Listening());
+    // The room sockets report to the game window.
+    const bool ownWindow = !platform::HasMainWindow();
+    ASSERT_TRUE(!ownWindow || platform::CreateMainWindow("rooms", 640, 480));
     CChatRoomConnections rooms;
     CChatRoomConnections* saved = g_pChatRoomConnections;
     g_pChatRoomConnections = &rooms;
-    CClientSocket* room = new CClientSocket;
-    ASSERT_TRUE(room->Create(1, false));
-    ASSERT_EQ(room->Connect(peer.Host(), peer.Port(), WM_CHATROOM_SOCKET + 3), 1);
+    rooms.SetServerPort(peer.Port());
+    ASSERT_TRUE(rooms.AddConnection(33, 0, peer.Host()));  // the first slot: message 0x500
     ASSERT_TRUE(peer.Accept());
-    rooms.AddRoom(3, room);
+    CClientSocket* room = &rooms.GetConnection(33)->socket;
     const int id = room->GetSocket();
     // A close event of another socket, or for a slot without a room, leaves the room open.
-    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 3, static_cast<uintptr_t>(id + 1), platform::SOCKET_EVENT_CLOSE));
-    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 4, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 0, static_cast<uintptr_t>(id + 1), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 1, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
     EXPECT_EQ(room->GetSocket(), id);
-    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 3, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
+    EXPECT_TRUE(HandleSocketMessage(WM_CHATROOM_SOCKET + 0, static_cast<uintptr_t>(id), platform::SOCKET_EVENT_CLOSE));
     EXPECT_EQ(room->GetSocket(), platform::INVALID_SOCKET_HANDLE);
     g_pChatRoomConnections = saved;
+    if (ownWindow) platform::DestroyMainWindow();
 }
 
 }  // namespace

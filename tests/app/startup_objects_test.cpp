@@ -42,7 +42,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_map_name.h"
-#include "ui/windows/chat_room_connections.h"
+#include "ui/classic/chat_room_connections.h"
 #include "ui/windows/option_window.h"
 #include "world_behaviours/world_hooks.h"
 #include "support/test_files.h"

@@ -41,6 +41,7 @@
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/siege_warfare.h"
+#include "ui/classic/base_window.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/slide_help.h"
@@ -568,7 +569,8 @@ TEST_F(WorldEntry, AClickIntoTheWorldTakesTheKeyboardFromTextBoxes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.held << " " << c.hover << " " << c.capture);
         CUIFriendMenu* menu = GetFriendMenu();
-        menu->AddChatWindow(4);
+        CUIBaseWindow chat;
+        menu->AddChatWindow(4, &chat);
         menu->SwitchWindow(1);
         ASSERT_TRUE(menu->IsSwitchMode());
         g_iFocusControlId = 9;

@@ -43,6 +43,12 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xF3, 0x03, "OnJoinWorld"},
     {DevServerSide::Game, 0xF3, 0x09, "OnMachineId"},
     {DevServerSide::Game, 0xF3, 0x12, "OnGateMoveDone"},
+    {DevServerSide::Game, 0xC1, -1, "OnAddFriend"},
+    {DevServerSide::Game, 0xCA, -1, "OnOpenChatRoom"},
+    {DevServerSide::Chat, 0x00, -1, "OnChatEnter"},
+    {DevServerSide::Chat, 0x01, -1, "OnChatLeave"},
+    {DevServerSide::Chat, 0x04, -1, "OnChatLine"},
+    {DevServerSide::Chat, 0x05, -1, "OnChatKeepAlive"},
 };
 
 std::string Reached(DevServerSide side, const std::vector<uint8_t>& frame) {
@@ -73,7 +79,7 @@ TEST(DevServerRequests, EveryOpcodeAndSubCodeReachesItsOwnEntryAndNoOther) {
         auto it = routes.find({side, opcode, sub});
         return it == routes.end() ? std::string() : it->second;
     };
-    for (DevServerSide side : {DevServerSide::Connect, DevServerSide::Game}) {
+    for (DevServerSide side : {DevServerSide::Connect, DevServerSide::Game, DevServerSide::Chat}) {
         for (int op = 0; op < 256; ++op) {
             SCOPED_TRACE("side " + std::to_string(static_cast<int>(side)) + " opcode " + std::to_string(op));
             const uint8_t o = static_cast<uint8_t>(op);

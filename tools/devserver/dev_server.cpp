@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "characters.h"
+#include "chat_rooms.h"
 #include "control.h"
 #include "login.h"
 #include "request_log.h"
@@ -38,6 +39,7 @@ constexpr int LISTEN_BACKLOG = 128;    // many clients may knock at once
 struct Connection {
     CClientSocket* socket = nullptr;  // null = free slot
     bool game = false;                // game server (transform ports) or connect server
+    bool chat = false;                // a chat room's connection (in the connect slots)
     uint8_t sendSerial = 0;
     uint8_t recvSerial = 0;
     uint32_t openedAt = 0;
@@ -78,7 +80,7 @@ std::string DataPath(const DevServerConfig& config, const char* gameName) {
 }
 
 int IndexOf(const Connection& c) { return static_cast<int>(&c - s_Connections.data()); }
-const char* SideOf(const Connection& c) { return c.game ? "gs" : "cs"; }
+const char* SideOf(const Connection& c) { return c.game ? "gs" : c.chat ? "ch" : "cs"; }
 bool SocketGone(const Connection& c) { return c.socket && c.socket->GetSocket() == platform::INVALID_SOCKET_HANDLE; }
 
 // The one way a connection ends: the account is free again, the character leaves the others' view, the slot is free.
@@ -90,6 +92,7 @@ void CloseConnection(Connection& c, const char* why) {
     c.socket = nullptr;  // sends of what follows no longer reach it
     OnDevConnectionClosed(index);
     if (c.game) OnWorldConnectionClosed(index);
+    if (c.chat) OnDevChatConnectionClosed(index);
     socket->Close();
     delete socket;
     c = Connection();
@@ -130,14 +133,14 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     }
     if (length < 3) return;
     std::vector<uint8_t> plain(message, message + length);
-    if (c.game) UnchainFrame(plain.data(), length);
-    DispatchDevRequest(c.game ? DevServerSide::Game : DevServerSide::Connect, IndexOf(c), type, encrypted,
-                       plain.data(), length);
+    if (c.game || c.chat) UnchainFrame(plain.data(), length);
+    const DevServerSide side = c.game ? DevServerSide::Game : c.chat ? DevServerSide::Chat : DevServerSide::Connect;
+    DispatchDevRequest(side, IndexOf(c), type, encrypted, plain.data(), length);
     if (!c.game) c.settled = true;
 }
 
 // False when no connection waited.
-bool Accept(int listener, bool game, uint32_t now) {
+bool Accept(int listener, bool game, bool chat, uint32_t now) {
     uint32_t peer = 0;
     int handle = platform::SocketAccept(listener, &peer);
     if (handle == platform::INVALID_SOCKET_HANDLE) return false;
@@ -156,12 +159,13 @@ bool Accept(int listener, bool game, uint32_t now) {
     slot->socket->Attach(handle, game);
     slot->socket->SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
     slot->game = game;
+    slot->chat = chat;
     slot->openedAt = slot->heardAt = slot->budgetFrom = now;
-    LogEvent("%s: connection from %u.%u.%u.%u in slot %d", game ? "gs" : "cs", peer >> 24, (peer >> 16) & 0xFF,
+    LogEvent("%s: connection from %u.%u.%u.%u in slot %d", SideOf(*slot), peer >> 24, (peer >> 16) & 0xFF,
              (peer >> 8) & 0xFF, peer & 0xFF, IndexOf(*slot));
     if (game)
         SendDevJoinAnswer(IndexOf(*slot), OnWorldConnectionOpened(IndexOf(*slot)));
-    else
+    else if (!chat)
         SendDevHello(IndexOf(*slot));
     return true;
 }
@@ -241,6 +245,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--host" && ok) config->host = value;
         else if (opt == "--connect-port" && ok) ok = ParsePort(value, &config->connectPort);
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
+        else if (opt == "--chat-port" && ok) ok = ParsePort(value, &config->chatPort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (opt == "--control" && ok) config->controlPath = value;
         else if (opt == "--connect-slots" && ok) ok = ParseCount(value, 1, DEV_MAX_SLOTS, &config->connectSlots);
@@ -253,7 +258,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--wander-ms N] [--control FIFO] [--connect-slots N] [--game-slots N] "
+                         "[--game-port N] [--chat-port N] [--wander-ms N] [--control FIFO] [--connect-slots N] [--game-slots N] "
                          "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
             return false;
         }
@@ -327,15 +332,21 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         SetDevExpectedClient(s_byVersion, info.m_bySerial1, info.m_bySerial2);
     }
     InitDevSession(config.host, s_byVersion);
+    InitDevChatRooms(config.host);
     if (!config.controlPath.empty() && !OpenDevControl(config.controlPath)) {
         std::fprintf(stderr, "devserver: cannot open the control FIFO %s\n", config.controlPath.c_str());
         CloseRequestLog();
         return 2;
     }
-    // Listener 0 is the connect server's, then one per game server that takes players.
+    // Listener 0 is the connect server's, then one per game server that takes players, then the chat server's.
     std::vector<int> listeners = {platform::SocketListen(address, config.connectPort, LISTEN_BACKLOG)};
     for (const DevGameServer& g : GetDevGameServers())
         if (g.port) listeners.push_back(platform::SocketListen(address, g.port, LISTEN_BACKLOG));
+    // A second server on the same address has no chat rooms rather than no game.
+    const int chatHandle = platform::SocketListen(address, config.chatPort, LISTEN_BACKLOG);
+    const int chatListener = chatHandle == platform::INVALID_SOCKET_HANDLE ? -1 : static_cast<int>(listeners.size());
+    if (chatListener < 0) LogEvent("no chat server: cannot listen on %s:%u", config.host.c_str(), config.chatPort);
+    else listeners.push_back(chatHandle);
     for (int l : listeners)
         if (l == platform::INVALID_SOCKET_HANDLE) {
             std::fprintf(stderr, "devserver: cannot listen on %s:%u and the game ports from %u\n", config.host.c_str(),
@@ -347,8 +358,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         }
     for (const DevGameServer& g : GetDevGameServers())
         if (g.port) LogEvent("game server %u (load %u) on %s:%u", g.code, g.load, config.host.c_str(), g.port);
-    LogEvent("listening: connect server %s:%u, game server %s:%u", config.host.c_str(), config.connectPort,
-             config.host.c_str(), config.gamePort);
+    LogEvent("listening: connect server %s:%u, game server %s:%u, chat server %s:%u", config.host.c_str(),
+             config.connectPort, config.host.c_str(), config.gamePort, config.host.c_str(), config.chatPort);
 
     const int listenerCount = static_cast<int>(listeners.size());
     std::vector<int> handles, owners;
@@ -384,8 +395,10 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         const uint32_t served = platform::GetTickCount();
         for (int k = 0; k < count; ++k) {
             if (owners[k] < 0) {
+                const int listener = -1 - owners[k];
+                const bool chat = listener == chatListener;
                 for (int taken = 0; marks[k] && taken < ACCEPTS_PER_TURN; ++taken)
-                    if (!Accept(listeners[-1 - owners[k]], owners[k] != -1, served)) break;
+                    if (!Accept(listeners[listener], listener != 0 && !chat, chat, served)) break;
                 continue;
             }
             Connection& c = s_Connections[owners[k]];

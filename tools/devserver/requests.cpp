@@ -2,6 +2,7 @@
 // and the dispatch of a plain request by it.
 #include "requests.h"
 
+#include "chat_rooms.h"
 #include "core/packet_reader.h"
 #include "request_log.h"
 #include "session.h"
@@ -32,12 +33,20 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x03, OnJoinWorld),
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
+    DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
+    DEV_REQUEST(Game, 0xCA, -1, OnOpenChatRoom),
+    DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
+    DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),
+    DEV_REQUEST(Chat, 0x04, -1, OnChatLine),
+    DEV_REQUEST(Chat, 0x05, -1, OnChatKeepAlive),
 };
 
 #undef DEV_REQUEST
 #undef DEV_ENCRYPTED_REQUEST
 
-const char* SideName(DevServerSide side) { return side == DevServerSide::Connect ? "cs" : "gs"; }
+const char* SideName(DevServerSide side) {
+    return side == DevServerSide::Connect ? "cs" : side == DevServerSide::Game ? "gs" : "ch";
+}
 
 // Past the frame's type and size: its opcode.
 uint8_t ReadOpcode(PacketReader& r) {

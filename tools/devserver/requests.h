@@ -6,7 +6,7 @@
 
 class PacketReader;
 
-enum class DevServerSide : uint8_t { Connect, Game };
+enum class DevServerSide : uint8_t { Connect, Game, Chat };
 
 // A request's handler: the connection it came on and a reader at its first field after the opcode
 // and sub-code. False when the request is too short for its fields; it is dropped and logged.

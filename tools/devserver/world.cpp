@@ -457,6 +457,11 @@ void FlushDevPlaces(uint32_t nowMs, bool now) {
     if (!now) s_PlacesWrittenAt = nowMs;
 }
 
+std::string DevPlayerName(int slot) {
+    if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].inWorld) return std::string();
+    return s_Players[slot].name;
+}
+
 bool ReviveDevCharacter(const std::string& name) {
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
         Player& p = s_Players[slot];

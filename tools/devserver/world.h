@@ -23,6 +23,8 @@ void FlushDevPlaces(uint32_t nowMs, bool now);
 // The character of that name, in the world on some connection, comes back to life at the revival
 // place of its world's town; false when no such character is in the world.
 bool ReviveDevCharacter(const std::string& name);
+// The name of the character in the world on the slot; empty when none.
+std::string DevPlayerName(int slot);
 // The request handlers of the table (see requests.h).
 bool OnJoinWorld(int slot, PacketReader& fields);
 bool OnGateMoveDone(int slot, PacketReader& fields);

@@ -1,6 +1,8 @@
 // The friend, member and invitation name lists and the list of open chat windows.
 #include "ui/classic/friend_list_boxes.h"
 
+#include "ui/classic/friend_list.h"
+
 #include <cstdio>
 
 #include "core/language_helper.h"
@@ -16,8 +18,6 @@ constexpr int kTextServerUnknown = 1041;
 constexpr int kTextServerNumber = 1042;
 // The title summary names this many members, then "...".
 constexpr int kTitleNames = 3;
-
-bool SameName(const char* a, const char* b) { return std::strncmp(a, b, 10) == 0; }
 
 }  // namespace
 

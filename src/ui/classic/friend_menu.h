@@ -1,47 +1,74 @@
-// The friend menu of the friend and chat-room windows (least form: the singleton, its timer step, the
-// window switch over its list of chat windows, and the alerts the bottom frame's friend button blinks).
+// The friend menu of the friend and chat-room windows: its list of chat windows with their unread
+// marks, the chat requests not yet answered, the rooms' keep-alive, the one-to-one room of a friend,
+// the F5 window switch and the new-letter blink of the bottom frame's friend button.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 constexpr unsigned FRIEND_MENU_TIMER_ID = 1002;
+constexpr unsigned FRIEND_MENU_TIMER_MS = 15000;  // the chat rooms' keep-alive period
+constexpr int SOUND_CHAT_UNREAD = 40;
+
+class CUIBaseWindow;
 
 class CUIFriendMenu {
 public:
     virtual ~CUIFriendMenu() = default;
-    // The step of window timer 1002.
-    void OnTimer();
     // The chat windows the menu lists, in the order they opened.
-    void AddChatWindow(int windowId) { m_ChatWindows.push_back(windowId); }
+    void AddChatWindow(int windowId, const CUIBaseWindow* window);
     void RemoveChatWindow(int windowId);
+    bool HasChatWindows() const { return !m_ChatWindows.empty(); }
+    const std::vector<int>& GetChatWindows() const { return m_ChatWindows; }
+    // A room window that got a line while not the active one; sound 40 each time.
+    void MarkUnread(int windowId);
+    void ClearUnread(int windowId);
+    bool IsUnread(int windowId) const;
+    // The open one-to-one room with that friend: its id, 0 when none, -1 at a room whose partner has
+    // no name.
+    int FindChatWindow(const char* name) const;
+    void RefreshFriendChatWindows();
+    void CloseAllChatWindows();
+    void NotifyFriendServiceLost();
+    // C1 05 on every room connection (window timer 1002).
+    void SendChatKeepAlive();
+
+    // Names for which a chat request went and no answer came yet.
+    void AddPendingChat(const char* name);
+    bool IsPendingChat(const char* name) const;
+    void RemovePendingChat(const char* name);
+    void ClearPendingChats() { m_PendingChats.clear(); }
+
     // The F5 switch: with chat windows listed, the switch flag goes on, the list shows and its choice
-    // moves on to the next window.
+    // moves on to the next window; a window brought to the front or a click in the world ends it.
     void SwitchWindow(int step);
+    void CloseWindowList();
     bool IsSwitchMode() const { return m_bSwitchMode; }
     int GetSwitchChoice() const { return m_ChatWindows.empty() ? 0 : m_ChatWindows[m_iChoice]; }
     bool IsListShown() const { return m_bListShown; }
-    void Reset();
 
-    // The alerts of the friend button: pending alerts (chat invitations and the like) and the new-letter
-    // alert, set when a letter arrives and cleared at its sixth counted blink.
-    void AddAlert(int windowId) { m_Alerts.push_back(windowId); }
-    bool HasPendingAlerts() const { return !m_Alerts.empty(); }
-    void SetNewLetterAlert() { m_iLetterAlertBlinks = 0, m_bNewLetterAlert = true; }
-    bool IsNewLetterAlert() const { return m_bNewLetterAlert; }
-    void CountLetterAlertBlink();
+    // The new-letter signal, cleared when the friend window opens and after six counted blinks.
+    void SetNewLetter(int flag) {
+        m_bNewLetter = flag;
+        m_iBlinkCount = 0;
+    }
+    int GetNewLetter() const { return m_bNewLetter; }
+    void CountBlink();
     // The button's blink phase, 0 to 23, one step a drawn frame.
-    int GetBlinkCounter() const { return m_iBlinkCounter; }
-    void AdvanceBlinkCounter() { m_iBlinkCounter = (m_iBlinkCounter + 1) % 24; }
+    int GetBlinkPhase() const { return m_iBlinkPhase; }
+    void AdvanceBlink() { m_iBlinkPhase = m_iBlinkPhase >= 23 ? 0 : m_iBlinkPhase + 1; }
+    void Reset();
 
 private:
     std::vector<int> m_ChatWindows;
     size_t m_iChoice = 0;
     bool m_bSwitchMode = false;
     bool m_bListShown = false;
-    std::vector<int> m_Alerts;
-    bool m_bNewLetterAlert = false;
-    int m_iLetterAlertBlinks = 0;
-    int m_iBlinkCounter = 0;
+    std::vector<int> m_Unread;
+    std::vector<std::string> m_PendingChats;
+    int m_bNewLetter = 0;
+    int m_iBlinkCount = 0;
+    int m_iBlinkPhase = 0;
 };
 
 CUIFriendMenu* GetFriendMenu();

@@ -1,8 +1,15 @@
-// The friend window's hold on the friend system's window manager (least form).
+// The friend window's hold on the friend system's window manager and its forwarders.
 #include "ui/classic/new_ui_friend_window.h"
+
+#include "core/mouse_state.h"
+#include "ui/classic/friend_list.h"
+#include "ui/classic/friend_menu.h"
+#include "ui/classic/letter_list.h"
+#include "ui/classic/ui_text_helpers.h"
 
 namespace {
 VORN3B::CNewUIFriendWindow* s_pFriendWindow = nullptr;
+constexpr int kFriendWindowLowestY = 259;
 }  // namespace
 
 VORN3B::CNewUIFriendWindow* GetNewUIFriendWindow() { return s_pFriendWindow; }
@@ -13,6 +20,10 @@ namespace VORN3B {
 bool CNewUIFriendWindow::Create() {
     Release();
     m_pWindowMgr = new CUIWindowMgr();
+    m_pWindowMgr->Reset();
+    GetFriendList()->RemoveAll();
+    GetLetterList()->RemoveAll();
+    GetFriendMenu()->Reset();
     return true;
 }
 
@@ -22,15 +33,30 @@ void CNewUIFriendWindow::Release() {
 }
 
 void CNewUIFriendWindow::ResetFriendSystem() {
-    if (m_pWindowMgr) m_pWindowMgr->RemoveAllWindows();
+    if (m_pWindowMgr) m_pWindowMgr->Reset();
+    GetFriendList()->RemoveAll();
+    GetLetterList()->RemoveAll();
+    GetFriendMenu()->Reset();
 }
 
 void CNewUIFriendWindow::Render() {
     if (m_pWindowMgr) m_pWindowMgr->Render();
 }
 
-void CNewUIFriendWindow::UpdateMouseEvent() {
-    if (m_pWindowMgr) m_pWindowMgr->Update();
+bool CNewUIFriendWindow::UpdateMouseEvent() {
+    if (!m_pWindowMgr) return true;
+    m_pWindowMgr->Update();
+    CUIBaseWindow* window = m_pWindowMgr->GetFriendWindow();
+    if (window) {
+        if (window->GetY() < 0) window->SetPosition(window->GetX(), 0);
+        if (window->GetY() > kFriendWindowLowestY) window->SetPosition(window->GetX(), kFriendWindowLowestY);
+        if (IsMouseInBox(window->GetX(), window->GetY(), window->GetWidth(), window->GetHeight(), 1)) return false;
+    }
+    return g_iCaptureControlId == 0 && g_iHoverControlId == 0;
+}
+
+int CNewUIFriendWindow::AddWindow(int type, int x, int y, const char* title, int param, int flags) {
+    return m_pWindowMgr ? m_pWindowMgr->AddWindow(type, x, y, title, param, flags) : 0;
 }
 
 CUIBaseWindow* CNewUIFriendWindow::GetUIWindow(int windowId) {
@@ -44,11 +70,27 @@ bool CNewUIFriendWindow::IsWindowMgrRendered() const { return m_pWindowMgr && m_
 int CNewUIFriendWindow::GetFriendServerState() const { return m_pWindowMgr ? m_pWindowMgr->GetFriendServerState() : 0; }
 
 void CNewUIFriendWindow::SendUIMessageToWindow(int windowId, int messageId, int param, void* data) {
-    if (m_pWindowMgr) m_pWindowMgr->SendUIMessage(windowId, messageId, param, data);
+    if (m_pWindowMgr) m_pWindowMgr->SendUIMessageToWindow(windowId, messageId, param, data);
 }
 
 void CNewUIFriendWindow::PostWindowMessage(int messageId, int param, void* data) {
     if (m_pWindowMgr) m_pWindowMgr->PostUIMessage(messageId, param, data);
 }
+
+int CNewUIFriendWindow::GetTopWindowId() const { return m_pWindowMgr ? m_pWindowMgr->GetTopWindowId() : 0; }
+
+void CNewUIFriendWindow::ToggleFriendWindow(int x, int y) {
+    if (m_pWindowMgr) m_pWindowMgr->ToggleFriendWindow(x, y);
+}
+
+void CNewUIFriendWindow::MinimizeAllWindows(bool includeFriendWindow) {
+    if (m_pWindowMgr) m_pWindowMgr->MinimizeAll(includeFriendWindow);
+}
+
+void CNewUIFriendWindow::RefreshWindowList() {
+    if (m_pWindowMgr) m_pWindowMgr->RefreshWindowList();
+}
+
+int CNewUIFriendWindow::GetAddFriendWindowId() const { return m_pWindowMgr ? m_pWindowMgr->GetAddFriendWindowId() : 0; }
 
 }  // namespace VORN3B

@@ -1,5 +1,5 @@
-// The friend window of the game scene (interface 1), host of the friend system's window manager
-// (least form: the manager and the forwarders the classic controls use).
+// The friend window of the game scene (interface 1), host of the friend system's window manager and
+// the way the rest of the client reaches it.
 #pragma once
 
 #include "ui/classic/ui_window_mgr.h"
@@ -13,27 +13,33 @@ public:
     CNewUIFriendWindow(const CNewUIFriendWindow&) = delete;
     CNewUIFriendWindow& operator=(const CNewUIFriendWindow&) = delete;
 
-    // Makes the window manager.
+    // Makes and resets the window manager and empties the friend and letter lists and the friend menu.
     bool Create();
     void Release();
     CUIWindowMgr* GetWindowMgr() { return m_pWindowMgr; }
-    // Closes every friend-system window; the manager stays.
+    // Closes every friend-system window and empties the lists (friend list arrived, log-out).
     void ResetFriendSystem();
 
-    // The manager's passes: the framework draws the window, and runs the manager in its mouse pass.
+    // The manager's passes: the framework draws the window, and runs the manager in its mouse pass;
+    // false when the mouse is over the friend window or a classic control holds it.
     void Render();
-    void UpdateMouseEvent();
+    bool UpdateMouseEvent();
 
     // Forwarders to the manager; with no manager they find nothing and do nothing.
+    int AddWindow(int type, int x, int y, const char* title, int param = 0, int flags = 0);
     CUIBaseWindow* GetUIWindow(int windowId);
     bool IsWindow(int windowId) const;
     // The manager has drawn its windows since its last update.
     bool IsWindowMgrRendered() const;
-    // The friend system's login state as its manager keeps it; 0 without a manager.
     int GetFriendServerState() const;
     void SendUIMessageToWindow(int windowId, int messageId, int param, void* data);
-    // Queued on the manager itself; message 1 with a window id brings that window to the front.
+    // Queued on the manager itself: 1 activate, 2 minimize, 3 maximize, 4 close, 5 to the back.
     void PostWindowMessage(int messageId, int param, void* data);
+    int GetTopWindowId() const;
+    void ToggleFriendWindow(int x, int y);
+    void MinimizeAllWindows(bool includeFriendWindow);
+    void RefreshWindowList();
+    int GetAddFriendWindowId() const;
 
 private:
     CUIWindowMgr* m_pWindowMgr = nullptr;

@@ -21,3 +21,17 @@ void CreateGuildMarkTexture(int guildIndex, bool transparent);
 // The key-state table of this tick (virtual key 1 is the left mouse button); IsKeyPressed is core's.
 bool IsKeyReleased(int virtualKey);
 bool IsKeyHeld(int virtualKey);
+
+// --- ui/framework/
+// The game-scene windows by id: close one (the friend window's host is interface 1).
+void HideWindow(int id);
+
+// --- ui/windows/ (the friend system)
+// A line in the system log of that kind.
+void AddSystemLogLine(const char* text, int kind);
+// The chat log already holds that text.
+bool ChatLogHasText(const char* text);
+
+// --- app/
+// True when the text holds a filtered word.
+bool CheckNameCharacters(const char* text, int skipCommands);

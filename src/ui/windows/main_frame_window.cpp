@@ -225,6 +225,7 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
         return true;
     }
     if (m_Buttons[BUTTON_MENU].UpdateMouseEvent()) return toggle(34);
+    if (m_Buttons[BUTTON_FRIEND].UpdateMouseEvent()) return toggle(1);
     // STAND-IN (shop): the in-game shop never opens here until its system is built; the button refuses.
     m_Buttons[BUTTON_SHOP].UpdateMouseEvent();
     return false;
@@ -371,19 +372,19 @@ void CNewUIMainFrameWindow::RenderMenuButtons() {
 void CNewUIMainFrameWindow::RenderFriendButton() {
     m_Buttons[BUTTON_FRIEND].Render();
     CUIFriendMenu* menu = GetFriendMenu();
-    const int n = menu->GetBlinkCounter();
+    const int n = menu->GetBlinkPhase();
     const bool on = n % 24 < 12;
     // Row 3 (the pressed look under the cursor) while the friend window is open, else row 1.
     const float v = CNewUISystem::GetInstance()->IsVisible(1) ? 123.0f : 41.0f;
     auto highlight = [v] { RenderImageAt(TEX_BUTTON_FRIEND, 579, 429, 30, 41, 0, v); };
-    if (menu->HasPendingAlerts() && on) highlight();
-    if (menu->IsNewLetterAlert()) {
+    if (menu->HasChatWindows() && on) highlight();
+    if (menu->GetNewLetter()) {
         if (on) highlight();
-        if (n % 24 == 11) menu->CountLetterAlertBlink();
-    } else if (GetLetterList()->HasUnreadLetter()) {
+        if (n % 24 == 11) menu->CountBlink();
+    } else if (GetLetterList()->HasUnread()) {
         highlight();
     }
-    menu->AdvanceBlinkCounter();
+    menu->AdvanceBlink();
 }
 
 void CNewUIMainFrameWindow::BindItemHotKey(int key, int type, int level) {

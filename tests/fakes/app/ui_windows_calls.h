@@ -1,9 +1,5 @@
-// The program's answers to the windows' upward calls, for programs that do not link it.
+// The program's answers to the windows' upward calls, for programs that do not link it: the word
+// filter is the classic interface's call too, so one fake answers both.
 #pragma once
 
-namespace fakes {
-
-// A chat line holding this word is reported by the word filter (empty before each test: none is).
-extern const char* g_FilteredChatWord;
-
-}  // namespace fakes
+#include "fakes/app/ui_classic_calls.h"

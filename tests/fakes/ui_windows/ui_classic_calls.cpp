@@ -9,11 +9,13 @@
 namespace fakes {
 
 bool g_bSlideHelpOptionOn = true;
+bool g_bChatLogHasText = false;
 const ITEM* g_pInventorySlots[FAKE_INVENTORY_SLOTS] = {};
 
 namespace {
 const ResetHook s_Reset([] {
     g_bSlideHelpOptionOn = true;
+    g_bChatLogHasText = false;
     for (const ITEM*& item : g_pInventorySlots) item = nullptr;
 });
 }  // namespace
@@ -37,4 +39,9 @@ int GetJewelInfo(int jewelIndex, int kind) {
 
 void SelectUnmixTarget(int slot, int level) {
     fakes::Record("SelectUnmixTarget", std::to_string(slot) + " " + std::to_string(level));
+}
+
+bool ChatLogHasText(const char* text) {
+    fakes::Record("ChatLogHasText", text ? text : "");
+    return fakes::g_bChatLogHasText;
 }

@@ -17,7 +17,7 @@ namespace {
 class FriendListBoxTest : public DerivedListBoxTest {
 protected:
     void TearDown() override {
-        GetLetterList()->Clear();
+        GetLetterList()->RemoveAll();
         DerivedListBoxTest::TearDown();
     }
     template <typename Box>
@@ -245,7 +245,8 @@ TEST_F(FriendListBoxTest, ACheckBoxPressMarksTheRowAndTheLetterAPressOnTheSender
     Place(box);
     for (const char* s : {"Ann", "Ben", "Cid"}) box.AddText(s, "hello", "2026-12-01", "", 0);
     // The letter list holds the letters the rows stand for.
-    for (const LETTERLIST_TEXT& row : box.GetRows()) GetLetterList()->AddLetter(row);
+    for (const LETTERLIST_TEXT& row : box.GetRows())
+        GetLetterList()->AddLetter(row.LetterIndex, row.Sender, row.Subject, row.Date, row.Time, row.Read);
     const int third = box.GetRows()[2].LetterIndex;
     box.SetSelectLine(1);
     box.Render();

@@ -13,6 +13,7 @@
 #include "data/text_table.h"
 #include "fakes/fake_calls.h"
 #include "support/text_recorder.h"
+#include "support/scoped_texts.h"
 #include "ui/classic/classic_fixture.h"
 
 namespace classic_test {
@@ -26,23 +27,13 @@ protected:
         SetHero("Hero", -1);
     }
     void TearDown() override {
-        for (auto& saved : m_SavedTexts) {
-            if (saved.second.first) g_TextTable.AddText(saved.first, saved.second.second.c_str());
-            else g_TextTable.RemoveText(saved.first);
-        }
+        m_Texts.Restore();
         for (auto& saved : m_SavedMarks) g_GuildMarks[saved.first] = saved.second;
         std::memcpy(g_pHero->Name, m_SavedHeroName.data(), sizeof g_pHero->Name);
         g_pHero->GuildIndex = m_SavedHeroGuild;
         ClassicTest::TearDown();
     }
-    void SetText(int number, const char* text) {
-        if (!m_SavedTexts.count(number)) {
-            const bool had = g_TextTable.Entries().count(number) != 0;
-            m_SavedTexts[number] = {had, had ? g_TextTable.Get(number) : std::string()};
-        }
-        g_TextTable.RemoveText(number);
-        g_TextTable.AddText(number, text);
-    }
+    void SetText(int number, const char* text) { m_Texts.Set(number, text); }
     void SetHero(const char* name, int guildIndex) {
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
         std::strncpy(g_pHero->Name, name, sizeof g_pHero->Name - 1);
@@ -88,7 +79,7 @@ protected:
         box.Render();
     }
 
-    std::map<int, std::pair<bool, std::string>> m_SavedTexts;
+    test_support::ScopedTexts m_Texts;
     std::map<int, GuildMarkSlot> m_SavedMarks;
     std::string m_SavedHeroName;
     int16_t m_SavedHeroGuild = -1;

@@ -431,8 +431,9 @@ TEST_F(TextBoxTest, ImeMessagesPlaceTheCompositionAndDigitBoxesSwitchTheImeOff) 
     g_dwSavedIMEConversion = 0;
 
     // F5 in a box switches between the chat windows the friend menu lists; a held F5 does not repeat.
-    GetFriendMenu()->AddChatWindow(11);
-    GetFriendMenu()->AddChatWindow(12);
+    CUIBaseWindow chat;
+    GetFriendMenu()->AddChatWindow(11, &chat);
+    GetFriendMenu()->AddChatWindow(12, &chat);
     platform::PostMessage(platform::MSG_KEYDOWN, platform::VK_F5, 1);
     platform::PostMessage(platform::MSG_KEYDOWN, platform::VK_F5, 1 | platform::KEY_REPEATED);
     DispatchAll();

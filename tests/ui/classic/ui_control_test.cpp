@@ -225,10 +225,11 @@ TEST_F(ClassicTest, WindowManagerKeepsOneModalWindowAndItsRenderedFlag) {
     mgr->Update();
     EXPECT_EQ(g_iModalWindowId, 0);
     // The friend system's login state reaches the framework through the host.
+    EXPECT_EQ(host.GetFriendServerState(), 1);  // available after every reset
+    mgr->SetServerConnected(0);
     EXPECT_EQ(host.GetFriendServerState(), 0);
-    mgr->SetFriendServerState(1);
+    mgr->SetServerConnected(1);
     EXPECT_EQ(host.GetFriendServerState(), 1);
-    mgr->SetFriendServerState(0);
 
     // No host: the forwarders find nothing.
     VORN3B::CNewUIFriendWindow empty;

@@ -63,7 +63,7 @@ protected:
         GetNewUIMainFrameWindow()->Update();
         GetNewUIMainFrameWindow()->SetPriorExperience(0);
         // Letters and alerts go where a session's end takes them.
-        GetLetterList()->Clear();
+        GetLetterList()->RemoveAll();
         GetFriendMenu()->Reset();
         platform::ResetClockHooks();
         HudTest::TearDown();
@@ -200,21 +200,19 @@ TEST_F(MainFrameTest, AnUnreadLetterLightsTheFriendButtonAndANewOneBlinksItSixTi
     auto friendQuads = [] { return QuadsOf(31305).size(); };
     RenderFrame();
     EXPECT_EQ(friendQuads(), 1u);  // the button alone
-    LETTERLIST_TEXT letter = {};
-    letter.LetterIndex = 4;
-    GetLetterList()->AddLetter(letter);
+    GetLetterList()->AddLetter(4, "Ann", "hi", "2026-12-01", "10:00", 0);
     RenderFrame();
     EXPECT_EQ(friendQuads(), 2u);  // steady highlight
-    GetLetterList()->Clear();
+    GetLetterList()->RemoveAll();
     GetFriendMenu()->Reset();
-    GetFriendMenu()->SetNewLetterAlert();
+    GetFriendMenu()->SetNewLetter(1);
     int lit = 0;
     for (int frame = 0; frame < 24 * 6; ++frame) {
         RenderFrame();
         lit += friendQuads() == 2u;
     }
     EXPECT_EQ(lit, 12 * 6);
-    EXPECT_FALSE(GetFriendMenu()->IsNewLetterAlert());
+    EXPECT_FALSE(GetFriendMenu()->GetNewLetter());
     RenderFrame();
     EXPECT_EQ(friendQuads(), 1u);
 }

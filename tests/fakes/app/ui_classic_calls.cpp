@@ -1,9 +1,11 @@
-// The program's definitions of the windows' upward calls, for programs that do not link it.
-#include "fakes/app/ui_windows_calls.h"
+// The program's definitions of the classic interface's upward calls, for programs that do not link it;
+// the windows above call the same word filter, and every program that links them links these too.
+#include "fakes/app/ui_classic_calls.h"
 
 #include <cstring>
 
 #include "fakes/fake_calls.h"
+#include "ui/classic/upcalls.h"
 #include "ui/windows/upcalls.h"
 
 namespace fakes {

@@ -1,0 +1,20 @@
+// The dev server's friends and chat rooms: the add-friend and room answers on the game side, and the
+// chat server that keeps each room's members and passes their lines round.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class PacketReader;
+
+// Where the rooms' chat server is, as the room answers tell the client.
+void InitDevChatRooms(const std::string& host);
+// A chat connection went: its member leaves its room.
+void OnDevChatConnectionClosed(int connection);
+
+// The request handlers of the table (see requests.h).
+bool OnAddFriend(int slot, PacketReader& fields);
+bool OnOpenChatRoom(int slot, PacketReader& fields);
+bool OnChatEnter(int connection, PacketReader& fields);
+bool OnChatLeave(int connection, PacketReader& fields);
+bool OnChatLine(int connection, PacketReader& fields);
+bool OnChatKeepAlive(int connection, PacketReader& fields);
