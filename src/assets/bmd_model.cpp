@@ -38,6 +38,8 @@ void ReadVec3(PacketReader& r, float out[3]) {
     out[2] = r.Float();
 }
 
+int16_t ShortAt(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
 // An array of vectors stored back to back: one bound check and one copy (the format and this
 // client are both little-endian).
 void ReadVec3Array(PacketReader& r, float (*out)[3], int count) {
@@ -268,15 +270,15 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
         }
         for (int i = 0; i < mesh.TriangleCount; ++i) {
             BmdTriangle& t = mesh.Triangles[i];
-            const size_t start = r.Position();
-            t.Polygon = r.Byte();
-            r.Skip(1);
-            for (int k = 0; k < 4; ++k) t.VertexIndex[k] = r.Short();
-            for (int k = 0; k < 4; ++k) t.NormalIndex[k] = r.Short();
-            for (int k = 0; k < 4; ++k) t.TexCoordIndex[k] = r.Short();
-            for (int k = 0; k < 3; ++k) t.EdgeTriangleIndex[k] = r.Short();
-            r.Bytes(t.Reserved, 4);
-            r.Seek(start + TRIANGLE_FILE_SIZE);
+            // The record in one read (the size check above holds it), its fields at their offsets.
+            uint8_t raw[TRIANGLE_FILE_SIZE];
+            r.Bytes(raw, sizeof raw);
+            t.Polygon = raw[0];
+            for (int k = 0; k < 4; ++k) t.VertexIndex[k] = ShortAt(raw + 2 + 2 * k);
+            for (int k = 0; k < 4; ++k) t.NormalIndex[k] = ShortAt(raw + 10 + 2 * k);
+            for (int k = 0; k < 4; ++k) t.TexCoordIndex[k] = ShortAt(raw + 18 + 2 * k);
+            for (int k = 0; k < 3; ++k) t.EdgeTriangleIndex[k] = ShortAt(raw + 26 + 2 * k);
+            std::memcpy(t.Reserved, raw + 32, 4);
             // Corners index the mesh's own arrays; anything else would draw from outside them.
             for (int k = 0; k < 3; ++k) {
                 if (t.VertexIndex[k] < 0 || t.VertexIndex[k] >= mesh.VertexCount || t.NormalIndex[k] < 0 ||
