@@ -34,7 +34,8 @@ int Decode(const uint8_t* key, uint8_t* out, const uint8_t* in, int length) {
         std::memcpy(previous, in + i - 1, sizeof previous);
         std::memcpy(current, in + i, sizeof current);
         for (int j = 0; j < 16; ++j)
-            block[j] = static_cast<uint8_t>((current[j] ^ k[j]) - static_cast<uint8_t>(previous[j] + MODEL_CODEC_ADDEND));
+            block[j] =
+                static_cast<uint8_t>((current[j] ^ k[j]) - static_cast<uint8_t>(previous[j] + MODEL_CODEC_ADDEND));
         std::memcpy(out + i, block, sizeof block);
     }
     for (; i < length; ++i) out[i] = byte(i, key[i & 15]);
