@@ -1,12 +1,20 @@
 // Part rendering of 400 dressed characters (five worn parts each, levels 0 to 15, some excellent or
-// ancient): draw calls per frame on the recording GL table, and the frame time on a real context.
+// ancient, their textures loaded): draw calls per frame on the recording GL table, and the frame time
+// on a real context.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
 #include "assets/model_writer.h"
+#include "assets/texture_registry.h"
+#include "bench_texture.h"
 #include "characters/part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
@@ -27,6 +35,29 @@ constexpr int kPartModels[kParts] = {MODEL_ITEM + 7 * 512 + 5, MODEL_ITEM + 8 * 
 
 int g_DrawCalls = 0;
 
+// The parts' own texture and the environment textures of their level passes, loaded as the client has
+// them, so each pass binds a picture instead of taking the missing-texture path.
+constexpr uint32_t kPartTexture = 31005;
+struct PartTextures {
+    bool ok = false;
+    std::string dir;
+    const uint32_t ids[4] = {kPartTexture, TEXTURE_ENV_CHROME01, TEXTURE_ENV_SHINY01, TEXTURE_ENV_CHROME02};
+    PartTextures() {
+        char tmpl[] = "/tmp/vask_bench_parts_XXXXXX";
+        if (!mkdtemp(tmpl)) return;
+        dir = tmpl;
+        ok = WriteBenchTexture(dir, "part");
+        for (uint32_t id : ids)
+            ok = ok && g_GlobalBitmap.LoadImage(id, (dir + "/part.tga").c_str(), GL_LINEAR, GL_REPEAT);
+    }
+    ~PartTextures() {
+        for (uint32_t id : ids) g_GlobalBitmap.UnloadImage(id, true);
+        if (dir.empty()) return;
+        std::remove((dir + "/part.OZT").c_str());
+        rmdir(dir.c_str());
+    }
+};
+
 struct Dressed {
     OBJECT object;
     CharacterPart parts[kParts];
@@ -41,6 +72,7 @@ bool LoadParts() {
         const std::vector<uint8_t> bytes = WriteModelFile(source, 10);
         g_ModelTable[m].Release();
         if (!g_ModelTable[m].LoadFromMemory("bench.bmd", bytes.data(), bytes.size())) return false;
+        for (int k = 0; k < g_ModelTable[m].MeshCount; ++k) g_ModelTable[m].TextureIds[k] = kPartTexture;
     }
     return true;
 }
@@ -84,8 +116,9 @@ void RenderFrame(std::vector<Dressed>& all) {
 
 void Run(benchmark::State& state, bool finish) {
     g_MapManager.WorldActive = 0;
-    if (!LoadParts()) {
-        state.SkipWithError("bench models not loaded");
+    PartTextures textures;
+    if (!textures.ok || !LoadParts()) {
+        state.SkipWithError("bench models or textures not loaded");
         return;
     }
     std::vector<Dressed> all = DressAll();

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "assets/texture_registry.h"
+#include "bench_texture.h"
 #include "core/camera.h"
 #include "core/language_helper.h"
 #include "core/render_state.h"
@@ -37,14 +36,8 @@ struct TextSetup {
         char tmpl[] = "/tmp/vask_bench_text_XXXXXX";
         if (!g_hFontNormal || !mkdtemp(tmpl)) return;
         dir = tmpl;
-        std::vector<uint8_t> b(22, 0);
-        const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 32, 0, 32, 0};
-        std::copy(header, header + 18, b.begin() + 4);
-        std::copy(header, header + 4, b.begin());
-        b.insert(b.end(), 256 * 32 * 4, 0xFF);
-        std::ofstream(dir + "/FontInput.OZT", std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                                      static_cast<std::streamsize>(b.size()));
-        ok = g_GlobalBitmap.LoadImage(TEXTURE_FONT_STRIP, (dir + "/FontInput.tga").c_str(), GL_NEAREST,
+        ok = WriteBenchTexture(dir, "FontInput") &&
+             g_GlobalBitmap.LoadImage(TEXTURE_FONT_STRIP, (dir + "/FontInput.tga").c_str(), GL_NEAREST,
                                       GL_CLAMP_TO_EDGE) &&
              CUIRenderText::GetInstance()->Create(nullptr);
     }

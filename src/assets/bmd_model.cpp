@@ -32,11 +32,7 @@ constexpr uint8_t VERSION_ENCODED = 12;
 constexpr uint8_t VERSION_UNREADABLE = 14;
 const char* const ARMOR_SKELETON_FILE = "SFarmor1.bmd";
 
-void ReadVec3(PacketReader& r, float out[3]) {
-    out[0] = r.Float();
-    out[1] = r.Float();
-    out[2] = r.Float();
-}
+int16_t ShortAt(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
 
 // An array of vectors stored back to back: one bound check and one copy (the format and this
 // client are both little-endian).
@@ -247,36 +243,41 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
         mesh.Normals = new BmdNormal[mesh.NormalCount > 0 ? mesh.NormalCount : 1]();
         mesh.TexCoords = new BmdTexCoord[mesh.TexCoordCount > 0 ? mesh.TexCoordCount : 1]();
         mesh.Triangles = new BmdTriangle[mesh.TriangleCount > 0 ? mesh.TriangleCount : 1]();
+        // Each record in one read (the size check above holds them all), its fields at their offsets; the
+        // floats are copied as they lie (the format and this client are both little-endian).
         for (int i = 0; i < mesh.VertexCount; ++i) {
             BmdVertex& v = mesh.Vertices[i];
-            v.Node = r.Short();
-            r.Skip(2);
-            ReadVec3(r, v.Position);
+            uint8_t raw[VERTEX_FILE_SIZE];
+            r.Bytes(raw, sizeof raw);
+            v.Node = ShortAt(raw);
+            std::memcpy(v.Position, raw + 4, 12);
             if (v.Node < 0 || v.Node >= boneCount) return corrupted();
         }
         for (int i = 0; i < mesh.NormalCount; ++i) {
             BmdNormal& n = mesh.Normals[i];
-            n.Node = r.Short();
-            r.Skip(2);
-            ReadVec3(r, n.Normal);
-            n.BindVertex = r.Float();
+            uint8_t raw[NORMAL_FILE_SIZE];
+            r.Bytes(raw, sizeof raw);
+            n.Node = ShortAt(raw);
+            std::memcpy(n.Normal, raw + 4, 12);
+            std::memcpy(&n.BindVertex, raw + 16, 4);
             if (n.Node < 0 || n.Node >= boneCount) return corrupted();
         }
         for (int i = 0; i < mesh.TexCoordCount; ++i) {
-            mesh.TexCoords[i].U = r.Float();
-            mesh.TexCoords[i].V = r.Float();
+            uint8_t raw[TEXCOORD_FILE_SIZE];
+            r.Bytes(raw, sizeof raw);
+            std::memcpy(&mesh.TexCoords[i].U, raw, 4);
+            std::memcpy(&mesh.TexCoords[i].V, raw + 4, 4);
         }
         for (int i = 0; i < mesh.TriangleCount; ++i) {
             BmdTriangle& t = mesh.Triangles[i];
-            const size_t start = r.Position();
-            t.Polygon = r.Byte();
-            r.Skip(1);
-            for (int k = 0; k < 4; ++k) t.VertexIndex[k] = r.Short();
-            for (int k = 0; k < 4; ++k) t.NormalIndex[k] = r.Short();
-            for (int k = 0; k < 4; ++k) t.TexCoordIndex[k] = r.Short();
-            for (int k = 0; k < 3; ++k) t.EdgeTriangleIndex[k] = r.Short();
-            r.Bytes(t.Reserved, 4);
-            r.Seek(start + TRIANGLE_FILE_SIZE);
+            uint8_t raw[TRIANGLE_FILE_SIZE];
+            r.Bytes(raw, sizeof raw);
+            t.Polygon = raw[0];
+            for (int k = 0; k < 4; ++k) t.VertexIndex[k] = ShortAt(raw + 2 + 2 * k);
+            for (int k = 0; k < 4; ++k) t.NormalIndex[k] = ShortAt(raw + 10 + 2 * k);
+            for (int k = 0; k < 4; ++k) t.TexCoordIndex[k] = ShortAt(raw + 18 + 2 * k);
+            for (int k = 0; k < 3; ++k) t.EdgeTriangleIndex[k] = ShortAt(raw + 26 + 2 * k);
+            std::memcpy(t.Reserved, raw + 32, 4);
             // Corners index the mesh's own arrays; anything else would draw from outside them.
             for (int k = 0; k < 3; ++k) {
                 if (t.VertexIndex[k] < 0 || t.VertexIndex[k] >= mesh.VertexCount || t.NormalIndex[k] < 0 ||

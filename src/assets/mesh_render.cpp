@@ -227,72 +227,88 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     const bool textured = mode != DRAW_FLAT && mode != DRAW_BARE;
     const size_t corners = static_cast<size_t>(m.TriangleCount > 0 ? m.TriangleCount : 0) * 3;
     CornerArrays& out = MeshCorners();
-    out.Clear(3, perCornerColour ? (translucent ? 4 : 3) : 0);
-    out.positions.resize(corners * 3);
-    if (textured) out.texCoords.resize(corners * 2);
-    if (perCornerColour) out.colours.resize(corners * out.colourSize);
+    out.Size(corners, 3, textured, perCornerColour ? (translucent ? 4 : 3) : 0);
+    // Each array in a loop of its own, the pass's choices taken once outside it.
+    const BmdTriangle* tris = m.Triangles;
+    const int triangles = m.TriangleCount;
     float* pos = out.positions.data();
-    float* tex = out.texCoords.data();
-    float* col = out.colours.data();
-    for (int i = 0; i < m.TriangleCount; ++i) {
-        const BmdTriangle& tri = m.Triangles[i];
-        for (int k = 0; k < 3; ++k) {
-            const int v = tri.VertexIndex[k];
-            const int j = tri.NormalIndex[k];
-            const int t = tri.TexCoordIndex[k];
-            switch (mode) {
-                case DRAW_FLAT:
-                case DRAW_BARE:
-                    break;
-                case DRAW_TEXTURED: {
-                    float u = m.TexCoords[t].U, w = m.TexCoords[t].V;
-                    if (scrolls) {
-                        u += scrollU;
-                        w += scrollV;
-                    }
-                    *tex++ = u;
-                    *tex++ = w;
-                    if (perCornerColour) {
-                        *col++ = colours[j][0];
-                        *col++ = colours[j][1];
-                        *col++ = colours[j][2];
-                        if (translucent) *col++ = alpha;
-                    }
-                    break;
-                }
-                case DRAW_ENV:
-                    *tex++ = g_EnvTexCoords[j][0];
-                    *tex++ = g_EnvTexCoords[j][1];
-                    break;
-                case DRAW_ENV_SCROLLED:
-                    *tex++ = g_EnvTexCoords[j][0] + scrollU;
-                    *tex++ = g_EnvTexCoords[j][1] + scrollV;
-                    break;
-                case DRAW_ENV_MODULATED:
-                    // Looked up by the corner's vertex index (always inside the 15000 entries).
-                    *tex++ = g_EnvTexCoords[v][0] * m.TexCoords[t].U + scrollU;
-                    *tex++ = g_EnvTexCoords[v][1] * m.TexCoords[t].V + scrollV;
-                    break;
-            }
-            if (flags & MESH_FLAT_SHADOW) {
+    if (flags & MESH_FLAT_SHADOW) {
+        for (int i = 0; i < triangles; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const int v = tris[i].VertexIndex[k];
                 float p[3] = {verts[v][0] - Origin[0], verts[v][1] - Origin[1], verts[v][2] - Origin[2]};
                 p[0] = p[0] + (p[0] + 2000.0f) * p[2] / (p[2] - 4000.0f);
                 p[2] = 5.0f;
                 *pos++ = p[0] + Origin[0];
                 *pos++ = p[1] + Origin[1];
                 *pos++ = p[2] + Origin[2];
-            } else if (flags & MESH_WAVE) {
+            }
+    } else if (flags & MESH_WAVE) {
+        for (int i = 0; i < triangles; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const int v = tris[i].VertexIndex[k];
+                const int j = tris[i].NormalIndex[k];
                 const float a = static_cast<float>(waveMs + v * 931) * 0.007f;
                 const float d = std::sin(a) * 28.0f;
                 *pos++ = verts[v][0] + normals[j][0] * d;
                 *pos++ = verts[v][1] + normals[j][1] * d;
                 *pos++ = verts[v][2] + normals[j][2] * d;
-            } else {
-                *pos++ = verts[v][0];
-                *pos++ = verts[v][1];
-                *pos++ = verts[v][2];
             }
+    } else {
+        for (int i = 0; i < triangles; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const float* p = verts[tris[i].VertexIndex[k]];
+                *pos++ = p[0];
+                *pos++ = p[1];
+                *pos++ = p[2];
+            }
+    }
+    float* tex = out.texCoords.data();
+    const BmdTexCoord* uv = m.TexCoords;
+    switch (mode) {
+        case DRAW_FLAT:
+        case DRAW_BARE:
+            break;
+        case DRAW_TEXTURED: {
+            for (int i = 0; i < triangles; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const int t = tris[i].TexCoordIndex[k];
+                    *tex++ = scrolls ? uv[t].U + scrollU : uv[t].U;
+                    *tex++ = scrolls ? uv[t].V + scrollV : uv[t].V;
+                }
+            if (!perCornerColour) break;
+            float* col = out.colours.data();
+            for (int i = 0; i < triangles; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const float* c = colours[tris[i].NormalIndex[k]];
+                    *col++ = c[0];
+                    *col++ = c[1];
+                    *col++ = c[2];
+                    if (translucent) *col++ = alpha;
+                }
+            break;
         }
+        case DRAW_ENV:
+        case DRAW_ENV_SCROLLED: {
+            const bool scrolled = mode == DRAW_ENV_SCROLLED;
+            for (int i = 0; i < triangles; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const float* e = g_EnvTexCoords[tris[i].NormalIndex[k]];
+                    *tex++ = scrolled ? e[0] + scrollU : e[0];
+                    *tex++ = scrolled ? e[1] + scrollV : e[1];
+                }
+            break;
+        }
+        case DRAW_ENV_MODULATED:
+            // Looked up by the corner's vertex index (always inside the 15000 entries).
+            for (int i = 0; i < triangles; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const float* e = g_EnvTexCoords[tris[i].VertexIndex[k]];
+                    const BmdTexCoord& c = uv[tris[i].TexCoordIndex[k]];
+                    *tex++ = e[0] * c.U + scrollU;
+                    *tex++ = e[1] * c.V + scrollV;
+                }
+            break;
     }
     // The environment passes light every corner alike.
     if (corners > 0 && (mode == DRAW_ENV || mode == DRAW_ENV_SCROLLED || mode == DRAW_ENV_MODULATED))

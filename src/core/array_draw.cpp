@@ -11,6 +11,14 @@ void CornerArrays::Clear(int positionFloats, int colourFloats) {
     colourSize = colourFloats;
 }
 
+void CornerArrays::Size(size_t corners, int positionFloats, bool textured, int colourFloats) {
+    positionSize = positionFloats;
+    colourSize = colourFloats;
+    positions.resize(corners * static_cast<size_t>(positionFloats));
+    texCoords.resize(textured ? corners * 2 : 0);
+    colours.resize(corners * static_cast<size_t>(colourFloats));
+}
+
 void DrawCornerArrays(GLenum mode, const CornerArrays& corners) {
     const int count = corners.Count();
     if (count <= 0) return;

@@ -1,6 +1,7 @@
 // One draw of client-side vertex arrays: corners laid out one after another, no shared indices.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/gl_api.h"
@@ -15,6 +16,9 @@ struct CornerArrays {
     int colourSize = 0;
     // Empties the arrays, keeping their storage for the next batch.
     void Clear(int positionFloats, int colourFloats);
+    // Sizes the arrays for a batch whose every float the caller writes (2 texture floats a corner, or
+    // none); the storage kept from the last batch is not filled first.
+    void Size(size_t corners, int positionFloats, bool textured, int colourFloats);
     int Count() const { return static_cast<int>(positions.size()) / positionSize; }
 };
 

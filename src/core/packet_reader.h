@@ -65,13 +65,16 @@ public:
         m_nPos += take;
     }
     // A fixed-length text field of `n` bytes copied into `out` (capacity `cap`), always terminated.
+    // The field is taken in one copy; bytes past the end read as zeros, as Byte() gives them.
     void Text(char* out, size_t cap, size_t n) {
-        size_t i = 0;
-        for (; i < n; ++i) {
-            uint8_t c = Byte();
-            if (i + 1 < cap) out[i] = static_cast<char>(c);
-        }
-        if (cap) out[(n < cap ? n : cap - 1)] = 0;
+        const size_t avail = Remaining(), take = n < avail ? n : avail;
+        const size_t keep = cap == 0 ? 0 : n < cap - 1 ? n : cap - 1;
+        const size_t copied = keep < take ? keep : take;
+        if (copied) std::memcpy(out, m_pData + m_nPos, copied);
+        if (keep > copied) std::memset(out + copied, 0, keep - copied);
+        if (take < n) m_bOverrun = true;
+        m_nPos += take;
+        if (cap) out[keep] = 0;
     }
     void Skip(size_t n) {
         size_t avail = Remaining();

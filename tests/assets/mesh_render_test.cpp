@@ -1,5 +1,5 @@
 // Mesh rendering through recorded OpenGL calls: special textures, flag precedence, blend choice,
-// flat shadows, the shared light, the shadow pass and mesh effects.
+// flat shadows, the shared light, the shadow pass, mesh effects and the corners of each pass.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -260,3 +260,45 @@ TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
 }
 
 }  // namespace
+
+// The corners of the passes that move what they take from the mesh: scrolled coordinates, waving
+// positions and the environment coordinates modulated by the mesh's own, corner by corner.
+TEST_F(MeshRenderTest, ScrolledWavingAndModulatedCornersFollowTheirMesh) {
+    g_fWorldTime = 700.0f;
+    const BmdMesh& mesh = model.Meshes[0];
+    struct Case {
+        const char* what;
+        int flags;
+        int blendMesh;  // the mesh itself: its coordinates scroll
+    } cases[] = {
+        {"scrolled", MESH_TEXTURED, 0},
+        {"waving", MESH_TEXTURED | MESH_WAVE, -1},
+        {"modulated", MESH_ENV_MODULATE, -1},
+    };
+    const float scrollU = 0.25f, scrollV = -0.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        glrec::Clear();
+        model.RenderMesh(0, c.flags, 1.0f, c.blendMesh, 1.0f, scrollU, scrollV);
+        const auto tex = glrec::Named("TexCoord2f");
+        const auto pos = glrec::Named("Vertex3f");
+        ASSERT_EQ(tex.size(), 36u);
+        ASSERT_EQ(pos.size(), 36u);
+        for (int i = 0; i < 36; ++i) {
+            const BmdTriangle& tri = mesh.Triangles[i / 3];
+            const int v = tri.VertexIndex[i % 3], n = tri.NormalIndex[i % 3], t = tri.TexCoordIndex[i % 3];
+            const BmdTexCoord& uv = mesh.TexCoords[t];
+            float u = uv.U + scrollU, w = uv.V + scrollV;
+            if (c.flags == MESH_ENV_MODULATE)
+                u = g_EnvTexCoords[v][0] * uv.U + scrollU, w = g_EnvTexCoords[v][1] * uv.V + scrollV;
+            if (c.flags & MESH_WAVE) u = uv.U, w = uv.V;
+            EXPECT_FLOAT_EQ(tex[i].args[0], u) << i;
+            EXPECT_FLOAT_EQ(tex[i].args[1], w) << i;
+            const float wave = std::sin(static_cast<float>(700 + v * 931) * 0.007f) * 28.0f;
+            const float d = (c.flags & MESH_WAVE) ? wave : 0.0f;
+            const float* p = g_TransformedVertices[0][v];
+            const float* normal = g_TransformedNormals[0][n];
+            for (int a = 0; a < 3; ++a) EXPECT_FLOAT_EQ(pos[i].args[a], p[a] + normal[a] * d) << i;
+        }
+    }
+}

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "assets/bmd_model.h"
 #include "characters/cloth/physics_cloth.h"
@@ -56,6 +58,19 @@ protected:
 
     OBJECT owner;
 };
+
+// FNV-1a hash of the bits of every vertex position: equal only when the step's arithmetic is.
+inline uint64_t HashPositions(CPhysicsCloth& cloth) {
+    uint64_t h = 1469598103934665603ull;
+    const CPhysicsVertex* v = cloth.GetVertices();
+    for (int n = 0; n < cloth.GetVertexCount(); ++n)
+        for (int i = 0; i < 3; ++i) {
+            uint32_t bits;
+            std::memcpy(&bits, &v[n].Position[i], sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        }
+    return h;
+}
 
 inline float Distance(const float* a, const float* b) {
     const float d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};

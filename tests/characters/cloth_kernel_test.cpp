@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "characters/cloth/physics_cloth.h"
 #include "characters/cloth_fixture.h"
 #include "core/random.h"
 
 using clothtest::ClothTest;
+using clothtest::HashPositions;
 
 namespace {
 
@@ -20,18 +20,6 @@ struct Kind {
     uint64_t positions;  // hash of every vertex position's bits after the steps
     int steps;           // steps run, the one that tore included
 };
-
-uint64_t HashPositions(CPhysicsCloth& cloth) {
-    uint64_t h = 1469598103934665603ull;
-    const CPhysicsVertex* v = cloth.GetVertices();
-    for (int n = 0; n < cloth.GetVertexCount(); ++n)
-        for (int i = 0; i < 3; ++i) {
-            uint32_t bits;
-            std::memcpy(&bits, &v[n].Position[i], sizeof bits);
-            h = (h ^ bits) * 1099511628211ull;
-        }
-    return h;
-}
 
 }  // namespace
 

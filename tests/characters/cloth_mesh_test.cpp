@@ -211,3 +211,61 @@ TEST_F(ClothTest, GridWindFadesInARingAroundTheGustVertexWhileAMeshClothFeelsOne
         for (int n = 0; n < 12; ++n) EXPECT_FLOAT_EQ(mesh.GetVertices()[n].Force[1], factor * 0.5f) << tick;
     }
 }
+
+// The figures were taken from the step before its passes walked per-kind link lists; any reordering of a
+// mesh cloth's arithmetic shows here.
+TEST_F(ClothTest, MeshClothStepsOnAnAnimatedMeshKeepTheirExactResults) {
+    struct Kind {
+        const char* name;
+        int flags;
+        uint64_t positions;
+    } kinds[] = {
+        {"gusty", 0x200, 0x233FFF9ECFC0E647ull},
+        {"heavy flutter", 0x4400, 0x13D42375A89261CFull},
+        {"soft push", 0x2000C000, 0xFB0B30239DD37F5Bull},
+    };
+    constexpr int kColumns = 3, kRows = 4, kCount = kColumns * kRows;
+    for (const Kind& k : kinds) {
+        // A hanging strip: columns 12 apart (those links relax), rows 10 apart (those limit), the top
+        // row bound to the bone.
+        MeshModel model(1, 0, kCount, 2 * (kColumns - 1) * (kRows - 1), kCount, kCount);
+        BmdMesh& mesh = model.Mesh(0);
+        int t = 0;
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const int n = r * kColumns + c;
+                mesh.Vertices[n].Node = static_cast<int16_t>(r == 0 ? 18 : 5);
+                const float p[3] = {12.0f * static_cast<float>(c), 3.0f * static_cast<float>(r),
+                                    150.0f - 10.0f * static_cast<float>(r)};
+                for (int i = 0; i < 3; ++i) g_TransformedVertices[0][n][i] = p[i];
+                if (r < kRows - 1 && c < kColumns - 1) {
+                    SetTriangle(mesh.Triangles[t++], n, n + 1, n + kColumns);
+                    SetTriangle(mesh.Triangles[t++], n + 1, n + kColumns + 1, n + kColumns);
+                }
+            }
+        SeedRandom(11);
+        g_ClothWind = 0.25f;
+        g_iLogicTickCount = 0;
+        g_fWorldTime = 0.0f;
+        owner.Angle[2] = 30.0f;
+        for (int b = 0; b < clothtest::kBones; ++b) SetBone(b, 10.0f, 20.0f, 150.0f);
+        CPhysicsClothMesh cloth;
+        ASSERT_TRUE(cloth.CreateFromMesh(&owner, 0, 18, k.flags, kMeshModel)) << k.name;
+        cloth.AddCollisionSphere(0, -10, -20, 15, 18);
+        cloth.AddCollisionSphere(5, 0, 0, 8, 18);
+        cloth.SetWindRange(5, 30);
+        for (int frame = 0; frame < 60; ++frame) {
+            // The owner turns and walks; the bound row follows the animated mesh.
+            owner.Angle[2] = 30.0f + 3.0f * static_cast<float>(frame);
+            const float sway = static_cast<float>(frame % 12) - 6.0f;
+            const float x = 10.0f + 2.0f * static_cast<float>(frame);
+            for (int b = 0; b < clothtest::kBones; ++b) SetBone(b, x, 20.0f + sway, 150.0f);
+            for (int c = 0; c < kColumns; ++c) g_TransformedVertices[0][c][0] = 12.0f * static_cast<float>(c) + sway;
+            g_iLogicTickCount += 4;
+            g_fWorldTime += 40.0f;
+            ASSERT_TRUE(cloth.Simulate(0.005f, 5)) << k.name << " frame " << frame;
+        }
+        EXPECT_EQ(clothtest::HashPositions(cloth), k.positions) << k.name;
+        cloth.Release();
+    }
+}

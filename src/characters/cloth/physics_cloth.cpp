@@ -39,6 +39,9 @@ void CPhysicsCloth::Reset() {
     m_Vertices.clear();
     m_iLinkCount = 0;
     m_Links.clear();
+    m_SpringLinks.clear();
+    m_RelaxLinks.clear();
+    m_LimitLinks.clear();
     m_fWind = 0.0f;
     m_byWindRange = m_byWindBase = 1;
     m_fColumnSpacing = m_fRowSpacing = 1.0f;
@@ -55,6 +58,9 @@ void CPhysicsCloth::AllocateVertices(int count, int linkRoom) {
     for (CPhysicsVertex& v : m_Vertices) v.Clear();
     m_iLinkCount = 0;
     m_Links.assign(static_cast<size_t>(linkRoom), PhysicsLink{});
+    m_SpringLinks.clear();
+    m_RelaxLinks.clear();
+    m_LimitLinks.clear();
 }
 
 void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uint8_t flags) {
@@ -65,6 +71,9 @@ void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uin
     l.MinLength = minLength;
     l.RestLength = restLength;
     l.Flags = flags;
+    if (flags & LINK_SPRING) m_SpringLinks.push_back(l);
+    if (flags & LINK_RELAX) m_RelaxLinks.push_back(l);
+    if (flags & LINK_LIMIT) m_LimitLinks.push_back(l);
 }
 
 BmdModel* CPhysicsCloth::OwnerModel() const { return m_pOwner ? GetModel(m_pOwner->Type) : nullptr; }
@@ -219,10 +228,13 @@ bool CPhysicsCloth::Move(float dt) {
 void CPhysicsCloth::ApplyWind() {
     if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
     const int g = static_cast<int>((static_cast<long long>(g_iLogicTickCount / 10) * 101) % m_iVertexCount);
-    for (int n = 0; n < m_iVertexCount; ++n) {
-        const int k = std::abs(g / m_iColumns - n / m_iColumns) + std::abs(g % m_iColumns - n % m_iColumns);
-        m_Vertices[n].AddWindForce(k, m_iFlags, m_fWind);
-    }
+    const int gustRow = g / m_iColumns, gustColumn = g % m_iColumns;
+    const float sine = std::sin(0.003f * g_fWorldTime);
+    for (int n = 0, r = 0; n < m_iVertexCount; ++r)
+        for (int c = 0; c < m_iColumns && n < m_iVertexCount; ++c, ++n) {
+            const int k = std::abs(gustRow - r) + std::abs(gustColumn - c);
+            m_Vertices[n].AddWind(GustFactor(k), m_iFlags, m_fWind, g_ClothWindVector, sine);
+        }
 }
 
 void CPhysicsCloth::ApplyForces(float dt) {
@@ -230,9 +242,7 @@ void CPhysicsCloth::ApplyForces(float dt) {
     const bool stiff = (m_iFlags & 0x300) == CLOTH_FLAG_STIFF;
     const bool flutter = (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER;
     const bool soft = (m_iFlags & CLOTH_FLAG_SOFT) != 0;
-    for (int i = 0; i < m_iLinkCount; ++i) {
-        const PhysicsLink& l = m_Links[i];
-        if (!(l.Flags & LINK_SPRING)) continue;
+    for (const PhysicsLink& l : m_SpringLinks) {
         CPhysicsVertex& a = m_Vertices[l.VertexA];
         CPhysicsVertex& b = m_Vertices[l.VertexB];
         float d[3];
@@ -270,17 +280,14 @@ bool CPhysicsCloth::Constrain() {
         for (auto& collider : m_Colliders) collider->CollideAll(m_Vertices.data(), m_iVertexCount);
         for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
     }
-    for (int i = 0; i < m_iLinkCount; ++i) {
-        const PhysicsLink& l = m_Links[i];
-        if (l.Flags & LINK_RELAX) m_Vertices[l.VertexA].AddLinkCorrection(m_Vertices[l.VertexB], l.RestLength);
-    }
+    for (const PhysicsLink& l : m_RelaxLinks)
+        m_Vertices[l.VertexA].AddLinkCorrection(m_Vertices[l.VertexB], l.RestLength);
     // Only the grid's vertices: a mesh cloth (no rows or columns) applies its relaxation in the
     // next step's collision pass.
     const int gridVertices = m_iRows * m_iColumns;
     for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
-    for (int i = 0; i < m_iLinkCount; ++i) {
-        const PhysicsLink& l = m_Links[i];
-        if (!(l.Flags & LINK_LIMIT) || l.VertexB < m_iColumns) continue;
+    for (const PhysicsLink& l : m_LimitLinks) {
+        if (l.VertexB < m_iColumns) continue;
         if (!m_Vertices[l.VertexB].LimitLength(m_Vertices[l.VertexA], l.MinLength, l.RestLength)) return false;
     }
     return true;

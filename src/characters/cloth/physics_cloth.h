@@ -10,26 +10,6 @@
 struct OBJECT;
 class BmdModel;
 
-// Cloth flags; each group is read with its mask (0x3 edge, 0xC shape, 0x30, 0x300 wind, 0xC00
-// weight, 0x3000 blend, 0xE000 wind mode), so two groups can share a bit.
-constexpr int CLOTH_FLAG_CURVED = 0x1;
-constexpr int CLOTH_FLAG_FLAT = 0x2;
-constexpr int CLOTH_FLAG_TRAPEZOID = 0x4;
-constexpr int CLOTH_FLAG_ARCH = 0x8;
-constexpr int CLOTH_FLAG_SHIFTED = 0x10;
-constexpr int CLOTH_FLAG_STIFF = 0x100;
-constexpr int CLOTH_FLAG_GUSTY = 0x200;
-constexpr int CLOTH_FLAG_HEAVY = 0x400;
-constexpr int CLOTH_FLAG_ALPHA = 0x1000;
-constexpr int CLOTH_FLAG_ADDITIVE = 0x2000;
-constexpr int CLOTH_FLAG_KEEP_BLEND = 0x3000;
-constexpr int CLOTH_FLAG_FLUTTER = 0x4000;
-constexpr int CLOTH_FLAG_PUSH_MINUS_X = 0x8000;
-constexpr int CLOTH_FLAG_PUSH_PLUS_X = 0xC000;
-constexpr int CLOTH_FLAG_GRID = 0x10000000;
-constexpr int CLOTH_FLAG_SOFT = 0x20000000;
-constexpr int CLOTH_FLAG_GLITTER = 0x40000000;
-
 // The wind strength of cloths without their own wind (moved by the physics manager), and the wind
 // vector that each cloth step writes for its vertices.
 extern float g_ClothWind;
@@ -105,6 +85,10 @@ protected:
     std::vector<CPhysicsVertex> m_Vertices;
     int m_iLinkCount;
     std::vector<PhysicsLink> m_Links;
+    // The links of each kind in link order, so a step's passes walk only their own.
+    std::vector<PhysicsLink> m_SpringLinks;
+    std::vector<PhysicsLink> m_RelaxLinks;
+    std::vector<PhysicsLink> m_LimitLinks;
     float m_fWind;
     uint8_t m_byWindRange;
     uint8_t m_byWindBase;

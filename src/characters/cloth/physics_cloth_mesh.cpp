@@ -145,7 +145,8 @@ void CPhysicsClothMesh::ApplyWind() {
     if (m_iVertexCount <= 0) return;
     // One gust factor for the whole cloth at a time.
     const int g = static_cast<int>((static_cast<long long>(g_iLogicTickCount / 10) * 101) % m_iVertexCount);
-    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].AddWindForce(std::abs(g % 10), m_iFlags, m_fWind);
+    const float gust = GustFactor(std::abs(g % 10)), sine = std::sin(0.003f * g_fWorldTime);
+    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].AddWind(gust, m_iFlags, m_fWind, g_ClothWindVector, sine);
 }
 
 void CPhysicsClothMesh::Render(const float* /*colour*/, int /*reserved*/) {
