@@ -17,7 +17,10 @@
 #include "effects/later_class_skills.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
+#include "effects/monk_dragons.h"
 #include "effects/monk_strikes.h"
+#include "effects/monk_volcano.h"
+#include "effects/monk_winds.h"
 #include "effects/shield_links.h"
 #include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
@@ -49,4 +52,8 @@ void RegisterEffectFamilies() {
     RegisterSparkEffects();
     RegisterSpellEffects();
     RegisterStoneEffects();
+    // Monk winds, dragons and volcanoes; catapult stones and the special worlds' effects.
+    RegisterMonkWinds();
+    RegisterMonkDragons();
+    RegisterMonkVolcano();
 }
