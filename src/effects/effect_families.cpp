@@ -4,6 +4,7 @@
 #include "effects/arrow_effects.h"
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
+#include "effects/catapult_stones.h"
 #include "effects/character_flashes.h"
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
@@ -56,4 +57,5 @@ void RegisterEffectFamilies() {
     RegisterMonkWinds();
     RegisterMonkDragons();
     RegisterMonkVolcano();
+    RegisterCatapultStones();
 }
