@@ -8,6 +8,7 @@
 #include "effects/character_flashes.h"
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
+#include "effects/decoration_effects.h"
 #include "effects/earthquake_blow.h"
 #include "effects/energy_flame_balls.h"
 #include "effects/festival_effects.h"
@@ -58,4 +59,5 @@ void RegisterEffectFamilies() {
     RegisterMonkDragons();
     RegisterMonkVolcano();
     RegisterCatapultStones();
+    RegisterDecorationEffects();
 }
