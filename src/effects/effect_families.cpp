@@ -29,6 +29,7 @@
 #include "effects/spark_effects.h"
 #include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
+#include "effects/warp_relics.h"
 
 void RegisterEffectFamilies() {
     RegisterArrowEffects();
@@ -60,4 +61,5 @@ void RegisterEffectFamilies() {
     RegisterMonkVolcano();
     RegisterCatapultStones();
     RegisterDecorationEffects();
+    RegisterWarpRelics();
 }
