@@ -27,6 +27,7 @@
 #include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
 #include "effects/spark_effects.h"
+#include "effects/special_world_monsters.h"
 #include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
 #include "effects/warp_relics.h"
@@ -62,4 +63,5 @@ void RegisterEffectFamilies() {
     RegisterCatapultStones();
     RegisterDecorationEffects();
     RegisterWarpRelics();
+    RegisterSpecialWorldMonsters();
 }
