@@ -31,6 +31,7 @@
 #include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
 #include "effects/warp_relics.h"
+#include "effects/zedivez_boss_effects.h"
 
 void RegisterEffectFamilies() {
     RegisterArrowEffects();
@@ -64,4 +65,5 @@ void RegisterEffectFamilies() {
     RegisterDecorationEffects();
     RegisterWarpRelics();
     RegisterSpecialWorldMonsters();
+    RegisterZedivezBossEffects();
 }
