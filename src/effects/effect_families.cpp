@@ -16,6 +16,7 @@
 #include "effects/firework_effects.h"
 #include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
+#include "effects/korvath_boss_effects.h"
 #include "effects/later_class_skills.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
@@ -66,4 +67,5 @@ void RegisterEffectFamilies() {
     RegisterWarpRelics();
     RegisterSpecialWorldMonsters();
     RegisterZedivezBossEffects();
+    RegisterKorvathBossEffects();
 }
