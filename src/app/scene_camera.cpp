@@ -101,8 +101,8 @@ void ResetCatapultCamera() {
     p[0] = p[1] = p[2] = 0.0f;
 }
 
-void SetCatapultStonePosition(float x, float y, float z) {
-    CNewUICatapultWindow::GetInstance()->SetStonePosition(x, y, z);
+void SetCatapultCameraTarget(float x, float y, float z) {
+    CNewUICatapultWindow::GetInstance()->SetCameraTarget(x, y, z);
 }
 
 void RotateCameraOffset(const float origin[3], const float offset[3], const float angles[3]) {

@@ -38,7 +38,7 @@ float* TargetPoint(OBJECT* o) { return EffectThirdPosition(o); }
 
 bool OwnedByHeroBody(const OBJECT* o) { return g_pHero && o->Owner == &g_pHero->Object; }
 
-void ReportStonePosition(const OBJECT* o) { SetCatapultStonePosition(o->Position[0], o->Position[1], o->Position[2]); }
+void ReportStonePosition(const OBJECT* o) { SetCatapultCameraTarget(o->Position[0], o->Position[1], o->Position[2]); }
 
 void CreateFlyingStone(OBJECT* o) {
     EffectLifeTime(o) = 300;
@@ -128,7 +128,7 @@ void Impact(OBJECT* o, float ground) {
     if (o->HiddenMesh != kImpactDone && o->Visible) {
         SpawnCompanion(kCrater, o->Position, o->Angle, o->Light, 0);
         PlaySoundEffect(kStoneHitSound, o);
-        if (o->Type == kBigStone) CastleSiegeWorld::IsInWorldBlock(o, 350.0f, 250.0f, true, false);
+        if (o->Type == kBigStone) CastleSiegeWorld::HitObjectsInBlock(o, 350.0f, 250.0f, true);
         if (o->Skin == kLanded && !o->Owner) {
             CastleSiegeWorld::ApplySkillToHero(o->Position, 350.0f, kKnockBackAction);
         } else {
@@ -180,7 +180,7 @@ void UpdateFlyingStone(OBJECT* o, const EffectTickLights& lights) {
         Impact(o, ground);
         return;
     }
-    if (o->Type == kBigStone && CastleSiegeWorld::IsInWorldBlock(o, 200.0f, 250.0f, false, false) && o->Visible)
+    if (o->Type == kBigStone && CastleSiegeWorld::HitObjectsInBlock(o, 200.0f, 250.0f, false) && o->Visible)
         PlaySoundEffect(kStoneHitSound, o);
     static const float kShadow[3] = {-0.5f, -0.5f, -0.5f};
     CastShadow(o, kShadow);

@@ -16,9 +16,9 @@ bool MoveBehaviourAmbientParticle(Particle* particle);
 // A free weather slot that no weather creator of the older worlds took: true when filled or ended.
 bool CreateModuleAmbientParticle(Particle* particle);
 namespace CastleSiegeWorld {
-// A flying stone's strike on the breakable world objects of its block within the radius (and, in flight,
-// the height); the last flag is not read. True when one was struck.
-bool IsInWorldBlock(OBJECT* effect, float radius, float height, bool impact, bool unused);
+// A stone's strike on the destructible world objects of its block within the range: a touch wears the first
+// one down; otherwise it must lie within the height too, and the stone is marked landed. True when one was hit.
+bool HitObjectsInBlock(OBJECT* effect, float range, float height, bool touchOnly);
 // The hero within the radius of the point (ground plane) takes the action and tells the server.
 void ApplySkillToHero(const float point[3], float radius, int action);
 // Every player character in the castle battle within the radius of the point takes the action.
@@ -29,4 +29,4 @@ void SetActionInRange(const float point[3], float radius, int action);
 // The catapult window clears the stone point its camera follows.
 void ResetCatapultCamera();
 // The catapult window's followed point: the game camera stands around it while it is not (0, 0, 0).
-void SetCatapultStonePosition(float x, float y, float z);
+void SetCatapultCameraTarget(float x, float y, float z);

@@ -15,8 +15,8 @@ namespace CastleSiegeWorld {
 namespace {
 
 constexpr int kKnockBackAction = 141;
-// The characters taking part in the castle battle carry this bit in their hit-flag byte.
-constexpr uint8_t kBattleMark = 0x80;
+// The object kind of the characters taking part in the castle battle.
+constexpr int kBattleKind = 128;
 
 bool Within(const OBJECT& o, const float point[3], float radius) {
     return std::hypot(o.Position[0] - point[0], o.Position[1] - point[1]) <= radius;
@@ -24,9 +24,9 @@ bool Within(const OBJECT& o, const float point[3], float radius) {
 
 }  // namespace
 
-// STAND-IN (per-world modules): the castle's breakable objects and their damage are not kept yet, so no
-// stone strikes one.
-bool IsInWorldBlock(OBJECT*, float, float, bool, bool) { return false; }
+// STAND-IN (per-world modules): the destructible byte and the damage of the castle's world objects are not
+// kept yet, so no stone hits one.
+bool HitObjectsInBlock(OBJECT*, float, float, bool) { return false; }
 
 void ApplySkillToHero(const float point[3], float radius, int action) {
     if (!g_pHero) return;
@@ -42,7 +42,7 @@ void ApplySkillToHero(const float point[3], float radius, int action) {
 void SetActionInRange(const float point[3], float radius, int action) {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         OBJECT& o = g_Characters[i].Object;
-        if (!o.Live || !(o.UserByte2 & kBattleMark) || o.Type != PLAYER_MODEL || o.CurrentAction == action) continue;
+        if (!o.Live || o.Kind != kBattleKind || o.Type != PLAYER_MODEL || o.CurrentAction == action) continue;
         if (Within(o, point, radius)) SetAction(&o, action);
     }
 }

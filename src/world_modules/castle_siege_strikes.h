@@ -5,10 +5,10 @@
 struct OBJECT;
 
 namespace CastleSiegeWorld {
-// A flying stone's strike on the breakable world objects of its block; false when none was struck.
-bool IsInWorldBlock(OBJECT* effect, float radius, float height, bool impact, bool unused);
+// A stone's strike on the destructible world objects of its block; false when none was hit.
+bool HitObjectsInBlock(OBJECT* effect, float range, float height, bool touchOnly);
 // The hero within the radius of the point (ground plane), not yet in the action, takes it and tells the server.
 void ApplySkillToHero(const float point[3], float radius, int action);
-// Every live player character of the battle within the radius of the point, not yet in the action, takes it.
+// Every live player character of the battle (object kind 128) within the radius, not yet in the action, takes it.
 void SetActionInRange(const float point[3], float radius, int action);
 }  // namespace CastleSiegeWorld

@@ -124,9 +124,9 @@ TEST_F(CatapultStoneTest, ReportedFlightSendsOneReportThenLandsDentsAndShakes) {
     EXPECT_FLOAT_EQ(stone->Position[2], kGround - 5.0f);
     EXPECT_EQ(Count(32240), 1);
     EXPECT_EQ(Count(32278, 7), 1);
-    EXPECT_EQ(CallsOf("IsInWorldBlock").back(), "350 250 impact");
+    EXPECT_EQ(CallsOf("HitObjectsInBlock").back(), "350 250 touch");
     // The hero's own stone led the camera every tick.
-    EXPECT_EQ(fakes::Count("SetCatapultStonePosition"), 68);
+    EXPECT_EQ(fakes::Count("SetCatapultCameraTarget"), 68);
     // The dent: only within two tiles of the impact, at most 30 deep.
     const int ix = static_cast<int>(stone->Position[0] / 100.0f), iy = static_cast<int>(stone->Position[1] / 100.0f);
     float deepest = 0.0f;
@@ -217,8 +217,8 @@ TEST_F(CatapultStoneTest, LandedStonesKnockBackByWhoThrewThem) {
 
 TEST_F(CatapultStoneTest, StoneStruckInFlightGetsEveryLandedTickOnAReusedSlot) {
     // The castle's strike test turns the stone as the siege does: landed, 15 ticks, impact done.
-    fakes::g_WorldBlockStrikes = [](OBJECT* o, bool impact) {
-        if (impact) return false;
+    fakes::g_BlockObjectsHit = [](OBJECT* o, bool touchOnly) {
+        if (touchOnly) return false;
         o->Skin = 99, EffectLifeTime(o) = 15, o->HiddenMesh = 99;
         return true;
     };
@@ -254,7 +254,7 @@ TEST_F(CatapultStoneTest, ReportedStoneOfAnotherThrowerKeepsItsHeight) {
     Tick(stone, 10);
     EXPECT_FLOAT_EQ(stone->Position[2], start[2]);
     EXPECT_GT(EffectStartPosition(stone)[2], start[2] + 50.0f);
-    EXPECT_EQ(fakes::Count("SetCatapultStonePosition"), 0);
+    EXPECT_EQ(fakes::Count("SetCatapultCameraTarget"), 0);
 }
 
 TEST_F(CatapultStoneTest, FragmentBounceCostsFiveTicksAndStartsItRolling) {

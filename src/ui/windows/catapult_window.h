@@ -10,7 +10,7 @@ public:
     // The stored aim point when one is set, otherwise the hero's position.
     void GetAimPoint(float out[3]) const;
     // The point of the hero's own flying stone, which the camera follows while it is set.
-    void SetStonePosition(float x, float y, float z) { m_vAimPoint[0] = x, m_vAimPoint[1] = y, m_vAimPoint[2] = z; }
+    void SetCameraTarget(float x, float y, float z) { m_vAimPoint[0] = x, m_vAimPoint[1] = y, m_vAimPoint[2] = z; }
 
     float m_vAimPoint[3] = {0.0f, 0.0f, 0.0f};
 };

@@ -6,8 +6,8 @@
 
 void ResetCatapultCamera() { fakes::Record("ResetCatapultCamera"); }
 
-void SetCatapultStonePosition(float x, float y, float z) {
-    fakes::Record("SetCatapultStonePosition", std::to_string(static_cast<int>(x)) + "," +
+void SetCatapultCameraTarget(float x, float y, float z) {
+    fakes::Record("SetCatapultCameraTarget", std::to_string(static_cast<int>(x)) + "," +
                                                   std::to_string(static_cast<int>(y)) + "," +
                                                   std::to_string(static_cast<int>(z)));
 }

@@ -9,12 +9,12 @@
 namespace fakes {
 
 bool (*g_ModuleCreatesAmbientParticle)(Particle*) = nullptr;
-bool (*g_WorldBlockStrikes)(OBJECT*, bool) = nullptr;
+bool (*g_BlockObjectsHit)(OBJECT*, bool) = nullptr;
 
 namespace {
 const ResetHook s_Reset([] {
     g_ModuleCreatesAmbientParticle = nullptr;
-    g_WorldBlockStrikes = nullptr;
+    g_BlockObjectsHit = nullptr;
 });
 }  // namespace
 
@@ -25,10 +25,10 @@ bool CreateModuleAmbientParticle(Particle* particle) {
 }
 
 namespace CastleSiegeWorld {
-bool IsInWorldBlock(OBJECT* effect, float radius, float height, bool impact, bool) {
-    fakes::Record("IsInWorldBlock", std::to_string(static_cast<int>(radius)) + " " +
-                                        std::to_string(static_cast<int>(height)) + (impact ? " impact" : " flight"));
-    return fakes::g_WorldBlockStrikes && fakes::g_WorldBlockStrikes(effect, impact);
+bool HitObjectsInBlock(OBJECT* effect, float radius, float height, bool touchOnly) {
+    fakes::Record("HitObjectsInBlock", std::to_string(static_cast<int>(radius)) + " " +
+                                        std::to_string(static_cast<int>(height)) + (touchOnly ? " touch" : " flight"));
+    return fakes::g_BlockObjectsHit && fakes::g_BlockObjectsHit(effect, touchOnly);
 }
 void ApplySkillToHero(const float*, float radius, int action) {
     fakes::Record("ApplySkillToHero", std::to_string(static_cast<int>(radius)) + " " + std::to_string(action));

@@ -9,6 +9,6 @@ namespace fakes {
 // What CreateModuleAmbientParticle does with a free weather slot; null (before each test) declines it.
 extern bool (*g_ModuleCreatesAmbientParticle)(Particle* particle);
 // What the castle's strike test answers a stone (and does to it); null (before each test) strikes nothing.
-extern bool (*g_WorldBlockStrikes)(OBJECT* effect, bool impact);
+extern bool (*g_BlockObjectsHit)(OBJECT* effect, bool touchOnly);
 
 }  // namespace fakes
