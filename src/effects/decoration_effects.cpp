@@ -43,12 +43,6 @@ float Distance(const float a[3], const float b[3]) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-bool End(OBJECT* o) {
-    EffectLifeTime(o) = 0;
-    RemoveEffect(o);
-    return false;
-}
-
 // --- the falling ornament of the Korvath worlds
 
 void CreateOrnament(OBJECT* o) {
@@ -237,7 +231,7 @@ void CreateFestiveFigure(OBJECT* o) {
 
 bool UpdateFestiveFigure(OBJECT* o, int, const EffectTickLights&) {
     o->Angle[2] += 10.0f;
-    if (o->Owner && o->Owner->CurrentAction != kFestiveAction) return End(o);
+    if (o->Owner && o->Owner->CurrentAction != kFestiveAction) return EndEffect(o);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "effects/area_attack.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/sprite_pool.h"
@@ -125,6 +126,12 @@ OBJECT* AttackTargetOf(const OBJECT* body) {
     if (!body || body->SkillTarget < 0) return nullptr;
     CHARACTER* c = GetCharacterByIndex(body->SkillTarget);
     return c ? &c->Object : nullptr;
+}
+
+bool EndEffect(OBJECT* o) {
+    EffectLifeTime(o) = 0;
+    RemoveEffect(o);
+    return false;
 }
 
 void RestartSound(int sound) {

@@ -55,5 +55,7 @@ void SpawnFireTriple(const float at[3], const float angle[3], const float light[
 // The body OBJECT of the character a caster's body attacks: its extra word indexes the character table,
 // and only an index inside the table counts (null for none).
 OBJECT* AttackTargetOf(const OBJECT* body);
+// Ends the effect at once, its life cleared too; false, for a body that ends the tick's run with it.
+bool EndEffect(OBJECT* effect);
 // Stops the sound, rewound, and plays it again without a source.
 void RestartSound(int sound);

@@ -31,12 +31,6 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
 
-bool End(OBJECT* o) {
-    EffectLifeTime(o) = 0;
-    RemoveEffect(o);
-    return false;
-}
-
 // The frame count of the action in the model of the object's type; 0 when the model lacks it.
 int ActionFrames(const OBJECT* object, int action) {
     const BmdModel* model = GetModel(object->Type);
@@ -110,7 +104,7 @@ void KickLightning(OBJECT* o, const float target[3]) {
 
 bool UpdateDragonKick(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
-    if (!owner || OutOfAction(owner, kKickAction)) return End(o);
+    if (!owner || OutOfAction(owner, kKickAction)) return EndEffect(o);
     const float frame = owner->AnimationFrame;
     if (frame > 4.0f && frame < 5.0f) {
         const float s = ActionPlaySpeed(kDragonKick, o->CurrentAction);
@@ -167,7 +161,7 @@ bool UpdateLava(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
     if (!owner || owner->Type < 0 || owner->AnimationFrame > static_cast<float>(ActionFrames(owner, kLavaAction)) ||
         owner->CurrentAction != kLavaAction)
-        return End(o);
+        return EndEffect(o);
     const float frame = owner->AnimationFrame;
     if (frame > 2.0f && frame < 8.0f) {
         const float s = ActionPlaySpeed(owner->Type, owner->CurrentAction);

@@ -33,12 +33,6 @@ void ScaleLight(OBJECT* o, float k) {
     for (float& c : o->Light) c *= k;
 }
 
-bool End(OBJECT* o) {
-    EffectLifeTime(o) = 0;
-    RemoveEffect(o);
-    return false;
-}
-
 void CreateStruckSparks(OBJECT* o) {
     EffectLifeTime(o) = 100;
     // Not yet through the renderer's view test: counted as seen until the first draw decides.
@@ -47,7 +41,7 @@ void CreateStruckSparks(OBJECT* o) {
 
 bool UpdateStruckSparks(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
-    if (!o->Visible || !owner || !owner->Live) return End(o);
+    if (!o->Visible || !owner || !owner->Live) return EndEffect(o);
     if (o->Skin == 1 && EffectExtraWord(owner) < 0) return true;
     const BmdModel* model = GetModel(owner->Type);
     const int bone = model && model->BoneCount >= 2 ? Random() % (model->BoneCount - 1) : 0;
@@ -97,11 +91,11 @@ bool UpdateVolcano(OBJECT* o, int, const EffectTickLights&) {
     case 1: return UpdateVolcanoFountain(o);
     case 2:
     case 3:
-        if (!o->Owner || !o->Owner->Live) return End(o);
+        if (!o->Owner || !o->Owner->Live) return EndEffect(o);
         o->Position[2] = -100.0f;
         if (EffectLifeTime(o) == 2) {
             SpawnCompanion(kVolcano, o->Position, o->Angle, o->Light, 1, o, -1, 1.0f);
-            return End(o);
+            return EndEffect(o);
         }
         return true;
     default: return true;
@@ -157,7 +151,7 @@ void CreatePhoenixShot(OBJECT* o) {
 
 bool UpdatePhoenixShot(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
-    if (!owner || !owner->Live || EffectExtraWord(owner) == -1) return End(o);
+    if (!owner || !owner->Live || EffectExtraWord(owner) == -1) return EndEffect(o);
     const int life = EffectLifeTime(o);
     const OBJECT* target = AttackTargetOf(o);
     if (life == 70 && target) {
@@ -188,7 +182,7 @@ void CreateOwnerSpin(OBJECT* o) {
 
 bool UpdateOwnerSpin(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
-    if (!owner || EffectExtraWord(owner) < 0) return End(o);
+    if (!owner || EffectExtraWord(owner) < 0) return EndEffect(o);
     o->Position[2] = o->Skin == 1 ? 300.0f : o->Skin == 2 ? 20.0f : owner->Position[2] + 100.0f;
     o->Scale += 0.02f;
     ScaleLight(o, 0.8f);
@@ -215,10 +209,10 @@ void CreateFlyingSpin(OBJECT* o) {
 
 bool UpdateFlyingSpin(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
-    if (!owner) return End(o);
+    if (!owner) return EndEffect(o);
     const int life = EffectLifeTime(o);
     if (life > 30) {
-        if (EffectExtraWord(owner) == -1) return End(o);
+        if (EffectExtraWord(owner) == -1) return EndEffect(o);
         const float* velocity = EffectVelocity(o);
         o->Position[0] += static_cast<float>(75 - 2 * life) * velocity[0];
         o->Position[1] += static_cast<float>(125 - 2 * life) * velocity[1];

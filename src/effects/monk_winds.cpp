@@ -36,12 +36,6 @@ bool CarriesClassBuff(const OBJECT* owner) {
            owner->Buffs.IsBuffed(kBuffDefence);
 }
 
-bool End(OBJECT* o) {
-    EffectLifeTime(o) = 0;
-    RemoveEffect(o);
-    return false;
-}
-
 void CreateWindWhirl(OBJECT* o) {
     const int sub = o->Skin;
     EffectLifeTime(o) = sub == 1 ? 999 : sub == 2 || sub == 3 ? 70 : 50;
@@ -92,7 +86,7 @@ void CreateWindAura(OBJECT* o) { EffectLifeTime(o) = 50; }
 
 bool UpdateWindAura(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
-    if (!owner || !owner->Live || !owner->Buffs.IsBuffed(kBuffDefence)) return End(o);
+    if (!owner || !owner->Live || !owner->Buffs.IsBuffed(kBuffDefence)) return EndEffect(o);
     o->Angle[2] = WorldTimeWhole() * 0.4f;
     o->Scale = std::fmin(o->Scale * 1.015f, 1.5f);
     ScaleLight(o, 0.9f);
