@@ -1,6 +1,7 @@
 // The scene camera: placing the view behind its target every frame, and the scenes' preset animator.
 #include "app/scene_camera.h"
 
+#include "effects/upcalls.h"
 #include "world/upcalls.h"
 
 #include <cmath>
@@ -98,6 +99,10 @@ void AimAtPreset(SceneCameraAnimator& a) {
 void ResetCatapultCamera() {
     float* p = CNewUICatapultWindow::GetInstance()->m_vAimPoint;
     p[0] = p[1] = p[2] = 0.0f;
+}
+
+void SetCatapultCameraTarget(float x, float y, float z) {
+    CNewUICatapultWindow::GetInstance()->SetCameraTarget(x, y, z);
 }
 
 void RotateCameraOffset(const float origin[3], const float offset[3], const float angles[3]) {

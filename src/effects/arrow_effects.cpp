@@ -92,6 +92,8 @@ void CreateSiegeVolleyArrow(OBJECT* o) {
     }
 }
 
+}  // namespace
+
 void CreateArrow(OBJECT* o) {
     o->BlendMesh = ArrowBlendMesh(o->Type);
     EffectSpeed(o) = 1.0f;
@@ -145,6 +147,8 @@ void CreateArrow(OBJECT* o) {
     }
     EffectMagicSerial(o) = HeroAttackSerial();
 }
+
+namespace {
 
 void CreateBombBolt(OBJECT* o) {
     EffectSpeed(o) = 1.0f;

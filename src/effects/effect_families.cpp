@@ -4,9 +4,11 @@
 #include "effects/arrow_effects.h"
 #include "effects/bolt_effects.h"
 #include "effects/breaking_debris.h"
+#include "effects/catapult_stones.h"
 #include "effects/character_flashes.h"
 #include "effects/class_skill_models.h"
 #include "effects/dark_lord_effects.h"
+#include "effects/decoration_effects.h"
 #include "effects/earthquake_blow.h"
 #include "effects/energy_flame_balls.h"
 #include "effects/festival_effects.h"
@@ -14,16 +16,23 @@
 #include "effects/firework_effects.h"
 #include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
+#include "effects/korvath_boss_effects.h"
 #include "effects/later_class_skills.h"
 #include "effects/magic_circles.h"
 #include "effects/meteor_effects.h"
+#include "effects/monk_dragons.h"
 #include "effects/monk_strikes.h"
+#include "effects/monk_volcano.h"
+#include "effects/monk_winds.h"
 #include "effects/shield_links.h"
 #include "effects/shockwave_marks.h"
 #include "effects/siege_debris.h"
 #include "effects/spark_effects.h"
+#include "effects/special_world_monsters.h"
 #include "effects/spell_effects.h"
 #include "effects/stone_effects.h"
+#include "effects/warp_relics.h"
+#include "effects/zedivez_boss_effects.h"
 
 void RegisterEffectFamilies() {
     RegisterArrowEffects();
@@ -49,4 +58,14 @@ void RegisterEffectFamilies() {
     RegisterSparkEffects();
     RegisterSpellEffects();
     RegisterStoneEffects();
+    // Monk winds, dragons and volcanoes; catapult stones and the special worlds' effects.
+    RegisterMonkWinds();
+    RegisterMonkDragons();
+    RegisterMonkVolcano();
+    RegisterCatapultStones();
+    RegisterDecorationEffects();
+    RegisterWarpRelics();
+    RegisterSpecialWorldMonsters();
+    RegisterZedivezBossEffects();
+    RegisterKorvathBossEffects();
 }

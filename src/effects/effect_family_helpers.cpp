@@ -12,6 +12,8 @@
 #include "effects/area_attack.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
+#include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
@@ -94,10 +96,42 @@ float ActionPlaySpeed(int modelType, int action) {
                                                                                   : 0.0f;
 }
 
+void SetActionPlaySpeed(int modelType, int action, float speed) {
+    BmdModel* model = GetModel(modelType);
+    if (model && model->Actions && action >= 0 && action < model->ActionCount) model->Actions[action].PlaySpeed = speed;
+}
+
+float OwnerActionSpeed(const OBJECT* o, int action) {
+    return o->Owner ? ActionPlaySpeed(o->Owner->Type, action) : 0.0f;
+}
+
+int TicksForFrames(float frames, float speed) {
+    if (speed <= 0.0f) return 1;
+    const float ticks = frames / speed;
+    return ticks > 10000.0f ? 10000 : static_cast<int>(ticks);
+}
+
+void BoneOrPosition(OBJECT* object, int bone, float out[3], const float* offset) {
+    if (!BoneOf(object, bone, out, offset)) VectorCopy(object->Position, out);
+}
+
+void SpawnFireTriple(const float at[3], const float angle[3], const float light[3], const int subTypes[3],
+                     float scale) {
+    static const int kTypes[3] = {32390, 32369, 32391};
+    const int pick = Random() % 3;
+    SpawnParticle(kTypes[pick], at, angle, light, subTypes[pick], scale);
+}
+
 OBJECT* AttackTargetOf(const OBJECT* body) {
     if (!body || body->SkillTarget < 0) return nullptr;
     CHARACTER* c = GetCharacterByIndex(body->SkillTarget);
     return c ? &c->Object : nullptr;
+}
+
+bool EndEffect(OBJECT* o) {
+    EffectLifeTime(o) = 0;
+    RemoveEffect(o);
+    return false;
 }
 
 void RestartSound(int sound) {

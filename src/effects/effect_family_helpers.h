@@ -41,8 +41,21 @@ bool BoneOf(OBJECT* object, int bone, float out[3], const float* offset = nullpt
 void RandomPointWithin(const OBJECT* effect, int radius, float out[3]);
 // The play speed of the action in the model of the type; 0 for a model or action the table lacks.
 float ActionPlaySpeed(int modelType, int action);
+// Sets the play speed of the action in the model of the type; a model or action the table lacks is left.
+void SetActionPlaySpeed(int modelType, int action, float speed);
+// The play speed of the action in the model of the effect's owner; 0 without an owner.
+float OwnerActionSpeed(const OBJECT* effect, int action);
+// Whole ticks a span of animation frames lasts at the speed; a model without the action plays one tick.
+int TicksForFrames(float frames, float speed);
+// Bone i of the object (at the local offset when given), else its position.
+void BoneOrPosition(OBJECT* object, int bone, float out[3], const float* offset = nullptr);
+// One of the three fire particles (32390, 32369, 32391) picked at random, with the sub-type given for each.
+void SpawnFireTriple(const float at[3], const float angle[3], const float light[3], const int subTypes[3],
+                     float scale);
 // The body OBJECT of the character a caster's body attacks: its extra word indexes the character table,
 // and only an index inside the table counts (null for none).
 OBJECT* AttackTargetOf(const OBJECT* body);
+// Ends the effect at once, its life cleared too; false, for a body that ends the tick's run with it.
+bool EndEffect(OBJECT* effect);
 // Stops the sound, rewound, and plays it again without a source.
 void RestartSound(int sound);

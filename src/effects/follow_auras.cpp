@@ -42,13 +42,6 @@ float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
 
 bool OwnerLive(const OBJECT* o) { return o->Owner && o->Owner->Live; }
 
-// Ends the effect at once (its life cleared too); false for the frame.
-bool End(OBJECT* o) {
-    EffectLifeTime(o) = 0;
-    RemoveEffect(o);
-    return false;
-}
-
 // One of the three fire particles, the sub-types given for each.
 void FireTriple(const float at[3], const float angle[3], const float light[3], const int subTypes[3], float scaleBase,
                 int scaleLow, float scaleFactor) {
@@ -120,7 +113,7 @@ bool Skulls(OBJECT* o) {
         CreateBillboardSprite(kSkulls, o->Position, 10.0f, o->Light, nullptr, 0.0f, 0);
         return true;
     }
-    if (!OwnerLive(o)) return End(o);
+    if (!OwnerLive(o)) return EndEffect(o);
     if (sub >= 6) return true;
     OBJECT* owner = o->Owner;
     if (sub == 0 && owner->Buffs.IsBuffed(kSkullBuff)) {
@@ -241,7 +234,7 @@ bool FirePieces(OBJECT* o) {
     static const int kLit[3] = {1, 5, 1}, kBone[3] = {0, 4, 0};
     switch (sub) {
     case 0: {
-        if (!OwnerLive(o)) return End(o);
+        if (!OwnerLive(o)) return EndEffect(o);
         if (!BoneOf(o->Owner, EffectSkill(o), o->Position)) return true;
         const float dim = 0.3f * o->Alpha;
         const float light[3] = {dim, dim, dim};
@@ -257,7 +250,7 @@ bool FirePieces(OBJECT* o) {
         return true;
     }
     case 2: {
-        if (!o->Owner) return End(o);
+        if (!o->Owner) return EndEffect(o);
         BmdModel* model = GetModel(o->Owner->Type);
         const float red[3] = {1.0f, 0.2f, 0.0f};
         for (int i = 0; model && model->BoneCount > 0 && i < 8; ++i) {
@@ -295,7 +288,7 @@ bool PinLights(OBJECT* o) {
     if (sub != 1 && sub != 2 && sub != 4) return true;
     OBJECT* owner = o->Owner;
     BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
-    if (!OwnerLive(o) || (sub == 4 && o->Alpha <= 0.0f)) return End(o);
+    if (!OwnerLive(o) || (sub == 4 && o->Alpha <= 0.0f)) return EndEffect(o);
     if (!model || model->BoneCount < 1 || !model->Bones) return true;
     if (sub == 4) {
         o->Scale -= 0.02f;
@@ -324,20 +317,20 @@ bool PinLights(OBJECT* o) {
 
 // The glow hands its place to a fresh one before it runs out, which brings a new glow particle.
 bool RenewingGlow(OBJECT* o) {
-    if (!OwnerLive(o)) return End(o);
+    if (!OwnerLive(o)) return EndEffect(o);
     if (EffectLifeTime(o) >= 6) return true;
     const float at[3] = {o->Position[0], o->Position[1], o->Position[2]};
     const float angle[3] = {o->Angle[0], o->Angle[1], o->Angle[2]};
     const float light[3] = {o->Light[0], o->Light[1], o->Light[2]};
     OBJECT* owner = o->Owner;
     const int sub = o->Skin;
-    End(o);
+    EndEffect(o);
     SpawnCompanion(kGlow, at, angle, light, sub, owner);
     return false;
 }
 
 bool LightMarks(OBJECT* o) {
-    if (!OwnerLive(o)) return End(o);
+    if (!OwnerLive(o)) return EndEffect(o);
     if (EffectLifeTime(o) < 6) EffectLifeTime(o) = 65;
     return true;
 }

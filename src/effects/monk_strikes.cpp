@@ -36,20 +36,6 @@ void ScaleLight(OBJECT* o, float k) {
     for (float& c : o->Light) c *= k;
 }
 
-float OwnerSpeed(const OBJECT* o, int action) { return o->Owner ? ActionPlaySpeed(o->Owner->Type, action) : 0.0f; }
-
-// Whole ticks a span of animation frames lasts at the speed; a model without the action plays one tick.
-int TicksFor(float frames, float speed) {
-    if (speed <= 0.0f) return 1;
-    const float ticks = frames / speed;
-    return ticks > 10000.0f ? 10000 : static_cast<int>(ticks);
-}
-
-// Bone n of the object (at the local offset when given), else its position.
-void BoneOrPosition(OBJECT* object, int bone, float out[3], const float* offset = nullptr) {
-    if (!BoneOf(object, bone, out, offset)) VectorCopy(object->Position, out);
-}
-
 // The unit vector from the point to the effect's position, both at ground height.
 void GroundDirection(const float from[3], const OBJECT* o, float out[3]) {
     out[0] = o->Position[0] - from[0], out[1] = o->Position[1] - from[1];
@@ -58,11 +44,10 @@ void GroundDirection(const float from[3], const OBJECT* o, float out[3]) {
 }
 
 void CreatePunch(OBJECT* o) {
-    const float speed = OwnerSpeed(o, kPunchAction);
+    const float speed = OwnerActionSpeed(o, kPunchAction);
     EffectSpeed(o) = 2.0f * speed;
     EffectLifeTime(o) = 100;
-    for (int model : {kRightPunch, kLeftPunch})
-        if (BmdModel* m = GetModel(model); m && m->Actions && m->ActionCount > 0) m->Actions[0].PlaySpeed = speed;
+    for (int model : {kRightPunch, kLeftPunch}) SetActionPlaySpeed(model, 0, speed);
 }
 
 bool UpdatePunch(OBJECT* o, int, const EffectTickLights&) {
@@ -107,23 +92,23 @@ void CreateShockRing(OBJECT* o) {
     float d[3];
     switch (o->Skin) {
     case 1:
-        EffectSpeed(o) = OwnerSpeed(o, kSpinAction);
-        EffectLifeTime(o) = TicksFor(5.0f, EffectSpeed(o));
+        EffectSpeed(o) = OwnerActionSpeed(o, kSpinAction);
+        EffectLifeTime(o) = TicksForFrames(5.0f, EffectSpeed(o));
         break;
     case 2:
         EffectSpeed(o) = 0.3f;
-        EffectLifeTime(o) = TicksFor(5.0f, 0.3f);
+        EffectLifeTime(o) = TicksForFrames(5.0f, 0.3f);
         break;
     case 3:
     case 4:
-        EffectSpeed(o) = o->Skin == 3 ? 2.0f * OwnerSpeed(o, kDashAction) : 0.6f;
-        EffectLifeTime(o) = o->Skin == 3 ? TicksFor(5.0f, EffectSpeed(o)) : 12;
+        EffectSpeed(o) = o->Skin == 3 ? 2.0f * OwnerActionSpeed(o, kDashAction) : 0.6f;
+        EffectLifeTime(o) = o->Skin == 3 ? TicksForFrames(5.0f, EffectSpeed(o)) : 12;
         GroundDirection(EffectStartPosition(owner), o, d);
         for (int c = 0; c < 3; ++c) step[c] = d[c] * 30.0f, o->Position[c] += d[c] * 150.0f;
         break;
     default:
-        EffectSpeed(o) = 2.0f * OwnerSpeed(o, kSwingAction);
-        EffectLifeTime(o) = TicksFor(5.0f, EffectSpeed(o));
+        EffectSpeed(o) = 2.0f * OwnerActionSpeed(o, kSwingAction);
+        EffectLifeTime(o) = TicksForFrames(5.0f, EffectSpeed(o));
         GroundDirection(owner->Position, o, d);
         for (int c = 0; c < 3; ++c) step[c] = d[c] * 30.0f;
         break;
@@ -173,8 +158,8 @@ bool UpdateShockRing(OBJECT* o, int, const EffectTickLights&) {
 }
 
 void CreateSlidingWave(OBJECT* o) {
-    EffectSpeed(o) = 2.0f * OwnerSpeed(o, kSwingAction);
-    EffectLifeTime(o) = TicksFor(14.0f, EffectSpeed(o));
+    EffectSpeed(o) = 2.0f * OwnerActionSpeed(o, kSwingAction);
+    EffectLifeTime(o) = TicksForFrames(14.0f, EffectSpeed(o));
     float d[3];
     GroundDirection(o->Owner ? o->Owner->Position : o->Position, o, d);
     for (int c = 0; c < 3; ++c) EffectStartPosition(o)[c] = d[c] * 25.0f;
@@ -189,8 +174,8 @@ bool UpdateSlidingWave(OBJECT* o, int, const EffectTickLights&) {
 }
 
 void CreateSpinDisc(OBJECT* o) {
-    EffectSpeed(o) = OwnerSpeed(o, kSwingAction);
-    EffectLifeTime(o) = TicksFor(8.0f, EffectSpeed(o));
+    EffectSpeed(o) = OwnerActionSpeed(o, kSwingAction);
+    EffectLifeTime(o) = TicksForFrames(8.0f, EffectSpeed(o));
     EffectSpeed(o) *= o->Skin == 1 ? 3.0f : o->Skin == 0 ? 2.0f : 1.0f;
 }
 

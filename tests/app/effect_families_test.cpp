@@ -1,6 +1,8 @@
 // The effect families the running client registers at start-up, reached through the lower layers' upcall.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/client_hooks.h"
 #include "assets/upcalls.h"
 #include "data/object_records.h"
@@ -58,6 +60,16 @@ TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp
 TEST_F(EffectFamilies, EnergyBallMonkStrikeAndLaterClassSkillTypesHaveTheirBodiesAfterStartUp) {
     const int types[] = {216, 223, 495, 496, 498, 499, 500, 501, 506, 588,
                          589, 590, 591, 592, 596, 32280, 32466, 32468, 32469};
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
+TEST_F(EffectFamilies, MonkCatapultEarlyAndSpecialWorldTypesHaveTheirBodiesAfterStartUp) {
+    std::vector<int> types = {593,  594,  595,  32429, 597,  32238, 598,  599,  350,   351,  9,     176,
+                              181,  182,  189,  191,   200,  687,   1108, 1109, 2673,  2674, 3705,  31764,
+                              32002, 32368, 368, 369,  370,  372,   379,  381,  401,   403,  333,   334,  674};
+    const int ranges[][2] = {{61, 64}, {336, 347}, {373, 378}, {404, 414}, {417, 420}, {601, 606}, {9511, 9513}};
+    for (const auto& range : ranges)
+        for (int type = range[0]; type <= range[1]; ++type) types.push_back(type);
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 

@@ -138,8 +138,9 @@ TEST_F(LaterClassSkillTest, RisingDragonTargetIsTakenOnlyFromAnIndexInsideTheCha
         ASSERT_EQ(Count(32429, 4), 1) << c.index;
         // The dragon rises 55 in front, towards the target, or where the controller stands without one.
         EXPECT_NEAR(First(598)->Position[0], origin[0] + (c.found ? 55.0f : 0.0f), 1e-3f) << c.index;
-        EXPECT_GE(First(598)->Angle[2], 140.0f);
-        EXPECT_LE(First(598)->Angle[2], 179.0f);
+        // The dragon's own set-up turns it to a heading of 45 .. 224, whatever it was given.
+        EXPECT_GE(First(598)->Angle[2], 45.0f);
+        EXPECT_LE(First(598)->Angle[2], 224.0f);
         EXPECT_FLOAT_EQ(First(598)->Scale, 0.8f);
     }
 }

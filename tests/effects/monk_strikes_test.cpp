@@ -2,53 +2,12 @@
 // and its need of an owner, the combo flash's ring, the impact rains without a target and the giant swing.
 #include <gtest/gtest.h>
 
-#include "assets/bmd_model.h"
-#include "effect_family_fixture.h"
+#include "monk_fixture.h"
 
 namespace fx {
 namespace {
 
-class MonkStrikeTest : public EffectFamilyTest {
-protected:
-    void SetUp() override {
-        EffectFamilyTest::SetUp();
-        savedOther = *other;
-        savedTarget = g_Characters[kTarget].Object;
-        other->Live = other->Visible = 1;
-        for (int k = 0; k < 3; ++k) other->Position[k] = origin[k], other->Angle[k] = 0.0f;
-        other->AnimationFrame = 0.0f;
-        other->SkillTarget = -1;
-        // The caster's model plays the class actions at known speeds; the giant swing lasts 20 frames.
-        savedType = other->Type;
-        other->Type = kBodyModel;
-        BmdModel& m = g_ModelTable[kBodyModel];
-        savedActions = m.Actions, savedActionCount = m.ActionCount;
-        for (BmdAction& a : actions) a = BmdAction{};
-        actions[248].PlaySpeed = 0.5f, actions[249].PlaySpeed = 0.4f, actions[249].KeyCount = 20;
-        actions[250].PlaySpeed = 0.3f, actions[253].PlaySpeed = 0.25f;
-        m.Actions = actions, m.ActionCount = kActions;
-    }
-    void TearDown() override {
-        g_ModelTable[kBodyModel].Actions = savedActions, g_ModelTable[kBodyModel].ActionCount = savedActionCount;
-        other->Type = savedType;
-        g_Characters[kTarget].Object = savedTarget;
-        *other = savedOther;
-        EffectFamilyTest::TearDown();
-    }
-    // The caster attacks the character at index kTarget, standing 500 ahead.
-    void GiveTarget() {
-        OBJECT& t = g_Characters[kTarget].Object;
-        t.Live = 1;
-        t.Position[0] = origin[0], t.Position[1] = origin[1] + 500.0f, t.Position[2] = origin[2];
-        other->SkillTarget = kTarget;
-    }
-    static constexpr int kTarget = 12, kBodyModel = 1150, kActions = 260;
-    OBJECT savedOther, savedTarget;
-    BmdAction actions[kActions];
-    BmdAction* savedActions = nullptr;
-    int16_t savedActionCount = 0;
-    int32_t savedType = 0;
-};
+using MonkStrikeTest = MonkTest;
 
 TEST_F(MonkStrikeTest, PunchHitsItsTargetOnceAndTheLeftHandsOverToTheRight) {
     struct Case {

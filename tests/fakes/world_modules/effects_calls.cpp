@@ -4,12 +4,18 @@
 #include "effects/upcalls.h"
 #include "fakes/fake_calls.h"
 
+#include <string>
+
 namespace fakes {
 
 bool (*g_ModuleCreatesAmbientParticle)(Particle*) = nullptr;
+bool (*g_BlockObjectsHit)(OBJECT*, bool) = nullptr;
 
 namespace {
-const ResetHook s_Reset([] { g_ModuleCreatesAmbientParticle = nullptr; });
+const ResetHook s_Reset([] {
+    g_ModuleCreatesAmbientParticle = nullptr;
+    g_BlockObjectsHit = nullptr;
+});
 }  // namespace
 
 }  // namespace fakes
@@ -17,3 +23,17 @@ const ResetHook s_Reset([] { g_ModuleCreatesAmbientParticle = nullptr; });
 bool CreateModuleAmbientParticle(Particle* particle) {
     return fakes::g_ModuleCreatesAmbientParticle && fakes::g_ModuleCreatesAmbientParticle(particle);
 }
+
+namespace CastleSiegeWorld {
+bool HitObjectsInBlock(OBJECT* effect, float radius, float height, bool touchOnly) {
+    fakes::Record("HitObjectsInBlock", std::to_string(static_cast<int>(radius)) + " " +
+                                        std::to_string(static_cast<int>(height)) + (touchOnly ? " touch" : " flight"));
+    return fakes::g_BlockObjectsHit && fakes::g_BlockObjectsHit(effect, touchOnly);
+}
+void ApplySkillToHero(const float*, float radius, int action) {
+    fakes::Record("ApplySkillToHero", std::to_string(static_cast<int>(radius)) + " " + std::to_string(action));
+}
+void SetActionInRange(const float*, float radius, int action) {
+    fakes::Record("SetActionInRange", std::to_string(static_cast<int>(radius)) + " " + std::to_string(action));
+}
+}  // namespace CastleSiegeWorld

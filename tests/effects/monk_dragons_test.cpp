@@ -1,0 +1,151 @@
+// Tests of the monk class's dragon kick, lava and rising dragon: they live only while the caster's skill
+// action plays, sweep their ribbons in the action's window and run their one-time steps once.
+#include <gtest/gtest.h>
+
+#include "monk_fixture.h"
+
+namespace fx {
+namespace {
+
+class MonkDragonTest : public MonkTest {
+protected:
+    static int CountRibbons(int type) {
+        int n = 0;
+        for (const RibbonTrail& r : g_RibbonPool) n += r.Live && r.Type == type ? 1 : 0;
+        return n;
+    }
+    void Pose(int action, float frame) {
+        other->CurrentAction = static_cast<uint16_t>(action);
+        other->AnimationFrame = frame;
+    }
+};
+
+TEST_F(MonkDragonTest, KickAndLavaEndOnceTheCasterLeavesTheSkillAction) {
+    struct Case {
+        int type, action;
+        float frame;
+        bool live, lives;
+    };
+    for (const Case& c : {Case{597, 252, 3.0f, true, true}, Case{597, 251, 3.0f, true, false},
+                          Case{597, 252, 12.5f, true, false}, Case{597, 252, 3.0f, false, false},
+                          Case{32238, 253, 1.0f, true, true}, Case{32238, 250, 1.0f, true, false},
+                          Case{32238, 253, 10.5f, true, false}}) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* skill = Make(c.type, 0, other, 1.0f);
+        ASSERT_NE(skill, nullptr);
+        Pose(c.action, c.frame);
+        other->Live = c.live;
+        Tick(skill);
+        EXPECT_EQ(skill->Live != 0, c.lives) << c.type << " " << c.action << " " << c.frame;
+        other->Live = 1;
+    }
+}
+
+TEST_F(MonkDragonTest, KickSweepsItsWindRibbonsOnlyBetweenFramesFourAndFive) {
+    struct Case {
+        float frame;
+        int ribbons;
+    };
+    // Speed 2 x 0.5: ten poses a tick.
+    for (const Case& c : {Case{4.5f, 10}, Case{4.0f, 0}, Case{5.0f, 0}}) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* kick = Make(597, 0, other, 1.0f);
+        ASSERT_NE(kick, nullptr);
+        EXPECT_FLOAT_EQ(EffectSpeed(kick), 1.0f);
+        EXPECT_EQ(EffectLifeTime(kick), 200);
+        Pose(252, c.frame);
+        Tick(kick);
+        EXPECT_EQ(CountRibbons(32470), c.ribbons) << c.frame;
+    }
+}
+
+TEST_F(MonkDragonTest, KickStrikesLightningOnItsTargetAndFollowsTheCasterOnlyWithOne) {
+    struct Case {
+        bool target;
+        int thunder, sparks;
+    };
+    // Two bursts of four steps, each a thunder, a mega bolt and two small sparks; every odd step one more.
+    for (const Case& c : {Case{true, 8, 4}, Case{false, 0, 0}}) {
+        ClearEffectState();
+        ClearParticles();
+        RegisterEffectFamilies();
+        other->SkillTarget = -1;
+        if (c.target) GiveTarget();
+        OBJECT* kick = Make(597, 0, other, 1.0f);
+        ASSERT_NE(kick, nullptr);
+        Pose(252, 6.0f);
+        other->Position[0] += 200.0f;
+        Tick(kick);
+        EXPECT_EQ(CountParticles(32054), c.thunder);
+        EXPECT_EQ(CountParticles(32387), c.thunder);
+        EXPECT_EQ(CountParticles(32049), 2 * c.thunder);
+        EXPECT_EQ(CountParticles(32048), c.sparks);
+        EXPECT_FLOAT_EQ(kick->Position[0], c.target ? origin[0] + 200.0f : origin[0]);
+    }
+}
+
+TEST_F(MonkDragonTest, KickPastFrameEightHoldsItsLifeAtTheSoundGate) {
+    GiveTarget();
+    OBJECT* kick = Make(597, 0, other, 1.0f);
+    ASSERT_NE(kick, nullptr);
+    Pose(252, 9.0f);
+    for (int i = 0; i < 5; ++i) {
+        Tick(kick);
+        ASSERT_TRUE(kick->Live);
+        EXPECT_EQ(EffectLifeTime(kick), 149);
+    }
+}
+
+TEST_F(MonkDragonTest, LavaDropsItsShockwaveAndGroundWaveTogetherOnce) {
+    OBJECT* lava = Make(32238, 0, other, 1.0f);
+    ASSERT_NE(lava, nullptr);
+    EXPECT_EQ(EffectLifeTime(lava), 999);
+    EXPECT_FLOAT_EQ(EffectSpeed(lava), 0.25f);
+    Pose(253, 4.0f);
+    Tick(lava);
+    EXPECT_EQ(Count(590), 0);
+    // int(0.25 x 10) poses, two ribbons each.
+    EXPECT_EQ(CountRibbons(32238), 4);
+    Pose(253, 5.5f);
+    Tick(lava);
+    EXPECT_EQ(Count(590, 1), 1);
+    EXPECT_EQ(Count(596, 1), 1);
+    EXPECT_EQ(First(590, 1)->Owner, other);
+    EXPECT_EQ(First(596, 1)->Owner, lava);
+    EXPECT_EQ(EffectLifeTime(lava), 79);
+    // The fountain: one fire particle and four of the ring around it.
+    EXPECT_EQ(CountParticles(32048), 4);
+    Tick(lava, 3);
+    EXPECT_EQ(Count(590, 1), 1);
+    EXPECT_EQ(Count(596, 1), 1);
+    EXPECT_EQ(CountParticles(32048), 16);
+}
+
+TEST_F(MonkDragonTest, RisingDragonsFlareEndsAfterOneTick) {
+    OBJECT crack{};
+    crack.Live = 1;
+    OBJECT* dragon = Make(598, 0, &crack, 0.8f);
+    ASSERT_NE(dragon, nullptr);
+    EXPECT_EQ(EffectLifeTime(dragon), 300);
+    EXPECT_FLOAT_EQ(dragon->Position[2], 10.0f);
+    EXPECT_GE(dragon->Angle[2], 45.0f);
+    EXPECT_LE(dragon->Angle[2], 224.0f);
+    Tick(dragon);
+    EXPECT_EQ(Count(32429), 0);
+    dragon->AnimationFrame = 2.0f;
+    Tick(dragon);
+    OBJECT* flare = First(32429, 1);
+    ASSERT_NE(flare, nullptr);
+    EXPECT_EQ(flare->Owner, dragon);
+    EXPECT_EQ(EffectLifeTime(dragon), 79);
+    EXPECT_NEAR(dragon->Alpha, 0.96f * 0.96f, 1e-5f);
+    Tick(flare);
+    EXPECT_FALSE(flare->Live);
+    Tick(dragon);
+    EXPECT_EQ(Count(32429), 0);
+}
+
+}  // namespace
+}  // namespace fx
