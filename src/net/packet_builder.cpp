@@ -72,6 +72,12 @@ void CStreamPacketEngine::AddZeros(size_t count, bool chain) {
     AddData(s_zeros, count, chain);
 }
 
+void CStreamPacketEngine::AddFixedText(const char* text, size_t width, bool chain) {
+    const size_t length = text ? strnlen(text, width) : 0;
+    if (length) AddData(text, length, chain);
+    AddZeros(width - length, chain);
+}
+
 uint8_t* CStreamPacketEngine::WriteSize() {
     if (m_wLength == 0) return nullptr;
     if (m_byBuffer[0] == 0xC1) {

@@ -29,6 +29,9 @@ public:
     CStreamPacketEngine& AddDword(uint32_t value, bool chain = true);    // little-endian
     CStreamPacketEngine& AddDwordBE(uint32_t value, bool chain = true);
     void AddZeros(size_t count, bool chain = true);
+    // A text field of `width` bytes: the text up to its zero or the width, the rest zeros (no zero
+    // when the text fills the field).
+    void AddFixedText(const char* text, size_t width, bool chain = true);
     // Writes the length into the header (C2 high byte first); null for another type byte.
     uint8_t* WriteSize();
     uint8_t* GetBuffer() { return m_byBuffer; }

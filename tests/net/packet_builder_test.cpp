@@ -115,6 +115,10 @@ TEST(PacketBuilder, TypedAddersWriteTheirByteOrderChainedOrPlain) {
         {"dword high byte first", [](CStreamPacketEngine& e, bool c) { e.AddDwordBE(0x11223344, c); },
          {0x11, 0x22, 0x33, 0x44}},
         {"zeros", [](CStreamPacketEngine& e, bool c) { e.AddZeros(3, c); }, {0, 0, 0}},
+        {"short text padded", [](CStreamPacketEngine& e, bool c) { e.AddFixedText("ab", 4, c); }, {'a', 'b', 0, 0}},
+        {"text filling its field, no zero", [](CStreamPacketEngine& e, bool c) { e.AddFixedText("abcdef", 4, c); },
+         {'a', 'b', 'c', 'd'}},
+        {"no text", [](CStreamPacketEngine& e, bool c) { e.AddFixedText(nullptr, 2, c); }, {0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -45,9 +45,7 @@ std::string ReadName(PacketReader& r) {
 }
 
 void AddName(CStreamPacketEngine& e, const std::string& name) {
-    char field[kNameBytes] = {};
-    std::strncpy(field, name.c_str(), sizeof field);
-    e.AddData(field, sizeof field, false);
+    e.AddFixedText(name.c_str(), kNameBytes, false);
 }
 
 int SlotOf(const std::string& name) {
@@ -62,9 +60,7 @@ void SendRoomAnswer(int slot, int room, uint8_t type, const std::string& partner
     s_Tickets[ticket] = {room, DevPlayerName(slot)};
     CStreamPacketEngine e;
     e.Init(0xC1, 0xCA);
-    char address[kAddressBytes] = {};
-    std::strncpy(address, s_Host.c_str(), sizeof address);
-    e.AddData(address, sizeof address, false);
+    e.AddFixedText(s_Host.c_str(), kAddressBytes, false);
     e.AddWord(static_cast<uint16_t>(room), false).AddDword(ticket, false).AddByte(type, false);
     AddName(e, partner);
     e.AddByte(1, false);

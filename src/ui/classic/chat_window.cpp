@@ -342,9 +342,7 @@ void CUIChatWindow::Invite() {
     }
     CStreamPacketEngine e;
     e.Init(0xC1, kOpcodeInvite);
-    char field[10] = {};
-    std::strncpy(field, name, sizeof field);
-    e.AddData(field, sizeof field, true);
+    e.AddFixedText(name, 10, true);
     e.AddByte(0).AddWord(static_cast<uint16_t>(m_iRoomNumber)).AddDword(static_cast<uint32_t>(m_iControlId));
     e.Send(false, false);
 }

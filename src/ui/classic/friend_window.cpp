@@ -15,11 +15,9 @@ constexpr int kTextAdd = 1000, kTextChat = 1002, kTextAddTitle = 1010;
 constexpr uint8_t kOpcodeAddFriend = 0xC1, kOpcodeChat = 0xCA;
 
 void SendNameRequest(uint8_t opcode, const char* name) {
-    char field[10] = {};
-    std::strncpy(field, name, sizeof field);
     CStreamPacketEngine e;
     e.Init(0xC1, opcode);
-    e.AddData(field, sizeof field, true);
+    e.AddFixedText(name, 10, true);
     e.Send(false, false);
 }
 }  // namespace

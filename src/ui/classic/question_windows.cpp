@@ -169,9 +169,7 @@ void CUIQuestionWindow::Answer(int yes) {
         CStreamPacketEngine e;
         e.Init(0xC1, kOpcodeFriendAnswer);
         e.AddByte(static_cast<uint8_t>(yes));
-        char field[FRIEND_NAME_CHARACTERS] = {};
-        std::strncpy(field, m_szRequesterName, sizeof field);
-        e.AddData(field, sizeof field, true);
+        e.AddFixedText(m_szRequesterName, FRIEND_NAME_CHARACTERS, true);
         e.Send(false, false);
     } else if (m_iRequesterId != 0) {
         if (VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow())
