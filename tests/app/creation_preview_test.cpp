@@ -41,9 +41,17 @@ protected:
         g_fCameraFOV = 35.0f;
         savedScene = g_iSceneState;
         g_iSceneState = 4;  // the character scene
+        // The class figures' actions are lent tables of the tests' own; loaded ones come back after.
+        for (int m = 0; m < 7; ++m) {
+            savedActions[m] = g_ModelTable[168 + m].Actions;
+            savedCounts[m] = g_ModelTable[168 + m].ActionCount;
+        }
     }
     void TearDown() override {
-        for (int m = 168; m < 175; ++m) g_ModelTable[m].ActionCount = 0, g_ModelTable[m].Actions = nullptr;
+        for (int m = 0; m < 7; ++m) {
+            g_ModelTable[168 + m].Actions = savedActions[m];
+            g_ModelTable[168 + m].ActionCount = savedCounts[m];
+        }
         g_iSceneState = savedScene;
         g_iWindowWidth = savedW;
         g_iWindowHeight = savedH;
@@ -51,6 +59,8 @@ protected:
     }
     unsigned savedW = 0, savedH = 0;
     int savedScene = 0;
+    BmdAction* savedActions[7] = {};
+    int16_t savedCounts[7] = {};
 };
 
 TEST_F(CreationPreviewTest, EachClassStandsWithItsAnglesScaleAndShift) {

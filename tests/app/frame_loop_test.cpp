@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/frame_loop.h"
+#include "assets/bmd_model.h"
 #include "core/scene_state.h"
 #include "net/client_socket.h"
 #include "platform/clock.h"
@@ -50,6 +51,9 @@ protected:
         // The game frames draw the loaded world's objects: one an earlier test left would ask for
         // model textures the run folder does not hold. A world is entered from an unloaded one.
         UnloadWorld();
+        // The start-up's texture sweep walks the extra model slots as the process start leaves them:
+        // models a world put there (world 34's, world 1's) would be textured from the skill folder.
+        for (int model = MAX_WORLD_OBJECT_MODELS; model < MAX_MODELS; ++model) g_ModelTable[model].Release();
     }
     void TearDown() override {
         platform::ResetClockHooks();

@@ -183,7 +183,27 @@ TEST(ClothGrid, WritesTheGridOnlyIntoAMeshWithRoomForIt) {
 
 // The skeleton's attack and skill speeds follow the hero's attack and magic speeds; a short skeleton
 // takes only the actions it has.
-TEST(AttackSpeeds, FollowTheHerosSpeedsWithinTheSkeleton) {
+// The skeleton's actions are lent a table of the test's own; the loaded ones come back after.
+class AttackSpeeds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BmdModel& sk = g_ModelTable[MODEL_PLAYER];
+        savedActions_ = sk.Actions;
+        savedCount_ = sk.ActionCount;
+        savedHero_ = g_HeroAttributes;
+    }
+    void TearDown() override {
+        BmdModel& sk = g_ModelTable[MODEL_PLAYER];
+        sk.Actions = savedActions_;
+        sk.ActionCount = savedCount_;
+        g_HeroAttributes = savedHero_;
+    }
+    BmdAction* savedActions_ = nullptr;
+    int16_t savedCount_ = 0;
+    HeroAttributes* savedHero_ = nullptr;
+};
+
+TEST_F(AttackSpeeds, FollowTheHerosSpeedsWithinTheSkeleton) {
     HeroAttributes hero{};
     hero.attackSpeed = 100;
     hero.magicSpeed = 50;
@@ -204,9 +224,6 @@ TEST(AttackSpeeds, FollowTheHerosSpeedsWithinTheSkeleton) {
             EXPECT_FLOAT_EQ(actions[c.action].PlaySpeed, c.action < count ? c.speed : -1.0f) << c.action;
         EXPECT_FLOAT_EQ(actions[0].PlaySpeed, -1.0f);  // not an attack action
     }
-    sk.Actions = nullptr;
-    sk.ActionCount = 0;
-    g_HeroAttributes = nullptr;
 }
 
 }  // namespace

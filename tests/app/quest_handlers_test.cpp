@@ -38,6 +38,8 @@ protected:
         character.Reset();
     }
     void TearDown() override {
+        // Windows left made keep their 3D items in the render manager, drawn in later scenes.
+        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_HeroAttributes = savedHeroAttributes;
         g_pHero = savedHero;
     }
@@ -96,6 +98,7 @@ class QuestManager : public ::testing::Test {
 protected:
     // The game scene's windows load their pictures from the sample run folder.
     void SetUp() override { ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run")); }
+    void TearDown() override { CNewUISystem::GetInstance()->ReleaseMainSceneWindows(); }
     test_support::WorkingFolder m_RunFolder;
 };
 

@@ -42,6 +42,7 @@ protected:
         g_iSceneStep = 0;
     }
     void TearDown() override {
+        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         Manager().SetState(0, 0, 0, 0);
         platform::ResetClockHooks();
         g_pHelper = nullptr;

@@ -69,6 +69,9 @@ protected:
         glrec::Install();
         ASSERT_EQ(InitDirectSound(nullptr), 0);
         g_iSceneState = 5;
+        // The counts start from what start-up leaves: textures of models other tests loaded (world
+        // 34's among them) would be freed by this log-out and miscount what it frees.
+        g_GlobalBitmap.UnloadAllImages();
         // A texture the start-up loaded, which no release touches.
         LoadBitmap("Interface\\Cursor.tga", 30012, 0x2601, 0x812F, true);
     }

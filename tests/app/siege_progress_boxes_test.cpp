@@ -40,7 +40,8 @@ protected:
         for (const auto& t : texts) g_TextTable.AddText(t.n, t.text);
     }
     void TearDown() override {
-        for (int i : {5, 6, 7}) g_Characters[i] = CHARACTER{};
+        // A reset keeps what the record owns (its bone matrices); a new record over it would leak them.
+        for (int i : {5, 6, 7}) g_Characters[i].Reset();
         if (!m_made) return;
         platform::ResetClockHooks();
         Boxes()->DeleteAllMsgBoxes();

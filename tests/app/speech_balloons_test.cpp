@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "core/camera.h"
 #include "core/language_helper.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "hero/speech_balloons.h"
 #include "platform/fonts.h"
+#include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 
 namespace {
@@ -18,9 +20,23 @@ namespace {
 class SpeechBalloons : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A camera of their own: from in front of the point, so what stands higher is higher on the
+        // screen, whatever camera an earlier test left.
+        std::memcpy(savedCamera_, g_mCameraMatrix, sizeof savedCamera_);
+        savedW_ = g_iWindowWidth;
+        savedH_ = g_iWindowHeight;
+        g_iWindowWidth = 640;
+        g_iWindowHeight = 480;
+        platform::LoadNullGlApi();
+        SetViewport(0, 0, 640, 480);
+        SetPerspective(35.0f, 640.0f / 480.0f, 10.0f, 10000.0f);
+        const float camera[3][4] = {{-1, 0, 0, 1000}, {0, 0, -1, 0}, {0, 1, 0, 0}};
+        std::memcpy(g_mCameraMatrix, camera, sizeof camera);
         ClearSpeechBalloons();
         for (int i = 0; i < 3; ++i) {
             CHARACTER& c = g_Characters[10 + i];
+            // A model type or box an earlier test left would lift the balloon's anchor.
+            c.Reset();
             c.Object.Live = 1;
             c.Object.Visible = 1;
             c.Object.Kind = 1;
@@ -28,6 +44,10 @@ protected:
         }
     }
     void TearDown() override {
+        std::memcpy(g_mCameraMatrix, savedCamera_, sizeof savedCamera_);
+        g_iWindowWidth = savedW_;
+        g_iWindowHeight = savedH_;
+        platform::LoadRealGlApi();
         ClearSpeechBalloons();
         for (int i = 0; i < 3; ++i) g_Characters[10 + i].Object.Live = 0;
         if (font_) {
@@ -50,6 +70,8 @@ protected:
     platform::Font* font_ = nullptr;
     platform::Font* savedNormal_ = nullptr;
     platform::Font* savedBold_ = nullptr;
+    mat34_t savedCamera_ = {};
+    unsigned savedW_ = 0, savedH_ = 0;
     static CHARACTER* C(int i) { return &g_Characters[10 + i]; }
 };
 

@@ -64,6 +64,7 @@
 #include "support/gl_recorder.h"
 #include "support/text_recorder.h"
 #include "world/sample_world.h"
+#include "world/world_loading.h"
 
 namespace {
 
@@ -124,8 +125,15 @@ protected:
         g_bMainSceneInit = false;
         g_bSceneReady = false;
         g_SMServer.SetCharacterName("Rowan");
+        for (int k = 0; k < SKILL_HOT_KEYS; ++k) m_SavedHotKeys[k] = GetNewUISkillList()->GetHotKey(k);
     }
     void TearDown() override {
+        // As a log-out leaves it: no world's models, textures or characters stay for the next test.
+        ReleaseWorldData();
+        // The bar as it was: a binding made here would reach the next option-save message.
+        for (int k = 0; k < SKILL_HOT_KEYS; ++k) GetNewUISkillList()->SetHotKey(k, -1);
+        for (int k = 0; k < SKILL_HOT_KEYS; ++k)
+            if (m_SavedHotKeys[k] >= 0) GetNewUISkillList()->SetHotKey(k, m_SavedHotKeys[k]);
         g_HeroAttributes = nullptr;
         g_bMainSceneInit = false;
         g_bSceneReady = false;
@@ -148,6 +156,7 @@ protected:
         g_WarpWaitTicks = 30;
     }
     HeroAttributes m_hero;
+    int m_SavedHotKeys[SKILL_HOT_KEYS] = {};
 };
 
 // A world the sample data has no terrain for: the box names its map file and the window is told to end

@@ -31,6 +31,7 @@ protected:
             c.Dying = 0;
             c.SpinCounter = 0;
         }
+        std::memcpy(savedName, g_pHero->Name, sizeof savedName);
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
         std::strcpy(g_pHero->Name, "Tamsin");
         PlaceCharacter(*g_pHero, 1, 0, 12300.0f, 200.0f);
@@ -38,6 +39,8 @@ protected:
         std::memset(g_TerrainAttribute, 0, sizeof g_TerrainAttribute);
     }
     void TearDown() override {
+        // The maker's name a test gives the hero keeps every later request of his from going out.
+        std::memcpy(g_pHero->Name, savedName, sizeof savedName);
         for (CHARACTER& c : g_Characters) c.Object.Live = 0;
         std::memset(g_TerrainAttribute, 0, sizeof g_TerrainAttribute);
         g_HeroAttributes = savedAttributes;
@@ -68,6 +71,7 @@ protected:
     HeroAttributes attributes;
     HeroAttributes* savedAttributes = nullptr;
     int savedWorld = 0;
+    char savedName[sizeof(CHARACTER::Name)] = {};
 };
 
 // The enciphered size of a plain C1 frame on the wire: the serial joins the data, 8-byte blocks of 11.

@@ -119,8 +119,11 @@ protected:
         DeleteCharactersExcept(-1);
         g_pHero = nullptr;
         g_MapManager.WorldActive = 0;
+        m_SavedHeroKey = g_HeroKey;
     }
     void TearDown() override {
+        // A hero key left on a test's walker would make its moves the hero's in the next test.
+        g_HeroKey = m_SavedHeroKey;
         DeleteCharactersExcept(-1);
         g_Characters[MAX_CHARACTERS].Reset();
         g_ModelTable[kPlayerModel].ActionCount = 0;
@@ -131,6 +134,7 @@ protected:
         const int i = FindCharacterByKey(key);
         return i < MAX_CHARACTERS ? &g_Characters[i] : nullptr;
     }
+    uint16_t m_SavedHeroKey = 0;
 };
 
 TEST_F(ViewportHandlers, BuffsLengthenTheEntryAndTheNextOneStartsBehindThem) {

@@ -33,7 +33,7 @@ protected:
         GetPersonalShopTitleMng()->SetTitle(12, "cheap");
     }
     void TearDown() override {
-        for (int i = 0; i < 6; ++i) g_Characters[i] = CHARACTER{};
+        for (int i = 0; i < 6; ++i) g_Characters[i].Reset();  // keeps the bone matrices the record owns
         GetPersonalShopTitleMng()->RemoveAllTitles();
         g_pHero = savedHero;
         g_MapManager.WorldActive = savedWorld;
@@ -42,7 +42,7 @@ protected:
     }
     static CHARACTER& Put(int index, const char* name, uint8_t kind, int key) {
         CHARACTER& c = g_Characters[index];
-        c = CHARACTER{};
+        c.Reset();
         std::snprintf(c.Name, sizeof c.Name, "%s", name);
         c.Object.Live = 1;
         c.Object.Visible = 1;
