@@ -323,7 +323,7 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
     }
     if (CNewUIMyInventory* inventory = Inventory()) {
         inventory->UnequipAllItems();
-        inventory->ClearItems();
+        inventory->RemoveAllItems();
     }
     GetNewUIMyShopInventory()->RemoveAllItems();
     if (g_pHero) {

@@ -60,7 +60,7 @@ protected:
     }
     static void ResetWindows() {
         CNewUIInventoryCtrl::DeletePickedItem();
-        Inventory()->ClearItems();
+        Inventory()->RemoveAllItems();
         GetNewUISystemLogWindow()->ClearAllLines();
     }
     static CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }

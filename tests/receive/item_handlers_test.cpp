@@ -56,7 +56,7 @@ protected:
     void TearDown() override {
         // The cursor outlives the scene's windows.
         CNewUIInventoryCtrl::DeletePickedItem();
-        Inventory()->ClearItems();
+        Inventory()->RemoveAllItems();
         GetNewUIMyShopInventory()->RemoveAllItems();
         m_Windows.Stop();
         g_TextTable.RemoveText(224);
@@ -239,7 +239,7 @@ TEST_F(ItemHandlers, GoldBowmanAnswerKeepsItsTextWhateverTheResult) {
 }
 
 TEST_F(ItemHandlers, ADropAnswerTakesTheItemAwayOrPutsTheCursorItemBack) {
-    Inventory()->ClearItems();
+    Inventory()->RemoveAllItems();
     g_HeroAttributes->equipment[3].type = 99;
     ASSERT_TRUE(Inventory()->InsertItem(5, WireItem(7, 2).data()));
     ITEM held{};
@@ -281,7 +281,8 @@ TEST_F(ItemHandlers, ADropAnswerTakesTheItemAwayOrPutsTheCursorItemBack) {
 }
 
 TEST_F(ItemHandlers, AModifiedItemReplacesItsBagSlotAndSlotsOutsideTheBagAreDropped) {
-    Inventory()->ClearItems();
+    Inventory()->RemoveAllItems();
+    Inventory()->SetExpansionPageCount(4);  // every expansion page opened
     ASSERT_TRUE(Inventory()->InsertItem(7, WireItem(7, 2).data()));
     ITEM held{};
     held.type = 5;
@@ -311,7 +312,7 @@ TEST_F(ItemHandlers, AModifiedItemReplacesItsBagSlotAndSlotsOutsideTheBagAreDrop
 }
 
 TEST_F(ItemHandlers, APeriodItemsExpiryGoesToItsEquipmentOrBagItem) {
-    Inventory()->ClearItems();
+    Inventory()->RemoveAllItems();
     ASSERT_TRUE(Inventory()->InsertItem(9, WireItem(7, 2).data()));
     const auto Info = [](int slot, uint32_t expiry) {
         return C1({0xD2, 0x12, 0, 0, static_cast<uint8_t>(slot), static_cast<uint8_t>(slot >> 8),
