@@ -48,6 +48,8 @@ protected:
         // The game scene's windows load their pictures from the sample run folder.
         ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        // As after a join without opened expansion pages: the bag is its base page.
+        CNewUISystem::GetInstance()->GetNewUIMyInventory()->SetExpansionPageCount(0);
         ResetWindows();
     }
     void TearDown() override {

@@ -160,9 +160,12 @@ void CNewUIInventoryCtrl::ReturnPickedItem() {
     // From the equipment: only a copy that says so goes back into its slot.
     if (copy->posY != 1 || copy->posX >= MAX_EQUIPMENT || !g_HeroAttributes) return;
     ITEM& slot = g_HeroAttributes->equipment[copy->posX];
-    slot = *copy;
-    slot.refCount = 0;  // the equipment holds records by value
-    CNewUIMyInventory::OnEquipItem(&slot);
+    // A lifted item is still worn: only an emptied slot takes it back.
+    if (slot.type == -1) {
+        slot = *copy;
+        slot.refCount = 0;  // the equipment holds records by value
+        CNewUIMyInventory::OnEquipItem(&slot);
+    }
     DeletePickedItem();
 }
 

@@ -271,7 +271,8 @@ void CNewUIMyInventory::OpeningProcess() {
 }
 
 bool CNewUIMyInventory::ClosingProcess() {
-    if (GetPageCount() >= 2) CNewUIInventoryCtrl::ReturnPickedItem();
+    // Whatever the page count, nothing is left held on the cursor of a closed window.
+    CNewUIInventoryCtrl::ReturnPickedItem();
     g_RepairTooltipState = 0;
     SetRepairMode(false);
     if (CNewUIInvenExpansion* panel = Expansion()) panel->SetPos(GetX() - INVENTORY_WIDTH, GetY());
@@ -413,7 +414,7 @@ void CNewUIMyInventory::Render3D() {
     if (g_HeroAttributes)
         for (int slot = 0; slot < 12; ++slot) {
             const ITEM& item = g_HeroAttributes->equipment[slot];
-            if (item.type < 0) continue;
+            if (item.type < 0 || slot == GetLiftedEquipmentSlot()) continue;
             const EquipmentSlotInfo& s = m_EquipmentSlots[slot];
             // The armour stands a little higher in its tall slot.
             const int y = slot == 3 ? s.y - 10 : s.y;

@@ -53,6 +53,9 @@ void SendRequestDropItem(int tileX, int tileY, int wireSlot);
 // C3 0x34 [wire slot][kind]: kind 0 at an NPC's repair shop, 1 from the inventory.
 void SendRequestRepair(int wireSlot, int kind);
 
+// The equipment slot whose item follows the cursor (it stays worn until the move is answered), -1 none.
+int GetLiftedEquipmentSlot();
+
 // Empties the hero's 12 equipment slots and the inventory's bag.
 void ClearAllItems();
 

@@ -64,7 +64,20 @@ bool SkyWorldAllows(int slot) {
 }
 
 bool IsChangeRingItem(const ITEM* item) { return GetChangeRingManager()->IsChangeRing(item->type); }
+
+// The cursor copy knows its slot, whatever the worn record said.
+void MarkFromEquipment(int slot) {
+    ITEM* copy = CNewUIInventoryCtrl::GetPickedItem()->GetItem();
+    copy->posX = static_cast<uint8_t>(slot);
+    copy->posY = 1;
+}
 }  // namespace
+
+int GetLiftedEquipmentSlot() {
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    if (!held || held->GetOwnerInventory() || !held->GetItem() || held->GetItem()->posY != 1) return -1;
+    return held->GetItem()->posX < MAX_EQUIPMENT ? held->GetItem()->posX : -1;
+}
 
 void CNewUIMyInventory::SetEquipmentSlotInfo() {
     for (int slot = 0; slot < 12; ++slot) {
@@ -212,6 +225,11 @@ bool CNewUIMyInventory::ProcessEquipmentMouse() {
                 ClearLButtonState();
                 return false;
             }
+            if (p == GetLiftedEquipmentSlot() && !g_bItemMovePending) {
+                // Back onto the slot it never left: no request.
+                CNewUIInventoryCtrl::ReturnPickedItem();
+                return true;
+            }
             if (slotItem->type != -1) return true;  // an occupied slot keeps the held item on the cursor
             if (IsChangeRingItem(c) && (IsChangeRingItem(&g_HeroAttributes->equipment[10]) ||
                                         IsChangeRingItem(&g_HeroAttributes->equipment[11]))) {
@@ -243,8 +261,8 @@ bool CNewUIMyInventory::ProcessEquipmentMouse() {
             else if (m_bRepairEnabled) SendRequestRepair(p, 1);
             return true;
         } else if (slotItem->type != -1 && SkyWorldAllows(p) && CNewUIInventoryCtrl::CreatePickedItem(nullptr, slotItem)) {
-            // The slot empties at once; the server hears of it when the item is placed.
-            UnequipItem(p);
+            // The item stays worn until the server answers the move of the copy that follows the cursor.
+            MarkFromEquipment(p);
         }
     }
     if (!IsKeyReleased(platform::VK_RBUTTON)) return false;
@@ -256,8 +274,8 @@ bool CNewUIMyInventory::ProcessEquipmentMouse() {
     if (bagSlot == -1) return false;
     ITEM sent = *slotItem;
     if (CNewUIInventoryCtrl::CreatePickedItem(nullptr, slotItem)) {
-        UnequipItem(p);
-        // Hidden until the answer, which puts it back on a refusal.
+        // Hidden and still worn until the answer takes it off or gives it back.
+        MarkFromEquipment(p);
         CNewUIInventoryCtrl::GetPickedItem()->HidePickedItem();
     }
     SendRequestEquipmentItem(0, p, &sent, 0, bagSlot + 12);
