@@ -16,6 +16,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hud_fixture.h"
+#include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
@@ -192,6 +193,92 @@ TEST_F(InventoryWindow, AWornItemDroppedOnItsOwnSlotGoesBackWithoutARequest) {
     EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
     EXPECT_FALSE(g_bItemMovePending);
     EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
+}
+
+TEST_F(InventoryWindow, RepairFromLevelFiftyTheShopButtonFromSixAndEscapeCloses) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const struct {
+        int level;
+        bool repair, shop;
+    } rows[] = {{5, false, false}, {6, false, true}, {49, false, true}, {50, true, true}};
+    for (const auto& r : rows) {
+        g_HeroAttributes->level = static_cast<uint16_t>(r.level);
+        ui->Show(13);
+        EXPECT_EQ(Bag()->IsRepairEnabled(), r.repair) << r.level;
+        EXPECT_EQ(Bag()->IsMyShopEnabled(), r.shop) << r.level;
+        CKeyStateTable::GetInstance().Clear();
+        Press('L');
+        Bag()->UpdateKeyEvent();
+        EXPECT_EQ(Bag()->IsRepairMode(), r.repair ? 1 : 0) << r.level;
+        // S at a level without the shop button is used up and opens nothing.
+        CKeyStateTable::GetInstance().Clear();
+        Press('S');
+        EXPECT_FALSE(Bag()->UpdateKeyEvent()) << r.level;
+        EXPECT_EQ(Bag()->GetMyShopButtonState(), r.shop ? 1 : 0) << r.level;
+        ui->Hide(14);
+        ui->Hide(13);
+        EXPECT_EQ(Bag()->IsRepairMode(), 0) << "closing ends repair mode";
+    }
+    ui->Show(13);
+    CKeyStateTable::GetInstance().Clear();
+    Press(0x1B);
+    EXPECT_FALSE(Bag()->UpdateKeyEvent());
+    EXPECT_FALSE(ui->IsVisible(13));
+}
+
+CNewUIInvenExpansion* Panel() {
+    return dynamic_cast<CNewUIInvenExpansion*>(CNewUISystem::GetInstance()->GetNewUIWindow(84));
+}
+
+TEST_F(InventoryWindow, TheExpansionCountOpensPagesAndGivesTheBagItsPages) {
+    ASSERT_NE(Panel(), nullptr);
+    const struct {
+        int count;
+        bool answer;
+        int pages;
+        bool opened[4];
+    } rows[] = {{0, false, 1, {false, false, false, false}},
+                {2, true, 3, {true, true, false, false}},
+                {4, true, 5, {true, true, true, true}},
+                {5, false, 1, {false, false, false, false}}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(Panel()->SetExpansionCount(r.count), r.answer) << r.count;
+        EXPECT_EQ(Bag()->GetPageCount(), r.pages) << r.count;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(Panel()->IsPageOpened(k), r.opened[k]) << r.count << " area " << k;
+    }
+    // The page areas stand down the panel, 87 units apart.
+    Panel()->SetPos(260, 0);
+    int x = 0, y = 0;
+    Panel()->GetPagePos(2, &x, &y);
+    EXPECT_EQ(x, 274);
+    EXPECT_EQ(y, 46 + 87 * 2);
+}
+
+TEST_F(InventoryWindow, ThePanelMovesTheOpenSideWindowLeftAndBackButNotTheCharacterWindow) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    VORN3B::CNewUIEmptyWindow* shop = ui->GetNewUIWindow(12);
+    ASSERT_TRUE(shop && Panel());
+    Panel()->SetExpansionCount(1);
+    ui->Show(13);
+    ui->GetNewUIManager()->Show(12, true);
+    ui->Show(84);
+    EXPECT_EQ(shop->GetX(), 70);
+    // The expansion page sits in the panel's first page area and is shown.
+    ASSERT_TRUE(ui->IsVisible(84));
+    EXPECT_EQ(Bag()->GetInventoryCtrl(1)->GetX(), Panel()->GetX() + 14);
+    EXPECT_TRUE(Bag()->GetInventoryCtrl(1)->IsVisible());
+    ui->Hide(84);
+    EXPECT_EQ(shop->GetX(), 260);
+    EXPECT_FALSE(Bag()->GetInventoryCtrl(1)->IsVisible());
+
+    ui->GetNewUIManager()->Show(12, false);
+    ui->GetNewUIManager()->Show(16, true);
+    VORN3B::CNewUIEmptyWindow* character = ui->GetNewUIWindow(16);
+    ASSERT_NE(character, nullptr);
+    const int before = character->GetX();
+    EXPECT_TRUE(Panel()->PlaceSideWindow(0));
+    EXPECT_EQ(character->GetX(), before);
 }
 
 size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
