@@ -173,6 +173,30 @@ TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
     }
 }
 
+TEST_F(ItemHandlers, AWornItemLeavesItsSlotOnlyWhenItsMoveIsAnswered) {
+    const std::vector<uint8_t> ring = WireItem(7, 2);
+    const struct {
+        bool refused;
+        bool stillWorn;
+    } rows[] = {{true, true}, {false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.refused);
+        Inventory()->EquipItem(6, ring.data());
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &g_HeroAttributes->equipment[6]));
+        ASSERT_EQ(GetLiftedEquipmentSlot(), 6);
+        g_bItemMovePending = true;
+        std::vector<uint8_t> body = {0x24, static_cast<uint8_t>(row.refused ? 255 : 0), 12 + 3};
+        body.insert(body.end(), ring.begin(), ring.end());
+        const std::vector<uint8_t> f = C1(body);
+        EXPECT_TRUE(ReceiveEquipmentItem(f.data(), false));
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        EXPECT_EQ(g_HeroAttributes->equipment[6].type != -1, row.stillWorn);
+        EXPECT_EQ(Inventory()->FindItemBySlot(3) != nullptr, !row.refused);
+        Inventory()->UnequipAllItems();
+        Inventory()->RemoveAllItems();
+    }
+}
+
 TEST_F(ItemHandlers, InventoryListEmptiesEverythingThenPlacesEachEntry) {
     g_HeroAttributes->equipment[4].type = 99;
     std::vector<uint8_t> f = {0xC2, 0, 0, 0xF3, 0x10, 3};
