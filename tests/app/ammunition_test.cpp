@@ -48,8 +48,8 @@ protected:
         // The game scene's windows load their pictures from the sample run folder.
         ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
-        // As after a join without opened expansion pages: the bag is its base page.
-        CNewUISystem::GetInstance()->GetNewUIMyInventory()->SetExpansionPageCount(0);
+        // As after a join with every expansion page opened: stacks may lie on any page.
+        CNewUISystem::GetInstance()->GetNewUIMyInventory()->SetExpansionPageCount(4);
         ResetWindows();
     }
     void TearDown() override {
@@ -111,6 +111,7 @@ TEST_F(AmmunitionTest, AnswersByTheAmmunitionInTheOtherHand) {
         {0, kCrossbow, 1, kArrows, 5, false},
     };
     for (const auto& c : cases) {
+        ResetWindows();  // the bag's cell 5 is taken by the last case's stack
         Hand(0, -1);
         Hand(1, -1);
         Hand(c.weaponSlot, c.weapon);
