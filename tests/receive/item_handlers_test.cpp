@@ -375,7 +375,7 @@ TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
         int result;
         bool paid, backInSlot, said, closed;
     } rows[] = {{7, true, false, false, false}, {0, false, true, false, false},
-                {255, false, true, true, false}, {254, false, false, true, true}};
+                {255, false, true, true, false}, {254, false, true, true, true}};  // closing gives it back
     for (const auto& row : rows) {
         SCOPED_TRACE(row.result);
         chat->ClearAllLines();

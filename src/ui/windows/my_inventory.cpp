@@ -271,8 +271,8 @@ void CNewUIMyInventory::OpeningProcess() {
 }
 
 bool CNewUIMyInventory::ClosingProcess() {
-    // With the base page alone the held item stays on the cursor (a shop's refusal may close us).
-    if (GetPageCount() >= 2) CNewUIInventoryCtrl::ReturnPickedItem();
+    // Whatever the page count, nothing is left held on the cursor of a closed window.
+    CNewUIInventoryCtrl::ReturnPickedItem();
     g_RepairTooltipState = 0;
     SetRepairMode(false);
     if (CNewUIInvenExpansion* panel = Expansion()) panel->SetPos(GetX() - INVENTORY_WIDTH, GetY());

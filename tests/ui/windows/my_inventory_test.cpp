@@ -173,11 +173,7 @@ TEST_F(InventoryWindow, ALeftClickLiftsAWornItemThatStaysWornUntilTheAnswer) {
     EXPECT_EQ(held->GetSourceSlot(), 10);
     EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing) << "nothing moves before the server answers";
     EXPECT_FALSE(g_bItemMovePending);
-    // Closing with the base page alone keeps the item on the cursor; with an expansion page it goes back.
-    CNewUISystem::GetInstance()->Hide(13);
-    EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
-    Bag()->SetExpansionPageCount(1);
-    CNewUISystem::GetInstance()->Show(13);
+    // Closing the window with the base page alone gives the item back.
     CNewUISystem::GetInstance()->Hide(13);
     EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
     EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
