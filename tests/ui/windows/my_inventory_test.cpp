@@ -18,6 +18,7 @@
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/main_frame_window.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
@@ -225,6 +226,44 @@ TEST_F(InventoryWindow, RepairFromLevelFiftyTheShopButtonFromSixAndEscapeCloses)
     Press(0x1B);
     EXPECT_FALSE(Bag()->UpdateKeyEvent());
     EXPECT_FALSE(ui->IsVisible(13));
+}
+
+TEST_F(InventoryWindow, CtrlWithQWERBindsThePotionUnderTheCursorToThatHotKey) {
+    constexpr int kPotion = 14 * 512 + 2;
+    Kind(kPotion, 1, 1, 0);
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(13);
+    std::vector<uint8_t> potion = Wire(kPotion);
+    potion[1] = 3 << 3;  // level 3
+    ASSERT_TRUE(Bag()->InsertItem(0, potion.data()));
+    ASSERT_TRUE(Bag()->InsertItem(2, Wire(kRing).data()));
+    const CNewUIInventoryCtrl* grid = Bag()->GetInventoryCtrl(0);
+    const struct {
+        int cell, key;
+        bool ctrl;
+        int boundKey, type, level;
+    } rows[] = {{0, 'W', true, 1, kPotion, 3}, {0, 'R', true, 3, kPotion, 3}, {0, 'E', false, 2, -1, 0},
+                {2, 'Q', true, 0, -1, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        const int before = GetNewUIMainFrameWindow()->GetItemHotKey(r.boundKey);
+        MouseAt(grid->GetX() + r.cell * INVENTORY_SQUARE + 10, grid->GetY() + 10);
+        CKeyStateTable::GetInstance().Clear();
+        if (r.ctrl) {  // held: down since the last tick
+            Press(0x11);
+            Press(0x11);
+        }
+        Press(r.key);
+        Bag()->UpdateKeyEvent();
+        const int after = GetNewUIMainFrameWindow()->GetItemHotKey(r.boundKey);
+        if (r.type == -1) {
+            EXPECT_EQ(after, before) << "no binding";
+        } else {
+            EXPECT_EQ(after, r.type);
+            EXPECT_EQ(GetNewUIMainFrameWindow()->GetItemHotKeyLevel(r.boundKey), r.level);
+        }
+    }
 }
 
 CNewUIInvenExpansion* Panel() {
