@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
+#include "data/quest_manager.h"
 #include "data/socket_items.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -166,6 +167,16 @@ constexpr int kTrade = 7, kStorage = 8, kMix = 9, kNpcShop = 12, kMyShop = 14, k
 constexpr int kDevilSquare = 19, kBloodCastle = 20, kExpansion = 84, kInventory = 13;
 constexpr float kModelDepth = 5.5f;
 constexpr int kEscape = 0x1B, kControl = 0x11;
+constexpr uint32_t kReportedQuest = 0x1000F;  // the step the opened inventory reports
+
+// Tells the server the hero has fulfilled the request of the quest step the inventory reports.
+void SendRequestQuestStep(uint32_t quest) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(0x10).AddDword(quest);
+    e.Send(false, false);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0xF6 0x10 [SendRequestQuestStep(%u)]", quest);
+}
 
 CNewUIInvenExpansion* Expansion() {
     return dynamic_cast<CNewUIInvenExpansion*>(CNewUISystem::GetInstance()->GetNewUIWindow(kExpansion));
@@ -267,6 +278,10 @@ void CNewUIMyInventory::OpeningProcess() {
     const int level = g_HeroAttributes ? g_HeroAttributes->level : 0;
     m_bRepairEnabled = level >= 50;
     m_bMyShopEnabled = level >= 6;
+    if (g_QuestMng.IsQuestInList(kReportedQuest) && g_QuestMng.IsQuestRequestDone(kReportedQuest)) {
+        SendRequestQuestStep(kReportedQuest);
+        g_QuestMng.SetQuestRequestResult(kReportedQuest, 0);  // reported once
+    }
     PlaceExpansionPages();
 }
 

@@ -10,6 +10,7 @@
 #include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/quest_manager.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
@@ -376,6 +377,30 @@ protected:
     int m_SavedView[4] = {};
     std::vector<float> m_SavedHeights;
 };
+
+TEST_F(GroundDrop, OpeningReportsTheFulfilledQuestStepOnce) {
+    constexpr uint32_t kQuest = 0x1000F;
+    const std::vector<uint8_t> report = {0xC1, 8, 0xF6, 0x10, 0x0F, 0x00, 0x01, 0x00};
+    const struct {
+        bool inList, done, sent;
+    } rows[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.inList) + std::to_string(r.done));
+        g_QuestMng.Clear();
+        if (r.inList) g_QuestMng.SetCurrentQuest(kQuest);
+        if (r.done) g_QuestMng.SetQuestRequestResult(kQuest, 1);
+        CNewUISystem::GetInstance()->Show(13);
+        if (r.sent) EXPECT_EQ(m_Wire.Next(report.size()), report);
+        EXPECT_TRUE(m_Wire.Quiet());
+        EXPECT_EQ(g_QuestMng.IsQuestRequestDone(kQuest), r.done && !r.sent ? 1 : 0);
+        // Opened again: the report went once.
+        CNewUISystem::GetInstance()->Hide(13);
+        CNewUISystem::GetInstance()->Show(13);
+        EXPECT_TRUE(m_Wire.Quiet());
+        CNewUISystem::GetInstance()->Hide(13);
+    }
+    g_QuestMng.Clear();
+}
 
 TEST_F(GroundDrop, AnItemOfAnExpansionPageIsDroppedByItsWireSlot) {
     Bag()->SetExpansionPageCount(1);
