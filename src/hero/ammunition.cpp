@@ -66,7 +66,7 @@ int CountAmmunition() {
     const int type = AmmunitionType();
     CNewUIMyInventory* inventory = Inventory();
     if (!ClassCodeTwo() || type == 0 || !inventory) return 0;
-    return inventory->CountCellsOfType(type);
+    return inventory->GetItemCountOfType(type);
 }
 
 void ReloadAmmunition() {

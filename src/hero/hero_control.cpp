@@ -370,7 +370,7 @@ void MoveLoneLeftWeaponToRightHand(CHARACTER& hero) {
     ITEM* hands = g_HeroAttributes->equipment;
     const int t = hands[1].type;
     const bool weapon = (t >= 0 && t <= 1535) || (t >= 2560 && t <= 3071 && !(t >= 2581 && t <= 2589));
-    if (hands[0].type != -1 || !weapon || !CNewUIMyInventory::CanEquip(1, &hands[1])) return;
+    if (hands[0].type != -1 || !weapon || !CNewUIMyInventory::IsEquipable(1, &hands[1])) return;
     g_EquipMoveItem = hands[1];
     hands[1].type = -1;
     hands[1].levelOption = 0;

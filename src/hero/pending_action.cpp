@@ -74,7 +74,7 @@ void PickUp(CHARACTER& hero) {
     if (item.Item.type != ITEM_TYPE_MONEY) {
         CNewUISystem* ui = CNewUISystem::GetInstance();
         CNewUIMyInventory* inventory = ui ? ui->GetNewUIMyInventory() : nullptr;
-        if (!inventory || inventory->FindEmptySlotForItem(&item.Item, 0) == -1) {
+        if (!inventory || inventory->FindEmptySlotForItem(&item.Item) == -1) {
             if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow())
                 log->AddText(g_TextTable.GetText(kNoRoomText), kSystemLogKind);
             OBJECT& o = item.Object;

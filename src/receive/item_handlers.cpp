@@ -190,6 +190,10 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveEquipmentItem] short frame dropped\r\n");
         return true;
     }
+    // A worn item that was moved leaves its slot now that the server has moved it.
+    const int lifted = GetLiftedEquipmentSlot();
+    if (lifted != -1 && Inventory() && (window == 0 || window == 1 || window == 2 || window == 3 || (window >= 5 && window <= 14)))
+        Inventory()->UnequipItem(lifted);
     if (window == 0) {
         CNewUIInventoryCtrl::DeletePickedItem();
         PutBySlot(slot, bytes);
@@ -323,7 +327,7 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
     }
     if (CNewUIMyInventory* inventory = Inventory()) {
         inventory->UnequipAllItems();
-        inventory->ClearItems();
+        inventory->RemoveAllItems();
     }
     GetNewUIMyShopInventory()->RemoveAllItems();
     if (g_pHero) {

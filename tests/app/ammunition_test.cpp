@@ -48,6 +48,8 @@ protected:
         // The game scene's windows load their pictures from the sample run folder.
         ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        // As after a join with every expansion page opened: stacks may lie on any page.
+        CNewUISystem::GetInstance()->GetNewUIMyInventory()->SetExpansionPageCount(4);
         ResetWindows();
     }
     void TearDown() override {
@@ -60,7 +62,7 @@ protected:
     }
     static void ResetWindows() {
         CNewUIInventoryCtrl::DeletePickedItem();
-        Inventory()->ClearItems();
+        Inventory()->RemoveAllItems();
         GetNewUISystemLogWindow()->ClearAllLines();
     }
     static CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
@@ -109,6 +111,7 @@ TEST_F(AmmunitionTest, AnswersByTheAmmunitionInTheOtherHand) {
         {0, kCrossbow, 1, kArrows, 5, false},
     };
     for (const auto& c : cases) {
+        ResetWindows();  // the bag's cell 5 is taken by the last case's stack
         Hand(0, -1);
         Hand(1, -1);
         Hand(c.weaponSlot, c.weapon);

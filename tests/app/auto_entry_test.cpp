@@ -45,14 +45,16 @@ protected:
         // The game scene's windows load their pictures from the sample run folder.
         ASSERT_TRUE(runFolder.Enter(VASK_BINARY_DIR "/run"));
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
-        Bag()->ClearItems();
+        // As after a join without opened expansion pages: the bag is its base page.
+        CNewUISystem::GetInstance()->GetNewUIMyInventory()->SetExpansionPageCount(0);
+        Bag()->RemoveAllItems();
         savedCount = g_iNoticeLineCount;
     }
     void TearDown() override {
         g_bAutoEnterBloodCastle = g_bAutoEnterDevilSquare = false;
         ClearNoticeLines();
         g_iNoticeLineCount = savedCount;
-        Bag()->ClearItems();
+        Bag()->RemoveAllItems();
         CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_TextTable.RemoveText(854);
         g_TextTable.RemoveText(677);
@@ -94,7 +96,7 @@ TEST_F(AutoEntryTest, AClosingNoticeSendsTheBandAndTheTicketSlot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Bag()->ClearItems();
+        Bag()->RemoveAllItems();
         for (const auto& item : c.items) Put(item[0], item[1], item[2]);
         Hero(c.level, 1);
         g_bAutoEnterBloodCastle = g_bAutoEnterDevilSquare = true;
@@ -124,7 +126,7 @@ TEST_F(AutoEntryTest, OnlyAServerNoticeWithTheFlagOnAndATicketSendsAnything) {
     EXPECT_TRUE(g_bAutoEnterBloodCastle);
     EXPECT_TRUE(g_bAutoEnterDevilSquare);
     // No ticket: the flag stays on for the next notice.
-    Bag()->ClearItems();
+    Bag()->RemoveAllItems();
     AddNoticeLine(kUrazidNotice, 0);
     AddNoticeLine(kIzuredNotice, 0);
     EXPECT_TRUE(wire.Quiet());

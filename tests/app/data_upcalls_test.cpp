@@ -42,7 +42,7 @@ protected:
     static void ResetWindows() {
         ui()->HideAll();
         ui()->GetNewUIChatLogWindow()->ClearAllLines();
-        ui()->GetNewUIMyInventory()->ClearItems();
+        ui()->GetNewUIMyInventory()->RemoveAllItems();
         GetNewUISystemLogWindow()->ClearAllLines();
     }
     static CNewUISystem* ui() { return CNewUISystem::GetInstance(); }

@@ -82,7 +82,7 @@ protected:
     }
     static void ResetWindows() {
         CNewUIInventoryCtrl::DeletePickedItem();
-        CNewUISystem::GetInstance()->GetNewUIMyInventory()->ClearItems();
+        CNewUISystem::GetInstance()->GetNewUIMyInventory()->RemoveAllItems();
         CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->ClearAllLines();
     }
     GateInfo& Gate(int n, int world, int x1, int y1, int x2, int y2, int minLevel = 0, int target = 1) {
@@ -283,7 +283,7 @@ TEST_F(GateWalkIn, TheHolyItemAndAPushBackKeepTheHeroOut) {
     ASSERT_TRUE(CNewUISystem::GetInstance()->GetNewUIMyInventory()->InsertItem(30, holy.data()));
     CheckGateWalkIn();
     EXPECT_EQ(Sent(), -1);
-    CNewUISystem::GetInstance()->GetNewUIMyInventory()->ClearItems();
+    CNewUISystem::GetInstance()->GetNewUIMyInventory()->RemoveAllItems();
     ITEM held{};
     held.type = 7232;
     ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));

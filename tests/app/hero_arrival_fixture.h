@@ -45,6 +45,8 @@ protected:
         // The bag and the other game-scene windows come with the game scene, as at start-up.
         ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        // As after a join without opened expansion pages: the bag is its base page.
+        CNewUISystem::GetInstance()->GetNewUIMyInventory()->SetExpansionPageCount(0);
         ASSERT_TRUE(wire.Open(213));
         // The flat ground replaces the world's grids and view; they come back in TearDown.
         m_SavedHeights.assign(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
@@ -132,6 +134,7 @@ protected:
         uint8_t bytes[12] = {};
         bytes[0] = 1;
         CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+        bag->SetExpansionPageCount(4);  // every page opened, every cell taken
         for (int slot = 0; slot < INVENTORY_BAG_SLOTS; ++slot) ASSERT_TRUE(bag->InsertItem(slot, bytes));
     }
     static GROUND_ITEM& GroundItem(int index, int type, int x, int y) {

@@ -25,11 +25,12 @@ struct Entry {
 };
 
 // Start-up's windows, then the game scene's in their creation order; the bottom frame's quick-slot
-// models bring the 3D camera of depth 11 (id -1 here: not a window of its own).
+// models bring the 3D camera of depth 11 and the inventory's item models the one of depth 5.5 (id -1
+// here: not windows of their own).
 const Entry kCreationOrder[] = {
     {41, 6.1f, 8.0f},   {42, 6.05f, 8.0f},  {35, 10.5f, 10.0f}, {47, 1.91f, 3.0f},  {49, 10.7f, 10.0f},
     {33, 6.2f, 9.0f},   {85, 1.0f, 1.0f},   {54, 10.6f, 2.9f},  {-1, 11.0f, 3.0f},  {55, 5.2f, 3.0f},   {1, 6.0f, 3.0f},
-    {13, 4.2f, 3.0f},   {12, 4.55f, 3.0f},  {11, 2.3f, 3.0f},   {9, 3.4f, 3.0f},    {23, 5.0f, 3.0f},
+    {13, 4.2f, 3.0f},   {-1, 5.5f, 3.0f},   {12, 4.55f, 3.0f},  {11, 2.3f, 3.0f},   {9, 3.4f, 3.0f},    {23, 5.0f, 3.0f},
     {22, 5.0f, 3.0f},   {24, 5.0f, 3.0f},   {25, 5.0f, 3.0f},   {8, 2.2f, 3.0f},    {6, 4.5f, 3.0f},
     {21, 4.3f, 3.0f},   {14, 3.2f, 3.0f},   {15, 3.2f, 3.0f},   {16, 5.1f, 3.0f},   {4, 3.3f, 3.0f},
     {3, 2.4f, 3.0f},    {43, 5.4f, 3.0f},   {5, 3.1f, 3.0f},    {20, 4.1f, 3.0f},   {19, 4.0f, 3.0f},

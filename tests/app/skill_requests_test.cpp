@@ -88,7 +88,7 @@ protected:
     static void ResetWindows() {
         CNewUISystem::GetInstance()->HideAll();
         CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->ClearAllLines();
-        Inventory()->ClearItems();
+        Inventory()->RemoveAllItems();
     }
     static CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
     static int ChatLines(const char* text) {

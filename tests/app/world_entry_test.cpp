@@ -234,7 +234,7 @@ TEST_F(WorldEntry, JoinAnswerFillsTheCountsAndTheEntryWindows) {
         int pagesShown;
         int treeClass;  // -1: the tree is not asked
     } cases[] = {{0x10 | 2, 2, 2, CCharacterManager::GetClassStep(0x10 | 2)},
-                 {0x08 | 1, 9, 4, -1},  // a second class leaves the tree; pages past four are held to four
+                 {0x08 | 1, 9, 0, -1},  // a second class leaves the tree; a count past four opens none
                  {0x10 | 5, 0, 0, CCharacterManager::GetClassStep(0x10 | 5)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.classCode));

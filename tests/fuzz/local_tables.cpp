@@ -179,7 +179,7 @@ void RunSavedOptions(const uint8_t* data, size_t n) {
     const CNewUIMainFrameWindow* frameWindow = GetNewUIMainFrameWindow();
     // A type that may not go on a quick slot comes back as an empty slot.
     for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
-        const bool kept = CanRegisterItemHotKey(s.itemHotKeys[k]);
+        const bool kept = IsHotKeyItem(s.itemHotKeys[k]);
         if (frameWindow->GetItemHotKey(k) != (kept ? s.itemHotKeys[k] : -1) ||
             frameWindow->GetItemHotKeyLevel(k) != (kept ? s.itemHotKeyLevels[k] : 0))
             std::abort();

@@ -93,37 +93,37 @@ TEST_F(EquipFixture, TheEquipRuleWeighsClassSlotKindsAndRequirements) {
         if (c.rightHand == 11) m_Hero->equipment[0].twoHanded = 1;
         m_Hero->equipment[1] = Item(c.leftHand);
         const ITEM item = Item(c.type);
-        EXPECT_EQ(CNewUIMyInventory::CanEquip(c.slot, &item), c.fits)
+        EXPECT_EQ(CNewUIMyInventory::IsEquipable(c.slot, &item), c.fits)
             << "class " << c.baseClass << " slot " << c.slot << " type " << c.type;
     }
     Kind(5, 5);
     const ITEM gloves = Item(5);
     m_Hero->equipment[1] = Item(-1);
     g_pHero->Class = 0;
-    EXPECT_TRUE(CNewUIMyInventory::CanEquip(5, &gloves));
+    EXPECT_TRUE(CNewUIMyInventory::IsEquipable(5, &gloves));
     g_pHero->Class = 6;
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(5, &gloves)) << "slot 5 never fits class 6";
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(5, &gloves)) << "slot 5 never fits class 6";
 
     // Class, grade and statistics.
     g_pHero->Class = 1;
     m_Hero->equipment[0] = Item(-1);
     ITEM sword = Item(10);
-    EXPECT_TRUE(CNewUIMyInventory::CanEquip(0, &sword));
+    EXPECT_TRUE(CNewUIMyInventory::IsEquipable(0, &sword));
     g_ItemInfo[10].classGrade[1] = 0;
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(0, &sword)) << "class not allowed";
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(0, &sword)) << "class not allowed";
     g_ItemInfo[10].classGrade[1] = 2;
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(0, &sword)) << "grade too low";
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(0, &sword)) << "grade too low";
     g_pHero->Class = 1 | 8;
-    EXPECT_TRUE(CNewUIMyInventory::CanEquip(0, &sword));
+    EXPECT_TRUE(CNewUIMyInventory::IsEquipable(0, &sword));
     m_Hero->strength = 40;
     sword.requiredStrength = 41;
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(0, &sword));
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(0, &sword));
     sword.requiredStrength = 40;
     sword.requiredLevel = 3;
     m_Hero->level = 2;
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(0, &sword));
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(0, nullptr));
-    EXPECT_FALSE(CNewUIMyInventory::CanEquip(12, &sword));
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(0, &sword));
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(0, nullptr));
+    EXPECT_FALSE(CNewUIMyInventory::IsEquipable(12, &sword));
 }
 
 TEST(ItemWireBytes, ARecordGivesBackTheBytesItWasMadeFrom) {

@@ -56,7 +56,7 @@ protected:
     void TearDown() override {
         // The cursor outlives the scene's windows.
         CNewUIInventoryCtrl::DeletePickedItem();
-        Inventory()->ClearItems();
+        Inventory()->RemoveAllItems();
         GetNewUIMyShopInventory()->RemoveAllItems();
         m_Windows.Stop();
         g_TextTable.RemoveText(224);
@@ -173,6 +173,30 @@ TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
     }
 }
 
+TEST_F(ItemHandlers, AWornItemLeavesItsSlotOnlyWhenItsMoveIsAnswered) {
+    const std::vector<uint8_t> ring = WireItem(7, 2);
+    const struct {
+        bool refused;
+        bool stillWorn;
+    } rows[] = {{true, true}, {false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.refused);
+        Inventory()->EquipItem(6, ring.data());
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &g_HeroAttributes->equipment[6]));
+        ASSERT_EQ(GetLiftedEquipmentSlot(), 6);
+        g_bItemMovePending = true;
+        std::vector<uint8_t> body = {0x24, static_cast<uint8_t>(row.refused ? 255 : 0), 12 + 3};
+        body.insert(body.end(), ring.begin(), ring.end());
+        const std::vector<uint8_t> f = C1(body);
+        EXPECT_TRUE(ReceiveEquipmentItem(f.data(), false));
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        EXPECT_EQ(g_HeroAttributes->equipment[6].type != -1, row.stillWorn);
+        EXPECT_EQ(Inventory()->FindItemBySlot(3) != nullptr, !row.refused);
+        Inventory()->UnequipAllItems();
+        Inventory()->RemoveAllItems();
+    }
+}
+
 TEST_F(ItemHandlers, InventoryListEmptiesEverythingThenPlacesEachEntry) {
     g_HeroAttributes->equipment[4].type = 99;
     std::vector<uint8_t> f = {0xC2, 0, 0, 0xF3, 0x10, 3};
@@ -239,7 +263,7 @@ TEST_F(ItemHandlers, GoldBowmanAnswerKeepsItsTextWhateverTheResult) {
 }
 
 TEST_F(ItemHandlers, ADropAnswerTakesTheItemAwayOrPutsTheCursorItemBack) {
-    Inventory()->ClearItems();
+    Inventory()->RemoveAllItems();
     g_HeroAttributes->equipment[3].type = 99;
     ASSERT_TRUE(Inventory()->InsertItem(5, WireItem(7, 2).data()));
     ITEM held{};
@@ -281,7 +305,8 @@ TEST_F(ItemHandlers, ADropAnswerTakesTheItemAwayOrPutsTheCursorItemBack) {
 }
 
 TEST_F(ItemHandlers, AModifiedItemReplacesItsBagSlotAndSlotsOutsideTheBagAreDropped) {
-    Inventory()->ClearItems();
+    Inventory()->RemoveAllItems();
+    Inventory()->SetExpansionPageCount(4);  // every expansion page opened
     ASSERT_TRUE(Inventory()->InsertItem(7, WireItem(7, 2).data()));
     ITEM held{};
     held.type = 5;
@@ -311,7 +336,7 @@ TEST_F(ItemHandlers, AModifiedItemReplacesItsBagSlotAndSlotsOutsideTheBagAreDrop
 }
 
 TEST_F(ItemHandlers, APeriodItemsExpiryGoesToItsEquipmentOrBagItem) {
-    Inventory()->ClearItems();
+    Inventory()->RemoveAllItems();
     ASSERT_TRUE(Inventory()->InsertItem(9, WireItem(7, 2).data()));
     const auto Info = [](int slot, uint32_t expiry) {
         return C1({0xD2, 0x12, 0, 0, static_cast<uint8_t>(slot), static_cast<uint8_t>(slot >> 8),
@@ -350,7 +375,7 @@ TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
         int result;
         bool paid, backInSlot, said, closed;
     } rows[] = {{7, true, false, false, false}, {0, false, true, false, false},
-                {255, false, true, true, false}, {254, false, false, true, true}};
+                {255, false, true, true, false}, {254, false, true, true, true}};  // closing gives it back
     for (const auto& row : rows) {
         SCOPED_TRACE(row.result);
         chat->ClearAllLines();

@@ -4,6 +4,7 @@
 
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/my_inventory.h"
 
 namespace test_support {
 
@@ -20,7 +21,10 @@ public:
         if (!run.Enter(VASK_BINARY_DIR "/run")) return false;
         m_bStarted = true;
         CNewUISystem* ui = CNewUISystem::GetInstance();
-        return ui->Create() && ui->CreateMainSceneWindows();
+        if (!ui->Create() || !ui->CreateMainSceneWindows()) return false;
+        // As after a join without opened expansion pages: the bag is its base page.
+        ui->GetNewUIMyInventory()->SetExpansionPageCount(0);
+        return true;
     }
     void Stop() {
         if (m_bStarted) CNewUISystem::GetInstance()->Release();

@@ -286,3 +286,34 @@ TEST(SamplePictures, GroundTilesAreTheirSurfacesAndRepeatWithoutSeams) {
         EXPECT_LT(ColumnStep(pic, 63, 0), 2.5f * inside + 6.0f);
     }
 }
+
+// The inventory's buttons carry their yellow labels in both rows, each equipment slot's well the grey
+// name of what it holds, and the plain money well and grid cell nothing of either ink.
+TEST(SamplePictures, TheInventoryButtonsAndEquipmentSlotsSayWhatTheyAre) {
+    const char* const buttons[] = {"exit_00", "repair_00", "Bt_openshop", "Bt_closeshop", "expansion_btn"};
+    for (const char* b : buttons) {
+        const std::string name = std::string("Data\\Interface\\newui_") + b + ".tga";
+        SCOPED_TRACE(name);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(name, pic));
+        ASSERT_EQ(pic.Width, 36);
+        ASSERT_EQ(pic.Height, 29 * 2);
+        for (int row = 0; row < 2; ++row) EXPECT_GT(CountColour(pic, 0, row * 29, 36, 29, 255, 236, 64), 10) << row;
+    }
+    const struct {
+        const char* name;
+        int w, h;
+    } slots[] = {{"weapon(L)", 46, 66}, {"cap", 46, 46}, {"upper", 46, 66}, {"wing", 61, 46}, {"ring", 28, 28}};
+    for (const auto& s : slots) {
+        const std::string name = std::string("Data\\Interface\\newui_item_") + s.name + ".tga";
+        SCOPED_TRACE(name);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(name, pic));
+        ASSERT_EQ(pic.Width, s.w);
+        ASSERT_EQ(pic.Height, s.h);
+        EXPECT_GT(CountColour(pic, 0, 0, s.w, s.h, 110, 120, 150), 5);
+    }
+    DecodedPicture money;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_item_money.tga", money));
+    EXPECT_EQ(CountColour(money, 0, 0, 170, 26, 110, 120, 150), 0);
+}

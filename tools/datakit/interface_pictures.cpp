@@ -189,6 +189,7 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
         } else if (kind == "well") {
             rgb.assign(static_cast<size_t>(w) * h * 3, 0);
             Bevel(rgb, w, h, 0, 0, w, h, face, true);
+            if (row[5] != "-") inked &= DrawLabel(rgb, w, h, 2, 2, w - 4, h - 4, row[5], ink.c);
         } else {
             std::fprintf(stderr, "datakit: interface picture %s: unknown kind %s\n", row[1].c_str(), kind.c_str());
             ok = false;

@@ -8,7 +8,9 @@
 #include "ui/framework/upcalls.h"
 #include "core/mouse_state.h"
 #include "data/object_records.h"
+#include "assets/sound_effects.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/npc_shop.h"
 #include "ui/windows/upcalls.h"
 #include "world/ground_items.h"
 
@@ -18,6 +20,8 @@ constexpr int VK_SPACE = 32;
 constexpr int kChatInputWindow = 33;
 constexpr int kBottomFrameTop = 429;
 constexpr float kPickupReachUnits = 300.0f;
+constexpr int kKeyI = 0x49, kKeyV = 0x56, kKeyK = 0x4B;
+constexpr int kNpcShop = 12, kInventory = 13, kExpansion = 84;
 
 // The first live, visible ground item in table order within reach of the hero, -1 none.
 int NearestPickableItem() {
@@ -65,7 +69,29 @@ bool CNewUIHotKey::UpdateKeyEvent() {
         const int item = NearestPickableItem();
         if (item >= 0) PickUpGroundItemNow(item);
     }
-    return true;
+    return !ToggleInventoryByKey();
+}
+
+// STAND-IN (shortcut table): of the shortcuts only the inventory's I or V and its expansion's K.
+bool CNewUIHotKey::ToggleInventoryByKey() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const bool exchange = IsItemExchangeWindowOpen();
+    if (!exchange && !IsNoNpcWindowOpen()) return false;
+    const auto* shop = dynamic_cast<const CNewUINPCShop*>(ui->GetNewUIWindow(kNpcShop));
+    const bool selling = shop && shop->IsSellPending();
+    if ((IsKeyPressed(kKeyI) || IsKeyPressed(kKeyV)) && !selling) {
+        ui->Toggle(kInventory);
+        PlaySoundEffect(25);
+        return true;
+    }
+    if (IsKeyPressed(kKeyK)) {
+        if (ui->IsVisible(kInventory) && !selling) {
+            ui->Toggle(kExpansion);
+            PlaySoundEffect(25);
+        }
+        return true;
+    }
+    return false;
 }
 
 CNewUIHotKey* GetNewUIHotKey() {

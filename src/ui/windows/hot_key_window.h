@@ -18,6 +18,9 @@ public:
     static bool IsItemExchangeWindowOpen();
 
 private:
+    // I or V opens and closes the inventory, K its expansion panel; true when the key was used.
+    static bool ToggleInventoryByKey();
+
     bool m_bLocked = false;
 };
 

@@ -4,9 +4,17 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "assets/texture_registry.h"
+#include "core/draw_2d.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "platform/gl_api.h"
+#include "platform/window.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/my_inventory.h"
 
@@ -129,6 +137,7 @@ bool CNewUIInventoryCtrl::CreatePickedItem(CNewUIInventoryCtrl* source, ITEM* it
 }
 
 void CNewUIInventoryCtrl::DeletePickedItem() {
+    if (s_pPickedItem && s_pPickedItem->GetOwnerInventory()) s_pPickedItem->GetOwnerInventory()->SetEventState(0);
     delete s_pPickedItem;
     s_pPickedItem = nullptr;
 }
@@ -151,7 +160,238 @@ void CNewUIInventoryCtrl::ReturnPickedItem() {
     // From the equipment: only a copy that says so goes back into its slot.
     if (copy->posY != 1 || copy->posX >= MAX_EQUIPMENT || !g_HeroAttributes) return;
     ITEM& slot = g_HeroAttributes->equipment[copy->posX];
-    slot = *copy;
-    slot.refCount = 0;  // the equipment holds records by value
+    // A lifted item is still worn: only an emptied slot takes it back.
+    if (slot.type == -1) {
+        slot = *copy;
+        slot.refCount = 0;  // the equipment holds records by value
+        CNewUIMyInventory::OnEquipItem(&slot);
+    }
     DeletePickedItem();
+}
+
+namespace {
+enum : int {
+    TEX_ITEM_BOX = 31339,
+    TEX_TABLE_TOP_LEFT,
+    TEX_TABLE_TOP_RIGHT,
+    TEX_TABLE_BOTTOM_LEFT,
+    TEX_TABLE_BOTTOM_RIGHT,
+    TEX_TABLE_TOP,
+    TEX_TABLE_BOTTOM,
+    TEX_TABLE_LEFT,
+    TEX_TABLE_RIGHT,
+};
+const char* const kGridImages[] = {
+    "Interface\\newui_item_box.tga",           "Interface\\newui_item_table01(L).tga",
+    "Interface\\newui_item_table01(R).tga",    "Interface\\newui_item_table02(L).tga",
+    "Interface\\newui_item_table02(R).tga",    "Interface\\newui_item_table03(Up).tga",
+    "Interface\\newui_item_table03(Dw).tga",   "Interface\\newui_item_table03(L).tga",
+    "Interface\\newui_item_table03(R).tga",
+};
+constexpr int GL_NEAREST_FILTER = 0x2600;
+constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
+
+int ItemLevelOf(const ITEM* item) { return (item->levelOption >> 3) & 15; }
+bool Matches(const ITEM* item, int type, int level) {
+    return item->type == type && (level < 0 || ItemLevelOf(item) == level);
+}
+}  // namespace
+
+int CNewUIPickedItem::GetSourceSlot() const {
+    if (!m_pPickedItem) return -1;
+    if (m_pSrcInventory) return m_pPickedItem->posY * m_pSrcInventory->GetNumberOfColumn() + m_pPickedItem->posX;
+    return m_pPickedItem->posY != 0 ? m_pPickedItem->posX : -1;
+}
+
+int CNewUIPickedItem::GetTargetSlotIndex(const CNewUIInventoryCtrl* target) const {
+    if (!target || !m_pPickedItem) return -1;
+    int w, h;
+    ItemCells(m_pPickedItem, &w, &h);
+    // The centre of the held item's top-left cell.
+    const int px = g_iMouseX - (w * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
+    const int py = g_iMouseY - (h * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
+    return target->GetSquareIndexAtPt(px, py);
+}
+
+void CNewUIPickedItem::Render3D() const {
+    if (!m_bShow || !m_pPickedItem || m_pPickedItem->type < 0) return;
+    int w, h;
+    ItemCells(m_pPickedItem, &w, &h);
+    const float width = static_cast<float>(w * INVENTORY_SQUARE), height = static_cast<float>(h * INVENTORY_SQUARE);
+    RenderItemInSlot(static_cast<float>(g_iMouseX) - width / 2, static_cast<float>(g_iMouseY) - height / 2, width,
+                     height, m_pPickedItem->type, m_pPickedItem->levelOption, m_pPickedItem->excellent,
+                     m_pPickedItem->setOption, true);
+}
+
+ITEM* CNewUIInventoryCtrl::GetItem(int listIndex) const {
+    return listIndex >= 0 && listIndex < GetNumberOfItems() ? m_vecItem[static_cast<std::size_t>(listIndex)] : nullptr;
+}
+
+bool CNewUIInventoryCtrl::AddItem(int cellIndex, const uint8_t* bytes) {
+    if (!bytes || cellIndex < 0 || cellIndex >= m_iColumns * m_iRows) return false;
+    ITEM* item = CNewUIItemMng::GetInstance()->CreateItem(bytes);
+    if (!item) return false;
+    const bool added = AddItem(cellIndex % m_iColumns, cellIndex / m_iColumns, item);
+    // The grid took its own reference when it kept the record.
+    CNewUIItemMng::GetInstance()->DeleteItem(item);
+    return added;
+}
+
+void CNewUIInventoryCtrl::RemoveAllItems() {
+    std::fill(m_pdwItemCheckBox.begin(), m_pdwItemCheckBox.end(), 0u);
+    std::vector<ITEM*> items;
+    items.swap(m_vecItem);
+    for (ITEM* item : items) CNewUIItemMng::GetInstance()->DeleteItem(item);
+}
+
+ITEM* CNewUIInventoryCtrl::FindItemByKey(uint32_t key) const {
+    for (ITEM* item : m_vecItem)
+        if (item->key == key) return item;
+    return nullptr;
+}
+
+ITEM* CNewUIInventoryCtrl::FindItemByType(int type) const {
+    for (ITEM* item : m_vecItem)
+        if (item->type == type) return item;
+    return nullptr;
+}
+
+ITEM* CNewUIInventoryCtrl::FindItemAtPt(int x, int y) const { return FindItem(GetSquareIndexAtPt(x, y)); }
+
+int CNewUIInventoryCtrl::FindItemIndex(int type, int level) const {
+    for (const ITEM* item : m_vecItem)
+        if (Matches(item, type, level)) return item->posY * m_iColumns + item->posX;
+    return -1;
+}
+
+int CNewUIInventoryCtrl::FindItemIndexReverse(int type, int level) const {
+    for (int column = m_iColumns - 1; column >= 0; --column)
+        for (int row = m_iRows - 1; row >= 0; --row) {
+            const ITEM* item = FindItem(column, row);
+            if (item && Matches(item, type, level)) return item->posY * m_iColumns + item->posX;
+        }
+    return -1;
+}
+
+int CNewUIInventoryCtrl::GetItemCount(int type, int level) const {
+    int count = 0;
+    for (const ITEM* item : m_vecItem)
+        if (Matches(item, type, level)) count += item->durability == 0 ? 1 : item->durability;
+    return count;
+}
+
+int CNewUIInventoryCtrl::GetItemCellCount(int type) const {
+    int cells = 0;
+    for (const ITEM* item : m_vecItem)
+        if (item->type == type) {
+            int w, h;
+            ItemCells(item, &w, &h);
+            cells += w * h;
+        }
+    return cells;
+}
+
+bool CNewUIInventoryCtrl::CheckPtInRect(int x, int y) const {
+    return x >= m_iX && x < m_iX + m_iColumns * INVENTORY_SQUARE && y >= m_iY && y < m_iY + m_iRows * INVENTORY_SQUARE;
+}
+
+int CNewUIInventoryCtrl::GetSquareIndexAtPt(int x, int y) const {
+    if (!CheckPtInRect(x, y)) return -1;
+    return (y - m_iY) / INVENTORY_SQUARE * m_iColumns + (x - m_iX) / INVENTORY_SQUARE;
+}
+
+bool CNewUIInventoryCtrl::Update() {
+    if (!m_bShow) return true;
+    m_iPointedSquareIndex = GetSquareIndexAtPt(g_iMouseX, g_iMouseY);
+    if (m_iPointedSquareIndex < 0 || m_pdwItemCheckBox[static_cast<std::size_t>(m_iPointedSquareIndex)] == 0)
+        m_EventState = 0;
+    return true;
+}
+
+bool CNewUIInventoryCtrl::UpdateMouseEvent() {
+    if (!m_bShow || m_iPointedSquareIndex < 0) return true;
+    if (m_EventState == 0 && IsKeyUp(platform::VK_LBUTTON)) {
+        m_EventState = 1;
+    } else if (m_EventState == 1 && IsKeyReleased(platform::VK_LBUTTON) && !GetPickedItem() && !m_bLock && !m_bRepairMode) {
+        m_EventState = 2;
+        ITEM* item = FindItem(m_iPointedSquareIndex);
+        if (item && CreatePickedItem(this, item)) {
+            RemoveItem(item);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CNewUIInventoryCtrl::Render(bool drawFrame) const {
+    if (!m_bShow) return;
+    const float x = static_cast<float>(m_iX), y = static_cast<float>(m_iY);
+    const float width = static_cast<float>(m_iColumns * INVENTORY_SQUARE);
+    const float height = static_cast<float>(m_iRows * INVENTORY_SQUARE);
+    EnableAlphaBlend(true);
+    for (int cell = 0; cell < m_iColumns * m_iRows; ++cell) {
+        const float cx = x + static_cast<float>(cell % m_iColumns * INVENTORY_SQUARE);
+        const float cy = y + static_cast<float>(cell / m_iColumns * INVENTORY_SQUARE);
+        if (m_pdwItemCheckBox[static_cast<std::size_t>(cell)] > 1) {
+            gl.Color4f(0.3f, 0.5f, 0.5f, 0.6f);
+            RenderColorRect(cx, cy, INVENTORY_SQUARE, INVENTORY_SQUARE);
+            EndRenderColor();
+        }
+        gl.Color4f(1, 1, 1, 1);
+        RenderImage(TEX_ITEM_BOX, cx, cy, 21, 21);
+    }
+    if (drawFrame) {
+        RenderImage(TEX_TABLE_TOP_LEFT, x - 4, y - 3, 14, 14);
+        RenderImage(TEX_TABLE_TOP_RIGHT, x + width - 9, y - 3, 14, 14);
+        RenderImage(TEX_TABLE_BOTTOM_LEFT, x - 4, y + height - 8, 14, 14);
+        RenderImage(TEX_TABLE_BOTTOM_RIGHT, x + width - 9, y + height - 8, 14, 14);
+        RenderImage(TEX_TABLE_TOP, x + 10, y - 3, width - 20, 14);
+        RenderImage(TEX_TABLE_BOTTOM, x + 10, y + height - 8, width - 20, 14);
+        RenderImage(TEX_TABLE_LEFT, x - 4, y + 11, 14, height - 20);
+        RenderImage(TEX_TABLE_RIGHT, x + width - 9, y + 11, 14, height - 20);
+    }
+    // Where the held item would land: blue on free cells, red on taken ones.
+    const CNewUIPickedItem* held = GetPickedItem();
+    if (held && held->IsVisible() && held->GetItem()) {
+        const int target = held->GetTargetSlotIndex(this);
+        if (target >= 0) {
+            int w, h;
+            ItemCells(held->GetItem(), &w, &h);
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w; ++i) {
+                    const int column = target % m_iColumns + i, row = target / m_iColumns + j;
+                    if (column >= m_iColumns || row >= m_iRows) continue;
+                    const bool free = m_pdwItemCheckBox[static_cast<std::size_t>(row * m_iColumns + column)] <= 1;
+                    if (free) gl.Color4f(0.1f, 0.4f, 0.8f, 0.4f);
+                    else gl.Color4f(1.0f, 0.2f, 0.2f, 0.4f);
+                    RenderColorRect(x + static_cast<float>(column * INVENTORY_SQUARE),
+                                    y + static_cast<float>(row * INVENTORY_SQUARE), INVENTORY_SQUARE, INVENTORY_SQUARE);
+                    EndRenderColor();
+                }
+        }
+    }
+    gl.Color4f(1, 1, 1, 1);
+    DisableAlphaBlend();
+}
+
+void CNewUIInventoryCtrl::Render3D() const {
+    if (!m_bShow) return;
+    for (const ITEM* item : m_vecItem) {
+        int w, h;
+        ItemCells(item, &w, &h);
+        RenderItemInSlot(static_cast<float>(m_iX + item->posX * INVENTORY_SQUARE),
+                         static_cast<float>(m_iY + item->posY * INVENTORY_SQUARE),
+                         static_cast<float>(w * INVENTORY_SQUARE), static_cast<float>(h * INVENTORY_SQUARE), item->type,
+                         item->levelOption, item->excellent, item->setOption, false);
+    }
+}
+
+void CNewUIInventoryCtrl::LoadImages() {
+    for (int i = 0; i < static_cast<int>(sizeof(kGridImages) / sizeof(kGridImages[0])); ++i)
+        LoadBitmap(kGridImages[i], static_cast<uint32_t>(TEX_ITEM_BOX + i), GL_NEAREST_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+}
+
+void CNewUIInventoryCtrl::UnloadImages() {
+    for (int i = 0; i < static_cast<int>(sizeof(kGridImages) / sizeof(kGridImages[0])); ++i)
+        DeleteBitmap(static_cast<uint32_t>(TEX_ITEM_BOX + i));
 }

@@ -1,5 +1,6 @@
 // The item grid of the item windows and the one item held on the cursor (least form: the items and the
-// cells they cover, free space, stacking, and the cursor item with where it came from).
+// cells they cover, free space, stacking, its place with the cells and the pick-up under the mouse, and
+// the cursor item with where it came from).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -16,11 +17,23 @@ public:
     CNewUIPickedItem& operator=(const CNewUIPickedItem&) = delete;
     CNewUIInventoryCtrl* GetOwnerInventory() const { return m_pSrcInventory; }
     ITEM* GetItem() const { return m_pPickedItem; }
+    // The cell it was taken from in its grid, its equipment slot without a grid, -1 neither.
+    int GetSourceSlot() const;
+    // The target grid's cell under the held item's top-left cell, -1 off the grid.
+    int GetTargetSlotIndex(const CNewUIInventoryCtrl* target) const;
+    void ShowPickedItem() { m_bShow = true; }
+    void HidePickedItem() { m_bShow = false; }
+    bool IsVisible() const { return m_bShow; }
+    // Draws the copy centred on the cursor, nearer than the items in the grids.
+    void Render3D() const;
 
 private:
     CNewUIInventoryCtrl* m_pSrcInventory;
     ITEM* m_pPickedItem;
+    bool m_bShow = true;
 };
+
+constexpr int INVENTORY_SQUARE = 20;  // interface units per cell
 
 class CNewUIInventoryCtrl {
 public:
@@ -40,7 +53,54 @@ public:
     // The item's top-left cell index, -1 when the grid does not hold it.
     int GetIndexByItem(const ITEM* item) const;
     int GetNumberOfItems() const { return static_cast<int>(m_vecItem.size()); }
+    ITEM* GetItem(int listIndex) const;
     int GetNumberOfColumn() const { return m_iColumns; }
+    int GetNumberOfRow() const { return m_iRows; }
+    // A record made from the wire bytes at the cell; false (nothing kept) when it does not fit.
+    bool AddItem(int cellIndex, const uint8_t* bytes);
+    void RemoveAllItems();
+    ITEM* FindItemByKey(uint32_t key) const;
+    ITEM* FindItemByType(int type) const;
+    ITEM* FindItemAtPt(int x, int y) const;
+    // Top-left cell of the first item of the type (and level, -1 any) in the order they were added.
+    int FindItemIndex(int type, int level) const;
+    // The same met column by column from the last, each from the bottom row up.
+    int FindItemIndexReverse(int type, int level) const;
+    // Durabilities of the matching items added up, an item of durability 0 counting one.
+    int GetItemCount(int type, int level) const;
+    int GetItemCellCount(int type) const;
+
+    void SetPos(int x, int y) {
+        m_iX = x;
+        m_iY = y;
+    }
+    int GetX() const { return m_iX; }
+    int GetY() const { return m_iY; }
+    // The cell under the point, -1 off the grid.
+    int GetSquareIndexAtPt(int x, int y) const;
+    bool CheckPtInRect(int x, int y) const;
+    void ShowInventory() { m_bShow = true; }
+    void HideInventory() { m_bShow = false; }
+    bool IsVisible() const { return m_bShow; }
+    // A locked grid, or one in repair mode, lets nothing be picked up.
+    void LockInventory() { m_bLock = true; }
+    void UnlockInventory() { m_bLock = false; }
+    bool IsLocked() const { return m_bLock; }
+    void SetRepairMode(bool on) { m_bRepairMode = on; }
+    bool IsRepairMode() const { return m_bRepairMode; }
+    void SetEventState(int state) { m_EventState = state; }
+    int GetEventState() const { return m_EventState; }
+    int GetPointedSquareIndex() const { return m_iPointedSquareIndex; }
+    // The cell under the mouse, and the mouse state back to idle off the items.
+    bool Update();
+    // A release over an item with the cursor empty lifts it onto the cursor: false, the event used.
+    bool UpdateMouseEvent();
+    // The cells (and with the frame its border), and where the held item would land.
+    void Render(bool drawFrame) const;
+    // The items' models in their cells.
+    void Render3D() const;
+    static void LoadImages();
+    static void UnloadImages();
     // Whether a block of width x height fits free with its top-left cell at start.
     bool CheckSlot(int start, int width, int height) const;
     bool CanMove(int column, int row, const ITEM* item) const;
@@ -61,6 +121,13 @@ public:
 private:
     int m_iColumns;
     int m_iRows;
+    int m_iX = 0;
+    int m_iY = 0;
+    bool m_bShow = true;
+    bool m_bLock = false;
+    bool m_bRepairMode = false;
+    int m_EventState = 0;  // 0 idle, 1 armed over a cell with the button up, 2 picked up
+    int m_iPointedSquareIndex = -1;
     std::vector<ITEM*> m_vecItem;             // the items in the order they were added
     std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
 };

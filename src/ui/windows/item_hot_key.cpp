@@ -41,7 +41,7 @@ CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyI
 int SlotX(int slot) { return 10 + 38 * slot; }
 }  // namespace
 
-bool CanRegisterItemHotKey(int t) {
+bool IsHotKeyItem(int t) {
     return In(t, 7168, 7178) || t == 7188 || In(t, 7203, 7208) || In(t, 7214, 7218) || t == 7238 || t == 7239 ||
            In(t, 7246, 7250) || In(t, 7253, 7255) || t == 7262 || t == 7301;
 }
@@ -55,7 +55,7 @@ CNewUIItemHotKey::CNewUIItemHotKey() {
 
 void CNewUIItemHotKey::SetHotKey(int slot, int itemType, int level) {
     if (!InSlot(slot)) return;
-    if (!CanRegisterItemHotKey(itemType)) {
+    if (!IsHotKeyItem(itemType)) {
         m_iTypes[slot] = kNoItem;
         m_iLevels[slot] = 0;
         return;

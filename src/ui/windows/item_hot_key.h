@@ -5,7 +5,7 @@
 constexpr int ITEM_HOT_KEYS = 4;
 
 // Whether an item type may go on a quick slot (the potions, scrolls and the like of group 14).
-bool CanRegisterItemHotKey(int itemType);
+bool IsHotKeyItem(int itemType);
 
 class CNewUIItemHotKey {
 public:

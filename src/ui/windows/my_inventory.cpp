@@ -1,20 +1,37 @@
-// The hero's inventory window (least form: the bag items that quests count, the equip rule) and the
-// item-move request.
+// The hero's inventory window: its bag pages, equipment slots, drawing, keys, buttons and mouse pass;
+// and the item requests (move, buy, drop, repair).
 #include "ui/windows/my_inventory.h"
 
-#include "characters/dualweapon/monk_system.h"
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
 #include "core/debug_console.h"
-#include "data/class_rules.h"
+#include "core/mouse_state.h"
+#include "core/picking.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
-#include "data/item_rules.h"
-#include "data/object_records.h"
-#include "data/item_table.h"
+#include "data/quest_manager.h"
 #include "data/socket_items.h"
+#include "data/text_table.h"
+#include "data/world_number.h"
+#include "items/item_predicates.h"
+#include "items/number_format.h"
 #include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "platform/window.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/classic/upcalls.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
+#include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/main_frame_window.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/storage_inventory.h"
+#include "world/terrain_render.h"
 
 int32_t g_iRepairMode = 0;
 int32_t g_RepairTooltipState = 0;
@@ -72,81 +89,20 @@ void SendRequestBuy(int stockSlot, int price) {
     CvaskConsoleDebug::GetInstance()->Write(1, "0x32 [SendRequestBuy(%d)]", stockSlot);
 }
 
-bool CNewUIMyInventory::CanEquip(int slot, const ITEM* item) {
-    if (!item || slot < 0 || slot >= MAX_EQUIPMENT || item->type < 0 || item->type >= MAX_ITEM_TYPES || !g_ItemInfo ||
-        !g_HeroAttributes)
-        return false;
-    const ItemInfo& info = g_ItemInfo[item->type];
-    const uint8_t classByte = g_pHero ? g_pHero->Class : g_HeroAttributes->classCode;
-    const int base = CCharacterManager::GetBaseClass(classByte);
-    const ITEM* equipment = g_HeroAttributes->equipment;
-    bool fits = info.equipSlot == slot;
-    if (!fits && info.equipSlot == 0 && slot == 1) {
-        if (base == 1 || base == 3 || base == 6) {
-            if (info.twoHanded != 0 || (equipment[0].type != -1 && equipment[0].twoHanded)) return false;
-            fits = true;
-        } else if (base == 5) {
-            fits = item->type < 2560 || item->type > 3072;
-        }
-    } else if (!fits) {
-        fits = info.equipSlot == 10 && slot == 11;
-    }
-    if (base == 2 && slot == 0) {
-        const int left = equipment[1].type;
-        if (left >= 2048 && left <= 2559 && left != 2055 && item->type != 2063) fits = false;
-    }
-    if (base == 6) {
-        if (slot == 5) fits = false;
-        if (info.equipSlot == 0 && !g_MonkSystem.CanEquipInHand(slot, item->type)) fits = false;
-    }
-    // Class, grade and the statistic requirements are the item-use rule.
-    return fits && CanHeroUseItem(item);
+void SendRequestDropItem(int tileX, int tileY, int wireSlot) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x23);
+    e.AddByte(static_cast<uint8_t>(tileX)).AddByte(static_cast<uint8_t>(tileY)).AddByte(static_cast<uint8_t>(wireSlot));
+    e.Send(true, false);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0x23 [SendRequestDropItem(%d %d %d)]", tileX, tileY, wireSlot);
 }
 
-CNewUIMyInventory::~CNewUIMyInventory() { ClearItems(); }
-
-bool CNewUIMyInventory::InsertItem(int slot, const uint8_t* bytes) {
-    if (slot < 0 || slot >= INVENTORY_BAG_SLOTS || !bytes) return false;
-    CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
-    if (m_pBag[slot]) mng->DeleteItem(m_pBag[slot]);
-    m_pBag[slot] = mng->CreateItem(bytes);
-    return m_pBag[slot] != nullptr;
-}
-
-void CNewUIMyInventory::DeleteItem(int slot) {
-    if (slot < 0 || slot >= INVENTORY_BAG_SLOTS || !m_pBag[slot]) return;
-    CNewUISystem::GetInstance()->GetNewUIItemMng()->DeleteItem(m_pBag[slot]);
-    m_pBag[slot] = nullptr;
-}
-
-void CNewUIMyInventory::EquipItem(int slot, const uint8_t* bytes) {
-    if (slot < 0 || slot >= MAX_EQUIPMENT || !bytes || !g_HeroAttributes) return;
-    CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
-    ITEM* made = mng->CreateItem(bytes);
-    if (!made) return;
-    ITEM& e = g_HeroAttributes->equipment[slot];
-    e = *made;
-    e.refCount = 0;  // the equipment holds records by value
-    mng->DeleteItem(made);
-}
-
-void CNewUIMyInventory::UnequipItem(int slot) {
-    if (slot < 0 || slot >= MAX_EQUIPMENT || !g_HeroAttributes) return;
-    ITEM& e = g_HeroAttributes->equipment[slot];
-    e = ITEM{};
-    e.type = -1;
-}
-
-void CNewUIMyInventory::UnequipAllItems() {
-    for (int slot = 0; slot < MAX_EQUIPMENT; ++slot) UnequipItem(slot);
-}
-
-void CNewUIMyInventory::ClearItems() {
-    CNewUIItemMng* mng = CNewUISystem::GetInstance()->GetNewUIItemMng();
-    for (ITEM*& item : m_pBag) {
-        if (item) mng->DeleteItem(item);
-        item = nullptr;
-    }
+void SendRequestRepair(int wireSlot, int kind) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x34);
+    e.AddByte(static_cast<uint8_t>(wireSlot)).AddByte(static_cast<uint8_t>(kind));
+    e.Send(true, false);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0x34 [SendRequestRepair(%d %d)]", wireSlot, kind);
 }
 
 void ClearAllItems() {
@@ -155,101 +111,7 @@ void ClearAllItems() {
             e = ITEM{};
             e.type = -1;
         }
-    if (CNewUIMyInventory* inventory = CNewUISystem::GetInstance()->GetNewUIMyInventory()) inventory->ClearItems();
-}
-
-int CNewUIMyInventory::GetTotalItemCount() const {
-    int n = 0;
-    for (ITEM* item : m_pBag) n += item != nullptr;
-    return n;
-}
-
-ITEM* CNewUIMyInventory::FindItemBySlot(int slot, int /*mode*/) const {
-    return slot >= 0 && slot < INVENTORY_BAG_SLOTS ? m_pBag[slot] : nullptr;
-}
-
-namespace {
-
-int PageFirstSlot(int page) {
-    return page == 0 ? 0 : INVENTORY_COLUMNS * (INVENTORY_FIRST_PAGE_ROWS + (page - 1) * INVENTORY_EXPANSION_ROWS);
-}
-int PageRows(int page) { return page == 0 ? INVENTORY_FIRST_PAGE_ROWS : INVENTORY_EXPANSION_ROWS; }
-
-// Cells of a kind, at least one each way.
-void ItemSize(const ITEM& item, int* width, int* height) {
-    *width = *height = 1;
-    if (!g_ItemInfo || item.type < 0 || item.type >= MAX_ITEM_TYPES) return;
-    if (g_ItemInfo[item.type].width > 1) *width = g_ItemInfo[item.type].width;
-    if (g_ItemInfo[item.type].height > 1) *height = g_ItemInfo[item.type].height;
-}
-
-int ItemLevel(const ITEM& item) { return (item.levelOption >> 3) & 0x0F; }
-
-}  // namespace
-
-ITEM* CNewUIMyInventory::ItemCovering(int page, int column, int row, int* slot) const {
-    const int first = PageFirstSlot(page);
-    for (int r = 0; r <= row; ++r)
-        for (int c = 0; c <= column; ++c) {
-            ITEM* item = m_pBag[first + r * INVENTORY_COLUMNS + c];
-            if (!item) continue;
-            int width = 1, height = 1;
-            ItemSize(*item, &width, &height);
-            if (c + width > column && r + height > row) {
-                *slot = first + r * INVENTORY_COLUMNS + c;
-                return item;
-            }
-        }
-    return nullptr;
-}
-
-int CNewUIMyInventory::FindItemReverseIndex(int type, int level) const {
-    for (int page = 0; page < INVENTORY_PAGES; ++page)
-        for (int column = INVENTORY_COLUMNS - 1; column >= 0; --column)
-            for (int row = PageRows(page) - 1; row >= 0; --row) {
-                int slot = -1;
-                const ITEM* item = ItemCovering(page, column, row, &slot);
-                if (item && item->type == type && (level < 0 || ItemLevel(*item) == level)) return slot;
-            }
-    return -1;
-}
-
-int CNewUIMyInventory::FindItemIndex(int type, int level) const {
-    for (int page = 0; page < INVENTORY_PAGES; ++page)
-        for (int row = 0; row < PageRows(page); ++row)
-            for (int column = 0; column < INVENTORY_COLUMNS; ++column) {
-                int slot = -1;
-                const ITEM* item = ItemCovering(page, column, row, &slot);
-                if (item && item->type == type && (level < 0 || ItemLevel(*item) == level)) return slot;
-            }
-    return -1;
-}
-
-int CNewUIMyInventory::CountCellsOfType(int type) const {
-    int cells = 0;
-    for (int page = 0; page < INVENTORY_PAGES; ++page)
-        for (int row = 0; row < PageRows(page); ++row)
-            for (int column = 0; column < INVENTORY_COLUMNS; ++column) {
-                int slot = -1;
-                const ITEM* item = ItemCovering(page, column, row, &slot);
-                cells += item && item->type == type;
-            }
-    return cells;
-}
-
-bool CNewUIMyInventory::HasItemOfType(int type, bool withCursor) const {
-    for (const ITEM* item : m_pBag)
-        if (item && item->type == type) return true;
-    if (!withCursor) return false;
-    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
-    return held && held->GetItem() && held->GetItem()->type == type;
-}
-
-int CNewUIMyInventory::FindManaPotion() const {
-    for (int type : {7174, 7173, 7172})
-        for (int slot = 0; slot < INVENTORY_BAG_SLOTS; ++slot)
-            if (m_pBag[slot] && m_pBag[slot]->type == type) return slot;
-    return -1;
+    if (CNewUIMyInventory* inventory = CNewUISystem::GetInstance()->GetNewUIMyInventory()) inventory->RemoveAllItems();
 }
 
 const ITEM* FindMyInventoryItemBySlot(int slot) {
@@ -257,16 +119,524 @@ const ITEM* FindMyInventoryItemBySlot(int slot) {
     return inventory ? inventory->FindItemBySlot(slot, 0) : nullptr;
 }
 
-ITEM* CNewUIMyInventory::GetItemByIndex(int n) const {
-    if (n < 0) return nullptr;
-    for (ITEM* item : m_pBag)
-        if (item && n-- == 0) return item;
-    return nullptr;
+namespace {
+enum : int {
+    TEX_BACK = 31322,
+    TEX_TOP = 31351,
+    TEX_LEFT = 31352,
+    TEX_RIGHT = 31353,
+    TEX_BOTTOM = 31354,
+    TEX_MONEY = 31366,
+    TEX_EXIT = 31367,
+    TEX_REPAIR = 31368,
+    TEX_EXPANSION = 31369,
+    TEX_OPEN_SHOP = 31373,
+    TEX_CLOSE_SHOP = 31374,
+};
+struct WindowImage {
+    int id;
+    const char* file;
+};
+const WindowImage kWindowImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_item_back04.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {31355, "Interface\\newui_item_boots.tga"},
+    {31356, "Interface\\newui_item_cap.tga"},
+    {31357, "Interface\\newui_item_fairy.tga"},
+    {31358, "Interface\\newui_item_wing.tga"},
+    {31359, "Interface\\newui_item_weapon(L).tga"},
+    {31360, "Interface\\newui_item_weapon(R).tga"},
+    {31361, "Interface\\newui_item_upper.tga"},
+    {31362, "Interface\\newui_item_gloves.tga"},
+    {31363, "Interface\\newui_item_lower.tga"},
+    {31364, "Interface\\newui_item_ring.tga"},
+    {31365, "Interface\\newui_item_necklace.tga"},
+    {TEX_MONEY, "Interface\\newui_item_money.tga"},
+    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+    {TEX_REPAIR, "Interface\\newui_repair_00.tga"},
+    {TEX_OPEN_SHOP, "Interface\\newui_Bt_openshop.tga"},
+    {TEX_CLOSE_SHOP, "Interface\\newui_Bt_closeshop.tga"},
+    {TEX_EXPANSION, "Interface\\newui_expansion_btn.tga"},
+};
+constexpr int GL_LINEAR_FILTER = 0x2601;
+constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
+constexpr int kTrade = 7, kStorage = 8, kMix = 9, kNpcShop = 12, kMyShop = 14, kOtherShop = 15;
+constexpr int kDevilSquare = 19, kBloodCastle = 20, kExpansion = 84, kInventory = 13;
+constexpr float kModelDepth = 5.5f;
+constexpr int kEscape = 0x1B, kControl = 0x11;
+constexpr uint32_t kReportedQuest = 0x1000F;  // the step the opened inventory reports
+
+// Tells the server the hero has fulfilled the request of the quest step the inventory reports.
+void SendRequestQuestStep(uint32_t quest) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(0x10).AddDword(quest);
+    e.Send(false, false);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0xF6 0x10 [SendRequestQuestStep(%u)]", quest);
 }
 
-int CNewUIMyInventory::FindEmptySlotForItem(const ITEM* item, int) const {
-    if (!item) return -1;
-    for (int slot = 0; slot < INVENTORY_BAG_SLOTS; ++slot)
-        if (!m_pBag[slot]) return slot;
-    return -1;
+CNewUIInvenExpansion* Expansion() {
+    return dynamic_cast<CNewUIInvenExpansion*>(CNewUISystem::GetInstance()->GetNewUIWindow(kExpansion));
+}
+bool Visible(int id) { return CNewUISystem::GetInstance()->IsVisible(id); }
+// The repair and shop buttons stand down while a trading or event window is open.
+bool TradingButtonsHidden() {
+    for (int id : {kNpcShop, kTrade, kDevilSquare, kBloodCastle, kMix, kStorage})
+        if (Visible(id)) return true;
+    return false;
+}
+const CNewUINPCShop* NpcShop() {
+    return dynamic_cast<const CNewUINPCShop*>(CNewUISystem::GetInstance()->GetNewUIWindow(kNpcShop));
+}
+}  // namespace
+
+CNewUIMyInventory::CNewUIMyInventory() = default;
+
+CNewUIMyInventory::~CNewUIMyInventory() { Release(); }
+
+bool CNewUIMyInventory::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y) {
+    if (!renderMng) renderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    if (!manager || !renderMng || !CNewUIItemMng::GetInstance()) return false;
+    if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
+    m_pNewUI3DRenderMng = renderMng;
+    m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    for (int page = 0; page < INVENTORY_PAGES; ++page) {
+        if (m_pNewInventoryCtrl[page]) continue;
+        m_pNewInventoryCtrl[page] =
+            new CNewUIInventoryCtrl(INVENTORY_COLUMNS, page == 0 ? INVENTORY_FIRST_PAGE_ROWS : INVENTORY_EXPANSION_ROWS);
+        m_pNewInventoryCtrl[page]->SetPos(x + 15, y + 200);
+    }
+    SetPos(x, y);
+    LoadImages();
+    SetButtonInfo();
+    Show(false);
+    return true;
+}
+
+void CNewUIMyInventory::Release() {
+    if (m_pNewUI3DRenderMng) {
+        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
+        m_pNewUI3DRenderMng = nullptr;
+    }
+    UnequipAllItems();
+    RemoveAllItems();
+    UnloadImages();
+    for (CNewUIInventoryCtrl*& grid : m_pNewInventoryCtrl) {
+        delete grid;
+        grid = nullptr;
+    }
+    m_listPage.clear();
+    CNewUIEmptyWindow::Release();
+}
+
+void CNewUIMyInventory::LoadImages() {
+    if (m_bImagesLoaded) return;
+    for (const WindowImage& image : kWindowImages)
+        LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    CNewUIInventoryCtrl::LoadImages();
+    m_bImagesLoaded = true;
+}
+
+void CNewUIMyInventory::UnloadImages() {
+    if (!m_bImagesLoaded) return;
+    for (const WindowImage& image : kWindowImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    CNewUIInventoryCtrl::UnloadImages();
+    m_bImagesLoaded = false;
+}
+
+void CNewUIMyInventory::SetButtonInfo() {
+    const struct {
+        VORN3B::CNewUIButton* button;
+        int picture, tooltip;
+    } buttons[] = {{&m_BtnExit, TEX_EXIT, 225}, {&m_BtnRepair, TEX_REPAIR, 233}, {&m_BtnExpansion, TEX_EXPANSION, 3322}};
+    for (const auto& b : buttons) {
+        b.button->SetImageStates(true, b.picture, false, false, false);
+        b.button->SetToolTipText(g_TextTable.GetText(b.tooltip), true);
+    }
+    SetMyShopButtonOpen();
+    SetPos(GetX(), GetY());
+}
+
+void CNewUIMyInventory::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    SetEquipmentSlotInfo();
+    if (m_pNewInventoryCtrl[0]) m_pNewInventoryCtrl[0]->SetPos(x + 15, y + 200);
+    m_BtnExit.SetButtonRect(x + 8, y + 389, 36, 29, 36, 29, 0);
+    m_BtnRepair.SetButtonRect(x + 44, y + 389, 36, 29, 36, 29, 0);
+    m_BtnMyShop.SetButtonRect(x + 80, y + 389, 36, 29, 36, 29, 0);
+    m_BtnExpansion.SetButtonRect(x + 116, y + 389, 36, 29, 36, 29, 0);
+    if (CNewUIInvenExpansion* panel = Expansion()) panel->SetPos(x - INVENTORY_WIDTH, y);
+}
+
+void CNewUIMyInventory::OpeningProcess() {
+    SetRepairMode(false);
+    m_iMyShopButtonState = 0;
+    SetMyShopButtonOpen();
+    const int level = g_HeroAttributes ? g_HeroAttributes->level : 0;
+    m_bRepairEnabled = level >= 50;
+    m_bMyShopEnabled = level >= 6;
+    if (g_QuestMng.IsQuestInList(kReportedQuest) && g_QuestMng.IsQuestRequestDone(kReportedQuest)) {
+        SendRequestQuestStep(kReportedQuest);
+        g_QuestMng.SetQuestRequestResult(kReportedQuest, 0);  // reported once
+    }
+    PlaceExpansionPages();
+}
+
+bool CNewUIMyInventory::ClosingProcess() {
+    // Whatever the page count, nothing is left held on the cursor of a closed window.
+    CNewUIInventoryCtrl::ReturnPickedItem();
+    g_RepairTooltipState = 0;
+    SetRepairMode(false);
+    if (CNewUIInvenExpansion* panel = Expansion()) panel->SetPos(GetX() - INVENTORY_WIDTH, GetY());
+    return true;
+}
+
+void CNewUIMyInventory::SetRepairMode(bool on) {
+    bool any = false;
+    for (int page = 0; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page]) {
+            m_pNewInventoryCtrl[page]->SetRepairMode(on);
+            any = true;
+        }
+    if (any) g_iRepairMode = on ? 1 : 0;
+}
+
+void CNewUIMyInventory::ToggleRepairMode() { SetRepairMode(g_iRepairMode == 0); }
+
+bool CNewUIMyInventory::CanOpenMyShop() const {
+    return !Visible(kNpcShop) && !Visible(kStorage) && !Visible(kMix) && !Visible(kTrade) &&
+           !g_MapManager.IsCursedTemple();
+}
+
+void CNewUIMyInventory::SetMyShopButtonOpen() {
+    m_iMyShopButtonState = 0;
+    m_BtnMyShop.ClearImageStates();
+    m_BtnMyShop.RegisterImageState(0, TEX_OPEN_SHOP, 0);
+    m_BtnMyShop.RegisterImageState(1, TEX_OPEN_SHOP, 1);
+    m_BtnMyShop.SetImage(TEX_OPEN_SHOP, 0);
+    m_BtnMyShop.SetToolTipText(g_TextTable.GetText(1125), true);
+}
+
+void CNewUIMyInventory::SetMyShopButtonClose() {
+    m_iMyShopButtonState = 1;
+    m_BtnMyShop.ClearImageStates();
+    m_BtnMyShop.RegisterImageState(0, TEX_CLOSE_SHOP, 0);
+    m_BtnMyShop.RegisterImageState(1, TEX_CLOSE_SHOP, 1);
+    m_BtnMyShop.SetImage(TEX_CLOSE_SHOP, 0);
+    m_BtnMyShop.SetToolTipText(g_TextTable.GetText(1127), true);
+}
+
+void CNewUIMyInventory::ShowExpansionPages() {
+    m_bExpansionShown = true;
+    for (int page = 1; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page]) {
+            m_pNewInventoryCtrl[page]->UnlockInventory();
+            m_pNewInventoryCtrl[page]->ShowInventory();
+        }
+}
+
+void CNewUIMyInventory::HideExpansionPages() {
+    m_bExpansionShown = false;
+    for (int page = 1; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page]) {
+            m_pNewInventoryCtrl[page]->LockInventory();
+            m_pNewInventoryCtrl[page]->HideInventory();
+        }
+}
+
+int CNewUIMyInventory::PlaceExpansionPages() {
+    const CNewUIInvenExpansion* panel = Expansion();
+    for (int page = 1; page < GetPageCount(); ++page) {
+        CNewUIInventoryCtrl* grid = m_pNewInventoryCtrl[page];
+        if (!grid) continue;
+        if (panel) {
+            int px = 0, py = 0;
+            panel->GetPagePos(page - 1, &px, &py);
+            grid->SetPos(px, py);
+        }
+        grid->LockInventory();
+        grid->HideInventory();
+    }
+    return GetPageCount();
+}
+
+int CNewUIMyInventory::RenderExpansionPages() {
+    for (int page = 1; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page]) m_pNewInventoryCtrl[page]->Render(false);
+    return GetPageCount();
+}
+
+void CNewUIMyInventory::ClearLButtonState() {
+    g_bMouseLeftHeld = g_bMouseLeftReleased = g_bMouseLeftPressed = false;
+}
+
+void CNewUIMyInventory::ClearRButtonState() {
+    g_bMouseRightHeld = g_bMouseRightReleased = g_bMouseRightPressed = false;
+}
+
+bool CNewUIMyInventory::Render() {
+    const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderImage(TEX_BACK, x, y, INVENTORY_WIDTH, INVENTORY_HEIGHT);
+    RenderImage(TEX_TOP, x, y, INVENTORY_WIDTH, 64);
+    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
+    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
+    RenderImage(TEX_BOTTOM, x, y + 384, INVENTORY_WIDTH, 45);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontBold);
+    text->SetBgColor(0);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->RenderText(GetX(), GetY() + 11, g_TextTable.GetText(223), INVENTORY_WIDTH, 0, 3);
+    RenderImage(TEX_MONEY, x + 11, y + 364, 170, 26);
+    char zen[256];
+    FormatNumber64(g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->money) : 0u, zen, sizeof zen);
+    text->RenderText(GetX() + 50, GetY() + 371, zen, 0, 0, 1);
+    text->SetFont(g_hFontNormal);
+    RenderButtons();
+    if (m_pNewInventoryCtrl[0]) m_pNewInventoryCtrl[0]->Render(true);
+    RenderEquippedItems();
+    DisableAlphaBlend();
+    return true;
+}
+
+void CNewUIMyInventory::RenderButtons() {
+    EnableAlphaBlend(true);
+    if (!TradingButtonsHidden()) {
+        if (m_bRepairEnabled) m_BtnRepair.Render();
+        if (m_bMyShopEnabled) m_BtnMyShop.Render();
+    }
+    m_BtnExit.Render();
+    if (CNewUIObj::IsVisible()) {
+        m_BtnExpansion.Unlock();
+        m_BtnExpansion.SetStateColor(0, 0xFFFFFFFFu);
+        m_BtnExpansion.ChangeTextColor(0xFFFFFFFFu);
+    } else {
+        m_BtnExpansion.Lock();
+        m_BtnExpansion.SetStateColor(0, 0xFF646464u);
+        m_BtnExpansion.ChangeTextColor(0xFF646464u);
+    }
+    m_BtnExpansion.Render();
+    DisableAlphaBlend();
+}
+
+void CNewUIMyInventory::Render3D() {
+    for (int page = 0; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page]) m_pNewInventoryCtrl[page]->Render3D();
+    if (g_HeroAttributes)
+        for (int slot = 0; slot < 12; ++slot) {
+            const ITEM& item = g_HeroAttributes->equipment[slot];
+            if (item.type < 0 || slot == GetLiftedEquipmentSlot()) continue;
+            const EquipmentSlotInfo& s = m_EquipmentSlots[slot];
+            // The armour stands a little higher in its tall slot.
+            const int y = slot == 3 ? s.y - 10 : s.y;
+            RenderItemInSlot(static_cast<float>(s.x + 1), static_cast<float>(y), static_cast<float>(s.width - 4),
+                             static_cast<float>(s.height - 4), item.type, item.levelOption, item.excellent,
+                             item.setOption, false);
+        }
+    // The held item above every grid's items, whichever window it came from.
+    if (const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) held->Render3D();
+}
+
+bool CNewUIMyInventory::Update() {
+    for (int page = 0; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page] && !m_pNewInventoryCtrl[page]->Update()) return false;
+    if (!CNewUIObj::IsVisible()) return true;
+    m_iPointedSlot = -1;
+    for (int slot = 0; slot < 12; ++slot) {
+        const EquipmentSlotInfo& s = m_EquipmentSlots[slot];
+        if (IsMouseInRect(s.x + 1, s.y, s.width - 4, s.height - 4)) {
+            m_iPointedSlot = slot;
+            break;
+        }
+    }
+    return true;
+}
+
+bool CNewUIMyInventory::UpdateKeyEvent() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui->IsVisible(kInventory)) return true;
+    if (IsKeyPressed(kEscape)) {
+        const CNewUINPCShop* shop = NpcShop();
+        if (!(shop && shop->IsSellPending())) {
+            ui->Hide(kInventory);
+            PlaySoundEffect(25);
+        }
+        return false;
+    }
+    if (IsKeyPressed('L') && m_bRepairEnabled && !Visible(kNpcShop) && !Visible(kMix)) {
+        ToggleRepairMode();
+        return false;
+    }
+    if (CanOpenMyShop() && IsKeyPressed('S')) {
+        if (m_bMyShopEnabled) {
+            if (m_iMyShopButtonState == 0) SetMyShopButtonClose();
+            else SetMyShopButtonOpen();
+            ui->Toggle(kMyShop);
+            PlaySoundEffect(25);
+        }
+        return false;
+    }
+    CNewUIInvenExpansion* panel = Expansion();
+    if (!IsMouseInRect(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT) && !(panel && panel->IsMouseOver()))
+        return true;
+    if (!IsKeyHeld(kControl)) return true;
+    int hotKey = -1;
+    if (IsKeyPressed('Q')) hotKey = 0;
+    else if (IsKeyPressed('W')) hotKey = 1;
+    else if (IsKeyPressed('E')) hotKey = 2;
+    else if (IsKeyPressed('R')) hotKey = 3;
+    if (hotKey < 0) return true;
+    const ITEM* item = FindItemAtPt(g_iMouseX, g_iMouseY, nullptr);
+    if (!item) return false;
+    if (!IsHotKeyItem(item->type)) return true;
+    GetNewUIMainFrameWindow()->BindItemHotKey(hotKey, item->type, (item->levelOption >> 3) & 15);
+    return false;
+}
+
+bool CNewUIMyInventory::UpdateButtons() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (IsKeyPressed(platform::VK_LBUTTON) && IsMouseInRect(GetX() + 169, GetY() + 7, 13, 12)) {
+        ui->Hide(kInventory);
+        return true;
+    }
+    if (m_BtnExit.UpdateMouseEvent()) {
+        if (ui->IsVisible(kMyShop)) ui->Hide(kMyShop);
+        ui->Hide(kInventory);
+        return true;
+    }
+    if (!TradingButtonsHidden()) {
+        if (m_bRepairEnabled && m_BtnRepair.UpdateMouseEvent()) {
+            ToggleRepairMode();
+            return true;
+        }
+        if (m_bMyShopEnabled && m_BtnMyShop.UpdateMouseEvent()) {
+            if (m_iMyShopButtonState == 0) {
+                SetMyShopButtonClose();
+                ui->Show(kMyShop);
+            } else {
+                SetMyShopButtonOpen();
+                ui->Hide(kMyShop);
+                ui->Hide(kOtherShop);
+            }
+            return true;
+        }
+    } else if (m_bMyShopEnabled && m_BtnMyShop.UpdateMouseEvent()) {
+        return false;
+    }
+    if (m_BtnExpansion.UpdateMouseEvent() && !CNewUIInventoryCtrl::GetPickedItem()) {
+        if (m_bExpansionShown) {
+            HideExpansionPages();
+            ui->Hide(kExpansion);
+        } else {
+            ShowExpansionPages();
+            ui->Show(kExpansion);
+        }
+    }
+    return false;
+}
+
+bool CNewUIMyInventory::ProcessBagMouse() {
+    // The held item released over a bag page: a move to the cell under its top-left cell.
+    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    if (!held || !held->GetItem() || !IsKeyReleased(platform::VK_LBUTTON)) return false;
+    CNewUIInvenExpansion* panel = Expansion();
+    if (!IsMouseInRect(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT) && !(panel && panel->IsMouseOver()))
+        return false;
+    ITEM* item = held->GetItem();
+    const int source = GetInventoryCtrlIndex(held->GetOwnerInventory());
+    const int cell = GetPickedItemTargetCell(held);
+    if (cell == -1) return false;
+    const int page = m_iTargetPage;
+    CNewUIInventoryCtrl* grid = m_pNewInventoryCtrl[page];
+    const int target = ToBagSlot(cell, page) + 12;
+    if (source != -1) {
+        const int src = ToBagSlot(held->GetSourceSlot(), source);
+        const ITEM* there = grid->FindItem(cell);
+        if (there && CNewUIInventoryCtrl::IsStackable(item, there)) SendRequestEquipmentItem(0, src + 12, item, 0, target);
+        if (!grid->CanMove(cell % INVENTORY_COLUMNS, cell / INVENTORY_COLUMNS, item)) return false;
+        if (cell == held->GetSourceSlot() && page == source) CNewUIInventoryCtrl::ReturnPickedItem();
+        else SendRequestEquipmentItem(0, src + 12, item, 0, target);
+        return true;
+    }
+    if (!grid->CanMove(cell % INVENTORY_COLUMNS, cell / INVENTORY_COLUMNS, item)) return false;
+    if (!held->GetOwnerInventory() && item->posY == 1) {
+        SendRequestEquipmentItem(0, item->posX, item, 0, target);
+        return true;
+    }
+    return false;
+}
+
+bool CNewUIMyInventory::AnyTradingWindowOpen() const {
+    for (int id : {kNpcShop, kTrade, kDevilSquare, kBloodCastle, kMix, kStorage, kMyShop, kOtherShop})
+        if (Visible(id)) return true;
+    return false;
+}
+
+bool CNewUIMyInventory::DropPickedItemOnGround(bool* noGround) {
+    *noGround = false;
+    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    ITEM* item = held->GetItem();
+    if (AnyTradingWindowOpen()) {
+        ClearLButtonState();
+        return false;
+    }
+    if (item->harmonyKind != 0) {
+        AddChatLogText(g_TextTable.GetText(2217));
+        ClearLButtonState();
+        return false;
+    }
+    if (IsUndroppableItem(item) || IsDropRestrictedItem(item)) {
+        AddChatLogText(g_TextTable.GetText(IsUndroppableItem(item) ? 269 : 1915));
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        ClearLButtonState();
+        return false;
+    }
+    if (item->type == 7196 && g_MapManager.IsCursedTemple()) {
+        ClearLButtonState();
+        return false;
+    }
+    RenderTerrain(true);
+    if (!g_TerrainPicked) {
+        *noGround = true;
+        return true;
+    }
+    const int tileX = static_cast<int>(g_vCollisionPoint[0] / 100.0f);
+    const int tileY = static_cast<int>(g_vCollisionPoint[1] / 100.0f);
+    const int page = GetInventoryCtrlIndex(held->GetOwnerInventory());
+    if (page == -1) {
+        if (item->posY == 1 && !held->GetOwnerInventory()) SendRequestDropItem(tileX, tileY, item->posX);
+    } else {
+        SendRequestDropItem(tileX, tileY, ToBagSlot(held->GetSourceSlot(), page) + 12);
+    }
+    ClearLButtonState();
+    return false;
+}
+
+bool CNewUIMyInventory::UpdateMouseEvent() {
+    for (int page = 0; page < GetPageCount(); ++page)
+        if (m_pNewInventoryCtrl[page] && !m_pNewInventoryCtrl[page]->UpdateMouseEvent()) return false;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (const auto* storage = dynamic_cast<const CNewUIStorageInventory*>(ui->GetNewUIWindow(kStorage)))
+        if (storage->IsLoading()) return false;
+    if (ProcessEquipmentMouse()) return false;
+    if (ProcessBagMouse()) return false;
+    if (UpdateButtons()) return false;
+    CNewUIInvenExpansion* panel = Expansion();
+    if (panel && panel->IsMouseOver() && IsRepairMode()) return false;
+    if (CNewUIInventoryCtrl::GetPickedItem() && IsKeyPressed(platform::VK_LBUTTON) &&
+        IsMouseInRect(0, 0, GetFreeScreenWidth(), INVENTORY_HEIGHT)) {
+        bool noGround = false;
+        const bool result = DropPickedItemOnGround(&noGround);
+        if (!noGround) return result;
+    }
+    if (!IsMouseInRect(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT)) return true;
+    if (IsKeyPressed(platform::VK_RBUTTON)) {
+        ClearRButtonState();
+        return false;
+    }
+    return IsKeyUp(platform::VK_LBUTTON);
 }

@@ -1,10 +1,16 @@
-// The hero's inventory window (least form: the bag items that quests count, the repair mode, the equip
-// rule) and the one item-move request of the client.
+// The hero's inventory window: the twelve equipment slots, the bag pages with their item queries, the
+// zen, the buttons and keys, the mouse pass with dropping on the ground; and the item-move request.
 #pragma once
-#include "ui/framework/new_ui_empty_window.h"
 #include <cstdint>
+#include <vector>
+
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_button.h"
+#include "ui/framework/new_ui_empty_window.h"
 
 struct ITEM;
+class CNewUIInventoryCtrl;
+class CNewUIPickedItem;
 
 constexpr int INVENTORY_BAG_SLOTS = 192;  // wire slots 12 to 203
 // Bag page 0 is 8 x 8 cells, each expansion page 8 x 4; a bag slot counts cells over the pages in order.
@@ -12,6 +18,8 @@ constexpr int INVENTORY_COLUMNS = 8;
 constexpr int INVENTORY_FIRST_PAGE_ROWS = 8;
 constexpr int INVENTORY_EXPANSION_ROWS = 4;
 constexpr int INVENTORY_PAGES = 5;
+constexpr int INVENTORY_WIDTH = 190;
+constexpr int INVENTORY_HEIGHT = 429;
 
 // Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
 extern int32_t g_iRepairMode;
@@ -40,55 +48,153 @@ bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int 
 extern int32_t g_iBuyPendingPrice;
 // Asks for the shop item at stockSlot (row x 8 + column); nothing is sent while a purchase is unanswered.
 void SendRequestBuy(int stockSlot, int price);
+// C3 0x23 [tile x][tile y][wire slot]: the item goes on the ground there.
+void SendRequestDropItem(int tileX, int tileY, int wireSlot);
+// C3 0x34 [wire slot][kind]: kind 0 at an NPC's repair shop, 1 from the inventory.
+void SendRequestRepair(int wireSlot, int kind);
+
+// The equipment slot whose item follows the cursor (it stays worn until the move is answered), -1 none.
+int GetLiftedEquipmentSlot();
 
 // Empties the hero's 12 equipment slots and the inventory's bag.
 void ClearAllItems();
 
-class CNewUIMyInventory : public VORN3B::CNewUIEmptyWindow {
+class CNewUIMyInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
+    CNewUIMyInventory();
+    ~CNewUIMyInventory() override;
     int GetInterfaceId() const override { return 13; }
     float GetLayerDepth() override { return 4.2f; }
-    ~CNewUIMyInventory();
-    // Puts an item made from the 12-byte wire item into a bag slot (0 to 191), replacing what was there.
-    bool InsertItem(int slot, const uint8_t* bytes);
-    // STAND-IN (inventory): the first free bag slot, first page included, for the item; -1 when the
-    // bag is full. The least form counts slots, not the item's size. mode 0 shows nothing.
-    int FindEmptySlotForItem(const ITEM* item, int mode) const;
-    void ClearItems();
-    // Takes the item out of bag slot 0 to 191 and frees it.
-    void DeleteItem(int slot);
-    // Equipment slot 0 to 11 of HeroAttributes takes the item made from the wire bytes, or is emptied
-    // (least form: the slot alone; the hero's parts follow on the next equipment refresh).
+
+    // Registers under 13, joins the 3D render manager (the window system's when none is given), makes
+    // the five bag grids and loads the pictures.
+    bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng = nullptr, int x = 0, int y = 0);
+    void Release() override;
+    void SetPos(int x, int y) override;
+    void OpeningProcess() override;
+    bool ClosingProcess() override;
+
+    bool Render() override;
+    bool Update() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    void Render3D() override;
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
+
+    // Pages in use: none until the join tells the number of opened expansion pages, then 1 + that, at
+    // most 5; pages at or above it are invisible to every query, insert and the mouse.
+    void SetExpansionPageCount(int expansions);
+    int GetPageCount() const;
+    bool IsValidPage(int page) const;
+    CNewUIInventoryCtrl* GetInventoryCtrl(int page) const;
+    // The page of a grid among the pages in use, -1 for another window's grid or null.
+    int GetInventoryCtrlIndex(const CNewUIInventoryCtrl* grid) const;
+    // page 5: every page in use.
+    void LockInventory(int page);
+    void UnlockInventory(int page);
+
+    static int GetPageOfSlot(int bagSlot);
+    static int GetSlotInPage(int bagSlot, int firstPageSize);
+    static int ToBagSlot(int cell, int page);
+    static int ToBagSlotXY(int column, int row, int page);
+    // The first page on which the held item's top-left cell lies over a cell; that page is kept.
+    int GetPickedItemTargetCell(const CNewUIPickedItem* picked);
+    int ToBagSlotOfTargetPage(int cell, int page) const;
+    int GetTargetPage() const { return m_iTargetPage; }
+
+    // Puts an item made from the 12-byte wire item into a bag slot (0 to 191).
+    bool InsertItem(int bagSlot, const uint8_t* bytes);
+    // Takes out the item covering the slot, or the cursor item that was picked up there.
+    void DeleteItem(int bagSlot);
+    void RemoveAllItems();
+    // page 0: the slot's own page.
+    ITEM* FindItemBySlot(int bagSlot, int page = 0) const;
+    int FindItemIndex(int type, int level = -1) const;
+    int FindItemReverseIndex(int type, int level = -1) const;
+    ITEM* FindItemByType(int type) const;
+    bool HasItemOfType(int type, bool includeCursor) const;
+    int GetItemAmount(int type, int level) const;
+    // Bag cells that items of the type cover.
+    int GetItemCountOfType(int type) const;
+    int GetTotalItemCount() const;
+    ITEM* GetItemByIndex(int n) const;
+    // *page is the page count when nothing lies there.
+    ITEM* FindItemAtPt(int x, int y, int* page) const;
+    int FindEmptySlot(int width, int height) const;
+    int FindEmptySlotForItem(const ITEM* item) const;
+    // The wire slot under the mouse: equipment 0 to 11, a bag cell + 12, -1 for none.
+    int GetPointedSlot() const;
+    int FindManaPotion() const;
+    void SetStandbyItemKey(uint32_t key) { m_dwStandbyItemKey = key; }
+    ITEM* GetStandbyItem() const;
+    int GetStandbyItemSlot() const;
+
+    // Whether the hero may wear the item in equipment slot 0 to 11: class and grade, the slot kinds of
+    // both hands, the statistic and level requirements, the pets and the worlds that forbid mounts.
+    static bool IsEquipable(int slot, const ITEM* item);
+    // Equipment slot 0 to 11 takes the item made from the wire bytes, after the old one left.
     void EquipItem(int slot, const uint8_t* bytes);
     void UnequipItem(int slot);
     void UnequipAllItems();
-    // Number of items over all bag pages; GetItemByIndex(n) is the n-th of them in page order.
-    int GetTotalItemCount() const;
-    ITEM* GetItemByIndex(int n) const;
-    // The item in a bag slot, null for none or a slot outside the bag.
-    ITEM* FindItemBySlot(int slot, int mode) const;
-    // The same read forward: pages in order, on a page rows from the top and each row left to right.
-    int FindItemIndex(int type, int level = -1) const;
-    // The first-met item of the type: pages in order, on a page the columns from right to left and each
-    // from the bottom row up; its bag slot (top-left cell), -1 for none. level -1 takes any level.
-    int FindItemReverseIndex(int type, int level = -1) const;
-    // Bag cells over all pages that items of the type cover.
-    int CountCellsOfType(int type) const;
-    // An item of the type in the bag, or, with the cursor included, held on the cursor.
-    bool HasItemOfType(int type, bool withCursor) const;
-    // The bag slot of a mana potion, the largest kind first; -1 when the bag holds none.
-    int FindManaPotion() const;
-    // The wire slot under the mouse: equipment 0 to 11, a bag cell + 12, -1 for none. The least form
-    // draws no grid, so the mouse is over none.
-    int GetPointedSlot() const { return -1; }
-    // Whether the hero may wear the item in equipment slot 0 to 11: class and grade, the statistic and
-    // level requirements (harmony reductions included), and the slot kinds of both hands.
-    static bool CanEquip(int slot, const ITEM* item);
-    int GetRepairMode() const { return g_iRepairMode; }
+    static void OnEquipItem(ITEM* slotItem);
+    static void OnUnequipItem(ITEM* slotItem);
+    static void RefreshHeroParts();
+    int GetPointedEquipmentSlot() const { return m_iPointedSlot; }
+    // The mouse on the equipment slots; true when it handled the event.
+    bool ProcessEquipmentMouse();
+    // A release over the bag with an item held puts it there (a move request); true when handled.
+    bool ProcessBagMouse();
+
+    int IsRepairMode() const { return g_iRepairMode; }
+    void SetRepairMode(bool on);
+    void ToggleRepairMode();
+    void SetRepairEnabled(bool on) { m_bRepairEnabled = on; }
+    bool IsRepairEnabled() const { return m_bRepairEnabled; }
+    bool IsMyShopEnabled() const { return m_bMyShopEnabled; }
+    bool CanOpenMyShop() const;
+    void SetMyShopButtonOpen();
+    void SetMyShopButtonClose();
+    int GetMyShopButtonState() const { return m_iMyShopButtonState; }
+
+    void ShowExpansionPages();
+    void HideExpansionPages();
+    int PlaceExpansionPages();
+    int RenderExpansionPages();
+    bool IsExpansionShown() const { return m_bExpansionShown; }
+
+    static void ClearLButtonState();
+    static void ClearRButtonState();
+    bool UpdateButtons();
 
 private:
-    // The item whose cells hold the bag cell (page, column, row), and its slot.
-    ITEM* ItemCovering(int page, int column, int row, int* slot) const;
+    void SetEquipmentSlotInfo();
+    void SetButtonInfo();
+    void LoadImages();
+    void UnloadImages();
+    void RenderEquippedItems();
+    void RenderButtons();
+    // The held item onto the ground under the cursor; its result ends the mouse pass.
+    bool DropPickedItemOnGround(bool* noGround);
+    bool AnyTradingWindowOpen() const;
 
-    ITEM* m_pBag[INVENTORY_BAG_SLOTS] = {};
+    struct EquipmentSlotInfo {
+        int x, y, width, height, texture;
+    };
+
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    CNewUIInventoryCtrl* m_pNewInventoryCtrl[INVENTORY_PAGES] = {};
+    EquipmentSlotInfo m_EquipmentSlots[12] = {};
+    int m_iPointedSlot = -1;
+    VORN3B::CNewUIButton m_BtnRepair;
+    VORN3B::CNewUIButton m_BtnExit;
+    VORN3B::CNewUIButton m_BtnMyShop;
+    VORN3B::CNewUIButton m_BtnExpansion;
+    bool m_bExpansionShown = false;
+    int m_iTargetPage = 0;
+    uint32_t m_dwStandbyItemKey = 0;
+    bool m_bRepairEnabled = false;
+    bool m_bMyShopEnabled = false;
+    int m_iMyShopButtonState = 0;
+    std::vector<int> m_listPage;
+    bool m_bImagesLoaded = false;
 };

@@ -11,6 +11,8 @@ public:
     float GetLayerDepth() override { return 2.2f; }
     // Empties the grid (least form: there is none to empty).
     void RemoveAllItems() {}
+    // STAND-IN (storage): the window waits for no page of items until its grid is built.
+    bool IsLoading() const { return false; }
     // The server's answer to a lock request: 0 and 1 the lock state, 10, 11 and 13 refusals shown in a
     // box, 12 the lock opened.
     void ProcessLockResult(int result);

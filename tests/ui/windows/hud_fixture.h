@@ -43,13 +43,15 @@ protected:
         m_Hero.reset(new CHARACTER());
         g_pHero = m_Hero.get();
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        // As after a join without opened expansion pages: the bag is its base page.
+        Bag()->SetExpansionPageCount(0);
         // The bars of the run's one frame start as a fresh game scene finds them.
         for (int k = 0; k < ITEM_HOT_KEYS; ++k) GetNewUIMainFrameWindow()->SetItemHotKey(k, -1, 0);
         GetNewUIMainFrameWindow()->RefreshSkillList();
     }
     void TearDown() override {
         for (int number : m_Texts) g_TextTable.RemoveText(number);
-        if (CNewUIMyInventory* bag = Bag()) bag->ClearItems();
+        if (CNewUIMyInventory* bag = Bag()) bag->RemoveAllItems();
         CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
         g_pHero = m_pSavedHero;
         g_iMouseX = m_iSavedMouseX;

@@ -88,6 +88,7 @@ TEST_F(HudTest, ATypeRangeOtherThanThePotionsKeepsToTheSlotsLevel) {
 }
 
 TEST_F(HudTest, TheFirstPageIsSearchedFirstFromItsRightmostColumn) {
+    Bag()->SetExpansionPageCount(1);  // the second page is opened
     Slots().SetHotKey(0, 7168, 0);
     Carry(70, 7168, 0, 1);  // second page
     Carry(40, 7168, 0, 1);  // first page, column 0

@@ -1,0 +1,448 @@
+// The inventory window: bag slots over its pages, the queries, the equipment slot clicks, and dropping
+// the cursor item on the ground with its request.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/camera.h"
+#include "core/mouse_state.h"
+#include "data/item_record.h"
+#include "data/item_table.h"
+#include "data/quest_manager.h"
+#include "data/world_number.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_manager.h"
+#include "ui/windows/hud_fixture.h"
+#include "ui/windows/inven_expansion.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/main_frame_window.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_render.h"
+#include "world/view_frustum.h"
+
+namespace {
+
+TEST(BagSlots, PagesCellsAndSlotsOfTheBag) {
+    const struct {
+        int slot, page, cell;
+    } rows[] = {{0, 0, 0}, {63, 0, 63}, {64, 1, 0}, {95, 1, 31}, {96, 2, 0}, {160, 4, 0}, {191, 4, 31}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(CNewUIMyInventory::GetPageOfSlot(r.slot), r.page) << r.slot;
+        EXPECT_EQ(CNewUIMyInventory::GetSlotInPage(r.slot, 64), r.cell) << r.slot;
+        EXPECT_EQ(CNewUIMyInventory::ToBagSlot(r.cell, r.page), r.slot) << r.slot;
+    }
+    EXPECT_EQ(CNewUIMyInventory::GetPageOfSlot(192), 5);
+    EXPECT_EQ(CNewUIMyInventory::GetPageOfSlot(-1), 5);
+    EXPECT_EQ(CNewUIMyInventory::GetSlotInPage(205, 64), -1);
+    EXPECT_EQ(CNewUIMyInventory::ToBagSlotXY(7, 3, 2), 127);
+    EXPECT_EQ(CNewUIMyInventory::ToBagSlotXY(5, 2, 0), 21);
+}
+
+constexpr int kSword = 1, kTall = 3, kRing = 6 * 512 + 8, kPendant = 6 * 512 + 9;
+
+// The window system's windows with a private item table of a few sizes and slot kinds; the key table,
+// the move flag, the world and the mouse are put back afterwards.
+class InventoryWindow : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        hud_test::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_SavedTable = g_ItemInfo;
+        m_Table.reset(new ItemInfo[MAX_ITEM_TYPES]());
+        Kind(kSword, 1, 3, 0);
+        Kind(kTall, 2, 3, 0);
+        Kind(kRing, 1, 1, 10);
+        Kind(kPendant, 1, 1, 9);
+        g_ItemInfo = m_Table.get();
+        m_SavedPending = g_bItemMovePending;
+        m_SavedWorld = g_MapManager.WorldActive;
+        m_SavedActive = g_bWindowActive;
+        g_bItemMovePending = false;
+        g_MapManager.WorldActive = 0;
+        g_bWindowActive = true;
+        CKeyStateTable::GetInstance().Clear();
+        g_HeroAttributes->level = 100;
+    }
+    void TearDown() override {
+        CNewUIInventoryCtrl::DeletePickedItem();
+        if (CNewUIMyInventory* bag = Bag()) bag->UnequipAllItems();
+        CKeyStateTable::GetInstance().Clear();
+        g_ItemInfo = m_SavedTable;
+        g_bItemMovePending = m_SavedPending;
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_bWindowActive = m_SavedActive;
+        hud_test::HudTest::TearDown();
+    }
+    void Kind(int type, int w, int h, int slot) {
+        m_Table[type].width = static_cast<uint8_t>(w);
+        m_Table[type].height = static_cast<uint8_t>(h);
+        m_Table[type].equipSlot = static_cast<uint16_t>(slot);
+        for (uint8_t& c : m_Table[type].classGrade) c = 1;
+    }
+    static std::vector<uint8_t> Wire(int type) {
+        std::vector<uint8_t> b(12, 0);
+        b[0] = static_cast<uint8_t>(type & 0xFF);
+        b[2] = 20;
+        b[3] = (type & 0x100) ? 0x80 : 0;
+        b[5] = static_cast<uint8_t>((type >> 9) << 4);
+        for (int i = 7; i < 12; ++i) b[i] = 0xFF;
+        return b;
+    }
+    static void Press(int key) { CKeyStateTable::GetInstance().StepKey(key, true); }
+    // Down in one tick, up in the next: released in that tick.
+    static void Release(int key) {
+        CKeyStateTable::GetInstance().StepKey(key, true);
+        CKeyStateTable::GetInstance().StepKey(key, false);
+    }
+    static void MouseAt(int x, int y) {
+        g_iMouseX = x;
+        g_iMouseY = y;
+    }
+
+    std::unique_ptr<ItemInfo[]> m_Table;
+    ItemInfo* m_SavedTable = nullptr;
+    bool m_SavedPending = false;
+    int m_SavedWorld = 0;
+    bool m_SavedActive = false;
+};
+
+TEST_F(InventoryWindow, OnlyThePagesInUseTakeItemsOrAnswerQueries) {
+    Bag()->SetExpansionPageCount(7);
+    EXPECT_EQ(Bag()->GetPageCount(), 5);
+    Bag()->SetExpansionPageCount(-1);
+    EXPECT_EQ(Bag()->GetPageCount(), 0);
+    EXPECT_FALSE(Bag()->InsertItem(0, Wire(kSword).data()));
+
+    Bag()->SetExpansionPageCount(2);
+    EXPECT_EQ(Bag()->GetPageCount(), 3);
+    EXPECT_FALSE(Bag()->InsertItem(128, Wire(kSword).data()));
+    EXPECT_EQ(Bag()->FindItemBySlot(128), nullptr);
+    ASSERT_TRUE(Bag()->InsertItem(100, Wire(kSword).data()));
+    ASSERT_TRUE(Bag()->InsertItem(7, Wire(kSword).data()));
+    EXPECT_EQ(Bag()->FindItemBySlot(100), Bag()->FindItemBySlot(100 + 16)) << "the sword is three cells tall";
+    // The first page wins though each page is scanned backward.
+    EXPECT_EQ(Bag()->FindItemReverseIndex(kSword), 7);
+    EXPECT_EQ(Bag()->GetTotalItemCount(), 2);
+    EXPECT_EQ(Bag()->GetItemByIndex(1), Bag()->FindItemBySlot(100));
+    EXPECT_EQ(Bag()->GetItemByIndex(Bag()->GetTotalItemCount()), nullptr);
+    EXPECT_EQ(Bag()->GetItemCountOfType(kSword), 6);
+    // Fewer pages: the item on page 2 is out of sight.
+    Bag()->SetExpansionPageCount(1);
+    EXPECT_EQ(Bag()->FindItemBySlot(100), nullptr);
+    EXPECT_EQ(Bag()->GetTotalItemCount(), 1);
+}
+
+TEST_F(InventoryWindow, ATallItemFindsRoomOnAnExpansionPageOnlyWhenOneIsOpened) {
+    Bag()->SetExpansionPageCount(1);
+    for (int slot = 0; slot < 64; ++slot) ASSERT_TRUE(Bag()->InsertItem(slot, Wire(kRing).data()));
+    ITEM tall{};
+    tall.type = kTall;
+    EXPECT_EQ(Bag()->FindEmptySlotForItem(&tall), 64);
+    Bag()->SetExpansionPageCount(0);
+    EXPECT_EQ(Bag()->FindEmptySlotForItem(&tall), -1);
+}
+
+TEST_F(InventoryWindow, RingsFitBothRingSlotsAndAPendantOnlyItsOwn) {
+    ITEM ring{}, pendant{};
+    ring.type = kRing;
+    pendant.type = kPendant;
+    const struct {
+        const ITEM* item;
+        int slot;
+        bool fits;
+    } rows[] = {{&ring, 10, true}, {&ring, 11, true}, {&ring, 9, false},
+                {&pendant, 9, true}, {&pendant, 10, false}, {&pendant, 11, false}};
+    for (const auto& r : rows) EXPECT_EQ(CNewUIMyInventory::IsEquipable(r.slot, r.item), r.fits) << r.slot;
+}
+
+TEST_F(InventoryWindow, ALeftClickLiftsAWornItemThatStaysWornUntilTheAnswer) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem::GetInstance()->Show(13);
+    Bag()->EquipItem(10, Wire(kRing).data());
+    ASSERT_EQ(g_HeroAttributes->equipment[10].type, kRing);
+    MouseAt(Bag()->GetX() + 60, Bag()->GetY() + 155);  // over the left ring slot
+    Bag()->Update();
+    ASSERT_EQ(Bag()->GetPointedEquipmentSlot(), 10);
+    Release(platform::VK_LBUTTON);
+    Bag()->UpdateMouseEvent();
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetOwnerInventory(), nullptr);
+    EXPECT_EQ(held->GetSourceSlot(), 10);
+    EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing) << "nothing moves before the server answers";
+    EXPECT_FALSE(g_bItemMovePending);
+    // Closing the window with the base page alone gives the item back.
+    CNewUISystem::GetInstance()->Hide(13);
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
+}
+
+TEST_F(InventoryWindow, AWornItemDroppedOnItsOwnSlotGoesBackWithoutARequest) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem::GetInstance()->Show(13);
+    Bag()->EquipItem(10, Wire(kRing).data());
+    MouseAt(Bag()->GetX() + 60, Bag()->GetY() + 155);
+    Bag()->Update();
+    Release(platform::VK_LBUTTON);
+    Bag()->UpdateMouseEvent();
+    ASSERT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    Release(platform::VK_LBUTTON);
+    Bag()->UpdateMouseEvent();
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    EXPECT_FALSE(g_bItemMovePending);
+    EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
+}
+
+TEST_F(InventoryWindow, RepairFromLevelFiftyTheShopButtonFromSixAndEscapeCloses) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const struct {
+        int level;
+        bool repair, shop;
+    } rows[] = {{5, false, false}, {6, false, true}, {49, false, true}, {50, true, true}};
+    for (const auto& r : rows) {
+        g_HeroAttributes->level = static_cast<uint16_t>(r.level);
+        ui->Show(13);
+        EXPECT_EQ(Bag()->IsRepairEnabled(), r.repair) << r.level;
+        EXPECT_EQ(Bag()->IsMyShopEnabled(), r.shop) << r.level;
+        CKeyStateTable::GetInstance().Clear();
+        Press('L');
+        Bag()->UpdateKeyEvent();
+        EXPECT_EQ(Bag()->IsRepairMode(), r.repair ? 1 : 0) << r.level;
+        // S at a level without the shop button is used up and opens nothing.
+        CKeyStateTable::GetInstance().Clear();
+        Press('S');
+        EXPECT_FALSE(Bag()->UpdateKeyEvent()) << r.level;
+        EXPECT_EQ(Bag()->GetMyShopButtonState(), r.shop ? 1 : 0) << r.level;
+        ui->Hide(14);
+        ui->Hide(13);
+        EXPECT_EQ(Bag()->IsRepairMode(), 0) << "closing ends repair mode";
+    }
+    ui->Show(13);
+    CKeyStateTable::GetInstance().Clear();
+    Press(0x1B);
+    EXPECT_FALSE(Bag()->UpdateKeyEvent());
+    EXPECT_FALSE(ui->IsVisible(13));
+}
+
+TEST_F(InventoryWindow, CtrlWithQWERBindsThePotionUnderTheCursorToThatHotKey) {
+    constexpr int kPotion = 14 * 512 + 2;
+    Kind(kPotion, 1, 1, 0);
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(13);
+    std::vector<uint8_t> potion = Wire(kPotion);
+    potion[1] = 3 << 3;  // level 3
+    ASSERT_TRUE(Bag()->InsertItem(0, potion.data()));
+    ASSERT_TRUE(Bag()->InsertItem(2, Wire(kRing).data()));
+    const CNewUIInventoryCtrl* grid = Bag()->GetInventoryCtrl(0);
+    const struct {
+        int cell, key;
+        bool ctrl;
+        int boundKey, type, level;
+    } rows[] = {{0, 'W', true, 1, kPotion, 3}, {0, 'R', true, 3, kPotion, 3}, {0, 'E', false, 2, -1, 0},
+                {2, 'Q', true, 0, -1, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        const int before = GetNewUIMainFrameWindow()->GetItemHotKey(r.boundKey);
+        MouseAt(grid->GetX() + r.cell * INVENTORY_SQUARE + 10, grid->GetY() + 10);
+        CKeyStateTable::GetInstance().Clear();
+        if (r.ctrl) {  // held: down since the last tick
+            Press(0x11);
+            Press(0x11);
+        }
+        Press(r.key);
+        Bag()->UpdateKeyEvent();
+        const int after = GetNewUIMainFrameWindow()->GetItemHotKey(r.boundKey);
+        if (r.type == -1) {
+            EXPECT_EQ(after, before) << "no binding";
+        } else {
+            EXPECT_EQ(after, r.type);
+            EXPECT_EQ(GetNewUIMainFrameWindow()->GetItemHotKeyLevel(r.boundKey), r.level);
+        }
+    }
+}
+
+CNewUIInvenExpansion* Panel() {
+    return dynamic_cast<CNewUIInvenExpansion*>(CNewUISystem::GetInstance()->GetNewUIWindow(84));
+}
+
+TEST_F(InventoryWindow, TheExpansionCountOpensPagesAndGivesTheBagItsPages) {
+    ASSERT_NE(Panel(), nullptr);
+    const struct {
+        int count;
+        bool answer;
+        int pages;
+        bool opened[4];
+    } rows[] = {{0, false, 1, {false, false, false, false}},
+                {2, true, 3, {true, true, false, false}},
+                {4, true, 5, {true, true, true, true}},
+                {5, false, 1, {false, false, false, false}}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(Panel()->SetExpansionCount(r.count), r.answer) << r.count;
+        EXPECT_EQ(Bag()->GetPageCount(), r.pages) << r.count;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(Panel()->IsPageOpened(k), r.opened[k]) << r.count << " area " << k;
+    }
+    // The page areas stand down the panel, 87 units apart.
+    Panel()->SetPos(260, 0);
+    int x = 0, y = 0;
+    Panel()->GetPagePos(2, &x, &y);
+    EXPECT_EQ(x, 274);
+    EXPECT_EQ(y, 46 + 87 * 2);
+}
+
+TEST_F(InventoryWindow, ThePanelMovesTheOpenSideWindowLeftAndBackButNotTheCharacterWindow) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    VORN3B::CNewUIEmptyWindow* shop = ui->GetNewUIWindow(12);
+    ASSERT_TRUE(shop && Panel());
+    Panel()->SetExpansionCount(1);
+    ui->Show(13);
+    ui->GetNewUIManager()->Show(12, true);
+    ui->Show(84);
+    EXPECT_EQ(shop->GetX(), 70);
+    // The expansion page sits in the panel's first page area and is shown.
+    ASSERT_TRUE(ui->IsVisible(84));
+    EXPECT_EQ(Bag()->GetInventoryCtrl(1)->GetX(), Panel()->GetX() + 14);
+    EXPECT_TRUE(Bag()->GetInventoryCtrl(1)->IsVisible());
+    ui->Hide(84);
+    EXPECT_EQ(shop->GetX(), 260);
+    EXPECT_FALSE(Bag()->GetInventoryCtrl(1)->IsVisible());
+
+    ui->GetNewUIManager()->Show(12, false);
+    ui->GetNewUIManager()->Show(16, true);
+    VORN3B::CNewUIEmptyWindow* character = ui->GetNewUIWindow(16);
+    ASSERT_NE(character, nullptr);
+    const int before = character->GetX();
+    EXPECT_TRUE(Panel()->PlaceSideWindow(0));
+    EXPECT_EQ(character->GetX(), before);
+}
+
+size_t EncryptedSize(size_t plain) { return 2 + ((plain - 1 + 7) / 8) * 11; }
+
+// A flat world under a camera straight above tile (10, 10), so the ground pick finds that tile.
+class GroundDrop : public InventoryWindow {
+protected:
+    void SetUp() override {
+        InventoryWindow::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(m_Wire.Open(216));
+        std::memcpy(m_SavedEye, g_vCameraEye, sizeof m_SavedEye);
+        std::memcpy(m_SavedRay, g_MouseRayTarget, sizeof m_SavedRay);
+        std::memcpy(m_SavedViewX, g_GroundViewX, sizeof m_SavedViewX);
+        std::memcpy(m_SavedViewY, g_GroundViewY, sizeof m_SavedViewY);
+        m_SavedView[0] = g_ViewStartX, m_SavedView[1] = g_ViewStartY, m_SavedView[2] = g_ViewEndX,
+        m_SavedView[3] = g_ViewEndY;
+        m_SavedHeights.assign(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
+        std::fill(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS, 0.0f);
+        g_ViewStartX = g_ViewStartY = 8;
+        g_ViewEndX = g_ViewEndY = 8;
+        const float corners[4][2] = {{0, 0}, {0, 256}, {256, 256}, {256, 0}};
+        for (int k = 0; k < 4; ++k) g_GroundViewX[k] = corners[k][0], g_GroundViewY[k] = corners[k][1];
+        const vec3_t eye = {1040, 1030, 500}, target = {1040, 1030, -500};
+        for (int k = 0; k < 3; ++k) g_vCameraEye[k] = eye[k], g_MouseRayTarget[k] = target[k];
+    }
+    void TearDown() override {
+        std::memcpy(g_vCameraEye, m_SavedEye, sizeof m_SavedEye);
+        std::memcpy(g_MouseRayTarget, m_SavedRay, sizeof m_SavedRay);
+        std::memcpy(g_GroundViewX, m_SavedViewX, sizeof m_SavedViewX);
+        std::memcpy(g_GroundViewY, m_SavedViewY, sizeof m_SavedViewY);
+        g_ViewStartX = m_SavedView[0], g_ViewStartY = m_SavedView[1], g_ViewEndX = m_SavedView[2],
+        g_ViewEndY = m_SavedView[3];
+        if (!m_SavedHeights.empty()) std::copy(m_SavedHeights.begin(), m_SavedHeights.end(), g_TerrainHeight);
+        InventoryWindow::TearDown();
+    }
+    // Lifts the item of the bag slot onto the cursor as the grid's pick-up does.
+    void PickUpFromBag(int bagSlot) {
+        const int page = CNewUIMyInventory::GetPageOfSlot(bagSlot);
+        CNewUIInventoryCtrl* grid = Bag()->GetInventoryCtrl(page);
+        ITEM* item = Bag()->FindItemBySlot(bagSlot);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(grid, item));
+        grid->RemoveItem(item);
+    }
+    // One click on the ground at the left of the screen.
+    bool ClickGround() {
+        MouseAt(100, 100);
+        Press(platform::VK_LBUTTON);
+        return Bag()->UpdateMouseEvent();
+    }
+
+    nettest::RequestWire m_Wire;
+    vec3_t m_SavedEye{}, m_SavedRay{};
+    float m_SavedViewX[4] = {}, m_SavedViewY[4] = {};
+    int m_SavedView[4] = {};
+    std::vector<float> m_SavedHeights;
+};
+
+TEST_F(GroundDrop, OpeningReportsTheFulfilledQuestStepOnce) {
+    constexpr uint32_t kQuest = 0x1000F;
+    const std::vector<uint8_t> report = {0xC1, 8, 0xF6, 0x10, 0x0F, 0x00, 0x01, 0x00};
+    const struct {
+        bool inList, done, sent;
+    } rows[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.inList) + std::to_string(r.done));
+        g_QuestMng.Clear();
+        if (r.inList) g_QuestMng.SetCurrentQuest(kQuest);
+        if (r.done) g_QuestMng.SetQuestRequestResult(kQuest, 1);
+        CNewUISystem::GetInstance()->Show(13);
+        if (r.sent) EXPECT_EQ(m_Wire.Next(report.size()), report);
+        EXPECT_TRUE(m_Wire.Quiet());
+        EXPECT_EQ(g_QuestMng.IsQuestRequestDone(kQuest), r.done && !r.sent ? 1 : 0);
+        // Opened again: the report went once.
+        CNewUISystem::GetInstance()->Hide(13);
+        CNewUISystem::GetInstance()->Show(13);
+        EXPECT_TRUE(m_Wire.Quiet());
+        CNewUISystem::GetInstance()->Hide(13);
+    }
+    g_QuestMng.Clear();
+}
+
+TEST_F(GroundDrop, AnItemOfAnExpansionPageIsDroppedByItsWireSlot) {
+    Bag()->SetExpansionPageCount(1);
+    ASSERT_TRUE(Bag()->InsertItem(64 + 5, Wire(kRing).data()));
+    // With the storage open the click is used up and nothing goes.
+    CNewUISystem::GetInstance()->GetNewUIManager()->Show(8, true);
+    PickUpFromBag(64 + 5);
+    EXPECT_FALSE(ClickGround());
+    CNewUISystem::GetInstance()->GetNewUIManager()->Show(8, false);
+    CKeyStateTable::GetInstance().Clear();
+    EXPECT_FALSE(ClickGround());
+    const std::vector<uint8_t> expected = {0xC1, 0x06, 0x23, 10, 10, 81};
+    EXPECT_EQ(m_Wire.Next(EncryptedSize(expected.size())), expected);
+    EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "the item waits on the cursor for the answer";
+}
+
+TEST_F(GroundDrop, AWornItemIsDroppedByItsEquipmentSlot) {
+    Bag()->SetExpansionPageCount(0);
+    Bag()->EquipItem(0, Wire(kSword).data());
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &g_HeroAttributes->equipment[0]));
+    EXPECT_FALSE(ClickGround());
+    const std::vector<uint8_t> expected = {0xC1, 0x06, 0x23, 10, 10, 0};
+    EXPECT_EQ(m_Wire.Next(EncryptedSize(expected.size())), expected);
+}
+
+TEST_F(GroundDrop, BelowTheWindowsOrWithoutGroundNothingIsDropped) {
+    Bag()->SetExpansionPageCount(0);
+    ASSERT_TRUE(Bag()->InsertItem(3, Wire(kRing).data()));
+    PickUpFromBag(3);
+    MouseAt(100, 429);  // the bottom frame's row
+    Press(platform::VK_LBUTTON);
+    EXPECT_TRUE(Bag()->UpdateMouseEvent());
+    // The ray misses the ground: the pass goes on as without an item.
+    CKeyStateTable::GetInstance().Clear();
+    g_MouseRayTarget[2] = 900;
+    EXPECT_TRUE(ClickGround());
+    // Then a drop that does find the ground is the first request on the wire.
+    g_MouseRayTarget[2] = -500;
+    CKeyStateTable::GetInstance().Clear();
+    EXPECT_FALSE(ClickGround());
+    const std::vector<uint8_t> expected = {0xC1, 0x06, 0x23, 10, 10, 15};
+    EXPECT_EQ(m_Wire.Next(EncryptedSize(expected.size())), expected);
+}
+
+}  // namespace
