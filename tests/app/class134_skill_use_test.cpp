@@ -405,3 +405,29 @@ TEST_F(Class134SkillUseTest, TheTargetedWeaponSkillWaitsOutTheStrokeOfASkill) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace cast_test;
+using Class134ArrivalTest = SkillCastTest;
+
+TEST_F(Class134ArrivalTest, AQueuedFiftyFiveIsStruckOnArrival) {
+    Hero().Class = 1;
+    m_Attributes->equipment[0].type = 3;
+    m_Attributes->strength = 596;
+    Learn(4, 55);
+    Target(102, 100, 0x0456);
+    Hero().SkillTargetPosition[0] = 10250.0f, Hero().SkillTargetPosition[1] = 10050.0f;
+    g_QueuedSkillIsSlot = 1;
+    g_QueuedSkill = 4;
+    g_QueuedSkillTarget = -1;
+    g_TargetX = 102, g_TargetY = 100;
+    Run(5);
+    const Frame f = NextRequest();
+    ASSERT_EQ(f.size(), 13u);
+    EXPECT_EQ(Frame(f.begin(), f.begin() + 7), (Frame{0xC1, 13, 0x1E, 0, 55, 100, 100}));
+    EXPECT_EQ(f[8], 0xA8) << "two tiles east";
+    EXPECT_EQ(Hero().Object.CurrentAction, 65);
+}
+
+}  // namespace
