@@ -430,4 +430,29 @@ TEST_F(Class134ArrivalTest, AQueuedFiftyFiveIsStruckOnArrival) {
     EXPECT_EQ(Hero().Object.CurrentAction, 65);
 }
 
+TEST_F(Class134ArrivalTest, TheFixedHandSkillsLookAtTheRightHandWeapon) {
+    Hero().Class = 1;
+    Target(101, 100, 0x0456).Object.Kind = 2;
+    g_SelectedCharacter = 3;
+    Learn(4, 43);
+    const struct {
+        const char* what;
+        int rightWeapon;  // model, -1 none
+        bool used;
+    } cases[] = {{"a sword", 3 + 1137, true}, {"no weapon", -1, false}, {"a staff", 2600 + 1137, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ManualClockAdvance(1000);
+        Hero().Weapon[0].Type = static_cast<int16_t>(c.rightWeapon);
+        Hero().Object.CurrentAction = 1;
+        g_QueuedSkillIsSlot = 1;
+        g_QueuedSkill = 4;
+        g_QueuedSkillTarget = 3;
+        // Offered for the left hand: the right hand's weapon decides all the same.
+        EXPECT_EQ(UseTargetedSkill(&Hero(), &m_Attributes->equipment[1]), c.used);
+        Requests();
+    }
+}
+
 }  // namespace
+

@@ -224,4 +224,19 @@ TEST_F(SkillDispatchTest, TheClassCodeRoutesToItsSkillFunctions) {
     }
 }
 
+TEST_F(SkillDispatchTest, TheRightButtonInTheGameTickStrikesWithTheSkillOfTheMoment) {
+    GetNewUIOptionWindow()->SetAutoAttack(false);
+    AimEast();
+    Learn(2, 41);
+    g_bMouseRightPressed = true;
+    ControlHero();
+    g_bMouseRightPressed = false;
+    std::vector<Frame> strikes;
+    for (const Frame& f : Requests())
+        if (f[2] == 0x1E) strikes.push_back(f);
+    ASSERT_EQ(strikes.size(), 1u);
+    EXPECT_EQ(Frame(strikes[0].begin(), strikes[0].begin() + 7), (Frame{0xC1, 13, 0x1E, 0, 41, 100, 100}));
+    EXPECT_EQ(Hero().Object.CurrentAction, 65);
+}
+
 }  // namespace

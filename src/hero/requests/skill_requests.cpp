@@ -71,7 +71,7 @@ void SendRequestMagic(int skill, int targetKey) {
     AddWord(e, skill);
     AddWord(e, targetKey);
     e.Send(true, false);
-    CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
 }
 
 bool SendRequestMagicUnderRules(int skill, int targetKey, const char* makerWord) {
