@@ -298,6 +298,103 @@ TEST_F(Class134SkillUseTest, SkillFiftySixStaysHomeOnAMount) {
     EXPECT_EQ(Hero().Object.CurrentAction, 145);
 }
 
+TEST_F(Class134SkillUseTest, PointAimedGroupsCarryTheCellOffsetAndTheirTile) {
+    const struct {
+        const char* what;
+        int skill, tx, ty, helper;
+        uint8_t safeZone;
+        float range;
+        bool sends;
+        int reqX, reqY;
+        uint8_t extra1;
+        int action;
+    } cases[] = {
+        {"78 ten east, twelve north", 78, 110, 88, -1, 0, 20.0f, true, 100, 100, 0xF0, 80},
+        {"518 on a mount outside", 518, 101, 100, 7796, 0, 3.0f, true, 100, 100, 0x98, 82},
+        {"520 on 7830 inside a safe zone", 520, 101, 100, 7830, 1, 3.0f, true, 100, 100, 0x98, 80},
+        {"65 on 7797 inside a safe zone", 65, 101, 100, 7797, 1, 3.0f, true, 100, 100, 0x98, 152},
+        {"65 on 7830 outside", 65, 101, 100, 7830, 0, 3.0f, true, 100, 100, 0x98, 95},
+        {"62 on 7797 outside", 62, 101, 100, 7797, 0, 3.0f, true, 100, 100, 0x98, 87},
+        {"62 on 7796: nothing at all", 62, 101, 100, 7796, 0, 3.0f, false, 0, 0, 0, 1},
+        {"42 from the hero's tile", 42, 102, 101, 3, 0, 3.0f, true, 100, 100, 0, 66},
+        {"232 at the target's tile", 232, 102, 101, 3, 0, 3.0f, true, 102, 101, 0, 176},
+    };
+    m_Attributes->equipment[8].type = 6660;
+    m_Attributes->equipment[8].durability = 9;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero().Helper.Type = static_cast<int16_t>(c.helper);
+        Hero().SafeZone = c.safeZone;
+        Hero().Object.CurrentAction = 1;
+        Hero().Moving = 1;
+        g_HeldAttackMode = 2;
+        Learn(4, c.skill);
+        Aim(c.tx, c.ty);
+        UseClass134Skill(&Hero(), c.skill, c.range);
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        EXPECT_EQ(g_HeldAttackMode, 2);
+        const std::vector<Frame> sent = Requests();
+        if (!c.sends) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        const uint8_t cell = TargetPointCellByte(&Hero());
+        EXPECT_EQ(sent, (std::vector<Frame>{Area(c.skill, c.reqX, c.reqY, HeadingByte(Hero().Object.Angle[2], 256.0f),
+                                                 c.extra1, cell, 0xFFFF, 0)}));
+        EXPECT_EQ(Hero().Moving, 0);
+    }
+    EXPECT_EQ(TargetPointCellByte(&Hero()), 0x9A) << "two east, one south";
+}
+
+TEST_F(Class134SkillUseTest, PointAimedSkillsOutOfReachEndTheRepetition) {
+    const struct {
+        int skill;
+        bool turned;
+    } cases[] = {{78, false}, {65, false}, {42, true}, {232, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        Hero().Object.Angle[2] = 3.0f;
+        Hero().Moving = 1;
+        g_HeldAttackMode = 2;
+        Learn(4, c.skill);
+        Aim(110, 100);
+        UseClass134Skill(&Hero(), c.skill, 3.0f);
+        EXPECT_TRUE(Requests().empty());
+        EXPECT_EQ(g_HeldAttackMode, -1);
+        EXPECT_EQ(Hero().Moving, 1);
+        EXPECT_EQ(Hero().Object.Angle[2] != 3.0f, c.turned);
+    }
+}
+
+TEST_F(Class134SkillUseTest, TheMakersWordKeepsOnlyTheRequestBack) {
+    std::strcpy(Hero().Name, "Xhalvornz");
+    g_iPartyCount = 2;
+    Target(102, 100, 0x0456).Object.Kind = 2;
+    g_QueuedSkillTarget = 3;
+    const struct {
+        int skill, action;
+    } cases[] = {{41, 65}, {48, 67}, {76, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        platform::ManualClockAdvance(1000);
+        Hero().Object.CurrentAction = 1;
+        Hero().Moving = 1;
+        Learn(4, c.skill);
+        Aim(102, 100);
+        UseClass134Skill(&Hero(), c.skill, 3.0f);
+        EXPECT_TRUE(Requests().empty());
+        EXPECT_EQ(Hero().Moving, 0);
+        if (c.action != 0) EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+    }
+    EXPECT_EQ(Hero().TargetIndex, 3) << "skill 76 still names its target";
+    EXPECT_EQ(g_MagicSerial, 0) << "and draws no serial";
+    EXPECT_EQ(g_SkillRequestTick, 0u) << "the self-cast stamps nothing";
+    std::strcpy(Hero().Name, "XHalvornz");
+    Learn(4, 48);
+    UseClass134Skill(&Hero(), 48, 3.0f);
+    EXPECT_EQ(Requests(), (std::vector<Frame>{Magic(48, 0x0777)})) << "the capital spelling is another word";
+}
+
 int LiveRibbons(int type) {
     int n = 0;
     for (const RibbonTrail& r : g_RibbonPool) n += r.Live && r.Type == type;
