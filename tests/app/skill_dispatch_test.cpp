@@ -239,4 +239,25 @@ TEST_F(SkillDispatchTest, TheRightButtonInTheGameTickStrikesWithTheSkillOfTheMom
     EXPECT_EQ(Hero().Object.CurrentAction, 65);
 }
 
+TEST_F(SkillDispatchTest, TheSummonsWantTheirTargetPointInReachFirst) {
+    GetNewUIOptionWindow()->SetAutoAttack(false);
+    Hero().Class = 5;
+    m_Skills[223].coolDown = 500;
+    Learn(2, 223);
+    const struct {
+        int x;
+        bool reaches;
+    } cases[] = {{103, true}, {104, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Target(c.x, 100, 0x0456).Object.Kind = 2;
+        g_SelectedCharacter = 3;
+        m_Attributes->coolDowns[2] = 0;
+        PressRight();
+        // The class 0/3/5 entry starts the cool-down once the dispatcher lets the skill through.
+        EXPECT_EQ(m_Attributes->coolDowns[2] != 0, c.reaches);
+    }
+}
+
 }  // namespace
+
