@@ -74,6 +74,7 @@ protected:
         g_AreaSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
+        g_ItemUseOption = 0;
         g_Characters[0].Reset();
         g_pHero = m_SavedHero;
         g_HeroAttributes = m_SavedAttributes;
