@@ -4,7 +4,6 @@
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
 #include "core/constants/maker_word.h"
-#include "core/math_3d.h"
 #include "data/object_records.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
@@ -12,7 +11,6 @@
 #include "hero/requests/skill_requests.h"
 #include "hero/skill_cast_common.h"
 #include "hero/skill_range.h"
-#include "hero/skill_target_permission.h"
 #include "net/game_session.h"
 
 namespace {
@@ -42,13 +40,8 @@ void UseAtPoint(CHARACTER* hero, int skill, float range) {
     if (!IsWithinRange(hero, g_TargetX, g_TargetY, range)) return;
     OBJECT& o = hero->Object;
     FaceHeroTargetPoint(hero, &o);
-    const int tx = static_cast<int>(hero->SkillTargetPosition[0] / 100.0f);
-    const int ty = static_cast<int>(hero->SkillTargetPosition[1] / 100.0f);
-    const uint8_t b6 = PackTileOffset(tx - hero->PositionX, ty - hero->PositionY);
-    const uint8_t b7 = CalcDirectionByte(o.Position[0], o.Position[1], static_cast<int>(hero->SkillTargetPosition[0]),
-                                         static_cast<int>(hero->SkillTargetPosition[1]));
-    const int key = g_QueuedSkillTarget == -1 ? 0xFFFF : GetAttackableTargetKey(hero, g_QueuedSkillTarget);
-    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), b6, b7, key,
+    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f),
+                         TargetPointOffsetByte(hero), TargetPointCellByte(hero), QueuedTargetKey(hero),
                          GetNextMagicSerial(nullptr));
     UpdateAttackAnimationSpeeds();
     EndInCast(hero, skill);

@@ -6,6 +6,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
+#include "hero/skill_target_permission.h"
 
 uint8_t g_HeroAreaSerial = 0;
 
@@ -52,6 +53,24 @@ uint8_t PackTileOffset(int dx, int dy) {
 
 uint8_t TargetOffsetByte(const CHARACTER* hero) {
     return PackTileOffset(g_TargetX - hero->PositionX, g_TargetY - hero->PositionY);
+}
+
+uint8_t TargetPointOffsetByte(const CHARACTER* hero) {
+    return PackTileOffset(TargetPointTileX(hero) - hero->PositionX, TargetPointTileY(hero) - hero->PositionY);
+}
+
+uint8_t TargetPointCellByte(const CHARACTER* hero) {
+    const OBJECT& o = hero->Object;
+    return CalcDirectionByte(o.Position[0], o.Position[1], static_cast<int>(hero->SkillTargetPosition[0]),
+                             static_cast<int>(hero->SkillTargetPosition[1]));
+}
+
+int TargetPointTileX(const CHARACTER* hero) { return static_cast<int>(hero->SkillTargetPosition[0] / 100.0f); }
+int TargetPointTileY(const CHARACTER* hero) { return static_cast<int>(hero->SkillTargetPosition[1] / 100.0f); }
+
+int QueuedTargetKey(CHARACTER* hero) {
+    if (g_QueuedSkillTarget == -1) return 0xFFFF;
+    return GetAttackableTargetKey(hero, g_QueuedSkillTarget) & 0xFFFF;
 }
 
 int HeroCurrentSkill(const CHARACTER* hero) {

@@ -27,6 +27,16 @@ uint8_t PackTileOffset(int dx, int dy);
 // (dx + 8) in the high nibble and (dy + 8) in the low one, dx and dy from the hero's tile to
 // (g_TargetX, g_TargetY), each held to -8..7.
 uint8_t TargetOffsetByte(const CHARACTER* hero);
+// The same from the hero's tile to the tile of its target position.
+uint8_t TargetPointOffsetByte(const CHARACTER* hero);
+// The cell offset from the hero object to its target position, x low and y high, not held to a range:
+// an x offset past -8..7 spills into the high nibble (the server reads it so).
+uint8_t TargetPointCellByte(const CHARACTER* hero);
+// The tile of the hero's target position.
+int TargetPointTileX(const CHARACTER* hero);
+int TargetPointTileY(const CHARACTER* hero);
+// The key of the queued target when the hero may hit it, else (and with no target) 0xFFFF.
+int QueuedTargetKey(CHARACTER* hero);
 // Moves (x, y) one tile by the octant of the heading (|heading / 45|), to the neighbour of the target's
 // tile on the side the hero stands; byte arithmetic, so 0 - 1 gives 255.
 void StepTowardHero(float heading, uint8_t& x, uint8_t& y);

@@ -18,3 +18,6 @@ void SetPetAttack(CHARACTER* /*owner*/, int /*targetKey*/, int /*attackKind*/) {
 
 // STAND-IN (pets): the least form keeps only the last record.
 void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info) { g_LastStoredPetInfo = {request, slot, info}; }
+
+// STAND-IN (pets): with no pet object the hero has no pet, so no command is taken.
+bool SendPetCommand(CHARACTER*, int) { return false; }

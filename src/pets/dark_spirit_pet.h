@@ -11,6 +11,9 @@ struct CHARACTER;
 void SetPetCommand(CHARACTER* hero, int targetKey, int command);
 void SetPetAttack(CHARACTER* owner, int targetKey, int attackKind);
 void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info);
+// The pet command of a skill slot (150 to 153) while the right button is pressed or held; true when the
+// slot was a command that the pet took.
+bool SendPetCommand(CHARACTER* hero, int slot);
 
 // The last pet info stored and the two bytes that addressed its item.
 struct StoredPetInfo {

@@ -1,6 +1,6 @@
 // The hero on open ground with the loopback wire (the arrival fixture), plus what the skill casts
-// read: the request time, the serials, the hero's key, the selection, a manual clock and the frames
-// read back whole by their size byte.
+// read: the request time, the serials, the hero's key, the item-use option, the selection, a manual
+// clock and the frames read back whole by their size byte.
 #pragma once
 #include "hero_arrival_fixture.h"
 
@@ -9,6 +9,7 @@
 #include "hero/mouse_picking.h"
 #include "hero/requests/skill_requests.h"
 #include "hero/skill_cast_common.h"
+#include "ui/framework/item_msgbox.h"
 #include "net/game_session.h"
 #include "platform/clock.h"
 
@@ -23,6 +24,8 @@ protected:
         m_SavedHeroKey = g_HeroKey;
         m_SavedSelected = g_SelectedCharacter;
         m_SavedHeld = g_HeldAttackMode;
+        m_SavedItemUseOption = g_ItemUseOption;
+        g_ItemUseOption = 0;
         g_HeroKey = 0x0777;
         g_SelectedCharacter = -1;
         g_SkillRequestTick = 0;
@@ -51,6 +54,7 @@ protected:
         g_HeroKey = m_SavedHeroKey;
         g_SelectedCharacter = m_SavedSelected;
         g_HeldAttackMode = m_SavedHeld;
+        g_ItemUseOption = m_SavedItemUseOption;
         arrival_test::HeroArrivalTest::TearDown();
     }
     // The next request whole, by the size byte of its C1 or C3 frame; empty when none came.
@@ -95,6 +99,7 @@ protected:
     uint16_t m_SavedHeroKey = 0;
     int m_SavedSelected = -1;
     int m_SavedHeld = -1;
+    uint8_t m_SavedItemUseOption = 0;
 };
 
 }  // namespace cast_test

@@ -74,6 +74,7 @@ protected:
         g_AreaSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
+        g_ItemUseOption = 0;
         g_Characters[0].Reset();
         g_pHero = m_SavedHero;
         g_HeroAttributes = m_SavedAttributes;
@@ -134,6 +135,25 @@ TEST_F(SkillRequestRules, MagicRequestsKeepMoreThan300MsApartWhileExemptSkillsSt
         EXPECT_FALSE(CheckSkillRequestGap(1)) << "right after " << skill;
     }
     for (int skill : {0, 39, 41, 42, 44, 262, 340, 553, 560, 649}) EXPECT_FALSE(IsSkillWithoutRequestDelay(skill)) << skill;
+}
+
+TEST_F(SkillRequestRules, TheGapIsCountedAcrossTheWrapOfTheTickCount) {
+    const struct {
+        uint32_t stamp, now;
+        bool passes;
+    } cases[] = {
+        {0xFFFFFF9Cu, 100, false},  // 100 ms before the wrap, 100 ms after it: 200 ms
+        {0xFFFFFF9Cu, 201, true},   // 301 ms
+        {0xFFFFFFFFu, 299, false},  // 1 ms before the wrap, 299 ms after it: 300 ms
+        {500, 200, false},          // a clock 300 ms back holds as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stamp << " -> " << c.now);
+        platform::UseManualClock(c.now);
+        g_SkillRequestTick = c.stamp;
+        EXPECT_EQ(CheckSkillRequestGap(1), c.passes);
+        EXPECT_EQ(g_SkillRequestTick, c.passes ? c.now : c.stamp);
+    }
 }
 
 TEST_F(SkillRequestRules, AnAreaSkillRequestNeitherWaitsNorStamps) {

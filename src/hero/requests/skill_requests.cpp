@@ -56,8 +56,10 @@ bool IsSkillWithoutRequestDelay(int skill) {
 
 bool CheckSkillRequestGap(int skill) {
     const uint32_t now = platform::GetTickCount();
-    // Both ways: a clock that went back holds requests as well.
-    const int64_t gap = std::llabs(static_cast<int64_t>(now) - static_cast<int64_t>(g_SkillRequestTick));
+    // A signed 32-bit difference, both ways: a clock that went back holds requests as well, and the
+    // wrap of the tick count is crossed as 2^32 ms later, not earlier.
+    const int32_t diff = static_cast<int32_t>(now - g_SkillRequestTick);
+    const int64_t gap = std::llabs(static_cast<int64_t>(diff));
     if (!IsSkillWithoutRequestDelay(skill) && gap <= REQUEST_GAP_MS) return false;
     g_SkillRequestTick = now;
     return true;
@@ -69,7 +71,7 @@ void SendRequestMagic(int skill, int targetKey) {
     AddWord(e, skill);
     AddWord(e, targetKey);
     e.Send(true, false);
-    CvaskConsoleDebug::GetInstance()->Write(4, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0x19 [SendRequestMagic(%d %d)]", skill, targetKey);
 }
 
 bool SendRequestMagicUnderRules(int skill, int targetKey, const char* makerWord) {

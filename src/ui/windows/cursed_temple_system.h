@@ -3,6 +3,7 @@
 #include "ui/framework/new_ui_empty_window.h"
 
 struct CHARACTER;
+struct OBJECT;
 
 constexpr int ITEM_TYPE_HOLY_ITEM = 7232;
 
@@ -16,4 +17,8 @@ public:
     // the hero who carries the holy item, open the holy-item boxes with the NPC's key; any other NPC
     // gets the talk request. The team of a storage is not told apart yet.
     static void TalkToNpc(int npcType, int npcKey);
+    // STAND-IN (event windows): the event skill is not built, so the window is never in its skill mode
+    // and the event skill is never used.
+    static bool IsEventSkillMode() { return false; }
+    static void UseEventSkill(CHARACTER*, OBJECT*, int) {}
 };
