@@ -102,9 +102,9 @@ TEST_F(Class134SkillUseTest, TheGatesInTheirOrder) {
         bool used;
     } cases[] = {
         {"41 with a sword", 41, [](HeroAttributes&, SkillInfo*) {}, true},
-        {"41 bare-handed", 41, [](HeroAttributes& a, SkillInfo* skills) { a.equipment[0].type = -1; }, true},
-        {"42 bare-handed", 42, [](HeroAttributes& a, SkillInfo* skills) { a.equipment[0].type = -1; }, false},
-        {"42 with a staff-group item left", 42, [](HeroAttributes& a, SkillInfo* skills) { a.equipment[1].type = 2600; },
+        {"41 bare-handed", 41, [](HeroAttributes& a, SkillInfo*) { a.equipment[0].type = -1; }, true},
+        {"42 bare-handed", 42, [](HeroAttributes& a, SkillInfo*) { a.equipment[0].type = -1; }, false},
+        {"42 with a staff-group item left", 42, [](HeroAttributes& a, SkillInfo*) { a.equipment[1].type = 2600; },
          false},
         {"63 without a party", 63, [](HeroAttributes&, SkillInfo*) { g_iPartyCount = 0; }, false},
         {"63 with a party", 63, [](HeroAttributes&, SkillInfo*) { g_iPartyCount = 2; }, true},
@@ -112,36 +112,36 @@ TEST_F(Class134SkillUseTest, TheGatesInTheirOrder) {
         {"63 in world 66", 63, [](HeroAttributes&, SkillInfo*) { g_iPartyCount = 2, g_MapManager.WorldActive = 66; }, false},
         {"56 without option 56", 56, [](HeroAttributes&, SkillInfo*) {}, false},
         {"56 with option 56", 56,
-         [](HeroAttributes& a, SkillInfo* skills) {
+         [](HeroAttributes& a, SkillInfo*) {
              a.equipment[1].type = 10;
              a.equipment[1].specialCount = 1;
              a.equipment[1].specialId[0] = 56;
          },
          true},
         {"62 on a worn-out mount", 62,
-         [](HeroAttributes& a, SkillInfo* skills) {
+         [](HeroAttributes& a, SkillInfo*) {
              Hero().Helper.Type = 7797;
              a.equipment[8].type = 6660;
              a.equipment[8].durability = 0;
          },
          false},
         {"62 on a mount with durability", 62,
-         [](HeroAttributes& a, SkillInfo* skills) {
+         [](HeroAttributes& a, SkillInfo*) {
              Hero().Helper.Type = 7797;
              a.equipment[8].type = 6660;
              a.equipment[8].durability = 5;
          },
          true},
         {"62 in Zivad Ivodov", 62,
-         [](HeroAttributes& a, SkillInfo* skills) {
+         [](HeroAttributes& a, SkillInfo*) {
              Hero().Helper.Type = 7797;
              a.equipment[8].durability = 5;
              g_MapManager.WorldActive = 19;
          },
          false},
-        {"mana short", 41, [](HeroAttributes& a, SkillInfo* skills) { skills[41].manaCost = 1001; }, false},
-        {"mana exactly the cost", 41, [](HeroAttributes& a, SkillInfo* skills) { skills[41].manaCost = 1000; }, true},
-        {"AG short", 41, [](HeroAttributes& a, SkillInfo* skills) { skills[41].abilityCost = 101; }, false},
+        {"mana short", 41, [](HeroAttributes&, SkillInfo* skills) { skills[41].manaCost = 1001; }, false},
+        {"mana exactly the cost", 41, [](HeroAttributes&, SkillInfo* skills) { skills[41].manaCost = 1000; }, true},
+        {"AG short", 41, [](HeroAttributes&, SkillInfo* skills) { skills[41].abilityCost = 101; }, false},
         {"cooling down", 41,
          [](HeroAttributes& a, SkillInfo* skills) {
              skills[41].coolDown = 500;
