@@ -217,7 +217,7 @@ TEST_F(MousePicking, AHoveredPartyRowHoldsTheWorldPickAndTheMembersAreLinked) {
         g_iMouseX = c.x;
         g_iMouseY = c.y;
         party->UpdateMouseEvent();
-        EXPECT_EQ(party->GetHoveredMemberIndex(), c.overRow ? -2 : -1) << c.x << "," << c.y;
+        EXPECT_EQ(party->GetHoveredMemberCharacter(), c.overRow ? -2 : -1) << c.x << "," << c.y;
         UpdateMousePicking();
         EXPECT_EQ(g_SelectedCharacter, c.overRow ? -1 : 3) << c.x << "," << c.y;
         // Either way the members were looked for and their view states follow.
