@@ -216,6 +216,7 @@ TEST_F(MousePicking, AHoveredPartyRowHoldsTheWorldPickAndTheMembersAreLinked) {
         for (int i = 0; i < 2; ++i) g_PartyList[i].characterIndex = -2;
         g_iMouseX = c.x;
         g_iMouseY = c.y;
+        party->Update();  // the tick that makes the list take the mouse while there is a party
         party->UpdateMouseEvent();
         EXPECT_EQ(party->GetHoveredMemberCharacter(), c.overRow ? -2 : -1) << c.x << "," << c.y;
         UpdateMousePicking();
