@@ -14,7 +14,9 @@
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "data/tooltip_lines.h"
 #include "data/world_number.h"
+#include "items/tooltip_box.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -83,6 +85,23 @@ std::string WorldName(int world, int x, int y) {
 void BlackFill(float x, float y, float w, float h, float alpha) { RenderColorRect(x, y, w, h, alpha, 1); }
 
 }  // namespace
+
+int WritePartySearchTooltip(const PartySearchEntry& entry) {
+    int line = 0;
+    char text[TOOLTIP_LINE_LENGTH];
+    std::snprintf(text, sizeof text, "[%s]", entry.leaderName);
+    PutTooltipLine(&line, text, 3, 1);
+    PutTooltipSpacer(&line);
+    PutTooltipLine(&line, Text(3433), 0, 1);
+    PutTooltipSpacer(&line);
+    const int low = entry.level - entry.levelRange, high = entry.level + entry.levelRange;
+    std::snprintf(text, sizeof text, "%s:%d - %d", Text(368), low > 0 ? low : 1, high > 400 ? 400 : high);
+    PutTooltipLine(&line, text, 0, 1);
+    for (int i = 0; i < PARTY_SEARCH_CLASSES; ++i)
+        if (entry.classes[i]) PutTooltipLine(&line, Text(kClassTexts[i]), 0, 0);
+    if (entry.hasPassword) PutTooltipLine(&line, Text(3434), 2, 0);
+    return line;
+}
 
 CNewUIPartyInfoWindow::CNewUIPartyInfoWindow() { m_PasswordBox.Init(nullptr, 60, 14, 10, 0); }
 
@@ -379,10 +398,13 @@ void CNewUIPartyInfoWindow::UpdateSearchList() {
     }
 }
 
+int CNewUIPartyInfoWindow::ShownRows() const {
+    const int n = static_cast<int>(m_DisplayedList.size());
+    return n < m_iRowsPerPage ? n : m_iRowsPerPage;
+}
+
 void CNewUIPartyInfoWindow::UpdateSearchMouse() {
-    const int rows = static_cast<int>(m_DisplayedList.size()) < m_iRowsPerPage
-                         ? static_cast<int>(m_DisplayedList.size())
-                         : m_iRowsPerPage;
+    const int rows = ShownRows();
     for (int j = 0; j < rows; ++j) {
         const PartySearchEntry& e = m_DisplayedList[j];
         if (!IsMouseInRect(e.rowX, e.rowY + 4, m_iListWidth - 30, 20)) {
@@ -512,6 +534,7 @@ void CNewUIPartyInfoWindow::RenderRegisterTab() {
 
 void CNewUIPartyInfoWindow::RenderSearchList() {
     const int x = GetX(), y = GetY();
+    ClearTooltipLines();
     Writer()->SetTextColor(MakeColorRGBA(255, 255, 255, 255));
     RenderImage(TEX_STRIP, static_cast<float>(x + 1), static_cast<float>(y + 70), 188, 21);
     Write(x + 15, y + 87, Text(3430), 72, 1);
@@ -522,12 +545,12 @@ void CNewUIPartyInfoWindow::RenderSearchList() {
         Write(x, y + 200, Text(3432), 190, 3);
         return;
     }
-    const int rows = static_cast<int>(m_DisplayedList.size()) < m_iRowsPerPage
-                         ? static_cast<int>(m_DisplayedList.size())
-                         : m_iRowsPerPage;
+    const int rows = ShownRows();
     Writer()->SetFont(g_hFontNormal);
+    int tooltipLines = 0;
     for (int j = 0; j < rows; ++j) {
         const PartySearchEntry& e = m_DisplayedList[j];
+        if (e.id == m_iHoveredEntry) tooltipLines = WritePartySearchTooltip(e);
         Writer()->SetTextColor(e.id == m_iHoveredEntry ? MakeColorRGBA(0, 255, 0, 255)
                                                        : MakeColorRGBA(255, 255, 255, 255));
         RenderImage(TEX_ROW, static_cast<float>(e.rowX - 5), static_cast<float>(e.rowY + 5), 150, 21);
@@ -541,6 +564,7 @@ void CNewUIPartyInfoWindow::RenderSearchList() {
         std::snprintf(count, sizeof count, "%d/5", e.memberCount);
         Write(e.rowX + 97, e.rowY + 10, count, 0, 1);
     }
+    if (tooltipLines > 0) RenderTooltipBox(x - 37, y + 150, tooltipLines, 0, 3, 0, 1);
     m_ScrollBar.Render();
 }
 

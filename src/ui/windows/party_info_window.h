@@ -33,6 +33,10 @@ struct PartySearchEntry {
     int32_t rowX, rowY;  // where the displayed list puts it
 };
 
+// The hovered party's tooltip lines in the shared tooltip buffer: leader, the level span (clamped to
+// 1..400), the wanted classes and the password note; returns the lines written.
+int WritePartySearchTooltip(const PartySearchEntry& entry);
+
 class CNewUIPartyInfoWindow : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 3; }
@@ -96,6 +100,7 @@ private:
     void UpdatePasswordBox();
     void UpdateSearchList();
     void UpdateSearchMouse();
+    int ShownRows() const;  // the displayed entries that get a row, at most a page
     void RenderMembers();
     void RenderMember(int i, const PARTY_MEMBER& member, bool showButton);
     void RenderTableFrame(int x, int y, int width, int height, int tabWidth, int tabHeight);

@@ -9,6 +9,7 @@
 
 #include "data/party_list.h"
 #include "data/text_table.h"
+#include "data/tooltip_lines.h"
 #include "data/world_number.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
@@ -111,6 +112,30 @@ TEST_F(PartyWindows, TheLeaderRemovesAnyMemberAndAMemberOnlyLeavesByTheMembersNu
             ReleaseKeys();
             CNewUISystem::GetInstance()->Hide(3);
         }
+    }
+}
+
+TEST_F(PartyWindows, EachMemberRowDrawsItsLifeOutOf147Pixels) {
+    Party({"Hero", "Anna", "Toma"});
+    const int32_t life[3][2] = {{500, 1000}, {1000, 1000}, {5, 0}};
+    for (int i = 0; i < 3; ++i) {
+        g_PartyList[i].values[0] = life[i][0];
+        g_PartyList[i].values[1] = life[i][1];
+    }
+    CNewUISystem::GetInstance()->Show(3);
+    ASSERT_EQ(Next(3).size(), 3u);
+    Info()->Update();
+    glrec::Clear();
+    Info()->Render();
+    std::vector<framework_test::Quad> bars;
+    for (const auto& q : RecordedQuads())
+        if (q.texture == TextureName(31563)) bars.push_back(q);
+    ASSERT_EQ(bars.size(), 3u);
+    const double widths[3] = {73, 147, 0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(bars[i].x, Info()->GetX() + 20, 0.01) << i;
+        EXPECT_NEAR(bars[i].y, Info()->GetY() + 73 + 63 * i + 36, 0.01) << i;
+        EXPECT_NEAR(bars[i].w, widths[i], 0.01) << i;
     }
 }
 
@@ -239,6 +264,39 @@ TEST_F(PartyWindows, TheSearchListSkipsByTheScrollBarBeforeTheFilters) {
     }
     // The list is asked for once per stay in the tab.
     EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(PartyWindows, AHoveredPartysTooltipSpansItsLevelsWithinOneAnd400) {
+    SetText(368, "Level");
+    SetText(3434, "Locked");
+    SetText(21, "Mage");
+    SetText(3150, "Lancer");
+    const struct {
+        int level, range;
+        bool password;
+        const char* span;
+    } cases[] = {{395, 10, false, "Level:385 - 400"}, {5, 10, true, "Level:1 - 15"}, {100, 30, false, "Level:70 - 130"}};
+    for (const auto& c : cases) {
+        PartySearchEntry e = {};
+        std::strcpy(e.leaderName, "Lead");
+        e.level = c.level;
+        e.levelRange = c.range;
+        e.classes[1] = e.classes[6] = 1;
+        e.hasPassword = c.password;
+        ClearTooltipLines();
+        const int lines = WritePartySearchTooltip(e);
+        ASSERT_EQ(lines, c.password ? 8 : 7) << c.level;
+        EXPECT_STREQ(g_TooltipText[0], "[Lead]");
+        EXPECT_EQ(g_TooltipColor[0], 3);
+        EXPECT_STREQ(g_TooltipText[1], "\n");
+        EXPECT_STREQ(g_TooltipText[4], c.span) << c.level;
+        EXPECT_STREQ(g_TooltipText[5], "Mage");
+        EXPECT_STREQ(g_TooltipText[6], "Lancer");
+        if (c.password) {
+            EXPECT_STREQ(g_TooltipText[7], "Locked");
+            EXPECT_EQ(g_TooltipColor[7], 2);
+        }
+    }
 }
 
 TEST_F(PartyWindows, TheHudDrawsALifeBarOfTenthsPerMember) {
