@@ -19,6 +19,7 @@
 #include "items/tooltip_box.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
+#include "platform/edit_field.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
@@ -349,7 +350,7 @@ void CNewUIPartyInfoWindow::UpdatePasswordBox() {
         char text[20];
         GetPasswordText(text);
         if (text[0] == 0) m_PasswordBox.SetText(Text(3410));
-        m_PasswordBox.GiveFocus(1);
+        platform::SetFocusEditField(nullptr);
     }
     m_PasswordBox.Update();
     // Digits only, at most ten of them; the placeholder stays as it is.

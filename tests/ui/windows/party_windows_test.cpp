@@ -195,6 +195,27 @@ TEST_F(PartyWindows, RegisteringSendsTheClassesRangeAndADigitPassword) {
     EXPECT_FALSE(w->IsRegistered());
 }
 
+TEST_F(PartyWindows, ThePasswordBoxKeepsTenDigitsAndTakesThePlaceholderBackWhenLeftEmpty) {
+    CNewUIPartyInfoWindow* w = Info();
+    CNewUISystem::GetInstance()->Show(3);
+    ASSERT_EQ(Next(3).size(), 3u);
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"12a3", "123"}, {"98765432101", "9876543210"}, {"", "Password"}, {"Password", "Password"}};
+    for (const auto& c : cases) {
+        w->GetPasswordBox().SetText(c.typed);
+        g_iMouseX = w->GetX() + 20;
+        g_iMouseY = w->GetY() + 300;
+        g_bMouseLeftPressed = true;
+        w->UpdateMouseEvent();
+        g_bMouseLeftPressed = false;
+        char text[20];
+        w->GetPasswordText(text);
+        EXPECT_STREQ(text, c.kept) << c.typed;
+    }
+}
+
 TEST_F(PartyWindows, JoinSendsTheLeaderAndTwentyPasswordBytes) {
     const struct {
         const char* password;
