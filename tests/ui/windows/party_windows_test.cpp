@@ -11,6 +11,7 @@
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
 #include "data/world_number.h"
+#include "fakes/fake_calls.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
 #include "support/gl_recorder.h"
@@ -372,6 +373,77 @@ TEST_F(PartyWindows, OnlyTheLeaderHandsTheLeadershipOverByTheMembersFlag) {
         else
             EXPECT_TRUE(wire.Quiet()) << c.what;
         g_bMouseLeftPressed = false;
+    }
+}
+
+TEST_F(PartyWindows, AHoveredMemberBecomesTheTargetOfTheListedSkillsOfThreeBaseClasses) {
+    CNewUIPartyListWindow* hud = GetNewUIPartyListWindow();
+    ASSERT_NE(hud, nullptr);
+    Party({"Hero", "Anna"});
+    m_Hero->Key = 0x0101;
+    m_Hero->SkillSlot = 4;
+    const struct {
+        const char* what;
+        uint8_t heroClass;
+        int skill;
+        int16_t targetKey;
+        bool selects;
+    } cases[] = {
+        {"base class 0, skill 16", 0, 16, 0x0202, true},
+        {"base class 2 in its third grade, skill 217", 2 | 0x18, 217, 0x0202, true},
+        {"base class 5, skill 423", 5, 423, 0x0202, true},
+        {"base class 1 never selects", 1, 16, 0x0202, false},
+        {"a skill off the list", 0, 17, 0x0202, false},
+        {"skill 15 of class 0 on the hero's own key", 0, 15, 0x0101, false},
+        {"skill 15 of class 0 on another", 0, 15, 0x0202, true},
+    };
+    for (const auto& c : cases) {
+        m_Hero->Class = c.heroClass;
+        m_Attributes->skills[4] = static_cast<uint16_t>(c.skill);
+        g_Characters[12].Key = c.targetKey;
+        g_PartyList[1].characterIndex = 12;
+        const int before = fakes::Count("SetSelectedCharacter");
+        EXPECT_EQ(hud->SelectSkillTarget(1), c.selects) << c.what;
+        EXPECT_EQ(fakes::Count("SetSelectedCharacter") - before, c.selects ? 1 : 0) << c.what;
+        if (c.selects) EXPECT_EQ(fakes::Calls().back(), "SetSelectedCharacter 12") << c.what;
+    }
+    g_Characters[12].Reset();
+}
+
+TEST_F(PartyWindows, BuffIconsStackLeftOfTheRowInColumnsOfTwo) {
+    CNewUIPartyListWindow* hud = GetNewUIPartyListWindow();
+    ASSERT_NE(hud, nullptr);
+    hud->SetPos(561, 14);
+    Party({"Hero", "Anna"});
+    PartyMemberBuffs buffs = {};
+    std::strcpy(buffs.name, "Anna");
+    buffs.count = 4;
+    const uint8_t ids[4] = {1, 2, 85, 96};
+    for (int j = 0; j < 4; ++j) buffs.entries[j].buff = ids[j];
+    hud->SetMemberBuffs(buffs);
+    hud->Update();
+    glrec::Clear();
+    hud->Render();
+    std::vector<framework_test::Quad> icons;
+    for (const auto& q : RecordedQuads())
+        if (q.texture == TextureName(31751) || q.texture == TextureName(31752)) icons.push_back(q);
+    ASSERT_EQ(icons.size(), 4u);
+    const struct {
+        int sheet;
+        double x, y, u, v;
+    } expected[4] = {
+        {31751, 553, 38, 0, 0},
+        {31751, 553, 49.5, 7.5 / 96, 0},
+        {31752, 546.5, 38, 4 * 7.5 / 96, 0},
+        {31752, 546.5, 49.5, 5 * 7.5 / 96, 10.5 / 96},
+    };
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(icons[j].texture, TextureName(expected[j].sheet)) << j;
+        EXPECT_NEAR(icons[j].x, expected[j].x, 0.01) << j;
+        EXPECT_NEAR(icons[j].y, expected[j].y, 0.01) << j;
+        EXPECT_NEAR(icons[j].w, 7.5, 0.01) << j;
+        EXPECT_NEAR(icons[j].u, expected[j].u, 0.001) << j;
+        EXPECT_NEAR(icons[j].v, expected[j].v, 0.001) << j;
     }
 }
 
