@@ -64,7 +64,7 @@ bool CNewUIHotKey::UpdateKeyEvent() {
         return false;
     }
     if (m_bLocked) return true;
-    // The rest of the shortcut table stands where the other windows' keys are built.
+    // P opens the party window; the other keys of the shortcut table are not built here yet.
     if (!IsItemExchangeWindowOpen() && IsNoNpcWindowOpen() && IsKeyPressed(VK_P)) {
         CNewUISystem::GetInstance()->Toggle(3);
         return false;
