@@ -252,16 +252,12 @@ void CNewUIPartyInfoWindow::RequestRegisterParty() {
 }
 
 void CNewUIPartyInfoWindow::RequestJoinParty(const char* leaderName, const char* password, bool withPassword) {
-    char name[11] = {};
-    char pass[20] = {};
-    std::strncpy(name, leaderName ? leaderName : "", sizeof name - 1);
-    std::strncpy(pass, password ? password : "", sizeof pass - 1);
     CStreamPacketEngine spe;
     spe.Init(0xC1, 0xFF);
     spe.AddByte(0x05);
-    spe.AddData(name, sizeof name, true);
+    spe.AddFixedText(leaderName ? leaderName : "", 11);
     spe.AddByte(withPassword ? 1 : 0);
-    spe.AddData(pass, sizeof pass, true);
+    spe.AddFixedText(password ? password : "", 20);
     spe.Send(false, false);
     if (withPassword) std::memset(m_szJoinLeader, 0, sizeof m_szJoinLeader);
 }
