@@ -18,5 +18,7 @@ extern PARTY_MEMBER g_PartyList[MAX_PARTY_MEMBERS];
 extern int32_t g_iPartyCount;  // valid entries of g_PartyList
 extern int32_t g_iPartyRequestKey;  // the player whose party invitation is pending
 
+// The valid entries of g_PartyList, 0..MAX_PARTY_MEMBERS whatever g_iPartyCount holds.
+int PartyMemberCount();
 // No party and no pending invitation.
 void ClearPartyList();

@@ -27,13 +27,8 @@ static bool SameName(const char (&memberField)[11], const char (&characterField)
     return std::strncmp(member, character, n) == 0;
 }
 
-static int PartyCount() {
-    if (g_iPartyCount < 0) return 0;
-    return g_iPartyCount > MAX_PARTY_MEMBERS ? MAX_PARTY_MEMBERS : g_iPartyCount;
-}
-
 void CPartyManager::SearchPartyMembers() {
-    const int count = PartyCount();
+    const int count = PartyMemberCount();
     for (int c = 0; c < MAX_CHARACTERS; ++c) {
         const CHARACTER& ch = g_Characters[c];
         const OBJECT& o = ch.Object;
@@ -55,14 +50,14 @@ void CPartyManager::SearchPartyMembers() {
 
 bool CPartyManager::IsPartyMember(const CHARACTER* character) const {
     if (!character) return false;
-    const int count = PartyCount();
+    const int count = PartyMemberCount();
     for (int m = 0; m < count; ++m)
         if (SameName(g_PartyList[m].name, character->Name)) return true;
     return false;
 }
 
 bool CPartyManager::IsPartyMemberIndex(int index) const {
-    if (index < 0 || index > MAX_CHARACTERS) return false;
+    if (index < 0 || index >= MAX_CHARACTERS) return false;
     return IsPartyMember(&g_Characters[index]);
 }
 

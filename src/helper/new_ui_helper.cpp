@@ -17,6 +17,17 @@ void CNewUIHelper::SetOwner(CHARACTER* owner) {
 
 void CNewUIHelper::Update() {}
 
+// STAND-IN (auto-play helper settings): the setting to accept guild members' invitations is not
+// built, so the helper never answers one.
+bool CNewUIHelper::AcceptPartyRequest(int key) {
+    (void)key;
+    return false;
+}
+
+void HelperAcceptPartyRequest(int key) {
+    if (g_pHelper) g_pHelper->AcceptPartyRequest(key);
+}
+
 void BindHelperToHero(CHARACTER* hero) {
     if (g_pHelper) g_pHelper->SetOwner(hero);
 }

@@ -16,6 +16,8 @@ public:
     bool IsAttackBlocked() const { return !IsRunning(); }
     // Its tick; nothing while it does not run.
     void Update();
+    // Answers a party invitation itself; true when it did.
+    bool AcceptPartyRequest(int key);
 
     uint8_t m_bRunning = 0;  // read by the reconnection manager when the connection drops
 

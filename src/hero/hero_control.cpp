@@ -56,7 +56,10 @@ int32_t g_PickupRequest = -1;
 int32_t g_PotionUseDelay = 0;
 
 void ResetPotionUseDelay() { g_PotionUseDelay = 0; }
+
+void StopFollowing() { g_FollowTarget = -1; }
 int GetSelectedCharacter() { return g_SelectedCharacter; }
+void SetSelectedCharacter(int index) { g_SelectedCharacter = index; }
 
 int GetSelectedNpc() { return g_SelectedNpc; }
 int GetPickupItemIndex() { return g_PickupItemIndex; }

@@ -219,7 +219,7 @@ void UpdateMousePicking() {
                    (g_SelectedCharacter = PickCharacter(kPlayers)) == -1) {
             g_SelectedOperate = PickOperateObject();
         }
-    } else if (party && party->GetHoveredMemberIndex() != -1) {
+    } else if (party && party->GetHoveredMemberCharacter() != -1) {
         // The party list chose a member: that selection stands this frame.
         CPartyManager::GetInstance()->SearchPartyMembers();
     } else {

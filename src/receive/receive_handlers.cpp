@@ -103,7 +103,7 @@ void RegisterReceiveHandlers() {
     On(0x2A, Packet<ReceiveDurability>);
     On(0x2C, Packet<ReceiveUseItemResult>);
     On(0x2D, Packet<ReceiveBuffState>);
-    On(0x2E, Packet<ReceivePartyHP>);
+    On(0x2E, Packet<ReceivePartyBuffList>);
     On(0x30, Answer<ReceiveTalk>);
     On(0x31, Packet<ReceiveTradeInventory>);
     On(0x32, Packet<ReceiveBuy>);
@@ -131,7 +131,7 @@ void RegisterReceiveHandlers() {
     On(0x41, Packet<ReceivePartyResult>);
     On(0x42, Packet<ReceivePartyList>);
     On(0x43, Packet<ReceivePartyKick>);
-    On(0x44, Packet<ReceivePartyLeave>);
+    On(0x44, Packet<ReceivePartyMemberHP>);
     On(0x45, Packet<ReceiveCreateTransformViewport>);
     On(0x46, Packet<ReceiveSetAttribute>);
     On(0x47, Packet<ReceivePartyItemInfo>);
@@ -363,7 +363,7 @@ void RegisterReceiveHandlers() {
     OnByFrame(0xF3, 0xE1, Packet<Receive_CharacterInfo>);
     OnByFrame(0xF3, 0xE2, Packet<ReceiveHelperInfo>);
     OnByFrame(0xF3, 0xE4, Packet<ReceiveCustomMessage>);
-    OnByFrame(0xF3, 0xF0, Packet<ReceivePartyPosition>);
+    OnByFrame(0xF3, 0xF0, Packet<ReceivePartySearchList>);
     OnByFrame(0xF4, 0x03, Packet<ReceiveServerConnect>);
     OnByFrame(0xF4, 0x05, Packet<ReceiveServerHello>);
     OnByFrame(0xF4, 0x06, Packet<ReceiveServerList>);

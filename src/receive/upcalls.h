@@ -31,6 +31,8 @@ uint8_t GetDirectionCode(float headingDegrees);
 void SendRequestAction(uint8_t direction, uint8_t actionCode);
 // The attack rules follow a guild war and a battle-soccer match starting and ending.
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer);
+// The hero stops following the character it follows, if any.
+void StopFollowing();
 
 // --- helper/
 // The hunting log counts a new level from now.
@@ -42,6 +44,8 @@ void HuntingLogAddZen(int zen);
 void HuntingLogAddDamage(int64_t damage);
 // The auto-play helper follows the hero again after the view was rebuilt.
 void BindHelperToHero(CHARACTER* hero);
+// The helper answers a party invitation of that key itself when it runs and is so set up.
+void HelperAcceptPartyRequest(int key);
 
 // --- app/
 // Stops every tune, for the log-out answer.

@@ -301,7 +301,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     if (world == 30)
         if (auto* siege = WindowOf<CNewUISiegeWarfare>(53)) siege->RebuildSoldierMarks();
     HideEventWindows(world);
-    if (CNewUIPartyInfoWindow* party = CNewUISystem::GetInstance()->GetNewUIPartyInfoWindow()) party->ResetInputs();
+    if (CNewUIPartyInfoWindow* party = CNewUISystem::GetInstance()->GetNewUIPartyInfoWindow()) party->ResetPartySearchRegistration();
     return true;
 }
 

@@ -82,3 +82,12 @@ TEST_F(PartyManager, MembershipNeedsTheWholeName) {
     std::strcpy(g_Characters[3].Name, "Alice");
     EXPECT_FALSE(CPartyManager::GetInstance()->IsPartyMember(&g_Characters[3]));
 }
+
+TEST_F(PartyManager, TheSpareRecordIsNoCharacterByIndex) {
+    // The spare record 400 takes writes that find no record; it may hold a member's name.
+    Member(0, "Alice", -1);
+    std::strcpy(g_Characters[MAX_CHARACTERS].Name, "Alice");
+    std::strcpy(g_Characters[MAX_CHARACTERS - 1].Name, "Alice");
+    EXPECT_TRUE(CPartyManager::GetInstance()->IsPartyMemberIndex(MAX_CHARACTERS - 1));
+    EXPECT_FALSE(CPartyManager::GetInstance()->IsPartyMemberIndex(MAX_CHARACTERS));
+}

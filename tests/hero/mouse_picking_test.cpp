@@ -216,8 +216,9 @@ TEST_F(MousePicking, AHoveredPartyRowHoldsTheWorldPickAndTheMembersAreLinked) {
         for (int i = 0; i < 2; ++i) g_PartyList[i].characterIndex = -2;
         g_iMouseX = c.x;
         g_iMouseY = c.y;
+        party->Update();  // the tick that makes the list take the mouse while there is a party
         party->UpdateMouseEvent();
-        EXPECT_EQ(party->GetHoveredMemberIndex(), c.overRow ? -2 : -1) << c.x << "," << c.y;
+        EXPECT_EQ(party->GetHoveredMemberCharacter(), c.overRow ? -2 : -1) << c.x << "," << c.y;
         UpdateMousePicking();
         EXPECT_EQ(g_SelectedCharacter, c.overRow ? -1 : 3) << c.x << "," << c.y;
         // Either way the members were looked for and their view states follow.

@@ -17,6 +17,7 @@
 namespace {
 constexpr int VK_ESCAPE = 27;
 constexpr int VK_SPACE = 32;
+constexpr int VK_P = 0x50;
 constexpr int kChatInputWindow = 33;
 constexpr int kBottomFrameTop = 429;
 constexpr float kPickupReachUnits = 300.0f;
@@ -63,6 +64,11 @@ bool CNewUIHotKey::UpdateKeyEvent() {
         return false;
     }
     if (m_bLocked) return true;
+    // P opens the party window; the other keys of the shortcut table are not built here yet.
+    if (!IsItemExchangeWindowOpen() && IsNoNpcWindowOpen() && IsKeyPressed(VK_P)) {
+        CNewUISystem::GetInstance()->Toggle(3);
+        return false;
+    }
     // Space picks up what lies near, without a walk.
     if (IsKeyPressed(VK_SPACE) && !CNewUIInventoryCtrl::GetPickedItem() &&
         !CNewUISystem::GetInstance()->IsVisible(kChatInputWindow) && g_iMouseY < kBottomFrameTop) {

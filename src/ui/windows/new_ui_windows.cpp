@@ -125,9 +125,10 @@ void SendTradeCancel() {
     if (!CNewUIInventoryCtrl::GetPickedItem()) SendRequestTradeCancel();
 }
 
-// STAND-IN (the item endurance and party list windows): they keep their places until they are built.
+// STAND-IN (the item endurance window): it keeps its place until it is built.
 void PlaceHudWindows(int freeWidth) {
     if (CNewUIBuffWindow* buffs = GetNewUIBuffWindow()) buffs->UpdatePosition(freeWidth);
+    if (CNewUIPartyListWindow* party = GetNewUIPartyListWindow()) party->SetRightEdge(freeWidth);
 }
 
 void RegisterNewUIWindows() {

@@ -16,6 +16,8 @@ void RenderFramedText(int x, int y, const char* text);
 // The NPC and the character under the cursor (indexes into g_Characters), or -1.
 int GetSelectedNpc();
 int GetSelectedCharacter();
+// The character the hero's next skill aims at (an index into g_Characters).
+void SetSelectedCharacter(int index);
 // Shows a text (an empty one the name label alone) over a live, visible character.
 struct CHARACTER;
 void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);

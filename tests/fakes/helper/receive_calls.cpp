@@ -11,6 +11,8 @@ void BindHelperToHero(CHARACTER* hero) {
     fakes::Record("BindHelperToHero", text);
 }
 
+void HelperAcceptPartyRequest(int key) { fakes::Record("HelperAcceptPartyRequest", std::to_string(key)); }
+
 void HuntingLogResetLevelTimer() { fakes::Record("HuntingLogResetLevelTimer"); }
 
 void HuntingLogAddExperience(int64_t experience) {

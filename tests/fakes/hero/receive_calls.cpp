@@ -35,6 +35,8 @@ void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
     fakes::Record("SendHeroAction", std::to_string(action) + " " + std::to_string(actionCode));
 }
 
+void StopFollowing() { fakes::Record("StopFollowing"); }
+
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
     fakes::Record("SetGuildWarAttackRules", std::to_string(guildWar) + " " + std::to_string(battleSoccer));
 }

@@ -43,6 +43,8 @@ void RenderFramedText(int x, int y, const char* text) {
     fakes::Record("RenderFramedText", std::to_string(x) + "," + std::to_string(y) + " " + (text ? text : ""));
 }
 
+void SetSelectedCharacter(int index) { fakes::Record("SetSelectedCharacter", std::to_string(index)); }
+
 int GetSelectedNpc() {
     fakes::Record("GetSelectedNpc");
     return fakes::g_iSelectedNpc;
