@@ -15,8 +15,8 @@ public:
     void RemoveEquipmentEffect(CHARACTER* character);
     void RemoveBookEffect(CHARACTER* character);
     void RemoveSummonEffects(CHARACTER* character);
-    // Skills 223 to 225 cast at a tile: the caster turns to it and casts.
-    // STAND-IN (pets): the skills' own effects wait for the summons.
+    // Skills 223 to 225 cast at a tile: the caster turns to it and casts, the circle shows under it, the
+    // idle creature gives way and the summoned creature comes by the book's grade.
     void CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* object, int tileX, int tileY);
 };
 
