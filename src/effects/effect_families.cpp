@@ -8,6 +8,7 @@
 #include "effects/character_auras.h"
 #include "effects/character_flashes.h"
 #include "effects/class_skill_models.h"
+#include "effects/coin_rain_chips.h"
 #include "effects/dark_lord_effects.h"
 #include "effects/decoration_effects.h"
 #include "effects/earthquake_blow.h"
@@ -17,6 +18,7 @@
 #include "effects/firework_effects.h"
 #include "effects/follow_auras.h"
 #include "effects/ground_circles.h"
+#include "effects/guardian_slash.h"
 #include "effects/ice_stones_statues.h"
 #include "effects/korvath_boss_effects.h"
 #include "effects/later_class_skills.h"
@@ -79,4 +81,6 @@ void RegisterEffectFamilies() {
     RegisterIceStonesAndStatues();
     RegisterCharacterAuras();
     RegisterLaterWorldAttacks();
+    RegisterGuardianSlash();
+    RegisterCoinRainAndChips();
 }

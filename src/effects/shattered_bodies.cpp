@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kTempleSmall = 421, kTempleBig = 422, kTotemFirst = 426, kTotemLast = 431;
 constexpr int kShadowFirst = 452, kShadowRockFirst = 470, kShadowLast = 478, kIceGiantLast = 484;
+// The later kind of shadow rock, thrown as the older one.
+constexpr int kLaterRockFirst = 565, kLaterRockLast = 573;
 constexpr int kGreenHead = 510, kRedHead = 511, kAssassinGreen = 512, kAssassinRed = 513;
 constexpr int kFirehik = 32369;
 constexpr float kTempleFloor = 290.0f, kPieceGravity = 3.5f, kTempleGravity = 2.5f;
@@ -25,11 +27,15 @@ int R(int n) { return Random() % n; }
 
 bool IsHead(const OBJECT* o) { return o->Type == kGreenHead || o->Type == kRedHead; }
 
+bool IsShadowRock(const OBJECT* o) {
+    return (o->Type >= kShadowRockFirst && o->Type <= kShadowLast) ||
+           (o->Type >= kLaterRockFirst && o->Type <= kLaterRockLast);
+}
+
 void CreatePiece(OBJECT* o) {
     const bool head = IsHead(o);
     EffectLifeTime(o) = R(30) + (head ? 50 : 30);
-    o->Scale = head ? 1.0f : o->Type <= kTotemLast ? 0.17f : o->Type >= kShadowRockFirst && o->Type <= kShadowLast ? 1.3f
-                                                                                                                 : 1.1f;
+    o->Scale = head ? 1.0f : o->Type <= kTotemLast ? 0.17f : IsShadowRock(o) ? 1.3f : 1.1f;
     EffectSpeed(o) = head ? 1.0f : 0.0f;
     SetEffectTargetKey(o, -1);
     EffectGravity(o) = kPieceGravity;
@@ -43,7 +49,7 @@ void CreatePiece(OBJECT* o) {
 }
 
 bool UpdatePiece(OBJECT* o, int, const EffectTickLights&) {
-    const bool shadow = o->Type >= kShadowFirst && o->Type <= kIceGiantLast;
+    const bool shadow = (o->Type >= kShadowFirst && o->Type <= kIceGiantLast) || IsShadowRock(o);
     const ThrowRule rule{20.0f, shadow ? 0.5f : 0.8f, 0.6f, 5.0f, 0.05f, 0.15f};
     StepThrownPiece(o, rule);
     if (IsHead(o)) {
@@ -132,6 +138,7 @@ void RegisterShatteredBodies() {
     for (int type : {kTempleSmall, kTempleBig}) RegisterEffectTypeBody(type, CreateTempleFragment, UpdateTempleFragment);
     for (int type = kTotemFirst; type <= kTotemLast; ++type) RegisterEffectTypeBody(type, CreatePiece, UpdatePiece);
     for (int type = kShadowFirst; type <= kIceGiantLast; ++type) RegisterEffectTypeBody(type, CreatePiece, UpdatePiece);
+    for (int type = kLaterRockFirst; type <= kLaterRockLast; ++type) RegisterEffectTypeBody(type, CreatePiece, UpdatePiece);
     for (int type : {kGreenHead, kRedHead}) RegisterEffectTypeBody(type, CreatePiece, UpdatePiece);
     for (int type : {kAssassinGreen, kAssassinRed}) RegisterEffectTypeBody(type, CreateAssassin, UpdateAssassin);
 }

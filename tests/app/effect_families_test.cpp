@@ -55,6 +55,8 @@ TEST_F(EffectFamilies, SummonShatteredBodyIceStoneAuraAndLaterWorldTypesHaveThei
     std::vector<int> types;
     for (int type = 421; type <= 536; ++type)
         if (type != 487 && type != 494 && type != 503 && type != 506 && type != 509) types.push_back(type);
+    for (int type : {547, 548, 549, 550, 553, 554, 582}) types.push_back(type);
+    for (int type = 565; type <= 573; ++type) types.push_back(type);
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 

@@ -19,7 +19,7 @@ TEST_F(ShatteredBodyTest, PiecesAreThrownAtTheirKindsSizeAndSpeed) {
     };
     for (const Case& c : {Case{426, 0.17f, 4.8f, 11.1f, 15.0f, 30, 59}, Case{431, 0.17f, 4.8f, 11.1f, 15.0f, 30, 59},
                           Case{452, 1.1f, 4.8f, 11.1f, 15.0f, 30, 59}, Case{470, 1.3f, 4.8f, 11.1f, 15.0f, 30, 59},
-                          Case{478, 1.3f, 4.8f, 11.1f, 15.0f, 30, 59}, Case{484, 1.1f, 4.8f, 11.1f, 15.0f, 30, 59},
+                          Case{478, 1.3f, 4.8f, 11.1f, 15.0f, 30, 59}, Case{569, 1.3f, 4.8f, 11.1f, 15.0f, 30, 59}, Case{484, 1.1f, 4.8f, 11.1f, 15.0f, 30, 59},
                           Case{510, 1.0f, 5.0f, 17.6f, 25.0f, 50, 79}}) {
         for (int run = 0; run < 20; ++run) {
             ClearEffectState();
@@ -51,7 +51,7 @@ TEST_F(ShatteredBodyTest, APieceOnTheFloorBouncesLowerAndLosesSpeedByItsKind) {
         float fallBefore, leaves, damping;
     };
     for (const Case& c : {Case{426, 40, -6.5f, 14.0f, 0.8f}, Case{452, 40, -6.5f, 14.0f, 0.5f},
-                          Case{470, 12, 0.0f, 0.0f, 0.5f}, Case{511, 40, -6.5f, 14.0f, 0.8f},
+                          Case{470, 12, 0.0f, 0.0f, 0.5f}, Case{573, 40, -6.5f, 14.0f, 0.5f}, Case{511, 40, -6.5f, 14.0f, 0.8f},
                           Case{429, 12, 0.0f, 0.0f, 0.8f}}) {
         ClearEffectState();
         RegisterEffectFamilies();
