@@ -1,42 +1,43 @@
-// The summon system's target effects.
+// The summon system: the book's glow and idle creature, the curse marks and the summon skills' effects.
 #include "pets/summon_system.h"
+
+#include <cmath>
+#include <map>
 
 #include "characters/combat_actions.h"
 #include "characters/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
+#include "effects/effect_family_helpers.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
+#include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 
 CSummonSystem g_SummonSystem;
 
 namespace {
 
-// Effect type and sub-type of a curse skill's mark; type 0 for other skills.
-void TargetEffectOf(int skill, int& type, int& subType) {
-    type = skill == 223 ? 433 : skill == 224 ? 434 : 0;
-    subType = skill == 224 ? 1 : 0;
-}
+// Effect type of a curse skill's mark, always sub-type 1 (sub-type 0 is the book's spirit); 0 for other skills.
+int TargetEffectOf(int skill) { return skill == 223 ? 433 : skill == 224 ? 434 : 0; }
 
 }  // namespace
 
 void CSummonSystem::AddTargetEffect(int skill, OBJECT* object) {
-    int type, subType;
-    TargetEffectOf(skill, type, subType);
-    if (!object || type == 0) return;
-    for (const OBJECT& e : g_EffectPool)
-        if (e.Live && e.Type == type && e.Owner == object) return;
-    SpawnEffect(type, object->Position, object->Angle, object->Light, subType, object);
+    const int type = TargetEffectOf(skill);
+    if (!object || type == 0 || HasEffect(type, object, 1)) return;
+    SpawnEffect(type, object->Position, object->Angle, object->Light, 1, object);
 }
 
 void CSummonSystem::RemoveTargetEffect(int skill, OBJECT* object) {
-    int type, subType;
-    TargetEffectOf(skill, type, subType);
-    if (object && type != 0) RemoveEffectsOf(type, object, -1);
+    const int type = TargetEffectOf(skill);
+    if (object && type != 0) RemoveEffectsOf(type, object, 1);
 }
 
 void CSummonSystem::RemoveEquipmentEffect(CHARACTER* character) {
@@ -59,8 +60,68 @@ void CSummonSystem::RemoveSummonEffects(CHARACTER* character) {
 void AddSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.AddTargetEffect(skill, object); }
 void RemoveSummonTargetEffect(int skill, OBJECT* object) { g_SummonSystem.RemoveTargetEffect(skill, object); }
 
-// STAND-IN (pets): the summoner's weapon effects are not built yet; none is made.
-void UpdateSummonEquipmentEffect(CHARACTER* /*character*/, int /*type*/, int /*level*/, int /*option*/) {}
+namespace {
+
+// A random phase per character key, drawn once and kept while the client runs.
+uint8_t SummonSeed(int16_t key) {
+    static std::map<int16_t, uint8_t> seeds;
+    auto found = seeds.find(key);
+    if (found != seeds.end()) return found->second;
+    const uint8_t seed = static_cast<uint8_t>(Random() % 256);
+    seeds[key] = seed;
+    return seed;
+}
+
+void BookLight(int level, float out[3]) {
+    static const float kLights[6][3] = {{1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.5f}, {0.5f, 0.1f, 1.0f},
+                                        {1.0f, 0.5f, 0.0f}, {1.0f, 0.2f, 0.2f}, {0.3f, 0.5f, 1.0f}};
+    const int band = level <= 2 || level > 13 ? 0 : level <= 4 ? 1 : level <= 6 ? 2 : level <= 8 ? 3 : level <= 10 ? 4 : 5;
+    VectorCopy(kLights[band], out);
+}
+
+// The book's ribbons, ring and glow at the bearer's bone 37.
+void CreateBookEffect(CHARACTER* c, int level) {
+    OBJECT* o = &c->Object;
+    float p[3], light[3];
+    BoneOrPosition(o, 37, p);
+    BookLight(level, light);
+    if (!HasRibbon(322, o, 14)) {
+        for (int i = 0; i < 4; ++i) SpawnRibbon(322, p, p, o->Angle, 14, o, 18.0f, -1, 0, 0, o->SkillTarget, light);
+        if (level >= 12) SpawnEffect(432, p, o->Angle, light, 0, o);
+    }
+    if (level >= 5) CreateBillboardSprite(32131, p, 0.7f, light, o, 0.0f, 0);
+    if (level >= 7) CreateBillboardSprite(32114, p, 0.8f, light, o, 0.0f, 0);
+    if (level >= 9)
+        CreateBillboardSprite(32114, p, 1.0f, light, o, static_cast<float>(static_cast<int>(g_fWorldTime / 20.0f) % 360),
+                              0);
+    if (level >= 13 && Random() % 4 != 0) SpawnParticle(32049, p, o->Angle, light, 23, 0.5f, o);
+}
+
+// The idle creature of the first three books, shown while its slow sine is high.
+void CreateSummonEffect(CHARACTER* c, int model) {
+    OBJECT* o = &c->Object;
+    if (g_MapManager.WorldActive == 74 || (o->CurrentAction >= 172 && o->CurrentAction <= 175)) return;
+    const uint8_t seed = SummonSeed(c->Key);
+    const int type = model == 3718 ? 433 : model == 3719 ? 434 : model == 3720 ? 435 : 0;
+    if (type == 0 || HasEffect(type, o, 0) || c->SafeZone) return;
+    if (std::sin(g_fWorldTime * 0.0004f + seed * 0.024f) <= 0.3f) return;
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    SpawnEffect(type, o->Position, o->Angle, white, 0, o, -1, seed);
+}
+
+}  // namespace
+
+// The character renderer hands every summoner's left-hand part on each drawn frame.
+void UpdateSummonEquipmentEffect(CHARACTER* character, int type, int level, int /*option*/) {
+    if (!character) return;
+    if (type >= 3718 && type <= 3726) {
+        CreateBookEffect(character, level);
+        CreateSummonEffect(character, type);
+    } else {
+        g_SummonSystem.RemoveBookEffect(character);
+        g_SummonSystem.RemoveSummonEffects(character);
+    }
+}
 
 namespace {
 

@@ -1,5 +1,4 @@
-// The summon system (least form: the target effects of the curse skills and removing a summoner's
-// equipment effects).
+// The summon system: the book's glow and idle creature, the curse marks and the summon skills' effects.
 #pragma once
 
 struct CHARACTER;
@@ -8,7 +7,7 @@ struct OBJECT;
 class CSummonSystem {
 public:
     virtual ~CSummonSystem() = default;
-    // Skill 223 puts effect 433, skill 224 effect 434/1 on the object when it carries none yet.
+    // Skill 223 puts mark 433/1, skill 224 mark 434/1 on the object when it carries none yet.
     void AddTargetEffect(int skill, OBJECT* object);
     void RemoveTargetEffect(int skill, OBJECT* object);
     // The book's ribbons and glow and the creatures beside the summoner, all owned by its object.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/client_hooks.h"
+#include "characters/upcalls.h"
+#include "core/scene_state.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -36,9 +38,9 @@ protected:
         for (const OBJECT& o : g_EffectPool) n += o.Live && o.Type == type && (subType < 0 || o.Skin == subType);
         return n;
     }
-    static int Ribbons(int type) {
+    static int Ribbons(int type, int subType = -1) {
         int n = 0;
-        for (const RibbonTrail& r : g_RibbonPool) n += r.Live && r.Type == type;
+        for (const RibbonTrail& r : g_RibbonPool) n += r.Live && r.Type == type && (subType < 0 || r.SubType == subType);
         return n;
     }
     CHARACTER saved;
@@ -76,6 +78,46 @@ TEST_F(SummonSkillEffects, TheIdleCreatureGivesWayToTheCast) {
     ASSERT_EQ(Count(433, 0), 1);
     g_SummonSystem.CreateSkillEffect(224, caster, &caster->Object, 52, 47);
     EXPECT_EQ(Count(433, 0), 0);
+}
+
+TEST_F(SummonSkillEffects, CurseMarksAreSubTypeOneAndLeaveTheBooksSpiritAlone) {
+    for (int skill : {223, 224}) {
+        Clear();
+        const int type = skill == 223 ? 433 : 434;
+        SpawnEffect(type, caster->Object.Position, caster->Object.Angle, caster->Object.Light, 0, &caster->Object);
+        g_SummonSystem.AddTargetEffect(skill, &caster->Object);
+        g_SummonSystem.AddTargetEffect(skill, &caster->Object);
+        EXPECT_EQ(Count(type, 1), 1) << skill;
+        g_SummonSystem.RemoveTargetEffect(skill, &caster->Object);
+        EXPECT_EQ(Count(type, 1), 0) << skill;
+        EXPECT_EQ(Count(type, 0), 1) << skill;
+    }
+}
+
+TEST_F(SummonSkillEffects, BookShowsItsRibbonsRingAndIdleCreatureAndTakesThemAwayWhenPutDown) {
+    const float savedTime = g_fWorldTime;
+    caster->SafeZone = 0;
+    caster->Object.CurrentAction = 0;
+    struct Case {
+        int model, level, ring;
+    };
+    for (const Case& c : {Case{3718, 4, 0}, Case{3719, 12, 1}, Case{3723, 13, 1}}) {
+        Clear();
+        // Some frame time shows the creature whatever the bearer's seed.
+        bool shown = false;
+        for (int step = 0; step < 200 && !shown; ++step) {
+            g_fWorldTime = step * 100.0f;
+            UpdateSummonEquipmentEffect(caster, c.model, c.level, 0);
+            shown = Count(433, 0) + Count(434, 0) + Count(435, 0) > 0;
+        }
+        EXPECT_EQ(shown, c.model <= 3720) << c.model;
+        EXPECT_EQ(Ribbons(322, 14), 4) << c.model;
+        EXPECT_EQ(Count(432), c.ring) << c.model;
+        UpdateSummonEquipmentEffect(caster, 1200, 0, 0);
+        EXPECT_EQ(Ribbons(322, 14), 0);
+        EXPECT_EQ(Count(432) + Count(433, 0) + Count(434, 0) + Count(435, 0), 0);
+    }
+    g_fWorldTime = savedTime;
 }
 
 }  // namespace
