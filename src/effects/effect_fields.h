@@ -39,6 +39,7 @@ inline uint8_t& EffectCutscenePass(OBJECT* o) { return o->UserByte6; }
 inline uint8_t& EffectRenderVariant(OBJECT* o) { return o->PartFlagB; }
 // Per-type vectors of the effect (arrows keep their last position in the second, feathers their spin
 // in the third).
+inline float* EffectFirstSpare(OBJECT* o) { return o->HeadTargetAngle; }
 inline float* EffectSecondSpare(OBJECT* o) { return o->UserVector3; }
 inline float* EffectThirdSpare(OBJECT* o) { return o->FlightAngle; }
 // The rotation of the angle, for the types that keep one.

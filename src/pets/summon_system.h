@@ -1,5 +1,4 @@
-// The summon system (least form: the target effects of the curse skills and removing a summoner's
-// equipment effects).
+// The summon system: the book's glow and idle creature, the curse marks and the summon skills' effects.
 #pragma once
 
 struct CHARACTER;
@@ -8,15 +7,15 @@ struct OBJECT;
 class CSummonSystem {
 public:
     virtual ~CSummonSystem() = default;
-    // Skill 223 puts effect 433, skill 224 effect 434/1 on the object when it carries none yet.
+    // Skill 223 puts mark 433/1, skill 224 mark 434/1 on the object when it carries none yet.
     void AddTargetEffect(int skill, OBJECT* object);
     void RemoveTargetEffect(int skill, OBJECT* object);
     // The book's ribbons and glow and the creatures beside the summoner, all owned by its object.
     void RemoveEquipmentEffect(CHARACTER* character);
     void RemoveBookEffect(CHARACTER* character);
     void RemoveSummonEffects(CHARACTER* character);
-    // Skills 223 to 225 cast at a tile: the caster turns to it and casts.
-    // STAND-IN (pets): the skills' own effects wait for the summons.
+    // Skills 223 to 225 cast at a tile: the caster turns to it and casts, the circle shows under it, the
+    // idle creature gives way and the summoned creature comes by the book's grade.
     void CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* object, int tileX, int tileY);
 };
 

@@ -51,6 +51,15 @@ TEST_F(EffectFamilies, EverySpellSkillLinkAuraAndGroundMarkTypeHasItsBodiesAfter
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, SummonShatteredBodyIceStoneAuraAndLaterWorldTypesHaveTheirBodiesAfterStartUp) {
+    std::vector<int> types;
+    for (int type = 421; type <= 536; ++type)
+        if (type != 487 && type != 494 && type != 503 && type != 506 && type != 509) types.push_back(type);
+    for (int type : {547, 548, 549, 550, 553, 554, 582}) types.push_back(type);
+    for (int type = 565; type <= 573; ++type) types.push_back(type);
+    for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
 TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp) {
     const int types[] = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 249,
                          250, 251, 252, 253, 254, 255, 32211, 32212, 32404, 32405, 32406};
