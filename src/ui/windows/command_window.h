@@ -34,7 +34,7 @@ public:
     int GetInterfaceId() const override { return 10; }
     float GetLayerDepth() override { return 4.6f; }
 
-    bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
     void Release() override;
     void SetPos(int x, int y) override;
     bool Render() override;

@@ -36,10 +36,10 @@ protected:
         g_iMouseX = b.GetX() + 4;
         g_iMouseY = b.GetY() + 4;
     }
-    // One tick with the key down (pressed in the first, held after) or up.
+    // One tick of the window's mouse pass with the key down (pressed in the first, held after) or up.
     static void Step(int vk, bool down) {
         CKeyStateTable::GetInstance().StepKey(vk, down);
-        Tick();
+        Window()->UpdateMouseEvent();
     }
     // A left click: the button goes down in one tick and up in the next.
     static void Click(const VORN3B::CNewUIButton& b) {
