@@ -68,6 +68,11 @@ public:
     // Selects the tree set of the hero's class step.
     void SetTreeClass(int classStep) { m_iTreeClass = classStep; }
     int GetTreeClass() const { return m_iTreeClass; }
+    // The learn request waiting for the confirmation box's OK.
+    uint8_t GetPendingPoints() const { return m_byPendingPoints; }
+    int GetPendingSkill() const { return m_iPendingSkill; }
+    void SetPendingPoints(uint8_t points) { m_byPendingPoints = points; }
+    void SetPendingSkill(int skill) { m_iPendingSkill = skill; }
 
 private:
     void BuildExpTable();
@@ -76,6 +81,8 @@ private:
     uint64_t m_ExpTable[MASTER_EXP_TABLE_SIZE] = {};
     std::vector<MasterSkillEntry> m_Skills;
     int m_iSpentPoints = 0;
+    uint8_t m_byPendingPoints = 0;
+    int m_iPendingSkill = 0;
 };
 
 // The one master skill tree window of the run.
