@@ -9,8 +9,10 @@
 #include "core/mouse_state.h"
 #include "data/object_records.h"
 #include "assets/sound_effects.h"
+#include "data/world_number.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/npc_shop.h"
+#include "ui/windows/quick_command_window.h"
 #include "ui/windows/upcalls.h"
 #include "world/ground_items.h"
 
@@ -98,6 +100,17 @@ bool CNewUIHotKey::ToggleInventoryByKey() {
         return true;
     }
     return false;
+}
+
+bool CNewUIHotKey::UpdateMouseEvent() {
+    constexpr int VK_MENU = 18;
+    constexpr int kNoQuickCommandBuff = 98;
+    const int selected = GetSelectedCharacter();
+    if (!g_pHero || g_pHero->Object.Buffs.IsBuffed(kNoQuickCommandBuff) || selected < 0) return true;
+    if (!IsKeyHeld(VK_MENU) || !g_bMouseRightReleased) return true;
+    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) || g_MapManager.IsCursedTemple()) return true;
+    OpenQuickCommandOn(selected);
+    return true;
 }
 
 CNewUIHotKey* GetNewUIHotKey() {
