@@ -22,6 +22,8 @@ public:
 private:
     // I or V opens and closes the inventory, K its expansion panel; true when the key was used.
     static bool ToggleInventoryByKey();
+    // C, A and D: the character information, master skill tree and command windows.
+    static bool ToggleCharacterWindowsByKey();
 
     bool m_bLocked = false;
 };

@@ -60,6 +60,8 @@ public:
 
     int GetInterfaceId() const override { return 58; }
     float GetLayerDepth() override { return 8.1f; }
+    // Esc or A closes the open window.
+    bool UpdateKeyEvent() override;
     // Each reads 512 scrambled records and a checksum over them; a missing file reports
     // "%s - File not exist.", a short or damaged one "%s - File corrupted." (log, box, the window
     // closes), and the table then stays all zeros.

@@ -8,6 +8,7 @@
 #include "hud_fixture.h"
 #include "net/request_wire.h"
 #include "ui/windows/character_info_window.h"
+#include "ui/windows/hot_key_window.h"
 
 namespace {
 
@@ -142,6 +143,38 @@ TEST_F(CharacterInfoTest, EscapeAndTheCornerCloseTheWindowAndAClickInsideIsConsu
     PressKeys({VK_LBUTTON});
     EXPECT_FALSE(Window()->UpdateMouseEvent());
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(16));
+}
+
+TEST_F(CharacterInfoTest, TheirKeysOpenAndCloseTheCharacterWindows) {
+    struct Case {
+        const char* what;
+        int key;
+        uint8_t classCode;
+        int window;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"C", 0x43, 0x00, 16, true},
+        {"D", 0x44, 0x00, 10, true},
+        {"A, third class", 0x41, 0x18, 58, true},
+        {"A, second class", 0x41, 0x08, 58, false},
+    };
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    for (const Case& c : cases) {
+        ui->Hide(c.window);
+        g_pHero->Class = c.classCode;
+        PressKeys({c.key});
+        EXPECT_FALSE(GetNewUIHotKey()->UpdateKeyEvent()) << "the key is used: " << c.what;
+        EXPECT_EQ(ui->IsVisible(c.window), c.opens) << c.what;
+        ReleaseKeys();
+        if (!c.opens) continue;
+        // The same key closes it again; the open tree takes its own key before the shortcuts.
+        PressKeys({c.key});
+        if (c.window == 58) EXPECT_FALSE(ui->GetNewUIWindow(58)->UpdateKeyEvent()) << c.what;
+        else GetNewUIHotKey()->UpdateKeyEvent();
+        EXPECT_FALSE(ui->IsVisible(c.window)) << "again: " << c.what;
+        ReleaseKeys();
+    }
 }
 
 TEST(FruitChance, FallsWithTheShareOfTheLimitUsed) {
