@@ -177,6 +177,34 @@ TEST_F(CharacterInfoTest, TheirKeysOpenAndCloseTheCharacterWindows) {
     }
 }
 
+TEST_F(CharacterInfoTest, PointButtonsAreDrawnOnTheirRowsOnlyWhilePointsRemain) {
+    struct Case {
+        const char* what;
+        uint8_t classCode;
+        int32_t points;
+        std::vector<double> rows;  // the tops of the drawn buttons
+    };
+    const Case cases[] = {
+        {"four statistics", 0, 2, {122, 177, 242, 297}},
+        {"with command", 4, 2, {122, 177, 242, 297, 352}},
+        {"no points", 4, 0, {}},
+    };
+    for (const Case& c : cases) {
+        g_HeroAttributes->classCode = c.classCode;
+        g_HeroAttributes->levelUpPoints = c.points;
+        glrec::Clear();
+        Window()->Render();
+        std::vector<double> rows;
+        for (const framework_test::Quad& q : framework_test::RecordedQuads()) {
+            if (q.texture != framework_test::TextureName(31405)) continue;
+            EXPECT_NEAR(q.x, Window()->GetX() + 160, 0.01) << c.what;
+            EXPECT_NEAR(q.w, 16, 0.01) << c.what;
+            rows.push_back(q.y - Window()->GetY());
+        }
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+}
+
 TEST(FruitChance, FallsWithTheShareOfTheLimitUsed) {
     struct Case {
         int count, limit, chance;
