@@ -15,6 +15,7 @@
 
 HeroAttributes* g_HeroAttributes = nullptr;
 int g_FullSetLevel = 0;
+int32_t g_HeroDisplayValues[HERO_DISPLAY_VALUES] = {};
 uint8_t g_FullSetBonus = 0;
 
 void InitHeroAttributes(HeroAttributes* hero) {

@@ -105,6 +105,9 @@ extern HeroAttributes* g_HeroAttributes;
 // The result of the character code's last full-set check: the set level (0, or 9..15) and the bonus
 // flag; the defence calculation reads them.
 extern int g_FullSetLevel;
+// F3 E1: the values the server works out for the character information window, in the message's order.
+constexpr int HERO_DISPLAY_VALUES = 34;
+extern int32_t g_HeroDisplayValues[HERO_DISPLAY_VALUES];
 extern uint8_t g_FullSetBonus;
 
 void InitHeroAttributes(HeroAttributes* hero);

@@ -27,6 +27,7 @@
 #include "ui/framework/logout_requests.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/command_window.h"
 #include "ui/windows/item_explanation_window.h"
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/system_log_window.h"
@@ -78,49 +79,6 @@ int NearTarget() {
         if (c.Object.Live && IsCandidate(i) && IsNear(c) && FacesHero(c)) return i;
     }
     return -1;
-}
-
-void AddKeyAndName(CStreamPacketEngine& e, const CHARACTER& target, bool withName) {
-    e.AddByte(static_cast<uint8_t>(static_cast<uint16_t>(target.Key) >> 8));
-    e.AddByte(static_cast<uint8_t>(target.Key & 0xFF));
-    if (!withName) return;
-    for (int i = 0; i < NAME_BYTES; ++i) e.AddByte(static_cast<uint8_t>(target.Name[i]));
-}
-
-// C3 0x3F 05 [key, high first][name 10].
-void SendRequestShopView(const CHARACTER& target) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x3F);
-    e.AddByte(0x05);
-    AddKeyAndName(e, target, true);
-    e.Send(true, false);
-}
-
-// C3 0xAA 01 [key, high first][name 10].
-void SendRequestDuelStart(const CHARACTER& target) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xAA);
-    e.AddByte(0x01);
-    AddKeyAndName(e, target, true);
-    e.Send(true, false);
-}
-
-// C3 0xAA 03.
-void SendRequestDuelEnd() {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xAA);
-    e.AddByte(0x03);
-    e.Send(true, false);
-}
-
-// C1 0xE5 [kind][action][key, high first].
-void SendRequestAlliance(uint8_t kind, uint8_t action, const CHARACTER& target) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xE5);
-    e.AddByte(kind);
-    e.AddByte(action);
-    AddKeyAndName(e, target, false);
-    e.Send(false, false);
 }
 
 // The shop view by selection, by name (every live record so named) or the first candidate facing the hero.

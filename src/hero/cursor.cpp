@@ -110,7 +110,7 @@ CursorInputs GatherCursorInputs() {
     const CNewUISystem* ui = CNewUISystem::GetInstance();
     in.commandWindowOpen = ui && ui->IsVisible(kCommandWindow);
     if (const auto* command = ShownWindow<CNewUICommandWindow>(ui, kCommandWindow))
-        in.commandCursorState = command->GetCursorState();
+        in.commandCursorState = command->GetCursorMode();
     const auto* inventory = ShownWindow<CNewUIMyInventory>(ui, kInventory);
     const auto* shop = ShownWindow<CNewUINPCShop>(ui, kNpcShop);
     in.repairMode = (inventory && inventory->IsRepairMode() == 1) || (shop && shop->GetShopState() == kShopRepairState);

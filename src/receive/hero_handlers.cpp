@@ -452,18 +452,14 @@ void Receive_CharacterStats(const uint8_t* packet) {
     StoreAddedStatistics(h, added);
 }
 
-int32_t g_HeroDetailValues[HERO_DETAIL_VALUES] = {};
-int32_t g_HeroDetailValues2[HERO_DETAIL_VALUES2] = {};
-
 void Receive_CharacterInfo(const uint8_t* packet) {
     TraceReceive(packet, "Receive_CharacterInfo");
     PacketReader r = FrameReader(packet);
     r.Skip(4);
     int32_t v[8];
     for (int32_t& x : v) x = r.Int();
-    int32_t detail[HERO_DETAIL_VALUES], detail2[HERO_DETAIL_VALUES2];
+    int32_t detail[HERO_DISPLAY_VALUES];
     for (int32_t& x : detail) x = r.Int();
-    for (int32_t& x : detail2) x = r.Int();
     if (r.Overrun() || !g_HeroAttributes) return;
     HeroAttributes& h = *g_HeroAttributes;
     h.life = v[0];
@@ -474,8 +470,7 @@ void Receive_CharacterInfo(const uint8_t* packet) {
     h.maxAbility = v[5];
     h.shield = v[6];
     h.maxShield = v[7];
-    std::memcpy(g_HeroDetailValues, detail, sizeof(detail));
-    std::memcpy(g_HeroDetailValues2, detail2, sizeof(detail2));
+    std::memcpy(g_HeroDisplayValues, detail, sizeof(detail));
     // The two speeds sit inside the detail values, at frame offsets 112 and 116.
     h.attackSpeed = static_cast<uint16_t>(detail[(112 - 36) / 4]);
     h.magicSpeed = static_cast<uint16_t>(detail[(116 - 36) / 4]);

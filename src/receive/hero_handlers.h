@@ -9,11 +9,6 @@ extern int32_t g_iGuildWarScore[2];     // the two sides' scores of a guild war 
 extern char g_BattleSoccerGuildNames[2][9];  // F3 23: the two guilds of the match
 extern uint8_t g_iEventTimerKind;       // F3 22: the event panel's countdown kind
 extern uint16_t g_iEventTimerSeconds;   // F3 22: its seconds; no countdown while 0
-// F3 E1: detail values only the character information window shows.
-constexpr int HERO_DETAIL_VALUES = 21;
-constexpr int HERO_DETAIL_VALUES2 = 13;
-extern int32_t g_HeroDetailValues[HERO_DETAIL_VALUES];
-extern int32_t g_HeroDetailValues2[HERO_DETAIL_VALUES2];
 
 void ReceiveLife(const uint8_t* packet);  // 26
 void ReceiveMana(const uint8_t* packet);  // 27

@@ -26,6 +26,7 @@
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/reset_point_msgbox.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
@@ -349,6 +350,16 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
 bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveTalk");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int function = r.Byte();
+    if (r.Overrun()) return true;
+    // The other NPC functions open their windows as those are built.
+    constexpr int kResetPoints = 25;
+    if (function == kResetPoints) {
+        CLayoutHolder<VORN3B::CResetCharacterPointMsgBoxLayout> box;
+        OpenMsgBox(&box);
+    }
     return true;
 }
 

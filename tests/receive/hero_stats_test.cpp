@@ -85,15 +85,15 @@ TEST_F(HeroStats, CharacterInfoFillsTheDetailValuesAndTakesTheSpeedsFromInsideTh
     f[3] = 0xE1;
     Put32(f, 4, 700);
     Put32(f, 32, 88);
-    for (int i = 0; i < HERO_DETAIL_VALUES; ++i) Put32(f, 36 + 4 * i, 1000 + i);
-    for (int i = 0; i < HERO_DETAIL_VALUES2; ++i) Put32(f, 120 + 4 * i, 2000 + i);
+    for (int i = 0; i < 21; ++i) Put32(f, 36 + 4 * i, 1000 + i);
+    for (int i = 0; i < 13; ++i) Put32(f, 120 + 4 * i, 2000 + i);
     Receive_CharacterInfo(f.data());
     const HeroAttributes& h = *g_HeroAttributes;
     EXPECT_EQ(h.life, 700);
     EXPECT_EQ(h.maxShield, 88);
-    EXPECT_EQ(g_HeroDetailValues[0], 1000);
-    EXPECT_EQ(g_HeroDetailValues[20], 1020);
-    EXPECT_EQ(g_HeroDetailValues2[12], 2012);
+    EXPECT_EQ(g_HeroDisplayValues[0], 1000);
+    EXPECT_EQ(g_HeroDisplayValues[20], 1020);
+    EXPECT_EQ(g_HeroDisplayValues[33], 2012);
     EXPECT_EQ(h.attackSpeed, 1019);  // offset 112 is detail value 19
     EXPECT_EQ(h.magicSpeed, 1020);
     EXPECT_EQ(h.strength, 50);

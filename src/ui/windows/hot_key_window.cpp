@@ -7,10 +7,13 @@
 #include "ui/framework/system_menu_msgbox.h"
 #include "ui/framework/upcalls.h"
 #include "core/mouse_state.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "assets/sound_effects.h"
+#include "data/world_number.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/npc_shop.h"
+#include "ui/windows/quick_command_window.h"
 #include "ui/windows/upcalls.h"
 #include "world/ground_items.h"
 
@@ -75,7 +78,7 @@ bool CNewUIHotKey::UpdateKeyEvent() {
         const int item = NearestPickableItem();
         if (item >= 0) PickUpGroundItemNow(item);
     }
-    return !ToggleInventoryByKey();
+    return !ToggleInventoryByKey() && !ToggleCharacterWindowsByKey();
 }
 
 // STAND-IN (shortcut table): of the shortcuts only the inventory's I or V and its expansion's K.
@@ -98,6 +101,36 @@ bool CNewUIHotKey::ToggleInventoryByKey() {
         return true;
     }
     return false;
+}
+
+// STAND-IN (shortcut table): C, A and D of the table, after the inventory's keys.
+bool CNewUIHotKey::ToggleCharacterWindowsByKey() {
+    constexpr int kKeyC = 0x43, kKeyA = 0x41, kKeyD = 0x44;
+    constexpr int kCharacterInfo = 16, kMasterSkillTree = 58, kCommandWindow = 10;
+    if (IsItemExchangeWindowOpen() || !IsNoNpcWindowOpen()) return false;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (IsKeyPressed(kKeyC)) {
+        ui->Toggle(kCharacterInfo);
+    } else if (IsKeyPressed(kKeyA)) {
+        if (g_pHero && CCharacterManager::IsThirdClassByte(g_pHero->Class)) ui->Toggle(kMasterSkillTree);
+    } else if (IsKeyPressed(kKeyD) && !CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
+        ui->Toggle(kCommandWindow);
+    } else {
+        return false;
+    }
+    PlaySoundEffect(25);
+    return true;
+}
+
+bool CNewUIHotKey::UpdateMouseEvent() {
+    constexpr int VK_MENU = 18;
+    constexpr int kNoQuickCommandBuff = 98;
+    const int selected = GetSelectedCharacter();
+    if (!g_pHero || g_pHero->Object.Buffs.IsBuffed(kNoQuickCommandBuff) || selected < 0) return true;
+    if (!IsKeyHeld(VK_MENU) || !g_bMouseRightReleased) return true;
+    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) || g_MapManager.IsCursedTemple()) return true;
+    OpenQuickCommandOn(selected);
+    return true;
 }
 
 CNewUIHotKey* GetNewUIHotKey() {

@@ -12,6 +12,8 @@ public:
     bool IsLocked() const { return m_bLocked; }
     // Esc while no box is open opens the game menu; locked or not, Esc keeps working.
     bool UpdateKeyEvent() override;
+    // Alt and a right click on a player open the quick command pop-up on it.
+    bool UpdateMouseEvent() override;
     // No window of an NPC, an event or the master skill tree is open: the shortcuts may act.
     static bool IsNoNpcWindowOpen();
     // A window that moves items between owners (trade, storage, mix, shops) is open.
@@ -20,6 +22,8 @@ public:
 private:
     // I or V opens and closes the inventory, K its expansion panel; true when the key was used.
     static bool ToggleInventoryByKey();
+    // C, A and D: the character information, master skill tree and command windows.
+    static bool ToggleCharacterWindowsByKey();
 
     bool m_bLocked = false;
 };

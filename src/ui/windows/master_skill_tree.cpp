@@ -16,6 +16,9 @@
 #include "assets/upcalls.h"
 #include "data/upcalls.h"
 #include "platform/paths.h"
+#include "assets/sound_effects.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_system.h"
 
 MASTER_SKILL_TREE_DATA g_MasterSkillTreeData[MASTER_SKILL_RECORDS];
 MASTER_SKILL_TOOLTIP g_MasterSkillTooltip[MASTER_SKILL_RECORDS];
@@ -137,5 +140,14 @@ bool HasMasterSkill(int skill) {
     if (!g_HeroAttributes || skill <= 0) return false;
     for (uint16_t learned : g_HeroAttributes->skills)
         if (learned == skill) return true;
+    return false;
+}
+
+bool CNewUIMasterSkillTree::UpdateKeyEvent() {
+    constexpr int VK_ESCAPE = 27, kKeyA = 0x41;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui->IsVisible(GetInterfaceId()) || !(IsKeyPressed(VK_ESCAPE) || IsKeyPressed(kKeyA))) return true;
+    ui->Hide(GetInterfaceId());
+    PlaySoundEffect(25);
     return false;
 }

@@ -60,6 +60,8 @@ public:
 
     int GetInterfaceId() const override { return 58; }
     float GetLayerDepth() override { return 8.1f; }
+    // Esc or A closes the open window.
+    bool UpdateKeyEvent() override;
     // Each reads 512 scrambled records and a checksum over them; a missing file reports
     // "%s - File not exist.", a short or damaged one "%s - File corrupted." (log, box, the window
     // closes), and the table then stays all zeros.
@@ -68,6 +70,11 @@ public:
     // Selects the tree set of the hero's class step.
     void SetTreeClass(int classStep) { m_iTreeClass = classStep; }
     int GetTreeClass() const { return m_iTreeClass; }
+    // The learn request waiting for the confirmation box's OK.
+    uint8_t GetPendingPoints() const { return m_byPendingPoints; }
+    int GetPendingSkill() const { return m_iPendingSkill; }
+    void SetPendingPoints(uint8_t points) { m_byPendingPoints = points; }
+    void SetPendingSkill(int skill) { m_iPendingSkill = skill; }
 
 private:
     void BuildExpTable();
@@ -76,6 +83,8 @@ private:
     uint64_t m_ExpTable[MASTER_EXP_TABLE_SIZE] = {};
     std::vector<MasterSkillEntry> m_Skills;
     int m_iSpentPoints = 0;
+    uint8_t m_byPendingPoints = 0;
+    int m_iPendingSkill = 0;
 };
 
 // The one master skill tree window of the run.

@@ -29,6 +29,13 @@ bool ExecuteChatCommand(const char* line, bool isMacro);
 void PlayChatEmote(const char* line);
 // C1 0x00 [the hero's name, 10 bytes][the line, at most 89 bytes, and its zero].
 void SendRequestChat(const char* text);
+// C1 0x18 [direction][action].
+void SendRequestAction(uint8_t direction, uint8_t actionCode);
+// The hero walks after g_Characters[index].
+void SetHeroFollowTarget(int index);
+// A duel of the hero runs; the character is its opponent.
+bool IsHeroInDuel();
+bool IsHeroDuelOpponent(const CHARACTER* character);
 
 // --- helper/
 // The auto-play helper is playing the hero.

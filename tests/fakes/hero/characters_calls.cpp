@@ -10,12 +10,13 @@ namespace fakes {
 int g_iTalkNpc = -1;
 int g_iAttackableTargetKey = -1;
 int g_iHighlightedCharacter = -1;
+int g_iSelectedCharacter = -1;
 std::map<int, int> g_HeroSkillSlots;
 int g_iOtherHeroSkillSlot = 0;
 
 namespace {
 const ResetHook s_Reset([] {
-    g_iTalkNpc = g_iAttackableTargetKey = g_iHighlightedCharacter = -1;
+    g_iTalkNpc = g_iAttackableTargetKey = g_iHighlightedCharacter = g_iSelectedCharacter = -1;
     g_HeroSkillSlots.clear();
     g_iOtherHeroSkillSlot = 0;
 });
@@ -33,7 +34,7 @@ int GetAttackableTargetKey(CHARACTER* attacker, int index) {
 // Shared with the receive handlers, which link the characters folder too.
 int GetSelectedCharacter() {
     fakes::Record("GetSelectedCharacter");
-    return -1;
+    return fakes::g_iSelectedCharacter;
 }
 
 bool IsCharacterHighlighted(int index) { return index >= 0 && index == fakes::g_iHighlightedCharacter; }

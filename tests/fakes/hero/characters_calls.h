@@ -9,6 +9,8 @@ namespace fakes {
 extern int g_iTalkNpc;
 extern int g_iAttackableTargetKey;
 extern int g_iHighlightedCharacter;
+// What GetSelectedCharacter answers (-1, nothing under the cursor, before each test).
+extern int g_iSelectedCharacter;
 // FindHeroSkillSlot's slot of each skill; a skill not listed answers g_iOtherHeroSkillSlot (0).
 extern std::map<int, int> g_HeroSkillSlots;
 extern int g_iOtherHeroSkillSlot;

@@ -27,9 +27,6 @@ void EndPickupRequest() { fakes::Record("EndPickupRequest"); }
 uint8_t GetDirectionCode(float headingDegrees) {
     return static_cast<uint8_t>(static_cast<int>((headingDegrees + 22.5f) / 360.0f * 8.0f + 1.0f) & 7);
 }
-void SendRequestAction(uint8_t direction, uint8_t actionCode) {
-    fakes::Record("SendRequestAction", std::to_string(direction) + " " + std::to_string(actionCode));
-}
 
 void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
     fakes::Record("SendHeroAction", std::to_string(action) + " " + std::to_string(actionCode));

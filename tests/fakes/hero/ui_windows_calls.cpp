@@ -12,6 +12,8 @@ int32_t g_iSelectedItem = -1;
 int32_t g_iPotionUseDelay = 0;
 int g_iSelectedNpc = -1;
 bool g_bChatCommandUsed = false;
+bool g_bHeroInDuel = false;
+const CHARACTER* g_pDuelOpponent = nullptr;
 
 namespace {
 const ResetHook s_Reset([] {
@@ -19,6 +21,8 @@ const ResetHook s_Reset([] {
     g_iPotionUseDelay = 0;
     g_iSelectedNpc = -1;
     g_bChatCommandUsed = false;
+    g_bHeroInDuel = false;
+    g_pDuelOpponent = nullptr;
 });
 }  // namespace
 
@@ -66,3 +70,10 @@ bool ExecuteChatCommand(const char* line, bool isMacro) {
 void PlayChatEmote(const char* line) { fakes::Record("PlayChatEmote", line); }
 
 void SendRequestChat(const char* text) { fakes::Record("SendRequestChat", text); }
+// Also the receive handlers' call: every program that links them links the windows too.
+void SendRequestAction(uint8_t direction, uint8_t actionCode) {
+    fakes::Record("SendRequestAction", std::to_string(direction) + " " + std::to_string(actionCode));
+}
+void SetHeroFollowTarget(int index) { fakes::Record("SetHeroFollowTarget", std::to_string(index)); }
+bool IsHeroInDuel() { return fakes::g_bHeroInDuel; }
+bool IsHeroDuelOpponent(const CHARACTER* character) { return character && character == fakes::g_pDuelOpponent; }

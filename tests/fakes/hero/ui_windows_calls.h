@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct CHARACTER;
+
 namespace fakes {
 
 // What GetSelectedItem answers (-1, nothing under the cursor, before each test).
@@ -13,5 +15,8 @@ extern int32_t g_iPotionUseDelay;
 extern int g_iSelectedNpc;
 // What ExecuteChatCommand answers (false, the line goes on, before each test).
 extern bool g_bChatCommandUsed;
+// The duel state IsHeroInDuel and IsHeroDuelOpponent answer (no duel, no opponent, before each test).
+extern bool g_bHeroInDuel;
+extern const CHARACTER* g_pDuelOpponent;
 
 }  // namespace fakes

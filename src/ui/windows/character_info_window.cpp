@@ -1,0 +1,370 @@
+// The character information window: its pictures, buttons, point requests and the texts of the hero's
+// statistics.
+#include "ui/windows/character_info_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "core/draw_2d.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "data/class_rules.h"
+#include "data/hero_attributes.h"
+#include "data/object_records.h"
+#include "data/quest_manager.h"
+#include "data/set_item_options.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "net/packet_builder.h"
+#include "platform/clock.h"
+#include "platform/gl_api.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_system.h"
+
+namespace {
+constexpr int GL_LINEAR_FILTER = 0x2601;
+constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
+constexpr int VK_LBUTTON = 1;
+constexpr int VK_MBUTTON = 4;
+constexpr int VK_ESCAPE = 27;
+constexpr int kPetWindow = 11;
+constexpr int kMasterWindow = 58;
+constexpr int kMasterlessClassStep = 17;
+
+enum : int {
+    TEX_BACK = 31322,
+    TEX_TOP = 31351,
+    TEX_LEFT = 31352,
+    TEX_RIGHT = 31353,
+    TEX_BOTTOM = 31354,
+    TEX_TABLE_TOP_LEFT = 31340,
+    TEX_TABLE_TOP_RIGHT,
+    TEX_TABLE_BOTTOM_LEFT,
+    TEX_TABLE_BOTTOM_RIGHT,
+    TEX_TABLE_TOP,
+    TEX_TABLE_BOTTOM,
+    TEX_TABLE_LEFT,
+    TEX_TABLE_RIGHT,
+    TEX_EXIT = 31367,
+    TEX_TEXT_BOX = 31404,
+    TEX_BUTTON_LEVEL = 31405,
+    TEX_BUTTON_PET = 31407,
+    TEX_BUTTON_MASTER = 31408,
+};
+
+struct Image {
+    int id;
+    const char* file;
+};
+const Image kImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_item_back04.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {TEX_TABLE_TOP_LEFT, "Interface\\newui_item_table01(L).tga"},
+    {TEX_TABLE_TOP_RIGHT, "Interface\\newui_item_table01(R).tga"},
+    {TEX_TABLE_BOTTOM_LEFT, "Interface\\newui_item_table02(L).tga"},
+    {TEX_TABLE_BOTTOM_RIGHT, "Interface\\newui_item_table02(R).tga"},
+    {TEX_TABLE_TOP, "Interface\\newui_item_table03(Up).tga"},
+    {TEX_TABLE_BOTTOM, "Interface\\newui_item_table03(Dw).tga"},
+    {TEX_TABLE_LEFT, "Interface\\newui_item_table03(L).tga"},
+    {TEX_TABLE_RIGHT, "Interface\\newui_item_table03(R).tga"},
+    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+    {TEX_TEXT_BOX, "Interface\\newui_cha_textbox02.tga"},
+    {TEX_BUTTON_LEVEL, "Interface\\newui_chainfo_btn_level.tga"},
+    {TEX_BUTTON_PET, "Interface\\newui_chainfo_btn_pet.tga"},
+    {TEX_BUTTON_MASTER, "Interface\\newui_chainfo_btn_master.tga"},
+};
+
+// Rows of the five statistics: the button's and the text box's top, then the row's text line.
+constexpr int kStatRowY[CNewUICharacterInfoWindow::STAT_BUTTONS] = {122, 177, 242, 297, 352};
+
+const HeroAttributes* Hero() { return g_HeroAttributes; }
+int BaseClass() { return Hero() ? CCharacterManager::GetBaseClass(Hero()->classCode) : 0; }
+bool Buffed(int buff) { return g_pHero && g_pHero->Object.Buffs.IsBuffed(buff); }
+int32_t Shown(int n) { return g_HeroDisplayValues[n]; }
+
+bool HasMasterTree() {
+    const uint8_t c = Hero() ? Hero()->classCode : 0;
+    return CCharacterManager::IsThirdClassByte(c) && CCharacterManager::GetClassStep(c) != kMasterlessClassStep;
+}
+
+std::string Text(int number, std::initializer_list<int64_t> values) {
+    const std::vector<int64_t> v(values);
+    return FormatTextNumbers(g_TextTable.GetText(number), v.data(), static_cast<int>(v.size()));
+}
+
+void Colour(uint8_t r, uint8_t g, uint8_t b) { CUIRenderText::GetInstance()->SetTextColorRGBA(r, g, b, 255); }
+void Line(int x, int y, const std::string& s) { CUIRenderText::GetInstance()->RenderText(x, y, s.c_str(), 0, 0, 1); }
+}  // namespace
+
+int GetFruitChance(int count, int limit) {
+    if (count <= 10) return 100;
+    const int p = limit == 0 ? 0 : count * 100 / limit;
+    if (p <= 10) return 70;
+    if (p <= 30) return 60;
+    if (p <= 50) return 50;
+    return 40;
+}
+
+void SendRequestAddPoint(uint8_t statistic) { SendByteRequest(0xF3, {0x06, statistic}); }
+
+void SendRequestQuestDone(uint32_t quest) {
+    CStreamPacketEngine spe;
+    spe.Init(0xC1, 0xF6);
+    spe.AddByte(0x10).AddDword(quest);
+    spe.Send(false, false);
+}
+
+int CNewUICharacterInfoWindow::GetStatButtonCount() { return BaseClass() == 4 ? 5 : 4; }
+
+bool CNewUICharacterInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
+    if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    LoadImages();
+    SetButtons();
+    Show(false);
+    return true;
+}
+
+void CNewUICharacterInfoWindow::Release() {
+    UnloadImages();
+    CNewUIEmptyWindow::Release();
+}
+
+void CNewUICharacterInfoWindow::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    SetButtons();
+}
+
+void CNewUICharacterInfoWindow::LoadImages() {
+    for (const Image& i : kImages) LoadBitmap(i.file, i.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    m_bImagesLoaded = true;
+}
+
+void CNewUICharacterInfoWindow::UnloadImages() {
+    if (!m_bImagesLoaded) return;
+    for (const Image& i : kImages) DeleteBitmap(i.id);
+    m_bImagesLoaded = false;
+}
+
+void CNewUICharacterInfoWindow::SetButtons() {
+    const int x = GetX(), y = GetY();
+    auto set = [](VORN3B::CNewUIButton& b, int texture, int bx, int by, int w, int h) {
+        b.ClearImageStates();
+        b.SetImageStates(true, texture, false, false, false);
+        b.SetButtonRect(bx, by, w, h, w, h, 0);
+    };
+    for (int i = 0; i < STAT_BUTTONS; ++i) set(m_StatButtons[i], TEX_BUTTON_LEVEL, x + 160, y + kStatRowY[i], 16, 15);
+    set(m_CloseButton, TEX_EXIT, x + 13, y + 392, 36, 29);
+    set(m_PetButton, TEX_BUTTON_PET, x + 87, y + 392, 36, 29);
+    set(m_MasterButton, TEX_BUTTON_MASTER, x + 124, y + 392, 36, 29);
+    m_CloseButton.SetToolTipText(FormatTextName(g_TextTable.GetText(927), "C"), true);
+    m_PetButton.SetToolTipText(g_TextTable.GetText(1217), true);
+    m_MasterButton.SetToolTipText(g_TextTable.GetText(1749), true);
+}
+
+bool CNewUICharacterInfoWindow::UpdateMouseEvent() {
+    if (ProcessButtons()) return false;
+    return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
+}
+
+bool CNewUICharacterInfoWindow::ProcessButtons() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (IsKeyPressed(VK_LBUTTON) && IsMouseInRect(GetX() + 169, GetY() + 7, 13, 12)) {
+        ui->Hide(GetInterfaceId());
+        return true;
+    }
+    if (Hero() && Hero()->levelUpPoints > 0) {
+        const int n = GetStatButtonCount();
+        for (int i = 0; i < n; ++i) {
+            const VORN3B::CNewUIButton& b = m_StatButtons[i];
+            // The middle button counts once per press, so a held button spends one point, not one a tick.
+            const bool middle = IsKeyPressed(VK_MBUTTON) && IsMouseInRect(b.GetX(), b.GetY(), 16, 15);
+            if (middle || m_StatButtons[i].UpdateMouseEvent()) {
+                SendRequestAddPoint(static_cast<uint8_t>(i));
+                PlaySoundEffect(25);
+                return true;
+            }
+        }
+    }
+    if (m_CloseButton.UpdateMouseEvent()) {
+        ui->Hide(GetInterfaceId());
+        return true;
+    }
+    if (m_PetButton.UpdateMouseEvent()) {
+        ui->Toggle(kPetWindow);
+        return true;
+    }
+    if (m_MasterButton.UpdateMouseEvent()) {
+        if (HasMasterTree()) ui->Toggle(kMasterWindow);
+        return true;
+    }
+    return false;
+}
+
+bool CNewUICharacterInfoWindow::UpdateKeyEvent() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui->IsVisible(GetInterfaceId()) || !IsKeyPressed(VK_ESCAPE)) return true;
+    ui->Hide(GetInterfaceId());
+    PlaySoundEffect(25);
+    return false;
+}
+
+void CNewUICharacterInfoWindow::OpeningProcess() {
+    const bool master = HasMasterTree();
+    const uint32_t colour = master ? 0xFFFFFFFFu : 0xFF646464u;
+    if (master) m_MasterButton.Unlock();
+    else m_MasterButton.Lock();
+    m_MasterButton.SetStateColor(0, colour);
+    m_MasterButton.ChangeTextColor(colour);
+    CSItemOption::GetInstance()->ClearActiveOptions();
+    if (Hero() && Hero()->HasBrokenEquipment()) RecalculateHeroAttributes();
+    if (g_QuestMng.IsQuestInList(QUEST_REPORTED_ON_OPENING) && g_QuestMng.IsQuestRequestDone(QUEST_REPORTED_ON_OPENING)) {
+        SendRequestQuestDone(QUEST_REPORTED_ON_OPENING);
+        g_QuestMng.SetQuestRequestResult(QUEST_REPORTED_ON_OPENING, 0);
+    }
+}
+
+bool CNewUICharacterInfoWindow::Render() {
+    EnableAlphaBlend(true);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderBackground();
+    if (Hero()) {
+        RenderHeader();
+        RenderLevelTable();
+        RenderStatistics();
+    }
+    RenderButtons();
+    DisableAlphaBlend();
+    return true;
+}
+
+void CNewUICharacterInfoWindow::RenderBackground() {
+    const int x = GetX(), y = GetY();
+    RenderImage(TEX_BACK, x, y, WIDTH, HEIGHT);
+    RenderImage(TEX_TOP, x, y, WIDTH, 64);
+    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
+    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
+    RenderImage(TEX_BOTTOM, x, y + 384, WIDTH, 45);
+    gl.Color4f(0.0f, 0.0f, 0.0f, 0.3f);
+    RenderColorRect(x + 12, y + 48, 160, 66);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderImage(TEX_TABLE_TOP_LEFT, x + 12, y + 48, 14, 14);
+    RenderImage(TEX_TABLE_TOP_RIGHT, x + 163, y + 48, 14, 14);
+    RenderImage(TEX_TABLE_BOTTOM_LEFT, x + 12, y + 105, 14, 14);
+    RenderImage(TEX_TABLE_BOTTOM_RIGHT, x + 163, y + 105, 14, 14);
+    for (int c = x + 26; c <= x + 162; ++c) {
+        RenderImage(TEX_TABLE_TOP, c, y + 48, 1, 14);
+        RenderImage(TEX_TABLE_BOTTOM, c, y + 105, 1, 14);
+    }
+    for (int c = x + 14; c <= x + 172; ++c) RenderImage(TEX_TABLE_BOTTOM, c, y + 60, 1, 14);
+    for (int r = y + 62; r <= y + 104; ++r) {
+        RenderImage(TEX_TABLE_LEFT, x + 12, r, 14, 1);
+        RenderImage(TEX_TABLE_RIGHT, x + 163, r, 14, 1);
+    }
+    for (int i = 0; i < GetStatButtonCount(); ++i) RenderImage(TEX_TEXT_BOX, x + 11, y + kStatRowY[i] - 2, 170, 21);
+}
+
+void CNewUICharacterInfoWindow::RenderHeader() {
+    const int x = GetX(), y = GetY();
+    CUIRenderText* t = CUIRenderText::GetInstance();
+    t->SetFont(g_hFontBold);
+    t->SetBgColorRGBA(20, 20, 20, 20);
+    Colour(255, 255, 255);
+    t->RenderText(x, y + 11, g_pHero ? g_pHero->Name : "", WIDTH, 0, 3);
+    const double a = std::sin(static_cast<double>(platform::TimeGetTime()) * 0.001) + 1.0;
+    t->SetTextColorRGBA(255, 255, 255, static_cast<uint8_t>((2.0 - a) * 127.0));
+    const std::string line = "(" + std::string(CCharacterManager::GetClassName(Hero()->classCode)) + ")";
+    t->RenderText(x, y + 28, line.c_str(), WIDTH, 0, 3);
+}
+
+void CNewUICharacterInfoWindow::RenderLevelTable() {
+    const HeroAttributes& h = *Hero();
+    const int x = GetX(), y = GetY();
+    CUIRenderText* t = CUIRenderText::GetInstance();
+    t->SetBgColor(0);
+    t->SetFont(g_hFontBold);
+    Colour(230, 230, 0);
+    Line(x + 18, y + 58, Text(1983, {h.level, h.resetCount}));
+    if (h.levelUpPoints > 0) {
+        Colour(255, 138, 0);
+        Line(x + 110, y + 58, Text(217, {h.levelUpPoints}));
+    }
+    t->SetFont(g_hFontNormal);
+    Colour(255, 255, 255);
+    if (CCharacterManager::IsThirdClassByte(h.classCode) && h.level == 400) Line(x + 18, y + 75, "----------");
+    else Line(x + 18, y + 75, Text(201, {h.experience, h.nextExperience}));
+    Colour(76, 197, 254);
+    Line(x + 18, y + 88,
+         Text(1907, {GetFruitChance(h.addedPoints, h.maxAddedPoints), GetFruitChance(h.removedPoints, h.maxRemovedPoints)}));
+    const bool counted = h.level >= 10;
+    const int64_t counters[4] = {counted ? h.addedPoints : 0, counted ? h.maxAddedPoints : 0,
+                                 counted ? -h.removedPoints : 0, counted ? -h.maxRemovedPoints : 0};
+    char buffer[160];
+    std::snprintf(buffer, sizeof(buffer), "%s %d/%d | %s %d/%d", g_TextTable.GetText(1412), static_cast<int>(counters[0]),
+                  static_cast<int>(counters[1]), g_TextTable.GetText(1903), static_cast<int>(counters[2]),
+                  static_cast<int>(counters[3]));
+    Line(x + 18, y + 101, buffer);
+}
+
+void CNewUICharacterInfoWindow::RenderStatistics() {
+    const HeroAttributes& h = *Hero();
+    const int x = GetX(), y = GetY();
+    CUIRenderText* t = CUIRenderText::GetInstance();
+    auto row = [&](int rowY, int label, int64_t value, bool blue, int orangeBuff) {
+        t->SetFont(g_hFontBold);
+        if (Buffed(orangeBuff)) Colour(255, 120, 0);
+        else if (blue) Colour(100, 150, 255);
+        else Colour(230, 230, 0);
+        t->RenderText(x + 12, y + rowY, g_TextTable.GetText(label), 74, 0, 3);
+        t->RenderText(x + 86, y + rowY, std::to_string(value).c_str(), 86, 0, 3);
+        t->SetFont(g_hFontNormal);
+    };
+    auto plain = [&](bool pink) {
+        if (pink) Colour(255, 0, 240);
+        else Colour(255, 255, 255);
+    };
+    t->SetBgColor(0);
+    row(126, 166, static_cast<uint16_t>(h.strength + Shown(0)), Shown(0) != 0, 50);
+    uint32_t lo = static_cast<uint32_t>(Shown(5)), hi = static_cast<uint32_t>(Shown(6));
+    lo += lo * static_cast<uint32_t>(Shown(11)) / 100;
+    hi += hi * static_cast<uint32_t>(Shown(11)) / 100;
+    lo -= lo * static_cast<uint32_t>(Shown(12)) / 100;
+    hi -= hi * static_cast<uint32_t>(Shown(12)) / 100;
+    plain(Buffed(36) || Buffed(46) || Buffed(80));
+    if (Shown(21) > 0) Line(x + 20, y + 145, Text(203, {lo, hi, Shown(21)}));
+    else Line(x + 20, y + 145, Text(204, {std::min(lo, hi), hi}));
+    if (Shown(22) > 0) Line(x + 20, y + 158, Text(2044, {Shown(22)}));
+    row(181, 1702, static_cast<uint16_t>(h.agility + Shown(1)), h.addedAgility != 0, 51);
+    plain(Buffed(37) || Buffed(45));
+    const int32_t def = Shown(23), rate = Shown(24);
+    Line(x + 20, y + 199, rate > 0 ? Text(208, {def, rate}) : Text(209, {def}));
+    plain(Buffed(35) || Buffed(44));
+    const int b = BaseClass();
+    Line(x + 20, y + 212, Text(64, {static_cast<uint16_t>(b == 0 || b == 5 ? Shown(20) : Shown(19))}));
+    plain(false);
+    Line(x + 20, y + 225, Text(2045, {Shown(25)}));
+    row(246, 169, static_cast<int64_t>(h.vitality) + Shown(2), Buffed(130), 52);
+    plain(Buffed(38) || Buffed(48) || Buffed(79));
+    Line(x + 20, y + 264, Text(211, {h.life, h.maxLife}));
+    row(301, 168, static_cast<int64_t>(h.energy) + Shown(3), h.addedEnergy != 0, 53);
+    plain(Buffed(39) || Buffed(49) || Buffed(78));
+    Line(x + 18, y + 319, Text(213, {h.mana, h.maxMana}));
+    if (b == 4) row(356, 1900, static_cast<int64_t>(h.command) + Shown(4), Shown(4) != 0, 54);
+}
+
+void CNewUICharacterInfoWindow::RenderButtons() {
+    if (Hero() && Hero()->levelUpPoints > 0)
+        for (int i = 0; i < GetStatButtonCount(); ++i) m_StatButtons[i].Render();
+    m_CloseButton.Render();
+    m_PetButton.Render();
+    m_MasterButton.Render();
+}
