@@ -6,13 +6,14 @@
 
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
-#include "core/input.h"
+#include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
 #include "items/number_format.h"
@@ -74,7 +75,7 @@ const ShopImage kImages[] = {
 constexpr int GL_LINEAR_FILTER = 0x2601;
 constexpr int GL_CLAMP_EDGE = 0x812F;
 constexpr int SHOP_SOUND = 25;
-constexpr int KEY_ESCAPE = 27;
+
 constexpr int MAIN_TAB_X = 95, MAIN_TAB_W = 76, MAIN_TAB_H = 23, MAIN_TAB_GAP = 1;
 constexpr int SUB_TAB_X = 13, SUB_TAB_Y = 31, SUB_TAB_W = 73, SUB_TAB_H = 27, SUB_TAB_GAP = 6;
 constexpr int STORAGE_TAB_X = 486, STORAGE_TAB_Y = 208, STORAGE_TAB_W = 49, STORAGE_TAB_H = 20, STORAGE_TAB_GAP = -2;
@@ -93,7 +94,7 @@ void SetupButton(VORN3B::CNewUIButton& button, int texture, int x, int y, int w,
 
 // The tab under the cursor in a row (horizontal) or column of count tabs, pressed this tick; -1 none.
 int ClickedTab(int count, int x, int y, int w, int h, int gap, bool horizontal) {
-    if (!CInput::GetInstance().IsLButtonDown()) return -1;
+    if (!IsKeyPressed(platform::VK_LBUTTON)) return -1;
     for (int i = 0; i < count; ++i) {
         const int tx = horizontal ? x + i * (w + gap) : x;
         const int ty = horizontal ? y : y + i * (h + gap);
@@ -198,7 +199,7 @@ void CNewUIInGameShop::CloseByPlayer() {
 }
 
 bool CNewUIInGameShop::UpdateKeyEvent() {
-    if (IsShopVisible() && IsKeyPressed(KEY_ESCAPE)) {
+    if (IsShopVisible() && IsKeyPressed(platform::VK_ESCAPE)) {
         CloseByPlayer();
         return false;
     }
@@ -209,12 +210,8 @@ bool CNewUIInGameShop::UpdateMouseEvent() {
     if (!IsShopVisible()) return true;
     if (ProcessButtons() || ProcessBannerClick()) return false;
     if (!IsMouseInRect(GetX(), GetY(), SHOP_WINDOW_WIDTH, SHOP_WINDOW_HEIGHT)) return true;
-    CInput& input = CInput::GetInstance();
-    if (input.m_bRButtonDown) {
-        input.m_bRButtonDown = false;
-        input.m_bRButtonHeld = false;
-        input.m_bRButtonUp = false;
-    }
+    // The right click stays in the shop and never reaches the world.
+    if (g_bMouseRightPressed) g_bMouseRightPressed = g_bMouseRightHeld = g_bMouseRightReleased = false;
     return false;
 }
 
@@ -281,7 +278,7 @@ bool CNewUIInGameShop::ProcessButtons() {
 }
 
 bool CNewUIInGameShop::ProcessBannerClick() {
-    if (!m_bBannerShown || !m_bBannerClickable || !CInput::GetInstance().IsLButtonDown()) return false;
+    if (!m_bBannerShown || !m_bBannerClickable || !IsKeyPressed(platform::VK_LBUTTON)) return false;
     if (!IsMouseInRect(BANNER_X, BANNER_Y, BANNER_W, BANNER_H)) return false;
     OpenUrlInBrowser(m_szBannerLink);
     return true;
