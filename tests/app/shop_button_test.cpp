@@ -2,6 +2,9 @@
 // the server's answer showing window 66 with its first page and cash, Esc closing it again.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -74,8 +77,12 @@ protected:
         g_pHero = &m_Hero;
         g_MapManager.WorldActive = 7;
         g_wShopFileServerPort = 9;  // nothing listens there: a set not on disk fails at once
-        m_Script = std::string(VASK_BINARY_DIR) + "/run/data/InGameShopScript/";
-        const std::string folder = m_Script + "031.0032.033";
+        // A version of this process alone: the suite's programs share the run folder.
+        m_wVersion = static_cast<uint16_t>(getpid() % 60000);
+        char version[32];
+        std::snprintf(version, sizeof(version), "031.0032.%03u", m_wVersion);
+        m_Script = std::string(VASK_BINARY_DIR) + "/run/data/InGameShopScript/" + version;
+        const std::string folder = m_Script;
         ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
         std::string packages;
         for (int i = 0; i < 10; ++i) packages += PackageLine(11, 500 + i, "Box");
@@ -117,13 +124,15 @@ protected:
     int m_iSavedWorld = 0;
     uint16_t m_wSavedPort = 0;
     std::string m_Script;
+    uint16_t m_wVersion = 0;
 };
 
 TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(63));
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    Receive(ReceiveIGSScriptVersion, {0xC1, 0, 0xD2, 0x0C, 31, 0, 32, 0, 33, 0});
+    Receive(ReceiveIGSScriptVersion, {0xC1, 0, 0xD2, 0x0C, 31, 0, 32, 0, static_cast<uint8_t>(m_wVersion),
+                                      static_cast<uint8_t>(m_wVersion >> 8)});
 
     // Outside a town and a safe zone the shop refuses with its box and sends nothing.
     ClickShopButton();
@@ -164,7 +173,7 @@ TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
 TEST_F(ShopButtonTest, ABannerThatDoesNotLoadIsLeftOutAndTheClientGoesOn) {
     auto* shop = dynamic_cast<CNewUIInGameShop*>(CNewUISystem::GetInstance()->GetNewUIWindow(66));
     ASSERT_NE(shop, nullptr);
-    const std::string bad = std::string(VASK_BINARY_DIR) + "/run/data/InGameShopScript/not_a_picture.jpg";
+    const std::string bad = m_Script + "/not_a_picture.jpg";
     test_support::WriteWholeFile(bad, "not a picture");
     shop->SetBanner(bad.c_str(), "http://example.invalid/");
     EXPECT_FALSE(shop->IsBannerShown());
