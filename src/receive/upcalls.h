@@ -47,6 +47,30 @@ void BindHelperToHero(CHARACTER* hero);
 // The helper answers a party invitation of that key itself when it runs and is so set up.
 void HelperAcceptPartyRequest(int key);
 
+// --- shop/
+// The shop's notice box with a title and a message from the text table.
+void OpenShopCommonBox(int titleText, int messageText);
+// C1 D2 01, the cash values; C1 D2 05 for page 1, or the page shown, of the selected storage tab.
+void SendRequestIGSCashPoint();
+void SendRequestIGSFirstStoragePage();
+void SendRequestIGSCurrentStoragePage();
+// The five cash values, in the order of their setters.
+void SetIGSCashValues(double value1, double value2, double value3, double value4, double value5);
+// The open request was answered; the shop window shows.
+void ClearIGSOpenRequest();
+void ShowInGameShopWindow();
+// The versions the server announces; the script's makes the shop available.
+void SetIGSScriptVersion(uint16_t v1, uint16_t v2, uint16_t v3);
+void SetIGSBannerVersion(uint16_t v1, uint16_t v2, uint16_t v3);
+// Whether the shop takes storage rows (its script is available).
+bool IsIGSShopOpen();
+void SetIGSStorageListInfo(int first, int rowCount, int pageCount, int currentPage);
+void AddIGSStorageItem(int32_t v1, int32_t v2, int32_t v3, int32_t package, int32_t product, int32_t cash,
+                       uint8_t kind, const char* sender, const char* message);
+// A server-listed category: its package count, then its package numbers.
+void SetIGSServerPackageCount(int count);
+void AddIGSServerPackages(const int32_t* packages, int count);
+
 // --- app/
 // Stops every tune, for the log-out answer.
 void StopAllMusic();

@@ -1,7 +1,445 @@
-// The in-game shop's window: its place in the window system's creation order.
+// The in-game shop window: opening check, opening and closing, drawing, clicks and the storage rows.
 #include "shop/in_game_shop.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "data/object_records.h"
+#include "data/text_table.h"
+#include "data/world_number.h"
+#include "platform/gl_api.h"
+#include "platform/window.h"
+#include "shop/in_game_shop_system.h"
+#include "shop/shop_requests.h"
+#include "items/number_format.h"
+#include "shop/web_pages.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+
+namespace {
+
+enum : int {
+    TEX_CLOSE = 31367,
+    TEX_BACK = 32328,
+    TEX_SUB_TAB = 32329,
+    TEX_DECO_CENTER = 32330,
+    TEX_DECO_DOWN = 32331,
+    TEX_STORAGE_TAB = 32332,
+    TEX_STORAGE_TAB_ON = 32333,
+    TEX_MAIN_TAB = 32334,
+    TEX_GIFT = 32335,
+    TEX_CASH = 32336,
+    TEX_RESET = 32337,
+    TEX_BUY = 32338,
+    TEX_EMPTY_SLOT = 32339,
+    TEX_PAGE_LEFT = 32340,
+    TEX_PAGE_RIGHT = 32341,
+    TEX_STORAGE_PAGE = 32342,
+    TEX_STORAGE_LEFT = 32343,
+    TEX_STORAGE_RIGHT = 32344,
+    BANNER_TEXTURE_ID = 32349,
+};
+
+struct ShopImage {
+    int id;
+    const char* file;
+};
+const ShopImage kImages[] = {
+    {TEX_CLOSE, "Interface\\newui_exit_00.tga"},
+    {TEX_BACK, "Interface\\InGameShop\\Ingame_shopback.jpg"},
+    {TEX_SUB_TAB, "Interface\\InGameShop\\Ingame_Bt01.tga"},
+    {TEX_DECO_CENTER, "Interface\\InGameShop\\Ingame_Deco_Center.tga"},
+    {TEX_DECO_DOWN, "Interface\\InGameShop\\Ingame_Deco_Dn.tga"},
+    {TEX_STORAGE_TAB, "Interface\\InGameShop\\ingame_Tab01.tga"},
+    {TEX_STORAGE_TAB_ON, "Interface\\InGameShop\\ingame_Tab02.tga"},
+    {TEX_MAIN_TAB, "Interface\\InGameShop\\Ingame_Tab_Up.tga"},
+    {TEX_GIFT, "Interface\\InGameShop\\Ingame_Bt_Gift.tga"},
+    {TEX_CASH, "Interface\\InGameShop\\Ingame_Bt_Cash.tga"},
+    {TEX_RESET, "Interface\\InGameShop\\Ingame_Bt_Reset.tga"},
+    {TEX_BUY, "Interface\\InGameShop\\Ingame_Bt03.tga"},
+    {TEX_EMPTY_SLOT, "Interface\\InGameShop\\Ingame_Itembox_logo.tga"},
+    {TEX_PAGE_LEFT, "Interface\\InGameShop\\ingame_Bt_page_L.tga"},
+    {TEX_PAGE_RIGHT, "Interface\\InGameShop\\ingame_Bt_page_R.tga"},
+    {TEX_STORAGE_PAGE, "Interface\\InGameShop\\IGS_Storage_Page.tga"},
+    {TEX_STORAGE_LEFT, "Interface\\InGameShop\\IGS_Storage_Page_Left.tga"},
+    {TEX_STORAGE_RIGHT, "Interface\\InGameShop\\IGS_Storage_Page_Right.tga"},
+};
+
+constexpr int GL_LINEAR_FILTER = 0x2601;
+constexpr int GL_CLAMP_EDGE = 0x812F;
+constexpr int SHOP_SOUND = 25;
+
+constexpr int MAIN_TAB_X = 95, MAIN_TAB_W = 76, MAIN_TAB_H = 23, MAIN_TAB_GAP = 1;
+constexpr int SUB_TAB_X = 13, SUB_TAB_Y = 31, SUB_TAB_W = 73, SUB_TAB_H = 27, SUB_TAB_GAP = 6;
+constexpr int STORAGE_TAB_X = 486, STORAGE_TAB_Y = 208, STORAGE_TAB_W = 49, STORAGE_TAB_H = 20, STORAGE_TAB_GAP = -2;
+constexpr int BANNER_X = 482, BANNER_Y = 133, BANNER_W = 153, BANNER_H = 63;
+
+void SetupButton(VORN3B::CNewUIButton& button, int texture, int x, int y, int w, int h, int caption, int tooltip) {
+    button.ClearImageStates();
+    button.SetImageStates(true, texture, true, false, false);
+    button.SetButtonRect(x, y, w, h, w, h, 0);
+    if (caption) {
+        button.ChangeText(g_TextTable.GetText(caption));
+        button.SetCaptionOffset(0, -1);
+    }
+    if (tooltip) button.SetToolTipText(g_TextTable.GetText(tooltip), true);
+}
+
+// The tab under the cursor in a row (horizontal) or column of count tabs, pressed this tick; -1 none.
+int ClickedTab(int count, int x, int y, int w, int h, int gap, bool horizontal) {
+    if (!IsKeyPressed(platform::VK_LBUTTON)) return -1;
+    for (int i = 0; i < count; ++i) {
+        const int tx = horizontal ? x + i * (w + gap) : x;
+        const int ty = horizontal ? y : y + i * (h + gap);
+        if (IsMouseInRect(tx, ty, w, h)) return i;
+    }
+    return -1;
+}
+
+void DrawText(int x, int y, const char* text, int width, int align, uint32_t colour, bool bold) {
+    CUIRenderText* renderer = CUIRenderText::GetInstance();
+    if (!renderer || !text) return;
+    renderer->SetFont(bold ? g_hFontBold : g_hFontNormal);
+    renderer->SetBgColor(0);
+    renderer->SetTextColor(colour);
+    renderer->RenderText(x, y, text, width, 0, align);
+}
+
+constexpr uint32_t WHITE = 0xFFFFFFFFu;
+constexpr uint32_t PRICE_COLOUR = 0xFFA1EEFFu;  // (255, 238, 161) in the renderer's ABGR order
+
+}  // namespace
+
+CNewUIInGameShop::CNewUIInGameShop() = default;
+
+CNewUIInGameShop::~CNewUIInGameShop() { Release(); }
+
+bool CNewUIInGameShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
+    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    for (const ShopImage& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_EDGE);
+    m_bImagesLoaded = true;
+    SetButtonInfo();
+    return true;
+}
+
+void CNewUIInGameShop::Release() {
+    if (m_bImagesLoaded) {
+        for (const ShopImage& image : kImages) DeleteBitmap(image.id);
+        m_bImagesLoaded = false;
+    }
+    ReleaseBanner();
+    ClearStorageList();
+    CNewUIEmptyWindow::Release();
+}
+
+void CNewUIInGameShop::SetButtonInfo() {
+    for (int i = 0; i < 9; ++i) {
+        SetupButton(m_PackageButton[i], TEX_BUY, 162 + (i % 3) * 122, 126 + (i / 3) * 121, 52, 26, 2886, 0);
+    }
+    SetupButton(m_BtnGift, TEX_GIFT, 519, 94, 25, 25, 0, 2939);
+    SetupButton(m_BtnCash, TEX_CASH, 546, 94, 25, 25, 0, 2940);
+    SetupButton(m_BtnRefresh, TEX_RESET, 573, 94, 25, 25, 0, 2941);
+    SetupButton(m_BtnUseStorage, TEX_BUY, 572, 396, 52, 26, 2887, 0);
+    SetupButton(m_BtnPrevPage, TEX_PAGE_LEFT, 231, 397, 20, 23, 0, 0);
+    SetupButton(m_BtnNextPage, TEX_PAGE_RIGHT, 307, 397, 20, 23, 0, 0);
+    SetupButton(m_BtnClose, TEX_CLOSE, 484, 392, 36, 29, 0, 1002);
+    SetupButton(m_BtnStoragePrev, TEX_STORAGE_LEFT, 500, 369, 20, 22, 0, 0);
+    SetupButton(m_BtnStorageNext, TEX_STORAGE_RIGHT, 596, 369, 20, 22, 0, 0);
+}
+
+bool CNewUIInGameShop::IsInGameShopOpen() {
+    if (g_pHero && g_pHero->Moving) return false;
+    const int world = g_MapManager.WorldActive;
+    if ((g_pHero && g_pHero->SafeZone) || world == 0 || world == 2 || world == 3 || world == 51) {
+        if (CInGameShopSystem::GetInstance()->IsShopAvailable()) return true;
+        OpenShopCommonBox(3028, 3035);
+        return false;
+    }
+    OpenShopCommonBox(3028, 3051);
+    return false;
+}
+
+bool CNewUIInGameShop::IsShopVisible() const {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui && ui->IsVisible(66);
+}
+
+bool CNewUIInGameShop::IsInShopArea(int x, int y) const {
+    return IsShopVisible() && x >= 0 && x < SHOP_WINDOW_WIDTH && y >= 0 && y < SHOP_WINDOW_HEIGHT;
+}
+
+void CNewUIInGameShop::OpeningProcess() {
+    PlaySoundEffect(SHOP_SOUND);
+    CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+    shop->Reset();
+    m_iMainTab = 0;
+    m_iSubTab = 0;
+    shop->SelectCategory(0);
+    shop->SelectSubCategory(0);
+    shop->ClearListPending();
+}
+
+bool CNewUIInGameShop::ClosingProcess() {
+    PlaySoundEffect(SHOP_SOUND);
+    m_iStorageTab = 0;
+    ClearStorageList();
+    return true;
+}
+
+void CNewUIInGameShop::CloseByPlayer() {
+    SendRequestIGSOpen(1);
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Hide(66);
+}
+
+bool CNewUIInGameShop::UpdateKeyEvent() {
+    if (IsShopVisible() && IsKeyPressed(platform::VK_ESCAPE)) {
+        CloseByPlayer();
+        return false;
+    }
+    return true;
+}
+
+bool CNewUIInGameShop::UpdateMouseEvent() {
+    if (!IsShopVisible()) return true;
+    if (ProcessButtons() || ProcessBannerClick()) return false;
+    if (!IsMouseInRect(GetX(), GetY(), SHOP_WINDOW_WIDTH, SHOP_WINDOW_HEIGHT)) return true;
+    // The right click stays in the shop and never reaches the world.
+    if (g_bMouseRightPressed) g_bMouseRightPressed = g_bMouseRightHeld = g_bMouseRightReleased = false;
+    return false;
+}
+
+bool CNewUIInGameShop::ProcessButtons() {
+    CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+    if (shop->IsListReady()) {
+        const int main = ClickedTab(shop->GetMainTabCount(), MAIN_TAB_X, 0, MAIN_TAB_W, MAIN_TAB_H, MAIN_TAB_GAP, true);
+        if (main >= 0 && main != m_iMainTab) {
+            m_iMainTab = main;
+            m_iSubTab = 0;
+            shop->SelectCategory(main);
+            shop->SelectSubCategory(0);
+            return true;
+        }
+        const int subCount = static_cast<int>(shop->GetSubCategoryNames().size());
+        const int sub = ClickedTab(subCount, SUB_TAB_X, SUB_TAB_Y, SUB_TAB_W, SUB_TAB_H, SUB_TAB_GAP, false);
+        if (sub >= 0 && sub != m_iSubTab) {
+            m_iSubTab = sub;
+            shop->SelectSubCategory(sub);
+            return true;
+        }
+    }
+    const int storage = ClickedTab(2, STORAGE_TAB_X, STORAGE_TAB_Y, STORAGE_TAB_W, STORAGE_TAB_H, STORAGE_TAB_GAP, true);
+    if (storage >= 0 && storage != m_iStorageTab) {
+        SelectStorageTab(storage);
+        return true;
+    }
+    // STAND-IN (shop purchase boxes): a buy button opens the notice box until the purchase boxes stand.
+    for (int i = 0; i < shop->GetDisplayCount(); ++i) {
+        if (!m_PackageButton[i].UpdateMouseEvent()) continue;
+        if (shop->GetDisplayPackage(i)->m_iOptionCount >= 1) OpenShopCommonBox(2937, 2938);
+        return true;
+    }
+    if (m_BtnGift.UpdateMouseEvent() || m_BtnCash.UpdateMouseEvent()) {
+        OpenShopCommonBox(2937, 2938);
+        return true;
+    }
+    if (m_BtnRefresh.UpdateMouseEvent()) {
+        SendRequestIGSCashPoint();
+        return true;
+    }
+    if (m_BtnUseStorage.UpdateMouseEvent()) return true;  // STAND-IN (shop storage boxes): no box yet
+    if (m_BtnPrevPage.UpdateMouseEvent()) {
+        shop->PrevPage();
+        return true;
+    }
+    if (m_BtnNextPage.UpdateMouseEvent()) {
+        shop->NextPage();
+        return true;
+    }
+    if (m_BtnStoragePrev.UpdateMouseEvent()) {
+        PrevStoragePage();
+        return true;
+    }
+    if (m_BtnStorageNext.UpdateMouseEvent()) {
+        NextStoragePage();
+        return true;
+    }
+    if (m_BtnClose.UpdateMouseEvent() && IsShopVisible()) {
+        CloseByPlayer();
+        return true;
+    }
+    return false;
+}
+
+bool CNewUIInGameShop::ProcessBannerClick() {
+    if (!m_bBannerShown || !m_bBannerClickable || !IsKeyPressed(platform::VK_LBUTTON)) return false;
+    if (!IsMouseInRect(BANNER_X, BANNER_Y, BANNER_W, BANNER_H)) return false;
+    OpenUrlInBrowser(m_szBannerLink);
+    return true;
+}
+
+void CNewUIInGameShop::SetBanner(const char* imagePath, const char* link) {
+    ReleaseBanner();
+    if (!imagePath || !*imagePath) return;
+    m_bBannerClickable = link && link[0] != '#';
+    if (!CGlobalBitmap::ConvertImageFile(imagePath)) return;
+    // A banner that does not load is left out; the shop goes on without it.
+    if (!LoadBitmap(imagePath, BANNER_TEXTURE_ID, GL_LINEAR_FILTER, GL_CLAMP_EDGE, false, true)) return;
+    m_bBannerShown = true;
+    std::snprintf(m_szBannerLink, sizeof(m_szBannerLink), "%s", link ? link : "");
+}
+
+void CNewUIInGameShop::ReleaseBanner() {
+    if (!m_bBannerShown) return;
+    DeleteBitmap(BANNER_TEXTURE_ID);
+    m_bBannerShown = false;
+}
+
+bool CNewUIInGameShop::Render() {
+    CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+    EnableAlphaBlend(true);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderImage(TEX_BACK, 0, 0, SHOP_WINDOW_WIDTH, SHOP_WINDOW_HEIGHT);
+    const int subCount = static_cast<int>(shop->GetSubCategoryNames().size());
+    for (int i = 0; i + 1 < subCount; ++i) {
+        RenderImage(TEX_DECO_CENTER, SUB_TAB_X + 34, SUB_TAB_Y + i * (SUB_TAB_H + SUB_TAB_GAP) + 26, 4, 8);
+    }
+    if (subCount > 0) RenderImage(TEX_DECO_DOWN, 0, SUB_TAB_Y + (subCount - 1) * (SUB_TAB_H + SUB_TAB_GAP) - 10, 47, 100);
+    for (int i = shop->GetDisplayCount(); i < 9; ++i) {
+        RenderImage(TEX_EMPTY_SLOT, 128 + (i % 3) * 122, 52 + (i / 3) * 121, 57, 57);
+    }
+    RenderImage(TEX_STORAGE_PAGE, 518, 366, 80, 30);
+
+    int tab = 0;
+    for (const std::string& name : shop->GetMainTabNames()) {
+        const int x = MAIN_TAB_X + tab * (MAIN_TAB_W + MAIN_TAB_GAP);
+        RenderImage(TEX_MAIN_TAB, x, 0, MAIN_TAB_W, MAIN_TAB_H);
+        DrawText(x, 6, name.c_str(), MAIN_TAB_W, 3, tab == m_iMainTab ? WHITE : 0xFF9F9F9Fu, true);
+        ++tab;
+    }
+    tab = 0;
+    for (const std::string& name : shop->GetSubCategoryNames()) {
+        const int y = SUB_TAB_Y + tab * (SUB_TAB_H + SUB_TAB_GAP);
+        RenderImage(TEX_SUB_TAB, SUB_TAB_X, y, SUB_TAB_W, SUB_TAB_H);
+        DrawText(SUB_TAB_X, y + 8, name.c_str(), SUB_TAB_W, 3, tab == m_iSubTab ? WHITE : 0xFF9F9F9Fu, true);
+        ++tab;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int x = STORAGE_TAB_X + i * (STORAGE_TAB_W + STORAGE_TAB_GAP);
+        RenderImage(i == m_iStorageTab && i == 1 ? TEX_STORAGE_TAB_ON : TEX_STORAGE_TAB, x, STORAGE_TAB_Y, STORAGE_TAB_W,
+                    STORAGE_TAB_H);
+        DrawText(x, STORAGE_TAB_Y + 5, g_TextTable.GetText(2888 + i), STORAGE_TAB_W, 3, WHITE, false);
+    }
+    for (int i = 0; i < shop->GetDisplayCount(); ++i) m_PackageButton[i].Render();
+    for (VORN3B::CNewUIButton* button : {&m_BtnGift, &m_BtnCash, &m_BtnRefresh, &m_BtnUseStorage, &m_BtnPrevPage,
+                                         &m_BtnNextPage, &m_BtnStoragePrev, &m_BtnStorageNext, &m_BtnClose}) {
+        button->Render();
+    }
+
+    char text[128];
+    if (g_pHero) DrawText(498, 23, g_pHero->Name, 122, 3, WHITE, true);
+    for (int i = 0; i < shop->GetDisplayCount(); ++i) {
+        const CShopPackage* package = shop->GetDisplayPackage(i);
+        DrawText(105 + (i % 3) * 122, 40 + (i / 3) * 121, package->m_szPackageName, 104, 3, WHITE, false);
+        char price[64];
+        FormatDecimalNumber(package->m_iPrice, price, sizeof(price), 0);
+        std::snprintf(text, sizeof(text), "%s %s", price, package->m_szPriceUnit);
+        DrawText(105 + (i % 3) * 122, 113 + (i / 3) * 121, text, 104, 3, PRICE_COLOUR, false);
+    }
+    DrawText(498, 50, g_TextTable.GetText(2883), 130, 1, PRICE_COLOUR, false);
+    FormatDecimalNumber(shop->GetCashValue4(), text, sizeof(text), 0);
+    DrawText(548, 50, text, 74, 4, PRICE_COLOUR, false);
+    DrawText(492, 233, g_TextTable.GetText(2951), 96, 3, WHITE, true);
+    DrawText(592, 233, g_TextTable.GetText(2952), 34, 3, WHITE, true);
+    DrawText(274, 404, "/", 10, 3, WHITE, false);
+    std::snprintf(text, sizeof(text), "%d", shop->GetCurrentPage());
+    DrawText(256, 404, text, 15, 4, WHITE, false);
+    std::snprintf(text, sizeof(text), "%d", shop->GetPageCount());
+    DrawText(287, 404, text, 15, 1, WHITE, false);
+    DrawText(553, 376, "/", 10, 3, WHITE, false);
+    std::snprintf(text, sizeof(text), "%d", m_iStorageCurrentPage);
+    DrawText(530, 376, text, 20, 4, WHITE, false);
+    std::snprintf(text, sizeof(text), "%d", m_iStoragePageCount);
+    DrawText(566, 376, text, 20, 1, WHITE, false);
+    if (m_bBannerShown) RenderImage(BANNER_TEXTURE_ID, BANNER_X, BANNER_Y, BANNER_W, BANNER_H);
+    // STAND-IN (shop storage list box): the rows as plain lines until the list box stands.
+    for (size_t i = 0; i < m_StorageRows.size() && i < 7; ++i) {
+        const int y = 252 + static_cast<int>(i) * 16;
+        DrawText(488, y, m_StorageRows[i].m_strName.c_str(), 100, 1, WHITE, false);
+        DrawText(592, y, m_StorageRows[i].m_strPeriod.c_str(), 34, 3, WHITE, false);
+    }
+    DisableAlphaBlend();
+    return true;
+}
+
+void CNewUIInGameShop::SetStorageListInfo(int first, int rowCount, int pageCount, int currentPage) {
+    m_StorageRows.clear();
+    m_iStorageFirst = first;
+    m_iStorageRowCount = rowCount;
+    m_iStoragePageCount = pageCount;
+    m_iStorageCurrentPage = pageCount > 0 ? currentPage : 0;
+}
+
+void CNewUIInGameShop::AddStorageItem(int32_t v1, int32_t v2, int32_t v3, int32_t package, int32_t product,
+                                      int32_t cash, uint8_t kind, const char* sender, const char* message) {
+    const bool isCash = kind == 'C' || kind == 'c';
+    if (!isCash && kind != 'P' && kind != 'p') return;
+    IGS_StorageItem row;
+    row.m_iStorageSeq = v1;
+    row.m_iStorageItemSeq = v2;
+    row.m_iStorageGroupCode = v3;
+    row.m_iPackageSeq = package;
+    row.m_iProductSeq = product;
+    row.m_iCashPoint = cash;
+    row.m_byItemType = kind;
+    row.m_strSender = sender ? sender : "";
+    row.m_strMessage = message ? message : "";
+    row.m_strPeriod = "-";
+    char price[64];
+    FormatDecimalNumber(cash, price, sizeof(price), 0);
+    row.m_strPrice = price;
+    row.m_strName = isCash ? row.m_strPrice : std::to_string(product < 1 ? package : product);
+    m_StorageRows.push_back(row);
+}
+
+uint8_t CNewUIInGameShop::GetStorageKindCode() const {
+    if (m_iStorageTab == 0) return 'S';
+    if (m_iStorageTab == 1) return 'G';
+    return 'Z';
+}
+
+void CNewUIInGameShop::SendRequestStorageList() {
+    SendRequestIGSStorageList(m_iStorageCurrentPage > 0 ? m_iStorageCurrentPage : 1, GetStorageKindCode());
+}
+
+void CNewUIInGameShop::PrevStoragePage() {
+    if (m_iStorageCurrentPage < 2) return;
+    SendRequestIGSStorageList(m_iStorageCurrentPage - 1, GetStorageKindCode());
+}
+
+void CNewUIInGameShop::NextStoragePage() {
+    if (m_iStorageCurrentPage >= m_iStoragePageCount) return;
+    SendRequestIGSStorageList(m_iStorageCurrentPage + 1, GetStorageKindCode());
+}
+
+void CNewUIInGameShop::SelectStorageTab(int tab) {
+    m_iStorageTab = tab;
+    ClearStorageList();
+    SendRequestIGSStorageList(1, GetStorageKindCode());
+}
+
+void CNewUIInGameShop::ClearStorageList() {
+    m_StorageRows.clear();
+    m_iStorageRowCount = 0;
+    m_iStoragePageCount = 0;
+    m_iStorageCurrentPage = 0;
+}
 
 void RegisterInGameShopWindow() {
     RegisterNewUIWindowStep(59, 66, [](NewUIMainSceneWindows&, VORN3B::CNewUIManager* m,

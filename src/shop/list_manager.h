@@ -61,6 +61,8 @@ public:
     void DeleteLocalFiles() const;
     ResultInfo DownloadList();
     const ResultInfo& GetResult() const { return m_Result; }
+    // The file server's port, after SetListManagerInfo has set its protocol's own.
+    void SetPort(uint16_t port) { m_wPort = port; }
 
 protected:
     ResultInfo DownloadWorker();

@@ -226,8 +226,11 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
     }
     if (m_Buttons[BUTTON_MENU].UpdateMouseEvent()) return toggle(34);
     if (m_Buttons[BUTTON_FRIEND].UpdateMouseEvent()) return toggle(1);
-    // STAND-IN (shop): the in-game shop never opens here until its system is built; the button refuses.
-    m_Buttons[BUTTON_SHOP].UpdateMouseEvent();
+    if (m_Buttons[BUTTON_SHOP].UpdateMouseEvent()) {
+        PressInGameShopButton();
+        PlaySoundEffect(25);
+        return true;
+    }
     return false;
 }
 

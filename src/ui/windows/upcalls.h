@@ -41,6 +41,10 @@ bool IsHeroDuelOpponent(const CHARACTER* character);
 // The auto-play helper is playing the hero.
 bool IsHelperRunning();
 
+// --- shop/
+// The HUD's shop button: the shop opens when it may (its lists loaded first), or closes.
+void PressInGameShopButton();
+
 // --- app/
 // The chat word filter reports the line; with skipCommands 1 a "/" command never.
 bool CheckNameCharacters(const char* text, int skipCommands);
