@@ -26,6 +26,7 @@
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/ui_manager.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
@@ -349,6 +350,12 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
 bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveTalk");
+    PacketReader r = FrameReader(packet);
+    r.Skip(3);
+    const uint8_t function = r.Byte();
+    if (r.Overrun()) return true;
+    // The NPC functions' windows come with their own handlers; function 5 is the classic type 14.
+    if (function == 5) CUIManager::Open(14);
     return true;
 }
 

@@ -54,6 +54,7 @@ void SetSpeechBalloon(const char* name, const char* text, CHARACTER*, int mode, 
                                           std::to_string(colourType));
 }
 
+void RenderMacroTime() { fakes::Record("RenderMacroTime"); }
 void RenderSpeechBalloons() { fakes::Record("RenderSpeechBalloons"); }
 
 bool ExecuteChatCommand(const char* line, bool isMacro) {
