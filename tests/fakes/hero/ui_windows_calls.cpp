@@ -39,9 +39,6 @@ bool SendRequestUseItem(int bagSlot) {
 
 void DropHeroAttackTarget() { fakes::Record("DropHeroAttackTarget"); }
 
-void RenderFramedText(int x, int y, const char* text) {
-    fakes::Record("RenderFramedText", std::to_string(x) + "," + std::to_string(y) + " " + (text ? text : ""));
-}
 
 int GetSelectedNpc() {
     fakes::Record("GetSelectedNpc");
