@@ -82,8 +82,8 @@ constexpr int kSelectionSparkle = 32292;
 
 // The keyboard held by the classic input box, every input line empty and line 0 the active one.
 void UseClassicTextInput() {
-    g_bClassicInputBox = true;
-    g_bClassicInputSecond = false;
+    g_bOldWinTextInput = true;
+    g_bGuildMakeDialog = false;
     ClearChatInput(true);
 }
 

@@ -115,7 +115,7 @@ void InitMainScene() {
     g_PortalMgr.Reset();
     ClearObjectSwingTrails();
     // The classic input box lets go of the keyboard, so the wheel reaches the camera.
-    g_bClassicInputBox = false;
+    g_bOldWinTextInput = false;
     platform::SetFocusEditField(nullptr);  // the keyboard to the game window: a text box of the last scene kept it
     g_ErrorReport.Write("> Main Scene init success. ");
     WriteCurrentTime(true);

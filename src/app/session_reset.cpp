@@ -6,6 +6,7 @@
 #include "data/hero_attributes.h"
 #include "data/event_records.h"
 #include "hero/hero_control.h"
+#include "hero/hero_shortcuts.h"
 #include "hero/notices.h"
 #include "hero/whisper_senders.h"
 #include "net/upcalls.h"
@@ -15,13 +16,13 @@
 #include "receive/item_handlers.h"
 #include "receive/party_handlers.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/ui_manager.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/guild_info_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/personal_shop_prices.h"
-#include "ui/windows/window_item_rules.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/duel_manager.h"
 #include "world_behaviours/match_event.h"
@@ -54,6 +55,7 @@ void ResetBeforeNpcClose() {
 // After it.
 void ResetAfterNpcClose() {
     g_FollowTarget = -1;
+    g_GuildWarRingRequest = 0;
     g_iRepairMode = 0;
     ClearNoticeLines();
 
@@ -78,8 +80,8 @@ void ResetAfterNpcClose() {
     ClearPersonalShopPrices(1);
     ClearPersonalShopPrices(2);
     GetNewUIHotKey()->SetLocked(false);
-    // The classic interface's reset of item state: the own shop title and every cached shop title.
-    ResetItemUiState();
+    // The classic interface: its popup, the pet information and the item state of its windows.
+    CUIManager::Reset();
     if (CNewUIChatLogWindow* chatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chatLog->ResetFilter();
     GetNewUIGuildInfoWindow()->ClearGuildNoticeList();
     GetNewUIGuildInfoWindow()->ClearGuildMemberList();

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "ui/classic/text_input_box.h"
+#include "ui/classic/upcalls.h"
+#include "ui/login/ui_manager.h"
 #include "ui/login/upcalls.h"
 
 ChatInputLines g_ChatInputLines;
@@ -18,4 +20,11 @@ void ClearChatInput(bool alsoLineOne) {
     }
     if (g_pUITextInputBox) g_pUITextInputBox->SetText(nullptr);
     if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetText(nullptr);
+}
+
+// Least form: the lines keep no count in use nor a length limit, so the code length is not enforced here.
+void OpenMaskedCodeInput(int /*maxLength*/) {
+    ClearChatInput(false);
+    g_bOldWinTextInput = false;
+    g_ChatInputLines.masked[0] = 1;
 }

@@ -129,13 +129,3 @@ void RenderInterfaceOverlays() {
     if (g_pUIMapName) g_pUIMapName->Render();
     Zedivez3rdWorld::RenderResult();
 }
-
-// STAND-IN (interface overlay): the text over a dark box; the overlay's framed box comes with its Part.
-void RenderFramedText(int x, int y, const char* text) {
-    CUIRenderText* renderer = CUIRenderText::GetInstance();
-    renderer->SetFont(g_hFontNormal);
-    renderer->SetTextColorRGBA(255, 255, 255, 255);
-    renderer->SetBgColorRGBA(0, 0, 0, 180);
-    renderer->RenderText(x, y, text);
-    renderer->SetBgColorRGBA(0, 0, 0, 0);
-}

@@ -9,5 +9,3 @@ void RenderScreenWeather();
 void RenderPartyMemberHpBars();
 // The holders of the two crown switches while the hero is in the castle area; leaving it frees them.
 void RenderCrownSwitchUsers();
-// A hover text in its frame, its top-left corner at (x, y) (the bottom frame's gauges and bar).
-void RenderFramedText(int x, int y, const char* text);

@@ -3,15 +3,17 @@
 
 #include "platform/window.h"
 
-namespace {
-bool s_bWasDown[256];
-}
+int g_KeyPressState[256];
 
 bool StepKeyPressedOnce(int virtualKey, bool down) {
     if (virtualKey < 0 || virtualKey > 255) return false;
-    bool pressed = down && !s_bWasDown[virtualKey];
-    s_bWasDown[virtualKey] = down;
-    return pressed;
+    if (!down) {
+        g_KeyPressState[virtualKey] = 0;
+        return false;
+    }
+    if (g_KeyPressState[virtualKey]) return false;
+    g_KeyPressState[virtualKey] = 1;
+    return true;
 }
 
 bool IsKeyPressedOnce(int virtualKey) { return StepKeyPressedOnce(virtualKey, platform::IsVirtualKeyDown(virtualKey)); }

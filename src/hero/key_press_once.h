@@ -1,7 +1,10 @@
 // One answer per key press, for keys that toggle something.
 #pragma once
 
-// True once per press of the virtual key: when it is down now and was up at the previous call.
+// Per virtual key: 1 from the query that reported its press until the first query that sees it up.
+extern int g_KeyPressState[256];
+
+// True once per press of the virtual key: the first query that finds it down after it was seen up.
 bool IsKeyPressedOnce(int virtualKey);
 // The edge test behind it, from whether the key is down now.
 bool StepKeyPressedOnce(int virtualKey, bool down);

@@ -21,3 +21,5 @@ void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info) { g_LastS
 
 // STAND-IN (pets): with no pet object the hero has no pet, so no command is taken.
 bool SendPetCommand(CHARACTER*, int) { return false; }
+
+void ResetPetInfo() { g_LastStoredPetInfo = {}; }

@@ -14,6 +14,8 @@ void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info);
 // The pet command of a skill slot (150 to 153) while the right button is pressed or held; true when the
 // slot was a command that the pet took.
 bool SendPetCommand(CHARACTER* hero, int slot);
+// Forgets the last pet info stored and its request key (the classic interface's reset).
+void ResetPetInfo();
 
 // The last pet info stored and the two bytes that addressed its item.
 struct StoredPetInfo {

@@ -351,7 +351,14 @@ void SetMainWindowTitle(const char* title) {
     if (s_pWindow) SDL_SetWindowTitle(s_pWindow, title);
 }
 
+namespace {
+FocusSource s_FocusSource = nullptr;
+}  // namespace
+
+void SetFocusSource(FocusSource source) { s_FocusSource = source; }
+
 bool IsMainWindowFocused() {
+    if (s_FocusSource) return s_FocusSource();
     return s_pWindow && (SDL_GetWindowFlags(s_pWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 

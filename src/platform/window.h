@@ -32,6 +32,9 @@ void SetMainWindowBorderless(bool borderless);
 void SetMainWindowTitle(const char* title);
 // True when the window has the input focus.
 bool IsMainWindowFocused();
+// Tests replace where IsMainWindowFocused reads from; null goes back to the window system.
+using FocusSource = bool (*)();
+void SetFocusSource(FocusSource source);
 
 // Keeps mouse events coming while a button is held outside the window.
 void SetMouseCapture(bool capture);

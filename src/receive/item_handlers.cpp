@@ -27,6 +27,7 @@
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/reset_point_msgbox.h"
+#include "ui/login/ui_manager.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
@@ -354,8 +355,9 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     r.Seek(3);
     const int function = r.Byte();
     if (r.Overrun()) return true;
-    // The other NPC functions open their windows as those are built.
-    constexpr int kResetPoints = 25;
+    // The other NPC functions open their windows as those are built; function 5 is the classic type 14.
+    constexpr int kClassicWindow = 5, kResetPoints = 25;
+    if (function == kClassicWindow) CUIManager::Open(14);
     if (function == kResetPoints) {
         CLayoutHolder<VORN3B::CResetCharacterPointMsgBoxLayout> box;
         OpenMsgBox(&box);

@@ -14,6 +14,7 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/progress_msgbox.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
+#include "ui/login/ui_popup.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -181,6 +182,7 @@ void ReceiveCrownSwitchInfo(const uint8_t* packet) {
 
 void ReceiveCrownDefenseState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCrownDefenseState");
+    if (g_pUIPopup) g_pUIPopup->ClosePopup();
     PacketReader r = FrameReader(packet);
     r.Skip(4);
     const uint8_t state = r.Byte();
@@ -228,6 +230,15 @@ void ReceiveMiniMapState(const uint8_t* packet) {
 
 void ReceiveBCOptionResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCOptionResult");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t result = r.Byte();
+    if (r.Overrun() || !g_pUIPopup) return;
+    // Result 1 carries the gate state for the gateman's data, which this client does not keep yet.
+    if (result != 0 && result != 2) return;
+    // A second answer replaces the box rather than being refused by it.
+    g_pUIPopup->ClosePopup();
+    g_pUIPopup->SetPopup(g_TextTable.GetText(result == 0 ? 860 : 1386), 1, 50, POPUP_ONE_BUTTON, nullptr, 0);
 }
 
 void ReceiveBCGuildList(const uint8_t* packet) {

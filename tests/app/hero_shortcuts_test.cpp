@@ -2,6 +2,7 @@
 // swallows its click while a classic box holds the input, and the event panel's close button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -15,6 +16,8 @@
 #include "hero/chat_send.h"
 #include "ui/windows/chat_input_window.h"
 #include "hero/hero_shortcuts.h"
+#include "effects/ribbon_pool.h"
+#include "receive/hero_handlers.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
@@ -34,6 +37,7 @@ protected:
         g_bWindowActive = true;
         g_MapManager.WorldActive = 0;
         CKeyStateTable::GetInstance().Clear();
+        platform::SetFocusSource([] { return true; });  // the game window holds the keyboard
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
@@ -41,8 +45,9 @@ protected:
         g_ChatBlockTime = 0;
         g_ChatRepeatCounter = 0;
         g_LastChatText[0] = 0;
-        g_bClassicInputBox = false;
+        g_bOldWinTextInput = false;
         g_bMouseLeftPressed = false;
+        platform::SetFocusSource(nullptr);
         *CDirection::GetInstance() = CDirection();
     }
     static void Hold(std::initializer_list<int> keys) {
@@ -113,7 +118,7 @@ TEST_F(HeroShortcuts, TheFixedButtonSwallowsItsClickOnlyWhileAClassicBoxHoldsThe
                  {true, 440, 444, false}, {false, 440, 420, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.blocked << " " << c.x << "," << c.y);
-        g_bClassicInputBox = c.blocked;
+        g_bOldWinTextInput = c.blocked;
         g_iMouseX = c.x;
         g_iMouseY = c.y;
         g_bMouseLeftPressed = true;
@@ -136,14 +141,70 @@ TEST_F(HeroShortcuts, TheEventPanelsCloseButtonEmptiesTheResult) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.pressed);
         g_EventResult.state = 2;
         g_EventResult.firstScore = 7;
+        g_iEventTimerSeconds = 90;
         g_iMouseX = c.x;
         g_iMouseY = c.y;
         g_bMouseLeftPressed = c.pressed;
         UpdateEventPanelInput();
         EXPECT_EQ(g_EventResult.firstScore == 0, c.cleared);
+        EXPECT_EQ(g_iEventTimerSeconds, c.cleared ? 0 : 90);
         EXPECT_EQ(g_bMouseLeftPressed, c.pressed);  // the press stays for hero control
     }
     ClearEventResult(&g_EventResult);
+    g_iEventTimerSeconds = 0;
+}
+
+TEST_F(HeroShortcuts, ARingRequestCirclesTheLiveCharactersOfItsMarkOnce) {
+    struct Marked {
+        int index;
+        uint8_t live, mark;
+        float x, y, z;
+    };
+    const Marked marked[] = {{5, 1, 1, 1000, 2000, 50}, {7, 1, 2, 3000, 1000, 80}, {9, 0, 1, 500, 500, 0},
+                             {11, 1, 0, 700, 700, 0}};
+    const struct {
+        int request;
+        int circled;  // the character the rings go around, -1 none
+    } cases[] = {{1, 5}, {2, 7}, {3, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+        for (const Marked& m : marked) {
+            CHARACTER& ch = g_Characters[m.index];
+            ch.Object.Live = m.live;
+            ch.GuildWarState = m.mark;
+            ch.Object.Position[0] = m.x, ch.Object.Position[1] = m.y, ch.Object.Position[2] = m.z;
+        }
+        g_GuildWarRingRequest = c.request;
+        g_bMouseLeftPressed = false;
+        UpdateEventPanelInput();
+        EXPECT_EQ(g_GuildWarRingRequest, 0);
+        std::vector<const RibbonTrail*> rings;
+        for (const RibbonTrail& r : g_RibbonPool)
+            if (r.Live) rings.push_back(&r);
+        if (c.circled < 0) {
+            EXPECT_TRUE(rings.empty());
+            continue;
+        }
+        ASSERT_EQ(rings.size(), 36u);
+        const OBJECT& centre = g_Characters[c.circled].Object;
+        for (size_t i = 0; i < rings.size(); ++i) {
+            const RibbonTrail& r = *rings[i];
+            EXPECT_EQ(r.Type, 32131);
+            EXPECT_EQ(r.SubType, 22);
+            EXPECT_EQ(r.Target, &centre);
+            // Ten degrees apart on a circle of one tile at the character's height.
+            const double a = i * 10.0 * M_PI / 180.0;
+            EXPECT_NEAR(r.Position[0], centre.Position[0] + 100 * std::cos(a), 1e-3) << i;
+            EXPECT_NEAR(r.Position[1], centre.Position[1] + 100 * std::sin(a), 1e-3) << i;
+            EXPECT_FLOAT_EQ(r.Position[2], centre.Position[2]) << i;
+        }
+    }
+    for (RibbonTrail& r : g_RibbonPool) r.Live = 0;
+    for (const Marked& m : marked) {
+        g_Characters[m.index].Object.Live = 0;
+        g_Characters[m.index].GuildWarState = 0;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/window.h"
 #include "core/camera.h"
 #include "core/random.h"
 #include "app/scene_camera.h"
@@ -31,7 +32,8 @@ protected:
         director->m_bFinished = false;
         director->m_iCameraLevel = 0;
         director->m_fCameraDistance = 1000.0f;
-        g_bClassicInputBox = g_bClassicInputSecond = false;
+        g_bOldWinTextInput = g_bGuildMakeDialog = false;
+        platform::SetFocusSource([] { return true; });  // the game window holds the keyboard
         g_iMouseWheel = 0;
         g_fCameraShake = 0.0f;
         g_fCameraShift = 0.0f;
@@ -43,7 +45,10 @@ protected:
         g_MapManager.WorldActive = 2;
         PlaceHero(5050.0f, 6050.0f, 120.0f);
     }
-    void TearDown() override { SetRandomScript({}); }
+    void TearDown() override {
+        SetRandomScript({});
+        platform::SetFocusSource(nullptr);
+    }
 
     static void PlaceHero(float x, float y, float z) {
         g_pHero->Object.Position[0] = x;
@@ -180,7 +185,7 @@ TEST_F(SceneCamera, WheelZoomStepsWithinLimits) {
     UpdateCamera();  // the zoom is set to 12 first, so one step lands on 10
     EXPECT_FLOAT_EQ(g_fCameraZoom, 10.0f);
     // While the classic interface holds the keyboard the wheel waits.
-    g_bClassicInputBox = true;
+    g_bOldWinTextInput = true;
     g_iMouseWheel = 1;
     UpdateCamera();
     EXPECT_EQ(g_iMouseWheel, 1);

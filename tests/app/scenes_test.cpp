@@ -342,12 +342,12 @@ TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithout
     const auto expectEmpty = [] {
         for (int line : {0, 1, 3}) EXPECT_STREQ(g_ChatInputLines.text[line], "") << line;
         EXPECT_EQ(g_ChatInputLines.activeLine, 0);
-        EXPECT_TRUE(g_bClassicInputBox);
-        EXPECT_FALSE(g_bClassicInputSecond);
+        EXPECT_TRUE(g_bOldWinTextInput);
+        EXPECT_FALSE(g_bGuildMakeDialog);
     };
     fillLines();
-    g_bClassicInputBox = false;
-    g_bClassicInputSecond = true;
+    g_bOldWinTextInput = false;
+    g_bGuildMakeDialog = true;
     UpdateLoginScene();
     expectEmpty();
     EXPECT_EQ(g_ChatInputLines.masked[1], 1);
@@ -368,7 +368,7 @@ TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithout
     platform::SetImeConversionStatus(0, 0);
     g_dwSavedIMEConversion = g_dwSavedIMESentence = 0;
     fillLines();
-    g_bClassicInputBox = false;
+    g_bOldWinTextInput = false;
     g_iSceneState = 4;
     g_iSceneStep = 51;
     g_bCharacterSceneInit = false;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "assets/sound_effects.h"
+#include "support/test_wave.h"
 #include "data/object_records.h"
 #include "effects/particle_family_fixture.h"
 #include "platform/sound.h"
@@ -28,7 +29,7 @@ protected:
         m_Dir = tmpl;
         ASSERT_EQ(InitDirectSound(nullptr), 0);
         const std::string wav = m_Dir + "/boom.wav";
-        WriteWave(wav);
+        testwave::Write(wav);
         for (int slot : {64, 751}) LoadSoundEffect(slot, wav.c_str());
     }
     void TearDown() override {
@@ -45,19 +46,6 @@ protected:
     }
 
 private:
-    static void WriteWave(const std::string& path) {
-        std::vector<unsigned char> o;
-        auto put = [&o](uint32_t v, int n) {
-            for (int i = 0; i < n; ++i) o.push_back(static_cast<unsigned char>(v >> (8 * i)));
-        };
-        auto tag = [&o](const char* t) { o.insert(o.end(), t, t + 4); };
-        const uint32_t bytes = 4410;
-        tag("RIFF"), put(36 + bytes, 4), tag("WAVE"), tag("fmt "), put(16, 4);
-        put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
-        tag("data"), put(bytes, 4);
-        for (uint32_t i = 0; i < bytes; ++i) o.push_back(static_cast<unsigned char>(i * 29));
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(o.data()), o.size());
-    }
     std::string m_Dir;
 };
 

@@ -13,6 +13,15 @@ int GetJewelInfo(int jewelIndex, int kind);
 // The un-mix box chooses the bundle in that slot to split.
 void SelectUnmixTarget(int slot, int level);
 
+// The name of the first member of the stored guild member list ("" when there is none).
+const char* FirstGuildMemberName();
+
+// --- hero/
+// A hover text in its frame, its top-left corner at (x, y).
+void RenderFramedText(int x, int y, const char* text);
+// The chat input becomes a one-line masked input of at most maxLength characters, the keyboard the game's.
+void OpenMaskedCodeInput(int maxLength);
+
 // --- items/
 // Writes the mark of that guild-cache slot into the guild-mark texture (index 0 clear when transparent).
 void CreateGuildMarkTexture(int guildIndex, bool transparent);

@@ -4,6 +4,14 @@
 
 // The system log's lines go through AddSystemLogLine (data/upcalls.h).
 
+// --- pets/
+// Forgets the shared pet information record and its request key.
+void ResetPetInfo();
+
+// --- ui/windows/
+// The classic interface's item state: the own shop title and every cached shop title.
+void ResetItemUiState();
+
 // --- hero/
 // Empties the chat input lines (line 1 too with alsoLineOne) and the two shared text boxes.
 void ClearChatInput(bool alsoLineOne);

@@ -44,6 +44,7 @@ bool CNewUINameWindow::Render() {
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
     RenderNames();
+    RenderMacroTime();
     RenderSpeechBalloons();
     DisableAlphaBlend();
     return true;

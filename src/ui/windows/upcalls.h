@@ -13,6 +13,8 @@ bool SendRequestUseItem(int bagSlot);
 void DropHeroAttackTarget();
 // A hover text in its frame, its top-left corner at (x, y).
 void RenderFramedText(int x, int y, const char* text);
+// While chat input is blocked after a line: the "Macro Time" gauge over the free screen width.
+void RenderMacroTime();
 // The NPC and the character under the cursor (indexes into g_Characters), or -1.
 int GetSelectedNpc();
 int GetSelectedCharacter();

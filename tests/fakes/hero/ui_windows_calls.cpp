@@ -43,9 +43,6 @@ bool SendRequestUseItem(int bagSlot) {
 
 void DropHeroAttackTarget() { fakes::Record("DropHeroAttackTarget"); }
 
-void RenderFramedText(int x, int y, const char* text) {
-    fakes::Record("RenderFramedText", std::to_string(x) + "," + std::to_string(y) + " " + (text ? text : ""));
-}
 
 void SetSelectedCharacter(int index) { fakes::Record("SetSelectedCharacter", std::to_string(index)); }
 
@@ -60,6 +57,7 @@ void SetSpeechBalloon(const char* name, const char* text, CHARACTER*, int mode, 
                                           std::to_string(colourType));
 }
 
+void RenderMacroTime() { fakes::Record("RenderMacroTime"); }
 void RenderSpeechBalloons() { fakes::Record("RenderSpeechBalloons"); }
 
 bool ExecuteChatCommand(const char* line, bool isMacro) {

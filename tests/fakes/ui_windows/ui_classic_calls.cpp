@@ -11,12 +11,14 @@ namespace fakes {
 bool g_bSlideHelpOptionOn = true;
 bool g_bChatLogHasText = false;
 const ITEM* g_pInventorySlots[FAKE_INVENTORY_SLOTS] = {};
+char g_szFirstGuildMember[11] = {};
 
 namespace {
 const ResetHook s_Reset([] {
     g_bSlideHelpOptionOn = true;
     g_bChatLogHasText = false;
     for (const ITEM*& item : g_pInventorySlots) item = nullptr;
+    g_szFirstGuildMember[0] = 0;
 });
 }  // namespace
 
@@ -45,3 +47,5 @@ bool ChatLogHasText(const char* text) {
     fakes::Record("ChatLogHasText", text ? text : "");
     return fakes::g_bChatLogHasText;
 }
+
+const char* FirstGuildMemberName() { return fakes::g_szFirstGuildMember; }

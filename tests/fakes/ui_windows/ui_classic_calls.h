@@ -14,5 +14,7 @@ extern const ITEM* g_pInventorySlots[FAKE_INVENTORY_SLOTS];
 constexpr int FAKE_JEWEL_NAME_TEXT = 9100;
 // What ChatLogHasText answers (false before each test: an empty chat log).
 extern bool g_bChatLogHasText;
+// The first stored guild member's name ("" before each test).
+extern char g_szFirstGuildMember[11];
 
 }  // namespace fakes
