@@ -3,6 +3,8 @@
 #include "skill_cast_fixture.h"
 
 #include "hero/class035_skill_use.h"
+#include "effects/magic_serial.h"
+#include "hero/hero_control.h"
 #include "hero/skill_dispatch.h"
 
 namespace {
@@ -97,6 +99,162 @@ TEST_F(Class035EntryTest, SkillSeventySixAimsOnlyAtACharacterTheHeroMayAttack) {
         EXPECT_EQ(g_HeldAttackMode, c.held);
         EXPECT_EQ(!Requests().empty(), c.sends);
         EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+    }
+}
+
+// C3 0x1E as it leaves: skill, tile, heading, two extra bytes, target key and serial.
+Frame AreaRequest(int skill, int x, int y, int heading, int key, int serial) {
+    return {0xC1, 13, 0x1E, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill), static_cast<uint8_t>(x),
+            static_cast<uint8_t>(y), static_cast<uint8_t>(heading), 0, 0, static_cast<uint8_t>(key >> 8),
+            static_cast<uint8_t>(key), static_cast<uint8_t>(serial)};
+}
+
+TEST_F(Class035EntryTest, TheDefaultPathQueuesWalksAndCasts) {
+    const struct {
+        const char* what;
+        uint8_t kind;  // 2 a monster, 1 a player the hero may not attack
+        int x;
+        int queued;
+        bool casts, walks;
+    } cases[] = {
+        {"a monster in reach and sight: the magic cast", 2, 102, 3, true, false},
+        {"a monster beyond reach: the walk that casts on arrival", 2, 110, 3, false, true},
+        {"a player the hero may not attack: queued without a target", 1, 102, -1, false, false},
+        {"the same player beyond reach: no walk", 1, 110, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 1);
+        Target(c.x, 100, 0x0456).Object.Kind = c.kind;
+        g_SelectedCharacter = 3;
+        g_QueuedSkillIsSlot = 0;
+        g_QueuedSkill = 0;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        UseClass035Skill(&Hero(), 1, 3.0f);
+        EXPECT_EQ(g_QueuedSkillIsSlot, 1);
+        EXPECT_EQ(g_QueuedSkill, 2);
+        EXPECT_EQ(g_QueuedSkillTarget, c.queued);
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, c.walks ? 5 : 0);
+        const std::vector<Frame> sent = Requests();
+        if (c.casts) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], Magic(1, 0x0456));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+    }
+}
+
+TEST_F(Class035EntryTest, NoSelectionKeepsTheFormerQueue) {
+    Learn(2, 1);
+    Queue(7, 9);
+    UseClass035Skill(&Hero(), 1, 3.0f);
+    EXPECT_EQ(g_QueuedSkill, 7);
+    EXPECT_EQ(g_QueuedSkillTarget, 9);
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(Class035EntryTest, PointRequestsAfterTheTurn) {
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t kind;
+        Frame sent;
+        int action;
+    } cases[] = {
+        {"5 at the tile of the target point", 5, 2, AreaRequest(5, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
+        {"38 names the monster", 38, 2, AreaRequest(38, 0x7B, 0x43, 103, 0x0456, 0), -1},
+        {"38 on a player the hero may not hit", 38, 1, AreaRequest(38, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
+        {"12 at the hero's own tile", 12, 2, AreaRequest(12, 122, 66, 103, 0xFFFF, 0), 152},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, c.skill);
+        Place(Hero(), 122, 66);
+        CHARACTER& t = Target(123, 67, 0x0456);
+        t.Object.Kind = c.kind;
+        t.Object.Position[0] = 12345.6f;
+        t.Object.Position[1] = 6789.9f;
+        g_SelectedCharacter = 3;
+        Hero().Moving = 1;
+        g_TurnRequestFrames = 30;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+        EXPECT_EQ(g_MagicSerial, 0) << "no serial drawn";
+        if (c.action > 0) {
+            EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+            EXPECT_EQ(g_TurnRequestFrames, 0);
+        }
+        if (c.skill != 5) EXPECT_EQ(Hero().Moving, 0);
+    }
+}
+
+TEST_F(Class035EntryTest, RequestsAtTheHerosTile) {
+    const struct {
+        const char* what;
+        int skill;
+        int serial, action;
+    } cases[] = {
+        {"10 at once with the current facing", 10, 0, 154},
+        {"486 at once", 486, 0, 153},
+        {"8 after the turn draws a serial", 8, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MagicSerial = 0;
+        Learn(2, c.skill);
+        Target(100, 103, 0x0456).Object.Kind = 2;  // straight south: the turn gives 180
+        g_SelectedCharacter = 3;
+        Hero().Object.Angle[2] = 90.0f;
+        Hero().Moving = 1;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), AreaRequest(c.skill, 100, 100, c.serial ? 128 : 64, 0xFFFF, c.serial));
+        if (c.action > 0) {
+            EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+            EXPECT_EQ(Hero().Moving, 0);
+        }
+    }
+}
+
+TEST_F(Class035EntryTest, TheChargePair) {
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t kind;
+        uint32_t lastRequest;
+        bool sends;
+        int key, action;
+    } cases[] = {
+        {"58 names the hero", 58, 2, 0, true, 0x0777, 72},
+        {"58 inside the gap: only the action", 58, 2, 99900, false, 0, 72},
+        {"40 names the monster, gap or not", 40, 2, 99900, true, 0x0456, 73},
+        {"40 on a player the hero may not hit names the hero", 40, 1, 0, true, 0x0777, 73},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 40);
+        Target(110, 100, 0x0456).Object.Kind = c.kind;
+        g_SelectedCharacter = 3;
+        g_SkillRequestTick = c.lastRequest;
+        Hero().Moving = 1;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], Magic(c.skill, c.key));
+            EXPECT_EQ(g_SkillRequestTick, 100000u);
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        EXPECT_EQ(Hero().Moving, 0);
+        EXPECT_EQ(Hero().PendingAction, 0) << "no walk";
     }
 }
 
