@@ -8,10 +8,13 @@
 #include "core/constants/maker_word.h"
 #include "core/one_of.h"
 #include "data/object_records.h"
+#include "data/party_manager.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
+#include "hero/mouse_picking.h"
 #include "hero/requests/skill_requests.h"
 #include "hero/skill_cast_common.h"
+#include "hero/skill_range.h"
 #include "hero/skill_target_permission.h"
 #include "net/game_session.h"
 
@@ -40,6 +43,39 @@ void RequestAtHeroTileNow(CHARACTER* hero, int skill, int action) {
     SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, Heading(hero), 0, 0, kNoTarget, 0);
     UpdateAttackAnimationSpeeds();
     SetAction(&hero->Object, action, true);
+    hero->Moving = 0;
+}
+
+// A party member under the cursor gets the skill (after a walk into reach); anyone else leaves it to
+// the hero. False when the use ends here (the member out of reach).
+bool UsePartyOrSelfSkill(CHARACTER* hero, int skill, float range) {
+    CPartyManager* party = CPartyManager::GetInstance();
+    const bool member = g_SelectedCharacter >= 0 && g_SelectedCharacter < MAX_CHARACTERS && party &&
+                        party->IsPartyMemberIndex(g_SelectedCharacter);
+    if (!member) {
+        SendRequestMagicUnderRules(skill, g_HeroKey, MAKER_WORD_LOWER);
+        SetCharacterMagicAction(hero);
+        g_HeldAttackMode = -1;
+        return true;
+    }
+    hero->TargetIndex = static_cast<int16_t>(g_SelectedCharacter);
+    g_QueuedSkillIsSlot = 1;
+    g_QueuedSkill = g_pHero->SkillSlot;
+    g_QueuedSkillTarget = g_SelectedCharacter;
+    if (!IsWithinRange(hero, g_TargetX, g_TargetY, range)) {
+        WalkToCastQueuedSkill(hero, &hero->Object, range);
+        return false;
+    }
+    SendRequestMagicUnderRules(skill, g_Characters[g_QueuedSkillTarget].Key, MAKER_WORD_LOWER);
+    SetCharacterMagicAction(hero);
+    return true;
+}
+
+// Asked of the server on the hero itself unless one of the three buffs already stands.
+void UseSelfCastSkill(CHARACTER* hero, int skill) {
+    const Buff& buffs = hero->Object.Buffs;
+    if (buffs.IsBuffed(82) || buffs.IsBuffed(138) || buffs.IsBuffed(139)) return;
+    SendRequestMagicUnderRules(skill, g_HeroKey, MAKER_WORD_LOWER);
     hero->Moving = 0;
 }
 
@@ -80,6 +116,11 @@ void UseClass035SkillCase(CHARACTER* hero, int skill, float range, bool targetPo
         RequestAtHeroTileNow(hero, skill, 154);
     } else if (IsOneOf(skill, {14, 381, 486})) {
         RequestAtHeroTileNow(hero, skill, 153);
+    } else if (IsOneOf(skill, {16, 403, 404, 406})) {
+        if (UsePartyOrSelfSkill(hero, skill, range)) UseClass035DefaultPath(hero, skill, range, targetPointFound);
+    } else if (IsOneOf(skill, {233, 380, 383})) {
+        UseSelfCastSkill(hero, skill);
+        UseClass035DefaultPath(hero, skill, range, targetPointFound);
     } else {
         UseClass035DefaultPath(hero, skill, range, targetPointFound);
     }

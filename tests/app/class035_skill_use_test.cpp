@@ -3,6 +3,7 @@
 #include "skill_cast_fixture.h"
 
 #include "hero/class035_skill_use.h"
+#include "data/party_list.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
 #include "hero/skill_dispatch.h"
@@ -256,6 +257,88 @@ TEST_F(Class035EntryTest, TheChargePair) {
         EXPECT_EQ(Hero().Moving, 0);
         EXPECT_EQ(Hero().PendingAction, 0) << "no walk";
     }
+}
+
+TEST_F(Class035EntryTest, PartyOrSelfSkills) {
+    const struct {
+        const char* what;
+        bool member;
+        int x;
+        Frame sent;  // empty: nothing
+        bool walks;
+        int held;
+    } cases[] = {
+        {"a member in reach gets it", true, 102, Magic(16, 0x0456), false, 2},
+        {"a member beyond reach: the walk and nothing sent", true, 110, {}, true, 2},
+        {"a monster: the hero's own, at any distance", false, 110, Magic(16, 0x0777), true, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPartyList();
+        Learn(2, 16);
+        CHARACTER& t = Target(c.x, 100, 0x0456);
+        t.Object.Kind = c.member ? 1 : 2;
+        std::strcpy(t.Name, "Ewyra");
+        if (c.member) {
+            std::strcpy(g_PartyList[0].name, "Ewyra");
+            g_iPartyCount = 1;
+        }
+        g_SelectedCharacter = 3;
+        g_SkillRequestTick = 0;
+        g_HeldAttackMode = 2;
+        Hero().TargetIndex = -1;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        UseClass035Skill(&Hero(), 16, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], c.sent);
+        }
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, c.walks ? 5 : 0);
+        EXPECT_EQ(g_HeldAttackMode, c.held);
+        EXPECT_EQ(Hero().TargetIndex, c.member ? 3 : -1);
+    }
+    ClearPartyList();
+}
+
+TEST_F(Class035EntryTest, SelfCastSkillsWaitForTheirBuffs) {
+    const struct {
+        const char* what;
+        int buff;  // 0 none
+        uint32_t lastRequest;
+        bool sends, stops;
+    } cases[] = {
+        {"no buff: the hero's own key", 0, 0, true, true},
+        {"buff 138 stands: nothing, still moving", 138, 0, false, false},
+        {"buff 82 stands", 82, 0, false, false},
+        {"inside the gap: no request but the stop", 0, 99900, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 233);
+        Target(102, 100, 0x0456).Object.Kind = 1;  // a player the hero may not attack: no walk, no cast
+        g_SelectedCharacter = 3;
+        Hero().Object.Buffs.ClearBuffs();
+        if (c.buff) Hero().Object.Buffs.RegisterBuff(c.buff);
+        g_SkillRequestTick = c.lastRequest;
+        Hero().Moving = 1;
+        g_QueuedSkillTarget = 9;
+        UseClass035Skill(&Hero(), 233, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], Magic(233, 0x0777));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(Hero().Moving, c.stops ? 0 : 1);
+        EXPECT_EQ(g_QueuedSkillTarget, -1) << "the default path ran";
+    }
+    Hero().Object.Buffs.ClearBuffs();
 }
 
 }  // namespace
