@@ -16,3 +16,5 @@ void UseClass035SkillChain(CHARACTER* hero, int skill, float range, bool targetP
 void RequestAtHeroTileAfterTurn(CHARACTER* hero, int skill);
 // The point requests of skill 12, of 5, 378, 483 and of 38, 39, 387, 5445-5449.
 void RequestAtTargetPoint(CHARACTER* hero, int skill);
+// The class-5 chain: the summons, the queue, then the casts and point requests of its skills.
+void UseClass5SkillChain(CHARACTER* hero, int skill, float range, bool targetPointFound);

@@ -161,21 +161,22 @@ TEST_F(Class035EntryTest, PointRequestsAfterTheTurn) {
     const struct {
         const char* what;
         int skill;
-        uint8_t kind;
+        uint8_t pkLevel;  // 6: a killer the hero may hit
         Frame sent;
         int action;
     } cases[] = {
-        {"5 at the tile of the target point", 5, 2, AreaRequest(5, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
-        {"38 names the monster", 38, 2, AreaRequest(38, 0x7B, 0x43, 103, 0x0456, 0), -1},
-        {"38 on a player the hero may not hit", 38, 1, AreaRequest(38, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
-        {"12 at the hero's own tile", 12, 2, AreaRequest(12, 122, 66, 103, 0xFFFF, 0), 152},
+        {"5 at the tile of the target point", 5, 6, AreaRequest(5, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
+        {"38 names a character the hero may hit", 38, 6, AreaRequest(38, 0x7B, 0x43, 103, 0x0456, 0), -1},
+        {"38 on a player the hero may not hit", 38, 0, AreaRequest(38, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
+        {"12 at the hero's own tile", 12, 6, AreaRequest(12, 122, 66, 103, 0xFFFF, 0), 152},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Learn(2, c.skill);
         Place(Hero(), 122, 66);
         CHARACTER& t = Target(123, 67, 0x0456);
-        t.Object.Kind = c.kind;
+        t.Object.Kind = 1;
+        t.PKLevel = c.pkLevel;
         t.Object.Position[0] = 12345.6f;
         t.Object.Position[1] = 6789.9f;
         g_SelectedCharacter = 3;
@@ -227,29 +228,31 @@ TEST_F(Class035EntryTest, TheChargePair) {
     const struct {
         const char* what;
         int skill;
-        uint8_t kind;
-        uint32_t lastRequest;
-        bool sends;
+        uint8_t pkLevel;  // 6: a killer the hero may hit
+        bool inGap, sends;
         int key, action;
     } cases[] = {
-        {"58 names the hero", 58, 2, 0, true, 0x0777, 72},
-        {"58 inside the gap: only the action", 58, 2, 99900, false, 0, 72},
-        {"40 names the monster, gap or not", 40, 2, 99900, true, 0x0456, 73},
-        {"40 on a player the hero may not hit names the hero", 40, 1, 0, true, 0x0777, 73},
+        {"58 names the hero", 58, 6, false, true, 0x0777, 72},
+        {"58 inside the gap: only the action", 58, 6, true, false, 0, 72},
+        {"40 names the character the hero may hit, gap or not", 40, 6, true, true, 0x0456, 73},
+        {"40 on a player the hero may not hit names the hero", 40, 0, false, true, 0x0777, 73},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Learn(2, 40);
-        Target(110, 100, 0x0456).Object.Kind = c.kind;
+        CHARACTER& t = Target(110, 100, 0x0456);
+        t.Object.Kind = 1;
+        t.PKLevel = c.pkLevel;
         g_SelectedCharacter = 3;
-        g_SkillRequestTick = c.lastRequest;
+        const uint32_t now = platform::GetTickCount();
+        g_SkillRequestTick = c.inGap ? now - 100 : 0;
         Hero().Moving = 1;
         UseClass035Skill(&Hero(), c.skill, 3.0f);
         const std::vector<Frame> sent = Requests();
         if (c.sends) {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0], Magic(c.skill, c.key));
-            EXPECT_EQ(g_SkillRequestTick, 100000u);
+            EXPECT_GE(g_SkillRequestTick, now) << "stamped";
         } else {
             EXPECT_TRUE(sent.empty());
         }
@@ -309,13 +312,12 @@ TEST_F(Class035EntryTest, SelfCastSkillsWaitForTheirBuffs) {
     const struct {
         const char* what;
         int buff;  // 0 none
-        uint32_t lastRequest;
-        bool sends, stops;
+        bool inGap, sends, stops;
     } cases[] = {
-        {"no buff: the hero's own key", 0, 0, true, true},
-        {"buff 138 stands: nothing, still moving", 138, 0, false, false},
-        {"buff 82 stands", 82, 0, false, false},
-        {"inside the gap: no request but the stop", 0, 99900, false, true},
+        {"no buff: the hero's own key", 0, false, true, true},
+        {"buff 138 stands: nothing, still moving", 138, false, false, false},
+        {"buff 82 stands", 82, false, false, false},
+        {"inside the gap: no request but the stop", 0, true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,7 +326,7 @@ TEST_F(Class035EntryTest, SelfCastSkillsWaitForTheirBuffs) {
         g_SelectedCharacter = 3;
         Hero().Object.Buffs.ClearBuffs();
         if (c.buff) Hero().Object.Buffs.RegisterBuff(c.buff);
-        g_SkillRequestTick = c.lastRequest;
+        g_SkillRequestTick = c.inGap ? platform::GetTickCount() - 100 : 0;
         Hero().Moving = 1;
         g_QueuedSkillTarget = 9;
         UseClass035Skill(&Hero(), 233, 3.0f);
@@ -339,6 +341,46 @@ TEST_F(Class035EntryTest, SelfCastSkillsWaitForTheirBuffs) {
         EXPECT_EQ(g_QueuedSkillTarget, -1) << "the default path ran";
     }
     Hero().Object.Buffs.ClearBuffs();
+}
+
+TEST_F(Class035EntryTest, ClassFiveCastsAndPoses) {
+    const struct {
+        const char* what;
+        int skill;
+        int mount;  // the helper part's model, -1 none
+        bool selectPlayer;
+        Frame sent;  // empty: nothing
+        int action;  // -1: left as it was
+    } cases[] = {
+        {"217 on the hero itself, no mount", 217, -1, false, Magic(217, 0x0777), 156},
+        {"217 on the hero itself riding 7796", 217, 7796, false, Magic(217, 0x0777), 158},
+        {"217 at a player in reach: no pose", 217, 7830, true, Magic(217, 0x0456), -1},
+        {"218 on the hero, riding 7830", 218, 7830, false, Magic(218, 0x0777), 159},
+        {"470 on the hero, riding 7797", 470, 7797, false, Magic(470, 0x0777), 156},
+        {"221 around the hero, riding 7795", 221, 7795, false, AreaRequest(221, 255, 3, 64, 0xFFFF, 0), 157},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero().Class = 5;
+        Learn(2, c.skill);
+        Place(Hero(), 255, 3);
+        Hero().Helper.Type = static_cast<int16_t>(c.mount);
+        Hero().Object.Angle[2] = 90.0f;
+        Hero().Object.CurrentAction = 1;
+        // On the hero's own tile, a little east: the turn to it faces 90.
+        CHARACTER& t = Target(255, 3, 0x0456);
+        t.Object.Position[0] += 40.0f;
+        t.Object.Kind = c.selectPlayer ? 1 : 2;
+        g_SelectedCharacter = 3;
+        g_SkillRequestTick = 0;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action == -1 ? 1 : c.action);
+        EXPECT_EQ(g_QueuedSkillIsSlot, 1);
+        EXPECT_EQ(g_QueuedSkill, 2);
+    }
 }
 
 }  // namespace
