@@ -7,6 +7,12 @@
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
 #include "hero/skill_dispatch.h"
+#include "characters/teleport_ranged_attacks.h"
+#include "net/map_server_change.h"
+#include "receive/world_handlers.h"
+#include "ui/windows/skill_list_window.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
 
 namespace {
 
@@ -380,6 +386,121 @@ TEST_F(Class035EntryTest, ClassFiveCastsAndPoses) {
         EXPECT_EQ(Hero().Object.CurrentAction, c.action == -1 ? 1 : c.action);
         EXPECT_EQ(g_QueuedSkillIsSlot, 1);
         EXPECT_EQ(g_QueuedSkill, 2);
+    }
+}
+
+// The teleport bookkeeping the class-0 skills 6 and 15 read, saved and cleared around each test.
+class Class0TeleportTest : public Class035EntryTest {
+protected:
+    void SetUp() override {
+        Class035EntryTest::SetUp();
+        m_Saved = {g_TeleportRequested, g_GateRequestPending, g_GateRequestTime, g_HeroTeleportInTick,
+                   GetNewUISkillList()->GetHeroPriorSkill()};
+        g_TeleportRequested = 0;
+        g_GateRequestPending = 0;
+        g_GateRequestTime = 0;
+        g_HeroTeleportInTick = 0;
+        GetNewUISkillList()->SetHeroPriorSkill(0);
+        ClearPartyList();
+    }
+    void TearDown() override {
+        ClearPartyList();
+        g_TeleportRequested = m_Saved.pending;
+        g_GateRequestPending = m_Saved.gatePending;
+        g_GateRequestTime = m_Saved.gateTime;
+        g_HeroTeleportInTick = m_Saved.arrival;
+        GetNewUISkillList()->SetHeroPriorSkill(static_cast<uint8_t>(m_Saved.prior));
+        Class035EntryTest::TearDown();
+    }
+    // Character 3, a party member in reach of the hero.
+    CHARACTER& Member(int x, int y) {
+        CHARACTER& t = Target(x, y, 0x1234);
+        t.Object.Kind = 1;
+        t.Object.Alpha = 1.0f;
+        t.Object.Type = 1129;
+        std::strcpy(t.Name, "Ewyra");
+        std::strcpy(g_PartyList[0].name, "Ewyra");
+        g_iPartyCount = 1;
+        g_SelectedCharacter = 3;
+        return t;
+    }
+    struct {
+        uint8_t pending;
+        int32_t gatePending;
+        uint32_t gateTime, arrival;
+        uint16_t prior;
+    } m_Saved{};
+};
+
+TEST_F(Class0TeleportTest, MemberTeleportAlternatesWithThePendingFlag) {
+    Learn(2, 15);
+    Member(101, 100);
+    const bool sends[] = {true, false, true};
+    for (bool expected : sends) {
+        UseClass035Skill(&Hero(), 15, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        EXPECT_EQ(g_TeleportRequested, expected ? 1 : 0);
+        if (!expected) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        const Frame& f = sent[0];
+        ASSERT_EQ(f.size(), 7u);
+        EXPECT_EQ(Frame(f.begin(), f.begin() + 5), (Frame{0xC1, 7, 0xB0, 0x34, 0x12})) << "key low byte first";
+        EXPECT_LE(std::abs(f[5] - 100), 1);
+        EXPECT_LE(std::abs(f[6] - 100), 1);
+        EXPECT_FALSE(f[5] == 100 && f[6] == 100) << "never the hero's own tile";
+        EXPECT_EQ(g_Characters[3].Object.CurrentAction, 151);
+        g_Characters[3].Object.CurrentAction = 1;
+    }
+}
+
+TEST_F(Class0TeleportTest, MemberTeleportFromTheGridsCornerCountsTilesOffTheGridBlocked) {
+    Learn(2, 15);
+    Place(Hero(), 0, 0);
+    Member(1, 1);
+    for (int i : {GetTerrainIndex(1, 0), GetTerrainIndex(0, 1), GetTerrainIndex(1, 1)}) g_TerrainAttribute[i] = 0x04;
+    UseClass035Skill(&Hero(), 15, 3.0f);
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(g_TeleportRequested, 0);
+}
+
+TEST_F(Class0TeleportTest, PointTeleportAndItsWaits) {
+    const struct {
+        const char* what;
+        uint32_t sinceArrival, sinceGateMove;
+        int prior;
+        Frame sent;
+        int action;
+    } cases[] = {
+        {"free: the teleport", 100000, 100000, 0, {0xC1, 8, 0x1C, 0, 0, 0, 102, 100}, 151},
+        {"549 ms after an arrival: nothing", 549, 100000, 0, {}, 1},
+        {"550 ms after an arrival: the teleport", 550, 100000, 0, {0xC1, 8, 0x1C, 0, 0, 0, 102, 100}, 151},
+        {"within 3000 ms of a gate move: nothing", 100000, 2999, 0, {}, 1},
+        {"the first use after skill 40 sends 40", 100000, 100000, 40, Magic(40, 0x0777), 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 6);
+        Target(102, 100, 0x0456).Object.Kind = 2;
+        g_SelectedCharacter = 3;
+        g_TeleportRequested = 0;
+        Hero().Object.CurrentAction = 1;
+        const uint32_t now = platform::GetTickCount();
+        g_HeroTeleportInTick = now - c.sinceArrival;
+        g_GateRequestTime = now - c.sinceGateMove;
+        GetNewUISkillList()->SetHeroPriorSkill(static_cast<uint8_t>(c.prior));
+        UseClass035Skill(&Hero(), 6, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], c.sent);
+        }
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        if (c.prior == 40) EXPECT_EQ(GetNewUISkillList()->GetHeroPriorSkill(), 6);
     }
 }
 
