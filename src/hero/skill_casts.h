@@ -9,3 +9,7 @@ void CastTargetSkill(CHARACTER* hero, OBJECT* heroObject);
 void CastMagicSkill(CHARACTER* hero, OBJECT* heroObject);
 void CastClass2Skill(CHARACTER* hero, OBJECT* heroObject);
 void CastClass6Skill(CHARACTER* hero, OBJECT* heroObject);
+// Class code 5: 217 at the queued player, 218, 469, 470 on the hero, 221 and 222 around its tile.
+void CastClass035Skill(CHARACTER* hero, OBJECT* heroObject);
+// The class-5 cast pose by the mount: 157, 158, 159 on 7795, 7796, 7830, else 156.
+int Class5CastPose(const CHARACTER* hero);

@@ -84,6 +84,10 @@ bool UseSkillOnTarget(CHARACTER* hero, OBJECT* heroObject, const ITEM* handItem,
         CastTargetSkill(hero, heroObject);
         return true;
     }
+    return WalkToCastQueuedSkill(hero, heroObject, range);
+}
+
+bool WalkToCastQueuedSkill(CHARACTER* hero, OBJECT* heroObject, float range) {
     if (!FindPathTo(hero->PositionX, hero->PositionY, g_TargetX, g_TargetY, &hero->Path, range, 2)) return false;
     if (!IsHelperAttackBlocked()) return false;
     hero->Moving = 1;

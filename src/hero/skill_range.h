@@ -17,3 +17,7 @@ void CancelCharacterMove(CHARACTER* character, int flag);
 // it with pending action 5 when a path exists and the helper is not driving. False when nothing
 // happened (a null argument, no selection, no path).
 bool UseSkillOnTarget(CHARACTER* hero, OBJECT* heroObject, const ITEM* handItem, int skill);
+// A path toward (g_TargetX, g_TargetY) within range and, unless the helper drives, the walk with
+// pending action 5 that casts the queued skill on arrival. False when no walk started (the path found
+// stays in the hero's record).
+bool WalkToCastQueuedSkill(CHARACTER* hero, OBJECT* heroObject, float range);

@@ -201,3 +201,5 @@ void CSummonSystem::CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* obje
     RemoveSummonEffects(caster);
     CreateSummonedCreature(skill, caster, object, x, y);
 }
+
+int CSummonSystem::CastSummonSkill(int, CHARACTER*, OBJECT*) { return 0; }

@@ -3,7 +3,16 @@
 #include "skill_cast_fixture.h"
 
 #include "hero/class035_skill_use.h"
+#include "data/party_list.h"
+#include "effects/magic_serial.h"
+#include "hero/hero_control.h"
 #include "hero/skill_dispatch.h"
+#include "characters/teleport_ranged_attacks.h"
+#include "net/map_server_change.h"
+#include "receive/world_handlers.h"
+#include "ui/windows/skill_list_window.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
 
 namespace {
 
@@ -97,6 +106,401 @@ TEST_F(Class035EntryTest, SkillSeventySixAimsOnlyAtACharacterTheHeroMayAttack) {
         EXPECT_EQ(g_HeldAttackMode, c.held);
         EXPECT_EQ(!Requests().empty(), c.sends);
         EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+    }
+}
+
+// C3 0x1E as it leaves: skill, tile, heading, two extra bytes, target key and serial.
+Frame AreaRequest(int skill, int x, int y, int heading, int key, int serial) {
+    return {0xC1, 13, 0x1E, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill), static_cast<uint8_t>(x),
+            static_cast<uint8_t>(y), static_cast<uint8_t>(heading), 0, 0, static_cast<uint8_t>(key >> 8),
+            static_cast<uint8_t>(key), static_cast<uint8_t>(serial)};
+}
+
+TEST_F(Class035EntryTest, TheDefaultPathQueuesWalksAndCasts) {
+    const struct {
+        const char* what;
+        uint8_t kind;  // 2 a monster, 1 a player the hero may not attack
+        int x;
+        int queued;
+        bool casts, walks;
+    } cases[] = {
+        {"a monster in reach and sight: the magic cast", 2, 102, 3, true, false},
+        {"a monster beyond reach: the walk that casts on arrival", 2, 110, 3, false, true},
+        {"a player the hero may not attack: queued without a target", 1, 102, -1, false, false},
+        {"the same player beyond reach: no walk", 1, 110, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 1);
+        Target(c.x, 100, 0x0456).Object.Kind = c.kind;
+        g_SelectedCharacter = 3;
+        g_QueuedSkillIsSlot = 0;
+        g_QueuedSkill = 0;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        UseClass035Skill(&Hero(), 1, 3.0f);
+        EXPECT_EQ(g_QueuedSkillIsSlot, 1);
+        EXPECT_EQ(g_QueuedSkill, 2);
+        EXPECT_EQ(g_QueuedSkillTarget, c.queued);
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, c.walks ? 5 : 0);
+        const std::vector<Frame> sent = Requests();
+        if (c.casts) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], Magic(1, 0x0456));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+    }
+}
+
+TEST_F(Class035EntryTest, NoSelectionKeepsTheFormerQueue) {
+    Learn(2, 1);
+    Queue(7, 9);
+    UseClass035Skill(&Hero(), 1, 3.0f);
+    EXPECT_EQ(g_QueuedSkill, 7);
+    EXPECT_EQ(g_QueuedSkillTarget, 9);
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(Class035EntryTest, PointRequestsAfterTheTurn) {
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t pkLevel;  // 6: a killer the hero may hit
+        Frame sent;
+        int action;
+    } cases[] = {
+        {"5 at the tile of the target point", 5, 6, AreaRequest(5, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
+        {"38 names a character the hero may hit", 38, 6, AreaRequest(38, 0x7B, 0x43, 103, 0x0456, 0), -1},
+        {"38 on a player the hero may not hit", 38, 0, AreaRequest(38, 0x7B, 0x43, 103, 0xFFFF, 0), -1},
+        {"12 at the hero's own tile", 12, 6, AreaRequest(12, 122, 66, 103, 0xFFFF, 0), 152},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, c.skill);
+        Place(Hero(), 122, 66);
+        CHARACTER& t = Target(123, 67, 0x0456);
+        t.Object.Kind = 1;
+        t.PKLevel = c.pkLevel;
+        t.Object.Position[0] = 12345.6f;
+        t.Object.Position[1] = 6789.9f;
+        g_SelectedCharacter = 3;
+        Hero().Moving = 1;
+        g_TurnRequestFrames = 30;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+        EXPECT_EQ(g_MagicSerial, 0) << "no serial drawn";
+        if (c.action > 0) {
+            EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+            EXPECT_EQ(g_TurnRequestFrames, 0);
+        }
+        if (c.skill != 5) EXPECT_EQ(Hero().Moving, 0);
+    }
+}
+
+TEST_F(Class035EntryTest, RequestsAtTheHerosTile) {
+    const struct {
+        const char* what;
+        int skill;
+        int serial, action;
+    } cases[] = {
+        {"10 at once with the current facing", 10, 0, 154},
+        {"486 at once", 486, 0, 153},
+        {"8 after the turn draws a serial", 8, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MagicSerial = 0;
+        Learn(2, c.skill);
+        Target(100, 103, 0x0456).Object.Kind = 2;  // straight south: the turn gives 180
+        g_SelectedCharacter = 3;
+        Hero().Object.Angle[2] = 90.0f;
+        Hero().Moving = 1;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), AreaRequest(c.skill, 100, 100, c.serial ? 128 : 64, 0xFFFF, c.serial));
+        if (c.action > 0) {
+            EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+            EXPECT_EQ(Hero().Moving, 0);
+        }
+    }
+}
+
+TEST_F(Class035EntryTest, TheChargePair) {
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t pkLevel;  // 6: a killer the hero may hit
+        bool inGap, sends;
+        int key, action;
+    } cases[] = {
+        {"58 names the hero", 58, 6, false, true, 0x0777, 72},
+        {"58 inside the gap: only the action", 58, 6, true, false, 0, 72},
+        {"40 names the character the hero may hit, gap or not", 40, 6, true, true, 0x0456, 73},
+        {"40 on a player the hero may not hit names the hero", 40, 0, false, true, 0x0777, 73},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 40);
+        CHARACTER& t = Target(110, 100, 0x0456);
+        t.Object.Kind = 1;
+        t.PKLevel = c.pkLevel;
+        g_SelectedCharacter = 3;
+        const uint32_t now = platform::GetTickCount();
+        g_SkillRequestTick = c.inGap ? now - 100 : 0;
+        Hero().Moving = 1;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], Magic(c.skill, c.key));
+            EXPECT_GE(g_SkillRequestTick, now) << "stamped";
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        EXPECT_EQ(Hero().Moving, 0);
+        EXPECT_EQ(Hero().PendingAction, 0) << "no walk";
+    }
+}
+
+TEST_F(Class035EntryTest, PartyOrSelfSkills) {
+    const struct {
+        const char* what;
+        bool member;
+        int x;
+        Frame sent;  // empty: nothing
+        bool walks;
+        int held;
+    } cases[] = {
+        {"a member in reach gets it", true, 102, Magic(16, 0x0456), false, 2},
+        {"a member beyond reach: the walk and nothing sent", true, 110, {}, true, 2},
+        {"a monster: the hero's own, at any distance", false, 110, Magic(16, 0x0777), true, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPartyList();
+        Learn(2, 16);
+        CHARACTER& t = Target(c.x, 100, 0x0456);
+        t.Object.Kind = c.member ? 1 : 2;
+        std::strcpy(t.Name, "Ewyra");
+        if (c.member) {
+            std::strcpy(g_PartyList[0].name, "Ewyra");
+            g_iPartyCount = 1;
+        }
+        g_SelectedCharacter = 3;
+        g_SkillRequestTick = 0;
+        g_HeldAttackMode = 2;
+        Hero().TargetIndex = -1;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        UseClass035Skill(&Hero(), 16, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], c.sent);
+        }
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, c.walks ? 5 : 0);
+        EXPECT_EQ(g_HeldAttackMode, c.held);
+        EXPECT_EQ(Hero().TargetIndex, c.member ? 3 : -1);
+    }
+    ClearPartyList();
+}
+
+TEST_F(Class035EntryTest, SelfCastSkillsWaitForTheirBuffs) {
+    const struct {
+        const char* what;
+        int buff;  // 0 none
+        bool inGap, sends, stops;
+    } cases[] = {
+        {"no buff: the hero's own key", 0, false, true, true},
+        {"buff 138 stands: nothing, still moving", 138, false, false, false},
+        {"buff 82 stands", 82, false, false, false},
+        {"inside the gap: no request but the stop", 0, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 233);
+        Target(102, 100, 0x0456).Object.Kind = 1;  // a player the hero may not attack: no walk, no cast
+        g_SelectedCharacter = 3;
+        Hero().Object.Buffs.ClearBuffs();
+        if (c.buff) Hero().Object.Buffs.RegisterBuff(c.buff);
+        g_SkillRequestTick = c.inGap ? platform::GetTickCount() - 100 : 0;
+        Hero().Moving = 1;
+        g_QueuedSkillTarget = 9;
+        UseClass035Skill(&Hero(), 233, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], Magic(233, 0x0777));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(Hero().Moving, c.stops ? 0 : 1);
+        EXPECT_EQ(g_QueuedSkillTarget, -1) << "the default path ran";
+    }
+    Hero().Object.Buffs.ClearBuffs();
+}
+
+TEST_F(Class035EntryTest, ClassFiveCastsAndPoses) {
+    const struct {
+        const char* what;
+        int skill;
+        int mount;  // the helper part's model, -1 none
+        bool selectPlayer;
+        Frame sent;  // empty: nothing
+        int action;  // -1: left as it was
+    } cases[] = {
+        {"217 on the hero itself, no mount", 217, -1, false, Magic(217, 0x0777), 156},
+        {"217 on the hero itself riding 7796", 217, 7796, false, Magic(217, 0x0777), 158},
+        {"217 at a player in reach: no pose", 217, 7830, true, Magic(217, 0x0456), -1},
+        {"218 on the hero, riding 7830", 218, 7830, false, Magic(218, 0x0777), 159},
+        {"470 on the hero, riding 7797", 470, 7797, false, Magic(470, 0x0777), 156},
+        {"221 around the hero, riding 7795", 221, 7795, false, AreaRequest(221, 255, 3, 64, 0xFFFF, 0), 157},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero().Class = 5;
+        Learn(2, c.skill);
+        Place(Hero(), 255, 3);
+        Hero().Helper.Type = static_cast<int16_t>(c.mount);
+        Hero().Object.Angle[2] = 90.0f;
+        Hero().Object.CurrentAction = 1;
+        // On the hero's own tile, a little east: the turn to it faces 90.
+        CHARACTER& t = Target(255, 3, 0x0456);
+        t.Object.Position[0] += 40.0f;
+        t.Object.Kind = c.selectPlayer ? 1 : 2;
+        g_SelectedCharacter = 3;
+        g_SkillRequestTick = 0;
+        UseClass035Skill(&Hero(), c.skill, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action == -1 ? 1 : c.action);
+        EXPECT_EQ(g_QueuedSkillIsSlot, 1);
+        EXPECT_EQ(g_QueuedSkill, 2);
+    }
+}
+
+// The teleport bookkeeping the class-0 skills 6 and 15 read, saved and cleared around each test.
+class Class0TeleportTest : public Class035EntryTest {
+protected:
+    void SetUp() override {
+        Class035EntryTest::SetUp();
+        m_Saved = {g_TeleportRequested, g_GateRequestPending, g_GateRequestTime, g_HeroTeleportInTick,
+                   GetNewUISkillList()->GetHeroPriorSkill()};
+        g_TeleportRequested = 0;
+        g_GateRequestPending = 0;
+        g_GateRequestTime = 0;
+        g_HeroTeleportInTick = 0;
+        GetNewUISkillList()->SetHeroPriorSkill(0);
+        ClearPartyList();
+    }
+    void TearDown() override {
+        ClearPartyList();
+        g_TeleportRequested = m_Saved.pending;
+        g_GateRequestPending = m_Saved.gatePending;
+        g_GateRequestTime = m_Saved.gateTime;
+        g_HeroTeleportInTick = m_Saved.arrival;
+        GetNewUISkillList()->SetHeroPriorSkill(static_cast<uint8_t>(m_Saved.prior));
+        Class035EntryTest::TearDown();
+    }
+    // Character 3, a party member in reach of the hero.
+    CHARACTER& Member(int x, int y) {
+        CHARACTER& t = Target(x, y, 0x1234);
+        t.Object.Kind = 1;
+        t.Object.Alpha = 1.0f;
+        t.Object.Type = 1129;
+        std::strcpy(t.Name, "Ewyra");
+        std::strcpy(g_PartyList[0].name, "Ewyra");
+        g_iPartyCount = 1;
+        g_SelectedCharacter = 3;
+        return t;
+    }
+    struct {
+        uint8_t pending;
+        int32_t gatePending;
+        uint32_t gateTime, arrival;
+        uint16_t prior;
+    } m_Saved{};
+};
+
+TEST_F(Class0TeleportTest, MemberTeleportAlternatesWithThePendingFlag) {
+    Learn(2, 15);
+    Member(101, 100);
+    const bool sends[] = {true, false, true};
+    for (bool expected : sends) {
+        UseClass035Skill(&Hero(), 15, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        EXPECT_EQ(g_TeleportRequested, expected ? 1 : 0);
+        if (!expected) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        const Frame& f = sent[0];
+        ASSERT_EQ(f.size(), 7u);
+        EXPECT_EQ(Frame(f.begin(), f.begin() + 5), (Frame{0xC1, 7, 0xB0, 0x34, 0x12})) << "key low byte first";
+        EXPECT_LE(std::abs(f[5] - 100), 1);
+        EXPECT_LE(std::abs(f[6] - 100), 1);
+        EXPECT_FALSE(f[5] == 100 && f[6] == 100) << "never the hero's own tile";
+        EXPECT_EQ(g_Characters[3].Object.CurrentAction, 151);
+        g_Characters[3].Object.CurrentAction = 1;
+    }
+}
+
+TEST_F(Class0TeleportTest, MemberTeleportFromTheGridsCornerCountsTilesOffTheGridBlocked) {
+    Learn(2, 15);
+    Place(Hero(), 0, 0);
+    Member(1, 1);
+    for (int i : {GetTerrainIndex(1, 0), GetTerrainIndex(0, 1), GetTerrainIndex(1, 1)}) g_TerrainAttribute[i] = 0x04;
+    UseClass035Skill(&Hero(), 15, 3.0f);
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_EQ(g_TeleportRequested, 0);
+}
+
+TEST_F(Class0TeleportTest, PointTeleportAndItsWaits) {
+    const struct {
+        const char* what;
+        uint32_t sinceArrival, sinceGateMove;
+        int prior;
+        Frame sent;
+        int action;
+    } cases[] = {
+        {"free: the teleport", 100000, 100000, 0, {0xC1, 8, 0x1C, 0, 0, 0, 102, 100}, 151},
+        {"549 ms after an arrival: nothing", 549, 100000, 0, {}, 1},
+        {"550 ms after an arrival: the teleport", 550, 100000, 0, {0xC1, 8, 0x1C, 0, 0, 0, 102, 100}, 151},
+        {"within 3000 ms of a gate move: nothing", 100000, 2999, 0, {}, 1},
+        {"the first use after skill 40 sends 40", 100000, 100000, 40, Magic(40, 0x0777), 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(2, 6);
+        Target(102, 100, 0x0456).Object.Kind = 2;
+        g_SelectedCharacter = 3;
+        g_TeleportRequested = 0;
+        Hero().Object.CurrentAction = 1;
+        const uint32_t now = platform::GetTickCount();
+        g_HeroTeleportInTick = now - c.sinceArrival;
+        g_GateRequestTime = now - c.sinceGateMove;
+        GetNewUISkillList()->SetHeroPriorSkill(static_cast<uint8_t>(c.prior));
+        UseClass035Skill(&Hero(), 6, 3.0f);
+        const std::vector<Frame> sent = Requests();
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], c.sent);
+        }
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        if (c.prior == 40) EXPECT_EQ(GetNewUISkillList()->GetHeroPriorSkill(), 6);
     }
 }
 
