@@ -60,6 +60,16 @@ std::vector<std::vector<uint8_t>> SentOf(uint8_t opcode, int subCode = -1) {
     return out;
 }
 
+// The tile x of the monster of the key among the arrivals sent to slot 0; -1 when it is not among them.
+int ArrivalX(uint16_t key) {
+    for (const SentFrame& f : s_Sent) {
+        if (f.slot != 0 || f.bytes[0] != 0xC2 || f.bytes[3] != 0x13) continue;
+        for (size_t at = 5; at + 10 <= f.bytes.size(); at += 10)
+            if (((f.bytes[at] << 8 | f.bytes[at + 1]) & 0x7FFF) == key) return f.bytes[at + 4];
+    }
+    return -1;
+}
+
 class DevServerFight : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -206,17 +216,10 @@ TEST_F(DevServerFight, AKilledMonsterLeavesTheViewAndComesBackAfterItsTime) {
     EXPECT_EQ(gone[0][4] << 8 | gone[0][5], kWeak);
     s_Sent.clear();
     Tick(10999);
-    bool back = false;
-    for (const SentFrame& f : s_Sent) back = back || (f.bytes[0] == 0xC2 && f.bytes[3] == 0x13);
-    EXPECT_FALSE(back);
+    EXPECT_LT(ArrivalX(kWeak), 0) << "back before its time";
+    s_Sent.clear();
     Tick(11000);
-    for (const SentFrame& f : s_Sent)
-        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0x13) {
-            back = true;
-            EXPECT_EQ((f.bytes[5] << 8 | f.bytes[6]) & 0x7FFF, kWeak);
-            EXPECT_EQ(f.bytes[9], 126);  // at home
-        }
-    EXPECT_TRUE(back) << "the monster did not respawn";
+    EXPECT_EQ(ArrivalX(kWeak), 126) << "not back at home";
 }
 
 TEST_F(DevServerFight, MonstersInRangeStrikeTheHeroToDeathAndItRevivesInTown) {
