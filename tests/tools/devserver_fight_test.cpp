@@ -222,6 +222,32 @@ TEST_F(DevServerFight, AKilledMonsterLeavesTheViewAndComesBackAfterItsTime) {
     EXPECT_EQ(ArrivalX(kWeak), 126) << "not back at home";
 }
 
+TEST_F(DevServerFight, AKillDropsTheTablesZenOnItsTileForAMinute) {
+    Attack(kWeak);
+    std::vector<uint8_t> heap;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x20) heap = f.bytes;
+    ASSERT_EQ(heap.size(), 5u + 16u) << "one ground item";
+    EXPECT_EQ(heap[7], 126);
+    EXPECT_EQ(heap[8], 125);
+    const uint8_t* item = heap.data() + 9;
+    EXPECT_EQ(item[0] + ((item[3] & 0x80) ? 256 : 0) + (item[5] >> 4) * 512, 14 * 512 + 15) << "not zen";
+    EXPECT_EQ(item[1] * 65536 + item[2] * 256 + item[4], 10) << "not the table's amount";
+    const uint16_t index = static_cast<uint16_t>(heap[5] << 8 | heap[6]);
+    s_Sent.clear();
+    Tick(59999);
+    bool taken = false;
+    for (const SentFrame& f : s_Sent) taken = taken || (f.bytes[0] == 0xC2 && f.bytes[3] == 0x21);
+    EXPECT_FALSE(taken);
+    Tick(60000);
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x21) {
+            taken = true;
+            EXPECT_EQ(f.bytes[5] << 8 | f.bytes[6], index);
+        }
+    EXPECT_TRUE(taken) << "the heap did not go";
+}
+
 TEST_F(DevServerFight, MonstersInRangeStrikeTheHeroToDeathAndItRevivesInTown) {
     // The hero's 60 life: 25 from the biter at two tiles and 30 from the one next to it each second.
     Tick(0);

@@ -26,6 +26,8 @@ constexpr size_t MAX_DROPS = 1000;    // the client's ground-item records
 constexpr size_t MONSTER_ENTRY = 10;
 constexpr size_t ITEM_ENTRY = 16;
 constexpr uint32_t CORPSE_MS = 3000;  // a killed monster lies this long before it leaves the view
+constexpr uint32_t DROP_MS = 60000;   // a monster's drop lies this long
+constexpr int ZEN_TYPE = 14 * 512 + 15;
 
 struct Spawn {
     int world, type, homeX, homeY, direction, respawnSeconds, radius;
@@ -41,6 +43,9 @@ struct Spawn {
 
 struct Drop {
     int world, x, y, group, index, level;
+    uint32_t zen = 0;       // a heap of zen in place of the item when not 0
+    bool lying = true;      // false: taken away, its record free for the next drop
+    uint32_t until = 0;     // a monster's drop goes at this time; the table's stay
 };
 
 std::vector<Spawn> s_Spawns;
@@ -96,6 +101,15 @@ void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
 void AddItemEntry(CStreamPacketEngine& e, const Drop& d, uint16_t index) {
     const int type = d.group * 512 + d.index;
     e.AddWordBE(index, false).AddByte(static_cast<uint8_t>(d.x), false).AddByte(static_cast<uint8_t>(d.y), false);
+    if (d.zen) {
+        // Zen: the 24-bit amount in bytes 1, 2 and 4.
+        e.AddByte(static_cast<uint8_t>(ZEN_TYPE & 0xFF), false);
+        e.AddByte(static_cast<uint8_t>(d.zen >> 16), false).AddByte(static_cast<uint8_t>(d.zen >> 8), false);
+        e.AddByte(0, false).AddByte(static_cast<uint8_t>(d.zen), false);
+        e.AddByte(static_cast<uint8_t>((ZEN_TYPE >> 9) << 4), false);
+        e.AddZeros(ITEM_ENTRY - 10, false);
+        return;
+    }
     e.AddByte(static_cast<uint8_t>(type & 0xFF), false).AddByte(static_cast<uint8_t>(d.level << 3), false);
     e.AddByte(20, false);  // durability
     e.AddByte(static_cast<uint8_t>((type & 0x100) ? 0x80 : 0), false).AddByte(0, false);
@@ -158,6 +172,26 @@ int TargetOf(size_t i, int range) {
         }
     }
     return best;
+}
+
+// A heap of zen at the tile, in the first free record (or a new one while there are fewer than the
+// client holds); those in view see it when their views are refreshed.
+void DropZen(int world, int x, int y, uint32_t zen) {
+    size_t i = 0;
+    while (i < s_Drops.size() && s_Drops[i].lying) ++i;
+    if (i == MAX_DROPS) {
+        LogEvent("spawns: no room for a drop of %u zen", zen);
+        return;
+    }
+    if (i == s_Drops.size()) {
+        s_Drops.push_back(Drop());
+        for (std::vector<bool>& sees : s_SeesDrop) sees.push_back(false);
+    }
+    Drop& d = s_Drops[i];
+    d = Drop{world, x, y, 0, 0, 0};
+    d.zen = zen;
+    d.until = s_Now + DROP_MS;
+    if (!d.until) d.until = 1;
 }
 
 // A killed monster's corpse leaves the view, and after its respawn time it stands at home again.
@@ -231,6 +265,10 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
         s.alive = false;
         s.diedAt = s_Now;
         LogEvent("fight: monster %04X killed by slot %d", key, slot);
+        if (t.zen > 0) {
+            DropZen(s.world, s.x, s.y, static_cast<uint32_t>(t.zen));
+            RefreshAllViews();
+        }
     }
     return true;
 }
@@ -290,7 +328,7 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
     }
     for (size_t i = 0; i < s_Drops.size(); ++i) {
         const Drop& d = s_Drops[i];
-        const bool now = InView(d.world, d.x, d.y, slot);
+        const bool now = d.lying && InView(d.world, d.x, d.y, slot);
         if (now && !s_SeesDrop[slot][i]) items.push_back(i);
         if (!now && s_SeesDrop[slot][i]) itemsGone.push_back(static_cast<uint16_t>(i));
         s_SeesDrop[slot][i] = now;
@@ -316,6 +354,11 @@ void TickDevSpawns(uint32_t nowMs) {
     bool changed = false;
     for (Spawn& s : s_Spawns)
         if (s.kind >= 0 && !s.alive) changed = TickCorpse(s, nowMs) || changed;
+    for (Drop& d : s_Drops)
+        if (d.lying && d.until && static_cast<int32_t>(nowMs - d.until) >= 0) {
+            d.lying = false;
+            changed = true;
+        }
     if (changed) RefreshAllViews();
     TickStrikes(nowMs);
     if (!s_WanderMs) return;
