@@ -168,6 +168,18 @@ TEST(DevServerFightRules, TheFormulasGiveTheirFigures) {
     EXPECT_GT(DevHeroMaxDamage(3, true), DevHeroMaxDamage(3, false));
 }
 
+// The sample table, as datakit writes it to the run folder, loads whole.
+TEST(DevServerFightRules, TheSampleMonsterTableLoadsEveryRow) {
+    std::vector<DevMonsterType> types;
+    ASSERT_TRUE(LoadDevMonsterTypes(std::string(VASK_BINARY_DIR) + "/run/Data/Server/monsters.txt", &types));
+    std::ifstream source(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/monsters.txt");
+    size_t rows = 0;
+    for (std::string line; std::getline(source, line);) rows += !line.empty() && line[0] != '#';
+    ASSERT_GT(rows, 0u);
+    EXPECT_EQ(types.size(), rows);
+    for (const DevMonsterType& t : types) EXPECT_LE(t.experience, 0xFFFF) << "past the kill frame's field";
+}
+
 TEST_F(DevServerFight, AKillGivesTheTablesExperienceAndTheLevelComesAtTheThreshold) {
     ASSERT_EQ(DevNextLevelExperience(1), 240u) << "the fixture's two kills sum to the first threshold";
     Attack(kWeak);
