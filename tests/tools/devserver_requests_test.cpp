@@ -30,9 +30,12 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x00, -1, "OnChat"},
     {DevServerSide::Game, 0x02, -1, "OnWhisper"},
     {DevServerSide::Game, 0x05, -1, "OnWalk"},
+    {DevServerSide::Game, 0x11, -1, "OnAttack"},
     {DevServerSide::Game, 0x15, -1, "OnPosition"},
     {DevServerSide::Game, 0x18, -1, "OnAction"},
+    {DevServerSide::Game, 0x19, -1, "OnMagic"},
     {DevServerSide::Game, 0x1C, -1, "OnTeleport"},
+    {DevServerSide::Game, 0x1E, -1, "OnAreaMagic"},
     {DevServerSide::Game, 0x24, -1, "OnEquipmentMove"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},
@@ -121,6 +124,9 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x02, -1, 10, "gs: OnWhisper"},
         {DevServerSide::Game, 0x1C, -1, 5, "gs: OnTeleport"},
         {DevServerSide::Game, 0x24, -1, 16, "gs: OnEquipmentMove"},
+        {DevServerSide::Game, 0x11, -1, 4, "gs: OnAttack"},
+        {DevServerSide::Game, 0x19, -1, 4, "gs: OnMagic"},
+        {DevServerSide::Game, 0x1E, -1, 9, "gs: OnAreaMagic"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

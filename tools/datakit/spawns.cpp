@@ -1,4 +1,5 @@
-// datakit family "spawns": the dev server's monsters and NPCs per world and its small drop table, as readable files.
+// datakit family "spawns": the dev server's monsters and NPCs per world, its monster table and its small drop
+// table, as readable files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -42,7 +43,19 @@ bool BuildSpawns(const BuildContext& ctx) {
                      {{0, 255}, {0, 1023}, {0, 255}, {0, 255}, {1, 8}, {0, 3600}, {0, 15}}) &&
            WriteRows(ctx, "drops.txt", "Data\\Server\\drops.txt",
                      "# world\ttile x\ttile y\titem group\titem index\tlevel\n",
-                     {{0, 255}, {0, 255}, {0, 255}, {0, 15}, {0, 511}, {0, 15}});
+                     {{0, 255}, {0, 255}, {0, 255}, {0, 15}, {0, 511}, {0, 15}}) &&
+           WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
+                     "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\n",
+                     {{0, 1023},
+                      {1, 400},
+                      {1, 1000000},
+                      {0, 100000},
+                      {0, 100000},
+                      {0, 15},
+                      {0, 100000},
+                      {100, 60000},
+                      {0, 65535},
+                      {0, 1000000}});
 }
 
 }  // namespace

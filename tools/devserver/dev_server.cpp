@@ -366,6 +366,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     while (!*stop) {
         const uint32_t now = platform::GetTickCount();
         TickDevSpawns(now);
+        TickDevPlayers(now);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text_rows.h"
+#include "fight_rules.h"
 #include "movement.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
@@ -24,19 +25,32 @@ constexpr size_t MAX_SPAWNS = 1000;
 constexpr size_t MAX_DROPS = 1000;    // the client's ground-item records
 constexpr size_t MONSTER_ENTRY = 10;
 constexpr size_t ITEM_ENTRY = 16;
+constexpr uint32_t CORPSE_MS = 3000;  // a killed monster lies this long before it leaves the view
+constexpr uint32_t DROP_MS = 60000;   // a monster's drop lies this long
+constexpr int ZEN_TYPE = 14 * 512 + 15;
 
 struct Spawn {
     int world, type, homeX, homeY, direction, respawnSeconds, radius;
     int x, y;
     uint16_t key;
     uint32_t nextStep;
+    int kind = -1;  // its row of s_Types; -1: an NPC, never struck
+    int life = 0;
+    bool alive = true;
+    bool shown = true;  // in the view of those near; a corpse leaves it, a respawn comes back
+    uint32_t diedAt = 0, nextStrike = 0;
 };
 
 struct Drop {
     int world, x, y, group, index, level;
+    uint32_t zen = 0;       // a heap of zen in place of the item when not 0
+    bool lying = true;      // false: taken away, its record free for the next drop
+    uint32_t until = 0;     // a monster's drop goes at this time; the table's stay
 };
 
 std::vector<Spawn> s_Spawns;
+std::vector<DevMonsterType> s_Types;
+uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<Drop> s_Drops;
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_SeesDrop[MAX_SLOTS];
@@ -51,6 +65,7 @@ int NextRandom() {
 }
 
 bool InView(int world, int x, int y, int slot) {
+    if (slot < 0 || slot >= MAX_SLOTS) return false;
     return s_World[slot] == world && std::abs(s_X[slot] - x) <= VIEW_RANGE && std::abs(s_Y[slot] - y) <= VIEW_RANGE;
 }
 
@@ -86,6 +101,15 @@ void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
 void AddItemEntry(CStreamPacketEngine& e, const Drop& d, uint16_t index) {
     const int type = d.group * 512 + d.index;
     e.AddWordBE(index, false).AddByte(static_cast<uint8_t>(d.x), false).AddByte(static_cast<uint8_t>(d.y), false);
+    if (d.zen) {
+        // Zen: the 24-bit amount in bytes 1, 2 and 4.
+        e.AddByte(static_cast<uint8_t>(ZEN_TYPE & 0xFF), false);
+        e.AddByte(static_cast<uint8_t>(d.zen >> 16), false).AddByte(static_cast<uint8_t>(d.zen >> 8), false);
+        e.AddByte(0, false).AddByte(static_cast<uint8_t>(d.zen), false);
+        e.AddByte(static_cast<uint8_t>((ZEN_TYPE >> 9) << 4), false);
+        e.AddZeros(ITEM_ENTRY - 10, false);
+        return;
+    }
     e.AddByte(static_cast<uint8_t>(type & 0xFF), false).AddByte(static_cast<uint8_t>(d.level << 3), false);
     e.AddByte(20, false);  // durability
     e.AddByte(static_cast<uint8_t>((type & 0x100) ? 0x80 : 0), false).AddByte(0, false);
@@ -119,13 +143,144 @@ void SendMonsterDeletes(int slot, const std::vector<uint16_t>& keys) {
     }
 }
 
+int TypeRow(int type) {
+    for (size_t i = 0; i < s_Types.size(); ++i)
+        if (s_Types[i].type == type) return static_cast<int>(i);
+    return -1;
+}
+
+void SendTo(int slot, CStreamPacketEngine& e) {
+    if (s_Send) s_Send(slot, e, true, false);
+}
+
+// Every player in the world sees again what is shown near it.
+void RefreshAllViews() {
+    for (int slot = 0; slot < MAX_SLOTS; ++slot)
+        if (s_World[slot] >= 0) RefreshSpawnView(slot, true, s_World[slot], s_X[slot], s_Y[slot]);
+}
+
+// The nearest player within the monster's range who can be struck; -1 when none.
+int TargetOf(size_t i, int range) {
+    const Spawn& s = s_Spawns[i];
+    int best = -1, bestSteps = range + 1;
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+        if (s_World[slot] != s.world || !DevPlayerCanBeStruck(slot)) continue;
+        const int steps = std::max(std::abs(s_X[slot] - s.x), std::abs(s_Y[slot] - s.y));
+        if (steps < bestSteps) {
+            best = slot;
+            bestSteps = steps;
+        }
+    }
+    return best;
+}
+
+// A heap of zen at the tile, in the first free record (or a new one while there are fewer than the
+// client holds); those in view see it when their views are refreshed.
+void DropZen(int world, int x, int y, uint32_t zen) {
+    size_t i = 0;
+    while (i < s_Drops.size() && s_Drops[i].lying) ++i;
+    if (i == MAX_DROPS) {
+        LogEvent("spawns: no room for a drop of %u zen", zen);
+        return;
+    }
+    if (i == s_Drops.size()) {
+        s_Drops.push_back(Drop());
+        for (std::vector<bool>& sees : s_SeesDrop) sees.push_back(false);
+    }
+    Drop& d = s_Drops[i];
+    d = Drop{world, x, y, 0, 0, 0};
+    d.zen = zen;
+    d.until = s_Now + DROP_MS;
+    if (!d.until) d.until = 1;
+}
+
+// A killed monster's corpse leaves the view, and after its respawn time it stands at home again.
+bool TickCorpse(Spawn& s, uint32_t nowMs) {
+    const uint32_t lying = nowMs - s.diedAt;
+    const uint32_t respawn = std::max<uint32_t>(CORPSE_MS, static_cast<uint32_t>(s.respawnSeconds) * 1000u);
+    if (lying >= respawn) {
+        s.alive = true;
+        s.shown = true;
+        s.life = s_Types[static_cast<size_t>(s.kind)].life;
+        s.x = s.homeX;
+        s.y = s.homeY;
+        s.nextStrike = nowMs + static_cast<uint32_t>(s_Types[static_cast<size_t>(s.kind)].intervalMs);
+        LogEvent("spawns: monster %04X respawns at %d,%d", s.key, s.x, s.y);
+        return true;
+    }
+    if (s.shown && lying >= CORPSE_MS) {
+        s.shown = false;
+        return true;
+    }
+    return false;
+}
+
+// Live monsters strike the nearest player in their range once per interval.
+void TickStrikes(uint32_t nowMs) {
+    for (size_t i = 0; i < s_Spawns.size(); ++i) {
+        Spawn& s = s_Spawns[i];
+        if (s.kind < 0 || !s.alive || static_cast<int32_t>(nowMs - s.nextStrike) < 0) continue;
+        const DevMonsterType& t = s_Types[static_cast<size_t>(s.kind)];
+        const int target = TargetOf(i, t.range);
+        if (target < 0) continue;
+        s.nextStrike = nowMs + static_cast<uint32_t>(t.intervalMs);
+        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()));
+    }
+}
+
 }  // namespace
+
+bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skill, int minDamage, int maxDamage,
+                      DevMonsterHit* hit) {
+    *hit = DevMonsterHit();
+    size_t i = 0;
+    while (i < s_Spawns.size() && s_Spawns[i].key != key) ++i;
+    if (i == s_Spawns.size() || slot < 0 || slot >= MAX_SLOTS || !s_SeesSpawn[slot][i]) {
+        LogEvent("fight: slot %d strikes %04X, which it does not see: refused", slot, key);
+        return false;
+    }
+    Spawn& s = s_Spawns[i];
+    if (s.kind < 0 || !s.alive) {
+        LogEvent("fight: slot %d strikes %04X, %s: refused", slot, key, s.kind < 0 ? "not a monster" : "already dead");
+        return false;
+    }
+    const DevMonsterType& t = s_Types[static_cast<size_t>(s.kind)];
+    hit->damage = std::min(s.life, DevDamage(minDamage, maxDamage, t.defence, NextRandom()));
+    s.life -= hit->damage;
+    hit->killed = s.life <= 0;
+    hit->level = t.level;
+    hit->experience = t.experience;
+    hit->zen = t.zen;
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (!s_SeesSpawn[other][i] || (hit->killed && other == slot)) continue;
+        CStreamPacketEngine e;
+        BuildDevDamage(e, key, hit->damage, 0, 0);
+        SendTo(other, e);
+        if (!hit->killed) continue;
+        CStreamPacketEngine die;
+        BuildDevDeath(die, key, skill, strikerKey);
+        SendTo(other, die);
+    }
+    if (hit->killed) {
+        s.alive = false;
+        s.diedAt = s_Now;
+        LogEvent("fight: monster %04X killed by slot %d", key, slot);
+        if (t.zen > 0) {
+            DropZen(s.world, s.x, s.y, static_cast<uint32_t>(t.zen));
+            RefreshAllViews();
+        }
+    }
+    return true;
+}
 
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs) {
     s_Send = send;
     s_WanderMs = wanderMs;
     s_Spawns.clear();
     s_Drops.clear();
+    s_Now = 0;
+    const std::string monsters = platform::ResolvePath((dataDir + "\\Data\\Server\\monsters.txt").c_str());
+    if (!LoadDevMonsterTypes(monsters, &s_Types)) LogEvent("spawns: no monster table (%s): none can be struck", monsters.c_str());
     for (int slot = 0; slot < MAX_SLOTS; ++slot) s_World[slot] = -1;
     const std::string spawns = platform::ResolvePath((dataDir + "\\Data\\Server\\spawns.txt").c_str());
     std::vector<std::vector<int>> rows;
@@ -138,6 +293,8 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
         Spawn s{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[2], r[3], 0, 0};
         s.key = static_cast<uint16_t>(FIRST_KEY + s_Spawns.size());
         s.nextStep = static_cast<uint32_t>(NextRandom() % 1000);
+        s.kind = TypeRow(s.type);
+        if (s.kind >= 0) s.life = s_Types[static_cast<size_t>(s.kind)].life;
         s_Spawns.push_back(s);
     }
     const std::string drops = platform::ResolvePath((dataDir + "\\Data\\Server\\drops.txt").c_str());
@@ -164,14 +321,14 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
     std::vector<uint16_t> gone, itemsGone;
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         const Spawn& s = s_Spawns[i];
-        const bool now = InView(s.world, s.x, s.y, slot);
+        const bool now = s.shown && InView(s.world, s.x, s.y, slot);
         if (now && !s_SeesSpawn[slot][i]) arrivals.push_back(i);
         if (!now && s_SeesSpawn[slot][i]) gone.push_back(s.key);
         s_SeesSpawn[slot][i] = now;
     }
     for (size_t i = 0; i < s_Drops.size(); ++i) {
         const Drop& d = s_Drops[i];
-        const bool now = InView(d.world, d.x, d.y, slot);
+        const bool now = d.lying && InView(d.world, d.x, d.y, slot);
         if (now && !s_SeesDrop[slot][i]) items.push_back(i);
         if (!now && s_SeesDrop[slot][i]) itemsGone.push_back(static_cast<uint16_t>(i));
         s_SeesDrop[slot][i] = now;
@@ -193,10 +350,21 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
 }
 
 void TickDevSpawns(uint32_t nowMs) {
+    s_Now = nowMs;
+    bool changed = false;
+    for (Spawn& s : s_Spawns)
+        if (s.kind >= 0 && !s.alive) changed = TickCorpse(s, nowMs) || changed;
+    for (Drop& d : s_Drops)
+        if (d.lying && d.until && static_cast<int32_t>(nowMs - d.until) >= 0) {
+            d.lying = false;
+            changed = true;
+        }
+    if (changed) RefreshAllViews();
+    TickStrikes(nowMs);
     if (!s_WanderMs) return;
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         Spawn& s = s_Spawns[i];
-        if (s.radius <= 0 || static_cast<int32_t>(nowMs - s.nextStep) < 0) continue;
+        if (!s.alive || s.radius <= 0 || static_cast<int32_t>(nowMs - s.nextStep) < 0) continue;
         s.nextStep = nowMs + s_WanderMs + static_cast<uint32_t>(NextRandom()) % (s_WanderMs + 1);
         const int span = 2 * s.radius + 1;
         const int tx = std::min(255, std::max(0, s.homeX - s.radius + NextRandom() % span));

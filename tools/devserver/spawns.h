@@ -5,12 +5,25 @@
 
 #include "world.h"
 
-// Reads Data/Server/spawns.txt and Data/Server/drops.txt of the run folder; wanderers take a step
+// Reads Data/Server/spawns.txt, Data/Server/monsters.txt and Data/Server/drops.txt of the run folder; wanderers take a step
 // every wanderMs milliseconds (0: never). False when spawns.txt is missing.
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs);
 // The player of the slot stands at the tile of the world (or left the world): the monsters and items
 // that came into its view are sent, those that left it are deleted.
 void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y);
-// Moves the wanderers whose time has come, each to a walkable tile of its area, and tells who sees
-// them with the move frame.
+// Takes away the corpses and brings back the monsters whose respawn time has come, lets the live ones
+// strike the nearest player in range (StrikeDevPlayer), and moves the wanderers whose time has come,
+// each to a walkable tile of its area, telling who sees them with the move frame.
 void TickDevSpawns(uint32_t nowMs);
+
+// What a blow on a monster did; the table's experience, level and zen when it killed.
+struct DevMonsterHit {
+    int damage = 0;
+    bool killed = false;
+    int level = 0, experience = 0, zen = 0;
+};
+// The player of the slot (key strikerKey) strikes the monster of the key with a blow from min to max
+// damage: those who see it see the hit, and on a kill the others see it die (the striker is told by
+// its caller, with the experience). False, logged, when the slot does not see a live monster of that key.
+bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skill, int minDamage, int maxDamage,
+                      DevMonsterHit* hit);

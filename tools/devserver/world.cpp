@@ -13,6 +13,7 @@
 #include "common/text_rows.h"
 #include "core/packet_reader.h"
 #include "data/small_tables.h"
+#include "fight_rules.h"
 #include "login.h"
 #include "movement.h"
 #include "net/packet_builder.h"
@@ -50,14 +51,18 @@ const RevivalPlace kRevivalPlaces[] = {
     {1, {0, 140, 115, 1}},
 };
 
-// What the server keeps of a character's life, mana, AG, SD, experience and zen: a fresh
+// What the server keeps of a character's level, life, mana, AG, SD, experience and zen: a fresh
 // character's, full again after a revival.
 struct Vitals {
+    int level = 1;
+    uint32_t points = 0;  // level-up points not yet spent
     uint32_t life = 60, maxLife = 60;
     uint32_t mana = 20, maxMana = 20;
     uint32_t ag = 0, sd = 0;
     uint64_t experience = 0;
     uint32_t zen = 0;
+    bool dead = false;
+    uint32_t diedAt = 0;
 };
 
 struct Player {
@@ -79,6 +84,8 @@ bool s_PlacesChanged = false;   // places not yet written
 uint32_t s_PlacesWrittenAt = 0;
 WorldSendFn s_Send = nullptr;
 uint16_t s_NextKey = FIRST_KEY;
+uint32_t s_Now = 0;        // the last tick's time: deaths are timed by it
+uint32_t s_RegenAt = 0;    // when life and mana last came back
 
 // name, world, tile x, tile y, direction; false at the first damaged row, named in *error.
 bool LoadPlaces(std::string* error) {
@@ -203,7 +210,7 @@ void SendJoinMapServerAnswer(int slot) {
     e.AddByte(p.place.x, false).AddByte(p.place.y, false).AddByte(p.place.world, false);
     e.AddByte(p.place.direction, false);
     AddExperience(e, v.experience);
-    AddExperience(e, 100);    // the next level's
+    AddExperience(e, DevNextLevelExperience(v.level));
     e.AddZeros(10, false);    // frame offsets 24 to 33, which the client skips
     e.AddWord(static_cast<uint16_t>(v.life), false).AddWord(static_cast<uint16_t>(v.maxLife), false);
     e.AddWord(static_cast<uint16_t>(v.mana), false).AddWord(static_cast<uint16_t>(v.maxMana), false);
@@ -220,8 +227,26 @@ bool OwnsCharacter(int slot, const std::string& name) {
     const std::string account = DevConnectionAccount(slot);
     if (account.empty()) return false;
     for (const DevCharacter& c : LoadDevCharacters(account))
-        if (c.name == name) return true;
+        if (c.name == name) {
+            // A fresh session's vitals at the stored level.
+            Vitals& v = s_Players[slot].vitals;
+            v = Vitals();
+            v.level = std::max<int>(1, std::min<int>(DEV_MAX_LEVEL, c.level));
+            v.life = v.maxLife = static_cast<uint32_t>(DevMaxLife(v.level));
+            v.mana = v.maxMana = static_cast<uint32_t>(DevMaxMana(v.level));
+            return true;
+        }
     return false;
+}
+
+// The level of the character is written to its account's file, so it is there after a restart.
+void SaveLevel(int slot) {
+    const std::string account = DevConnectionAccount(slot);
+    std::vector<DevCharacter> characters = LoadDevCharacters(account);
+    for (DevCharacter& c : characters)
+        if (c.name == s_Players[slot].name) c.level = static_cast<uint16_t>(s_Players[slot].vitals.level);
+    if (!account.empty() && !SaveDevCharacters(account, characters))
+        LogEvent("world: the level of %s could not be written", s_Players[slot].name);
 }
 
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
@@ -372,6 +397,116 @@ void Action(int slot, uint8_t direction, uint8_t action) {
 // A slot whose game connection is up.
 bool IsWorldSlot(int slot) { return slot >= 0 && slot < MAX_SLOTS && s_Players[slot].open; }
 
+// C1 0x26 0xFF: the hero's life and SD now.
+void SendLife(int slot) {
+    const Vitals& v = s_Players[slot].vitals;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x26);
+    e.AddByte(0xFF, false).AddWordBE(static_cast<uint16_t>(v.life), false).AddByte(0, false);
+    e.AddWordBE(static_cast<uint16_t>(v.sd), false);
+    e.AddZeros(3, false);
+    e.AddDword(v.life, false).AddDword(v.sd, false);
+    Send(slot, e);
+}
+
+// C1 0x27 0xFF: the hero's mana and AG now.
+void SendMana(int slot) {
+    const Vitals& v = s_Players[slot].vitals;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x27);
+    e.AddByte(0xFF, false).AddWordBE(static_cast<uint16_t>(v.mana), false);
+    e.AddWordBE(static_cast<uint16_t>(v.ag), false);
+    e.AddDword(v.mana, false).AddWord(static_cast<uint16_t>(v.ag), false);
+    Send(slot, e);
+}
+
+// C1 F3 05: the new level, its points, maxima and the experience of the next.
+void SendLevelUp(int slot) {
+    const Vitals& v = s_Players[slot].vitals;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x05, false);
+    e.AddWord(static_cast<uint16_t>(v.level), false);
+    e.AddZeros(2, false);
+    e.AddWord(static_cast<uint16_t>(v.life), false).AddWord(static_cast<uint16_t>(v.mana), false);
+    e.AddZeros(4, false);
+    e.AddZeros(8, false);  // added and removed points with their maxima: none kept
+    e.AddDword(v.points, false).AddDword(v.maxLife, false).AddDword(v.maxMana, false);
+    e.AddDword(0, false).AddDword(0, false);  // AG and SD
+    e.AddDword(static_cast<uint32_t>(v.experience), false);
+    e.AddDword(static_cast<uint32_t>(DevNextLevelExperience(v.level)), false);
+    Send(slot, e);
+}
+
+// The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
+// the levels that experience reaches.
+void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
+    Vitals& v = s_Players[slot].vitals;
+    const int gain = DevKillExperience(hit.experience, hit.level, v.level);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x16);
+    e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false);  // it falls at once
+    e.AddWordBE(static_cast<uint16_t>(std::min(gain, 0xFFFF)), false);
+    e.AddZeros(5, false);
+    e.AddDword(static_cast<uint32_t>(hit.damage), false);
+    Send(slot, e);
+    v.experience += static_cast<uint64_t>(gain);
+    LogEvent("fight: %s gains %d experience (%llu)", s_Players[slot].name, gain,
+             static_cast<unsigned long long>(v.experience));
+    bool rose = false;
+    while (v.level < DEV_MAX_LEVEL && v.experience >= DevNextLevelExperience(v.level)) {
+        ++v.level;
+        v.points += DEV_LEVEL_UP_POINTS;
+        v.life = v.maxLife = static_cast<uint32_t>(DevMaxLife(v.level));
+        v.mana = v.maxMana = static_cast<uint32_t>(DevMaxMana(v.level));
+        rose = true;
+        LogEvent("fight: %s reaches level %d", s_Players[slot].name, v.level);
+        SendLevelUp(slot);
+    }
+    if (rose) SaveLevel(slot);
+}
+
+// A blow of the hero of the slot at the monster of the key, a skill's when skill is not 0.
+void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
+    const Player& p = s_Players[slot];
+    if (!p.inWorld || p.vitals.dead) {
+        LogEvent("fight: a blow from slot %d, %s: refused", slot, p.inWorld ? "whose hero is dead" : "not in the world");
+        return;
+    }
+    DevMonsterHit hit;
+    const bool bySkill = skill != 0;
+    if (StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
+                         DevHeroMaxDamage(p.vitals.level, bySkill), &hit) &&
+        hit.killed)
+        AwardKill(slot, key, hit);
+}
+
+// A skill costs its mana first; false, logged, when the hero lacks it or cannot act.
+bool PayForSkill(int slot, uint16_t skill) {
+    Vitals& v = s_Players[slot].vitals;
+    if (!s_Players[slot].inWorld || v.dead || v.mana < static_cast<uint32_t>(DEV_SKILL_MANA)) {
+        LogEvent("fight: skill %u of slot %d refused: %s", skill, slot,
+                 !s_Players[slot].inWorld || v.dead ? "the hero cannot act" : "too little mana");
+        return false;
+    }
+    v.mana -= static_cast<uint32_t>(DEV_SKILL_MANA);
+    SendMana(slot);
+    return true;
+}
+
+// Life and mana come back by a step of their maxima, told to the hero when they changed.
+void Regenerate(int slot) {
+    Vitals& v = s_Players[slot].vitals;
+    if (v.life < v.maxLife) {
+        v.life = std::min(v.maxLife, v.life + static_cast<uint32_t>(DevRegenStep(static_cast<int>(v.maxLife))));
+        SendLife(slot);
+    }
+    if (v.mana < v.maxMana) {
+        v.mana = std::min(v.maxMana, v.mana + static_cast<uint32_t>(DevRegenStep(static_cast<int>(v.maxMana))));
+        SendMana(slot);
+    }
+}
+
 // Item level bits 3 to 6 as the viewport's level code.
 uint8_t LevelCode(uint8_t levelByte) {
     const int level = (levelByte >> 3) & 15;
@@ -457,6 +592,55 @@ void FlushDevPlaces(uint32_t nowMs, bool now) {
     if (!now) s_PlacesWrittenAt = nowMs;
 }
 
+bool DevPlayerCanBeStruck(int slot) {
+    return IsWorldSlot(slot) && s_Players[slot].inWorld && !s_Players[slot].vitals.dead;
+}
+
+void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
+    if (!DevPlayerCanBeStruck(slot)) return;
+    Player& p = s_Players[slot];
+    Vitals& v = p.vitals;
+    v.life -= std::min(v.life, static_cast<uint32_t>(std::max(0, damage)));
+    v.dead = v.life == 0;
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (other != slot && (!s_Players[other].open || !s_Players[other].sees[slot])) continue;
+        CStreamPacketEngine e;
+        BuildDevDamage(e, p.key, damage, other == slot ? v.life : 0, other == slot ? v.sd : 0);
+        Send(other, e);
+        if (!v.dead) continue;
+        CStreamPacketEngine die;
+        BuildDevDeath(die, p.key, 0, monsterKey);
+        Send(other, die);
+    }
+    if (v.dead) {
+        v.diedAt = s_Now;
+        LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
+    }
+}
+
+void TickDevPlayers(uint32_t nowMs) {
+    s_Now = nowMs;
+    const bool regen = nowMs - s_RegenAt >= DEV_REGEN_MS;
+    if (regen) s_RegenAt = nowMs;
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+        Player& p = s_Players[slot];
+        if (!p.open || !p.inWorld) continue;
+        if (p.vitals.dead && nowMs - p.vitals.diedAt >= DEV_REVIVE_MS)
+            ReviveDevCharacter(p.name);
+        else if (regen && !p.vitals.dead)
+            Regenerate(slot);
+    }
+}
+
+bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points) {
+    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld) return false;
+    const Vitals& v = s_Players[slot].vitals;
+    *level = v.level;
+    *experience = v.experience;
+    *points = static_cast<int>(v.points);
+    return true;
+}
+
 std::string DevPlayerName(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].inWorld) return std::string();
     return s_Players[slot].name;
@@ -473,6 +657,7 @@ bool ReviveDevCharacter(const std::string& name) {
         p.place = RevivalPlaceOf(p.place.world);
         p.vitals.life = p.vitals.maxLife;
         p.vitals.mana = p.vitals.maxMana;
+        p.vitals.dead = false;
         p.inWorld = true;
         Remember(p);
         LogEvent("world: %s revives at %d,%d", p.name, p.place.x, p.place.y);
@@ -595,5 +780,34 @@ bool OnEquipmentMove(int slot, PacketReader& fields) {
     const uint8_t toWindow = fields.Byte(), toSlot = fields.Byte();
     if (fields.Overrun()) return false;
     if (IsWorldSlot(slot)) EquipmentMove(slot, fromWindow, fromSlot, item, toWindow, toSlot);
+    return true;
+}
+
+// [key hi][key lo][marker][direction].
+bool OnAttack(int slot, PacketReader& fields) {
+    const uint16_t key = fields.WordBE();
+    fields.Skip(2);
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), 0);
+    return true;
+}
+
+// [skill hi][skill lo][key hi][key lo].
+bool OnMagic(int slot, PacketReader& fields) {
+    const uint16_t skill = fields.WordBE(), key = fields.WordBE();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != s_Players[slot].key)
+        HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    return true;
+}
+
+// [skill BE][x][y][heading][two bytes][target key BE][serial]: the target, when one is named, is struck.
+bool OnAreaMagic(int slot, PacketReader& fields) {
+    const uint16_t skill = fields.WordBE();
+    fields.Skip(5);
+    const uint16_t key = fields.WordBE();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != 0xFFFF && key != s_Players[slot].key)
+        HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
     return true;
 }

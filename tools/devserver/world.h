@@ -23,6 +23,15 @@ void FlushDevPlaces(uint32_t nowMs, bool now);
 // The character of that name, in the world on some connection, comes back to life at the revival
 // place of its world's town; false when no such character is in the world.
 bool ReviveDevCharacter(const std::string& name);
+// Whether the player of the slot stands alive in the world, where a monster may strike it.
+bool DevPlayerCanBeStruck(int slot);
+// A monster of the key strikes the player of the slot: its life falls, and at 0 it dies and revives in
+// its town after a while. Nothing for a slot that cannot be struck.
+void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage);
+// Life and mana come back over time, and the dead whose time has come revive.
+void TickDevPlayers(uint32_t nowMs);
+// The level and experience of the character in the world on the slot; false when none.
+bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
 // The name of the character in the world on the slot; empty when none.
 std::string DevPlayerName(int slot);
 // The request handlers of the table (see requests.h).
@@ -35,3 +44,6 @@ bool OnAction(int slot, PacketReader& fields);
 bool OnChat(int slot, PacketReader& fields);
 bool OnWhisper(int slot, PacketReader& fields);
 bool OnEquipmentMove(int slot, PacketReader& fields);
+bool OnAttack(int slot, PacketReader& fields);
+bool OnMagic(int slot, PacketReader& fields);
+bool OnAreaMagic(int slot, PacketReader& fields);

@@ -1,0 +1,347 @@
+// The dev server's fight: blows on the monster table's monsters, kills with their experience and
+// level-ups, monsters striking the hero to its death and its revival, skills paid with mana, and
+// blows at what the hero does not see refused.
+#include "devserver/fight_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/packet_reader.h"
+#include "data/table_file.h"
+#include "devserver/characters.h"
+#include "devserver/login.h"
+#include "devserver/movement.h"
+#include "devserver/request_log.h"
+#include "devserver/spawns.h"
+#include "devserver/world.h"
+#include "net/packet_builder.h"
+#include "support/test_files.h"
+
+namespace {
+
+struct SentFrame {
+    int slot;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<SentFrame> s_Sent;
+
+void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
+    frame.WriteSize();
+    const uint8_t* b = frame.GetBuffer();
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
+}
+
+// The hero enters at 125,125 of world 0. Monster keys count from 0x0200 in the order of the rows.
+constexpr uint16_t kWeak = 0x0200;      // next to the hero: 239 experience, one blow kills it
+constexpr uint16_t kSmall = 0x0201;     // next to the hero: 1 experience
+constexpr uint16_t kBiter = 0x0202;     // two tiles off: strikes 25 from two tiles every second
+constexpr uint16_t kFar = 0x0203;       // out of view
+constexpr uint16_t kNpc = 0x0204;       // no monster row
+constexpr uint16_t kBiterKilled = 0x0205;  // next to the hero, strikes, one blow kills it
+const uint8_t kVersion[5] = {'1', '2', '3', '4', '5'};
+const uint8_t kSerial[16] = {'s', 'e', 'r', 'i', 'a', 'l'};
+
+uint16_t Key(const std::vector<uint8_t>& f) { return static_cast<uint16_t>((f[3] << 8 | f[4]) & 0x7FFF); }
+uint32_t Dword(const std::vector<uint8_t>& f, size_t at) {
+    return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<uint32_t>(f[at + 3]) << 24;
+}
+
+// The frames of the opcode (and F3 sub-code when given) sent to slot 0.
+std::vector<std::vector<uint8_t>> SentOf(uint8_t opcode, int subCode = -1) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC1 && f.bytes[2] == opcode && (subCode < 0 || f.bytes[3] == subCode))
+            out.push_back(f.bytes);
+    return out;
+}
+
+// The tile x of the monster of the key among the arrivals sent to slot 0; -1 when it is not among them.
+int ArrivalX(uint16_t key) {
+    for (const SentFrame& f : s_Sent) {
+        if (f.slot != 0 || f.bytes[0] != 0xC2 || f.bytes[3] != 0x13) continue;
+        for (size_t at = 5; at + 10 <= f.bytes.size(); at += 10)
+            if (((f.bytes[at] << 8 | f.bytes[at + 1]) & 0x7FFF) == key) return f.bytes[at + 4];
+    }
+    return -1;
+}
+
+class DevServerFight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Folder.Create("fight"));
+        namespace fs = std::filesystem;
+        const std::string data = m_Folder.Path() + "/Data";
+        fs::create_directories(data + "/Server/characters");
+        fs::create_directories(data + "/World1");
+        fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att", data + "/World1/EncTerrain1.att");
+        Write(data + "/Server/spawns.txt",
+              "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
+              "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n");
+        // type level life min max range defence interval experience zen
+        Write(data + "/Server/monsters.txt",
+              "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\n"
+              "42\t5\t500\t25\t25\t2\t500\t1000\t10\t3\n43\t5\t1\t30\t30\t1\t0\t1000\t5\t3\n");
+        Write(data + "/Server/accounts.txt", "fighter\tsecret\t1234567\n");
+        std::string error;
+        ASSERT_TRUE(LoadDevAccounts(data + "/Server/accounts.txt", &error)) << error;
+        SetDevExpectedClient(kVersion, kSerial, kSerial);
+        SetDevCharacterFolder(data + "/Server/characters");
+        DevCharacter hero{};
+        hero.name = "Fighter";
+        hero.level = 1;
+        hero.guildStatus = 0xFF;
+        ASSERT_TRUE(SaveDevCharacters("fighter", {hero}));
+        ASSERT_TRUE(OpenRequestLog(m_Folder.Path() + "/requests.log"));
+        ASSERT_TRUE(InitDevWorld(m_Folder.Path(), Capture, &error)) << error;
+        ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+        m_Key = OnWorldConnectionOpened(0);
+        Login();
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        OnWorldConnectionClosed(0);
+        OnDevConnectionClosed(0);
+        std::string error;
+        InitDevSpawns(m_Folder.Path(), nullptr, 0);
+        InitDevWorld(m_Folder.Path(), nullptr, &error);
+        InitDevMovement("");
+        SetDevCharacterFolder(".");
+        CloseRequestLog();
+        s_Sent.clear();
+    }
+    static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    void Login() {
+        uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
+        std::memcpy(fields, "fighter", 7);
+        std::memcpy(fields + 10, "secret", 6);
+        Xor3ByteKey(fields, 10);
+        Xor3ByteKey(fields + 10, 20);
+        std::memcpy(fields + 34, kVersion, 5);
+        std::memcpy(fields + 39, kSerial, 16);
+        PacketReader login(fields, sizeof(fields));
+        ASSERT_EQ(CheckDevLogin(0, login), DEV_LOGIN_ACCEPTED);
+        char name[10] = {'F', 'i', 'g', 'h', 't', 'e', 'r'};
+        PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
+        ASSERT_TRUE(OnJoinWorld(0, join));
+        ASSERT_FALSE(DevPlayerName(0).empty());
+    }
+    static void Attack(uint16_t key) {
+        const uint8_t fields[4] = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 0x78, 3};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnAttack(0, r));
+    }
+    static void Magic(uint16_t skill, uint16_t key) {
+        const uint8_t fields[4] = {static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill),
+                                   static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnMagic(0, r));
+    }
+    static void Tick(uint32_t now) {
+        TickDevSpawns(now);
+        TickDevPlayers(now);
+    }
+    std::string Log() const { return test_support::ReadWholeFile(m_Folder.Path() + "/requests.log"); }
+    test_support::ScratchFolder m_Folder;
+    uint16_t m_Key = 0;
+};
+
+TEST(DevServerFightRules, TheFormulasGiveTheirFigures) {
+    // Damage: the roll over the span, less the defence; nothing left is a miss.
+    EXPECT_EQ(DevDamage(10, 14, 3, 0), 7);
+    EXPECT_EQ(DevDamage(10, 14, 3, 4), 11);
+    EXPECT_EQ(DevDamage(10, 14, 3, 5), 7);
+    EXPECT_EQ(DevDamage(10, 14, 20, 4), 0);
+    // Experience: the table's at or below the monster's level, a tenth less per level above it.
+    struct Case {
+        int table, monster, hero, gain;
+    };
+    for (const Case& c : {Case{30, 5, 1, 30}, Case{30, 5, 5, 30}, Case{30, 5, 7, 24}, Case{30, 5, 15, 0},
+                          Case{30, 5, 90, 0}}) {
+        EXPECT_EQ(DevKillExperience(c.table, c.monster, c.hero), c.gain) << c.hero;
+    }
+    EXPECT_LT(DevNextLevelExperience(1), DevNextLevelExperience(2));
+    EXPECT_GT(DevHeroMaxDamage(3, true), DevHeroMaxDamage(3, false));
+}
+
+// The sample table, as datakit writes it to the run folder, loads whole.
+TEST(DevServerFightRules, TheSampleMonsterTableLoadsEveryRow) {
+    std::vector<DevMonsterType> types;
+    ASSERT_TRUE(LoadDevMonsterTypes(std::string(VASK_BINARY_DIR) + "/run/Data/Server/monsters.txt", &types));
+    std::ifstream source(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/monsters.txt");
+    size_t rows = 0;
+    for (std::string line; std::getline(source, line);) rows += !line.empty() && line[0] != '#';
+    ASSERT_GT(rows, 0u);
+    EXPECT_EQ(types.size(), rows);
+    for (const DevMonsterType& t : types) EXPECT_LE(t.experience, 0xFFFF) << "past the kill frame's field";
+}
+
+TEST_F(DevServerFight, AKillGivesTheTablesExperienceAndTheLevelComesAtTheThreshold) {
+    ASSERT_EQ(DevNextLevelExperience(1), 240u) << "the fixture's two kills sum to the first threshold";
+    Attack(kWeak);
+    auto kills = SentOf(0x16);
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(Key(kills[0]), kWeak);
+    EXPECT_EQ(kills[0][5] << 8 | kills[0][6], 239);
+    EXPECT_EQ(Dword(kills[0], 12), 1u) << "the last blow";
+    int level = 0, points = 0;
+    uint64_t experience = 0;
+    ASSERT_TRUE(DevPlayerProgress(0, &level, &experience, &points));
+    EXPECT_EQ(experience, 239u);
+    EXPECT_EQ(level, 1) << "one short of the threshold";
+    EXPECT_TRUE(SentOf(0xF3, 0x05).empty());
+
+    Attack(kSmall);
+    ASSERT_TRUE(DevPlayerProgress(0, &level, &experience, &points));
+    EXPECT_EQ(experience, 240u);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(points, DEV_LEVEL_UP_POINTS);
+    const auto ups = SentOf(0xF3, 0x05);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0][4] | ups[0][5] << 8, 2);
+    EXPECT_EQ(Dword(ups[0], 24), static_cast<uint32_t>(DEV_LEVEL_UP_POINTS));
+    EXPECT_EQ(Dword(ups[0], 28), static_cast<uint32_t>(DevMaxLife(2)));
+    EXPECT_EQ(Dword(ups[0], 44), 240u);
+    EXPECT_EQ(Dword(ups[0], 48), static_cast<uint32_t>(DevNextLevelExperience(2)));
+    // The level is kept with the character.
+    ASSERT_EQ(LoadDevCharacters("fighter").size(), 1u);
+    EXPECT_EQ(LoadDevCharacters("fighter")[0].level, 2);
+}
+
+TEST_F(DevServerFight, AKilledMonsterLeavesTheViewAndComesBackAfterItsTime) {
+    Tick(1000);
+    Attack(kWeak);
+    ASSERT_EQ(SentOf(0x16).size(), 1u);
+    s_Sent.clear();
+    Attack(kWeak);
+    EXPECT_TRUE(SentOf(0x11).empty()) << "a dead monster was struck";
+    EXPECT_NE(Log().find("already dead: refused"), std::string::npos);
+    Tick(3999);
+    EXPECT_TRUE(SentOf(0x14).empty());
+    Tick(4000);
+    const auto gone = SentOf(0x14);
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0][4] << 8 | gone[0][5], kWeak);
+    s_Sent.clear();
+    Tick(10999);
+    EXPECT_LT(ArrivalX(kWeak), 0) << "back before its time";
+    s_Sent.clear();
+    Tick(11000);
+    EXPECT_EQ(ArrivalX(kWeak), 126) << "not back at home";
+}
+
+TEST_F(DevServerFight, AKillDropsTheTablesZenOnItsTileForAMinute) {
+    Attack(kWeak);
+    std::vector<uint8_t> heap;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x20) heap = f.bytes;
+    ASSERT_EQ(heap.size(), 5u + 16u) << "one ground item";
+    EXPECT_EQ(heap[7], 126);
+    EXPECT_EQ(heap[8], 125);
+    const uint8_t* item = heap.data() + 9;
+    EXPECT_EQ(item[0] + ((item[3] & 0x80) ? 256 : 0) + (item[5] >> 4) * 512, 14 * 512 + 15) << "not zen";
+    EXPECT_EQ(item[1] * 65536 + item[2] * 256 + item[4], 10) << "not the table's amount";
+    const uint16_t index = static_cast<uint16_t>(heap[5] << 8 | heap[6]);
+    s_Sent.clear();
+    Tick(59999);
+    bool taken = false;
+    for (const SentFrame& f : s_Sent) taken = taken || (f.bytes[0] == 0xC2 && f.bytes[3] == 0x21);
+    EXPECT_FALSE(taken);
+    Tick(60000);
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x21) {
+            taken = true;
+            EXPECT_EQ(f.bytes[5] << 8 | f.bytes[6], index);
+        }
+    EXPECT_TRUE(taken) << "the heap did not go";
+}
+
+TEST_F(DevServerFight, MonstersInRangeStrikeTheHeroToDeathAndItRevivesInTown) {
+    // The hero's 60 life: 25 from the biter at two tiles and 30 from the one next to it each second.
+    Tick(0);
+    auto hits = SentOf(0x11);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(Key(hits[0]), m_Key);
+    EXPECT_EQ(Dword(hits[0], 12) + Dword(hits[0], 20), 60u);
+    EXPECT_EQ(Dword(hits[1], 12), 5u) << "life after both blows";
+    EXPECT_TRUE(DevPlayerCanBeStruck(0));
+    s_Sent.clear();
+    Tick(1000);
+    const auto deaths = SentOf(0x17);
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(Key(deaths[0]), m_Key);
+    EXPECT_EQ(Dword(SentOf(0x11).front(), 12), 0u);
+    EXPECT_FALSE(DevPlayerCanBeStruck(0));
+    // Dead, it strikes nothing and is struck no more.
+    s_Sent.clear();
+    Attack(kWeak);
+    Tick(2000);
+    EXPECT_TRUE(SentOf(0x11).empty());
+    EXPECT_TRUE(SentOf(0x16).empty());
+    Tick(1000 + DEV_REVIVE_MS);
+    const auto revivals = SentOf(0xF3, 0x04);
+    ASSERT_EQ(revivals.size(), 1u);
+    EXPECT_EQ(revivals[0][4], 140);  // the town's revival place
+    EXPECT_EQ(revivals[0][5], 115);
+    EXPECT_EQ(revivals[0][8] | revivals[0][9] << 8, DevMaxLife(1));
+    EXPECT_TRUE(DevPlayerCanBeStruck(0));
+}
+
+TEST_F(DevServerFight, NoBlowComesFromADeadOrAbsentMonster) {
+    Attack(kBiterKilled);  // the one next to the hero dies at once
+    ASSERT_EQ(SentOf(0x16).size(), 1u);
+    s_Sent.clear();
+    Tick(0);
+    const auto hits = SentOf(0x11);
+    ASSERT_EQ(hits.size(), 1u) << "only the biter at two tiles strikes";
+    EXPECT_EQ(Dword(hits[0], 20), 25u);
+    // The biter, from three tiles off once the hero steps away, cannot reach.
+    OnWorldConnectionClosed(0);
+    s_Sent.clear();
+    Tick(1000);
+    EXPECT_TRUE(SentOf(0x11).empty()) << "a hero gone from the world was struck";
+}
+
+TEST_F(DevServerFight, ABlowAtWhatTheHeroDoesNotSeeIsRefusedAndLogged) {
+    struct Case {
+        uint16_t key;
+        const char* logged;
+    };
+    for (const Case& c : {Case{kFar, "0203, which it does not see: refused"},
+                          Case{0x7000, "7000, which it does not see: refused"},
+                          Case{kNpc, "0204, not a monster: refused"}}) {
+        s_Sent.clear();
+        Attack(c.key);
+        EXPECT_TRUE(SentOf(0x11).empty()) << c.logged;
+        EXPECT_TRUE(SentOf(0x16).empty()) << c.logged;
+        EXPECT_NE(Log().find(c.logged), std::string::npos) << c.logged;
+    }
+}
+
+TEST_F(DevServerFight, SkillsCostManaAndManaComesBack) {
+    const int full = DevMaxMana(1);
+    int casts = 0;
+    while ((casts + 1) * DEV_SKILL_MANA <= full) {
+        Magic(1, kBiter);
+        ++casts;
+    }
+    const auto paid = SentOf(0x27);
+    ASSERT_EQ(paid.size(), static_cast<size_t>(casts));
+    EXPECT_EQ(paid.back()[4] << 8 | paid.back()[5], full - casts * DEV_SKILL_MANA);
+    EXPECT_EQ(SentOf(0x11).size(), static_cast<size_t>(casts)) << "each paid skill strikes";
+    s_Sent.clear();
+    Magic(1, kBiter);
+    EXPECT_TRUE(SentOf(0x27).empty());
+    EXPECT_TRUE(SentOf(0x11).empty());
+    EXPECT_NE(Log().find("too little mana"), std::string::npos);
+    Tick(DEV_REGEN_MS);
+    const auto back = SentOf(0x27);
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.back()[4] << 8 | back.back()[5], full - casts * DEV_SKILL_MANA + DevRegenStep(full));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The dev server's fight rules: the monster table, the one damage formula, the one experience formula,
+// what a level gives, and the frames of a blow and a death.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A monster type of Data/Server/monsters.txt.
+class CStreamPacketEngine;
+
+struct DevMonsterType {
+    int type, level, life;
+    int minDamage, maxDamage;
+    int range;  // tiles each way it strikes from
+    int defence;
+    int intervalMs;  // between its strikes
+    int experience;  // what its kill gives a hero of its level or below
+    int zen;         // what it drops
+};
+
+constexpr int DEV_MAX_LEVEL = 400;
+constexpr int DEV_LEVEL_UP_POINTS = 5;
+constexpr int DEV_SKILL_MANA = 6;        // what every skill request costs
+constexpr uint32_t DEV_REGEN_MS = 3000;  // life and mana come back this often
+constexpr uint32_t DEV_REVIVE_MS = 4000;  // a dead hero lies this long before it revives in town
+
+// The rows of the file; a damaged row is logged and left out. False when the file cannot be read.
+bool LoadDevMonsterTypes(const std::string& path, std::vector<DevMonsterType>* types);
+// Damage: a roll from min to max (roll taken modulo the span) less the defence; 0, a miss, when the
+// defence takes it all.
+int DevDamage(int minDamage, int maxDamage, int defence, int roll);
+// The hero's own blow by its level; a skill strikes half as hard again.
+int DevHeroMinDamage(int level, bool skill);
+int DevHeroMaxDamage(int level, bool skill);
+// Experience: the table's for a hero at or below the monster's level, shrinking by one tenth more of
+// it for each level the hero stands above.
+int DevKillExperience(int tableExperience, int monsterLevel, int heroLevel);
+// The experience that reaches the next level from this one.
+uint64_t DevNextLevelExperience(int level);
+int DevMaxLife(int level);
+int DevMaxMana(int level);
+// What one regeneration step gives back of a maximum.
+int DevRegenStep(int maximum);
+
+// C1 0x11: a blow on the character of the key; life and shield after it count only for the struck hero.
+void BuildDevDamage(CStreamPacketEngine& e, uint16_t key, int damage, uint32_t life, uint32_t shield);
+// C1 0x17: the character of the key dies of the killer's skill (0 a plain blow).
+void BuildDevDeath(CStreamPacketEngine& e, uint16_t key, uint16_t skill, uint16_t killerKey);
