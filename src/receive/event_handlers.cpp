@@ -78,58 +78,6 @@ void ReceiveMatchGameInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMatchGameInfo");
 }
 
-void ReceiveDuelStart(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelStart");
-}
-
-void ReceiveDuelInvite(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelInvite");
-}
-
-void ReceiveDuelEnd(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelEnd");
-}
-
-void ReceiveDuelScore(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelScore");
-}
-
-void ReceiveDuelHP(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelHP");
-}
-
-void ReceiveDuelChannelList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelChannelList");
-}
-
-void ReceiveDuelWatchRequestReply(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatchRequestReply");
-}
-
-void ReceiveDuelWatcherAdd(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatcherAdd");
-}
-
-void ReceiveDuelTerminate(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelTerminate");
-}
-
-void ReceiveDuelWatcherRemove(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatcherRemove");
-}
-
-void ReceiveDuelWatcherList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatcherList");
-}
-
-void ReceiveDuelNotice(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelNotice");
-}
-
-void ReceiveDuelReset(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelReset");
-}
-
 void ReceiveEventEnterResultAF(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventEnterResultAF");
 }

@@ -18,19 +18,6 @@ void ReceiveEventValue(const uint8_t* packet);  // 95
 void ReceiveNpcValue96(const uint8_t* packet);  // 96
 void ReceiveEventEnterResult9A(const uint8_t* packet);  // 9A
 void ReceiveMatchGameInfo(const uint8_t* packet);  // 9B
-void ReceiveDuelStart(const uint8_t* packet);  // AA 01
-void ReceiveDuelInvite(const uint8_t* packet);  // AA 02
-void ReceiveDuelEnd(const uint8_t* packet);  // AA 03
-void ReceiveDuelScore(const uint8_t* packet);  // AA 04
-void ReceiveDuelHP(const uint8_t* packet);  // AA 05
-void ReceiveDuelChannelList(const uint8_t* packet);  // AA 06
-void ReceiveDuelWatchRequestReply(const uint8_t* packet);  // AA 07
-void ReceiveDuelWatcherAdd(const uint8_t* packet);  // AA 08
-void ReceiveDuelTerminate(const uint8_t* packet);  // AA 09
-void ReceiveDuelWatcherRemove(const uint8_t* packet);  // AA 0A
-void ReceiveDuelWatcherList(const uint8_t* packet);  // AA 0B
-void ReceiveDuelNotice(const uint8_t* packet);  // AA 0C
-void ReceiveDuelReset(const uint8_t* packet);  // AA 0D
 void ReceiveEventEnterResultAF(const uint8_t* packet);  // AF 01
 void ReceiveKillCount(const uint8_t* packet);  // B8 01
 void ReceiveZozavuzState(const uint8_t* packet);  // BD 00
