@@ -16,6 +16,9 @@
 #include "receive/upcalls.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "world_modules/event_world_state.h"
+#include "world_behaviours/match_event.h"
+#include "world_behaviours/world_hooks.h"
+#include "ui/framework/new_ui_system.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
 
@@ -44,18 +47,57 @@ void ReceiveEventEntryResult(const uint8_t* packet) {
 
 void ReceiveEventMatchTime(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventMatchTime");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int code = r.Byte() + 1;
+    if (r.Overrun()) return;
+    const int world = g_MapManager.WorldActive;
+    if (g_MapManager.IsCursedTemple()) {
+        if (code != 16 && code != 17) return;
+        CursedTemple::GetInstance()->SetEventFlag(0, 0);
+    } else if (world >= 65 && world <= 68) {
+        if (code < 17 || code > 20) return;
+    }
+    if (g_pCurrentMatch) g_pCurrentMatch->SetEventStateNotice(code);
 }
 
 void ReceiveEventMatchResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventMatchResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t value = r.Byte();
+    const uint8_t kind = r.Byte();
+    if (r.Overrun() || !g_pCurrentMatch) return;
+    // The match takes no more records than the frame holds.
+    g_pCurrentMatch->ReceiveMatchResult(kind, value, r.Current(), r.Remaining(), value);
 }
+
+int16_t g_EventNpcInfo[3] = {-1, -1, -1};
 
 void ReceiveEventWindow(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventWindow");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t kind = r.Byte();
+    const int32_t count = r.Int();
+    const int16_t words[3] = {r.Short(), r.Short(), r.Short()};
+    if (r.Overrun()) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui) ui->HideAll();
+    g_iEventNpcWindowKind = kind + 1;
+    g_iEventValue = count;
+    if (kind == 2) {
+        if (ui) ui->Show(59);
+        g_iEventNpcWindowKind = 0;
+    } else if (kind == 0) {
+        if (ui) ui->Show(60);
+        g_iEventNpcWindowKind = 0;
+        if (words[0] != -1 && words[1] != -1 && words[2] != -1)
+            for (int i = 0; i < 3; ++i) g_EventNpcInfo[i] = words[i];
+    }
 }
 
 int32_t g_iEventValue = 0;
-int32_t g_EventWindowKind = 0;
 
 void ReceiveEventValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventValue");
@@ -76,6 +118,11 @@ void ReceiveEventEnterResult9A(const uint8_t* packet) {
 
 void ReceiveMatchGameInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMatchGameInfo");
+    // The match reads its own fields: a frame short of them is not passed on.
+    PacketReader r = FrameReader(packet);
+    r.Seek(13);
+    if (r.Overrun() || !g_pCurrentMatch) return;
+    g_pCurrentMatch->ReceiveMatchState(packet);
 }
 
 void ReceiveEventEnterResultAF(const uint8_t* packet) {

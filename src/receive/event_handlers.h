@@ -7,8 +7,8 @@
 void ReceiveEventState(const uint8_t* packet);  // 0B
 // 0x95: the value the event windows show; -1 leaves it.
 extern int32_t g_iEventValue;
-// The window byte + 1 of an event window (0x94) that awaits its close notice, 0 none.
-extern int32_t g_EventWindowKind;
+// 0x94: the event NPC's three words, kept only when none is -1.
+extern int16_t g_EventNpcInfo[3];
 void ReceiveDevilSquareEnterResult(const uint8_t* packet);  // 90
 void ReceiveEventEntryResult(const uint8_t* packet);  // 91
 void ReceiveEventMatchTime(const uint8_t* packet);  // 92

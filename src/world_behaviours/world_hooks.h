@@ -35,6 +35,8 @@ public:
     bool IsPartyMember(int index) const;
     // The event state from the server, 0 (none) to 4 (least form: only stored).
     void SetState(int state) { m_iState = state; }
+    // STAND-IN (Durizi Ridazi): the event flag is stored; what else the call starts is built with the event.
+    void SetEventFlag(int flag, int /*value*/) { m_byEventFlag = static_cast<uint8_t>(flag); }
     // The waiting or the playing tune by the event state.
     void PlayWorldMusic();
     // Leaving the event worlds ends the event here: its state, flag, scores and the pending use of
