@@ -1,6 +1,8 @@
 // Receive handlers of the event, match, duel and timed-world messages.
 #include "receive/event_handlers.h"
 
+#include <string>
+
 #include "characters/character_table.h"
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
@@ -19,6 +21,9 @@
 #include "world_behaviours/match_event.h"
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/common_msgbox.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
 
@@ -41,8 +46,65 @@ void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDevilSquareEnterResult");
 }
 
+namespace {
+
+void ShowEntryBox(const std::string& text) { VORN3B::CreateOkMessageBox(text.c_str(), 0xFFFFFFFFu); }
+
+// Text `format` with the name of text `name` and the number when there is one, else text `none` with it.
+std::string EntryLine(int number, int format, int none, int name) {
+    const char* place = g_TextTable.GetText(name);
+    return number ? FormatTextNameNumber(g_TextTable.GetText(format), place, number)
+                  : FormatTextName(g_TextTable.GetText(none), place);
+}
+
+void ReplaceText(int number, const std::string& text) {
+    g_TextTable.RemoveText(number);
+    g_TextTable.AddText(number, text.c_str());
+}
+
+}  // namespace
+
 void ReceiveEventEntryResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventEntryResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t kind = r.Byte();
+    const uint8_t number = r.Byte();
+    switch (kind) {
+        case 1:
+            if (r.Overrun()) return;
+            ShowEntryBox(number ? FormatTextNumber(g_TextTable.GetText(644), number) : g_TextTable.GetText(643));
+            return;
+        case 2:
+        case 5:
+            if (r.Overrun()) return;
+            ShowEntryBox(EntryLine(number, 851, 850, kind == 2 ? 1146 : 2369));
+            return;
+        case 4: {
+            const uint8_t count = r.Byte();
+            const uint8_t low = r.Byte();
+            if (r.Overrun()) return;
+            // The time value's two bytes lie around the count.
+            const int seconds = number * 256 + low;
+            // STAND-IN (message boxes): the castle's time box is not built; its lines show in a notice box.
+            if (seconds != 0) {
+                ReplaceText(1154, FormatTextNumber(g_TextTable.GetText(1164), seconds / 60) +
+                                      FormatTextNameNumber(g_TextTable.GetText(851), g_TextTable.GetText(1147),
+                                                           seconds % 60));
+                ShowEntryBox(g_TextTable.GetText(1154));
+            } else {
+                const int64_t outOf[2] = {count, 100};
+                ReplaceText(1154, FormatTextName(g_TextTable.GetText(850), g_TextTable.GetText(1147)));
+                ReplaceText(1155, FormatTextNumbers(
+                                      FormatTextName(g_TextTable.GetText(1156), g_TextTable.GetText(1147)).c_str(),
+                                      outOf, 2));
+                ShowEntryBox(std::string(g_TextTable.GetText(1154)) + "\n" + g_TextTable.GetText(1155));
+            }
+            return;
+        }
+        default:
+            return;
+    }
 }
 
 void ReceiveEventMatchTime(const uint8_t* packet) {

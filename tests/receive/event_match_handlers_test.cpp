@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/text_table.h"
 #include "data/world_number.h"
 #include "receive/event_handlers.h"
 #include "receive/frame_and_pools.h"
@@ -92,6 +93,41 @@ TEST_F(EventMatchHandlers, EventWindowKeepsTheKindPlusOneAndTheWordsWithoutMinus
     g_iEventValue = 9;
     ReceiveEventWindow(C1({0x94, 1, 0x2C, 0x01, 0, 0, 1, 0, 2, 0, 3}).data());  // one byte short
     EXPECT_EQ(g_iEventValue, 9);
+}
+
+}  // namespace
+
+namespace {
+
+class EntryTime : public EventMatchHandlers {
+protected:
+    struct Text {
+        int number;
+        const char* text;
+    };
+    static constexpr Text kTexts[] = {{1164, "%d min "}, {851, "%d s to %s"}, {850, "%s is open"}, {1147, "Castle"},
+                                      {1156, "%s: %d of %d"}};
+    void SetUp() override {
+        EventMatchHandlers::SetUp();
+        for (const auto& t : kTexts) g_TextTable.AddText(t.number, t.text);
+    }
+    void TearDown() override {
+        for (const auto& t : kTexts) g_TextTable.RemoveText(t.number);
+        g_TextTable.RemoveText(1154);
+        g_TextTable.RemoveText(1155);
+        EventMatchHandlers::TearDown();
+    }
+};
+
+// The castle's entry time: bytes 4 and 6 are the value's high and low byte around the count of byte 5.
+TEST_F(EntryTime, SplitsIntoWholeUnitsAndTheRest) {
+    ReceiveEventEntryResult(C1({0x91, 4, 1, 9, 44}).data());
+    EXPECT_STREQ(g_TextTable.GetText(1154), "5 min 0 s to Castle");
+    ReceiveEventEntryResult(C1({0x91, 4, 0, 9, 0}).data());
+    EXPECT_STREQ(g_TextTable.GetText(1154), "Castle is open");
+    EXPECT_STREQ(g_TextTable.GetText(1155), "Castle: 9 of 100");
+    ReceiveEventEntryResult(C1({0x91, 4, 1, 9}).data());  // no low byte: dropped
+    EXPECT_STREQ(g_TextTable.GetText(1154), "Castle is open");
 }
 
 }  // namespace
