@@ -66,6 +66,7 @@ void ResetAfterNpcClose() {
     }
     for (uint16_t& t : g_HeroSpeedEffectTime) t = 0;
     g_iEventNpcWindowKind = 0;
+    for (int16_t& word : g_EventNpcInfo) word = -1;
 
     ClearWhisperSenders();
     if (g_pCurrentMatch) g_pCurrentMatch->Init();

@@ -53,7 +53,7 @@ void RenderScreenWeather() {
         GMSwampOfQuiet::DrawScreenWeather();
     } else if (IsRezedazWorld()) {
         // Every Rezedaz world draws the fog of the world-57 object.
-        if (VORN4A::CGM_Rezedaz* rezedaz = GetRezedazMapObject(57)) rezedaz->DrawScreenWeather();
+        if (VORN4A::CGM_Rezedaz* rezedaz = GetRezedazMapObject(57)) rezedaz->DrawFogLayer();
     } else {
         CastleSiegeWorld::DrawScreenWeather();
     }

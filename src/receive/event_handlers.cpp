@@ -1,6 +1,8 @@
 // Receive handlers of the event, match, duel and timed-world messages.
 #include "receive/event_handlers.h"
 
+#include <string>
+
 #include "characters/character_table.h"
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
@@ -16,6 +18,12 @@
 #include "receive/upcalls.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "world_modules/event_world_state.h"
+#include "world_behaviours/match_event.h"
+#include "world_behaviours/world_hooks.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/framework/common_msgbox.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
 
@@ -38,24 +46,120 @@ void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDevilSquareEnterResult");
 }
 
+namespace {
+
+void ShowEntryBox(const std::string& text) { VORN3B::CreateOkMessageBox(text.c_str(), 0xFFFFFFFFu); }
+
+// Text `format` with the name of text `name` and the number when there is one, else text `none` with it.
+std::string EntryLine(int number, int format, int none, int name) {
+    const char* place = g_TextTable.GetText(name);
+    return number ? FormatTextNameNumber(g_TextTable.GetText(format), place, number)
+                  : FormatTextName(g_TextTable.GetText(none), place);
+}
+
+void ReplaceText(int number, const std::string& text) {
+    g_TextTable.RemoveText(number);
+    g_TextTable.AddText(number, text.c_str());
+}
+
+}  // namespace
+
 void ReceiveEventEntryResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventEntryResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t kind = r.Byte();
+    const uint8_t number = r.Byte();
+    switch (kind) {
+        case 1:
+            if (r.Overrun()) return;
+            ShowEntryBox(number ? FormatTextNumber(g_TextTable.GetText(644), number) : g_TextTable.GetText(643));
+            return;
+        case 2:
+        case 5:
+            if (r.Overrun()) return;
+            ShowEntryBox(EntryLine(number, 851, 850, kind == 2 ? 1146 : 2369));
+            return;
+        case 4: {
+            const uint8_t count = r.Byte();
+            const uint8_t low = r.Byte();
+            if (r.Overrun()) return;
+            // The time value's two bytes lie around the count.
+            const int seconds = number * 256 + low;
+            // STAND-IN (message boxes): the castle's time box is not built; its lines show in a notice box.
+            if (seconds != 0) {
+                ReplaceText(1154, FormatTextNumber(g_TextTable.GetText(1164), seconds / 60) +
+                                      FormatTextNameNumber(g_TextTable.GetText(851), g_TextTable.GetText(1147),
+                                                           seconds % 60));
+                ShowEntryBox(g_TextTable.GetText(1154));
+            } else {
+                const int64_t outOf[2] = {count, 100};
+                ReplaceText(1154, FormatTextName(g_TextTable.GetText(850), g_TextTable.GetText(1147)));
+                ReplaceText(1155, FormatTextNumbers(
+                                      FormatTextName(g_TextTable.GetText(1156), g_TextTable.GetText(1147)).c_str(),
+                                      outOf, 2));
+                ShowEntryBox(std::string(g_TextTable.GetText(1154)) + "\n" + g_TextTable.GetText(1155));
+            }
+            return;
+        }
+        default:
+            return;
+    }
 }
 
 void ReceiveEventMatchTime(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventMatchTime");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int code = r.Byte() + 1;
+    if (r.Overrun()) return;
+    const int world = g_MapManager.WorldActive;
+    if (g_MapManager.IsCursedTemple()) {
+        if (code != 16 && code != 17) return;
+        CursedTemple::GetInstance()->SetEventFlag(0, 0);
+    } else if (world >= 65 && world <= 68) {
+        if (code < 17 || code > 20) return;
+    }
+    if (g_pCurrentMatch) g_pCurrentMatch->SetEventStateNotice(code);
 }
 
 void ReceiveEventMatchResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventMatchResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t value = r.Byte();
+    const uint8_t kind = r.Byte();
+    if (r.Overrun() || !g_pCurrentMatch) return;
+    // The match takes no more records than the frame holds.
+    g_pCurrentMatch->ReceiveMatchResult(kind, value, r.Current(), r.Remaining(), value);
 }
+
+int16_t g_EventNpcInfo[3] = {-1, -1, -1};
 
 void ReceiveEventWindow(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventWindow");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t kind = r.Byte();
+    const int32_t count = r.Int();
+    const int16_t words[3] = {r.Short(), r.Short(), r.Short()};
+    if (r.Overrun()) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui) ui->HideAll();
+    g_iEventNpcWindowKind = kind + 1;
+    g_iEventValue = count;
+    if (kind == 2) {
+        if (ui) ui->Show(59);
+        g_iEventNpcWindowKind = 0;
+    } else if (kind == 0) {
+        if (ui) ui->Show(60);
+        g_iEventNpcWindowKind = 0;
+        if (words[0] != -1 && words[1] != -1 && words[2] != -1)
+            for (int i = 0; i < 3; ++i) g_EventNpcInfo[i] = words[i];
+    }
 }
 
 int32_t g_iEventValue = 0;
-int32_t g_EventWindowKind = 0;
 
 void ReceiveEventValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventValue");
@@ -76,58 +180,11 @@ void ReceiveEventEnterResult9A(const uint8_t* packet) {
 
 void ReceiveMatchGameInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMatchGameInfo");
-}
-
-void ReceiveDuelStart(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelStart");
-}
-
-void ReceiveDuelInvite(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelInvite");
-}
-
-void ReceiveDuelEnd(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelEnd");
-}
-
-void ReceiveDuelScore(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelScore");
-}
-
-void ReceiveDuelHP(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelHP");
-}
-
-void ReceiveDuelChannelList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelChannelList");
-}
-
-void ReceiveDuelWatchRequestReply(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatchRequestReply");
-}
-
-void ReceiveDuelWatcherAdd(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatcherAdd");
-}
-
-void ReceiveDuelTerminate(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelTerminate");
-}
-
-void ReceiveDuelWatcherRemove(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatcherRemove");
-}
-
-void ReceiveDuelWatcherList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelWatcherList");
-}
-
-void ReceiveDuelNotice(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelNotice");
-}
-
-void ReceiveDuelReset(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDuelReset");
+    // The match reads its own fields: a frame short of them is not passed on.
+    PacketReader r = FrameReader(packet);
+    r.Seek(13);
+    if (r.Overrun() || !g_pCurrentMatch) return;
+    g_pCurrentMatch->ReceiveMatchState(packet);
 }
 
 void ReceiveEventEnterResultAF(const uint8_t* packet) {

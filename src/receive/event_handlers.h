@@ -7,8 +7,8 @@
 void ReceiveEventState(const uint8_t* packet);  // 0B
 // 0x95: the value the event windows show; -1 leaves it.
 extern int32_t g_iEventValue;
-// The window byte + 1 of an event window (0x94) that awaits its close notice, 0 none.
-extern int32_t g_EventWindowKind;
+// 0x94: the event NPC's three words, kept only when none is -1.
+extern int16_t g_EventNpcInfo[3];
 void ReceiveDevilSquareEnterResult(const uint8_t* packet);  // 90
 void ReceiveEventEntryResult(const uint8_t* packet);  // 91
 void ReceiveEventMatchTime(const uint8_t* packet);  // 92
@@ -18,19 +18,6 @@ void ReceiveEventValue(const uint8_t* packet);  // 95
 void ReceiveNpcValue96(const uint8_t* packet);  // 96
 void ReceiveEventEnterResult9A(const uint8_t* packet);  // 9A
 void ReceiveMatchGameInfo(const uint8_t* packet);  // 9B
-void ReceiveDuelStart(const uint8_t* packet);  // AA 01
-void ReceiveDuelInvite(const uint8_t* packet);  // AA 02
-void ReceiveDuelEnd(const uint8_t* packet);  // AA 03
-void ReceiveDuelScore(const uint8_t* packet);  // AA 04
-void ReceiveDuelHP(const uint8_t* packet);  // AA 05
-void ReceiveDuelChannelList(const uint8_t* packet);  // AA 06
-void ReceiveDuelWatchRequestReply(const uint8_t* packet);  // AA 07
-void ReceiveDuelWatcherAdd(const uint8_t* packet);  // AA 08
-void ReceiveDuelTerminate(const uint8_t* packet);  // AA 09
-void ReceiveDuelWatcherRemove(const uint8_t* packet);  // AA 0A
-void ReceiveDuelWatcherList(const uint8_t* packet);  // AA 0B
-void ReceiveDuelNotice(const uint8_t* packet);  // AA 0C
-void ReceiveDuelReset(const uint8_t* packet);  // AA 0D
 void ReceiveEventEnterResultAF(const uint8_t* packet);  // AF 01
 void ReceiveKillCount(const uint8_t* packet);  // B8 01
 void ReceiveZozavuzState(const uint8_t* packet);  // BD 00

@@ -7,6 +7,7 @@
 #include "receive/chat_handlers.h"
 #include "receive/combat_handlers.h"
 #include "receive/connection_handlers.h"
+#include "receive/duel_handlers.h"
 #include "receive/event_handlers.h"
 #include "receive/friend_handlers.h"
 #include "receive/guild_handlers.h"

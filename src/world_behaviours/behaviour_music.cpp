@@ -11,12 +11,6 @@ namespace {
 
 int World() { return g_MapManager.WorldActive; }
 
-template <class T>
-T* MapOfWorld(int world, int own) {
-    static T s_map;
-    return world == own ? &s_map : nullptr;
-}
-
 
 const char* const kFortressTune = "data\\music\\ImperialGuardianFort.mp3";
 
@@ -63,12 +57,12 @@ void VORN4A::CGM_Rezedaz::PlayWorldMusic() {
     else
         StopWorldTune(hatchery);
 }
-VORN4A::CGM_Rezedaz* GetRezedazMapObject(int world) { return MapOfWorld<VORN4A::CGM_Rezedaz>(world, 57); }
+VORN4A::CGM_Rezedaz* GetRezedazMapObject(int world) { return GetMapOfClass<VORN4A::CGM_Rezedaz>(world); }
 
 void CGMSantaTown::PlayWorldMusic() {
     if (World() == 62) PlayWorldTune("data\\music\\Santa_Village.mp3");
 }
-CGMSantaTown* GetSantaTownMap(int world) { return MapOfWorld<CGMSantaTown>(world, 62); }
+CGMSantaTown* GetSantaTownMap(int world) { return GetMapOfClass<CGMSantaTown>(world); }
 
 void CGM_PK_Field::PlayWorldMusic() {
     const char* const tune = "data\\music\\PK_Field.mp3";
@@ -77,7 +71,7 @@ void CGM_PK_Field::PlayWorldMusic() {
     else
         StopWorldTune(tune);
 }
-CGM_PK_Field* GetPkFieldMap(int world) { return MapOfWorld<CGM_PK_Field>(world, 63); }
+CGM_PK_Field* GetPkFieldMap(int world) { return GetMapOfClass<CGM_PK_Field>(world); }
 
 // The tune starts again once the player reports its stream back at position 0 after it had run.
 void CGMDoppelGanger1::PlayWorldMusic() {
@@ -98,18 +92,19 @@ void CGMDoppelGanger1::PlayWorldMusic() {
         if (GetMp3PlayPosition() > 0) m_bMusicPlaying = 1;
     }
 }
-CGMDoppelGanger1* GetDoppelGanger1Map(int world) { return MapOfWorld<CGMDoppelGanger1>(world, 65); }
+CGMDoppelGanger1* GetDoppelGanger1Map(int world) { return GetMapOfClass<CGMDoppelGanger1>(world); }
+CGMDoppelGanger2* GetDoppelGanger2Map(int world) { return GetMapOfClass<CGMDoppelGanger2>(world); }
 
 void GMEmpireGuardian1::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian1()); }
-GMEmpireGuardian1* GetEmpireGuardian1Map(int world) { return MapOfWorld<GMEmpireGuardian1>(world, 69); }
+GMEmpireGuardian1* GetEmpireGuardian1Map(int world) { return GetMapOfClass<GMEmpireGuardian1>(world); }
 
 void GMEmpireGuardian2::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian2()); }
-GMEmpireGuardian2* GetEmpireGuardian2Map(int world) { return MapOfWorld<GMEmpireGuardian2>(world, 70); }
+GMEmpireGuardian2* GetEmpireGuardian2Map(int world) { return GetMapOfClass<GMEmpireGuardian2>(world); }
 
 void GMEmpireGuardian3::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian3()); }
-GMEmpireGuardian3* GetEmpireGuardian3Map(int world) { return MapOfWorld<GMEmpireGuardian3>(world, 71); }
+GMEmpireGuardian3* GetEmpireGuardian3Map(int world) { return GetMapOfClass<GMEmpireGuardian3>(world); }
 
 void GMEmpireGuardian4::PlayWorldMusic() { PlayFortressTune(g_MapManager.IsEmpireGuardian4()); }
-GMEmpireGuardian4* GetEmpireGuardian4Map(int world) { return MapOfWorld<GMEmpireGuardian4>(world, 72); }
+GMEmpireGuardian4* GetEmpireGuardian4Map(int world) { return GetMapOfClass<GMEmpireGuardian4>(world); }
 
-GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world) { return MapOfWorld<GMUnitedMarketPlace>(world, 79); }
+GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world) { return GetMapOfClass<GMUnitedMarketPlace>(world); }

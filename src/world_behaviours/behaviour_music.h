@@ -1,72 +1,83 @@
-// The world behaviours' objects as far as the frame asks them: their tunes every frame of the game scene and
-// the Rezedaz fog layer (least form of their classes).
+// The thirteen world behaviour objects of the registry, as far as the frame asks them: their tunes every
+// frame of the game scene and the Rezedaz fog layer (least form of their classes: every hook declines).
 #pragma once
 
-// Each object serves its world for the whole run; its getter answers it for that world number, null
-// for any other.
+#include "world_behaviours/base_map.h"
+
+// Each object serves its worlds for the whole run; its getter answers the registry's object for that
+// world number when it is of the getter's class, null when it is of another.
 
 namespace VORN4A {
 // Worlds 57 and 58.
-class CGM_Rezedaz {
+class CGM_Rezedaz : public BaseMap {
 public:
     void PlayWorldMusic();
-    // Its fog over the world part of the screen, in whatever world it is asked.
-    void DrawScreenWeather();
+    // Its fog over the world part of the screen, in whatever world it is asked; the weather step calls
+    // it by getter (world 65 too), so it is no registry hook and the registry does not draw it again.
+    void DrawFogLayer();
     bool m_bHatcheryMusic = false;  // world 58 plays the hatchery's boss tune
 };
 }  // namespace VORN4A
 VORN4A::CGM_Rezedaz* GetRezedazMapObject(int world);
 
-class CGMSantaTown {
+class CGMSantaTown : public BaseMap {
 public:
     // Starts the town's tune in its world and leaves it playing on leaving.
     void PlayWorldMusic();
 };
 CGMSantaTown* GetSantaTownMap(int world);
 
-class CGM_PK_Field {
+class CGM_PK_Field : public BaseMap {
 public:
     void PlayWorldMusic();
 };
 CGM_PK_Field* GetPkFieldMap(int world);
 
 // Plays the arenas' tune (worlds 65 to 68) while the event frame says the event runs.
-class CGMDoppelGanger1 {
+class CGMDoppelGanger1 : public BaseMap {
 public:
     void PlayWorldMusic();
     int m_bMusicPlaying = 0;  // 1 once the started tune was reported running
 };
 CGMDoppelGanger1* GetDoppelGanger1Map(int world);
 
+class CGMDoppelGanger2 : public BaseMap {};
+CGMDoppelGanger2* GetDoppelGanger2Map(int world);
+class CGMDoppelGanger3 : public BaseMap {};
+class CGMDoppelGanger4 : public BaseMap {};
+
+// World 64.
+class CGMDuelArena : public BaseMap {};
+
 // The fortress worlds 69 to 74 share one tune: each world's object starts it in its own worlds and
 // stops it only outside the fortress.
-class GMEmpireGuardian1 {
+class GMEmpireGuardian1 : public BaseMap {
 public:
     void PlayWorldMusic();
 };
 GMEmpireGuardian1* GetEmpireGuardian1Map(int world);
 
-class GMEmpireGuardian2 {
+class GMEmpireGuardian2 : public BaseMap {
 public:
     void PlayWorldMusic();
 };
 GMEmpireGuardian2* GetEmpireGuardian2Map(int world);
 
-class GMEmpireGuardian3 {
+class GMEmpireGuardian3 : public BaseMap {
 public:
     void PlayWorldMusic();
 };
 GMEmpireGuardian3* GetEmpireGuardian3Map(int world);
 
 // Worlds 72 to 74.
-class GMEmpireGuardian4 {
+class GMEmpireGuardian4 : public BaseMap {
 public:
     void PlayWorldMusic();
 };
 GMEmpireGuardian4* GetEmpireGuardian4Map(int world);
 
 // The market has no tune of its own.
-class GMUnitedMarketPlace {
+class GMUnitedMarketPlace : public BaseMap {
 public:
     void PlayWorldMusic() {}
 };

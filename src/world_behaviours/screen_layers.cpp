@@ -15,7 +15,7 @@ void RenderScreenLayer(int texture, float u, float v, float uWidth, float vHeigh
 }
 
 namespace VORN4A {
-void CGM_Rezedaz::DrawScreenWeather() {
+void CGM_Rezedaz::DrawFogLayer() {
     const float t = ScreenLayerTime();
     EnableAdditiveBlend();
     gl.Color3f(0.4f, 0.4f, 0.45f);

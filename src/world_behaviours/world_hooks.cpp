@@ -43,23 +43,4 @@ void CursedTemple::SetPendingState(int state) {
 }
 void CursedTemple::MarkTime() { m_fPendingTime = static_cast<float>(platform::GetTickCount()); }
 
-bool MapProcess::SetupWorldObject(OBJECT*) { return false; }
-bool MapProcess::TickWorldObject(OBJECT*) { return false; }
-bool MapProcess::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool MapProcess::DrawWorldObjectOverlay(OBJECT*, BmdModel*, int) { return false; }
-bool MapProcess::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-void MapProcess::DrawScreenWeather() {}
-CHARACTER* MapProcess::SpawnMonster(int, int, int, int) { return nullptr; }
-
-std::shared_ptr<MapProcess> g_MapProcess;
-
-std::shared_ptr<MapProcess> MakeMapProcess() { return std::make_shared<MapProcess>(); }
-
-// Start-up makes the registry; the world passes may ask before that (tools, tests), so the first
-// question makes it then.
-MapProcess* GetMapProcess() {
-    if (!g_MapProcess) g_MapProcess = MakeMapProcess();
-    return g_MapProcess.get();
-}
-
 void UpdateGateSwing(OBJECT*) {}

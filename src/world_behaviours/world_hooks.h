@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "world_behaviours/map_process.h"
+
 struct CHARACTER;
 struct OBJECT;
 class BmdModel;
@@ -33,6 +35,8 @@ public:
     bool IsPartyMember(int index) const;
     // The event state from the server, 0 (none) to 4 (least form: only stored).
     void SetState(int state) { m_iState = state; }
+    // STAND-IN (Durizi Ridazi): the event flag is stored; what else the call starts is built with the event.
+    void SetEventFlag(int flag, int /*value*/) { m_byEventFlag = static_cast<uint8_t>(flag); }
     // The waiting or the playing tune by the event state.
     void PlayWorldMusic();
     // Leaving the event worlds ends the event here: its state, flag, scores and the pending use of
@@ -53,28 +57,6 @@ public:
     uint8_t m_byPendingState = 0;
     float m_fPendingTime = 0;
 };
-
-// The dispatcher of the worlds served by behaviour objects; always asked last.
-class MapProcess {
-public:
-    virtual ~MapProcess() = default;
-    bool SetupWorldObject(OBJECT* object);
-    bool TickWorldObject(OBJECT* object);
-    bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-    bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, int pass);
-    bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
-    // The full-screen layer of each object serving the current world (least form: none serves one yet).
-    void DrawScreenWeather();
-    // The first monster made by a behaviour object of the current world (least form: none yet).
-    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
-    // g_Characters[index] is in the hero's party: its whole name is a member's (a name that only
-    // begins a member's is another player); false outside 0..399.
-    bool IsPartyMember(int index) const;
-};
-// The registry's shared holder, filled by start-up and reset at shutdown.
-extern std::shared_ptr<MapProcess> g_MapProcess;
-std::shared_ptr<MapProcess> MakeMapProcess();
-MapProcess* GetMapProcess();
 
 // The swinging gate: per tick for every live world object; the move pass lowers its countdown
 // (g_GateSwingCountdown of the world objects).

@@ -4,6 +4,7 @@
 #include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "characters/events/holiday_events.h"
+#include "data/world_number.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"
 #include "world_modules/world_modules.h"
@@ -58,8 +59,9 @@ bool DrawGM3rdChangeUpWorldObjectMesh(OBJECT* o, BmdModel* m, int value) {
 bool DrawCursedTempleWorldObjectMesh(OBJECT* o, BmdModel* m, int extraSet) {
     return CursedTemple::GetInstance()->DrawWorldObjectMesh(o, m, extraSet);
 }
-bool DrawMapProcessWorldObjectMesh(OBJECT* o, BmdModel* m, int value) {
-    return GetMapProcess()->DrawWorldObjectMesh(o, m, value);
+// The registry always hears the flag false.
+bool DrawMapProcessWorldObjectMesh(OBJECT* o, BmdModel* m, int /*value*/) {
+    return GetMapProcess()->DrawWorldObjectMesh(o, m, false);
 }
 
 void DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
@@ -70,7 +72,7 @@ void DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
     CursedTemple::GetInstance()->DrawWorldObjectOverlay(o, m);
     GMNewTown::DrawWorldObjectOverlay(o, m);
     GMSwampOfQuiet::DrawWorldObjectOverlay(o, m);
-    GetMapProcess()->DrawWorldObjectOverlay(o, m, 0);
+    GetMapProcess()->DrawWorldObjectOverlay(o, m, false);
 }
 
 bool UpdateAmbientEffect(int& strike, int& counter) {
@@ -104,22 +106,49 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
         GMNewTown::SpawnMonster,
         GMSwampOfQuiet::SpawnMonster,
         [](int t, int x, int y, int k) { return GetUmbrellaEvent()->CreateMonster(t, x, y, k); },
-        [](int t, int x, int y, int k) { return GetMapProcess() ? GetMapProcess()->SpawnMonster(t, x, y, k) : nullptr; },
+        [](int t, int x, int y, int k) { return GetMapProcess()->SpawnMonster(t, x, y, k); },
     };
     for (Spawner spawn : kInOrder)
         if (CHARACTER* c = spawn(type, tileX, tileY, key)) return c;
     return nullptr;
 }
 
-// STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, drawing or
-// weapon trails of its own yet, so every chain declines and the character code's defaults hold; in the
-// monster effect chain only the holiday event objects answer, in their places between the modules.
-bool PickMonsterAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
-bool EmitMonsterSound(OBJECT* /*body*/) { return false; }
-bool TickMonsterEffects(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) { return false; }
+// STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, skill drawing or
+// weapon trails of its own yet; each chain asks what stands in its place (the holiday objects, the registry).
+// The attack action asks every handler before it looks at an answer; any true one keeps the default off.
+bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
+    return GetMapProcess()->PickMonsterAction(character, object);
+}
+
+// One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
+bool EmitMonsterSound(OBJECT* body) {
+    switch (g_MapManager.WorldActive) {
+        case 51:
+        case 73:
+        case 74:
+        case 56:
+            return false;
+        default:
+            return GetMapProcess()->EmitMonsterSound(body);
+    }
+}
+
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    return GetMapProcess()->TickMonsterEffects(character, object, model);
+}
+
+// The registry is asked last and its answer is not the chain's.
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
-    return GetUmbrellaEvent()->RenderEffects(character, object, model);
+    if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
+    GetMapProcess()->DrawMonsterEffects(object, model);
+    return false;
 }
-void DrawMonsterSkill(CHARACTER* /*character*/, OBJECT* /*object*/, BmdModel* /*model*/) {}
-void DrawWeaponTrail(CHARACTER* /*character*/, OBJECT* /*body*/, BmdModel* /*model*/) {}
+
+void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    GetMapProcess()->DrawMonsterSkill(character, object, model);
+}
+
+void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
+    GetMapProcess()->DrawWeaponTrail(character, body, model);
+}

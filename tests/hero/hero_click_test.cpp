@@ -61,7 +61,7 @@ protected:
     void ResetWorld() {
         g_iSceneState = 5;
         g_MapManager.WorldActive = 0;
-        g_EventWindowKind = 0;
+        g_iEventNpcWindowKind = 0;
         g_WarpWaitTicks = 0;
         hero_test::OpenFlatGround();
         for (int i : {0, kNpc, kFriend}) {

@@ -65,7 +65,7 @@ protected:
         g_Characters[0].Object.CurrentAction = 1;
         g_pHero = &g_Characters[0];
         g_iSceneState = 5;
-        g_EventWindowKind = 0;
+        g_iEventNpcWindowKind = 0;
         g_iHeroClickDelay = 6;
         g_bMouseLeftHeld = g_bMouseLeftPressed = false;
         g_bMouseOverInterface = false;
@@ -76,7 +76,7 @@ protected:
         g_Characters[0].Object.Buffs.ClearBuffs();
         g_pHero = nullptr;
         g_iSceneState = 0;
-        g_EventWindowKind = 0;
+        g_iEventNpcWindowKind = 0;
         CNewUISystem::GetInstance()->Release();
         EXPECT_EQ(::chdir(VASK_BINARY_DIR), 0);
     }
@@ -143,13 +143,13 @@ TEST_F(HeroWalkTest, TheClickRepeatDelayFollowsThePathLength) {
 }
 
 TEST_F(HeroWalkTest, APendingEventWindowIsClosedOnceAndTheMixWindowHoldsTheHero) {
-    g_EventWindowKind = 2;
+    g_iEventNpcWindowKind = 2;
     g_bMouseLeftHeld = true;
     FillPath(*g_pHero, 10);
     BeginHeroWalk(g_pHero, &g_pHero->Object);
     EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x97}));
     EXPECT_EQ(g_iHeroClickDelay, 6);
-    EXPECT_EQ(g_EventWindowKind, 0);
+    EXPECT_EQ(g_iEventNpcWindowKind, 0);
     EXPECT_FALSE(g_bMouseLeftHeld);
     BeginHeroWalk(g_pHero, &g_pHero->Object);
     EXPECT_EQ(g_iHeroClickDelay, 34);
@@ -164,13 +164,13 @@ TEST_F(HeroWalkTest, APendingEventWindowIsClosedOnceAndTheMixWindowHoldsTheHero)
     }
     manager->Show(9, true);
     ASSERT_TRUE(CNewUISystem::GetInstance()->IsMixOrZedivezEntryOpen());
-    g_EventWindowKind = 2;
+    g_iEventNpcWindowKind = 2;
     g_pHero->Moving = 0;
     g_iHeroClickDelay = -1;
     BeginHeroWalk(g_pHero, &g_pHero->Object);
     EXPECT_EQ(g_pHero->Moving, 0);
     EXPECT_EQ(g_iHeroClickDelay, -1);
-    EXPECT_EQ(g_EventWindowKind, 2);
+    EXPECT_EQ(g_iEventNpcWindowKind, 2);
     EXPECT_TRUE(wire.Quiet());
     manager->Show(9, false);
 }

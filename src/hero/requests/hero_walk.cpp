@@ -42,9 +42,9 @@ void BeginHeroWalk(CHARACTER* walker, OBJECT* walkerObject) {
     g_iHeroClickDelay = n <= 2 ? 0 : n == 3 ? 5 : 3 * n + 4;
     walker->Moving = 1;
     if (ui) ui->CloseInteractionWindows();
-    if (g_EventWindowKind != 0) {
+    if (g_iEventNpcWindowKind != 0) {
         SendRequestCloseEventWindow();
-        g_EventWindowKind = 0;
+        g_iEventNpcWindowKind = 0;
         g_iHeroClickDelay = 6;
         g_bMouseLeftHeld = false;
     }

@@ -45,6 +45,7 @@ bool CNewUINameWindow::Render() {
     gl.Color4f(1, 1, 1, 1);
     RenderNames();
     RenderMacroTime();
+    RenderEventMatchOverlay();
     RenderSpeechBalloons();
     DisableAlphaBlend();
     return true;

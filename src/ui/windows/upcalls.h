@@ -50,6 +50,9 @@ void PressInGameShopButton();
 // --- app/
 // The chat word filter reports the line; with skipCommands 1 a "/" command never.
 bool CheckNameCharacters(const char* text, int skipCommands);
+// The current match's event state notice and its own step, once a frame after the names; nothing
+// without a match (the match lives with the world behaviours, beside the windows).
+void RenderEventMatchOverlay();
 
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.

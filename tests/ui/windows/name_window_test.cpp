@@ -93,4 +93,21 @@ TEST_F(NameWindowTest, OtherPlayersGetNameBalloonsAndThePointedNpcItsName) {
     }
 }
 
+// The match's notice and step come after the names and before the balloons are drawn, in every world.
+TEST_F(NameWindowTest, TheMatchOverlayRunsBetweenTheNamesAndTheBalloons) {
+    static CNewUINameWindow window;
+    for (int world : {0, 18}) {
+        SCOPED_TRACE(world);
+        g_MapManager.WorldActive = world;
+        const size_t from = fakes::Calls().size();
+        window.Render();
+        std::vector<std::string> order;
+        for (size_t i = from; i < fakes::Calls().size(); ++i) {
+            const std::string& call = fakes::Calls()[i];
+            if (call == "RenderEventMatchOverlay" || call == "RenderSpeechBalloons") order.push_back(call);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"RenderEventMatchOverlay", "RenderSpeechBalloons"}));
+    }
+}
+
 }  // namespace
