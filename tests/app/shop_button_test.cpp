@@ -16,6 +16,7 @@
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "receive/shop_handlers.h"
+#include "platform/paths.h"
 #include "shop/in_game_shop.h"
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_msgboxes.h"
@@ -81,7 +82,8 @@ protected:
         m_wVersion = static_cast<uint16_t>(getpid() % 60000);
         char version[32];
         std::snprintf(version, sizeof(version), "031.0032.%03u", m_wVersion);
-        m_Script = std::string(VASK_BINARY_DIR) + "/run/data/InGameShopScript/" + version;
+        // Spelled as the client spells it, so it lands in the run folder's own data folder.
+        m_Script = platform::ResolvePath((std::string(VASK_BINARY_DIR) + "/run/data/InGameShopScript/" + version).c_str());
         const std::string folder = m_Script;
         ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
         std::string packages;
