@@ -291,6 +291,18 @@ TEST_F(DevServerFight, MonstersInRangeStrikeTheHeroToDeathAndItRevivesInTown) {
     EXPECT_TRUE(DevPlayerCanBeStruck(0));
 }
 
+// Scripts that only walk switch the strikes off; the hero's own blows still land.
+TEST_F(DevServerFight, WithStrikesSwitchedOffNoMonsterStrikes) {
+    SetDevMonsterStrikes(false);
+    Tick(0);
+    Tick(1000);
+    EXPECT_TRUE(SentOf(0x11).empty());
+    EXPECT_TRUE(DevPlayerCanBeStruck(0));
+    Attack(kWeak);
+    EXPECT_EQ(SentOf(0x16).size(), 1u);
+    SetDevMonsterStrikes(true);
+}
+
 TEST_F(DevServerFight, NoBlowComesFromADeadOrAbsentMonster) {
     Attack(kBiterKilled);  // the one next to the hero dies at once
     ASSERT_EQ(SentOf(0x16).size(), 1u);

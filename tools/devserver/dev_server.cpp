@@ -247,7 +247,12 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
         else if (opt == "--chat-port" && ok) ok = ParsePort(value, &config->chatPort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
-        else if (opt == "--control" && ok) config->controlPath = value;
+        else if (opt == "--monster-strikes" && ok) {
+            int on = 0;
+            ok = ParseCount(value, 0, 1, &on);
+            config->monsterStrikes = on != 0;
+        } else if (opt == "--control" && ok)
+            config->controlPath = value;
         else if (opt == "--connect-slots" && ok) ok = ParseCount(value, 1, DEV_MAX_SLOTS, &config->connectSlots);
         else if (opt == "--game-slots" && ok) ok = ParseCount(value, 1, DEV_MAX_SLOTS, &config->gameSlots);
         else if (opt == "--login-wait-ms" && ok) ok = ParseCount(value, 1, 86400000, &config->loginWaitMs);
@@ -258,7 +263,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--chat-port N] [--wander-ms N] [--control FIFO] [--connect-slots N] [--game-slots N] "
+                         "[--game-port N] [--chat-port N] [--wander-ms N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
                          "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
             return false;
         }
@@ -312,6 +317,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         return 2;
     }
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
+    SetDevMonsterStrikes(config.monsterStrikes);
     SetDevCharacterAccounts(DevAccountNames());
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");

@@ -215,8 +215,11 @@ bool TickCorpse(Spawn& s, uint32_t nowMs) {
     return false;
 }
 
+bool s_MonsterStrikes = true;
+
 // Live monsters strike the nearest player in their range once per interval.
 void TickStrikes(uint32_t nowMs) {
+    if (!s_MonsterStrikes) return;
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         Spawn& s = s_Spawns[i];
         if (s.kind < 0 || !s.alive || static_cast<int32_t>(nowMs - s.nextStrike) < 0) continue;
@@ -272,6 +275,8 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
     }
     return true;
 }
+
+void SetDevMonsterStrikes(bool on) { s_MonsterStrikes = on; }
 
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs) {
     s_Send = send;

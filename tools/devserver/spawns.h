@@ -8,6 +8,8 @@
 // Reads Data/Server/spawns.txt, Data/Server/monsters.txt and Data/Server/drops.txt of the run folder; wanderers take a step
 // every wanderMs milliseconds (0: never). False when spawns.txt is missing.
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs);
+// Whether live monsters strike the players in their range (on unless switched off).
+void SetDevMonsterStrikes(bool on);
 // The player of the slot stands at the tile of the world (or left the world): the monsters and items
 // that came into its view are sent, those that left it are deleted.
 void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y);

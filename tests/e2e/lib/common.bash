@@ -44,7 +44,7 @@ start_devserver() {
     DEVLOG=$WORK/devserver.log
     DEVCONTROL=$WORK/devserver.control
     "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
-        --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
+        --monster-strikes 0 --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
     SERVER=$!
     for _ in $(seq 1 50); do
         grep -q '^# listening' "$DEVLOG" 2>/dev/null && break
