@@ -12,6 +12,7 @@
 #include "data/hero_attributes.h"
 #include "net/game_session.h"
 #include "platform/gl_api.h"
+#include "receive/map_server.h"
 #include "sample_data.h"
 
 // The F3 03 answer: the hero on tile (125, 125) of world 0, facing 3, with 60 life.

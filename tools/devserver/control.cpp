@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "chat.h"
 #include "request_log.h"
 #include "world.h"
 
@@ -55,9 +56,14 @@ void PollDevControl() {
 }
 
 bool RunDevControlLine(const std::string& line) {
-    static const std::string kRevive = "revive ";
+    static const std::string kRevive = "revive ", kNotice = "notice ";
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));
+    if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {
+        const int reached = SendDevNoticeToAll(DEV_NOTICE_CENTRE, line.substr(kNotice.size()));
+        LogEvent("control: a notice to %d players", reached);
+        return true;
+    }
     LogEvent("control: unknown command \"%.64s\"", line.c_str());
     return false;
 }

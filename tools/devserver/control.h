@@ -8,5 +8,6 @@ bool OpenDevControl(const std::string& path);
 void CloseDevControl();
 // Runs every whole line written since the last call.
 void PollDevControl();
-// One command line: "revive <character name>"; false (and logged) for anything else.
+// One command line: "revive <character name>", or "notice <text>" for every player in the world (the
+// middle of the screen); false (and logged) for anything else.
 bool RunDevControlLine(const std::string& line);

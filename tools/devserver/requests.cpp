@@ -2,6 +2,7 @@
 // and the dispatch of a plain request by it.
 #include "requests.h"
 
+#include "chat.h"
 #include "chat_rooms.h"
 #include "core/packet_reader.h"
 #include "request_log.h"

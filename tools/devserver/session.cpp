@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "characters.h"
+#include "chat.h"
 #include "core/packet_reader.h"
 #include "dev_server.h"
 #include "login.h"
@@ -156,11 +157,8 @@ bool OnMachineId(int connection, PacketReader&) {
         time.AddDword(static_cast<uint32_t>(field), false);
     SendDevFrame(connection, time, true, false);
 
-    static const char kNotice[] = "Welcome to the dev server.";
     CStreamPacketEngine notice;
-    notice.Init(0xC2, 0x0D);
-    notice.AddByte(0, false);  // kind
-    notice.AddData(kNotice, sizeof(kNotice), false);
-    SendDevFrame(connection, notice, true, true);  // built as C2, forced to C4
+    BuildDevNotice(notice, DEV_NOTICE_SYSTEM, "Welcome to the dev server.");
+    SendDevFrame(connection, notice, true, false);
     return true;
 }

@@ -646,6 +646,16 @@ std::string DevPlayerName(int slot) {
     return s_Players[slot].name;
 }
 
+bool DevPlayerInWorld(int slot) { return IsWorldSlot(slot) && s_Players[slot].inWorld; }
+
+bool DevPlayerSees(int viewer, int slot) {
+    return DevPlayerInWorld(viewer) && slot >= 0 && slot < MAX_SLOTS && s_Players[viewer].sees[slot];
+}
+
+void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {
+    if (IsWorldSlot(slot)) Send(slot, frame);
+}
+
 bool ReviveDevCharacter(const std::string& name) {
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
         Player& p = s_Players[slot];
@@ -718,57 +728,6 @@ bool OnAction(int slot, PacketReader& fields) {
     const uint8_t direction = fields.Byte(), action = fields.Byte();
     if (fields.Overrun()) return false;
     if (IsWorldSlot(slot)) Action(slot, direction, action);
-    return true;
-}
-
-// The 10-byte name field and the text after it (at most 90 bytes), terminated at the frame's end.
-static bool ReadChatFields(PacketReader& fields, char (&name)[11], char (&text)[91]) {
-    fields.Bytes(name, 10);
-    if (fields.Overrun()) return false;
-    const size_t n = fields.Remaining() < 90 ? fields.Remaining() : 90;
-    fields.Bytes(text, n);
-    text[n] = 0;
-    return !fields.Overrun();
-}
-
-// C1 0x00 or 0x02 [the speaker's name, 10 bytes][the text and its zero].
-static void SendChatLine(int to, uint8_t opcode, const char* speaker, const char* text) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, opcode);
-    for (int i = 0; i < 10; ++i) e.AddByte(static_cast<uint8_t>(speaker[i]), false);
-    const size_t n = strnlen(text, 89);
-    for (size_t i = 0; i < n; ++i) e.AddByte(static_cast<uint8_t>(text[i]), false);
-    e.AddByte(0, false);
-    Send(to, e);
-}
-
-// [name 10][text]: the speaker and every player who sees it hear the line under the speaker's own name.
-bool OnChat(int slot, PacketReader& fields) {
-    char name[11] = {}, text[91] = {};
-    if (!ReadChatFields(fields, name, text)) return false;
-    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld) return true;
-    const Player& p = s_Players[slot];
-    for (int other = 0; other < MAX_SLOTS; ++other)
-        if (other == slot || (s_Players[other].open && s_Players[other].inWorld && s_Players[other].sees[slot]))
-            SendChatLine(other, 0x00, p.name, text);
-    return true;
-}
-
-// [target name 10][text]: the target hears it wherever it is; a target not in the world answers C1 0x0C [0].
-bool OnWhisper(int slot, PacketReader& fields) {
-    char target[11] = {}, text[91] = {};
-    if (!ReadChatFields(fields, target, text)) return false;
-    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld) return true;
-    for (int other = 0; other < MAX_SLOTS; ++other) {
-        const Player& o = s_Players[other];
-        if (other == slot || !o.open || !o.inWorld || std::strcmp(o.name, target) != 0) continue;
-        SendChatLine(other, 0x02, s_Players[slot].name, text);
-        return true;
-    }
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x0C);
-    e.AddByte(0, false);
-    Send(slot, e);
     return true;
 }
 

@@ -34,6 +34,12 @@ void TickDevPlayers(uint32_t nowMs);
 bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
 // The name of the character in the world on the slot; empty when none.
 std::string DevPlayerName(int slot);
+// Whether the character of the slot stands in the world.
+bool DevPlayerInWorld(int slot);
+// Whether the player of the viewer's slot has the player of the slot in its view.
+bool DevPlayerSees(int viewer, int slot);
+// Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
+void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
 // The request handlers of the table (see requests.h).
 bool OnJoinWorld(int slot, PacketReader& fields);
 bool OnGateMoveDone(int slot, PacketReader& fields);
@@ -41,8 +47,6 @@ bool OnWalk(int slot, PacketReader& fields);
 bool OnPosition(int slot, PacketReader& fields);
 bool OnTeleport(int slot, PacketReader& fields);
 bool OnAction(int slot, PacketReader& fields);
-bool OnChat(int slot, PacketReader& fields);
-bool OnWhisper(int slot, PacketReader& fields);
 bool OnEquipmentMove(int slot, PacketReader& fields);
 bool OnAttack(int slot, PacketReader& fields);
 bool OnMagic(int slot, PacketReader& fields);

@@ -36,7 +36,7 @@ fresh_run() {
 
 # A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
 # DEVLOG), started on the fresh run folder and waited for until it listens; its operator commands go
-# to the FIFO DEVCONTROL.
+# to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1.
 start_devserver() {
     HOST=127.0.0.$((100 + RANDOM % 100))
     CPORT=$((42000 + RANDOM % 2000))
@@ -44,7 +44,7 @@ start_devserver() {
     DEVLOG=$WORK/devserver.log
     DEVCONTROL=$WORK/devserver.control
     "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
-        --monster-strikes 0 --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
+        --monster-strikes "${MONSTER_STRIKES:-0}" --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
     SERVER=$!
     for _ in $(seq 1 50); do
         grep -q '^# listening' "$DEVLOG" 2>/dev/null && break

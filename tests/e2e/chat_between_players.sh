@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Two players talk, as two clients on one dev server standing side by side: what the first types and
+# sends with Enter shows in the second one's chat log and as a balloon over the speaker; a whisper
+# reaches its target's chat log and is said aloud to no one; an operator's notice shows in the middle
+# of both screens. Pictures in the build folder's e2e_output/chat_between_players.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/chat_between_players
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+
+# Changed pixels of a region (WxH+X+Y) between two pictures.
+region_change() {
+    convert "$KEEP/$1.png" -crop "$3" +repage "$WORK/a.png"
+    convert "$KEEP/$2.png" -crop "$3" +repage "$WORK/b.png"
+    local n
+    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+# The rows of the chat log above the interface frame, left of where a notice is drawn; the space above
+# the heroes, where a balloon stands; the middle rows where the notices are written.
+CHAT_LOG=280x150+0+330
+BALLOON=300x140+250+90
+NOTICE=400x50+200+360
+# A picture of the window $1 as $KEEP/$2.png.
+shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
+# for up to 10 s; the count of the last picture.
+changed_until() {
+    local end=$((SECONDS + 10)) n
+    while :; do
+        shot_of "$1" "$2"
+        n=$(region_change "$3" "$2" "$4")
+        { [ "$n" -gt "$5" ] || [ "$SECONDS" -ge "$end" ]; } && break
+    done
+    echo "$n"
+}
+
+# The listener: a run folder and a settings store of its own, its window out of the speaker's way.
+mkdir -p "$WORK/run2" "$WORK/config2/vask"
+cp -rL "$RUN/Data" "$WORK/run2/"
+ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
+RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+read_sample_account 2
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+enter_world listener_enters
+LISTENER=$(entered_name)
+xdotool windowmove "$WID" 1000 0
+CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
+LISTENER_WID=$OTHER_WID
+
+# The speaker enters where the listener stands. Its window opens in the middle of the screen, over
+# the listener's: it moves to the corner before anything is clicked.
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+read_sample_account 1
+start_to_server_list
+xdotool windowmove --sync "$WID" 0 0
+xdotool windowfocus --sync "$WID"
+choose_first_server
+log_in_account
+if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
+enter_world speaker_enters
+SPEAKER=$(entered_name)
+dev_has "^# world: $LISTENER sees $SPEAKER\$" || { keep_logs; fail "the dev server did not send $SPEAKER into the view of $LISTENER"; }
+sleep 2
+
+# A line said aloud.
+shot_of "$LISTENER_WID" heard_before
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 60 "well met"
+xdotool key Return
+wait_dev "^# chat: $SPEAKER says a line to 2 players\$"
+log_n=$(changed_until "$LISTENER_WID" heard heard_before "$CHAT_LOG" 300)
+balloon_n=$(region_change heard_before heard "$BALLOON")
+echo "the listener's chat log changed by $log_n pixels, the space above the heroes by $balloon_n"
+[ "$log_n" -gt 300 ] || { keep_logs; fail "the line does not show in the chat log of $LISTENER"; }
+[ "$balloon_n" -gt 150 ] || { keep_logs; fail "the line does not show over $SPEAKER in the view of $LISTENER"; }
+
+# A whisper: Tab to the name box, the listener's name, Tab back to the line. It reaches the listener's
+# chat log; the dev server sends it to the listener alone and says no line aloud.
+sleep 9  # the balloon of the line is gone
+shot_of "$LISTENER_WID" whisper_before
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+sleep 0.5
+xdotool key Tab
+xdotool type --delay 60 "$LISTENER"
+xdotool key Tab
+xdotool type --delay 60 "a secret"
+sleep 0.3
+xdotool key Return
+wait_dev "^# chat: $SPEAKER whispers to $LISTENER\$"
+whisper_n=$(changed_until "$LISTENER_WID" whispered whisper_before "$CHAT_LOG" 300)
+echo "the listener's chat log changed by $whisper_n pixels with the whisper"
+[ "$whisper_n" -gt 300 ] || { keep_logs; fail "the whisper does not show in the chat log of $LISTENER"; }
+[ "$(dev_count '^# chat: .* says a line ')" -eq 1 ] || { keep_logs; fail "the whisper went out as a line said aloud"; }
+
+# A notice of the operator reaches both.
+shot_of "$WID" notice_before_speaker
+shot_of "$LISTENER_WID" notice_before_listener
+echo "notice The gates close at dusk" >"$DEVCONTROL"
+wait_dev "^# control: a notice to 2 players\$"
+speaker_n=$(changed_until "$WID" notice_speaker notice_before_speaker "$NOTICE" 1000)
+listener_n=$(changed_until "$LISTENER_WID" notice_listener notice_before_listener "$NOTICE" 1000)
+echo "the notice rows changed by $speaker_n pixels for $SPEAKER, $listener_n for $LISTENER"
+[ "$speaker_n" -gt 1000 ] || { keep_logs; fail "the notice does not show for $SPEAKER"; }
+[ "$listener_n" -gt 1000 ] || { keep_logs; fail "the notice does not show for $LISTENER"; }
+
+# Neither client met a frame it could not read.
+keep_logs
+tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
+! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log" || fail "a client logged a strange packet"
+close_client
+echo "chat_between_players: ok"

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The interface frame follows a fight: a monster placed next to the hero's start tile strikes it, and
+# the life gauge drops; the hero strikes the monster down, and the experience bar grows. The dev server
+# runs with its monster strikes on and a world of that one monster. Pictures in the build folder's
+# e2e_output/hud_in_fight.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/hud_in_fight
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The hero, made below, enters at 150,125, out of the town's safe zone (where no one strikes), and one
+# monster stands beside it: it strikes a few points every second and a half from one tile, and one blow
+# of a new hero fells it.
+HERO=Brackenrow
+printf '%s\t0\t150\t125\t3\n' "$HERO" >"$WORK/run/Data/Server/world.txt"
+printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
+printf '0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\n' >"$WORK/run/Data/Server/monsters.txt"
+MONSTER_STRIKES=1 start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character "$HERO" 0; fi
+# The strikes begin as soon as the hero stands in the world: the first picture is the one taken on
+# entering, before the monster has come into view.
+enter_world entered
+NAME=$(entered_name)
+dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+xdotool mousemove --window "$WID" 400 20
+
+# The gauges and the bar in the 800 x 600 window: the interface frame's 640 x 480 layout times 1.25.
+LIFE=60x58+196+540
+EXPERIENCE=790x8+2+591
+region_change() {
+    convert "$KEEP/$1.png" -crop "$3" +repage "$WORK/a.png"
+    convert "$KEEP/$2.png" -crop "$3" +repage "$WORK/b.png"
+    local n
+    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+# The box (WxH+X+Y) of the largest patch of the monsters' skin in the game view, the hero's place
+# included: the monster stands right beside it.
+largest_creature_box() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
+}
+
+# Struck: the life gauge empties in part (the dev server sends each blow's life left).
+shot_until struck '[ "$(region_change entered struck "$LIFE")" -gt 40 ]' 20 || true
+life_n=$(region_change entered struck "$LIFE")
+echo "the life gauge changed by $life_n pixels under the monster's strikes"
+[ "$life_n" -gt 40 ] || { keep_logs; fail "the life gauge did not change while the monster struck $NAME"; }
+
+# The hero strikes the monster: a click on its figure, press and release in different frames, until
+# the dev server tells of the kill.
+shot before_kill
+box=$(largest_creature_box before_kill)
+[ -n "$box" ] || { keep_logs; fail "the monster is not drawn beside $NAME"; }
+read -r w h x y < <(echo "$box" | awk -F'[x+]' '{ print $1, $2, $3, $4 }')
+echo "the monster is drawn in $box"
+for _ in $(seq 1 8); do
+    dev_has '^# fight: monster .* killed by slot ' && break
+    xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 1
+done
+dev_has '^# fight: monster .* killed by slot ' || { keep_logs; fail "$NAME did not strike the monster down"; }
+wait_dev "^# fight: $NAME gains 30 experience "
+xdotool mousemove --window "$WID" 400 20
+shot_until killed '[ "$(region_change before_kill killed "$EXPERIENCE")" -gt 60 ]' 10 || true
+exp_n=$(region_change before_kill killed "$EXPERIENCE")
+echo "the experience bar changed by $exp_n pixels with the kill"
+[ "$exp_n" -gt 60 ] || { keep_logs; fail "the experience bar did not grow with the kill"; }
+keep_logs
+close_client
+echo "hud_in_fight: ok"

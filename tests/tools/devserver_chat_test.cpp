@@ -1,0 +1,273 @@
+// The dev server's chat: a line reaches the speaker and those who see it, a whisper only its target, a
+// post and an operator's notice every player in the world; the kinds it keeps no members for and
+// unknown commands are answered to the speaker alone.
+#include "devserver/chat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/packet_reader.h"
+#include "data/table_file.h"
+#include "devserver/characters.h"
+#include "devserver/control.h"
+#include "devserver/login.h"
+#include "devserver/request_log.h"
+#include "devserver/world.h"
+#include "net/packet_builder.h"
+#include "support/test_files.h"
+
+namespace {
+
+struct SentFrame {
+    int slot;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<SentFrame> s_Sent;
+
+void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
+    frame.WriteSize();
+    const uint8_t* b = frame.GetBuffer();
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
+}
+
+const uint8_t kVersion[5] = {'1', '2', '3', '4', '5'};
+const uint8_t kSerial[16] = {'s', 'e', 'r', 'i', 'a', 'l'};
+
+// Slots 0 and 1 stand side by side, slot 2 far out of their view; slot 3 is connected but has entered
+// no world.
+constexpr int kSpeaker = 0, kNeighbour = 1, kFar = 2, kOutside = 3;
+const char* const kNames[] = {"Speaker", "Neighbour", "Faraway"};
+
+// The frames of the opcode sent to the slot.
+std::vector<std::vector<uint8_t>> SentTo(int slot, uint8_t opcode) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == slot && f.bytes[0] == 0xC1 && f.bytes[2] == opcode) out.push_back(f.bytes);
+    return out;
+}
+
+// The zero-terminated text of a frame from the offset.
+std::string TextAt(const std::vector<uint8_t>& f, size_t at) {
+    std::string s;
+    while (at < f.size() && f[at]) s += static_cast<char>(f[at++]);
+    EXPECT_LT(at, f.size()) << "the text carries no zero";
+    return s;
+}
+
+class DevServerChat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_Folder.Create("chat"));
+        const std::string data = m_Folder.Path() + "/Data";
+        std::filesystem::create_directories(data + "/Server/characters");
+        Write(data + "/Server/accounts.txt", "one\tpw1\t1111111\ntwo\tpw2\t2222222\nthree\tpw3\t3333333\n"
+                                             "four\tpw4\t4444444\n");
+        Write(data + "/Server/world.txt", "Speaker\t0\t125\t125\t3\nNeighbour\t0\t127\t126\t3\nFaraway\t0\t200\t200\t3\n");
+        std::string error;
+        ASSERT_TRUE(LoadDevAccounts(data + "/Server/accounts.txt", &error)) << error;
+        SetDevExpectedClient(kVersion, kSerial, kSerial);
+        SetDevCharacterFolder(data + "/Server/characters");
+        ASSERT_TRUE(OpenRequestLog(m_Folder.Path() + "/requests.log"));
+        ASSERT_TRUE(InitDevWorld(m_Folder.Path(), Capture, &error)) << error;
+        const char* const accounts[] = {"one", "two", "three", "four"};
+        const char* const passwords[] = {"pw1", "pw2", "pw3", "pw4"};
+        for (int slot = 0; slot < 4; ++slot) {
+            OnWorldConnectionOpened(slot);
+            LogIn(slot, accounts[slot], passwords[slot]);
+            if (slot == kOutside) continue;
+            DevCharacter c{};
+            c.name = kNames[slot];
+            c.level = 1;
+            c.guildStatus = 0xFF;
+            ASSERT_TRUE(SaveDevCharacters(accounts[slot], {c}));
+            char name[10] = {};
+            std::memcpy(name, kNames[slot], std::strlen(kNames[slot]));
+            PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
+            ASSERT_TRUE(OnJoinWorld(slot, join));
+            ASSERT_EQ(DevPlayerName(slot), kNames[slot]);
+        }
+        ASSERT_TRUE(DevPlayerSees(kNeighbour, kSpeaker));
+        ASSERT_FALSE(DevPlayerSees(kFar, kSpeaker));
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        for (int slot = 0; slot < 4; ++slot) {
+            OnWorldConnectionClosed(slot);
+            OnDevConnectionClosed(slot);
+        }
+        std::string error;
+        InitDevWorld(m_Folder.Path(), nullptr, &error);
+        SetDevCharacterFolder(".");
+        CloseRequestLog();
+        s_Sent.clear();
+    }
+    static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    static void LogIn(int slot, const char* account, const char* password) {
+        uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
+        std::memcpy(fields, account, std::strlen(account));
+        std::memcpy(fields + 10, password, std::strlen(password));
+        Xor3ByteKey(fields, 10);
+        Xor3ByteKey(fields + 10, 20);
+        fields[30] = static_cast<uint8_t>(slot);  // a tick of its own: no login repeats another
+        std::memcpy(fields + 34, kVersion, 5);
+        std::memcpy(fields + 39, kSerial, 16);
+        PacketReader login(fields, sizeof(fields));
+        ASSERT_EQ(CheckDevLogin(slot, login), DEV_LOGIN_ACCEPTED) << account;
+    }
+    // [name field 10][text and its zero], as the client sends a chat line or a whisper.
+    static std::vector<uint8_t> Fields(const std::string& name, const std::string& text) {
+        std::vector<uint8_t> f(10, 0);
+        std::memcpy(f.data(), name.data(), std::min<size_t>(name.size(), 10));
+        f.insert(f.end(), text.begin(), text.end());
+        f.push_back(0);
+        return f;
+    }
+    static void Say(int slot, const std::string& text) {
+        const std::vector<uint8_t> f = Fields(kNames[slot], text);
+        PacketReader r(f.data(), f.size());
+        ASSERT_TRUE(OnChat(slot, r));
+    }
+    static void Whisper(int slot, const std::string& target, const std::string& text) {
+        const std::vector<uint8_t> f = Fields(target, text);
+        PacketReader r(f.data(), f.size());
+        ASSERT_TRUE(OnWhisper(slot, r));
+    }
+    // The slots that received a frame of the opcode, in order.
+    static std::vector<int> Receivers(uint8_t opcode) {
+        std::vector<int> out;
+        for (const SentFrame& f : s_Sent)
+            if (f.bytes[0] == 0xC1 && f.bytes[2] == opcode) out.push_back(f.slot);
+        return out;
+    }
+    std::string Log() const { return test_support::ReadWholeFile(m_Folder.Path() + "/requests.log"); }
+    test_support::ScratchFolder m_Folder;
+};
+
+TEST_F(DevServerChat, ALineReachesTheSpeakerAndThoseInViewUnderTheSpeakersOwnName) {
+    // The name field is not trusted: the line goes out under the character of the connection.
+    const std::vector<uint8_t> f = Fields("Faraway", "hello there");
+    PacketReader r(f.data(), f.size());
+    ASSERT_TRUE(OnChat(kSpeaker, r));
+    EXPECT_EQ(Receivers(0x00), (std::vector<int>{kSpeaker, kNeighbour}));
+    for (const auto& line : SentTo(kNeighbour, 0x00)) {
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&line[3]), 7), "Speaker");
+        EXPECT_EQ(line[10], 0) << "the name is zero-padded to ten bytes";
+        EXPECT_EQ(TextAt(line, 13), "hello there");
+    }
+    // A "#" line is said in view as well; the client tells it apart.
+    s_Sent.clear();
+    Say(kSpeaker, "#loud");
+    EXPECT_EQ(Receivers(0x00), (std::vector<int>{kSpeaker, kNeighbour}));
+    EXPECT_NE(Log().find("# chat: Speaker says a line to 2 players\n"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("hello there"), std::string::npos) << "no line's text in the event lines";
+}
+
+TEST_F(DevServerChat, ALineLongerThanTheFieldIsCutAndStillEndsInItsZero) {
+    Say(kSpeaker, std::string(120, 'x'));
+    const auto lines = SentTo(kNeighbour, 0x00);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(TextAt(lines[0], 13), std::string(DEV_CHAT_TEXT_BYTES, 'x'));
+    EXPECT_EQ(lines[0].size(), 13 + DEV_CHAT_TEXT_BYTES + 1);
+}
+
+TEST_F(DevServerChat, KindsWithoutMembersAndUnknownCommandsAnswerTheSpeakerAlone) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"~to the party", "You are in no party."},
+        {"@to the guild", "You are in no guild."},
+        {"@@to the alliance", "You are in no guild."},
+        {"$to the faction", "You have joined no faction."},
+        {"/dance", "No such command on this server."},
+        {"/poster hi", "No such command on this server."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        s_Sent.clear();
+        Say(kSpeaker, c.line);
+        EXPECT_TRUE(Receivers(0x00).empty()) << "nobody hears it as a line";
+        ASSERT_EQ(Receivers(0x0D), std::vector<int>{kSpeaker});
+        const auto notice = SentTo(kSpeaker, 0x0D);
+        EXPECT_EQ(notice[0][3], DEV_NOTICE_SYSTEM);
+        EXPECT_EQ(TextAt(notice[0], 13), c.answer);
+    }
+}
+
+TEST_F(DevServerChat, APostReachesEveryPlayerInTheWorldWithoutItsCommandWord) {
+    Say(kSpeaker, "/post  market at noon");
+    EXPECT_EQ(Receivers(0x00), (std::vector<int>{kSpeaker, kNeighbour, kFar}));
+    for (const int slot : {kSpeaker, kNeighbour, kFar}) {
+        const auto lines = SentTo(slot, 0x00);
+        ASSERT_EQ(lines.size(), 1u) << slot;
+        EXPECT_EQ(TextAt(lines[0], 13), "market at noon");
+    }
+    // The word alone posts nothing.
+    s_Sent.clear();
+    Say(kSpeaker, "/post   ");
+    EXPECT_TRUE(s_Sent.empty());
+}
+
+TEST_F(DevServerChat, AWhisperReachesOnlyItsTargetAndAnAbsentOneIsAnsweredNotHere) {
+    Whisper(kSpeaker, "Faraway", "psst");
+    ASSERT_EQ(Receivers(0x02), std::vector<int>{kFar}) << "out of view, still reached";
+    const auto whisper = SentTo(kFar, 0x02)[0];
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&whisper[3]), 7), "Speaker");
+    EXPECT_EQ(TextAt(whisper, 13), "psst");
+    EXPECT_TRUE(Receivers(0x0C).empty());
+    EXPECT_NE(Log().find("# chat: Speaker whispers to Faraway\n"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("psst"), std::string::npos);
+
+    for (const char* absent : {"Nobodyhere", "Speaker", "faraway"}) {
+        SCOPED_TRACE(absent);
+        s_Sent.clear();
+        Whisper(kSpeaker, absent, "psst");
+        EXPECT_TRUE(Receivers(0x02).empty());
+        const auto answers = SentTo(kSpeaker, 0x0C);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], (std::vector<uint8_t>{0xC1, 0x04, 0x0C, 0x00}));
+    }
+}
+
+TEST_F(DevServerChat, ANoticeOfTheOperatorReachesEveryPlayerInTheWorldInTheMiddleOfTheScreen) {
+    ASSERT_TRUE(RunDevControlLine("notice The gates close at dusk"));
+    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{kSpeaker, kNeighbour, kFar})) << "not the one outside the world";
+    for (const int slot : {kSpeaker, kNeighbour, kFar}) {
+        const auto notice = SentTo(slot, 0x0D)[0];
+        EXPECT_EQ(notice[3], DEV_NOTICE_CENTRE);
+        EXPECT_EQ(TextAt(notice, 13), "The gates close at dusk");
+    }
+    EXPECT_NE(Log().find("# control: a notice to 3 players"), std::string::npos) << Log();
+    s_Sent.clear();
+    EXPECT_FALSE(RunDevControlLine("notice "));
+    EXPECT_FALSE(RunDevControlLine("notices for all"));
+    EXPECT_TRUE(s_Sent.empty());
+}
+
+TEST(DevServerNotice, TheFrameHoldsItsFieldsWhereTheClientReadsThemAndALongTextIsCut) {
+    for (const size_t length : {size_t{0}, size_t{5}, DEV_NOTICE_TEXT_BYTES, DEV_NOTICE_TEXT_BYTES + 60}) {
+        SCOPED_TRACE(length);
+        CStreamPacketEngine e;
+        BuildDevNotice(e, 1, std::string(length, 'n'));
+        e.WriteSize();
+        const std::vector<uint8_t> f(e.GetBuffer(), e.GetBuffer() + e.GetLength());
+        const size_t kept = std::min(length, DEV_NOTICE_TEXT_BYTES);
+        ASSERT_EQ(f.size(), 13 + kept + 1);
+        EXPECT_EQ(f[0], 0xC1);
+        EXPECT_EQ(f[1], f.size());
+        EXPECT_EQ(f[2], 0x0D);
+        EXPECT_EQ(f[3], 1) << "kind";
+        EXPECT_EQ(std::vector<uint8_t>(f.begin() + 4, f.begin() + 13), std::vector<uint8_t>(9, 0))
+            << "priority, repeat count, colour and speed: none";
+        EXPECT_EQ(TextAt(f, 13), std::string(kept, 'n'));
+    }
+}
+
+}  // namespace
