@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -426,4 +427,30 @@ TEST(SamplePictures, TheClassicTitleButtonsAreFourGlyphsInTheirCells) {
     }
     for (size_t a = 0; a < 4; ++a)
         for (size_t b = a + 1; b < 4; ++b) EXPECT_NE(glyphs[a], glyphs[b]) << a << " and " << b;
+}
+
+// The stand-in texture table is written after the interface pictures and would cover any of them it
+// also names, so no picture is in both.
+TEST(SamplePictures, NoInterfacePictureIsAlsoAStandInTexture) {
+    const std::string sample = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/";
+    std::set<std::string> drawn;
+    const auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const TextRow& row : ReadTextRows(sample + "interface_pictures.txt", 8).rows) drawn.insert(lower(row.fields[1]));
+    const TextRows textures = ReadTextRows(sample + "textures.txt", 7);
+    ASSERT_FALSE(textures.rows.empty());
+    for (const TextRow& row : textures.rows) EXPECT_EQ(drawn.count(lower(row.fields[0])), 0u) << row.fields[0];
+}
+
+// The options window's check box: a sunken box in both frames, the tick in the second (on) only.
+TEST(SamplePictures, TheOptionsCheckBoxShowsItsTickWhenOn) {
+    DecodedPicture pic;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\op2_ch.tga", pic));
+    ASSERT_EQ(pic.Width, 16);
+    ASSERT_EQ(pic.Height, 32);
+    EXPECT_EQ(CountColour(pic, 0, 0, 16, 16, 250, 230, 80), 0);
+    EXPECT_GT(CountColour(pic, 0, 16, 16, 16, 250, 230, 80), 12);
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(At(pic, 8, frame * 16 + 1)[3], 255) << frame;
 }

@@ -178,14 +178,13 @@ std::vector<unsigned char> OutlinePicture(int w, int h, const std::vector<long>&
     return rgb;
 }
 
-// A sheet of drawn symbols, the cells "name:x,y,w,h" apart by blanks: on a clear sheet (a black face)
-// each symbol alone, else each on a raised face of its cell; "face" is a cell of the face alone, a light
-// line over it and a dark one under it. False for a cell it cannot draw.
+// A sheet of drawn symbols on clear ground, the cells "name:x,y,w,h" apart by blanks and drawn in
+// turn: "raised" and "sunken" are boxes of the face, "face" the face alone with a light line over it
+// and a dark one under it, any other name a symbol in the ink. False for a cell it cannot draw.
 bool SymbolsPicture(std::vector<unsigned char>& rgb, int w, int h, const std::string& cells, const Colour& face,
                     const Colour& ink) {
     rgb.assign(static_cast<size_t>(w) * h * 3, 0);
-    const bool clear = face.c[0] == 0 && face.c[1] == 0 && face.c[2] == 0;
-    // The outline stays off pure black, which a clear sheet reads as nothing.
+    // The outline stays off pure black, which the sheet reads as clear.
     Colour line = Scaled(ink, 0.25f);
     for (int& c : line.c) c = std::max(c, 12);
     bool ok = true;
@@ -203,14 +202,15 @@ bool SymbolsPicture(std::vector<unsigned char>& rgb, int w, int h, const std::st
         const std::string name = cell.substr(0, colon);
         const int x = static_cast<int>(box[0]), y = static_cast<int>(box[1]);
         const int cw = static_cast<int>(box[2]), ch = static_cast<int>(box[3]);
-        if (name == "face") {
+        if (name == "raised" || name == "sunken") {
+            Bevel(rgb, w, h, x, y, cw, ch, name == "raised" ? face : Scaled(face, 0.5f), name == "sunken");
+        } else if (name == "face") {
             Fill(rgb, w, h, x, y, cw, ch, face);
             Fill(rgb, w, h, x, y, cw, 1, Scaled(face, 1.6f));
             Fill(rgb, w, h, x, y + ch - 1, cw, 1, Scaled(face, 0.45f));
-            continue;
+        } else {
+            ok &= DrawSymbol(rgb, w, h, x, y, cw, ch, name, ink.c, line.c);
         }
-        if (!clear) Bevel(rgb, w, h, x, y, cw, ch, face, false);
-        ok &= DrawSymbol(rgb, w, h, x, y, cw, ch, name, ink.c, line.c);
     }
     return ok;
 }
@@ -256,8 +256,7 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             continue;
         }
         if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
-        const bool clearFace = face.c[0] == 0 && face.c[1] == 0 && face.c[2] == 0;
-        const bool clear = kind == "outline" || (kind == "well" && row.size() > 8) || (kind == "symbols" && clearFace);
+        const bool clear = kind == "outline" || kind == "symbols" || (kind == "well" && row.size() > 8);
         ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, !clear, clear);
     }
     return ok;

@@ -10,7 +10,7 @@ namespace {
 struct Point {
     float x, y;  // across the cell, 0 to 1
 };
-// A polygon that adds to the body, or cuts it away.
+// A polygon that adds to the body, or cuts away what the polygons before it made.
 struct Polygon {
     std::vector<Point> points;
     bool cut;
@@ -45,12 +45,11 @@ bool Inside(const Polygon& p, float x, float y) {
     return in;
 }
 
+// The polygons in turn: each adds to or cuts from what those before it made.
 bool InShape(const Shape& s, float x, float y) {
     bool in = false;
     for (const Polygon& p : s)
-        if (!p.cut && Inside(p, x, y)) in = true;
-    for (const Polygon& p : s)
-        if (p.cut && Inside(p, x, y)) in = false;
+        if (Inside(p, x, y)) in = !p.cut;
     return in;
 }
 
