@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
+#include "assets/load_data.h"
+#include "assets/scene_textures.h"
 #include "assets/image_containers.h"
 #include "platform/paths.h"
 
@@ -33,8 +36,8 @@ struct Extent {
 
 // The body at the first key of its stand: each bone where its parents' offsets put it (the stand turns
 // no limb at its first key), each vertex on its bone.
-Extent StandingExtent(const BmdModel& m) {
-    std::vector<std::array<float, 3>> at(static_cast<size_t>(m.BoneCount));
+std::vector<std::array<float, 3>> StandingVertices(const BmdModel& m) {
+    std::vector<std::array<float, 3>> at(static_cast<size_t>(m.BoneCount)), out;
     for (int b = 0; b < m.BoneCount; ++b) {
         const BmdBone& bone = m.Bones[b];
         at[b] = {0, 0, 0};
@@ -42,15 +45,18 @@ Extent StandingExtent(const BmdModel& m) {
         for (int i = 0; i < 3; ++i)
             at[b][i] = bone.Keys[0].Positions[0][i] + (bone.Parent >= 0 ? at[bone.Parent][i] : 0.0f);
     }
-    Extent e;
     for (int i = 0; i < m.MeshCount; ++i)
         for (int v = 0; v < m.Meshes[i].VertexCount; ++v) {
             const BmdVertex& vx = m.Meshes[i].Vertices[v];
-            for (int k = 0; k < 3; ++k) {
-                const float p = vx.Position[k] + at[vx.Node][k];
-                e.lo[k] = std::min(e.lo[k], p), e.hi[k] = std::max(e.hi[k], p);
-            }
+            out.push_back({vx.Position[0] + at[vx.Node][0], vx.Position[1] + at[vx.Node][1], vx.Position[2] + at[vx.Node][2]});
         }
+    return out;
+}
+
+Extent StandingExtent(const BmdModel& m) {
+    Extent e;
+    for (const auto& p : StandingVertices(m))
+        for (int k = 0; k < 3; ++k) e.lo[k] = std::min(e.lo[k], p[k]), e.hi[k] = std::max(e.hi[k], p[k]);
     return e;
 }
 
@@ -76,6 +82,52 @@ float Hue(const std::string& relative) {
     float h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2.0f + (b - r) / (hi - lo) : 4.0f + (r - g) / (hi - lo);
     h *= 60.0f;
     return h < 0 ? h + 360.0f : h;
+}
+
+// The creation window's class figures (models 168 + class) as the character scene's load table names them.
+class ClassFigureFiles : public AssetLoadVisitor {
+public:
+    std::string files[7];
+    void Model(int slot, const char* folder, const char* stem, int number) override {
+        if (slot < 168 || slot >= 168 + 7) return;
+        char file[64];
+        CLoadData::MakeModelFileName(file, sizeof(file), stem, number);
+        std::string path = std::string(folder) + file;
+        for (char& c : path) c = c == '\\' ? '/' : c;
+        files[slot - 168] = path.compare(0, 5, "Data/") == 0 ? path.substr(5) : path;
+    }
+    void Texture(int, const char*, int, int) override {}
+    void Bitmap(uint32_t, const char*, int, int, bool) override {}
+    void Sound(int, const char*, int, bool) override {}
+};
+
+// A body's outline as proportions of its height: its width and depth in each of ten bands from the feet
+// up (what a front and a side view of it show), so two bodies of one shape at two sizes match.
+std::vector<float> Outline(const std::vector<BmdModel*>& parts) {
+    std::vector<std::array<float, 3>> points;
+    for (BmdModel* m : parts)
+        for (const auto& p : StandingVertices(*m)) points.push_back(p);
+    float bottom = 1e9f, top = -1e9f;
+    for (const auto& p : points) bottom = std::min(bottom, p[2]), top = std::max(top, p[2]);
+    const float height = top - bottom;
+    constexpr int kBands = 10;
+    float lo[kBands][2], hi[kBands][2];
+    for (int b = 0; b < kBands; ++b) lo[b][0] = lo[b][1] = 1e9f, hi[b][0] = hi[b][1] = -1e9f;
+    for (const auto& p : points) {
+        const int band = std::min(kBands - 1, static_cast<int>((p[2] - bottom) / height * kBands));
+        for (int k = 0; k < 2; ++k) lo[band][k] = std::min(lo[band][k], p[k]), hi[band][k] = std::max(hi[band][k], p[k]);
+    }
+    std::vector<float> out;
+    for (int b = 0; b < kBands; ++b)
+        for (int k = 0; k < 2; ++k) out.push_back(hi[b][k] >= lo[b][k] ? (hi[b][k] - lo[b][k]) / height : 0.0f);
+    return out;
+}
+
+// The largest difference between two outlines.
+float OutlineGap(const std::vector<float>& a, const std::vector<float>& b) {
+    float gap = 0.0f;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) gap = std::max(gap, std::fabs(a[i] - b[i]));
+    return gap;
 }
 
 }  // namespace
@@ -158,4 +210,35 @@ TEST(SampleCreatures, MonstersAreWarmAndNpcsCool) {
         EXPECT_GE(hue, 180.0f);
         EXPECT_LE(hue, 240.0f);
     }
+}
+
+// Each player class has a body of its own, in the creation window and in the world (its own helm,
+// armour, pants, gloves and boots on the skeleton): every two classes' outlines differ by more than a
+// twentieth of their height in some band's width or depth, whatever their colours and sizes.
+TEST(SampleCreatures, EachPlayerClassHasABodyOfItsOwnShape) {
+    ClassFigureFiles figures;
+    VisitCharacterSelectData(figures);
+    std::vector<std::vector<float>> created, worn;
+    for (int cls = 0; cls < 7; ++cls) {
+        SCOPED_TRACE(cls);
+        BmdModel figure;
+        ASSERT_TRUE(LoadModel(figures.files[cls], figure)) << figures.files[cls];
+        created.push_back(Outline({&figure}));
+        figure.Release();
+        BmdModel parts[5];
+        std::vector<BmdModel*> body;
+        const char* kParts[5] = {"Helm", "Armor", "Pant", "Glove", "Boot"};
+        for (int p = 0; p < 5; ++p) {
+            const std::string file = std::string("Player/") + kParts[p] + "Class0" + std::to_string(cls + 1) + ".bmd";
+            ASSERT_TRUE(LoadModel(file, parts[p])) << file;
+            body.push_back(&parts[p]);
+        }
+        worn.push_back(Outline(body));
+        for (BmdModel& m : parts) m.Release();
+    }
+    for (int a = 0; a < 7; ++a)
+        for (int b = a + 1; b < 7; ++b) {
+            EXPECT_GT(OutlineGap(created[a], created[b]), 0.05f) << "creation figures of classes " << a << " and " << b;
+            EXPECT_GT(OutlineGap(worn[a], worn[b]), 0.05f) << "worn bodies of classes " << a << " and " << b;
+        }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -316,4 +317,140 @@ TEST(SamplePictures, TheInventoryButtonsAndEquipmentSlotsSayWhatTheyAre) {
     DecodedPicture money;
     ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_item_money.tga", money));
     EXPECT_EQ(CountColour(money, 0, 0, 170, 26, 110, 120, 150), 0);
+}
+
+// The necklace and ring wells the window draws over the corners of the weapon, armour, gloves, pants
+// and boots wells: those corners are clear, and each big well's name stands whole (its ink off the
+// well's border) below them.
+TEST(SamplePictures, TheEquipmentWellsLeaveTheJewelSlotsTheirCornersAndShowWholeNames) {
+    const struct {
+        const char* name;
+        int w, h;
+        int cuts[2][4];  // x, y, w, h; an empty one is 0 wide
+    } wells[] = {
+        {"weapon(L)", 46, 66, {{39, 0, 7, 28}, {0, 0, 0, 0}}}, {"upper", 46, 66, {{0, 0, 7, 28}, {0, 0, 0, 0}}},
+        {"gloves", 46, 46, {{39, 0, 7, 28}, {0, 0, 0, 0}}},    {"lower", 46, 46, {{0, 0, 7, 28}, {39, 0, 7, 28}}},
+        {"boots", 46, 46, {{0, 0, 7, 28}, {0, 0, 0, 0}}},
+    };
+    for (const auto& s : wells) {
+        const std::string name = std::string("Data\\Interface\\newui_item_") + s.name + ".tga";
+        SCOPED_TRACE(name);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(name, pic));
+        ASSERT_EQ(pic.Width, s.w);
+        ASSERT_EQ(pic.Height, s.h);
+        ASSERT_EQ(pic.Components, 4);
+        int inkLeft = s.w, inkRight = -1, inkTop = s.h, clearInCut = 0, cutArea = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x) {
+                bool inCut = false;
+                for (const auto& c : s.cuts) inCut |= x >= c[0] && x < c[0] + c[2] && y >= c[1] && y < c[1] + c[3];
+                const uint8_t* p = At(pic, x, y);
+                if (inCut) ++cutArea, clearInCut += p[3] == 0;
+                else EXPECT_EQ(p[3], 255) << x << "," << y;
+                if (CountColour(pic, x, y, 1, 1, 110, 120, 150) == 1)
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x), inkTop = std::min(inkTop, y);
+            }
+        EXPECT_EQ(clearInCut, cutArea);
+        ASSERT_GE(inkRight, 0) << "no name";
+        EXPECT_GE(inkTop, 28);
+        EXPECT_GT(inkLeft, 2);
+        EXPECT_LT(inkRight, s.w - 3);
+    }
+}
+
+// The cursors are shapes on a clear sheet, each its own; the arrow's point is at the top left, where
+// the client puts the pointer's spot; the talk cursor's four frames differ.
+TEST(SamplePictures, TheCursorsAreShapesOfTheirOwnOnAClearSheet) {
+    const char* const cursors[] = {"Cursor",           "CursorAttack",  "CursorAttack2",  "CursorPush",
+                                   "CursorGet",        "CursorTalk",    "CursorRepair",   "CursorLeanAgainst",
+                                   "CursorSitDown",    "CursorDontMove", "CursorID"};
+    std::vector<std::vector<bool>> masks;
+    for (const char* c : cursors) {
+        const std::string name = std::string("Data\\Interface\\") + c + ".tga";
+        SCOPED_TRACE(name);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(name, pic));
+        ASSERT_EQ(pic.Width, 32);
+        ASSERT_EQ(pic.Components, 4);
+        std::vector<bool> mask;
+        int shown = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) mask.push_back(At(pic, x, y)[3] != 0), shown += mask.back();
+        EXPECT_GT(shown, 32 * 32 / 10);
+        EXPECT_LT(shown, 32 * 32 * 6 / 10);
+        masks.push_back(mask);
+        if (std::string(c) == "Cursor") {
+            EXPECT_NE(At(pic, 3, 4)[3], 0);
+            EXPECT_EQ(At(pic, 29, 29)[3], 0);
+            EXPECT_EQ(At(pic, 29, 3)[3], 0);
+        }
+        if (std::string(c) == "CursorTalk")
+            for (int a = 0; a < 4; ++a)
+                for (int b = a + 1; b < 4; ++b) {
+                    int differ = 0;
+                    for (int y = 0; y < 16; ++y)
+                        for (int x = 0; x < 16; ++x)
+                            differ += At(pic, a % 2 * 16 + x, a / 2 * 16 + y)[0] != At(pic, b % 2 * 16 + x, b / 2 * 16 + y)[0];
+                    EXPECT_GT(differ, 2) << "frames " << a << " and " << b;
+                }
+    }
+    // Two cursors of one shape are the two attacks, told apart by colour; every other pair differs.
+    for (size_t a = 0; a < masks.size(); ++a)
+        for (size_t b = a + 1; b < masks.size(); ++b) {
+            if (a == 1 && b == 2) continue;
+            int differ = 0;
+            for (size_t i = 0; i < masks[a].size(); ++i) differ += masks[a][i] != masks[b][i];
+            EXPECT_GT(differ, 40) << cursors[a] << " and " << cursors[b];
+        }
+}
+
+// The classic windows' title buttons: four glyphs in their 9 x 9 cells where the window reads them,
+// each of its own shape on the button face.
+TEST(SamplePictures, TheClassicTitleButtonsAreFourGlyphsInTheirCells) {
+    DecodedPicture pic;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\win_size.jpg", pic));
+    ASSERT_EQ(pic.Width, 32);
+    const int cells[4][2] = {{0, 0}, {9, 0}, {9, 9}, {0, 9}};  // minimise, maximise, restore, close
+    std::vector<std::vector<bool>> glyphs;
+    for (const auto& c : cells) {
+        std::vector<bool> ink;
+        int n = 0;
+        for (int y = 2; y < 7; ++y)
+            for (int x = 2; x < 7; ++x) {
+                const uint8_t* p = At(pic, c[0] + x, c[1] + y);
+                ink.push_back(p[0] > 180 && p[1] > 180 && p[2] > 180);
+                n += ink.back();
+            }
+        EXPECT_GT(n, 2) << c[0] << "," << c[1];
+        glyphs.push_back(ink);
+    }
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = a + 1; b < 4; ++b) EXPECT_NE(glyphs[a], glyphs[b]) << a << " and " << b;
+}
+
+// The stand-in texture table is written after the interface pictures and would cover any of them it
+// also names, so no picture is in both.
+TEST(SamplePictures, NoInterfacePictureIsAlsoAStandInTexture) {
+    const std::string sample = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/";
+    std::set<std::string> drawn;
+    const auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const TextRow& row : ReadTextRows(sample + "interface_pictures.txt", 8).rows) drawn.insert(lower(row.fields[1]));
+    const TextRows textures = ReadTextRows(sample + "textures.txt", 7);
+    ASSERT_FALSE(textures.rows.empty());
+    for (const TextRow& row : textures.rows) EXPECT_EQ(drawn.count(lower(row.fields[0])), 0u) << row.fields[0];
+}
+
+// The options window's check box: a sunken box in both frames, the tick in the second (on) only.
+TEST(SamplePictures, TheOptionsCheckBoxShowsItsTickWhenOn) {
+    DecodedPicture pic;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\op2_ch.tga", pic));
+    ASSERT_EQ(pic.Width, 16);
+    ASSERT_EQ(pic.Height, 32);
+    EXPECT_EQ(CountColour(pic, 0, 0, 16, 16, 250, 230, 80), 0);
+    EXPECT_GT(CountColour(pic, 0, 16, 16, 16, 250, 230, 80), 12);
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(At(pic, 8, frame * 16 + 1)[3], 255) << frame;
 }

@@ -2,6 +2,7 @@
 #include "datakit/asset_writer.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "assets/bmd_model.h"
@@ -9,6 +10,7 @@
 #include "assets/model_writer.h"
 #include "assets/player_models.h"
 #include "assets/texture_registry.h"
+#include "datakit/class_looks.h"
 #include "datakit/shapes.h"
 #include "datakit/sounds.h"
 #include "datakit/textures.h"
@@ -30,6 +32,17 @@ int PartOf(const std::string& stem) {
     for (int p = 0; p < 5; ++p)
         if (stem.find(kParts[p]) != std::string::npos) return p;
     return -1;
+}
+
+// The class whose own part a stem names ("ArmorClass03", "HelmClass201": the last two digits are the
+// class and one), or -1.
+int ClassOf(const std::string& stem) {
+    const size_t at = stem.find("Class");
+    if (at == std::string::npos || stem.size() < at + 7) return -1;
+    for (size_t i = at + 5; i < stem.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(stem[i]))) return -1;
+    const int cls = std::atoi(stem.c_str() + stem.size() - 2) - 1;
+    return cls >= 0 && cls < PLAYER_CLASSES ? cls : -1;
 }
 
 bool ContainerExists(const BuildContext& ctx, const std::string& gameName) {
@@ -93,7 +106,7 @@ bool AssetWriter::WriteModel(const ModelFile& f) {
         case PLAYER: {
             const bool cape = f.slot == PLAYER_CLOTH_MODEL;
             m = PlayerPartModel(f.fileStem, PartOf(f.fileStem), texture, cape ? PLAYER_CLOTH_COLUMNS : 0,
-                                cape ? PLAYER_CLOTH_ROWS : 0);
+                                cape ? PLAYER_CLOTH_ROWS : 0, ClassOf(f.fileStem));
             break;
         }
         case ITEM: {
@@ -123,7 +136,9 @@ bool AssetWriter::Write() {
     for (const std::string& name : m_ModelOrder) {
         const ModelFile& f = m_Models[Lower(name)];
         if (Lower(f.fileStem) == "sfarmor1") continue;  // the skeleton is the models family's
-        if (platform::FileExists(OutPath(m_Ctx, f.gameName.c_str()).c_str())) {
+        // A class's own parts are always written, so an earlier build's bodies do not linger.
+        const bool classPart = f.kind == PLAYER && ClassOf(f.fileStem) >= 0;
+        if (!classPart && platform::FileExists(OutPath(m_Ctx, f.gameName.c_str()).c_str())) {
             // Another family (or an earlier build into this folder) wrote the model; its pictures
             // still go where this table looks.
             ok &= WriteModelPictures(f);

@@ -8,6 +8,7 @@
 
 #include "datakit/datakit.h"
 #include "datakit/label_ink.h"
+#include "datakit/symbol_shapes.h"
 #include "datakit/table_common.h"
 #include "datakit/textures.h"
 #include "ui/login/win.h"
@@ -147,6 +148,23 @@ std::vector<unsigned char> CellsPicture(int w, int h, const std::vector<long>& l
     return rgb;
 }
 
+// A sunken box with its label; the boxes (x,y,w,h each) are cut out clear, where a smaller slot the
+// window draws over it stands, and the label sits below the lowest of them.
+std::vector<unsigned char> WellPicture(int w, int h, const std::string& label, const Colour& face, const Colour& ink,
+                                       const std::vector<long>& cuts, bool* inked) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    Bevel(rgb, w, h, 0, 0, w, h, face, true);
+    int top = 2;
+    for (size_t i = 0; i + 3 < cuts.size(); i += 4) {
+        const int x = static_cast<int>(cuts[i]), y = static_cast<int>(cuts[i + 1]);
+        const int cw = static_cast<int>(cuts[i + 2]), ch = static_cast<int>(cuts[i + 3]);
+        Fill(rgb, w, h, x, y, cw, ch, Colour{{0, 0, 0}});
+        top = std::max(top, y + ch);
+    }
+    if (label != "-" && top < h - 2) *inked &= DrawLabel(rgb, w, h, 2, top, w - 4, h - 2 - top, label, ink.c);
+    return rgb;
+}
+
 // A frame laid over other drawing: clear everywhere but a light and a dark line around each box.
 std::vector<unsigned char> OutlinePicture(int w, int h, const std::vector<long>& boxes, const Colour& face) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
@@ -158,6 +176,43 @@ std::vector<unsigned char> OutlinePicture(int w, int h, const std::vector<long>&
         Fill(rgb, w, h, x, y, 1, bh, light), Fill(rgb, w, h, x + bw - 1, y, 1, bh, dark);
     }
     return rgb;
+}
+
+// A sheet of drawn symbols on clear ground, the cells "name:x,y,w,h" apart by blanks and drawn in
+// turn: "raised" and "sunken" are boxes of the face, "face" the face alone with a light line over it
+// and a dark one under it, any other name a symbol in the ink. False for a cell it cannot draw.
+bool SymbolsPicture(std::vector<unsigned char>& rgb, int w, int h, const std::string& cells, const Colour& face,
+                    const Colour& ink) {
+    rgb.assign(static_cast<size_t>(w) * h * 3, 0);
+    // The outline stays off pure black, which the sheet reads as clear.
+    Colour line = Scaled(ink, 0.25f);
+    for (int& c : line.c) c = std::max(c, 12);
+    bool ok = true;
+    size_t at = 0;
+    while (at < cells.size()) {
+        const size_t end = std::min(cells.find(' ', at), cells.size());
+        const std::string cell = cells.substr(at, end - at);
+        at = end + 1;
+        const size_t colon = cell.find(':');
+        const std::vector<long> box = NumList(colon == std::string::npos ? "" : cell.substr(colon + 1));
+        if (box.size() != 4) {
+            ok = false;
+            continue;
+        }
+        const std::string name = cell.substr(0, colon);
+        const int x = static_cast<int>(box[0]), y = static_cast<int>(box[1]);
+        const int cw = static_cast<int>(box[2]), ch = static_cast<int>(box[3]);
+        if (name == "raised" || name == "sunken") {
+            Bevel(rgb, w, h, x, y, cw, ch, name == "raised" ? face : Scaled(face, 0.5f), name == "sunken");
+        } else if (name == "face") {
+            Fill(rgb, w, h, x, y, cw, ch, face);
+            Fill(rgb, w, h, x, y, cw, 1, Scaled(face, 1.6f));
+            Fill(rgb, w, h, x, y + ch - 1, cw, 1, Scaled(face, 0.45f));
+        } else {
+            ok &= DrawSymbol(rgb, w, h, x, y, cw, ch, name, ink.c, line.c);
+        }
+    }
+    return ok;
 }
 
 bool BuildInterfacePictures(const BuildContext& ctx) {
@@ -186,17 +241,23 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked, kind == "digits");
         } else if (kind == "outline") {
             rgb = OutlinePicture(w, h, NumList(row.size() > 8 ? row[8] : ""), face);
+        } else if (kind == "symbols") {
+            if (!SymbolsPicture(rgb, w, h * rows, row[5], face, ink)) {
+                std::fprintf(stderr, "datakit: interface picture %s: a cell it cannot draw in %s\n", row[1].c_str(),
+                             row[5].c_str());
+                ok = false;
+                continue;
+            }
         } else if (kind == "well") {
-            rgb.assign(static_cast<size_t>(w) * h * 3, 0);
-            Bevel(rgb, w, h, 0, 0, w, h, face, true);
-            if (row[5] != "-") inked &= DrawLabel(rgb, w, h, 2, 2, w - 4, h - 4, row[5], ink.c);
+            rgb = WellPicture(w, h, row[5], face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
         } else {
             std::fprintf(stderr, "datakit: interface picture %s: unknown kind %s\n", row[1].c_str(), kind.c_str());
             ok = false;
             continue;
         }
         if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
-        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, kind != "outline", kind == "outline");
+        const bool clear = kind == "outline" || kind == "symbols" || (kind == "well" && row.size() > 8);
+        ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, !clear, clear);
     }
     return ok;
 }

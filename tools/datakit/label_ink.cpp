@@ -10,12 +10,6 @@ namespace datakit {
 
 namespace {
 
-// The face the client's fixed font asks for; kept open for the whole build.
-platform::Font* LabelFont() {
-    static platform::Font* font = platform::CreateFont("Gulim", 12, true);
-    return font;
-}
-
 std::vector<uint32_t> CodePoints(const std::string& s) {
     std::vector<uint32_t> out;
     for (size_t i = 0; i < s.size();) {
@@ -31,13 +25,18 @@ std::vector<uint32_t> CodePoints(const std::string& s) {
     return out;
 }
 
-}  // namespace
+// The face the client's fixed font asks for, at 12 pixels and the smaller sizes a long label steps
+// down to; each kept open for the whole build.
+constexpr int kLabelSizes[] = {12, 11, 10, 9};
+platform::Font* LabelFont(int step) {
+    static platform::Font* fonts[4] = {};
+    if (!fonts[step]) fonts[step] = platform::CreateFont("Gulim", kLabelSizes[step], true);
+    return fonts[step];
+}
 
-bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const std::string& text,
-               const int ink[3]) {
-    platform::Font* font = LabelFont();
-    if (!font) return false;
-    std::vector<platform::GlyphBitmap> glyphs;
+// The label's glyphs and their width at one size.
+int Shape(platform::Font* font, const std::string& text, std::vector<platform::GlyphBitmap>& glyphs) {
+    glyphs.clear();
     int width = 0;
     for (uint32_t cp : CodePoints(text)) {
         platform::GlyphBitmap g;
@@ -45,6 +44,25 @@ bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int 
         width += g.advance;
         glyphs.push_back(std::move(g));
     }
+    return width;
+}
+
+}  // namespace
+
+bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh, const std::string& text,
+               const int ink[3]) {
+    // A label wider than its rectangle steps down in size rather than losing its ends.
+    platform::Font* font = nullptr;
+    std::vector<platform::GlyphBitmap> glyphs;
+    int width = 0;
+    for (int step = 0; step < 4; ++step) {
+        platform::Font* f = LabelFont(step);
+        if (!f) continue;
+        font = f;
+        width = Shape(font, text, glyphs);
+        if (width <= rw - 2) break;
+    }
+    if (!font) return false;
     const int ascent = platform::FontAscent(font);
     int pen = x + (rw - width) / 2;
     const int baseline = y + (rh - platform::FontLineHeight(font)) / 2 + ascent;

@@ -1,7 +1,8 @@
 // datakit family "preview_figures": the class figures of the character creation window, one small
-// jointed body a class in its own colour, under the names the character scene's load table gives them.
-// They are sized so that the class's preview scale makes each about 80 units tall, which the preview's
-// narrow view shows whole; they stand on their origin facing -y, and act 1 is a short arm swing.
+// jointed body a class in its own build, gear and colour, under the names the character scene's load
+// table gives them. They are sized so that the class's preview scale makes each about 80 units tall,
+// which the preview's narrow view shows whole; they stand on their origin facing -y, and act 1 is a
+// short arm swing.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "assets/model_writer.h"
 #include "assets/scene_textures.h"
 #include "datakit/asset_writer.h"
+#include "datakit/class_looks.h"
 #include "datakit/datakit.h"
 #include "datakit/shapes.h"
 #include "datakit/textures.h"
@@ -21,7 +23,7 @@ namespace datakit {
 namespace {
 
 constexpr int kFirstClassModel = 168;  // the class figures are models 168 + class
-constexpr int kClasses = 7;
+constexpr int kClasses = PLAYER_CLASSES;
 constexpr float kShownHeight = 80.0f;
 const unsigned char kClassColours[kClasses][3] = {{219, 47, 163}, {58, 121, 226}, {233, 139, 31}, {147, 79, 219},
                                                   {41, 199, 207}, {226, 68, 57},  {237, 222, 86}};
@@ -65,8 +67,9 @@ bool BuildPreviewFigures(const BuildContext& ctx) {
         }
         const unsigned char* rgb = kClassColours[cls];
         const std::string texture = GeneratedTextureName(f.fileStem);
-        const float scale = kShownHeight / (FIGURE_HEIGHT * GetPreviewScale(cls));
-        ok &= WriteOut(ctx, f.gameName.c_str(), WriteModelFile(FigureModel(f.fileStem, {0, 2}, texture, scale), 12));
+        const float height = kShownHeight / GetPreviewScale(cls);
+        ok &= WriteOut(ctx, f.gameName.c_str(),
+                       WriteModelFile(ClassFigureModel(f.fileStem, cls, {0, 2}, texture, height), 12));
         ok &= WriteContainerPicture(ctx, "Data\\" + f.textureFolder + texture, 32, 32,
                                     MakePicture(32, 32, "checker", rgb[0], rgb[1], rgb[2]));
     }

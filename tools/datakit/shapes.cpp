@@ -1,7 +1,10 @@
 // The generated model shapes of the sample data.
 #include "datakit/shapes.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "datakit/class_looks.h"
 
 namespace datakit {
 
@@ -290,11 +293,14 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
 }
 
 ModelSource PlayerPartModel(const std::string& name, int part, const std::string& texture, int capeColumns,
-                            int capeRows) {
+                            int capeRows, int cls) {
     ModelSource m;
     m.Name = name;
     const uint32_t h = NameHash(name);
-    const float s = 0.9f + 0.25f * Share(h, 0);  // each file a little fuller or slimmer
+    // A class's own part has its build; any other file is a little fuller or slimmer by its name.
+    const ClassBuild build = ClassBuildOf(cls);
+    const float s = cls >= 0 ? build.girth : 0.9f + 0.25f * Share(h, 0);
+    const float wide = cls >= 0 ? build.shoulders / build.girth : 1.0f;
     ModelSource::Mesh body = NewMesh(texture, 0), limbs = NewMesh(texture, 1);
     switch (part) {
         case 0:  // helm: a cap over the head and a crest of its own height
@@ -302,7 +308,7 @@ ModelSource PlayerPartModel(const std::string& name, int part, const std::string
             Box(limbs, 0, 0, 27 + 6 * Share(h, 1), 2, 9 * s, 3 + 6 * Share(h, 2), 20);
             break;
         case 1:  // armour: torso and both upper arms
-            Box(body, 0, 0, 15, 21 * s, 13 * s, 22, 2);
+            Box(body, 0, 0, 15, 21 * s * wide, 13 * s, 22, 2);
             Box(limbs, 0, 0, -13, 6 * s, 6 * s, 14, 4);
             Box(limbs, 0, 0, -13, 6 * s, 6 * s, 14, 11);
             break;
@@ -326,6 +332,16 @@ ModelSource PlayerPartModel(const std::string& name, int part, const std::string
         default:  // a plain piece on the hips
             Box(body, 0, 0, 0, 10 * s, 10 * s, 10 * s, 0);
             break;
+    }
+    // The class's gear rides on the part that covers its place: head gear on the helm, the cloak on
+    // the armour, the robe or kilt on the pants, the weapons in the gloves.
+    const float headTop[3] = {0, 0, 25}, waist[3] = {0, 0, 0}, back[3] = {0, 13 * s, 37}, grip[3] = {0, 0, -6};
+    if (cls >= 0 && part == 0) AppendClassGear(body, cls, GearPiece::HEAD, 20, headTop, 1.0f);
+    if (cls >= 0 && part == 1) AppendClassGear(body, cls, GearPiece::CLOAK, 2, back, 1.0f);
+    if (cls >= 0 && part == 2) AppendClassGear(body, cls, GearPiece::DRAPE, 0, waist, 1.0f);
+    if (cls >= 0 && part == 3) {
+        AppendClassGear(body, cls, GearPiece::WEAPON, 6, grip, 1.0f);
+        AppendClassGear(body, cls, GearPiece::OFF_HAND, 13, grip, 1.0f);
     }
     m.Meshes.push_back(body);
     if (!limbs.Vertices.empty()) m.Meshes.push_back(limbs);
@@ -416,9 +432,10 @@ std::vector<int> MonsterActionKinds(int actions) {
     return kinds;
 }
 
-ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                        float scale, BodyPlan plan) {
-    const FigurePart* parts = PlanParts(plan);
+namespace {
+
+ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
+                          float scale, BodyPlan plan, const FigurePart* parts) {
     ModelSource m;
     m.Name = name;
     for (int b = 0; b < kFigureBones; ++b) {
@@ -471,6 +488,66 @@ ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, 
     spare.Dummy = true;
     m.Bones.push_back(spare);
     return m;
+}
+
+}  // namespace
+
+ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
+                        float scale, BodyPlan plan) {
+    return FigureOfParts(name, kinds, texture, scale, plan, PlanParts(plan));
+}
+
+namespace {
+
+// The humanoid in the build of class cls, with its gear, `scale` times its size.
+ModelSource ClassFigureAt(const std::string& name, int cls, const std::vector<int>& kinds, const std::string& texture,
+                          float scale) {
+    const ClassBuild b = ClassBuildOf(cls);
+    FigurePart parts[kFigureBones];
+    for (int i = 0; i < kFigureBones; ++i) {
+        parts[i] = kHumanoid[i];
+        FigurePart& p = parts[i];
+        // Taller or shorter along z; the arms spread with the shoulders; torso and limbs thicker or thinner.
+        p.offset[2] *= b.height, p.centre[2] *= b.height, p.half[2] *= b.height;
+        if (i == 3 || i == 4) p.offset[0] *= b.shoulders;
+        const float across = i == 1 ? b.shoulders : b.girth;
+        p.half[0] *= across, p.half[1] *= b.girth;
+    }
+    ModelSource m = FigureOfParts(name, kinds, texture, scale, BodyPlan::HUMANOID, parts);
+    const auto top = [&](int bone) { return (parts[bone].centre[2] + parts[bone].half[2]) * scale; };
+    const float head[3] = {0, 0, top(2)};
+    const float waist[3] = {0, 0, 0};
+    const float back[3] = {0, parts[1].half[1] * scale, top(1)};
+    const float grip[3] = {0, 0, (parts[4].centre[2] - parts[4].half[2]) * scale};
+    const float s = b.height * scale;
+    AppendClassGear(m.Meshes[2], cls, GearPiece::HEAD, 2, head, s);
+    AppendClassGear(m.Meshes[0], cls, GearPiece::DRAPE, 0, waist, s);
+    AppendClassGear(m.Meshes[1], cls, GearPiece::CLOAK, 1, back, s);
+    AppendClassGear(m.Meshes[4], cls, GearPiece::WEAPON, 4, grip, s);
+    AppendClassGear(m.Meshes[3], cls, GearPiece::OFF_HAND, 3, grip, s);
+    return m;
+}
+
+// The height of a figure's highest vertex where its bones stand at the first key.
+float StandingTop(const ModelSource& m) {
+    std::vector<float> z(m.Bones.size(), 0.0f);
+    float top = 0.0f;
+    for (size_t b = 0; b < m.Bones.size(); ++b) {
+        const ModelSource::Bone& bone = m.Bones[b];
+        if (bone.Dummy || bone.Positions.empty() || bone.Positions[0].empty()) continue;
+        z[b] = bone.Positions[0][0][2] + (bone.Parent >= 0 ? z[static_cast<size_t>(bone.Parent)] : 0.0f);
+    }
+    for (const ModelSource::Mesh& mesh : m.Meshes)
+        for (const BmdVertex& v : mesh.Vertices) top = std::max(top, v.Position[2] + z[static_cast<size_t>(v.Node)]);
+    return top;
+}
+
+}  // namespace
+
+ModelSource ClassFigureModel(const std::string& name, int cls, const std::vector<int>& kinds,
+                             const std::string& texture, float height) {
+    const float top = StandingTop(ClassFigureAt(name, cls, kinds, texture, 1.0f));
+    return ClassFigureAt(name, cls, kinds, texture, top > 0.0f ? height / top : 1.0f);
 }
 
 ModelSource PropModel(const std::string& name, const std::string& texture, int actions) {

@@ -33,9 +33,10 @@ int PlayerActionKind(int action);
 ModelSource SkeletonModel(const std::string& name, int actions);
 // A body part on the skeleton's bones with one still action: part 0 helm, 1 armour, 2 pants,
 // 3 gloves, 4 boots; -1 a plain piece on the hips. capeGrid adds a third mesh of columns x rows
-// corners for a cloth grid.
+// corners for a cloth grid. A class's own part (cls 0 and up) has the class's build and carries its
+// gear (class_looks.h).
 ModelSource PlayerPartModel(const std::string& name, int part, const std::string& texture, int capeColumns = 0,
-                            int capeRows = 0);
+                            int capeRows = 0, int cls = -1);
 // An item of an item group (0 swords ... 15 books) shaped by its group, sized by its name.
 ModelSource ItemModel(const std::string& name, int group, const std::string& texture);
 // The body plans of the generated creatures.
@@ -46,6 +47,10 @@ enum class BodyPlan { HUMANOID, BEAST, FLYER, BOSS };
 constexpr float FIGURE_HEIGHT = 192.0f;
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
                         float scale = 1.0f, BodyPlan plan = BodyPlan::HUMANOID);
+// The humanoid figure of a player class in its build and gear (class_looks.h), sized so its highest
+// point stands `height` units above its origin.
+ModelSource ClassFigureModel(const std::string& name, int cls, const std::vector<int>& kinds,
+                             const std::string& texture, float height);
 // The kind of a monster body's action by what the client plays it for: 0 stands, 1 the idle stand,
 // 2 walk, 3 and 4 (and the special attacks past 6) strike, 5 the flinch of a hit, 6 the fall.
 int MonsterActionKind(int action);
