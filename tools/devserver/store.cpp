@@ -186,8 +186,9 @@ bool OpenDevStore(const std::string& path, std::string* error) {
         CloseDevStore();
         return false;
     }
-    // FULL: a commit is on disk when it returns, so an answer sent after it survives any crash.
-    bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") && Exec("PRAGMA foreign_keys=ON");
+    // NORMAL: a commit is in the log file when it returns, so an answer sent after it outlasts a crash of
+    // the server; without a sync on every commit, which would hold up every other player.
+    bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
     if (ok && fresh)
         ok = InTransaction([] { return Exec(kSchema) && Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()); });
     if (!ok) {
