@@ -94,6 +94,14 @@ read_sample_account() {
     [ -n "$ACCOUNT" ] || fail "no sample account in $SAMPLE_ACCOUNTS"
 }
 
+# Puts the character $1 of the run copy's store at world $2, tile $3,$4, facing $5: where it enters next.
+store_place() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db: n = db.execute("UPDATE characters SET world = ?, x = ?, y = ?, direction = ? WHERE name = ?", sys.argv[3:7] + [sys.argv[2]]).rowcount
+sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
+}
+
 # The names of the account $1's characters in the run copy's store, one a line.
 stored_characters() {
     python3 -c 'import sqlite3, sys
