@@ -11,7 +11,7 @@ cmake --build --preset dev --target vask-client datakit devserver
 RUN=build/dev/run
 ./build/dev/datakit build "$RUN"
 echo "Sample accounts of the dev server (account, password, delete code for deleting a character):"
-awk -F'\t' '!/^#/ && NF >= 2 { print "  " $1 "  " $2 "  " $3 }' "$RUN/Data/Server/accounts.txt"
+awk -F'\t' '!/^#/ && NF >= 2 { print "  " $1 "  " $2 "  " $3 }' tools/datakit/sample/accounts.txt
 cd "$RUN"
 server_pid=""
 if [ -x ../devserver ]; then

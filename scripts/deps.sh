@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache clang-14 libclang-rt-14-dev lld-14 pkg-config python3
   libsdl2-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libfreetype-dev libfontconfig-dev fonts-nanum fonts-dejavu-core
-  libjpeg62-turbo-dev libcrypto++-dev
+  libjpeg62-turbo-dev libcrypto++-dev libsqlite3-dev
   libopenal-dev libopenal1 libmpg123-dev libvorbis-dev libmp3lame-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils

@@ -1,13 +1,12 @@
-// Accounts and characters written into a dev server's run folder before it starts, in its own file formats.
+// Accounts and characters put into a dev server's store in its run folder before it starts.
 #pragma once
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "devserver/store.h"
 #include "net/client_info.h"
-#include "support/test_files.h"
 
 namespace nettest {
 
@@ -16,18 +15,39 @@ struct DevAccountRow {
     std::vector<std::string> characters;  // each in the next slot, level 1, no guild, nothing worn
 };
 
-// Replaces accounts.txt and writes each account's characters file.
+// The run folder's store, made afresh with only these accounts and their characters.
 inline bool WriteDevAccounts(const std::string& dir, const std::vector<DevAccountRow>& rows) {
-    ::mkdir((dir + "/Data/Server/characters").c_str(), 0755);
-    std::string accounts = "# account\tpassword\tdelete code\n";
+    const std::string path = dir + "/Data/Server/world.db";
+    for (const char* end : {"", "-wal", "-shm"}) std::remove((path + end).c_str());
+    std::string error;
+    if (!OpenDevStore(path, &error)) return false;
+    bool ok = true;
     for (const DevAccountRow& r : rows) {
-        accounts += r.account + "\t" + r.password + "\t" + r.deleteCode + "\n";
-        std::string text;
-        for (size_t slot = 0; slot < r.characters.size(); ++slot)
-            text += std::to_string(slot) + "\t" + r.characters[slot] + "\t1\t00\t00\tFF\t" + std::string(34, 'F') + "\n";
-        if (!test_support::WriteWholeFile(dir + "/Data/Server/characters/" + r.account + ".txt", text)) return false;
+        ok = ok && PutDevAccount(r.account, r.password, r.deleteCode);
+        for (size_t slot = 0; ok && slot < r.characters.size(); ++slot) {
+            DevCharacter c{};
+            c.slot = static_cast<int>(slot);
+            c.name = r.characters[slot];
+            c.level = 1;
+            c.guildStatus = 0xFF;
+            std::memset(c.equipment, 0xFF, sizeof(c.equipment));
+            ok = InsertDevCharacter(r.account, c, DevProgress());
+        }
     }
-    return test_support::WriteWholeFile(dir + "/Data/Server/accounts.txt", accounts);
+    CloseDevStore();
+    return ok;
+}
+
+// "world<TAB>x<TAB>y<TAB>direction" of the character as the run folder's store holds it; empty when
+// the store cannot be read or holds no such character.
+inline std::string StoredPlace(const std::string& dir, const std::string& name) {
+    std::string error;
+    DevProgress p;
+    const bool found = OpenDevStore(dir + "/Data/Server/world.db", &error) && LoadDevCharacterProgress(name, &p);
+    CloseDevStore();
+    if (!found) return std::string();
+    return std::to_string(p.world) + "\t" + std::to_string(p.x) + "\t" + std::to_string(p.y) + "\t" +
+           std::to_string(p.direction);
 }
 
 // The client-info block of the run folder, whose version and serial a login carries.

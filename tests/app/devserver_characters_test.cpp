@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "app/login_scene.h"
 #include "core/language_helper.h"
 #include "core/scene_state.h"
+#include "devserver/store.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "platform/paths.h"
@@ -45,8 +45,11 @@ protected:
     void SetUp() override {
         m_Dir = std::string(VASK_BINARY_DIR) + "/devserver_characters_" + std::to_string(getpid());
         ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
-        // An account whose name would lead out of the characters folder.
-        std::ofstream(m_Dir + "/Data/Server/accounts.txt", std::ios::app) << "../evil\tevil1pass\t1111111\n";
+        // An account whose name is no name a server takes.
+        std::string error;
+        ASSERT_TRUE(OpenDevStore(m_Dir + "/Data/Server/world.db", &error)) << error;
+        ASSERT_TRUE(PutDevAccount("../evil", "evil1pass", "1111111"));
+        CloseDevStore();
         ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(m_Dir));
         ASSERT_TRUE(LoadClientInfo((m_Dir + "/Data/Local/Main.bmd").c_str()));
         ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
@@ -138,6 +141,16 @@ protected:
         return GetUIMng().GetMsgWinKind();
     }
 
+    // The names of the account's characters in the run folder's store, by slot.
+    std::vector<std::string> StoredNames(const std::string& account) {
+        std::string error;
+        std::vector<std::string> names;
+        EXPECT_TRUE(OpenDevStore(m_Dir + "/Data/Server/world.db", &error)) << error;
+        for (const DevCharacter& c : LoadDevCharacters(account)) names.push_back(c.name);
+        CloseDevStore();
+        return names;
+    }
+
     std::string m_Dir;
     std::string m_SavedCwd;
     int m_iRuns = 0;
@@ -188,11 +201,8 @@ TEST_F(DevServerCharacters, CreatedCharactersOutliveARestartAndOnlyTheRightCodeD
     EXPECT_EQ(g_Characters[4].Class & 7, 6);
     EXPECT_EQ(g_Characters[3].Level, 1);
 
-    // The file is readable text, no temporary file is left, and the delete code is in no log.
-    const std::string file = test_support::ReadWholeFile(m_Dir + "/Data/Server/characters/wren.txt");
-    EXPECT_NE(file.find("Dovetail"), std::string::npos);
-    EXPECT_EQ(file.find("Bramble"), std::string::npos);
-    EXPECT_NE(std::system(("ls '" + m_Dir + "/Data/Server/characters/' | grep -q tmp").c_str()), 0);
+    // The store holds them, and the delete code is in no log.
+    EXPECT_EQ(StoredNames("wren"), (std::vector<std::string>{"Ashgrove", "Cinderly", "Dovetail", "Emberly"}));
     const std::string firstRun = test_support::ReadWholeFile(m_Dir + "/devserver1.log");
     EXPECT_EQ(firstRun.find("4820613"), std::string::npos);
     EXPECT_EQ(firstRun.find("34 38 32 30 36 31 33"), std::string::npos);
@@ -204,7 +214,7 @@ TEST_F(DevServerCharacters, AnAccountNameCannotSteerTheFilePath) {
     LogInAndList("../evil", "evil1pass");
     EXPECT_EQ(Create("Grimsby", 0), 55);
     EXPECT_FALSE(platform::FileExists((m_Dir + "/Data/Server/evil.txt").c_str()));
-    EXPECT_NE(std::system(("ls '" + m_Dir + "/Data/Server/characters/' 2>/dev/null | grep -q .").c_str()), 0);
+    EXPECT_TRUE(StoredNames("../evil").empty());
 }
 
 }  // namespace

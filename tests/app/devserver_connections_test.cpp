@@ -205,7 +205,7 @@ TEST_F(DevServerConnections, ConnectionsThatNeverLogInOrFallSilentAreClosed) {
     EXPECT_EQ(server.Stop(), 0);
 }
 
-// Twenty steps inside a second write world.txt at most twice; the last place is kept after the log-out.
+// Twenty steps inside a second are stored at most twice; the last place is kept after the log-out.
 TEST_F(DevServerConnections, PlacesAreWrittenAtMostOnceASecondAndKeptAfterTheLogOut) {
     const int side = NextToStart();
     ASSERT_GE(side, 0);
@@ -214,24 +214,24 @@ TEST_F(DevServerConnections, PlacesAreWrittenAtMostOnceASecondAndKeptAfterTheLog
     nettest::ScriptedPlayer walker(kHost, 55926), other(kHost, 55926);
     ASSERT_TRUE(Enter(walker, 1)) << server.Log();
     ASSERT_TRUE(Enter(other, 2)) << server.Log();
-    const size_t before = LogCount(server, "places written");
+    const size_t before = LogCount(server, "places stored");
     const uint32_t start = platform::GetTickCount();
     for (int n = 1; n <= 21; ++n) {
         Step(walker, n % 2 ? side : 125, 125);
         Ping(walker);
         ASSERT_FALSE(walker.Await(0x71).empty());
     }
-    if (platform::GetTickCount() - start < 1000) EXPECT_LE(LogCount(server, "places written") - before, 2u) << server.Log();
+    if (platform::GetTickCount() - start < 1000) EXPECT_LE(LogCount(server, "places stored") - before, 2u) << server.Log();
     EXPECT_EQ(LogCount(server, "# world: Hero01 stands at "), 21u);
     walker.Close();
     ASSERT_FALSE(other.Await(0x14).empty());
-    const std::string row = "Hero01\t0\t" + std::to_string(side) + "\t125\t2\n";
-    std::string places;
-    for (int i = 0; i < 200 && places.find(row) == std::string::npos; ++i) {
-        places = test_support::ReadWholeFile(m_Dir + "/Data/Server/world.txt");
+    const std::string row = "0\t" + std::to_string(side) + "\t125\t2";
+    std::string place;
+    for (int i = 0; i < 200 && place != row; ++i) {
+        place = nettest::StoredPlace(m_Dir, "Hero01");
         platform::SleepMs(10);
     }
-    EXPECT_NE(places.find(row), std::string::npos) << places;
+    EXPECT_EQ(place, row);
     other.Close();
     EXPECT_EQ(server.Stop(), 0);
 }

@@ -140,10 +140,9 @@ TEST_F(DevServerGuard, ACharacterIsChosenOnlyFromTheAccountsListByAValidName) {
     p.Join("Alpha");
     EXPECT_FALSE(p.Await(0xF3, 0x03).empty());
     p.Close();
-    // Only the chosen character has a place.
-    ASSERT_TRUE(LogShows("places written"));
-    const std::string places = test_support::ReadWholeFile(m_Dir + "/Data/Server/world.txt");
-    EXPECT_EQ(test_support::DataRows(places), std::vector<std::string>{"Alpha\t0\t125\t125\t3"});
+    // The chosen character is kept where it entered.
+    ASSERT_TRUE(LogShows("connection closed"));
+    EXPECT_EQ(nettest::StoredPlace(m_Dir, "Alpha"), "0\t125\t125\t3");
 }
 
 // From the start (125, 125): a teleport beyond reach and a gate away from its entrance are refused with the

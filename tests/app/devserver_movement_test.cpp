@@ -123,8 +123,7 @@ TEST(DevServerMovement, StepsMoveTheCharacterOnWalkableTilesAndAreRemembered) {
     again.Close();
     beta.Close();
     EXPECT_EQ(server.Stop(), 0);
-    const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
-    EXPECT_NE(places.find("Alpha\t0\t" + std::to_string(openX) + "\t125\t2\n"), std::string::npos) << places;
+    EXPECT_EQ(nettest::StoredPlace(dir, "Alpha"), "0\t" + std::to_string(openX) + "\t125\t2");
 
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();

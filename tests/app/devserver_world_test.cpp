@@ -186,9 +186,8 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     alpha.Close();
     again.Close();
     EXPECT_EQ(server.Stop(), 0);
-    const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
-    EXPECT_NE(places.find("Alpha\t0\t125\t125\t3\n"), std::string::npos) << places;
-    EXPECT_NE(places.find("Beta\t0\t" + std::to_string(farX) + "\t125\t5\n"), std::string::npos) << places;
+    EXPECT_EQ(nettest::StoredPlace(dir, "Alpha"), "0\t125\t125\t3");
+    EXPECT_EQ(nettest::StoredPlace(dir, "Beta"), "0\t" + std::to_string(farX) + "\t125\t5");
 
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();
@@ -294,8 +293,7 @@ TEST(DevServerWorld, ARevivalBringsTheCharacterBackAtItsTownsRevivalPlace) {
     alpha.Close();
     beta.Close();
     EXPECT_EQ(server.Stop(), 0);
-    const std::string places = test_support::ReadWholeFile(dir + "/Data/Server/world.txt");
-    EXPECT_NE(places.find("Alpha\t0\t140\t115\t1\n"), std::string::npos) << places;
+    EXPECT_EQ(nettest::StoredPlace(dir, "Alpha"), "0\t140\t115\t1");
 
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();

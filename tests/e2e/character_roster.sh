@@ -16,7 +16,7 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 read_sample_account
-[ -n "$CODE" ] || fail "no sample account with a delete code in accounts.txt"
+[ -n "$CODE" ] || fail "no sample account with a delete code in $SAMPLE_ACCOUNTS"
 
 start_and_log_in
 # The chosen class's figure stands in the window's 3D view, above the name box: the sample figures
@@ -76,7 +76,8 @@ start_devserver
 start_and_log_in
 log_has '^\[ReceiveList Count 4 ' || fail "the list after the restart does not hold four characters"
 shot again
-for name in "${NAMES[@]:1}"; do grep -q "$name" "$WORK/run/Data/Server/characters/$ACCOUNT.txt" || fail "$name is missing"; done
-grep -q "${NAMES[0]}" "$WORK/run/Data/Server/characters/$ACCOUNT.txt" && fail "the deleted character came back"
+STORED=$(stored_characters "$ACCOUNT") || fail "the store cannot be read"
+for name in "${NAMES[@]:1}"; do grep -qx "$name" <<<"$STORED" || fail "$name is missing"; done
+grep -qx "${NAMES[0]}" <<<"$STORED" && fail "the deleted character came back"
 close_client
 echo "character_roster: ok"

@@ -16,13 +16,13 @@ mkdir -p "$KEEP"
 # monster stands beside it: it strikes a few points every second and a half from one tile, and one blow
 # of a new hero fells it.
 HERO=Brackenrow
-printf '%s\t0\t150\t125\t3\n' "$HERO" >"$WORK/run/Data/Server/world.txt"
 printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
 printf '0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\n' >"$WORK/run/Data/Server/monsters.txt"
 MONSTER_STRIKES=1 start_devserver
 read_sample_account
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character "$HERO" 0; fi
+store_place "$HERO" 0 150 125 3 || fail "no $HERO in the store to place"
 # The strikes begin as soon as the hero stands in the world: the first picture is the one taken on
 # entering, before the monster has come into view.
 enter_world entered

@@ -13,8 +13,8 @@ start_devserver
 KEEP=$BUILD/e2e_output/login_road
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-read -r ACCOUNT PASSWORD < <(awk -F'\t' '!/^#/ && NF >= 2 { print $1, $2; exit }' "$WORK/run/Data/Server/accounts.txt")
-[ -n "$ACCOUNT" ] && [ -n "$PASSWORD" ] || fail "no sample account in accounts.txt"
+read -r ACCOUNT PASSWORD < <(awk -F'\t' '!/^#/ && NF >= 2 { print $1, $2; exit }' "$SAMPLE_ACCOUNTS")
+[ -n "$ACCOUNT" ] && [ -n "$PASSWORD" ] || fail "no sample account in $SAMPLE_ACCOUNTS"
 
 start_to_server_list
 echo "client window ${WIDTH}x${HEIGHT}"

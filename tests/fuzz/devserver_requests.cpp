@@ -2,6 +2,7 @@
 // logged in with its character in the world.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "devserver/characters.h"
 #include "devserver/login.h"
 #include "devserver/requests.h"
+#include "devserver/store.h"
 #include "devserver/world.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
@@ -39,22 +41,21 @@ void Request(uint8_t opcode, const std::vector<uint8_t>& body) {
 struct World {
     World() {
         std::string dir = fuzz_support::TempPath() + "_devserver";
-        platform::MakeDirectories((dir + "/Data/Server/characters").c_str());
-        const std::string accounts = "fuzz\tfuzzpass\t1234567\n";
-        platform::WriteFileAtomic(dir + "/Data/Server/accounts.txt", accounts.data(), accounts.size());
+        platform::MakeDirectories((dir + "/Data/Server").c_str());
+        const std::string store = dir + "/Data/Server/world.db";
+        for (const char* end : {"", "-wal", "-shm"}) std::remove((store + end).c_str());
         std::string error;
-        LoadDevAccounts(dir + "/Data/Server/accounts.txt", &error);
-        SetDevCharacterFolder(dir + "/Data/Server/characters");
-        SetDevCharacterAccounts({"fuzz"});
+        OpenDevStore(store, &error);
+        PutDevAccount("fuzz", "fuzzpass", "1234567");
         DevCharacter c{};
         c.name = "Fuzzer";
         c.level = 1;
         c.guildStatus = 0xFF;
         std::memset(c.equipment, 0xFF, sizeof(c.equipment));
-        SaveDevCharacters("fuzz", {c});
+        InsertDevCharacter("fuzz", c, DevProgress());
         const uint8_t zeros[16] = {};
         SetDevExpectedClient(zeros, zeros, zeros);
-        InitDevWorld(dir, Sink, &error);
+        InitDevWorld(dir, Sink);
         OnWorldConnectionOpened(0);
         std::vector<uint8_t> login = {0x01};
         uint8_t account[10] = {'f', 'u', 'z', 'z'}, password[20] = {'f', 'u', 'z', 'z', 'p', 'a', 's', 's'};

@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "devserver/control.h"
 #include "devserver/login.h"
 #include "devserver/request_log.h"
+#include "devserver/store.h"
 #include "devserver/world.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"
@@ -65,19 +65,20 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_Folder.Create("chat"));
         const std::string data = m_Folder.Path() + "/Data";
-        std::filesystem::create_directories(data + "/Server/characters");
-        Write(data + "/Server/accounts.txt", "one\tpw1\t1111111\ntwo\tpw2\t2222222\nthree\tpw3\t3333333\n"
-                                             "four\tpw4\t4444444\n");
-        Write(data + "/Server/world.txt", "Speaker\t0\t125\t125\t3\nNeighbour\t0\t127\t126\t3\nFaraway\t0\t200\t200\t3\n");
+        std::filesystem::create_directories(data + "/Server");
         std::string error;
-        ASSERT_TRUE(LoadDevAccounts(data + "/Server/accounts.txt", &error)) << error;
+        ASSERT_TRUE(OpenDevStore(data + "/Server/world.db", &error)) << error;
+        ResetDevLogins();
         SetDevExpectedClient(kVersion, kSerial, kSerial);
-        SetDevCharacterFolder(data + "/Server/characters");
         ASSERT_TRUE(OpenRequestLog(m_Folder.Path() + "/requests.log"));
-        ASSERT_TRUE(InitDevWorld(m_Folder.Path(), Capture, &error)) << error;
+        InitDevWorld(m_Folder.Path(), Capture);
         const char* const accounts[] = {"one", "two", "three", "four"};
         const char* const passwords[] = {"pw1", "pw2", "pw3", "pw4"};
+        const char* const codes[] = {"1111111", "2222222", "3333333", "4444444"};
+        // Where each stands: the speaker at the start, its neighbour two tiles off, the third far away.
+        const uint8_t places[3][2] = {{125, 125}, {127, 126}, {200, 200}};
         for (int slot = 0; slot < 4; ++slot) {
+            ASSERT_TRUE(PutDevAccount(accounts[slot], passwords[slot], codes[slot]));
             OnWorldConnectionOpened(slot);
             LogIn(slot, accounts[slot], passwords[slot]);
             if (slot == kOutside) continue;
@@ -85,7 +86,10 @@ protected:
             c.name = kNames[slot];
             c.level = 1;
             c.guildStatus = 0xFF;
-            ASSERT_TRUE(SaveDevCharacters(accounts[slot], {c}));
+            DevProgress placed;
+            placed.x = places[slot][0];
+            placed.y = places[slot][1];
+            ASSERT_TRUE(InsertDevCharacter(accounts[slot], c, placed));
             char name[10] = {};
             std::memcpy(name, kNames[slot], std::strlen(kNames[slot]));
             PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
@@ -101,13 +105,12 @@ protected:
             OnWorldConnectionClosed(slot);
             OnDevConnectionClosed(slot);
         }
-        std::string error;
-        InitDevWorld(m_Folder.Path(), nullptr, &error);
-        SetDevCharacterFolder(".");
+        InitDevWorld(m_Folder.Path(), nullptr);
+        ResetDevLogins();
+        CloseDevStore();
         CloseRequestLog();
         s_Sent.clear();
     }
-    static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
     static void LogIn(int slot, const char* account, const char* password) {
         uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
         std::memcpy(fields, account, std::strlen(account));

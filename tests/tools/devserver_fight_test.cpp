@@ -17,6 +17,7 @@
 #include "devserver/movement.h"
 #include "devserver/request_log.h"
 #include "devserver/spawns.h"
+#include "devserver/store.h"
 #include "devserver/world.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"
@@ -26,6 +27,7 @@ namespace {
 struct SentFrame {
     int slot;
     std::vector<uint8_t> bytes;
+    DevProgress stored;  // the hero's as the store held it when the frame went out
 };
 
 std::vector<SentFrame> s_Sent;
@@ -33,7 +35,17 @@ std::vector<SentFrame> s_Sent;
 void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
-    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress()});
+    LoadDevCharacterProgress("Fighter", &s_Sent.back().stored);
+}
+
+// What the store held when the first frame of the opcode (and F3 sub-code when given) went to slot 0.
+DevProgress StoredAtFirst(uint8_t opcode, int subCode = -1) {
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC1 && f.bytes[2] == opcode && (subCode < 0 || f.bytes[3] == subCode))
+            return f.stored;
+    ADD_FAILURE() << "no frame " << int(opcode);
+    return DevProgress();
 }
 
 // The hero enters at 125,125 of world 0. Monster keys count from 0x0200 in the order of the rows.
@@ -76,7 +88,7 @@ protected:
         ASSERT_TRUE(m_Folder.Create("fight"));
         namespace fs = std::filesystem;
         const std::string data = m_Folder.Path() + "/Data";
-        fs::create_directories(data + "/Server/characters");
+        fs::create_directories(data + "/Server");
         fs::create_directories(data + "/World1");
         fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att", data + "/World1/EncTerrain1.att");
         Write(data + "/Server/spawns.txt",
@@ -86,18 +98,18 @@ protected:
         Write(data + "/Server/monsters.txt",
               "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\n"
               "42\t5\t500\t25\t25\t2\t500\t1000\t10\t3\n43\t5\t1\t30\t30\t1\t0\t1000\t5\t3\n");
-        Write(data + "/Server/accounts.txt", "fighter\tsecret\t1234567\n");
         std::string error;
-        ASSERT_TRUE(LoadDevAccounts(data + "/Server/accounts.txt", &error)) << error;
+        ASSERT_TRUE(OpenDevStore(data + "/Server/world.db", &error)) << error;
+        ASSERT_TRUE(PutDevAccount("fighter", "secret", "1234567"));
+        ResetDevLogins();
         SetDevExpectedClient(kVersion, kSerial, kSerial);
-        SetDevCharacterFolder(data + "/Server/characters");
         DevCharacter hero{};
         hero.name = "Fighter";
         hero.level = 1;
         hero.guildStatus = 0xFF;
-        ASSERT_TRUE(SaveDevCharacters("fighter", {hero}));
+        ASSERT_TRUE(InsertDevCharacter("fighter", hero, DevProgress()));
         ASSERT_TRUE(OpenRequestLog(m_Folder.Path() + "/requests.log"));
-        ASSERT_TRUE(InitDevWorld(m_Folder.Path(), Capture, &error)) << error;
+        InitDevWorld(m_Folder.Path(), Capture);
         ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
         m_Key = OnWorldConnectionOpened(0);
         Login();
@@ -106,11 +118,11 @@ protected:
     void TearDown() override {
         OnWorldConnectionClosed(0);
         OnDevConnectionClosed(0);
-        std::string error;
         InitDevSpawns(m_Folder.Path(), nullptr, 0);
-        InitDevWorld(m_Folder.Path(), nullptr, &error);
+        InitDevWorld(m_Folder.Path(), nullptr);
         InitDevMovement("");
-        SetDevCharacterFolder(".");
+        ResetDevLogins();
+        CloseDevStore();
         CloseRequestLog();
         s_Sent.clear();
     }
@@ -208,6 +220,38 @@ TEST_F(DevServerFight, AKillGivesTheTablesExperienceAndTheLevelComesAtTheThresho
     EXPECT_EQ(Dword(ups[0], 44), 240u);
     EXPECT_EQ(Dword(ups[0], 48), static_cast<uint32_t>(DevNextLevelExperience(2)));
     // The level is kept with the character.
+    ASSERT_EQ(LoadDevCharacters("fighter").size(), 1u);
+    EXPECT_EQ(LoadDevCharacters("fighter")[0].level, 2);
+}
+
+// Each answer that reports a change goes out after the store holds it: the kill's experience, the level,
+// the death with its revival place, the revival; and a restart of the store finds them.
+TEST_F(DevServerFight, EveryReportedChangeIsStoredBeforeItsAnswerGoesOut) {
+    Attack(kWeak);
+    EXPECT_EQ(StoredAtFirst(0x16).experience, 239u);
+    s_Sent.clear();
+    Attack(kSmall);
+    EXPECT_EQ(StoredAtFirst(0x16).experience, 240u);
+    EXPECT_EQ(StoredAtFirst(0xF3, 0x05).level, 2);
+    EXPECT_EQ(StoredAtFirst(0xF3, 0x05).points, static_cast<uint32_t>(DEV_LEVEL_UP_POINTS));
+    uint32_t now = 0;
+    for (; now < 60000 && SentOf(0x17).empty(); now += 1000) Tick(now);
+    const DevProgress dead = StoredAtFirst(0x17);
+    EXPECT_EQ(dead.life, 0u);
+    EXPECT_EQ(std::vector<int>({dead.x, dead.y}), std::vector<int>({140, 115})) << "where it will come back";
+    s_Sent.clear();
+    Tick(now + DEV_REVIVE_MS);
+    const DevProgress revived = StoredAtFirst(0xF3, 0x04);
+    EXPECT_EQ(revived.life, static_cast<uint32_t>(DevMaxLife(2)));
+    EXPECT_EQ(std::vector<int>({revived.x, revived.y}), std::vector<int>({140, 115}));
+
+    CloseDevStore();
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(m_Folder.Path() + "/Data/Server/world.db", &error)) << error;
+    DevProgress kept;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &kept));
+    EXPECT_EQ(kept.level, 2);
+    EXPECT_EQ(kept.experience, 240u);
     ASSERT_EQ(LoadDevCharacters("fighter").size(), 1u);
     EXPECT_EQ(LoadDevCharacters("fighter")[0].level, 2);
 }

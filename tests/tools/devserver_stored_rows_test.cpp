@@ -1,5 +1,6 @@
-// What the dev server keeps on disk: a damaged row of accounts, characters or places stops the start with its
-// file and line, leftovers of an interrupted write are removed, and the delete answers by code and name.
+// What the dev server keeps in its store: a damaged database stops the start with a clear message, secrets are
+// kept only as salted hashes, what is committed outlasts a restart, and the delete answers by code and name;
+// and the request log's cut and rotation.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,14 +12,12 @@
 #include "devserver/characters.h"
 #include "devserver/dev_server.h"
 #include "devserver/request_log.h"
+#include "devserver/store.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "support/test_files.h"
 
 namespace {
-
-const std::string kSampleAccounts = "wren\ttidal9moss\t4820613\noakley\tember4pine\t9175302\n";
-const std::string kCharacter = "0\tAlpha\t1\t00\t00\tFF\t" + std::string(34, 'F') + "\n";
 
 class DevServerStoredRows : public ::testing::Test {
 protected:
@@ -26,11 +25,21 @@ protected:
         ASSERT_TRUE(m_Folder.Create("devserver_rows"));
         ASSERT_EQ(::mkdir((m_Folder.Path() + "/Data").c_str(), 0755), 0);
         ASSERT_EQ(::mkdir((m_Folder.Path() + "/Data/Server").c_str(), 0755), 0);
-        ASSERT_EQ(::mkdir((m_Folder.Path() + "/Data/Server/characters").c_str(), 0755), 0);
     }
-    void Write(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(test_support::WriteWholeFile(m_Folder.Path() + "/Data/Server/" + name, text));
+    void TearDown() override { CloseDevStore(); }
+    std::string StorePath() const { return m_Folder.Path() + "/Data/Server/world.db"; }
+    // A store with wren's account and one character.
+    void MakeStore() {
+        std::string error;
+        ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
+        ASSERT_TRUE(PutDevAccount("wren", "tidal9moss", "4820613"));
+        DevCharacter alpha{};
+        alpha.name = "Alpha";
+        alpha.level = 1;
+        alpha.guildStatus = 0xFF;
+        ASSERT_TRUE(InsertDevCharacter("wren", alpha, DevProgress()));
     }
+    std::string Bytes(const std::string& path) const { return test_support::ReadWholeFile(path); }
     // Runs the server on the folder until it stops; its exit code and what it said on standard error.
     int Run(std::string* said) {
         DevServerConfig config;
@@ -45,66 +54,117 @@ protected:
     test_support::ScratchFolder m_Folder;
 };
 
-TEST_F(DevServerStoredRows, ADamagedRowStopsTheStartNamingItsFileAndLine) {
+TEST_F(DevServerStoredRows, ADamagedDatabaseStopsTheStartWithAClearMessage) {
+    ASSERT_NO_FATAL_FAILURE(MakeStore());
+    CloseDevStore();
+    const std::string whole = Bytes(StorePath());
+    ASSERT_GT(whole.size(), 4096u);
+    std::string scrambled = whole;
+    for (size_t i = 4096; i < scrambled.size(); ++i) scrambled[i] = static_cast<char>(i * 37 + 11);
     struct Case {
         const char* what;
-        std::string accounts, characters, places;
-        std::string named;  // file and line the message names
+        std::string bytes;
     };
-    const std::string hexSign = "0\tAlpha\t1\t00\t00\tFF\t-0" + std::string(32, 'F') + "\n";
-    const std::string shortHex = "0\tAlpha\t1\t00\t00\tFF\t" + std::string(33, 'F') + "\n";
     const Case cases[] = {
-        {"an account twice", kSampleAccounts + "wren\tother\t1\n", "", "", "accounts.txt:3:"},
-        {"an account of one field", "# accounts\n" + kSampleAccounts + "lonely\n", "", "", "accounts.txt:4:"},
-        {"a password too long", "wren\t" + std::string(21, 'p') + "\t1\n", "", "", "accounts.txt:1:"},
-        {"a sign in the hex bytes", kSampleAccounts, "# slots\n" + hexSign, "", "wren.txt:2:"},
-        {"an odd count of hex digits", kSampleAccounts, shortHex, "", "wren.txt:1:"},
-        {"a slot twice", kSampleAccounts, kCharacter + kCharacter, "", "wren.txt:2:"},
-        {"a place out of range", kSampleAccounts, "", "Alpha\t0\t125\t300\t3\n", "world.txt:1:"},
-        {"a name with a blank", kSampleAccounts, "", "Al pha\t0\t125\t125\t3\n", "world.txt:1:"},
-        {"a place with a field more", kSampleAccounts, "", "Alpha\t0\t125\t125\t3\t9\n", "world.txt:1:"},
-        {"a name placed twice", kSampleAccounts, "", "Alpha\t0\t1\t1\t3\nAlpha\t0\t2\t2\t3\n", "world.txt:2:"},
+        {"garbage", std::string(5000, 'x')},
+        {"truncated to nothing", ""},
+        {"truncated within its first page", whole.substr(0, 1000)},
+        {"truncated by a page", whole.substr(0, whole.size() - 4096)},
+        {"its pages scrambled", scrambled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Write("accounts.txt", c.accounts);
-        Write("characters/wren.txt", c.characters);
-        Write("world.txt", c.places);
+        for (const char* end : {"-wal", "-shm"}) std::remove((StorePath() + end).c_str());
+        ASSERT_TRUE(test_support::WriteWholeFile(StorePath(), c.bytes));
         std::string said;
-        EXPECT_EQ(Run(&said), 2);
-        EXPECT_NE(said.find(c.named), std::string::npos) << said;
-        EXPECT_EQ(said.find("server keys"), std::string::npos) << "went on past the damaged row: " << said;
+        EXPECT_EQ(Run(&said), 1);
+        EXPECT_NE(said.find("world.db: "), std::string::npos) << said;
+        EXPECT_TRUE(said.find("damaged") != std::string::npos || said.find("not a database") != std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("server keys"), std::string::npos) << "went on past the damaged store: " << said;
+        // Never replaced by an empty world.
+        EXPECT_EQ(Bytes(StorePath()), c.bytes);
     }
-    // The same files whole get past them: on to the keys, which this folder does not have.
-    Write("accounts.txt", kSampleAccounts);
-    Write("characters/wren.txt", kCharacter);
-    Write("world.txt", "Alpha\t0\t125\t125\t3\n");
+    // The store whole gets past it: on to the keys, which this folder does not have.
+    ASSERT_TRUE(test_support::WriteWholeFile(StorePath(), whole));
     std::string said;
     EXPECT_EQ(Run(&said), 2);
     EXPECT_NE(said.find("cannot load the server keys"), std::string::npos) << said;
 }
 
-TEST_F(DevServerStoredRows, TheTemporaryFilesOfAnInterruptedWriteAreRemovedAtTheStart) {
-    Write("accounts.txt", kSampleAccounts);
-    Write("world.txt.tmp4242", "half a file");
-    Write("characters/wren.txt.tmp17", "half");
-    Write("notes.tmp", "not a write of ours");
-    std::string said;
-    Run(&said);
-    EXPECT_FALSE(platform::FileExists((m_Folder.Path() + "/Data/Server/world.txt.tmp4242").c_str()));
-    EXPECT_FALSE(platform::FileExists((m_Folder.Path() + "/Data/Server/characters/wren.txt.tmp17").c_str()));
-    EXPECT_TRUE(platform::FileExists((m_Folder.Path() + "/Data/Server/notes.tmp").c_str()));
+// A wrong password or delete code is refused, and neither secret is anywhere in the files in clear.
+TEST_F(DevServerStoredRows, SecretsAreKeptOnlyAsSaltedHashes) {
+    ASSERT_NO_FATAL_FAILURE(MakeStore());
+    ASSERT_TRUE(PutDevAccount("oakley", "ember4pine", "9175302"));
+    struct Case {
+        const char* account;
+        const char* password;
+        DevSecretCheck result;
+    };
+    const Case cases[] = {{"wren", "tidal9moss", DEV_SECRET_MATCHES}, {"wren", "tidal9mosS", DEV_SECRET_WRONG},
+                          {"wren", "", DEV_SECRET_WRONG},            {"wren", "ember4pine", DEV_SECRET_WRONG},
+                          {"nobody", "tidal9moss", DEV_SECRET_NO_ACCOUNT}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckDevPassword(c.account, c.password), c.result) << c.account << " " << c.password;
+    EXPECT_EQ(CheckDevDeleteCode("wren", "4820613"), DEV_SECRET_MATCHES);
+    EXPECT_EQ(CheckDevDeleteCode("wren", "9175302"), DEV_SECRET_WRONG);
+    EXPECT_FALSE(PutDevAccount("wren", std::string(21, 'p'), "1"));
+    EXPECT_FALSE(PutDevAccount("", "secret", "1"));
+    EXPECT_EQ(DevAccountNames(), (std::vector<std::string>{"oakley", "wren"}));
+    CloseDevStore();
+    const std::string files = Bytes(StorePath()) + Bytes(StorePath() + "-wal");
+    for (const char* secret : {"tidal9moss", "ember4pine", "4820613", "9175302"})
+        EXPECT_EQ(files.find(secret), std::string::npos) << secret << " is stored in clear";
+}
+
+// What a transaction committed is there when the store is opened again: a new character, a walked place,
+// and a level-up with its experience and points.
+TEST_F(DevServerStoredRows, WhatWasCommittedOutlastsARestart) {
+    ASSERT_NO_FATAL_FAILURE(MakeStore());
+    DevCharacter beta{};
+    beta.slot = 1;
+    beta.name = "Beta";
+    beta.level = 1;
+    beta.serverClass = 0x40;
+    beta.guildStatus = 0xFF;
+    ASSERT_TRUE(InsertDevCharacter("wren", beta, DevProgress()));
+    EXPECT_FALSE(InsertDevCharacter("wren", beta, DevProgress())) << "a name twice";
+    EXPECT_TRUE(IsDevCharacterNameTaken("bETA"));
+    DevProgress risen;
+    risen.level = 2;
+    risen.experience = 240;
+    risen.points = 5;
+    risen.zen = 70;
+    risen.life = 33;
+    ASSERT_TRUE(SaveDevCharacterProgress("Alpha", risen));
+    ASSERT_TRUE(SaveDevCharacterPlaces({{"Beta", 0, 140, 115, 1}}));
+    EXPECT_FALSE(SaveDevCharacterProgress("Nobody", risen));
+    CloseDevStore();
+
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
+    const std::vector<DevCharacter> list = LoadDevCharacters("wren");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, "Alpha");
+    EXPECT_EQ(list[0].level, 2);
+    EXPECT_EQ(list[1].name, "Beta");
+    EXPECT_EQ(list[1].serverClass, 0x40);
+    DevProgress alpha, stored;
+    ASSERT_TRUE(LoadDevCharacterProgress("Alpha", &alpha));
+    EXPECT_EQ(alpha.level, 2);
+    EXPECT_EQ(alpha.experience, 240u);
+    EXPECT_EQ(alpha.points, 5u);
+    EXPECT_EQ(alpha.zen, 70u);
+    EXPECT_EQ(alpha.life, 33u);
+    ASSERT_TRUE(LoadDevCharacterProgress("Beta", &stored));
+    EXPECT_EQ(std::vector<int>({stored.world, stored.x, stored.y, stored.direction}),
+              std::vector<int>({0, 140, 115, 1}));
+    EXPECT_EQ(stored.level, 1);
 }
 
 // The deletion answer's result for each request: a wrong code 3, a name the account does not hold 2.
 TEST_F(DevServerStoredRows, TheDeleteAnswerSaysAWrongCodeAndAnUnknownName) {
-    SetDevCharacterFolder(m_Folder.Path() + "/Data/Server/characters");
-    DevCharacter alpha{};
-    alpha.slot = 0;
-    alpha.name = "Alpha";
-    alpha.level = 1;
-    alpha.guildStatus = 0xFF;
-    ASSERT_TRUE(SaveDevCharacters("wren", {alpha}));
+    ASSERT_NO_FATAL_FAILURE(MakeStore());
     struct Case {
         const char* name;
         const char* code;
@@ -118,13 +178,12 @@ TEST_F(DevServerStoredRows, TheDeleteAnswerSaysAWrongCodeAndAnUnknownName) {
         std::memcpy(fields + 10, c.code, std::strlen(c.code));
         PacketReader reader(fields, sizeof(fields));
         CStreamPacketEngine answer;
-        EXPECT_EQ(BuildDevDeleteAnswer("wren", "4820613", reader, answer), c.result);
+        EXPECT_EQ(BuildDevDeleteAnswer("wren", reader, answer), c.result);
         answer.WriteSize();
         ASSERT_EQ(answer.GetLength(), 5);
         EXPECT_EQ(answer.GetBuffer()[4], c.result);
     }
     EXPECT_TRUE(LoadDevCharacters("wren").empty());
-    SetDevCharacterFolder(".");
 }
 
 // A request's body beyond its shown bytes is counted, not written; past its cap the log moves aside.

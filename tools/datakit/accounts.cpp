@@ -1,28 +1,35 @@
-// datakit family "accounts": the dev server's sample accounts, Data\Server\accounts.txt (account,
-// password and delete code, tab-separated), written row by row from the sample source.
+// datakit family "accounts": the dev server's sample accounts, put into its store Data\Server\world.db
+// (created when missing) with their passwords and delete codes hashed; characters already there stay.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "datakit/datakit.h"
+#include "devserver/store.h"
 
 namespace datakit {
 
 namespace {
 
-constexpr size_t kAccountMax = 10;
-constexpr size_t kPasswordMax = 20;
-
 bool BuildAccounts(const BuildContext& ctx) {
-    std::string out = "# account\tpassword\tdelete code\n";
+    const std::string path = OutPath(ctx, "Data\\Server\\world.db");
+    std::string error;
+    if (!OpenDevStore(path, &error)) {
+        std::fprintf(stderr, "datakit: %s\n", error.c_str());
+        return false;
+    }
+    bool ok = true;
     for (const auto& r : ReadSampleTable(ctx.sampleDir + "/accounts.txt")) {
         // An account or password longer than the login request carries could never log in.
-        if (r.size() < 3 || r[0].empty() || r[0].size() > kAccountMax || r[1].empty() || r[1].size() > kPasswordMax)
-            return false;
-        out += r[0] + "\t" + r[1] + "\t" + r[2] + "\n";
+        if (r.size() < 3 || r[1].empty() || !PutDevAccount(r[0], r[1], r[2])) {
+            std::fprintf(stderr, "datakit: the sample account \"%s\" cannot be stored\n", r.empty() ? "" : r[0].c_str());
+            ok = false;
+            break;
+        }
     }
-    return WriteOut(ctx, "Data\\Server\\accounts.txt", std::vector<unsigned char>(out.begin(), out.end()));
+    CloseDevStore();
+    return ok;
 }
-
 
 }  // namespace
 

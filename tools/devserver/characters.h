@@ -1,5 +1,5 @@
-// The dev server's characters: five slots per account kept in Data/Server/characters/<account>.txt,
-// the character list, the class cards, creation and deletion answers.
+// The dev server's characters: five slots per account kept in its store, the character list, the class
+// cards, creation and deletion answers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,31 +35,19 @@ enum DevDeleteResult : uint8_t {
     DEV_DELETE_WRONG_CODE = 3,
 };
 
-// The folder of the account files (created on the first write).
-void SetDevCharacterFolder(const std::string& folder);
-// The accounts whose names are checked against a new character's name.
-void SetDevCharacterAccounts(const std::vector<std::string>& accounts);
-// An account name that can name a file: 1 to 10 letters and digits, nothing else.
+// An account name a server takes: 1 to 10 letters and digits, nothing else.
 bool IsDevAccountNameSafe(const std::string& account);
 // A character name a server takes: 4 to 10 letters and digits.
 bool IsDevCharacterNameValid(const std::string& name);
 // The card byte every account holds: bit 2 class 3, bit 1 class 4, bit 0 class 5, bit 3 class 6.
 uint8_t DevClassCards();
-// The account's characters, read afresh from its file (a damaged row is logged and left out); none for
-// an unsafe name or a missing file.
-std::vector<DevCharacter> LoadDevCharacters(const std::string& account);
-// Every account's file read strictly: false at the first damaged row, named by file and line in *error.
-bool CheckDevCharacterFiles(const std::vector<std::string>& accounts, std::string* error);
-// Written to a temporary file and renamed over the account's file; false when that failed.
-bool SaveDevCharacters(const std::string& account, const std::vector<DevCharacter>& characters);
-
 // C1 F3 00 with the account's characters.
 void BuildDevCharacterList(const std::string& account, CStreamPacketEngine& engine);
 // C1 DE 00 with the card byte and the deletion level limit.
 void BuildDevClassCards(CStreamPacketEngine& engine);
-// Checks the fields of a C1 F3 01 (after its sub-code) and answers it; a created character is on disk
-// before the answer.
+// Checks the fields of a C1 F3 01 (after its sub-code) and answers it; a created character is committed
+// to the store before the answer.
 uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, CStreamPacketEngine& engine);
-// Checks the fields of a C1 F3 02 against the account's delete code and answers it. Never logs the code.
-uint8_t BuildDevDeleteAnswer(const std::string& account, const std::string& deleteCode, PacketReader& fields,
-                             CStreamPacketEngine& engine);
+// Checks the fields of a C1 F3 02 against the account's delete code and answers it; a deletion is
+// committed before the answer. Never logs the code.
+uint8_t BuildDevDeleteAnswer(const std::string& account, PacketReader& fields, CStreamPacketEngine& engine);

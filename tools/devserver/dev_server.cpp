@@ -1,7 +1,6 @@
 // The dev server: a connect server and a game server on loopback that answer the client's first requests.
 #include "dev_server.h"
 
-#include <dirent.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +26,7 @@
 #include "session.h"
 #include "slots.h"
 #include "spawns.h"
+#include "store.h"
 #include "world.h"
 
 namespace {
@@ -204,22 +204,6 @@ void Serve(Connection& c, bool readable, uint32_t now) {
     if (c.game && c.socket && !c.settled) c.settled = !DevConnectionAccount(IndexOf(c)).empty();
 }
 
-// A write cut short leaves its temporary file (name.tmp<process>) beside the file it was to replace.
-void RemoveInterruptedWrites(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        const size_t mark = name.rfind(".tmp");
-        if (mark == std::string::npos || mark + 4 == name.size() ||
-            name.find_first_not_of("0123456789", mark + 4) != std::string::npos)
-            continue;
-        const std::string path = folder + "/" + name;
-        if (std::remove(path.c_str()) == 0) LogEvent("removed %s, left by an interrupted write", path.c_str());
-    }
-    ::closedir(dir);
-}
-
 bool HasQueuedFrames(const Connection& c) { return c.socket && !SocketGone(c) && !c.socket->GetQueue()->IsEmpty(); }
 
 // Connections that never got going or fell silent are closed.
@@ -302,29 +286,27 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     }
     s_Config = config;
     s_Connections.assign(static_cast<size_t>(config.gameSlots + config.connectSlots), Connection());
-    // What the server keeps is read whole before anyone connects: a damaged row stops it rather than
-    // vanishing at the next save.
-    RemoveInterruptedWrites(DataPath(config, "Data\\Server"));
-    RemoveInterruptedWrites(DataPath(config, "Data\\Server\\characters"));
+    // A store that cannot be read stops the start: a world started empty would be saved over it.
     std::string damaged;
-    SetDevCharacterFolder(DataPath(config, "Data\\Server\\characters"));
-    SetupDevGameServers(config.gamePort);
-    if (!LoadDevAccounts(DataPath(config, "Data\\Server\\accounts.txt"), &damaged) ||
-        !CheckDevCharacterFiles(DevAccountNames(), &damaged) || !InitDevWorld(config.dataDir, SendDevFrame, &damaged)) {
+    const std::string storePath = DataPath(config, "Data\\Server\\world.db");
+    if (!OpenDevStore(storePath, &damaged)) {
         std::fprintf(stderr, "devserver: %s\n", damaged.c_str());
         LogEvent("cannot start: %s", damaged.c_str());
         CloseRequestLog();
-        return 2;
+        return 1;
     }
+    ResetDevLogins();
+    SetupDevGameServers(config.gamePort);
+    InitDevWorld(config.dataDir, SendDevFrame);
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
     SetDevMonsterStrikes(config.monsterStrikes);
-    SetDevCharacterAccounts(DevAccountNames());
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
     if (!LoadKeyFile(s_DecryptKey, dec.c_str(), KEY_FILE_ID_THREE_GROUPS, true, false, true, true) ||
         !LoadKeyFile(s_EncryptKey, enc.c_str(), KEY_FILE_ID_THREE_GROUPS, true, true, false, true)) {
         std::fprintf(stderr, "devserver: cannot load the server keys from %s\n", config.dataDir.c_str());
         LogEvent("cannot load the server keys");
+        CloseDevStore();
         CloseRequestLog();
         return 2;
     }
@@ -341,6 +323,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevChatRooms(config.host);
     if (!config.controlPath.empty() && !OpenDevControl(config.controlPath)) {
         std::fprintf(stderr, "devserver: cannot open the control FIFO %s\n", config.controlPath.c_str());
+        CloseDevStore();
         CloseRequestLog();
         return 2;
     }
@@ -359,6 +342,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
                          config.connectPort, config.gamePort);
             for (int h : listeners) platform::SocketClose(h);
             CloseDevControl();
+            CloseDevStore();
             CloseRequestLog();
             return 2;
         }
@@ -419,6 +403,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     for (int l : listeners) platform::SocketClose(l);
     CloseDevControl();
     LogEvent("stopped");
+    CloseDevStore();
     CloseRequestLog();
     return 0;
 }

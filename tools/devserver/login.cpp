@@ -6,26 +6,17 @@
 #include <map>
 #include <set>
 
-#include "common/text_rows.h"
 #include "core/packet_reader.h"
 #include "data/table_file.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
+#include "store.h"
 
 namespace {
 
 constexpr uint16_t kFirstTransformPort = 55901;
 constexpr int kTransformPorts = 50;
-constexpr size_t kAccountBytes = 10;
-constexpr size_t kPasswordBytes = 20;
-constexpr size_t kCodeBytes = 20;
 
-struct Account {
-    std::string password;
-    std::string deleteCode;
-};
-
-std::map<std::string, Account> s_Accounts;
 std::map<int, std::string> s_LoggedIn;  // connection → account
 std::set<size_t> s_Accepted;            // digests of the logins accepted in this run
 uint8_t s_Version[5] = {};
@@ -47,38 +38,9 @@ std::string FieldText(const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
-bool LoadDevAccounts(const std::string& path, std::string* error) {
-    const TextRows table = ReadTextRows(path, 2);
-    s_Accounts.clear();
+void ResetDevLogins() {
+    s_LoggedIn.clear();
     s_Accepted.clear();
-    if (!table.read) {
-        *error = path + ": cannot be read";
-        return false;
-    }
-    if (!table.errors.empty()) {
-        *error = table.errors.front();
-        return false;
-    }
-    for (const TextRow& row : table.rows) {
-        Account account;
-        account.password = row.fields[1];
-        if (row.fields.size() > 2) account.deleteCode = row.fields[2];
-        // A name that could not name a file stays: the character files refuse it themselves.
-        const std::string& name = row.fields[0];
-        const char* wrong = name.empty() || name.size() > kAccountBytes       ? "the account is not 1 to 10 bytes"
-                            : account.password.size() > kPasswordBytes      ? "the password is longer than 20 bytes"
-                            : account.deleteCode.size() > kCodeBytes         ? "the delete code is longer than 20 bytes"
-                            : row.fields.size() > 3                          ? "holds more than three fields"
-                            : s_Accounts.count(name)                         ? "the account is listed twice"
-                                                                             : nullptr;
-        if (wrong) {
-            *error = TextRowError(path, row, wrong);
-            s_Accounts.clear();
-            return false;
-        }
-        s_Accounts.emplace(row.fields[0], account);
-    }
-    return true;
 }
 
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]) {
@@ -140,22 +102,23 @@ int CheckDevLogin(int connection, PacketReader& fields) {
     Xor3ByteKey(account, sizeof(account));
     Xor3ByteKey(password, sizeof(password));
     const std::string name = FieldText(account, sizeof(account));
-    const std::string secret = FieldText(password, sizeof(password));
+    std::string secret = FieldText(password, sizeof(password));
     std::memset(password, 0, sizeof(password));
 
     uint8_t result = DEV_LOGIN_ACCEPTED;
     const bool serialKnown = std::memcmp(serial, s_Serial[0], 16) == 0 || std::memcmp(serial, s_Serial[1], 16) == 0;
-    auto found = s_Accounts.find(name);
+    const DevSecretCheck check = CheckDevPassword(name, secret);
     if (std::memcmp(version, s_Version, 5) != 0 || !serialKnown) {
         result = DEV_LOGIN_VERSION_MISMATCH;
-    } else if (found == s_Accounts.end()) {
+    } else if (check == DEV_SECRET_NO_ACCOUNT) {
         result = DEV_LOGIN_UNKNOWN_ACCOUNT;
-    } else if (found->second.password != secret) {
+    } else if (check == DEV_SECRET_WRONG) {
         result = DEV_LOGIN_WRONG_PASSWORD;
     } else {
         for (const auto& l : s_LoggedIn)
             if (l.second == name && l.first != connection) result = DEV_LOGIN_ALREADY_CONNECTED;
     }
+    std::fill(secret.begin(), secret.end(), '\0');
     static const char* const kWords[7] = {"wrong password", "accepted", "unknown account", "already connected",
                                           "", "", "version or serial mismatch"};
     LogEvent("gs: login \"%s\": %s", name.c_str(), kWords[result]);
@@ -176,15 +139,4 @@ void OnDevConnectionClosed(int connection) { s_LoggedIn.erase(connection); }
 std::string DevConnectionAccount(int connection) {
     auto found = s_LoggedIn.find(connection);
     return found == s_LoggedIn.end() ? std::string() : found->second;
-}
-
-std::string DevDeleteCode(const std::string& account) {
-    auto found = s_Accounts.find(account);
-    return found == s_Accounts.end() ? std::string() : found->second.deleteCode;
-}
-
-std::vector<std::string> DevAccountNames() {
-    std::vector<std::string> names;
-    for (const auto& a : s_Accounts) names.push_back(a.first);
-    return names;
 }

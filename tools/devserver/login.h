@@ -1,4 +1,4 @@
-// The dev server's accounts, its game servers on offer and the login answer.
+// The dev server's logins, its game servers on offer and the login answer.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,9 +24,8 @@ enum DevLoginResult : uint8_t {
     DEV_LOGIN_VERSION_MISMATCH = 6,
 };
 
-// Reads "account<TAB>password<TAB>delete code" rows; false when the file cannot be read or a row is
-// damaged (a field too long, more fields, a name twice), with what is wrong in *error.
-bool LoadDevAccounts(const std::string& path, std::string* error);
+// No one logged in, no login seen: a fresh start. The accounts themselves are the store's.
+void ResetDevLogins();
 // The version bytes and the two serials that a client of the sample data sends.
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]);
 // The servers on offer, their ports counted from the first game port within 55901-55950.
@@ -44,9 +43,5 @@ int CheckDevLogin(int connection, PacketReader& fields);
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
 // The account logged in on the connection; empty when none.
 std::string DevConnectionAccount(int connection);
-// The account's delete code; empty for an unknown account.
-std::string DevDeleteCode(const std::string& account);
-// Every account of accounts.txt.
-std::vector<std::string> DevAccountNames();
 // The connection's account is free again.
 void OnDevConnectionClosed(int connection);

@@ -139,7 +139,7 @@ bool OnCreateCharacter(int connection, PacketReader& fields) {
 
 bool OnDeleteCharacter(int connection, PacketReader& fields) {
     AnswerCharacterRequest(connection, fields, [](const std::string& account, PacketReader& f, CStreamPacketEngine& e) {
-        BuildDevDeleteAnswer(account, DevDeleteCode(account), f, e);
+        BuildDevDeleteAnswer(account, f, e);
     });
     return true;
 }

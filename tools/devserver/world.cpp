@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "characters.h"
-#include "common/text_rows.h"
 #include "core/packet_reader.h"
 #include "data/small_tables.h"
 #include "fight_rules.h"
@@ -21,23 +20,22 @@
 #include "request_log.h"
 #include "slots.h"
 #include "spawns.h"
+#include "store.h"
 
 namespace {
 
 constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr uint16_t FIRST_KEY = 0x1234;
 constexpr int VIEW_RANGE = 15;  // tiles each way
-constexpr uint8_t START_WORLD = 0;
-constexpr uint8_t START_X = 125, START_Y = 125, START_DIRECTION = 3;
 constexpr int EQUIPMENT_SLOTS = 12;
-constexpr uint32_t PLACES_WRITE_MS = 1000;  // places are written at most this often while players move
+constexpr uint32_t PLACES_WRITE_MS = 1000;  // places are stored at most this often while players move
 constexpr int REACH = 8;                     // tiles each way a tile request or a teleport may go
 
 // Where a character stands, kept between runs.
 struct Place {
-    uint8_t world = START_WORLD;
-    uint8_t x = START_X, y = START_Y;
-    uint8_t direction = START_DIRECTION;
+    uint8_t world = DEV_START_WORLD;
+    uint8_t x = DEV_START_X, y = DEV_START_Y;
+    uint8_t direction = DEV_START_DIRECTION;
 };
 
 // Where the dead of a world come back: the town and the tile there. Worlds not listed send their
@@ -72,42 +70,19 @@ struct Player {
     char name[11] = {};
     Place place;
     Vitals vitals;
+    DevProgress stored;  // as the store held it at the entry: the statistics come from it
     uint8_t equipment[EQUIPMENT_SLOTS][12];  // wire form; 0xFF bytes: empty
     bool sees[MAX_SLOTS] = {};
 };
 
 Player s_Players[MAX_SLOTS];
-std::map<std::string, Place> s_Places;
+std::map<std::string, Place> s_Places;  // walked to, not yet stored
 std::vector<GateInfo> s_Gates;  // Data/Gate.bmd of the run folder; empty when it cannot be read
-std::string s_PlacesPath;
-bool s_PlacesChanged = false;   // places not yet written
 uint32_t s_PlacesWrittenAt = 0;
 WorldSendFn s_Send = nullptr;
 uint16_t s_NextKey = FIRST_KEY;
 uint32_t s_Now = 0;        // the last tick's time: deaths are timed by it
 uint32_t s_RegenAt = 0;    // when life and mana last came back
-
-// name, world, tile x, tile y, direction; false at the first damaged row, named in *error.
-bool LoadPlaces(std::string* error) {
-    const TextRows table = ReadTextRows(s_PlacesPath, 5);
-    if (!table.errors.empty()) {
-        *error = table.errors.front();
-        return false;
-    }
-    for (const TextRow& row : table.rows) {
-        const std::vector<std::string>& f = row.fields;
-        long world = 0, x = 0, y = 0, direction = 0;
-        if (f.size() > 5 || !IsDevCharacterNameValid(f[0]) || !ParseTextNumber(f[1], 10, 0, 255, &world) ||
-            !ParseTextNumber(f[2], 10, 0, 255, &x) || !ParseTextNumber(f[3], 10, 0, 255, &y) ||
-            !ParseTextNumber(f[4], 10, 1, 8, &direction) || s_Places.count(f[0])) {
-            *error = TextRowError(s_PlacesPath, row, "not a name and a place, or the name twice");
-            return false;
-        }
-        s_Places[f[0]] = {static_cast<uint8_t>(world), static_cast<uint8_t>(x), static_cast<uint8_t>(y),
-                          static_cast<uint8_t>(direction)};
-    }
-    return true;
-}
 
 // The client's gate table, read with its own loader into a table of the server's.
 void LoadGates(const std::string& dataDir) {
@@ -122,26 +97,8 @@ void LoadGates(const std::string& dataDir) {
     g_GateInfo = kept;
 }
 
-// A temporary file renamed over the old one: a crash never leaves half a file.
-void SavePlaces() {
-    std::string text = "# name\tworld\ttile x\ttile y\tdirection\n";
-    for (const auto& p : s_Places) {
-        char line[64];
-        std::snprintf(line, sizeof(line), "%s\t%d\t%d\t%d\t%d\n", p.first.c_str(), p.second.world, p.second.x,
-                      p.second.y, p.second.direction);
-        text += line;
-    }
-    if (!platform::WriteFileAtomic(s_PlacesPath, text.data(), text.size()))
-        LogEvent("world: cannot write %s", s_PlacesPath.c_str());
-    else
-        LogEvent("world: %zu places written", s_Places.size());
-}
-
-// Written by FlushDevPlaces: a rewrite on every step would hold up every other player.
-void Remember(const Player& p) {
-    s_Places[p.name] = p.place;
-    s_PlacesChanged = true;
-}
+// Stored by FlushDevPlaces: a commit on every step would hold up every other player.
+void Remember(const Player& p) { s_Places[p.name] = p.place; }
 
 bool InView(const Player& a, const Player& b) {
     return a.inWorld && b.inWorld && a.place.world == b.place.world && std::abs(a.place.x - b.place.x) <= VIEW_RANGE &&
@@ -217,7 +174,8 @@ void SendJoinMapServerAnswer(int slot) {
     e.AddZeros(38, false);    // 42 to 79: AG, zen, states, points, expansion and reset counts
     e.AddDword(v.life, false).AddDword(v.maxLife, false).AddDword(v.mana, false).AddDword(v.maxMana, false);
     e.AddZeros(16, false);    // 96 to 111: AG and SD
-    for (int i = 0; i < 4; ++i) e.AddDword(20, false);  // strength, agility, vitality, energy
+    for (uint32_t statistic : {p.stored.strength, p.stored.agility, p.stored.vitality, p.stored.energy})
+        e.AddDword(statistic, false);
     e.AddDword(0, false);                              // command
     Send(slot, e);
 }
@@ -227,26 +185,52 @@ bool OwnsCharacter(int slot, const std::string& name) {
     const std::string account = DevConnectionAccount(slot);
     if (account.empty()) return false;
     for (const DevCharacter& c : LoadDevCharacters(account))
-        if (c.name == name) {
-            // A fresh session's vitals at the stored level.
-            Vitals& v = s_Players[slot].vitals;
-            v = Vitals();
-            v.level = std::max<int>(1, std::min<int>(DEV_MAX_LEVEL, c.level));
-            v.life = v.maxLife = static_cast<uint32_t>(DevMaxLife(v.level));
-            v.mana = v.maxMana = static_cast<uint32_t>(DevMaxMana(v.level));
-            return true;
-        }
+        if (c.name == name) return true;
     return false;
 }
 
-// The level of the character is written to its account's file, so it is there after a restart.
-void SaveLevel(int slot) {
-    const std::string account = DevConnectionAccount(slot);
-    std::vector<DevCharacter> characters = LoadDevCharacters(account);
-    for (DevCharacter& c : characters)
-        if (c.name == s_Players[slot].name) c.level = static_cast<uint16_t>(s_Players[slot].vitals.level);
-    if (!account.empty() && !SaveDevCharacters(account, characters))
-        LogEvent("world: the level of %s could not be written", s_Players[slot].name);
+// The stored progress as the session starts from it: maxima by the level, life and mana as they were
+// left (full when none was kept).
+void EnterWithProgress(Player& p, const DevProgress& stored) {
+    p.stored = stored;
+    p.place = {stored.world, stored.x, stored.y, stored.direction};
+    Vitals& v = p.vitals;
+    v = Vitals();
+    v.level = std::max<int>(1, std::min<int>(DEV_MAX_LEVEL, stored.level));
+    v.experience = stored.experience;
+    v.points = stored.points;
+    v.zen = stored.zen;
+    v.maxLife = static_cast<uint32_t>(DevMaxLife(v.level));
+    v.maxMana = static_cast<uint32_t>(DevMaxMana(v.level));
+    v.life = stored.life == 0 ? v.maxLife : std::min(stored.life, v.maxLife);
+    v.mana = stored.mana == 0 ? v.maxMana : std::min(stored.mana, v.maxMana);
+}
+
+const Place& RevivalPlaceOf(uint8_t world);
+
+// What the store keeps of the player now; the dead are kept at the revival place they will reach.
+DevProgress ProgressOf(const Player& p) {
+    DevProgress out = p.stored;
+    const Vitals& v = p.vitals;
+    const Place& place = v.dead ? RevivalPlaceOf(p.place.world) : p.place;
+    out.world = place.world;
+    out.x = place.x;
+    out.y = place.y;
+    out.direction = place.direction;
+    out.level = v.level;
+    out.experience = v.experience;
+    out.points = v.points;
+    out.life = v.dead ? 0 : v.life;
+    out.mana = v.mana;
+    out.zen = v.zen;
+    return out;
+}
+
+// One commit of the player's whole progress, before the answer that reports its change.
+void SaveProgress(int slot) {
+    Player& p = s_Players[slot];
+    s_Places.erase(p.name);
+    if (!SaveDevCharacterProgress(p.name, ProgressOf(p))) LogEvent("world: the progress of %s could not be stored", p.name);
 }
 
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
@@ -257,15 +241,20 @@ void Join(int slot, const std::string& name) {
         return;
     }
     if (p.inWorld) {
+        SaveProgress(slot);
         p.inWorld = false;
         RefreshView(slot);
     }
+    FlushDevPlaces(0, true);
+    DevProgress stored;
+    if (!LoadDevCharacterProgress(name, &stored)) {
+        LogEvent("world: join of \"%.10s\" refused: the store holds no progress for it", name.c_str());
+        return;
+    }
     std::memset(p.name, 0, sizeof(p.name));
     std::memcpy(p.name, name.data(), name.size());
-    const auto stored = s_Places.find(p.name);
-    p.place = stored != s_Places.end() ? stored->second : Place();
+    EnterWithProgress(p, stored);
     p.inWorld = true;
-    Remember(p);
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
     SendJoinMapServerAnswer(slot);
     RefreshView(slot);
@@ -421,9 +410,7 @@ void SendMana(int slot) {
 }
 
 // C1 F3 05: the new level, its points, maxima and the experience of the next.
-void SendLevelUp(int slot) {
-    const Vitals& v = s_Players[slot].vitals;
-    CStreamPacketEngine e;
+void BuildLevelUp(CStreamPacketEngine& e, const Vitals& v) {
     e.Init(0xC1, 0xF3);
     e.AddByte(0x05, false);
     e.AddWord(static_cast<uint16_t>(v.level), false);
@@ -435,11 +422,10 @@ void SendLevelUp(int slot) {
     e.AddDword(0, false).AddDword(0, false);  // AG and SD
     e.AddDword(static_cast<uint32_t>(v.experience), false);
     e.AddDword(static_cast<uint32_t>(DevNextLevelExperience(v.level)), false);
-    Send(slot, e);
 }
 
 // The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
-// the levels that experience reaches.
+// the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     Vitals& v = s_Players[slot].vitals;
     const int gain = DevKillExperience(hit.experience, hit.level, v.level);
@@ -449,21 +435,22 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     e.AddWordBE(static_cast<uint16_t>(std::min(gain, 0xFFFF)), false);
     e.AddZeros(5, false);
     e.AddDword(static_cast<uint32_t>(hit.damage), false);
-    Send(slot, e);
     v.experience += static_cast<uint64_t>(gain);
     LogEvent("fight: %s gains %d experience (%llu)", s_Players[slot].name, gain,
              static_cast<unsigned long long>(v.experience));
-    bool rose = false;
+    std::vector<CStreamPacketEngine> levels;
     while (v.level < DEV_MAX_LEVEL && v.experience >= DevNextLevelExperience(v.level)) {
         ++v.level;
         v.points += DEV_LEVEL_UP_POINTS;
         v.life = v.maxLife = static_cast<uint32_t>(DevMaxLife(v.level));
         v.mana = v.maxMana = static_cast<uint32_t>(DevMaxMana(v.level));
-        rose = true;
         LogEvent("fight: %s reaches level %d", s_Players[slot].name, v.level);
-        SendLevelUp(slot);
+        levels.emplace_back();
+        BuildLevelUp(levels.back(), v);
     }
-    if (rose) SaveLevel(slot);
+    if (gain > 0) SaveProgress(slot);
+    Send(slot, e);
+    for (CStreamPacketEngine& level : levels) Send(slot, level);
 }
 
 // A blow of the hero of the slot at the monster of the key, a skill's when skill is not 0.
@@ -549,16 +536,12 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
 
 }  // namespace
 
-bool InitDevWorld(const std::string& dataDir, WorldSendFn send, std::string* error) {
+void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_Send = send;
-    s_PlacesPath = platform::ResolvePath((dataDir + "\\Data\\Server\\world.txt").c_str());
     s_Places.clear();
-    s_PlacesChanged = false;
-    if (!LoadPlaces(error)) return false;
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
     LoadGates(dataDir);
-    return true;
 }
 
 uint16_t OnWorldConnectionOpened(int slot) {
@@ -577,18 +560,23 @@ void OnWorldConnectionClosed(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
     Player& p = s_Players[slot];
     if (p.inWorld) {
-        Remember(p);
+        SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
         RefreshView(slot);
     }
     p = Player();
-    FlushDevPlaces(0, true);  // a player who left finds its place on the next start
 }
 
 void FlushDevPlaces(uint32_t nowMs, bool now) {
-    if (!s_PlacesChanged || (!now && nowMs - s_PlacesWrittenAt < PLACES_WRITE_MS)) return;
-    SavePlaces();
-    s_PlacesChanged = false;
+    if (s_Places.empty() || (!now && nowMs - s_PlacesWrittenAt < PLACES_WRITE_MS)) return;
+    std::vector<DevStoredPlace> places;
+    for (const auto& p : s_Places)
+        places.push_back({p.first, p.second.world, p.second.x, p.second.y, p.second.direction});
+    if (SaveDevCharacterPlaces(places))
+        LogEvent("world: %zu places stored", places.size());
+    else
+        LogEvent("world: %zu places could not be stored", places.size());
+    s_Places.clear();
     if (!now) s_PlacesWrittenAt = nowMs;
 }
 
@@ -602,6 +590,7 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
     Vitals& v = p.vitals;
     v.life -= std::min(v.life, static_cast<uint32_t>(std::max(0, damage)));
     v.dead = v.life == 0;
+    if (v.dead) SaveProgress(slot);  // at the revival place, before anyone is told of the death
     for (int other = 0; other < MAX_SLOTS; ++other) {
         if (other != slot && (!s_Players[other].open || !s_Players[other].sees[slot])) continue;
         CStreamPacketEngine e;
@@ -669,7 +658,7 @@ bool ReviveDevCharacter(const std::string& name) {
         p.vitals.mana = p.vitals.maxMana;
         p.vitals.dead = false;
         p.inWorld = true;
-        Remember(p);
+        SaveProgress(slot);
         LogEvent("world: %s revives at %d,%d", p.name, p.place.x, p.place.y);
         SendRevival(slot);
         RefreshView(slot);

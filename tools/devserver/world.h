@@ -10,15 +10,14 @@ class PacketReader;
 // Sends a server frame to the game connection of a slot, enciphered when asked.
 using WorldSendFn = void (*)(int slot, CStreamPacketEngine& frame, bool encrypt, bool forceC4);
 
-// dataDir: the run folder; the characters' places are kept in Data/Server/world.txt there. False when
-// that file holds a damaged row, named by file and line in *error.
-bool InitDevWorld(const std::string& dataDir, WorldSendFn send, std::string* error);
+// dataDir: the run folder, whose gates and terrain the world reads; what it keeps is in the store.
+void InitDevWorld(const std::string& dataDir, WorldSendFn send);
 // A game connection opened on the slot: its server key for the join answer.
 uint16_t OnWorldConnectionOpened(int slot);
-// The player of the slot leaves: the others lose it from their view, and the places are written.
+// The player of the slot leaves: its progress is stored and the others lose it from their view.
 void OnWorldConnectionClosed(int slot);
-// Writes the changed places to world.txt when a second has passed since the last timed write, or at once
-// when asked.
+// Stores the places walked to, in one transaction, when a second has passed since the last timed one,
+// or at once when asked.
 void FlushDevPlaces(uint32_t nowMs, bool now);
 // The character of that name, in the world on some connection, comes back to life at the revival
 // place of its world's town; false when no such character is in the world.

@@ -8,6 +8,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 if [ -z "${DISPLAY:-}" ]; then echo "SKIP: no DISPLAY (run under xvfb-run)"; exit 0; fi
 export VASK_HEADLESS=1
 SUPP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/lsan.supp
+# The readable sample accounts that datakit puts into the dev server's store (which keeps only hashes).
+SAMPLE_ACCOUNTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/tools/datakit/sample/accounts.txt
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SUPP:print_suppressions=0}
 
 # A scratch folder for one script; the client and server it started are killed on exit.
@@ -86,10 +88,26 @@ close_client() {
     [ "$rc" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $rc after a normal close"; }
 }
 
-# The first sample account of the run copy with a delete code (or the $1-th): ACCOUNT, PASSWORD, CODE.
+# The first sample account with a delete code (or the $1-th): ACCOUNT, PASSWORD, CODE.
 read_sample_account() {
-    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' -v n="${1:-1}" '!/^#/ && NF >= 3 && ++seen == n { print $1, $2, $3; exit }' "$WORK/run/Data/Server/accounts.txt")
-    [ -n "$ACCOUNT" ] || fail "no sample account in accounts.txt"
+    read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' -v n="${1:-1}" '!/^#/ && NF >= 3 && ++seen == n { print $1, $2, $3; exit }' "$SAMPLE_ACCOUNTS")
+    [ -n "$ACCOUNT" ] || fail "no sample account in $SAMPLE_ACCOUNTS"
+}
+
+# Puts the character $1 of the run copy's store at world $2, tile $3,$4, facing $5: where it enters next.
+store_place() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db: n = db.execute("UPDATE characters SET world = ?, x = ?, y = ?, direction = ? WHERE name = ?", sys.argv[3:7] + [sys.argv[2]]).rowcount
+sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
+}
+
+# The names of the account $1's characters in the run copy's store, one a line.
+stored_characters() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+for (name,) in db.execute("SELECT name FROM characters WHERE account = ? ORDER BY slot", (sys.argv[2],)): print(name)' \
+        "$WORK/run/Data/Server/world.db" "$1"
 }
 
 # Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP.

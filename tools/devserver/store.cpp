@@ -1,0 +1,328 @@
+// The dev server's store: one SQLite database (Data/Server/world.db) of accounts and their characters.
+#include "store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cryptopp/misc.h>
+#include <cryptopp/osrng.h>
+#include <cryptopp/pwdbased.h>
+#include <cryptopp/sha.h>
+
+#include <cstring>
+
+#include "request_log.h"
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHashBytes = 32;
+constexpr unsigned kHashRounds = 5300;
+constexpr int kBusyMs = 2000;
+
+sqlite3* s_Db = nullptr;
+
+const char* const kSchema =
+    "CREATE TABLE accounts ("
+    " name TEXT PRIMARY KEY,"
+    " password_salt BLOB NOT NULL, password_hash BLOB NOT NULL,"
+    " code_salt BLOB NOT NULL, code_hash BLOB NOT NULL);"
+    "CREATE TABLE characters ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE,"
+    " account TEXT NOT NULL REFERENCES accounts(name) ON DELETE CASCADE,"
+    " slot INTEGER NOT NULL CHECK (slot BETWEEN 0 AND 4),"
+    " class INTEGER NOT NULL CHECK (class BETWEEN 0 AND 255),"
+    " flags INTEGER NOT NULL CHECK (flags BETWEEN 0 AND 255),"
+    " guild INTEGER NOT NULL CHECK (guild BETWEEN 0 AND 255),"
+    " equipment BLOB NOT NULL CHECK (length(equipment) = 17),"
+    " world INTEGER NOT NULL CHECK (world BETWEEN 0 AND 255),"
+    " x INTEGER NOT NULL CHECK (x BETWEEN 0 AND 255),"
+    " y INTEGER NOT NULL CHECK (y BETWEEN 0 AND 255),"
+    " direction INTEGER NOT NULL CHECK (direction BETWEEN 1 AND 8),"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 1 AND 65535),"
+    " experience INTEGER NOT NULL CHECK (experience >= 0),"
+    " points INTEGER NOT NULL CHECK (points >= 0),"
+    " strength INTEGER NOT NULL, agility INTEGER NOT NULL, vitality INTEGER NOT NULL, energy INTEGER NOT NULL,"
+    " life INTEGER NOT NULL, mana INTEGER NOT NULL, zen INTEGER NOT NULL CHECK (zen >= 0),"
+    " UNIQUE (account, slot));";
+
+// One prepared statement, finalized when it goes; every value is bound, never spliced into the text.
+class Statement {
+public:
+    explicit Statement(const char* sql) {
+        if (s_Db && sqlite3_prepare_v2(s_Db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK) {
+            LogEvent("store: %s", sqlite3_errmsg(s_Db));
+            m_Stmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_Stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Ok() const { return m_Stmt != nullptr; }
+    Statement& Text(int i, const std::string& s) {
+        if (m_Stmt) sqlite3_bind_text(m_Stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Blob(int i, const void* bytes, size_t n) {
+        if (m_Stmt) sqlite3_bind_blob(m_Stmt, i, bytes, static_cast<int>(n), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Int(int i, int64_t v) {
+        if (m_Stmt) sqlite3_bind_int64(m_Stmt, i, v);
+        return *this;
+    }
+    // True while a row comes.
+    bool Row() { return m_Stmt && sqlite3_step(m_Stmt) == SQLITE_ROW; }
+    // True when the statement ran to its end.
+    bool Run() {
+        if (!m_Stmt) return false;
+        const int rc = sqlite3_step(m_Stmt);
+        if (rc != SQLITE_DONE) LogEvent("store: %s", sqlite3_errmsg(s_Db));
+        return rc == SQLITE_DONE;
+    }
+    int64_t ColumnInt(int i) const { return sqlite3_column_int64(m_Stmt, i); }
+    std::string ColumnText(int i) const {
+        const unsigned char* t = sqlite3_column_text(m_Stmt, i);
+        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(m_Stmt, i)))
+                 : std::string();
+    }
+    // The blob of the column when it holds exactly n bytes.
+    bool ColumnBlob(int i, void* out, size_t n) const {
+        const void* b = sqlite3_column_blob(m_Stmt, i);
+        if (!b || static_cast<size_t>(sqlite3_column_bytes(m_Stmt, i)) != n) return false;
+        std::memcpy(out, b, n);
+        return true;
+    }
+
+private:
+    sqlite3_stmt* m_Stmt = nullptr;
+};
+
+bool Exec(const char* sql) {
+    char* message = nullptr;
+    const int rc = s_Db ? sqlite3_exec(s_Db, sql, nullptr, nullptr, &message) : SQLITE_MISUSE;
+    if (rc != SQLITE_OK) LogEvent("store: %s", message ? message : "not open");
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// One transaction around the work: committed when it returns true, rolled back otherwise.
+template <typename Work>
+bool InTransaction(Work work) {
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (work() && Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
+}
+
+struct Hashed {
+    uint8_t salt[kSaltBytes];
+    uint8_t hash[kHashBytes];
+};
+
+void Derive(const std::string& secret, const uint8_t* salt, uint8_t* out) {
+    CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
+    kdf.DeriveKey(out, kHashBytes, 0, reinterpret_cast<const CryptoPP::byte*>(secret.data()), secret.size(), salt,
+                  kSaltBytes, kHashRounds);
+}
+
+Hashed HashSecret(const std::string& secret) {
+    Hashed h;
+    CryptoPP::AutoSeededRandomPool random;
+    random.GenerateBlock(h.salt, kSaltBytes);
+    Derive(secret, h.salt, h.hash);
+    return h;
+}
+
+// saltColumn and the hash column after it, of the account's row.
+DevSecretCheck CheckSecret(const char* sql, const std::string& account, const std::string& secret) {
+    Statement q(sql);
+    q.Text(1, account);
+    Hashed stored;
+    if (!q.Row() || !q.ColumnBlob(0, stored.salt, kSaltBytes) || !q.ColumnBlob(1, stored.hash, kHashBytes))
+        return DEV_SECRET_NO_ACCOUNT;
+    uint8_t given[kHashBytes];
+    Derive(secret, stored.salt, given);
+    return CryptoPP::VerifyBufsEqual(given, stored.hash, kHashBytes) ? DEV_SECRET_MATCHES : DEV_SECRET_WRONG;
+}
+
+// What the file holds is this store, whole: its version, and SQLite's own check of its pages.
+bool CheckOpened(const std::string& path, std::string* error) {
+    Statement version("PRAGMA user_version");
+    if (!version.Row()) {
+        *error = path + ": not a database (" + sqlite3_errmsg(s_Db) + ")";
+        return false;
+    }
+    if (version.ColumnInt(0) != kSchemaVersion) {
+        *error = path + ": not the dev server's database, or damaged (schema version " +
+                 std::to_string(version.ColumnInt(0)) + ")";
+        return false;
+    }
+    Statement check("PRAGMA quick_check");
+    const std::string verdict = check.Row() ? check.ColumnText(0) : sqlite3_errmsg(s_Db);
+    if (verdict != "ok") {
+        *error = path + ": damaged (" + verdict + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OpenDevStore(const std::string& path, std::string* error) {
+    CloseDevStore();
+    struct stat st;
+    const bool fresh = ::stat(path.c_str(), &st) != 0;
+    if (sqlite3_open_v2(path.c_str(), &s_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        *error = path + ": cannot be opened (" + (s_Db ? sqlite3_errmsg(s_Db) : "out of memory") + ")";
+        CloseDevStore();
+        return false;
+    }
+    sqlite3_busy_timeout(s_Db, kBusyMs);
+    // A file there is checked before anything is written to it: switching an empty file to WAL would
+    // make it a database.
+    if (!fresh && !CheckOpened(path, error)) {
+        CloseDevStore();
+        return false;
+    }
+    // NORMAL: a commit is in the log file when it returns, so an answer sent after it outlasts a crash of
+    // the server; without a sync on every commit, which would hold up every other player.
+    bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
+    if (ok && fresh)
+        ok = InTransaction([] { return Exec(kSchema) && Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()); });
+    if (!ok) {
+        *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
+        CloseDevStore();
+        return false;
+    }
+    return true;
+}
+
+void CloseDevStore() {
+    if (s_Db) sqlite3_close_v2(s_Db);
+    s_Db = nullptr;
+}
+
+bool PutDevAccount(const std::string& account, const std::string& password, const std::string& deleteCode) {
+    // What the login and deletion requests cannot carry could never be used.
+    if (account.empty() || account.size() > DEV_ACCOUNT_BYTES || password.size() > DEV_SECRET_BYTES ||
+        deleteCode.size() > DEV_SECRET_BYTES)
+        return false;
+    const Hashed p = HashSecret(password), c = HashSecret(deleteCode);
+    return InTransaction([&] {
+        Statement put(
+            "INSERT INTO accounts (name, password_salt, password_hash, code_salt, code_hash) VALUES (?1, ?2, ?3, ?4, ?5)"
+            " ON CONFLICT (name) DO UPDATE SET password_salt = ?2, password_hash = ?3, code_salt = ?4, code_hash = ?5");
+        return put.Text(1, account).Blob(2, p.salt, kSaltBytes).Blob(3, p.hash, kHashBytes).Blob(4, c.salt, kSaltBytes)
+            .Blob(5, c.hash, kHashBytes)
+            .Run();
+    });
+}
+
+DevSecretCheck CheckDevPassword(const std::string& account, const std::string& password) {
+    return CheckSecret("SELECT password_salt, password_hash FROM accounts WHERE name = ?1", account, password);
+}
+
+DevSecretCheck CheckDevDeleteCode(const std::string& account, const std::string& code) {
+    return CheckSecret("SELECT code_salt, code_hash FROM accounts WHERE name = ?1", account, code);
+}
+
+std::vector<std::string> DevAccountNames() {
+    std::vector<std::string> names;
+    Statement q("SELECT name FROM accounts ORDER BY name");
+    while (q.Row()) names.push_back(q.ColumnText(0));
+    return names;
+}
+
+std::vector<DevCharacter> LoadDevCharacters(const std::string& account) {
+    std::vector<DevCharacter> out;
+    Statement q("SELECT slot, name, level, class, flags, guild, equipment FROM characters WHERE account = ?1 ORDER BY slot");
+    q.Text(1, account);
+    while (q.Row()) {
+        DevCharacter c{};
+        c.slot = static_cast<int>(q.ColumnInt(0));
+        c.name = q.ColumnText(1);
+        c.level = static_cast<uint16_t>(q.ColumnInt(2));
+        c.serverClass = static_cast<uint8_t>(q.ColumnInt(3));
+        c.flags = static_cast<uint8_t>(q.ColumnInt(4));
+        c.guildStatus = static_cast<uint8_t>(q.ColumnInt(5));
+        if (!IsDevCharacterNameValid(c.name) || !q.ColumnBlob(6, c.equipment, DEV_EQUIPMENT_BYTES)) {
+            LogEvent("store: a damaged character row of \"%s\" left out", account.c_str());
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool IsDevCharacterNameTaken(const std::string& name) {
+    Statement q("SELECT 1 FROM characters WHERE name = ?1");
+    return q.Text(1, name).Row();
+}
+
+bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const DevProgress& p) {
+    return InTransaction([&] {
+        Statement put(
+            "INSERT INTO characters (name, account, slot, class, flags, guild, equipment, world, x, y, direction, level,"
+            " experience, points, strength, agility, vitality, energy, life, mana, zen)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21)");
+        put.Text(1, c.name).Text(2, account).Int(3, c.slot).Int(4, c.serverClass).Int(5, c.flags).Int(6, c.guildStatus);
+        put.Blob(7, c.equipment, DEV_EQUIPMENT_BYTES).Int(8, p.world).Int(9, p.x).Int(10, p.y).Int(11, p.direction);
+        put.Int(12, c.level).Int(13, static_cast<int64_t>(p.experience)).Int(14, p.points).Int(15, p.strength);
+        put.Int(16, p.agility).Int(17, p.vitality).Int(18, p.energy).Int(19, p.life).Int(20, p.mana).Int(21, p.zen);
+        return put.Run();
+    });
+}
+
+bool DeleteDevCharacter(const std::string& account, const std::string& name) {
+    return InTransaction([&] {
+        Statement del("DELETE FROM characters WHERE account = ?1 AND name = ?2");
+        return del.Text(1, account).Text(2, name).Run() && sqlite3_changes(s_Db) == 1;
+    });
+}
+
+bool LoadDevCharacterProgress(const std::string& name, DevProgress* p) {
+    Statement q(
+        "SELECT world, x, y, direction, level, experience, points, strength, agility, vitality, energy, life, mana, zen"
+        " FROM characters WHERE name = ?1");
+    if (!q.Text(1, name).Row()) return false;
+    p->world = static_cast<uint8_t>(q.ColumnInt(0));
+    p->x = static_cast<uint8_t>(q.ColumnInt(1));
+    p->y = static_cast<uint8_t>(q.ColumnInt(2));
+    p->direction = static_cast<uint8_t>(q.ColumnInt(3));
+    p->level = static_cast<int>(q.ColumnInt(4));
+    p->experience = static_cast<uint64_t>(q.ColumnInt(5));
+    p->points = static_cast<uint32_t>(q.ColumnInt(6));
+    p->strength = static_cast<uint32_t>(q.ColumnInt(7));
+    p->agility = static_cast<uint32_t>(q.ColumnInt(8));
+    p->vitality = static_cast<uint32_t>(q.ColumnInt(9));
+    p->energy = static_cast<uint32_t>(q.ColumnInt(10));
+    p->life = static_cast<uint32_t>(q.ColumnInt(11));
+    p->mana = static_cast<uint32_t>(q.ColumnInt(12));
+    p->zen = static_cast<uint32_t>(q.ColumnInt(13));
+    return true;
+}
+
+bool SaveDevCharacterProgress(const std::string& name, const DevProgress& p) {
+    return InTransaction([&] {
+        Statement put(
+            "UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5, level = ?6, experience = ?7, points = ?8,"
+            " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15"
+            " WHERE name = ?1");
+        put.Text(1, name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Int(6, p.level);
+        put.Int(7, static_cast<int64_t>(p.experience)).Int(8, p.points).Int(9, p.strength).Int(10, p.agility);
+        put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen);
+        return put.Run() && sqlite3_changes(s_Db) == 1;
+    });
+}
+
+bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
+    return InTransaction([&] {
+        for (const DevStoredPlace& p : places) {
+            Statement put("UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5 WHERE name = ?1");
+            if (!put.Text(1, p.name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Run()) return false;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,63 @@
+// The dev server's store: one SQLite database (Data/Server/world.db) of accounts and their characters.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "characters.h"
+
+// Where a fresh character stands.
+constexpr uint8_t DEV_START_WORLD = 0;
+constexpr uint8_t DEV_START_X = 125, DEV_START_Y = 125, DEV_START_DIRECTION = 3;
+constexpr uint32_t DEV_START_STATISTIC = 20;
+
+// What the store keeps of a character beyond its list entry: its place, level and what it carries.
+struct DevProgress {
+    uint8_t world = DEV_START_WORLD;
+    uint8_t x = DEV_START_X, y = DEV_START_Y;
+    uint8_t direction = DEV_START_DIRECTION;
+    int level = 1;
+    uint64_t experience = 0;
+    uint32_t points = 0;  // level-up points not yet spent
+    uint32_t strength = DEV_START_STATISTIC, agility = DEV_START_STATISTIC;
+    uint32_t vitality = DEV_START_STATISTIC, energy = DEV_START_STATISTIC;
+    uint32_t life = 0, mana = 0;  // 0: full at the next entry
+    uint32_t zen = 0;
+};
+
+// A character's place alone, as walks change it.
+struct DevStoredPlace {
+    std::string name;
+    uint8_t world, x, y, direction;
+};
+
+enum DevSecretCheck { DEV_SECRET_NO_ACCOUNT, DEV_SECRET_WRONG, DEV_SECRET_MATCHES };
+
+// Opens the database, creating it with its tables when the file does not exist. False, with what is
+// wrong in *error, for a file that is not this store's or is damaged: the server must not start on it.
+bool OpenDevStore(const std::string& path, std::string* error);
+void CloseDevStore();
+
+constexpr size_t DEV_ACCOUNT_BYTES = 10;
+constexpr size_t DEV_SECRET_BYTES = 20;  // a password or a delete code
+
+// Adds the account or gives it a new password and delete code, each kept as a salted hash; false
+// for fields longer than the requests carry.
+bool PutDevAccount(const std::string& account, const std::string& password, const std::string& deleteCode);
+// Compared in constant time against the stored hash; nothing is logged.
+DevSecretCheck CheckDevPassword(const std::string& account, const std::string& password);
+DevSecretCheck CheckDevDeleteCode(const std::string& account, const std::string& code);
+std::vector<std::string> DevAccountNames();
+
+// The account's characters by slot; a damaged row is logged and left out.
+std::vector<DevCharacter> LoadDevCharacters(const std::string& account);
+// Whether any account holds a character of the name, in any letter case.
+bool IsDevCharacterNameTaken(const std::string& name);
+// Each one transaction, committed when it returns true.
+bool InsertDevCharacter(const std::string& account, const DevCharacter& character, const DevProgress& progress);
+bool DeleteDevCharacter(const std::string& account, const std::string& name);
+bool LoadDevCharacterProgress(const std::string& name, DevProgress* progress);
+// The whole progress; the list's level follows it.
+bool SaveDevCharacterProgress(const std::string& name, const DevProgress& progress);
+// The places of several characters in one transaction.
+bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places);
