@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/model_decoder.h"
+#include "core/constants/terrain_attribute.h"
 #include "core/packet_reader.h"
 #include "data/table_file.h"
 #include "devserver/characters.h"
@@ -21,6 +23,8 @@
 #include "devserver/world.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"
+#include "world/terrain_grids.h"
+#include "world/world_fatal.h"
 
 namespace {
 
@@ -48,13 +52,33 @@ DevProgress StoredAtFirst(uint8_t opcode, int subCode = -1) {
     return DevProgress();
 }
 
-// The hero enters at 125,125 of world 0. Monster keys count from 0x0200 in the order of the rows.
+// The sample world's attribute file with its safe zone moved to the columns from 100 to safeX2: the
+// hero's start tile stands outside it, a step west inside.
+bool WriteAttributesWithSafeZone(const std::string& from, const std::string& to, int safeX2) {
+    std::vector<uint8_t> plain;
+    if (!ReadEncodedWorldFile(from.c_str(), plain) || plain.size() != 4 + 2 * TERRAIN_CELLS) return false;
+    DescrambleTerrainAttribute(plain.data(), static_cast<int>(plain.size()));
+    const TerrainAttributeCheck& check = TERRAIN_ATTRIBUTE_CHECKS[0];
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            if (x == check.x && y == check.y) continue;  // the world's check tile keeps its value
+            uint8_t& low = plain[4 + 2 * static_cast<size_t>(y * 256 + x)];
+            low = static_cast<uint8_t>((low & ~TW_SAFEZONE) | (x >= 100 && x <= safeX2 ? TW_SAFEZONE : 0));
+        }
+    DescrambleTerrainAttribute(plain.data(), static_cast<int>(plain.size()));
+    std::vector<uint8_t> encoded(plain.size());
+    EncodeModelData(encoded.data(), plain.data(), static_cast<int>(plain.size()));
+    return test_support::WriteWholeFile(to, std::string(encoded.begin(), encoded.end()));
+}
+
+// The hero enters at 125,125 of world 0, east of the fixture's safe zone. Monster keys count from 0x0200 in the order of the rows.
 constexpr uint16_t kWeak = 0x0200;      // next to the hero: 239 experience, one blow kills it
 constexpr uint16_t kSmall = 0x0201;     // next to the hero: 1 experience
 constexpr uint16_t kBiter = 0x0202;     // two tiles off: strikes 25 from two tiles every second
 constexpr uint16_t kFar = 0x0203;       // out of view
 constexpr uint16_t kNpc = 0x0204;       // no monster row
 constexpr uint16_t kBiterKilled = 0x0205;  // next to the hero, strikes, one blow kills it
+constexpr int kSafeZoneEnd = 124;        // the fixture's safe zone: columns 100 to this one
 const uint8_t kVersion[5] = {'1', '2', '3', '4', '5'};
 const uint8_t kSerial[16] = {'s', 'e', 'r', 'i', 'a', 'l'};
 
@@ -90,7 +114,8 @@ protected:
         const std::string data = m_Folder.Path() + "/Data";
         fs::create_directories(data + "/Server");
         fs::create_directories(data + "/World1");
-        fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att", data + "/World1/EncTerrain1.att");
+        ASSERT_TRUE(WriteAttributesWithSafeZone(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att",
+                                                data + "/World1/EncTerrain1.att", kSafeZoneEnd));
         Write(data + "/Server/spawns.txt",
               "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
               "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n");
@@ -152,6 +177,11 @@ protected:
                                    static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
         PacketReader r(fields, sizeof(fields));
         ASSERT_TRUE(OnMagic(0, r));
+    }
+    static void StandAt(uint8_t x, uint8_t y) {
+        const uint8_t fields[2] = {x, y};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnPosition(0, r));
     }
     static void Tick(uint32_t now) {
         TickDevSpawns(now);
@@ -345,6 +375,24 @@ TEST_F(DevServerFight, WithStrikesSwitchedOffNoMonsterStrikes) {
     Attack(kWeak);
     EXPECT_EQ(SentOf(0x16).size(), 1u);
     SetDevMonsterStrikes(true);
+}
+
+// A step west into the safe zone, still within the biter's two tiles, and the blows stop; a step back
+// out and they come again.
+TEST_F(DevServerFight, NoMonsterStrikesAHeroInTheSafeZone) {
+    Tick(0);
+    ASSERT_EQ(SentOf(0x11).size(), 2u) << "both biters strike outside the safe zone";
+    StandAt(kSafeZoneEnd, 126);
+    s_Sent.clear();
+    Tick(1000);
+    Tick(2000);
+    EXPECT_TRUE(SentOf(0x11).empty()) << "struck in the safe zone";
+    EXPECT_TRUE(DevPlayerCanBeStruck(0));
+    StandAt(kSafeZoneEnd + 1, 126);
+    s_Sent.clear();
+    Tick(3000);
+    ASSERT_FALSE(SentOf(0x11).empty()) << "not struck outside it";
+    EXPECT_EQ(Key(SentOf(0x11).front()), m_Key);
 }
 
 TEST_F(DevServerFight, NoBlowComesFromADeadOrAbsentMonster) {

@@ -159,12 +159,14 @@ void RefreshAllViews() {
         if (s_World[slot] >= 0) RefreshSpawnView(slot, true, s_World[slot], s_X[slot], s_Y[slot]);
 }
 
-// The nearest player within the monster's range who can be struck; -1 when none.
+// The nearest player within the monster's range who can be struck and stands outside the safe zone;
+// -1 when none.
 int TargetOf(size_t i, int range) {
     const Spawn& s = s_Spawns[i];
     int best = -1, bestSteps = range + 1;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
-        if (s_World[slot] != s.world || !DevPlayerCanBeStruck(slot)) continue;
+        if (s_World[slot] != s.world || !DevPlayerCanBeStruck(slot) || IsSafeTile(s.world, s_X[slot], s_Y[slot]))
+            continue;
         const int steps = std::max(std::abs(s_X[slot] - s.x), std::abs(s_Y[slot] - s.y));
         if (steps < bestSteps) {
             best = slot;
