@@ -17,7 +17,7 @@ mkdir -p "$KEEP"
 # of a new hero fells it.
 HERO=Brackenrow
 printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
-printf '0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\n' >"$WORK/run/Data/Server/monsters.txt"
+printf '0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
 MONSTER_STRIKES=1 start_devserver
 read_sample_account
 start_and_log_in

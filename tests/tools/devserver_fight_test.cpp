@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/model_decoder.h"
+#include "core/constants/terrain_attribute.h"
 #include "core/packet_reader.h"
+#include "data/item_table.h"
 #include "data/table_file.h"
 #include "devserver/characters.h"
 #include "devserver/login.h"
@@ -21,6 +24,8 @@
 #include "devserver/world.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"
+#include "world/terrain_grids.h"
+#include "world/world_fatal.h"
 
 namespace {
 
@@ -48,13 +53,36 @@ DevProgress StoredAtFirst(uint8_t opcode, int subCode = -1) {
     return DevProgress();
 }
 
-// The hero enters at 125,125 of world 0. Monster keys count from 0x0200 in the order of the rows.
+// The sample world's attribute file with its safe zone moved to the columns from 100 to safeX2: the
+// hero's start tile stands outside it, a step west inside.
+bool WriteAttributesWithSafeZone(const std::string& from, const std::string& to, int safeX2) {
+    std::vector<uint8_t> plain;
+    if (!ReadEncodedWorldFile(from.c_str(), plain) || plain.size() != 4 + 2 * TERRAIN_CELLS) return false;
+    DescrambleTerrainAttribute(plain.data(), static_cast<int>(plain.size()));
+    const TerrainAttributeCheck& check = TERRAIN_ATTRIBUTE_CHECKS[0];
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            if (x == check.x && y == check.y) continue;  // the world's check tile keeps its value
+            uint8_t& low = plain[4 + 2 * static_cast<size_t>(y * 256 + x)];
+            low = static_cast<uint8_t>((low & ~TW_SAFEZONE) | (x >= 100 && x <= safeX2 ? TW_SAFEZONE : 0));
+        }
+    DescrambleTerrainAttribute(plain.data(), static_cast<int>(plain.size()));
+    std::vector<uint8_t> encoded(plain.size());
+    EncodeModelData(encoded.data(), plain.data(), static_cast<int>(plain.size()));
+    return test_support::WriteWholeFile(to, std::string(encoded.begin(), encoded.end()));
+}
+
+// The hero enters at 125,125 of world 0, east of the fixture's safe zone. Monster keys count from 0x0200 in the order of the rows.
 constexpr uint16_t kWeak = 0x0200;      // next to the hero: 239 experience, one blow kills it
 constexpr uint16_t kSmall = 0x0201;     // next to the hero: 1 experience
 constexpr uint16_t kBiter = 0x0202;     // two tiles off: strikes 25 from two tiles every second
 constexpr uint16_t kFar = 0x0203;       // out of view
 constexpr uint16_t kNpc = 0x0204;       // no monster row
 constexpr uint16_t kBiterKilled = 0x0205;  // next to the hero, strikes, one blow kills it
+constexpr uint16_t kDropper = 0x0206;      // next to the hero: always drops a level 5 broad blade
+constexpr int kBlade = 0 * 512 + 3;        // two cells wide and three high
+constexpr int kBlades = 8;                 // ground items 0 to 7 lie next to the hero; 8 is out of view
+constexpr int kSafeZoneEnd = 124;        // the fixture's safe zone: columns 100 to this one
 const uint8_t kVersion[5] = {'1', '2', '3', '4', '5'};
 const uint8_t kSerial[16] = {'s', 'e', 'r', 'i', 'a', 'l'};
 
@@ -90,14 +118,22 @@ protected:
         const std::string data = m_Folder.Path() + "/Data";
         fs::create_directories(data + "/Server");
         fs::create_directories(data + "/World1");
-        fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att", data + "/World1/EncTerrain1.att");
+        ASSERT_TRUE(WriteAttributesWithSafeZone(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att",
+                                                data + "/World1/EncTerrain1.att", kSafeZoneEnd));
         Write(data + "/Server/spawns.txt",
               "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
-              "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n");
-        // type level life min max range defence interval experience zen
+              "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n"
+              "0\t44\t124\t124\t1\t10\t0\n");
+        // type level life min max range defence interval experience zen, item group index level chance
         Write(data + "/Server/monsters.txt",
-              "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\n"
-              "42\t5\t500\t25\t25\t2\t500\t1000\t10\t3\n43\t5\t1\t30\t30\t1\t0\t1000\t5\t3\n");
+              "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n"
+              "42\t5\t500\t25\t25\t2\t500\t1000\t10\t3\t0\t0\t0\t0\n43\t5\t1\t30\t30\t1\t0\t1000\t5\t3\t0\t0\t0\t0\n"
+              "44\t5\t1\t1\t1\t0\t0\t1000\t5\t7\t0\t3\t5\t100\n");
+        std::string drops;
+        for (int i = 0; i < kBlades; ++i) drops += "0\t125\t126\t0\t3\t0\n";
+        Write(data + "/Server/drops.txt", drops + "0\t200\t200\t0\t3\t0\n");
+        fs::create_directories(data + "/Local");
+        fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/Local/Item.bmd", data + "/Local/Item.bmd");
         std::string error;
         ASSERT_TRUE(OpenDevStore(data + "/Server/world.db", &error)) << error;
         ASSERT_TRUE(PutDevAccount("fighter", "secret", "1234567"));
@@ -152,6 +188,16 @@ protected:
                                    static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
         PacketReader r(fields, sizeof(fields));
         ASSERT_TRUE(OnMagic(0, r));
+    }
+    static void StandAt(uint8_t x, uint8_t y) {
+        const uint8_t fields[2] = {x, y};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnPosition(0, r));
+    }
+    static void PickUp(uint16_t index) {
+        const uint8_t fields[2] = {static_cast<uint8_t>(index >> 8), static_cast<uint8_t>(index)};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnPickUp(0, r));
     }
     static void Tick(uint32_t now) {
         TickDevSpawns(now);
@@ -345,6 +391,148 @@ TEST_F(DevServerFight, WithStrikesSwitchedOffNoMonsterStrikes) {
     Attack(kWeak);
     EXPECT_EQ(SentOf(0x16).size(), 1u);
     SetDevMonsterStrikes(true);
+}
+
+// The index and 12 item bytes of the one ground item of the last C2 0x20 sent to slot 0.
+bool LastGroundItem(uint16_t* index, int* x, int* y, std::vector<uint8_t>* item) {
+    for (auto f = s_Sent.rbegin(); f != s_Sent.rend(); ++f) {
+        if (f->slot != 0 || f->bytes[0] != 0xC2 || f->bytes[3] != 0x20) continue;
+        if (f->bytes.size() != 5u + 16u) return false;
+        *index = static_cast<uint16_t>(f->bytes[5] << 8 | f->bytes[6]);
+        *x = f->bytes[7];
+        *y = f->bytes[8];
+        item->assign(f->bytes.begin() + 9, f->bytes.begin() + 21);
+        return true;
+    }
+    return false;
+}
+
+// The indexes of the C2 0x21 deletions sent to slot 0.
+std::vector<int> GroundItemsGone() {
+    std::vector<int> gone;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x21)
+            for (size_t at = 5; at + 2 <= f.bytes.size(); at += 2) gone.push_back(f.bytes[at] << 8 | f.bytes[at + 1]);
+    return gone;
+}
+
+TEST_F(DevServerFight, APickedUpHeapAddsItsZenAndLeavesTheView) {
+    uint32_t carried = 0;
+    for (uint16_t monster : {kWeak, kSmall}) {
+        s_Sent.clear();
+        Attack(monster);
+        uint16_t index = 0;
+        int x = 0, y = 0;
+        std::vector<uint8_t> heap;
+        ASSERT_TRUE(LastGroundItem(&index, &x, &y, &heap));
+        const uint32_t amount = heap[1] * 65536u + heap[2] * 256u + heap[4];
+        s_Sent.clear();
+        PickUp(index);
+        const auto answers = SentOf(0x22);
+        ASSERT_EQ(answers.size(), 1u);
+        ASSERT_EQ(answers[0].size(), 8u);
+        EXPECT_EQ(answers[0][3], 0xFE) << "not money";
+        carried += amount;
+        EXPECT_EQ(static_cast<uint32_t>(answers[0][4] << 24 | answers[0][5] << 16 | answers[0][6] << 8 | answers[0][7]),
+                  carried)
+            << "not the sum carried";
+        EXPECT_EQ(StoredAtFirst(0x22).zen, carried) << "the sum was told before the store held it";
+        EXPECT_EQ(GroundItemsGone(), std::vector<int>{index}) << "the heap stays in view";
+        // A step later it is not sent again.
+        s_Sent.clear();
+        StandAt(125, 126);
+        StandAt(125, 125);
+        uint16_t again = 0;
+        EXPECT_FALSE(LastGroundItem(&again, &x, &y, &heap) && again == index) << "the heap came back";
+    }
+    EXPECT_EQ(carried, 13u) << "the table's two heaps";
+}
+
+TEST_F(DevServerFight, APickUpOfWhatTheHeroDoesNotSeeIsRefusedAndLogged) {
+    Attack(kWeak);
+    uint16_t taken = 0;
+    int x = 0, y = 0;
+    std::vector<uint8_t> heap;
+    ASSERT_TRUE(LastGroundItem(&taken, &x, &y, &heap));
+    PickUp(taken);
+    struct Case {
+        uint16_t index;
+        const char* why;
+    };
+    for (const Case& c : {Case{kBlades, "out of view"}, Case{taken, "already taken"}, Case{999, "no such item"}}) {
+        s_Sent.clear();
+        PickUp(c.index);
+        const auto answers = SentOf(0x22);
+        ASSERT_EQ(answers.size(), 1u) << c.why;
+        EXPECT_EQ(answers[0][3], 0xFF) << c.why;
+        EXPECT_TRUE(GroundItemsGone().empty()) << c.why;
+        EXPECT_NE(Log().find("pick-up of ground item " + std::to_string(c.index) + " by slot 0 refused: not in view"),
+                  std::string::npos)
+            << c.why;
+    }
+}
+
+TEST_F(DevServerFight, AKillDropsTheTablesItemWhichGoesToTheFirstFreeBagCell) {
+    Attack(kDropper);
+    uint16_t index = 0;
+    int x = 0, y = 0;
+    std::vector<uint8_t> item;
+    ASSERT_TRUE(LastGroundItem(&index, &x, &y, &item));
+    EXPECT_EQ(x, 124);
+    EXPECT_EQ(y, 124);
+    EXPECT_EQ(GetItemTypeFromBytes(item.data()), kBlade);
+    EXPECT_EQ(item[1] >> 3 & 15, 5) << "not the table's level";
+    s_Sent.clear();
+    PickUp(index);
+    const auto answers = SentOf(0x22);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].size(), 4u + 12u);
+    EXPECT_EQ(answers[0][3], 12) << "not the bag's first cell";
+    EXPECT_EQ(std::vector<uint8_t>(answers[0].begin() + 4, answers[0].end()), item);
+    EXPECT_EQ(GroundItemsGone(), std::vector<int>{index});
+}
+
+// Blades two cells wide and three high fill the 8 x 8 bag four to a band of three rows, as the client's
+// grid places them; the two rows left take none, and the blade stays on the ground.
+TEST_F(DevServerFight, ItemsFillTheBagAsTheClientsGridAndAFullBagRefuses) {
+    const int cells[kBlades] = {0, 2, 4, 6, 24, 26, 28, 30};
+    for (int i = 0; i < kBlades; ++i) {
+        s_Sent.clear();
+        PickUp(static_cast<uint16_t>(i));
+        const auto answers = SentOf(0x22);
+        ASSERT_EQ(answers.size(), 1u) << i;
+        EXPECT_EQ(answers[0][3], 12 + cells[i]) << i;
+    }
+    Attack(kDropper);
+    uint16_t index = 0;
+    int x = 0, y = 0;
+    std::vector<uint8_t> item;
+    ASSERT_TRUE(LastGroundItem(&index, &x, &y, &item));
+    s_Sent.clear();
+    PickUp(index);
+    const auto answers = SentOf(0x22);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][3], 0xFF) << "a ninth blade taken";
+    EXPECT_TRUE(GroundItemsGone().empty()) << "the refused blade left the ground";
+    EXPECT_NE(Log().find("refused: the bag is full"), std::string::npos);
+}
+
+// A step west into the safe zone, still within the biter's two tiles, and the blows stop; a step back
+// out and they come again.
+TEST_F(DevServerFight, NoMonsterStrikesAHeroInTheSafeZone) {
+    Tick(0);
+    ASSERT_EQ(SentOf(0x11).size(), 2u) << "both biters strike outside the safe zone";
+    StandAt(kSafeZoneEnd, 126);
+    s_Sent.clear();
+    Tick(1000);
+    Tick(2000);
+    EXPECT_TRUE(SentOf(0x11).empty()) << "struck in the safe zone";
+    EXPECT_TRUE(DevPlayerCanBeStruck(0));
+    StandAt(kSafeZoneEnd + 1, 126);
+    s_Sent.clear();
+    Tick(3000);
+    ASSERT_FALSE(SentOf(0x11).empty()) << "not struck outside it";
+    EXPECT_EQ(Key(SentOf(0x11).front()), m_Key);
 }
 
 TEST_F(DevServerFight, NoBlowComesFromADeadOrAbsentMonster) {

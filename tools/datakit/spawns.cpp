@@ -45,7 +45,8 @@ bool BuildSpawns(const BuildContext& ctx) {
                      "# world\ttile x\ttile y\titem group\titem index\tlevel\n",
                      {{0, 255}, {0, 255}, {0, 255}, {0, 15}, {0, 511}, {0, 15}}) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
-                     "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\n",
+                     "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
+                     "item group\titem index\titem level\titem chance %\n",
                      {{0, 1023},
                       {1, 400},
                       {1, 1000000},
@@ -55,7 +56,11 @@ bool BuildSpawns(const BuildContext& ctx) {
                       {0, 100000},
                       {100, 60000},
                       {0, 65535},
-                      {0, 1000000}});
+                      {0, 1000000},
+                      {0, 15},
+                      {0, 511},
+                      {0, 15},
+                      {0, 100}});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t COLUMNS = 10;
+constexpr size_t COLUMNS = 14;
 
 }  // namespace
 
@@ -23,7 +23,8 @@ bool LoadDevMonsterTypes(const std::string& path, std::vector<DevMonsterType>* t
         long v[COLUMNS] = {};
         size_t read = 0;
         while (read < COLUMNS && ParseTextNumber(row.fields[read], 10, 0, INT_MAX, &v[read])) ++read;
-        if (read < COLUMNS || v[3] > v[4] || v[2] < 1 || v[7] < 1) {
+        if (read < COLUMNS || v[3] > v[4] || v[2] < 1 || v[7] < 1 || v[10] > 15 || v[11] > 511 || v[12] > 15 ||
+            v[13] > 100) {
             LogEvent("fight: %s", TextRowError(path, row, "not a monster row").c_str());
             continue;
         }
@@ -38,6 +39,9 @@ bool LoadDevMonsterTypes(const std::string& path, std::vector<DevMonsterType>* t
         t.intervalMs = static_cast<int>(v[7]);
         t.experience = static_cast<int>(v[8]);
         t.zen = static_cast<int>(v[9]);
+        t.itemType = static_cast<int>(v[10] * 512 + v[11]);
+        t.itemLevel = static_cast<int>(v[12]);
+        t.itemChance = static_cast<int>(v[13]);
         types->push_back(t);
     }
     return table.read;

@@ -15,7 +15,9 @@ struct DevMonsterType {
     int defence;
     int intervalMs;  // between its strikes
     int experience;  // what its kill gives a hero of its level or below
-    int zen;         // what it drops
+    int zen;         // what it drops when it drops no item
+    int itemType, itemLevel;  // the item it may drop: type = group * 512 + index
+    int itemChance;           // in a hundred kills, how many drop the item
 };
 
 constexpr int DEV_MAX_LEVEL = 400;

@@ -36,6 +36,15 @@ const std::vector<uint16_t>& AttributesOf(int world) {
     return grid;
 }
 
+// The attribute word of the tile; false when the tile is off the grid or the world has none.
+bool TileAttribute(int world, int x, int y, uint16_t* attribute) {
+    if (x < 0 || x >= TERRAIN_SIZE || y < 0 || y >= TERRAIN_SIZE) return false;
+    const std::vector<uint16_t>& grid = AttributesOf(world);
+    if (grid.size() != static_cast<size_t>(TERRAIN_CELLS)) return false;
+    *attribute = grid[static_cast<size_t>(y * TERRAIN_SIZE + x)];
+    return true;
+}
+
 }  // namespace
 
 void InitDevMovement(const std::string& dataDir) {
@@ -44,10 +53,13 @@ void InitDevMovement(const std::string& dataDir) {
 }
 
 bool IsWalkableTile(int world, int x, int y) {
-    if (x < 0 || x >= TERRAIN_SIZE || y < 0 || y >= TERRAIN_SIZE) return false;
-    const std::vector<uint16_t>& grid = AttributesOf(world);
-    if (grid.size() != static_cast<size_t>(TERRAIN_CELLS)) return false;
-    return (grid[static_cast<size_t>(y * TERRAIN_SIZE + x)] & (TW_NOMOVE | TW_NOGROUND)) == 0;
+    uint16_t attribute = 0;
+    return TileAttribute(world, x, y, &attribute) && (attribute & (TW_NOMOVE | TW_NOGROUND)) == 0;
+}
+
+bool IsSafeTile(int world, int x, int y) {
+    uint16_t attribute = 0;
+    return TileAttribute(world, x, y, &attribute) && (attribute & TW_SAFEZONE) != 0;
 }
 
 void BuildMoveFrame(CStreamPacketEngine& e, uint16_t key, uint8_t x, uint8_t y, uint8_t direction) {

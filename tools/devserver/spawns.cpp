@@ -1,4 +1,4 @@
-// The dev server's monsters, NPCs and ground items: loaded per world from readable files, shown to the players who see them.
+// The dev server's monsters and NPCs: loaded per world from readable files, shown to the players who see them.
 #include "spawns.h"
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/text_rows.h"
+#include "counted_frames.h"
 #include "fight_rules.h"
+#include "ground_items.h"
 #include "movement.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
@@ -22,12 +24,8 @@ constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr int VIEW_RANGE = 15;        // tiles each way, as for players
 constexpr uint16_t FIRST_KEY = 0x0200;  // below the players' keys
 constexpr size_t MAX_SPAWNS = 1000;
-constexpr size_t MAX_DROPS = 1000;    // the client's ground-item records
 constexpr size_t MONSTER_ENTRY = 10;
-constexpr size_t ITEM_ENTRY = 16;
 constexpr uint32_t CORPSE_MS = 3000;  // a killed monster lies this long before it leaves the view
-constexpr uint32_t DROP_MS = 60000;   // a monster's drop lies this long
-constexpr int ZEN_TYPE = 14 * 512 + 15;
 
 struct Spawn {
     int world, type, homeX, homeY, direction, respawnSeconds, radius;
@@ -41,19 +39,10 @@ struct Spawn {
     uint32_t diedAt = 0, nextStrike = 0;
 };
 
-struct Drop {
-    int world, x, y, group, index, level;
-    uint32_t zen = 0;       // a heap of zen in place of the item when not 0
-    bool lying = true;      // false: taken away, its record free for the next drop
-    uint32_t until = 0;     // a monster's drop goes at this time; the table's stay
-};
-
 std::vector<Spawn> s_Spawns;
 std::vector<DevMonsterType> s_Types;
 uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
-std::vector<Drop> s_Drops;
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
-std::vector<bool> s_SeesDrop[MAX_SLOTS];
 int s_World[MAX_SLOTS], s_X[MAX_SLOTS], s_Y[MAX_SLOTS];
 WorldSendFn s_Send = nullptr;
 uint32_t s_WanderMs = 0;
@@ -97,41 +86,6 @@ void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
     e.AddByte(0, false);  // buffs
 }
 
-// A ground item's entry: its index, its tile and the 12-byte wire form of the drop table's item.
-void AddItemEntry(CStreamPacketEngine& e, const Drop& d, uint16_t index) {
-    const int type = d.group * 512 + d.index;
-    e.AddWordBE(index, false).AddByte(static_cast<uint8_t>(d.x), false).AddByte(static_cast<uint8_t>(d.y), false);
-    if (d.zen) {
-        // Zen: the 24-bit amount in bytes 1, 2 and 4.
-        e.AddByte(static_cast<uint8_t>(ZEN_TYPE & 0xFF), false);
-        e.AddByte(static_cast<uint8_t>(d.zen >> 16), false).AddByte(static_cast<uint8_t>(d.zen >> 8), false);
-        e.AddByte(0, false).AddByte(static_cast<uint8_t>(d.zen), false);
-        e.AddByte(static_cast<uint8_t>((ZEN_TYPE >> 9) << 4), false);
-        e.AddZeros(ITEM_ENTRY - 10, false);
-        return;
-    }
-    e.AddByte(static_cast<uint8_t>(type & 0xFF), false).AddByte(static_cast<uint8_t>(d.level << 3), false);
-    e.AddByte(20, false);  // durability
-    e.AddByte(static_cast<uint8_t>((type & 0x100) ? 0x80 : 0), false).AddByte(0, false);
-    e.AddByte(static_cast<uint8_t>((type >> 9) << 4), false);
-    e.AddZeros(ITEM_ENTRY - 10, false);
-}
-
-// C2 frames of the opcode, each with its count after the opcode and as many entries as the count byte
-// and the builder hold; add(e, i) appends entry i.
-template <class AddEntry>
-void SendCounted(int slot, uint8_t opcode, size_t count, size_t entrySize, AddEntry add) {
-    const size_t perFrame = std::min<size_t>(255, (PACKET_ENGINE_SIZE - 5) / entrySize);
-    for (size_t first = 0; first < count; first += perFrame) {
-        const size_t n = std::min(perFrame, count - first);
-        CStreamPacketEngine e;
-        e.Init(0xC2, opcode);
-        e.AddByte(static_cast<uint8_t>(n), false);
-        for (size_t i = first; i < first + n; ++i) add(e, i);
-        if (s_Send) s_Send(slot, e, true, true);
-    }
-}
-
 void SendMonsterDeletes(int slot, const std::vector<uint16_t>& keys) {
     for (size_t first = 0; first < keys.size(); first += 255) {
         const size_t count = std::min<size_t>(255, keys.size() - first);
@@ -159,12 +113,14 @@ void RefreshAllViews() {
         if (s_World[slot] >= 0) RefreshSpawnView(slot, true, s_World[slot], s_X[slot], s_Y[slot]);
 }
 
-// The nearest player within the monster's range who can be struck; -1 when none.
+// The nearest player within the monster's range who can be struck and stands outside the safe zone;
+// -1 when none.
 int TargetOf(size_t i, int range) {
     const Spawn& s = s_Spawns[i];
     int best = -1, bestSteps = range + 1;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
-        if (s_World[slot] != s.world || !DevPlayerCanBeStruck(slot)) continue;
+        if (s_World[slot] != s.world || !DevPlayerCanBeStruck(slot) || IsSafeTile(s.world, s_X[slot], s_Y[slot]))
+            continue;
         const int steps = std::max(std::abs(s_X[slot] - s.x), std::abs(s_Y[slot] - s.y));
         if (steps < bestSteps) {
             best = slot;
@@ -172,26 +128,6 @@ int TargetOf(size_t i, int range) {
         }
     }
     return best;
-}
-
-// A heap of zen at the tile, in the first free record (or a new one while there are fewer than the
-// client holds); those in view see it when their views are refreshed.
-void DropZen(int world, int x, int y, uint32_t zen) {
-    size_t i = 0;
-    while (i < s_Drops.size() && s_Drops[i].lying) ++i;
-    if (i == MAX_DROPS) {
-        LogEvent("spawns: no room for a drop of %u zen", zen);
-        return;
-    }
-    if (i == s_Drops.size()) {
-        s_Drops.push_back(Drop());
-        for (std::vector<bool>& sees : s_SeesDrop) sees.push_back(false);
-    }
-    Drop& d = s_Drops[i];
-    d = Drop{world, x, y, 0, 0, 0};
-    d.zen = zen;
-    d.until = s_Now + DROP_MS;
-    if (!d.until) d.until = 1;
 }
 
 // A killed monster's corpse leaves the view, and after its respawn time it stands at home again.
@@ -268,10 +204,11 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
         s.alive = false;
         s.diedAt = s_Now;
         LogEvent("fight: monster %04X killed by slot %d", key, slot);
-        if (t.zen > 0) {
-            DropZen(s.world, s.x, s.y, static_cast<uint32_t>(t.zen));
-            RefreshAllViews();
-        }
+        // The item by its chance, else the zen.
+        if (t.itemChance > 0 && NextRandom() % 100 < t.itemChance)
+            DropDevItem(s.world, s.x, s.y, t.itemType, t.itemLevel, s_Now);
+        else if (t.zen > 0)
+            DropDevZen(s.world, s.x, s.y, static_cast<uint32_t>(t.zen), s_Now);
     }
     return true;
 }
@@ -282,7 +219,6 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
     s_Send = send;
     s_WanderMs = wanderMs;
     s_Spawns.clear();
-    s_Drops.clear();
     s_Now = 0;
     const std::string monsters = platform::ResolvePath((dataDir + "\\Data\\Server\\monsters.txt").c_str());
     if (!LoadDevMonsterTypes(monsters, &s_Types)) LogEvent("spawns: no monster table (%s): none can be struck", monsters.c_str());
@@ -302,18 +238,9 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
         if (s.kind >= 0) s.life = s_Types[static_cast<size_t>(s.kind)].life;
         s_Spawns.push_back(s);
     }
-    const std::string drops = platform::ResolvePath((dataDir + "\\Data\\Server\\drops.txt").c_str());
-    rows.clear();
-    ReadNumberRows(drops, 6, &rows);
-    for (const auto& r : rows) {
-        if (s_Drops.size() >= MAX_DROPS) break;
-        s_Drops.push_back({r[0], r[1], r[2], r[3], r[4], r[5]});
-    }
-    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
-        s_SeesSpawn[slot].assign(s_Spawns.size(), false);
-        s_SeesDrop[slot].assign(s_Drops.size(), false);
-    }
-    LogEvent("spawns: %zu monsters and NPCs, %zu ground items", s_Spawns.size(), s_Drops.size());
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) s_SeesSpawn[slot].assign(s_Spawns.size(), false);
+    const size_t items = InitDevGroundItems(dataDir, send);
+    LogEvent("spawns: %zu monsters and NPCs, %zu ground items", s_Spawns.size(), items);
     return true;
 }
 
@@ -322,8 +249,8 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
     s_World[slot] = inWorld ? world : -1;
     s_X[slot] = x;
     s_Y[slot] = y;
-    std::vector<size_t> arrivals, items;
-    std::vector<uint16_t> gone, itemsGone;
+    std::vector<size_t> arrivals;
+    std::vector<uint16_t> gone;
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         const Spawn& s = s_Spawns[i];
         const bool now = s.shown && InView(s.world, s.x, s.y, slot);
@@ -331,27 +258,15 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
         if (!now && s_SeesSpawn[slot][i]) gone.push_back(s.key);
         s_SeesSpawn[slot][i] = now;
     }
-    for (size_t i = 0; i < s_Drops.size(); ++i) {
-        const Drop& d = s_Drops[i];
-        const bool now = d.lying && InView(d.world, d.x, d.y, slot);
-        if (now && !s_SeesDrop[slot][i]) items.push_back(i);
-        if (!now && s_SeesDrop[slot][i]) itemsGone.push_back(static_cast<uint16_t>(i));
-        s_SeesDrop[slot][i] = now;
+    if (inWorld) {  // else the connection is going; nothing more to tell it
+        SendDevCounted(s_Send, slot, 0x13, arrivals.size(), MONSTER_ENTRY,
+                       [&](CStreamPacketEngine& e, size_t i) { AddMonsterEntry(e, s_Spawns[arrivals[i]], false); });
+        if (!gone.empty()) SendMonsterDeletes(slot, gone);
     }
-    if (!inWorld) return;  // the connection is going; nothing more to tell it
-    if (!arrivals.empty() || !items.empty())
+    const size_t items = RefreshGroundItemView(slot, inWorld, world, x, y);
+    if (inWorld && (!arrivals.empty() || items))
         LogEvent("spawns: slot %d at %d,%d is sent %zu monsters and NPCs, %zu ground items", slot, x, y,
-                 arrivals.size(), items.size());
-    SendCounted(slot, 0x13, arrivals.size(), MONSTER_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
-        const Spawn& s = s_Spawns[arrivals[i]];
-        AddMonsterEntry(e, s, false);
-    });
-    if (!gone.empty()) SendMonsterDeletes(slot, gone);
-    SendCounted(slot, 0x20, items.size(), ITEM_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
-        AddItemEntry(e, s_Drops[items[i]], static_cast<uint16_t>(items[i]));
-    });
-    SendCounted(slot, 0x21, itemsGone.size(), 2,
-                [&](CStreamPacketEngine& e, size_t i) { e.AddWordBE(itemsGone[i], false); });
+                 arrivals.size(), items);
 }
 
 void TickDevSpawns(uint32_t nowMs) {
@@ -359,12 +274,8 @@ void TickDevSpawns(uint32_t nowMs) {
     bool changed = false;
     for (Spawn& s : s_Spawns)
         if (s.kind >= 0 && !s.alive) changed = TickCorpse(s, nowMs) || changed;
-    for (Drop& d : s_Drops)
-        if (d.lying && d.until && static_cast<int32_t>(nowMs - d.until) >= 0) {
-            d.lying = false;
-            changed = true;
-        }
     if (changed) RefreshAllViews();
+    TickDevGroundItems(nowMs);
     TickStrikes(nowMs);
     if (!s_WanderMs) return;
     for (size_t i = 0; i < s_Spawns.size(); ++i) {

@@ -3,16 +3,19 @@
 #include "world.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "bag.h"
 #include "characters.h"
 #include "core/packet_reader.h"
 #include "data/small_tables.h"
 #include "fight_rules.h"
+#include "ground_items.h"
 #include "login.h"
 #include "movement.h"
 #include "net/packet_builder.h"
@@ -253,6 +256,7 @@ void Join(int slot, const std::string& name) {
     }
     std::memset(p.name, 0, sizeof(p.name));
     std::memcpy(p.name, name.data(), name.size());
+    ClearDevBag(slot);
     EnterWithProgress(p, stored);
     p.inWorld = true;
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
@@ -494,6 +498,48 @@ void Regenerate(int slot) {
     }
 }
 
+// C1 0x22 [slot]: the answer to a pick-up; 255 refuses it.
+void SendPickUpAnswer(int slot, uint8_t where, const uint8_t* bytes, size_t length) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x22);
+    e.AddByte(where, false);
+    if (length) e.AddData(bytes, length, false);
+    Send(slot, e);
+}
+
+// The hero of the slot picks up the ground item of the index: zen is added to what it carries (stored,
+// then its sum told, high byte first), an item goes to the first bag cell where it fits; either leaves everyone's
+// view. Refused, logged, when the hero cannot act, does not see the item or has no room for it.
+void PickUp(int slot, uint16_t index) {
+    const Player& p = s_Players[slot];
+    DevGroundItem item;
+    const char* refusal = !p.inWorld || p.vitals.dead           ? "the hero cannot act"
+                          : !SeenDevGroundItem(slot, index, &item) ? "not in view or gone"
+                                                                   : nullptr;
+    int cell = -1;
+    if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.type)) < 0) refusal = "the bag is full";
+    if (refusal) {
+        LogEvent("world: pick-up of ground item %u by slot %d refused: %s", index, slot, refusal);
+        SendPickUpAnswer(slot, 0xFF, nullptr, 0);
+        return;
+    }
+    TakeDevGroundItem(index);
+    if (item.zen) {
+        Vitals& v = s_Players[slot].vitals;
+        v.zen = static_cast<uint32_t>(std::min<uint64_t>(INT32_MAX, static_cast<uint64_t>(v.zen) + item.zen));
+        const uint8_t sum[4] = {static_cast<uint8_t>(v.zen >> 24), static_cast<uint8_t>(v.zen >> 16),
+                                static_cast<uint8_t>(v.zen >> 8), static_cast<uint8_t>(v.zen)};
+        LogEvent("world: %s picks up %u zen (%u)", p.name, item.zen, v.zen);
+        SaveProgress(slot);
+        SendPickUpAnswer(slot, 0xFE, sum, sizeof(sum));
+        return;
+    }
+    uint8_t bytes[DEV_ITEM_BYTES];
+    BuildDevWireItem(item.type, item.level, bytes);
+    LogEvent("world: %s picks up item %d into bag cell %d", p.name, item.type, cell);
+    SendPickUpAnswer(slot, static_cast<uint8_t>(DEV_FIRST_BAG_SLOT + cell), bytes, sizeof(bytes));
+}
+
 // Item level bits 3 to 6 as the viewport's level code.
 uint8_t LevelCode(uint8_t levelByte) {
     const int level = (levelByte >> 3) & 15;
@@ -542,6 +588,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
     LoadGates(dataDir);
+    InitDevBags(dataDir);
 }
 
 uint16_t OnWorldConnectionOpened(int slot) {
@@ -757,5 +804,13 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != 0xFFFF && key != s_Players[slot].key)
         HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    return true;
+}
+
+// [index hi][index lo]: the ground item the hero picks up.
+bool OnPickUp(int slot, PacketReader& fields) {
+    const uint16_t index = fields.WordBE();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) PickUp(slot, index);
     return true;
 }

@@ -50,3 +50,4 @@ bool OnEquipmentMove(int slot, PacketReader& fields);
 bool OnAttack(int slot, PacketReader& fields);
 bool OnMagic(int slot, PacketReader& fields);
 bool OnAreaMagic(int slot, PacketReader& fields);
+bool OnPickUp(int slot, PacketReader& fields);

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A fight on the dev server with its monsters striking: log in, enter the world, walk out of the town's
+# safe zone towards the one monster of the world, click it until it dies; the dev server logs the
+# blows, the kill and the experience, and the experience bar along the bottom edge of the client's
+# picture moves. The monster's item lies on its tile: a click on it picks it up into the bag.
+# Pictures in the build folder's e2e_output/fight.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/fight
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# One weak monster standing west of the town's safe zone (which ends at tile 118), its item dropped at
+# every kill; nothing else on the ground.
+SERVER_DATA=$WORK/run/Data/Server
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t0\t112\t125\t3\t600\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
+MONSTER_STRIKES=1
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Brackwood 0; fi
+enter_world start
+NAME=$(entered_name)
+here() { grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //'; }
+
+# Up the picture walks west and south, left of it west and north: out of the safe zone by x.
+for click in "240 240" "400 120" "400 120"; do
+    x=$(here | cut -d, -f1)
+    [ -n "$x" ] && [ "$x" -lt 118 ] && break
+    set -- $click
+    click_ground "$WID" "$1" "$2" "$NAME"
+    wait_walk_over "$NAME"
+done
+echo "$NAME stands at $(here)"
+[ "$(here | cut -d, -f1)" -lt 118 ] || { keep_logs; fail "the hero did not leave the safe zone"; }
+
+# The middle of the creature-coloured pixels, the hero's place left out: "X Y", or "none".
+creature_centre() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
+        -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
+}
+# The middle of the near-white pixels of the game view, the sample blade's colour: "X Y", or "none".
+item_centre() {
+    convert "$KEEP/$1.png" -crop 800x500+0+30 +repage -colorspace HSL -fx 'u.b > 0.85 && u.g < 0.3 ? 1 : 0' \
+        -channel R -separate -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 10) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
+}
+# A press and a release in different frames at X,Y.
+click_at() {
+    xdotool mousemove --window "$WID" "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
+# The experience bar: the thin strip along the picture's bottom edge.
+bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray -threshold 40% -format '%[fx:int(mean*w*h)]' info:; }
+
+xdotool mousemove --window "$WID" 400 580
+shot before
+bar_before=$(bar_pixels before)
+blows=0
+for _ in $(seq 1 30); do
+    dev_has '^# fight: monster 0200 killed by slot ' && break
+    shot aim
+    read -r MX MY < <(creature_centre aim)
+    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
+    click_at "$MX" "$MY"
+    sleep 1
+done
+blows=$(dev_count '^gs C1 11 -- \[02 00 ')
+echo "blows at the monster: $blows"
+dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the monster was not killed"; }
+[ "$blows" -ge 2 ] || { keep_logs; fail "the monster died of fewer blows than its life takes ($blows)"; }
+gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
+echo "$gain"
+echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
+xdotool mousemove --window "$WID" 400 580
+shot_until killed '[ "$(bar_pixels killed)" -gt "$bar_before" ]' 10 || true
+bar_after=$(bar_pixels killed)
+echo "experience bar pixels: $bar_before before the kill, $bar_after after it"
+[ "$bar_after" -gt "$bar_before" ] || { keep_logs; fail "the experience bar did not move"; }
+
+# The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
+sleep 3.5
+picks=$(dev_count '^gs C[13] 22 ')
+for _ in $(seq 1 10); do
+    dev_has "^# world: $NAME picks up item " && break
+    shot drop
+    read -r DX DY < <(item_centre drop)
+    [ "$DX" != none ] || { keep_logs; fail "no drop in the picture"; }
+    click_at "$DX" "$DY"
+    sleep 1.5
+done
+dev_has "^# world: $NAME picks up item " || { keep_logs; fail "the drop was not picked up"; }
+grep "^# world: $NAME picks up item " "$DEVLOG"
+# The client's request named the ground index the dev server sent the blade under, its first.
+[ "$(dev_count '^gs C[13] 22 -- \[00 00\]$')" -gt "$picks" ] || { keep_logs; fail "no pick-up request of ground item 0"; }
+shot picked
+keep_logs
+close_client
+echo "fight: ok"

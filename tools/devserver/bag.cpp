@@ -1,0 +1,74 @@
+// The dev server's bags: which cells each player's items cover, and where the next item fits.
+#include "bag.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/item_table.h"
+#include "platform/paths.h"
+#include "request_log.h"
+#include "slots.h"
+
+namespace {
+
+constexpr int CELLS = DEV_BAG_COLUMNS * DEV_BAG_ROWS;
+
+struct Size {
+    int width = 1, height = 1;
+};
+
+std::vector<Size> s_Sizes;  // per item type; empty when the item table could not be read
+bool s_Taken[DEV_MAX_SLOTS][CELLS];
+
+Size SizeOf(int type) {
+    return type >= 0 && static_cast<size_t>(type) < s_Sizes.size() ? s_Sizes[static_cast<size_t>(type)] : Size();
+}
+
+// Whether the item's cells from the start cell lie inside the bag and are all free.
+bool Fits(int slot, int start, const Size& size) {
+    const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
+    if (column + size.width > DEV_BAG_COLUMNS || row + size.height > DEV_BAG_ROWS) return false;
+    for (int j = 0; j < size.height; ++j)
+        for (int i = 0; i < size.width; ++i)
+            if (s_Taken[slot][start + j * DEV_BAG_COLUMNS + i]) return false;
+    return true;
+}
+
+}  // namespace
+
+void InitDevBags(const std::string& dataDir) {
+    for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) ClearDevBag(slot);
+    s_Sizes.clear();
+    // The client's loader fills its own table: read into ours, and put the client's pointer back.
+    std::vector<ItemInfo> table(MAX_ITEM_TYPES);
+    ItemInfo* const kept = g_ItemInfo;
+    g_ItemInfo = table.data();
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Local\\Item.bmd").c_str());
+    const bool read = LoadItemTable(path.c_str());
+    g_ItemInfo = kept;
+    if (!read) {
+        LogEvent("bag: no item sizes (%s): every item takes one cell", path.c_str());
+        return;
+    }
+    s_Sizes.resize(MAX_ITEM_TYPES);
+    for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
+        s_Sizes[static_cast<size_t>(t)].width = std::max(1, static_cast<int>(table[static_cast<size_t>(t)].width));
+        s_Sizes[static_cast<size_t>(t)].height = std::max(1, static_cast<int>(table[static_cast<size_t>(t)].height));
+    }
+}
+
+void ClearDevBag(int slot) {
+    if (slot >= 0 && slot < DEV_MAX_SLOTS) std::fill(s_Taken[slot], s_Taken[slot] + CELLS, false);
+}
+
+int PutInDevBag(int slot, int type) {
+    if (slot < 0 || slot >= DEV_MAX_SLOTS) return -1;
+    const Size size = SizeOf(type);
+    for (int cell = 0; cell < CELLS; ++cell) {
+        if (!Fits(slot, cell, size)) continue;
+        for (int j = 0; j < size.height; ++j)
+            for (int i = 0; i < size.width; ++i) s_Taken[slot][cell + j * DEV_BAG_COLUMNS + i] = true;
+        return cell;
+    }
+    return -1;
+}

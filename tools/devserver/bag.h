@@ -1,0 +1,16 @@
+// The dev server's bag of each player: the client's first bag page of 8 x 8 cells, filled as the
+// client's grid fills it, with item sizes from the client's item table.
+#pragma once
+#include <string>
+
+constexpr int DEV_BAG_COLUMNS = 8;
+constexpr int DEV_BAG_ROWS = 8;
+constexpr int DEV_FIRST_BAG_SLOT = 12;  // the wire slot of bag cell 0
+
+// dataDir: the run folder whose Data\Local\Item.bmd sizes the items; without it every item takes one cell.
+void InitDevBags(const std::string& dataDir);
+// The bag of the slot is empty again (a character enters the world with nothing in it).
+void ClearDevBag(int slot);
+// Puts an item of the type in the first cell, row by row, where it fits; that cell, or -1 when the bag
+// has no room for it.
+int PutInDevBag(int slot, int type);

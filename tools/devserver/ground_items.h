@@ -1,0 +1,35 @@
+// The dev server's ground items: the drop table's standing items and the monsters' drops, shown to the
+// players who see their tiles, and taken when picked up.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "world.h"
+
+constexpr int DEV_ITEM_BYTES = 12;
+
+// What lies on the ground at an index.
+struct DevGroundItem {
+    int world = 0, x = 0, y = 0;
+    int type = 0, level = 0;  // the item (type = group * 512 + index), when not zen
+    uint32_t zen = 0;         // a heap of zen in place of an item when not 0
+};
+
+// Reads Data/Server/drops.txt of the run folder (a missing file: nothing lies on the ground); the number
+// of items lying.
+size_t InitDevGroundItems(const std::string& dataDir, WorldSendFn send);
+// The player of the slot stands at the tile of the world (or left the world): the items that came into
+// its view are sent (C2 0x20), those that left it are deleted (C2 0x21); the number sent.
+size_t RefreshGroundItemView(int slot, bool inWorld, int world, int x, int y);
+// A monster's drop on the tile for a minute, shown at once to those who see the tile.
+void DropDevZen(int world, int x, int y, uint32_t zen, uint32_t nowMs);
+void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs);
+// The monsters' drops whose minute is over leave everyone's view.
+void TickDevGroundItems(uint32_t nowMs);
+// The item at the index when it lies in the view of the slot; false when it does not or is gone.
+bool SeenDevGroundItem(int slot, uint16_t index, DevGroundItem* item);
+// The item at the index is taken: it leaves the view of everyone who sees it.
+void TakeDevGroundItem(uint16_t index);
+// The 12-byte wire form of an item of the type and level, as a bag or the ground carries it.
+void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES]);
