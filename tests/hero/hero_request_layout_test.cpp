@@ -26,13 +26,13 @@ protected:
         g_pHero = &g_Characters[0];
         std::strcpy(g_pHero->Name, "Brannoc_the");
         g_PotionUseDelay = 0;
-        g_ItemUseOption = 0;
+        g_byUseItemOption = 0;
     }
     void TearDown() override {
         g_pHero = nullptr;
         g_Characters[0].Reset();
         g_PotionUseDelay = 0;
-        g_ItemUseOption = 0;
+        g_byUseItemOption = 0;
     }
     // The next request, plain or enciphered as asked.
     std::vector<uint8_t> Next(size_t plainSize, bool encrypted) {
@@ -57,7 +57,7 @@ TEST_F(HeroRequestLayout, EachRequestCarriesItsFieldsInOrder) {
          {0xC1, 8, 0x4A, 0x02, 0x65, 0, 0x0A, 0x0B}},
         {"monk targets", [] { SendRequestMonkSkillTargets(0x0104, 0); }, false, {0xC1, 7, 0x4B, 0x01, 0x04, 0, 0}},
         {"use item", [] {
-             g_ItemUseOption = 1;
+             g_byUseItemOption = 1;
              SendRequestUseItem(5);
          }, true, {0xC1, 6, 0x26, 17, 0, 1}},
     };
