@@ -387,7 +387,7 @@ TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
         const std::vector<uint8_t> f = C1({0x33, static_cast<uint8_t>(row.result), 0x10, 0x27, 0, 0});
         ReceiveSell(f.data());
         EXPECT_EQ(g_HeroAttributes->money, row.paid ? 10000 : 5);
-        EXPECT_EQ(shop->IsSellPending(), !row.paid);
+        EXPECT_FALSE(shop->IsSellPending()) << "every answer ends the sale, a refusal too";
         EXPECT_EQ(g_HeroAttributes->equipment[6].type, row.backInSlot ? 99 : -1);
         EXPECT_EQ(chat->GetLineCount(4), row.said ? 1 : 0);
         if (row.said) {
