@@ -2,6 +2,8 @@
 // off a loopback wire.
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -88,6 +90,26 @@ TEST_F(HeroRequestLayout, AChatLineCarriesTenNameBytesAndAtMostNinetyTextBytes) 
         EXPECT_EQ(frame.back(), 0) << c.length;
     }
     EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(HeroRequestLayout, AUseWhoseAnswerIsLostHoldsTheNextBackOnlyForAWhile) {
+    // The test's own clock, given back however the test ends.
+    struct ManualClock {
+        ManualClock() { platform::UseManualClock(50000); }
+        ~ManualClock() { platform::ResetClockHooks(); }
+    } clock;
+    g_PotionUseDelay = 0;
+    EXPECT_TRUE(SendRequestUseItemOn(20, 33));
+    const std::vector<uint8_t> jewel = Next(6, true);
+    ASSERT_EQ(jewel.size(), 6u);
+    EXPECT_EQ(jewel[3], 20);
+    EXPECT_EQ(jewel[4], 33);
+    platform::ManualClockAdvance(3000);
+    EXPECT_FALSE(SendRequestUseItem(1)) << "the answer may still come";
+    EXPECT_TRUE(wire.Quiet());
+    platform::ManualClockAdvance(1000);
+    EXPECT_TRUE(SendRequestUseItem(1)) << "no answer this long: it was lost";
+    EXPECT_EQ(Next(6, true)[3], 13);
 }
 
 TEST_F(HeroRequestLayout, TheMakersWordAndTheItemUseDelayHoldRequestsBack) {
