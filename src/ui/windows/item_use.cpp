@@ -240,8 +240,8 @@ bool EquipByRightClick(const ITEM* item, int bagSlot) {
 
 bool RightClickUse(CNewUIMyInventory* bag) {
     CNewUIMyInventory::ClearRButtonState();
-    // The open trading windows take the right click as their own move (STAND-IN: their right-click
-    // moves come with those windows).
+    // STAND-IN (mix, storage and trade windows): an open one takes the right click as its own move,
+    // which comes with its grid; until then the click uses nothing.
     if (Visible(kMix) || Visible(kStorage) || Visible(kTrade)) return false;
     if (!bag->CNewUIObj::IsVisible() || Visible(kNpcShop) || Visible(kDevilSquare) || Visible(kBloodCastle))
         return false;
