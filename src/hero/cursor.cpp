@@ -113,7 +113,7 @@ CursorInputs GatherCursorInputs() {
         in.commandCursorState = command->GetCursorMode();
     const auto* inventory = ShownWindow<CNewUIMyInventory>(ui, kInventory);
     const auto* shop = ShownWindow<CNewUINPCShop>(ui, kNpcShop);
-    in.repairMode = (inventory && inventory->IsRepairMode() == 1) || (shop && shop->GetShopState() == kShopRepairState);
+    in.repairMode = (inventory && inventory->IsRepairMode() == 1) || (shop && shop->GetRepairState() == kShopRepairState);
     in.repairTooltipState = g_RepairTooltipState;
     in.leftButton = g_bMouseLeftHeld;
     in.dontMove = g_bDontMoveCursor;

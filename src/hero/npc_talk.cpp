@@ -134,7 +134,7 @@ void TalkToPendingNpc(CHARACTER& hero) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui) {
         if (auto* shop = dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(kNpcShopWindow)))
-            shop->SetRepairAvailable(type == 243 || type == 246 || type == 251 || type == 416);
+            shop->SetRepairShop(type == 243 || type == 246 || type == 251 || type == 416);
         if (ui->IsVisible(kQuestInfoWindow)) ui->Hide(kQuestInfoWindow);
     }
     if (g_csQuest.HasNoQuestNpc()) SendByteRequest(0xA0, {}, true);

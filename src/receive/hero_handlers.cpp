@@ -31,7 +31,6 @@
 #include "receive/handler_trace.h"
 #include "data/event_records.h"
 
-int32_t g_iStrengthenValue = 0;
 uint8_t g_bBattleSoccerActive = 0;
 int32_t g_iGuildWarScore[2] = {};
 char g_BattleSoccerGuildNames[2][9] = {};

@@ -1,9 +1,9 @@
 // Receive handlers of the character list and hero statistics messages.
 #pragma once
+#include "ui/windows/item_endurance_info.h"  // g_iStrengthenValue, which F3 20 sets
 #include <cstdint>
 
 // Values the hero's messages leave for the interface (their handlers fill them once built).
-extern int32_t g_iStrengthenValue;      // F3 20: the durability window's third bar while above 0
 extern uint8_t g_bBattleSoccerActive;   // F3 23: a battle-soccer match runs
 extern int32_t g_iGuildWarScore[2];     // the two sides' scores of a guild war or battle-soccer match
 extern char g_BattleSoccerGuildNames[2][9];  // F3 23: the two guilds of the match

@@ -348,6 +348,18 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
     return true;
 }
 
+namespace {
+// Talk functions that have a window or box of their own; every other one opens the NPC shop.
+bool HasOwnTalkWindow(int function) {
+    switch (function) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 12: case 13: case 17: case 18: case 19:
+    case 20: case 21: case 22: case 23: case 24: case 25: case 32: case 33: case 34: case 35: case 36: case 37:
+        return true;
+    default: return false;
+    }
+}
+}  // namespace
+
 bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveTalk");
@@ -355,18 +367,46 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     r.Seek(3);
     const int function = r.Byte();
     if (r.Overrun()) return true;
-    // The other NPC functions open their windows as those are built; function 5 is the classic type 14.
-    constexpr int kClassicWindow = 5, kResetPoints = 25;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui) ui->HideAll();
+    // The functions with windows not built yet open nothing; function 5 is the classic type 14.
+    constexpr int kClassicWindow = 5, kResetPoints = 25, kGambleShop = 34, kNpcShop = 12;
     if (function == kClassicWindow) CUIManager::Open(14);
     if (function == kResetPoints) {
         CLayoutHolder<VORN3B::CResetCharacterPointMsgBoxLayout> box;
         OpenMsgBox(&box);
     }
+    if (function == kGambleShop) GetGambleSystem()->SetGambleShop(true);
+    if ((function == kGambleShop || !HasOwnTalkWindow(function)) && ui) ui->Show(kNpcShop);
+    PlaySoundEffect(25);
+    PlaySoundEffect(28);
     return true;
 }
 
 void ReceiveTradeInventory(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeInventory");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int kind = r.Byte();
+    const int declared = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveTradeInventory] short frame dropped\r\n");
+        return;
+    }
+    // STAND-IN (mix window): the mix lists (kinds 3 and 5) wait for the mix grid; the storage's list
+    // for its grid.
+    constexpr int kMixList = 3, kMixRestoreList = 5, kNpcShop = 12;
+    if (kind == kMixList || kind == kMixRestoreList) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUINPCShop* shop = ui && ui->IsVisible(kNpcShop) ? GetNewUINPCShop() : nullptr;
+    constexpr size_t kEntrySize = 1 + kWireItemBytes;
+    const size_t count = r.ClampCount(declared, kEntrySize, CNewUINPCShop::COLUMNS * CNewUINPCShop::ROWS);
+    for (size_t e = 0; e < count && shop; ++e) {
+        const int slot = r.Byte();
+        uint8_t bytes[kWireItemBytes];
+        r.Bytes(bytes, sizeof(bytes));
+        shop->InsertItem(slot, bytes);  // a slot past the grid is refused there
+    }
 }
 
 void ReceiveBuy(const uint8_t* packet) {
@@ -388,6 +428,8 @@ void ReceiveSell(const uint8_t* packet) {
         return;
     }
     CNewUISystem* ui = CNewUISystem::GetInstance();
+    // Every answer ends the sale, a refusal too: else no later sale, close box or Escape would work.
+    if (CNewUINPCShop* shop = GetNewUINPCShop()) shop->SetSellPending(false);
     CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr;
     const char* heroName = g_pHero ? g_pHero->Name : "";
     if (result == kRefused || result == kRefusedSay) CNewUIInventoryCtrl::ReturnPickedItem();
@@ -397,7 +439,6 @@ void ReceiveSell(const uint8_t* packet) {
     CNewUIInventoryCtrl::DeletePickedItem();
     if (g_HeroAttributes) g_HeroAttributes->money = static_cast<int32_t>(zen);
     PlaySoundEffect(29);
-    if (auto* shop = ui ? dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12)) : nullptr) shop->SetSellPending(0);
 }
 
 void ReceiveRepair(const uint8_t* packet) {

@@ -10,11 +10,15 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"
+#include "receive/castle_gates.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/framework/progress_msgbox.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/login/ui_popup.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/trainer_gate_switch.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -77,14 +81,39 @@ void ReceiveBCMoneyResult(const uint8_t* packet) {
 
 void ReceiveGateSwitchInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGateSwitchInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    const int key = r.WordBE();
+    if (r.Overrun() || result != 1) return;
+    constexpr int kGateSwitchWindow = 25;
+    SetGateSwitchTarget(key);
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kGateSwitchWindow);
 }
 
 void ReceiveGateState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGateState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    const int open = r.Byte();
+    const int key = r.WordBE();
+    if (r.Overrun()) return;
+    ApplyGateState(key, open, result);
 }
 
 void ReceiveGateOperate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGateOperate");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int open = r.Byte();
+    const int key = r.WordBE();
+    if (r.Overrun()) return;
+    const int index = FindCharacterByKey(key);
+    if (index < 0 || index >= MAX_CHARACTERS) return;
+    CHARACTER& gate = g_Characters[index];
+    if (open) OpenCastleGate(&gate, &gate.Object);
+    else CloseCastleGate(&gate, &gate.Object);
 }
 
 namespace {
@@ -214,6 +243,15 @@ void ReceiveBCSiegeState(const uint8_t* packet) {
 
 void ReceiveTaxInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTaxInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int kind = r.Byte();
+    const int rate = r.Byte();
+    if (r.Overrun()) return;
+    // STAND-IN (mix window): kind 1, the mix tax, waits for the mix window's rate.
+    constexpr int kShopTax = 2;
+    if (kind == kShopTax)
+        if (CNewUINPCShop* shop = GetNewUINPCShop()) shop->SetTaxRate(rate);
 }
 
 void ReceiveBCUnused1B(const uint8_t* packet) {

@@ -193,15 +193,15 @@ TEST_F(Class2SkillUseTest, TheWeaponDrinksWhileManaIsShortWithOneItemUseOutstand
     uint8_t potion[12] = {};
     potion[0] = 6, potion[2] = 1, potion[5] = 14 << 4, potion[6] = 0xFF;  // item 14/6 (type 7174)
     ASSERT_TRUE(CNewUISystem::GetInstance()->GetNewUIMyInventory()->InsertItem(0, potion));
-    const uint8_t savedOption = g_ItemUseOption;
-    g_ItemUseOption = 0;
+    const uint8_t savedOption = g_byUseItemOption;
+    g_byUseItemOption = 0;
     EXPECT_FALSE(UseClass2WeaponSkill(&Hero(), &bow));
     EXPECT_FALSE(UseClass2WeaponSkill(&Hero(), &bow));
     const std::vector<Frame> sent = Requests();
     ASSERT_EQ(sent.size(), 1u) << "the second waits for the server's answer";
     EXPECT_EQ(sent[0], (Frame{0xC1, 6, 0x26, 12, 0, 0}));
     EXPECT_EQ(g_PotionUseDelay, 10);
-    g_ItemUseOption = savedOption;
+    g_byUseItemOption = savedOption;
 }
 
 using Class6SkillUseTest = SkillCastTest;

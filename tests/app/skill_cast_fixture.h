@@ -24,8 +24,8 @@ protected:
         m_SavedHeroKey = g_HeroKey;
         m_SavedSelected = g_SelectedCharacter;
         m_SavedHeld = g_HeldAttackMode;
-        m_SavedItemUseOption = g_ItemUseOption;
-        g_ItemUseOption = 0;
+        m_SavedItemUseOption = g_byUseItemOption;
+        g_byUseItemOption = 0;
         g_HeroKey = 0x0777;
         g_SelectedCharacter = -1;
         g_SkillRequestTick = 0;
@@ -54,7 +54,7 @@ protected:
         g_HeroKey = m_SavedHeroKey;
         g_SelectedCharacter = m_SavedSelected;
         g_HeldAttackMode = m_SavedHeld;
-        g_ItemUseOption = m_SavedItemUseOption;
+        g_byUseItemOption = m_SavedItemUseOption;
         arrival_test::HeroArrivalTest::TearDown();
     }
     // The next request whole, by the size byte of its C1 or C3 frame; empty when none came.

@@ -59,7 +59,7 @@ protected:
         g_AreaSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
-        g_ItemUseOption = 0;
+        g_byUseItemOption = 0;
         platform::UseManualClock(100000);
         g_TextTable.AddText(474, "close the windows first");
         ASSERT_TRUE(m_Windows.Start());
@@ -74,7 +74,7 @@ protected:
         g_AreaSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
-        g_ItemUseOption = 0;
+        g_byUseItemOption = 0;
         g_Characters[0].Reset();
         g_pHero = m_SavedHero;
         g_HeroAttributes = m_SavedAttributes;
@@ -113,7 +113,7 @@ TEST_F(SkillRequestRules, TheThreeRequestsCarryTheirFieldsHighByteFirst) {
     EXPECT_TRUE(SendRequestAreaSkill(0x0143, 17, 200, 0x40, 0x97, 0x2C, -1, 33));
     EXPECT_EQ(Next(13), (std::vector<uint8_t>{0xC1, 13, 0x1E, 0x01, 0x43, 17, 200, 0x40, 0x97, 0x2C, 0xFF, 0xFF, 33}));
     EXPECT_EQ(g_AreaSkill, 0x0143);
-    g_ItemUseOption = 1;
+    g_byUseItemOption = 1;
     EXPECT_TRUE(SendRequestUseItem(63));
     EXPECT_EQ(Next(6), (std::vector<uint8_t>{0xC1, 6, 0x26, 75, 0, 1}));
     EXPECT_TRUE(wire.Quiet());

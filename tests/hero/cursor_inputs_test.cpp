@@ -51,7 +51,7 @@ protected:
     void TearDown() override {
         for (int id : {10, 12, 13}) CNewUISystem::GetInstance()->GetNewUIManager()->Show(id, false);
         command->m_iCursorState = 0;
-        shop->m_iShopState = 0;
+        shop->SetRepairState(0);
         g_bMouseLeftHeld = false;
         g_ClassicUIMode = 0;
         g_iRepairMode = g_RepairTooltipState = 0;
@@ -109,7 +109,7 @@ TEST_F(CursorInputsTest, TheWindowsAndTheClassicInterfaceChooseTheSprite) {
         g_ClassicUIMode = c.classic;
         command->m_iCursorState = c.commandState;
         g_iRepairMode = c.repairMode;
-        shop->m_iShopState = c.shopState;
+        shop->SetRepairState(c.shopState);
         g_RepairTooltipState = c.tooltip;
         Show(10, c.commandShown);
         Show(13, c.inventoryShown);

@@ -2,6 +2,8 @@
 // off a loopback wire.
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -26,13 +28,13 @@ protected:
         g_pHero = &g_Characters[0];
         std::strcpy(g_pHero->Name, "Brannoc_the");
         g_PotionUseDelay = 0;
-        g_ItemUseOption = 0;
+        g_byUseItemOption = 0;
     }
     void TearDown() override {
         g_pHero = nullptr;
         g_Characters[0].Reset();
         g_PotionUseDelay = 0;
-        g_ItemUseOption = 0;
+        g_byUseItemOption = 0;
     }
     // The next request, plain or enciphered as asked.
     std::vector<uint8_t> Next(size_t plainSize, bool encrypted) {
@@ -57,7 +59,7 @@ TEST_F(HeroRequestLayout, EachRequestCarriesItsFieldsInOrder) {
          {0xC1, 8, 0x4A, 0x02, 0x65, 0, 0x0A, 0x0B}},
         {"monk targets", [] { SendRequestMonkSkillTargets(0x0104, 0); }, false, {0xC1, 7, 0x4B, 0x01, 0x04, 0, 0}},
         {"use item", [] {
-             g_ItemUseOption = 1;
+             g_byUseItemOption = 1;
              SendRequestUseItem(5);
          }, true, {0xC1, 6, 0x26, 17, 0, 1}},
     };
@@ -88,6 +90,26 @@ TEST_F(HeroRequestLayout, AChatLineCarriesTenNameBytesAndAtMostNinetyTextBytes) 
         EXPECT_EQ(frame.back(), 0) << c.length;
     }
     EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(HeroRequestLayout, AUseWhoseAnswerIsLostHoldsTheNextBackOnlyForAWhile) {
+    // The test's own clock, given back however the test ends.
+    struct ManualClock {
+        ManualClock() { platform::UseManualClock(50000); }
+        ~ManualClock() { platform::ResetClockHooks(); }
+    } clock;
+    g_PotionUseDelay = 0;
+    EXPECT_TRUE(SendRequestUseItemOn(20, 33));
+    const std::vector<uint8_t> jewel = Next(6, true);
+    ASSERT_EQ(jewel.size(), 6u);
+    EXPECT_EQ(jewel[3], 20);
+    EXPECT_EQ(jewel[4], 33);
+    platform::ManualClockAdvance(3000);
+    EXPECT_FALSE(SendRequestUseItem(1)) << "the answer may still come";
+    EXPECT_TRUE(wire.Quiet());
+    platform::ManualClockAdvance(1000);
+    EXPECT_TRUE(SendRequestUseItem(1)) << "no answer this long: it was lost";
+    EXPECT_EQ(Next(6, true)[3], 13);
 }
 
 TEST_F(HeroRequestLayout, TheMakersWordAndTheItemUseDelayHoldRequestsBack) {

@@ -16,6 +16,8 @@
 #include "receive/shop_handlers.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/windows/gamble_system.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/storage_inventory.h"
 #include "ui/framework/new_ui_system.h"
@@ -387,7 +389,7 @@ TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
         const std::vector<uint8_t> f = C1({0x33, static_cast<uint8_t>(row.result), 0x10, 0x27, 0, 0});
         ReceiveSell(f.data());
         EXPECT_EQ(g_HeroAttributes->money, row.paid ? 10000 : 5);
-        EXPECT_EQ(shop->IsSellPending(), !row.paid);
+        EXPECT_FALSE(shop->IsSellPending()) << "every answer ends the sale, a refusal too";
         EXPECT_EQ(g_HeroAttributes->equipment[6].type, row.backInSlot ? 99 : -1);
         EXPECT_EQ(chat->GetLineCount(4), row.said ? 1 : 0);
         if (row.said) {
@@ -427,6 +429,64 @@ TEST_F(ItemHandlers, TheWarehouseLockTakesItsStateAndValues) {
     EXPECT_EQ(storage->m_byLockValues[0], 4);
     storage->m_iLockState = 0;
     storage->m_byLockValues[0] = storage->m_byLockValues[1] = 0;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace handler_tests;
+
+// A C2 frame: the size high byte first, then the body.
+std::vector<uint8_t> C2(std::vector<uint8_t> body) {
+    const size_t size = body.size() + 3;
+    body.insert(body.begin(), {0xC2, static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size & 0xFF)});
+    return body;
+}
+
+TEST_F(ItemHandlers, TheTalkAnswerOpensTheShopForFunctionsWithoutAWindowOfTheirOwn) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const struct {
+        int function;
+        bool shop, gamble;
+    } rows[] = {{0, true, false}, {1, true, false}, {14, true, false}, {38, true, false},
+                {34, true, true}, {2, false, false}, {25, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.function);
+        ui->HideAll();
+        ASSERT_TRUE(ReceiveTalk(C1({0x30, static_cast<uint8_t>(row.function)}).data(), false));
+        EXPECT_EQ(ui->IsVisible(12), row.shop);
+        EXPECT_EQ(GetGambleSystem()->IsGambleShop(), row.gamble);
+        if (row.shop) EXPECT_TRUE(ui->IsVisible(13)) << "the inventory opens beside the shop";
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    }
+    ui->HideAll();
+    EXPECT_FALSE(GetGambleSystem()->IsGambleShop()) << "closing the shop ends the gamble";
+}
+
+TEST_F(ItemHandlers, TheStockListFillsTheOpenShopAndNothingElse) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUINPCShop* shop = GetNewUINPCShop();
+    ASSERT_NE(shop, nullptr);
+    std::vector<uint8_t> body = {0x31, 0, 3};
+    for (int slot : {0, 119, 200}) {
+        body.push_back(static_cast<uint8_t>(slot));
+        const std::vector<uint8_t> item = WireItem(14, 1);
+        body.insert(body.end(), item.begin(), item.end());
+    }
+    ui->HideAll();
+    ReceiveTradeInventory(C2(body).data());
+    EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), 0) << "a list for a closed shop is dropped";
+    ui->Show(12);
+    ReceiveTradeInventory(C2(body).data());
+    EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), 2) << "a slot past the 120 of the grid is refused";
+    EXPECT_NE(shop->GetInventoryCtrl()->FindItem(119), nullptr);
+    // A count larger than the frame holds reads only the entries that are there.
+    body[2] = 200;
+    shop->GetInventoryCtrl()->RemoveAllItems();
+    ReceiveTradeInventory(C2(body).data());
+    EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), 2);
+    ui->HideAll();
 }
 
 }  // namespace

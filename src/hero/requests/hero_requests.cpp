@@ -8,6 +8,7 @@
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "net/packet_builder.h"
+#include "platform/clock.h"
 #include "ui/framework/item_msgbox.h"
 #include "ui/windows/upcalls.h"
 
@@ -57,14 +58,24 @@ void SendRequestAction(uint8_t direction, uint8_t actionCode) {
     SendPlain(0x18, body, 2);
 }
 
-bool SendRequestUseItem(int bagSlot) {
-    if (g_PotionUseDelay > 0) return false;
+namespace {
+// A use answer lost on the way would hold every later use back for the session: after this long
+// without one the next use goes out all the same.
+constexpr uint32_t kUseAnswerWaitMs = 3500;
+uint32_t s_dwUseSentAt = 0;
+}  // namespace
+
+bool SendRequestUseItemOn(int wireSlot, int targetWireSlot) {
+    if (g_PotionUseDelay > 0 && platform::GetTickCount() - s_dwUseSentAt < kUseAnswerWaitMs) return false;
     g_PotionUseDelay = 10;
+    s_dwUseSentAt = platform::GetTickCount();
     CStreamPacketEngine e;
     e.Init(0xC1, 0x26);
-    e.AddByte(static_cast<uint8_t>(bagSlot + 12)).AddByte(0).AddByte(g_ItemUseOption);
+    e.AddByte(static_cast<uint8_t>(wireSlot)).AddByte(static_cast<uint8_t>(targetWireSlot)).AddByte(g_byUseItemOption);
     e.Send(true, false);
     return true;
 }
+
+bool SendRequestUseItem(int bagSlot) { return SendRequestUseItemOn(bagSlot + 12, 0); }
 
 void SendRequestCloseEventWindow() { SendPlain(0x97, nullptr, 0); }

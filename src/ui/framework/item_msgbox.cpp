@@ -9,7 +9,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 
-uint8_t g_ItemUseOption = 0;
+uint8_t g_byUseItemOption = 0;
 
 namespace VORN3B {
 

@@ -59,4 +59,4 @@ private:
 }  // namespace VORN3B
 
 // The option byte every item-use request carries; the fruit question's two buttons set it.
-extern uint8_t g_ItemUseOption;
+extern uint8_t g_byUseItemOption;

@@ -1,7 +1,7 @@
-// The gamble shop's state: whether the NPC shop open now is the gamble shop.
+// The gamble shop's state: one instance for the client.
 #include "ui/windows/gamble_system.h"
 
-CGambleSystem* GetGambleSystem() {
-    static CGambleSystem s_instance;
+GambleSystem* GetGambleSystem() {
+    static GambleSystem s_instance;
     return &s_instance;
 }

@@ -1,6 +1,8 @@
 // The item quick slots: which bag item each uses, the use request, and what they draw.
 #include "ui/windows/item_hot_key.h"
 
+#include "ui/windows/item_use.h"
+
 #include "assets/sound_effects.h"
 #include "core/mouse_state.h"
 #include "data/item_record.h"
@@ -115,20 +117,7 @@ int CNewUIItemHotKey::GetHotKeyItemIndex(int slot, bool countMode) const {
     return count;
 }
 
-void CNewUIItemHotKey::UseItem(int bagSlot) {
-    if (!IsTradeAndStorageClosed()) {
-        AddChatLogLine("", g_TextTable.GetText(474), 4, 0);
-        return;
-    }
-    // The sender holds the use back while an earlier one awaits its answer.
-    if (!SendRequestUseItem(bagSlot)) return;
-    const ITEM* item = Inventory()->FindItemBySlot(bagSlot, 0);
-    if (!item) return;
-    if (item->type == kApple)
-        PlaySoundEffect(33);
-    else if (In(item->type, 7169, 7177))
-        PlaySoundEffect(32);
-}
+void CNewUIItemHotKey::UseItem(int bagSlot) { UseBagItem(bagSlot); }
 
 bool CNewUIItemHotKey::UpdateKeyEvent() {
     static const int kKeys[ITEM_HOT_KEYS] = {'Q', 'W', 'E', 'R'};

@@ -539,37 +539,6 @@ bool CNewUIMyInventory::UpdateButtons() {
     return false;
 }
 
-bool CNewUIMyInventory::ProcessBagMouse() {
-    // The held item released over a bag page: a move to the cell under its top-left cell.
-    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
-    if (!held || !held->GetItem() || !IsKeyReleased(platform::VK_LBUTTON)) return false;
-    CNewUIInvenExpansion* panel = Expansion();
-    if (!IsMouseInRect(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT) && !(panel && panel->IsMouseOver()))
-        return false;
-    ITEM* item = held->GetItem();
-    const int source = GetInventoryCtrlIndex(held->GetOwnerInventory());
-    const int cell = GetPickedItemTargetCell(held);
-    if (cell == -1) return false;
-    const int page = m_iTargetPage;
-    CNewUIInventoryCtrl* grid = m_pNewInventoryCtrl[page];
-    const int target = ToBagSlot(cell, page) + 12;
-    if (source != -1) {
-        const int src = ToBagSlot(held->GetSourceSlot(), source);
-        const ITEM* there = grid->FindItem(cell);
-        if (there && CNewUIInventoryCtrl::IsStackable(item, there)) SendRequestEquipmentItem(0, src + 12, item, 0, target);
-        if (!grid->CanMove(cell % INVENTORY_COLUMNS, cell / INVENTORY_COLUMNS, item)) return false;
-        if (cell == held->GetSourceSlot() && page == source) CNewUIInventoryCtrl::ReturnPickedItem();
-        else SendRequestEquipmentItem(0, src + 12, item, 0, target);
-        return true;
-    }
-    if (!grid->CanMove(cell % INVENTORY_COLUMNS, cell / INVENTORY_COLUMNS, item)) return false;
-    if (!held->GetOwnerInventory() && item->posY == 1) {
-        SendRequestEquipmentItem(0, item->posX, item, 0, target);
-        return true;
-    }
-    return false;
-}
-
 bool CNewUIMyInventory::AnyTradingWindowOpen() const {
     for (int id : {kNpcShop, kTrade, kDevilSquare, kBloodCastle, kMix, kStorage, kMyShop, kOtherShop})
         if (Visible(id)) return true;

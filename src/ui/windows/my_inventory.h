@@ -142,7 +142,8 @@ public:
     int GetPointedEquipmentSlot() const { return m_iPointedSlot; }
     // The mouse on the equipment slots; true when it handled the event.
     bool ProcessEquipmentMouse();
-    // A release over the bag with an item held puts it there (a move request); true when handled.
+    // Over the bag: the held item dropped there, a right-clicked item used or worn, a repair click;
+    // true when handled.
     bool ProcessBagMouse();
 
     int IsRepairMode() const { return g_iRepairMode; }

@@ -129,6 +129,8 @@ void SendTradeCancel() {
 void PlaceHudWindows(int freeWidth) {
     if (CNewUIBuffWindow* buffs = GetNewUIBuffWindow()) buffs->UpdatePosition(freeWidth);
     if (CNewUIPartyListWindow* party = GetNewUIPartyListWindow()) party->SetRightEdge(freeWidth);
+    if (auto* panel = dynamic_cast<CNewUIItemEnduranceInfo*>(CNewUISystem::GetInstance()->GetNewUIWindow(56)))
+        panel->SetIconPos(freeWidth);
 }
 
 void RegisterNewUIWindows() {

@@ -9,6 +9,8 @@ int32_t GetSelectedItem();
 void PickUpGroundItemNow(int itemIndex);
 // The use request of the item in a bag slot; false when an earlier use still awaits its answer.
 bool SendRequestUseItem(int bagSlot);
+// The use request of the item in a wire slot on the item in another (a jewel); false as above.
+bool SendRequestUseItemOn(int wireSlot, int targetWireSlot);
 // The hero drops its selected target and stops attacking it on its own.
 void DropHeroAttackTarget();
 // A hover text in its frame, its top-left corner at (x, y).

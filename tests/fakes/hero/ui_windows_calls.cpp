@@ -41,6 +41,13 @@ bool SendRequestUseItem(int bagSlot) {
     return true;
 }
 
+bool SendRequestUseItemOn(int wireSlot, int targetWireSlot) {
+    if (fakes::g_iPotionUseDelay > 0) return false;
+    fakes::g_iPotionUseDelay = 10;
+    fakes::Record("SendRequestUseItemOn", std::to_string(wireSlot) + " " + std::to_string(targetWireSlot));
+    return true;
+}
+
 void DropHeroAttackTarget() { fakes::Record("DropHeroAttackTarget"); }
 
 

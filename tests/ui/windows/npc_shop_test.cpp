@@ -1,0 +1,235 @@
+// The NPC shop window: buying with a fresh click, the sale frames by where the item came from and the
+// refusals that keep it on the cursor, repairing, the close request, and the gamble merchant's box.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/mouse_state.h"
+#include "data/item_record.h"
+#include "data/item_rules.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/windows/gamble_system.h"
+#include "ui/windows/hud_fixture.h"
+#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/system_log_window.h"
+
+namespace {
+
+using nettest::EncryptedSize;
+
+constexpr int kPotion = 7169;
+
+class NpcShop : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        hud_test::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_SavedBuy = g_iBuyPendingPrice;
+        g_iBuyPendingPrice = 0;
+        CKeyStateTable::GetInstance().Clear();
+        ASSERT_TRUE(wire.Open(241));
+        ASSERT_NE(Shop(), nullptr);
+    }
+    void TearDown() override {
+        CNewUIInventoryCtrl::DeletePickedItem();
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        GetGambleSystem()->Reset();
+        CKeyStateTable::GetInstance().Clear();
+        g_iBuyPendingPrice = m_SavedBuy;
+        hud_test::HudTest::TearDown();
+    }
+    static CNewUINPCShop* Shop() { return GetNewUINPCShop(); }
+    // Opens the shop as the talk answer does, with the stock's first row holding potions.
+    void OpenShop(bool leftHeld = false) {
+        // Down for a second tick: held.
+        for (int tick = 0; tick < 2 && leftHeld; ++tick) CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CNewUISystem::GetInstance()->Show(12);
+        CKeyStateTable::GetInstance().Clear();
+        // The close request the shop sends when it is closed in another test is not this test's.
+        for (int slot : {0, 1, 2}) ASSERT_TRUE(Shop()->InsertItem(slot, hud_test::PotionBytes(kPotion, 0, 1).data()));
+    }
+    static void ReleaseLeft() {
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+    }
+    static void OverStock(int column, int row) {
+        g_iMouseX = Shop()->GetX() + 15 + column * 20 + 10;
+        g_iMouseY = Shop()->GetY() + 50 + row * 20 + 10;
+        Shop()->Update();
+    }
+    static void Tick() {
+        Shop()->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+    }
+    nettest::RequestWire wire;
+    int32_t m_SavedBuy = 0;
+};
+
+TEST_F(NpcShop, TheClickThatOpenedTheShopBuysNothingTheNextOneBuys) {
+    OpenShop(true);
+    EXPECT_FALSE(Shop()->IsBuyArmed());
+    OverStock(2, 0);
+    ReleaseLeft();
+    Tick();
+    EXPECT_TRUE(wire.Quiet());
+    EXPECT_EQ(g_iBuyPendingPrice, 0);
+    ReleaseLeft();
+    Tick();
+    EXPECT_EQ(wire.Next(EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x32, 2}));
+    // A purchase whose answer has not come holds the next one back.
+    g_iBuyPendingPrice = 5;
+    ReleaseLeft();
+    Tick();
+    EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(NpcShop, ASaleSendsTheWireSlotOfWhereTheItemCameFrom) {
+    Bag()->SetExpansionPageCount(2);
+    OpenShop();
+    CNewUIInventoryCtrl otherGrid(8, 4);
+    struct Case {
+        const char* what;
+        int page;           // -1 the equipment, -2 another window's grid
+        int slot;           // bag slot, or equipment slot
+        int expected;       // wire slot sent, -1 none
+    } cases[] = {
+        {"first page", 0, 21, 33},
+        {"expansion page 2", 2, 100, 112},
+        {"equipment", -1, 6, 6},
+        {"another window's grid", -2, 3, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ITEM held{};
+        held.type = kPotion;
+        CNewUIInventoryCtrl* source = nullptr;
+        if (c.page >= 0) {
+            source = Bag()->GetInventoryCtrl(c.page);
+            const int cell = CNewUIMyInventory::GetSlotInPage(c.slot, 64);
+            held.posX = static_cast<uint8_t>(cell % 8);
+            held.posY = static_cast<uint8_t>(cell / 8);
+        } else if (c.page == -1) {
+            held.posX = static_cast<uint8_t>(c.slot);
+            held.posY = 1;
+        } else {
+            source = &otherGrid;
+            held.posX = static_cast<uint8_t>(c.slot);
+        }
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(source, &held));
+        OverStock(5, 5);
+        ReleaseLeft();
+        Tick();
+        if (c.expected < 0) {
+            EXPECT_TRUE(wire.Quiet());
+            EXPECT_FALSE(Shop()->IsSellPending());
+            EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "the item stays on the cursor";
+        } else {
+            EXPECT_EQ(wire.Next(EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x33, static_cast<uint8_t>(c.expected)}));
+            EXPECT_TRUE(Shop()->IsSellPending());
+            // While the sale waits for its answer, another drop sells nothing.
+            ReleaseLeft();
+            Tick();
+            EXPECT_TRUE(wire.Quiet());
+            Shop()->SetSellPending(false);
+        }
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
+}
+
+TEST_F(NpcShop, ASaleAboveTheZenLimitIsRefusedWithTheItemKeptOnTheCursor) {
+    SetText(3148, "too much zen");
+    OpenShop();
+    ITEM held{};
+    held.type = kPotion;
+    held.durability = 1;
+    held.posX = 6;
+    held.posY = 1;
+    const uint32_t price = ComputeItemPrice(&held, PRICE_SELL);
+    for (const bool over : {true, false}) {
+        SCOPED_TRACE(over);
+        g_HeroAttributes->money = static_cast<int32_t>(NPC_SHOP_ZEN_LIMIT - price + (over ? 1 : 0));
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
+        const int linesBefore = GetNewUISystemLogWindow()->GetLineCount();
+        OverStock(0, 3);
+        ReleaseLeft();
+        Tick();
+        if (over) {
+            EXPECT_TRUE(wire.Quiet());
+            EXPECT_EQ(GetNewUISystemLogWindow()->GetLineCount(), linesBefore + 1);
+            EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        } else {
+            EXPECT_EQ(wire.Next(EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x33, 6}));
+        }
+        CNewUIInventoryCtrl::DeletePickedItem();
+        Shop()->SetSellPending(false);
+    }
+}
+
+TEST_F(NpcShop, ShiftLRepairsEverythingAnywhereAndLTogglesRepairOnlyAtARepairShop) {
+    OpenShop();
+    auto press = [](int key, bool shift) {
+        CKeyStateTable& keys = CKeyStateTable::GetInstance();
+        if (shift) keys.StepKey(platform::VK_SHIFT, true), keys.StepKey(platform::VK_SHIFT, true);
+        keys.StepKey(key, true);
+        const bool passed = Shop()->UpdateKeyEvent();
+        keys.Clear();
+        return passed;
+    };
+    Shop()->SetRepairShop(false);
+    EXPECT_FALSE(press('L', true));
+    EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x34, 0xFF, 0x00}));
+    EXPECT_TRUE(press('L', false)) << "no repair mode away from a repair shop";
+    EXPECT_EQ(Shop()->GetRepairState(), CNewUINPCShop::REPAIR_OFF);
+    Shop()->SetRepairShop(true);
+    EXPECT_FALSE(press('L', false));
+    EXPECT_EQ(Shop()->GetRepairState(), CNewUINPCShop::REPAIR_ON);
+    EXPECT_EQ(Bag()->IsRepairMode(), 1);
+    EXPECT_FALSE(press('L', false));
+    EXPECT_EQ(Bag()->IsRepairMode(), 0);
+}
+
+TEST_F(NpcShop, ClosingSendsTheCloseRequestAndForgetsTheShop) {
+    OpenShop();
+    Shop()->SetTaxRate(7);
+    Shop()->SetRepairShop(true);
+    Shop()->SetSellPending(true);
+    CKeyStateTable::GetInstance().StepKey(0x1B, true);
+    Shop()->UpdateKeyEvent();
+    CKeyStateTable::GetInstance().Clear();
+    EXPECT_TRUE(CNewUISystem::GetInstance()->IsVisible(12)) << "Escape waits for the sale's answer";
+    Shop()->SetSellPending(false);
+    CNewUISystem::GetInstance()->Hide(12);
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+    EXPECT_EQ(Shop()->GetTaxRate(), 0);
+    EXPECT_FALSE(Shop()->IsRepairShop());
+    EXPECT_EQ(Shop()->GetInventoryCtrl()->GetNumberOfItems(), 0);
+}
+
+TEST_F(NpcShop, TheGambleMerchantAsksFirstAndBuysNothingOnceTheShopClosed) {
+    GetGambleSystem()->SetGambleShop(true);
+    OpenShop();
+    OverStock(1, 0);
+    ReleaseLeft();
+    Tick();
+    EXPECT_TRUE(wire.Quiet()) << "the box asks before anything is sent";
+    VORN3B::CNewUIMessageBoxBase* box = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetGambleSystem()->GetBuySlot(), 1);
+    const korrim::xstreambuf none;
+    for (const bool closed : {true, false}) {
+        if (closed) {
+            GetGambleSystem()->Reset();
+        } else {
+            GetGambleSystem()->SetGambleShop(true);
+        }
+        box->FindMsgHandler(VORN3B::MSGBOX_MSG_OK)(box, none);
+        if (closed) EXPECT_TRUE(wire.Quiet());
+        else EXPECT_EQ(wire.Next(EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x32, 1}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The trainer's recovery line and request for the two pets, and the castle gate lever's request.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/item_record.h"
+#include "data/item_table.h"
+#include "net/request_wire.h"
+#include "ui/windows/hud_fixture.h"
+#include "ui/windows/trainer_gate_switch.h"
+
+namespace {
+
+using nettest::EncryptedSize;
+
+class Trainer : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        hud_test::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_SavedTable = g_ItemInfo;
+        m_Table.reset(new ItemInfo[MAX_ITEM_TYPES]());
+        g_ItemInfo = m_Table.get();
+        SetText(1229, "no pet");
+        SetText(1230, "nothing to recover");
+        SetText(1231, "short by %s");
+        SetText(1232, "costs %s");
+        ASSERT_TRUE(wire.Open(243));
+    }
+    void TearDown() override {
+        for (ITEM& e : g_HeroAttributes->equipment) e.type = -1;
+        g_ItemInfo = m_SavedTable;
+        hud_test::HudTest::TearDown();
+    }
+    static void Wear(int slot, int type, int durability) {
+        ITEM& e = g_HeroAttributes->equipment[slot];
+        e = ITEM{};
+        e.type = static_cast<int16_t>(type);
+        e.durability = static_cast<uint8_t>(durability);
+    }
+    nettest::RequestWire wire;
+    std::unique_ptr<ItemInfo[]> m_Table;
+    ItemInfo* m_SavedTable = nullptr;
+};
+
+TEST_F(Trainer, NoHorseReadsItsTextAndSendsNothingAWholeOneStillSends) {
+    char line[100];
+    EXPECT_EQ(ComputeTrainerRecoverCost(TRAINER_PET_HORSE, line, sizeof line), -1);
+    EXPECT_STREQ(line, "no pet");
+    SendRequestTrainerRecover(TRAINER_PET_HORSE);
+    EXPECT_TRUE(wire.Quiet());
+    Wear(8, 6660, 255);
+    EXPECT_EQ(ComputeTrainerRecoverCost(TRAINER_PET_HORSE, line, sizeof line), 0);
+    EXPECT_STREQ(line, "nothing to recover");
+    SendRequestTrainerRecover(TRAINER_PET_HORSE);
+    EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x34, 8, 0}));
+    Wear(1, 6661, 255);
+    SendRequestTrainerRecover(TRAINER_PET_SPIRIT);
+    EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x34, 1, 0}));
+}
+
+TEST_F(Trainer, AWornPetCostsZenAndTheLineSaysWhatIsMissing) {
+    Wear(8, 6660, 0);
+    char line[100];
+    g_HeroAttributes->money = 0;
+    const int cost = ComputeTrainerRecoverCost(TRAINER_PET_HORSE, line, sizeof line);
+    ASSERT_GT(cost, 0) << "a broken horse always costs something";
+    EXPECT_EQ(std::string(line).rfind("short by ", 0), 0u);
+    SendRequestTrainerRecover(TRAINER_PET_HORSE);
+    EXPECT_TRUE(wire.Quiet()) << "the hero cannot pay";
+    g_HeroAttributes->money = cost;
+    ComputeTrainerRecoverCost(TRAINER_PET_HORSE, line, sizeof line);
+    EXPECT_EQ(std::string(line).rfind("costs ", 0), 0u);
+}
+
+TEST_F(Trainer, TheLeverOpensAClosedGateAndASecondPullSendsKeyZero) {
+    SetGateSwitchTarget(0x1234);
+    EXPECT_FALSE(IsGateSwitchTargetOpen()) << "no such gate: taken as closed";
+    SendRequestGateSwitch();
+    EXPECT_EQ(wire.Next(7), (std::vector<uint8_t>{0xC1, 0x07, 0xB2, 0x12, 1, 0x12, 0x34}));
+    SendRequestGateSwitch();
+    EXPECT_EQ(wire.Next(7), (std::vector<uint8_t>{0xC1, 0x07, 0xB2, 0x12, 1, 0x00, 0x00}));
+}
+
+}  // namespace
