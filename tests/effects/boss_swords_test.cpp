@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
+#include "assets/sound_effects.h"
 #include "effect_family_fixture.h"
 #include "fakes/fake_calls.h"
+#include "platform/sound.h"
+#include "support/test_wave.h"
 
 namespace fx {
 namespace {
@@ -380,6 +387,54 @@ TEST_F(BossSwordTest, BoneQueriesStopAtTheModelsBoneCount) {
             EXPECT_EQ(TrailOf(sword, 119), nullptr) << c.bones;
             EXPECT_EQ(CountParticles(32071, 5), c.bones > 1 ? 20 * 3 : 0) << c.bones;  // spark bone 1
         }
+    }
+}
+
+// The swords' sounds loaded from a short wave file on the null audio device, so a play is seen.
+class BossSwordSoundTest : public BossSwordTest {
+protected:
+    void SetUp() override {
+        BossSwordTest::SetUp();
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        setenv("ALSOFT_CONF", "/nonexistent", 1);
+        char tmpl[] = "/tmp/vask_swords_XXXXXX";
+        ASSERT_TRUE(mkdtemp(tmpl));
+        dir = tmpl;
+        ASSERT_EQ(InitDirectSound(nullptr), 0);
+        testwave::Write(dir + "/clang.wav");
+        for (int slot : kSlots) LoadSoundEffect(slot, (dir + "/clang.wav").c_str());
+    }
+    void TearDown() override {
+        ShutdownDirectSound();
+        std::remove((dir + "/clang.wav").c_str());
+        rmdir(dir.c_str());
+        BossSwordTest::TearDown();
+    }
+    static constexpr int kSlots[] = {133, 74, 831, 19, 832, 150};
+    std::string dir;
+};
+
+TEST_F(BossSwordSoundTest, EachSwordSoundsOnItsOwnTick) {
+    struct Case {
+        int type, subType, slot, life;
+    };
+    for (const Case& c : {Case{542, 1, 133, 34}, Case{544, 1, 133, 34}, Case{543, 1, 74, 29}, Case{545, 1, 74, 29},
+                          Case{551, 1, 831, 31}, Case{544, 3, 19, 60}, Case{546, 3, 832, 32},
+                          Case{546, 3, 150, 35}}) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* sword = Sword(c.type, c.subType);
+        ASSERT_NE(sword, nullptr);
+        int heard = 0;
+        while (sword->Live) {
+            StopAllSoundEffects();
+            const int life = EffectLifeTime(sword);
+            Tick(sword);
+            const bool playing = platform::IsSoundBufferPlaying(GetSoundEffectBuffer(c.slot));
+            EXPECT_EQ(playing, life == c.life) << c.type << " sound " << c.slot << " life " << life;
+            heard += playing;
+        }
+        EXPECT_EQ(heard, 1) << c.type << " sound " << c.slot;
     }
 }
 
