@@ -2,6 +2,7 @@
 // the strike, the rising strike's volley and burst, and the swords shown back in the boss's hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "fakes/fake_calls.h"
 #include "platform/sound.h"
 #include "support/test_wave.h"
+#include "world/terrain_grids.h"
 
 namespace fx {
 namespace {
@@ -268,6 +270,20 @@ TEST_F(BossSwordTest, RisingStrikeSwordsLeaveInTurnAndOnlyTheCentralOneBursts) {
         ASSERT_NE(First(c.type, 12), nullptr);
         EXPECT_EQ(First(c.type, 12)->Owner, other);
     }
+}
+
+TEST_F(BossSwordTest, RisingStrikeLandsOnTheGroundUnderItsTargetNotAtItsOwnHeight) {
+    const std::vector<float> savedHeights(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
+    // A hill of height 500 under the target only; the boss stands at 0.
+    for (int y = 38; y <= 42; ++y)
+        for (int x = 48; x <= 52; ++x) g_TerrainHeight[y * 256 + x] = 500.0f;
+    g_iSceneState = 5;
+    AlwaysPass();
+    OBJECT* sword = Sword(542, 3);
+    std::copy(savedHeights.begin(), savedHeights.end(), g_TerrainHeight);
+    ASSERT_NE(sword, nullptr);
+    while (sword->Live) Tick(sword);
+    EXPECT_NEAR(sword->Position[2], 500.0f + 120.0f - 50.0f, 1e-2f);
 }
 
 TEST_F(BossSwordTest, CentralSwordBurstsInARingAroundTheTargetPoint) {
