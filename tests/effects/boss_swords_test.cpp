@@ -286,6 +286,33 @@ TEST_F(BossSwordTest, RisingStrikeLandsOnTheGroundUnderItsTargetNotAtItsOwnHeigh
     EXPECT_NEAR(sword->Position[2], 500.0f + 120.0f - 50.0f, 1e-2f);
 }
 
+TEST_F(BossSwordTest, SwordsLightTheGroundUnderThemInTheirOwnColour) {
+    enum Light { kNone, kBlue, kFire };
+    struct Case {
+        int type, subType;
+        Light light;
+    };
+    const std::vector<float> saved(&g_TerrainFrameLight[0][0], &g_TerrainFrameLight[0][0] + TERRAIN_CELLS * 3);
+    for (const Case& c : {Case{542, 3, kBlue}, Case{545, 1, kBlue}, Case{546, 3, kNone}, Case{551, 3, kNone},
+                          Case{546, 1, kFire}, Case{551, 1, kFire}, Case{551, 11, kFire}}) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* sword = Sword(c.type, c.subType);
+        ASSERT_NE(sword, nullptr);
+        Tick(sword, 2);
+        std::fill(&g_TerrainFrameLight[0][0], &g_TerrainFrameLight[0][0] + TERRAIN_CELLS * 3, 0.0f);
+        const float at[2] = {sword->Position[0], sword->Position[1]};
+        Tick(sword);
+        const float* under = g_TerrainFrameLight[static_cast<int>(at[1] / 100.0f) * 256 + static_cast<int>(at[0] / 100.0f)];
+        float sum = 0.0f;
+        for (int k = 0; k < TERRAIN_CELLS; ++k) sum += g_TerrainFrameLight[k][0] + g_TerrainFrameLight[k][2];
+        if (c.light == kNone) EXPECT_FLOAT_EQ(sum, 0.0f) << c.type << " sub " << c.subType;
+        if (c.light == kBlue) EXPECT_TRUE(under[2] > 0.0f && under[0] == 0.0f) << c.type << " sub " << c.subType;
+        if (c.light == kFire) EXPECT_TRUE(under[0] > under[2] && under[2] > 0.0f) << c.type << " sub " << c.subType;
+    }
+    std::copy(saved.begin(), saved.end(), &g_TerrainFrameLight[0][0]);
+}
+
 TEST_F(BossSwordTest, CentralSwordBurstsInARingAroundTheTargetPoint) {
     OBJECT* sword = Sword(546, 3);
     ASSERT_NE(sword, nullptr);
