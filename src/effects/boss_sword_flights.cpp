@@ -1,6 +1,6 @@
-// The boss swords' shared steps and their thrown flights: straight and curved throws, the central
-// sword's fade in the hand, the flaming strike before the target and the boomerang.
-#include "effects/boss_swords.h"
+// The boss swords' thrown flights: straight and curved throws, the central sword's fade in the hand,
+// the flaming strike before the target and the boomerang.
+#include "effects/boss_sword_flights.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +8,13 @@
 
 #include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
-#include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
-#include "effects/boss_sword_steps.h"
+#include "effects/boss_sword_keys.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_types.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/swing_trails.h"
@@ -158,34 +156,6 @@ void StrikeBeforeTarget(OBJECT* o) {
     SampleSwordTracks(o, 0.0f, false);
 }
 
-void CreateFlight(OBJECT* o) {
-    o->Keys.Clear();
-    switch (o->Type) {
-        case kMain:
-            EffectLifeTime(o) = 10;
-            EffectStepCounter(o) = 10;
-            EffectRenderVariant(o) = 1;
-            AddFloatKey(o, kAlphas, 0.0f, kKeyEnd, 1.0f, 0.0f);
-            return;
-        case kStrike: StrikeBeforeTarget(o); return;
-        case kLeft2:
-        case kRight2: CurvedThrow(o, StartFlight(o, 30)); break;
-        default: StraightThrow(o, StartFlight(o, o->Type == kBoomerang ? 55 : 35)); break;
-    }
-    SampleSwordTracks(o, 0.0f, false);
-}
-
-void CreateBossSword(OBJECT* o) {
-    if (o->Type != kBoomerang && g_pHero) RemoveObjectSwingTrailsOf(&g_pHero->Object);
-    if (o->Type == kBoomerang || o->Skin == 1) {
-        CreateFlight(o);
-    } else if (o->Skin == 3) {
-        CreateRisingStrike(o);
-    } else if (o->Skin == 0 || o->Skin == 11 || o->Skin == 12 || o->Skin == 20) {
-        CreateSwordReturn(o);
-    }
-}
-
 // A spark at the bone: a fire particle and a short thunder joint drawn toward it from a random side.
 void BoneSpark(OBJECT* o, const SwordTrail& trail, const float at[3]) {
     SpawnParticle(trail.sparkParticle, at, o->Angle, o->Light, trail.sparkSubType, 1.35f);
@@ -260,7 +230,26 @@ void StrikeSparks(OBJECT* o) {
     }
 }
 
-void UpdateFlight(OBJECT* o) {
+}  // namespace
+
+void CreateSwordFlight(OBJECT* o) {
+    o->Keys.Clear();
+    switch (o->Type) {
+        case kMain:
+            EffectLifeTime(o) = 10;
+            EffectStepCounter(o) = 10;
+            EffectRenderVariant(o) = 1;
+            AddFloatKey(o, kAlphas, 0.0f, kKeyEnd, 1.0f, 0.0f);
+            return;
+        case kStrike: StrikeBeforeTarget(o); return;
+        case kLeft2:
+        case kRight2: CurvedThrow(o, StartFlight(o, 30)); break;
+        default: StraightThrow(o, StartFlight(o, o->Type == kBoomerang ? 55 : 35)); break;
+    }
+    SampleSwordTracks(o, 0.0f, false);
+}
+
+void UpdateSwordFlight(OBJECT* o) {
     const float t = SwordTime(o);
     SampleSwordTracks(o, t, true);
     const int life = EffectLifeTime(o);
@@ -289,78 +278,4 @@ void UpdateFlight(OBJECT* o) {
     if ((type == kLeft1 || type == kRight1) && life == initial - 1) PlaySoundEffect(133);
     if ((type == kLeft2 || type == kRight2) && life == initial - 1) PlaySoundEffect(74);
     if (type == kStrike && life == initial - 5) PlaySoundEffect(831);
-}
-
-bool UpdateBossSword(OBJECT* o, int, const EffectTickLights&) {
-    if (o->Type == kBoomerang || o->Skin == 1)
-        UpdateFlight(o);
-    else if (o->Skin == 3)
-        UpdateRisingStrike(o);
-    else if (o->Skin == 0 || o->Skin == 11 || o->Skin == 12 || o->Skin == 20)
-        UpdateSwordReturn(o);
-    return true;
-}
-
-}  // namespace
-
-float SwordTime(OBJECT* o) {
-    const int step = EffectStepCounter(o);
-    return step ? 1.0f - static_cast<float>(EffectLifeTime(o)) / static_cast<float>(step) : 0.0f;
-}
-
-void SampleSwordTracks(OBJECT* o, float t, bool addSecondAngle) {
-    if (!o->Keys.VectorTracks[kAngles].empty()) {
-        float angle[3];
-        VectorCopy(o->Angle, angle);
-        if (addSecondAngle) VectorSubtract(angle, EffectSecondAngle(o), angle);
-        o->Keys.SampleVectorA(angle, t);
-        if (addSecondAngle) VectorAdd(angle, EffectSecondAngle(o), angle);
-        VectorCopy(angle, o->Angle);
-    }
-    o->Keys.SampleVectorB(o->Position, t);
-    o->Keys.SampleFloatA(&o->Scale, t);
-    o->Keys.SampleFloatB(&o->Alpha, t);
-}
-
-void AddVectorKey(OBJECT* o, int track, float t0, float t1, const float from[3], const float to[3]) {
-    EffectKeys::VectorKey k{t0, t1, {from[0], from[1], from[2]}, {to[0], to[1], to[2]}};
-    o->Keys.VectorTracks[track].push_back(k);
-}
-
-void AddFloatKey(OBJECT* o, int track, float t0, float t1, float from, float to) {
-    o->Keys.FloatTracks[track].push_back({t0, t1, from, to});
-}
-
-int SwordHoldingBone(int type) {
-    switch (type) {
-        case kLeft1: return 4;
-        case kLeft2: return 2;
-        case kRight1: return 8;
-        case kRight2: return 10;
-        case kMain: return 6;
-        default: return -1;
-    }
-}
-
-int PosableBoneCount(int type) {
-    const BmdModel* model = GetModel(type);
-    return model && model->BoneCount >= 1 && model->BoneCount <= MAX_BONES ? model->BoneCount : 0;
-}
-
-bool HeldSwordBones(OBJECT* o, float (*bones)[3]) {
-    const int bone = SwordHoldingBone(o->Type);
-    BmdModel* model = GetModel(o->Type);
-    if (bone < 0 || !model || !o->Owner || !o->Owner->BoneTransform || PosableBoneCount(o->Type) == 0) return false;
-    float held[3];
-    model->GetAttachedBonePositions(o->Owner, bone, held, bones);
-    return true;
-}
-
-void SpawnSwordCopy(OBJECT* o, int type, int subType, OBJECT* owner) {
-    SpawnEffect(type, o->Position, o->Angle, o->Light, subType, owner, -1, 0, 0, 0, o->Scale, -1);
-}
-
-void RegisterBossSwords() {
-    for (int type : {kLeft1, kLeft2, kRight1, kRight2, kMain, kStrike, kBoomerang})
-        RegisterEffectTypeBody(type, CreateBossSword, UpdateBossSword);
 }

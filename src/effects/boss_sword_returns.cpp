@@ -1,12 +1,14 @@
 // The boss swords shown in the boss's hand: the held display, the returns after a throw or a strike
 // with sparks along the blade, and the afterimages a curved throw leaves.
+#include "effects/boss_sword_returns.h"
+
 #include <cstddef>
 #include <vector>
 
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
-#include "effects/boss_sword_steps.h"
+#include "effects/boss_sword_keys.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"

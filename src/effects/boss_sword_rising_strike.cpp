@@ -1,12 +1,14 @@
 // The boss swords' rising strike: each sword rises, flies over its target, drops beside it and fades;
 // the central sword bursts lightning, stones and smoke at the target point.
+#include "effects/boss_sword_rising_strike.h"
+
 #include <cmath>
 
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
-#include "effects/boss_sword_steps.h"
+#include "effects/boss_sword_keys.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"

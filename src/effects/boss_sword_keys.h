@@ -1,4 +1,4 @@
-// The steps the boss-sword sub-types share: key tracks, the time base and the held bones.
+// The steps the boss-sword sub-types share: key tracks, the time base, the held bones and copies.
 #pragma once
 
 struct OBJECT;
@@ -17,8 +17,3 @@ bool HeldSwordBones(OBJECT* sword, float (*bones)[3]);
 int PosableBoneCount(int type);
 // A sword of the same type and sub-type at this one's place, angle, light and scale, owned as given.
 void SpawnSwordCopy(OBJECT* sword, int type, int subType, OBJECT* owner);
-
-void CreateRisingStrike(OBJECT* sword);
-void UpdateRisingStrike(OBJECT* sword);
-void CreateSwordReturn(OBJECT* sword);
-void UpdateSwordReturn(OBJECT* sword);
