@@ -3,6 +3,7 @@
 
 #include "effects/arrow_effects.h"
 #include "effects/bolt_effects.h"
+#include "effects/boss_swords.h"
 #include "effects/breaking_debris.h"
 #include "effects/catapult_stones.h"
 #include "effects/character_auras.h"
@@ -83,4 +84,5 @@ void RegisterEffectFamilies() {
     RegisterLaterWorldAttacks();
     RegisterGuardianSlash();
     RegisterCoinRainAndChips();
+    RegisterBossSwords();
 }

@@ -60,6 +60,10 @@ TEST_F(EffectFamilies, SummonShatteredBodyIceStoneAuraAndLaterWorldTypesHaveThei
     for (int type : types) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
 }
 
+TEST_F(EffectFamilies, BossSwordStrikeAndBoomerangTypesHaveTheirBodiesAfterStartUp) {
+    for (int type : {542, 543, 544, 545, 546, 551, 552}) EXPECT_NE(FindEffectTypeBody(type), nullptr) << type;
+}
+
 TEST_F(EffectFamilies, FestivalFigureAndFireworkTypesHaveTheirBodiesAfterStartUp) {
     const int types[] = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 249,
                          250, 251, 252, 253, 254, 255, 32211, 32212, 32404, 32405, 32406};
