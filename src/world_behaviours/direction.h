@@ -36,34 +36,3 @@ public:
     int m_iCameraLevel = 0;
     CZedivezDirection m_Zedivez;
 };
-
-// The login scene's camera tour.
-class CCameraWalkScript {
-public:
-    virtual ~CCameraWalkScript() = default;
-    static CCameraWalkScript* GetInstance();
-    bool Load(const char* path);
-    // Starts the tour once, at a position with a zoom.
-    void Start(const float position[3], float zoom);
-    // Mode 1 switches the tour on, 0 off; needs at least two way points.
-    bool SetTourMode(int mode, bool randomStart, int startIndex);
-    void Update();
-    bool IsActive() const { return m_iTourState == 1; }
-    void GetCameraPosition(float out[3]) const;
-    float GetCameraZoom() const { return m_fZoom; }
-    void SetBaseDistance(float value) { m_fBaseDistance = value; }
-    void SetDistanceAdjust(float adjust) { m_fDistanceAdjust = adjust; }
-    float GetDistanceDelta() const { return m_fBaseDistance - m_fDistanceAdjust; }
-
-    int m_iWayPointCount = 0;  // the load keeps no points yet
-    int m_iWaitCount = 0;
-    int m_iTourState = 0;  // 0 not started, 1 touring, 2 stopped
-    float m_vPathPos[3] = {0.0f, 0.0f, 0.0f};
-    float m_fZoom = 0.0f;
-    int m_iPointIndex = 0;
-    int m_iTourMode = 0;  // 1 while the tour is on
-    float m_fYaw = 0.0f;
-    float m_vLookPos[3] = {0.0f, 0.0f, 0.0f};
-    float m_fBaseDistance = 0.0f;  // the pitch the camera uses while the tour is on
-    float m_fDistanceAdjust = 0.0f;
-};

@@ -11,3 +11,9 @@ void StopMp3(const char* name, int force);
 // True when the playing tune has reached its end; how far it has come, 0 to 100.
 bool IsEndMp3();
 int GetMp3PlayPosition();
+
+// --- effects/ (which the world behaviours do not stand on)
+struct Particle;
+// An ambient particle that is not its world's weather drifts and turns at random, and dies once it has
+// strayed far from where it started.
+void WanderAmbientParticle(Particle* particle);

@@ -13,6 +13,7 @@
 #include "app/window_proc.h"
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
+#include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
 #include "world/terrain_grids.h"
 #include "data/world_number.h"
@@ -257,7 +258,7 @@ TEST_F(SceneCamera, TourModeTakesTheTourView) {
     EXPECT_FALSE(tour->SetTourMode(1, false, 1));
     EXPECT_EQ(tour->m_iTourMode, 0);
 
-    tour->m_iWayPointCount = 2;
+    tour->m_WayPoints.resize(2);
     ASSERT_TRUE(tour->SetTourMode(1, false, 1));
     tour->m_vLookPos[0] = 9000.0f;
     tour->m_vLookPos[1] = 9500.0f;
@@ -269,7 +270,7 @@ TEST_F(SceneCamera, TourModeTakesTheTourView) {
     EXPECT_NEAR(g_fCameraViewFar, 10.0f * 390.0f + 1458.33f, 0.01f);
     EXPECT_FLOAT_EQ(g_vCameraAngle[0], -112.5f);
     EXPECT_FLOAT_EQ(g_vCameraAngle[2], 30.0f);
-    EXPECT_FLOAT_EQ(tour->GetDistanceDelta(), -112.5f);
+    EXPECT_FLOAT_EQ(tour->GetPitchDifference(), -112.5f);
     // The arm of the previous distance, lowered by 100; the height follows the tour, not the hero.
     EXPECT_NEAR(g_vCameraPosition[0], 9000.0f, 0.01f);
     EXPECT_NEAR(g_vCameraPosition[1], 9500.0f - 1000.0f, 0.01f);
