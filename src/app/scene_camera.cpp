@@ -82,7 +82,7 @@ float DistanceByLevel() {
         case 2: return 1200.0f;
         case 3: return 1300.0f;
         case 4: return 1400.0f;
-        default: return CDirection::GetInstance()->m_fCameraDistance;
+        default: return CDirection::GetInstance()->m_fDirectedDistance;
     }
 }
 

@@ -1,6 +1,8 @@
 // The calls the world behaviours make up into the folders above them, grouped by the folder that defines each.
 #pragma once
 
+struct CHARACTER;
+
 // --- app/ (the Doppelganger frame's windows do not stand on the world behaviours, so the program asks them)
 // True while the Doppelganger frame reports its event running (false without the frame).
 bool IsDoppelGangerEventRunning();
@@ -11,6 +13,15 @@ void StopMp3(const char* name, int force);
 // True when the playing tune has reached its end; how far it has come, 0 to 100.
 bool IsEndMp3();
 int GetMp3PlayPosition();
+
+// --- characters/ (which the world behaviours do not stand on): the director's scene monsters
+CHARACTER* CreateMonsterByType(int type, int tileX, int tileY, int key);
+void DeleteCharacterByKey(int key);
+void MoveCharacterForward(CHARACTER* character);
+
+// --- ui/windows/
+// The item held on the mouse cursor goes back where it came from.
+void ReturnPickedInventoryItem();
 
 // --- effects/ (which the world behaviours do not stand on)
 struct Particle;

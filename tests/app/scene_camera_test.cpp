@@ -30,9 +30,9 @@ protected:
         *CCameraWalkScript::GetInstance() = CCameraWalkScript();
         CDirection* director = CDirection::GetInstance();
         director->m_bCameraDirected = false;
-        director->m_bFinished = false;
+        director->m_bSceneFinished = false;
         director->m_iCameraLevel = 0;
-        director->m_fCameraDistance = 1000.0f;
+        director->m_fDirectedDistance = 1000.0f;
         g_bOldWinTextInput = g_bGuildMakeDialog = false;
         platform::SetFocusSource([] { return true; });  // the game window holds the keyboard
         g_iMouseWheel = 0;
@@ -101,10 +101,10 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
     const Case cases[] = {{1, 2500, 1100}, {2, 2600, 1200}, {3, 2950, 1300}, {4, 3200, 1400}, {5, 3200, 1750}};
     CDirection* director = CDirection::GetInstance();
     director->m_bCameraDirected = true;
-    director->m_fCameraDistance = 1750.0f;
-    director->m_vCameraPosition[0] = 7000.0f;
-    director->m_vCameraPosition[1] = 8000.0f;
-    director->m_vCameraPosition[2] = 0.0f;
+    director->m_fDirectedDistance = 1750.0f;
+    director->m_vCameraPos[0] = 7000.0f;
+    director->m_vCameraPos[1] = 8000.0f;
+    director->m_vCameraPos[2] = 0.0f;
     for (const Case& c : cases) {
         director->m_iCameraLevel = c.level;
         g_fCameraDistance = 1000.0f;
@@ -118,7 +118,7 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
         EXPECT_NEAR(g_fCameraViewFar, c.far + kZoomFar, 0.01f) << c.level;
     }
     // A finished cut-scene gives the camera back.
-    director->m_bFinished = true;
+    director->m_bSceneFinished = true;
     UpdateCamera();
     EXPECT_EQ(g_iCameraDistanceLevel, 0);
     UpdateCamera();
