@@ -1,5 +1,7 @@
-// What the behaviour worlds' invisible emitters and lamps share: chances, bone positions and the fire.
+// What the behaviour worlds share: chances, bone positions, the fire emitter and the hero's distance.
 #include "world_behaviours/emitters.h"
+
+#include <cmath>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
@@ -25,4 +27,11 @@ void SpawnFireEmitter(OBJECT* o) {
         case 1: SpawnParticle(32369, o->Position, o->Angle, white, 4, o->Scale, nullptr); break;
         default: SpawnParticle(32391, o->Position, o->Angle, white, 0, o->Scale, nullptr); break;
     }
+}
+
+float HorizontalDistanceFromHero(const OBJECT* o) {
+    if (!g_pHero) return 0.0f;
+    const float dx = o->Position[0] - g_pHero->Object.Position[0];
+    const float dy = o->Position[1] - g_pHero->Object.Position[1];
+    return std::sqrt(dx * dx + dy * dy);
 }

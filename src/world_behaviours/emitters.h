@@ -1,4 +1,4 @@
-// What the behaviour worlds' invisible emitters and lamps share: chances, bone positions and the fire.
+// What the behaviour worlds share: chances, bone positions, the fire emitter and the hero's distance.
 #pragma once
 
 struct OBJECT;
@@ -11,3 +11,5 @@ bool OneIn(int n);
 bool SharedBonePosition(BmdModel* model, int bone, float out[3]);
 // The fire emitter's frame: a flare at the object and one of the three flame particles.
 void SpawnFireEmitter(OBJECT* object);
+// How far the object stands from the hero in the ground plane (0 without a hero).
+float HorizontalDistanceFromHero(const OBJECT* object);

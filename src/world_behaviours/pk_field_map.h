@@ -11,6 +11,8 @@ public:
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model) override;
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, bool flag) override;
     void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, bool flag) override;
+    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
+    bool EmitMonsterSound(OBJECT* object) override;
     void EmitObjectSound(OBJECT* /*object*/) override {}
 
     // Drifting embers around the hero; true when it filled the slot (world 63 only).

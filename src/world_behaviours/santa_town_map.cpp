@@ -2,8 +2,10 @@
 #include "world_behaviours/santa_town_map.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "assets/bmd_model.h"
+#include "assets/npc_models.h"
 #include "assets/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -13,6 +15,7 @@
 #include "data/world_number.h"
 #include "world/world_objects.h"
 #include "world_behaviours/emitters.h"
+#include "world_behaviours/upcalls.h"
 
 bool IsSantaTownWorld() { return g_MapManager.WorldActive == 62; }
 
@@ -61,6 +64,29 @@ bool CGMSantaTown::DrawWorldObjectMesh(OBJECT* o, BmdModel* model, bool) {
     model->Light[1] = model->Light[2] = 0.5f;
     model->RenderMesh(2, 68, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
     return true;
+}
+
+CHARACTER* CGMSantaTown::SpawnMonster(int type, int tileX, int tileY, int key) {
+    const char* name = nullptr;
+    int model = 0;
+    float scale = 1.0f;
+    if (type == 465) {
+        name = "\xBB\xEA\xC5\xB8\xC5\xAC\xB7\xCE\xBD\xBA";
+        model = 1111;
+        scale = 1.7f;
+    } else if (type == 467) {
+        name = "\xB4\xAB\xBB\xE7\xB6\xF7";
+        model = 1110;
+        scale = 1.3f;
+    } else {
+        return nullptr;
+    }
+    OpenNpcModel(model);
+    CHARACTER* c = CreateCharacter(key, model, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    if (!c) return nullptr;
+    std::snprintf(c->Name, sizeof c->Name, "%s", name);
+    c->Object.Scale = scale;
+    return c;
 }
 
 bool CGMSantaTown::CreateAmbientParticle(Particle* p) {

@@ -12,6 +12,8 @@ public:
     bool TickWorldObject(OBJECT* object) override;
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model) override;
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, bool flag) override;
+    // Santa Claus and the snowman, in whatever world they are asked for.
+    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
     bool DrawMonsterSkill(CHARACTER*, OBJECT*, BmdModel*) override { return true; }
 
     // Snow around the hero; true when it filled the slot (world 62 only).

@@ -45,16 +45,38 @@ void SpriteAtBone(OBJECT* o, BmdModel* model, int bone, float size, float grey) 
     CreateBillboardSprite(32131, at, size, light, o, 0.0f, 0);
 }
 
-float HorizontalDistanceFromHero(const OBJECT* o) {
-    if (!g_pHero) return 0.0f;
-    const float dx = o->Position[0] - g_pHero->Object.Position[0];
-    const float dy = o->Position[1] - g_pHero->Object.Position[1];
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 void Splash(const Particle& drop) {
     const int texture = Random() % 4 != 0 ? 30355 : 30354;
     SpawnParticle(texture, drop.Position, drop.Angle, drop.Light, 2, 1.0f, nullptr);
+}
+
+// A bone of the character's own matrices, scaled and moved to the model; false for a bone it lacks.
+bool OwnBonePosition(OBJECT* o, BmdModel* model, int bone, float out[3]) {
+    if (!o->BoneTransform || bone < 0 || bone >= model->BoneCount) return false;
+    const float origin[3] = {0.0f, 0.0f, 0.0f};
+    model->TransformPosition(o->BoneTransform[bone], origin, out, true);
+    return true;
+}
+
+void DecorateSecondNpc(OBJECT* o, BmdModel* model) {
+    float at[3];
+    const float grey[3] = {0.8f, 0.8f, 0.8f};
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    const float amber[3] = {1.0f, 0.7f, 0.3f};
+    if (OwnBonePosition(o, model, 43, at)) {
+        SpawnParticle(32384 + Random() % 3, at, o->Angle, grey, 1, 0.6f, o);
+        SpawnParticle(32260, at, o->Angle, grey, 6, 0.6f, o);
+        CreateBillboardSprite(32231, at, 0.24f, white, o, 0.0f, 0);
+    }
+    if (OwnBonePosition(o, model, 79, at))
+        for (int i = 0; i < 2; ++i) CreateBillboardSprite(32002, at, 0.6f, amber, o, 0.0f, 0);
+    if (OwnBonePosition(o, model, 78, at)) {
+        const float c = (std::sin(g_fWorldTime * 0.03f) + 1.0f) * 0.4f + 0.6f;
+        const float light[3] = {c, 0.7f * c, 0.3f * c};
+        CreateBillboardSprite(32131, at, 0.5f * o->Scale, light, o, 0.0f, 0);
+    }
+    if (OwnBonePosition(o, model, 77, at)) CreateBillboardSprite(32231, at, 0.5f, white, o, 0.0f, 0);
+    if (OwnBonePosition(o, model, 76, at)) CreateBillboardSprite(32131, at, 0.4f, amber, o, 0.0f, 0);
 }
 
 }  // namespace
@@ -144,9 +166,11 @@ bool GMUnitedMarketPlace::DrawMonsterEffects(OBJECT* o, BmdModel* model) {
     return o && model && IsUnitedMarketPlaceWorld() && o->Type == 1121;
 }
 
-// STAND-IN (market NPC looks): model 1120's smoke and flares at its bones are not made yet.
-bool GMUnitedMarketPlace::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel*) {
-    return o && (o->Type == 1119 || o->Type == 1120);
+// The second market NPC smokes and glows at its bones; the first only keeps its default visuals away.
+bool GMUnitedMarketPlace::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* model) {
+    if (!o || (o->Type != 1119 && o->Type != 1120)) return false;
+    if (o->Type == 1120 && model) DecorateSecondNpc(o, model);
+    return true;
 }
 
 bool GMUnitedMarketPlace::PickMonsterAction(CHARACTER* c, OBJECT*) {

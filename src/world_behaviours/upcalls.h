@@ -1,5 +1,6 @@
 // The calls the world behaviours make up into the folders above them, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
 
 struct CHARACTER;
 
@@ -16,6 +17,8 @@ int GetMp3PlayPosition();
 
 // --- characters/ (which the world behaviours do not stand on): the director's scene monsters
 CHARACTER* CreateMonsterByType(int type, int tileX, int tileY, int key);
+// The behaviour worlds' own monsters and NPCs: a record of the key with the model at the tile.
+CHARACTER* CreateCharacter(int key, int type, uint8_t x, uint8_t y, float angle);
 void DeleteCharacterByKey(int key);
 void MoveCharacterForward(CHARACTER* character);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/bmd_model.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -290,6 +292,85 @@ TEST_F(SmallWorlds, MarketNpcsAndDistantMonstersAreLeftAlone) {
     OBJECT fountain = Placed(8);
     EXPECT_TRUE(m_Registry->DrawWorldObjectMesh(&fountain, nullptr, false));
     EXPECT_EQ(ObjectAfterPass(&fountain), 1);
+}
+
+TEST_F(SmallWorlds, TheirOwnMonstersAndNpcsAreMadeWhereTheyBelong) {
+    const struct {
+        int world, type;
+        int model;  // 0: nothing made
+        const char* name;
+        float scale;
+    } cases[] = {
+        {0, 465, 1111, "\xBB\xEA\xC5\xB8\xC5\xAC\xB7\xCE\xBD\xBA", 1.7f},  // Santa Claus in any world
+        {62, 467, 1110, "\xB4\xAB\xBB\xE7\xB6\xF7", 1.3f},
+        {63, 484, 769, "\xC0\xED\xB4\xF5\xB9\xCC\x20\xB5\xB5\xBB\xEC\xC0\xDA", 0.7f},
+        {63, 490, 772, "\xC6\xF7\xBE\xC7\xC7\xD1\x20\xBF\xEB\xBE\xCF\x20\xB0\xC5\xC0\xCE", 1.0f},
+        {0, 480, 0, "", 0.0f},  // the field's monsters only in the field
+        {63, 492, 0, "", 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        g_MapManager.WorldActive = c.world;
+        CHARACTER* made = m_Registry->SpawnMonster(c.type, 20, 30, 1234);
+        if (c.model == 0) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Object.Type, c.model);
+        EXPECT_STREQ(made->Name, c.name);
+        EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
+        EXPECT_EQ(made->Key, 1234);
+        made->Object.Live = 0;
+    }
+}
+
+TEST_F(SmallWorlds, TheSecondMarketNpcSmokesAndGlowsAtItsBones) {
+    g_MapManager.WorldActive = 79;
+    BmdModel model;
+    model.BoneCount = 80;
+    model.Scale = 1.0f;
+    float bones[80][3][4] = {};
+    for (int k = 0; k < 80; ++k) bones[k][0][3] = static_cast<float>(k);  // bone k stands at x = k
+    OBJECT npc = Placed(1120);
+    npc.BoneTransform = bones;
+    SetRandomScript({1});
+    EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &npc, &model));
+    const struct {
+        char kind;
+        int type;
+        float x;
+    } expected[] = {{'P', 32385, 43}, {'P', 32260, 43}, {'S', 32231, 43}, {'S', 32002, 79},
+                    {'S', 32002, 79}, {'S', 32131, 78}, {'S', 32231, 77}, {'S', 32131, 76}};
+    const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
+    ASSERT_EQ(made.size(), std::size(expected));
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(made[i].kind, expected[i].kind);
+        EXPECT_EQ(made[i].type, expected[i].type);
+        EXPECT_FLOAT_EQ(made[i].position[0], expected[i].x);
+    }
+    npc.BoneTransform = nullptr;
+    // The first NPC draws nothing but is handled all the same.
+    OBJECT first = Placed(1119);
+    fakes::EffectSpawns().clear();
+    EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &first, &model));
+    EXPECT_TRUE(fakes::EffectSpawns().empty());
+}
+
+TEST_F(SmallWorlds, PkMonstersSoundTheirActionUnlessFarFromTheHero) {
+    g_MapManager.WorldActive = 63;
+    OBJECT far = Placed(770);
+    far.Position[0] = 5000.0f + 600.0f;
+    far.Position[1] = 6000.0f;
+    far.CurrentAction = 3;
+    EXPECT_TRUE(m_Registry->EmitMonsterSound(&far));
+    OBJECT near = far;
+    near.Position[0] = 5000.0f + 100.0f;
+    EXPECT_TRUE(m_Registry->EmitMonsterSound(&near));
+    OBJECT other = near;
+    other.Type = 700;
+    EXPECT_FALSE(m_Registry->EmitMonsterSound(&other));
 }
 
 }  // namespace

@@ -36,3 +36,11 @@ void MoveCharacterForward(CHARACTER* c) {
     c->Object.Position[0] += std::sin(a) * static_cast<float>(c->MoveSpeed);
     c->Object.Position[1] -= std::cos(a) * static_cast<float>(c->MoveSpeed);
 }
+
+CHARACTER* CreateCharacter(int key, int type, uint8_t x, uint8_t y, float) {
+    fakes::Record("CreateCharacter", std::to_string(key) + " " + std::to_string(type) + " " + std::to_string(x) + "," +
+                                         std::to_string(y));
+    CHARACTER* c = CreateMonsterByType(0, x, y, key);
+    c->Object.Type = type;
+    return c;
+}
