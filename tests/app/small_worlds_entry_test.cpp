@@ -93,6 +93,7 @@ TEST_F(SmallWorldsEntry, LoadingWorld73ReadsItsCameraTour) {
     ASSERT_EQ(tour->m_WayPoints.size(), 5u);
     EXPECT_FLOAT_EQ(tour->m_WayPoints[0].x, 11800.0f);
     EXPECT_FLOAT_EQ(tour->m_WayPoints[1].zoom, 9.0f);
+    EXPECT_EQ(tour->m_WayPoints[1].wait, 0);
     const float at[3] = {0.0f, 0.0f, 0.0f};
     tour->Start(at, 1000.0f);
     EXPECT_TRUE(tour->SetTourMode(1, false, 1));
