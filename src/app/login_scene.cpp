@@ -55,7 +55,7 @@
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
 #include "world/ambient_creatures.h"
-#include "world_behaviours/direction.h"
+#include "world_behaviours/camera_walk_script.h"
 #include "world/followers.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_manager.h"

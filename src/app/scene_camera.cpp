@@ -14,6 +14,7 @@
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
 #include "ui/windows/catapult_window.h"
+#include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/world_hooks.h"
 #include "world/world_predicates.h"
@@ -81,7 +82,7 @@ float DistanceByLevel() {
         case 2: return 1200.0f;
         case 3: return 1300.0f;
         case 4: return 1400.0f;
-        default: return CDirection::GetInstance()->m_fCameraDistance;
+        default: return CDirection::GetInstance()->m_fDirectedDistance;
     }
 }
 
@@ -187,8 +188,8 @@ bool UpdateCamera() {
     g_vCameraPosition[2] += g_fCameraDistance - 150.0f;
 
     if (tourOn) {
-        tour->SetBaseDistance(-112.5f);
-        g_vCameraAngle[0] = tour->m_fBaseDistance;
+        tour->SetCameraPitch(-112.5f);
+        g_vCameraAngle[0] = tour->m_fPitch;
         g_vCameraAngle[1] = 0.0f;
         g_vCameraAngle[2] = tour->m_fYaw;
     } else if (g_iSceneState == 4) {

@@ -1,29 +1,10 @@
-// The particle record, the general particle pool, its creator, the wind and the per-tick update frame.
+// The general particle pool, its creator, the wind and the per-tick update frame.
 #pragma once
 #include <cstdint>
 
-struct OBJECT;
+#include "data/particle_record.h"
 
-struct Particle {
-    uint8_t Live;
-    int32_t Type;
-    int32_t TexType;
-    int32_t SubType;
-    float Scale;
-    float Position[3];
-    float Angle[3];
-    float Light[3];
-    float Alpha;
-    int32_t LifeTime;
-    OBJECT* Target;
-    float Rotation;
-    int32_t Frame;
-    uint8_t EnableMove;
-    float Gravity;
-    float Velocity[3];
-    float TurningForce[3];
-    float StartPosition[3];
-};
+struct OBJECT;
 
 constexpr int MAX_PARTICLES = 3000;
 

@@ -185,13 +185,8 @@ bool MoveAmbientCastleRain(Particle& p) {
     return true;
 }
 
-bool MoveAmbientFoliage(Particle& p) {
-    const int w = World();
-    if (w != 0 && w != 10) return false;
-    if (p.Type == TYPE_RAIN) {
-        FallToGround(p);
-        return true;
-    }
+void WanderAmbientParticle(Particle* particle) {
+    Particle& p = *particle;
     Wander(p.Velocity, 16, 0.1f);
     for (int c = 0; c < 3; ++c) p.Position[c] += p.Velocity[c];
     p.TurningForce[0] += static_cast<float>(Random() % 8 - 4) * 0.02f;
@@ -203,6 +198,16 @@ bool MoveAmbientFoliage(Particle& p) {
         d2 += (p.StartPosition[c] - p.Position[c]) * (p.StartPosition[c] - p.Position[c]);
     }
     if (d2 >= 200000.0f) p.Live = 0;
+}
+
+bool MoveAmbientFoliage(Particle& p) {
+    const int w = World();
+    if (w != 0 && w != 10) return false;
+    if (p.Type == TYPE_RAIN) {
+        FallToGround(p);
+        return true;
+    }
+    WanderAmbientParticle(&p);
     return true;
 }
 

@@ -28,4 +28,7 @@ bool CreateAmbientSnow(Particle& p);
 bool MoveAmbientRain(Particle& p);
 bool MoveAmbientCastleRain(Particle& p);
 bool MoveAmbientFoliage(Particle& p);
+// A particle that is not rain drifts and turns at random and dies once far from its start (the behaviour
+// worlds call it too).
+void WanderAmbientParticle(Particle* particle);
 void MoveAmbientDefault(Particle& p);

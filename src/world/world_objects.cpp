@@ -10,6 +10,7 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "assets/bmd_model.h"
+#include "world/object_lights.h"
 #include "assets/upcalls.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -339,6 +340,7 @@ void DeleteAllWorldObjects() {
         block.Head = nullptr;
         block.Tail = nullptr;
     }
+    ClearObjectLights();
 }
 
 int CountWorldObjects() {

@@ -1,10 +1,13 @@
 // The world behaviours' answers to the world passes and the weather: the cut-scene director's state
-// and its camera tour.
+// and its camera tour, and the weather of the behaviour worlds.
 #include "world/upcalls.h"
 
+#include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
+#include "world_behaviours/pk_field_map.h"
+#include "world_behaviours/santa_town_map.h"
+#include "world_behaviours/united_market_place_map.h"
 
-struct Particle;
 
 void ResetDirection() {
     CDirection* director = CDirection::GetInstance();
@@ -24,12 +27,15 @@ void LoadCameraTour(const char* path) { CCameraWalkScript::GetInstance()->Load(p
 
 float AdjustCameraTourDistance(float adjust) {
     CCameraWalkScript* tour = CCameraWalkScript::GetInstance();
-    tour->SetDistanceAdjust(adjust);
-    return tour->GetDistanceDelta();
+    tour->SetPitchReference(adjust);
+    return tour->GetPitchDifference();
 }
 
 bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
 
-// STAND-IN (world behaviours): no behaviour world fills or moves weather slots yet.
-bool CreateBehaviourAmbientParticle(Particle* /*particle*/) { return false; }
-bool MoveBehaviourAmbientParticle(Particle* /*particle*/) { return false; }
+bool CreateBehaviourAmbientParticle(Particle* particle) {
+    return CGMSantaTown::CreateAmbientParticle(particle) || CGM_PK_Field::CreateAmbientParticle(particle) ||
+           GMUnitedMarketPlace::CreateAmbientParticle(particle);
+}
+
+bool MoveBehaviourAmbientParticle(Particle* particle) { return GMUnitedMarketPlace::MoveAmbientParticle(particle); }

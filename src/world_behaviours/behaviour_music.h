@@ -1,8 +1,12 @@
-// The thirteen world behaviour objects of the registry, as far as the frame asks them: their tunes every
-// frame of the game scene and the Rezedaz fog layer (least form of their classes: every hook declines).
+// The thirteen world behaviour objects of the registry: their tunes every frame of the game scene and the
+// Rezedaz fog layer; the small worlds' objects have their own headers.
 #pragma once
 
 #include "world_behaviours/base_map.h"
+#include "world_behaviours/duel_arena_map.h"
+#include "world_behaviours/pk_field_map.h"
+#include "world_behaviours/santa_town_map.h"
+#include "world_behaviours/united_market_place_map.h"
 
 // Each object serves its worlds for the whole run; its getter answers the registry's object for that
 // world number when it is of the getter's class, null when it is of another.
@@ -20,17 +24,8 @@ public:
 }  // namespace VORN4A
 VORN4A::CGM_Rezedaz* GetRezedazMapObject(int world);
 
-class CGMSantaTown : public BaseMap {
-public:
-    // Starts the town's tune in its world and leaves it playing on leaving.
-    void PlayWorldMusic();
-};
 CGMSantaTown* GetSantaTownMap(int world);
 
-class CGM_PK_Field : public BaseMap {
-public:
-    void PlayWorldMusic();
-};
 CGM_PK_Field* GetPkFieldMap(int world);
 
 // Plays the arenas' tune (worlds 65 to 68) while the event frame says the event runs.
@@ -46,8 +41,6 @@ CGMDoppelGanger2* GetDoppelGanger2Map(int world);
 class CGMDoppelGanger3 : public BaseMap {};
 class CGMDoppelGanger4 : public BaseMap {};
 
-// World 64.
-class CGMDuelArena : public BaseMap {};
 
 // The fortress worlds 69 to 74 share one tune: each world's object starts it in its own worlds and
 // stops it only outside the fortress.
@@ -76,9 +69,4 @@ public:
 };
 GMEmpireGuardian4* GetEmpireGuardian4Map(int world);
 
-// The market has no tune of its own.
-class GMUnitedMarketPlace : public BaseMap {
-public:
-    void PlayWorldMusic() {}
-};
 GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world);

@@ -1,5 +1,9 @@
-// The cut-scene director's state that the world load resets and the ground view reads (least form).
+// The cut-scene director: the directed camera, the scene timer and steps, scene monsters and the hero's fall.
 #pragma once
+#include <cstdint>
+#include <vector>
+
+struct CHARACTER;
 
 // The Zedivez part of the director.
 class CZedivezDirection {
@@ -12,58 +16,89 @@ public:
     int m_iTowerState = 0;      // the tower detail state
 };
 
+// One scene monster: the index it was made with, the key it holds and how far its script has come.
+struct SceneMonster {
+    int32_t index = 0;
+    int32_t actionCount = 0;
+    bool turnPending = true;
+    bool facing = false;  // it has faced its target and walks
+    int key = -1;                   // -1: no character was made for it
+    CHARACTER* character = nullptr;  // the record made for it
+};
+
+// One instance for the run, reached through GetInstance.
 class CDirection {
 public:
+    static constexpr int kSceneKeyBase = 10000;
+
     virtual ~CDirection() = default;
     static CDirection* GetInstance();
     void Init();
-    void ClearHeroFall();
-    void DeleteDirectionMonsters();
-    // Per game tick (least form: no cut-scene script runs yet; a finished one lets go of the camera).
+    // Per game tick (the scripts of the event worlds are not played yet; a finished one lets go of the camera).
     void Update();
     // True while the current world's cut-scene holds the camera and has not finished.
-    bool IsCameraDirected() const { return m_bCameraDirected && !m_bFinished; }
+    bool IsCameraDirected() const { return m_bCameraDirected && !m_bSceneFinished; }
     // The directed camera point; answers the cut-scene's camera distance level.
     int GetCameraPosition(float out[3]) const;
+    // The held item goes back and the game windows close while the scene plays.
+    void HideInterface();
+
+    void SetCameraTarget(int tileX, int tileY, int tileZ, float speed);
+    // One tick of the camera move; true while a move ran this tick, the arriving tick too.
+    bool MoveCamera();
+    void NextCameraStep();
+    // True, and the next step, once the wait begun by the first call has run out.
+    bool TimeDelay(int milliseconds);
+
+    void CreateSceneMonster(int type, int tileX, int tileY, float heading, bool advance, bool effects,
+                            float walkSpeed);
+    // True once the monster stands on the tile.
+    bool MoveSceneMonster(int index, int tileX, int tileY, float referenceAngle, int moveSpeed);
+    bool PlaySceneMonsterAction(int index, int action, int count, bool effect, bool advance);
+    // Deletes the scene monsters and gives the walk speeds they changed back to their models.
+    void DeleteDirectionMonsters();
+    static float GetAngleToTile(const CHARACTER* character, int tileX, int tileY, float referenceAngle);
+
+    void UpdateHeroFall();
+    void ClearHeroFall();
+
+    float m_vCameraPos[3] = {0.0f, 0.0f, 0.0f};
+    float m_vStartPos[3] = {0.0f, 0.0f, 0.0f};
+    float m_vTargetPos[3] = {0.0f, 0.0f, 0.0f};
+    float m_vMoveDir[3] = {0.0f, 0.0f, 0.0f};
+    bool m_bCameraMoving = false;
+    float m_fMoved = 0.0f;
+    float m_fMoveLength = 0.0f;
+    float m_fCameraSpeed = 100.0f;
+    bool m_bTimerRestart = true;
+    uint32_t m_dwTimerStart = 0;
+    bool m_bBeginMove = true;
+    std::vector<SceneMonster> m_SceneMonsters;
+    bool m_bSceneFinished = false;
+    int m_iCameraMoveCount = 0;
+    int m_iCameraLevel = 0;
+    float m_fDirectedDistance = 1000.0f;
+    int m_iStep = 0;
+    bool m_bCameraArrived = true;
+    bool m_bHeroFalling = false;
+    float m_fHeroFallYaw = 0.0f;
+    CZedivezDirection m_Zedivez;
 
     float m_fCameraHeight = 100.0f;
-    float m_fCameraDistance = 1000.0f;
-    bool m_bHeroFalling = false;
     int m_iState = 0;  // 3 while a cut-scene shows its monsters already in place
     bool m_bCameraDirected = false;
-    bool m_bFinished = false;
-    float m_vCameraPosition[3] = {0.0f, 0.0f, 0.0f};
-    int m_iCameraLevel = 0;
-    CZedivezDirection m_Zedivez;
-};
 
-// The login scene's camera tour.
-class CCameraWalkScript {
-public:
-    virtual ~CCameraWalkScript() = default;
-    static CCameraWalkScript* GetInstance();
-    bool Load(const char* path);
-    // Starts the tour once, at a position with a zoom.
-    void Start(const float position[3], float zoom);
-    // Mode 1 switches the tour on, 0 off; needs at least two way points.
-    bool SetTourMode(int mode, bool randomStart, int startIndex);
-    void Update();
-    bool IsActive() const { return m_iTourState == 1; }
-    void GetCameraPosition(float out[3]) const;
-    float GetCameraZoom() const { return m_fZoom; }
-    void SetBaseDistance(float value) { m_fBaseDistance = value; }
-    void SetDistanceAdjust(float adjust) { m_fDistanceAdjust = adjust; }
-    float GetDistanceDelta() const { return m_fBaseDistance - m_fDistanceAdjust; }
+private:
+    SceneMonster* FindSceneMonster(int index);
+    // The first key from 10000 + index up that no character outside the scene holds.
+    int FreeSceneKey(int index) const;
+    void SpawnEntranceEffects(CHARACTER* monster, int type);
+    void SpawnFallParticles();
 
-    int m_iWayPointCount = 0;  // the load keeps no points yet
-    int m_iWaitCount = 0;
-    int m_iTourState = 0;  // 0 not started, 1 touring, 2 stopped
-    float m_vPathPos[3] = {0.0f, 0.0f, 0.0f};
-    float m_fZoom = 0.0f;
-    int m_iPointIndex = 0;
-    int m_iTourMode = 0;  // 1 while the tour is on
-    float m_fYaw = 0.0f;
-    float m_vLookPos[3] = {0.0f, 0.0f, 0.0f};
-    float m_fBaseDistance = 0.0f;  // the pitch the camera uses while the tour is on
-    float m_fDistanceAdjust = 0.0f;
+    // The walk speeds the scene changed, with what the models had before.
+    struct ChangedWalk {
+        int model;
+        float speed;
+    };
+    std::vector<ChangedWalk> m_ChangedWalks;
 };

@@ -1,5 +1,8 @@
 // The calls the world behaviours make up into the folders above them, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
+
+struct CHARACTER;
 
 // --- app/ (the Doppelganger frame's windows do not stand on the world behaviours, so the program asks them)
 // True while the Doppelganger frame reports its event running (false without the frame).
@@ -11,3 +14,20 @@ void StopMp3(const char* name, int force);
 // True when the playing tune has reached its end; how far it has come, 0 to 100.
 bool IsEndMp3();
 int GetMp3PlayPosition();
+
+// --- characters/ (which the world behaviours do not stand on): the director's scene monsters
+CHARACTER* CreateMonsterByType(int type, int tileX, int tileY, int key);
+// The behaviour worlds' own monsters and NPCs: a record of the key with the model at the tile.
+CHARACTER* CreateCharacter(int key, int type, uint8_t x, uint8_t y, float angle);
+void DeleteCharacterByKey(int key);
+void MoveCharacterForward(CHARACTER* character);
+
+// --- ui/windows/
+// The item held on the mouse cursor goes back where it came from.
+void ReturnPickedInventoryItem();
+
+// --- effects/ (which the world behaviours do not stand on)
+struct Particle;
+// An ambient particle that is not its world's weather drifts and turns at random, and dies once it has
+// strayed far from where it started.
+void WanderAmbientParticle(Particle* particle);

@@ -91,7 +91,7 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     GetPersonalShopTitleMng()->SetTitle(42, "theirs");
     // A cut-scene in progress.
     CDirection* director = CDirection::GetInstance();
-    director->m_fCameraDistance = 5.0f;
+    director->m_fDirectedDistance = 5.0f;
     director->m_Zedivez.m_iTowerState = 3;
     // The mini map of World1 has a picture.
     const std::string miniMap = SampleRunDir() + "/Data/World1/mini_map.ozt";
@@ -114,7 +114,7 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     EXPECT_FALSE(g_Characters[5].Object.Live);
     EXPECT_TRUE(GetPersonalShopTitleMng()->HasTitle(77));
     EXPECT_FALSE(GetPersonalShopTitleMng()->HasTitle(42));
-    EXPECT_FLOAT_EQ(director->m_fCameraDistance, 1000.0f);
+    EXPECT_FLOAT_EQ(director->m_fDirectedDistance, 1000.0f);
     EXPECT_EQ(director->m_Zedivez.m_iTowerState, 0);
     EXPECT_TRUE(CNewUISystem::GetInstance()->GetNewUIMiniMap()->HasMapImage());
     EXPECT_NE(g_GlobalBitmap.FindTexture(TEXTURE_MINI_MAP), nullptr);

@@ -13,6 +13,7 @@
 #include "app/window_proc.h"
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
+#include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
 #include "world/terrain_grids.h"
 #include "data/world_number.h"
@@ -29,9 +30,9 @@ protected:
         *CCameraWalkScript::GetInstance() = CCameraWalkScript();
         CDirection* director = CDirection::GetInstance();
         director->m_bCameraDirected = false;
-        director->m_bFinished = false;
+        director->m_bSceneFinished = false;
         director->m_iCameraLevel = 0;
-        director->m_fCameraDistance = 1000.0f;
+        director->m_fDirectedDistance = 1000.0f;
         g_bOldWinTextInput = g_bGuildMakeDialog = false;
         platform::SetFocusSource([] { return true; });  // the game window holds the keyboard
         g_iMouseWheel = 0;
@@ -100,10 +101,10 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
     const Case cases[] = {{1, 2500, 1100}, {2, 2600, 1200}, {3, 2950, 1300}, {4, 3200, 1400}, {5, 3200, 1750}};
     CDirection* director = CDirection::GetInstance();
     director->m_bCameraDirected = true;
-    director->m_fCameraDistance = 1750.0f;
-    director->m_vCameraPosition[0] = 7000.0f;
-    director->m_vCameraPosition[1] = 8000.0f;
-    director->m_vCameraPosition[2] = 0.0f;
+    director->m_fDirectedDistance = 1750.0f;
+    director->m_vCameraPos[0] = 7000.0f;
+    director->m_vCameraPos[1] = 8000.0f;
+    director->m_vCameraPos[2] = 0.0f;
     for (const Case& c : cases) {
         director->m_iCameraLevel = c.level;
         g_fCameraDistance = 1000.0f;
@@ -117,7 +118,7 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
         EXPECT_NEAR(g_fCameraViewFar, c.far + kZoomFar, 0.01f) << c.level;
     }
     // A finished cut-scene gives the camera back.
-    director->m_bFinished = true;
+    director->m_bSceneFinished = true;
     UpdateCamera();
     EXPECT_EQ(g_iCameraDistanceLevel, 0);
     UpdateCamera();
@@ -257,7 +258,7 @@ TEST_F(SceneCamera, TourModeTakesTheTourView) {
     EXPECT_FALSE(tour->SetTourMode(1, false, 1));
     EXPECT_EQ(tour->m_iTourMode, 0);
 
-    tour->m_iWayPointCount = 2;
+    tour->m_WayPoints.resize(2);
     ASSERT_TRUE(tour->SetTourMode(1, false, 1));
     tour->m_vLookPos[0] = 9000.0f;
     tour->m_vLookPos[1] = 9500.0f;
@@ -269,7 +270,7 @@ TEST_F(SceneCamera, TourModeTakesTheTourView) {
     EXPECT_NEAR(g_fCameraViewFar, 10.0f * 390.0f + 1458.33f, 0.01f);
     EXPECT_FLOAT_EQ(g_vCameraAngle[0], -112.5f);
     EXPECT_FLOAT_EQ(g_vCameraAngle[2], 30.0f);
-    EXPECT_FLOAT_EQ(tour->GetDistanceDelta(), -112.5f);
+    EXPECT_FLOAT_EQ(tour->GetPitchDifference(), -112.5f);
     // The arm of the previous distance, lowered by 100; the height follows the tour, not the hero.
     EXPECT_NEAR(g_vCameraPosition[0], 9000.0f, 0.01f);
     EXPECT_NEAR(g_vCameraPosition[1], 9500.0f - 1000.0f, 0.01f);

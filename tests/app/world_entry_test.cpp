@@ -636,14 +636,14 @@ TEST_F(WorldEntry, TheCameraTargetFollowsTheAimPointAndTheCutScene) {
         CNewUICatapultWindow::GetInstance()->m_vAimPoint[0] = c.aim ? 700.0f : 0.0f;
         CDirection* director = CDirection::GetInstance();
         director->m_bCameraDirected = c.directed;
-        director->m_bFinished = c.finished;
-        director->m_vCameraPosition[0] = 900.0f;
+        director->m_bSceneFinished = c.finished;
+        director->m_vCameraPos[0] = 900.0f;
         float target[3] = {-1, -1, -1};
         MainSceneCameraTarget(target);
         EXPECT_FLOAT_EQ(target[0], c.x);
     }
     // A finished cut-scene lets go of the camera in the next tick.
-    CDirection::GetInstance()->m_bFinished = true;
+    CDirection::GetInstance()->m_bSceneFinished = true;
     CDirection::GetInstance()->m_bCameraDirected = true;
     g_bMainSceneInit = true;
     UpdateMainScene();

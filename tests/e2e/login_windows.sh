@@ -67,7 +67,8 @@ xdotool click 1
 shot_until menu 'is_stone menu "$FILL_X" "$FILL_Y"' 10 || true
 MENU=$(mean_of menu "$TOP_BAND")
 echo "with the system menu: $MENU"
-awk -v a="$PLAIN" -v b="$MENU" 'BEGIN { exit !(b < a * 0.7) }' || fail "the scene is not dimmed behind the system menu"
+# Against the scene just before the click: the camera tour and the logo's fade change the scene meanwhile.
+awk -v a="$LEFT" -v b="$MENU" 'BEGIN { exit !(b < a * 0.7) }' || fail "the scene is not dimmed behind the system menu"
 is_stone menu "$FILL_X" "$FILL_Y" || fail "no system menu panel at ($FILL_X, $FILL_Y): $(pixel menu "$FILL_X" "$FILL_Y")"
 
 # Drag the panel by its top strip: it stays.

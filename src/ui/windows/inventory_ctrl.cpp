@@ -142,6 +142,8 @@ void CNewUIInventoryCtrl::DeletePickedItem() {
     s_pPickedItem = nullptr;
 }
 
+void ReturnPickedInventoryItem() { CNewUIInventoryCtrl::ReturnPickedItem(); }
+
 void CNewUIInventoryCtrl::ReturnPickedItem() {
     // While a move is unanswered the item may be on its way to its new place.
     if (!s_pPickedItem || g_bItemMovePending) return;

@@ -131,3 +131,6 @@ private:
     std::vector<ITEM*> m_vecItem;             // the items in the order they were added
     std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
 };
+
+// The cut-scene director's way to put the held item back (it does not stand on the windows).
+void ReturnPickedInventoryItem();

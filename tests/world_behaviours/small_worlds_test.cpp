@@ -1,0 +1,376 @@
+// The PK field, Santa town, market and duel arena: their objects' set-up only in their own world, their
+// invisible emitters with what they make and where, and the market's rain with its splash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/particle_record.h"
+#include "data/world_number.h"
+#include "fakes/effects/assets_calls.h"
+#include "fakes/fake_calls.h"
+#include "world/object_lights.h"
+#include "world/world_objects.h"
+#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/map_process.h"
+
+namespace {
+
+class SmallWorlds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedWorld = g_MapManager.WorldActive;
+        m_SavedTime = g_fWorldTime;
+        m_SavedHero = g_pHero;
+        m_Registry = MakeMapProcess();
+        m_Hero = std::make_unique<CHARACTER>();
+        m_Hero->Object.Position[0] = 5000.0f;
+        m_Hero->Object.Position[1] = 6000.0f;
+        m_Hero->Object.Position[2] = 300.0f;
+        g_pHero = m_Hero.get();
+    }
+    void TearDown() override {
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_fWorldTime = m_SavedTime;
+        g_pHero = m_SavedHero;
+        SetRandomScript({});
+        ClearObjectLights();
+    }
+    // A world object as the world load makes it, before any module set it up.
+    static OBJECT Placed(int type, float x = 1200.0f, float scale = 1.5f) {
+        OBJECT o{};
+        o.Type = type;
+        o.Scale = scale;
+        o.Alpha = 1.0f;
+        o.HiddenMesh = -1;
+        o.Position[0] = x;
+        o.Position[1] = 3400.0f;
+        o.Position[2] = 80.0f;
+        ObjectViewMargin(&o) = -30.0f;
+        return o;
+    }
+    std::shared_ptr<MapProcess> m_Registry;
+    std::unique_ptr<CHARACTER> m_Hero;
+    int m_SavedWorld = 0;
+    float m_SavedTime = 0.0f;
+    CHARACTER* m_SavedHero = nullptr;
+};
+
+TEST_F(SmallWorlds, WideViewMarginOnlyForTheWorldsOwnObjects) {
+    const struct {
+        int world, type;
+        float margin;
+    } cases[] = {
+        {63, 0, -300.0f}, {63, 6, -300.0f}, {63, 7, -30.0f}, {0, 3, -30.0f},    // PK field emitters
+        {62, 12, -300.0f}, {62, 25, -300.0f}, {0, 21, -30.0f}, {79, 13, -30.0f},  // Santa town
+        {64, 0, -300.0f}, {64, 32, -300.0f}, {0, 32, -30.0f}, {2, 1, -30.0f},   // duel arena
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
+        g_MapManager.WorldActive = c.world;
+        OBJECT o = Placed(c.type);
+        EXPECT_EQ(m_Registry->SetupWorldObject(&o), c.margin != -30.0f);
+        EXPECT_FLOAT_EQ(ObjectViewMargin(&o), c.margin);
+    }
+}
+
+TEST_F(SmallWorlds, MarketLampPostsCastLightOnlyInTheMarket) {
+    g_MapManager.WorldActive = 0;
+    OBJECT elsewhere = Placed(67);
+    EXPECT_FALSE(m_Registry->SetupWorldObject(&elsewhere));
+    EXPECT_EQ(elsewhere.HiddenMesh, -1);
+    EXPECT_FALSE(IsObjectLight(&elsewhere));
+
+    g_MapManager.WorldActive = 79;
+    OBJECT lamp = Placed(67);
+    // The registry's answer stays no, so later objects are asked too.
+    EXPECT_FALSE(m_Registry->SetupWorldObject(&lamp));
+    EXPECT_EQ(lamp.HiddenMesh, -2);
+    EXPECT_TRUE(IsObjectLight(&lamp));
+    EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[0], 100.0f);
+    EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[2], 160.0f);
+}
+
+struct Spawn {
+    char kind;
+    int type, subType;
+    float size;  // a particle's scale, a sprite's size
+};
+
+std::vector<Spawn> Made() {
+    std::vector<Spawn> out;
+    for (const fakes::EffectSpawn& s : fakes::EffectSpawns()) out.push_back({s.kind, s.type, s.subType, s.scale});
+    return out;
+}
+
+// Every emitter hides its model and makes its particles and sprites at its own place.
+TEST_F(SmallWorlds, EmittersMakeTheirPicturesAtTheirPlace) {
+    const struct {
+        int world, type;
+        std::vector<int> random;
+        float time;
+        std::vector<Spawn> made;
+        bool handled;
+    } cases[] = {
+        {63, 1, {0}, 0.0f, {{'P', 32101, 60, 1.5f}}, true},
+        {63, 1, {1}, 0.0f, {}, true},
+        {63, 5, {0}, 0.0f, {{'P', 32101, 21, 1.5f}}, true},
+        {63, 6, {1}, 0.0f, {{'S', 32002, 0, 3.0f}, {'P', 32369, 4, 1.5f}}, true},
+        {64, 35, {0}, 0.0f, {{'P', 32101, 14, 1.5f}}, false},
+        {64, 36, {2}, 0.0f, {{'S', 32002, 0, 3.0f}, {'P', 32391, 0, 1.5f}}, false},
+        {79, 54, {}, 0.0f, {{'P', 32290, 0, 1.0f}}, true},
+        {79, 55, {}, 0.0f, {{'P', 32288, 8, 1.5f}}, true},
+        {79, 56, {0}, 0.0f, {{'P', 32287, 4, 1.5f}}, true},
+        {79, 57, {0}, 0.0f, {{'S', 32002, 0, 3.0f}, {'P', 32390, 0, 1.5f}}, true},
+        {79, 58, {}, 0.0f, {{'S', 32002, 0, 30.0f}}, true},
+        {62, 27, {}, 0.0f, {{'S', 32002, 0, 12.0f}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
+        fakes::EffectSpawns().clear();
+        g_MapManager.WorldActive = c.world;
+        g_fWorldTime = c.time;
+        SetRandomScript(c.random);
+        OBJECT o = Placed(c.type);
+        EXPECT_EQ(m_Registry->DrawWorldObjectEffects(&o, nullptr), c.handled);
+        const std::vector<Spawn> made = Made();
+        ASSERT_EQ(made.size(), c.made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(made[i].kind, c.made[i].kind);
+            EXPECT_EQ(made[i].type, c.made[i].type);
+            EXPECT_EQ(made[i].subType, c.made[i].subType);
+            EXPECT_FLOAT_EQ(made[i].size, c.made[i].size);
+            EXPECT_FLOAT_EQ(fakes::EffectSpawns()[i].position[0], 1200.0f);
+            EXPECT_FLOAT_EQ(fakes::EffectSpawns()[i].position[1], 3400.0f);
+        }
+    }
+}
+
+TEST_F(SmallWorlds, TheSantaTownLightsPulseInTheirOwnColours) {
+    g_MapManager.WorldActive = 62;
+    g_fWorldTime = 0.0f;  // a = 1
+    const struct {
+        int type;
+        float light[3];
+    } cases[] = {{26, {0.8f, 0.2f, 0.0f}}, {27, {0.0f, 0.2f, 0.8f}}, {28, {0.0f, 0.6f, 0.6f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        fakes::EffectSpawns().clear();
+        OBJECT o = Placed(c.type);
+        EXPECT_TRUE(m_Registry->TickWorldObject(&o));
+        EXPECT_EQ(o.HiddenMesh, -2);
+        ASSERT_TRUE(m_Registry->DrawWorldObjectEffects(&o, nullptr));
+        ASSERT_EQ(fakes::EffectSpawns().size(), 1u);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(fakes::EffectSpawns()[0].light[k], c.light[k], 1e-5f);
+    }
+}
+
+TEST_F(SmallWorlds, ThePkWaterfallRunsInTheWindowItsPlacePicks) {
+    g_MapManager.WorldActive = 63;
+    const struct {
+        float x, time;
+        size_t drops;
+    } cases[] = {
+        // x mod 3 = 2: the window [90, 100]; x mod 3 = 0: [30, 70].
+        {2.0f, 1570.8f, 20},   // v = 100
+        {2.0f, 0.0f, 0},       // v = 50
+        {3.0f, 0.0f, 20},      // v = 50
+        {3.0f, 1570.8f, 0},    // v = 100
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        fakes::EffectSpawns().clear();
+        g_fWorldTime = c.time;
+        OBJECT o = Placed(0, c.x);
+        EXPECT_TRUE(m_Registry->DrawWorldObjectEffects(&o, nullptr));
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32287).size(), c.drops);
+    }
+}
+
+TEST_F(SmallWorlds, TheDuelArenaFlameLightsTheGroundAndIsNeverDrawn) {
+    g_MapManager.WorldActive = 64;
+    for (int type : {34, 35, 36}) {
+        SCOPED_TRACE(type);
+        SetRandomScript({2});
+        OBJECT o = Placed(type);
+        EXPECT_FALSE(m_Registry->TickWorldObject(&o));
+        EXPECT_EQ(o.HiddenMesh, -2);
+    }
+    g_MapManager.WorldActive = 0;
+    OBJECT o = Placed(34);
+    m_Registry->TickWorldObject(&o);
+    EXPECT_EQ(o.HiddenMesh, -1);
+}
+
+TEST_F(SmallWorlds, RainFallsAroundTheHeroTiltedAndSplashesOnceWhereItLands) {
+    g_MapManager.WorldActive = 79;
+    Particle drop{};
+    SetRandomScript({800, 500, 0, 23});
+    ASSERT_TRUE(GMUnitedMarketPlace::CreateAmbientParticle(&drop));
+    EXPECT_EQ(drop.Type, 30359);
+    EXPECT_FLOAT_EQ(drop.Position[0], 5000.0f);
+    EXPECT_FLOAT_EQ(drop.Position[1], 6000.0f);
+    EXPECT_FLOAT_EQ(drop.Position[2], 500.0f);
+    // A fall of 43 a frame, tilted by 30 degrees.
+    const float speed = std::sqrt(drop.Velocity[0] * drop.Velocity[0] + drop.Velocity[1] * drop.Velocity[1] +
+                                  drop.Velocity[2] * drop.Velocity[2]);
+    EXPECT_NEAR(speed, 43.0f, 1e-3f);
+    EXPECT_NEAR(drop.Velocity[2], -43.0f * std::cos(30.0f * 3.14159265f / 180.0f), 1e-3f);
+
+    drop.Live = 1;
+    drop.Position[2] = 30.0f;
+    drop.Velocity[0] = drop.Velocity[1] = 0.0f;
+    drop.Velocity[2] = -20.0f;
+    fakes::EffectSpawns().clear();
+    EXPECT_TRUE(GMUnitedMarketPlace::MoveAmbientParticle(&drop));
+    EXPECT_TRUE(drop.Live);
+    EXPECT_TRUE(fakes::EffectSpawns().empty());
+    SetRandomScript({0});  // the rarer of the two splashes
+    EXPECT_TRUE(GMUnitedMarketPlace::MoveAmbientParticle(&drop));
+    EXPECT_FALSE(drop.Live);
+    EXPECT_FLOAT_EQ(drop.Position[2], 10.0f);
+    ASSERT_EQ(fakes::EffectSpawns().size(), 1u);
+    EXPECT_EQ(fakes::EffectSpawns()[0].type, 30354);
+    EXPECT_EQ(fakes::EffectSpawns()[0].subType, 2);
+    EXPECT_FLOAT_EQ(fakes::EffectSpawns()[0].position[2], 10.0f);
+}
+
+TEST_F(SmallWorlds, OtherAmbientParticlesWanderAndOtherWorldsGoOn) {
+    g_MapManager.WorldActive = 79;
+    Particle leaf{};
+    leaf.Type = 30357;
+    EXPECT_TRUE(GMUnitedMarketPlace::MoveAmbientParticle(&leaf));
+    EXPECT_EQ(fakes::Count("WanderAmbientParticle"), 1);
+    g_MapManager.WorldActive = 0;
+    Particle rain{};
+    rain.Type = 30359;
+    EXPECT_FALSE(GMUnitedMarketPlace::MoveAmbientParticle(&rain));
+    EXPECT_FALSE(GMUnitedMarketPlace::CreateAmbientParticle(&rain));
+}
+
+TEST_F(SmallWorlds, SnowAndEmbersOnlyInTheirWorlds) {
+    Particle p{};
+    g_MapManager.WorldActive = 62;
+    SetRandomScript({0, 0, 800, 500, 0, 7});
+    ASSERT_TRUE(CGMSantaTown::CreateAmbientParticle(&p));
+    EXPECT_EQ(p.Type, 30358);
+    EXPECT_FLOAT_EQ(p.Scale, 12.0f);
+    EXPECT_FLOAT_EQ(p.Angle[0], -20.0f);
+    EXPECT_LT(p.Velocity[2], 0.0f);
+    EXPECT_FALSE(CGM_PK_Field::CreateAmbientParticle(&p));
+    g_MapManager.WorldActive = 63;
+    ASSERT_TRUE(CGM_PK_Field::CreateAmbientParticle(&p));
+    EXPECT_EQ(p.Type, 32239);
+    EXPECT_FLOAT_EQ(p.StartPosition[0], p.Position[0]);
+    EXPECT_FLOAT_EQ(p.Light[0], 1.0f);
+    EXPECT_FLOAT_EQ(p.Light[1], 0.0f);
+    EXPECT_FALSE(CGMSantaTown::CreateAmbientParticle(&p));
+}
+
+TEST_F(SmallWorlds, MarketNpcsAndDistantMonstersAreLeftAlone) {
+    g_MapManager.WorldActive = 79;
+    CHARACTER c{};
+    c.MonsterType = 507;
+    EXPECT_TRUE(m_Registry->PickMonsterAction(&c, &c.Object));
+    c.MonsterType = 506;
+    EXPECT_FALSE(m_Registry->PickMonsterAction(&c, &c.Object));
+    OBJECT far = Placed(1121);
+    far.Position[0] = 5000.0f + 501.0f;
+    far.Position[1] = 6000.0f;
+    EXPECT_TRUE(m_Registry->EmitMonsterSound(&far));
+    far.Position[0] = 5000.0f + 300.0f;
+    EXPECT_FALSE(m_Registry->EmitMonsterSound(&far));
+    // Objects 8 and 30 are left to the after-pass.
+    OBJECT fountain = Placed(8);
+    EXPECT_TRUE(m_Registry->DrawWorldObjectMesh(&fountain, nullptr, false));
+    EXPECT_EQ(ObjectAfterPass(&fountain), 1);
+}
+
+TEST_F(SmallWorlds, TheirOwnMonstersAndNpcsAreMadeWhereTheyBelong) {
+    const struct {
+        int world, type;
+        int model;  // 0: nothing made
+        const char* name;
+        float scale;
+    } cases[] = {
+        {0, 465, 1111, "\xBB\xEA\xC5\xB8\xC5\xAC\xB7\xCE\xBD\xBA", 1.7f},  // Santa Claus in any world
+        {62, 467, 1110, "\xB4\xAB\xBB\xE7\xB6\xF7", 1.3f},
+        {63, 484, 769, "\xC0\xED\xB4\xF5\xB9\xCC\x20\xB5\xB5\xBB\xEC\xC0\xDA", 0.7f},
+        {63, 490, 772, "\xC6\xF7\xBE\xC7\xC7\xD1\x20\xBF\xEB\xBE\xCF\x20\xB0\xC5\xC0\xCE", 1.0f},
+        {0, 480, 0, "", 0.0f},  // the field's monsters only in the field
+        {63, 492, 0, "", 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        g_MapManager.WorldActive = c.world;
+        CHARACTER* made = m_Registry->SpawnMonster(c.type, 20, 30, 1234);
+        if (c.model == 0) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Object.Type, c.model);
+        EXPECT_STREQ(made->Name, c.name);
+        EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
+        EXPECT_EQ(made->Key, 1234);
+        made->Object.Live = 0;
+    }
+}
+
+TEST_F(SmallWorlds, TheSecondMarketNpcSmokesAndGlowsAtItsBones) {
+    g_MapManager.WorldActive = 79;
+    BmdModel model;
+    model.BoneCount = 80;
+    model.Scale = 1.0f;
+    float bones[80][3][4] = {};
+    for (int k = 0; k < 80; ++k) bones[k][0][3] = static_cast<float>(k);  // bone k stands at x = k
+    OBJECT npc = Placed(1120);
+    npc.BoneTransform = bones;
+    SetRandomScript({1});
+    EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &npc, &model));
+    const struct {
+        char kind;
+        int type;
+        float x;
+    } expected[] = {{'P', 32385, 43}, {'P', 32260, 43}, {'S', 32231, 43}, {'S', 32002, 79},
+                    {'S', 32002, 79}, {'S', 32131, 78}, {'S', 32231, 77}, {'S', 32131, 76}};
+    const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
+    ASSERT_EQ(made.size(), std::size(expected));
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(made[i].kind, expected[i].kind);
+        EXPECT_EQ(made[i].type, expected[i].type);
+        EXPECT_FLOAT_EQ(made[i].position[0], expected[i].x);
+    }
+    npc.BoneTransform = nullptr;
+    // The first NPC draws nothing but is handled all the same.
+    OBJECT first = Placed(1119);
+    fakes::EffectSpawns().clear();
+    EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &first, &model));
+    EXPECT_TRUE(fakes::EffectSpawns().empty());
+}
+
+TEST_F(SmallWorlds, PkMonstersSoundTheirActionUnlessFarFromTheHero) {
+    g_MapManager.WorldActive = 63;
+    OBJECT far = Placed(770);
+    far.Position[0] = 5000.0f + 600.0f;
+    far.Position[1] = 6000.0f;
+    far.CurrentAction = 3;
+    EXPECT_TRUE(m_Registry->EmitMonsterSound(&far));
+    OBJECT near = far;
+    near.Position[0] = 5000.0f + 100.0f;
+    EXPECT_TRUE(m_Registry->EmitMonsterSound(&near));
+    OBJECT other = near;
+    other.Type = 700;
+    EXPECT_FALSE(m_Registry->EmitMonsterSound(&other));
+}
+
+}  // namespace
