@@ -68,8 +68,11 @@ protected:
         // As at start-up no model is loaded: one an earlier test left would ask for its own textures.
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_iSceneState = 1;
+        m_SavedWarpWait = g_WarpWaitTicks;
     }
     void TearDown() override {
+        // The loading scene holds the hero until a join answer that never comes here.
+        g_WarpWaitTicks = m_SavedWarpWait;
         ShutdownDirectSound();
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_GlobalBitmap.UnloadAllImages();
@@ -79,6 +82,7 @@ protected:
         g_GateInfo = nullptr;
         g_iSceneState = 0;
     }
+    int m_SavedWarpWait = 0;
 };
 
 TEST_F(StartupScene, LoadsTheBasicDataAndLeavesNoTitleTexture) {

@@ -27,10 +27,12 @@ protected:
         savedH_ = g_iWindowHeight;
         g_iWindowWidth = 640;
         g_iWindowHeight = 480;
-        // The balloons are measured in interface pixels of that window.
+        // The line height follows the interface rate: the one a fresh process starts with (800 x 600), which
+        // the cases are laid out at, not one an earlier test's window left.
         savedRateX_ = g_fScreenRateX;
         savedRateY_ = g_fScreenRateY;
-        g_fScreenRateX = g_fScreenRateY = 1.0f;
+        g_fScreenRateX = 800.0f / 640.0f;
+        g_fScreenRateY = 600.0f / 480.0f;
         platform::LoadNullGlApi();
         SetViewport(0, 0, 640, 480);
         SetPerspective(35.0f, 640.0f / 480.0f, 10.0f, 10000.0f);
