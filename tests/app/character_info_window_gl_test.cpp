@@ -45,6 +45,9 @@ protected:
         m_SavedActive = g_bWindowActive;
         g_bWindowActive = true;
         CKeyStateTable::GetInstance().Clear();
+        // The test makes a context of its own: texture names and GL state an earlier context left mean nothing in it.
+        g_GlobalBitmap.UnloadAllImages();
+        ResetRenderStateCache();
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
