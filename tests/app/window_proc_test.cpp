@@ -8,6 +8,7 @@
 #include "platform/edit_field.h"
 #include "platform/messages.h"
 #include "platform/text_dc.h"
+#include "platform/timers.h"
 #include "ui/framework/key_state_table.h"
 
 namespace {
@@ -19,6 +20,8 @@ protected:
     void SetUp() override {
         SetWindowSize(800, 600);
         platform::ResetMessageQueue();
+        // The cases read the queue to its quit: a timer an earlier test's windows started would post first.
+        platform::KillAllTimers();
         g_bMouseLeftHeld = g_bMouseLeftPressed = g_bMouseLeftReleased = g_bMouseLeftDoubleClick = false;
         g_bMouseRightHeld = g_bMouseRightPressed = g_bMouseRightReleased = false;
         g_bMouseMiddleHeld = g_bMouseMiddlePressed = g_bMouseMiddleReleased = false;
@@ -132,7 +135,7 @@ TEST_F(WindowProcTest, DestroyMarksExitingClosesTheExecutableAndPostsQuit) {
     EXPECT_TRUE(g_bExiting);
     EXPECT_EQ(g_hOwnExecutable, nullptr);
     platform::Message m;
-    ASSERT_EQ(platform::GetMessage(&m), 0);
+    ASSERT_EQ(platform::GetMessage(&m), 0) << "message " << m.message << " (" << m.wParam << ") came first";
     EXPECT_EQ(m.message, platform::MSG_QUIT);
     EXPECT_EQ(m.wParam, 0u);
 }
