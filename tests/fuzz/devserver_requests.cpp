@@ -55,8 +55,8 @@ struct World {
         c.guildStatus = 0xFF;
         std::memset(c.equipment, 0xFF, sizeof(c.equipment));
         InsertDevCharacter("fuzz", c, DevProgress());
-        // One monster beside the character's place, the first spawn's key (0x0200), and one ground item.
-        const std::string monsters = "0\t2\t40\t3\t6\t1\t1\t2200\t30\t12\n";
+        // A monster by the character's place (key 0x0200, the first spawn's) that drops an item; a ground item.
+        const std::string monsters = "0\t2\t40\t3\t6\t1\t1\t2200\t30\t12\t0\t0\t0\t30\n";
         const std::string spawns = "0\t0\t131\t125\t3\t30\t3\n";
         const std::string drops = "0\t126\t128\t0\t0\t3\n";
         platform::WriteFileAtomic(dir + "/Data/Server/monsters.txt", monsters.data(), monsters.size());
