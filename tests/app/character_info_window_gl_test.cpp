@@ -11,6 +11,8 @@
 #include "app/gl_setup.h"
 #include "app/settings.h"
 #include "app/window_proc.h"
+#include "assets/texture_registry.h"
+#include "core/render_state.h"
 #include "data/hero_attributes.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
@@ -43,6 +45,9 @@ protected:
         m_SavedActive = g_bWindowActive;
         g_bWindowActive = true;
         CKeyStateTable::GetInstance().Clear();
+        // The test makes a context of its own: texture names and GL state an earlier context left mean nothing in it.
+        g_GlobalBitmap.UnloadAllImages();
+        ResetRenderStateCache();
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
@@ -50,7 +55,11 @@ protected:
         CNewUISystem::GetInstance()->Release();
         CUIRenderText::GetInstance()->Release();
         DeleteClientFonts();
+        // The pictures and the cached GL state belong to this test's context, which goes with the window;
+        // the client makes one context in its life.
+        g_GlobalBitmap.UnloadAllImages();
         if (platform::HasMainWindow()) platform::DestroyMainWindow();
+        ResetRenderStateCache();
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
         g_HeroAttributes = m_SavedHero;

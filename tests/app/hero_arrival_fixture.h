@@ -14,6 +14,7 @@
 #include "assets/bmd_model.h"
 #include "core/constants/maker_word.h"
 #include "core/mouse_state.h"
+#include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -79,6 +80,9 @@ protected:
         g_QueuedSkillTarget = -1;
         m_SavedDelay = g_iHeroClickDelay;
         m_SavedRepeat = g_iHeroClickRepeat;
+        // Arrived: the warp wait of the entry has run out.
+        m_SavedWarpWait = g_WarpWaitTicks;
+        g_WarpWaitTicks = 0;
         m_pSavedSkills = g_SkillInfo;
         m_Skills.reset(new SkillInfo[MAX_SKILLS]());
         for (int s = 0; s < MAX_SKILLS; ++s) m_Skills[s].distance = 3;
@@ -93,6 +97,7 @@ protected:
         g_SkillInfo = m_pSavedSkills;
         g_iHeroClickDelay = m_SavedDelay;
         g_iHeroClickRepeat = m_SavedRepeat;
+        g_WarpWaitTicks = m_SavedWarpWait;
         ClearAllItems();  // as a log-out empties the bag (and this test's equipment)
         g_HeroAttributes = m_pSavedAttributes;
         g_pHero = m_pSavedHero;
@@ -158,6 +163,7 @@ protected:
     int m_SavedWorld = 0;
     int m_SavedDelay = 0;
     int m_SavedRepeat = 0;
+    int m_SavedWarpWait = 0;
     SkillInfo* m_pSavedSkills = nullptr;
     int m_SavedActionCount = 0;
     CHARACTER* m_pSavedHero = nullptr;

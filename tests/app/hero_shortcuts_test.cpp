@@ -19,6 +19,7 @@
 #include "effects/ribbon_pool.h"
 #include "receive/hero_handlers.h"
 #include "net/request_wire.h"
+#include "platform/edit_field.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/login/ui_manager.h"
@@ -38,6 +39,10 @@ protected:
         g_MapManager.WorldActive = 0;
         CKeyStateTable::GetInstance().Clear();
         platform::SetFocusSource([] { return true; });  // the game window holds the keyboard
+        // ... and no box of an earlier test: a focused text field or the guild dialog would block the input.
+        savedFocus_ = platform::SetFocusEditField(nullptr);
+        savedGuildDialog_ = g_bGuildMakeDialog;
+        g_bGuildMakeDialog = false;
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
@@ -49,7 +54,11 @@ protected:
         g_bMouseLeftPressed = false;
         platform::SetFocusSource(nullptr);
         *CDirection::GetInstance() = CDirection();
+        g_bGuildMakeDialog = savedGuildDialog_;
+        if (platform::IsEditField(savedFocus_)) platform::SetFocusEditField(savedFocus_);
     }
+    platform::EditField* savedFocus_ = nullptr;
+    bool savedGuildDialog_ = false;
     static void Hold(std::initializer_list<int> keys) {
         for (int pass = 0; pass < 2; ++pass)
             for (int key : keys) CKeyStateTable::GetInstance().StepKey(key, true);

@@ -20,6 +20,7 @@
 #include "support/display.h"
 #include "net/request_wire.h"
 #include "world/sample_world.h"
+#include "world/world_loading.h"
 
 namespace {
 
@@ -44,14 +45,30 @@ protected:
         g_SMServer.Reset();
         g_iLoginState = 0;
         CReconnectManager::GetInstance()->SetState(0, 0, 0, 0);
+        // The cases set the warp wait, the teleport hold and the world; a later hero tick reads them.
+        m_SavedWarpWait = g_WarpWaitTicks;
+        m_SavedTeleport = g_TeleportRequested;
+        m_SavedWorld = g_MapManager.WorldActive;
+        m_pSavedHero = g_pHero;
     }
     void TearDown() override {
+        g_WarpWaitTicks = m_SavedWarpWait;
+        g_TeleportRequested = m_SavedTeleport;
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_PortalMgr.Reset();
         g_SMServer.Reset();
         g_iLoginState = 0;
         g_bGameServerConnected = false;
         CReconnectManager::GetInstance()->SetState(0, 0, 0, 0);
         for (int i = 0; i < MAX_CHARACTERS; ++i) g_Characters[i].Object.Live = 0;
+        // A join answer loaded its world and made the hero: freed as a log-out to another scene frees them.
+        ReleaseWorldData();
+        g_pHero = m_pSavedHero;
     }
+    CHARACTER* m_pSavedHero = nullptr;
+    int m_SavedWarpWait = 0;
+    uint8_t m_SavedTeleport = 0;
+    int m_SavedWorld = 0;
 };
 
 TEST_F(MapServer, PortZeroOnlyClearsTheHoldsAndTellsTheReconnectManager) {

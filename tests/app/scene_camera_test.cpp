@@ -42,14 +42,23 @@ protected:
         g_iCameraDistanceLevel = 0;
         g_DefaultTerrainHeight = 1200.0f;
         for (float& a : g_vCameraAngle) a = 0.0f;
+        m_SavedScene = g_iSceneState;
+        m_SavedWorld = g_MapManager.WorldActive;
         g_iSceneState = 5;
         g_MapManager.WorldActive = 2;
         PlaceHero(5050.0f, 6050.0f, 120.0f);
     }
     void TearDown() override {
+        // A tour left on would steer the camera of the next scene, as leaving the login scene switches it off.
+        *CCameraWalkScript::GetInstance() = CCameraWalkScript();
+        g_SceneCameraAnimator = SceneCameraAnimator();
+        g_iSceneState = m_SavedScene;
+        g_MapManager.WorldActive = m_SavedWorld;
         SetRandomScript({});
         platform::SetFocusSource(nullptr);
     }
+    int m_SavedScene = 0;
+    int m_SavedWorld = 0;
 
     static void PlaceHero(float x, float y, float z) {
         g_pHero->Object.Position[0] = x;

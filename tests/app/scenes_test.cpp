@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,19 @@ protected:
         // As start-up makes them, so that a fatal exit may free them.
         g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
         g_GateInfo = new GateInfo[MAX_GATES]();
+        m_SavedTexts = g_TextTable.Entries();  // the loaders fill the table; later tests add their own texts
         g_TextTable.Clear();
         ASSERT_EQ(InitDirectSound(nullptr), 0);
         // As at start-up no model is loaded: one an earlier test left would ask for its own textures.
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_iSceneState = 1;
+        m_SavedWarpWait = g_WarpWaitTicks;
     }
     void TearDown() override {
+        g_TextTable.Clear();
+        for (const auto& text : m_SavedTexts) g_TextTable.AddText(text.first, text.second.c_str());
+        // The loading scene holds the hero until a join answer that never comes here.
+        g_WarpWaitTicks = m_SavedWarpWait;
         ShutdownDirectSound();
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_GlobalBitmap.UnloadAllImages();
@@ -79,6 +86,8 @@ protected:
         g_GateInfo = nullptr;
         g_iSceneState = 0;
     }
+    int m_SavedWarpWait = 0;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(StartupScene, LoadsTheBasicDataAndLeavesNoTitleTexture) {

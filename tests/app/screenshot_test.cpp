@@ -88,12 +88,18 @@ protected:
         ASSERT_TRUE(m_Cwd.Enter(folder));
         platform::LoadNullGlApi();
         gl.ReadPixels = FakeReadPixels;
+        m_SavedWidth = g_iWindowWidth;
+        m_SavedHeight = g_iWindowHeight;
         g_iWindowWidth = 16;
         g_iWindowHeight = 16;
         std::strcpy(g_ScreenshotFileName, "Screen(03_07-21_05_09).jpg");
         GetNewUISystemLogWindow()->ClearAllLines();
     }
     void TearDown() override {
+        // A 16-pixel window left behind would scale every later test's interface.
+        g_iWindowWidth = m_SavedWidth;
+        g_iWindowHeight = m_SavedHeight;
+        platform::LoadRealGlApi();
         ASSERT_TRUE(m_Cwd.Leave());
         ASSERT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
         g_bScreenshotRequested = false;
@@ -101,6 +107,7 @@ protected:
     std::string path() const { return folder + "/ScreenShots/" + g_ScreenshotFileName; }
     std::string folder;
     test_support::WorkingFolder m_Cwd;
+    unsigned m_SavedWidth = 0, m_SavedHeight = 0;
 };
 
 TEST_F(ScreenshotFile, BackBufferIsWrittenUprightWithoutAlpha) {

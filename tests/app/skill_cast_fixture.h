@@ -1,6 +1,7 @@
 // The hero on open ground with the loopback wire (the arrival fixture), plus what the skill casts
 // read: the request time, the serials, the hero's key, the item-use option, the selection, a manual
-// clock and the frames read back whole by their size byte.
+// clock and the frames read back whole by their size byte. The effects are read as the casts spawn
+// them, without the families' set-ups an earlier test may have installed.
 #pragma once
 #include "hero_arrival_fixture.h"
 
@@ -12,6 +13,7 @@
 #include "ui/framework/item_msgbox.h"
 #include "net/game_session.h"
 #include "platform/clock.h"
+#include "support/saved_effect_bodies.h"
 
 namespace cast_test {
 
@@ -21,6 +23,7 @@ class SkillCastTest : public arrival_test::HeroArrivalTest {
 protected:
     void SetUp() override {
         arrival_test::HeroArrivalTest::SetUp();
+        m_EffectBodies.SaveAndClear();
         m_SavedHeroKey = g_HeroKey;
         m_SavedSelected = g_SelectedCharacter;
         m_SavedHeld = g_HeldAttackMode;
@@ -55,6 +58,7 @@ protected:
         g_SelectedCharacter = m_SavedSelected;
         g_HeldAttackMode = m_SavedHeld;
         g_byUseItemOption = m_SavedItemUseOption;
+        m_EffectBodies.Restore();
         arrival_test::HeroArrivalTest::TearDown();
     }
     // The next request whole, by the size byte of its C1 or C3 frame; empty when none came.
@@ -100,6 +104,7 @@ protected:
     int m_SavedSelected = -1;
     int m_SavedHeld = -1;
     uint8_t m_SavedItemUseOption = 0;
+    test_support::SavedEffectBodies m_EffectBodies;
 };
 
 }  // namespace cast_test

@@ -27,6 +27,12 @@ protected:
         savedH_ = g_iWindowHeight;
         g_iWindowWidth = 640;
         g_iWindowHeight = 480;
+        // The line height follows the interface rate: the one a fresh process starts with (800 x 600), which
+        // the cases are laid out at, not one an earlier test's window left.
+        savedRateX_ = g_fScreenRateX;
+        savedRateY_ = g_fScreenRateY;
+        g_fScreenRateX = 800.0f / 640.0f;
+        g_fScreenRateY = 600.0f / 480.0f;
         platform::LoadNullGlApi();
         SetViewport(0, 0, 640, 480);
         SetPerspective(35.0f, 640.0f / 480.0f, 10.0f, 10000.0f);
@@ -47,6 +53,8 @@ protected:
         std::memcpy(g_mCameraMatrix, savedCamera_, sizeof savedCamera_);
         g_iWindowWidth = savedW_;
         g_iWindowHeight = savedH_;
+        g_fScreenRateX = savedRateX_;
+        g_fScreenRateY = savedRateY_;
         platform::LoadRealGlApi();
         ClearSpeechBalloons();
         for (int i = 0; i < 3; ++i) g_Characters[10 + i].Object.Live = 0;
@@ -72,6 +80,7 @@ protected:
     platform::Font* savedBold_ = nullptr;
     mat34_t savedCamera_ = {};
     unsigned savedW_ = 0, savedH_ = 0;
+    float savedRateX_ = 1.0f, savedRateY_ = 1.0f;
     static CHARACTER* C(int i) { return &g_Characters[10 + i]; }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ protected:
         g_iWindowHeight = 600;
         g_ItemInfo = new ItemInfo[MAX_ITEM_TYPES]();
         g_GateInfo = new GateInfo[MAX_GATES]();
+        m_SavedTexts = g_TextTable.Entries();  // the loaders fill the table; later tests add their own texts
         g_TextTable.Clear();
         ASSERT_EQ(InitDirectSound(nullptr), 0);
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
@@ -56,6 +58,8 @@ protected:
         InstallClientHooks();
     }
     void TearDown() override {
+        g_TextTable.Clear();
+        for (const auto& text : m_SavedTexts) g_TextTable.AddText(text.first, text.second.c_str());
         ShutdownDirectSound();
         for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
         g_GlobalBitmap.UnloadAllImages();
@@ -72,6 +76,7 @@ protected:
         return -1;
     }
     nettest::TestLog log_{"startup_loading.log"};
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(StartupLoading, GaugeStepsAndFileReadsFollowTheLoadersOrder) {

@@ -8,6 +8,7 @@
 #include "platform/edit_field.h"
 #include "platform/messages.h"
 #include "platform/text_dc.h"
+#include "platform/timers.h"
 #include "ui/framework/key_state_table.h"
 
 namespace {
@@ -18,11 +19,12 @@ class WindowProcTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetWindowSize(800, 600);
+        m_bSavedActive = g_bWindowActive;
+        m_SavedMouse[0] = g_iMouseX, m_SavedMouse[1] = g_iMouseY;
         platform::ResetMessageQueue();
-        g_bMouseLeftHeld = g_bMouseLeftPressed = g_bMouseLeftReleased = g_bMouseLeftDoubleClick = false;
-        g_bMouseRightHeld = g_bMouseRightPressed = g_bMouseRightReleased = false;
-        g_bMouseMiddleHeld = g_bMouseMiddlePressed = g_bMouseMiddleReleased = false;
-        g_iMouseWheel = 0;
+        // The cases read the queue to its quit: a timer an earlier test's windows started would post first.
+        platform::KillAllTimers();
+        ClearButtons();
         g_bEnterPressed = false;
         g_bExiting = false;
         ResetQuitCode();  // an earlier destroy for a failure would make every quit code 1
@@ -32,7 +34,19 @@ protected:
         g_bExiting = false;
         ResetQuitCode();
         platform::ResetMessageQueue();
+        // The presses, the deactivation and the cursor the cases sent would reach a later test's hero tick.
+        ClearButtons();
+        g_bWindowActive = m_bSavedActive;
+        g_iMouseX = m_SavedMouse[0], g_iMouseY = m_SavedMouse[1];
     }
+    static void ClearButtons() {
+        g_bMouseLeftHeld = g_bMouseLeftPressed = g_bMouseLeftReleased = g_bMouseLeftDoubleClick = false;
+        g_bMouseRightHeld = g_bMouseRightPressed = g_bMouseRightReleased = false;
+        g_bMouseMiddleHeld = g_bMouseMiddlePressed = g_bMouseMiddleReleased = false;
+        g_iMouseWheel = 0;
+    }
+    bool m_bSavedActive = false;
+    int m_SavedMouse[2] = {0, 0};
     static intptr_t Send(uint32_t m, uintptr_t w, intptr_t l) { return WndProc(m, w, l); }
 };
 
@@ -132,7 +146,7 @@ TEST_F(WindowProcTest, DestroyMarksExitingClosesTheExecutableAndPostsQuit) {
     EXPECT_TRUE(g_bExiting);
     EXPECT_EQ(g_hOwnExecutable, nullptr);
     platform::Message m;
-    ASSERT_EQ(platform::GetMessage(&m), 0);
+    ASSERT_EQ(platform::GetMessage(&m), 0) << "message " << m.message << " (" << m.wParam << ") came first";
     EXPECT_EQ(m.message, platform::MSG_QUIT);
     EXPECT_EQ(m.wParam, 0u);
 }

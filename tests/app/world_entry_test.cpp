@@ -45,6 +45,7 @@
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/slide_help.h"
+#include "support/scoped_texts.h"
 #include "support/said_boxes.h"
 #include "support/slide_block.h"
 #include "ui/windows/main_frame_window.h"
@@ -218,7 +219,8 @@ TEST_F(WorldEntry, JoinAnswerFillsTheCountsAndTheEntryWindows) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ASSERT_TRUE(ui->Create());
     ASSERT_TRUE(ui->CreateMainSceneWindows());
-    g_TextTable.AddText(3436, "Make party");
+    test_support::ScopedTexts texts;  // over whatever table an earlier test loaded
+    texts.Set(3436, "Make party");
     auto* expansion = dynamic_cast<CNewUIInvenExpansion*>(ui->GetNewUIWindow(84));
     auto* tree = dynamic_cast<CNewUIMasterSkillTree*>(ui->GetNewUIWindow(58));
     CNewUIPartyInfoWindow* party = ui->GetNewUIPartyInfoWindow();

@@ -1,5 +1,5 @@
-// Fuzzes the dev server's request table and handlers: any bytes as a request of either side, from a connection
-// logged in with its character in the world.
+// Fuzzes the dev server's request table and handlers: any bytes as a request of any side (the chat server's
+// too), from a connection logged in with its character in the world beside a monster it may strike.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,8 +11,10 @@
 #include "core/packet_reader.h"
 #include "data/table_file.h"
 #include "devserver/characters.h"
+#include "devserver/chat_rooms.h"
 #include "devserver/login.h"
 #include "devserver/requests.h"
+#include "devserver/spawns.h"
 #include "devserver/store.h"
 #include "devserver/world.h"
 #include "net/packet_builder.h"
@@ -53,8 +55,17 @@ struct World {
         c.guildStatus = 0xFF;
         std::memset(c.equipment, 0xFF, sizeof(c.equipment));
         InsertDevCharacter("fuzz", c, DevProgress());
+        // A monster by the character's place (key 0x0200, the first spawn's) that drops an item; a ground item.
+        const std::string monsters = "0\t2\t40\t3\t6\t1\t1\t2200\t30\t12\t0\t0\t0\t30\n";
+        const std::string spawns = "0\t0\t131\t125\t3\t30\t3\n";
+        const std::string drops = "0\t126\t128\t0\t0\t3\n";
+        platform::WriteFileAtomic(dir + "/Data/Server/monsters.txt", monsters.data(), monsters.size());
+        platform::WriteFileAtomic(dir + "/Data/Server/spawns.txt", spawns.data(), spawns.size());
+        platform::WriteFileAtomic(dir + "/Data/Server/drops.txt", drops.data(), drops.size());
         const uint8_t zeros[16] = {};
         SetDevExpectedClient(zeros, zeros, zeros);
+        InitDevSpawns(dir, Sink, 0);
+        InitDevChatRooms("127.0.0.1");
         InitDevWorld(dir, Sink);
         OnWorldConnectionOpened(0);
         std::vector<uint8_t> login = {0x01};
@@ -75,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World world;
     if (size < 1) return 0;
     // The first byte picks the side, the arriving type, whether it came enciphered in turn and the connection
-    // (the logged-in one or another); the rest is the plain frame.
-    const DevServerSide side = data[0] & 1 ? DevServerSide::Game : DevServerSide::Connect;
+    // (the logged-in one or another), and with bit 4 the chat server; the rest is the plain frame.
+    const DevServerSide side = data[0] & 0x10 ? DevServerSide::Chat
+                               : data[0] & 1  ? DevServerSide::Game
+                                              : DevServerSide::Connect;
     const uint8_t received = data[0] & 2 ? 0xC3 : 0xC1;
     std::vector<uint8_t> frame(data + 1, data + size);  // the handlers see only what arrived
     DispatchDevRequest(side, (data[0] >> 3) & 1, received, (data[0] & 4) != 0, frame.data(),
