@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "platform/worker_thread.h"
 
@@ -48,10 +49,12 @@ TEST(WorkerThreadDeathTest, AForkedCopyOfTheOwnerEndsWithoutWaitingForTheThread)
         while (worker.Wait(1000 * 1000)) {
         }
     });
+    // _exit: the sanitizer's exit-time leak scan can hang in a forked child of a threaded process (it waits
+    // on a lock the parent's other thread held at the fork).
     EXPECT_EXIT(
         {
             worker.Stop();
-            std::exit(3);
+            _exit(3);
         },
         ::testing::ExitedWithCode(3), "");
     worker.Stop();
