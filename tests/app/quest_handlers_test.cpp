@@ -285,6 +285,26 @@ TEST_F(QuestWindows, TheNpcsQuestListIsTakenWhileTheDialogueIsOpenAndBoundedByFr
     }
 }
 
+TEST_F(QuestWindows, SwornResultsMoveTheOpenDialogueAndSetTheHerosFaction) {
+    const struct {
+        uint8_t sub, result, family;
+        int dialogue;
+        uint8_t faction;
+    } cases[] = {{0x02, 0, 2, 5, 2},  {0x02, 7, 2, 19, 1}, {0x02, 8, 2, 0, 1}, {0x04, 0, 0, 16, 0},
+                 {0x04, 3, 0, 17, 1}, {0x0A, 5, 0, 17, 1}, {0x0A, 7, 0, 0, 1}};
+    for (const auto& c : cases) {
+        m_Hero->SwornFaction = 1;
+        Dispatch(NpcTalkAnswer(543, 0));
+        Dispatch({0xC1, 6, 0xF8, c.sub, c.result, c.family});
+        EXPECT_EQ(Dialogue()->GetDialogueNumber(), c.dialogue) << int(c.sub) << " " << int(c.result);
+        EXPECT_EQ(m_Hero->SwornFaction, c.faction) << int(c.sub) << " " << int(c.result);
+        CNewUISystem::GetInstance()->Hide(INTERFACE_NPC_DIALOGUE);
+        ASSERT_EQ(Next(3).size(), 3u);
+    }
+    Dispatch({0xC1, 5, 0xF8, 0x04, 0});  // the dialogue is closed: nothing changes
+    EXPECT_EQ(m_Hero->SwornFaction, 1);
+}
+
 TEST_F(QuestWindows, TheCompletionAnswerClosesOrLocksTheProgressWindow) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     CNewUIChatLogWindow* log = ui->GetNewUIChatLogWindow();
