@@ -477,12 +477,13 @@ static std::string RewardText(const QuestRewardEntry& w) {
     }
 }
 
-bool CQuestMng::BuildRequestRewardText(SQuestContents* rows, int maxRows, uint32_t quest) const {
+bool CQuestMng::BuildRequestRewardText(SQuestContents* rows, int maxRows, uint32_t quest, bool* requestsMet) const {
     const QuestRequestReward* rec = FindQuestProgress(quest);
     if (!rec || !rows) return false;
     if (rec->requestCount + rec->rewardCount + rec->randomRewardCount + 3 > maxRows) return false;
     std::memset(rows, 0, sizeof(SQuestContents) * static_cast<size_t>(maxRows));
     int n = 0;
+    bool met = true;
     SetTitleRow(rows[n++], Text(2809));
     for (int i = 0; i < rec->requestCount && i < QUEST_MAX_REQUESTS; ++i) {
         const QuestRequestEntry& q = rec->requests[i];
@@ -490,6 +491,7 @@ bool CQuestMng::BuildRequestRewardText(SQuestContents* rows, int maxRows, uint32
         bool known = false;
         SetRowText(row, RequestText(q, quest, known).c_str());
         row.font = g_hFontNormal;
+        met = met && RequestMet(q);
         row.colour = !known ? 0 : RequestMet(q) ? COLOUR_MET : COLOUR_UNMET;
         row.rowKind = 1;
         row.entryKind = q.kind;
@@ -516,5 +518,6 @@ bool CQuestMng::BuildRequestRewardText(SQuestContents* rows, int maxRows, uint32
         SetTitleRow(rows[n++], FormatTextNumber(Text(3082), rec->chooseCount));
         for (int i = 0; i < random; ++i) rewardRow(rec->rewards[fixed + i], COLOUR_RANDOM_REWARD);
     }
+    if (requestsMet) *requestsMet = met;
     return true;
 }

@@ -134,8 +134,8 @@ public:
     const std::map<uint32_t, std::string>& GetAllQuestWords() const { return m_QuestWords; }
 
     // Fills rows[0 .. maxRows) with the request and reward rows of a quest; false (rows untouched)
-    // when they do not fit.
-    bool BuildRequestRewardText(SQuestContents* rows, int maxRows, uint32_t quest) const;
+    // when they do not fit. requestsMet, when given, says whether every request is fulfilled.
+    bool BuildRequestRewardText(SQuestContents* rows, int maxRows, uint32_t quest, bool* requestsMet = nullptr) const;
 
     // Frees the items of every request/reward record and empties all tables and lists.
     void Clear();

@@ -55,7 +55,10 @@ void WriteGateRecord(const GateInfo& in, uint8_t* bytes) {
 void ReadDialogRecord(const uint8_t* bytes, DialogInfo* out) {
     RecordText(out->text, sizeof out->text, bytes, 300);
     out->answerCount = static_cast<int32_t>(RecordDword(bytes + 300));
-    std::memcpy(out->unused304, bytes + 304, sizeof out->unused304);
+    for (int i = 0; i < MAX_DIALOG_ANSWERS; ++i) {
+        out->answerLinks[i] = static_cast<int32_t>(RecordDword(bytes + 304 + 4 * i));
+        out->answerActions[i] = static_cast<int32_t>(RecordDword(bytes + 344 + 4 * i));
+    }
     for (int i = 0; i < MAX_DIALOG_ANSWERS; ++i) RecordText(out->answers[i], sizeof out->answers[i], bytes + 384 + 64 * i, 64);
 }
 
@@ -63,7 +66,8 @@ void WriteDialogRecord(const DialogInfo& in, uint8_t* bytes) {
     RecordWriter w(bytes, DIALOG_INFO_FILE_SIZE);
     w.Text(in.text, 300);
     w.Dword(static_cast<uint32_t>(in.answerCount));
-    w.Bytes(in.unused304, sizeof in.unused304);
+    for (int32_t link : in.answerLinks) w.Dword(static_cast<uint32_t>(link));
+    for (int32_t action : in.answerActions) w.Dword(static_cast<uint32_t>(action));
     for (const auto& a : in.answers) w.Text(a, 64);
 }
 

@@ -43,7 +43,8 @@ constexpr size_t DIALOG_INFO_FILE_SIZE = 1024;
 struct DialogInfo {
     char text[300];
     int32_t answerCount;  // 0 to 10
-    uint8_t unused304[80];
+    int32_t answerLinks[MAX_DIALOG_ANSWERS];    // the dialogue an answer leads to; 0 or less: none
+    int32_t answerActions[MAX_DIALOG_ANSWERS];  // 1 ask for the quest, 2 close, 3 send the quest request
     char answers[MAX_DIALOG_ANSWERS][64];
 };
 static_assert(sizeof(DialogInfo) == 1024, "DialogInfo keeps the file layout");

@@ -22,6 +22,7 @@
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/windows/npc_dialogue.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "world/ambient_creatures.h"
@@ -418,12 +419,30 @@ void ReceiveEmpireGuardianState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEmpireGuardianState");
 }
 
+// The NPC dialogue while it is open: the Sworn results move it to their dialogues.
+static CNewUINPCDialogue* OpenNpcDialogue() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui->IsVisible(INTERFACE_NPC_DIALOGUE)) return nullptr;
+    return dynamic_cast<CNewUINPCDialogue*>(ui->GetNewUIWindow(INTERFACE_NPC_DIALOGUE));
+}
+
 void ReceiveSwornJoinResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSwornJoinResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    const int faction = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUINPCDialogue* dialogue = OpenNpcDialogue()) dialogue->ProcessSwornJoinResult(result, faction);
 }
 
 void ReceiveSwornLeaveResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSwornLeaveResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUINPCDialogue* dialogue = OpenNpcDialogue()) dialogue->ProcessSwornLeaveResult(result);
 }
 
 void ReceiveViewportSwornInfo(const uint8_t* packet) {
@@ -461,4 +480,9 @@ void ReceivePlayerSwornInfo(const uint8_t* packet) {
 
 void ReceiveSwornReward(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSwornReward");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUINPCDialogue* dialogue = OpenNpcDialogue()) dialogue->ProcessSwornRewardResult(result);
 }

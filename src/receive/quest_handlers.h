@@ -18,5 +18,5 @@ void ReceiveQuestProgress(const uint8_t* packet);  // F6 0D
 void ReceiveQuestRemove(const uint8_t* packet);  // F6 0F
 void ReceiveQuestIndex(const uint8_t* packet);  // F6 1A
 void ReceiveQuestIndexList(const uint8_t* packet);  // F6 1B
-void ReceiveQuestReward(const uint8_t* packet);  // F6 20
+void ReceiveQuestRefresh(const uint8_t* packet);  // F6 20
 void ReceiveNpcQuestState(const uint8_t* packet);  // F9 01

@@ -376,7 +376,7 @@ void RegisterReceiveHandlers() {
     OnFixed(0xF6, 0x0F, Packet<ReceiveQuestRemove>);
     OnFixed(0xF6, 0x1A, Packet<ReceiveQuestIndex>);
     OnFixed(0xF6, 0x1B, Packet<ReceiveQuestIndexList>);
-    OnFixed(0xF6, 0x20, Packet<ReceiveQuestReward>);
+    OnFixed(0xF6, 0x20, Packet<ReceiveQuestRefresh>);
     OnFixed(0xF7, 0x02, Packet<ReceiveEmpireGuardianEnter>);
     OnFixed(0xF7, 0x04, Packet<ReceiveEmpireGuardianWindow>);
     OnFixed(0xF7, 0x06, Packet<ReceiveEmpireGuardianState>);

@@ -200,7 +200,7 @@ const Route kGameRoutes[] = {
     {0xF4, 0x03, "ReceiveServerConnect"}, {0xF4, 0x05, "ReceiveServerHello"}, {0xF4, 0x06, "ReceiveServerList"},
     {0xF6, 0x03, "ReceiveQuestRequest"}, {0xF6, 0x0A, "ReceiveQuestDialog"}, {0xF6, 0x0B, "ReceiveQuestCurrent"},
     {0xF6, 0x0C, "ReceiveQuestSelect"}, {0xF6, 0x0D, "ReceiveQuestProgress"}, {0xF6, 0x0F, "ReceiveQuestRemove"},
-    {0xF6, 0x1A, "ReceiveQuestIndex"}, {0xF6, 0x1B, "ReceiveQuestIndexList"}, {0xF6, 0x20, "ReceiveQuestReward"},
+    {0xF6, 0x1A, "ReceiveQuestIndex"}, {0xF6, 0x1B, "ReceiveQuestIndexList"}, {0xF6, 0x20, "ReceiveQuestRefresh"},
     {0xF7, 0x02, "ReceiveEmpireGuardianEnter"}, {0xF7, 0x04, "ReceiveEmpireGuardianWindow"},
     {0xF7, 0x06, "ReceiveEmpireGuardianState"},
     {0xF8, 0x02, "ReceiveSwornJoinResult"}, {0xF8, 0x04, "ReceiveSwornLeaveResult"},

@@ -13,7 +13,15 @@
 #include "data/quest_records.h"
 #include "receive/quest_handlers.h"
 #include "data/upcalls.h"
+#include "effects/effect_pool.h"
+#include "effects/ribbon_pool.h"
+#include "net/game_dispatcher.h"
+#include "net/request_wire.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/hud_fixture.h"
+#include "ui/windows/my_quest_info_window.h"
+#include "ui/windows/npc_dialogue.h"
 #include "ui/windows/quest_progress.h"
 #include "support/test_files.h"
 
@@ -175,6 +183,227 @@ TEST_F(QuestManager, TheProgressWindowShowsTheQuestsLinesWithABlankLineBetweenGr
     ui->HideAll();
     g_QuestMng.Clear();
     ui->GetNewUIQuestProgress()->GetContents().Clear();
+}
+
+// The quest windows over the receive path: the messages come through the dispatcher as the pump hands
+// them over, the requests go out on a loopback wire.
+class QuestWindows : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        hud_test::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(wire.Open(242));
+    }
+    void TearDown() override {
+        CNewUISystem::GetInstance()->HideAll();
+        g_QuestMng.Clear();
+        hud_test::HudTest::TearDown();
+    }
+    static void Dispatch(const Bytes& frame) {
+        DispatchGamePacket(frame[2], frame.data(), static_cast<int>(frame.size()), false);
+    }
+    static void Words(uint32_t number, const std::string& text) {
+        const Bytes b = WordsRecord(number, text);
+        g_QuestMng.LoadQuestWords(b.data(), b.size());
+    }
+    static CNewUINPCDialogue* Dialogue() {
+        return dynamic_cast<CNewUINPCDialogue*>(CNewUISystem::GetInstance()->GetNewUIWindow(INTERFACE_NPC_DIALOGUE));
+    }
+    static CNewUIMyQuestInfoWindow* Info() {
+        return dynamic_cast<CNewUIMyQuestInfoWindow*>(CNewUISystem::GetInstance()->GetNewUIWindow(INTERFACE_MY_QUEST_INFO));
+    }
+    // The NPC's answer to a talk: F9 01 [npc type][2][points].
+    static Bytes NpcTalkAnswer(uint16_t npc, uint32_t points) {
+        Bytes b = {0xC1, 12, 0xF9, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
+        Put16(b, 4, npc);
+        Put32(b, 8, points);
+        return b;
+    }
+    static Bytes QuestDialog(uint16_t count, int codes) {
+        Bytes b = {0xC1, 0, 0xF6, 0x0A, 0, 0, 0, 0};
+        Put16(b, 6, count);
+        for (int i = 0; i < codes; ++i) fixture::Append32(b, 0x10000u * static_cast<uint32_t>(i + 1) + 1);
+        b[1] = static_cast<uint8_t>(b.size());
+        return b;
+    }
+    std::vector<uint8_t> Next(size_t size) { return wire.Next(size, 500); }
+    nettest::RequestWire wire;
+};
+
+TEST_F(QuestWindows, TheTalkAnswerOfAQuestNpcOpensItsDialogueWhoseAnswerSendsItsRequest) {
+    const Bytes dialogue = DialogueRecord(300, 0, 1000, {{1001, 901}});
+    g_QuestMng.LoadNpcDialogues(dialogue.data(), dialogue.size());
+    Words(1000, "Hello");
+    Words(1001, "Take the quest");
+    Dispatch(NpcTalkAnswer(300, 9));
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->IsVisible(INTERFACE_NPC_DIALOGUE));
+    EXPECT_EQ(g_QuestMng.GetCurrentNpc(), 300);
+    EXPECT_STREQ(Dialogue()->GetTextRow(0), " Hello");
+    EXPECT_STREQ(Dialogue()->GetAnswerRow(0), "1. Take the quest");
+    EXPECT_EQ(Dialogue()->GetSwornPoint(), 0);  // not a faction NPC
+    // A second answer while the dialogue is open changes nothing.
+    Dispatch(NpcTalkAnswer(543, 9));
+    EXPECT_EQ(g_QuestMng.GetCurrentNpc(), 300);
+
+    g_iMouseX = Dialogue()->GetX() + 20;
+    g_iMouseY = Dialogue()->AnswerTop(1) + 2;
+    PressKeys({1});
+    CKeyStateTable::GetInstance().StepKey(1, false);
+    Dialogue()->UpdateMouseEvent();
+    ReleaseKeys();
+    EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF6, 0x30}));
+    ui->Hide(INTERFACE_NPC_DIALOGUE);
+    EXPECT_EQ(Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+
+    // A faction NPC keeps the points the answer carries.
+    Dispatch(NpcTalkAnswer(544, 1234));
+    EXPECT_EQ(Dialogue()->GetSwornPoint(), 1234);
+}
+
+TEST_F(QuestWindows, TheNpcsQuestListIsTakenWhileTheDialogueIsOpenAndBoundedByFrameAndStore) {
+    Words(1501, "Quests");
+    Words(1007, "Back");
+    for (int i = 0; i < 25; ++i) {
+        const uint32_t quest = 0x10000u * static_cast<uint32_t>(i + 1) + 1;
+        const Bytes p = ProgressRecord(quest, 0, 0, 0, 3000 + static_cast<uint32_t>(i));
+        g_QuestMng.LoadQuestProgress(p.data(), p.size());
+        Words(3000 + static_cast<uint32_t>(i), "Q" + std::to_string(i));
+    }
+    Dispatch(QuestDialog(2, 2));  // the dialogue is closed: dropped
+    EXPECT_FALSE(Dialogue()->IsQuestListMode());
+    Dispatch(NpcTalkAnswer(300, 0));
+    const struct {
+        uint16_t count;
+        int codes;
+        int answers;
+    } cases[] = {{25, 25, 21}, {1000, 2, 3}, {3, 3, 4}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        Dispatch(QuestDialog(c.count, c.codes));
+        EXPECT_TRUE(Dialogue()->IsQuestListMode()) << c.count;
+        EXPECT_EQ(Dialogue()->GetAnswerCount(), c.answers) << c.count;
+    }
+}
+
+TEST_F(QuestWindows, SwornResultsMoveTheOpenDialogueAndSetTheHerosFaction) {
+    const struct {
+        uint8_t sub, result, family;
+        int dialogue;
+        uint8_t faction;
+    } cases[] = {{0x02, 0, 2, 5, 2},  {0x02, 7, 2, 19, 1}, {0x02, 8, 2, 0, 1}, {0x04, 0, 0, 16, 0},
+                 {0x04, 3, 0, 17, 1}, {0x0A, 5, 0, 17, 1}, {0x0A, 7, 0, 0, 1}};
+    for (const auto& c : cases) {
+        m_Hero->SwornFaction = 1;
+        Dispatch(NpcTalkAnswer(543, 0));
+        Dispatch({0xC1, 6, 0xF8, c.sub, c.result, c.family});
+        EXPECT_EQ(Dialogue()->GetDialogueNumber(), c.dialogue) << int(c.sub) << " " << int(c.result);
+        EXPECT_EQ(m_Hero->SwornFaction, c.faction) << int(c.sub) << " " << int(c.result);
+        CNewUISystem::GetInstance()->Hide(INTERFACE_NPC_DIALOGUE);
+        ASSERT_EQ(Next(3).size(), 3u);
+    }
+    Dispatch({0xC1, 5, 0xF8, 0x04, 0});  // the dialogue is closed: nothing changes
+    EXPECT_EQ(m_Hero->SwornFaction, 1);
+}
+
+TEST_F(QuestWindows, TheCompletionAnswerClosesOrLocksTheProgressWindow) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIChatLogWindow* log = ui->GetNewUIChatLogWindow();
+    SetText(2816, "Not yet");
+    SetText(375, "Bag full");
+    SetText(374, "Make room");
+    const uint32_t quest = 0x50002;
+    RecordMessage m(quest, 1, 0, 0);
+    m.Request(0, 1, 7, 10, 12);  // met: the button opens
+    const struct {
+        uint8_t result;
+        bool open;
+        std::vector<const char*> lines;
+    } cases[] = {{2, true, {"Not yet"}}, {3, true, {"Bag full", "Make room"}}, {4, true, {}}, {1, false, {}}};
+    for (const auto& c : cases) {
+        g_QuestMng.SetNpcQuestList(&quest, 1);
+        Dispatch(m.b);  // F6 0C: stored, current and shown
+        ASSERT_TRUE(ui->IsVisible(INTERFACE_QUEST_PROGRESS));
+        CNewUIQuestProgress* w = ui->GetNewUIQuestProgress();
+        ASSERT_FALSE(w->GetCompleteButton().IsLocked());
+        log->ClearAllLines();
+        Bytes answer = {0xC1, 9, 0xF6, 0x0D, 0, 0, 0, 0, c.result};
+        Put32(answer, 4, quest);
+        Dispatch(answer);
+        EXPECT_EQ(ui->IsVisible(INTERFACE_QUEST_PROGRESS), c.open) << int(c.result);
+        EXPECT_EQ(w->GetCompleteButton().IsLocked(), c.result == 2 || c.result == 3) << int(c.result);
+        ASSERT_EQ(log->GetLineCount(4), static_cast<int>(c.lines.size())) << int(c.result);
+        for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_TRUE(log->FindText(c.lines[i], 2)) << c.lines[i];
+        EXPECT_EQ(g_QuestMng.IsQuestListEmpty(), c.result == 1) << int(c.result);
+        EXPECT_EQ(g_QuestMng.IsQuestRequestDone(quest), c.result == 1 ? 0 : 1) << int(c.result);
+        ui->HideAll();
+        if (c.open) EXPECT_EQ(Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+    }
+}
+
+TEST_F(QuestWindows, TheRefreshEmptiesTheNpcListAndAsksForTwoLists) {
+    const uint32_t quest = 0x90001;
+    g_QuestMng.SetNpcQuestList(&quest, 1);
+    Dispatch({0xC1, 4, 0xF6, 0x20});
+    EXPECT_TRUE(g_QuestMng.IsQuestListEmpty());
+    EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF6, 0x1A}));
+    EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF6, 0x21}));
+    EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(QuestWindows, TheCountersAndTheUserInformationReachTheQuestInformationWindow) {
+    SetText(3226, "%d / %d");
+    SetText(3227, "none");
+    Bytes counters = {0xC1, 15, 0xA5, 1, 5, 2, 0, 3, 7, 4, 9, 5, 0, 6, 8};
+    Dispatch(counters);
+    const char* lines[QUEST_INFO_COUNTERS] = {"1 / 5", "none", "3 / 7", "4 / 9", "none", "6 / 8"};
+    for (int pair = 0; pair < QUEST_INFO_COUNTERS; ++pair) EXPECT_EQ(Info()->CounterLine(pair), lines[pair]) << pair;
+    counters[1] = 14;  // one byte short: dropped
+    counters[3] = 99;
+    Dispatch(counters);
+    EXPECT_EQ(Info()->GetCounterValue(0), 1);
+
+    Bytes info = {0xC1, 68, 0xF2, 0x00};
+    for (int i = 0; i < QUEST_USER_INFO_BYTES; ++i) info.push_back(static_cast<uint8_t>(i + 1));
+    Dispatch(info);
+    EXPECT_EQ(Info()->GetQuestUserInfo()[0], 1);
+    EXPECT_EQ(Info()->GetQuestUserInfo()[63], 64);
+    info[1] = 67;
+    info[4] = 0xEE;
+    Dispatch(info);
+    EXPECT_EQ(Info()->GetQuestUserInfo()[0], 1);
+    std::memset(const_cast<uint8_t*>(Info()->GetQuestUserInfo()), 0, QUEST_USER_INFO_BYTES);
+    Info()->SetQuestCounters(std::vector<uint8_t>(12, 0).data());
+}
+
+TEST_F(QuestWindows, AClassRewardChangesTheClassOfItsGradeOnlyAndBurstsOverTheCharacter) {
+    CHARACTER& c = g_Characters[7];
+    c.Reset();
+    c.Key = 0x0123;
+    c.Object.Live = 1;
+    c.Class = 1;
+    const struct {
+        uint8_t kind, value;
+        int cls;
+        bool burst;
+    } cases[] = {{201, 0x38, 1, false},  // a third-grade class for the second-grade reward: nothing
+                 {201, 0x30, 9, true},
+                 {205, 0x30, 9, false},
+                 {200, 4, 9, true}};
+    auto clearBurst = [&] {
+        RemoveRibbons(32131, &c.Object, -1);
+        for (OBJECT& e : g_EffectPool)
+            if (e.Owner == &c.Object) e.Live = 0;
+    };
+    m_Attributes->levelUpPoints = 3;
+    for (const auto& k : cases) {
+        clearBurst();
+        Dispatch({0xC1, 7, 0xA3, 0x81, 0x23, k.kind, k.value});  // bit 15 of the key dropped
+        EXPECT_EQ(c.Class, k.cls) << int(k.kind);
+        EXPECT_EQ(HasRibbon(32131, &c.Object, 0), k.burst) << int(k.kind);
+    }
+    EXPECT_EQ(m_Attributes->levelUpPoints, 3);  // the points were not the hero's
+    clearBurst();
+    c.Reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Quest records and the quest record message in their file and wire layouts, for the quest tests.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "data/data_fixture.h"
@@ -39,6 +40,24 @@ inline Bytes WordsRecord(uint32_t number, const std::string& text) {
     Bytes body = Scrambled(t);
     out.insert(out.end(), body.begin(), body.end());
     return out;
+}
+
+// One NPC dialogue: the NPC's key (npc * 65536 + step), its words and (words, result) answers.
+struct DialogueAnswer {
+    uint32_t words;
+    int32_t result;
+};
+inline Bytes DialogueRecord(int npc, int step, uint32_t words, std::initializer_list<DialogueAnswer> answers) {
+    Bytes b(NPC_DIALOGUE_RECORD_SIZE, 0);
+    Put32(b, 0, static_cast<uint32_t>(npc) * 65536u + static_cast<uint32_t>(step));
+    Put32(b, 4, words);
+    size_t at = 8;
+    for (const DialogueAnswer& a : answers) {
+        Put32(b, at, a.words);
+        Put32(b, at + 4, static_cast<uint32_t>(a.result));
+        at += 8;
+    }
+    return Scrambled(b);
 }
 
 // The quest record message: header, five 24-byte requests from 11, five 22-byte rewards from 131.

@@ -122,6 +122,8 @@ TEST(DialogTable, TextAnswerCountAndAnswersByOffset) {
     Put32(f, o + 300, 2);
     PutText(f, o + 384, "Yes");
     PutText(f, o + 384 + 64, "No");
+    Put32(f, o + 304 + 4, 17);  // the second answer leads to dialogue 17
+    Put32(f, o + 344, 3);       // the first answer sends the quest request
     for (int i = 0; i < MAX_DIALOGS; ++i) Xor(&f[i * DIALOG_INFO_FILE_SIZE], DIALOG_INFO_FILE_SIZE, RECORD_KEY);
     WriteFile(dir + "/Dialog.bmd", f);
     std::memset(g_DialogTable, 0, sizeof g_DialogTable);
@@ -130,6 +132,10 @@ TEST(DialogTable, TextAnswerCountAndAnswersByOffset) {
     EXPECT_EQ(g_DialogTable[3].answerCount, 2);
     EXPECT_STREQ(g_DialogTable[3].answers[0], "Yes");
     EXPECT_STREQ(g_DialogTable[3].answers[1], "No");
+    EXPECT_EQ(g_DialogTable[3].answerLinks[0], 0);
+    EXPECT_EQ(g_DialogTable[3].answerLinks[1], 17);
+    EXPECT_EQ(g_DialogTable[3].answerActions[0], 3);
+    EXPECT_EQ(g_DialogTable[3].answerActions[1], 0);
     EXPECT_EQ(g_DialogTable[2].text[0], 0);
 }
 

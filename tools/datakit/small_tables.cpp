@@ -1,5 +1,6 @@
 // datakit family "small tables": gates, chat and name filters, monster skills, dialogues, NPC names.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -133,8 +134,19 @@ bool BuildDialogs(const BuildContext& ctx) {
         DialogInfo& d = table[n];
         std::snprintf(d.text, sizeof d.text, "%s", ToClientText(Unescape(r[1])).c_str());
         d.answerCount = 0;
-        for (size_t a = 2; a < r.size() && d.answerCount < MAX_DIALOG_ANSWERS; ++a)
-            std::snprintf(d.answers[d.answerCount++], 64, "%s", ToClientText(Unescape(r[a])).c_str());
+        // An answer is its text, or text|link|action for the quest NPC's answers.
+        for (size_t a = 2; a < r.size() && d.answerCount < MAX_DIALOG_ANSWERS; ++a) {
+            std::string cell = r[a];
+            const size_t bar = cell.find('|');
+            if (bar != std::string::npos) {
+                const std::string rest = cell.substr(bar + 1);
+                d.answerLinks[d.answerCount] = std::atoi(rest.c_str());
+                const size_t bar2 = rest.find('|');
+                if (bar2 != std::string::npos) d.answerActions[d.answerCount] = std::atoi(rest.c_str() + bar2 + 1);
+                cell.resize(bar);
+            }
+            std::snprintf(d.answers[d.answerCount++], 64, "%s", ToClientText(Unescape(cell)).c_str());
+        }
     }
     std::vector<uint8_t> out(MAX_DIALOGS * DIALOG_INFO_FILE_SIZE);
     for (int i = 0; i < MAX_DIALOGS; ++i) WriteDialogRecord(table[i], out.data() + i * DIALOG_INFO_FILE_SIZE);
@@ -146,13 +158,15 @@ DumpResult DumpDialogs(const std::string& path, const std::vector<unsigned char>
     if (!IsFile(path, "Dialog.bmd")) return DumpResult::NotMine;
     std::memset(g_DialogTable, 0, sizeof g_DialogTable);
     if (!LoadDialogTable(path.c_str())) return Refused(path);
-    std::printf("# number\ttext\tanswers...\n");
+    std::printf("# number\ttext\tanswers (text or text|link|action)...\n");
     for (int i = 0; i < MAX_DIALOGS; ++i) {
         const DialogInfo& d = g_DialogTable[i];
         if (!d.text[0] && !d.answerCount) continue;
         std::printf("%d\t%s", i, Escape(FromClientText(d.text)).c_str());
-        for (int a = 0; a < d.answerCount && a < MAX_DIALOG_ANSWERS; ++a)
+        for (int a = 0; a < d.answerCount && a < MAX_DIALOG_ANSWERS; ++a) {
             std::printf("\t%s", Escape(FromClientText(d.answers[a])).c_str());
+            if (d.answerLinks[a] || d.answerActions[a]) std::printf("|%d|%d", d.answerLinks[a], d.answerActions[a]);
+        }
         std::printf("\n");
     }
     return DumpResult::Printed;

@@ -349,9 +349,9 @@ void AddChatLogLine(const char* name, const char* text, int type, int flag) {
 void SetQuestProgressWindow(int id, uint32_t quest) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (id == INTERFACE_QUEST_PROGRESS && ui->GetNewUIQuestProgress())
-        ui->GetNewUIQuestProgress()->SetQuest(quest);
+        ui->GetNewUIQuestProgress()->SetCurrentQuest(quest);
     else if (id == INTERFACE_QUEST_PROGRESS_ETC && ui->GetNewUIQuestProgressByEtc())
-        ui->GetNewUIQuestProgressByEtc()->SetQuest(quest);
+        ui->GetNewUIQuestProgressByEtc()->SetCurrentQuest(quest);
 }
 
 // Before the game scene's windows are made the bag is empty and nothing is pointed at.

@@ -1,9 +1,49 @@
-// The npc quest (interface 5; least form: registered under its id and layer, it draws nothing).
+// The NPC quest window (interface 5): the class-change quest's NPC, title and dialogue with its answers,
+// and while the quest runs what it asks for, with the items drawn as models and the accept button.
 #pragma once
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 
-class CNewUINPCQuest : public VORN3B::CNewUIEmptyWindow {
+class CNewUINPCQuest : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
     int GetInterfaceId() const override { return 5; }
     float GetLayerDepth() override { return 3.1f; }
+    ~CNewUINPCQuest() override { Release(); }
+
+    bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y);
+    void Release() override;
+    void OpeningProcess() override;
+    bool ClosingProcess() override;
+    bool Render() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    void Render3D() override;
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
+
+    // The top of the first answer row: below the dialogue lines in state 1, else a fixed place.
+    int AnswerTop() const;
+    // The first dialogue line's top.
+    int LineTop() const;
+    // Draws the requirement lines of state 1; whether all are met.
+    bool RenderRequirements();
+    VORN3B::CNewUIButton& GetAcceptButton() { return m_AcceptButton; }
+    VORN3B::CNewUIButton& GetCloseButton() { return m_CloseButton; }
+
+private:
+    void LoadImages();
+    void UnloadImages();
+    bool UpdateButtons();
+    void ProcessAnswerClick();
+    void RenderTexts();
+    // The title and text of quest 2 stand in for the current quest's while a hero of the later
+    // classes talks to NPC 229.
+    bool ShowsSecondQuestNpc() const;
+
+    VORN3B::CNewUI3DRenderMng* m_pRenderMng = nullptr;
+    VORN3B::CNewUIButton m_AcceptButton, m_CloseButton;
+    bool m_bImagesLoaded = false;
 };
+
+// C1 A2 [current quest][1], encrypted.
+void SendRequestQuestAccept();

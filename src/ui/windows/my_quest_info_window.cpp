@@ -1,0 +1,164 @@
+// The quest information window: its counters under their headings, the user information block.
+#include "ui/windows/my_quest_info_window.h"
+
+#include <cstring>
+
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "data/text_format.h"
+#include "data/text_table.h"
+#include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_system.h"
+
+namespace {
+
+constexpr int GL_LINEAR_FILTER = 0x2601;
+constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
+constexpr int VK_ESCAPE = 27;
+constexpr int SOUND_CLICK = 25;
+constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
+              TEX_EXIT = 31367, TEX_LINE = 31410;
+const struct {
+    int id;
+    const char* file;
+} kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+               {TEX_TOP, "Interface\\newui_item_back01.tga"},
+               {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+               {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+               {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+               {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
+               {31411, "Interface\\Quest_Bt_open.tga"},
+               {31412, "Interface\\Quest_Bt_cast.tga"},
+               {31413, "Interface\\Quest_tab01.tga"},
+               {31414, "Interface\\Quest_tab02.tga"},
+               {31415, "Interface\\Quest_tab03.tga"}};
+constexpr int kWidth = 190, kHeight = 429;
+// The rows in drawing order: heading text, the pair shown, and the separator's offset (heading 20
+// and value 40 below it).
+const struct {
+    int heading;
+    int pair;
+    int separator;
+} kRows[QUEST_INFO_COUNTERS] = {{56, 0, 60}, {39, 2, 110}, {57, 1, 160}, {2804, 5, 210}, {3228, 4, 260},
+                                {3057, 3, 310}};
+
+CUIRenderText* Writer() { return CUIRenderText::GetInstance(); }
+
+}  // namespace
+
+bool CNewUIMyQuestInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
+    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    SetPos(x, y);
+    LoadImages();
+    m_CloseButton.SetImageStates(true, TEX_EXIT, false, false, false);
+    m_CloseButton.SetToolTipText(g_TextTable.GetText(1002), true);
+    Show(false);
+    return true;
+}
+
+void CNewUIMyQuestInfoWindow::Release() {
+    UnloadImages();
+    CNewUIEmptyWindow::Release();
+}
+
+void CNewUIMyQuestInfoWindow::LoadImages() {
+    for (const auto& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    m_bImagesLoaded = true;
+}
+
+void CNewUIMyQuestInfoWindow::UnloadImages() {
+    if (!m_bImagesLoaded) return;
+    for (int i = static_cast<int>(sizeof kImages / sizeof kImages[0]) - 1; i >= 0; --i) DeleteBitmap(kImages[i].id);
+    m_bImagesLoaded = false;
+}
+
+void CNewUIMyQuestInfoWindow::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    m_CloseButton.SetButtonRect(x + 13, y + 392, 36, 29, 36, 29, 0);
+}
+
+void CNewUIMyQuestInfoWindow::SetQuestCounters(const uint8_t* bytes) {
+    if (bytes) std::memcpy(m_byCounters, bytes, sizeof m_byCounters);
+}
+
+void CNewUIMyQuestInfoWindow::SetQuestUserInfo(const uint8_t* bytes) {
+    if (bytes) std::memcpy(m_byUserInfo, bytes, sizeof m_byUserInfo);
+}
+
+std::string CNewUIMyQuestInfoWindow::CounterLine(int pair) const {
+    if (pair < 0 || pair >= QUEST_INFO_COUNTERS) return "";
+    if (m_byCounters[pair][1] == 0) return g_TextTable.GetText(3227);
+    const int64_t values[2] = {m_byCounters[pair][0], m_byCounters[pair][1]};
+    return FormatTextNumbers(g_TextTable.GetText(3226), values, 2);
+}
+
+bool CNewUIMyQuestInfoWindow::ClosingProcess() {
+    SendByteRequest(0x31, {});
+    PlaySoundEffect(SOUND_CLICK);
+    return true;
+}
+
+bool CNewUIMyQuestInfoWindow::UpdateMouseEvent() {
+    const int x = GetX(), y = GetY();
+    if ((g_bMouseLeftPressed && IsMouseInRect(x + 169, y + 7, 13, 12)) || m_CloseButton.UpdateMouseEvent()) {
+        CNewUISystem::GetInstance()->Hide(INTERFACE_MY_QUEST_INFO);
+        return false;
+    }
+    return !IsMouseInRect(x, y, kWidth, kHeight);
+}
+
+bool CNewUIMyQuestInfoWindow::UpdateKeyEvent() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui->IsVisible(INTERFACE_MY_QUEST_INFO) && IsKeyPressed(VK_ESCAPE)) {
+        ui->Hide(INTERFACE_MY_QUEST_INFO);
+        return false;
+    }
+    return true;
+}
+
+void CNewUIMyQuestInfoWindow::RenderQuestInfo() {
+    const int x = GetX(), y = GetY();
+    Writer()->SetFont(g_hFontNormal);
+    Writer()->SetTextColor(MakeColorRGBA(255, 255, 255, 255));
+    Writer()->RenderText(x, y + 54, g_TextTable.GetText(3225), kWidth, 0, 3);
+    for (const auto& row : kRows) {
+        RenderImage(TEX_LINE, static_cast<float>(x + 1), static_cast<float>(y + row.separator), 188, 21);
+        Writer()->SetFont(g_hFontBold);
+        Writer()->SetTextColor(MakeColorRGBA(255, 255, 0, 255));
+        Writer()->RenderText(x, y + row.separator + 20, g_TextTable.GetText(row.heading), kWidth, 0, 3);
+        Writer()->SetFont(g_hFontNormal);
+        Writer()->SetTextColor(MakeColorRGBA(255, 255, 255, 255));
+        Writer()->RenderText(x, y + row.separator + 40, CounterLine(row.pair).c_str(), kWidth, 0, 3);
+    }
+    RenderImage(TEX_LINE, static_cast<float>(x + 1), static_cast<float>(y + 360), 188, 21);
+}
+
+bool CNewUIMyQuestInfoWindow::Render() {
+    const int x = GetX(), y = GetY();
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    EnableAlphaBlend(true);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderImage(TEX_BACK, fx, fy, 190, 429);
+    RenderImage(TEX_TOP, fx, fy, 190, 64);
+    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
+    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
+    RenderImage(TEX_BOTTOM, fx, fy + 384, 190, 45);
+    const uint32_t savedBack = Writer()->GetBgColor();
+    Writer()->SetBgColor(0);
+    Writer()->SetFont(g_hFontBold);
+    Writer()->SetTextColor(MakeColorRGBA(255, 255, 255, 255));
+    Writer()->RenderText(x, y + 11, g_TextTable.GetText(3197), kWidth, 0, 3);
+    m_CloseButton.Render();
+    RenderQuestInfo();
+    Writer()->SetBgColor(savedBack);
+    DisableAlphaBlend();
+    return true;
+}
