@@ -1,5 +1,6 @@
 // The item tooltip tables (TooltipItem, TooltipLevel, TooltipText) and the values their texts format.
 #include "data/tooltip_tables.h"
+#include "data/pet_info.h"
 
 #include <cstdio>
 #include <cstring>
@@ -795,14 +796,7 @@ void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKin
         // The pet's own values come with the answer to this request.
         const int pointed = PointedInventorySlot();
         const int wanted = type == 6660 ? 8 : 1;
-        if (pointed == wanted) {
-            CStreamPacketEngine engine;
-            engine.Init(0xC1, 0xA9);
-            engine.AddByte(type == 6660 ? 1 : 0);
-            engine.AddByte(static_cast<uint8_t>(slotKind));
-            engine.AddByte(static_cast<uint8_t>(wanted));
-            engine.Send(false, false);
-        }
+        if (pointed == wanted) SendRequestPetInfo(x, y, item, slotKind, wanted);
         BuildPetInfoTooltip(x, y, item, slotKind);
         return;
     }
