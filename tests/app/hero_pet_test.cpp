@@ -15,7 +15,6 @@ protected:
         m_SavedPets = g_PetProcess;
         g_PetProcess = MakePetProcess();
         Hero().Object.Kind = 1;
-        Hero().Object.Scale = 1.0f;
     }
     void TearDown() override {
         g_PetProcess = m_SavedPets;
@@ -44,7 +43,7 @@ TEST_F(HeroPetTest, TheWornPetHoversBesideTheHeroAndGoesWithTheItem) {
     for (int tick = 0; tick < 200; ++tick) pets->UpdatePets();
     EXPECT_TRUE(pet->Live);
     EXPECT_LT(GroundDistance(*pet, Hero().Object), 150.0f);
-    EXPECT_FLOAT_EQ(pet->Position[2], Hero().Object.Position[2] + 230.0f);
+    EXPECT_FLOAT_EQ(pet->Position[2], Hero().Object.Position[2] + 230.0f * Hero().Object.Scale);
     EXPECT_GT(pet->Alpha, 0.9f) << "faded in";
     CNewUIMyInventory::OnUnequipItem(&worn);
     EXPECT_TRUE(pets->Pets().empty());
