@@ -802,10 +802,7 @@ void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKin
     }
     if (!compact) {
         // Lift the box so that it ends above the bottom frame.
-        int full = 0, half = 0;
-        for (int i = 0; i < MAX_TOOLTIP_LINES && g_TooltipText[i][0]; ++i) (g_TooltipText[i][0] == '\n' ? half : full)++;
-        const int h = GetTooltipLineHeight();
-        const int height = static_cast<int>((full * h + half * h / 2.0f) / (g_fScreenRateY / 1.1f));
+        const int height = TooltipBlockHeight();
         y += 20;
         if (y + height > 420) y = 420 - height;
     }

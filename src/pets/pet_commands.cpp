@@ -69,12 +69,12 @@ bool BuildPetCommandTooltip(int x, int y, int slot) {
     ClearTooltipLines();
     int line = 0;
     const int k = slot - kFirstCommandSlot;
-    PutTooltipLine(&line, "\n", 0);
+    PutTooltipSpacer(&line);
     PutTooltipLine(&line, g_TextTable.Get(1219 + k), 1, 1);
-    PutTooltipLine(&line, "\n", 0);
-    PutTooltipLine(&line, "\n", 0);
+    PutTooltipSpacer(&line);
+    PutTooltipSpacer(&line);
     PutTooltipLine(&line, g_TextTable.Get(1223 + k), 0);
-    PutTooltipLine(&line, "\n", 0);
-    RenderTooltipBox(x, y - line * 10 - 8, line, 0, 3, 0, 1);
+    PutTooltipSpacer(&line);
+    RenderTooltipBox(x, y - TooltipBlockHeight() - 8, line, 0, 3, 0, 1);
     return true;
 }

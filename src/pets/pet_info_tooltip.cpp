@@ -60,12 +60,14 @@ void BuildPetInfoTooltip(int x, int y, const ITEM* item, int) {
     const int count = shown.specialCount < 8 ? shown.specialCount : 8;
     for (int i = 0; i < count; ++i) {
         char option[TOOLTIP_LINE_LENGTH] = {};
-        FormatSkillDescription(shown.specialId[i], option, 0, shown.specialValue[i], 0);
+        FormatSkillDescription(item->type, option, shown.specialId[i], shown.specialValue[i], 0);
         PutTooltipLine(&line, option, 1);
     }
     if (horse) {
         PutTooltipLine(&line, Numbers(744, {(pet->level + 30) / 2}), 1);
         PutTooltipLine(&line, Numbers(1188, {2}), 1);
     }
-    RenderTooltipBox(x, y, line, 0, 3, 0, 1);
+    // Lifted by its own height when that keeps it on screen.
+    const int height = TooltipBlockHeight();
+    RenderTooltipBox(x, y - height >= 0 ? y - height : y, line, 0, 3, 0, 1);
 }
