@@ -561,6 +561,25 @@ void AddSpecialOptionLines(const ITEM* item, int* line) {
 
 }  // namespace
 
+int PutPersonalShopPriceLines(const ITEM* item, int slotKind, int line) {
+    if (!item || (slotKind != 4 && slotKind != 5)) return line;
+    const int slot = item->posX + item->posY * 8 + 204;
+    const int kind = GetPersonalShopWindowKind();
+    int price = 0;
+    if (GetPersonalShopItemPrice(slot, &price, kind)) {
+        PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(price))}), ShopPriceColour(price), 1);
+        PutSpacer(&line);
+        if (g_HeroAttributes && g_HeroAttributes->money < price && kind == 2) {
+            PutTooltipLine(&line, Text(423), 2, 1);
+            PutSpacer(&line);
+        }
+    } else if (kind == 1) {
+        PutTooltipLine(&line, Text(1101), 2, 1);
+        PutSpacer(&line);
+    }
+    return line;
+}
+
 int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int slotKind, bool compact) {
     if (!item || item->type == -1) return -1;
     // An item with an end date shows it; one whose end time is unknown has no tooltip.
@@ -626,24 +645,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
         }
         PutSpacer(&line);
     }
-    // Personal-shop price of an item in a shop grid.
-    if ((slotKind == 4 || slotKind == 5) && !IsPersonalShopRestrictedItem(item)) {
-        const int slot = item->posX + item->posY * 8 + 204;
-        const int kind = GetPersonalShopWindowKind();
-        int price = 0;
-        if (GetPersonalShopItemPrice(slot, &price, kind)) {
-            PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(price))}), ShopPriceColour(price),
-                           1);
-            PutSpacer(&line);
-            if (g_HeroAttributes && g_HeroAttributes->money < price && kind == 2) {
-                PutTooltipLine(&line, Text(423), 2, 1);
-                PutSpacer(&line);
-            }
-        } else if (kind == 1) {
-            PutTooltipLine(&line, Text(1101), 2, 1);
-            PutSpacer(&line);
-        }
-    }
+    if (!IsPersonalShopRestrictedItem(item)) line = PutPersonalShopPriceLines(item, slotKind, line);
 
     // Title: the set-name prefix before the record's title.
     std::string name = record.title;

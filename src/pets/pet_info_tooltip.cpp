@@ -14,12 +14,14 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
+#include "data/tooltip_tables.h"
 #include "data/upcalls.h"
 
 namespace {
 
 constexpr int kHorseItem = 6660;
 constexpr int kRequirementMissing = 2;  // colour of a requirement the hero does not meet
+constexpr int kNpcShopWindow = 12;
 
 std::string Numbers(int text, std::initializer_list<int64_t> values) {
     std::vector<int64_t> v(values);
@@ -28,7 +30,7 @@ std::string Numbers(int text, std::initializer_list<int64_t> values) {
 
 }  // namespace
 
-void BuildPetInfoTooltip(int x, int y, const ITEM* item, int) {
+void BuildPetInfoTooltip(int x, int y, const ITEM* item, int slotKind) {
     if (!item || (item->type != 6660 && item->type != 6661)) return;
     const PetInfoRecord* pet = GetPetInfoOfItem(item);
     if (!pet || pet->type == -1) return;
@@ -36,6 +38,14 @@ void BuildPetInfoTooltip(int x, int y, const ITEM* item, int) {
     const HeroAttributes* h = g_HeroAttributes;
     ClearTooltipLines();
     int line = 0;
+    if (IsWindowVisible(kNpcShopWindow)) {
+        char price[64] = {};
+        FormatDecimalNumber(GetPetItemValue(&g_RequestedPetInfo) / 300 * 100, price, sizeof price, 0);
+        PutTooltipLine(&line, FormatTextName(g_TextTable.Get(63).c_str(), price), 0, 1);
+        PutTooltipLine(&line, "\n", 0);
+    } else {
+        line = PutPersonalShopPriceLines(item, slotKind, line);
+    }
     PutTooltipLine(&line, g_TextTable.Get(horse ? 1187 : 1214), 1, 1);
     PutTooltipSpacer(&line);
     PutTooltipSpacer(&line);

@@ -12,6 +12,7 @@
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "fakes/items/data_calls.h"
+#include "fakes/ui_framework/data_calls.h"
 #include "pets/pet_info_tooltip.h"
 #include "support/scoped_texts.h"
 
@@ -34,7 +35,7 @@ protected:
         const std::pair<int, const char*> texts[] = {
             {1187, "Horse"}, {1214, "Spirit"}, {201, "Exp %d/%d"}, {368, "Level"}, {203, "Dmg %d~%d rate %d"},
             {64, "Speed %d"}, {70, "Life %d"}, {698, "Command %d"}, {76, "Needs level %d"}, {74, "Short by %d"},
-            {61, "For %s"}, {24, "masters"}, {744, "Ride %d"}, {1188, "Mounts %d"}};
+            {61, "For %s"}, {24, "masters"}, {744, "Ride %d"}, {1188, "Mounts %d"}, {63, "Price %s"}};
         for (const auto& t : texts) this->texts.Set(t.first, t.second);
     }
     void TearDown() override {
@@ -88,6 +89,21 @@ TEST_F(PetInfoTooltip, TheHorseNamesTheLevelItNeedsAndItsOptions) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"1 Horse", "0 -", "0 -", "0 Exp 0/1100", "0 Level : 12",
                                                  "0 Life 50", "0 Needs level 242", "0 -", "5 For masters",
                                                  "1 Option 176: 29 0", "1 Ride 21", "1 Mounts 2"}));
+}
+
+TEST_F(PetInfoTooltip, InTheNpcShopThePetIsPricedByItsLevel) {
+    ITEM spirit = {};
+    spirit.type = 6661;
+    g_RequestedPetInfo = {0, 0, 1100, 7, 10, 0, 0, 0, 0};
+    fakes::g_bWindowVisible[12] = true;
+    BuildPetInfoTooltip(10, 300, &spirit, 0);
+    const std::vector<std::string> lines = Drawn();
+    ASSERT_GE(lines.size(), 3u);
+    // 7 x 1,000,000 / 300 (integer) x 100.
+    EXPECT_EQ(lines[0], "0 Price 2333300");
+    EXPECT_EQ(fakes::g_TooltipBoxLines[0][0].bold, 1);
+    EXPECT_EQ(lines[1], "0 -");
+    EXPECT_EQ(lines[2], "1 Spirit");
 }
 
 }  // namespace
