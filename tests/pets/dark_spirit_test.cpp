@@ -3,6 +3,7 @@
 // answers for the hero's worn pets.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/upcalls.h"
@@ -10,6 +11,9 @@
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/hero/data_calls.h"
+#include "fakes/items/data_calls.h"
+#include "data/tooltip_lines.h"
+#include "support/scoped_texts.h"
 #include "net/request_wire.h"
 #include "pets/dark_spirit_pet.h"
 #include "pets/pet_fixture.h"
@@ -91,6 +95,27 @@ TEST_F(DarkSpiritTest, WhileTheOwnerIsHeldAnAttackOnlyChangesTheTarget) {
     g_Characters[0].Object.Buffs.UnregisterBuff(61);
     Spirit()->SetAttack(0x0102, 0);
     EXPECT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kDash);
+}
+
+TEST_F(DarkSpiritTest, CommandSlotsOfASpiritMasterHaveTheirOwnTooltip) {
+    test_support::ScopedTexts texts;
+    texts.Set(1221, "Guard");
+    texts.Set(1225, "Stays by its master");
+    g_Characters[0].Class = 1;
+    EXPECT_FALSE(BuildPetCommandTooltip(40, 300, 152));
+    g_Characters[0].Class = 4;
+    EXPECT_FALSE(BuildPetCommandTooltip(40, 300, 154));
+    EXPECT_TRUE(fakes::g_TooltipBoxes.empty());
+    fakes::g_iTooltipLineHeight = 10;
+    ASSERT_TRUE(BuildPetCommandTooltip(40, 300, 152));
+    ASSERT_EQ(fakes::g_TooltipBoxLines.size(), 1u);
+    std::vector<std::string> lines;
+    for (const fakes::TooltipLine& l : fakes::g_TooltipBoxLines[0])
+        lines.push_back(std::to_string(l.colour) + " " + (l.text == "\n" ? "-" : l.text));
+    EXPECT_EQ(lines, (std::vector<std::string>{"0 -", "1 Guard", "0 -", "0 -", "0 Stays by its master", "0 -"}));
+    // Drawn above the point by its height and 8 more.
+    EXPECT_EQ(fakes::g_TooltipBoxes[0].y, 300 - TooltipBlockHeight() - 8);
+    EXPECT_LT(fakes::g_TooltipBoxes[0].y, 300 - 8);
 }
 
 TEST_F(DarkSpiritTest, AnswersForTheWornPetsGoToTheHerosRecords) {
