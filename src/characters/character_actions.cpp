@@ -97,7 +97,7 @@ int ChoosePlayerStand(CHARACTER* c) {
         return (BaseClass(c) == 6 ? kClass6 : kOthers)[GetHandCase(c)];
     }
     if (RidesMount(c, MODEL_MOUNT_7797)) return 78;
-    if (c->SafeZone && c->PetItemInfo[0].kind == 0 && !CMapManager::IsChaosCastle(World())) return 76;
+    if (c->SafeZone && c->PetItemInfo[0].type == 0 && !CMapManager::IsChaosCastle(World())) return 76;
     if (RidesMount(c, MODEL_MOUNT_7795) || RidesMount(c, MODEL_MOUNT_7796)) {
         if (HasNoWeapons(c)) return 13;
         return BaseClass(c) == 6 ? 261 : 14;
@@ -194,7 +194,7 @@ int ChoosePlayerWalk(CHARACTER* c) {
         return -1;
     }
     if (RidesMount(c, MODEL_MOUNT_7797)) return 79;
-    if (c->PetItemInfo[0].kind == 0 && c->SafeZone) return 77;
+    if (c->PetItemInfo[0].type == 0 && c->SafeZone) return 77;
     const bool on7796 = RidesMount(c, MODEL_MOUNT_7796);
     if (on7796 && (World() == 8 || World() == 10 || IsZedivezEarlyState())) return -1;
     if (RidesMount(c, MODEL_MOUNT_7795) || on7796) {

@@ -6,7 +6,7 @@
 
 struct CHARACTER;
 struct OBJECT;
-struct PET_INFO;
+struct PetInfoRecord;
 class BmdModel;
 
 // --- effects/
@@ -82,7 +82,7 @@ void DeletePetDarkSpirit(CHARACTER* character);
 // Deletes any old pet object and, outside the Zivad Ivodov worlds, makes a new one.
 void CreatePetDarkSpirit(CHARACTER* character);
 // Gives the character's pet object the record it shows and uses.
-void SetPetInfo(CHARACTER* character, const PET_INFO* info);
+void SetPetInfo(CHARACTER* character, const PetInfoRecord* info);
 // The dark-spirit pet's tick and its drawing.
 void MovePetDarkSpirit(CHARACTER* character);
 void RenderPetDarkSpirit(CHARACTER* character);

@@ -535,8 +535,8 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
     if (In(t, 7213, 7218)) p = static_cast<int64_t>(d) * 50;
     if (In(t, 6727, 6731)) p = 2000000;
     if (t == 6660 || t == 6661) {
-        const PET_INFO* pet = GetPetInfoOfItem(item);
-        if (!pet || pet->kind == -1) return static_cast<uint32_t>(-1);
+        const PetInfoRecord* pet = GetPetInfoOfItem(item);
+        if (!pet || pet->type == -1) return static_cast<uint32_t>(-1);
         p = GetPetItemValue(pet);
     }
     if (In(t, 6274, 6279)) p = 80;
@@ -580,7 +580,7 @@ bool CanHeroUseItem(const ITEM* item) {
     if (energy < item->requiredEnergy || vitality < item->requiredVitality || command < item->requiredCommand) return false;
     if (h.level < item->requiredLevel) return false;
     if (item->type == 6661) {
-        const PET_INFO* pet = GetPetInfoOfItem(item);
+        const PetInfoRecord* pet = GetPetInfoOfItem(item);
         if (command < 15 * (pet ? pet->level : 0) + 185) return false;
     }
     return true;

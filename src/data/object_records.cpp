@@ -65,13 +65,13 @@ void CHARACTER::Reset() {
 }
 
 void CHARACTER::ClearPetInfo(int index) {
-    PET_INFO* info = GetPetInfo(index);
+    PetInfoRecord* info = GetPetInfo(index);
     if (!info) return;
     std::memset(info, 0, sizeof(*info));
-    info->kind = -1;
+    info->type = -1;
 }
 
-PET_INFO* CHARACTER::GetPetInfo(int index) { return index == 0 || index == 1 ? &PetItemInfo[index] : nullptr; }
+PetInfoRecord* CHARACTER::GetPetInfo(int index) { return index == 0 || index == 1 ? &PetItemInfo[index] : nullptr; }
 
 void CHARACTER::SetLinkedValue(int32_t count) {
     delete LinkedValue;

@@ -106,6 +106,7 @@ struct OBJECT {
     float UserFloat4;
     float AnimationFrame;
     float PriorAnimationFrame;
+    float AnimationSpeed;  // frames a logic tick, for objects that animate themselves (the item pets)
     float AlphaTarget;
     float Alpha;
     float Light[3];
@@ -147,6 +148,7 @@ struct CharacterPart {
     int16_t PriorAction;
     float AnimationFrame;
     float PriorAnimationFrame;
+    float AnimationSpeed;  // frames a logic tick, for objects that animate themselves (the item pets)
     float PlaySpeed;
     uint8_t ClothCount;
     CPhysicsCloth* Cloths[2];  // owned
@@ -175,7 +177,7 @@ struct CHARACTER {
     void Reset();
     void ClearPetInfo(int index);
     // Pet record 0 (dark spirit) or 1 (dark horse); null for any other index.
-    PET_INFO* GetPetInfo(int index);
+    PetInfoRecord* GetPetInfo(int index);
     // Starts the countdown with count, replacing any running one.
     void SetLinkedValue(int32_t count);
     bool HasLinkedValue() const { return LinkedValue != nullptr; }
@@ -261,7 +263,7 @@ struct CHARACTER {
     CharacterPath Path;
     CSIPartsMDL* MarkSprite;  // owned
     CSPetDarkSpirit* Pet;     // owned
-    PET_INFO PetItemInfo[2];
+    PetInfoRecord PetItemInfo[2];
     CountdownHolder* LinkedValue;  // owned
     CSParts* MarkModel;            // owned
     int32_t FigureKey;

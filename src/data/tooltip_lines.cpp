@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/screen_size.h"
+#include "data/upcalls.h"
+
 char g_TooltipText[MAX_TOOLTIP_LINES][TOOLTIP_LINE_LENGTH];
 int g_TooltipColor[MAX_TOOLTIP_LINES];
 int g_TooltipBold[MAX_TOOLTIP_LINES];
@@ -14,6 +17,13 @@ void ClearTooltipLines() {
     std::memset(g_TooltipText, 0, sizeof g_TooltipText);
     std::memset(g_TooltipColor, 0, sizeof g_TooltipColor);
     std::memset(g_TooltipBold, 0, sizeof g_TooltipBold);
+}
+
+int TooltipBlockHeight() {
+    int full = 0, half = 0;
+    for (int i = 0; i < MAX_TOOLTIP_LINES && g_TooltipText[i][0]; ++i) (g_TooltipText[i][0] == '\n' ? half : full)++;
+    const int h = GetTooltipLineHeight();
+    return static_cast<int>((full * h + half * h / 2.0f) / (g_fScreenRateY / 1.1f));
 }
 
 void PutTooltipLine(int* line, const std::string& text, int colour, int bold) {

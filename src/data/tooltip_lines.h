@@ -14,6 +14,9 @@ extern int g_TooltipLineCount;
 extern int g_TooltipHalfLineCount;
 
 void ClearTooltipLines();
+// The height of the lines in the buffer on screen: full lines at the tooltip line height, spacers at half
+// of it, over the interface scale.
+int TooltipBlockHeight();
 // Writes *line (at most 99 bytes) and steps to the next; lines past the buffer are dropped.
 void PutTooltipLine(int* line, const std::string& text, int colour, int bold = 0);
 // A half-height spacer line, counted in g_TooltipHalfLineCount.

@@ -1,5 +1,6 @@
 // The item tooltip tables (TooltipItem, TooltipLevel, TooltipText) and the values their texts format.
 #include "data/tooltip_tables.h"
+#include "data/pet_info.h"
 
 #include <cstdio>
 #include <cstring>
@@ -560,6 +561,25 @@ void AddSpecialOptionLines(const ITEM* item, int* line) {
 
 }  // namespace
 
+int PutPersonalShopPriceLines(const ITEM* item, int slotKind, int line) {
+    if (!item || (slotKind != 4 && slotKind != 5)) return line;
+    const int slot = item->posX + item->posY * 8 + 204;
+    const int kind = GetPersonalShopWindowKind();
+    int price = 0;
+    if (GetPersonalShopItemPrice(slot, &price, kind)) {
+        PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(price))}), ShopPriceColour(price), 1);
+        PutSpacer(&line);
+        if (g_HeroAttributes && g_HeroAttributes->money < price && kind == 2) {
+            PutTooltipLine(&line, Text(423), 2, 1);
+            PutSpacer(&line);
+        }
+    } else if (kind == 1) {
+        PutTooltipLine(&line, Text(1101), 2, 1);
+        PutSpacer(&line);
+    }
+    return line;
+}
+
 int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int slotKind, bool compact) {
     if (!item || item->type == -1) return -1;
     // An item with an end date shows it; one whose end time is unknown has no tooltip.
@@ -625,24 +645,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
         }
         PutSpacer(&line);
     }
-    // Personal-shop price of an item in a shop grid.
-    if ((slotKind == 4 || slotKind == 5) && !IsPersonalShopRestrictedItem(item)) {
-        const int slot = item->posX + item->posY * 8 + 204;
-        const int kind = GetPersonalShopWindowKind();
-        int price = 0;
-        if (GetPersonalShopItemPrice(slot, &price, kind)) {
-            PutTooltipLine(&line, FormatArgs(g_TextTable.GetText(63), {Txt(DecimalText(price))}), ShopPriceColour(price),
-                           1);
-            PutSpacer(&line);
-            if (g_HeroAttributes && g_HeroAttributes->money < price && kind == 2) {
-                PutTooltipLine(&line, Text(423), 2, 1);
-                PutSpacer(&line);
-            }
-        } else if (kind == 1) {
-            PutTooltipLine(&line, Text(1101), 2, 1);
-            PutSpacer(&line);
-        }
-    }
+    if (!IsPersonalShopRestrictedItem(item)) line = PutPersonalShopPriceLines(item, slotKind, line);
 
     // Title: the set-name prefix before the record's title.
     std::string name = record.title;
@@ -795,23 +798,13 @@ void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKin
         // The pet's own values come with the answer to this request.
         const int pointed = PointedInventorySlot();
         const int wanted = type == 6660 ? 8 : 1;
-        if (pointed == wanted) {
-            CStreamPacketEngine engine;
-            engine.Init(0xC1, 0xA9);
-            engine.AddByte(type == 6660 ? 1 : 0);
-            engine.AddByte(static_cast<uint8_t>(slotKind));
-            engine.AddByte(static_cast<uint8_t>(wanted));
-            engine.Send(false, false);
-        }
+        if (pointed == wanted) SendRequestPetInfo(x, y, item, slotKind, wanted);
         BuildPetInfoTooltip(x, y, item, slotKind);
         return;
     }
     if (!compact) {
         // Lift the box so that it ends above the bottom frame.
-        int full = 0, half = 0;
-        for (int i = 0; i < MAX_TOOLTIP_LINES && g_TooltipText[i][0]; ++i) (g_TooltipText[i][0] == '\n' ? half : full)++;
-        const int h = GetTooltipLineHeight();
-        const int height = static_cast<int>((full * h + half * h / 2.0f) / (g_fScreenRateY / 1.1f));
+        const int height = TooltipBlockHeight();
         y += 20;
         if (y + height > 420) y = 420 - height;
     }

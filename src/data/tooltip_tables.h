@@ -111,6 +111,10 @@ extern ItemTooltipTables g_ItemTooltipTables;
 // slot kinds 4 and 5 are the personal-shop grids; compact (the quest list) skips the set and socket
 // blocks and the placing of the box.
 void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKind, bool compact);
+// The price lines of an item in a personal shop's grid (window kinds 4 and 5) from line on: the price
+// coloured by its size, the note of a price the hero cannot pay, or of an own item without a price.
+// Answers the next free line.
+int PutPersonalShopPriceLines(const ITEM* item, int slotKind, int line);
 
 // Loads the three files and builds the maps; start-up calls it before anything else.
 void LoadItemTooltipTables();

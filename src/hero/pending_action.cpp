@@ -27,6 +27,7 @@
 #include "hero/skill_range.h"
 #include "hero/upcalls.h"
 #include "ui/windows/upcalls.h"
+#include "pets/upcalls.h"
 #include "net/packet_builder.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
@@ -56,6 +57,9 @@ bool PathToTarget(CHARACTER& hero, float radius) {
     return FindPathTo(hero.PositionX, hero.PositionY, g_TargetX, g_TargetY, &hero.Path, radius, 2);
 }
 
+}  // namespace
+
+// The pick-up of a ground item, the hero's own and the collector pets'; its answer ends the wait.
 void SendPickupRequest(int index) {
     g_PickupRequest = index;
     CStreamPacketEngine e;
@@ -63,6 +67,8 @@ void SendPickupRequest(int index) {
     e.AddWordBE(static_cast<uint16_t>(index));
     e.Send(true, false);
 }
+
+namespace {
 
 void PickUp(CHARACTER& hero) {
     if (!g_DirectPickup) {

@@ -1,6 +1,7 @@
 // The per-tick skill dispatcher of the hero: the trigger, the rules of every class, then the per-hand
 // step and the class skill functions; and the lookup of the hero's skill slots.
 #include "hero/skill_dispatch.h"
+#include "pets/upcalls.h"
 
 #include "core/mouse_state.h"
 #include "core/one_of.h"

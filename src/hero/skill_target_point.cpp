@@ -1,5 +1,6 @@
 // The point a skill aims at: the selected character, or the ground under the cursor.
 #include "hero/skill_target_point.h"
+#include "pets/upcalls.h"
 
 #include "core/picking.h"
 #include "data/object_records.h"

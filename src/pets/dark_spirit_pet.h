@@ -1,26 +1,71 @@
-// The dark spirit pet of a character: its calls from the character code are declared in characters/upcalls.h.
+// The dark spirit pet of a character of base class 4: its flight, perch and attacks, the server's
+// commands, and the calls that tie it to its character (declared in characters/upcalls.h).
 #pragma once
 #include <cstdint>
 
+#include "data/object_records.h"
 #include "data/pet_info.h"
 
-struct CHARACTER;
+class CSPetSystem {
+public:
+    virtual ~CSPetSystem() = default;
+    virtual void MovePet() = 0;
+    virtual void Unused() = 0;
+    virtual void RenderPetHUD() = 0;
+    virtual void RenderPet(int flags) = 0;
+    virtual void ShowInfoEffect() = 0;
+    virtual void ShowInfoEffectLarge() = 0;
 
-// STAND-IN (pets): the dark spirit's commands and attacks reach no pet object until the pet is built;
-// the pet info the server sends for an item is kept as the last one stored.
-void SetPetCommand(CHARACTER* hero, int targetKey, int command);
-void SetPetAttack(CHARACTER* owner, int targetKey, int attackKind);
-void StorePetInfo(uint8_t request, uint8_t slot, const PET_INFO& info);
-// The pet command of a skill slot (150 to 153) while the right button is pressed or held; true when the
-// slot was a command that the pet took.
-bool SendPetCommand(CHARACTER* hero, int slot);
-// Forgets the last pet info stored and its request key (the classic interface's reset).
-void ResetPetInfo();
+    int GetPetType() const { return m_iPetType; }
+    int GetModelType() const { return m_PetCharacter.Object.Type; }
+    void SetPetInfo(const PetInfoRecord* info) { m_pPetInfo = info; }
+    CHARACTER* Character() { return &m_PetCharacter; }
+    CHARACTER* Target() const { return m_pPetTarget; }
+    uint8_t Command() const { return m_byCommand; }
 
-// The last pet info stored and the two bytes that addressed its item.
-struct StoredPetInfo {
-    uint8_t request;
-    uint8_t slot;
-    PET_INFO info;
+protected:
+    CHARACTER* m_pPetOwner = nullptr;
+    CHARACTER* m_pPetTarget = nullptr;
+    CHARACTER m_PetCharacter;
+    int32_t m_iPetType = 0;
+    const PetInfoRecord* m_pPetInfo = nullptr;
+    uint8_t m_byCommand = 0;
 };
-extern StoredPetInfo g_LastStoredPetInfo;
+
+class CSPetDarkSpirit : public CSPetSystem {
+public:
+    // Pet states: free flight (gliding, flapping), climbing after a dash, perched, flying back, dash, attack.
+    enum State { kGlide = 0, kFly = 1, kClimb = 2, kPerched = 3, kReturn = 4, kDash = 5, kAttack = 6 };
+    explicit CSPetDarkSpirit(CHARACTER* owner);
+    ~CSPetDarkSpirit() override;
+    void MovePet() override;
+    void Unused() override {}
+    void RenderPetHUD() override {}
+    void RenderPet(int flags) override;
+    void ShowInfoEffect() override;
+    void ShowInfoEffectLarge() override;
+    void SetCommand(int key, int command);
+    void SetAttack(int key, int attackType);
+    void SetState(int state);
+    int GetState() const { return m_PetCharacter.Object.UserByte1; }
+
+private:
+    void RenderEffects();
+    void FreeFlight(const float reference[3]);
+    void ShowBurst(int count);
+};
+
+constexpr int MODEL_DARK_SPIRIT_PET = 227;
+
+// The server's A7 command for the hero's spirit and the A8 attack of a character's spirit.
+void SetPetCommand(CHARACTER* character, int targetKey, int command);
+void SetPetAttack(CHARACTER* owner, int targetKey, int attackKind);
+// The A9 answer: derives the record, copies it into the hero's worn pet when it is the hero's, and
+// keeps it as the last answer.
+void StorePetInfo(uint8_t windowCode, uint8_t slot, const PetInfoRecord& info);
+// The pet command of skill slots 150 to 153 while the right button is pressed or held.
+bool SendPetCommand(CHARACTER* character, int slot);
+// The tooltip of a command slot; false outside 150..153 or for a hero not of base class 4.
+bool BuildPetCommandTooltip(int x, int y, int slot);
+// Forgets the last answer (the classic interface's reset).
+void ResetPetInfo();

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <map>
 
-#include "characters/combat_actions.h"
+#include "characters/character_actions.h"
 #include "characters/upcalls.h"
+#include "core/constants/maker_word.h"
+#include "data/upcalls.h"
+#include "effects/magic_serial.h"
+#include "pets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -191,15 +195,51 @@ void CreateSummonedCreature(int skill, CHARACTER* caster, OBJECT* object, float 
 
 }  // namespace
 
-// STAND-IN (pets): the cast action is the plain magic action; the mounts' cast actions wait for the mounts.
+namespace {
+
+// The summoning cast of a rider plays the mount's own cast action.
+void SetCastAction(CHARACTER* caster, OBJECT* object) {
+    const int mount = caster->Helper.Type;
+    const int action = mount == 7795 ? 173 : mount == 7796 ? 174 : mount == 7830 ? 175 : 172;
+    SetAction(object, action, true);
+}
+
+}  // namespace
+
 void CSummonSystem::CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* object, int tileX, int tileY) {
     if (!caster || !object || skill < 223 || skill > 225) return;
     const float x = tileX * 100.0f, y = tileY * 100.0f;
     object->Angle[2] = CalcAngle(object->Position[0], object->Position[1], x, y);
-    SetCharacterMagicAction(caster);
+    SetCastAction(caster, object);
     CreateCastEffect(object->Position, object->Angle, skill);
     RemoveSummonEffects(caster);
     CreateSummonedCreature(skill, caster, object, x, y);
 }
 
-int CSummonSystem::CastSummonSkill(int, CHARACTER*, OBJECT*) { return 0; }
+int CSummonSystem::CastSummonSkill(int skill, CHARACTER* hero, OBJECT* heroObject) {
+    if (skill < 223 || skill > 225 || !hero || !heroObject) return 0;
+    GetSkillTargetPoint(hero);
+    int tileX = 0, tileY = 0;
+    GetHeroTargetTile(&tileX, &tileY);
+    const int selected = GetSelectedCharacter();
+    int targetKey = -1;
+    if (CanAttackCharacter()) {
+        if (CHARACTER* target = GetCharacter(selected)) {
+            targetKey = target->Key;
+            tileX = target->PositionX;
+            tileY = target->PositionY;
+            SetHeroTargetTile(tileX, tileY);
+        }
+    }
+    QueueHeroSkill(false, skill, selected);
+    if (!IsHeroInSkillRange(hero, skill)) return 0;
+    const bool targeted = targetKey != -1;
+    const int x = targeted ? static_cast<int>(hero->SkillTargetPosition[0] / 100.0f) : tileX;
+    const int y = targeted ? static_cast<int>(hero->SkillTargetPosition[1] / 100.0f) : tileY;
+    const uint8_t heading = static_cast<uint8_t>(static_cast<int>(heroObject->Angle[2] / 360.0f * 256.0f));
+    uint8_t serial = 0;
+    GetNextMagicSerial(&serial);
+    SendRequestAreaMagic(skill, x, y, heading, 0, 0, targeted ? targetKey : 0, serial, SUMMONER_HIDDEN_NAME);
+    CreateSkillEffect(skill, hero, heroObject, tileX, tileY);
+    return 0;
+}

@@ -17,8 +17,8 @@ public:
     // Skills 223 to 225 cast at a tile: the caster turns to it and casts, the circle shows under it, the
     // idle creature gives way and the summoned creature comes by the book's grade.
     void CreateSkillEffect(int skill, CHARACTER* caster, OBJECT* object, int tileX, int tileY);
-    // The hero's use of skills 223 to 225 (range, request, effect); 1 when it served the skill.
-    // STAND-IN (pets): serves none yet.
+    // The hero's use of skills 223 to 225: the target, the queued skill, then within range the C1 1E
+    // request and the effects. Always 0, so the caller's chain goes on.
     int CastSummonSkill(int skill, CHARACTER* hero, OBJECT* heroObject);
 };
 

@@ -1,5 +1,6 @@
 // Receive handlers of the duel messages (C1 AA): the duel, its scores and bars, the channels and spectators.
 #include "receive/duel_handlers.h"
+#include "pets/upcalls.h"
 
 #include <string>
 
@@ -265,3 +266,7 @@ void ReceiveDuelReset(const uint8_t* packet) {
     }
     g_DuelMgr.m_bResetBars = 1;
 }
+
+// The dark spirits' reset command is remembered by the duel manager, which a duel's end clears.
+bool IsPetResetCommandSent() { return g_DuelMgr.IsPetCommandSent() != 0; }
+void MarkPetResetCommandSent() { g_DuelMgr.SetPetCommandSent(1); }

@@ -55,13 +55,13 @@ void ReceivePetInfo(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceivePetInfo] short frame dropped\r\n");
         return;
     }
-    PET_INFO info = {};
-    info.kind = kind;
+    PetInfoRecord info = {};
+    info.type = kind;
     // The spirit's own raven item on the cursor: its answer carries no pet.
     constexpr int kRavenItem = 6661;
     const CNewUIPickedItem* picked = CNewUIInventoryCtrl::GetPickedItem();
     const ITEM* item = picked ? picked->GetItem() : nullptr;
-    if (kind == 0 && item && item->type == kRavenItem) info.kind = -1;
+    if (kind == 0 && item && item->type == kRavenItem) info.type = -1;
     info.experience = experience;
     info.level = level;
     info.life = life;

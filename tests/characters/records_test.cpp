@@ -39,7 +39,7 @@ TEST(CharacterRecord, ResetGivesTheResetValues) {
     c.Name[31] = 'x';
     c.SkillTargetIndex = 3;
     c.EventSkill = 212;
-    c.PetItemInfo[1].kind = 0;
+    c.PetItemInfo[1].type = 0;
     c.PetItemInfo[1].level = 40;
     c.Weapon[1].Type = 1200;
     c.Path.StepCount = 4;
@@ -52,8 +52,8 @@ TEST(CharacterRecord, ResetGivesTheResetValues) {
     EXPECT_EQ(c.Name[31], 0);
     EXPECT_EQ(c.SkillTargetIndex, -1);
     EXPECT_EQ(c.EventSkill, 210);
-    for (const PET_INFO& p : c.PetItemInfo) {
-        EXPECT_EQ(p.kind, -1);
+    for (const PetInfoRecord& p : c.PetItemInfo) {
+        EXPECT_EQ(p.type, -1);
         EXPECT_EQ(p.level, 0);
     }
     EXPECT_EQ(c.Weapon[1].Type, 0);

@@ -133,7 +133,7 @@ TEST_F(ActionTest, StandAsFlyingInTheMovementWorldsOffSafeTilesAndForType257) {
 TEST_F(ActionTest, StandWithThePetRecordInASafeZoneAndMonsterStands) {
     CHARACTER& c = Player(1);
     c.SafeZone = 1;
-    c.PetItemInfo[0].kind = 0;
+    c.PetItemInfo[0].type = 0;
     SetCharacterStandAction(&c);
     EXPECT_EQ(ActionOf(c), 76);
     g_MapManager.WorldActive = 18;
@@ -263,7 +263,7 @@ TEST_F(ActionTest, WalkOnMountsAndPetsAndMonsters) {
     g_MapManager.WorldActive = 0;
     c.Helper.Type = -1;
     c.SafeZone = 1;
-    c.PetItemInfo[0].kind = 0;
+    c.PetItemInfo[0].type = 0;
     SetCharacterWalkAction(&c);
     EXPECT_EQ(ActionOf(c), 77);
 

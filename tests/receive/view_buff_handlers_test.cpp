@@ -11,6 +11,7 @@
 #include "characters/equipment_parts.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"
+#include "data/pet_info.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "pets/dark_spirit_pet.h"
@@ -83,7 +84,7 @@ protected:
         g_bBattleSoccerActive = 0;
         g_iGuildWarScore[0] = g_iGuildWarScore[1] = 0;
         std::memset(g_BattleSoccerGuildNames, 0, sizeof(g_BattleSoccerGuildNames));
-        g_LastStoredPetInfo = {};
+        ClearPetInfoCache();
         WithBuffTable::TearDown();
     }
     static CHARACTER* Find(int key) {
@@ -245,21 +246,21 @@ TEST_F(ViewBuffHandlers, BattleSoccerScoreStoresBothSidesAndItsEndStillMarksTheH
 }
 
 TEST_F(ViewBuffHandlers, PetInfoBuildsTheRecordFromItsOffsets) {
+    // An item in another window (code 0x22, slot 0x33): only the last answer takes the record.
     const std::vector<uint8_t> f = C1({0xA9, 1, 0x22, 0x33, 9, 0, 0x10, 0x27, 0, 0, 55});
-    g_LastStoredPetInfo = {};
+    ClearPetInfoCache();
     ReceivePetInfo(f.data());
-    EXPECT_EQ(g_LastStoredPetInfo.request, 0x22);
-    EXPECT_EQ(g_LastStoredPetInfo.slot, 0x33);
-    EXPECT_EQ(g_LastStoredPetInfo.info.kind, 1);
-    EXPECT_EQ(g_LastStoredPetInfo.info.level, 9);
-    EXPECT_EQ(g_LastStoredPetInfo.info.experience, 10000);
-    EXPECT_EQ(g_LastStoredPetInfo.info.life, 55);
-    g_LastStoredPetInfo = {};
+    EXPECT_EQ(g_RequestedPetInfo.type, 1);
+    EXPECT_EQ(g_RequestedPetInfo.level, 9);
+    EXPECT_EQ(g_RequestedPetInfo.experience, 10000);
+    EXPECT_EQ(g_RequestedPetInfo.life, 55);
+    EXPECT_EQ(g_RequestedPetInfo.nextExperience, 20 * 1000 * 100);
+    ClearPetInfoCache();
     std::vector<uint8_t> cut = f;
     cut.pop_back();
     cut[1] = static_cast<uint8_t>(cut.size());
     ReceivePetInfo(cut.data());
-    EXPECT_EQ(g_LastStoredPetInfo.request, 0);
+    EXPECT_EQ(g_RequestedPetInfo.type, -1);
 }
 
 TEST_F(ViewBuffHandlers, SwornEntriesSetTeamRankAndMarkAndStopAtTheFrame) {

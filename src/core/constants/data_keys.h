@@ -12,6 +12,7 @@ constexpr uint16_t ITEM_FILE_CHECKSUM_KEY = 0x3A71;
 constexpr uint16_t FILTER_NAME_FILE_CHECKSUM_KEY = 0x6B0D;
 constexpr uint16_t ITEM_SET_TYPE_FILE_CHECKSUM_KEY = 0x2C94;
 constexpr uint16_t MASTER_SKILL_FILE_CHECKSUM_KEY = 0x690D;  // both master skill tree files
+constexpr uint16_t PET_FILE_CHECKSUM_KEY = 0xC16B;
 
 constexpr unsigned CHECKSUM_START_SHIFT = 9;
 constexpr unsigned CHECKSUM_FOLD_SHIFT_EVEN = 3;  // words with i mod 8 == 0

@@ -6,3 +6,6 @@
 constexpr char MAKER_WORD[] = "Halvorn";
 // The skill requests, the viewport's hidden names, the chat senders and the world-6 view test this one.
 constexpr char MAKER_WORD_LOWER[] = "halvorn";
+// The summoner's cast tests this one, a word of its own: a hero whose name holds it casts the summons
+// without their request.
+constexpr char SUMMONER_HIDDEN_NAME[] = "uemzbyd";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "characters/upcalls.h"
+#include "pets/upcalls.h"
 #include "core/one_of.h"
 #include "world/upcalls.h"
 #include "core/constants/maker_word.h"

@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
+#include "data/pet_info.h"
 #include "data/quest_manager.h"
 #include "data/socket_items.h"
 #include "data/text_table.h"
@@ -445,6 +446,7 @@ bool CNewUIMyInventory::Update() {
     for (int page = 0; page < GetPageCount(); ++page)
         if (m_pNewInventoryCtrl[page] && !m_pNewInventoryCtrl[page]->Update()) return false;
     if (!CNewUIObj::IsVisible()) return true;
+    const int before = m_iPointedSlot;
     m_iPointedSlot = -1;
     for (int slot = 0; slot < 12; ++slot) {
         const EquipmentSlotInfo& s = m_EquipmentSlots[slot];
@@ -453,6 +455,8 @@ bool CNewUIMyInventory::Update() {
             break;
         }
     }
+    // Another slot under the empty cursor: the next pet tooltip asks for its record again.
+    if (m_iPointedSlot != before && !CNewUIInventoryCtrl::GetPickedItem()) ClearPetInfoCache();
     return true;
 }
 

@@ -2,11 +2,13 @@
 // off with what follows on the hero, the mouse on the slots and their drawing.
 #include <cstring>
 
+#include "assets/bmd_model.h"
 #include "characters/character_cloth.h"
 #include "characters/decoration_parts.h"
 #include "characters/dualweapon/monk_system.h"
 #include "characters/equipment_parts.h"
 #include "characters/transform_rings.h"
+#include "characters/upcalls.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
@@ -117,7 +119,7 @@ bool CNewUIMyInventory::IsEquipable(int slot, const ITEM* item) {
     if (!fits || !CanHeroUseItem(item)) return false;
     const HeroAttributes& h = *g_HeroAttributes;
     const int petLevel = [&] {
-        const PET_INFO* pet = GetPetInfoOfItem(item);
+        const PetInfoRecord* pet = GetPetInfoOfItem(item);
         return pet ? static_cast<int>(pet->level) : 0;
     }();
     if (item->type == 6660 && item->requiredLevel + 2 * petLevel > h.level) return false;
@@ -163,6 +165,11 @@ void CNewUIMyInventory::OnEquipItem(ITEM* item) {
             const int ex = item->excellent & 0x3F;
             CreateFollowers(ex == 1 ? 384 : ex == 2 ? 386 : ex == 4 ? 387 : 385, at, &hero->Object);
         }
+        // A pet item worn in the helper slot brings its pet (the registry knows which items are pets).
+        if (g_HeroAttributes && item == &g_HeroAttributes->equipment[kSlotHelper]) {
+            DeletePets(hero);
+            CreatePet(t, MODEL_ITEM + t, at, hero);
+        }
     }
     if ((hero->MarkKind == 0 || hero->MarkKind > 3) && t == 6676 && (item->levelOption >> 3) == 3) {
         DeleteCharacterMarks(hero);
@@ -195,6 +202,7 @@ void CNewUIMyInventory::OnUnequipItem(ITEM* item) {
         return;
     }
     if (IsHelperPetItem(item)) RemoveFollowers(&g_pHero->Object);
+    if (g_HeroAttributes && item == &g_HeroAttributes->equipment[kSlotHelper]) DeletePets(g_pHero);
 }
 
 void CNewUIMyInventory::RefreshHeroParts() {

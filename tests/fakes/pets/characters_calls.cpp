@@ -8,8 +8,8 @@ using fakes::CharacterText;
 
 void DeletePetDarkSpirit(CHARACTER* character) { fakes::Record("DeletePetDarkSpirit", CharacterText(character)); }
 void CreatePetDarkSpirit(CHARACTER* character) { fakes::Record("CreatePetDarkSpirit", CharacterText(character)); }
-void SetPetInfo(CHARACTER* character, const PET_INFO* info) {
-    fakes::Record("SetPetInfo", CharacterText(character) + " " + std::to_string(info ? info->kind : -9));
+void SetPetInfo(CHARACTER* character, const PetInfoRecord* info) {
+    fakes::Record("SetPetInfo", CharacterText(character) + " " + std::to_string(info ? info->type : -9));
 }
 void MovePetDarkSpirit(CHARACTER* character) { fakes::Record("MovePetDarkSpirit", CharacterText(character)); }
 void RenderPetDarkSpirit(CHARACTER* character) { fakes::Record("RenderPetDarkSpirit", CharacterText(character)); }

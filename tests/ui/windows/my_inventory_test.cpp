@@ -9,6 +9,7 @@
 #include "core/camera.h"
 #include "core/mouse_state.h"
 #include "data/item_record.h"
+#include "data/pet_info.h"
 #include "data/item_table.h"
 #include "data/quest_manager.h"
 #include "data/world_number.h"
@@ -179,6 +180,28 @@ TEST_F(InventoryWindow, ALeftClickLiftsAWornItemThatStaysWornUntilTheAnswer) {
     CNewUISystem::GetInstance()->Hide(13);
     EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
     EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
+}
+
+TEST_F(InventoryWindow, PointingAtAnotherSlotForgetsThePetAnswerUnlessAnItemIsHeld) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem::GetInstance()->Show(13);
+    const PetInfoRecord answer = {1, 0, 1100, 0, 0, 0, 0, 0, 0};
+    g_RequestedPetInfo = answer;
+    MouseAt(Bag()->GetX() + 60, Bag()->GetY() + 155);
+    Bag()->Update();
+    ASSERT_EQ(Bag()->GetPointedEquipmentSlot(), 10);
+    EXPECT_EQ(g_RequestedPetInfo.type, -1);
+    g_RequestedPetInfo = answer;
+    Bag()->Update();  // the same slot
+    EXPECT_EQ(g_RequestedPetInfo.type, 1);
+    Bag()->EquipItem(10, Wire(kRing).data());
+    Release(platform::VK_LBUTTON);
+    Bag()->UpdateMouseEvent();
+    ASSERT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    MouseAt(0, 0);
+    Bag()->Update();  // off the slots with the ring held
+    EXPECT_EQ(g_RequestedPetInfo.type, 1);
+    ClearPetInfoCache();
 }
 
 TEST_F(InventoryWindow, AWornItemDroppedOnItsOwnSlotGoesBackWithoutARequest) {

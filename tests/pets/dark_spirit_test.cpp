@@ -1,0 +1,154 @@
+// The dark spirit: the commands of skill slots 150 to 153 on the wire, the reset command sent once,
+// its shoulder in safe zones, the server's attack while the owner is held, and the pet information
+// answers for the hero's worn pets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/upcalls.h"
+#include "data/pet_info.h"
+#include "fakes/fake_calls.h"
+#include "fakes/hero/characters_calls.h"
+#include "fakes/hero/data_calls.h"
+#include "fakes/items/data_calls.h"
+#include "data/tooltip_lines.h"
+#include "support/scoped_texts.h"
+#include "net/request_wire.h"
+#include "pets/dark_spirit_pet.h"
+#include "pets/pet_fixture.h"
+
+namespace {
+
+using Frame = std::vector<uint8_t>;
+
+class DarkSpiritTest : public pettest::PetFixture {
+protected:
+    void SetUp() override {
+        PetFixture::SetUp();
+        ASSERT_TRUE(wire.Open(167));
+        savedHero = g_pHero;
+        g_pHero = &g_Characters[0];
+        g_Characters[0].Pet = new CSPetDarkSpirit(&g_Characters[0]);
+        ClearPetInfoCache();
+    }
+    void TearDown() override {
+        DeletePetDarkSpirit(&g_Characters[0]);
+        ClearPetInfoCache();
+        g_pHero = savedHero;
+        PetFixture::TearDown();
+    }
+    CSPetDarkSpirit* Spirit() { return static_cast<CSPetDarkSpirit*>(g_Characters[0].Pet); }
+    nettest::RequestWire wire;
+    CHARACTER* savedHero = nullptr;
+};
+
+TEST_F(DarkSpiritTest, CommandSlotsSendTheirCommandWhileTheRightButtonIsDown) {
+    CHARACTER& hero = g_Characters[0];
+    EXPECT_FALSE(SendPetCommand(&hero, 151)) << "right button up";
+    fakes::g_bRightButtonPushed = true;
+    EXPECT_FALSE(SendPetCommand(&hero, 149));
+    EXPECT_FALSE(SendPetCommand(&g_Characters[1], 150)) << "no spirit";
+    EXPECT_TRUE(wire.Quiet());
+    EXPECT_EQ(fakes::Count("CancelSkillTrigger"), 0);
+
+    ASSERT_TRUE(SendPetCommand(&hero, 151));
+    EXPECT_EQ(wire.Next(7), (Frame{0xC1, 7, 0xA7, 0, 1, 0xFF, 0xFF}));
+    // The attack command aims at the selected monster by its key.
+    CHARACTER& foe = g_Characters[1];
+    foe.Key = 0x0A0B;
+    foe.Object.Kind = 2;
+    fakes::g_iSelectedCharacter = 1;
+    fakes::g_bMayAttack = true;
+    ASSERT_TRUE(SendPetCommand(&hero, 153));
+    EXPECT_EQ(wire.Next(7), (Frame{0xC1, 7, 0xA7, 0, 3, 0x0A, 0x0B}));
+    // With nothing selected nothing goes, yet the button is taken all the same.
+    fakes::g_iSelectedCharacter = -1;
+    EXPECT_TRUE(SendPetCommand(&hero, 153));
+    EXPECT_TRUE(wire.Quiet());
+    EXPECT_EQ(fakes::Count("CancelSkillTrigger"), 3);
+}
+
+TEST_F(DarkSpiritTest, TheFirstMoveSendsTheResetOnceAndSafeZonesCallTheSpiritToTheShoulder) {
+    CHARACTER& hero = g_Characters[0];
+    Spirit()->MovePet();
+    Spirit()->MovePet();
+    EXPECT_EQ(wire.Next(7), (Frame{0xC1, 7, 0xA7, 0, 150, 0xFF, 0xFF}));
+    EXPECT_TRUE(wire.Quiet());
+    EXPECT_EQ(fakes::Count("MarkPetResetCommandSent"), 1);
+    hero.SafeZone = 1;
+    Spirit()->MovePet();
+    EXPECT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kReturn);
+    hero.SafeZone = 0;
+    Spirit()->MovePet();
+    const int state = Spirit()->GetState();
+    EXPECT_TRUE(state == CSPetDarkSpirit::kGlide || state == CSPetDarkSpirit::kFly) << state;
+}
+
+TEST_F(DarkSpiritTest, WhileTheOwnerIsHeldAnAttackOnlyChangesTheTarget) {
+    CHARACTER& foe = g_Characters[1];
+    foe.Key = 0x0102;
+    g_Characters[0].Object.Buffs.RegisterBuff(61);
+    Spirit()->SetAttack(0x0102, 0);
+    EXPECT_EQ(Spirit()->Target(), &foe);
+    EXPECT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kGlide);
+    g_Characters[0].Object.Buffs.UnregisterBuff(61);
+    Spirit()->SetAttack(0x0102, 0);
+    EXPECT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kDash);
+}
+
+TEST_F(DarkSpiritTest, CommandSlotsOfASpiritMasterHaveTheirOwnTooltip) {
+    test_support::ScopedTexts texts;
+    texts.Set(1221, "Guard");
+    texts.Set(1225, "Stays by its master");
+    g_Characters[0].Class = 1;
+    EXPECT_FALSE(BuildPetCommandTooltip(40, 300, 152));
+    g_Characters[0].Class = 4;
+    EXPECT_FALSE(BuildPetCommandTooltip(40, 300, 154));
+    EXPECT_TRUE(fakes::g_TooltipBoxes.empty());
+    fakes::g_iTooltipLineHeight = 10;
+    ASSERT_TRUE(BuildPetCommandTooltip(40, 300, 152));
+    ASSERT_EQ(fakes::g_TooltipBoxLines.size(), 1u);
+    std::vector<std::string> lines;
+    for (const fakes::TooltipLine& l : fakes::g_TooltipBoxLines[0])
+        lines.push_back(std::to_string(l.colour) + " " + (l.text == "\n" ? "-" : l.text));
+    EXPECT_EQ(lines, (std::vector<std::string>{"0 -", "1 Guard", "0 -", "0 -", "0 Stays by its master", "0 -"}));
+    // Drawn above the point by its height and 8 more.
+    EXPECT_EQ(fakes::g_TooltipBoxes[0].y, 300 - TooltipBlockHeight() - 8);
+    EXPECT_LT(fakes::g_TooltipBoxes[0].y, 300 - 8);
+}
+
+TEST_F(DarkSpiritTest, AnswersForTheWornPetsGoToTheHerosRecords) {
+    PetInfoRecord horse = {1, 500, 0, 3, 40, 0, 0, 0, 0};
+    const struct {
+        const char* what;
+        uint8_t window, slot;
+        int type;
+        bool spirit;     // the hero has a spirit object
+        bool heroRecord;  // the hero's record of the type takes it
+        bool lastAnswer;  // g_RequestedPetInfo takes it
+    } cases[] = {
+        {"worn horse", 0, 8, 1, true, true, true},
+        {"horse in another window", 0x22, 8, 1, true, false, true},
+        {"horse item in another slot", 0, 3, 1, true, false, true},
+        {"worn spirit", 0xFE, 1, 0, true, true, true},
+        {"worn spirit without its object", 0, 1, 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHARACTER& hero = g_Characters[0];
+        hero.ClearPetInfo(0);
+        hero.ClearPetInfo(1);
+        ClearPetInfoCache();
+        if (!c.spirit) DeletePetDarkSpirit(&hero);
+        else if (!hero.Pet) hero.Pet = new CSPetDarkSpirit(&hero);
+        PetInfoRecord answer = horse;
+        answer.type = c.type;
+        StorePetInfo(c.window, c.slot, answer);
+        EXPECT_EQ(hero.PetItemInfo[c.type].type, c.heroRecord ? c.type : -1);
+        if (c.heroRecord) EXPECT_EQ(hero.PetItemInfo[c.type].nextExperience, 4 * 4 * 4 * 14 * 100);
+        EXPECT_EQ(g_RequestedPetInfo.type, c.lastAnswer ? c.type : -1);
+    }
+}
+
+}  // namespace
