@@ -118,10 +118,3 @@ int ComputeRepairCost(int value, int durability, int maxDurability, int16_t type
     FormatDecimalNumber(cost, out, size, 0);
     return cost;
 }
-
-uint32_t GetMoneyColor(uint32_t amount) {
-    if (amount >= 10000000u) return 0xFF0000FFu;
-    if (amount >= 1000000u) return 0xFF0096FFu;
-    if (amount >= 100000u) return 0xFF18C900u;
-    return 0xFF96DCFFu;
-}

@@ -13,6 +13,3 @@ void FormatPriceWithTax(uint32_t price, char* out, size_t size);
 // The cost of repairing one item (value from the repair price, its durability and maximum), by where the
 // repair happens (a repairing NPC, the inventory alone); also written, grouped, into out.
 int ComputeRepairCost(int value, int durability, int maxDurability, int16_t type, char* out, size_t size);
-// The text colour of an amount of money (red in the lowest byte): red from 10,000,000, orange from
-// 1,000,000, green from 100,000, pale yellow below.
-uint32_t GetMoneyColor(uint32_t amount);

@@ -13,6 +13,7 @@
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
 #include "data/item_rules.h"
+#include "data/money_color.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/item_predicates.h"
@@ -227,7 +228,7 @@ bool CNewUINPCShop::Render() {
         text->RenderText(x + 20, y + 362, g_TextTable.GetText(239), 0, 0, 1);
         char cost[64];
         FormatDecimalNumber(g_TotalRepairCost, cost, sizeof cost, 0);
-        text->SetTextColor(GetMoneyColor(static_cast<uint32_t>(g_TotalRepairCost)));
+        text->SetTextColor(GetMoneyColor(static_cast<uint64_t>(g_TotalRepairCost)));
         text->RenderText(x + 100, y + 362, cost, 0, 0, 1);
     }
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
