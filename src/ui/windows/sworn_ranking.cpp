@@ -20,6 +20,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/system_log_window.h"
 
@@ -207,4 +208,9 @@ bool CNewUISwornRanking::UpdateKeyEvent() {
         return false;
     }
     return true;
+}
+
+CNewUISwornRanking* GetNewUISwornRanking() {
+    VORN3B::CNewUIManager* manager = CNewUISystem::GetInstance()->GetNewUIManager();
+    return manager ? dynamic_cast<CNewUISwornRanking*>(manager->FindUIObj(kWindowId)) : nullptr;
 }

@@ -59,3 +59,6 @@ private:
     int32_t m_iNextGradePoints = -1;
     bool m_bImagesLoaded = false;
 };
+
+// The game scene's one window; null outside it.
+CNewUISwornRanking* GetNewUISwornRanking();

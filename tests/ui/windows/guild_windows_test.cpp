@@ -13,7 +13,6 @@
 #include "net/request_wire.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/text_input_msgbox.h"
 #include "ui/windows/guild_info_window.h"
 #include "ui/windows/guild_make_window.h"
@@ -369,9 +368,7 @@ TEST_F(GuildMake, PaletteClicksChooseTheColourAndClosingUnstartedStillSendsTheCl
 
 class SwornRanking : public GuildWindows {
 protected:
-    static CNewUISwornRanking* Window() {
-        return dynamic_cast<CNewUISwornRanking*>(CNewUISystem::GetInstance()->GetNewUIManager()->FindUIObj(75));
-    }
+    static CNewUISwornRanking* Window() { return GetNewUISwornRanking(); }
 };
 
 TEST(SwornMarks, GradesCountDownTheSheetAndOnlyFactionOneTakesTheFirstSheet) {
