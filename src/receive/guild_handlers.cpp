@@ -203,15 +203,13 @@ void ReceiveDeclareWarRequest(const uint8_t* packet) {
     const bool soccer = r.Byte() == 1;
     if (Dropped(r, "ReceiveDeclareWarRequest")) return;
     std::memcpy(g_GuildWarEnemyName, name, sizeof g_GuildWarEnemyName);
-    VORN3B::CNewUICommonMessageBox* box = nullptr;
     if (soccer) {
         CLayoutHolder<VORN3B::CBattleSoccerMsgBoxLayout> holder;
-        if (OpenMsgBox(&holder)) box = VORN3B::CBattleSoccerMsgBoxLayout::GetMsgBox();
+        OpenMsgBox(&holder);
     } else {
         CLayoutHolder<VORN3B::CGuildWarMsgBoxLayout> holder;
-        if (OpenMsgBox(&holder)) box = VORN3B::CGuildWarMsgBoxLayout::GetMsgBox();
+        OpenMsgBox(&holder);
     }
-    if (box) box->AddText(g_GuildWarEnemyName);
 }
 
 namespace {

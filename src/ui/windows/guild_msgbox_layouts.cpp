@@ -10,6 +10,7 @@
 #include "net/packet_builder.h"
 #include "ui/windows/command_window.h"
 #include "ui/windows/guild_info_window.h"
+#include "ui/windows/upcalls.h"
 
 namespace VORN3B {
 
@@ -35,6 +36,23 @@ int AnswerApplication(CNewUIMessageBoxBase* box, bool accept) {
     SendByteRequest(0x51, {static_cast<uint8_t>(accept ? 1 : 0), static_cast<uint8_t>(g_iGuildRequestKey >> 8),
                            static_cast<uint8_t>(g_iGuildRequestKey)});
     return CloseMsgBoxWithSound(box);
+}
+
+int AnswerChallenge(CNewUIMessageBoxBase* box, bool accept) {
+    SendByteRequest(0x61, {static_cast<uint8_t>(accept ? 1 : 0)});
+    if (!accept) ClearGuildWarState();
+    return CloseMsgBoxWithSound(box);
+}
+
+// The challenge boxes stand over everything else.
+bool MakeChallengeBox(CNewUICommonMessageBox* box, int question) {
+    if (!box || !box->CreateEmpty(MSGBOX_COMMON_TYPE_OKCANCEL, 15.0f)) return false;
+    box->AddText(FormatTextName(Text(430), GetGuildWarEnemyName()).c_str());
+    box->AddText(Text(question));
+    box->AddMsgHandler(MSGBOX_MSG_OK, [](CNewUIMessageBoxBase* b, const Param&) { return AnswerChallenge(b, true); });
+    box->AddMsgHandler(MSGBOX_MSG_CANCEL,
+                       [](CNewUIMessageBoxBase* b, const Param&) { return AnswerChallenge(b, false); });
+    return true;
 }
 
 int AskPassword(CNewUIMessageBoxBase* box) {
@@ -96,11 +114,9 @@ bool CGuildRequestMsgBoxLayout::SetLayout() {
     return true;
 }
 
-bool CGuildWarMsgBoxLayout::SetLayout() { return MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {}) != nullptr; }
+bool CGuildWarMsgBoxLayout::SetLayout() { return MakeChallengeBox(GetMsgBox(), 431); }
 
-bool CBattleSoccerMsgBoxLayout::SetLayout() {
-    return MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {}) != nullptr;
-}
+bool CBattleSoccerMsgBoxLayout::SetLayout() { return MakeChallengeBox(GetMsgBox(), 432); }
 
 bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
     CNewUITextInputMsgBox* box = GetMsgBox();

@@ -17,12 +17,13 @@ public:
     bool SetLayout() override;
 };
 
-// STAND-IN (message boxes): the challenging guild's name over OK and Cancel; the answers close it.
+// Text 430 with the challenging guild's name and text 431; OK accepts the war (C1 61 01), Cancel
+// refuses it (C1 61 00) and forgets the challenger.
 class CGuildWarMsgBoxLayout : public GuildCommonLayout {
 public:
     bool SetLayout() override;
 };
-// STAND-IN (message boxes): as the war box, for a battle-soccer challenge.
+// The same with text 432, for a battle-soccer challenge.
 class CBattleSoccerMsgBoxLayout : public GuildCommonLayout {
 public:
     bool SetLayout() override;

@@ -8,6 +8,7 @@
 
 #include "data/guild_mark_cache.h"
 #include "data/text_table.h"
+#include "fakes/fake_calls.h"
 #include "hud_fixture.h"
 #include "net/game_session.h"
 #include "net/request_wire.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/text_input_msgbox.h"
 #include "ui/windows/guild_info_window.h"
 #include "ui/windows/guild_make_window.h"
+#include "ui/windows/guild_msgbox_layouts.h"
 #include "ui/windows/guild_position_box.h"
 #include "ui/windows/sworn_ranking.h"
 #include "ui/windows/system_log_window.h"
@@ -276,6 +278,30 @@ TEST_F(GuildWindows, RemovingAUnionGuildSendsItsNameButNeverTheOwnGuild) {
     Info()->UpdateMouseEvent();
     Answer(VORN3B::MSGBOX_MSG_OK);
     EXPECT_EQ(Next(12), Cat({{0xC1, 12, 0xEB, 1}, Field("Hawks", 8)}));
+}
+
+TEST_F(GuildWindows, AChallengeNamesTheChallengerAndOnlyARefusalForgetsTheWar) {
+    SetText(430, "%s challenges");
+    SetText(431, "war?");
+    const struct {
+        int answer;
+        uint8_t sent;
+        int cleared;
+    } cases[] = {{VORN3B::MSGBOX_MSG_OK, 1, 0}, {VORN3B::MSGBOX_MSG_CANCEL, 0, 1}};
+    for (const auto& c : cases) {
+        const int before = fakes::Count("ClearGuildWarState");
+        CLayoutHolder<VORN3B::CGuildWarMsgBoxLayout> holder;
+        ASSERT_TRUE(OpenMsgBox(&holder));
+        auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(CurrentBox());
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->GetLines().size(), 2u);
+        EXPECT_EQ(box->GetLines()[0]->text, "Rivals challenges");
+        EXPECT_EQ(box->GetLines()[1]->text, "war?");
+        Answer(c.answer);
+        EXPECT_EQ(Next(4), (Bytes{0xC1, 4, 0x61, c.sent})) << c.answer;
+        EXPECT_EQ(fakes::Count("ClearGuildWarState") - before, c.cleared) << c.answer;
+        EXPECT_EQ(CurrentBox(), nullptr);
+    }
 }
 
 class GuildMake : public GuildWindows {
