@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language_helper.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
@@ -13,6 +14,7 @@
 #include "frame_and_pools.h"
 #include "net/game_session.h"
 #include "net/request_wire.h"
+#include "receive/chat_handlers.h"
 #include "receive/guild_handlers.h"
 #include "receive/guild_war_marks.h"
 #include "receive/hero_handlers.h"
@@ -359,6 +361,18 @@ TEST_F(GuildAdminHandlers, AnAllianceAnswerClearsTheListAndAsksAgainOnlyAboveTwo
     ReceiveGuildAllianceInfo(C1({0xEB, 0x01, 0}).data());
     ASSERT_EQ(SystemLines().size(), 1u);
     EXPECT_EQ(SystemLines()[0], "t1328");
+}
+
+TEST_F(GuildAdminHandlers, AGuildNoticeReachesTheGuildWindowsNoticeList) {
+    CLanguageHelper language{"Eng"};  // the notice is wrapped by its width
+    Window()->ClearGuildNoticeList();
+    Bytes body = {0x0D, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (char ch : std::string("meet at noon")) body.push_back(static_cast<uint8_t>(ch));
+    body.push_back(0);
+    ReceiveNotice(C1(body).data());
+    ASSERT_EQ(Window()->GetNoticeListBox().GetRowCount(), 1);
+    EXPECT_STREQ(Window()->GetNoticeListBox().GetRows().front().Text, "meet at noon");
+    Window()->ClearGuildNoticeList();
 }
 
 }  // namespace

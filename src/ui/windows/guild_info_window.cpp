@@ -50,7 +50,9 @@ constexpr int GL_LINEAR_FILTER = 0x2601;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_TAB_STRIP = 31467, TEX_TAB_CHOSEN = 31468, TEX_NOTICE_TAB = 31469, TEX_EXIT = 31367,
-              TEX_BUTTON = 31327;
+              TEX_BUTTON = 31327, TEX_SCROLL_UP = 31269, TEX_SCROLL_MIDDLE = 31270, TEX_SCROLL_DOWN = 31271,
+              TEX_THUMB = 31272, TEX_THUMB_OFF = 31273, TEX_SCROLL_STRETCH = 31274;
+constexpr int GL_NEAREST_FILTER = 0x2600;
 const struct {
     int id;
     const char* file;
@@ -63,7 +65,13 @@ const struct {
                {TEX_TAB_CHOSEN, "Interface\\newui_guild_tab02.tga"},
                {TEX_NOTICE_TAB, "Interface\\newui_guild_tab03.tga"},
                {TEX_EXIT, "Interface\\newui_exit_00.tga"},
-               {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"}};
+               {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"},
+               {TEX_SCROLL_UP, "Interface\\newui_scrollbar_up.tga"},
+               {TEX_SCROLL_MIDDLE, "Interface\\newui_scrollbar_m.tga"},
+               {TEX_SCROLL_DOWN, "Interface\\newui_scrollbar_down.tga"},
+               {TEX_THUMB, "Interface\\newui_scroll_on.tga"},
+               {TEX_THUMB_OFF, "Interface\\newui_scroll_off.tga"},
+               {TEX_SCROLL_STRETCH, "Interface\\newui_scrollbar_stretch.jpg"}};
 
 const char* Text(int number) { return g_TextTable.GetText(number); }
 
@@ -113,7 +121,10 @@ bool CNewUIGuildInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
     SetPos(x, y);
     if (!m_bImagesLoaded) {
-        for (const auto& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+        for (const auto& image : kImages) {
+            const bool bar = image.id >= TEX_SCROLL_UP && image.id <= TEX_SCROLL_DOWN;
+            LoadBitmap(image.file, image.id, bar ? GL_NEAREST_FILTER : GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+        }
         m_bImagesLoaded = true;
     }
     for (VORN3B::CNewUIButton& b : m_Buttons) b.SetImageStates(true, TEX_BUTTON, true, false, false);
@@ -217,6 +228,7 @@ std::string CNewUIGuildInfoWindow::MemberCountText() {
 }
 
 void CNewUIGuildInfoWindow::SelectTab(int tab) {
+    if (tab != m_iTab) m_iDragAnchorY = m_iThumb = m_iAppliedScroll = 0;
     m_iTab = tab;
     if (tab == 1) SendByteRequest(0x52, {});
     // A hero without a guild has no cache entry: no union to ask for.
@@ -234,7 +246,36 @@ bool CNewUIGuildInfoWindow::TabAndScrollProcess(int mx, int my) {
             SelectTab(i);
             return false;
         }
+    if (m_iTab == 0 && IsMouseInRect(x + 163, y + 262 + m_iThumb, 18, 33)) return !GrabThumb(my);
+    if (m_iTab == 1 && mx > x + 166 && mx < x + 181 && my > y + 125 + m_iThumb && my < y + 175 + m_iThumb)
+        return !GrabThumb(my);
     return true;
+}
+
+bool CNewUIGuildInfoWindow::GrabThumb(int mouseY) {
+    if (m_bDragging) return false;
+    m_bDragging = true;
+    if (m_iDragAnchorY == 0) m_iDragAnchorY = mouseY;
+    return true;
+}
+
+void CNewUIGuildInfoWindow::DragThumb() {
+    if (!m_bDragging || m_iDragAnchorY == 0 || m_iTab == 2) return;
+    const int range = m_iTab == 1 ? 200 : 49;
+    int thumb = g_iMouseY - m_iDragAnchorY;
+    thumb = thumb < 0 ? 0 : thumb > range ? range : thumb;
+    m_iThumb = thumb;
+    int step = 0;
+    if (thumb != m_iLastThumb) {
+        const int rows = m_iTab == 1 ? g_GuildMemberCount : m_iNoticeLines;
+        const int visible = m_iTab == 1 ? m_MemberListBox.GetLineNum() : m_NoticeListBox.GetLineNum();
+        const int lines = static_cast<int>(static_cast<double>(rows - visible) / range * thumb);
+        step = lines - m_iAppliedScroll;
+        m_iAppliedScroll = lines;
+        m_iLastThumb = thumb;
+    }
+    if (m_iTab == 1) m_MemberListBox.Scroll(step);
+    else m_NoticeListBox.Scroll(step);
 }
 
 void CNewUIGuildInfoWindow::GuildTabButton() {
@@ -302,6 +343,11 @@ void CNewUIGuildInfoWindow::BtnProcess() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (m_CloseButton.UpdateMouseEvent() || (g_bMouseLeftPressed && IsMouseInRect(GetX() + 169, GetY() + 7, 13, 12))) {
         ui->Hide(kWindowId);
+        m_bDragging = false;
+        return;
+    }
+    if (m_bDragging && IsKeyReleased(VK_LBUTTON)) {
+        m_bDragging = false;
         return;
     }
     if (m_iTab == 0) GuildTabButton();
@@ -314,6 +360,13 @@ bool CNewUIGuildInfoWindow::UpdateMouseEvent() {
     if (IsKeyPressed(VK_LBUTTON) && !TabAndScrollProcess(g_iMouseX, g_iMouseY)) {
         PlaySoundEffect(SOUND_CLICK);
         result = false;
+    }
+    if (m_bDragging) {
+        if (IsKeyHeld(VK_LBUTTON)) return false;
+        if (IsKeyReleased(VK_LBUTTON)) {
+            m_bDragging = false;
+            return true;
+        }
     }
     PlaceButtons();
     BtnProcess();
@@ -340,6 +393,19 @@ void CNewUIGuildInfoWindow::RenderText(int x, int y, const char* text, uint32_t 
     r->SetBgColor(0);
     r->RenderText(x, y, text, width, 0, align, nullptr);
     r->SetTextColor(0xFFFFFFFFu);
+}
+
+void CNewUIGuildInfoWindow::RenderScrollBar(int x, int y, int middles, int bottomY) {
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderImage(TEX_SCROLL_UP, static_cast<float>(x), static_cast<float>(y), 7, 3);
+    for (int i = 0; i < middles; ++i)
+        RenderImage(TEX_SCROLL_MIDDLE, static_cast<float>(x), static_cast<float>(y + 3 + 10 * i), 7, 15);
+    RenderImage(TEX_SCROLL_DOWN, static_cast<float>(x), static_cast<float>(bottomY), 7, 3);
+    DragThumb();
+    const float grey = m_bDragging ? 0.7f : 1.0f;
+    gl.Color4f(grey, grey, grey, 1.0f);
+    RenderImage(TEX_THUMB, static_cast<float>(x - 4), static_cast<float>(y + m_iThumb), 15, 30);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 void CNewUIGuildInfoWindow::RenderFrame() {
@@ -369,6 +435,7 @@ void CNewUIGuildInfoWindow::RenderGuildTab() {
     RenderColorRect(static_cast<float>(x + 11), static_cast<float>(y + 260), 165, 84);
     EndRenderColor();
     RenderImage(TEX_NOTICE_TAB, static_cast<float>(x + 11), static_cast<float>(y + 237), 63, 25);
+    RenderScrollBar(x + 167, y + 262, 7, y + 338);
     m_Buttons[0].Render();
     RenderText(x + 22, y + 249, Text(1323), MakeColorRGBA(255, 185, 1, 255), 40, 3);
     m_NoticeListBox.SetPosition(x + 15, y + 264 + 80);
@@ -392,6 +459,7 @@ void CNewUIGuildInfoWindow::RenderMemberTab() {
     RenderText(x + 24, y + 112, Text(1389), 0xFFFFFFFFu, 0, 1);
     RenderText(x + 89, y + 112, Text(1307), 0xFFFFFFFFu, 0, 1);
     RenderText(x + 126, y + 112, Text(1022), 0xFFFFFFFFu, 0, 1);
+    RenderScrollBar(x + 170, y + 125, 22, y + 352);
     m_MemberListBox.SetSize(160, 420);
     m_MemberListBox.SetPosition(x + 13, y + 123 + 420);
     m_MemberListBox.Render();

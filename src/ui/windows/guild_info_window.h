@@ -61,6 +61,10 @@ public:
     static int FindGuildMemberIndex(const char* name);
     int GetCurrentTab() const { return m_iTab; }
     bool IsUnionListRequested() const { return m_bUnionListRequested; }
+    bool IsDragging() const { return m_bDragging; }
+    int GetThumbPosition() const { return m_iThumb; }
+    // The grabbed thumb follows the cursor from where it was first grabbed; the list moves by whole lines.
+    void DragThumb();
     // The member line of the guild tab: count and capacity for the master, the count for others.
     static std::string MemberCountText();
 
@@ -84,8 +88,12 @@ private:
     void RenderMemberTab();
     void RenderUnionTab();
     void RenderText(int x, int y, const char* text, uint32_t colour, int width, int align);
+    void RenderScrollBar(int x, int y, int middles, int bottomY);
+    bool GrabThumb(int mouseY);
 
+    bool m_bDragging = false;
     int m_iTab = 1;
+    int m_iThumb = 0, m_iLastThumb = 0, m_iDragAnchorY = 0, m_iAppliedScroll = 0;
     int m_iNoticeLines = 0;
     VORN3B::CNewUIButton m_Buttons[6];
     VORN3B::CNewUIButton m_CloseButton;

@@ -280,6 +280,37 @@ TEST_F(GuildWindows, RemovingAUnionGuildSendsItsNameButNeverTheOwnGuild) {
     EXPECT_EQ(Next(12), Cat({{0xC1, 12, 0xEB, 1}, Field("Hawks", 8)}));
 }
 
+TEST_F(GuildWindows, TheMemberThumbFollowsTheCursorFromItsGrabAndScrollsWholeLines) {
+    std::vector<std::string> names;
+    std::vector<std::pair<const char*, uint8_t>> members;
+    for (int i = 0; i < 40; ++i) names.push_back("M" + std::to_string(i));
+    for (const std::string& n : names) members.push_back({n.c_str(), 0});
+    Members(members);
+    OpenInfo();
+    CNewUIGuildInfoWindow* w = Info();
+    const int start = w->GetMemberListBox().GetScrollOffset();
+    ASSERT_EQ(start, 40 - 18);  // the first members shown
+    g_iMouseX = w->GetX() + 170;
+    g_iMouseY = w->GetY() + 130;
+    CKeyStateTable& t = CKeyStateTable::GetInstance();
+    t.Clear();
+    t.StepKey(VK_LBUTTON, true);
+    EXPECT_FALSE(w->UpdateMouseEvent());
+    ASSERT_TRUE(w->IsDragging());
+    const struct {
+        int dy, thumb, offset;
+    } steps[] = {{100, 100, start - 11}, {50, 50, start - 5}, {500, 200, 0}, {-30, 0, start}};
+    for (const auto& c : steps) {
+        g_iMouseY = w->GetY() + 130 + c.dy;
+        w->DragThumb();
+        EXPECT_EQ(w->GetThumbPosition(), c.thumb) << c.dy;
+        EXPECT_EQ(w->GetMemberListBox().GetScrollOffset(), c.offset) << c.dy;
+    }
+    t.StepKey(VK_LBUTTON, false);
+    w->UpdateMouseEvent();
+    EXPECT_FALSE(w->IsDragging());
+}
+
 TEST_F(GuildWindows, AChallengeNamesTheChallengerAndOnlyARefusalForgetsTheWar) {
     SetText(430, "%s challenges");
     SetText(431, "war?");
