@@ -20,10 +20,11 @@ using Param = korrim::xstreambuf;
 
 const char* Text(int number) { return g_TextTable.GetText(number); }
 
-// An OK or OK-and-Cancel box with the given lines; null when the manager took no box.
-CNewUICommonMessageBox* MakeBox(CNewUICommonMessageBox* box, int kind, std::initializer_list<const char*> lines) {
+// An OK or OK-and-Cancel box with the given white lines; null when the manager took no box.
+CNewUICommonMessageBox* MakeBox(CNewUICommonMessageBox* box, int kind, std::initializer_list<const char*> lines,
+                                bool bold = false) {
     if (!box || !box->CreateEmpty(kind, 3.0f)) return nullptr;
-    for (const char* line : lines) box->AddText(line);
+    for (const char* line : lines) box->AddText(line, 0xFFFFFFFFu, bold);
     return box;
 }
 
@@ -123,23 +124,25 @@ bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
     if (!box || !box->Create(100, 12, 20, true)) return false;
     box->AddText(Text(427));
     box->AddText(Text(428));
-    box->AddMsgHandler(MSGBOX_MSG_OK, [](CNewUIMessageBoxBase* b, const Param&) { return SendLeaveWithPassword(b); });
+    // The field's own Enter (message 8) answers as OK does.
+    for (int answer : {MSGBOX_MSG_OK, 8})
+        box->AddMsgHandler(answer, [](CNewUIMessageBoxBase* b, const Param&) { return SendLeaveWithPassword(b); });
     return true;
 }
 
 bool CGuildBreakMsgBoxLayout::SetLayout() {
     CNewUICommonMessageBox* box =
-        MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {Text(1363), Text(1364), Text(1365), Text(1366)});
+        MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {Text(1363), Text(1364), Text(1365), Text(1366)}, true);
     if (!box) return false;
     box->AddMsgHandler(MSGBOX_MSG_OK, [](CNewUIMessageBoxBase* b, const Param&) { return AskPassword(b); });
     return true;
 }
 
-bool CGuildOutPerson::SetLayout() { return MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OK, {Text(1270)}) != nullptr; }
+bool CGuildOutPerson::SetLayout() { return MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OK, {Text(1270)}, true) != nullptr; }
 
 bool CGuildPerson_Get_Out::SetLayout() {
     const std::string line = FormatTextName(Text(1367), TargetMemberName().c_str());
-    CNewUICommonMessageBox* box = MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {line.c_str(), Text(1369)});
+    CNewUICommonMessageBox* box = MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {line.c_str(), Text(1369)}, true);
     if (!box) return false;
     box->AddMsgHandler(MSGBOX_MSG_OK, [](CNewUIMessageBoxBase* b, const Param&) { return AskPassword(b); });
     return true;
@@ -171,7 +174,7 @@ bool CUnionGuild_Break_MsgBoxLayout::SetLayout() {
 }
 
 bool CUnionGuild_Out_MsgBoxLayout::SetLayout() {
-    return MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OK, {Text(1271)}) != nullptr;
+    return MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OK, {Text(1271)}, true) != nullptr;
 }
 
 }  // namespace VORN3B

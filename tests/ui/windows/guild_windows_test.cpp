@@ -231,7 +231,13 @@ TEST_F(GuildWindows, ExpellingAndLeavingEndInOneRequestThatNamesTheTarget) {
         if (c.row) Info()->GetMemberListBox().SetSelectLine(c.row);
         ClickButton(Info()->GetButton(c.button));
         Info()->UpdateMouseEvent();
-        if (c.button == 3) Answer(VORN3B::MSGBOX_MSG_OK);  // the warning, then the password
+        if (c.button == 3) {
+            auto* warning = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(CurrentBox());
+            ASSERT_NE(warning, nullptr);
+            ASSERT_EQ(warning->GetLines().size(), 2u);
+            EXPECT_TRUE(warning->GetLines()[1]->bold);
+            Answer(VORN3B::MSGBOX_MSG_OK);  // the warning, then the password
+        }
         auto* password = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(CurrentBox());
         ASSERT_NE(password, nullptr) << c.what;
         password->GetInputBox().SetText("secret");
