@@ -32,6 +32,7 @@
 #include "ui/windows/guild_msgbox_layouts.h"
 #include "ui/windows/guild_position_box.h"
 #include "ui/windows/system_log_window.h"
+#include "ui/windows/table_frame.h"
 
 GuildMemberInfo g_GuildMembers[MAX_GUILD_MEMBERS] = {};
 int32_t g_GuildMemberCount = -1;
@@ -427,13 +428,24 @@ void CNewUIGuildInfoWindow::RenderNoGuildInfo() {
 
 void CNewUIGuildInfoWindow::RenderGuildTab() {
     const int x = GetX(), y = GetY();
-    if (const GuildMarkSlot* own = HeroGuild()) {
+    RenderTableBox(x + 70, x + 105, y + 104, y + 138, x + 73, x + 114, y + 145);
+    if (HeroGuild()) {
         CreateGuildMarkTexture(g_pHero->GuildIndex, true);
         RenderBitmap(GUILD_MARK_TEXTURE, static_cast<float>(x + 74), static_cast<float>(y + 106), 39, 39, 0, 0, 1, 1);
-        (void)own;
     }
+    RenderTableBox(x + 10, x + 167, y + 159, y + 215, x + 12, x + 177, y + 223);
+    gl.Color4f(0.0f, 0.0f, 0.0f, 1.0f);
     RenderColorRect(static_cast<float>(x + 11), static_cast<float>(y + 260), 165, 84);
     EndRenderColor();
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    // The notice tab covers the frame's top left, so it has no corner there.
+    RenderImage(TEXTURE_TABLE_FRAME + 4, static_cast<float>(x + 74), static_cast<float>(y + 260), 102, 14);
+    RenderImage(TEXTURE_TABLE_FRAME + 5, static_cast<float>(x + 12), static_cast<float>(y + 334), 164, 14);
+    RenderImage(TEXTURE_TABLE_FRAME + 6, static_cast<float>(x + 10), static_cast<float>(y + 260), 14, 81);
+    RenderImage(TEXTURE_TABLE_FRAME + 7, static_cast<float>(x + 167), static_cast<float>(y + 260), 14, 81);
+    RenderImage(TEXTURE_TABLE_FRAME + 1, static_cast<float>(x + 167), static_cast<float>(y + 260), 14, 14);
+    RenderImage(TEXTURE_TABLE_FRAME + 2, static_cast<float>(x + 10), static_cast<float>(y + 334), 14, 14);
+    RenderImage(TEXTURE_TABLE_FRAME + 3, static_cast<float>(x + 167), static_cast<float>(y + 334), 14, 14);
     RenderImage(TEX_NOTICE_TAB, static_cast<float>(x + 11), static_cast<float>(y + 237), 63, 25);
     RenderScrollBar(x + 167, y + 262, 7, y + 338);
     m_Buttons[0].Render();
@@ -452,8 +464,13 @@ void CNewUIGuildInfoWindow::RenderGuildTab() {
 
 void CNewUIGuildInfoWindow::RenderMemberTab() {
     const int x = GetX(), y = GetY();
+    gl.Color4f(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 150 / 255.0f);
+    RenderColorRect(static_cast<float>(x + 12), static_cast<float>(y + 125), 165, 232);
+    gl.Color4f(59 / 255.0f, 59 / 255.0f, 59 / 255.0f, 150 / 255.0f);
     RenderColorRect(static_cast<float>(x + 12), static_cast<float>(y + 105), 165, 20);
     EndRenderColor();
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderTableBox(x + 8, x + 168, y + 105, y + 347, x + 12, x + 176, y + 355);
     if (HeroIsMaster())
         for (int i = 1; i <= 3; ++i) m_Buttons[i].Render();
     RenderText(x + 24, y + 112, Text(1389), 0xFFFFFFFFu, 0, 1);
@@ -473,6 +490,13 @@ void CNewUIGuildInfoWindow::RenderUnionTab() {
         for (int i = 0; i < 3; ++i) RenderText(x + 25, y + 241 + 15 * i, Text(1265 + i), 0xFFFFFFFFu, 0, 1);
         return;
     }
+    gl.Color4f(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 150 / 255.0f);
+    RenderColorRect(static_cast<float>(x + 12), static_cast<float>(y + 125), 165, 85);
+    gl.Color4f(59 / 255.0f, 59 / 255.0f, 59 / 255.0f, 150 / 255.0f);
+    RenderColorRect(static_cast<float>(x + 12), static_cast<float>(y + 110), 165, 15);
+    EndRenderColor();
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderTableBox(x + 10, x + 167, y + 109, y + 201, x + 12, x + 177, y + 208);
     RenderText(x + 34, y + 115, Text(182), 0xFFFFFFFFu, 0, 1);
     RenderText(x + 140, y + 115, Text(1330), 0xFFFFFFFFu, 0, 1);
     m_UnionListBox.SetSize(160, 80);

@@ -23,6 +23,7 @@
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/system_log_window.h"
+#include "ui/windows/table_frame.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ bool CNewUISwornRanking::Render() {
     RenderImage(TEX_BOTTOM, x, y + 384, kWidth, 45);
     RenderImage(TEX_RANK_BACK, x + 13, y + 60, 170, 88);
     RenderMark(x + 30.5f, y + 69.5f, m_byFaction, g_pHero ? g_pHero->SwornRank : 0, 2, 0);
+    RenderTabbedTableFrame(GetX() + 13, GetY() + 250, 168, 140, 60, 20, 0.6f, 0.6f);
     RenderImage(TEX_FIELD, x + 13, y + 151, 170, 21);
     RenderImage(TEX_FIELD, x + 13, y + 175, 170, 21);
     RenderTexts();

@@ -12,6 +12,7 @@
 #include "hud_fixture.h"
 #include "net/game_session.h"
 #include "net/request_wire.h"
+#include "support/gl_recorder.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/text_input_msgbox.h"
@@ -315,6 +316,30 @@ TEST_F(GuildWindows, TheMemberThumbFollowsTheCursorFromItsGrabAndScrollsWholeLin
     t.StepKey(VK_LBUTTON, false);
     w->UpdateMouseEvent();
     EXPECT_FALSE(w->IsDragging());
+}
+
+TEST_F(GuildWindows, AHeroWithoutAGuildSeesNoTabsAndAMemberTheChosenOne) {
+    const struct {
+        uint8_t status;
+        int tab;
+        size_t strips;
+    } cases[] = {{255, 1, 0}, {0x80, 1, 1}, {0x20, 0, 1}};
+    for (const auto& c : cases) {
+        m_Hero->GuildStatus = c.status;
+        OpenInfo();
+        if (c.tab != 1) ClickTab(c.tab);
+        glrec::Clear();
+        Info()->Render();
+        std::vector<framework_test::Quad> strips, chosen;
+        for (const auto& q : framework_test::RecordedQuads()) {
+            if (q.texture == framework_test::TextureName(31467)) strips.push_back(q);
+            if (q.texture == framework_test::TextureName(31468)) chosen.push_back(q);
+        }
+        EXPECT_EQ(strips.size(), c.strips) << int(c.status);
+        ASSERT_EQ(chosen.size(), c.strips) << int(c.status);
+        if (c.strips) EXPECT_NEAR(chosen[0].x, Info()->GetX() + 12 + 55 * c.tab, 0.01) << int(c.status);
+        CNewUISystem::GetInstance()->Hide(6);
+    }
 }
 
 TEST_F(GuildWindows, AChallengeNamesTheChallengerAndOnlyARefusalForgetsTheWar) {
