@@ -284,9 +284,10 @@ TEST_F(GuildAdminHandlers, ARelationshipRequestWhileABoxIsOpenIsRefusedAtOnce) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(242));
     ASSERT_TRUE(VORN3B::CreateOkMessageBox("busy"));
-    ReceiveGuildRelationShip(C1({0xE5, 1, 1, 0x0A, 0x0B}).data());
-    EXPECT_EQ(wire.Next(8, 500), (Bytes{0xC1, 8, 0xE6, 1, 1, 0, 0x0A, 0x0B}));
-    EXPECT_EQ(Window()->GetPendingRelationship()[0], 0);
+    const Bytes pending(Window()->GetPendingRelationship(), Window()->GetPendingRelationship() + 4);
+    ReceiveGuildRelationShip(C1({0xE5, 2, 1, 0x0A, 0x0C}).data());
+    EXPECT_EQ(wire.Next(8, 500), (Bytes{0xC1, 8, 0xE6, 2, 1, 0, 0x0A, 0x0C}));
+    EXPECT_EQ(Bytes(Window()->GetPendingRelationship(), Window()->GetPendingRelationship() + 4), pending);
 
     VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
     std::strcpy(g_Characters[9].Name, "Toma");

@@ -140,6 +140,9 @@ bool CNewUIGuildInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
 }
 
 void CNewUIGuildInfoWindow::Release() {
+    // The window outlives the game scene; a request pending when it ended gets no answer.
+    m_bUnionListRequested = false;
+    m_bDragging = false;
     if (m_bImagesLoaded)
         for (const auto& image : kImages) DeleteBitmap(image.id);
     m_bImagesLoaded = false;
