@@ -86,4 +86,5 @@ void ResetAfterNpcClose() {
     if (CNewUIChatLogWindow* chatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chatLog->ResetFilter();
     GetNewUIGuildInfoWindow()->ClearGuildNoticeList();
     GetNewUIGuildInfoWindow()->ClearGuildMemberList();
+    GetNewUIGuildInfoWindow()->ClearUnionGuildList();
 }

@@ -6,6 +6,7 @@
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/upcalls.h"
 #include "ui/login/ui_manager.h"
+#include "receive/upcalls.h"
 #include "ui/login/upcalls.h"
 
 ChatInputLines g_ChatInputLines;
@@ -28,3 +29,5 @@ void OpenMaskedCodeInput(int /*maxLength*/) {
     g_bOldWinTextInput = false;
     g_ChatInputLines.masked[0] = 1;
 }
+
+void ClearGuildNameInputLine() { std::memset(g_ChatInputLines.text[0], 0, 10); }

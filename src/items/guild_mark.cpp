@@ -61,9 +61,13 @@ void GetGuildMarkColor(int index, bool transparent, uint8_t out[4]) {
 
 void CreateGuildMarkTexture(int guildIndex, bool transparent) {
     if (guildIndex < 0 || guildIndex >= MAX_GUILD_MARKS) return;
+    CreateGuildMarkTextureFromCells(g_GuildMarks[guildIndex].emblem, transparent);
+}
+
+void CreateGuildMarkTextureFromCells(const uint8_t* cells, bool transparent) {
     BitmapEntry* e = RgbaTexture(GUILD_MARK_TEXTURE);
-    if (!e) return;
-    FillMarkTexture(*e, g_GuildMarks[guildIndex].emblem, transparent);
+    if (!e || !cells) return;
+    FillMarkTexture(*e, cells, transparent);
     Upload(*e, e->Components);
 }
 

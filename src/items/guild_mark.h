@@ -10,6 +10,8 @@ constexpr int GUILD_FLAG_TEXTURE = 31196;  // the castle flag, "Object31\Flag.tg
 void GetGuildMarkColor(int index, bool transparent, uint8_t out[4]);
 // Writes the mark of that guild-cache slot into the guild-mark texture and uploads it.
 void CreateGuildMarkTexture(int guildIndex, bool transparent);
+// The same from 64 palette indices of the caller's own.
+void CreateGuildMarkTextureFromCells(const uint8_t* cells, bool transparent);
 // Paints the 64 palette indices, each as a 4 x 4 block, in the middle of the texture inside a graded
 // frame; a null mark leaves the texture as it is.
 void CreateGuildMarkTextureFromData(int texture, const uint8_t* mark, bool transparent);

@@ -24,6 +24,7 @@
 #include "data/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/upcalls.h"
+#include "ui/windows/guild_info_window.h"
 #include "receive/world_handlers.h"
 #include "ui/login/ui_mng.h"
 
@@ -163,6 +164,7 @@ void ReceiveNotice(const uint8_t* packet) {
         char line[512];
         std::snprintf(line, sizeof(line), "%s", FormatTextName(g_TextTable.Get(483).c_str(), text).c_str());
         AddNoticeLine(line, 1);
+        GetNewUIGuildInfoWindow()->AddGuildNotice(text);
     } else if (kind >= 10 && kind <= 15) {
         ShowSlideNotice(packet, text, kind);
     }

@@ -23,6 +23,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/npc_dialogue.h"
+#include "ui/windows/sworn_ranking.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "world/ambient_creatures.h"
@@ -476,6 +477,27 @@ void ReceiveViewportSwornInfo(const uint8_t* packet) {
 
 void ReceivePlayerSwornInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePlayerSwornInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t faction = r.Byte();
+    r.Seek(8);
+    const int32_t ranking = r.Int();
+    const uint8_t grade = r.Byte();
+    r.Seek(16);
+    const int32_t contribution = r.Int(), nextGrade = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceivePlayerSwornInfo] short frame dropped\r\n");
+        return;
+    }
+    if (g_pHero) {
+        g_pHero->SwornFaction = faction;
+        g_pHero->SwornRank = grade;
+    }
+    if (CNewUISwornRanking* window = GetNewUISwornRanking()) {
+        window->SetContribution(contribution);
+        window->SetRanking(ranking);
+        window->SetNextGradePoints(nextGrade);
+    }
 }
 
 void ReceiveSwornReward(const uint8_t* packet) {

@@ -20,29 +20,136 @@
 #include "data/upcalls.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
+#include "core/mouse_state.h"
+#include "net/game_session.h"
+#include "platform/clock.h"
+#include "ui/framework/msgbox_layout.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/command_window.h"
 #include "ui/windows/guild_info_window.h"
+#include "ui/windows/guild_msgbox_layouts.h"
+#include "ui/windows/system_log_window.h"
+
+namespace {
+
+constexpr int kGuildWindow = 6;
+constexpr int kGuildMakeWindow = 21;
+constexpr size_t kMemberEntrySize = 13;
+constexpr size_t kUnionEntrySize = 41;
+
+const char* Text(int number) { return g_TextTable.GetText(number); }
+
+bool Dropped(const PacketReader& r, const char* handler) {
+    if (!r.Overrun()) return false;
+    g_ErrorReport.Write("[%s] short frame dropped\r\n", handler);
+    return true;
+}
+
+// The result byte at offset 3; -1 for a frame too short to hold it.
+int ResultByte(const uint8_t* packet, const char* handler) {
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    return Dropped(r, handler) ? -1 : result;
+}
+
+void ChatLine(const char* text) {
+    if (CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) chat->AddText("", text, 4);
+}
+
+void SystemLine(const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); }
+
+// Two nibbles to a byte, the high one first.
+void UnpackMark(const uint8_t packed[32], uint8_t cells[64]) {
+    for (int k = 0; k < 32; ++k) {
+        cells[2 * k] = packed[k] >> 4;
+        cells[2 * k + 1] = packed[k] & 15;
+    }
+}
+
+}  // namespace
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceiveGuildApply(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildApply");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int key = r.WordBE();
+    if (Dropped(r, "ReceiveGuildApply")) return;
+    g_iGuildRequestKey = key;
+    CLayoutHolder<VORN3B::CGuildRequestMsgBoxLayout> holder;
+    OpenMsgBox(&holder);
 }
 
 void ReceiveGuildResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildResult");
+    const int result = ResultByte(packet, "ReceiveGuildResult");
+    if (result >= 0 && result <= 7) ChatLine(Text(503 + result));
+    else if (result == 0xA1) ChatLine(Text(2992));
+    else if (result == 0xA2 || result == 0xA3) ChatLine(Text(result == 0xA2 ? 2995 : 2996));
 }
 
 void ReceiveGuildMemberList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildMemberList");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int declared = r.Byte();
+    r.Skip(2);
+    const int32_t score = r.Int();
+    r.Skip(1);
+    char hostile[8];
+    r.Bytes(hostile, sizeof hostile);
+    r.Skip(3);
+    if (Dropped(r, "ReceiveGuildMemberList")) return;
+    // Only the entries the frame holds and the table has room for are taken.
+    const size_t count = r.ClampCount(static_cast<size_t>(declared), kMemberEntrySize, MAX_GUILD_MEMBERS);
+    g_GuildMemberCount = static_cast<int32_t>(count);
+    g_GuildScore = score < 0 ? 0 : score;
+    CNewUIGuildInfoWindow* window = GetNewUIGuildInfoWindow();
+    window->ClearGuildMemberList();
+    window->ClearUnionGuildList();
+    window->SetHostileGuildName(hostile);
+    for (size_t i = 0; i < count; ++i) {
+        GuildMemberInfo& m = g_GuildMembers[i];
+        r.Text(m.Name, sizeof m.Name, 10);
+        m.Number = r.Byte();
+        const uint8_t connection = r.Byte();
+        m.Server = connection & 0x80 ? connection & 0x7F : 0xFF;
+        m.Status = r.Byte();
+        window->AddGuildMember(m);
+    }
 }
 
 void ReceiveGuildMasterResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildMasterResult");
+    const int result = ResultByte(packet, "ReceiveGuildMasterResult");
+    if (result >= 0 && result <= 4) ChatLine(Text(511 + result));
+    else if (result == 5) ChatLine(Text(568));
+    if (result == 1 || result == 4) {
+        if (g_pHero) {
+            const int slot = g_pHero->GuildIndex;
+            if (result == 4 && slot >= 0 && slot < MAX_GUILD_MARKS) {
+                g_GuildMarks[slot].key = -1;
+                g_GuildMarks[slot].unionName[0] = 0;
+                g_GuildMarks[slot].guildName[0] = 0;
+                g_pHero->GuildIndex = -1;
+            }
+            g_pHero->GuildStatus = 0xFF;
+            g_pHero->GuildRelationship = 0;
+        }
+        g_bGuildWarActive = 0;
+        g_GuildMemberCount = -1;
+        HideWindow(kGuildWindow);
+    } else if (result == 5) {
+        SendByteRequest(0x52, {});
+    }
 }
 
 void ReceiveCreateGuildMaster(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateGuildMaster");
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kGuildMakeWindow);
 }
 
 void ReceiveCreateGuildMasterEnd(const uint8_t* packet) {
@@ -51,6 +158,16 @@ void ReceiveCreateGuildMasterEnd(const uint8_t* packet) {
 
 void ReceiveCreateGuildResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateGuildResult");
+    const int result = ResultByte(packet, "ReceiveCreateGuildResult");
+    if (result == 1) {
+        ClearGuildNameInputLine();
+        HideWindow(kGuildMakeWindow);
+        g_iHeroClickRepeat = 0;
+        g_iHeroClickDelay = 6;
+        return;
+    }
+    static const int kTexts[7] = {516, 0, 517, 518, 940, 941, 942};
+    if (result >= 0 && result < 7) ChatLine(Text(kTexts[result]));
 }
 
 void ReceiveDeleteGuildViewport(const uint8_t* packet) {
@@ -71,10 +188,28 @@ void ReceiveDeleteGuildViewport(const uint8_t* packet) {
 
 void ReceiveDeclareWarResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeclareWarResult");
+    const int result = ResultByte(packet, "ReceiveDeclareWarResult");
+    if (result < 0) return;
+    if (result <= 6) ChatLine(Text(519 + result));
+    if (result != 1 && !g_bGuildWarActive) ClearGuildWarState();
 }
 
 void ReceiveDeclareWarRequest(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeclareWarRequest");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    char name[9];
+    r.Text(name, sizeof name, 8);
+    const bool soccer = r.Byte() == 1;
+    if (Dropped(r, "ReceiveDeclareWarRequest")) return;
+    std::memcpy(g_GuildWarEnemyName, name, sizeof g_GuildWarEnemyName);
+    if (soccer) {
+        CLayoutHolder<VORN3B::CBattleSoccerMsgBoxLayout> holder;
+        OpenMsgBox(&holder);
+    } else {
+        CLayoutHolder<VORN3B::CGuildWarMsgBoxLayout> holder;
+        OpenMsgBox(&holder);
+    }
 }
 
 namespace {
@@ -142,6 +277,13 @@ void ReceiveGuildEndWar(const uint8_t* packet) {
 
 void ReceiveGuildWarScore(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildWarScore");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int own = r.Byte(), enemy = r.Byte();
+    if (Dropped(r, "ReceiveGuildWarScore")) return;
+    g_bGuildWarActive = 1;
+    g_iGuildWarScore[0] = own;
+    g_iGuildWarScore[1] = enemy;
 }
 
 void ReceiveGuildIDViewport(const uint8_t* packet) {
@@ -232,20 +374,106 @@ void ReceiveGuildPosition(const uint8_t* packet) {
 
 void ReceiveGuildAssign(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildAssign");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int kind = r.Byte(), result = r.Byte();
+    if (Dropped(r, "ReceiveGuildAssign")) return;
+    const char* text = "Invalid GuildAssign";
+    if (result == 1 && kind >= 1 && kind <= 3) text = Text(1373 + kind);
+    else if (result == 0x10) text = Text(522);
+    else if (result == 0x11) text = Text(1386);
+    else if (result == 0x12 || result == 0x13) text = Text(result == 0x12 ? 1326 : 1327);
+    SystemLine(text);
 }
 
 void ReceiveGuildRelationShip(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildRelationShip");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    uint8_t request[4];
+    r.Bytes(request, sizeof request);
+    if (Dropped(r, "ReceiveGuildRelationShip")) return;
+    GetNewUIGuildInfoWindow()->OnRelationshipRequest(request[0], request[1], request[2], request[3]);
 }
+
+namespace {
+
+const char* RelationshipResultText(int type, int kind, int result) {
+    static const char* const kInvalid = "Invalid GuildRelationShipResult";
+    if (result == 1) {
+        if (type == 1) return kind == 1 ? Text(1381) : kind == 2 ? Text(1382) : kind == 16 ? Text(1635) : kInvalid;
+        return Text(kind == 1 ? 1383 : 1384);
+    }
+    if (result >= 0x15 && result <= 0x1A) return Text(1250 + result - 0x15);
+    switch (result) {
+    case 0: return Text(1328);
+    case 0x10: return Text(1637);
+    case 0x11: return Text(1386);
+    case 0x1B: return Text(1333);
+    case 0x1C: return Text(1329);
+    case 0x1D: return Text(1331);
+    case 0x1E: return Text(1287);
+    case 0x20: return Text(1268);
+    case 0xA1: return Text(2991);
+    case 0xA2: return Text(2992);
+    case 0xA3: return Text(2993);
+    default: return kInvalid;
+    }
+}
+
+}  // namespace
 
 void ReceiveGuildRelationShipResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildRelationShipResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int type = r.Byte(), kind = r.Byte(), result = r.Byte();
+    const int key = r.WordBE();
+    if (Dropped(r, "ReceiveGuildRelationShipResult")) return;
+    SystemLine(RelationshipResultText(type, kind, result));
+    if (key == g_HeroKey && result == 1 && type == 1 && kind == 2 && g_pHero) {
+        const int slot = g_pHero->GuildIndex;
+        if (slot >= 0 && slot < MAX_GUILD_MARKS) g_GuildMarks[slot].unionName[0] = 0;
+    }
 }
 
 void ReceiveUnionList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveUnionList");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int declared = r.Byte(), result = r.Byte();
+    r.Skip(2);
+    if (Dropped(r, "ReceiveUnionList")) return;
+    CNewUIGuildInfoWindow* window = GetNewUIGuildInfoWindow();
+    window->ClearUnionGuildList();
+    if (result != 1) return;
+    const size_t count = r.ClampCount(static_cast<size_t>(declared), kUnionEntrySize, 255);
+    for (size_t i = 0; i < count; ++i) {
+        const int number = r.Byte();
+        uint8_t packed[32], cells[64];
+        r.Bytes(packed, sizeof packed);
+        char name[9];
+        r.Text(name, sizeof name, 8);
+        UnpackMark(packed, cells);
+        window->AddUnionGuild(cells, name, number);
+    }
 }
 
 void ReceiveGuildAllianceInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildAllianceInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (Dropped(r, "ReceiveGuildAllianceInfo")) return;
+    CNewUIGuildInfoWindow* window = GetNewUIGuildInfoWindow();
+    if (result == 1) {
+        // The server has not yet settled the union when it answers; the list is asked a moment later.
+        if (window->GetUnionGuildCount() > 2) {
+            platform::SleepMs(500);
+            SendByteRequest(0xE9, {});
+        }
+        window->ClearUnionGuildList();
+    } else if (result == 0) {
+        SystemLine(Text(1328));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
+#include "ui/windows/upcalls.h"
 
 uint8_t g_bGuildWarActive = 0;
 int g_iGuildWarEnemyIndex = -1;
@@ -36,3 +37,5 @@ void ClearGuildWarState() {
     std::memset(g_GuildWarEnemyName, 0, sizeof(g_GuildWarEnemyName));
     for (int i = 0; i < MAX_CHARACTERS; ++i) UpdateCharacterGuildWarMark(&g_Characters[i]);
 }
+
+const char* GetGuildWarEnemyName() { return g_GuildWarEnemyName; }

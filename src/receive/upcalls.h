@@ -33,6 +33,8 @@ void SendRequestAction(uint8_t direction, uint8_t actionCode);
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer);
 // The hero stops following the character it follows, if any.
 void StopFollowing();
+// The guild name typed into the first chat input line is gone once the guild stands.
+void ClearGuildNameInputLine();
 
 // --- helper/
 // The hunting log counts a new level from now.

@@ -124,3 +124,14 @@ uint32_t MakeColorARGB(int alpha, int red, int green, int blue) {
     return static_cast<uint32_t>(red & 0xFF) | (static_cast<uint32_t>(green & 0xFF) << 8) |
            (static_cast<uint32_t>(blue & 0xFF) << 16) | (static_cast<uint32_t>(alpha & 0xFF) << 24);
 }
+
+bool IsInvalidNameText(const char* text) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        // A lead byte of code page 949 followed by a second byte starts a double-byte character.
+        if (*p >= 0x81 && *p <= 0xFE && p[1] != 0) return true;
+        const bool digit = *p >= '0' && *p <= '9';
+        const bool letter = (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
+        if (!digit && !letter) return true;
+    }
+    return false;
+}

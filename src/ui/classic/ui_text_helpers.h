@@ -23,3 +23,5 @@ inline uint8_t ColorRed(uint32_t c) { return static_cast<uint8_t>(c); }
 inline uint8_t ColorGreen(uint32_t c) { return static_cast<uint8_t>(c >> 8); }
 inline uint8_t ColorBlue(uint32_t c) { return static_cast<uint8_t>(c >> 16); }
 inline uint8_t ColorAlpha(uint32_t c) { return static_cast<uint8_t>(c >> 24); }
+// True at the first byte that starts a double-byte character or is not an ASCII letter or digit.
+bool IsInvalidNameText(const char* text);

@@ -234,13 +234,3 @@ void SendRequestLogIn(const char* account, const char* password) {
     AddSystemLogLine(g_TextTable.GetText(473), 3);
 }
 
-bool IsInvalidNameText(const char* text) {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        // A lead byte of code page 949 followed by a second byte starts a double-byte character.
-        if (*p >= 0x81 && *p <= 0xFE && p[1] != 0) return true;
-        const bool digit = *p >= '0' && *p <= '9';
-        const bool letter = (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
-        if (!digit && !letter) return true;
-    }
-    return false;
-}

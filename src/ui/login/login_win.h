@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/classic/ui_text_helpers.h"
 #include "ui/login/button.h"
 #include "ui/login/sprite.h"
 #include "ui/login/win.h"
@@ -55,5 +56,3 @@ private:
 // C1 F1 01, encrypted: account (10 bytes) and password (20 bytes) each through Xor3ByteKey, the tick
 // count, the five version bytes and the client serial. Writes g_LoginAccount, login state 1, step 19.
 void SendRequestLogIn(const char* account, const char* password);
-// True at the first byte that starts a double-byte character or is not an ASCII letter or digit.
-bool IsInvalidNameText(const char* text);

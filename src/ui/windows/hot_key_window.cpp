@@ -21,6 +21,7 @@ namespace {
 constexpr int VK_ESCAPE = 27;
 constexpr int VK_SPACE = 32;
 constexpr int VK_P = 0x50;
+constexpr int VK_G = 0x47;
 constexpr int kChatInputWindow = 33;
 constexpr int kBottomFrameTop = 429;
 constexpr float kPickupReachUnits = 300.0f;
@@ -67,10 +68,13 @@ bool CNewUIHotKey::UpdateKeyEvent() {
         return false;
     }
     if (m_bLocked) return true;
-    // P opens the party window; the other keys of the shortcut table are not built here yet.
-    if (!IsItemExchangeWindowOpen() && IsNoNpcWindowOpen() && IsKeyPressed(VK_P)) {
-        CNewUISystem::GetInstance()->Toggle(3);
-        return false;
+    // P opens the party window, G the guild window; the other keys of the shortcut table are not built here yet.
+    if (!IsItemExchangeWindowOpen() && IsNoNpcWindowOpen()) {
+        const int window = IsKeyPressed(VK_P) ? 3 : IsKeyPressed(VK_G) ? 6 : 0;
+        if (window) {
+            CNewUISystem::GetInstance()->Toggle(window);
+            return false;
+        }
     }
     // Space picks up what lies near, without a walk.
     if (IsKeyPressed(VK_SPACE) && !CNewUIInventoryCtrl::GetPickedItem() &&

@@ -28,6 +28,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/party_list_window.h"
 #include "ui/windows/party_msgbox_layouts.h"
+#include "ui/windows/table_frame.h"
 
 namespace {
 
@@ -82,8 +83,6 @@ std::string WorldName(int world, int x, int y) {
     if (world == 4) name += " " + std::to_string(CMapManager::GetMapZone(x, y));
     return name;
 }
-
-void BlackFill(float x, float y, float w, float h, float alpha) { RenderColorRect(x, y, w, h, alpha, 1); }
 
 }  // namespace
 
@@ -451,22 +450,7 @@ bool CNewUIPartyInfoWindow::UpdateKeyEvent() {
 }
 
 void CNewUIPartyInfoWindow::RenderTableFrame(int x, int y, int width, int height, int tabWidth, int tabHeight) {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    BlackFill(fx + 3, fy + 2, static_cast<float>(tabWidth - 8), static_cast<float>(tabHeight), 0.9f);
-    BlackFill(fx + 3, fy + tabHeight + 2, static_cast<float>(width - 7), static_cast<float>(height - tabHeight - 7),
-              0.6f);
-    EndRenderColor();
-    RenderImage(TEX_TABLE + 0, fx, fy, 14, 14);
-    RenderImage(TEX_TABLE + 1, fx + tabWidth - 14, fy, 14, 14);
-    RenderImage(TEX_TABLE + 1, fx + width - 14, fy + tabHeight, 14, 14);
-    RenderImage(TEX_TABLE + 2, fx, fy + height - 14, 14, 14);
-    RenderImage(TEX_TABLE + 3, fx + width - 14, fy + height - 14, 14, 14);
-    RenderImage(TEX_TABLE + 4, fx + 6, fy, static_cast<float>(tabWidth - 12), 14);
-    RenderImage(TEX_TABLE + 4, fx + tabWidth - 5, fy + tabHeight, static_cast<float>(width - tabWidth - 6), 14);
-    RenderImage(TEX_TABLE + 7, fx + tabWidth - 14, fy + 6, 14, static_cast<float>(tabHeight - 6));
-    RenderImage(TEX_TABLE + 7, fx + width - 14, fy + tabHeight + 6, 14, static_cast<float>(height - tabHeight - 14));
-    RenderImage(TEX_TABLE + 5, fx + 6, fy + height - 14, static_cast<float>(width - 12), 14);
-    RenderImage(TEX_TABLE + 6, fx, fy + 6, 14, static_cast<float>(height - 14));
+    RenderTabbedTableFrame(x, y, width, height, tabWidth, tabHeight, 0.9f, 0.6f);
 }
 
 void CNewUIPartyInfoWindow::RenderMember(int i, const PARTY_MEMBER& member, bool showButton) {

@@ -56,6 +56,11 @@ bool CheckNameCharacters(const char* text, int skipCommands);
 // without a match (the match lives with the world behaviours, beside the windows).
 void RenderEventMatchOverlay();
 
+// --- receive/
+// The guild the hero's guild is challenged by or at war with; no war: the enemy forgotten.
+const char* GetGuildWarEnemyName();
+void ClearGuildWarState();
+
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.
 bool IsClassicUiWindowOpen(int type);

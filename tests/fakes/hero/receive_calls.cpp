@@ -34,6 +34,8 @@ void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
 
 void StopFollowing() { fakes::Record("StopFollowing"); }
 
+void ClearGuildNameInputLine() { fakes::Record("ClearGuildNameInputLine"); }
+
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
     fakes::Record("SetGuildWarAttackRules", std::to_string(guildWar) + " " + std::to_string(battleSoccer));
 }
