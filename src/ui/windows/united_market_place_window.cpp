@@ -31,7 +31,7 @@ bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3
                                            int x, int y) {
     if (!manager || !renderMng) return false;
     if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
-    m_BtnMove.SetImageStates(true, TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, true, false, false);
+    m_BtnMove.SetImageStates(true, VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, true, false, false);
     m_BtnMove.ChangeText(g_TextTable.GetText(3016));
     m_BtnMove.ChangeTextColor(0xFFFFFFFFu);
     m_BtnExit.SetImageStates(true, TEX_EXIT, false, false, false);
@@ -80,7 +80,7 @@ bool CNewUIUnitedMarketPlaceWindow::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEXTURE_MSGBOX_BACK, fx, fy, kWidth, kHeight);
+    RenderImage(VORN3B::TEXTURE_MSGBOX_BACK, fx, fy, kWidth, kHeight);
     RenderImage(TEX_TOP, fx, fy, kWidth, 64);
     RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
     RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
