@@ -17,6 +17,7 @@
 #include "core/mouse_state.h"
 #include "data/item_table.h"
 #include "data/tooltip_lines.h"
+#include "data/tooltip_tables.h"
 #include "data/hero_attributes.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
@@ -153,11 +154,11 @@ TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
     CreateClientFonts();
     ASSERT_TRUE(CUIRenderText::GetInstance()->Create(g_hDC));
     std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
-    const int sword = 3;
+    const int sword = 1;  // its sample tooltip record is titled "Long Blade"
     table[sword].width = 1;
     table[sword].height = 2;
-    snprintf(table[sword].name, sizeof table[sword].name, "Quill Edge");
     g_ItemInfo = table.get();
+    LoadItemTooltipTables();  // from the sample run folder, as the client loads them at start
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ASSERT_TRUE(ui->Create());
     ASSERT_TRUE(ui->CreateMainSceneWindows());
@@ -172,18 +173,23 @@ TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
     CNewUIInventoryCtrl* grid = bag->GetInventoryCtrl(0);
     ASSERT_NE(grid, nullptr);
 
-    // The mouse rests on the lower cell of the item for two ticks.
+    // The mouse rests on the lower cell of the item for a few ticks: the cell is found, the grid armed
+    // and the item taken for the tooltip.
     g_iMouseX = grid->GetX() + 30;
     g_iMouseY = grid->GetY() + 50;
-    ui->Update();
-    ui->Update();
+    for (int tick = 0; tick < 6; ++tick) {
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);  // the button stays up
+        ui->Update();
+    }
     ASSERT_NE(grid->GetToolTipItem(), nullptr);
     for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
     ui->Render();
     gl.Finish();
     bool named = false;
-    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) named |= std::string(g_TooltipText[i]).find("Quill Edge") != std::string::npos;
-    EXPECT_TRUE(named) << "the frame drew the hovered item's tooltip";
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) named |= std::string(g_TooltipText[i]).find("Long Blade") != std::string::npos;
+    std::string drawn;
+    for (int i = 0; i < 8; ++i) drawn += std::string(g_TooltipText[i]) + "|";
+    EXPECT_TRUE(named) << "the frame drew the hovered item's tooltip: " << drawn;
 
     // Off the items the tooltip goes and the next frame draws none.
     g_iMouseX = grid->GetX() + 150;
@@ -191,7 +197,7 @@ TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
     EXPECT_EQ(grid->GetToolTipItem(), nullptr);
     for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
     ui->Render();
-    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) EXPECT_EQ(std::string(g_TooltipText[i]).find("Quill Edge"), std::string::npos);
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) EXPECT_EQ(std::string(g_TooltipText[i]).find("Long Blade"), std::string::npos);
 }
 
 }  // namespace

@@ -26,26 +26,21 @@ constexpr int kX = 528, kY = 304;
 constexpr int kRows = 5, kRowWidth = 112, kRowHeight = 20;
 constexpr int TEX_TOP = 31592, TEX_MIDDLE = 31593, TEX_BOTTOM = 31594, TEX_LINE = 31595, TEX_LEFT = 31596,
               TEX_RIGHT = 31597;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_TOP, "Interface\\newui_commamd01.tga"},    {TEX_MIDDLE, "Interface\\newui_commamd02.tga"},
-               {TEX_BOTTOM, "Interface\\newui_commamd03.tga"}, {TEX_LINE, "Interface\\newui_commamd_Line.jpg"},
-               {TEX_LEFT, "Interface\\newui_arrow(L).tga"},    {TEX_RIGHT, "Interface\\newui_arrow(R).tga"}};
+// The quick command pop-up loads the middle, bottom, line and arrow pieces this menu shares.
+constexpr const char* kTopFile = "Interface\\newui_commamd01.tga";
 constexpr int kRowTexts[kRows] = {1741, 1742, 364, 1743, 3055};
 constexpr int kLinearFilter = 0x2601, kClampToEdge = 0x812F;
 }  // namespace
 
 bool CNewUIWindowMenu::Create(VORN3B::CNewUIManager* manager, int, int) {
     if (!CNewUIEmptyWindow::Create(manager, kX, kY)) return false;
-    for (const auto& image : kImages) LoadBitmap(image.file, static_cast<uint32_t>(image.id), kLinearFilter, kClampToEdge);
+    LoadBitmap(kTopFile, TEX_TOP, kLinearFilter, kClampToEdge);
     Show(false);
     return true;
 }
 
 void CNewUIWindowMenu::Release() {
-    if (GetManager())
-        for (const auto& image : kImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    if (GetManager()) DeleteBitmap(TEX_TOP);
     CNewUIEmptyWindow::Release();
 }
 

@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "data/item_table.h"
 #include "hud_fixture.h"
+#include "ui/framework/new_ui_manager.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"

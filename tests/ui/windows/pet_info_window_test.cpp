@@ -7,6 +7,7 @@
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "ui/windows/hud_fixture.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/windows/pet_info_window.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/united_market_place_window.h"
 

@@ -8,6 +8,7 @@
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/hud_fixture.h"
