@@ -36,7 +36,7 @@ void CNewUIPetInfoWindow::SelectTab(int tab) {
 }
 
 void CNewUIPetInfoWindow::UpdateDamage(int tab) {
-    const PET_INFO* info = g_pHero ? g_pHero->GetPetInfo(tab == 0 ? kHorseRecord : kSpiritRecord) : nullptr;
+    const PetInfoRecord* info = g_pHero ? g_pHero->GetPetInfo(tab == 0 ? kHorseRecord : kSpiritRecord) : nullptr;
     if (!info) return;
     if (tab == 0) {
         int low = 0, high = 0;
@@ -76,8 +76,8 @@ bool CNewUIPetInfoWindow::Render() {
     text->SetTextColorRGBA(255, 255, 255, 255);
     text->RenderText(x + 60, y + 13, g_TextTable.GetText(1217), 70, 0, 3);
     const int nameText = m_iCurrentTab == 0 ? 1187 : 1214;
-    const PET_INFO* info = g_pHero ? g_pHero->GetPetInfo(m_iCurrentTab == 0 ? kHorseRecord : kSpiritRecord) : nullptr;
-    if (!info || info->kind == -1) {
+    const PetInfoRecord* info = g_pHero ? g_pHero->GetPetInfo(m_iCurrentTab == 0 ? kHorseRecord : kSpiritRecord) : nullptr;
+    if (!info || info->type == -1) {
         const std::string none =
             FormatTextName(g_TextTable.GetText(m_iCurrentTab == 0 ? 1233 : 1169), g_TextTable.GetText(nameText));
         text->SetTextColorRGBA(255, 0, 0, 255);
@@ -93,7 +93,7 @@ bool CNewUIPetInfoWindow::Render() {
         text->SetTextColorRGBA(255, 255, 255, 255);
         const int64_t life[] = {info->life, 255};
         text->RenderText(tx + 10, ty + 28, FormatTextNumbers(g_TextTable.GetText(358), life, 2).c_str(), 0, 0, 1);
-        const int64_t damage[] = {m_iDamageMin, m_iDamageMax, info->attackRate};
+        const int64_t damage[] = {m_iDamageMin, m_iDamageMax, info->successRate};
         text->RenderText(tx + 10, ty + 72, FormatTextNumbers(g_TextTable.GetText(203), damage, 3).c_str(), 0, 0, 1);
     }
     DisableAlphaBlend();

@@ -18,10 +18,10 @@ protected:
         hud_test::HudTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NE(Window(), nullptr);
-        PET_INFO* horse = g_pHero->GetPetInfo(1);
-        *horse = PET_INFO{1, 0, 0, 3, 200, 10, 20, 0, 0};
-        PET_INFO* spirit = g_pHero->GetPetInfo(0);
-        *spirit = PET_INFO{0, 0, 0, 2, 100, 30, 47, 0, 0};
+        PetInfoRecord* horse = g_pHero->GetPetInfo(1);
+        *horse = PetInfoRecord{1, 0, 0, 3, 200, 10, 20, 0, 0};
+        PetInfoRecord* spirit = g_pHero->GetPetInfo(0);
+        *spirit = PetInfoRecord{0, 0, 0, 2, 100, 30, 47, 0, 0};
         g_HeroAttributes->equipment[0].type = -1;
     }
     static CNewUIPetInfoWindow* Window() {
