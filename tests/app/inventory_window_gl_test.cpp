@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/gl_setup.h"
@@ -13,6 +14,10 @@
 #include "app/window_proc.h"
 #include "assets/texture_registry.h"
 #include "core/render_state.h"
+#include "core/mouse_state.h"
+#include "data/item_table.h"
+#include "data/tooltip_lines.h"
+#include "data/tooltip_tables.h"
 #include "data/hero_attributes.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
@@ -24,6 +29,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 
 namespace {
@@ -49,9 +55,14 @@ protected:
         // The test makes a context of its own: texture names and GL state an earlier context left mean nothing in it.
         g_GlobalBitmap.UnloadAllImages();
         ResetRenderStateCache();
+        m_SavedTable = g_ItemInfo;
+        m_SavedMouseX = g_iMouseX;
+        m_SavedMouseY = g_iMouseY;
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
+        g_iMouseX = m_SavedMouseX;
+        g_iMouseY = m_SavedMouseY;
         g_bWindowActive = m_SavedActive;
         CNewUISystem::GetInstance()->Release();
         CUIRenderText::GetInstance()->Release();
@@ -64,6 +75,7 @@ protected:
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
         g_HeroAttributes = m_SavedHero;
+        g_ItemInfo = m_SavedTable;
         EXPECT_TRUE(m_Cwd.Leave());
         ASSERT_TRUE(m_Dir.Remove());
     }
@@ -88,6 +100,8 @@ protected:
     std::unique_ptr<HeroAttributes> m_Hero;
     HeroAttributes* m_SavedHero = nullptr;
     bool m_SavedActive = false;
+    ItemInfo* m_SavedTable = nullptr;
+    int m_SavedMouseX = 0, m_SavedMouseY = 0;
 };
 
 TEST_F(InventoryWindowGl, TheKeyOpensTheWindowWithItsFrameAndItsLabelledExitButton) {
@@ -130,6 +144,60 @@ TEST_F(InventoryWindowGl, TheKeyOpensTheWindowWithItsFrameAndItsLabelledExitButt
     CKeyStateTable::GetInstance().StepKey('I', true);
     ui->Update();
     EXPECT_FALSE(ui->IsVisible(13));
+}
+
+TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
+    SKIP_WITHOUT_DISPLAY();
+    SetWindowSize(kWidth, kHeight);
+    ASSERT_TRUE(CreateMainWindow(1));
+    ASSERT_TRUE(CreateGLContext());
+    CreateClientFonts();
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(g_hDC));
+    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
+    const int sword = 1;  // its sample tooltip record is titled "Long Blade"
+    table[sword].width = 1;
+    table[sword].height = 2;
+    g_ItemInfo = table.get();
+    LoadItemTooltipTables();  // from the sample run folder, as the client loads them at start
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->Create());
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+    ASSERT_NE(bag, nullptr);
+    bag->SetExpansionPageCount(0);
+    CKeyStateTable::GetInstance().StepKey('I', true);
+    ui->Update();
+    ASSERT_TRUE(ui->IsVisible(13));
+    const std::vector<uint8_t> wire = {sword, 0, 20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(bag->InsertItem(9, wire.data()));  // column 1, row 1 of the bag
+    CNewUIInventoryCtrl* grid = bag->GetInventoryCtrl(0);
+    ASSERT_NE(grid, nullptr);
+
+    // The mouse rests on the lower cell of the item for a few ticks: the cell is found, the grid armed
+    // and the item taken for the tooltip.
+    g_iMouseX = grid->GetX() + 30;
+    g_iMouseY = grid->GetY() + 50;
+    for (int tick = 0; tick < 6; ++tick) {
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);  // the button stays up
+        ui->Update();
+    }
+    ASSERT_NE(grid->GetToolTipItem(), nullptr);
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
+    ui->Render();
+    gl.Finish();
+    bool named = false;
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) named |= std::string(g_TooltipText[i]).find("Long Blade") != std::string::npos;
+    std::string drawn;
+    for (int i = 0; i < 8; ++i) drawn += std::string(g_TooltipText[i]) + "|";
+    EXPECT_TRUE(named) << "the frame drew the hovered item's tooltip: " << drawn;
+
+    // Off the items the tooltip goes and the next frame draws none.
+    g_iMouseX = grid->GetX() + 150;
+    ui->Update();
+    EXPECT_EQ(grid->GetToolTipItem(), nullptr);
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
+    ui->Render();
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) EXPECT_EQ(std::string(g_TooltipText[i]).find("Long Blade"), std::string::npos);
 }
 
 }  // namespace

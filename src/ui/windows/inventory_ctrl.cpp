@@ -11,15 +11,20 @@
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/tooltip_tables.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/my_inventory.h"
 
 namespace {
 CNewUIPickedItem* s_pPickedItem = nullptr;
+// The camera the bag's models stand on; the tooltip goes on top of them.
+constexpr float kToolTipDepth = 5.5f;
 
 // Cells an item covers; an item kind the table does not size takes one cell.
 void ItemCells(const ITEM* item, int* width, int* height) {
@@ -39,6 +44,9 @@ CNewUIInventoryCtrl::CNewUIInventoryCtrl(int columns, int rows)
 
 CNewUIInventoryCtrl::~CNewUIInventoryCtrl() {
     if (s_pPickedItem && s_pPickedItem->GetOwnerInventory() == this) DeletePickedItem();
+    DeleteItemToolTip();
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->DeleteUI2DEffect(RenderCallback);
     for (ITEM* item : m_vecItem) CNewUIItemMng::GetInstance()->DeleteItem(item);
 }
 
@@ -85,6 +93,7 @@ bool CNewUIInventoryCtrl::AddItem(int column, int row, ITEM* item) {
 void CNewUIInventoryCtrl::RemoveItem(ITEM* item) {
     const auto found = std::find(m_vecItem.begin(), m_vecItem.end(), item);
     if (found == m_vecItem.end()) return;
+    if (item == m_pToolTipItem) DeleteItemToolTip();
     m_vecItem.erase(found);
     std::replace(m_pdwItemCheckBox.begin(), m_pdwItemCheckBox.end(), static_cast<uint32_t>(item->key), 0u);
     CNewUIItemMng::GetInstance()->DeleteItem(item);
@@ -240,6 +249,7 @@ bool CNewUIInventoryCtrl::AddItem(int cellIndex, const uint8_t* bytes) {
 }
 
 void CNewUIInventoryCtrl::RemoveAllItems() {
+    DeleteItemToolTip();
     std::fill(m_pdwItemCheckBox.begin(), m_pdwItemCheckBox.end(), 0u);
     std::vector<ITEM*> items;
     items.swap(m_vecItem);
@@ -305,8 +315,10 @@ int CNewUIInventoryCtrl::GetSquareIndexAtPt(int x, int y) const {
 bool CNewUIInventoryCtrl::Update() {
     if (!m_bShow) return true;
     m_iPointedSquareIndex = GetSquareIndexAtPt(g_iMouseX, g_iMouseY);
-    if (m_iPointedSquareIndex < 0 || m_pdwItemCheckBox[static_cast<std::size_t>(m_iPointedSquareIndex)] == 0)
+    if (m_iPointedSquareIndex < 0 || m_pdwItemCheckBox[static_cast<std::size_t>(m_iPointedSquareIndex)] == 0) {
         m_EventState = 0;
+        DeleteItemToolTip();
+    }
     return true;
 }
 
@@ -321,6 +333,10 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
             RemoveItem(item);
             return false;
         }
+    } else if (m_EventState == 1 && IsKeyUp(platform::VK_LBUTTON) && !GetPickedItem() &&
+               m_pdwItemCheckBox[static_cast<std::size_t>(m_iPointedSquareIndex)] > 1) {
+        ITEM* item = FindItem(m_iPointedSquareIndex);
+        if (item != m_pToolTipItem) CreateItemToolTip(item);
     }
     return true;
 }
@@ -374,6 +390,43 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
     }
     gl.Color4f(1, 1, 1, 1);
     DisableAlphaBlend();
+    if (m_pToolTipItem && !GetPickedItem())
+        if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+            mng->RenderUI2DEffect(kToolTipDepth, RenderCallback, reinterpret_cast<uintptr_t>(this), 2, 0);
+}
+
+void CNewUIInventoryCtrl::CreateItemToolTip(ITEM* item) {
+    DeleteItemToolTip();
+    if (!item) return;
+    CNewUIItemMng::GetInstance()->AddRef(item);
+    m_pToolTipItem = item;
+}
+
+void CNewUIInventoryCtrl::DeleteItemToolTip() {
+    if (!m_pToolTipItem) return;
+    ITEM* item = m_pToolTipItem;
+    m_pToolTipItem = nullptr;
+    CNewUIItemMng::GetInstance()->DeleteItem(item);
+}
+
+void CNewUIInventoryCtrl::RenderToolTip() const {
+    const ITEM* item = m_pToolTipItem;
+    if (!item) return;
+    int w, h;
+    ItemCells(item, &w, &h);
+    const int x = m_iX + item->posX * INVENTORY_SQUARE + w * INVENTORY_SQUARE / 2;
+    const int y = m_iY + item->posY * INVENTORY_SQUARE + (h == 1 ? INVENTORY_SQUARE / 2 : 0);
+    switch (m_ToolTipType) {
+        case 1: BuildItemTooltipText(x, y, item, false, 0, false); break;
+        case 3: BuildItemTooltipText(x, y, item, true, 0, false); break;
+        case 4:
+        case 5: BuildItemTooltipText(x, y, item, false, m_ToolTipType, false); break;
+        default: break;  // the repair price has no builder yet
+    }
+}
+
+void CNewUIInventoryCtrl::RenderCallback(uintptr_t grid, uint32_t type, uint32_t) {
+    if (grid && type == 2) reinterpret_cast<const CNewUIInventoryCtrl*>(grid)->RenderToolTip();
 }
 
 void CNewUIInventoryCtrl::Render3D() const {

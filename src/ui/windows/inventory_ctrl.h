@@ -86,7 +86,21 @@ public:
     void LockInventory() { m_bLock = true; }
     void UnlockInventory() { m_bLock = false; }
     bool IsLocked() const { return m_bLock; }
-    void SetRepairMode(bool on) { m_bRepairMode = on; }
+    // Repair mode also turns the tooltip into the repair price.
+    void SetRepairMode(bool on) {
+        m_bRepairMode = on;
+        m_ToolTipType = on ? 2 : 1;
+    }
+    // 1 item, 2 repair price, 3 sell price, 4 and 5 the item as a shop of those kinds shows it.
+    void SetToolTipType(int type) { m_ToolTipType = type; }
+    int GetToolTipType() const { return m_ToolTipType; }
+    // The item whose tooltip the grid shows; it holds a reference while it shows it.
+    void CreateItemToolTip(ITEM* item);
+    void DeleteItemToolTip();
+    const ITEM* GetToolTipItem() const { return m_pToolTipItem; }
+    // The tooltip of the item under the mouse, drawn from the 3D pass above the models.
+    void RenderToolTip() const;
+    static void RenderCallback(uintptr_t grid, uint32_t type, uint32_t unused);
     bool IsRepairMode() const { return m_bRepairMode; }
     void SetEventState(int state) { m_EventState = state; }
     int GetEventState() const { return m_EventState; }
@@ -128,6 +142,8 @@ private:
     bool m_bRepairMode = false;
     int m_EventState = 0;  // 0 idle, 1 armed over a cell with the button up, 2 picked up
     int m_iPointedSquareIndex = -1;
+    ITEM* m_pToolTipItem = nullptr;
+    int m_ToolTipType = 1;
     std::vector<ITEM*> m_vecItem;             // the items in the order they were added
     std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
 };

@@ -1,9 +1,29 @@
-// The united market place window (interface 76; least form: registered under its id and layer, it draws nothing).
+// The united market place window (interface 76): its explanation and the button that asks the server to
+// move the hero to or from the market place.
 #pragma once
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 
 class CNewUIUnitedMarketPlaceWindow : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 76; }
     float GetLayerDepth() override { return 5.0f; }
+    bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y);
+    void SetPos(int x, int y) override;
+    void OpeningProcess() override {
+        m_bRequestSent = 0;
+        m_BtnMove.Unlock();
+    }
+    bool Render() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    bool IsRequestSent() const { return m_bRequestSent != 0; }
+
+private:
+    // True when a button acted (the mouse is used).
+    bool UpdateButtons();
+
+    VORN3B::CNewUIButton m_BtnMove;
+    VORN3B::CNewUIButton m_BtnExit;
+    int m_bRequestSent = 0;
 };

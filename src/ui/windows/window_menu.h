@@ -1,10 +1,24 @@
-// The window menu (interface 34; least form: registered under its id and layer, it draws nothing).
+// The window menu (interface 34): the small menu above the bottom frame that opens the system menu,
+// help, guild, move and mini-map windows.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 
 class CNewUIWindowMenu : public VORN3B::CNewUIEmptyWindow {
 public:
+    ~CNewUIWindowMenu() override { Release(); }
     int GetInterfaceId() const override { return 34; }
     float GetLayerDepth() override { return 10.4f; }
     float GetKeyEventOrder() override { return 10.0f; }
+    // The menu always stands at one place above the bottom frame.
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    void Release() override;
+    void OpeningProcess() override { m_iHoveredRow = -1; }
+    bool Render() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    int GetHoveredRow() const { return m_iHoveredRow; }
+
+private:
+    void RunRow(int row);
+    int m_iHoveredRow = -1;
 };

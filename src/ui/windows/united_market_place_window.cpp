@@ -1,0 +1,107 @@
+// The united market place window: frame, explanation by world, the move request and its input lock.
+#include "ui/windows/united_market_place_window.h"
+
+#include "assets/sound_effects.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
+#include "core/scene_state.h"
+#include "core/screen_size.h"
+#include "data/text_table.h"
+#include "data/world_number.h"
+#include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "platform/window.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_system.h"
+
+namespace {
+constexpr int kWindowId = 76;
+constexpr int kWidth = 190, kHeight = 429;
+constexpr int kMarketWorld = 79;
+// Hero control stays idle at this count until the server's move answer resets it.
+constexpr int kAwaitMoveTicks = 9999999;
+// Frame pictures the item windows load.
+constexpr int TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354, TEX_EXIT = 31367;
+}  // namespace
+
+bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng,
+                                           int x, int y) {
+    if (!manager || !renderMng) return false;
+    if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
+    m_BtnMove.SetImageStates(true, VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, true, false, false);
+    m_BtnMove.ChangeText(g_TextTable.GetText(3016));
+    m_BtnMove.ChangeTextColor(0xFFFFFFFFu);
+    m_BtnExit.SetImageStates(true, TEX_EXIT, false, false, false);
+    m_BtnExit.SetToolTipText(g_TextTable.GetText(1002), true);
+    SetPos(x, y);
+    Show(false);
+    return true;
+}
+
+void CNewUIUnitedMarketPlaceWindow::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    m_BtnMove.SetButtonRect(x + 68, y + 230, 53, 23, 53, 23, 0);
+    m_BtnExit.SetButtonRect(x + 13, y + 392, 36, 29, 36, 29, 0);
+}
+
+bool CNewUIUnitedMarketPlaceWindow::UpdateButtons() {
+    const int x = GetX(), y = GetY();
+    if (IsKeyPressed(platform::VK_LBUTTON) && IsMouseInRect(x + 169, y + 7, 13, 12))
+        CNewUISystem::GetInstance()->Hide(kWindowId);
+    if (!m_BtnMove.IsLocked() && m_BtnMove.UpdateMouseEvent()) {
+        g_WarpWaitTicks = kAwaitMoveTicks;
+        SendByteRequest(0xBF, {0x17});
+        m_bRequestSent = 1;
+        m_BtnMove.Lock();
+        return true;
+    }
+    if (m_BtnExit.UpdateMouseEvent()) CNewUISystem::GetInstance()->Hide(kWindowId);
+    return false;
+}
+
+bool CNewUIUnitedMarketPlaceWindow::UpdateMouseEvent() {
+    if (UpdateButtons()) return false;
+    return !IsMouseInRect(GetX(), GetY(), kWidth, kHeight);
+}
+
+bool CNewUIUnitedMarketPlaceWindow::UpdateKeyEvent() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui->IsVisible(kWindowId) || !IsKeyPressed(platform::VK_ESCAPE)) return true;
+    ui->Hide(kWindowId);
+    PlaySoundEffect(25);
+    return false;
+}
+
+bool CNewUIUnitedMarketPlaceWindow::Render() {
+    const int x = GetX(), y = GetY();
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderImage(VORN3B::TEXTURE_MSGBOX_BACK, fx, fy, kWidth, kHeight);
+    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
+    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
+    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
+    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontBold);
+    text->SetTextColorRGBA(220, 220, 220, 255);
+    text->SetBgColor(0);
+    text->RenderText(x + 15, y + 13, g_TextTable.GetText(3000), 160, 0, 3);
+    text->SetFont(g_hFontNormal);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    if (g_MapManager.WorldActive == kMarketWorld) {
+        for (int i = 0; i < 3; ++i) text->RenderText(x, y + 60 + 20 * i, g_TextTable.GetText(3010 + i), kWidth, 0, 3);
+        text->RenderText(x, y + 180, g_TextTable.GetText(3013), kWidth, 0, 3);
+    } else {
+        for (int i = 0; i < 7; ++i) text->RenderText(x, y + 60 + 20 * i, g_TextTable.GetText(3003 + i), kWidth, 0, 3);
+    }
+    // After the request the button stays greyed until the window opens again.
+    m_BtnMove.ChangeTextColor(m_bRequestSent ? 0xFF646464u : 0xFFFFFFFFu);
+    m_BtnMove.Render();
+    m_BtnExit.Render();
+    DisableAlphaBlend();
+    return true;
+}

@@ -1,0 +1,108 @@
+// The window menu: the hovered row, what a click on each row opens, the helper stop request and Escape.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/mouse_state.h"
+#include "fakes/helper/ui_windows_calls.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_manager.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/hud_fixture.h"
+#include "ui/windows/window_menu.h"
+
+namespace {
+
+class WindowMenu : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        hud_test::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        CKeyStateTable::GetInstance().Clear();
+        fakes::g_bHelperRunning = false;
+        ASSERT_TRUE(wire.Open(241));
+        ASSERT_NE(Menu(), nullptr);
+    }
+    void TearDown() override {
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        CKeyStateTable::GetInstance().Clear();
+        fakes::g_bHelperRunning = false;
+        hud_test::HudTest::TearDown();
+    }
+    static CNewUISystem* Ui() { return CNewUISystem::GetInstance(); }
+    static CNewUIWindowMenu* Menu() {
+        return static_cast<CNewUIWindowMenu*>(Ui()->GetNewUIManager()->FindUIObj(34));
+    }
+    // A click released on a row in this tick; the menu's answer.
+    static bool ClickRow(int row) {
+        Ui()->Show(34);
+        g_iMouseX = Menu()->GetX() + 50;
+        g_iMouseY = Menu()->GetY() + 20 + 20 * row + 10;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        const bool passed = Menu()->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+        return passed;
+    }
+    nettest::RequestWire wire;
+};
+
+TEST_F(WindowMenu, TheSystemMenuRowStopsTheHelperOnlyWhileItRuns) {
+    EXPECT_EQ(Menu()->GetX(), 528);
+    EXPECT_EQ(Menu()->GetY(), 304);
+    for (bool running : {false, true}) {
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        fakes::g_bHelperRunning = running;
+        EXPECT_FALSE(ClickRow(0));
+        EXPECT_FALSE(Ui()->IsVisible(34));
+        EXPECT_FALSE(VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty()) << "the system menu opened";
+        if (running)
+            EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0xBF, 0x51, 0x01}));
+        else
+            EXPECT_TRUE(wire.Quiet());
+    }
+}
+
+TEST_F(WindowMenu, TheOtherRowsOpenTheirWindows) {
+    ClickRow(1);
+    EXPECT_TRUE(Ui()->IsVisible(36));
+    auto* help = static_cast<CNewUIHelpWindow*>(Ui()->GetNewUIManager()->FindUIObj(36));
+    ASSERT_NE(help, nullptr);
+    const int page = help->GetPage();
+    ClickRow(1);
+    ClickRow(1);
+    EXPECT_EQ(help->GetPage(), page + 2) << "with the help open each click turns its page";
+
+    ClickRow(2);
+    EXPECT_TRUE(Ui()->IsVisible(6));
+    EXPECT_FALSE(Ui()->IsVisible(34));
+    const bool move = Ui()->IsVisible(2);
+    ClickRow(3);
+    EXPECT_NE(Ui()->IsVisible(2), move);
+    // This world has no mini-map picture: the row closes the mini-map.
+    Ui()->Show(73);
+    ClickRow(4);
+    EXPECT_FALSE(Ui()->IsVisible(73));
+    EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(WindowMenu, TheHoveredRowStaysUntilTheMouseLeavesAndEscapeClosesOnlyAShownMenu) {
+    Ui()->Show(34);
+    g_iMouseX = Menu()->GetX() + 50;
+    g_iMouseY = Menu()->GetY() + 20 + 20 * 2 + 5;
+    EXPECT_FALSE(Menu()->UpdateMouseEvent());
+    EXPECT_EQ(Menu()->GetHoveredRow(), 2);
+    g_iMouseX = Menu()->GetX() - 30;
+    EXPECT_TRUE(Menu()->UpdateMouseEvent());
+    EXPECT_EQ(Menu()->GetHoveredRow(), -1);
+
+    CKeyStateTable::GetInstance().StepKey(platform::VK_ESCAPE, true);
+    EXPECT_FALSE(Menu()->UpdateKeyEvent());
+    EXPECT_FALSE(Ui()->IsVisible(34));
+    EXPECT_TRUE(Menu()->UpdateKeyEvent());
+}
+
+}  // namespace
