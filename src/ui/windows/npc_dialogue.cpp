@@ -28,7 +28,8 @@ constexpr int GL_LINEAR_FILTER = 0x2601;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
-constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
+// The top picture under its own id: under 31350 it would take the place of the other windows' top.
+constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_LINE = 31410, TEX_PREV = 31675, TEX_NEXT = 31676, TEX_EXIT = 31367, TEX_SWORN = 31677;
 const struct {
     int id;
