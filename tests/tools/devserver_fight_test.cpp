@@ -33,6 +33,7 @@ struct SentFrame {
     int slot;
     std::vector<uint8_t> bytes;
     DevProgress stored;  // the hero's as the store held it when the frame went out
+    std::vector<DevStoredItem> items;  // the hero's items, likewise
 };
 
 std::vector<SentFrame> s_Sent;
@@ -42,6 +43,7 @@ void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     const uint8_t* b = frame.GetBuffer();
     s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress()});
     LoadDevCharacterProgress("Fighter", &s_Sent.back().stored);
+    s_Sent.back().items = LoadDevItems("Fighter");
 }
 
 // What the store held when the first frame of the opcode (and F3 sub-code when given) went to slot 0.
@@ -202,6 +204,15 @@ protected:
     static void Tick(uint32_t now) {
         TickDevSpawns(now);
         TickDevPlayers(now);
+    }
+    // The connection goes and comes again, and the hero enters anew.
+    void Reconnect() {
+        OnWorldConnectionClosed(0);
+        OnDevConnectionClosed(0);
+        ResetDevLogins();
+        SetDevExpectedClient(kVersion, kSerial, kSerial);
+        m_Key = OnWorldConnectionOpened(0);
+        Login();
     }
     std::string Log() const { return test_support::ReadWholeFile(m_Folder.Path() + "/requests.log"); }
     test_support::ScratchFolder m_Folder;
@@ -490,6 +501,69 @@ TEST_F(DevServerFight, AKillDropsTheTablesItemWhichGoesToTheFirstFreeBagCell) {
     EXPECT_EQ(answers[0][3], 12) << "not the bag's first cell";
     EXPECT_EQ(std::vector<uint8_t>(answers[0].begin() + 4, answers[0].end()), item);
     EXPECT_EQ(GroundItemsGone(), std::vector<int>{index});
+}
+
+// A picked-up blade is in the store, in the cell its answer names, before the answer goes out; the hero who
+// enters again finds that cell taken, and the next blade goes beside it.
+TEST_F(DevServerFight, APickedUpItemIsStoredBeforeItsAnswerAndKeptForTheNextEntry) {
+    PickUp(0);
+    std::vector<DevStoredItem> atAnswer;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x22) atAnswer = f.items;
+    ASSERT_EQ(atAnswer.size(), 1u) << "the answer went out before the store held the blade";
+    EXPECT_EQ(atAnswer[0].place, 12);
+    EXPECT_EQ(atAnswer[0].type, kBlade);
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    PickUp(1);
+    const auto answers = SentOf(0x22);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][3], 12 + 2) << "the stored blade's cells were given again";
+    EXPECT_EQ(LoadDevItems("Fighter").size(), 2u);
+}
+
+// The entries of the last inventory list (C2 F3 10) sent to slot 0: wire slot, item type and durability.
+std::vector<std::vector<int>> LastInventoryList() {
+    std::vector<std::vector<int>> out;
+    for (const SentFrame& f : s_Sent) {
+        if (f.slot != 0 || f.bytes.size() < 6 || f.bytes[0] != 0xC2 || f.bytes[3] != 0xF3 || f.bytes[4] != 0x10) continue;
+        out.clear();
+        EXPECT_EQ(f.bytes.size(), 6u + 13u * f.bytes[5]) << "the count does not match the entries";
+        for (size_t at = 6; at + 13 <= f.bytes.size(); at += 13)
+            out.push_back({f.bytes[at], GetItemTypeFromBytes(&f.bytes[at + 1]), f.bytes[at + 3]});
+    }
+    return out;
+}
+
+// What the store holds goes to the client at the entry, each item in its place, worn or in the bag; the
+// next pick-up goes around what the bag holds.
+TEST_F(DevServerFight, TheInventoryListAtTheEntryCarriesEveryStoredItemInItsPlace) {
+    constexpr int kDraught = 14 * 512 + 3;
+    ASSERT_TRUE(InsertDevItem("Fighter", {0, kBlade, 5, 31}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kDraught, 0, 3}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    EXPECT_EQ(LastInventoryList(), (std::vector<std::vector<int>>{{0, kBlade, 31}, {12, kDraught, 3}}));
+    s_Sent.clear();
+    PickUp(0);
+    const auto answers = SentOf(0x22);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][3], 12 + 1) << "the stored draught's cell was given again";
+}
+
+// A new character is stored with the starting table's items, laid out in the bag as pick-ups go; they
+// come in the list of its first entry.
+TEST_F(DevServerFight, ANewCharacterCarriesTheStartingItems) {
+    constexpr int kDraught = 14 * 512 + 3;
+    Write(m_Folder.Path() + "/Data/Server/starting_items.txt", "# group index level durability\n0\t3\t0\t22\n14\t3\t0\t3\n14\t3\t1\t2\n");
+    InitDevWorld(m_Folder.Path(), Capture);
+    uint8_t fields[11] = {'N', 'o', 'v', 'i', 'c', 'e'};
+    PacketReader request(fields, sizeof(fields));
+    CStreamPacketEngine answer;
+    ASSERT_EQ(BuildDevCreateAnswer("fighter", request, answer), DEV_CREATE_DONE);
+    std::vector<std::vector<int>> stored;
+    for (const DevStoredItem& i : LoadDevItems("Novice")) stored.push_back({i.place, i.type, i.level, i.durability});
+    EXPECT_EQ(stored, (std::vector<std::vector<int>>{{12, kBlade, 0, 22}, {14, kDraught, 0, 3}, {15, kDraught, 1, 2}}));
+    EXPECT_TRUE(LoadDevItems("Fighter").empty()) << "an old character was given them too";
 }
 
 // Blades two cells wide and three high fill the 8 x 8 bag four to a band of three rows, as the client's

@@ -25,13 +25,31 @@ Size SizeOf(int type) {
 }
 
 // Whether the item's cells from the start cell lie inside the bag and are all free.
-bool Fits(int slot, int start, const Size& size) {
+bool Fits(const bool* taken, int start, const Size& size) {
     const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
     if (column + size.width > DEV_BAG_COLUMNS || row + size.height > DEV_BAG_ROWS) return false;
     for (int j = 0; j < size.height; ++j)
         for (int i = 0; i < size.width; ++i)
-            if (s_Taken[slot][start + j * DEV_BAG_COLUMNS + i]) return false;
+            if (taken[start + j * DEV_BAG_COLUMNS + i]) return false;
     return true;
+}
+
+// Marks or frees the cells the item covers from the start cell, as far as they lie in the bag.
+void Cover(bool* grid, int start, const Size& size, bool taken) {
+    const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
+    for (int j = 0; j < size.height && row + j < DEV_BAG_ROWS; ++j)
+        for (int i = 0; i < size.width && column + i < DEV_BAG_COLUMNS; ++i)
+            grid[start + j * DEV_BAG_COLUMNS + i] = taken;
+}
+
+// The first cell, row by row, where an item of the size fits, now taken; -1 when there is none.
+int TakeFirstFit(bool* grid, const Size& size) {
+    for (int cell = 0; cell < CELLS; ++cell) {
+        if (!Fits(grid, cell, size)) continue;
+        Cover(grid, cell, size, true);
+        return cell;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -63,12 +81,33 @@ void ClearDevBag(int slot) {
 
 int PutInDevBag(int slot, int type) {
     if (slot < 0 || slot >= DEV_MAX_SLOTS) return -1;
-    const Size size = SizeOf(type);
-    for (int cell = 0; cell < CELLS; ++cell) {
-        if (!Fits(slot, cell, size)) continue;
-        for (int j = 0; j < size.height; ++j)
-            for (int i = 0; i < size.width; ++i) s_Taken[slot][cell + j * DEV_BAG_COLUMNS + i] = true;
-        return cell;
+    return TakeFirstFit(s_Taken[slot], SizeOf(type));
+}
+
+void FillDevBag(int slot, const std::vector<DevStoredItem>& items) {
+    ClearDevBag(slot);
+    if (slot < 0 || slot >= DEV_MAX_SLOTS) return;
+    for (const DevStoredItem& item : items) {
+        const int cell = item.place - DEV_FIRST_BAG_SLOT;
+        if (cell >= 0 && cell < CELLS) Cover(s_Taken[slot], cell, SizeOf(item.type), true);
     }
-    return -1;
+}
+
+void ReleaseDevBagCells(int slot, int cell, int type) {
+    if (slot >= 0 && slot < DEV_MAX_SLOTS && cell >= 0 && cell < CELLS) Cover(s_Taken[slot], cell, SizeOf(type), false);
+}
+
+std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items) {
+    bool grid[CELLS] = {};
+    std::vector<DevStoredItem> out;
+    for (DevStoredItem item : items) {
+        const int cell = TakeFirstFit(grid, SizeOf(item.type));
+        if (cell < 0) {
+            LogEvent("bag: item %d has no room in an empty bag", item.type);
+            continue;
+        }
+        item.place = DEV_FIRST_BAG_SLOT + cell;
+        out.push_back(item);
+    }
+    return out;
 }

@@ -8,6 +8,7 @@
 #include "world.h"
 
 constexpr int DEV_ITEM_BYTES = 12;
+constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
 
 // What lies on the ground at an index.
 struct DevGroundItem {
@@ -32,4 +33,4 @@ bool SeenDevGroundItem(int slot, uint16_t index, DevGroundItem* item);
 // The item at the index is taken: it leaves the view of everyone who sees it.
 void TakeDevGroundItem(uint16_t index);
 // The 12-byte wire form of an item of the type and level, as a bag or the ground carries it.
-void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES]);
+void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int durability = DEV_ITEM_DURABILITY);

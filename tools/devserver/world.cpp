@@ -23,6 +23,7 @@
 #include "request_log.h"
 #include "slots.h"
 #include "spawns.h"
+#include "starting_items.h"
 #include "store.h"
 
 namespace {
@@ -183,6 +184,22 @@ void SendJoinMapServerAnswer(int slot) {
     Send(slot, e);
 }
 
+// C2 F3 10: everything the character carries, each entry its wire slot and item bytes; the store's
+// places keep the count within a frame.
+void SendInventoryList(int slot, const std::vector<DevStoredItem>& items) {
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0xF3);
+    e.AddByte(0x10, false);
+    e.AddByte(static_cast<uint8_t>(items.size()), false);
+    for (const DevStoredItem& item : items) {
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(item.type, item.level, bytes, item.durability);
+        e.AddByte(static_cast<uint8_t>(item.place), false);
+        e.AddData(bytes, sizeof(bytes), false);
+    }
+    Send(slot, e, true, true);
+}
+
 // Whether the account logged in on the slot holds a character of that name.
 bool OwnsCharacter(int slot, const std::string& name) {
     const std::string account = DevConnectionAccount(slot);
@@ -256,11 +273,16 @@ void Join(int slot, const std::string& name) {
     }
     std::memset(p.name, 0, sizeof(p.name));
     std::memcpy(p.name, name.data(), name.size());
-    ClearDevBag(slot);
+    const std::vector<DevStoredItem> items = LoadDevItems(name);
+    FillDevBag(slot, items);
+    std::memset(p.equipment, 0xFF, sizeof(p.equipment));
+    for (const DevStoredItem& item : items)
+        if (item.place < EQUIPMENT_SLOTS) BuildDevWireItem(item.type, item.level, p.equipment[item.place], item.durability);
     EnterWithProgress(p, stored);
     p.inWorld = true;
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
     SendJoinMapServerAnswer(slot);
+    SendInventoryList(slot, items);
     RefreshView(slot);
 }
 
@@ -508,8 +530,9 @@ void SendPickUpAnswer(int slot, uint8_t where, const uint8_t* bytes, size_t leng
 }
 
 // The hero of the slot picks up the ground item of the index: zen is added to what it carries (stored,
-// then its sum told, high byte first), an item goes to the first bag cell where it fits; either leaves everyone's
-// view. Refused, logged, when the hero cannot act, does not see the item or has no room for it.
+// then its sum told, high byte first), an item goes to the first bag cell where it fits (stored, then told);
+// either leaves everyone's view. Refused, logged, when the hero cannot act, does not see the item or has no
+// room for it.
 void PickUp(int slot, uint16_t index) {
     const Player& p = s_Players[slot];
     DevGroundItem item;
@@ -518,6 +541,12 @@ void PickUp(int slot, uint16_t index) {
                                                                    : nullptr;
     int cell = -1;
     if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.type)) < 0) refusal = "the bag is full";
+    // The item is the hero's once the store holds it in the cell; until then it stays on the ground.
+    if (!refusal && !item.zen &&
+        !InsertDevItem(p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, DEV_ITEM_DURABILITY})) {
+        ReleaseDevBagCells(slot, cell, item.type);
+        refusal = "the store did not take it";
+    }
     if (refusal) {
         LogEvent("world: pick-up of ground item %u by slot %d refused: %s", index, slot, refusal);
         SendPickUpAnswer(slot, 0xFF, nullptr, 0);
@@ -589,6 +618,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     for (Player& p : s_Players) p = Player();
     LoadGates(dataDir);
     InitDevBags(dataDir);
+    InitDevStartingItems(dataDir);
 }
 
 uint16_t OnWorldConnectionOpened(int slot) {
