@@ -41,7 +41,7 @@ std::vector<SentFrame> s_Sent;
 void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
-    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress()});
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress(), {}});
     LoadDevCharacterProgress("Fighter", &s_Sent.back().stored);
     s_Sent.back().items = LoadDevItems("Fighter");
 }
@@ -204,6 +204,13 @@ protected:
     static void Tick(uint32_t now) {
         TickDevSpawns(now);
         TickDevPlayers(now);
+    }
+    static void Move(uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
+        uint8_t fields[16] = {fromWindow, from};
+        fields[14] = toWindow;
+        fields[15] = to;
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnEquipmentMove(0, r));
     }
     // The connection goes and comes again, and the hero enters anew.
     void Reconnect() {
@@ -564,6 +571,81 @@ TEST_F(DevServerFight, ANewCharacterCarriesTheStartingItems) {
     for (const DevStoredItem& i : LoadDevItems("Novice")) stored.push_back({i.place, i.type, i.level, i.durability});
     EXPECT_EQ(stored, (std::vector<std::vector<int>>{{12, kBlade, 0, 22}, {14, kDraught, 0, 3}, {15, kDraught, 1, 2}}));
     EXPECT_TRUE(LoadDevItems("Fighter").empty()) << "an old character was given them too";
+}
+
+// The hero's stored items as place and type.
+std::vector<std::vector<int>> StoredPlaces() {
+    std::vector<std::vector<int>> out;
+    for (const DevStoredItem& i : LoadDevItems("Fighter")) out.push_back({i.place, i.type});
+    return out;
+}
+
+// A move is refused, the store untouched, when nothing is stored at its source, the equipment slot is not
+// the item's, the level or the class does not allow it, the cells are not free or lie past the bag, or
+// the window is one the server does not keep.
+TEST_F(DevServerFight, AMoveAgainstTheGridOrTheWearRulesIsRefused) {
+    constexpr int kDraught = 14 * 512 + 3, kWings = 12 * 512 + 0, kMace = 2 * 512 + 8;
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kBlade, 0, 20}));   // cells 0, 1, 8, 9, 16, 17
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, kDraught, 0, 3}));  // cell 2
+    ASSERT_TRUE(InsertDevItem("Fighter", {15, kWings, 0, 20}));   // cells 3 to 5 and 11 to 13; level 180
+    ASSERT_TRUE(InsertDevItem("Fighter", {18, kMace, 0, 20}));    // cells 6, 14, 22, 30; not for this class
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    const auto before = StoredPlaces();
+    struct Case {
+        uint8_t fromWindow, from, toWindow, to;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 12, 0, 3, "not worn there"},           {0, 14, 0, 0, "not worn there"},
+        {0, 15, 0, 7, "the level is too low"},     {0, 18, 0, 0, "not for the class"},
+        {0, 12, 0, 13, "no room there"},           {0, 12, 0, 12 + 7, "no room there"},
+        {0, 40, 0, 41, "nothing stored there"},    {0, 12, 0, 76, "past the bag"},
+        {0, 12, 0, 12, "the same place"},          {0, 12, 2, 0, "a window the dev server does not keep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        s_Sent.clear();
+        Move(c.fromWindow, c.from, c.toWindow, c.to);
+        const auto answers = SentOf(0x24);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0][3], 0xFF);
+        EXPECT_EQ(StoredPlaces(), before);
+        EXPECT_NE(Log().find(std::string("refused: ") + c.why), std::string::npos);
+    }
+}
+
+// A blade goes to the hand and back to another free cell, and a draught into the cells it left: each move
+// is in the store when its answer names the new place, and the hand's change is what it answers.
+TEST_F(DevServerFight, AMoveToTheHandAndBackIsStoredBeforeItsAnswer) {
+    constexpr int kDraught = 14 * 512 + 3;
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kBlade, 0, 20}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, kDraught, 0, 3}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    struct Step {
+        uint8_t from, to;
+        std::vector<std::vector<int>> stored;
+    };
+    const Step steps[] = {
+        {12, 0, {{0, kBlade}, {14, kDraught}}},
+        {14, 12, {{0, kBlade}, {12, kDraught}}},
+        {0, 44, {{12, kDraught}, {44, kBlade}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(int(step.to));
+        s_Sent.clear();
+        Move(0, step.from, 0, step.to);
+        const SentFrame* answer = nullptr;
+        for (const SentFrame& f : s_Sent)
+            if (f.slot == 0 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x24) answer = &f;
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->bytes.size(), 5u + 12u);
+        EXPECT_EQ(answer->bytes[3], 0);
+        EXPECT_EQ(answer->bytes[4], step.to);
+        std::vector<std::vector<int>> atAnswer;
+        for (const DevStoredItem& i : answer->items) atAnswer.push_back({i.place, i.type});
+        EXPECT_EQ(atAnswer, step.stored);
+    }
+    EXPECT_EQ(GetItemTypeFromBytes(&SentOf(0x24).back()[5]), kBlade);
 }
 
 // Blades two cells wide and three high fill the 8 x 8 bag four to a band of three rows, as the client's

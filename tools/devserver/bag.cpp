@@ -17,7 +17,15 @@ struct Size {
     int width = 1, height = 1;
 };
 
-std::vector<Size> s_Sizes;  // per item type; empty when the item table could not be read
+// What the equipment asks of the wearer of an item type.
+struct WearRule {
+    int slot = -1;  // the equipment slot it goes to; -1: none
+    int level = 0;  // the least level
+    uint8_t grades[7] = {};  // per base class: 0 cannot wear it
+};
+
+std::vector<Size> s_Sizes;      // per item type; empty when the item table could not be read
+std::vector<WearRule> s_Rules;  // likewise
 bool s_Taken[DEV_MAX_SLOTS][CELLS];
 
 Size SizeOf(int type) {
@@ -57,6 +65,7 @@ int TakeFirstFit(bool* grid, const Size& size) {
 void InitDevBags(const std::string& dataDir) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) ClearDevBag(slot);
     s_Sizes.clear();
+    s_Rules.clear();
     // The client's loader fills its own table: read into ours, and put the client's pointer back.
     std::vector<ItemInfo> table(MAX_ITEM_TYPES);
     ItemInfo* const kept = g_ItemInfo;
@@ -69,7 +78,13 @@ void InitDevBags(const std::string& dataDir) {
         return;
     }
     s_Sizes.resize(MAX_ITEM_TYPES);
+    s_Rules.resize(MAX_ITEM_TYPES);
     for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
+        const ItemInfo& info = table[static_cast<size_t>(t)];
+        WearRule& rule = s_Rules[static_cast<size_t>(t)];
+        rule.slot = info.equipSlot < DEV_EQUIPMENT_SLOTS ? info.equipSlot : -1;
+        rule.level = info.requiredLevel;
+        std::copy(info.classGrade, info.classGrade + 7, rule.grades);
         s_Sizes[static_cast<size_t>(t)].width = std::max(1, static_cast<int>(table[static_cast<size_t>(t)].width));
         s_Sizes[static_cast<size_t>(t)].height = std::max(1, static_cast<int>(table[static_cast<size_t>(t)].height));
     }
@@ -110,4 +125,23 @@ std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items)
         out.push_back(item);
     }
     return out;
+}
+
+bool PutInDevBagAt(int slot, int cell, int type) {
+    if (slot < 0 || slot >= DEV_MAX_SLOTS || cell < 0 || cell >= CELLS || !Fits(s_Taken[slot], cell, SizeOf(type)))
+        return false;
+    Cover(s_Taken[slot], cell, SizeOf(type), true);
+    return true;
+}
+
+const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass) {
+    if (type < 0 || static_cast<size_t>(type) >= s_Rules.size()) return "no such item";
+    const WearRule& rule = s_Rules[static_cast<size_t>(type)];
+    // Either ring slot takes a ring.
+    const bool ring = rule.slot == 10 || rule.slot == 11;
+    if (rule.slot < 0 || (rule.slot != equipmentSlot && !(ring && (equipmentSlot == 10 || equipmentSlot == 11))))
+        return "not worn there";
+    if (level < rule.level) return "the level is too low";
+    if (baseClass < 0 || baseClass >= 7 || rule.grades[baseClass] == 0) return "not for the class";
+    return nullptr;
 }

@@ -9,6 +9,7 @@
 constexpr int DEV_BAG_COLUMNS = 8;
 constexpr int DEV_BAG_ROWS = 8;
 constexpr int DEV_FIRST_BAG_SLOT = 12;  // the wire slot of bag cell 0
+constexpr int DEV_EQUIPMENT_SLOTS = 12;  // wire slots 0 to 11
 
 // dataDir: the run folder whose Data\Local\Item.bmd sizes the items; without it every item takes one cell.
 void InitDevBags(const std::string& dataDir);
@@ -25,3 +26,8 @@ void ReleaseDevBagCells(int slot, int cell, int type);
 // The items in an empty bag, each in the first cell where it fits as a pick-up goes; those without room
 // are left out, logged.
 std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items);
+// Puts an item of the type at the cell when its cells there lie in the bag and are free; false otherwise.
+bool PutInDevBagAt(int slot, int cell, int type);
+// Why a hero of the level and base class cannot wear an item of the type in the equipment slot; null when
+// it can.
+const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass);

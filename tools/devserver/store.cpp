@@ -367,3 +367,10 @@ std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
 bool InsertDevItem(const std::string& name, const DevStoredItem& item) {
     return InTransaction([&] { return PutItem(name, item); });
 }
+
+bool MoveDevItem(const std::string& name, int from, int to) {
+    return InTransaction([&] {
+        Statement move("UPDATE items SET place = ?3 WHERE owner = ?1 AND place = ?2");
+        return move.Text(1, name).Int(2, from).Int(3, to).Run() && sqlite3_changes(s_Db) == 1;
+    });
+}

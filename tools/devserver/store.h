@@ -79,3 +79,5 @@ std::vector<DevStoredItem> LoadDevItems(const std::string& name);
 // One transaction, committed when it returns true; false when the place is taken, a field is out of its
 // range or the character is gone.
 bool InsertDevItem(const std::string& name, const DevStoredItem& item);
+// The character's item at one place moves to another free one; one transaction, false when nothing moved.
+bool MoveDevItem(const std::string& name, int from, int to);

@@ -31,7 +31,7 @@ namespace {
 constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr uint16_t FIRST_KEY = 0x1234;
 constexpr int VIEW_RANGE = 15;  // tiles each way
-constexpr int EQUIPMENT_SLOTS = 12;
+constexpr int EQUIPMENT_SLOTS = DEV_EQUIPMENT_SLOTS;
 constexpr uint32_t PLACES_WRITE_MS = 1000;  // places are stored at most this often while players move
 constexpr int REACH = 8;                     // tiles each way a tile request or a teleport may go
 
@@ -609,6 +609,72 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
     }
 }
 
+// The base class of the character of the slot's account; -1 when it has none of the name.
+int BaseClassOf(int slot, const std::string& name) {
+    for (const DevCharacter& c : LoadDevCharacters(DevConnectionAccount(slot)))
+        if (c.name == name) return c.serverClass >> 5;
+    return -1;
+}
+
+// C1 0x24: where the moved item stands now, with its bytes; [255] refuses the move.
+void SendMoveAnswer(int slot, const DevStoredItem* moved) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x24);
+    if (!moved) {
+        e.AddByte(0xFF, false);
+    } else {
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);
+        e.AddByte(0, false).AddByte(static_cast<uint8_t>(moved->place), false).AddData(bytes, sizeof(bytes), false);
+    }
+    Send(slot, e);
+}
+
+// A move within the inventory window: the item the store holds at the source goes to a free equipment slot
+// that takes it for the hero's level and class, or to bag cells free of other items; stored, then answered,
+// then a worn change shown to those in view. Anything else is refused, logged.
+void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
+    const Player& p = s_Players[slot];
+    const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
+    const DevStoredItem* held = nullptr;
+    bool toTaken = false;
+    for (const DevStoredItem& i : items) {
+        if (i.place == from) held = &i;
+        toTaken = toTaken || i.place == to;
+    }
+    const int bagCells = DEV_BAG_COLUMNS * DEV_BAG_ROWS;
+    const char* refusal = !p.inWorld || p.vitals.dead          ? "the hero cannot act"
+                          : fromWindow != 0 || toWindow != 0   ? "a window the dev server does not keep"
+                          : !held                              ? "nothing stored there"
+                          : to >= DEV_FIRST_BAG_SLOT + bagCells ? "past the bag"
+                          : to == from                         ? "the same place"
+                          : nullptr;
+    if (!refusal && to < EQUIPMENT_SLOTS)
+        refusal = toTaken ? "the slot is taken" : DevWearRefusal(held->type, to, p.vitals.level, BaseClassOf(slot, p.name));
+    DevStoredItem moved = held ? *held : DevStoredItem();
+    moved.place = to;
+    // The item's own cells are free for its new place.
+    const bool released = !refusal && from >= DEV_FIRST_BAG_SLOT;
+    if (released) ReleaseDevBagCells(slot, from - DEV_FIRST_BAG_SLOT, moved.type);
+    if (!refusal && to >= DEV_FIRST_BAG_SLOT && !PutInDevBagAt(slot, to - DEV_FIRST_BAG_SLOT, moved.type))
+        refusal = "no room there";
+    if (!refusal && !MoveDevItem(p.name, from, to)) {
+        if (to >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, to - DEV_FIRST_BAG_SLOT, moved.type);
+        refusal = "the store did not take it";
+    }
+    if (refusal) {
+        if (released) PutInDevBagAt(slot, from - DEV_FIRST_BAG_SLOT, moved.type);
+        LogEvent("world: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to, refusal);
+        SendMoveAnswer(slot, nullptr);
+        return;
+    }
+    LogEvent("world: %s moves item %d from %d to %d", p.name, moved.type, from, to);
+    SendMoveAnswer(slot, &moved);
+    uint8_t bytes[DEV_ITEM_BYTES];
+    BuildDevWireItem(moved.type, moved.level, bytes, moved.durability);
+    EquipmentMove(slot, fromWindow, from, bytes, toWindow, to);
+}
+
 }  // namespace
 
 void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
@@ -800,11 +866,10 @@ bool OnAction(int slot, PacketReader& fields) {
 // [source window][source slot][item, 12 bytes][destination window][destination slot].
 bool OnEquipmentMove(int slot, PacketReader& fields) {
     const uint8_t fromWindow = fields.Byte(), fromSlot = fields.Byte();
-    uint8_t item[12];
-    fields.Bytes(item, sizeof(item));
+    fields.Skip(DEV_ITEM_BYTES);  // the client's copy of the item: the store's is the one moved
     const uint8_t toWindow = fields.Byte(), toSlot = fields.Byte();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot)) EquipmentMove(slot, fromWindow, fromSlot, item, toWindow, toSlot);
+    if (IsWorldSlot(slot)) MoveItem(slot, fromWindow, fromSlot, toWindow, toSlot);
     return true;
 }
 
