@@ -212,6 +212,11 @@ protected:
         PacketReader r(fields, sizeof(fields));
         ASSERT_TRUE(OnEquipmentMove(0, r));
     }
+    static void Drop(uint8_t x, uint8_t y, uint8_t where) {
+        const uint8_t fields[3] = {x, y, where};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnDropItem(0, r));
+    }
     // The connection goes and comes again, and the hero enters anew.
     void Reconnect() {
         OnWorldConnectionClosed(0);
@@ -646,6 +651,49 @@ TEST_F(DevServerFight, AMoveToTheHandAndBackIsStoredBeforeItsAnswer) {
         EXPECT_EQ(atAnswer, step.stored);
     }
     EXPECT_EQ(GetItemTypeFromBytes(&SentOf(0x24).back()[5]), kBlade);
+}
+
+// A dropped draught leaves the store before its answer and lies on the tile, its count kept, for the hero to
+// pick up into the cell it left; a worn blade drops as well. Nothing stored, a tile out of reach or not
+// walkable is refused, the store untouched.
+TEST_F(DevServerFight, ADroppedItemLeavesTheStoreForTheGroundAndComesBack) {
+    constexpr int kDraught = 14 * 512 + 3;
+    ASSERT_TRUE(InsertDevItem("Fighter", {0, kBlade, 0, 20}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kDraught, 0, 3}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    struct Refused {
+        uint8_t x, y, where;
+        const char* why;
+    };
+    for (const Refused& c : {Refused{126, 126, 40, "nothing stored there"}, Refused{140, 125, 12, "the tile is out of reach"},
+                             Refused{255, 255, 12, "the tile is out of reach"}}) {
+        SCOPED_TRACE(c.why);
+        s_Sent.clear();
+        Drop(c.x, c.y, c.where);
+        EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 0, c.where}}));
+        EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{0, kBlade}, {12, kDraught}}));
+        EXPECT_NE(Log().find(std::string("refused: ") + c.why), std::string::npos);
+    }
+    s_Sent.clear();
+    Drop(126, 126, 12);
+    EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 1, 12}}));
+    for (const SentFrame& f : s_Sent)
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x23) EXPECT_EQ(f.items.size(), 1u) << "answered before the store let go";
+    uint16_t index = 0;
+    int x = 0, y = 0;
+    std::vector<uint8_t> item;
+    ASSERT_TRUE(LastGroundItem(&index, &x, &y, &item));
+    EXPECT_EQ(std::vector<int>({x, y, GetItemTypeFromBytes(item.data()), item[2]}), std::vector<int>({126, 126, kDraught, 3}));
+    s_Sent.clear();
+    PickUp(index);
+    ASSERT_EQ(SentOf(0x22).size(), 1u);
+    EXPECT_EQ(SentOf(0x22)[0][3], 12);
+    EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{0, kBlade}, {12, kDraught}}));
+    EXPECT_EQ(LoadDevItems("Fighter")[1].durability, 3);
+    s_Sent.clear();
+    Drop(125, 126, 0);
+    EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 1, 0}}));
+    EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{12, kDraught}}));
 }
 
 // Blades two cells wide and three high fill the 8 x 8 bag four to a band of three rows, as the client's

@@ -37,6 +37,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x1C, -1, "OnTeleport"},
     {DevServerSide::Game, 0x1E, -1, "OnAreaMagic"},
     {DevServerSide::Game, 0x22, -1, "OnPickUp"},
+    {DevServerSide::Game, 0x23, -1, "OnDropItem"},
     {DevServerSide::Game, 0x24, -1, "OnEquipmentMove"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},

@@ -48,7 +48,7 @@ void AddItemEntry(CStreamPacketEngine& e, const DevGroundItem& d, uint16_t index
         bytes[2] = static_cast<uint8_t>(d.zen >> 8);
         bytes[4] = static_cast<uint8_t>(d.zen);
     } else {
-        BuildDevWireItem(d.type, d.level, bytes);
+        BuildDevWireItem(d.type, d.level, bytes, d.durability);
     }
     e.AddData(bytes, sizeof(bytes), false);
     e.AddZeros(ITEM_ENTRY - 4 - DEV_ITEM_BYTES, false);
@@ -172,6 +172,15 @@ void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs) {
     item.level = level;
     PutDown(item, nowMs);
 }
+
+bool DevGroundHasRoom() {
+    if (s_Drops.size() < MAX_DROPS) return true;
+    for (const Record& d : s_Drops)
+        if (!d.lying) return true;
+    return false;
+}
+
+void PutDevItemOnGround(const DevGroundItem& item, uint32_t nowMs) { PutDown(item, nowMs); }
 
 void TickDevGroundItems(uint32_t nowMs) {
     for (size_t i = 0; i < s_Drops.size(); ++i)

@@ -374,3 +374,10 @@ bool MoveDevItem(const std::string& name, int from, int to) {
         return move.Text(1, name).Int(2, from).Int(3, to).Run() && sqlite3_changes(s_Db) == 1;
     });
 }
+
+bool DeleteDevItem(const std::string& name, int place) {
+    return InTransaction([&] {
+        Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
+        return del.Text(1, name).Int(2, place).Run() && sqlite3_changes(s_Db) == 1;
+    });
+}

@@ -81,3 +81,5 @@ std::vector<DevStoredItem> LoadDevItems(const std::string& name);
 bool InsertDevItem(const std::string& name, const DevStoredItem& item);
 // The character's item at one place moves to another free one; one transaction, false when nothing moved.
 bool MoveDevItem(const std::string& name, int from, int to);
+// The character's item at the place is gone from the store; one transaction, false when none was there.
+bool DeleteDevItem(const std::string& name, int place);

@@ -543,7 +543,7 @@ void PickUp(int slot, uint16_t index) {
     if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.type)) < 0) refusal = "the bag is full";
     // The item is the hero's once the store holds it in the cell; until then it stays on the ground.
     if (!refusal && !item.zen &&
-        !InsertDevItem(p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, DEV_ITEM_DURABILITY})) {
+        !InsertDevItem(p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, item.durability})) {
         ReleaseDevBagCells(slot, cell, item.type);
         refusal = "the store did not take it";
     }
@@ -564,7 +564,7 @@ void PickUp(int slot, uint16_t index) {
         return;
     }
     uint8_t bytes[DEV_ITEM_BYTES];
-    BuildDevWireItem(item.type, item.level, bytes);
+    BuildDevWireItem(item.type, item.level, bytes, item.durability);
     LogEvent("world: %s picks up item %d into bag cell %d", p.name, item.type, cell);
     SendPickUpAnswer(slot, static_cast<uint8_t>(DEV_FIRST_BAG_SLOT + cell), bytes, sizeof(bytes));
 }
@@ -673,6 +673,52 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
     uint8_t bytes[DEV_ITEM_BYTES];
     BuildDevWireItem(moved.type, moved.level, bytes, moved.durability);
     EquipmentMove(slot, fromWindow, from, bytes, toWindow, to);
+}
+
+// C1 0x23 [result][slot]: 1, the item of the slot lies on the ground; 0 refuses the drop.
+void SendDropAnswer(int slot, bool dropped, uint8_t where) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x23);
+    e.AddByte(dropped ? 1 : 0, false).AddByte(where, false);
+    Send(slot, e);
+}
+
+// The hero puts the item of its wire slot on a tile within reach: gone from the store, then answered, then
+// shown on the ground to those who see the tile. Refused, logged, when nothing is stored there, the tile is
+// out of reach or the ground has no room.
+void DropItem(int slot, int x, int y, uint8_t where) {
+    const Player& p = s_Players[slot];
+    const DevStoredItem* held = nullptr;
+    const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
+    for (const DevStoredItem& i : items)
+        if (i.place == where) held = &i;
+    const char* refusal = !p.inWorld || p.vitals.dead      ? "the hero cannot act"
+                          : !held                          ? "nothing stored there"
+                          : StepsTo(p.place, x, y) > REACH ? "the tile is out of reach"
+                          : !IsWalkableTile(p.place.world, x, y) ? "the tile is not walkable"
+                          : !DevGroundHasRoom()            ? "the ground has no room"
+                          : !DeleteDevItem(p.name, where)  ? "the store did not take it"
+                                                           : nullptr;
+    if (refusal) {
+        LogEvent("world: drop of slot %d's item %d refused: %s", slot, where, refusal);
+        SendDropAnswer(slot, false, where);
+        return;
+    }
+    if (where >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, where - DEV_FIRST_BAG_SLOT, held->type);
+    LogEvent("world: %s drops item %d at %d,%d", p.name, held->type, x, y);
+    SendDropAnswer(slot, true, where);
+    DevGroundItem lying;
+    lying.world = p.place.world;
+    lying.x = x;
+    lying.y = y;
+    lying.type = held->type;
+    lying.level = held->level;
+    lying.durability = held->durability;
+    PutDevItemOnGround(lying, s_Now);
+    if (where < EQUIPMENT_SLOTS) {
+        static const uint8_t kNothing[DEV_ITEM_BYTES] = {};
+        EquipmentMove(slot, 0, where, kNothing, 0xFF, 0xFF);
+    }
 }
 
 }  // namespace
@@ -899,6 +945,14 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != 0xFFFF && key != s_Players[slot].key)
         HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    return true;
+}
+
+// [tile x][tile y][wire slot]: the item the hero puts on the ground.
+bool OnDropItem(int slot, PacketReader& fields) {
+    const uint8_t x = fields.Byte(), y = fields.Byte(), where = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) DropItem(slot, x, y, where);
     return true;
 }
 
