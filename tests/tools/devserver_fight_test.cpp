@@ -217,6 +217,11 @@ protected:
         PacketReader r(fields, sizeof(fields));
         ASSERT_TRUE(OnDropItem(0, r));
     }
+    static void Use(uint8_t where) {
+        const uint8_t fields[3] = {where, 0, 0};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnUseItem(0, r));
+    }
     // The connection goes and comes again, and the hero enters anew.
     void Reconnect() {
         OnWorldConnectionClosed(0);
@@ -694,6 +699,41 @@ TEST_F(DevServerFight, ADroppedItemLeavesTheStoreForTheGroundAndComesBack) {
     Drop(125, 126, 0);
     EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 1, 0}}));
     EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{12, kDraught}}));
+}
+
+// A draught gives back life up to the maximum, stored with its count one less before the life is told;
+// the last one goes. What is not a stored potion is refused with the answer that frees the client's use.
+TEST_F(DevServerFight, ADrunkPotionRaisesLifeAndIsUsedUp) {
+    constexpr int kDraught = 14 * 512 + 3;
+    const uint32_t max = static_cast<uint32_t>(DevMaxLife(1));
+    OnWorldConnectionClosed(0);  // which stores the hero's full life
+    DevProgress hurt;
+    hurt.life = 10;
+    ASSERT_TRUE(SaveDevCharacterProgress("Fighter", hurt));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kDraught, 0, 2}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, kBlade, 0, 20}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    for (uint8_t where : {14, 40}) {
+        s_Sent.clear();
+        Use(where);
+        EXPECT_EQ(SentOf(0x26), (std::vector<std::vector<uint8_t>>{{0xC1, 4, 0x26, 0xFD}})) << int(where);
+    }
+    EXPECT_NE(Log().find("refused: not a potion"), std::string::npos);
+    uint32_t life = 10;
+    for (int count : {1, 0}) {
+        SCOPED_TRACE(count);
+        s_Sent.clear();
+        Use(12);
+        life = std::min(max, life + max * 60 / 100);
+        const auto told = SentOf(0x26);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0][3], 0xFF);
+        EXPECT_EQ(Dword(told[0], 12), life);
+        EXPECT_EQ(StoredAtFirst(0x26).life, life) << "the life was told before the store held it";
+        if (count) EXPECT_EQ(SentOf(0x2A), (std::vector<std::vector<uint8_t>>{{0xC1, 6, 0x2A, 12, 1, 1}}));
+        else EXPECT_EQ(SentOf(0x28), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x28, 12, 1}}));
+    }
+    EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{14, kBlade}}));
 }
 
 // Blades two cells wide and three high fill the 8 x 8 bag four to a band of three rows, as the client's

@@ -39,6 +39,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x22, -1, "OnPickUp"},
     {DevServerSide::Game, 0x23, -1, "OnDropItem"},
     {DevServerSide::Game, 0x24, -1, "OnEquipmentMove"},
+    {DevServerSide::Game, 0x26, -1, "OnUseItem"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},
     {DevServerSide::Game, 0xF1, 0x02, "OnLogOut"},

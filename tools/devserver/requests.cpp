@@ -30,6 +30,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x22, -1, OnPickUp),
     DEV_REQUEST(Game, 0x23, -1, OnDropItem),
     DEV_REQUEST(Game, 0x24, -1, OnEquipmentMove),
+    DEV_REQUEST(Game, 0x26, -1, OnUseItem),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),

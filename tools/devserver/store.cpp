@@ -331,17 +331,24 @@ bool LoadDevCharacterProgress(const std::string& name, DevProgress* p) {
     return true;
 }
 
+namespace {
+
+// The whole progress of the character, within the caller's transaction.
+bool PutProgress(const std::string& name, const DevProgress& p) {
+    Statement put(
+        "UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5, level = ?6, experience = ?7, points = ?8,"
+        " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15"
+        " WHERE name = ?1");
+    put.Text(1, name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Int(6, p.level);
+    put.Int(7, static_cast<int64_t>(p.experience)).Int(8, p.points).Int(9, p.strength).Int(10, p.agility);
+    put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen);
+    return put.Run() && sqlite3_changes(s_Db) == 1;
+}
+
+}  // namespace
+
 bool SaveDevCharacterProgress(const std::string& name, const DevProgress& p) {
-    return InTransaction([&] {
-        Statement put(
-            "UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5, level = ?6, experience = ?7, points = ?8,"
-            " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15"
-            " WHERE name = ?1");
-        put.Text(1, name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Int(6, p.level);
-        put.Int(7, static_cast<int64_t>(p.experience)).Int(8, p.points).Int(9, p.strength).Int(10, p.agility);
-        put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen);
-        return put.Run() && sqlite3_changes(s_Db) == 1;
-    });
+    return InTransaction([&] { return PutProgress(name, p); });
 }
 
 bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
@@ -379,5 +386,17 @@ bool DeleteDevItem(const std::string& name, int place) {
     return InTransaction([&] {
         Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
         return del.Text(1, name).Int(2, place).Run() && sqlite3_changes(s_Db) == 1;
+    });
+}
+
+bool ConsumeDevItem(const std::string& name, int place, const DevProgress& progress) {
+    return InTransaction([&] {
+        Statement less("UPDATE items SET durability = durability - 1 WHERE owner = ?1 AND place = ?2 AND durability > 1");
+        if (!less.Text(1, name).Int(2, place).Run()) return false;
+        if (sqlite3_changes(s_Db) == 0) {
+            Statement gone("DELETE FROM items WHERE owner = ?1 AND place = ?2");
+            if (!gone.Text(1, name).Int(2, place).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
+        return PutProgress(name, progress);
     });
 }

@@ -83,3 +83,6 @@ bool InsertDevItem(const std::string& name, const DevStoredItem& item);
 bool MoveDevItem(const std::string& name, int from, int to);
 // The character's item at the place is gone from the store; one transaction, false when none was there.
 bool DeleteDevItem(const std::string& name, int place);
+// A use of the character's item at the place: one less of it (gone at none left) with the progress it
+// brought, in one transaction; false when nothing was there.
+bool ConsumeDevItem(const std::string& name, int place, const DevProgress& progress);

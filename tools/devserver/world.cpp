@@ -721,6 +721,59 @@ void DropItem(int slot, int x, int y, uint8_t where) {
     }
 }
 
+// C1 0x26 0xFD: a use that did nothing, so the client may use again.
+void SendUseRefused(int slot) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x26);
+    e.AddByte(0xFD, false);
+    Send(slot, e);
+}
+
+// The hero drinks the potion of its wire slot: life or mana rise up to their maxima and one of it is
+// used up, both stored in one transaction; then the new life or mana is told, and the count that is left
+// (C1 0x2A) or that the item is gone (C1 0x28). Refused, logged, for what is not a stored potion.
+void UseItem(int slot, uint8_t where) {
+    Player& p = s_Players[slot];
+    Vitals& v = p.vitals;
+    const DevStoredItem* held = nullptr;
+    const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
+    for (const DevStoredItem& i : items)
+        if (i.place == where) held = &i;
+    int life = 0, mana = 0;
+    const char* refusal =
+        !p.inWorld || v.dead ? "the hero cannot act"
+        : !held              ? "nothing stored there"
+        : !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
+            ? "not a potion"
+            : nullptr;
+    const Vitals before = v;
+    if (!refusal) {
+        v.life = std::min(v.maxLife, v.life + static_cast<uint32_t>(life));
+        v.mana = std::min(v.maxMana, v.mana + static_cast<uint32_t>(mana));
+        s_Places.erase(p.name);
+        if (!ConsumeDevItem(p.name, where, ProgressOf(p))) refusal = "the store did not take it";
+    }
+    if (refusal) {
+        v = before;
+        LogEvent("world: use of slot %d's item %d refused: %s", slot, where, refusal);
+        SendUseRefused(slot);
+        return;
+    }
+    LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, held->type, v.life, v.mana);
+    if (life) SendLife(slot);
+    if (mana) SendMana(slot);
+    CStreamPacketEngine e;
+    if (held->durability > 1) {
+        e.Init(0xC1, 0x2A);
+        e.AddByte(where, false).AddByte(static_cast<uint8_t>(held->durability - 1), false).AddByte(1, false);
+    } else {
+        if (where >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, where - DEV_FIRST_BAG_SLOT, held->type);
+        e.Init(0xC1, 0x28);
+        e.AddByte(where, false).AddByte(1, false);
+    }
+    Send(slot, e);
+}
+
 }  // namespace
 
 void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
@@ -953,6 +1006,15 @@ bool OnDropItem(int slot, PacketReader& fields) {
     const uint8_t x = fields.Byte(), y = fields.Byte(), where = fields.Byte();
     if (fields.Overrun()) return false;
     if (IsWorldSlot(slot)) DropItem(slot, x, y, where);
+    return true;
+}
+
+// [wire slot][target wire slot][option]: the item the hero uses.
+bool OnUseItem(int slot, PacketReader& fields) {
+    const uint8_t where = fields.Byte();
+    fields.Skip(2);
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) UseItem(slot, where);
     return true;
 }
 

@@ -52,3 +52,4 @@ bool OnMagic(int slot, PacketReader& fields);
 bool OnAreaMagic(int slot, PacketReader& fields);
 bool OnPickUp(int slot, PacketReader& fields);
 bool OnDropItem(int slot, PacketReader& fields);
+bool OnUseItem(int slot, PacketReader& fields);
