@@ -38,6 +38,15 @@ inline bool WriteDevAccounts(const std::string& dir, const std::vector<DevAccoun
     return ok;
 }
 
+// The items given to the character in the run folder's store.
+inline bool PutDevItems(const std::string& dir, const std::string& name, const std::vector<DevStoredItem>& items) {
+    std::string error;
+    bool ok = OpenDevStore(dir + "/Data/Server/world.db", &error);
+    for (const DevStoredItem& item : items) ok = ok && InsertDevItem(name, item);
+    CloseDevStore();
+    return ok;
+}
+
 // "world<TAB>x<TAB>y<TAB>direction" of the character as the run folder's store holds it; empty when
 // the store cannot be read or holds no such character.
 inline std::string StoredPlace(const std::string& dir, const std::string& name) {

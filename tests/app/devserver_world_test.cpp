@@ -39,10 +39,13 @@ constexpr uint16_t kGamePort = 55912;
 
 uint16_t KeyOf(const std::vector<uint8_t>& joinAnswer) { return static_cast<uint16_t>(joinAnswer[5] << 8 | joinAnswer[6]); }
 
-// Alpha is wren's, Beta oakley's.
+constexpr int kScaleArmour = 8 * 512 + 1;
+
+// Alpha is wren's, Beta oakley's; Beta carries a level 5 armour in its first bag cell.
 bool WriteTwoAccounts(const std::string& dir) {
     return nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
-                                           {"oakley", "ember4pine", "9175302", {"Beta"}}});
+                                           {"oakley", "ember4pine", "9175302", {"Beta"}}}) &&
+           nettest::PutDevItems(dir, "Beta", {{12, kScaleArmour, 5, 20}});
 }
 
 // The key of the first entry of a C2 12 frame (appear flag included).
@@ -133,7 +136,7 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     equip.Init(0xC1, 0x24);
     equip.AddByte(0);
     equip.AddByte(12);  // from the bag
-    const uint8_t armour[12] = {7, 5 << 3, 0, 0, 0, 3 << 4};
+    const uint8_t armour[12] = {kScaleArmour & 0xFF, 5 << 3, 0, 0, 0, (kScaleArmour >> 9) << 4};
     equip.AddData(armour, sizeof(armour), true);
     equip.AddByte(0);
     equip.AddByte(3);  // to the armour slot
@@ -141,9 +144,9 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     const std::vector<uint8_t> changed = alpha.Await(0x25);
     ASSERT_EQ(changed.size(), 17u);
     EXPECT_EQ(changed[3] << 8 | changed[4], betaKey);
-    EXPECT_EQ(changed[5], 7);
+    EXPECT_EQ(changed[5], kScaleArmour & 0xFF);
     EXPECT_EQ(changed[6], 3 << 4 | 2);  // slot 3, level 5 as code 2
-    EXPECT_EQ(changed[10], 3 << 4);
+    EXPECT_EQ(changed[10], (kScaleArmour >> 9) << 4);
 
     // Beta teleports off in two hops: both lose the other from view.
     ASSERT_GT(farX - 125, 15) << "no walkable tiles for the hops";

@@ -33,6 +33,7 @@ struct SentFrame {
     int slot;
     std::vector<uint8_t> bytes;
     DevProgress stored;  // the hero's as the store held it when the frame went out
+    std::vector<DevStoredItem> items;  // the hero's items, likewise
 };
 
 std::vector<SentFrame> s_Sent;
@@ -40,8 +41,9 @@ std::vector<SentFrame> s_Sent;
 void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
-    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress()});
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress(), {}});
     LoadDevCharacterProgress("Fighter", &s_Sent.back().stored);
+    s_Sent.back().items = LoadDevItems("Fighter");
 }
 
 // What the store held when the first frame of the opcode (and F3 sub-code when given) went to slot 0.
@@ -202,6 +204,32 @@ protected:
     static void Tick(uint32_t now) {
         TickDevSpawns(now);
         TickDevPlayers(now);
+    }
+    static void Move(uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
+        uint8_t fields[16] = {fromWindow, from};
+        fields[14] = toWindow;
+        fields[15] = to;
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnEquipmentMove(0, r));
+    }
+    static void Drop(uint8_t x, uint8_t y, uint8_t where) {
+        const uint8_t fields[3] = {x, y, where};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnDropItem(0, r));
+    }
+    static void Use(uint8_t where) {
+        const uint8_t fields[3] = {where, 0, 0};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnUseItem(0, r));
+    }
+    // The connection goes and comes again, and the hero enters anew.
+    void Reconnect() {
+        OnWorldConnectionClosed(0);
+        OnDevConnectionClosed(0);
+        ResetDevLogins();
+        SetDevExpectedClient(kVersion, kSerial, kSerial);
+        m_Key = OnWorldConnectionOpened(0);
+        Login();
     }
     std::string Log() const { return test_support::ReadWholeFile(m_Folder.Path() + "/requests.log"); }
     test_support::ScratchFolder m_Folder;
@@ -490,6 +518,222 @@ TEST_F(DevServerFight, AKillDropsTheTablesItemWhichGoesToTheFirstFreeBagCell) {
     EXPECT_EQ(answers[0][3], 12) << "not the bag's first cell";
     EXPECT_EQ(std::vector<uint8_t>(answers[0].begin() + 4, answers[0].end()), item);
     EXPECT_EQ(GroundItemsGone(), std::vector<int>{index});
+}
+
+// A picked-up blade is in the store, in the cell its answer names, before the answer goes out; the hero who
+// enters again finds that cell taken, and the next blade goes beside it.
+TEST_F(DevServerFight, APickedUpItemIsStoredBeforeItsAnswerAndKeptForTheNextEntry) {
+    PickUp(0);
+    std::vector<DevStoredItem> atAnswer;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x22) atAnswer = f.items;
+    ASSERT_EQ(atAnswer.size(), 1u) << "the answer went out before the store held the blade";
+    EXPECT_EQ(atAnswer[0].place, 12);
+    EXPECT_EQ(atAnswer[0].type, kBlade);
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    PickUp(1);
+    const auto answers = SentOf(0x22);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][3], 12 + 2) << "the stored blade's cells were given again";
+    EXPECT_EQ(LoadDevItems("Fighter").size(), 2u);
+}
+
+// The entries of the last inventory list (C2 F3 10) sent to slot 0: wire slot, item type and durability.
+std::vector<std::vector<int>> LastInventoryList() {
+    std::vector<std::vector<int>> out;
+    for (const SentFrame& f : s_Sent) {
+        if (f.slot != 0 || f.bytes.size() < 6 || f.bytes[0] != 0xC2 || f.bytes[3] != 0xF3 || f.bytes[4] != 0x10) continue;
+        out.clear();
+        EXPECT_EQ(f.bytes.size(), 6u + 13u * f.bytes[5]) << "the count does not match the entries";
+        for (size_t at = 6; at + 13 <= f.bytes.size(); at += 13)
+            out.push_back({f.bytes[at], GetItemTypeFromBytes(&f.bytes[at + 1]), f.bytes[at + 3]});
+    }
+    return out;
+}
+
+// What the store holds goes to the client at the entry, each item in its place, worn or in the bag; the
+// next pick-up goes around what the bag holds.
+TEST_F(DevServerFight, TheInventoryListAtTheEntryCarriesEveryStoredItemInItsPlace) {
+    constexpr int kDraught = 14 * 512 + 3;
+    ASSERT_TRUE(InsertDevItem("Fighter", {0, kBlade, 5, 31}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kDraught, 0, 3}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    EXPECT_EQ(LastInventoryList(), (std::vector<std::vector<int>>{{0, kBlade, 31}, {12, kDraught, 3}}));
+    s_Sent.clear();
+    PickUp(0);
+    const auto answers = SentOf(0x22);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][3], 12 + 1) << "the stored draught's cell was given again";
+}
+
+// A new character is stored with the starting table's items, laid out in the bag as pick-ups go; they
+// come in the list of its first entry.
+TEST_F(DevServerFight, ANewCharacterCarriesTheStartingItems) {
+    constexpr int kDraught = 14 * 512 + 3;
+    Write(m_Folder.Path() + "/Data/Server/starting_items.txt", "# group index level durability\n0\t3\t0\t22\n14\t3\t0\t3\n14\t3\t1\t2\n");
+    InitDevWorld(m_Folder.Path(), Capture);
+    uint8_t fields[11] = {'N', 'o', 'v', 'i', 'c', 'e'};
+    PacketReader request(fields, sizeof(fields));
+    CStreamPacketEngine answer;
+    ASSERT_EQ(BuildDevCreateAnswer("fighter", request, answer), DEV_CREATE_DONE);
+    std::vector<std::vector<int>> stored;
+    for (const DevStoredItem& i : LoadDevItems("Novice")) stored.push_back({i.place, i.type, i.level, i.durability});
+    EXPECT_EQ(stored, (std::vector<std::vector<int>>{{12, kBlade, 0, 22}, {14, kDraught, 0, 3}, {15, kDraught, 1, 2}}));
+    EXPECT_TRUE(LoadDevItems("Fighter").empty()) << "an old character was given them too";
+}
+
+// The hero's stored items as place and type.
+std::vector<std::vector<int>> StoredPlaces() {
+    std::vector<std::vector<int>> out;
+    for (const DevStoredItem& i : LoadDevItems("Fighter")) out.push_back({i.place, i.type});
+    return out;
+}
+
+// A move is refused, the store untouched, when nothing is stored at its source, the equipment slot is not
+// the item's, the level or the class does not allow it, the cells are not free or lie past the bag, or
+// the window is one the server does not keep.
+TEST_F(DevServerFight, AMoveAgainstTheGridOrTheWearRulesIsRefused) {
+    constexpr int kDraught = 14 * 512 + 3, kWings = 12 * 512 + 0, kMace = 2 * 512 + 8;
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kBlade, 0, 20}));   // cells 0, 1, 8, 9, 16, 17
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, kDraught, 0, 3}));  // cell 2
+    ASSERT_TRUE(InsertDevItem("Fighter", {15, kWings, 0, 20}));   // cells 3 to 5 and 11 to 13; level 180
+    ASSERT_TRUE(InsertDevItem("Fighter", {18, kMace, 0, 20}));    // cells 6, 14, 22, 30; not for this class
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    const auto before = StoredPlaces();
+    struct Case {
+        uint8_t fromWindow, from, toWindow, to;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 12, 0, 3, "not worn there"},           {0, 14, 0, 0, "not worn there"},
+        {0, 15, 0, 7, "the level is too low"},     {0, 18, 0, 0, "not for the class"},
+        {0, 12, 0, 13, "no room there"},           {0, 12, 0, 12 + 7, "no room there"},
+        {0, 40, 0, 41, "nothing stored there"},    {0, 12, 0, 76, "past the bag"},
+        {0, 12, 0, 12, "the same place"},          {0, 12, 2, 0, "a window the dev server does not keep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        s_Sent.clear();
+        Move(c.fromWindow, c.from, c.toWindow, c.to);
+        const auto answers = SentOf(0x24);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0][3], 0xFF);
+        EXPECT_EQ(StoredPlaces(), before);
+        EXPECT_NE(Log().find(std::string("refused: ") + c.why), std::string::npos);
+    }
+}
+
+// A blade goes to the hand and back to another free cell, and a draught into the cells it left: each move
+// is in the store when its answer names the new place, and the hand's change is what it answers.
+TEST_F(DevServerFight, AMoveToTheHandAndBackIsStoredBeforeItsAnswer) {
+    constexpr int kDraught = 14 * 512 + 3;
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kBlade, 0, 20}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, kDraught, 0, 3}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    struct Step {
+        uint8_t from, to;
+        std::vector<std::vector<int>> stored;
+    };
+    const Step steps[] = {
+        {12, 0, {{0, kBlade}, {14, kDraught}}},
+        {14, 12, {{0, kBlade}, {12, kDraught}}},
+        {0, 44, {{12, kDraught}, {44, kBlade}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(int(step.to));
+        s_Sent.clear();
+        Move(0, step.from, 0, step.to);
+        const SentFrame* answer = nullptr;
+        for (const SentFrame& f : s_Sent)
+            if (f.slot == 0 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x24) answer = &f;
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->bytes.size(), 5u + 12u);
+        EXPECT_EQ(answer->bytes[3], 0);
+        EXPECT_EQ(answer->bytes[4], step.to);
+        std::vector<std::vector<int>> atAnswer;
+        for (const DevStoredItem& i : answer->items) atAnswer.push_back({i.place, i.type});
+        EXPECT_EQ(atAnswer, step.stored);
+    }
+    EXPECT_EQ(GetItemTypeFromBytes(&SentOf(0x24).back()[5]), kBlade);
+}
+
+// A dropped draught leaves the store before its answer and lies on the tile, its count kept, for the hero to
+// pick up into the cell it left; a worn blade drops as well. Nothing stored, a tile out of reach or not
+// walkable is refused, the store untouched.
+TEST_F(DevServerFight, ADroppedItemLeavesTheStoreForTheGroundAndComesBack) {
+    constexpr int kDraught = 14 * 512 + 3;
+    ASSERT_TRUE(InsertDevItem("Fighter", {0, kBlade, 0, 20}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kDraught, 0, 3}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    struct Refused {
+        uint8_t x, y, where;
+        const char* why;
+    };
+    for (const Refused& c : {Refused{126, 126, 40, "nothing stored there"}, Refused{140, 125, 12, "the tile is out of reach"},
+                             Refused{255, 255, 12, "the tile is out of reach"}}) {
+        SCOPED_TRACE(c.why);
+        s_Sent.clear();
+        Drop(c.x, c.y, c.where);
+        EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 0, c.where}}));
+        EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{0, kBlade}, {12, kDraught}}));
+        EXPECT_NE(Log().find(std::string("refused: ") + c.why), std::string::npos);
+    }
+    s_Sent.clear();
+    Drop(126, 126, 12);
+    EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 1, 12}}));
+    for (const SentFrame& f : s_Sent)
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x23) EXPECT_EQ(f.items.size(), 1u) << "answered before the store let go";
+    uint16_t index = 0;
+    int x = 0, y = 0;
+    std::vector<uint8_t> item;
+    ASSERT_TRUE(LastGroundItem(&index, &x, &y, &item));
+    EXPECT_EQ(std::vector<int>({x, y, GetItemTypeFromBytes(item.data()), item[2]}), std::vector<int>({126, 126, kDraught, 3}));
+    s_Sent.clear();
+    PickUp(index);
+    ASSERT_EQ(SentOf(0x22).size(), 1u);
+    EXPECT_EQ(SentOf(0x22)[0][3], 12);
+    EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{0, kBlade}, {12, kDraught}}));
+    EXPECT_EQ(LoadDevItems("Fighter")[1].durability, 3);
+    s_Sent.clear();
+    Drop(125, 126, 0);
+    EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 1, 0}}));
+    EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{12, kDraught}}));
+}
+
+// A draught gives back life up to the maximum, stored with its count one less before the life is told;
+// the last one goes. What is not a stored potion is refused with the answer that frees the client's use.
+TEST_F(DevServerFight, ADrunkPotionRaisesLifeAndIsUsedUp) {
+    constexpr int kDraught = 14 * 512 + 3;
+    const uint32_t max = static_cast<uint32_t>(DevMaxLife(1));
+    OnWorldConnectionClosed(0);  // which stores the hero's full life
+    DevProgress hurt;
+    hurt.life = 10;
+    ASSERT_TRUE(SaveDevCharacterProgress("Fighter", hurt));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kDraught, 0, 2}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, kBlade, 0, 20}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    for (uint8_t where : {14, 40}) {
+        s_Sent.clear();
+        Use(where);
+        EXPECT_EQ(SentOf(0x26), (std::vector<std::vector<uint8_t>>{{0xC1, 4, 0x26, 0xFD}})) << int(where);
+    }
+    EXPECT_NE(Log().find("refused: not a potion"), std::string::npos);
+    uint32_t life = 10;
+    for (int count : {1, 0}) {
+        SCOPED_TRACE(count);
+        s_Sent.clear();
+        Use(12);
+        life = std::min(max, life + max * 60 / 100);
+        const auto told = SentOf(0x26);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0][3], 0xFF);
+        EXPECT_EQ(Dword(told[0], 12), life);
+        EXPECT_EQ(StoredAtFirst(0x26).life, life) << "the life was told before the store held it";
+        if (count) EXPECT_EQ(SentOf(0x2A), (std::vector<std::vector<uint8_t>>{{0xC1, 6, 0x2A, 12, 1, 1}}));
+        else EXPECT_EQ(SentOf(0x28), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x28, 12, 1}}));
+    }
+    EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{14, kBlade}}));
 }
 
 // Blades two cells wide and three high fill the 8 x 8 bag four to a band of three rows, as the client's

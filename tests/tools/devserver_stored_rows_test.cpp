@@ -1,8 +1,9 @@
 // What the dev server keeps in its store: a damaged database stops the start with a clear message, secrets are
-// kept only as salted hashes, what is committed outlasts a restart, and the delete answers by code and name;
-// and the request log's cut and rotation.
+// kept only as salted hashes, what is committed outlasts a restart, items have one place each, a store of
+// the former version is moved up, and the delete answers by code and name; and the request log's cut and
+// rotation.
 #include <gtest/gtest.h>
-
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -160,6 +161,87 @@ TEST_F(DevServerStoredRows, WhatWasCommittedOutlastsARestart) {
     EXPECT_EQ(std::vector<int>({stored.world, stored.x, stored.y, stored.direction}),
               std::vector<int>({0, 140, 115, 1}));
     EXPECT_EQ(stored.level, 1);
+}
+
+// The schema version PRAGMA of the database file, read with SQLite itself; -1 when it cannot be read.
+int FileSchemaVersion(const std::string& path) {
+    sqlite3* db = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+            version = sqlite3_column_int(q, 0);
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return version;
+}
+
+// Runs the statements on the database file outside the store.
+bool ExecOnFile(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+std::vector<int> Places(const std::vector<DevStoredItem>& items) {
+    std::vector<int> out;
+    for (const DevStoredItem& i : items) out.push_back(i.place);
+    return out;
+}
+
+// Each item stands in one place of one character: a place taken, a field out of its range or a character
+// that is not there is refused; what was taken is there after a restart, and goes with its character.
+TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
+    ASSERT_NO_FATAL_FAILURE(MakeStore());
+    ASSERT_TRUE(InsertDevItem("Alpha", {12, 3, 5, 20}));
+    ASSERT_TRUE(InsertDevItem("alpha", {0, 2 * 512 + 1, 0, 30})) << "the name in another letter case";
+    struct Case {
+        const char* what;
+        const char* owner;
+        DevStoredItem item;
+    };
+    const Case refused[] = {
+        {"the place taken", "Alpha", {12, 7, 0, 20}},  {"past the bag", "Alpha", {76, 7, 0, 20}},
+        {"a negative place", "Alpha", {-1, 7, 0, 20}}, {"past the types", "Alpha", {13, 8192, 0, 20}},
+        {"level 16", "Alpha", {13, 7, 16, 20}},        {"durability 256", "Alpha", {13, 7, 0, 256}},
+        {"no such character", "Nobody", {13, 7, 0, 20}},
+    };
+    for (const Case& c : refused) EXPECT_FALSE(InsertDevItem(c.owner, c.item)) << c.what;
+    CloseDevStore();
+
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
+    const std::vector<DevStoredItem> items = LoadDevItems("Alpha");
+    ASSERT_EQ(Places(items), (std::vector<int>{0, 12}));
+    EXPECT_EQ(std::vector<int>({items[0].type, items[0].level, items[0].durability}), std::vector<int>({1025, 0, 30}));
+    EXPECT_EQ(std::vector<int>({items[1].type, items[1].level, items[1].durability}), std::vector<int>({3, 5, 20}));
+    ASSERT_TRUE(DeleteDevCharacter("wren", "Alpha"));
+    EXPECT_TRUE(LoadDevItems("Alpha").empty()) << "the items outlived their character";
+}
+
+// A store of the former version, without items, opens with its characters and an empty items table and is
+// the current version from then on; a later version than the server knows is refused, the file untouched.
+TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
+    ASSERT_NO_FATAL_FAILURE(MakeStore());
+    CloseDevStore();
+    const int current = FileSchemaVersion(StorePath());
+    ASSERT_GT(current, 1);
+    ASSERT_TRUE(ExecOnFile(StorePath(), "DROP TABLE items; PRAGMA user_version=1;"));
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
+    ASSERT_EQ(LoadDevCharacters("wren").size(), 1u);
+    EXPECT_TRUE(LoadDevItems("Alpha").empty());
+    EXPECT_TRUE(InsertDevItem("Alpha", {12, 3, 0, 20}));
+    CloseDevStore();
+    EXPECT_EQ(FileSchemaVersion(StorePath()), current);
+
+    ASSERT_TRUE(ExecOnFile(StorePath(), ("PRAGMA user_version=" + std::to_string(current + 1)).c_str()));
+    const std::string before = Bytes(StorePath());
+    EXPECT_FALSE(OpenDevStore(StorePath(), &error));
+    EXPECT_NE(error.find("schema version " + std::to_string(current + 1)), std::string::npos) << error;
+    EXPECT_EQ(Bytes(StorePath()), before);
 }
 
 // The deletion answer's result for each request: a wrong code 3, a name the account does not hold 2.

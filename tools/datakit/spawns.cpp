@@ -1,5 +1,5 @@
-// datakit family "spawns": the dev server's monsters and NPCs per world, its monster table and its small drop
-// table, as readable files.
+// datakit family "spawns": the dev server's monsters and NPCs per world, its monster table, its small drop
+// table and a new character's starting items, as readable files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,6 +44,8 @@ bool BuildSpawns(const BuildContext& ctx) {
            WriteRows(ctx, "drops.txt", "Data\\Server\\drops.txt",
                      "# world\ttile x\ttile y\titem group\titem index\tlevel\n",
                      {{0, 255}, {0, 255}, {0, 255}, {0, 15}, {0, 511}, {0, 15}}) &&
+           WriteRows(ctx, "starting_items.txt", "Data\\Server\\starting_items.txt",
+                     "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
                      "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
                      "item group\titem index\titem level\titem chance %\n",

@@ -17,7 +17,15 @@ struct Size {
     int width = 1, height = 1;
 };
 
-std::vector<Size> s_Sizes;  // per item type; empty when the item table could not be read
+// What the equipment asks of the wearer of an item type.
+struct WearRule {
+    int slot = -1;  // the equipment slot it goes to; -1: none
+    int level = 0;  // the least level
+    uint8_t grades[7] = {};  // per base class: 0 cannot wear it
+};
+
+std::vector<Size> s_Sizes;      // per item type; empty when the item table could not be read
+std::vector<WearRule> s_Rules;  // likewise
 bool s_Taken[DEV_MAX_SLOTS][CELLS];
 
 Size SizeOf(int type) {
@@ -25,13 +33,31 @@ Size SizeOf(int type) {
 }
 
 // Whether the item's cells from the start cell lie inside the bag and are all free.
-bool Fits(int slot, int start, const Size& size) {
+bool Fits(const bool* taken, int start, const Size& size) {
     const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
     if (column + size.width > DEV_BAG_COLUMNS || row + size.height > DEV_BAG_ROWS) return false;
     for (int j = 0; j < size.height; ++j)
         for (int i = 0; i < size.width; ++i)
-            if (s_Taken[slot][start + j * DEV_BAG_COLUMNS + i]) return false;
+            if (taken[start + j * DEV_BAG_COLUMNS + i]) return false;
     return true;
+}
+
+// Marks or frees the cells the item covers from the start cell, as far as they lie in the bag.
+void Cover(bool* grid, int start, const Size& size, bool taken) {
+    const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
+    for (int j = 0; j < size.height && row + j < DEV_BAG_ROWS; ++j)
+        for (int i = 0; i < size.width && column + i < DEV_BAG_COLUMNS; ++i)
+            grid[start + j * DEV_BAG_COLUMNS + i] = taken;
+}
+
+// The first cell, row by row, where an item of the size fits, now taken; -1 when there is none.
+int TakeFirstFit(bool* grid, const Size& size) {
+    for (int cell = 0; cell < CELLS; ++cell) {
+        if (!Fits(grid, cell, size)) continue;
+        Cover(grid, cell, size, true);
+        return cell;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -39,6 +65,7 @@ bool Fits(int slot, int start, const Size& size) {
 void InitDevBags(const std::string& dataDir) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) ClearDevBag(slot);
     s_Sizes.clear();
+    s_Rules.clear();
     // The client's loader fills its own table: read into ours, and put the client's pointer back.
     std::vector<ItemInfo> table(MAX_ITEM_TYPES);
     ItemInfo* const kept = g_ItemInfo;
@@ -51,7 +78,13 @@ void InitDevBags(const std::string& dataDir) {
         return;
     }
     s_Sizes.resize(MAX_ITEM_TYPES);
+    s_Rules.resize(MAX_ITEM_TYPES);
     for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
+        const ItemInfo& info = table[static_cast<size_t>(t)];
+        WearRule& rule = s_Rules[static_cast<size_t>(t)];
+        rule.slot = info.equipSlot < DEV_EQUIPMENT_SLOTS ? info.equipSlot : -1;
+        rule.level = info.requiredLevel;
+        std::copy(info.classGrade, info.classGrade + 7, rule.grades);
         s_Sizes[static_cast<size_t>(t)].width = std::max(1, static_cast<int>(table[static_cast<size_t>(t)].width));
         s_Sizes[static_cast<size_t>(t)].height = std::max(1, static_cast<int>(table[static_cast<size_t>(t)].height));
     }
@@ -63,12 +96,52 @@ void ClearDevBag(int slot) {
 
 int PutInDevBag(int slot, int type) {
     if (slot < 0 || slot >= DEV_MAX_SLOTS) return -1;
-    const Size size = SizeOf(type);
-    for (int cell = 0; cell < CELLS; ++cell) {
-        if (!Fits(slot, cell, size)) continue;
-        for (int j = 0; j < size.height; ++j)
-            for (int i = 0; i < size.width; ++i) s_Taken[slot][cell + j * DEV_BAG_COLUMNS + i] = true;
-        return cell;
+    return TakeFirstFit(s_Taken[slot], SizeOf(type));
+}
+
+void FillDevBag(int slot, const std::vector<DevStoredItem>& items) {
+    ClearDevBag(slot);
+    if (slot < 0 || slot >= DEV_MAX_SLOTS) return;
+    for (const DevStoredItem& item : items) {
+        const int cell = item.place - DEV_FIRST_BAG_SLOT;
+        if (cell >= 0 && cell < CELLS) Cover(s_Taken[slot], cell, SizeOf(item.type), true);
     }
-    return -1;
+}
+
+void ReleaseDevBagCells(int slot, int cell, int type) {
+    if (slot >= 0 && slot < DEV_MAX_SLOTS && cell >= 0 && cell < CELLS) Cover(s_Taken[slot], cell, SizeOf(type), false);
+}
+
+std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items) {
+    bool grid[CELLS] = {};
+    std::vector<DevStoredItem> out;
+    for (DevStoredItem item : items) {
+        const int cell = TakeFirstFit(grid, SizeOf(item.type));
+        if (cell < 0) {
+            LogEvent("bag: item %d has no room in an empty bag", item.type);
+            continue;
+        }
+        item.place = DEV_FIRST_BAG_SLOT + cell;
+        out.push_back(item);
+    }
+    return out;
+}
+
+bool PutInDevBagAt(int slot, int cell, int type) {
+    if (slot < 0 || slot >= DEV_MAX_SLOTS || cell < 0 || cell >= CELLS || !Fits(s_Taken[slot], cell, SizeOf(type)))
+        return false;
+    Cover(s_Taken[slot], cell, SizeOf(type), true);
+    return true;
+}
+
+const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass) {
+    if (type < 0 || static_cast<size_t>(type) >= s_Rules.size()) return "no such item";
+    const WearRule& rule = s_Rules[static_cast<size_t>(type)];
+    // Either ring slot takes a ring.
+    const bool ring = rule.slot == 10 || rule.slot == 11;
+    if (rule.slot < 0 || (rule.slot != equipmentSlot && !(ring && (equipmentSlot == 10 || equipmentSlot == 11))))
+        return "not worn there";
+    if (level < rule.level) return "the level is too low";
+    if (baseClass < 0 || baseClass >= 7 || rule.grades[baseClass] == 0) return "not for the class";
+    return nullptr;
 }

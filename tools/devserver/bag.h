@@ -2,15 +2,32 @@
 // client's grid fills it, with item sizes from the client's item table.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "store.h"
 
 constexpr int DEV_BAG_COLUMNS = 8;
 constexpr int DEV_BAG_ROWS = 8;
 constexpr int DEV_FIRST_BAG_SLOT = 12;  // the wire slot of bag cell 0
+constexpr int DEV_EQUIPMENT_SLOTS = 12;  // wire slots 0 to 11
 
 // dataDir: the run folder whose Data\Local\Item.bmd sizes the items; without it every item takes one cell.
 void InitDevBags(const std::string& dataDir);
-// The bag of the slot is empty again (a character enters the world with nothing in it).
+// The bag of the slot is empty again.
 void ClearDevBag(int slot);
+// The bag of the slot holds what the store keeps in the character's bag cells (a character enters the
+// world with it).
+void FillDevBag(int slot, const std::vector<DevStoredItem>& items);
 // Puts an item of the type in the first cell, row by row, where it fits; that cell, or -1 when the bag
 // has no room for it.
 int PutInDevBag(int slot, int type);
+// The cells an item of the type covers from the cell are free again.
+void ReleaseDevBagCells(int slot, int cell, int type);
+// The items in an empty bag, each in the first cell where it fits as a pick-up goes; those without room
+// are left out, logged.
+std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items);
+// Puts an item of the type at the cell when its cells there lie in the bag and are free; false otherwise.
+bool PutInDevBagAt(int slot, int cell, int type);
+// Why a hero of the level and base class cannot wear an item of the type in the equipment slot; null when
+// it can.
+const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass);

@@ -9,6 +9,7 @@
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
+#include "starting_items.h"
 #include "store.h"
 
 namespace {
@@ -115,7 +116,7 @@ uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, C
     c.flags = 0;
     c.guildStatus = kNoGuild;
     std::memcpy(c.equipment, DEV_NOTHING_WORN, sizeof(c.equipment));
-    if (!InsertDevCharacter(account, c, DevProgress())) return answer(DEV_CREATE_FAILED, "cannot be stored", none);
+    if (!InsertDevCharacter(account, c, DevProgress(), DevStartingItems())) return answer(DEV_CREATE_FAILED, "cannot be stored", none);
     return answer(DEV_CREATE_DONE, "created " + name, c);
 }
 

@@ -91,3 +91,13 @@ void BuildDevDeath(CStreamPacketEngine& e, uint16_t key, uint16_t skill, uint16_
     e.Init(0xC1, 0x17);
     e.AddWordBE(key, false).AddWordBE(skill, false).AddWordBE(killerKey, false);
 }
+
+bool DevPotionRestores(int type, int maxLife, int maxMana, int* life, int* mana) {
+    // Group 14: indexes 0 to 3 give back life, 4 to 6 mana, each a larger share than the one before.
+    constexpr int kPotions = 14 * 512;
+    const int index = type - kPotions;
+    if (index < 0 || index > 6) return false;
+    *life = index <= 3 ? maxLife * (index + 1) * 15 / 100 : 0;
+    *mana = index >= 4 ? maxMana * (index - 3) * 20 / 100 : 0;
+    return true;
+}

@@ -43,6 +43,8 @@ int DevMaxLife(int level);
 int DevMaxMana(int level);
 // What one regeneration step gives back of a maximum.
 int DevRegenStep(int maximum);
+// What a potion of the type gives back of the maxima: *life and *mana; false for an item that is no potion.
+bool DevPotionRestores(int type, int maxLife, int maxMana, int* life, int* mana);
 
 // C1 0x11: a blow on the character of the key; life and shield after it count only for the struck hero.
 void BuildDevDamage(CStreamPacketEngine& e, uint16_t key, int damage, uint32_t life, uint32_t shield);

@@ -22,7 +22,6 @@ constexpr size_t MAX_DROPS = 1000;  // the client's ground-item records
 constexpr size_t ITEM_ENTRY = 16;
 constexpr uint32_t DROP_MS = 60000;  // a monster's drop lies this long
 constexpr int ZEN_TYPE = 14 * 512 + 15;
-constexpr uint8_t ITEM_DURABILITY = 20;
 
 struct Record {
     DevGroundItem item;
@@ -49,7 +48,7 @@ void AddItemEntry(CStreamPacketEngine& e, const DevGroundItem& d, uint16_t index
         bytes[2] = static_cast<uint8_t>(d.zen >> 8);
         bytes[4] = static_cast<uint8_t>(d.zen);
     } else {
-        BuildDevWireItem(d.type, d.level, bytes);
+        BuildDevWireItem(d.type, d.level, bytes, d.durability);
     }
     e.AddData(bytes, sizeof(bytes), false);
     e.AddZeros(ITEM_ENTRY - 4 - DEV_ITEM_BYTES, false);
@@ -94,11 +93,11 @@ void PutDown(const DevGroundItem& item, uint32_t nowMs) {
 
 }  // namespace
 
-void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES]) {
+void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int durability) {
     std::fill(bytes, bytes + DEV_ITEM_BYTES, 0);
     bytes[0] = static_cast<uint8_t>(type & 0xFF);
     bytes[1] = static_cast<uint8_t>((level & 15) << 3);
-    bytes[2] = ITEM_DURABILITY;
+    bytes[2] = static_cast<uint8_t>(durability);
     bytes[3] = static_cast<uint8_t>((type & 0x100) ? 0x80 : 0);
     bytes[5] = static_cast<uint8_t>(((type >> 9) & 15) << 4);
 }
@@ -173,6 +172,15 @@ void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs) {
     item.level = level;
     PutDown(item, nowMs);
 }
+
+bool DevGroundHasRoom() {
+    if (s_Drops.size() < MAX_DROPS) return true;
+    for (const Record& d : s_Drops)
+        if (!d.lying) return true;
+    return false;
+}
+
+void PutDevItemOnGround(const DevGroundItem& item, uint32_t nowMs) { PutDown(item, nowMs); }
 
 void TickDevGroundItems(uint32_t nowMs) {
     for (size_t i = 0; i < s_Drops.size(); ++i)

@@ -8,11 +8,13 @@
 #include "world.h"
 
 constexpr int DEV_ITEM_BYTES = 12;
+constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
 
 // What lies on the ground at an index.
 struct DevGroundItem {
     int world = 0, x = 0, y = 0;
     int type = 0, level = 0;  // the item (type = group * 512 + index), when not zen
+    int durability = DEV_ITEM_DURABILITY;
     uint32_t zen = 0;         // a heap of zen in place of an item when not 0
 };
 
@@ -25,6 +27,10 @@ size_t RefreshGroundItemView(int slot, bool inWorld, int world, int x, int y);
 // A monster's drop on the tile for a minute, shown at once to those who see the tile.
 void DropDevZen(int world, int x, int y, uint32_t zen, uint32_t nowMs);
 void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs);
+// Whether a drop now would find a free record (else it is not put down).
+bool DevGroundHasRoom();
+// A player's item put down on the tile, as a drop.
+void PutDevItemOnGround(const DevGroundItem& item, uint32_t nowMs);
 // The monsters' drops whose minute is over leave everyone's view.
 void TickDevGroundItems(uint32_t nowMs);
 // The item at the index when it lies in the view of the slot; false when it does not or is gone.
@@ -32,4 +38,4 @@ bool SeenDevGroundItem(int slot, uint16_t index, DevGroundItem* item);
 // The item at the index is taken: it leaves the view of everyone who sees it.
 void TakeDevGroundItem(uint16_t index);
 // The 12-byte wire form of an item of the type and level, as a bag or the ground carries it.
-void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES]);
+void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int durability = DEV_ITEM_DURABILITY);

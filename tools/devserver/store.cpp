@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;  // 2: the items table
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -46,6 +46,17 @@ const char* const kSchema =
     " strength INTEGER NOT NULL, agility INTEGER NOT NULL, vitality INTEGER NOT NULL, energy INTEGER NOT NULL,"
     " life INTEGER NOT NULL, mana INTEGER NOT NULL, zen INTEGER NOT NULL CHECK (zen >= 0),"
     " UNIQUE (account, slot));";
+
+// One row per item: its owner and the wire slot it stands in, so no item can be in two places.
+const char* const kItemsSchema =
+    "CREATE TABLE items ("
+    " id INTEGER PRIMARY KEY,"
+    " owner TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " place INTEGER NOT NULL CHECK (place BETWEEN 0 AND 75),"
+    " type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 8191),"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 15),"
+    " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
+    " UNIQUE (owner, place));";
 
 // One prepared statement, finalized when it goes; every value is bound, never spliced into the text.
 class Statement {
@@ -147,16 +158,18 @@ DevSecretCheck CheckSecret(const char* sql, const std::string& account, const st
     return CryptoPP::VerifyBufsEqual(given, stored.hash, kHashBytes) ? DEV_SECRET_MATCHES : DEV_SECRET_WRONG;
 }
 
-// What the file holds is this store, whole: its version, and SQLite's own check of its pages.
-bool CheckOpened(const std::string& path, std::string* error) {
-    Statement version("PRAGMA user_version");
-    if (!version.Row()) {
+// What the file holds is this store, whole: its version (*version: this one or an older one it is moved
+// up from), and SQLite's own check of its pages.
+bool CheckOpened(const std::string& path, int* version, std::string* error) {
+    Statement stored("PRAGMA user_version");
+    if (!stored.Row()) {
         *error = path + ": not a database (" + sqlite3_errmsg(s_Db) + ")";
         return false;
     }
-    if (version.ColumnInt(0) != kSchemaVersion) {
+    *version = static_cast<int>(stored.ColumnInt(0));
+    if (*version < 1 || *version > kSchemaVersion) {
         *error = path + ": not the dev server's database, or damaged (schema version " +
-                 std::to_string(version.ColumnInt(0)) + ")";
+                 std::to_string(*version) + ")";
         return false;
     }
     Statement check("PRAGMA quick_check");
@@ -166,6 +179,12 @@ bool CheckOpened(const std::string& path, std::string* error) {
         return false;
     }
     return true;
+}
+
+// A new item row, within the caller's transaction.
+bool PutItem(const std::string& owner, const DevStoredItem& item) {
+    Statement put("INSERT INTO items (owner, place, type, level, durability) VALUES (?1, ?2, ?3, ?4, ?5)");
+    return put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability).Run();
 }
 
 }  // namespace
@@ -182,15 +201,19 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     sqlite3_busy_timeout(s_Db, kBusyMs);
     // A file there is checked before anything is written to it: switching an empty file to WAL would
     // make it a database.
-    if (!fresh && !CheckOpened(path, error)) {
+    int version = 0;
+    if (!fresh && !CheckOpened(path, &version, error)) {
         CloseDevStore();
         return false;
     }
     // NORMAL: a commit is in the log file when it returns, so an answer sent after it outlasts a crash of
     // the server; without a sync on every commit, which would hold up every other player.
     bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
+    const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     if (ok && fresh)
-        ok = InTransaction([] { return Exec(kSchema) && Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()); });
+        ok = InTransaction([&] { return Exec(kSchema) && Exec(kItemsSchema) && Exec(setVersion.c_str()); });
+    else if (ok && version == 1)
+        ok = InTransaction([&] { return Exec(kItemsSchema) && Exec(setVersion.c_str()); });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
         CloseDevStore();
@@ -261,7 +284,8 @@ bool IsDevCharacterNameTaken(const std::string& name) {
     return q.Text(1, name).Row();
 }
 
-bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const DevProgress& p) {
+bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const DevProgress& p,
+                        const std::vector<DevStoredItem>& items) {
     return InTransaction([&] {
         Statement put(
             "INSERT INTO characters (name, account, slot, class, flags, guild, equipment, world, x, y, direction, level,"
@@ -271,7 +295,10 @@ bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const
         put.Blob(7, c.equipment, DEV_EQUIPMENT_BYTES).Int(8, p.world).Int(9, p.x).Int(10, p.y).Int(11, p.direction);
         put.Int(12, c.level).Int(13, static_cast<int64_t>(p.experience)).Int(14, p.points).Int(15, p.strength);
         put.Int(16, p.agility).Int(17, p.vitality).Int(18, p.energy).Int(19, p.life).Int(20, p.mana).Int(21, p.zen);
-        return put.Run();
+        if (!put.Run()) return false;
+        for (const DevStoredItem& item : items)
+            if (!PutItem(c.name, item)) return false;
+        return true;
     });
 }
 
@@ -304,17 +331,24 @@ bool LoadDevCharacterProgress(const std::string& name, DevProgress* p) {
     return true;
 }
 
+namespace {
+
+// The whole progress of the character, within the caller's transaction.
+bool PutProgress(const std::string& name, const DevProgress& p) {
+    Statement put(
+        "UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5, level = ?6, experience = ?7, points = ?8,"
+        " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15"
+        " WHERE name = ?1");
+    put.Text(1, name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Int(6, p.level);
+    put.Int(7, static_cast<int64_t>(p.experience)).Int(8, p.points).Int(9, p.strength).Int(10, p.agility);
+    put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen);
+    return put.Run() && sqlite3_changes(s_Db) == 1;
+}
+
+}  // namespace
+
 bool SaveDevCharacterProgress(const std::string& name, const DevProgress& p) {
-    return InTransaction([&] {
-        Statement put(
-            "UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5, level = ?6, experience = ?7, points = ?8,"
-            " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15"
-            " WHERE name = ?1");
-        put.Text(1, name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Int(6, p.level);
-        put.Int(7, static_cast<int64_t>(p.experience)).Int(8, p.points).Int(9, p.strength).Int(10, p.agility);
-        put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen);
-        return put.Run() && sqlite3_changes(s_Db) == 1;
-    });
+    return InTransaction([&] { return PutProgress(name, p); });
 }
 
 bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
@@ -324,5 +358,45 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
             if (!put.Text(1, p.name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Run()) return false;
         }
         return true;
+    });
+}
+
+std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
+    std::vector<DevStoredItem> out;
+    Statement q("SELECT place, type, level, durability FROM items WHERE owner = ?1 ORDER BY place");
+    q.Text(1, name);
+    while (q.Row())
+        out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
+                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3))});
+    return out;
+}
+
+bool InsertDevItem(const std::string& name, const DevStoredItem& item) {
+    return InTransaction([&] { return PutItem(name, item); });
+}
+
+bool MoveDevItem(const std::string& name, int from, int to) {
+    return InTransaction([&] {
+        Statement move("UPDATE items SET place = ?3 WHERE owner = ?1 AND place = ?2");
+        return move.Text(1, name).Int(2, from).Int(3, to).Run() && sqlite3_changes(s_Db) == 1;
+    });
+}
+
+bool DeleteDevItem(const std::string& name, int place) {
+    return InTransaction([&] {
+        Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
+        return del.Text(1, name).Int(2, place).Run() && sqlite3_changes(s_Db) == 1;
+    });
+}
+
+bool ConsumeDevItem(const std::string& name, int place, const DevProgress& progress) {
+    return InTransaction([&] {
+        Statement less("UPDATE items SET durability = durability - 1 WHERE owner = ?1 AND place = ?2 AND durability > 1");
+        if (!less.Text(1, name).Int(2, place).Run()) return false;
+        if (sqlite3_changes(s_Db) == 0) {
+            Statement gone("DELETE FROM items WHERE owner = ?1 AND place = ?2");
+            if (!gone.Text(1, name).Int(2, place).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
+        return PutProgress(name, progress);
     });
 }

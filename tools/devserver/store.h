@@ -1,4 +1,5 @@
-// The dev server's store: one SQLite database (Data/Server/world.db) of accounts and their characters.
+// The dev server's store: one SQLite database (Data/Server/world.db) of accounts, their characters and
+// the items these carry.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,6 +24,15 @@ struct DevProgress {
     uint32_t vitality = DEV_START_STATISTIC, energy = DEV_START_STATISTIC;
     uint32_t life = 0, mana = 0;  // 0: full at the next entry
     uint32_t zen = 0;
+};
+
+// An item a character carries, in the wire slot it stands in: an equipment slot below 12, a bag cell
+// from 12 on.
+struct DevStoredItem {
+    int place = 0;
+    int type = 0;  // group * 512 + index
+    int level = 0;
+    int durability = 0;
 };
 
 // A character's place alone, as walks change it.
@@ -53,11 +63,26 @@ std::vector<std::string> DevAccountNames();
 std::vector<DevCharacter> LoadDevCharacters(const std::string& account);
 // Whether any account holds a character of the name, in any letter case.
 bool IsDevCharacterNameTaken(const std::string& name);
-// Each one transaction, committed when it returns true.
-bool InsertDevCharacter(const std::string& account, const DevCharacter& character, const DevProgress& progress);
+// Each one transaction, committed when it returns true; a new character with the items it carries.
+bool InsertDevCharacter(const std::string& account, const DevCharacter& character, const DevProgress& progress,
+                        const std::vector<DevStoredItem>& items = {});
 bool DeleteDevCharacter(const std::string& account, const std::string& name);
 bool LoadDevCharacterProgress(const std::string& name, DevProgress* progress);
 // The whole progress; the list's level follows it.
 bool SaveDevCharacterProgress(const std::string& name, const DevProgress& progress);
 // The places of several characters in one transaction.
 bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places);
+
+
+// The character's items by place.
+std::vector<DevStoredItem> LoadDevItems(const std::string& name);
+// One transaction, committed when it returns true; false when the place is taken, a field is out of its
+// range or the character is gone.
+bool InsertDevItem(const std::string& name, const DevStoredItem& item);
+// The character's item at one place moves to another free one; one transaction, false when nothing moved.
+bool MoveDevItem(const std::string& name, int from, int to);
+// The character's item at the place is gone from the store; one transaction, false when none was there.
+bool DeleteDevItem(const std::string& name, int place);
+// A use of the character's item at the place: one less of it (gone at none left) with the progress it
+// brought, in one transaction; false when nothing was there.
+bool ConsumeDevItem(const std::string& name, int place, const DevProgress& progress);

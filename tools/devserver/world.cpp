@@ -23,6 +23,7 @@
 #include "request_log.h"
 #include "slots.h"
 #include "spawns.h"
+#include "starting_items.h"
 #include "store.h"
 
 namespace {
@@ -30,7 +31,7 @@ namespace {
 constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr uint16_t FIRST_KEY = 0x1234;
 constexpr int VIEW_RANGE = 15;  // tiles each way
-constexpr int EQUIPMENT_SLOTS = 12;
+constexpr int EQUIPMENT_SLOTS = DEV_EQUIPMENT_SLOTS;
 constexpr uint32_t PLACES_WRITE_MS = 1000;  // places are stored at most this often while players move
 constexpr int REACH = 8;                     // tiles each way a tile request or a teleport may go
 
@@ -183,6 +184,22 @@ void SendJoinMapServerAnswer(int slot) {
     Send(slot, e);
 }
 
+// C2 F3 10: everything the character carries, each entry its wire slot and item bytes; the store's
+// places keep the count within a frame.
+void SendInventoryList(int slot, const std::vector<DevStoredItem>& items) {
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0xF3);
+    e.AddByte(0x10, false);
+    e.AddByte(static_cast<uint8_t>(items.size()), false);
+    for (const DevStoredItem& item : items) {
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(item.type, item.level, bytes, item.durability);
+        e.AddByte(static_cast<uint8_t>(item.place), false);
+        e.AddData(bytes, sizeof(bytes), false);
+    }
+    Send(slot, e, true, true);
+}
+
 // Whether the account logged in on the slot holds a character of that name.
 bool OwnsCharacter(int slot, const std::string& name) {
     const std::string account = DevConnectionAccount(slot);
@@ -256,11 +273,16 @@ void Join(int slot, const std::string& name) {
     }
     std::memset(p.name, 0, sizeof(p.name));
     std::memcpy(p.name, name.data(), name.size());
-    ClearDevBag(slot);
+    const std::vector<DevStoredItem> items = LoadDevItems(name);
+    FillDevBag(slot, items);
+    std::memset(p.equipment, 0xFF, sizeof(p.equipment));
+    for (const DevStoredItem& item : items)
+        if (item.place < EQUIPMENT_SLOTS) BuildDevWireItem(item.type, item.level, p.equipment[item.place], item.durability);
     EnterWithProgress(p, stored);
     p.inWorld = true;
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
     SendJoinMapServerAnswer(slot);
+    SendInventoryList(slot, items);
     RefreshView(slot);
 }
 
@@ -508,8 +530,9 @@ void SendPickUpAnswer(int slot, uint8_t where, const uint8_t* bytes, size_t leng
 }
 
 // The hero of the slot picks up the ground item of the index: zen is added to what it carries (stored,
-// then its sum told, high byte first), an item goes to the first bag cell where it fits; either leaves everyone's
-// view. Refused, logged, when the hero cannot act, does not see the item or has no room for it.
+// then its sum told, high byte first), an item goes to the first bag cell where it fits (stored, then told);
+// either leaves everyone's view. Refused, logged, when the hero cannot act, does not see the item or has no
+// room for it.
 void PickUp(int slot, uint16_t index) {
     const Player& p = s_Players[slot];
     DevGroundItem item;
@@ -518,6 +541,12 @@ void PickUp(int slot, uint16_t index) {
                                                                    : nullptr;
     int cell = -1;
     if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.type)) < 0) refusal = "the bag is full";
+    // The item is the hero's once the store holds it in the cell; until then it stays on the ground.
+    if (!refusal && !item.zen &&
+        !InsertDevItem(p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, item.durability})) {
+        ReleaseDevBagCells(slot, cell, item.type);
+        refusal = "the store did not take it";
+    }
     if (refusal) {
         LogEvent("world: pick-up of ground item %u by slot %d refused: %s", index, slot, refusal);
         SendPickUpAnswer(slot, 0xFF, nullptr, 0);
@@ -535,7 +564,7 @@ void PickUp(int slot, uint16_t index) {
         return;
     }
     uint8_t bytes[DEV_ITEM_BYTES];
-    BuildDevWireItem(item.type, item.level, bytes);
+    BuildDevWireItem(item.type, item.level, bytes, item.durability);
     LogEvent("world: %s picks up item %d into bag cell %d", p.name, item.type, cell);
     SendPickUpAnswer(slot, static_cast<uint8_t>(DEV_FIRST_BAG_SLOT + cell), bytes, sizeof(bytes));
 }
@@ -580,6 +609,171 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
     }
 }
 
+// The base class of the character of the slot's account; -1 when it has none of the name.
+int BaseClassOf(int slot, const std::string& name) {
+    for (const DevCharacter& c : LoadDevCharacters(DevConnectionAccount(slot)))
+        if (c.name == name) return c.serverClass >> 5;
+    return -1;
+}
+
+// C1 0x24: where the moved item stands now, with its bytes; [255] refuses the move.
+void SendMoveAnswer(int slot, const DevStoredItem* moved) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x24);
+    if (!moved) {
+        e.AddByte(0xFF, false);
+    } else {
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);
+        e.AddByte(0, false).AddByte(static_cast<uint8_t>(moved->place), false).AddData(bytes, sizeof(bytes), false);
+    }
+    Send(slot, e);
+}
+
+// A move within the inventory window: the item the store holds at the source goes to a free equipment slot
+// that takes it for the hero's level and class, or to bag cells free of other items; stored, then answered,
+// then a worn change shown to those in view. Anything else is refused, logged.
+void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
+    const Player& p = s_Players[slot];
+    const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
+    const DevStoredItem* held = nullptr;
+    bool toTaken = false;
+    for (const DevStoredItem& i : items) {
+        if (i.place == from) held = &i;
+        toTaken = toTaken || i.place == to;
+    }
+    const int bagCells = DEV_BAG_COLUMNS * DEV_BAG_ROWS;
+    const char* refusal = !p.inWorld || p.vitals.dead          ? "the hero cannot act"
+                          : fromWindow != 0 || toWindow != 0   ? "a window the dev server does not keep"
+                          : !held                              ? "nothing stored there"
+                          : to >= DEV_FIRST_BAG_SLOT + bagCells ? "past the bag"
+                          : to == from                         ? "the same place"
+                          : nullptr;
+    if (!refusal && to < EQUIPMENT_SLOTS)
+        refusal = toTaken ? "the slot is taken" : DevWearRefusal(held->type, to, p.vitals.level, BaseClassOf(slot, p.name));
+    DevStoredItem moved = held ? *held : DevStoredItem();
+    moved.place = to;
+    // The item's own cells are free for its new place.
+    const bool released = !refusal && from >= DEV_FIRST_BAG_SLOT;
+    if (released) ReleaseDevBagCells(slot, from - DEV_FIRST_BAG_SLOT, moved.type);
+    if (!refusal && to >= DEV_FIRST_BAG_SLOT && !PutInDevBagAt(slot, to - DEV_FIRST_BAG_SLOT, moved.type))
+        refusal = "no room there";
+    if (!refusal && !MoveDevItem(p.name, from, to)) {
+        if (to >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, to - DEV_FIRST_BAG_SLOT, moved.type);
+        refusal = "the store did not take it";
+    }
+    if (refusal) {
+        if (released) PutInDevBagAt(slot, from - DEV_FIRST_BAG_SLOT, moved.type);
+        LogEvent("world: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to, refusal);
+        SendMoveAnswer(slot, nullptr);
+        return;
+    }
+    LogEvent("world: %s moves item %d from %d to %d", p.name, moved.type, from, to);
+    SendMoveAnswer(slot, &moved);
+    uint8_t bytes[DEV_ITEM_BYTES];
+    BuildDevWireItem(moved.type, moved.level, bytes, moved.durability);
+    EquipmentMove(slot, fromWindow, from, bytes, toWindow, to);
+}
+
+// C1 0x23 [result][slot]: 1, the item of the slot lies on the ground; 0 refuses the drop.
+void SendDropAnswer(int slot, bool dropped, uint8_t where) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x23);
+    e.AddByte(dropped ? 1 : 0, false).AddByte(where, false);
+    Send(slot, e);
+}
+
+// The hero puts the item of its wire slot on a tile within reach: gone from the store, then answered, then
+// shown on the ground to those who see the tile. Refused, logged, when nothing is stored there, the tile is
+// out of reach or the ground has no room.
+void DropItem(int slot, int x, int y, uint8_t where) {
+    const Player& p = s_Players[slot];
+    const DevStoredItem* held = nullptr;
+    const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
+    for (const DevStoredItem& i : items)
+        if (i.place == where) held = &i;
+    const char* refusal = !p.inWorld || p.vitals.dead      ? "the hero cannot act"
+                          : !held                          ? "nothing stored there"
+                          : StepsTo(p.place, x, y) > REACH ? "the tile is out of reach"
+                          : !IsWalkableTile(p.place.world, x, y) ? "the tile is not walkable"
+                          : !DevGroundHasRoom()            ? "the ground has no room"
+                          : !DeleteDevItem(p.name, where)  ? "the store did not take it"
+                                                           : nullptr;
+    if (refusal) {
+        LogEvent("world: drop of slot %d's item %d refused: %s", slot, where, refusal);
+        SendDropAnswer(slot, false, where);
+        return;
+    }
+    if (where >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, where - DEV_FIRST_BAG_SLOT, held->type);
+    LogEvent("world: %s drops item %d at %d,%d", p.name, held->type, x, y);
+    SendDropAnswer(slot, true, where);
+    DevGroundItem lying;
+    lying.world = p.place.world;
+    lying.x = x;
+    lying.y = y;
+    lying.type = held->type;
+    lying.level = held->level;
+    lying.durability = held->durability;
+    PutDevItemOnGround(lying, s_Now);
+    if (where < EQUIPMENT_SLOTS) {
+        static const uint8_t kNothing[DEV_ITEM_BYTES] = {};
+        EquipmentMove(slot, 0, where, kNothing, 0xFF, 0xFF);
+    }
+}
+
+// C1 0x26 0xFD: a use that did nothing, so the client may use again.
+void SendUseRefused(int slot) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x26);
+    e.AddByte(0xFD, false);
+    Send(slot, e);
+}
+
+// The hero drinks the potion of its wire slot: life or mana rise up to their maxima and one of it is
+// used up, both stored in one transaction; then the new life or mana is told, and the count that is left
+// (C1 0x2A) or that the item is gone (C1 0x28). Refused, logged, for what is not a stored potion.
+void UseItem(int slot, uint8_t where) {
+    Player& p = s_Players[slot];
+    Vitals& v = p.vitals;
+    const DevStoredItem* held = nullptr;
+    const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
+    for (const DevStoredItem& i : items)
+        if (i.place == where) held = &i;
+    int life = 0, mana = 0;
+    const char* refusal =
+        !p.inWorld || v.dead ? "the hero cannot act"
+        : !held              ? "nothing stored there"
+        : !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
+            ? "not a potion"
+            : nullptr;
+    const Vitals before = v;
+    if (!refusal) {
+        v.life = std::min(v.maxLife, v.life + static_cast<uint32_t>(life));
+        v.mana = std::min(v.maxMana, v.mana + static_cast<uint32_t>(mana));
+        s_Places.erase(p.name);
+        if (!ConsumeDevItem(p.name, where, ProgressOf(p))) refusal = "the store did not take it";
+    }
+    if (refusal) {
+        v = before;
+        LogEvent("world: use of slot %d's item %d refused: %s", slot, where, refusal);
+        SendUseRefused(slot);
+        return;
+    }
+    LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, held->type, v.life, v.mana);
+    if (life) SendLife(slot);
+    if (mana) SendMana(slot);
+    CStreamPacketEngine e;
+    if (held->durability > 1) {
+        e.Init(0xC1, 0x2A);
+        e.AddByte(where, false).AddByte(static_cast<uint8_t>(held->durability - 1), false).AddByte(1, false);
+    } else {
+        if (where >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, where - DEV_FIRST_BAG_SLOT, held->type);
+        e.Init(0xC1, 0x28);
+        e.AddByte(where, false).AddByte(1, false);
+    }
+    Send(slot, e);
+}
+
 }  // namespace
 
 void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
@@ -589,6 +783,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     for (Player& p : s_Players) p = Player();
     LoadGates(dataDir);
     InitDevBags(dataDir);
+    InitDevStartingItems(dataDir);
 }
 
 uint16_t OnWorldConnectionOpened(int slot) {
@@ -770,11 +965,10 @@ bool OnAction(int slot, PacketReader& fields) {
 // [source window][source slot][item, 12 bytes][destination window][destination slot].
 bool OnEquipmentMove(int slot, PacketReader& fields) {
     const uint8_t fromWindow = fields.Byte(), fromSlot = fields.Byte();
-    uint8_t item[12];
-    fields.Bytes(item, sizeof(item));
+    fields.Skip(DEV_ITEM_BYTES);  // the client's copy of the item: the store's is the one moved
     const uint8_t toWindow = fields.Byte(), toSlot = fields.Byte();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot)) EquipmentMove(slot, fromWindow, fromSlot, item, toWindow, toSlot);
+    if (IsWorldSlot(slot)) MoveItem(slot, fromWindow, fromSlot, toWindow, toSlot);
     return true;
 }
 
@@ -804,6 +998,23 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != 0xFFFF && key != s_Players[slot].key)
         HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    return true;
+}
+
+// [tile x][tile y][wire slot]: the item the hero puts on the ground.
+bool OnDropItem(int slot, PacketReader& fields) {
+    const uint8_t x = fields.Byte(), y = fields.Byte(), where = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) DropItem(slot, x, y, where);
+    return true;
+}
+
+// [wire slot][target wire slot][option]: the item the hero uses.
+bool OnUseItem(int slot, PacketReader& fields) {
+    const uint8_t where = fields.Byte();
+    fields.Skip(2);
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) UseItem(slot, where);
     return true;
 }
 

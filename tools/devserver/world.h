@@ -51,3 +51,5 @@ bool OnAttack(int slot, PacketReader& fields);
 bool OnMagic(int slot, PacketReader& fields);
 bool OnAreaMagic(int slot, PacketReader& fields);
 bool OnPickUp(int slot, PacketReader& fields);
+bool OnDropItem(int slot, PacketReader& fields);
+bool OnUseItem(int slot, PacketReader& fields);
