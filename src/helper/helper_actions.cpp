@@ -67,8 +67,7 @@ bool NameMatches(const std::string& name, const char* label) {
 
 int CNewUIHelper::GetSkillSlot(int skill) const {
     if (skill == 0 || !g_HeroAttributes) return -1;
-    const int count = g_HeroAttributes->skillCount < MAX_HERO_SKILLS ? g_HeroAttributes->skillCount : MAX_HERO_SKILLS;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < g_HeroAttributes->skillCount; ++i)
         if (g_HeroAttributes->skills[i] == skill) return i;
     return -1;
 }

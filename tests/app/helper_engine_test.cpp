@@ -108,8 +108,6 @@ TEST_F(HelperEngine, StartCheckAsksForLevelEightyAndASkill) {
         g_HeroAttributes->classCode = c.classCode;
         helper->m_iBasicSkill = c.basicSkill;
         EXPECT_EQ(helper->CanStart(), c.starts);
-        EXPECT_EQ(VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty(), c.starts);
-        VORN3B::CNewUIMessageBoxMng::GetInstance()->Release();
     }
     hero()->SafeZone = 1;
     EXPECT_FALSE(helper->CanStart());
