@@ -10,6 +10,9 @@ struct OBJECT;
 // The action stays set; the executor never changes it. Another value does nothing.
 void ExecuteHeroPendingAction(CHARACTER* hero, OBJECT* object);
 
+// C3 0x22 [index, high byte first]: the pick-up of that ground item, which awaits its answer.
+void SendPickupRequest(int index);
+
 // The pose request's action codes.
 constexpr uint8_t POSE_SIT = 0x80;
 constexpr uint8_t POSE_LEAN = 0x81;

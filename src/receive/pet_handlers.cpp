@@ -1,6 +1,8 @@
 // Receive handlers of the pet and auto-play helper messages.
 #include "receive/pet_handlers.h"
 
+#include <cstdio>
+
 #include "characters/character_table.h"
 #include "core/error_report.h"
 #include "data/item_record.h"
@@ -8,10 +10,12 @@
 #include "net/frame_reader.h"
 #include "pets/dark_spirit_pet.h"
 #include "receive/handler_trace.h"
+#include "receive/upcalls.h"
+#include "data/text_table.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/chat_log_window.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/inventory_ctrl.h"
-
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
 
 void ReceiveHeroPetCommand(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHeroPetCommand");
@@ -70,12 +74,61 @@ void ReceivePetInfo(const uint8_t* packet) {
 
 void ReceiveHelperSettings(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHelperSettings");
+    constexpr int kRecordSize = 256;
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    uint8_t record[kRecordSize];
+    r.Bytes(record, sizeof(record));
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveHelperSettings] short frame dropped\r\n");
+        return;
+    }
+    HelperResetSettings();
+    if (result == 0) HelperUnpackSettings(record);
 }
 
 void ReceiveHelperStartResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHelperStartResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint32_t flag = r.Dword();
+    const int32_t value = r.Int();
+    const int kind = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveHelperStartResult] short frame dropped\r\n");
+        return;
+    }
+    if (kind == 0 && flag == 0) {
+        HelperStart();
+    } else if (kind == 0) {
+        char line[256];
+        std::snprintf(line, sizeof(line), g_TextTable.GetText(3586), value);
+        GetNewUISystemLogWindow()->AddText(line, 3);
+    } else if (kind == 1) {
+        HelperStop();
+    } else if (kind == 2) {
+        if (CNewUIChatLogWindow* chat = CNewUISystem::GetInstance()->GetNewUIChatLogWindow())
+            chat->AddText("", g_TextTable.GetText(3587), 4);
+    }
 }
 
+// F3 E2: the whole table is replaced; only the records the frame holds are read.
 void ReceiveHelperInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHelperInfo");
+    constexpr int kRecordSize = 12;
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int count = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveHelperInfo] short frame dropped\r\n");
+        return;
+    }
+    ClearMonsterHPBars();
+    for (int i = 0; i < count; ++i) {
+        uint8_t record[kRecordSize];
+        r.Bytes(record, sizeof(record));
+        if (r.Overrun()) break;
+        AddMonsterHPBar(record);
+    }
 }

@@ -48,6 +48,15 @@ void HuntingLogAddDamage(int64_t damage);
 void BindHelperToHero(CHARACTER* hero);
 // The helper answers a party invitation of that key itself when it runs and is so set up.
 void HelperAcceptPartyRequest(int key);
+// The helper's settings to their defaults, then a 256-byte record over them.
+void HelperResetSettings();
+void HelperUnpackSettings(const uint8_t* record);
+// The server's answer starts or stops the helper.
+void HelperStart();
+void HelperStop();
+// The monster health bars: all free, then one 12-byte record into the first free entry.
+void ClearMonsterHPBars();
+void AddMonsterHPBar(const uint8_t* record);
 
 // --- shop/
 // The shop's notice box with a title and a message from the text table.

@@ -22,6 +22,7 @@ constexpr int VK_ESCAPE = 27;
 constexpr int VK_SPACE = 32;
 constexpr int VK_P = 0x50;
 constexpr int VK_G = 0x47;
+constexpr int VK_HOME = 0x24;
 constexpr int kChatInputWindow = 33;
 constexpr int kBottomFrameTop = 429;
 constexpr float kPickupReachUnits = 300.0f;
@@ -75,6 +76,11 @@ bool CNewUIHotKey::UpdateKeyEvent() {
             CNewUISystem::GetInstance()->Toggle(window);
             return false;
         }
+    }
+    // Home starts the auto-play helper, or stops it while it runs.
+    if (IsKeyPressed(VK_HOME) && !CNewUISystem::GetInstance()->IsVisible(kChatInputWindow)) {
+        HelperStartOrStopRequest();
+        return false;
     }
     // Space picks up what lies near, without a walk.
     if (IsKeyPressed(VK_SPACE) && !CNewUIInventoryCtrl::GetPickedItem() &&

@@ -151,3 +151,7 @@ bool CNewUIMasterSkillTree::UpdateKeyEvent() {
     PlaySoundEffect(25);
     return false;
 }
+
+// STAND-IN (master skill tree): the master skill table is not read yet, so no skill improves
+// another and every skill is its own base.
+int CNewUIMasterSkillTree::GetBaseSkill(int skill) { return skill; }

@@ -51,6 +51,8 @@ struct MasterSkillEntry {
 class CNewUIMasterSkillTree : public VORN3B::CNewUIEmptyWindow {
 public:
     CNewUIMasterSkillTree() { BuildExpTable(); }
+    // The skill a master skill improves; a skill that improves none is its own base.
+    static int GetBaseSkill(int skill);
     // Entry n: the total master experience at which master level n begins.
     const uint64_t* GetExpTable() const { return m_ExpTable; }
     void ClearSkills() { m_Skills.clear(); }

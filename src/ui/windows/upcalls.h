@@ -44,6 +44,8 @@ bool IsHeroDuelOpponent(const CHARACTER* character);
 // --- helper/
 // The auto-play helper is playing the hero.
 bool IsHelperRunning();
+// The start request when the helper may start (it says why not itself), or the stop request while it runs.
+void HelperStartOrStopRequest();
 
 // --- shop/
 // The HUD's shop button: the shop opens when it may (its lists loaded first), or closes.

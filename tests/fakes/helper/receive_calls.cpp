@@ -22,3 +22,17 @@ void HuntingLogAddExperience(int64_t experience) {
 void HuntingLogAddZen(int zen) { fakes::Record("HuntingLogAddZen", std::to_string(zen)); }
 
 void HuntingLogAddDamage(int64_t damage) { fakes::Record("HuntingLogAddDamage", std::to_string(damage)); }
+
+void HelperResetSettings() { fakes::Record("HelperResetSettings"); }
+
+void HelperUnpackSettings(const uint8_t* record) { fakes::Record("HelperUnpackSettings", std::to_string(record[0])); }
+
+void HelperStart() { fakes::Record("HelperStart"); }
+
+void HelperStop() { fakes::Record("HelperStop"); }
+
+void ClearMonsterHPBars() { fakes::Record("ClearMonsterHPBars"); }
+
+void AddMonsterHPBar(const uint8_t* record) {
+    fakes::Record("AddMonsterHPBar", std::to_string(record[0] | (record[1] << 8)));
+}

@@ -15,3 +15,5 @@ const ResetHook s_Reset([] { g_bHelperRunning = false; });
 }  // namespace fakes
 
 bool IsHelperRunning() { return fakes::g_bHelperRunning; }
+
+void HelperStartOrStopRequest() { fakes::Record("HelperStartOrStopRequest"); }

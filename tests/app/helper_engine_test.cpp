@@ -1,0 +1,217 @@
+// The helper engine on a manual clock: the start check, the tick gate and its safe-zone stop, target
+// rotation, repair thresholds, pick-ups, and the server's start and stop answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "../net/request_wire.h"
+#include "data/hero_attributes.h"
+#include "data/item_table.h"
+#include "data/object_records.h"
+#include "helper/new_ui_helper.h"
+#include "hero/hero_control.h"
+#include "platform/clock.h"
+#include "receive/pet_handlers.h"
+#include "ui/framework/msgbox_mng.h"
+#include "world/ground_items.h"
+#include "world/terrain_grids.h"
+
+namespace {
+
+using nettest::EncryptedSize;
+
+constexpr int kHero = 0;
+
+class HelperEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(wire.Open(110));
+        platform::UseManualClock(500000);
+        m_SavedAttributes = g_HeroAttributes;
+        m_SavedItemInfo = g_ItemInfo;
+        m_SavedPickup = g_PickupRequest;
+        m_Attributes.reset(new HeroAttributes());
+        InitHeroAttributes(m_Attributes.get());
+        g_HeroAttributes = m_Attributes.get();
+        g_HeroAttributes->level = 100;
+        g_HeroAttributes->life = g_HeroAttributes->maxLife = 100;
+        for (ITEM& e : g_HeroAttributes->equipment) e.type = -1;
+        m_ItemInfo.reset(new ItemInfo[MAX_ITEM_TYPES]());
+        g_ItemInfo = m_ItemInfo.get();
+        g_PickupRequest = -1;
+        Place(hero(), 100, 100);
+        hero()->Object.Live = 1;
+        helper.reset(new CNewUIHelper(hero()));
+        helper->m_bAutoPotion = 0;
+        helper->m_bReturnToStart = 0;
+    }
+    void TearDown() override {
+        for (CHARACTER& c : g_Characters) {
+            c.Object.Live = 0;
+            c.Object.Kind = 0;
+            c.SafeZone = 0;
+        }
+        for (GROUND_ITEM& g : g_GroundItems) g.Object.Live = 0;
+        g_TerrainAttribute[100 * TERRAIN_SIZE + 101] = 0;
+        g_PickupRequest = m_SavedPickup;
+        g_ItemInfo = m_SavedItemInfo;
+        g_HeroAttributes = m_SavedAttributes;
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->Release();
+        platform::ResetClockHooks();
+    }
+    static CHARACTER* hero() { return &g_Characters[kHero]; }
+    static void Place(CHARACTER* c, int x, int y) {
+        c->PositionX = x;
+        c->PositionY = y;
+        c->Object.Position[0] = x * 100.0f + 50.0f;
+        c->Object.Position[1] = y * 100.0f + 50.0f;
+    }
+    static CHARACTER* Monster(int index, int x, int y) {
+        CHARACTER* m = &g_Characters[index];
+        Place(m, x, y);
+        m->Object.Live = 1;
+        m->Object.Kind = 2;
+        m->Object.CurrentAction = m->Object.PriorAction = 0;
+        m->DeleteCountdown = 0;
+        m->TargetIndex = -1;
+        return m;
+    }
+    // Runs the tick after the gate opened.
+    void Tick(uint32_t ms = 200) {
+        platform::ManualClockAdvance(ms);
+        helper->Update();
+    }
+    nettest::RequestWire wire;
+    std::unique_ptr<CNewUIHelper> helper;
+    std::unique_ptr<HeroAttributes> m_Attributes;
+    std::unique_ptr<ItemInfo[]> m_ItemInfo;
+    HeroAttributes* m_SavedAttributes = nullptr;
+    ItemInfo* m_SavedItemInfo = nullptr;
+    int32_t m_SavedPickup = -1;
+};
+
+TEST_F(HelperEngine, StartCheckAsksForLevelEightyAndASkill) {
+    struct Case {
+        int level;
+        int basicSkill;
+        uint8_t classCode;
+        bool starts;
+    };
+    const Case cases[] = {
+        {1, 19, 0, false}, {79, 19, 0, false}, {80, 19, 0, true}, {80, -1, 0, false}, {80, -1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        g_HeroAttributes->level = static_cast<uint16_t>(c.level);
+        g_HeroAttributes->classCode = c.classCode;
+        helper->m_iBasicSkill = c.basicSkill;
+        EXPECT_EQ(helper->CanStart(), c.starts);
+    }
+    hero()->SafeZone = 1;
+    EXPECT_FALSE(helper->CanStart());
+}
+
+TEST_F(HelperEngine, SafeZoneSendsOneStopPerTwoHundredMilliseconds) {
+    helper->Start();
+    ASSERT_TRUE(helper->IsRunning());
+    hero()->SafeZone = 1;
+    const std::vector<uint8_t> stop = {0xC1, 0x05, 0xBF, 0x51, 0x01};
+    Tick();
+    EXPECT_EQ(wire.Next(5), stop);
+    Tick(100);
+    Tick(99);
+    EXPECT_TRUE(wire.Quiet());
+    Tick(1);
+    EXPECT_EQ(wire.Next(5), stop);
+    EXPECT_TRUE(helper->IsRunning());  // only the server's answer stops it
+}
+
+TEST_F(HelperEngine, TargetIsDroppedAfterThreeSecondsForOneChoice) {
+    CHARACTER* m = Monster(5, 102, 100);
+    EXPECT_EQ(helper->ChooseTarget(), 1);
+    EXPECT_EQ(helper->GetTarget(), m);
+    platform::ManualClockAdvance(3000);
+    EXPECT_EQ(helper->ChooseTarget(), 1);
+    EXPECT_EQ(helper->GetTarget(), m);
+    platform::ManualClockAdvance(1);
+    EXPECT_EQ(helper->ChooseTarget(), 0);
+    EXPECT_EQ(helper->GetTarget(), nullptr);
+    EXPECT_EQ(helper->ChooseTarget(), 1);
+    EXPECT_EQ(helper->GetTarget(), m);
+}
+
+TEST_F(HelperEngine, EqualDistanceTakesTheLowerIndexUnlessTheOtherIsTheTarget) {
+    CHARACTER* low = Monster(5, 103, 100);
+    CHARACTER* high = Monster(6, 97, 100);
+    Monster(7, 100, 100 + 7);  // outside the hunting range of 6
+    EXPECT_EQ(helper->ChooseTarget(), 2);
+    EXPECT_EQ(helper->GetTarget(), low);
+    low->Object.Live = 0;
+    helper->ChooseTarget();
+    low->Object.Live = 1;
+    EXPECT_EQ(helper->GetTarget(), high);
+    helper->ChooseTarget();
+    EXPECT_EQ(helper->GetTarget(), high);
+}
+
+TEST_F(HelperEngine, RepairBelowSeventyPercentOfMaximumDurability) {
+    g_ItemInfo[1].durability = 100;
+    helper->m_bAutoRepair = 1;
+    helper->Start();
+    struct Case {
+        int level;
+        uint8_t durability;
+        bool repairs;
+    };
+    const Case cases[] = {{50, 69, true}, {50, 70, false}, {49, 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.durability));
+        g_HeroAttributes->level = static_cast<uint16_t>(c.level);
+        ITEM& item = g_HeroAttributes->equipment[3];
+        item.type = 1;
+        item.levelOption = 0;
+        item.durability = c.durability;
+        Tick();
+        if (c.repairs) {
+            EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x34, 0x03, 0x01}));
+        }
+        EXPECT_TRUE(wire.Quiet());
+    }
+}
+
+TEST_F(HelperEngine, PicksUpMoneyInRangeButNeverOnASafeTile) {
+    helper->Start();
+    GROUND_ITEM& money = g_GroundItems[321];
+    money.Item.type = ITEM_TYPE_MONEY;
+    money.Object.Live = money.Object.Visible = 1;
+    money.Object.Position[0] = 101 * 100.0f + 50.0f;
+    money.Object.Position[1] = 100 * 100.0f + 50.0f;
+    g_TerrainAttribute[100 * TERRAIN_SIZE + 101] = 1;
+    EXPECT_FALSE(helper->ChoosePickUpItem());
+    g_TerrainAttribute[100 * TERRAIN_SIZE + 101] = 0;
+    Tick();
+    EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x22, 0x01, 0x41}));
+    EXPECT_EQ(g_PickupRequest, 321);
+    EXPECT_EQ(hero()->PendingAction, 1);
+    // The next choice passes over the item it just tried.
+    EXPECT_FALSE(helper->ChoosePickUpItem());
+}
+
+TEST_F(HelperEngine, ServerAnswerStartsAndStops) {
+    g_pHelper = helper.get();
+    auto answer = [](uint8_t flag, uint8_t kind) {
+        std::vector<uint8_t> frame = {0xC1, 13, 0xBF, 0x51, flag, 0, 0, 0, 7, 0, 0, 0, kind};
+        ReceiveHelperStartResult(frame.data());
+    };
+    answer(1, 0);
+    EXPECT_FALSE(helper->IsRunning());
+    answer(0, 0);
+    EXPECT_TRUE(helper->IsRunning());
+    answer(0, 1);
+    EXPECT_FALSE(helper->IsRunning());
+    g_pHelper = nullptr;
+}
+
+}  // namespace
