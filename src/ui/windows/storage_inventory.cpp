@@ -14,6 +14,7 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/master_level.h"
+#include "data/money_color.h"
 #include "data/text_table.h"
 #include "items/item_predicates.h"
 #include "items/number_format.h"
