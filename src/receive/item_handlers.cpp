@@ -19,6 +19,7 @@
 #include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/storage_inventory.h"
+#include "ui/windows/trade.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
 #include "data/text_format.h"
@@ -177,6 +178,14 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     g_bItemMovePending = false;  // the next move may be asked, whatever this answer says
     TraceReceive(packet, "ReceiveEquipmentItem");
+    // A trade end that waited for this answer ends the trade once the answer is taken, on every return.
+    struct ReplayDeferredTradeExit {
+        ~ReplayDeferredTradeExit() {
+            if (!g_bTradeExitDeferred) return;
+            g_bTradeExitDeferred = 0;
+            ReceiveTradeExit(g_DeferredTradeExit);
+        }
+    } replay;
     PacketReader r = FrameReader(packet);
     r.Seek(3);
     const int window = r.Byte();
@@ -184,8 +193,10 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     uint8_t bytes[kWireItemBytes];
     r.Bytes(bytes, sizeof(bytes));
     constexpr int kRefused = 255;
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
     if (window == kRefused && r.Position() >= 4) {
         CNewUIInventoryCtrl::ReturnPickedItem();
+        if (storage) storage->CancelAutoMove();
         return true;
     }
     if (r.Overrun()) {
@@ -199,8 +210,12 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     if (window == 0) {
         CNewUIInventoryCtrl::DeletePickedItem();
         PutBySlot(slot, bytes);
-    } else if (window == 1 || window == 2 || window == 3 || (window >= 5 && window <= 14)) {
-        // The trade, warehouse and mix grids take their item once they are built.
+        if (storage && slot >= 12) storage->RemoveAutoMovedItem();
+    } else if (window == 2) {
+        if (storage) storage->InsertMovedItem(slot, bytes);
+        else CNewUIInventoryCtrl::DeletePickedItem();
+    } else if (window == 1 || window == 3 || (window >= 5 && window <= 14)) {
+        // The trade and mix grids take their item once they are built.
         CNewUIInventoryCtrl::DeletePickedItem();
     }
     PlaySoundEffect(29);
@@ -377,6 +392,8 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
         OpenMsgBox(&box);
     }
     if (function == kGambleShop) GetGambleSystem()->SetGambleShop(true);
+    constexpr int kStorageTalk = 2, kStorageWindow = 8;
+    if (function == kStorageTalk && ui) ui->Show(kStorageWindow);
     if ((function == kGambleShop || !HasOwnTalkWindow(function)) && ui) ui->Show(kNpcShop);
     PlaySoundEffect(25);
     PlaySoundEffect(28);
@@ -393,20 +410,24 @@ void ReceiveTradeInventory(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveTradeInventory] short frame dropped\r\n");
         return;
     }
-    // STAND-IN (mix window): the mix lists (kinds 3 and 5) wait for the mix grid; the storage's list
-    // for its grid.
-    constexpr int kMixList = 3, kMixRestoreList = 5, kNpcShop = 12;
+    // STAND-IN (mix window): the mix lists (kinds 3 and 5) wait for the mix grid.
+    constexpr int kMixList = 3, kMixRestoreList = 5, kNpcShop = 12, kStorageWindow = 8;
     if (kind == kMixList || kind == kMixRestoreList) return;
     CNewUISystem* ui = CNewUISystem::GetInstance();
     CNewUINPCShop* shop = ui && ui->IsVisible(kNpcShop) ? GetNewUINPCShop() : nullptr;
+    CNewUIStorageInventory* storage =
+        !shop && ui && ui->IsVisible(kStorageWindow) ? GetNewUIStorageInventory() : nullptr;
     constexpr size_t kEntrySize = 1 + kWireItemBytes;
     const size_t count = r.ClampCount(declared, kEntrySize, CNewUINPCShop::COLUMNS * CNewUINPCShop::ROWS);
-    for (size_t e = 0; e < count && shop; ++e) {
+    for (size_t e = 0; e < count && (shop || storage); ++e) {
         const int slot = r.Byte();
         uint8_t bytes[kWireItemBytes];
         r.Bytes(bytes, sizeof(bytes));
-        shop->InsertItem(slot, bytes);  // a slot past the grid is refused there
+        // A slot past the grid is refused there.
+        if (shop) shop->InsertItem(slot, bytes);
+        else storage->InsertItem(slot, bytes);
     }
+    if (storage) storage->OnPageLoaded();
 }
 
 void ReceiveBuy(const uint8_t* packet) {
@@ -459,11 +480,33 @@ void ReceiveRepair(const uint8_t* packet) {
 bool ReceiveTrade(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     TraceReceive(packet, "ReceiveTrade");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    char name[11] = {};
+    r.Bytes(reinterpret_cast<uint8_t*>(name), 10);
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveTrade] short frame dropped\r\n");
+        return true;
+    }
+    if (CNewUITrade* trade = GetNewUITrade()) trade->OnTradeRequest(name);
     return true;
 }
 
 void ReceiveTradeResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    char name[11] = {};
+    r.Bytes(reinterpret_cast<uint8_t*>(name), 10);
+    const int level = r.Word();
+    const uint32_t guildKey = r.Dword();
+    // A refusal is whole with its result byte.
+    if (r.Position() < 4 || (result == 1 && r.Overrun())) {
+        g_ErrorReport.Write("[ReceiveTradeResult] short frame dropped\r\n");
+        return;
+    }
+    if (CNewUITrade* trade = GetNewUITrade()) trade->ProcessTradeResult(result, name, level, guildKey);
 }
 
 void ReceiveTradeYourInventoryDelete(const uint8_t* packet) {
@@ -480,14 +523,43 @@ void ReceiveTradeMyGold(const uint8_t* packet) {
 
 void ReceiveTradeYourGold(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeYourGold");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint32_t zen = r.Dword();
+    if (r.Overrun()) return;
+    if (CNewUITrade* trade = GetNewUITrade()) trade->SetPartnerZen(zen);
 }
 
 void ReceiveTradeYourResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeYourResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int state = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUITrade* trade = GetNewUITrade()) trade->SetPartnerAccept(state);
 }
+
+int32_t g_bTradeExitDeferred = 0;
+uint8_t g_DeferredTradeExit[4] = {};
 
 void ReceiveTradeExit(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeExit");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveTradeExit] short frame dropped\r\n");
+        return;
+    }
+    // The hero's own move is unanswered: the end waits for that answer; a second one is lost.
+    if (g_bItemMovePending) {
+        if (!g_bTradeExitDeferred) {
+            std::memcpy(g_DeferredTradeExit, packet, sizeof g_DeferredTradeExit);
+            g_bTradeExitDeferred = 1;
+        }
+        return;
+    }
+    if (CNewUITrade* trade = GetNewUITrade()) trade->ProcessTradeEnd(result);
 }
 
 void ReceiveStorageGold(const uint8_t* packet) {
@@ -506,21 +578,11 @@ void ReceiveStorageGold(const uint8_t* packet) {
     g_HeroAttributes->money = zen;
 }
 
-namespace {
-
-constexpr int kStorageWindow = 8;
-
-CNewUIStorageInventory* Storage() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    return ui ? dynamic_cast<CNewUIStorageInventory*>(ui->GetNewUIWindow(kStorageWindow)) : nullptr;
-}
-
-}  // namespace
-
 void ReceiveStorageClear(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveStorageClear");
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    CNewUIStorageInventory* storage = Storage();
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    constexpr int kStorageWindow = 8;
     if (storage && ui->IsVisible(kStorageWindow)) storage->RemoveAllItems();
 }
 
@@ -535,10 +597,10 @@ void ReceiveStorageLock(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveStorageLock] short frame dropped\r\n");
         return;
     }
-    CNewUIStorageInventory* storage = Storage();
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
     if (!storage) return;
     storage->ProcessLockResult(result);
-    storage->SetLockState(first, second);
+    storage->SetPageInfo(first, second);
 }
 
 void ReceiveMix(const uint8_t* packet) {

@@ -9,6 +9,9 @@ void ReceiveModifyItem(const uint8_t* packet);  // F3 14
 
 // The wire slot of the drop request that awaits its answer, -1 when none.
 extern int32_t g_DropRequest;
+// A trade end (its first four frame bytes) that arrived while an item move was unanswered.
+extern int32_t g_bTradeExitDeferred;
+extern uint8_t g_DeferredTradeExit[4];
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted);  // 24
 void ReceiveDeleteInventory(const uint8_t* packet);  // 28
 void ReceiveDurability(const uint8_t* packet);  // 2A

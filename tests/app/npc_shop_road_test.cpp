@@ -11,6 +11,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/npc_shop.h"
+#include "ui/windows/storage_inventory.h"
 
 namespace {
 
@@ -91,6 +92,32 @@ TEST_F(NpcShopRoad, TheTalkAnswerOpensTheShopAndAClickOnItsStockBuys) {
     ui->Update();  // the grid learns the cell under the cursor
     ReleaseLeftAt(x, y);
     EXPECT_EQ(wire.Next(nettest::EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x32, 10}));
+}
+
+TEST_F(NpcShopRoad, TheStorageTalkAnswerOpensTheWarehouseAndItsListFillsIt) {
+    constexpr uint8_t kStorageTalk = 2;
+    ASSERT_TRUE(Dispatch({0xC1, 0x04, 0x30, kStorageTalk}));
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->IsVisible(8));
+    EXPECT_TRUE(ui->IsVisible(13)) << "the bag opens beside the warehouse";
+    EXPECT_FALSE(ui->IsVisible(12)) << "the warehouse is no shop";
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    ASSERT_NE(storage, nullptr);
+
+    std::vector<uint8_t> list = {0xC2, 0x00, 0x00, 0x31, 0x00, 0x01, 37, 1, 0, 5, 0, 0, 14 << 4, 0xFF,
+                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    list[2] = static_cast<uint8_t>(list.size());
+    ASSERT_TRUE(Dispatch(list));
+    EXPECT_NE(storage->GetInventoryCtrl()->FindItem(37), nullptr);
+    EXPECT_FALSE(storage->IsLoading());
+    // The lock message gives the page numbers.
+    ASSERT_TRUE(Dispatch({0xC1, 0x06, 0x83, 0x01, 0x02, 0x05}));
+    EXPECT_TRUE(storage->IsLocked());
+    EXPECT_EQ(storage->GetCurrentPage(), 2);
+    EXPECT_EQ(storage->GetPageCount(), 5);
+    ui->Hide(8);
+    storage->SetPageInfo(0, 0);
+    storage->ProcessLockResult(0);
 }
 
 }  // namespace

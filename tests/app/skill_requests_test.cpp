@@ -222,6 +222,8 @@ TEST_F(SkillRequestRules, AnOpenTradeOrStorageWindowIsToldEveryTryAndNoPotionGoe
     }
     EXPECT_EQ(ChatLines("close the windows first"), 4);
     EXPECT_EQ(g_PotionUseDelay, 0);
+    // Closing the warehouse leaves it; no potion request goes.
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x82}));
     EXPECT_TRUE(wire.Quiet());
     // No potion at all: nothing, not even the text.
     Inventory()->DeleteItem(0);

@@ -235,6 +235,7 @@ TEST_F(DuelHandlers, ABusyPlayerRefusesAtOnceOnTheWire) {
     ui->Hide(8);
     const Bytes answer = Cat({{0xC1, 17, 0xAA, 0x02, 0, 0x12, 0x34}, Name("Challenger")});
     EXPECT_EQ(wire.Next(nettest::EncryptedSize(17)), answer);
+    EXPECT_EQ(wire.Next(3), (Bytes{0xC1, 0x03, 0x82})) << "closing the storage leaves it";
     EXPECT_STREQ(g_DuelMgr.GetDuelPlayerName(1), "Challenger");
 
     g_DuelMgr.SendDuelAnswer(1, 1);

@@ -2,6 +2,7 @@
 #include "ui/framework/common_msgbox.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "assets/sound_effects.h"
 #include "core/language_helper.h"
@@ -209,6 +210,12 @@ int CloseMsgBoxWithSound(CNewUIMessageBoxBase* box) {
     PlaySoundEffect(MSGBOX_ANSWER_SOUND);
     CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_CLOSE);
     return MSGBOX_RESULT_STOP;
+}
+
+void CNewUICommonMessageBox::SetRequester(int key, const char* name) {
+    m_iRequesterKey = key;
+    std::strncpy(m_szRequesterName, name ? name : "", sizeof m_szRequesterName - 1);
+    m_szRequesterName[sizeof m_szRequesterName - 1] = 0;
 }
 
 bool CNewUICommonMessageBox::CreateEmpty(int kind, float depth) {

@@ -100,8 +100,16 @@ public:
 
     using CNewUIMessageBoxBase::Create;
 
+    // The player a request box answers: kept in the box, so a later request of the same kind
+    // cannot redirect the answer of this one.
+    void SetRequester(int key, const char* name);
+    int GetRequesterKey() const { return m_iRequesterKey; }
+    const char* GetRequesterName() const { return m_szRequesterName; }
+
 private:
     MsgBoxBody m_Body;
+    int m_iRequesterKey = 0;
+    char m_szRequesterName[11] = {};
 };
 
 // A common box that carries two numbers for its layout.

@@ -32,6 +32,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/item_use_msgbox_layouts.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/storage_inventory.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/upcalls.h"
@@ -240,9 +241,13 @@ bool EquipByRightClick(const ITEM* item, int bagSlot) {
 
 bool RightClickUse(CNewUIMyInventory* bag) {
     CNewUIMyInventory::ClearRButtonState();
-    // STAND-IN (mix, storage and trade windows): an open one takes the right click as its own move,
-    // which comes with its grid; until then the click uses nothing.
-    if (Visible(kMix) || Visible(kStorage) || Visible(kTrade)) return false;
+    if (Visible(kStorage)) {
+        if (CNewUIStorageInventory* storage = GetNewUIStorageInventory()) storage->AutoMoveFromInventory();
+        return false;
+    }
+    // STAND-IN (mix and trade windows): an open one takes the right click as its own move, which
+    // comes with its grid; until then the click uses nothing.
+    if (Visible(kMix) || Visible(kTrade)) return false;
     if (!bag->CNewUIObj::IsVisible() || Visible(kNpcShop) || Visible(kDevilSquare) || Visible(kBloodCastle))
         return false;
     int page = 0;
@@ -320,15 +325,19 @@ bool DropOnBag(CNewUIMyInventory* bag) {
     ITEM* item = held->GetItem();
     const int source = bag->GetInventoryCtrlIndex(held->GetOwnerInventory());
     if (source == -1) {
-        // STAND-IN (storage, trade, mix and own-shop windows): their drops into the bag come with their
-        // grids; an item taken from the equipment goes back into the bag.
-        if (held->GetOwnerInventory() || item->posY != 1) return false;
+        // STAND-IN (trade, mix and own-shop windows): their drops into the bag come with their grids;
+        // a warehouse item is taken out, an item taken from the equipment goes back into the bag.
+        CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+        const bool fromStorage = storage && held->GetOwnerInventory() == storage->GetInventoryCtrl();
+        if (!fromStorage && (held->GetOwnerInventory() || item->posY != 1)) return false;
         const int cell = bag->GetPickedItemTargetCell(held);
         if (cell == -1) return false;
         const int page = bag->GetTargetPage();
         if (!bag->GetInventoryCtrl(page)->CanMove(cell % INVENTORY_COLUMNS, cell / INVENTORY_COLUMNS, item))
             return false;
-        SendRequestEquipmentItem(0, item->posX, item, 0, CNewUIMyInventory::ToBagSlot(cell, page) + 12);
+        const int target = CNewUIMyInventory::ToBagSlot(cell, page) + 12;
+        if (fromStorage) storage->SendRequestItemToInventory(item, held->GetSourceSlot(), target);
+        else SendRequestEquipmentItem(0, item->posX, item, 0, target);
         return true;
     }
     const int src = CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), source);

@@ -12,7 +12,8 @@
 namespace {
 
 int Answer(VORN3B::CNewUIMessageBoxBase* box, bool accept) {
-    SendRequestPartyAnswer(accept, g_iPartyRequestKey);
+    const auto* common = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(box);
+    SendRequestPartyAnswer(accept, common ? common->GetRequesterKey() : g_iPartyRequestKey);
     return VORN3B::CloseMsgBoxWithSound(box);
 }
 
@@ -35,7 +36,8 @@ void SendRequestPartyAnswer(bool accept, int key) {
 bool CPartyMsgBoxLayout::SetLayout() {
     VORN3B::CNewUICommonMessageBox* box = GetMsgBox();
     if (!box || !box->CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
-    box->AddText(g_Characters[FindCharacterByKey(g_iPartyRequestKey)].Name);
+    box->SetRequester(g_iPartyRequestKey, g_Characters[FindCharacterByKey(g_iPartyRequestKey)].Name);
+    box->AddText(box->GetRequesterName());
     box->AddText(g_TextTable.GetText(425));
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK,
                        [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) { return Answer(b, true); });

@@ -1,9 +1,403 @@
-// The storage inventory's lock: the server's lock answers and the two lock values.
+// The storage inventory: its frame, texts, charge and buttons, the page requests and their loading
+// wait, the moves between the warehouse and the bag, and the server's lock answers.
 #include "ui/windows/storage_inventory.h"
 
+#include <cstdio>
+
+#include "assets/sound_effects.h"
+#include "assets/texture_registry.h"
+#include "core/debug_console.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "data/hero_attributes.h"
+#include "data/item_record.h"
+#include "data/item_table.h"
+#include "data/master_level.h"
+#include "data/money_color.h"
 #include "data/text_table.h"
+#include "items/item_predicates.h"
+#include "items/number_format.h"
+#include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "platform/window.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/my_inventory.h"
+
+namespace {
+enum : int {
+    TEX_BACK = 31322,
+    TEX_TOP = 31350,
+    TEX_LEFT = 31352,
+    TEX_RIGHT = 31353,
+    TEX_BOTTOM = 31354,
+    TEX_DEPOSIT = 31422,
+    TEX_WITHDRAW = 31423,
+    TEX_UNLOCKED = 31424,
+    TEX_LOCKED = 31425,
+    TEX_PAGE_LEFT = 31426,
+    TEX_PAGE_RIGHT = 31427,
+    TEX_MONEY = 31428,
+};
+struct StorageImage {
+    int id;
+    const char* file;
+};
+const StorageImage kStorageImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_item_back01.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {TEX_DEPOSIT, "Interface\\newui_Bt_money01.tga"},
+    {TEX_WITHDRAW, "Interface\\newui_Bt_money02.tga"},
+    {TEX_UNLOCKED, "Interface\\newui_Bt_lock02.tga"},
+    {TEX_LOCKED, "Interface\\newui_Bt_lock.tga"},
+    {TEX_PAGE_LEFT, "Interface\\InGameShop\\IGS_Storage_Page_Left.tga"},
+    {TEX_PAGE_RIGHT, "Interface\\InGameShop\\IGS_Storage_Page_Right.tga"},
+    {TEX_MONEY, "Interface\\newui_item_money3.tga"},
+};
+constexpr int GL_LINEAR_FILTER = 0x2601;
+constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
+constexpr int kStorageWindow = 8;
+constexpr int kWidth = 190, kHeight = 429;
+constexpr int kEscape = 0x1B;
+constexpr int kStorageWireWindow = 2, kInventoryWireWindow = 0;
+constexpr float kModelDepth = 5.5f;
+enum : int { BTN_DEPOSIT, BTN_WITHDRAW, BTN_LOCK, BTN_PREV, BTN_NEXT };
+
+CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
+
+}  // namespace
+
+int ComputeStorageCharge(int level, int masterLevel, bool locked) {
+    const double v = static_cast<double>(level + masterLevel);
+    int charge = static_cast<int>(v * v * 0.04);
+    if (locked) charge += 2 * level;
+    if (charge < 1) charge = 1;
+    if (charge >= 1000) charge -= charge % 100;
+    else if (charge >= 100) charge -= charge % 10;
+    return charge;
+}
+
+void SendRequestStoragePage(int page) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xFF);
+    e.AddByte(0);
+    e.AddDword(static_cast<uint32_t>(page & 0xFF));
+    e.Send(false, false);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0xFF 0 [SendRequestStoragePage(%d)]", page);
+}
+
+void SendRequestStorageExit() {
+    SendByteRequest(0x82, {});
+}
+
+CNewUIStorageInventory* GetNewUIStorageInventory() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<CNewUIStorageInventory*>(ui->GetNewUIWindow(kStorageWindow)) : nullptr;
+}
+
+CNewUIStorageInventory::~CNewUIStorageInventory() { Release(); }
+
+bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
+    if (!manager || !CNewUIItemMng::GetInstance()) return false;
+    if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
+    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    LoadImages();
+    const struct {
+        int image;
+        bool threeRows;
+        int tooltip;
+    } buttons[] = {{TEX_DEPOSIT, false, 235}, {TEX_WITHDRAW, false, 236}, {TEX_UNLOCKED, false, 242},
+                   {TEX_PAGE_LEFT, true, 804}, {TEX_PAGE_RIGHT, true, 805}};
+    for (int i = 0; i < 5; ++i) {
+        m_Buttons[i].SetImageStates(true, buttons[i].image, buttons[i].threeRows, false, false);
+        m_Buttons[i].SetToolTipText(g_TextTable.GetText(buttons[i].tooltip), true);
+    }
+    SetPos(x, y);
+    m_iLockState = 0;
+    m_bLockOpened = false;
+    Show(false);
+    return true;
+}
+
+void CNewUIStorageInventory::Release() {
+    if (m_pNewUI3DRenderMng) {
+        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
+        m_pNewUI3DRenderMng = nullptr;
+    }
+    UnloadImages();
+    delete m_pNewInventoryCtrl;
+    m_pNewInventoryCtrl = nullptr;
+    CNewUIEmptyWindow::Release();
+}
+
+void CNewUIStorageInventory::LoadImages() {
+    if (m_bImagesLoaded) return;
+    for (const StorageImage& image : kStorageImages)
+        LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    m_bImagesLoaded = true;
+}
+
+void CNewUIStorageInventory::UnloadImages() {
+    if (!m_bImagesLoaded) return;
+    for (const StorageImage& image : kStorageImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    m_bImagesLoaded = false;
+}
+
+void CNewUIStorageInventory::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->SetPos(x + 15, y + 36);
+    m_Buttons[BTN_DEPOSIT].SetButtonRect(x + 13, y + 390, 36, 29, 36, 29, 0);
+    m_Buttons[BTN_WITHDRAW].SetButtonRect(x + 50, y + 390, 36, 29, 36, 29, 0);
+    m_Buttons[BTN_LOCK].SetButtonRect(x + 87, y + 390, 36, 29, 36, 29, 0);
+    m_Buttons[BTN_PREV].SetButtonRect(x + 122, y + 393, 20, 22, 20, 22, 0);
+    m_Buttons[BTN_NEXT].SetButtonRect(x + 162, y + 393, 20, 22, 20, 22, 0);
+}
+
+void CNewUIStorageInventory::SetLockImage() {
+    m_Buttons[BTN_LOCK].ClearImageStates();
+    m_Buttons[BTN_LOCK].SetImageStates(true, IsLocked() ? TEX_LOCKED : TEX_UNLOCKED, false, false, false);
+}
+
+bool CNewUIStorageInventory::InsertItem(int slot, const uint8_t* bytes) {
+    return m_pNewInventoryCtrl && m_pNewInventoryCtrl->AddItem(slot, bytes);
+}
+
+void CNewUIStorageInventory::InsertMovedItem(int slot, const uint8_t* bytes) {
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (slot < 0 || slot >= COLUMNS * ROWS) return;
+    if (m_bAutoMoving) {
+        int page = 0;
+        CNewUIMyInventory* bag = Inventory();
+        if (ITEM* moved = bag ? bag->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY, &page) : nullptr)
+            bag->GetInventoryCtrl(page)->RemoveItem(moved);
+        m_bAutoMoving = false;
+    }
+    InsertItem(slot, bytes);
+}
+
+void CNewUIStorageInventory::AutoMoveFromInventory() {
+    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pNewInventoryCtrl || !g_ItemInfo) return;
+    CNewUIMyInventory* bag = Inventory();
+    int page = 0;
+    const ITEM* item = bag ? bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page) : nullptr;
+    constexpr int kNeverStored = 6676;
+    if (!item || item->type == kNeverStored || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
+    const ItemInfo& kind = g_ItemInfo[item->type];
+    const int place = m_pNewInventoryCtrl->FindEmptySlot(kind.width, kind.height);
+    if (place == -1) return;
+    m_bAutoMoving = true;
+    m_iAutoMoveX = g_iMouseX;
+    m_iAutoMoveY = g_iMouseY;
+    SendRequestItemToStorage(item, CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page) + 12, place);
+    PlaySoundEffect(29);
+}
+
+void CNewUIStorageInventory::AutoMoveToInventory() {
+    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pNewInventoryCtrl) return;
+    const ITEM* item = m_pNewInventoryCtrl->FindItemAtPt(g_iMouseX, g_iMouseY);
+    CNewUIMyInventory* bag = Inventory();
+    if (!item || !bag) return;
+    const int place = bag->FindEmptySlotForItem(item);
+    if (place == -1) return;
+    m_bAutoMoving = true;
+    m_iAutoMoveX = g_iMouseX;
+    m_iAutoMoveY = g_iMouseY;
+    SendRequestItemToInventory(item, item->posY * COLUMNS + item->posX, place + 12);
+    PlaySoundEffect(29);
+}
+
+void CNewUIStorageInventory::RemoveAutoMovedItem() {
+    if (!CNewUIObj::IsVisible() || !m_bAutoMoving || !m_pNewInventoryCtrl) return;
+    if (ITEM* moved = m_pNewInventoryCtrl->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY))
+        m_pNewInventoryCtrl->RemoveItem(moved);
+    m_bAutoMoving = false;
+}
+
+void CNewUIStorageInventory::CancelAutoMove() {
+    if (CNewUIObj::IsVisible()) m_bAutoMoving = false;
+}
+
+void CNewUIStorageInventory::RemoveAllItems() {
+    if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->RemoveAllItems();
+}
+
+void CNewUIStorageInventory::OnPageLoaded() {
+    m_bLoading = false;
+    m_iLoadingTicks = 0;
+    for (int b : {BTN_PREV, BTN_NEXT})
+        if (m_Buttons[b].IsLocked()) m_Buttons[b].Unlock();
+}
+
+void CNewUIStorageInventory::SetPageInfo(uint8_t page, uint8_t count) {
+    m_byLockValues[0] = page;
+    m_byLockValues[1] = count;
+}
+
+int CNewUIStorageInventory::GetPointedSlot() const {
+    return m_pNewInventoryCtrl ? m_pNewInventoryCtrl->GetPointedSquareIndex() : -1;
+}
+
+void CNewUIStorageInventory::RequestPage(int page, VORN3B::CNewUIButton& button) {
+    m_bLoading = true;
+    m_iLoadingTicks = 0;
+    button.Lock();
+    CNewUIInventoryCtrl::ReturnPickedItem();
+    SendRequestStoragePage(page);
+}
+
+void CNewUIStorageInventory::FormatTitle(char* out, size_t size) const {
+    if (m_bLoading) {
+        std::snprintf(out, size, "Loading...");
+        return;
+    }
+    std::snprintf(out, size, "%s (%s)", g_TextTable.GetText(234), g_TextTable.GetText(IsLocked() ? 241 : 240));
+}
+
+bool CNewUIStorageInventory::ClosingProcess() {
+    if (g_bItemMovePending) return false;
+    CNewUIInventoryCtrl::ReturnPickedItem();
+    RemoveAllItems();
+    SendRequestStorageExit();
+    // A page or a right-click move still on its way belongs to this visit only.
+    OnPageLoaded();
+    m_bAutoMoving = false;
+    return true;
+}
+
+bool CNewUIStorageInventory::Render() {
+    const int x = GetX(), y = GetY();
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderImage(TEX_BACK, fx, fy, kWidth, kHeight);
+    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
+    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
+    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
+    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    RenderImage(TEX_MONEY, fx + 10, fy + 342, 170, 46);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontBold);
+    text->SetBgColor(0);
+    char line[256];
+    FormatTitle(line, sizeof line);
+    if (IsLocked() && !m_bLoading) text->SetTextColorRGBA(240, 32, 32, 255);
+    else text->SetTextColorRGBA(216, 216, 216, 255);
+    text->RenderText(x, y + 11, line, kWidth, 0, 3);
+    const uint32_t zen = g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->storageMoney) : 0u;
+    FormatNumber64(zen, line, sizeof line);
+    text->SetTextColor(GetMoneyColor(zen));
+    text->RenderText(x + 168, y + 350, line, 0, 0, 7);
+    text->SetTextColorRGBA(240, 64, 64, 255);
+    text->RenderText(x + 25, y + 371, g_TextTable.GetText(266), 0, 0, 1);
+    const int level = g_HeroAttributes ? g_HeroAttributes->level : 0;
+    FormatDecimalNumber(ComputeStorageCharge(level, static_cast<int16_t>(g_wMasterLevel), IsLocked()), line,
+                        sizeof line, 0);
+    text->SetTextColorRGBA(255, 220, 150, 255);
+    text->RenderText(x + 168, y + 371, line, 0, 0, 7);
+    text->SetFont(g_hFontLarge);
+    std::snprintf(line, sizeof line, "%d/%d", GetCurrentPage() + 1, GetPageCount());
+    text->RenderText(x + 162, y + 395, line, 0, 0, 7);
+    if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
+    for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
+    DisableAlphaBlend();
+    return true;
+}
+
+void CNewUIStorageInventory::Render3D() {
+    if (m_pNewInventoryCtrl && CNewUIObj::IsVisible()) m_pNewInventoryCtrl->Render3D();
+}
+
+bool CNewUIStorageInventory::Update() {
+    // A page list that never comes would hold the window and the bag's mouse for good.
+    if (m_bLoading && ++m_iLoadingTicks >= LOADING_TIMEOUT_TICKS) OnPageLoaded();
+    return !m_pNewInventoryCtrl || m_pNewInventoryCtrl->Update();
+}
+
+void CNewUIStorageInventory::SendRequestItemToStorage(const ITEM* item, int wireSlot, int slot) {
+    if (IsStorageRestrictedItem(item)) {
+        AddChatLogText(g_TextTable.GetText(667));
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        m_bAutoMoving = false;
+        return;
+    }
+    SendRequestEquipmentItem(kInventoryWireWindow, wireSlot, item, kStorageWireWindow, slot);
+}
+
+void CNewUIStorageInventory::SendRequestItemToInventory(const ITEM* item, int slot, int wireSlot) {
+    // STAND-IN (storage lock boxes): a locked warehouse sends the move too until the PIN box stands.
+    SendRequestEquipmentItem(kStorageWireWindow, slot, item, kInventoryWireWindow, wireSlot);
+}
+
+void CNewUIStorageInventory::ProcessGridDrop() {
+    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    if (!m_pNewInventoryCtrl || m_bLoading || !held || !held->GetItem() || !IsKeyPressed(platform::VK_LBUTTON))
+        return;
+    const ITEM* item = held->GetItem();
+    const int target = held->GetTargetSlotIndex(m_pNewInventoryCtrl);
+    if (target == -1 || !m_pNewInventoryCtrl->CanMove(target % COLUMNS, target / COLUMNS, item)) return;
+    CNewUIMyInventory* bag = Inventory();
+    const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
+    if (page != -1)
+        SendRequestItemToStorage(item, CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12, target);
+    else if (held->GetOwnerInventory() == m_pNewInventoryCtrl)
+        SendRequestEquipmentItem(kStorageWireWindow, held->GetSourceSlot(), item, kStorageWireWindow, target);
+    else if (item->posY == 1)
+        SendRequestItemToStorage(item, held->GetSourceSlot(), target);
+}
+
+bool CNewUIStorageInventory::UpdateButtons() {
+    // STAND-IN (storage lock and zen boxes): the deposit, withdraw and lock buttons open no box yet.
+    if (m_Buttons[BTN_DEPOSIT].UpdateMouseEvent() || m_Buttons[BTN_WITHDRAW].UpdateMouseEvent() ||
+        m_Buttons[BTN_LOCK].UpdateMouseEvent())
+        return true;
+    if (m_Buttons[BTN_PREV].UpdateMouseEvent()) {
+        if (GetCurrentPage() > 0) RequestPage(GetCurrentPage() - 1, m_Buttons[BTN_PREV]);
+        return true;
+    }
+    if (m_Buttons[BTN_NEXT].UpdateMouseEvent()) {
+        if (GetCurrentPage() < GetPageCount() - 1) RequestPage(GetCurrentPage() + 1, m_Buttons[BTN_NEXT]);
+        return true;
+    }
+    if (IsKeyPressed(platform::VK_LBUTTON) && IsMouseInRect(GetX() + 169, GetY() + 7, 13, 12)) {
+        CNewUISystem::GetInstance()->Hide(kStorageWindow);
+        return true;
+    }
+    return false;
+}
+
+bool CNewUIStorageInventory::UpdateMouseEvent() {
+    if (m_pNewInventoryCtrl && !m_pNewInventoryCtrl->UpdateMouseEvent()) return false;
+    ProcessGridDrop();
+    if (!CNewUIInventoryCtrl::GetPickedItem() && IsKeyPressed(platform::VK_RBUTTON)) AutoMoveToInventory();
+    if (UpdateButtons()) return false;
+    if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
+    if (IsKeyPressed(platform::VK_RBUTTON)) {
+        CNewUIMyInventory::ClearRButtonState();
+        return false;
+    }
+    return IsKeyUp(platform::VK_LBUTTON);
+}
+
+bool CNewUIStorageInventory::UpdateKeyEvent() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui->IsVisible(kStorageWindow) && IsKeyPressed(kEscape)) {
+        ui->Hide(kStorageWindow);
+        PlaySoundEffect(25);
+        return false;
+    }
+    return true;
+}
 
 void CNewUIStorageInventory::ProcessLockResult(int result) {
     switch (result) {
@@ -11,23 +405,21 @@ void CNewUIStorageInventory::ProcessLockResult(int result) {
     case 1:
         m_iLockState = result;
         m_bLockOpened = false;
+        SetLockImage();
         break;
     case 10:
         VORN3B::CreateOkMessageBox(g_TextTable.GetText(440));
         CNewUIInventoryCtrl::ReturnPickedItem();
+        CancelAutoMove();
         break;
     case 11: VORN3B::CreateOkMessageBox(g_TextTable.GetText(441)); break;
     case 12:
         // No zen request or move waits for the lock yet: the warehouse only opens.
         m_iLockState = 1;
         m_bLockOpened = true;
+        SetLockImage();
         break;
     case 13: VORN3B::CreateOkMessageBox(g_TextTable.GetText(401)); break;
     default: break;
     }
-}
-
-void CNewUIStorageInventory::SetLockState(uint8_t first, uint8_t second) {
-    m_byLockValues[0] = first;
-    m_byLockValues[1] = second;
 }

@@ -1,24 +1,103 @@
-// The storage inventory (interface 8; least form: registered under its id and layer, it draws nothing
-// and holds no grid yet), with the state of its lock.
+// The storage inventory (interface 8): one page of the hero's warehouse in an 8 x 15 grid, its zen,
+// the charge, the page buttons, and the state of its lock.
 #pragma once
 #include <cstdint>
 
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 
-class CNewUIStorageInventory : public VORN3B::CNewUIEmptyWindow {
+struct ITEM;
+class CNewUIInventoryCtrl;
+
+// The warehouse charge for a hero of that level and master level, with or without the lock.
+int ComputeStorageCharge(int level, int masterLevel, bool locked);
+
+// C1 0xFF 0 [page, 32-bit]: the server sends that warehouse page.
+void SendRequestStoragePage(int page);
+// C1 0x82: the hero leaves the warehouse.
+void SendRequestStorageExit();
+
+class CNewUIStorageInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
+    static constexpr int COLUMNS = 8;
+    static constexpr int ROWS = 15;
+    // Ticks a page request may wait for its list before the window stops waiting (4 s of 40 ms).
+    static constexpr int LOADING_TIMEOUT_TICKS = 100;
+
+    CNewUIStorageInventory() = default;
+    ~CNewUIStorageInventory() override;
     int GetInterfaceId() const override { return 8; }
     float GetLayerDepth() override { return 2.2f; }
-    // Empties the grid (least form: there is none to empty).
-    void RemoveAllItems() {}
-    // STAND-IN (storage): the window waits for no page of items until its grid is built.
-    bool IsLoading() const { return false; }
+
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    void Release() override;
+    void SetPos(int x, int y) override;
+    bool ClosingProcess() override;
+    bool Render() override;
+    bool Update() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    void Render3D() override;
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
+
+    CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
+    // A warehouse entry (slot 0 to 119, row x 8 + column) from its 12 wire bytes.
+    bool InsertItem(int slot, const uint8_t* bytes);
+    // The server moved an item into the warehouse slot: it leaves the cursor and shows there.
+    void InsertMovedItem(int slot, const uint8_t* bytes);
+    // The page's list has arrived: the window stops waiting and the page buttons work again.
+    void OnPageLoaded();
+    // Empties the grid.
+    void RemoveAllItems();
+    // A page request is on its way; the inventory window leaves the mouse alone meanwhile.
+    bool IsLoading() const { return m_bLoading; }
     // The server's answer to a lock request: 0 and 1 the lock state, 10, 11 and 13 refusals shown in a
     // box, 12 the lock opened.
     void ProcessLockResult(int result);
-    void SetLockState(uint8_t first, uint8_t second);
+    void SetPageInfo(uint8_t page, uint8_t count);
+    int GetCurrentPage() const { return m_byLockValues[0]; }
+    int GetPageCount() const { return m_byLockValues[1]; }
+    bool IsLocked() const { return m_iLockState != 0; }
+    bool IsLockOpened() const { return m_bLockOpened; }
+    int GetPointedSlot() const;
+    bool UpdateButtons();
+    // Moves a warehouse item into the bag (wire slot 12-203) or onto an equipment slot (0-11).
+    void SendRequestItemToInventory(const ITEM* item, int slot, int wireSlot);
+    // Right-clicks: a bag item under the cursor goes into the first free warehouse place, a warehouse
+    // item into the first free bag place; one such move at a time.
+    void AutoMoveFromInventory();
+    void AutoMoveToInventory();
+    bool IsAutoMoving() const { return m_bAutoMoving; }
+    // The answers to a right-click move: the bag item left (into the warehouse), the warehouse item
+    // left (into the bag), or the move was refused.
+    void RemoveAutoMovedItem();
+    void CancelAutoMove();
+    // The title line: "Loading..." while a page is on its way, else the name and the lock state.
+    void FormatTitle(char* out, size_t size) const;
 
     int m_iLockState = 0;
     bool m_bLockOpened = false;
+    // The current page and the page count, as the lock message gives them.
     uint8_t m_byLockValues[2] = {0, 0};
+
+private:
+    void LoadImages();
+    void UnloadImages();
+    void SetLockImage();
+    void RequestPage(int page, VORN3B::CNewUIButton& button);
+    void ProcessGridDrop();
+    void SendRequestItemToStorage(const ITEM* item, int wireSlot, int slot);
+
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
+    VORN3B::CNewUIButton m_Buttons[5];
+    bool m_bAutoMoving = false;
+    int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
+    bool m_bLoading = false;
+    int m_iLoadingTicks = 0;
+    bool m_bImagesLoaded = false;
 };
+
+// The storage inventory of the window system, or null before the game-scene windows are made.
+CNewUIStorageInventory* GetNewUIStorageInventory();

@@ -15,8 +15,11 @@
 #include "hud_fixture.h"
 #include "net/request_wire.h"
 #include "support/gl_recorder.h"
+#include "ui/framework/msgbox_layout.h"
+#include "ui/framework/msgbox_mng.h"
 #include "ui/windows/party_info_window.h"
 #include "ui/windows/party_list_window.h"
+#include "ui/windows/party_msgbox_layouts.h"
 
 namespace {
 
@@ -456,6 +459,25 @@ TEST_F(PartyWindows, TheHudFollowsTheFreeAreasRightEdge) {
     ui->Hide(3);
     EXPECT_EQ(hud->GetX() + 79, GetFreeScreenWidth());
     EXPECT_EQ(hud->GetX(), 640 - 79);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartyWindows, TheInvitationBoxAnswersTheInviterItShowsEvenAfterALaterInvitation) {
+    g_iPartyRequestKey = 0x0123;
+    CLayoutHolder<CPartyMsgBoxLayout> layout;
+    ASSERT_TRUE(OpenMsgBox(&layout));
+    VORN3B::CNewUIMessageBoxBase* box = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox();
+    ASSERT_NE(box, nullptr);
+    // A second invitation arrives while the first box is open.
+    g_iPartyRequestKey = 0x0456;
+    const korrim::xstreambuf none;
+    box->FindMsgHandler(VORN3B::MSGBOX_MSG_OK)(box, none);
+    EXPECT_EQ(Next(nettest::EncryptedSize(6)), (std::vector<uint8_t>{0xC1, 0x06, 0x41, 0x01, 0x01, 0x23}));
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    g_iPartyRequestKey = 0;
 }
 
 }  // namespace
