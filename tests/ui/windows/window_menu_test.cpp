@@ -78,6 +78,7 @@ TEST_F(WindowMenu, TheOtherRowsOpenTheirWindows) {
 
     ClickRow(2);
     EXPECT_TRUE(Ui()->IsVisible(6));
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x52})) << "the guild window asks for its members";
     EXPECT_FALSE(Ui()->IsVisible(34));
     const bool move = Ui()->IsVisible(2);
     ClickRow(3);
