@@ -27,10 +27,9 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_images.h"
 
 namespace {
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_LBUTTON = 1;
 constexpr int VK_MBUTTON = 4;
 constexpr int VK_ESCAPE = 27;
@@ -145,13 +144,13 @@ void CNewUICharacterInfoWindow::SetPos(int x, int y) {
 }
 
 void CNewUICharacterInfoWindow::LoadImages() {
-    for (const Image& i : kImages) LoadBitmap(i.file, i.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUICharacterInfoWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const Image& i : kImages) DeleteBitmap(i.id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

@@ -32,10 +32,9 @@
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/upcalls.h"
 #include "ui/windows/window_item_rules.h"
+#include "ui/windows/window_images.h"
 
 namespace {
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_LBUTTON = 1;
 constexpr int VK_ESCAPE = 27;
 constexpr int MODEL_PLAYER_BODY = 1129;
@@ -179,13 +178,13 @@ void CNewUICommandWindow::SetPos(int x, int y) {
 }
 
 void CNewUICommandWindow::LoadImages() {
-    for (const Image& i : kImages) LoadBitmap(i.file, i.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUICommandWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const Image& i : kImages) DeleteBitmap(i.id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

@@ -33,6 +33,7 @@
 #include "ui/windows/guild_position_box.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_images.h"
 
 GuildMemberInfo g_GuildMembers[MAX_GUILD_MEMBERS] = {};
 int32_t g_GuildMemberCount = -1;
@@ -144,7 +145,7 @@ void CNewUIGuildInfoWindow::Release() {
     m_bUnionListRequested = false;
     m_bDragging = false;
     if (m_bImagesLoaded)
-        for (const auto& image : kImages) DeleteBitmap(image.id);
+        UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }

@@ -21,6 +21,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_images.h"
 
 int g_GuildMarkColor = 0;
 
@@ -29,8 +30,6 @@ namespace {
 constexpr int kWindowId = 21;
 constexpr int VK_ESCAPE = 27;
 constexpr int SOUND_CLICK = 25;
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_BACK = 31322, TEX_WIDE_BUTTON = 31326, TEX_BUTTON = 31327, TEX_TOP = 31350, TEX_LEFT = 31352,
               TEX_RIGHT = 31353, TEX_BOTTOM = 31354, TEX_EXIT = 31367, TEX_NAME_BACK = 31435;
 const struct {
@@ -65,7 +64,7 @@ CNewUIGuildMakeWindow::CNewUIGuildMakeWindow() { m_NameBox.Init(nullptr, 200, 14
 bool CNewUIGuildMakeWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
     if (!m_bImagesLoaded) {
-        for (const auto& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+        LoadWindowImages(kImages);
         m_bImagesLoaded = true;
     }
     SetPos(x, y);
@@ -86,7 +85,7 @@ bool CNewUIGuildMakeWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
 
 void CNewUIGuildMakeWindow::Release() {
     if (m_bImagesLoaded)
-        for (const auto& image : kImages) DeleteBitmap(image.id);
+        UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }

@@ -22,6 +22,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_shop.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 enum : int {
@@ -53,8 +54,6 @@ const PanelImage kPanelImages[] = {
     {TEX_PAGE_NUMBER_1 + 2, "Interface\\newui_item_add_marking_no03.tga"},
     {TEX_PAGE_NUMBER_1 + 3, "Interface\\newui_item_add_marking_no04.tga"},
 };
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int kInventory = 13, kExpansion = 84;
 constexpr int kPanelX = 260, kSideX = 70;
 constexpr int kEscape = 0x1B;
@@ -90,14 +89,13 @@ void CNewUIInvenExpansion::Release() {
 }
 
 void CNewUIInvenExpansion::LoadImages() {
-    for (const PanelImage& image : kPanelImages)
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kPanelImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUIInvenExpansion::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const PanelImage& image : kPanelImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    UnloadWindowImages(kPanelImages);
     m_bImagesLoaded = false;
 }
 

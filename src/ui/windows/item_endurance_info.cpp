@@ -20,13 +20,12 @@
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_images.h"
 
 int32_t g_iStrengthenValue = 0;
 
 namespace {
 constexpr int TEX_BAR_BACK = 31641, TEX_BAR_FILL = 31642;
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int kTrade = 7, kPartyInfo = 3;
 const struct {
     int id;
@@ -66,8 +65,7 @@ bool CNewUIItemEnduranceInfo::Create(VORN3B::CNewUIManager* manager, int x, int 
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     SetPos(x, y);
     if (!m_bImagesLoaded)
-        for (const auto& image : kImages)
-            LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+        LoadWindowImages(kImages);
     m_bImagesLoaded = true;
     std::memcpy(m_aiImageIndex, kSlotImage, sizeof m_aiImageIndex);
     Show(true);
@@ -76,7 +74,7 @@ bool CNewUIItemEnduranceInfo::Create(VORN3B::CNewUIManager* manager, int x, int 
 
 void CNewUIItemEnduranceInfo::Release() {
     if (m_bImagesLoaded)
-        for (const auto& image : kImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+        UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }

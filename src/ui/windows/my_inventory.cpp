@@ -33,6 +33,7 @@
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/storage_inventory.h"
 #include "world/terrain_render.h"
+#include "ui/windows/window_images.h"
 
 int32_t g_iRepairMode = 0;
 int32_t g_RepairTooltipState = 0;
@@ -162,8 +163,6 @@ const WindowImage kWindowImages[] = {
     {TEX_CLOSE_SHOP, "Interface\\newui_Bt_closeshop.tga"},
     {TEX_EXPANSION, "Interface\\newui_expansion_btn.tga"},
 };
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int kTrade = 7, kStorage = 8, kMix = 9, kNpcShop = 12, kMyShop = 14, kOtherShop = 15;
 constexpr int kDevilSquare = 19, kBloodCastle = 20, kExpansion = 84, kInventory = 13;
 constexpr float kModelDepth = 5.5f;
@@ -235,15 +234,14 @@ void CNewUIMyInventory::Release() {
 
 void CNewUIMyInventory::LoadImages() {
     if (m_bImagesLoaded) return;
-    for (const WindowImage& image : kWindowImages)
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kWindowImages);
     CNewUIInventoryCtrl::LoadImages();
     m_bImagesLoaded = true;
 }
 
 void CNewUIMyInventory::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const WindowImage& image : kWindowImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    UnloadWindowImages(kWindowImages);
     CNewUIInventoryCtrl::UnloadImages();
     m_bImagesLoaded = false;
 }

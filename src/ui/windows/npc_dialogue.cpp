@@ -21,11 +21,10 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
 // The top picture under its own id: under 31350 it would take the place of the other windows' top.
@@ -103,13 +102,13 @@ void CNewUINPCDialogue::Release() {
 }
 
 void CNewUINPCDialogue::LoadImages() {
-    for (const auto& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUINPCDialogue::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (int i = static_cast<int>(sizeof kImages / sizeof kImages[0]) - 1; i >= 0; --i) DeleteBitmap(kImages[i].id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

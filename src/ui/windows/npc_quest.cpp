@@ -24,11 +24,10 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
@@ -101,13 +100,13 @@ void CNewUINPCQuest::Release() {
 }
 
 void CNewUINPCQuest::LoadImages() {
-    for (const auto& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUINPCQuest::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (int i = static_cast<int>(sizeof kImages / sizeof kImages[0]) - 1; i >= 0; --i) DeleteBitmap(kImages[i].id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

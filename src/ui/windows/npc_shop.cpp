@@ -33,6 +33,7 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/repair_cost.h"
 #include "ui/windows/system_log_window.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 enum : int {
@@ -54,8 +55,6 @@ const ShopImage kShopImages[] = {
     {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},  {TEX_REPAIR, "Interface\\newui_repair_00.tga"},
     {TEX_MONEY, "Interface\\newui_item_money2.tga"},
 };
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int kShopWindow = 12;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kRepairEverything = 255;
@@ -133,14 +132,13 @@ void CNewUINPCShop::Release() {
 
 void CNewUINPCShop::LoadImages() {
     if (m_bImagesLoaded) return;
-    for (const ShopImage& image : kShopImages)
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kShopImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUINPCShop::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const ShopImage& image : kShopImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    UnloadWindowImages(kShopImages);
     m_bImagesLoaded = false;
 }
 

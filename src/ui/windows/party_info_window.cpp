@@ -29,6 +29,7 @@
 #include "ui/windows/party_list_window.h"
 #include "ui/windows/party_msgbox_layouts.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void CNewUIPartyInfoWindow::LoadImages() {
 
 void CNewUIPartyInfoWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const auto& image : kImages) DeleteBitmap(image.id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

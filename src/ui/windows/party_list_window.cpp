@@ -19,11 +19,10 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/party_info_window.h"
 #include "ui/windows/upcalls.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_FLAG = 31564, TEX_LEAVE = 31565, TEX_ROW_BACK = 31570, TEX_HP_BAR = 31571, TEX_FLAG_GREEN = 31572,
               TEX_TITLE = 31573;
 constexpr int TEX_STATUS_ICONS = 31751;
@@ -64,7 +63,7 @@ CNewUIPartyListWindow* GetNewUIPartyListWindow() {
 
 bool CNewUIPartyListWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    for (const auto& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kImages);
     m_bImagesLoaded = true;
     for (VORN3B::CNewUIButton& button : m_MemberButtons) button.SetImageStates(true, TEX_LEAVE, false, false, false);
     SetPos(x, y);
@@ -74,7 +73,7 @@ bool CNewUIPartyListWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
 
 void CNewUIPartyListWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const auto& image : kImages) DeleteBitmap(image.id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

@@ -24,10 +24,9 @@
 #include "ui/framework/new_ui_scroll_bar.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/upcalls.h"
+#include "ui/windows/window_images.h"
 
 namespace {
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_SKILL_BOX = 31312;
 constexpr int TEX_SKILL_BOX_CURRENT = 31313;
 constexpr float kTooltipDepth = 5.5f;
@@ -160,13 +159,13 @@ void CNewUISkillList::Release() {
 }
 
 void CNewUISkillList::LoadImages() {
-    for (const SkillImage& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUISkillList::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const SkillImage& image : kImages) DeleteBitmap(image.id);
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 

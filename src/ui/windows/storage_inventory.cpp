@@ -29,6 +29,7 @@
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 enum : int {
@@ -63,8 +64,6 @@ const StorageImage kStorageImages[] = {
     {TEX_PAGE_RIGHT, "Interface\\InGameShop\\IGS_Storage_Page_Right.tga"},
     {TEX_MONEY, "Interface\\newui_item_money3.tga"},
 };
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int kStorageWindow = 8;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kEscape = 0x1B;
@@ -143,14 +142,13 @@ void CNewUIStorageInventory::Release() {
 
 void CNewUIStorageInventory::LoadImages() {
     if (m_bImagesLoaded) return;
-    for (const StorageImage& image : kStorageImages)
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    LoadWindowImages(kStorageImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUIStorageInventory::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (const StorageImage& image : kStorageImages) DeleteBitmap(static_cast<uint32_t>(image.id));
+    UnloadWindowImages(kStorageImages);
     m_bImagesLoaded = false;
 }
 
