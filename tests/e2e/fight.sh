@@ -68,6 +68,8 @@ click_at() {
 bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray -threshold 40% -format '%[fx:int(mean*w*h)]' info:; }
 
 xdotool mousemove --window "$WID" 400 580
+# Counted before the fight: a blow aimed where the monster fell can already land on its drop.
+picks=$(dev_count '^gs C[13] 22 -- \[00 00\]$')
 shot before
 bar_before=$(bar_pixels before)
 blows=0
@@ -94,7 +96,6 @@ echo "experience bar pixels: $bar_before before the kill, $bar_after after it"
 
 # The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
 sleep 3.5
-picks=$(dev_count '^gs C[13] 22 ')
 for _ in $(seq 1 10); do
     dev_has "^# world: $NAME picks up item " && break
     shot drop
