@@ -28,6 +28,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 constexpr int VK_LBUTTON = 1;
@@ -248,11 +249,7 @@ bool CNewUICharacterInfoWindow::Render() {
 
 void CNewUICharacterInfoWindow::RenderBackground() {
     const int x = GetX(), y = GetY();
-    RenderImage(TEX_BACK, x, y, WIDTH, HEIGHT);
-    RenderImage(TEX_TOP, x, y, WIDTH, 64);
-    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
-    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, x, y + 384, WIDTH, 45);
+    RenderWindowFrame(x, y, TEX_TOP);
     gl.Color4f(0.0f, 0.0f, 0.0f, 0.3f);
     RenderColorRect(x + 12, y + 48, 160, 66);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);

@@ -33,6 +33,7 @@
 #include "ui/windows/upcalls.h"
 #include "ui/windows/window_item_rules.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 constexpr int VK_LBUTTON = 1;
@@ -434,9 +435,5 @@ bool CNewUICommandWindow::Render() {
 
 void CNewUICommandWindow::RenderFrame() {
     const int x = GetX(), y = GetY();
-    RenderImage(TEX_BACK, x, y, WIDTH, HEIGHT);
-    RenderImage(TEX_TOP, x, y, WIDTH, 64);
-    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
-    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, x, y + 384, WIDTH, 45);
+    RenderWindowFrame(x, y, TEX_TOP);
 }

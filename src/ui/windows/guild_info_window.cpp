@@ -34,6 +34,7 @@
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/table_frame.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 GuildMemberInfo g_GuildMembers[MAX_GUILD_MEMBERS] = {};
 int32_t g_GuildMemberCount = -1;
@@ -415,11 +416,7 @@ void CNewUIGuildInfoWindow::RenderScrollBar(int x, int y, int middles, int botto
 
 void CNewUIGuildInfoWindow::RenderFrame() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
-    RenderImage(TEX_BACK, x, y, kWidth, kHeight);
-    RenderImage(TEX_TOP, x, y, kWidth, 64);
-    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
-    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, x, y + 384, kWidth, 45);
+    RenderWindowFrame(x, y, TEX_TOP);
 }
 
 void CNewUIGuildInfoWindow::RenderNoGuildInfo() {

@@ -22,6 +22,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 int g_GuildMarkColor = 0;
 
@@ -257,11 +258,7 @@ bool CNewUIGuildMakeWindow::Render() {
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     const int x = GetX(), y = GetY();
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    RenderImage(TEX_BACK, fx, fy, kWidth, kHeight);
-    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     const uint32_t title = MakeColorRGBA(255, 176, 73, 255);
     RenderText(x, y + 15, Text(180), title, kWidth, 3);
     if (m_iStep == 0) {

@@ -23,6 +23,7 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 enum : int {
@@ -205,11 +206,7 @@ bool CNewUIInvenExpansion::Render() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BACK, x, y, INVENTORY_WIDTH, INVENTORY_HEIGHT);
-    RenderImage(TEX_TOP, x, y, INVENTORY_WIDTH, 64);
-    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
-    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, x, y + 384, INVENTORY_WIDTH, 45);
+    RenderWindowFrame(x, y, TEX_TOP);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);
     text->SetTextColorRGBA(255, 255, 255, 255);

@@ -34,6 +34,7 @@
 #include "ui/windows/storage_inventory.h"
 #include "world/terrain_render.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 int32_t g_iRepairMode = 0;
 int32_t g_RepairTooltipState = 0;
@@ -380,11 +381,7 @@ bool CNewUIMyInventory::Render() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BACK, x, y, INVENTORY_WIDTH, INVENTORY_HEIGHT);
-    RenderImage(TEX_TOP, x, y, INVENTORY_WIDTH, 64);
-    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
-    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, x, y + 384, INVENTORY_WIDTH, 45);
+    RenderWindowFrame(x, y, TEX_TOP);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);
     text->SetBgColor(0);

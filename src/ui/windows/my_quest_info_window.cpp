@@ -17,6 +17,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 
@@ -145,11 +146,7 @@ bool CNewUIMyQuestInfoWindow::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    RenderImage(TEX_BACK, fx, fy, 190, 429);
-    RenderImage(TEX_TOP, fx, fy, 190, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, 190, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     const uint32_t savedBack = Writer()->GetBgColor();
     Writer()->SetBgColor(0);
     Writer()->SetFont(g_hFontBold);

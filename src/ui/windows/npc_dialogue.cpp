@@ -22,12 +22,13 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 
 constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
-// The top picture under its own id: under 31350 it would take the place of the other windows' top.
+// The top picture under the id the other windows load this file under: under 31350 it would replace theirs.
 constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_LINE = 31410, TEX_PREV = 31675, TEX_NEXT = 31676, TEX_EXIT = 31367, TEX_SWORN = 31677;
 const struct {
@@ -421,11 +422,7 @@ bool CNewUINPCDialogue::Render() {
     const float fx = static_cast<float>(GetX()), fy = static_cast<float>(GetY());
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    RenderImage(TEX_BACK, fx, fy, 190, 429);
-    RenderImage(TEX_TOP, fx, fy, 190, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, 190, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     RenderImage(TEX_LINE, fx + 1, fy + 181, 188, 21);
     if (m_iTextRead == 1 && m_iHoveredAnswer > 0 && m_iHoveredAnswer <= NPC_DIALOGUE_MAX_ANSWERS) {
         gl.Color4f(0.5f, 0.7f, 0.3f, 0.5f);

@@ -25,6 +25,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 
@@ -259,11 +260,7 @@ bool CNewUINPCQuest::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    RenderImage(TEX_BACK, fx, fy, 190, 429);
-    RenderImage(TEX_TOP, fx, fy, 190, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, 190, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     RenderImage(TEX_LINE, fx + 1, fy + 220, 188, 21);
     const uint32_t savedBack = Writer()->GetBgColor();
     Writer()->SetBgColor(0);

@@ -34,6 +34,7 @@
 #include "ui/windows/repair_cost.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 enum : int {
@@ -203,11 +204,7 @@ bool CNewUINPCShop::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BACK, fx, fy, kWidth, kHeight);
-    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);
     text->SetTextColorRGBA(220, 220, 220, 255);

@@ -30,6 +30,7 @@
 #include "ui/windows/party_msgbox_layouts.h"
 #include "ui/windows/table_frame.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 
@@ -570,11 +571,7 @@ bool CNewUIPartyInfoWindow::Render() {
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     const uint32_t savedBack = Writer()->GetBgColor();
     Writer()->SetBgColor(0);
-    RenderImage(TEX_BACK, fx, fy, 190, 429);
-    RenderImage(TEX_TOP, fx, fy, 190, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, 190, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     m_Tabs.Render();
     Writer()->SetFont(g_hFontBold);
     Writer()->SetTextColor(MakeColorRGBA(255, 255, 255, 255));

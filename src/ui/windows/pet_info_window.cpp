@@ -1,5 +1,6 @@
 // The pet information window: the damage of each pet and the page of the current tab.
 #include "ui/windows/pet_info_window.h"
+#include "ui/windows/window_frame.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ constexpr int kHorseRecord = 1, kSpiritRecord = 0;
 constexpr int kHorseSkill = 62;
 // STAND-IN (pet information window): the frame pictures the item windows load; the tabs, tables, life
 // bar and command boxes are drawn with the window's own pictures when it gets them.
-constexpr int TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354;
+constexpr int TEX_TOP = 31351;
 }  // namespace
 
 void CNewUIPetInfoWindow::SelectTab(int tab) {
@@ -65,11 +66,7 @@ bool CNewUIPetInfoWindow::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(VORN3B::TEXTURE_MSGBOX_BACK, fx, fy, kWidth, kHeight);
-    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetBgColor(0);
     text->SetFont(g_hFontBold);

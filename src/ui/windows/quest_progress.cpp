@@ -21,6 +21,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 
@@ -318,11 +319,7 @@ bool CNewUIQuestProgress::Render() {
     const float fx = static_cast<float>(GetX()), fy = static_cast<float>(GetY());
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    RenderImage(TEX_BACK, fx, fy, 190, 429);
-    RenderImage(TEX_TOP, fx, fy, 190, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, 190, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     RenderImage(TEX_LINE, fx + 1, fy + 181, 188, 21);
     if (m_iMode == MODE_OPTIONS && m_iHoveredOption > 0) {
         gl.Color4f(0.5f, 0.7f, 0.3f, 0.5f);

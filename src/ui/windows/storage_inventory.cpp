@@ -30,6 +30,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 enum : int {
@@ -278,11 +279,7 @@ bool CNewUIStorageInventory::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BACK, fx, fy, kWidth, kHeight);
-    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     RenderImage(TEX_MONEY, fx + 10, fy + 342, 170, 46);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);

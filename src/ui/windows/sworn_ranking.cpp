@@ -24,6 +24,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_frame.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ constexpr int VK_ESCAPE = 27;
 constexpr int GL_NEAREST_FILTER = 0x2600;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_RANK_BACK = 31773, TEX_FIRST_SHEET = 31771, TEX_SECOND_SHEET = 31772, TEX_EXIT = 31367,
-              TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
-              TEX_FIELD = 31404;
+              TEX_TOP = 31351, TEX_FIELD = 31404;
 constexpr int kMarkWidth = 50, kMarkHeight = 69;
 
 const char* Text(int number) { return g_TextTable.GetText(number); }
@@ -170,11 +170,7 @@ bool CNewUISwornRanking::Render() {
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
-    RenderImage(TEX_BACK, x, y, kWidth, kHeight);
-    RenderImage(TEX_TOP, x, y, kWidth, 64);
-    RenderImage(TEX_LEFT, x, y + 64, 21, 320);
-    RenderImage(TEX_RIGHT, x + 169, y + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, x, y + 384, kWidth, 45);
+    RenderWindowFrame(x, y, TEX_TOP);
     RenderImage(TEX_RANK_BACK, x + 13, y + 60, 170, 88);
     RenderMark(x + 30.5f, y + 69.5f, m_byFaction, g_pHero ? g_pHero->SwornRank : 0, 2, 0);
     RenderTabbedTableFrame(GetX() + 13, GetY() + 250, 168, 140, 60, 20, 0.6f, 0.6f);

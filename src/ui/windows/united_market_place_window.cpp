@@ -1,5 +1,6 @@
 // The united market place window: frame, explanation by world, the move request and its input lock.
 #include "ui/windows/united_market_place_window.h"
+#include "ui/windows/window_frame.h"
 
 #include "assets/sound_effects.h"
 #include "core/mouse_state.h"
@@ -24,7 +25,7 @@ constexpr int kMarketWorld = 79;
 // Hero control stays idle at this count until the server's move answer resets it.
 constexpr int kAwaitMoveTicks = 9999999;
 // Frame pictures the item windows load.
-constexpr int TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354, TEX_EXIT = 31367;
+constexpr int TEX_TOP = 31350, TEX_EXIT = 31367;
 }  // namespace
 
 bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng,
@@ -80,11 +81,7 @@ bool CNewUIUnitedMarketPlaceWindow::Render() {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(VORN3B::TEXTURE_MSGBOX_BACK, fx, fy, kWidth, kHeight);
-    RenderImage(TEX_TOP, fx, fy, kWidth, 64);
-    RenderImage(TEX_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(TEX_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
+    RenderWindowFrame(fx, fy, TEX_TOP);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);
     text->SetTextColorRGBA(220, 220, 220, 255);
