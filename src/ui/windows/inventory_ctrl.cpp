@@ -26,14 +26,14 @@ CNewUIPickedItem* s_pPickedItem = nullptr;
 // The camera the bag's models stand on; the tooltip goes on top of them.
 constexpr float kToolTipDepth = 5.5f;
 
-// Cells an item covers; an item kind the table does not size takes one cell.
+}  // namespace
+
 void ItemCells(const ITEM* item, int* width, int* height) {
     *width = *height = 1;
     if (!g_ItemInfo || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
     *width = std::max(1, static_cast<int>(g_ItemInfo[item->type].width));
     *height = std::max(1, static_cast<int>(g_ItemInfo[item->type].height));
 }
-}  // namespace
 
 CNewUIPickedItem::~CNewUIPickedItem() { CNewUIItemMng::GetInstance()->ReleaseItem(m_pPickedItem); }
 

@@ -150,3 +150,5 @@ private:
 
 // The cut-scene director's way to put the held item back (it does not stand on the windows).
 void ReturnPickedInventoryItem();
+// Cells an item covers; an item kind the table does not size takes one cell.
+void ItemCells(const ITEM* item, int* width, int* height);

@@ -10,12 +10,6 @@ constexpr int kFirstPageCells = INVENTORY_COLUMNS * INVENTORY_FIRST_PAGE_ROWS;
 constexpr int kExpansionCells = INVENTORY_COLUMNS * INVENTORY_EXPANSION_ROWS;
 constexpr int kNoPage = 5;
 
-void ItemSize(const ITEM* item, int* width, int* height) {
-    *width = *height = 1;
-    if (!g_ItemInfo || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
-    if (g_ItemInfo[item->type].width > 1) *width = g_ItemInfo[item->type].width;
-    if (g_ItemInfo[item->type].height > 1) *height = g_ItemInfo[item->type].height;
-}
 }  // namespace
 
 void CNewUIMyInventory::SetExpansionPageCount(int expansions) {
@@ -219,7 +213,7 @@ int CNewUIMyInventory::FindEmptySlot(int width, int height) const {
 int CNewUIMyInventory::FindEmptySlotForItem(const ITEM* item) const {
     if (!item) return -1;
     int w, h;
-    ItemSize(item, &w, &h);
+    ItemCells(item, &w, &h);
     return FindEmptySlot(w, h);
 }
 
