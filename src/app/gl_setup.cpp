@@ -21,7 +21,7 @@
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/change_resolution_msgbox.h"
-#include "ui/framework/message_box_mng.h"
+#include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_input_window.h"
 #include "ui/windows/guild_make_window.h"
@@ -120,7 +120,7 @@ void SaveResolution(int index) {
     // A size the screen cannot hold asks whether to keep it; the box opens over the new size.
     int sw = 0, sh = 0;
     platform::GetScreenSize(&sw, &sh);
-    const bool tooLarge = CNewUIMessageBoxMng::GetInstance()->IsEmpty() &&
+    const bool tooLarge = VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty() &&
                           (w > static_cast<unsigned>(sw) || h > static_cast<unsigned>(sh));
     if (tooLarge) g_iPrevResolution = g_iResolution;
     g_iResolution = index;
