@@ -31,6 +31,19 @@ protected:
         SkillCastTest::TearDown();
     }
     static constexpr uint8_t kPotion[12] = {6, 0, 1, 0, 0, 14 << 4, 0xFF, 0, 0, 0, 0, 0};
+    // The skill used on character 3, three tiles straight south of the hero at (100, 100), who faces east
+    // and walks: the turn gives 180. What went out.
+    std::vector<Frame> UseSouthward(int skill, uint8_t kind, uint8_t pkLevel = 0) {
+        Learn(2, skill);
+        CHARACTER& t = Target(100, 103, 0x0456);
+        t.Object.Kind = kind;
+        t.PKLevel = pkLevel;
+        g_SelectedCharacter = 3;
+        Hero().Object.Angle[2] = 90.0f;
+        Hero().Moving = 1;
+        UseClass035Skill(&Hero(), skill, 3.0f);
+        return Requests();
+    }
 };
 
 TEST_F(Class035EntryTest, TheGatesInTheirOrder) {
@@ -215,13 +228,7 @@ TEST_F(Class035EntryTest, RequestsAtTheHerosTile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         g_MagicSerial = 0;
-        Learn(2, c.skill);
-        Target(100, 103, 0x0456).Object.Kind = 2;  // straight south: the turn gives 180
-        g_SelectedCharacter = 3;
-        Hero().Object.Angle[2] = 90.0f;
-        Hero().Moving = 1;
-        UseClass035Skill(&Hero(), c.skill, 3.0f);
-        const std::vector<Frame> sent = Requests();
+        const std::vector<Frame> sent = UseSouthward(c.skill, 2);
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back(), AreaRequest(c.skill, 100, 100, c.serial ? 128 : 64, 0xFFFF, c.serial));
         if (c.action > 0) {
@@ -454,17 +461,9 @@ TEST_F(Class035EntryTest, ClassFivePointRequestsCarryTheOffsetAndBothHeadingsOnT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Hero().Class = 5;
-        Learn(2, c.skill);
         Place(Hero(), 100, 100);
-        // Straight south, three tiles: the turn gives 180, 127 on the 255 scale and 255 turned round.
-        CHARACTER& t = Target(100, 103, 0x0456);
-        t.Object.Kind = c.kind;
-        t.PKLevel = c.pkLevel;
-        g_SelectedCharacter = 3;
-        Hero().Object.Angle[2] = 90.0f;
-        Hero().Moving = 1;
-        UseClass035Skill(&Hero(), c.skill, 3.0f);
-        const std::vector<Frame> sent = Requests();
+        // 180 is 127 on the 255 scale and 255 turned round; the target tile is (0, +3) off.
+        const std::vector<Frame> sent = UseSouthward(c.skill, c.kind, c.pkLevel);
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back(), AreaRequest(c.skill, 100, 100, 127, c.key, 0, 0x8B, 255));
         EXPECT_EQ(Hero().Object.CurrentAction, 185);

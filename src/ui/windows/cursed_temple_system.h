@@ -28,6 +28,8 @@ struct CursedTempleMatch {
 
 class CNewUICursedTempleSystem : public VORN3B::CNewUIEmptyWindow {
 public:
+    // A game scene's new window starts from no match.
+    CNewUICursedTempleSystem() { ResetGame(); }
     int GetInterfaceId() const override { return 31; }
     float GetLayerDepth() override { return 1.5f; }
     // The character carries the holy item (least form: the hero's equipment or bag holds it).

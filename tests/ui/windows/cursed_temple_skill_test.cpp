@@ -180,4 +180,14 @@ TEST_F(CursedTempleSkill, OnlyAGainOfPointsIsToldInTheSystemLog) {
     }
 }
 
+TEST_F(CursedTempleSkill, TheWindowsOfANewGameSceneStartFromNoMatch) {
+    CursedTempleMatch& m = CNewUICursedTempleSystem::Match();
+    m.skillPoints = 7;
+    m.holderKey = 0x0100;
+    CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+    EXPECT_EQ(m.skillPoints, 0);
+    EXPECT_EQ(m.holderKey, 0xFFFF);
+}
+
 }  // namespace
