@@ -7,24 +7,23 @@
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
 #include "core/mouse_state.h"
+#include "data/hero_attributes.h"
+#include "data/item_record.h"
+#include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "data/skill_table.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"
 #include "net/packet_builder.h"
-#include "ui/framework/key_state_table.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/system_log_window.h"
-#include "ui/windows/upcalls.h"
-
-#include "data/hero_attributes.h"
-#include "data/item_record.h"
-#include "data/object_records.h"
 #include "ui/framework/cursed_temple_progress_msgbox.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/npc_talk_request.h"
+#include "ui/framework/upcalls.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/system_log_window.h"
+#include "ui/windows/upcalls.h"
 
 namespace {
 
@@ -39,10 +38,7 @@ void OpenHolyItemBox(int npcKey) {
 constexpr int kVirtualKeyShift = 0x10;
 constexpr int kEventSkillCastAction = 139;
 
-void AddChatNotice(int text) {
-    if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow())
-        log->AddText("", g_TextTable.GetText(text), 4);
-}
+void AddChatNotice(int text) { AddChatLogText(g_TextTable.GetText(text)); }
 
 // The text that announces a score change, 0 for none; the own team's change first.
 int ScoreText(int team, int allied, int illusion) {
