@@ -96,7 +96,8 @@ void CastOnSelected(CHARACTER* hero, bool variantA, float range) {
 
 void UseClass5SkillChain(CHARACTER* hero, int skill, float range, bool targetPointFound) {
     if ((hero->Class & 7) != 5 || !targetPointFound) return;
-    if (g_SummonSystem.CastSummonSkill(skill, hero, &hero->Object)) return;
+    // The summons serve 223 to 225; the queue and the switches follow for every skill all the same.
+    g_SummonSystem.CastSummonSkill(skill, hero, &hero->Object);
     g_QueuedSkillIsSlot = 1;
     g_QueuedSkill = g_pHero->SkillSlot;
     g_QueuedSkillTarget = g_SelectedCharacter;

@@ -22,6 +22,7 @@
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/npc_dialogue.h"
 #include "ui/windows/sworn_ranking.h"
 #include "data/text_format.h"
@@ -278,10 +279,12 @@ void ReceiveCursedTempleState(const uint8_t* packet) {
 
 void ReceiveCursedTempleEnterInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleEnterInfo");
+    CNewUICursedTempleSystem::UpdateGameInfo(packet);
 }
 
 void ReceiveCursedTempleSkillUse(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleSkillUse");
+    CNewUICursedTempleSystem::ReceiveSkillUse(packet);
 }
 
 void ReceiveCursedTempleResult(const uint8_t* packet) {
@@ -294,6 +297,7 @@ void ReceiveCursedTempleSystem(const uint8_t* packet) {
 
 void ReceiveCursedTempleRank(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleRank");
+    CNewUICursedTempleSystem::SetSkillPoint(packet);
 }
 
 void ReceiveCursedTempleRemain(const uint8_t* packet) {

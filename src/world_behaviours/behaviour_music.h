@@ -3,6 +3,7 @@
 #pragma once
 
 #include "world_behaviours/base_map.h"
+#include "world_behaviours/doppel_ganger4_map.h"
 #include "world_behaviours/duel_arena_map.h"
 #include "world_behaviours/pk_field_map.h"
 #include "world_behaviours/santa_town_map.h"
@@ -39,7 +40,6 @@ CGMDoppelGanger1* GetDoppelGanger1Map(int world);
 class CGMDoppelGanger2 : public BaseMap {};
 CGMDoppelGanger2* GetDoppelGanger2Map(int world);
 class CGMDoppelGanger3 : public BaseMap {};
-class CGMDoppelGanger4 : public BaseMap {};
 
 
 // The fortress worlds 69 to 74 share one tune: each world's object starts it in its own worlds and

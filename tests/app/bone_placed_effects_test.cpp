@@ -1,13 +1,16 @@
 // Effects placed at bones stand at the object they belong to, far from the map's corner: world objects,
-// an effect model and a mount posed in place, a monster's attack and the glow of a worn item.
+// an effect model and a mount posed in place, a monster's attack, the glow of a worn item and the glows
+// a buff keeps on its character's bones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/client_hooks.h"
 #include "assets/asset_fixtures.h"
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
@@ -19,10 +22,12 @@
 #include "core/scene_state.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_update.h"
 #include "effects/particle_pool.h"
 #include "effects/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 #include "platform/gl_api.h"
+#include "receive/buff_effects.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_object_maker.h"
 #include "world/upcalls.h"
@@ -167,6 +172,35 @@ TEST_F(BonePlacedEffects, EverySpawnAtABoneStandsAtItsObject) {
             const float d = std::hypot(s.at[0] - far[0], s.at[1] - far[1], s.at[2] - far[2]);
             EXPECT_LT(d, 250.0f) << row.name << ": " << s.what << " at (" << s.at[0] << ", " << s.at[1] << ", "
                                  << s.at[2] << ")";
+        }
+    }
+}
+
+TEST_F(BonePlacedEffects, TheBuffGlowsRideBones37And28OfTheirCharacterAsItWalks) {
+    const float far[3] = {5000.0f, 6000.0f, 100.0f};
+    InstallClientHooks();  // the effect bodies start-up gives
+    CHARACTER& c = PosedCharacter(kWearer, far);
+    CreateBuffEffect(81, &c.Object);
+    auto glows = [&c] {
+        std::vector<const Particle*> found;
+        for (const Particle& p : g_ParticlePool)
+            if (p.Live && p.Type == 32377 && p.Target == &c.Object) found.push_back(&p);
+        return found;
+    };
+    std::vector<int> subTypes;
+    for (const Particle* p : glows()) subTypes.push_back(p->SubType);
+    std::sort(subTypes.begin(), subTypes.end());
+    ASSERT_EQ(subTypes, (std::vector<int>{0, 1, 2, 3}));
+    // Every bone of the test body stands 30 above the model's origin.
+    for (int step = 1; step <= 5; ++step) {
+        c.Object.Position[0] = far[0] + 40.0f * step;
+        UpdateEffects();
+        UpdateParticles();
+        ASSERT_EQ(glows().size(), 4u) << "tick " << step;
+        for (const Particle* p : glows()) {
+            EXPECT_FLOAT_EQ(p->Position[0], c.Object.Position[0]) << "sub-type " << p->SubType << ", tick " << step;
+            EXPECT_FLOAT_EQ(p->Position[1], far[1]) << "sub-type " << p->SubType;
+            EXPECT_FLOAT_EQ(p->Position[2], far[2] + 30.0f) << "sub-type " << p->SubType;
         }
     }
 }

@@ -31,6 +31,19 @@ protected:
         SkillCastTest::TearDown();
     }
     static constexpr uint8_t kPotion[12] = {6, 0, 1, 0, 0, 14 << 4, 0xFF, 0, 0, 0, 0, 0};
+    // The skill used on character 3, three tiles straight south of the hero at (100, 100), who faces east
+    // and walks: the turn gives 180. What went out.
+    std::vector<Frame> UseSouthward(int skill, uint8_t kind, uint8_t pkLevel = 0) {
+        Learn(2, skill);
+        CHARACTER& t = Target(100, 103, 0x0456);
+        t.Object.Kind = kind;
+        t.PKLevel = pkLevel;
+        g_SelectedCharacter = 3;
+        Hero().Object.Angle[2] = 90.0f;
+        Hero().Moving = 1;
+        UseClass035Skill(&Hero(), skill, 3.0f);
+        return Requests();
+    }
 };
 
 TEST_F(Class035EntryTest, TheGatesInTheirOrder) {
@@ -110,10 +123,11 @@ TEST_F(Class035EntryTest, SkillSeventySixAimsOnlyAtACharacterTheHeroMayAttack) {
 }
 
 // C3 0x1E as it leaves: skill, tile, heading, two extra bytes, target key and serial.
-Frame AreaRequest(int skill, int x, int y, int heading, int key, int serial) {
+Frame AreaRequest(int skill, int x, int y, int heading, int key, int serial, int extra1 = 0, int extra2 = 0) {
     return {0xC1, 13, 0x1E, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill), static_cast<uint8_t>(x),
-            static_cast<uint8_t>(y), static_cast<uint8_t>(heading), 0, 0, static_cast<uint8_t>(key >> 8),
-            static_cast<uint8_t>(key), static_cast<uint8_t>(serial)};
+            static_cast<uint8_t>(y), static_cast<uint8_t>(heading), static_cast<uint8_t>(extra1),
+            static_cast<uint8_t>(extra2), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key),
+            static_cast<uint8_t>(serial)};
 }
 
 TEST_F(Class035EntryTest, TheDefaultPathQueuesWalksAndCasts) {
@@ -214,13 +228,7 @@ TEST_F(Class035EntryTest, RequestsAtTheHerosTile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         g_MagicSerial = 0;
-        Learn(2, c.skill);
-        Target(100, 103, 0x0456).Object.Kind = 2;  // straight south: the turn gives 180
-        g_SelectedCharacter = 3;
-        Hero().Object.Angle[2] = 90.0f;
-        Hero().Moving = 1;
-        UseClass035Skill(&Hero(), c.skill, 3.0f);
-        const std::vector<Frame> sent = Requests();
+        const std::vector<Frame> sent = UseSouthward(c.skill, 2);
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back(), AreaRequest(c.skill, 100, 100, c.serial ? 128 : 64, 0xFFFF, c.serial));
         if (c.action > 0) {
@@ -386,6 +394,80 @@ TEST_F(Class035EntryTest, ClassFiveCastsAndPoses) {
         EXPECT_EQ(Hero().Object.CurrentAction, c.action == -1 ? 1 : c.action);
         EXPECT_EQ(g_QueuedSkillIsSlot, 1);
         EXPECT_EQ(g_QueuedSkill, 2);
+    }
+}
+
+TEST_F(Class035EntryTest, ClassFiveTargetedCastsAimThenCastOrWalk) {
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t kind, pkLevel;  // kind 1 a player (pk level 6: one the hero may hit), 2 a monster
+        uint8_t safeZone, dying;
+        int world;
+        int16_t targetIndex;  // the skill target index after the call (7 untouched)
+        bool walks;
+        int summoned = 0;  // the summon whose area request went out last, 0 for none
+    } cases[] = {
+        {"223 is the summons' own: its request, then the queue", 223, 2, 0, 0, 0, 0, 7, false, 223},
+        {"A at a monster in reach: aimed, no walk", 214, 2, 0, 0, 0, 0, 3, false},
+        {"A from a safe zone: aimed and walks", 462, 2, 0, 1, 0, 0, 3, true},
+        {"A at a dying monster: aimed all the same, no walk", 455, 2, 0, 1, 9, 0, 3, false},
+        {"B at a monster from a safe zone: walks, not aimed", 219, 2, 0, 1, 0, 0, 7, true},
+        {"B at a killer in an ordinary world: refused", 220, 1, 6, 1, 0, 0, 7, false},
+        {"B at a killer in the collapsing castle: walks", 454, 1, 6, 1, 0, 18, 7, true},
+        {"B at a killer on the siege world out of a siege: refused", 219, 1, 6, 1, 0, 30, 7, false},
+    };
+    g_SkillInfo[223].distance = 5;  // the summons measure their own reach (this fixture's table)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero().Class = 5;
+        Learn(2, c.skill);
+        Place(Hero(), 100, 100);
+        g_MapManager.WorldActive = c.world;
+        // Five tiles off, exactly the reach but off the axes: in reach, yet outside the walk's goal area,
+        // so a walk finds steps to take.
+        CHARACTER& t = Target(103, 104, 0x0456);
+        t.Object.Kind = c.kind;
+        t.PKLevel = c.pkLevel;
+        t.Dying = c.dying;
+        g_SelectedCharacter = 3;
+        Hero().SafeZone = c.safeZone;
+        Hero().TargetIndex = 7;
+        Hero().Moving = 0;
+        UseClass035Skill(&Hero(), c.skill, 5.0f);
+        const std::vector<Frame> sent = Requests();
+        const bool summoned = !sent.empty() && sent.back().size() > 4 && sent.back()[2] == 0x1E;
+        EXPECT_EQ(summoned ? sent.back()[3] << 8 | sent.back()[4] : 0, c.summoned);
+        EXPECT_EQ(Hero().TargetIndex, c.targetIndex);
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(g_QueuedSkillIsSlot, 1);
+        EXPECT_EQ(g_QueuedSkill, 2);
+        EXPECT_EQ(g_QueuedSkillTarget, 3);
+        t.Dying = 0;
+        Hero().SafeZone = 0;
+    }
+}
+
+TEST_F(Class035EntryTest, ClassFivePointRequestsCarryTheOffsetAndBothHeadingsOnThe255Scale) {
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t kind, pkLevel;
+        int key;
+    } cases[] = {
+        {"230 at a monster: no key", 230, 2, 0, 0xFFFF},
+        {"456 at a killer the hero may hit: its key", 456, 1, 6, 0x0456},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hero().Class = 5;
+        Place(Hero(), 100, 100);
+        // 180 is 127 on the 255 scale and 255 turned round; the target tile is (0, +3) off.
+        const std::vector<Frame> sent = UseSouthward(c.skill, c.kind, c.pkLevel);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), AreaRequest(c.skill, 100, 100, 127, c.key, 0, 0x8B, 255));
+        EXPECT_EQ(Hero().Object.CurrentAction, 185);
+        EXPECT_EQ(Hero().Moving, 0);
     }
 }
 

@@ -1,10 +1,13 @@
 // The hero's skill dispatcher in the game tick: what stops it (a click off the play area, the blocking
 // buffs, safe zones), the charge of skill 40, the hour limit of a held trigger, the automatic
-// repetition and the routing by class code, read back off the wire.
+// repetition, the routing by class code and the event skill of the Durizi Ridazi, read back off the wire.
 #include "skill_cast_fixture.h"
 
 #include "hero/mouse_picking.h"
 #include "hero/skill_dispatch.h"
+#include "receive/event_handlers.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/option_window.h"
 
 namespace {
@@ -257,6 +260,44 @@ TEST_F(SkillDispatchTest, TheSummonsWantTheirTargetPointInReachFirst) {
         // The class 0/3/5 entry starts the cool-down once the dispatcher lets the skill through.
         EXPECT_EQ(m_Attributes->coolDowns[2] != 0, c.reaches);
     }
+}
+
+TEST_F(SkillDispatchTest, ShiftInTheDuriziRidaziUsesTheEventSkillUntilItsAnswerCame) {
+    GetNewUIOptionWindow()->SetAutoAttack(false);
+    g_MapManager.WorldActive = 45;
+    Hero().SafeZone = 0;
+    Learn(2, 41);
+    AimEast();
+    m_Skills[210].requiredCount = 2;
+    m_Skills[210].distance = 4;
+    CNewUICursedTempleSystem::ResetGame();
+    const uint8_t points[] = {0xC1, 5, 0xBF, 0x06, 3};
+    ReceiveCursedTempleRank(points);
+    Hero().EventSkill = 210;
+    Hero().Key = 0x0777;
+    const bool active = g_bWindowActive;
+    g_bWindowActive = true;  // the key table answers only for the focused window
+    CKeyStateTable::GetInstance().StepKey(0x10, true);
+    CKeyStateTable::GetInstance().StepKey(0x10, true);
+    const Frame shield = {0xC1, 9, 0xBF, 0x02, 0, 210, 0x07, 0x77, 4};
+    PressRight();
+    EXPECT_EQ(Requests(), std::vector<Frame>{shield});
+    EXPECT_EQ(Hero().EventSkillPending, 1);
+    // While the answer is awaited, Shift is no longer the event skill's: the hero's own skill goes.
+    platform::ManualClockAdvance(1000);
+    PressRight();
+    for (const Frame& f : Requests()) EXPECT_NE(f[2], 0xBF);
+    // The answer, whatever its result, lets the next one go.
+    const uint8_t answer[] = {0xC1, 12, 0xBF, 0x02, 1, 0, 210, 0, 0x77, 0x07, 0x77, 0x07};
+    ReceiveCursedTempleSkillUse(answer);
+    EXPECT_EQ(Hero().EventSkillPending, 0);
+    platform::ManualClockAdvance(1000);
+    PressRight();
+    EXPECT_EQ(Requests(), std::vector<Frame>{shield});
+    CKeyStateTable::GetInstance().Clear();
+    g_bWindowActive = active;
+    CNewUICursedTempleSystem::ResetGame();
+    Hero().EventSkillPending = 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "characters/character_table.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override {
         savedHero_ = g_pHero;
         savedRecord_ = g_Characters[0].Object;
+        savedFigureKey_ = g_Characters[0].FigureKey;
+        g_Characters[0].FigureKey = 0;
         std::memcpy(savedName_, g_Characters[0].Name, sizeof savedName_);
         g_pHero = &g_Characters[0];
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
@@ -63,6 +66,8 @@ protected:
         }
         g_ModelTable[kModel].Actions = savedActions_, g_ModelTable[kModel].ActionCount = savedActionCount_;
         g_HeroAttributes = savedAttributes_;
+        if (g_pHero->FigureKey != 0) DeleteCharacterByKey(g_pHero->FigureKey);
+        g_pHero->FigureKey = savedFigureKey_;
         g_Characters[0].Object = savedRecord_;
         std::memcpy(g_Characters[0].Name, savedName_, sizeof savedName_);
         g_pHero = savedHero_;
@@ -93,6 +98,7 @@ protected:
     std::map<int, std::pair<bool, std::string>> savedTexts_;
     CHARACTER* savedHero_ = nullptr;
     OBJECT savedRecord_{};
+    int savedFigureKey_ = 0;
     char savedName_[sizeof(CHARACTER::Name)] = {};
     BmdAction actions_[kActions] = {};
     BmdAction* savedActions_ = nullptr;
@@ -144,11 +150,12 @@ TEST_F(ChatEmotes, TheRingEmotesNeedTheirRingAndPickAVariant) {
         const char* line;
         std::vector<int> script;
         int action, code;
+        int figureSkin;  // 0: no figure
     } cases[] = {
-        {11, 6696, "snowy", {0}, 241, 0x9C},
-        {10, 6696, "snowy", {1}, 242, 0x9D},
-        {10, 6697, "figure", {2, 1}, 243, 0xA0},
-        {11, 6697, "figure", {1, 0}, 244, 0xA2},
+        {11, 6696, "snowy", {0}, 241, 0x9C, 0},
+        {10, 6696, "snowy", {1}, 242, 0x9D, 0},
+        {10, 6697, "figure", {2, 1}, 243, 0xA0, 197},
+        {11, 6697, "figure", {1, 0}, 244, 0xA2, 196},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -161,6 +168,17 @@ TEST_F(ChatEmotes, TheRingEmotesNeedTheirRingAndPickAVariant) {
         EXPECT_EQ(Gestures(), std::vector<int>{c.code});
         EXPECT_EQ(g_pHero->Object.CurrentAction, c.action);
         EXPECT_EQ(g_pHero->Object.GestureCounter, 0);
+        // The figure emotes make the hero's figure, which copies the emote's pose.
+        const int figure = g_pHero->FigureKey ? FindCharacterByKey(g_pHero->FigureKey) : MAX_CHARACTERS;
+        if (c.figureSkin == 0) {
+            EXPECT_EQ(figure, MAX_CHARACTERS);
+            continue;
+        }
+        ASSERT_NE(figure, MAX_CHARACTERS);
+        const OBJECT& f = g_Characters[figure].Object;
+        EXPECT_EQ(f.Skin, c.figureSkin);
+        EXPECT_EQ(f.CurrentAction, c.action);
+        EXPECT_EQ(f.Owner, &g_pHero->Object);
     }
     // While the figure emote still plays: no new variant and no request.
     g_pHero->Object.GestureCounter = 9;

@@ -1,14 +1,17 @@
-// The PK field, Santa town, market and duel arena: their objects' set-up only in their own world, their
-// invisible emitters with what they make and where, and the market's rain with its splash.
+// The PK field, Santa town, market, duel arena and fourth Doppelganger arena: their objects' set-up only in
+// their own world, their invisible emitters with what they make and where, the arena's scenery ticks and
+// bone emitters, and the market's rain with its splash.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -16,6 +19,7 @@
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
+#include "platform/clock.h"
 #include "world/object_lights.h"
 #include "world/world_objects.h"
 #include "world_behaviours/behaviour_music.h"
@@ -41,6 +45,7 @@ protected:
         g_fWorldTime = m_SavedTime;
         g_pHero = m_SavedHero;
         SetRandomScript({});
+        platform::ResetClockHooks();
         ClearObjectLights();
     }
     // A world object as the world load makes it, before any module set it up.
@@ -371,6 +376,168 @@ TEST_F(SmallWorlds, PkMonstersSoundTheirActionUnlessFarFromTheHero) {
     OBJECT other = near;
     other.Type = 700;
     EXPECT_FALSE(m_Registry->EmitMonsterSound(&other));
+}
+
+// What the fourth arena made, in order: a ribbon's other end in (toX, toY).
+struct ArenaSpawn {
+    char kind;
+    int type, subType;
+    float x, y, z;
+    bool owned;  // the object is the owner (a ribbon's target)
+    float toX = 0.0f, toY = 0.0f;
+};
+
+void ExpectMade(const OBJECT& o, const std::vector<ArenaSpawn>& want) {
+    const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
+    ASSERT_EQ(made.size(), want.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(made[i].kind, want[i].kind);
+        EXPECT_EQ(made[i].type, want[i].type);
+        EXPECT_EQ(made[i].subType, want[i].subType);
+        EXPECT_FLOAT_EQ(made[i].position[0], want[i].x);
+        EXPECT_FLOAT_EQ(made[i].position[1], want[i].y);
+        EXPECT_FLOAT_EQ(made[i].position[2], want[i].z);
+        EXPECT_EQ(made[i].owner == &o, want[i].owned);
+        if (made[i].kind != 'R') continue;
+        EXPECT_FLOAT_EQ(made[i].target[0], want[i].toX);
+        EXPECT_FLOAT_EQ(made[i].target[1], want[i].toY);
+    }
+}
+
+TEST_F(SmallWorlds, TheFourthArenasEmittersMakeTheirParticlesOnlyInTheirWorld) {
+    const ArenaSpawn water{'P', 32286, 2, 1200, 3400, 80, false};
+    const ArenaSpawn cloud{'P', 32146, 2, 1200, 3400, 80, true};
+    const struct {
+        const char* what;
+        int world, type, hidden;
+        std::vector<int> random;
+        uint32_t clock;
+        std::vector<ArenaSpawn> made;
+        bool handled;
+    } cases[] = {
+        {"water on an even draw", 68, 81, -1, {0}, 0, {water}, true},
+        {"no water on an odd draw", 68, 81, -1, {1}, 0, {}, true},
+        {"no arena water in the third arena", 67, 81, -1, {0}, 0, {}, false},
+        {"spray every frame", 68, 82, -1, {}, 0, {{'P', 32288, 3, 1200, 3400, 80, false}}, true},
+        {"mist one in three", 68, 83, -1, {3}, 0, {{'P', 32287, 1, 1200, 3400, 80, false}}, true},
+        {"smoke one in three", 68, 59, -1, {0}, 0, {{'P', 32101, 13, 1200, 3400, 80, false}}, true},
+        {"embers one in three", 68, 61, -1, {2}, 0, {}, true},
+        {"sparkles, the second kind and the first", 68, 47, -1, {1}, 0,
+         {{'P', 32393, 6, 1200, 3400, 80, false}, {'P', 32392, 2, 1200, 3400, 80, false}}, true},
+        {"a flare drifting within the object's width", 68, 48, -1, {0, 10, 80}, 0,
+         {{'P', 32002, 15, 1165, 3435, 80, true}}, true},
+        {"clouds before the first tick", 68, 107, -1, {}, 0, std::vector<ArenaSpawn>(20, cloud), true},
+        {"no clouds after it", 68, 108, -2, {}, 0, {}, true},
+        {"the flash in the first ten milliseconds of 1024", 68, 37, -1, {}, 3 * 1024 + 9,
+         {{'E', 176, 3, 1200, 3400, 80, true}}, true},
+        {"no flash after them", 68, 37, -1, {}, 3 * 1024 + 10, {}, true},
+        {"a type the arena does not know", 68, 36, -1, {}, 0, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::EffectSpawns().clear();
+        g_MapManager.WorldActive = c.world;
+        SetRandomScript(c.random);
+        platform::UseManualClock(c.clock);
+        OBJECT o = Placed(c.type);
+        o.HiddenMesh = c.hidden;
+        EXPECT_EQ(m_Registry->DrawWorldObjectEffects(&o, nullptr), c.handled);
+        ExpectMade(o, c.made);
+        if (c.type == 37) EXPECT_EQ(o.HiddenMesh, -2);
+    }
+}
+
+// The shared bones as the renderer left them: bone b stands at (100 b, 10 b, 200).
+TEST_F(SmallWorlds, TheFourthArenasBoneEmittersMakeTheirBoltsSparksAndFlaresAtTheirBones) {
+    float saved[8][3][4];
+    std::memcpy(saved, g_SharedBoneMatrices, sizeof saved);
+    for (int b = 0; b < 8; ++b) {
+        std::memset(g_SharedBoneMatrices[b], 0, sizeof saved[0]);
+        for (int k = 0; k < 3; ++k) g_SharedBoneMatrices[b][k][k] = 1.0f;
+        g_SharedBoneMatrices[b][0][3] = 100.0f * b;
+        g_SharedBoneMatrices[b][1][3] = 10.0f * b;
+        g_SharedBoneMatrices[b][2][3] = 200.0f;
+    }
+    BmdModel model;
+    model.BoneCount = 8;
+    g_MapManager.WorldActive = 68;
+    const ArenaSpawn bolt{'R', 32134, 8, 100, 10, 200, false, 200, 20};
+    const ArenaSpawn spark{'P', 32054, 0, 400, 40, 200, false}, star{'S', 32049, 0, 400, 40, 200, true};
+    const struct {
+        int type;
+        std::vector<int> random;
+        std::vector<ArenaSpawn> made;
+    } cases[] = {
+        {98, {0}, {{'P', 32300, 2, 100, 10, 200, false}}},
+        {98, {1}, {}},
+        {92, {1}, {bolt}},
+        {92, {31}, {bolt}},
+        {92, {0}, {}},
+        // Both ends' x, then both ends' y, then the one-in-twenty chance.
+        {105, {20, 30, 10, 40, 0}, {spark, star, {'R', 32134, 8, 330, 30, 210, false, 430, 80}}},
+        {105, {20, 30, 10, 40, 1}, {spark, star}},
+        {110, {}, {{'S', 32002, 0, 100, 10, 200, true}}},
+        {70, {}, {{'S', 32049, 0, 600, 60, 200, true}, {'S', 32049, 0, 600, 60, 200, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " first draw " +
+                     std::to_string(c.random.empty() ? -1 : c.random[0]));
+        fakes::EffectSpawns().clear();
+        SetRandomScript(c.random);
+        OBJECT o = Placed(c.type);
+        EXPECT_TRUE(m_Registry->DrawWorldObjectEffects(&o, &model));
+        ExpectMade(o, c.made);
+    }
+    std::memcpy(g_SharedBoneMatrices, saved, sizeof saved);
+}
+
+TEST_F(SmallWorlds, TheFourthArenasTickHidesSpeedsScrollsAndTimesItsScenery) {
+    g_MapManager.WorldActive = 68;
+    g_fWorldTime = 0.0f;
+    for (int type : {47, 48, 59, 62, 81, 82, 83, 107, 108}) {
+        SCOPED_TRACE(type);
+        OBJECT o = Placed(type);
+        EXPECT_TRUE(m_Registry->TickWorldObject(&o));
+        EXPECT_EQ(o.HiddenMesh, -2);
+    }
+    const struct {
+        int type;
+        float speed;
+    } speeds[] = {{44, 0.02f}, {46, 0.01f}, {70, 0.04f}, {90, 0.04f}};
+    for (const auto& s : speeds) {
+        SCOPED_TRACE(s.type);
+        OBJECT o = Placed(s.type);
+        EXPECT_TRUE(m_Registry->TickWorldObject(&o));
+        EXPECT_FLOAT_EQ(ObjectAnimationSpeed(&o), s.speed);
+    }
+    OBJECT veil = Placed(96);
+    EXPECT_TRUE(m_Registry->TickWorldObject(&veil));
+    EXPECT_FLOAT_EQ(veil.Alpha, 0.5f);
+    g_fWorldTime = 12500.0f;  // 2500 into the period of 10000
+    OBJECT stream = Placed(77);
+    EXPECT_TRUE(m_Registry->TickWorldObject(&stream));
+    EXPECT_FLOAT_EQ(stream.BlendMeshScrollV, -0.5f);
+
+    // The fountain sprays in the second half of its timer's run and starts over past 10.
+    const struct {
+        float timer, after;
+        size_t sprays;
+    } timers[] = {{4.85f, 4.95f, 0}, {5.0f, 5.1f, 1}, {10.0f, 0.0f, 0}};
+    for (const auto& t : timers) {
+        SCOPED_TRACE(t.timer);
+        fakes::EffectSpawns().clear();
+        OBJECT fountain = Placed(97);
+        fountain.Timer = t.timer;
+        EXPECT_TRUE(m_Registry->TickWorldObject(&fountain));
+        EXPECT_NEAR(fountain.Timer, t.after, 1e-5f);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32214).size(), t.sprays);
+        EXPECT_EQ(fountain.HiddenMesh, -2);
+    }
+    g_MapManager.WorldActive = 66;
+    OBJECT elsewhere = Placed(81);
+    EXPECT_FALSE(m_Registry->TickWorldObject(&elsewhere));
+    EXPECT_EQ(elsewhere.HiddenMesh, -1);
 }
 
 }  // namespace

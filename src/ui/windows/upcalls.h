@@ -22,6 +22,11 @@ int GetSelectedNpc();
 int GetSelectedCharacter();
 // The character the hero's next skill aims at (an index into g_Characters).
 void SetSelectedCharacter(int index);
+// The character stands within range tiles (Euclidean) of the tile the hero's action or skill aims at.
+struct CHARACTER;
+bool IsWithinHeroTargetTile(CHARACTER* character, float range);
+// The key of g_Characters[index] when the attacker may hit it, else -1.
+int GetAttackableTargetKey(CHARACTER* attacker, int index);
 // Shows a text (an empty one the name label alone) over a live, visible character.
 struct CHARACTER;
 void SetSpeechBalloon(const char* name, const char* text, CHARACTER* character, int mode, int colourType);

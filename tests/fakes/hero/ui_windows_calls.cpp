@@ -14,6 +14,7 @@ int g_iSelectedNpc = -1;
 bool g_bChatCommandUsed = false;
 bool g_bHeroInDuel = false;
 const CHARACTER* g_pDuelOpponent = nullptr;
+bool g_bWithinRange = true;
 
 namespace {
 const ResetHook s_Reset([] {
@@ -23,6 +24,7 @@ const ResetHook s_Reset([] {
     g_bChatCommandUsed = false;
     g_bHeroInDuel = false;
     g_pDuelOpponent = nullptr;
+    g_bWithinRange = true;
 });
 }  // namespace
 
@@ -82,3 +84,8 @@ void SendRequestAction(uint8_t direction, uint8_t actionCode) {
 void SetHeroFollowTarget(int index) { fakes::Record("SetHeroFollowTarget", std::to_string(index)); }
 bool IsHeroInDuel() { return fakes::g_bHeroInDuel; }
 bool IsHeroDuelOpponent(const CHARACTER* character) { return character && character == fakes::g_pDuelOpponent; }
+
+bool IsWithinHeroTargetTile(CHARACTER*, float range) {
+    fakes::Record("IsWithinHeroTargetTile", std::to_string(static_cast<int>(range)));
+    return fakes::g_bWithinRange;
+}

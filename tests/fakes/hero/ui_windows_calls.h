@@ -18,5 +18,7 @@ extern bool g_bChatCommandUsed;
 // The duel state IsHeroInDuel and IsHeroDuelOpponent answer (no duel, no opponent, before each test).
 extern bool g_bHeroInDuel;
 extern const CHARACTER* g_pDuelOpponent;
+// What IsWithinHeroTargetTile answers (true before each test); each call is recorded with its range.
+extern bool g_bWithinRange;
 
 }  // namespace fakes
