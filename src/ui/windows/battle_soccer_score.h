@@ -1,9 +1,32 @@
-// The battle soccer score (interface 46; least form: registered under its id and layer, it draws nothing).
+// The guild-war and battle-soccer score board (interface 46): a score, a guild mark and a guild name on
+// each of its two lines, drawn from the war state every frame.
 #pragma once
+#include <cstdint>
+
 #include "ui/framework/new_ui_empty_window.h"
 
 class CNewUIBattleSoccerScore : public VORN3B::CNewUIEmptyWindow {
 public:
+    // What one line shows: the score, the guild mark slot (-1 for none) and the name.
+    struct Line {
+        int score;
+        int markSlot;
+        const char* name;
+        uint32_t colour;
+    };
+
+    ~CNewUIBattleSoccerScore() override;
     int GetInterfaceId() const override { return 46; }
     float GetLayerDepth() override { return 1.8f; }
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    void Release() override;
+    // The board never takes the mouse or the keys.
+    bool Render() override;
+
+    // The war's lines while the hero's guild is at war, else the battle-soccer lines, else none: false.
+    static bool GetLines(Line lines[2]);
+
+private:
+    void RenderContents();
+    bool m_bImagesLoaded = false;
 };
