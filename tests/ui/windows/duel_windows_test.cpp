@@ -9,6 +9,7 @@
 #include "core/mouse_state.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
+#include "support/gl_recorder.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/duel_watch_main_frame_window.h"
 #include "ui/windows/duel_watch_user_list_window.h"
@@ -124,6 +125,48 @@ TEST_F(DuelWindows, AChangedGaugeTrailsByItsStepAndRestartsAllFourFromWhereTheyS
     EXPECT_FLOAT_EQ(frame->GetDisplayedValue(F::HP_1), 1.0f);
     EXPECT_FLOAT_EQ(frame->GetDisplayedValue(F::SD_0), 0.9f);
     EXPECT_EQ(g_DuelMgr.IsGaugeReset(), 0);
+}
+
+TEST_F(DuelWindows, TheFrameGrowsTheScoreMarksTowardsTheMiddleAndShowsNothingMoreWithoutAChannel) {
+    constexpr int kMark = 31659, kHpFront = 31660, kHpTrail = 31662;
+    CNewUISystem::GetInstance()->Show(kFrame);
+    auto* frame = Window<CNewUIDuelWatchMainFrameWindow>(kFrame);
+    g_DuelMgr.SetScore(0, 3);
+    g_DuelMgr.SetHPRatio(0, 50);
+    g_DuelMgr.SetHPRatio(1, 100);
+    const auto drawn = [](int texture) {
+        std::vector<framework_test::Quad> quads;
+        for (const auto& q : framework_test::RecordedQuads())
+            if (q.texture == framework_test::TextureName(texture)) quads.push_back(q);
+        return quads;
+    };
+    glrec::Clear();
+    frame->Render();
+    EXPECT_TRUE(drawn(kMark).empty()) << "no channel watched yet";
+    EXPECT_TRUE(drawn(kHpFront).empty());
+    g_DuelMgr.m_iWatchChannel = 1;
+    glrec::Clear();
+    frame->Render();
+    const std::vector<framework_test::Quad> marks = drawn(kMark);
+    ASSERT_EQ(marks.size(), 3u) << "three for the first duellist, none for the second";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(marks[i].x, 57 + 17 * i, 0.01) << i;
+        EXPECT_NEAR(marks[i].y, 460, 0.01) << i;
+    }
+    const std::vector<framework_test::Quad> bars = drawn(kHpFront);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_NEAR(bars[0].x + bars[0].w, 296, 0.01) << "the first duellist's bar ends at the middle";
+    EXPECT_NEAR(bars[0].w, 118, 0.01);
+    EXPECT_NEAR(bars[1].x, 344, 0.01);
+    EXPECT_NEAR(bars[1].w, 236, 0.01);
+    // A fall draws the trailing bar where the gauge stands and the front bar at the new value over it.
+    g_DuelMgr.SetHPRatio(1, 40);
+    glrec::Clear();
+    frame->Render();
+    const std::vector<framework_test::Quad> trail = drawn(kHpTrail);
+    ASSERT_EQ(trail.size(), 1u);
+    EXPECT_NEAR(trail[0].w, 236 - 5, 0.01);
+    EXPECT_NEAR(drawn(kHpFront).back().w, 0.4 * 236, 0.01);
 }
 
 TEST_F(DuelWindows, LeaveAsksOnlyWithAWatchedChannelAndTheFrameLetsTheWorldHaveTheRest) {

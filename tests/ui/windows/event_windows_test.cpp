@@ -14,6 +14,7 @@
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
+#include "support/text_recorder.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
@@ -59,12 +60,15 @@ protected:
         SetText(864, "%d of %d");
         SetText(866, "%d left of %d");
         SetText(1161, "%d / %d");
+        SetText(865, "Time left");
     }
     void TearDown() override {
         CNewUISystem* ui = CNewUISystem::GetInstance();
         for (int id : {kBloodEntry, kDevilEntry, kBloodTimer, kChaosTimer, 46}) ui->Hide(id);
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         DestroyMatchEvent();
+        CUIRenderText::GetInstance()->Release();
+        textrec::Texts().clear();
         g_MapManager.WorldActive = m_iSavedWorld;
         g_fWorldTime = m_fSavedClock;
         CKeyStateTable::GetInstance().Clear();
@@ -210,6 +214,37 @@ TEST_F(EventWindows, TheTimeIsRedUnderFiveMinutesAndItsHundredthsRunDownEachSeco
             EXPECT_STREQ(panel->GetTimeText(), s.text) << id << " at " << s.clock;
             EXPECT_EQ(panel->IsWarningColour(), s.red) << id << " " << s.seconds;
         }
+    }
+}
+
+TEST_F(EventWindows, ThePanelDrawsTheTimeRedUnderFiveMinutesAndNoTallyLineWithoutATally) {
+    g_MapManager.WorldActive = 11;
+    CreateMatchEvent(11);
+    g_pCurrentMatch->SetMatchInfo(2, 300, 0, 0);
+    CNewUISystem::GetInstance()->Show(kBloodTimer);
+    CNewUIEventTimerPanel* panel = Timer(kBloodTimer);
+    textrec::Install();
+    const struct {
+        int seconds, total;
+        std::vector<std::string> lines;
+        uint32_t timeColour;
+    } cases[] = {{300, 20, {"3 of 20", "Time left"}, textrec::Rgba(255, 150, 0)},
+                 {299, 20, {"3 of 20", "Time left"}, textrec::Rgba(255, 32, 32)},
+                 {299, 65535, {"Time left"}, textrec::Rgba(255, 32, 32)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " of " + std::to_string(c.total));
+        panel->SetTime(c.seconds);
+        panel->SetKillMonsterStatus(3, c.total);
+        textrec::Texts().clear();
+        panel->Render();
+        const std::vector<textrec::Text>& texts = textrec::Texts();
+        ASSERT_EQ(texts.size(), c.lines.size() + 1);
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(texts[i].text, c.lines[i]);
+            EXPECT_EQ(texts[i].colour, textrec::Rgba(255, 150, 0));
+        }
+        EXPECT_EQ(texts.back().text, panel->GetTimeText());
+        EXPECT_EQ(texts.back().colour, c.timeColour);
     }
 }
 
