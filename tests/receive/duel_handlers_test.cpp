@@ -8,6 +8,7 @@
 
 #include "data/object_records.h"
 #include "net/request_wire.h"
+#include "receive/duel_frames.h"
 #include "receive/duel_handlers.h"
 #include "receive/frame_and_pools.h"
 #include "support/started_window_system.h"
@@ -17,20 +18,9 @@
 namespace {
 
 using handler_tests::C1;
-using Bytes = std::vector<uint8_t>;
-
-// A name field of 10 bytes, zero-padded (or cut).
-Bytes Name(const char* name) {
-    Bytes b(10, 0);
-    std::memcpy(b.data(), name, std::min<size_t>(10, std::strlen(name)));
-    return b;
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using duel_test::Bytes;
+using duel_test::Cat;
+using duel_test::Name;
 
 class DuelHandlers : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "data/text_table.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
+#include "receive/duel_frames.h"
 #include "receive/duel_handlers.h"
 #include "receive/event_handlers.h"
 #include "receive/frame_and_pools.h"
@@ -26,20 +27,10 @@
 namespace {
 
 using handler_tests::C1;
-using Bytes = std::vector<uint8_t>;
+using duel_test::Bytes;
+using duel_test::Cat;
+using duel_test::Name;
 using VORN3B::CNewUIMessageBoxMng;
-
-Bytes Name(const char* name) {
-    Bytes b(10, 0);
-    std::memcpy(b.data(), name, std::min<size_t>(10, std::strlen(name)));
-    return b;
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 class EventDuelBoxes : public ::testing::Test {
 protected:

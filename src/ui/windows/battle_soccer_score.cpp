@@ -4,42 +4,18 @@
 #include <string>
 
 #include "core/draw_2d.h"
-#include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/guild_mark_cache.h"
 #include "data/guild_war_state.h"
 #include "data/object_records.h"
 #include "items/guild_mark.h"
-#include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/windows/window_images.h"
 
 namespace {
-constexpr int TEX_BOARD = 31590;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BOARD, "Interface\\newui_Figure_ground.tga"}};
 const uint32_t kRedOrange = MakeColorRGBA(255, 60, 0, 255);
 const uint32_t kBlue = MakeColorRGBA(0, 150, 255, 255);
 }  // namespace
-
-CNewUIBattleSoccerScore::~CNewUIBattleSoccerScore() { Release(); }
-
-bool CNewUIBattleSoccerScore::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
-    Show(false);
-    return true;
-}
-
-void CNewUIBattleSoccerScore::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
-    CNewUIEmptyWindow::Release();
-}
 
 bool CNewUIBattleSoccerScore::GetLines(Line lines[2]) {
     const int ownSlot = g_pHero ? g_pHero->GuildIndex : -1;
@@ -54,15 +30,6 @@ bool CNewUIBattleSoccerScore::GetLines(Line lines[2]) {
     for (int i = 0; i < 2; ++i)
         lines[i] = {g_iGuildWarScore[i], FindGuildMarkByName(g_BattleSoccerGuildNames[i]), g_BattleSoccerGuildNames[i],
                     i == 0 ? kRedOrange : kBlue};
-    return true;
-}
-
-bool CNewUIBattleSoccerScore::Render() {
-    EnableAlphaBlend(true);
-    gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BOARD, static_cast<float>(GetX()), static_cast<float>(GetY()), 131, 70);
-    RenderContents();
-    DisableAlphaBlend();
     return true;
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/score_board_window.h"
 
-class CNewUIBattleSoccerScore : public VORN3B::CNewUIEmptyWindow {
+class CNewUIBattleSoccerScore : public CNewUIScoreBoardWindow {
 public:
     // What one line shows: the score, the guild mark slot (-1 for none) and the name.
     struct Line {
@@ -15,18 +15,12 @@ public:
         uint32_t colour;
     };
 
-    ~CNewUIBattleSoccerScore() override;
     int GetInterfaceId() const override { return 46; }
     float GetLayerDepth() override { return 1.8f; }
-    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
-    void Release() override;
-    // The board never takes the mouse or the keys.
-    bool Render() override;
 
     // The war's lines while the hero's guild is at war, else the battle-soccer lines, else none: false.
     static bool GetLines(Line lines[2]);
 
-private:
-    void RenderContents();
-    bool m_bImagesLoaded = false;
+protected:
+    void RenderContents() override;
 };
