@@ -11,6 +11,8 @@
 #include "platform/window.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/windows/duel_msgboxes.h"
 #include "ui/windows/duel_watch_main_frame_window.h"
 #include "ui/windows/duel_watch_user_list_window.h"
 #include "ui/windows/duel_watch_window.h"
@@ -197,6 +199,35 @@ TEST_F(DuelWindows, TheSpectatorListTakesTheMouseOverItsRowsAndTheStripBelow) {
         g_iMouseY = y + c.dy;
         EXPECT_EQ(!list->UpdateMouseEvent(), c.taken) << c.watchers << " at " << c.dy;
     }
+}
+
+TEST_F(DuelWindows, TheDuelBoxesLayTheirPictureUnderTheFramesTopAndPlaceTheirButtons) {
+    CLayoutHolder<VORN3B::CDuelMsgBoxLayout> invitation;
+    ASSERT_TRUE(OpenMsgBox(&invitation));
+    auto* box = dynamic_cast<VORN3B::CDuelMsgBox*>(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->GetOkButton().GetX(), box->GetX() + 30.0f);
+    EXPECT_FLOAT_EQ(box->GetCancelButton().GetX(), box->GetX() + 145.0f);
+    EXPECT_FLOAT_EQ(box->GetOkButton().GetY(), box->GetY() + 172.0f);
+    glrec::Clear();
+    box->Render();
+    std::vector<double> order;
+    for (const auto& q : framework_test::RecordedQuads())
+        for (int t : {VORN3B::TEXTURE_MSGBOX_BACK, VORN3B::TEXTURE_MSGBOX_DUEL_WINDOW, VORN3B::TEXTURE_MSGBOX_TOP})
+            if (q.texture == framework_test::TextureName(t)) order.push_back(t);
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[0], VORN3B::TEXTURE_MSGBOX_BACK);
+    EXPECT_EQ(order[1], VORN3B::TEXTURE_MSGBOX_DUEL_WINDOW);
+    EXPECT_EQ(order[2], VORN3B::TEXTURE_MSGBOX_TOP) << "the top is drawn over the picture";
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+
+    CLayoutHolder<VORN3B::CDuelResultMsgBoxLayout> result;
+    ASSERT_TRUE(OpenMsgBox(&result));
+    auto* resultBox =
+        dynamic_cast<VORN3B::CDuelResultMsgBox*>(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox());
+    ASSERT_NE(resultBox, nullptr);
+    EXPECT_FLOAT_EQ(resultBox->GetOkButton().GetX(), resultBox->GetX() + 88.0f);
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
 }
 
 }  // namespace
