@@ -14,6 +14,7 @@
 #include "receive/hero_handlers.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/duel_msgboxes.h"
 #include "world_behaviours/duel_manager.h"
 
 namespace {
@@ -68,9 +69,11 @@ void ReceiveDuelStart(const uint8_t* packet) {
             g_DuelMgr.SetDuelPlayer(1, opponent.key, opponent.name);
             DuelChatLine(FormatTextName(g_TextTable.GetText(913), g_DuelMgr.GetDuelPlayerName(1)));
             break;
-        case 16:
-            // STAND-IN (message boxes): the duel error box is not built yet.
+        case 16: {
+            CLayoutHolder<VORN3B::CDuelCreateErrorMsgBoxLayout> box;
+            OpenMsgBox(&box);
             break;
+        }
         case 28:
             g_DuelMgr.SetDuelPlayer(1, opponent.key, opponent.name);
             DuelChatLine(FormatTextNumber(g_TextTable.GetText(2704), 30));
@@ -98,10 +101,8 @@ void ReceiveDuelInvite(const uint8_t* packet) {
         g_DuelMgr.SendDuelAnswer(1, 0);
         return;
     }
-    // STAND-IN (message boxes): the invitation box is not built; the invitation shows in the chat log
-    // and the player answers with the duel commands.
-    DuelChatLine(std::string("[") + g_DuelMgr.GetDuelPlayerName(1) + "] " + g_TextTable.GetText(910) + " " +
-                 g_TextTable.GetText(911));
+    CLayoutHolder<VORN3B::CDuelMsgBoxLayout> box;
+    OpenMsgBox(&box);
     PlaySoundEffect(140);
 }
 
@@ -189,8 +190,17 @@ void ReceiveDuelWatchRequestReply(const uint8_t* packet) {
             g_DuelMgr.SetDuelPlayer(0, firstKey, first);
             g_DuelMgr.SetDuelPlayer(1, secondKey, second);
             break;
+        case 16: {
+            CLayoutHolder<VORN3B::CDuelCreateErrorMsgBoxLayout> box;
+            OpenMsgBox(&box);
+            break;
+        }
+        case 27: {
+            CLayoutHolder<VORN3B::CDuelWatchErrorMsgBoxLayout> box;
+            OpenMsgBox(&box);
+            break;
+        }
         default:
-            // STAND-IN (message boxes): the duel (16) and watch (27) error boxes are not built yet.
             break;
     }
 }
@@ -248,9 +258,9 @@ void ReceiveDuelNotice(const uint8_t* packet) {
     r.Text(second, sizeof second, kNameField);
     if (r.Overrun()) return;
     AddSystemLogLine(FormatTextNumber(g_TextTable.GetText(2689), 10).c_str(), 3);
-    // STAND-IN (message boxes): the result box is not built; the winner and loser go to the chat log.
-    DuelChatLine(std::string(first) + " " + g_TextTable.GetText(2695));
-    DuelChatLine(std::string(second) + " " + g_TextTable.GetText(2696));
+    CLayoutHolder<VORN3B::CDuelResultMsgBoxLayout> holder;
+    VORN3B::CDuelResultMsgBox* box = nullptr;
+    if (OpenMsgBox(&holder, &box) && box) box->SetNames(first, second);
     PlaySoundEffect(140);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/cursed_temple_system.h"
+#include "ui/windows/event_entry_msgboxes.h"
 #include "ui/windows/npc_dialogue.h"
 #include "ui/windows/sworn_ranking.h"
 #include "data/text_format.h"
@@ -47,6 +48,8 @@ void ReceiveEventState(const uint8_t* packet) {
 
 void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDevilSquareEnterResult");
+    constexpr int kDevilSquareEntry = 19;
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Hide(kDevilSquareEntry);
 }
 
 namespace {
@@ -89,12 +92,13 @@ void ReceiveEventEntryResult(const uint8_t* packet) {
             if (r.Overrun()) return;
             // The time value's two bytes lie around the count.
             const int seconds = number * 256 + low;
-            // STAND-IN (message boxes): the castle's time box is not built; its lines show in a notice box.
             if (seconds != 0) {
                 ReplaceText(1154, FormatTextNumber(g_TextTable.GetText(1164), seconds / 60) +
                                       FormatTextNameNumber(g_TextTable.GetText(851), g_TextTable.GetText(1147),
                                                            seconds % 60));
-                ShowEntryBox(g_TextTable.GetText(1154));
+                CLayoutHolder<VORN3B::CChaosCastleTimeCheckMsgBoxLayout> holder;
+                VORN3B::CNewUICommonMessageBox* box = nullptr;
+                if (OpenMsgBox(&holder, &box) && box) box->AddText(g_TextTable.GetText(1154));
             } else {
                 const int64_t outOf[2] = {count, 100};
                 ReplaceText(1154, FormatTextName(g_TextTable.GetText(850), g_TextTable.GetText(1147)));

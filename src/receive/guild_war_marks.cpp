@@ -7,18 +7,8 @@
 #include "data/object_records.h"
 #include "ui/windows/upcalls.h"
 
-uint8_t g_bGuildWarActive = 0;
 int g_iGuildWarEnemyIndex = -1;
-char g_GuildWarEnemyName[9] = {};
 uint8_t g_bGuildWarSoccer = 0;
-uint8_t g_byGuildWarSide = 0;
-
-int FindGuildMarkByName(const char* name) {
-    if (!name) return -1;
-    for (int i = 0; i < MAX_GUILD_MARKS - 1; ++i)
-        if (std::strncmp(g_GuildMarks[i].guildName, name, sizeof(g_GuildMarks[i].guildName)) == 0) return i;
-    return -1;
-}
 
 void UpdateCharacterGuildWarMark(CHARACTER* c) {
     if (!c || !c->Object.Live) return;

@@ -2,17 +2,14 @@
 #pragma once
 #include <cstdint>
 
+#include "data/guild_war_state.h"
+
 struct CHARACTER;
 
-extern uint8_t g_bGuildWarActive;
 // The enemy guild's slot in the guild mark cache; -1 until its name has been looked up.
 extern int g_iGuildWarEnemyIndex;
-extern char g_GuildWarEnemyName[9];
 extern uint8_t g_bGuildWarSoccer;  // the running war is a battle-soccer match
-extern uint8_t g_byGuildWarSide;   // the side byte of the war's start
 
-// The first of the cache's slots 0 to 1998 whose guild name equals the name; -1 when none.
-int FindGuildMarkByName(const char* name);
 // Mark 1 for the hero's own guild, 2 for the enemy guild during a war, else 0; live records only.
 void UpdateCharacterGuildWarMark(CHARACTER* character);
 // No war: the enemy forgotten and every character's mark recomputed.

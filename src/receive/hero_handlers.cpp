@@ -31,9 +31,6 @@
 #include "receive/handler_trace.h"
 #include "data/event_records.h"
 
-uint8_t g_bBattleSoccerActive = 0;
-int32_t g_iGuildWarScore[2] = {};
-char g_BattleSoccerGuildNames[2][9] = {};
 uint8_t g_iEventTimerKind = 0;
 uint16_t g_iEventTimerSeconds = 0;
 

@@ -3,10 +3,9 @@
 #include "ui/windows/item_endurance_info.h"  // g_iStrengthenValue, which F3 20 sets
 #include <cstdint>
 
+#include "data/guild_war_state.h"
+
 // Values the hero's messages leave for the interface (their handlers fill them once built).
-extern uint8_t g_bBattleSoccerActive;   // F3 23: a battle-soccer match runs
-extern int32_t g_iGuildWarScore[2];     // the two sides' scores of a guild war or battle-soccer match
-extern char g_BattleSoccerGuildNames[2][9];  // F3 23: the two guilds of the match
 extern uint8_t g_iEventTimerKind;       // F3 22: the event panel's countdown kind
 extern uint16_t g_iEventTimerSeconds;   // F3 22: its seconds; no countdown while 0
 

@@ -394,6 +394,12 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     if (function == kGambleShop) GetGambleSystem()->SetGambleShop(true);
     constexpr int kStorageTalk = 2, kStorageWindow = 8;
     if (function == kStorageTalk && ui) ui->Show(kStorageWindow);
+    // The event NPCs: Dovid Izured's and Vivar Urazid's entry windows, the duel channels.
+    const struct {
+        int function, window;
+    } kEventTalks[] = {{4, 19}, {6, 20}, {33, 63}};
+    for (const auto& talk : kEventTalks)
+        if (function == talk.function && ui) ui->Show(talk.window);
     if ((function == kGambleShop || !HasOwnTalkWindow(function)) && ui) ui->Show(kNpcShop);
     PlaySoundEffect(25);
     PlaySoundEffect(28);

@@ -59,8 +59,8 @@ public:
     void SetChannelInfo(int c, int inUse, int open, const char* player1, const char* player2);
     int IsChannelInUse(int c) const { return m_Channels[c].inUse; }
     int IsChannelOpen(int c) const { return m_Channels[c].open; }
-    const char* GetChannelPlayer1Name(int c) const { return m_Channels[c].player1; }
-    const char* GetChannelPlayer2Name(int c) const { return m_Channels[c].player2; }
+    const char* GetChannelName1(int c) const { return m_Channels[c].player1; }
+    const char* GetChannelName2(int c) const { return m_Channels[c].player2; }
 
     void ClearWatchers() { m_Watchers.clear(); }
     // The first 10 characters of the name, fewer when a zero comes first.
@@ -69,7 +69,12 @@ public:
     void RemoveWatcher(const char* name);
     // Null past the end of the list.
     const char* GetWatcherName(unsigned index) const;
-    size_t WatcherCount() const { return m_Watchers.size(); }
+    int GetWatcherCount() const { return static_cast<int>(m_Watchers.size()); }
+    // The channel the hero watches, -1 when none.
+    int GetCurrentChannel() const { return m_iWatchChannel; }
+    // Set by the duel reset with the bars back at full; the spectator frame clears it when it restarts.
+    int IsGaugeReset() const { return m_bResetBars; }
+    void SetGaugeReset(int reset) { m_bResetBars = reset; }
 
     int32_t m_bDuelOn = 0;
     int32_t m_bPetCommandSent = 0;

@@ -23,6 +23,10 @@ void DeleteCharacterByKey(int key);
 void MoveCharacterForward(CHARACTER* character);
 
 // --- ui/windows/
+// The event's timer panel (44 or 45) opens when hidden and takes the time left and the tally.
+void FeedEventTimerPanel(int window, int seconds, int count, int total);
+// The event's timer panel closes when it is open.
+void HideEventTimerPanel(int window);
 // The item held on the mouse cursor goes back where it came from.
 void ReturnPickedInventoryItem();
 

@@ -8,6 +8,7 @@
 
 #include "data/object_records.h"
 #include "net/request_wire.h"
+#include "receive/duel_frames.h"
 #include "receive/duel_handlers.h"
 #include "receive/frame_and_pools.h"
 #include "support/started_window_system.h"
@@ -17,20 +18,9 @@
 namespace {
 
 using handler_tests::C1;
-using Bytes = std::vector<uint8_t>;
-
-// A name field of 10 bytes, zero-padded (or cut).
-Bytes Name(const char* name) {
-    Bytes b(10, 0);
-    std::memcpy(b.data(), name, std::min<size_t>(10, std::strlen(name)));
-    return b;
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using duel_test::Bytes;
+using duel_test::Cat;
+using duel_test::Name;
 
 class DuelHandlers : public ::testing::Test {
 protected:
@@ -74,7 +64,7 @@ TEST(DuelState, RatiosNamesAndResetAsTheWindowsReadThem) {
     EXPECT_FALSE(duel.IsDuelEnabled());
     EXPECT_STREQ(duel.GetDuelPlayerName(1), "");
     EXPECT_FALSE(duel.IsChannelInUse(3));
-    EXPECT_STREQ(duel.GetChannelPlayer1Name(3), "");
+    EXPECT_STREQ(duel.GetChannelName1(3), "");
     EXPECT_EQ(duel.m_iWatchChannel, -1);
     EXPECT_EQ(duel.GetWatcherName(0), nullptr);
 }
@@ -87,9 +77,9 @@ TEST(DuelState, SpectatorsKeepArrivalOrderAndLeaveOneAtATime) {
     EXPECT_STREQ(duel.GetWatcherName(1), "Bo");
     EXPECT_EQ(duel.GetWatcherName(3), nullptr);
     duel.RemoveWatcher("Nobody");
-    EXPECT_EQ(duel.WatcherCount(), 3u);
+    EXPECT_EQ(duel.GetWatcherCount(), 3);
     duel.RemoveWatcher("Anna");
-    ASSERT_EQ(duel.WatcherCount(), 2u);
+    ASSERT_EQ(duel.GetWatcherCount(), 2);
     EXPECT_STREQ(duel.GetWatcherName(0), "Bo");
     EXPECT_STREQ(duel.GetWatcherName(1), "Anna");
 }
@@ -156,8 +146,8 @@ TEST_F(DuelHandlers, ChannelsSitAt22ByteStridesAndTheWatchedChannelIsChecked) {
         list = Cat({list, Name(first.c_str()), Name(second.c_str()), {uint8_t(c % 2), uint8_t(c >= 2)}});
     }
     ReceiveDuelChannelList(C1(list).data());
-    EXPECT_STREQ(g_DuelMgr.GetChannelPlayer1Name(3), "First3");
-    EXPECT_STREQ(g_DuelMgr.GetChannelPlayer2Name(2), "Second2");
+    EXPECT_STREQ(g_DuelMgr.GetChannelName1(3), "First3");
+    EXPECT_STREQ(g_DuelMgr.GetChannelName2(2), "Second2");
     EXPECT_EQ(g_DuelMgr.IsChannelInUse(1), 1);
     EXPECT_EQ(g_DuelMgr.IsChannelOpen(1), 0);
     EXPECT_EQ(g_DuelMgr.IsChannelOpen(2), 1);
@@ -179,16 +169,16 @@ TEST_F(DuelHandlers, ChannelsSitAt22ByteStridesAndTheWatchedChannelIsChecked) {
 TEST_F(DuelHandlers, SpectatorListTakesOnlyTheNamesTheFrameHolds) {
     ReceiveDuelWatcherAdd(C1(Cat({{0xAA, 0x08}, Name("Early")})).data());
     ReceiveDuelWatcherList(C1(Cat({{0xAA, 0x0B, 200}, Name("Anna"), Name("Bo")})).data());
-    ASSERT_EQ(g_DuelMgr.WatcherCount(), 2u);
+    ASSERT_EQ(g_DuelMgr.GetWatcherCount(), 2);
     EXPECT_STREQ(g_DuelMgr.GetWatcherName(1), "Bo");
     ReceiveDuelWatcherRemove(C1(Cat({{0xAA, 0x0A}, Name("Nobody")})).data());
-    EXPECT_EQ(g_DuelMgr.WatcherCount(), 2u);
+    EXPECT_EQ(g_DuelMgr.GetWatcherCount(), 2);
     ReceiveDuelWatcherRemove(C1(Cat({{0xAA, 0x0A}, Name("Anna")})).data());
     EXPECT_STREQ(g_DuelMgr.GetWatcherName(0), "Bo");
     ReceiveDuelTerminate(C1({0xAA, 0x09, 1}).data());
-    EXPECT_EQ(g_DuelMgr.WatcherCount(), 1u);
+    EXPECT_EQ(g_DuelMgr.GetWatcherCount(), 1);
     ReceiveDuelWatcherList(C1({0xAA, 0x0B, 0}).data());
-    EXPECT_EQ(g_DuelMgr.WatcherCount(), 0u);
+    EXPECT_EQ(g_DuelMgr.GetWatcherCount(), 0);
 }
 
 // A frame one byte short of its fixed fields changes nothing.
@@ -217,9 +207,9 @@ TEST_F(DuelHandlers, ShortFramesAreDropped) {
         EXPECT_TRUE(g_DuelMgr.IsDuelEnabled());
         EXPECT_EQ(g_DuelMgr.GetScore(0), 7);
         EXPECT_FLOAT_EQ(g_DuelMgr.GetHPRatio(0), 0.0f);
-        EXPECT_STREQ(g_DuelMgr.GetChannelPlayer1Name(0), "");
+        EXPECT_STREQ(g_DuelMgr.GetChannelName1(0), "");
         EXPECT_EQ(g_DuelMgr.m_iWatchChannel, -1);
-        ASSERT_EQ(g_DuelMgr.WatcherCount(), 1u);
+        ASSERT_EQ(g_DuelMgr.GetWatcherCount(), 1);
         EXPECT_STREQ(g_DuelMgr.GetWatcherName(0), "Kept");
     }
 }

@@ -1,9 +1,12 @@
-// The duel window (interface 50; least form: registered under its id and layer, it draws nothing).
+// The duel score board (interface 50): both duellists' names and scores while the hero duels.
 #pragma once
-#include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/score_board_window.h"
 
-class CNewUIDuelWindow : public VORN3B::CNewUIEmptyWindow {
+class CNewUIDuelWindow : public CNewUIScoreBoardWindow {
 public:
     int GetInterfaceId() const override { return 50; }
     float GetLayerDepth() override { return 1.1f; }
+
+protected:
+    void RenderContents() override;
 };
