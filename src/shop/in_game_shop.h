@@ -94,5 +94,6 @@ private:
 
 // Registers the window's step with the window system (start-up).
 void RegisterInGameShopWindow();
-// The shop button or hot key: asks, loads the lists, then opens (or closes) the shop.
-void ToggleInGameShop(bool handBanner);
+// The shop button or hot key: asks, loads the lists, then opens (or closes) the shop; false when the
+// shop may not open or its lists did not load.
+bool ToggleInGameShop(bool handBanner);

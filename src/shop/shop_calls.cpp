@@ -4,6 +4,7 @@
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/main_frame_window.h"
 #include "ui/windows/upcalls.h"
 
 namespace {
@@ -64,10 +65,10 @@ void SetIGSServerPackageCount(int count) { Shop()->SetServerPackageCount(count);
 
 void AddIGSServerPackages(const int32_t* packages, int count) { Shop()->AddServerPackages(packages, count); }
 
-void ToggleInGameShop(bool handBanner) {
-    if (!CNewUIInGameShop::IsInGameShopOpen()) return;
+bool ToggleInGameShop(bool handBanner) {
+    if (!CNewUIInGameShop::IsInGameShopOpen()) return false;
     CInGameShopSystem* shop = Shop();
-    if (shop->IsScriptDownload() && !shop->ScriptDownload()) return;
+    if (shop->IsScriptDownload() && !shop->ScriptDownload()) return false;
     if (shop->IsBannerDownload() && shop->BannerDownload() && handBanner) {
         if (CNewUIInGameShop* window = ShopWindow()) window->SetBanner(shop->GetBannerImagePath(), shop->GetBannerLinkUrl());
     }
@@ -75,11 +76,14 @@ void ToggleInGameShop(bool handBanner) {
     if (ui && ui->IsVisible(66)) {
         SendRequestIGSOpen(1);
         ui->Hide(66);
-        return;
+        return true;
     }
-    if (shop->IsOpenRequested()) return;
+    // An answer still awaited: the click is taken, nothing goes out again.
+    if (shop->IsOpenRequested()) return true;
     SendRequestIGSOpen(0);
     shop->SetOpenRequested(true);
+    if (CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow()) frame->SetMenuButtonState(0, 1);
+    return true;
 }
 
-void PressInGameShopButton() { ToggleInGameShop(false); }
+bool PressInGameShopButton() { return ToggleInGameShop(false); }

@@ -25,6 +25,7 @@
 #include "support/test_files.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/windows/main_frame_window.h"
 
 namespace {
 
@@ -150,6 +151,11 @@ TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x05, 0xD2, 0x02, 0x00}), NextRequest(wire));
     EXPECT_TRUE(CInGameShopSystem::GetInstance()->IsOpenRequested());
     EXPECT_FALSE(ui->IsVisible(66));
+    CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow();
+    EXPECT_EQ(frame->GetMenuButtonState(0), 1) << "the button looks pressed while the shop is asked for";
+    // A second click before the answer sends nothing again.
+    ClickShopButton();
+    EXPECT_TRUE(NextRequest(wire, 200).empty());
 
     Receive(ReceiveIGSOpenResult, {0xC1, 0, 0xD2, 0x02, 0x01});
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x04, 0xD2, 0x01}), NextRequest(wire));
@@ -170,6 +176,7 @@ TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
     ReleaseKeys();
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x05, 0xD2, 0x02, 0x01}), NextRequest(wire));
     EXPECT_FALSE(ui->IsVisible(66));
+    EXPECT_EQ(frame->GetMenuButtonState(0), 0);
 }
 
 TEST_F(ShopButtonTest, ABannerThatDoesNotLoadIsLeftOutAndTheClientGoesOn) {

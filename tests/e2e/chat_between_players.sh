@@ -13,14 +13,6 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 start_devserver
 
-# Changed pixels of a region (WxH+X+Y) between two pictures.
-region_change() {
-    convert "$KEEP/$1.png" -crop "$3" +repage "$WORK/a.png"
-    convert "$KEEP/$2.png" -crop "$3" +repage "$WORK/b.png"
-    local n
-    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
-    echo "${n%%.*}"
-}
 # The rows of the chat log above the interface frame, left of where a notice is drawn; the space above
 # the heroes, where a balloon stands; the middle rows where the notices are written.
 CHAT_LOG=280x150+0+330

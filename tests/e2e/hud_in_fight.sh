@@ -12,34 +12,14 @@ KEEP=$BUILD/e2e_output/hud_in_fight
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The hero, made below, enters at 150,125, out of the town's safe zone (where no one strikes), and one
-# monster stands beside it: it strikes a few points every second and a half from one tile, and one blow
-# of a new hero fells it.
-HERO=Brackenrow
-printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
-printf '0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
-MONSTER_STRIKES=1 start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character "$HERO" 0; fi
-store_place "$HERO" 0 150 125 3 || fail "no $HERO in the store to place"
-# The strikes begin as soon as the hero stands in the world: the first picture is the one taken on
-# entering, before the monster has come into view.
-enter_world entered
-NAME=$(entered_name)
-dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
-xdotool mousemove --window "$WID" 400 20
+# The monster beside the hero strikes a few points every second and a half from one tile, and one
+# blow of a new hero fells it. The first picture, taken on entering, is from before the monster came
+# into view.
+enter_beside_monster Brackenrow $'0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\t0\t0\t0\t0' entered
 
 # The gauges and the bar in the 800 x 600 window: the interface frame's 640 x 480 layout times 1.25.
 LIFE=60x58+196+540
 EXPERIENCE=790x8+2+591
-region_change() {
-    convert "$KEEP/$1.png" -crop "$3" +repage "$WORK/a.png"
-    convert "$KEEP/$2.png" -crop "$3" +repage "$WORK/b.png"
-    local n
-    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
-    echo "${n%%.*}"
-}
 # The box (WxH+X+Y) of the largest patch of the monsters' skin in the game view, the hero's place
 # included: the monster stands right beside it.
 largest_creature_box() {

@@ -13,12 +13,6 @@ mkdir -p "$KEEP"
 start_devserver
 read_sample_account
 
-# Pixels of the buttons' label ink (255, 236, 64 in interface_pictures.txt) in a region w x h + x + y.
-ink_in() {
-    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL \
-        -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -channel R -separate \
-        -format '%[fx:int(mean*w*h)]' info:
-}
 # The window stands at (450, 0) of the 640 x 480 interface; the 800 x 600 window scales it by 1.25.
 EXIT=45x36+572+486           # the exit button, 36 x 29 at (458, 389)
 PANEL_EXIT=45x36+341+488     # the panel's exit button, 36 x 29 at (273, 391)

@@ -14,12 +14,6 @@ mkdir -p "$KEEP"
 start_devserver
 read_sample_account
 
-# Pixels of the labels' ink (255, 236, 64 in interface_pictures.txt) in a region w x h + x + y.
-ink_in() {
-    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL \
-        -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -channel R -separate \
-        -format '%[fx:int(mean*w*h)]' info:
-}
 # The button of 54 x 30 window pixels at x, y shows ink.
 expect_ink() {
     local picture=$1 name=$2 x=$3 y=$4 n

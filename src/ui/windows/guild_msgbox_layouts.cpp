@@ -121,7 +121,8 @@ bool CBattleSoccerMsgBoxLayout::SetLayout() { return MakeChallengeBox(GetMsgBox(
 
 bool CGuildBreakPasswordMsgBoxLayout::SetLayout() {
     CNewUITextInputMsgBox* box = GetMsgBox();
-    if (!box || !box->Create(100, 12, 20, true)) return false;
+    if (!box || !box->Create(MSGBOX_COMMON_TYPE_OKCANCEL, 100, 12, 20, true)) return false;
+    box->SetOption(TEXTBOX_DARK_BACKDROP);
     box->AddText(Text(427));
     box->AddText(Text(428));
     // The field's own Enter (message 8) answers as OK does.

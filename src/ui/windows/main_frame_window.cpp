@@ -225,12 +225,8 @@ bool CNewUIMainFrameWindow::ProcessMenuButtons() {
         return true;
     }
     if (m_Buttons[BUTTON_MENU].UpdateMouseEvent()) return toggle(34);
+    if (m_Buttons[BUTTON_SHOP].UpdateMouseEvent()) return PressInGameShopButton();
     if (m_Buttons[BUTTON_FRIEND].UpdateMouseEvent()) return toggle(1);
-    if (m_Buttons[BUTTON_SHOP].UpdateMouseEvent()) {
-        PressInGameShopButton();
-        PlaySoundEffect(25);
-        return true;
-    }
     return false;
 }
 

@@ -48,7 +48,8 @@ bool CPartyMsgBoxLayout::SetLayout() {
 
 bool CPartySearchJoinPasswordMsgBoxLayout::SetLayout() {
     VORN3B::CNewUITextInputMsgBox* box = GetMsgBox();
-    if (!box || !box->Create(100, 12, 10, true)) return false;
+    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 100, 12, 10, true)) return false;
+    box->SetOption(TEXTBOX_DARK_BACKDROP);
     box->AddText(g_TextTable.GetText(3437));
     box->AddText(g_TextTable.GetText(3438));
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK,

@@ -4,6 +4,7 @@
 #include "assets/option_save.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "characters/dualweapon/monk_system.h"
 #include "characters/upcalls.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
@@ -11,6 +12,8 @@
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/party_list.h"
+#include "data/set_item_options.h"
 #include "data/skill_manager.h"
 #include "data/skill_table.h"
 #include "data/upcalls.h"
@@ -25,6 +28,7 @@
 #include "ui/windows/option_window.h"
 #include "ui/windows/upcalls.h"
 #include "ui/windows/window_images.h"
+#include "world/world_predicates.h"
 
 namespace {
 constexpr int TEX_SKILL_BOX = 31312;
@@ -80,29 +84,49 @@ bool IsMounted() {
 
 }  // namespace
 
-// The conditions a player can read off the hero and its equipment; the energy, class-weapon and hand
-// option rules wait for their owners' services.
 bool IsSkillIconUnusable(int s) {
     if (!CSkillManager::IsSkillRequirementMet(s)) return true;
     if (!IsSkillAllowedOnMap(s)) return true;
     if (HeroHasBuff(19) && SkillKind(s) == 2) return true;
     if (!g_HeroAttributes) return false;
     const HeroAttributes& h = *g_HeroAttributes;
+    const CSItemOption* options = CSItemOption::GetInstance();
+    const StatTotals stats = GetStatTotals(h);
     const bool mounted = IsMounted();
+    const int pet = g_pHero ? g_pHero->Helper.Type : -1;
+    const int world = g_MapManager.WorldActive;
+    const bool chaosCastle = CMapManager::IsChaosCastle(world);
     if (s == 47) {
         if (!mounted) return true;
         const bool lance = In(h.equipment[0].type, 1536, 2047) || In(h.equipment[1].type, 1536, 2047);
         if (!lance) return true;
     }
     if ((In(s, 18, 23) || s == 56 || s == 482) && mounted) return true;
-    if (s == 62 || s == 512 || s == 516) {
-        const int pet = g_pHero ? g_pHero->Helper.Type : -1;
-        if (h.equipment[8].durability == 0 || pet != 7797) return true;
+    if (options->IsSkillEnergyLacking(s, stats.energy, 0)) return true;
+    if (s == 63 && (g_iPartyCount <= 0 || IsDoppelGanger1World() || IsDoppelGanger2World() ||
+                    IsDoppelGanger3World() || IsDoppelGanger4World()))
+        return true;
+    const bool petSkill = s == 62 || s == 512 || s == 516;
+    if (petSkill && (h.equipment[8].durability == 0 || pet != 7797)) return true;
+    if (s == 77 || s == 233 || s == 380 || s == 383 || s == 441) {
+        for (int buff : {6, 82, 138, 139, 143})
+            if (HeroHasBuff(buff)) return true;
     }
-    const StatTotals stats = GetStatTotals(h);
     if ((s == 55 || s == 490 || s == 493) && (stats.strength < 596 || HandRule())) return true;
     if ((s == 51 || s == 424) && stats.agility < 646) return true;
     if ((s == 41 || s == 330 || s == 332 || s == 481) && HandRule()) return true;
+    // Zivad Ivodov takes the pet and its commands away, and skill 49 with them.
+    if (chaosCastle && (s == 49 || petSkill || In(s, 150, 153))) return true;
+    if (options->IsSkillEnergyLacking(s, stats.energy, stats.command)) return true;
+    if (!g_MonkSystem.HasSkillWeapon(s)) return true;
+    if (g_MonkSystem.IsSkillBlockedWhileRiding(static_cast<uint32_t>(s), static_cast<int16_t>(pet))) return true;
+    const ITEM* e = h.equipment;
+    if (CCharacterManager::GetBaseClass(h.classCode) == 6 &&
+        g_MonkSystem.IsTransformRingWorn(e[11].type, e[10].type, static_cast<int32_t>(e[11].levelOption),
+                                         static_cast<int32_t>(e[10].levelOption)))
+        return true;
+    if ((s == 56 || s == 482) && !options->FindHandItemOption(0)) return true;
+    if ((s == 24 || s == 414 || s == 418) && !options->FindHandItemOption(1)) return true;
     if (s == 235 && CCharacterManager::GetHeroAmmoHand() == 0) return true;
     if (s == 236 && HandRule()) return true;
     return false;

@@ -53,8 +53,9 @@ bool IsHelperRunning();
 void HelperStartOrStopRequest();
 
 // --- shop/
-// The HUD's shop button: the shop opens when it may (its lists loaded first), or closes.
-void PressInGameShopButton();
+// The HUD's shop button: the shop opens when it may (its lists loaded first), or closes; false when
+// it refused.
+bool PressInGameShopButton();
 
 // --- app/
 // The chat word filter reports the line; with skipCommands 1 a "/" command never.

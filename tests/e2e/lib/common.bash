@@ -134,6 +134,20 @@ wait_log() {
     import -window "$WID" "$KEEP/failed.png" || true
     fail "the client did not log: $1"
 }
+# Changed pixels of a region (WxH+X+Y) between pictures $1 and $2.
+region_change() {
+    convert "$KEEP/$1.png" -crop "$3" +repage "$WORK/a.png"
+    convert "$KEEP/$2.png" -crop "$3" +repage "$WORK/b.png"
+    local n
+    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+# Pixels of the labels' ink (255, 236, 64 in interface_pictures.txt) in a region w x h + x + y.
+ink_in() {
+    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL \
+        -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
 # Bright pixels (any channel above 200) in a region of a screenshot.
 bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
 
@@ -249,6 +263,24 @@ enter_world() {
     colours=$(view_colours "$1")
     echo "colours of the game view in $1: $colours"
     [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
+}
+
+# A new hero $1 in world 0 at 150,125, out of the town's safe zone (where no one strikes), with one
+# monster of the monster-table row $2 (its type 0) standing on the next tile; the dev server strikes.
+# The picture $3 is taken on entering (the strikes begin as soon as the hero stands in the world);
+# NAME is the hero's name.
+enter_beside_monster() {
+    printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
+    printf '%s\n' "$2" >"$WORK/run/Data/Server/monsters.txt"
+    MONSTER_STRIKES=1 start_devserver
+    read_sample_account
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$1" 0; fi
+    store_place "$1" 0 150 125 3 || fail "no $1 in the store to place"
+    enter_world "$3"
+    NAME=$(entered_name)
+    dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+    xdotool mousemove --window "$WID" 400 20
 }
 
 # Colours of the game view below the top bar in picture $1.

@@ -2,4 +2,7 @@
 #include "fakes/fake_calls.h"
 #include "ui/windows/upcalls.h"
 
-void PressInGameShopButton() { fakes::Record("PressInGameShopButton"); }
+bool PressInGameShopButton() {
+    fakes::Record("PressInGameShopButton");
+    return true;
+}

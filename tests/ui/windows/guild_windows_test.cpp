@@ -241,7 +241,7 @@ TEST_F(GuildWindows, ExpellingAndLeavingEndInOneRequestThatNamesTheTarget) {
         }
         auto* password = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(CurrentBox());
         ASSERT_NE(password, nullptr) << c.what;
-        password->GetInputBox().SetText("secret");
+        password->GetInputBox()->SetText("secret");
         Answer(VORN3B::MSGBOX_MSG_OK);
         EXPECT_EQ(Next(33), Cat({{0xC1, 33, 0x53}, Field(c.name, 10), Field("secret", 20)})) << c.what;
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();

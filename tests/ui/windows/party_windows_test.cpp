@@ -14,9 +14,12 @@
 #include "fakes/fake_calls.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
+#include "platform/edit_field.h"
+#include "platform/window.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/windows/party_info_window.h"
 #include "ui/windows/party_list_window.h"
 #include "ui/windows/party_msgbox_layouts.h"
@@ -233,6 +236,67 @@ TEST_F(PartyWindows, JoinSendsTheLeaderAndTwentyPasswordBytes) {
         expected.resize(36, 0);
         EXPECT_EQ(Next(36), expected) << c.password;
     }
+}
+
+TEST_F(PartyWindows, TheJoinPasswordBoxFramesItsFieldAndAnswersEnterWhileTheFieldHasTheKeys) {
+    SetText(3437, "This party is locked.");
+    SetText(3438, "Its password:");
+    PartySearchEntry locked = {};
+    std::strcpy(locked.leaderName, "Leader");
+    locked.world = 31;
+    locked.hasPassword = true;
+    locked.memberCount = 2;
+    CNewUIPartyInfoWindow* w = Info();
+    w->SetPartySearchList({locked});
+    CNewUISystem::GetInstance()->Show(3);
+    ASSERT_EQ(Next(3).size(), 3u);
+    w->SelectTab(2);
+    w->Update();
+    EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xFF, 0x03})) << "the search tab asks for the list";
+    ClickButton(w->GetJoinButton(0));
+    w->UpdateMouseEvent();
+    CKeyStateTable::GetInstance().Clear();
+    auto* box = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(Boxes()->GetCurrentMsgBox());
+    ASSERT_NE(box, nullptr) << "a locked party's join opens the password box";
+    CUITextInputBox* field = box->GetInputBox();
+    ASSERT_NE(field, nullptr);
+
+    // Two one-line texts: the box grows one line from 132, field and buttons with it.
+    EXPECT_EQ(box->GetX(), 205);
+    EXPECT_EQ(box->GetHeight(), 147);
+    EXPECT_EQ(field->GetX(), 270);
+    EXPECT_EQ(field->GetY(), 172);
+    EXPECT_EQ(field->GetWidth(), 100);
+    EXPECT_TRUE(field->IsPassword());
+    EXPECT_TRUE(field->HasOption(TEXTBOX_DARK_BACKDROP));
+    EXPECT_NEAR(box->GetOkButton().GetX(), 235, 0.01);
+    EXPECT_NEAR(box->GetCancelButton().GetX(), 350, 0.01);
+    EXPECT_NEAR(box->GetOkButton().GetY(), 197, 0.01);
+    glrec::Clear();
+    box->Render();
+    int middles = 0;
+    for (const framework_test::Quad& q : RecordedQuads()) middles += q.texture == TextureName(31320);
+    EXPECT_EQ(middles, 2) << "one middle strip per text line";
+
+    // The field has the keys; the box manager follows it, so Enter, through the window manager's key
+    // pass, still answers the box.
+    EXPECT_TRUE(field->HaveFocus());
+    Boxes()->Update();
+    ASSERT_NE(field->GetHandle(), nullptr);
+    EXPECT_EQ(Boxes()->GetFocusWindow(), field->GetHandle());
+    field->SetText("4711");
+    PressKeys({platform::VK_RETURN});
+    CNewUISystem::GetInstance()->GetNewUIManager()->UpdateKeyEvent();
+    ReleaseKeys();
+    Boxes()->Update();  // the answer, which posts the close
+    Boxes()->Update();
+    std::vector<uint8_t> expected = {0xC1, 36, 0xFF, 0x05, 'L', 'e', 'a', 'd', 'e', 'r', 0, 0, 0, 0, 0, 1,
+                                     '4',  '7', '1',  '1'};
+    expected.resize(36, 0);
+    EXPECT_EQ(Next(36), expected);
+    EXPECT_TRUE(Boxes()->IsEmpty());
+    EXPECT_EQ(Boxes()->GetFocusWindow(), nullptr) << "the keys go back to the client's window";
+    EXPECT_EQ(platform::GetFocusEditField(), nullptr);
 }
 
 TEST_F(PartyWindows, TheSearchListSkipsByTheScrollBarBeforeTheFilters) {

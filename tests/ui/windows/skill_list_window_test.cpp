@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "data/party_list.h"
 #include "data/skill_table.h"
+#include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "platform/window.h"
 #include "ui/windows/hud_fixture.h"
@@ -193,6 +195,56 @@ TEST_F(SkillBarTest, TheUnusableLookFollowsTheHerosMountAndHands) {
         g_HeroAttributes->equipment[1].type = static_cast<int16_t>(c.leftHand);
         EXPECT_EQ(IsSkillIconUnusable(c.skill), c.unusable) << c.skill << " mount " << c.mount;
     }
+}
+
+TEST_F(SkillBarTest, TheUnusableLookFollowsStatsPartyWorldClassWeaponsRingsAndHandOptions) {
+    g_SkillInfo[3].requiredCommand = 50;
+    const int savedParty = g_iPartyCount, savedWorld = g_MapManager.WorldActive;
+    struct Case {
+        int skill, energy, command, party, world, buff, mount, rightHand, ring, classCode, handOption;
+        bool unusable;
+    } const cases[] = {
+        // skill en   cmd party world buff mount  right ring  class option
+        {30,    29, 0,   0,    0,    0,   -1,    0,    -1,   0,    0,  true},   // 30 energy to cast
+        {30,    30, 0,   0,    0,    0,   -1,    0,    -1,   0,    0,  false},
+        {3,     99, 30,  0,    0,    0,   -1,    0,    -1,   0,    0,  true},   // command short of 50
+        {3,     99, 50,  0,    0,    0,   -1,    0,    -1,   0,    0,  false},
+        {63,    99, 0,   0,    0,    0,   -1,    0,    -1,   0,    0,  true},   // no party
+        {63,    99, 0,   2,    0,    0,   -1,    0,    -1,   0,    0,  false},
+        {63,    99, 0,   2,    66,   0,   -1,    0,    -1,   0,    0,  true},   // a doppel ganger world
+        {77,    99, 0,   0,    0,    82,  -1,    0,    -1,   0,    0,  true},   // under buff 82
+        {77,    99, 0,   0,    0,    0,   -1,    0,    -1,   0,    0,  false},
+        {49,    99, 0,   0,    19,   0,   -1,    0,    -1,   0,    0,  true},   // in Zivad Ivodov
+        {49,    99, 0,   0,    0,    0,   -1,    0,    -1,   0,    0,  false},
+        {262,   99, 0,   0,    0,    0,   -1,    0,    -1,   6,    0,  true},   // no class weapon
+        {262,   99, 0,   0,    0,    0,   -1,    33,   -1,   6,    0,  false},
+        {260,   99, 0,   0,    0,    0,   7796,  33,   -1,   6,    0,  true},   // blocked while riding
+        {3,     99, 0,   0,    0,    0,   -1,    0,    6724, 6,    0,  true},   // a transform ring, class 6
+        {3,     99, 0,   0,    0,    0,   -1,    0,    6724, 0,    0,  false},
+        {56,    99, 0,   0,    0,    0,   -1,    0,    -1,   0,    0,  true},   // no option 56 in hand
+        {56,    99, 0,   0,    0,    0,   -1,    0,    -1,   0,    56, false},
+        {414,   99, 0,   0,    0,    0,   -1,    0,    -1,   0,    56, true},   // option 24 wanted
+        {24,    99, 0,   0,    0,    0,   -1,    0,    -1,   0,    24, false},
+    };
+    HeroAttributes& h = *g_HeroAttributes;
+    for (const Case& c : cases) {
+        h.energy = static_cast<uint16_t>(c.energy);
+        h.command = static_cast<uint16_t>(c.command);
+        h.classCode = static_cast<uint8_t>(c.classCode);
+        g_iPartyCount = c.party;
+        g_MapManager.WorldActive = c.world;
+        g_pHero->Object.Buffs.ClearBuffs();
+        if (c.buff) g_pHero->Object.Buffs.RegisterBuff(c.buff);
+        g_pHero->Helper.Type = static_cast<int16_t>(c.mount);
+        h.equipment[0].type = static_cast<int16_t>(c.rightHand);
+        h.equipment[0].specialCount = c.handOption ? 1 : 0;
+        h.equipment[0].specialId[0] = static_cast<uint16_t>(c.handOption);
+        h.equipment[10].type = static_cast<int16_t>(c.ring);
+        EXPECT_EQ(IsSkillIconUnusable(c.skill), c.unusable) << "skill " << c.skill << " world " << c.world;
+    }
+    g_pHero->Object.Buffs.ClearBuffs();
+    g_iPartyCount = savedParty;
+    g_MapManager.WorldActive = savedWorld;
 }
 
 TEST_F(SkillBarTest, AClickOnTheCurrentSkillOpensThePopupAndAClickOnAnEntryChoosesIt) {
