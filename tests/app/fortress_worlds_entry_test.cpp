@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "app/client_hooks.h"
+#include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
+#include "characters/character_actions.h"
 #include "characters/character_table.h"
+#include "characters/character_visuals.h"
 #include "characters/monster_creation.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/effect_pool.h"
 #include "effects/weather.h"
 #include "platform/gl_api.h"
 #include "platform/sound.h"
@@ -164,6 +168,37 @@ TEST_F(FortressWorldsEntry, TheServersMonsterNumbersMakeTheWorldsMonsters) {
         EXPECT_FLOAT_EQ(m->Object.Scale, c.scale);
         EXPECT_NE(m->Name[0], 0);
     }
+}
+
+// The character visual pass reaches the boss's swords: in his fifth attack all five fly at his target.
+TEST_F(FortressWorldsEntry, TheBossThrowsHisSwordsFromTheCharacterVisualPass) {
+    Enter(72);
+    CHARACTER* target = CreateMonsterByType(506, 118, 128, 608);
+    CHARACTER* boss = CreateMonsterByType(504, 120, 130, 609);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(boss, nullptr);
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    const auto swords = [boss](int subType) {
+        int n = 0;
+        for (const OBJECT& e : g_EffectPool)
+            n += e.Live && e.Type >= 542 && e.Type <= 546 && e.Owner == &boss->Object && e.Skin == subType;
+        return n;
+    };
+    boss->TargetIndex = static_cast<int16_t>(target - g_Characters);
+    boss->Object.Visible = 1;
+    SetAction(&boss->Object, 8, false);
+    boss->Object.AnimationFrame = 0.2f;
+    UpdateCharacterVisuals(boss, &boss->Object);
+    // Each leaves from its bone of the boss's body; the sample body has only some of them.
+    int bones = 0;
+    for (int bone : {4, 8, 2, 10, 6}) bones += bone < GetModel(774)->BoneCount;
+    ASSERT_GT(bones, 0);
+    EXPECT_EQ(swords(3), bones);
+    // Standing, all five rest with him.
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    SetAction(&boss->Object, 0, false);
+    UpdateCharacterVisuals(boss, &boss->Object);
+    EXPECT_EQ(swords(0), 5);
 }
 
 TEST_F(FortressWorldsEntry, TheHatcherysBossMessagesSetTheBossState) {
