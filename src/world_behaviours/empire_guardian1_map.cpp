@@ -248,7 +248,55 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
                 ParticleAt(32101, o->Position, 21, 2.0f * s, kWhite, o, o);
             }
             return true;
-        case 12: case 50: case 64: case 85: return true;
+        case 12: {
+            const float d = std::fabs(Pulse(0.0008f)) * 0.9f + 0.1f, size = s * 0.3f * d;
+            const float red[3] = {0.9f, 0.1f, 0.1f}, glow[3] = {d, d, d};
+            const float eyes[2][3] = {{8.0f, -3.0f, -3.0f}, {3.0f, -3.0f, -3.5f}};
+            for (int i = 0; i < 2; ++i) {
+                float p[3];
+                if (!SharedBonePosition(m, 2 + i, p, eyes[i])) continue;
+                Sprite(32118, p, 0.5f, red, o);
+                Sprite(32118, p, size, glow, o);
+            }
+            return true;
+        }
+        case 50: {
+            const float deep[3] = {0.05f, 0.1f, 0.3f}, up[3] = {0.0f, 0.0f, 5.0f};
+            const float saved[3] = {o->Angle[0], o->Angle[1], o->Angle[2]};
+            o->Angle[0] = 0.0f, o->Angle[1] = -1.0f, o->Angle[2] = 0.0f;
+            for (int bone = 2; bone <= 7; ++bone) {
+                float p[3];
+                if (!SharedBonePosition(m, bone, p, up)) continue;
+                ParticleAt(32394, p, 4, 0.6f * s, deep, o);
+                ParticleAt(32394, p, 4, 0.3f * s, kWhite, o);
+            }
+            for (int c = 0; c < 3; ++c) o->Angle[c] = saved[c];
+            return true;
+        }
+        case 64: {
+            const float f = o->AnimationFrame;
+            if (!((f > 9.5f && f < 11.5f) || (f > 23.5f && f < 25.5f))) return true;
+            const float turn[3] = {0.0f, 0.0f, o->Angle[2] + 90.0f};
+            mat34_t m34;
+            EulerToMatrix(turn, m34);
+            const vec3_t ahead = {0.0f, 30.0f, 0.0f};
+            vec3_t d;
+            RotateVector(ahead, m34, d);
+            const float p[3] = {o->Position[0] + d[0], o->Position[1] + d[1], o->Position[2] + d[2]};
+            const float dust[3] = {0.04f, 0.03f, 0.02f};
+            for (int i = 0; i < 3; ++i) ParticleAt(32146, p, 22, s, dust, o, o);
+            return true;
+        }
+        case 85:
+            if (static_cast<int>(g_fWorldTime) % 200 <= 1) {
+                const float grey[3] = {0.5f, 0.5f, 0.5f};
+                const int n = 4 + Random() % 4;
+                // The whole scale rides in the effect's 16-bit skill word.
+                for (int i = 0; i < n; ++i)
+                    SpawnEffect(32077, o->Position, o->Angle, grey, 6, nullptr, -1, static_cast<int>(s), 0, 0, 0.0f,
+                                -1);
+            }
+            return true;
         default: return false;
     }
 }

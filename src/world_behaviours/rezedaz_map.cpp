@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
+#include "world/world_objects.h"
 #include "world/world_predicates.h"
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
@@ -133,6 +134,29 @@ bool CGM_Rezedaz::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, bool) {
             if (!m_bObjectsActive) o->AnimationFrame = o->PriorAnimationFrame = 0.0f;
             body(0x2, o->HiddenMesh);
             return true;
+        case 16:
+            if (o->AnimationFrame >= 19.0f) SetAction(o, Random() % 2, true);
+            body(0x2, -1);
+            return true;
+        case 17:
+            if (o->CurrentAction <= 1 && o->AnimationFrame >= 19.0f) {
+                const int f = Random() % 100;
+                SetAction(o, f > 89 ? (f % 2 ? 3 : 2) : f % 2, true);
+            } else if ((o->CurrentAction == 2 && o->AnimationFrame >= 97.0f) ||
+                       (o->CurrentAction == 3 && o->AnimationFrame >= 98.0f)) {
+                SetAction(o, Random() % 2, true);
+            }
+            body(0x2, -1);
+            return true;
+        case 46: case 53: case 76:
+            ObjectAfterPass(o) = 1;
+            body(0x2, -1);
+            return true;
+        case 57: body(0x2, o->HiddenMesh); return true;
+        case 68: case 69: case 71:
+            m->RenderBody(0x2, o->Alpha, 0, (std::sin(g_fWorldTime * 0.001f) + 1.0f) * 0.5f + 0.3f,
+                          o->BlendMeshScrollU, o->BlendMeshScrollV, -1);
+            return true;
         default:
             // The Rezedaz monsters' bodies (their own passes are not built: the common body pass).
             if ((o->Type >= 755 && o->Type <= 763) || (o->Type >= 815 && o->Type <= 818)) {
@@ -141,6 +165,17 @@ bool CGM_Rezedaz::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, bool) {
             }
             return false;
     }
+}
+
+void CGM_Rezedaz::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
+    if (!m || (o->Type != 46 && o->Type != 53 && o->Type != 76)) return;
+    if (o->Type == 76) {
+        o->Light[0] = 0.5f + 0.2f * std::sin(g_fWorldTime * 0.002f);
+        o->Light[1] = 0.5f + 0.2f * std::sin(g_fWorldTime * 0.0015f);
+        o->Light[2] = 0.5f + 0.2f * std::sin(g_fWorldTime * 0.0014f);
+    }
+    m->RenderBody(0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                  o->HiddenMesh);
 }
 
 void CGM_Rezedaz::SetBossState(uint8_t state, uint8_t value) {

@@ -16,6 +16,7 @@ public:
     bool TickWorldObject(OBJECT* object) override;
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model) override;
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, bool flag) override;
+    void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, bool flag) override;
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
     bool PickMonsterAction(CHARACTER* character, OBJECT* object) override;
     bool EmitMonsterSound(OBJECT* object) override;
