@@ -44,22 +44,21 @@ void CoinBurst(OBJECT* o) {
 
 }  // namespace
 
+void DrawIceWalkerEffects(OBJECT* o, BmdModel* m) {
+    float p[3];
+    if (o->CurrentAction == 4 && o->AnimationFrame > 4.4f && o->AnimationFrame < 4.7f) {
+        if (fortress::BonePoint(m, o, 8, nullptr, p))
+            SpawnEffect(507, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.2f, -1);
+    } else if (o->CurrentAction == 6) {
+        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+        if (fortress::BonePoint(m, o, 6, nullptr, p)) SpawnParticle(32101, p, o->Angle, o->Light, 3, 3.5f, nullptr);
+        if (fortress::BonePoint(m, o, 79, nullptr, p)) SpawnParticle(32101, p, o->Angle, o->Light, 53, 3.5f, nullptr);
+    }
+}
+
 bool DrawDoppelGangerMonsterEffects(OBJECT* o, BmdModel* m) {
     switch (o->Type) {
-        case 755:
-            if (o->CurrentAction == 4 && o->AnimationFrame > 4.4f && o->AnimationFrame < 4.7f) {
-                float p[3];
-                if (fortress::BonePoint(m, o, 8, nullptr, p))
-                    SpawnEffect(507, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.2f, -1);
-            } else if (o->CurrentAction == 6) {
-                o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
-                float p[3];
-                if (fortress::BonePoint(m, o, 6, nullptr, p))
-                    SpawnParticle(32101, p, o->Angle, o->Light, 3, 3.5f, nullptr);
-                if (fortress::BonePoint(m, o, 79, nullptr, p))
-                    SpawnParticle(32101, p, o->Angle, o->Light, 53, 3.5f, nullptr);
-            }
-            return true;
+        case 755: DrawIceWalkerEffects(o, m); return true;
         case 799: case 800:
             if (o->CurrentAction == 0 || o->CurrentAction == 1 || o->CurrentAction == 3 || o->CurrentAction == 4)
                 o->CurrentAction = 2;

@@ -158,9 +158,8 @@ bool CGM_Rezedaz::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, bool) {
                           o->BlendMeshScrollU, o->BlendMeshScrollV, -1);
             return true;
         default:
-            // The Rezedaz monsters' bodies (their own passes are not built: the common body pass).
             if ((o->Type >= 755 && o->Type <= 763) || (o->Type >= 815 && o->Type <= 818)) {
-                body(0x2, o->HiddenMesh);
+                DrawMonsterMesh(o, m);
                 return true;
             }
             return false;

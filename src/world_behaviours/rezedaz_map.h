@@ -18,6 +18,11 @@ public:
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, bool flag) override;
     void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, bool flag) override;
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
+    // Always false: the common per-monster effects run too.
+    bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model) override;
+    // True for every model: no common skill visuals run in these worlds.
+    bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) override;
     bool PickMonsterAction(CHARACTER* character, OBJECT* object) override;
     bool EmitMonsterSound(OBJECT* object) override;
 
@@ -34,6 +39,7 @@ public:
     void SpawnEarthquakeEffects();
     bool IsObjectsActive() const { return m_bObjectsActive != 0; }
     void DoVavozuvSkillAction(CHARACTER* character, OBJECT* object);
+    void DrawMonsterMesh(OBJECT* object, BmdModel* model);
 
     IntervalTimer m_BossEffectTimer;
     uint8_t m_byBossState = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/bmd_model.h"
 #include "assets/texture_registry.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -226,6 +227,55 @@ TEST_F(RezedazWorld, SnowFallsAroundTheHeroInTheRezedazWorldsOnly) {
         EXPECT_FLOAT_EQ(p.Angle[0], -60.0f);
         EXPECT_LT(p.Velocity[2], 0.0f);
     }
+}
+
+// A dying ice giant shatters into its six pieces once and is drawn no more; every skill visual is handled.
+TEST_F(RezedazWorld, TheIceGiantShattersOnceIntoItsPieces) {
+    BmdModel model;
+    model.BoneCount = 50;
+    CHARACTER* giant = GetMapProcess()->SpawnMonster(456, 30, 40, 760);
+    ASSERT_NE(giant, nullptr);
+    giant->Object.CastShadow = 1;
+    giant->Object.CurrentAction = 6;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fakes::EffectSpawns().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(giant, &giant->Object, &model));
+        int pieces = 0;
+        for (int type = 479; type <= 484; ++type)
+            for (const fakes::EffectSpawn& e : fakes::EffectSpawnsOf('E', type)) pieces += e.owner == &giant->Object;
+        EXPECT_EQ(pieces, round == 0 ? 6 : 0);
+        EXPECT_EQ(giant->Object.CastShadow, 0);
+    }
+    OBJECT other{};
+    other.Type = 700;
+    EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(nullptr, &other, &model));
+}
+
+// Vavozuv's red sparks grow with the detail state from 4 on; 7 and 8 add a third particle.
+TEST_F(RezedazWorld, VavozuvSparksRedByTheDetailState) {
+    BmdModel model;
+    model.BoneCount = 60;
+    const struct {
+        int detail;
+        int sparks, thirds;
+        float scale;
+    } cases[] = {{3, 0, 0, 0.0f}, {4, 2, 0, 0.5f}, {6, 2, 0, 1.0f}, {8, 2, 2, 1.5f}, {9, 0, 0, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("detail " + std::to_string(c.detail));
+        Rezedaz()->SetBossState(11, static_cast<uint8_t>(c.detail));
+        OBJECT boss{};
+        boss.Type = 760;
+        boss.Scale = 2.0f;
+        fakes::EffectSpawns().clear();
+        SetRandomScript({0, 0, 0, 0, 0, 0});
+        EXPECT_FALSE(GetMapProcess()->DrawMonsterEffects(&boss, &model));
+        const auto sparks = fakes::EffectSpawnsOf('P', 32101);
+        ASSERT_EQ(static_cast<int>(sparks.size()), c.sparks);
+        for (const fakes::EffectSpawn& p : sparks) EXPECT_FLOAT_EQ(p.scale, c.scale);
+        EXPECT_EQ(static_cast<int>(fakes::EffectSpawnsOf('P', 32392).size()), c.thirds);
+    }
+    Rezedaz()->m_byBossDetailState = 0;
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// The Rezedaz monsters' mesh passes, effects of a frame, swing trails and skill visuals.
+#include <cmath>
+
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
+#include "assets/upcalls.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "world/upcalls.h"
+#include "world/world_predicates.h"
+#include "world_behaviours/doppel_ganger_monsters.h"
+#include "world_behaviours/emitters.h"
+#include "world_behaviours/fortress_steps.h"
+#include "world_behaviours/rezedaz_map.h"
+
+using fortress::BonePoint;
+
+namespace {
+
+void Mesh(OBJECT* o, BmdModel* m, int mesh, int flags) {
+    m->RenderMesh(mesh, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+}
+
+// Ten poses from the last frame to this one, each adding the pair of bones to the character's trail.
+void SwingTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int kind) {
+    if (!c || b1 >= m->BoneCount || b2 >= m->BoneCount) return;
+    const float speed = fortress::ActionSpeed(m, o);
+    const float colour[3] = {1.0f, 1.2f, 2.0f};
+    float f = o->AnimationFrame - speed;
+    for (int i = 0; i < 10; ++i, f += speed / 10.0f) {
+        m->AnimateBones(g_SharedBoneMatrices, f, o->PriorAnimationFrame, o->PriorAction, o->Angle, o->HeadAngle,
+                        false, true);
+        float a[3], b[3];
+        if (SharedBonePosition(m, b1, a) && SharedBonePosition(m, b2, b)) AddWeaponSwingPoint(c, a, b, colour, kind, false, 0);
+    }
+}
+
+// The ice giant shatters once: a spray of ice from its bones and its six pieces.
+void ShatterIceGiant(OBJECT* o, BmdModel* m) {
+    const float ice[3] = {0.3f, 0.6f, 1.0f}, white[3] = {1.0f, 1.0f, 1.0f};
+    float p[3];
+    for (int bone : {4, 7, 10, 22, 39, 44, 12, 24}) {
+        if (!BonePoint(m, o, bone, nullptr, p)) continue;
+        for (int i = 0; i < 12; ++i) SpawnEffect(490 + Random() % 3, p, o->Angle, ice, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    }
+    o->UserInt2 = 90;
+    o->CastShadow = 0;
+    static const int kPieces[6][2] = {{479, 5}, {480, 3}, {481, 11}, {482, 23}, {483, 39}, {484, 45}};
+    for (const auto& piece : kPieces)
+        if (BonePoint(m, o, piece[1], nullptr, p))
+            SpawnEffect(piece[0], p, o->Angle, white, 0, o, 0, 0, 0, 0, 0.0f, -1);
+}
+
+}  // namespace
+
+namespace VORN4A {
+
+void CGM_Rezedaz::DrawMonsterMesh(OBJECT* o, BmdModel* m) {
+    const int dying = o->CurrentAction == 6;
+    switch (o->Type) {
+        case 755: case 758: case 817: Mesh(o, m, 0, 0x2); Mesh(o, m, 1, 0x42); break;
+        case 756: case 815:
+            m->RenderBody(0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                          o->HiddenMesh);
+            Mesh(o, m, 1, 0x10040);
+            break;
+        case 757: case 816:
+            if (dying) break;  // only its shattered pieces are seen
+        {
+            static const int kPasses[8][2] = {{0, 0x2}, {1, 0x2}, {1, 0x42}, {1, 0x20042},
+                                              {2, 0x2}, {3, 0x2}, {3, 0x42}, {3, 0x46}};
+            m->Light[0] = m->Light[1] = m->Light[2] = 1.0f;
+            for (const auto& pass : kPasses) Mesh(o, m, pass[0], pass[1]);
+            break;
+        }
+        case 759: case 818:
+            Mesh(o, m, 0, 0x2);
+            if (dying) break;
+            m->RenderMesh(0, 0x42, o->Alpha, 0, (std::sin(g_fWorldTime * 0.01f) + 1.0f) * 0.4f + 0.2f,
+                          o->BlendMeshScrollU, o->BlendMeshScrollV, 32398);
+            m->RenderMesh(1, 0x2, 0.4f, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            m->RenderMesh(1, 0x42, o->Alpha, 1, 0.7f, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            m->RenderMesh(1, 0x44, 0.5f, 1, 0.5f, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            break;
+        case 760: {
+            for (int n : {0, 1, 2}) Mesh(o, m, n, 0x2);
+            Mesh(o, m, 3, 0x42);
+            Mesh(o, m, 4, 0x2);
+            const float d = static_cast<float>(static_cast<int>(g_fWorldTime) % 10000) * 0.0002f;
+            m->RenderMesh(5, 0x42, o->Alpha, 5, o->BlendMeshLight, d, d);
+            Mesh(o, m, 4, 0x1042);
+            const float glow = (std::sin(g_fWorldTime * 0.002f) + 1.0f) * 0.5f;
+            for (int i = 0; i < 4; ++i)
+                m->RenderMesh(0, 0x42, o->Alpha, 0, glow, o->BlendMeshScrollU, o->BlendMeshScrollV, 32396);
+            if (m_byBossDetailState >= 3) {
+                m->RenderMesh(1, 0x10042, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                              o->BlendMeshScrollV, 32276);
+                Mesh(o, m, 1, 0x1042);
+            }
+            Mesh(o, m, 3, 0x42);
+            break;
+        }
+        default:  // the eggs: one body of the cluster (its copies around it are not drawn yet)
+            m->RenderBody(0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                          o->HiddenMesh);
+            break;
+    }
+}
+
+bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
+    if (!IsRezedazWorld() || !m) return false;
+    float p[3];
+    switch (o->Type) {
+        case 755: DrawIceWalkerEffects(o, m); break;
+        case 758: case 817:
+            if ((o->CurrentAction == 3 || o->CurrentAction == 4) && o->AnimationFrame >= 1.7f &&
+                o->AnimationFrame <= 2.0f && BonePoint(m, o, 19, nullptr, p)) {
+                static const float kBlue[3] = {0.4f, 0.6f, 1.0f}, kGreen[3] = {0.0f, 0.9f, 0.1f};
+                SpawnEffect(508, p, o->Angle, o->CurrentAction == 3 ? kBlue : kGreen, 0, nullptr, -1, 0, 0, 0, 1.0f, -1);
+            }
+            break;
+        case 761: case 762: case 763:
+            if (o->CurrentAction == 6 && o->AnimationFrame <= 12.0f) {
+                const float blue[3] = {0.2f, 0.4f, 1.0f};
+                const float at[3] = {o->Position[0] + 100.0f + static_cast<float>(Random() % 60 - 30),
+                                     o->Position[1] + static_cast<float>(Random() % 60 - 30),
+                                     o->Position[2] + static_cast<float>(Random() % 20 - 10)};
+                SpawnParticle(32101, at, o->Angle, blue, 11, 1.2f, nullptr);
+                if (Random() % 2 == 0) {
+                    const float near[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
+                                           o->Position[1] + static_cast<float>(Random() % 200 - 100), o->Position[2]};
+                    SpawnEffect(32146, near, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 1.0f, -1);
+                }
+            }
+            break;
+        case 760:
+            if (m_byBossDetailState >= 4 && m_byBossDetailState <= 8) {
+                const float s = m_byBossDetailState <= 5 ? 0.5f : m_byBossDetailState == 6 ? 1.0f : 1.5f;
+                const float red[3] = {1.0f, 0.1f, 0.1f};
+                if (Random() % 2 == 0) {
+                    for (int bone : {34, 52}) {
+                        if (!BonePoint(m, o, bone, nullptr, p)) continue;
+                        SpawnParticle(32101, p, o->Angle, red, 50, s, nullptr);
+                        SpawnParticle(32384 + Random() % 3, p, o->Angle, red, 0, s, nullptr);
+                    }
+                }
+                if (m_byBossDetailState >= 7)
+                    for (int bone : {34, 52})
+                        if (BonePoint(m, o, bone, nullptr, p)) SpawnParticle(32392, p, o->Angle, red, 0, o->Scale, nullptr);
+            }
+            break;
+        default: break;
+    }
+    return false;
+}
+
+void CGM_Rezedaz::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!m || (o->Type != 757 && o->Type != 816)) return;
+    if ((o->CurrentAction == 3 || o->CurrentAction == 4) && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 8.0f)
+        SwingTrail(c, o, m, 35, 36, 0);
+}
+
+bool CGM_Rezedaz::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!m) return true;
+    switch (o->Type) {
+        case 757: case 816:
+            if (o->CurrentAction == 4 && o->AnimationFrame > 7.4f && o->AnimationFrame < 7.7f)
+                SpawnRingOfBursts(o->Position, 5);
+            if (o->CurrentAction == 6 && o->UserInt2 == 100) ShatterIceGiant(o, m);
+            break;
+        case 759: case 818: SwingTrail(c, o, m, 35, 36, 3); break;
+        case 760: SwingTrail(c, o, m, 69, 73, 0); break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace VORN4A
