@@ -115,6 +115,7 @@ int WalkSound(int code, const OBJECT* o) {
 // The sub-stepped trail: from the tick's first frame, n samples of two bones a step apart.
 void SampledTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int n, float divisor, const float colour[3],
                   int kind) {
+    if (!m->Bones) return;  // a model without a skeleton has no pose to sample
     const float speed = ActionSpeed(m, o);
     float frame = o->AnimationFrame - speed;
     const float zero[3] = {0.0f, 0.0f, 0.0f};
@@ -144,6 +145,61 @@ void SparkStep(OBJECT* o, BmdModel* m) {
         o->UserInt1 = 101;
     } else if (o->AnimationFrame > 7.0f && o->AnimationFrame < 7.5f && o->UserInt1 == 101) {
         o->UserInt1 = 100;
+    }
+}
+
+// Three pairs of slashes fanned ahead of the object, the outer two turned ten degrees out; its place and
+// heading are the same afterwards.
+void SlashFan(OBJECT* o, int key) {
+    const float saved[3] = {o->Position[0], o->Position[1], o->Position[2]};
+    const float yaw = o->Angle[2];
+    for (int side = 0; side < 3; ++side) {
+        float at[3] = {saved[0], saved[1], saved[2]};
+        if (side > 0) {
+            mat34_t turn;
+            EulerToMatrix(o->Angle, turn);
+            const vec3_t offset = {side == 1 ? 80.0f : -80.0f, 0.0f, 0.0f};
+            vec3_t d;
+            RotateVector(offset, turn, d);
+            for (int c = 0; c < 3; ++c) at[c] += d[c];
+            o->Angle[2] = yaw + (side == 1 ? 10.0f : -10.0f);
+        }
+        SpawnEffect(415, at, o->Angle, o->Light, 1, o, key, 9, 0, 0, 0.0f, -1);
+        SpawnEffect(416, at, o->Angle, o->Light, 1, o, key, 9, 0, 0, 0.0f, -1);
+        o->Angle[2] = yaw;
+    }
+}
+
+// The healer's staff glows while it stands or walks; it sends its beam to the target it heals.
+void HealerVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    const int a = o->CurrentAction;
+    if (a > 4) return;
+    const float ahead[3] = {10.0f, 0.0f, 0.0f};
+    float p[3];
+    if (!MatrixPoint(m, o, 55, ahead, p)) return;
+    const float g = ((Pulse(0.001f) + 1.0f) * 0.3f + 0.4f) * 0.5f, k = (Pulse(0.001f) + 1.0f) * 0.5f + 1.0f;
+    const float glow[3] = {g, g, g}, half[3] = {0.5f, 0.5f, 0.5f};
+    const float spin = -g_fWorldTime * 0.1f;
+    if (a <= 2) {
+        Sprite(32229, p, 1.5f, glow, o);
+        Sprite(32229, p, 1.2f, half, o, spin);
+        return;
+    }
+    const int texture = a == 3 ? 32231 : 32229;
+    Sprite(texture, p, 1.5f, glow, o);
+    Sprite(texture, p, 1.2f * k * o->AnimationFrame * 0.15f, half, o, spin);
+    OBJECT* target = TargetObject(c);
+    if (!target) return;
+    if (a == 3 && o->AnimationFrame > 10.0f) {
+        const float red[3] = {0.88f, 0.12f, 0.08f};
+        float q[3];
+        if (!MatrixPoint(m, o, 55, nullptr, q)) return;
+        const float tilt[3] = {-60.0f, 0.0f, o->Angle[2]};
+        SpawnRibbon(32134, q, target->Position, tilt, 27, target, 50.0f, -1, 0, 0, -1, red, -1);
+        SpawnRibbon(32134, q, target->Position, tilt, 27, target, 10.0f, -1, 0, 0, -1, red, -1);
+        ParticleAt(32054, q, 0, 1.0f, red, o);
+    } else if (a == 4 && o->AnimationFrame > 4.5f && o->AnimationFrame <= 4.8f) {
+        SpawnEffect(32141, target->Position, target->Angle, target->Light, 1, target, -1, 0, 0, 0, 0.0f, -1);
     }
 }
 
@@ -684,6 +740,10 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             if ((a == 0 || a == 1 || a == 3 || a == 7) && m_bBossBurst[0]) {
                 Burst(o);
                 m_bBossBurst[0] = 0;
+            } else if (a == 2) {
+                const float fire[3] = {0.9f, 0.2f, 0.1f};
+                if (InFrame(o, 7.5f, 8.0f) && BonePoint(m, o, 54, nullptr, p)) ParticleAt(32102, p, 0, 0.1f, fire, o);
+                if (InFrame(o, 0.0f, 1.0f) && BonePoint(m, o, 59, nullptr, p)) ParticleAt(32102, p, 0, 0.1f, fire, o);
             } else if (a == 4 && InFrame(o, 2.5f, 2.5f + speed)) {
                 const float up[3] = {0.0f, 0.0f, 100.0f};
                 if (MatrixPoint(m, o, 31, up, p)) Effect(301, p, 1, kWhite, o, o);
@@ -701,8 +761,12 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             if (a == 7 && m_bBossBurst[1]) {
                 Burst(o);
                 m_bBossBurst[1] = 0;
-            } else if (a == 8 && o->AnimationFrame >= 3.4f && o->AnimationFrame <= 9.0f) {
-                CreateEffectRingAroundTarget(c, o, m, 12);
+            }
+            if (a == 8 && o->AnimationFrame >= 3.4f && o->AnimationFrame <= 9.0f) CreateEffectRingAroundTarget(c, o, m, 12);
+            if (a == 4 && InFrame(o, 4.0f, 4.4f)) SlashFan(o, c ? c->Key : -1);
+            if ((a == 3 || a == 4 || a == 8) && InFrame(o, 2.0f, 15.0f)) {
+                const float green[3] = {0.3f, 0.8f, 0.4f};
+                SampledTrail(c, o, m, 39, 40, 25, 10.0f, green, 0);
             }
             return true;
         case 778:
@@ -718,7 +782,23 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
                 m_bBossBurst[2] = 0;
             }
             return false;
-        case 781:
+        case 781: {
+            static const float kGold[3] = {1.0f, 0.8f, 0.2f};
+            static const int kGlow[13][2] = {{81, 5}, {82, 13}, {83, 20}, {105, 5}, {104, 13}, {103, 20}, {10, 15},
+                                             {9, 20}, {6, 40}, {13, 20}, {30, 20}, {32, 20}, {75, 20}};
+            for (const auto& g : kGlow)
+                if (BonePoint(m, o, g[0], nullptr, p)) Sprite(32429, p, g[1] * 0.1f, kGold, o);
+            const float e = Pulse(0.003f) * 0.2f + 0.6f;
+            const float ember[3] = {e, 0.5f * e, 0.4f * e};
+            for (int bone = 49; bone <= 72; ++bone) {
+                const float size = bone == 68 || bone == 70 ? 0.3f : bone == 69 ? 0.2f : 0.6f;
+                if (BonePoint(m, o, bone, nullptr, p)) Sprite(32400, p, size, ember, o);
+            }
+            if (a == 4 && InFrame(o, 2.5f, 2.5f + speed)) {
+                const float up[3] = {0.0f, 0.0f, 100.0f};
+                if (MatrixPoint(m, o, 11, up, p)) Effect(301, p, 1, ember, o, o);
+            }
+        }
             if (a == 7 && m_bBossBurst[3]) {
                 Burst(o);
                 m_bBossBurst[3] = 0;
@@ -726,7 +806,22 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
                 CreateEffectRingAroundTarget(c, o, m, 12);
             }
             return true;
-        case 783: return true;
+        case 783:
+            if (a == 2) {
+                o->Light[0] = 0.5f, o->Light[1] = 0.2f, o->Light[2] = 0.1f;
+                const float raise[3] = {0.0f, 0.0f, 25.0f};
+                for (int i = 0; i < 2; ++i) {
+                    if (!InFrame(o, i == 0 ? 7.0f : 1.0f, i == 0 ? 8.0f : 2.0f)) continue;
+                    if (!BonePoint(m, o, i == 0 ? 53 : 48, nullptr, p)) continue;
+                    for (int k = 0; k < 3; ++k) p[k] += raise[k];
+                    ParticleAt(32102, p, 1, 1.0f, o->Light, o);
+                }
+            } else if (a == 7 && o->AnimationFrame >= 5.0f && o->AnimationFrame <= 5.8f) {
+                for (int i = 0; i < 2; ++i) Effect(327, o->Position, 1, o->Light, o);
+                Effect(328, o->Position, 0, o->Light, o);
+                PlaySoundEffect(456);
+            }
+            return true;
         case 788:
             if (a == 4 && InFrame(o, 4.0f, 5.0f)) {
                 mat34_t turn;
@@ -742,7 +837,7 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             }
             for (int i = 0; i < 3; ++i) o->BonePoints[0][i] = o->Angle[i];
             return true;
-        case 789: return true;
+        case 789: HealerVisuals(c, o, m); return true;
         default: return false;
     }
 }

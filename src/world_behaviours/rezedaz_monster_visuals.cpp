@@ -24,7 +24,7 @@ void Mesh(OBJECT* o, BmdModel* m, int mesh, int flags) {
 
 // Ten poses from the last frame to this one, each adding the pair of bones to the character's trail.
 void SwingTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int kind) {
-    if (!c || b1 >= m->BoneCount || b2 >= m->BoneCount) return;
+    if (!c || !m->Bones || b1 >= m->BoneCount || b2 >= m->BoneCount) return;
     const float speed = fortress::ActionSpeed(m, o);
     const float colour[3] = {1.0f, 1.2f, 2.0f};
     float f = o->AnimationFrame - speed;

@@ -298,4 +298,37 @@ TEST_F(FortressWorlds, LaterWorldsAskTheFirstWorldsObjectFirst) {
     EXPECT_EQ(GetMapProcess()->SpawnMonster(530, 10, 10, 991), nullptr);
 }
 
+// The second boss fans three pairs of slashes and keeps its heading; the healer beams only at a real target.
+TEST_F(FortressWorlds, TheSlashFanKeepsTheHeadingAndTheHealersBeamNeedsItsTarget) {
+    g_MapManager.WorldActive = 69;
+    g_Characters[3].Object.Live = 1;
+    CHARACTER boss;
+    boss.Key = 77;
+    boss.Object.Type = 777;
+    boss.Object.CurrentAction = 4;
+    boss.Object.AnimationFrame = 4.2f;
+    boss.Object.Angle[2] = 90.0f;
+    fakes::EffectSpawns().clear();
+    EXPECT_TRUE(Fortress()->UpdateMonsterVisuals(&boss, &boss.Object, &m_Model));
+    const auto slashes = fakes::EffectSpawnsOf('E', 415);
+    ASSERT_EQ(slashes.size(), 3u);
+    EXPECT_EQ(fakes::EffectSpawnsOf('E', 416).size(), 3u);
+    EXPECT_FLOAT_EQ(slashes[1].angle[2], 100.0f);
+    EXPECT_FLOAT_EQ(slashes[2].angle[2], 80.0f);
+    EXPECT_EQ(slashes[0].targetKey, 77);
+    EXPECT_FLOAT_EQ(boss.Object.Angle[2], 90.0f);
+
+    for (int target : {3, 999}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        CHARACTER healer;
+        healer.Object.Type = 789;
+        healer.Object.CurrentAction = 3;
+        healer.Object.AnimationFrame = 11.0f;
+        healer.TargetIndex = static_cast<int16_t>(target);
+        fakes::EffectSpawns().clear();
+        EXPECT_TRUE(Fortress()->UpdateMonsterVisuals(&healer, &healer.Object, &m_Model));
+        EXPECT_EQ(fakes::EffectSpawnsOf('R', 32134).size(), target == 3 ? 2u : 0u);
+    }
+}
+
 }  // namespace
