@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -50,6 +51,122 @@ void ShatterIceGiant(OBJECT* o, BmdModel* m) {
     for (const auto& piece : kPieces)
         if (BonePoint(m, o, piece[1], nullptr, p))
             SpawnEffect(piece[0], p, o->Angle, white, 0, o, 0, 0, 0, 0, 0.0f, -1);
+}
+
+float Rf(int n) { return static_cast<float>(Random() % n); }
+
+// Green sparks off the bones of a falling monster, puffs near it and smoke farther out.
+struct DeathBurst {
+    int near, far;
+    float flash, ring, smoke, spark;  // the scales of its four pieces
+};
+void SpawnDeathBurst(OBJECT* o, BmdModel* m, const DeathBurst& b) {
+    const float green[3] = {0.0f, 1.0f, 0.2f}, leaf[3] = {0.1f, 1.0f, 0.1f}, white[3] = {1.0f, 1.0f, 1.0f};
+    if (Random() % 3 != 0) {
+        for (int bone = 0; bone < m->BoneCount; ++bone) {
+            float p[3];
+            if (!BonePoint(m, o, bone, nullptr, p)) continue;
+            if (Random() % 5 == 0) SpawnParticle(32290, p, o->Angle, green, 8, 2.0f, nullptr);
+            if (Random() % 5 == 0) SpawnParticle(32288, p, o->Angle, leaf, 8, 2.5f, nullptr);
+        }
+    }
+    if (Random() % 3 != 0) return;
+    const float near[3] = {o->Position[0] + Rf(2 * b.near) - b.near, o->Position[1] + Rf(2 * b.near) - b.near,
+                           o->Position[2]};
+    SpawnParticle(32101, near, o->Angle, white, 1, b.flash, nullptr);
+    SpawnParticle(32101, near, o->Angle, white, 24, b.ring, nullptr);
+    float far[3] = {o->Position[0] + Rf(2 * b.far) - b.far, o->Position[1] + Rf(2 * b.far) - b.far, o->Position[2]};
+    SpawnEffect(32146, far, o->Angle, leaf, 0, nullptr, -1, 0, 0, 0, b.smoke, -1);
+    far[2] += 50.0f;
+    SpawnParticle(32049, far, o->Angle, white, 5, b.spark, nullptr);
+}
+
+// The boss's blue burst: a flash, three rings around him, a sinking ring and a wave.
+void VavozuvBurst(OBJECT* o) {
+    const float blue[3] = {0.3f, 0.5f, 1.0f}, deep[3] = {0.0f, 0.0f, 1.0f}, wave[3] = {0.1f, 0.2f, 1.0f};
+    SpawnEffect(32279, o->Position, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(i) * 120.0f * 3.14159265f / 180.0f;
+        const float p[3] = {o->Position[0] - std::sin(a) * 200.0f, o->Position[1] + std::cos(a) * 200.0f,
+                            o->Position[2]};
+        SpawnEffect(32393, p, o->Angle, blue, 0, o, -1, 0, 0, 0, 0.0f, -1);
+    }
+    SpawnEffect(32393, o->Position, o->Angle, deep, 1, o, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(221, o->Position, o->Angle, wave, 0, o, -1, 0, 0, 0, 2.0f, -1);
+}
+
+// Vavozuv's attacks: the hail of his first, the green breath of his second, the bursts of 7 and 8, his fall.
+void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
+    const float f = o->AnimationFrame;
+    float p[3];
+    switch (o->CurrentAction) {
+        case 3:
+            if (f >= 3.7f && f <= 4.0f && g_pHero) {
+                const float blue[3] = {0.2f, 0.4f, 1.0f};
+                const float front[3] = {o->Position[0], o->Position[1] + 30.0f, o->Position[2]};
+                SpawnEffect(222, front, o->Angle, blue, 0, o, -1, 0, 0, 0, 1.5f, -1);
+                const float* hero = g_pHero->Object.Position;
+                for (int i = 0; i < 20; ++i) {
+                    const int kind = Random() % 2 == 0 ? 493 : 491;
+                    const float at[3] = {(Rf(20) - 10.0f) * 80.0f + hero[0] + 500.0f,
+                                         (Rf(20) - 10.0f) * 80.0f + hero[1] + 200.0f, hero[2] + 300.0f + Rf(10) * 100.0f};
+                    SpawnEffect(kind, at, o->Angle, blue, 1, nullptr, -1, 0, 0, 0, Rf(10) / 5.0f + 1.0f, -1);
+                }
+            }
+            break;
+        case 4: {
+            const float green[3] = {0.0f, 0.9f, 0.1f};
+            if (BonePoint(m, o, 0, nullptr, p)) {
+                SpawnParticle(32288, p, o->Angle, green, 11, 2.0f, nullptr);
+                SpawnParticle(32101, p, o->Angle, green, 52, 2.0f, nullptr);
+            }
+            if (f >= 6.8f && f <= 7.0f) {
+                const float up[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
+                for (int i = 0; i < 5; ++i) {
+                    const float a = (o->Angle[2] + 150.0f + 20.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+                    const float heading[3] = {-std::sin(a) * 20.0f, std::cos(a) * 20.0f, 0.0f};
+                    SpawnEffect(215, up, heading, green, 1, nullptr, -1, 0, 0, 0, 0.4f, -1);
+                }
+            }
+            break;
+        }
+        case 8:
+            if (f >= 6.6f && f <= 7.0f) VavozuvBurst(o);
+            break;
+        case 7:
+            if (f <= 3.0f) {
+                const float blue[3] = {0.3f, 0.5f, 1.0f}, pink[3] = {1.0f, 0.8f, 0.8f}, dust[3] = {0.7f, 0.7f, 0.8f};
+                float at[3];
+                const auto place = [o, &at] {
+                    at[0] = o->Position[0] + Rf(2000) - 1000.0f;
+                    at[1] = o->Position[1] + Rf(2000) - 1000.0f;
+                    at[2] = Rf(100) + 500.0f;
+                };
+                place();
+                SpawnEffect(491, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, Rf(20) / 5.0f + 2.0f, -1);
+                place();
+                SpawnEffect(493, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, Rf(10) / 5.0f + 0.5f, -1);
+                place();
+                SpawnEffect(420, at, o->Angle, pink, 2, nullptr, -1, 0, 0, 0, Rf(10) / 20.0f + 0.05f, -1);
+                at[0] += Rf(80) - 40.0f;
+                at[1] += Rf(80) - 40.0f;
+                SpawnParticle(32288 + Random() % 2, at, o->Angle, dust, 2, 1.0f, nullptr);
+            }
+            if (f >= 5.0f && f <= 7.0f) {
+                SetCameraShake(static_cast<float>(Random() % 4 - 2));
+                if (f >= 5.6f && f <= 6.1f) {
+                    VavozuvBurst(o);
+                    PlaySoundEffect(706);
+                }
+            } else {
+                SetCameraShake(0.0f);
+            }
+            break;
+        case 6:
+            if (f <= 8.0f) SpawnDeathBurst(o, m, {200, 250, 1.0f, 2.5f, 2.0f, 1.5f});
+            break;
+        default: break;
+    }
 }
 
 }  // namespace
@@ -114,6 +231,8 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
     switch (o->Type) {
         case 755: DrawIceWalkerEffects(o, m); break;
         case 758: case 817:
+            if (o->CurrentAction == 6 && o->AnimationFrame <= 8.0f)
+                SpawnDeathBurst(o, m, {100, 125, 0.5f, 1.25f, 1.0f, 0.75f});
             if ((o->CurrentAction == 3 || o->CurrentAction == 4) && o->AnimationFrame >= 1.7f &&
                 o->AnimationFrame <= 2.0f && BonePoint(m, o, 19, nullptr, p)) {
                 static const float kBlue[3] = {0.4f, 0.6f, 1.0f}, kGreen[3] = {0.0f, 0.9f, 0.1f};
@@ -134,7 +253,18 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 }
             }
             break;
+        case 756: case 815:
+            if (o->CurrentAction == 6) {
+                o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+                // The tail and spine bones the mammoths register under their names, in that order.
+                static const int kNumbers[] = {45, 6, 7, 3, 4, 5};
+                for (int i = 0; i < 6; ++i)
+                    if (BonePoint(m, o, kNumbers[i], nullptr, p))
+                        SpawnParticle(32101, p, o->Angle, o->Light, i % 2 ? 3 : 53, 3.5f, nullptr);
+            }
+            break;
         case 760:
+            VavozuvActionEffects(o, m);
             if (m_byBossDetailState >= 4 && m_byBossDetailState <= 8) {
                 const float s = m_byBossDetailState <= 5 ? 0.5f : m_byBossDetailState == 6 ? 1.0f : 1.5f;
                 const float red[3] = {1.0f, 0.1f, 0.1f};

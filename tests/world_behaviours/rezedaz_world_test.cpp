@@ -278,4 +278,33 @@ TEST_F(RezedazWorld, VavozuvSparksRedByTheDetailState) {
     Rezedaz()->m_byBossDetailState = 0;
 }
 
+// Vavozuv's bursts in his seventh and eighth actions, and the shake of the seventh in its window only.
+TEST_F(RezedazWorld, VavozuvBurstsAndShakesTheCameraInHisWindows) {
+    BmdModel model;
+    const struct {
+        int action;
+        float frame;
+        size_t bursts, rings;
+        const char* shake;  // the last camera shake set, "" none
+    } cases[] = {{8, 6.8f, 1, 4, ""}, {8, 7.5f, 0, 0, ""}, {7, 5.8f, 1, 4, "SetCameraShake -2.000000"},
+                 {7, 6.5f, 0, 0, "SetCameraShake -2.000000"}, {7, 8.0f, 0, 0, "SetCameraShake 0.000000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("action " + std::to_string(c.action) + " frame " + std::to_string(c.frame));
+        OBJECT boss{};
+        boss.Type = 760;
+        boss.CurrentAction = static_cast<uint16_t>(c.action);
+        boss.AnimationFrame = c.frame;
+        fakes::EffectSpawns().clear();
+        const size_t calls = fakes::Calls().size();
+        SetRandomScript(std::vector<int>(40, 0));
+        GetMapProcess()->DrawMonsterEffects(&boss, &model);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 32279).size(), c.bursts);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 32393).size(), c.rings);
+        std::string shake;
+        for (size_t i = calls; i < fakes::Calls().size(); ++i)
+            if (fakes::Calls()[i].rfind("SetCameraShake", 0) == 0) shake = fakes::Calls()[i];
+        EXPECT_EQ(shake, c.shake);
+    }
+}
+
 }  // namespace
