@@ -112,26 +112,6 @@ int WalkSound(int code, const OBJECT* o) {
     return 0;
 }
 
-// The sub-stepped trail: from the tick's first frame, n samples of two bones a step apart.
-void SampledTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int n, float divisor, const float colour[3],
-                  int kind) {
-    if (!m->Bones) return;  // a model without a skeleton has no pose to sample
-    const float speed = ActionSpeed(m, o);
-    float frame = o->AnimationFrame - speed;
-    const float zero[3] = {0.0f, 0.0f, 0.0f};
-    for (int i = 0; i < n; ++i) {
-        m->AnimateBones(g_SharedBoneMatrices, frame, o->PriorAnimationFrame, o->PriorAction, o->Angle, o->HeadAngle,
-                        false, true);
-        if (b1 < m->BoneCount && b2 < m->BoneCount) {
-            float a[3], b[3];
-            m->TransformPosition(g_SharedBoneMatrices[b1], zero, a, false);
-            m->TransformPosition(g_SharedBoneMatrices[b2], zero, b, false);
-            AddWeaponSwingPoint(c, a, b, colour, kind, false, 0);
-        }
-        frame += speed / divisor;
-    }
-}
-
 // One effect 517 an animation cycle: armed (100) at the cycle's start, re-armed (101 to 100) half way.
 void SparkStep(OBJECT* o, BmdModel* m) {
     float p[3];

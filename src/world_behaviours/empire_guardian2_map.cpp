@@ -23,6 +23,44 @@ namespace {
 GMEmpireGuardian1* Fortress() { return GetEmpireGuardian1Map(69); }
 bool InWorld() { return g_MapManager.IsEmpireGuardian2(); }
 
+// The archmage's glowing hands and staff, its green casting sparks and its green fall.
+void DrawArchmageSkill(OBJECT* o, BmdModel* m) {
+    const float e = (Pulse(0.08f) + 1.0f) * 0.5f * 0.3f + 0.7f;
+    const float blue[3] = {0.1f * e, 0.6f * e, e}, green[3] = {0.1f * e, e, 0.2f * e}, jade[3] = {0.1f * e, e, 0.3f * e};
+    const float grey[3] = {0.5f, 0.5f, 0.5f};
+    float p[3];
+    for (int bone : {93, 100, 47, 54})
+        if (BonePoint(m, o, bone, nullptr, p)) Sprite(32002, p, 3.0f, blue, o);
+    for (int bone : {92, 99, 46, 53, 95, 88, 42, 49})
+        if (BonePoint(m, o, bone, nullptr, p)) Sprite(32002, p, 1.0f, green, o);
+    for (int bone : {80, 34}) {
+        if (!BonePoint(m, o, bone, nullptr, p)) continue;
+        Sprite(32002, p, 3.0f, jade, o);
+        ParticleAt(32216, p, 0, 0.9f, grey, o, o);
+    }
+    UpdateObjectBonePoints(o, m, 80, 34, -1, -1, -1, -1);
+    if (o->CurrentAction == 3 || o->CurrentAction == 4) {
+        const float mint[3] = {0.3f, 1.0f, 0.8f}, dark[3] = {0.0f, 0.4f, 0.0f};
+        for (int bone : {80, 34}) {
+            if (!BonePoint(m, o, bone, nullptr, p)) continue;
+            ParticleAt(32289, p, 15, 2.0f, mint, o);
+            for (int i = 0; i < 2; ++i) ParticleAt(32049, p, 13, 1.0f, dark, o, o);
+        }
+    } else if (o->CurrentAction == 6) {
+        o->BlendMesh = -2;
+        o->CastShadow = 0;
+        const float lime[3] = {0.1f, 1.0f, 0.2f}, pale[3] = {0.4f, 1.0f, 0.6f};
+        if (o->AnimationFrame <= 3.0f) {
+            for (int i = 0; i < 5; ++i) ParticleAt(32101, o->Position, 39, 1.0f, lime, o);
+            Effect(293, o->Position, 9, o->Light, o, o);
+        }
+        if (o->AnimationFrame <= 0.2f) {
+            Effect(403, o->Position, 1, pale, o, o);
+            Effect(403, o->Position, 2, pale, o, o);
+        }
+    }
+}
+
 }  // namespace
 
 bool GMEmpireGuardian2::SetupWorldObject(OBJECT* o) { return SetupFortressObject(o); }
@@ -111,6 +149,8 @@ bool GMEmpireGuardian2::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
         for (int bone : {21, 38})
             if (BonePoint(m, o, bone, nullptr, p)) Sprite(32002, p, 1.5f + k, colour, o);
         Buff81Sparks(o, m);
+    } else if (o->Type == 785) {
+        DrawArchmageSkill(o, m);
     }
     return true;
 }
@@ -172,6 +212,22 @@ bool GMEmpireGuardian2::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
     if (Fortress()->UpdateMonsterVisuals(c, o, m)) return true;
     const int a = o->CurrentAction;
     if (o->Type == 779) {
+        const float white[3] = {1.0f, 1.0f, 1.0f};
+        if (a == 2) {
+            o->Light[0] = o->Light[1] = o->Light[2] = 0.4f;
+            const float raise[3] = {0.0f, 0.0f, 25.0f};
+            float p[3];
+            if (InFrame(o, 6.8f, 7.5f) && BonePoint(m, o, 42, nullptr, p)) {
+                for (int i = 0; i < 3; ++i) p[i] += raise[i];
+                ParticleAt(32101, p, 0, 1.0f, o->Light, o);
+            }
+            if (InFrame(o, 0.8f, 1.5f) && BonePoint(m, o, 49, nullptr, p)) {
+                for (int i = 0; i < 3; ++i) p[i] += raise[i];
+                ParticleAt(32101, p, 0, 1.0f, o->Light, o);
+            }
+        }
+        if ((a == 3 || a == 8) && InFrame(o, 6.0f, 12.0f)) SampledTrail(c, o, m, 34, 35, 10, 10.0f, white, 0);
+        if (a == 4 && InFrame(o, 6.0f, 10.0f)) SampledTrail(c, o, m, 34, 35, 10, 10.0f, white, 0);
         if (a == 7 && m_bBurst) {
             Burst(o);
             m_bBurst = 0;

@@ -72,7 +72,24 @@ CHARACTER* GMEmpireGuardian3::SpawnMonster(int type, int tileX, int tileY, int k
 }
 
 void GMEmpireGuardian3::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
-    if (o->Type == 776 || (o->Type >= 788 && o->Type <= 791)) Fortress()->DrawWeaponTrail(c, o, m);
+    if (o->Type == 776 || (o->Type >= 788 && o->Type <= 791)) {
+        Fortress()->DrawWeaponTrail(c, o, m);
+        return;
+    }
+    const float w[3] = {0.9f, 0.5f, 0.4f}, white[3] = {1.0f, 1.0f, 1.0f};
+    const int a = o->CurrentAction;
+    if (o->Type == 780) {
+        if (a == 3 && InFrame(o, 4.2f, 6.6f)) SampledTrail(c, o, m, 24, 25, 3, 5.0f, w, 2, 1);
+        if (a == 3 && InFrame(o, 10.2f, 12.6f)) SampledTrail(c, o, m, 43, 44, 3, 5.0f, w, 2, 0);
+        if ((a == 4 || a == 8) && InFrame(o, 6.2f, 8.2f)) {
+            const int n = a == 4 ? 3 : 16;
+            const float d = a == 4 ? 5.0f : 10.0f;
+            SampledTrail(c, o, m, 43, 44, n, d, w, 2, a == 4 ? 0 : 10);
+            SampledTrail(c, o, m, 24, 25, n, d, w, 2, a == 4 ? 1 : 21);
+        }
+    } else if (o->Type == 787 && a == 3 && InFrame(o, 4.2f, 8.9f)) {
+        SampledTrail(c, o, m, 36, 35, 5, 5.0f, white, 6, 0);
+    }
 }
 
 bool GMEmpireGuardian3::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {

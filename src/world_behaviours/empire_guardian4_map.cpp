@@ -293,6 +293,10 @@ bool GMEmpireGuardian4::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
     }
     if (o->Type != 775 && o->Type != 792) return false;
     if (a == 4 && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 5.0f) Effect(32217, o->Position, 1, o->Light, o, o);
+    if (a == 4 && InFrame(o, 6.0f, 10.1f)) {
+        const float white[3] = {1.0f, 1.0f, 1.0f};
+        SampledTrail(c, o, m, 61, 51, 40, 10.0f, white, 2, 0);
+    }
     if (a == 7 && m_bBurst505) {
         Burst(o);
         m_bBurst505 = 0;

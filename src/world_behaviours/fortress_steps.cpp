@@ -50,6 +50,20 @@ void Sprite(int texture, const float p[3], float scale, const float colour[3], O
     CreateBillboardSprite(texture, p, scale, colour, owner, rotation, 0);
 }
 
+void SampledTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int n, float divisor, const float colour[3],
+                  int kind, int key) {
+    if (!c || !m || !m->Bones) return;  // a model without a skeleton has no pose to sample
+    const float speed = ActionSpeed(m, o);
+    float frame = o->AnimationFrame - speed;
+    for (int i = 0; i < n; ++i, frame += speed / divisor) {
+        m->AnimateBones(g_SharedBoneMatrices, frame, o->PriorAnimationFrame, o->PriorAction, o->Angle, o->HeadAngle,
+                        false, true);
+        float a[3], b[3];
+        if (SharedBonePosition(m, b1, a) && SharedBonePosition(m, b2, b))
+            AddWeaponSwingPoint(c, a, b, colour, kind, false, key);
+    }
+}
+
 void Burst(OBJECT* o) {
     SpawnRingOfBursts(o->Position, 0);
     const float white[3] = {1.0f, 1.0f, 1.0f};

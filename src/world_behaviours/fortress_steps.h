@@ -30,6 +30,11 @@ void ParticleAt(int type, const float position[3], int subType, float scale, con
 void Sprite(int texture, const float position[3], float scale, const float colour[3], OBJECT* owner,
             float rotation = 0.0f);
 
+// The sub-stepped weapon trail: from the tick's first frame, n poses a step of speed / divisor apart, each
+// adding the pair of bones of the shared bone buffer to the character's trail (long life, the key given).
+void SampledTrail(CHARACTER* character, OBJECT* object, BmdModel* model, int b1, int b2, int n, float divisor,
+                  const float colour[3], int kind, int key = 0);
+
 // The ring of bursts at the object and two effects 238 on it.
 void Burst(OBJECT* object);
 // Red sparks on every fifth bone, one in six, while buff 81 is on the object.

@@ -16,25 +16,15 @@
 #include "world_behaviours/rezedaz_map.h"
 
 using fortress::BonePoint;
+using fortress::SampledTrail;
 
 namespace {
 
+// The trails' icy light.
+const float kIce[3] = {1.0f, 1.2f, 2.0f};
+
 void Mesh(OBJECT* o, BmdModel* m, int mesh, int flags) {
     m->RenderMesh(mesh, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
-}
-
-// Ten poses from the last frame to this one, each adding the pair of bones to the character's trail.
-void SwingTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int kind) {
-    if (!c || !m->Bones || b1 >= m->BoneCount || b2 >= m->BoneCount) return;
-    const float speed = fortress::ActionSpeed(m, o);
-    const float colour[3] = {1.0f, 1.2f, 2.0f};
-    float f = o->AnimationFrame - speed;
-    for (int i = 0; i < 10; ++i, f += speed / 10.0f) {
-        m->AnimateBones(g_SharedBoneMatrices, f, o->PriorAnimationFrame, o->PriorAction, o->Angle, o->HeadAngle,
-                        false, true);
-        float a[3], b[3];
-        if (SharedBonePosition(m, b1, a) && SharedBonePosition(m, b2, b)) AddWeaponSwingPoint(c, a, b, colour, kind, false, 0);
-    }
 }
 
 // The ice giant shatters once: a spray of ice from its bones and its six pieces.
@@ -288,7 +278,7 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
 void CGM_Rezedaz::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
     if (!m || (o->Type != 757 && o->Type != 816)) return;
     if ((o->CurrentAction == 3 || o->CurrentAction == 4) && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 8.0f)
-        SwingTrail(c, o, m, 35, 36, 0);
+        SampledTrail(c, o, m, 35, 36, 10, 10.0f, kIce, 0);
 }
 
 bool CGM_Rezedaz::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
@@ -299,8 +289,8 @@ bool CGM_Rezedaz::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
                 SpawnRingOfBursts(o->Position, 5);
             if (o->CurrentAction == 6 && o->UserInt2 == 100) ShatterIceGiant(o, m);
             break;
-        case 759: case 818: SwingTrail(c, o, m, 35, 36, 3); break;
-        case 760: SwingTrail(c, o, m, 69, 73, 0); break;
+        case 759: case 818: SampledTrail(c, o, m, 35, 36, 10, 10.0f, kIce, 3); break;
+        case 760: SampledTrail(c, o, m, 69, 73, 10, 10.0f, kIce, 0); break;
         default: break;
     }
     return true;
