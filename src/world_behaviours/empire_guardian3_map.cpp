@@ -149,12 +149,30 @@ bool GMEmpireGuardian3::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             if ((a == 4 || a == 8) && c && (c->AttackTime == 1 || c->AttackTime == 2))
                 Effect(32217, o->Position, 1, o->Light, o, o);
             return true;
-        case 787:
-            if (a == 4) {
+        case 787: {
+            float p[3];
+            if ((a == 0 || a == 1) && InFrame(o, 4.5f, 10.0f) && BonePoint(m, o, 15, nullptr, p)) {
+                o->Light[0] = 0.8f, o->Light[1] = 0.4f, o->Light[2] = 0.1f;
+                ParticleAt(32260, p, 3, 0.2f, o->Light, o);
+                ParticleAt(32288, p, 13, 1.0f, o->Light, o);
+            } else if (a == 2) {
+                o->Light[0] = 0.5f, o->Light[1] = 0.2f, o->Light[2] = 0.1f;
+                const int bone = InFrame(o, 7.0f, 8.0f) ? 32 : InFrame(o, 1.0f, 2.0f) ? 19 : -1;
+                if (bone >= 0 && BonePoint(m, o, bone, nullptr, p)) {
+                    p[2] += 25.0f;
+                    ParticleAt(32263, p, 3, 2.0f, o->Light, o);
+                }
+            } else if (a == 4) {
                 if (o->AnimationFrame >= 3.8f && o->AnimationFrame <= 9.4f) CreateEffectRingAroundTarget(c, o, m, 14);
                 else o->UserByte3 = 0;  // the ring step's counter
+            } else if (a == 6) {
+                for (int bone : {30, 17, 2, 6, 98, 91})
+                    if (BonePoint(m, o, bone, nullptr, p)) ParticleAt(32102, p, 1, 0.3f, o->Light, o);
+                for (int bone : {2, 3})
+                    if (BonePoint(m, o, bone, nullptr, p)) ParticleAt(32104, p, 3, 0.3f, o->Light, o);
             }
             return true;
+        }
         default: return false;
     }
 }

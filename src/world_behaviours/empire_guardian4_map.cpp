@@ -16,6 +16,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
+#include "world_behaviours/emitters.h"
 #include "world_behaviours/empire_guardian1_map.h"
 #include "world_behaviours/fortress_steps.h"
 #include "world_behaviours/upcalls.h"
@@ -94,7 +95,24 @@ bool GMEmpireGuardian4::DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         ParticleAt(32101, o->Position, 64, o->Scale, white, o, o);
         return true;
     }
-    if (o->Type == 157) return true;
+    if (o->Type == 157) {
+        if (g_MapManager.WorldActive != 72) return true;  // the town's copies stay dark
+        const float side[3] = {4.0f, 0.0f, 0.0f}, flat[3] = {0.0f, 0.0f, 0.0f};
+        const float amber[3] = {0.9f, 0.5f, 0.0f}, ember[3] = {0.75f, 0.3f, 0.0f}, white[3] = {1.0f, 1.0f, 1.0f};
+        float p[3];
+        for (int bone : {22, 23, 25}) {
+            if (!SharedBonePosition(m, bone, p, side)) continue;
+            for (int i = 0; i < 5; ++i) {
+                SpawnParticle(32394, p, flat, amber, 3, 0.2f * o->Scale, nullptr);
+                SpawnParticle(32394, p, flat, ember, 3, 0.1f * o->Scale, nullptr);
+            }
+        }
+        for (int bone : {26, 24, 21}) {
+            if (!SharedBonePosition(m, bone, p, side)) continue;
+            for (int i = 0; i < 4; ++i) ParticleAt(32101, p, 65, 0.1f * o->Scale, white, o, o);
+        }
+        return true;
+    }
     return DrawFortressObjectEffects(o, m, false);
 }
 

@@ -159,6 +159,54 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
     }
 }
 
+// Sparks off the iron knight's joints, and the ice that bursts from them as it falls.
+void IronKnightSparks(OBJECT* o, BmdModel* m) {
+    float p[3];
+    for (int bone : {20, 37, 45, 51}) {
+        if (Random() % 6 >= 1 || !BonePoint(m, o, bone, nullptr, p)) continue;
+        static const float kPale[3] = {0.8f, 0.8f, 0.8f}, kBlue[3] = {0.3f, 0.6f, 1.0f};
+        const float* light = Random() % 3 == 0 ? kPale : kBlue;
+        SpawnParticle(32101, p, o->Angle, light, 50, 1.0f, nullptr);
+        SpawnParticle(32384 + Random() % 3, p, o->Angle, light, 2, 0.8f, nullptr);
+    }
+    if (o->CurrentAction != 6 || o->AnimationFrame >= 1.0f) return;
+    const float ice[3] = {0.3f, 0.5f, 1.0f};
+    for (int bone : {20, 37, 45, 51}) {
+        if (!BonePoint(m, o, bone, nullptr, p)) continue;
+        for (int i = 0; i < 6; ++i) SpawnEffect(490 + Random() % 3, p, o->Angle, ice, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    }
+}
+
+// Vavozuv's glowing eye, hands and orb.
+void VavozuvGlow(OBJECT* o, BmdModel* m) {
+    for (int i = 0; i < 3; ++i) m->Origin[i] = o->Position[i];
+    const float wave = std::sin(g_fWorldTime * 0.004f) + 1.0f;
+    const float q = wave * 0.2f, p0 = wave * 0.25f, r = wave * 0.1f;
+    const int t = static_cast<int>(g_fWorldTime);
+    const float eye[3] = {0.3f + p0, 0.6f + p0, 1.0f + p0}, hand[3] = {0.1f + r, 0.2f + r, 1.0f + r};
+    const float ahead[3] = {0.0f, 10.0f, 0.0f};
+    float p[3];
+    if (BonePoint(m, o, 9, ahead, p))
+        for (float size : {2.0f, 2.0f, 3.0f}) CreateBillboardSprite(32002, p, size + q, eye, o, 0.0f, 0);
+    for (int bone : {70, 74}) {
+        if (!BonePoint(m, o, bone, nullptr, p)) continue;
+        CreateBillboardSprite(32002, p, 2.1f + q, hand, o, static_cast<float>(t) * 0.08f, 0);
+        CreateBillboardSprite(32119, p, 1.8f + q, hand, o, 0.0f, 0);
+    }
+    if (BonePoint(m, o, 71, nullptr, p)) {
+        CreateBillboardSprite(31764, p, 0.6f, hand, o, -static_cast<float>(t) * 0.1f, 0);
+        CreateBillboardSprite(31764, p, 0.4f, hand, o, -static_cast<float>(t) * 0.2f, 0);
+        CreateBillboardSprite(32002, p, 2.3f + q, hand, o, 0.0f, 0);
+        CreateBillboardSprite(32114, p, 2.3f + q, hand, o, static_cast<float>(t) * 0.08f, 0);
+        CreateBillboardSprite(32119, p, 2.3f + q, hand, o, static_cast<float>(t) * 0.15f, 0);
+        SpawnParticle(32049, p, o->Angle, hand, 11, 1.5f, nullptr);
+    }
+    if (BonePoint(m, o, 72, nullptr, p)) {
+        CreateBillboardSprite(32002, p, 1.8f + q, hand, o, 0.0f, 0);
+        CreateBillboardSprite(32119, p, 1.3f + q, hand, o, 0.0f, 0);
+    }
+}
+
 }  // namespace
 
 namespace VORN4A {
@@ -289,8 +337,14 @@ bool CGM_Rezedaz::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
                 SpawnRingOfBursts(o->Position, 5);
             if (o->CurrentAction == 6 && o->UserInt2 == 100) ShatterIceGiant(o, m);
             break;
-        case 759: case 818: SampledTrail(c, o, m, 35, 36, 10, 10.0f, kIce, 3); break;
-        case 760: SampledTrail(c, o, m, 69, 73, 10, 10.0f, kIce, 0); break;
+        case 759: case 818:
+            SampledTrail(c, o, m, 35, 36, 10, 10.0f, kIce, 3);
+            IronKnightSparks(o, m);
+            break;
+        case 760:
+            SampledTrail(c, o, m, 69, 73, 10, 10.0f, kIce, 0);
+            VavozuvGlow(o, m);
+            break;
         default: break;
     }
     return true;
