@@ -331,4 +331,26 @@ TEST_F(FortressWorlds, TheSlashFanKeepsTheHeadingAndTheHealersBeamNeedsItsTarget
     }
 }
 
+// World 72's ember pillar sparks at its bones; the town's copies in worlds 73 and 74 stay dark but handled,
+// and type 51 has no effects in these worlds.
+TEST_F(FortressWorlds, EmberPillarsSparkOnlyInTheFourthWorld) {
+    const struct {
+        int world, type;
+        bool handled;
+        size_t embers, sparks;
+    } cases[] = {{72, 157, true, 30, 12}, {73, 157, true, 0, 0}, {74, 157, true, 0, 0}, {72, 51, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
+        g_MapManager.WorldActive = c.world;
+        OBJECT pillar{};
+        pillar.Type = c.type;
+        pillar.Scale = 1.0f;
+        pillar.AnimationFrame = 6.0f;
+        fakes::EffectSpawns().clear();
+        EXPECT_EQ(GetEmpireGuardian4Map(72)->DrawWorldObjectEffects(&pillar, &m_Model), c.handled);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32394).size(), c.embers);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32101).size(), c.sparks);
+    }
+}
+
 }  // namespace
