@@ -69,6 +69,70 @@ const IceSounds kSounds[] = {
     {{759, 818}, 818, 817, 0, 364, 817, 0}, {{760, 760}, 822, 0, 0, 827, 0, 823},
 };
 
+// The ice crystals 19 to 21 sparkle through action 0 and rest in action 1 until a draw wakes them.
+void Sparkle(OBJECT* o, BmdModel* m) {
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    const float f = o->AnimationFrame;
+    const auto at = [o, m, &white](int bone, int texture, int subType, float scale) {
+        float p[3];
+        if (SharedBonePosition(m, bone, p)) SpawnParticle(texture, p, o->Angle, white, subType, scale, nullptr);
+    };
+    const auto bones = [&at](int from, int to, int texture, int subType, float scale) {
+        for (int b = from; b <= to; ++b) at(b, texture, subType, scale);
+    };
+    const int wake = o->Type == 19 ? 30 : o->Type == 20 ? 25 : 19;
+    if (o->CurrentAction == 1) {
+        if (Random() % 40 == wake) o->CurrentAction = 0;
+        return;
+    }
+    if (o->CurrentAction != 0) return;
+    const int last = m->BoneCount - 1;
+    switch (o->Type) {
+        case 19:
+            if (f >= 2.0f && f <= 5.0f) bones(0, last, 32290, 7, 1.0f);
+            if (f >= 11.0f && f <= 12.0f) bones(6, 8, 32290, 7, 1.0f);
+            if (f >= 13.0f && f <= 14.0f) bones(9, 11, 32290, 7, 1.0f);
+            if (f >= 15.0f && f <= 17.0f) bones(12, 19, 32290, 7, 1.0f);
+            bones(0, last, 32288, 8, 1.5f);
+            if (f >= 19.5f) o->CurrentAction = 1;
+            break;
+        case 20:
+            m->RenderMesh(0, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            m->RenderMesh(1, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            m->RenderMesh(1, 0x280, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                          o->BlendMeshScrollV, 32273);
+            m->RenderMesh(1, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                          o->BlendMeshScrollV, 32273);
+            at(5, 32288, 8, 2.0f);
+            if (f <= 8.0f) {
+                at(6, 32288, 8, 1.5f);
+                at(6, 32290, 7, 0.1f);
+            }
+            if (f >= 12.0f) {
+                at(6, 32288, 8, 2.0f);
+                at(6, 32290, 7, 0.1f);
+            }
+            if (f <= 15.0f)
+                for (int b : {8, 11}) {
+                    at(b, 32288, 9, 2.0f);
+                    at(b, 32290, 7, 0.1f);
+                }
+            if (f >= 19.0f) o->CurrentAction = 1;
+            break;
+        default:
+            if (f >= 4.0f && f <= 8.0f) {
+                at(7, 32288, 9, 0.5f);
+                at(7, 32290, 7, 1.0f);
+                at(7, 32287, 5, 1.0f);
+                static const float kScales[7][2] = {{16, 0.5f}, {17, 0.7f}, {20, 0.3f}, {21, 0.3f},
+                                                    {22, 0.5f}, {23, 0.3f}, {24, 0.3f}};
+                for (const auto& k : kScales) at(static_cast<int>(k[0]), 32287, 5, k[1]);
+            }
+            if (f >= 19.0f) o->CurrentAction = 1;
+            break;
+    }
+}
+
 }  // namespace
 
 namespace VORN4A {
@@ -151,6 +215,10 @@ bool CGM_Rezedaz::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, bool) {
         case 46: case 53: case 76:
             ObjectAfterPass(o) = 1;
             body(0x2, -1);
+            return true;
+        case 19: case 20: case 21:
+            Sparkle(o, m);
+            if (o->Type != 20) body(0x2, -1);
             return true;
         case 57: body(0x2, o->HiddenMesh); return true;
         case 68: case 69: case 71:

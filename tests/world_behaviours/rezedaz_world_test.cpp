@@ -307,4 +307,35 @@ TEST_F(RezedazWorld, VavozuvBurstsAndShakesTheCameraInHisWindows) {
     }
 }
 
+// The ice crystals sparkle at their bones in their windows of action 0, rest in action 1 from the end of the
+// sparkle, and wake on their own draw of the random source.
+TEST_F(RezedazWorld, IceCrystalsSparkleRestAndWake) {
+    BmdModel model;
+    model.BoneCount = 12;
+    const struct {
+        int type, action;
+        float frame;
+        int random;
+        size_t bright, glints;  // particles 32290 and 32288
+        int actionAfter;
+    } cases[] = {{19, 0, 3.0f, 0, 12, 12, 0}, {19, 0, 8.0f, 0, 0, 12, 0}, {19, 0, 11.5f, 0, 3, 12, 0},
+                 {19, 0, 19.5f, 0, 0, 12, 1}, {19, 1, 0.0f, 30, 0, 0, 0}, {19, 1, 0.0f, 29, 0, 0, 1},
+                 {20, 0, 19.0f, 0, 1, 2, 1},
+                 {21, 1, 0.0f, 19, 0, 0, 0}, {21, 0, 19.0f, 0, 0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " action " + std::to_string(c.action) + " frame " +
+                     std::to_string(c.frame));
+        OBJECT crystal{};
+        crystal.Type = c.type;
+        crystal.CurrentAction = static_cast<uint16_t>(c.action);
+        crystal.AnimationFrame = c.frame;
+        fakes::EffectSpawns().clear();
+        SetRandomScript({c.random});
+        EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&crystal, &model, false));
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32290).size(), c.bright);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32288).size(), c.glints);
+        EXPECT_EQ(crystal.CurrentAction, c.actionAfter);
+    }
+}
+
 }  // namespace
