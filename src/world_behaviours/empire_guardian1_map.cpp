@@ -435,6 +435,9 @@ void GMEmpireGuardian1::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
 }
 
 bool GMEmpireGuardian1::DrawGuardianMonsterMesh(OBJECT* o, BmdModel* m) {
+    const auto mesh = [o, m](int n, int flags) {
+        m->RenderMesh(n, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+    };
     const auto body = [o, m] {
         m->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
                       o->HiddenMesh);
@@ -451,7 +454,32 @@ bool GMEmpireGuardian1::DrawGuardianMonsterMesh(OBJECT* o, BmdModel* m) {
         case 795:
             if (o->CurrentAction != 6) body();
             return true;
-        case 776: case 777: case 781: case 782: case 788: body(); return true;
+        case 776: {
+            body();
+            const float saved[3] = {m->Light[0], m->Light[1], m->Light[2]};
+            const float r = m->Light[0];
+            m->Light[0] = 3.0f * r, m->Light[1] = m->Light[2] = 9.0f * r;
+            m->RenderMesh(1, 66, o->Alpha, 1, (Pulse(0.003f) + 1.0f) * 0.5f, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                          32432);
+            for (int c = 0; c < 3; ++c) m->Light[c] = saved[c];
+            mesh(3, 68);
+            return true;
+        }
+        case 777:
+            for (int n : {0, 1, 2, 3}) mesh(n, 2);
+            mesh(3, 68);
+            mesh(4, 2);
+            return true;
+        case 781:
+            for (int n : {0, 1, 3}) mesh(n, 2);
+            mesh(2, 66);
+            mesh(2, 4098);
+            return true;
+        case 782:
+            for (int n : {0, 1, 2}) mesh(n, 2);
+            m->RenderMesh(2, 68, 0.3f, 2, 0.3f, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            return true;
+        case 788: body(); return true;
         default: return false;
     }
 }
