@@ -53,6 +53,10 @@ TextureBinding ResolveRegistryTexture(uint32_t id) {
 }
 
 void IntervalTimer::Update(uint32_t now) {
+    if (Period == 0) {
+        Elapsed = true;
+        return;
+    }
     Elapsed = false;
     if (!Started) {
         Started = true;

@@ -25,13 +25,22 @@ struct BitmapEntry {
     uint32_t UseCount;
 };
 
-// Timer that reports its period as elapsed at most once per period (ticks in milliseconds).
+// Timer that reports its period as elapsed at most once per period (ticks in milliseconds); with no
+// period it reports elapsed at every update.
 struct IntervalTimer {
     uint32_t StartTick = 0;
     uint32_t Period = 0;
     bool Started = false;
     bool Elapsed = false;
     void Update(uint32_t now);
+    // A new period, counted from the next update.
+    void SetInterval(uint32_t period) {
+        Period = period;
+        Started = false;
+    }
+    bool IsElapsed() const { return Elapsed; }
+    // The next update starts counting again.
+    void Reset() { Started = false; }
 };
 
 class CBitmapCache {

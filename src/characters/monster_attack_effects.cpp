@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "world/upcalls.h"
 
 namespace {
 

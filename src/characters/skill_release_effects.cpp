@@ -21,6 +21,7 @@
 #include "data/skill_manager.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
+#include "world/upcalls.h"
 
 using namespace skill_release;
 

@@ -18,8 +18,6 @@ void UpdateSwingTrails();
 void SpawnHitSparkBurst(int first, CHARACTER* character, const float hitPoint[3], const float angle[3]);
 // An explosion burst of particles with a terrain light at the point, the flash first.
 void SpawnExplosion(const float point[3], bool flash, int kind);
-// Eight bursts on a circle around the point.
-void SpawnRingOfBursts(const float point[3], int kind);
 // A small particle (the slot with the least life is reused when full).
 void SpawnSmallParticle(int type, const float position[3], float angleZ, const float light[3], float scale);
 // Three energy ribbons start far out and fly to the point.

@@ -12,6 +12,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/particle_pool.h"
+#include "world/upcalls.h"
 
 namespace {
 

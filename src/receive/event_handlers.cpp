@@ -18,6 +18,7 @@
 #include "receive/upcalls.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "world_modules/event_world_state.h"
+#include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/match_event.h"
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
@@ -392,16 +393,29 @@ void Receive_ZedivezValue07(const uint8_t* packet) {
     TraceReceive(packet, "Receive_ZedivezValue07");
 }
 
+// The three boss-state messages all carry the state at byte 4 and its value at byte 5.
+static void SetRezedazBossState(const uint8_t* packet) {
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t state = r.Byte();
+    const uint8_t value = r.Byte();
+    if (r.Overrun()) return;
+    if (VORN4A::CGM_Rezedaz* rezedaz = GetRezedazMapObject(57)) rezedaz->SetBossState(state, value);
+}
+
 void ReceiveRezedazState10(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRezedazState10");
+    SetRezedazBossState(packet);
 }
 
 void ReceiveRezedazState11(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRezedazState11");
+    SetRezedazBossState(packet);
 }
 
 void ReceiveRezedazState12(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRezedazState12");
+    SetRezedazBossState(packet);
 }
 
 void Receive_RezedazUnused13(const uint8_t* packet) {
@@ -416,8 +430,16 @@ void Receive_RezedazUnused15(const uint8_t* packet) {
     TraceReceive(packet, "Receive_RezedazUnused15");
 }
 
+// A granted entry (result 0) brings the fortress weather; the answer's boxes and window are not built yet.
 void ReceiveEmpireGuardianEnter(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEmpireGuardianEnter");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t result = r.Byte();
+    r.Seek(7);
+    const uint8_t weather = r.Byte();
+    if (r.Overrun() || result != 0) return;
+    if (GMEmpireGuardian1* fortress = GetEmpireGuardian1Map(69)) fortress->m_iWeather = weather;
 }
 
 void ReceiveEmpireGuardianWindow(const uint8_t* packet) {

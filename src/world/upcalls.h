@@ -24,6 +24,8 @@ void RenderPartBody(BmdModel* model, OBJECT* object, int modelNumber, float alph
                     int texture);
 
 // --- effects/
+// Eight bursts on a circle around the point.
+void SpawnRingOfBursts(const float point[3], int kind);
 // Fire or smoke puffs at an offset of an object's own frame (kind 0 fire, 1 smoke, 2 smoke of sub-type 2).
 void SpawnPuffsAtObjectOffset(int kind, OBJECT* object, float x, float y, float z);
 // The push of light objects away from the walking hero.

@@ -2,6 +2,7 @@
 // and its camera tour, and the weather of the behaviour worlds.
 #include "world/upcalls.h"
 
+#include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/pk_field_map.h"
@@ -33,8 +34,12 @@ float AdjustCameraTourDistance(float adjust) {
 
 bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
 
+// The fortress worlds 69 to 74 all rain from the world-69 object; its world-70 and world-71 forwards decide
+// nothing more, so only it is asked.
 bool CreateBehaviourAmbientParticle(Particle* particle) {
     return CGMSantaTown::CreateAmbientParticle(particle) || CGM_PK_Field::CreateAmbientParticle(particle) ||
+           GetRezedazMapObject(57)->CreateAmbientParticle(particle) ||
+           GetEmpireGuardian1Map(69)->CreateAmbientParticle(particle) ||
            GMUnitedMarketPlace::CreateAmbientParticle(particle);
 }
 

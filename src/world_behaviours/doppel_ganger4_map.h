@@ -6,4 +6,5 @@ class CGMDoppelGanger4 : public BaseMap {
 public:
     bool TickWorldObject(OBJECT* object) override;
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model) override;
+    bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
 };

@@ -11,10 +11,10 @@
 
 bool OneIn(int n) { return Random() % n == 0; }
 
-bool SharedBonePosition(BmdModel* model, int bone, float out[3]) {
+bool SharedBonePosition(BmdModel* model, int bone, float out[3], const float* offset) {
     if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
     const float origin[3] = {0.0f, 0.0f, 0.0f};
-    model->TransformPosition(g_SharedBoneMatrices[bone], origin, out, false);
+    model->TransformPosition(g_SharedBoneMatrices[bone], offset ? offset : origin, out, false);
     return true;
 }
 

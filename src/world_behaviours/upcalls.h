@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct CHARACTER;
+struct OBJECT;
 
 // --- app/ (the Doppelganger frame's windows do not stand on the world behaviours, so the program asks them)
 // True while the Doppelganger frame reports its event running (false without the frame).
@@ -35,3 +36,8 @@ struct Particle;
 // An ambient particle that is not its world's weather drifts and turns at random, and dies once it has
 // strayed far from where it started.
 void WanderAmbientParticle(Particle* particle);
+
+// --- characters/ (the fortress and Rezedaz monsters' named bones and bone points)
+class BmdModel;
+void RegisterBone(CHARACTER* character, const char* name, int bone);
+void UpdateObjectBonePoints(OBJECT* object, BmdModel* model, int a, int b, int c, int d, int e, int f);

@@ -5,6 +5,7 @@
 #include "world/upcalls.h"
 #include "characters/events/holiday_events.h"
 #include "data/world_number.h"
+#include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"
 #include "world_modules/world_modules.h"
@@ -137,10 +138,22 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     return GetMapProcess()->TickMonsterEffects(character, object, model);
 }
 
-// The registry is asked last and its answer is not the chain's.
+// The fortress world's visuals of the current world (each asks the world-69 object's first, so one pass a
+// monster); a handled one ends the chain. The registry is asked last and its answer is not the chain's.
+static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    switch (g_MapManager.WorldActive) {
+        case 69: return GetEmpireGuardian1Map(69)->UpdateMonsterVisuals(character, object, model);
+        case 70: return GetEmpireGuardian2Map(70)->UpdateMonsterVisuals(character, object, model);
+        case 71: return GetEmpireGuardian3Map(71)->UpdateMonsterVisuals(character, object, model);
+        case 72: case 73: case 74: return GetEmpireGuardian4Map(72)->UpdateMonsterVisuals(character, object, model);
+        default: return false;
+    }
+}
+
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
+    if (UpdateFortressMonsterVisuals(character, object, model)) return true;
     GetMapProcess()->DrawMonsterEffects(object, model);
     return false;
 }

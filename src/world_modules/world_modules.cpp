@@ -204,15 +204,6 @@ void ClearState() {
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez3rdWorld
 
-namespace GMNewTown {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace GMNewTown
-
 namespace GMSwampOfQuiet {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }

@@ -89,6 +89,9 @@ std::vector<ModelFile> Files() {
         out.push_back({"Monster\\", name, texture, n});
     }
     out.push_back({"Monster\\", "Monster307.bmd", "monster.jpg"});
+    // The fortress boss's five swords, shown as effects of their own.
+    for (const char* side : {"left01", "left02", "right01", "right02", "main01"})
+        out.push_back({"Monster\\", std::string("Boss_Karane_sword_") + side + ".bmd", "monster.jpg"});
     for (int i = 1; i <= 6; ++i) out.push_back({"Monster\\", "icegiantpart_" + std::to_string(i) + ".bmd", "monster.jpg"});
     const char* numbered[] = {"Female", "Man", "Girl", "Smith", "Wizard", "SnowMerchant", "SnowSmith", "SnowWizard",
                               "ElfWizard", "ElfMerchant", "Master", "Storage", "Tournament", "MixNpc", "DevilNpc",

@@ -115,6 +115,12 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     }
     for (int i = 0; i < 6; ++i) p.push_back({30, 11500.0f + i * 500.0f, 11000.0f, 0.0f, 1.0f + 0.1f * i});
     p.push_back({1, static_cast<float>(w.pondX * 100 - 1500), static_cast<float>(w.pondY * 100), 45.0f, 1.2f});
+    // The fortress worlds' spark pillar and smoke vent (a vent turned past a full circle, as placed objects
+    // may be).
+    if (w.world >= 69 && w.world <= 72) {
+        p.push_back({115, 12000.0f, 12000.0f, 0.0f, 1.0f});
+        p.push_back({129, 13200.0f, 12000.0f, 725.0f, 1.0f});
+    }
     return p;
 }
 

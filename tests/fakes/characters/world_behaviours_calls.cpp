@@ -44,3 +44,11 @@ CHARACTER* CreateCharacter(int key, int type, uint8_t x, uint8_t y, float) {
     c->Object.Type = type;
     return c;
 }
+
+void RegisterBone(CHARACTER*, const char* name, int bone) {
+    fakes::Record("RegisterBone", std::string(name) + " " + std::to_string(bone));
+}
+
+void UpdateObjectBonePoints(OBJECT*, BmdModel*, int a, int b, int, int, int, int) {
+    fakes::Record("UpdateObjectBonePoints", std::to_string(a) + " " + std::to_string(b));
+}

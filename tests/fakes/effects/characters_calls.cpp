@@ -56,10 +56,6 @@ void SpawnExplosion(const float point[3], bool flash, int kind) {
     fakes::g_Explosions.push_back({{point[0], point[1], point[2]}, flash, kind});
 }
 
-void SpawnRingOfBursts(const float point[3], int kind) {
-    fakes::Record("SpawnRingOfBursts", PointText(point) + " kind " + std::to_string(kind));
-}
-
 void SpawnSmallParticle(int type, const float position[3], float /*angleZ*/, const float /*light*/[3], float scale) {
     fakes::Record("SpawnSmallParticle", std::to_string(type) + " " + PointText(position) + " scale " +
                                             std::to_string(scale));

@@ -39,3 +39,9 @@ __attribute__((weak)) void AddWeaponSwingPoint(CHARACTER* owner, const float a[3
                         kind, isShort, key};
     fakes::SwingPoints().push_back(p);
 }
+
+void SpawnRingOfBursts(const float point[3], int kind) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "%g,%g,%g kind %d", point[0], point[1], point[2], kind);
+    fakes::Record("SpawnRingOfBursts", text);
+}

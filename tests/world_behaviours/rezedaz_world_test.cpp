@@ -1,0 +1,341 @@
+// The Rezedaz worlds: the interval timer, the boss state with its earthquake on a manual clock, the monster
+// roster with its attack actions, the boss's skill table, the snow and the tunes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "assets/texture_registry.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/particle_record.h"
+#include "data/world_number.h"
+#include "fakes/effects/assets_calls.h"
+#include "fakes/fake_calls.h"
+#include "platform/clock.h"
+#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/map_process.h"
+
+namespace {
+
+TEST(IntervalTimerRules, NoIntervalIsAlwaysElapsedAndAPeriodCountsFromTheFirstUpdate) {
+    IntervalTimer t;
+    t.SetInterval(0);
+    t.Update(10);
+    EXPECT_TRUE(t.IsElapsed());
+    t.Update(10);
+    EXPECT_TRUE(t.IsElapsed());
+
+    t.SetInterval(500);
+    const struct {
+        uint32_t now;
+        bool elapsed;
+    } steps[] = {{1000, false}, {1400, false}, {1500, false}, {1501, true}, {1600, false}, {2002, true}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE("at " + std::to_string(s.now));
+        t.Update(s.now);
+        EXPECT_EQ(t.IsElapsed(), s.elapsed);
+    }
+    // After a reset the next update starts the count again.
+    t.Reset();
+    t.Update(5000);
+    EXPECT_FALSE(t.IsElapsed());
+    t.Update(5400);
+    EXPECT_FALSE(t.IsElapsed());
+    t.Update(5501);
+    EXPECT_TRUE(t.IsElapsed());
+}
+
+class RezedazWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedWorld = g_MapManager.WorldActive;
+        m_SavedHero = g_pHero;
+        m_SavedTick = g_iLogicTickCount;
+        m_SavedRegistry = g_MapProcess;
+        g_MapProcess = MakeMapProcess();
+        m_Hero = std::make_unique<CHARACTER>();
+        m_Hero->Object.Position[0] = 5000.0f;
+        m_Hero->Object.Position[1] = 6000.0f;
+        g_pHero = m_Hero.get();
+        platform::UseManualClock(100000);
+        g_MapManager.WorldActive = 58;
+    }
+    void TearDown() override {
+        platform::ResetClockHooks();
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_pHero = m_SavedHero;
+        g_iLogicTickCount = m_SavedTick;
+        g_MapProcess = m_SavedRegistry;
+        SetRandomScript({});
+        for (CHARACTER& c : g_Characters)
+            if (c.Key >= 700 && c.Key < 800) c = CHARACTER();
+    }
+    static VORN4A::CGM_Rezedaz* Rezedaz() { return GetRezedazMapObject(57); }
+    // One logic tick of the world objects: several objects, one boss effect step.
+    static void TickObjects(int objects) {
+        ++g_iLogicTickCount;
+        for (int i = 0; i < objects; ++i) {
+            OBJECT o{};
+            o.Type = 5;
+            GetMapProcess()->TickWorldObject(&o);
+        }
+    }
+    static int Quakes() { return static_cast<int>(fakes::EffectSpawnsOf('E', 490).size() + fakes::EffectSpawnsOf('E', 491).size()); }
+    std::unique_ptr<CHARACTER> m_Hero;
+    int m_SavedWorld = 0;
+    int m_SavedTick = 0;
+    CHARACTER* m_SavedHero = nullptr;
+    std::shared_ptr<MapProcess> m_SavedRegistry;
+};
+
+TEST_F(RezedazWorld, TheStatesSetMusicObjectsAndDetailAsTheServerSends) {
+    const struct {
+        int state, value;
+        bool music, objects;
+        int detail;
+    } steps[] = {{4, 0, true, true, 0},   {5, 0, true, true, 0},  {11, 6, true, true, 6}, {7, 0, true, false, 6},
+                 {6, 0, true, true, 6},   {10, 0, false, false, 6}, {11, 5, false, false, 5}, {255, 0, false, false, 5},
+                 {0, 0, false, true, 5}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE("state " + std::to_string(s.state) + " value " + std::to_string(s.value));
+        Rezedaz()->SetBossState(static_cast<uint8_t>(s.state), static_cast<uint8_t>(s.value));
+        EXPECT_EQ(Rezedaz()->m_bHatcheryMusic != 0, s.music);
+        EXPECT_EQ(Rezedaz()->IsObjectsActive(), s.objects);
+        EXPECT_EQ(Rezedaz()->m_byBossDetailState, s.detail);
+    }
+    // The hatchery plays its boss tune only in world 58 while the music flag is set.
+    Rezedaz()->SetBossState(4, 0);
+    Rezedaz()->PlayWorldMusic();
+    EXPECT_EQ(fakes::Count("PlayMp3"), 1);
+    g_MapManager.WorldActive = 57;
+    Rezedaz()->PlayWorldMusic();
+    EXPECT_EQ(fakes::Calls().back(), "StopMp3 data\\music\\Rezedaz_Hatchery.mp3 0");
+}
+
+// The earthquake of state 1 runs for 500 ms and that of state 2 for 1000 ms with a camera shake, counted from
+// the first tick after the message, one step a tick however many objects tick.
+TEST_F(RezedazWorld, TheEarthquakeRunsItsTimeOneStepATickAndStopsOnAStateAboveTwo) {
+    const struct {
+        int state;
+        uint32_t runs;  // ms the effects go on
+    } cases[] = {{1, 500}, {2, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        fakes::EffectSpawns().clear();
+        Rezedaz()->SetBossState(static_cast<uint8_t>(c.state), 0);
+        SetRandomScript(std::vector<int>(4000, 0));  // every step shakes
+        const int step = c.state == 1 ? 5 : 1;  // five quakes of state 1 in a step, one of state 2
+        TickObjects(5);                           // starts the timer
+        EXPECT_EQ(Quakes(), step);
+        platform::ManualClockAdvance(c.runs);
+        TickObjects(5);
+        EXPECT_EQ(Quakes(), 2 * step);
+        EXPECT_TRUE(Rezedaz()->m_bBossEffectActive);
+        platform::ManualClockAdvance(1);
+        TickObjects(5);
+        EXPECT_FALSE(Rezedaz()->m_bBossEffectActive);
+        EXPECT_EQ(Quakes(), 2 * step);
+    }
+    EXPECT_EQ(fakes::Calls().back().rfind("SetCameraShake 0", 0), 0u);
+    // State 3 during a run: the next step stops it and zeroes the shake.
+    Rezedaz()->SetBossState(2, 0);
+    TickObjects(1);
+    Rezedaz()->SetBossState(3, 0);
+    TickObjects(1);
+    EXPECT_FALSE(Rezedaz()->m_bBossEffectActive);
+    EXPECT_EQ(fakes::Calls().back(), "SetCameraShake 0.000000");
+}
+
+TEST_F(RezedazWorld, MonstersTakeTheirSecondAttackOnTheirOwnSkill) {
+    const struct {
+        int type, model, skill, action;
+        bool cleared;
+    } cases[] = {
+        {454, 755, 29, 4, true},  {455, 756, 30, 4, true},  {456, 757, 31, 4, true},  {457, 758, 32, 4, true},
+        {458, 759, 33, 4, true},  {454, 755, 30, 3, false}, {458, 759, 7, 3, false}, {562, 815, 75, 4, true},
+        {563, 816, 1, 3, true},   {564, 817, 77, 4, true},  {565, 818, 32, 4, true},
+    };
+    int key = 700;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " skill " + std::to_string(c.skill));
+        CHARACTER* m = GetMapProcess()->SpawnMonster(c.type, 30, 40, key++);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->Object.Type, c.model);
+        EXPECT_EQ(m->Weapon[0].Type, -1);
+        m->MonsterType = static_cast<int16_t>(c.type);
+        m->MonsterSkill = static_cast<int16_t>(c.skill);
+        EXPECT_TRUE(GetMapProcess()->PickMonsterAction(m, &m->Object));
+        EXPECT_EQ(m->Object.CurrentAction, c.action);
+        EXPECT_EQ(m->MonsterSkill == -1, c.cleared);
+    }
+    // The eggs are made but never pick an attack.
+    CHARACTER* egg = GetMapProcess()->SpawnMonster(461, 30, 40, key++);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->Object.CastShadow, 0);
+    egg->MonsterType = 461;
+    EXPECT_FALSE(GetMapProcess()->PickMonsterAction(egg, &egg->Object));
+    EXPECT_EQ(fakes::Count("RegisterBone"), 12);  // the two mammoths' six named bones
+}
+
+TEST_F(RezedazWorld, VavozuvActsOnHisSkillAndComesDownAtHisFirstSkill) {
+    Rezedaz()->SetBossState(3, 0);
+    CHARACTER* boss = GetMapProcess()->SpawnMonster(459, 30, 40, 750);
+    ASSERT_NE(boss, nullptr);
+    boss->MonsterType = 459;
+    EXPECT_FLOAT_EQ(boss->Object.Position[2], 1000.0f);
+    const struct {
+        int skill, action;
+        const char* sound;  // the sound effect's slot, "" none
+        int effects;
+    } cases[] = {{36, 8, "", 0}, {34, 4, "", 0}, {35, 3, "", 0}, {37, 7, "", 0}, {38, 9, "829", 0},
+                 {39, 9, "824", 2}, {40, 9, "828", 0}, {42, 9, "", 2}, {-1, 9, "", 0}, {41, 9, "", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("skill " + std::to_string(c.skill));
+        fakes::EffectSpawns().clear();
+        boss->MonsterSkill = static_cast<int16_t>(c.skill);
+        EXPECT_TRUE(GetMapProcess()->PickMonsterAction(boss, &boss->Object));
+        EXPECT_EQ(boss->Object.CurrentAction, c.action);  // 41 keeps the action of -1 before it
+        int effects = 0;
+        for (const fakes::EffectSpawn& s : fakes::EffectSpawns()) effects += s.kind == 'E';
+        EXPECT_EQ(effects, c.effects);
+        // The first skill put him on the ground (the fake terrain is flat at 0).
+        EXPECT_LT(boss->Object.Position[2], 1000.0f);
+        EXPECT_EQ(Rezedaz()->m_bBossGroundSnap, 0);
+    }
+}
+
+TEST_F(RezedazWorld, SnowFallsAroundTheHeroInTheRezedazWorldsOnly) {
+    const struct {
+        int world;
+        bool taken;
+    } cases[] = {{57, true}, {58, true}, {65, true}, {56, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world));
+        g_MapManager.WorldActive = c.world;
+        Particle p{};
+        SetRandomScript({4, 1, 800, 700, 100, 10, 5});
+        EXPECT_EQ(Rezedaz()->CreateAmbientParticle(&p), c.taken);
+        if (!c.taken) continue;
+        EXPECT_EQ(p.Type, 30357);
+        EXPECT_FLOAT_EQ(p.Scale, 7.0f);
+        EXPECT_FLOAT_EQ(p.Position[0], 5000.0f);
+        EXPECT_FLOAT_EQ(p.Position[1], 6200.0f);
+        EXPECT_FLOAT_EQ(p.Angle[0], -60.0f);
+        EXPECT_LT(p.Velocity[2], 0.0f);
+    }
+}
+
+// A dying ice giant shatters into its six pieces once and is drawn no more; every skill visual is handled.
+TEST_F(RezedazWorld, TheIceGiantShattersOnceIntoItsPieces) {
+    BmdModel model;
+    model.BoneCount = 50;
+    CHARACTER* giant = GetMapProcess()->SpawnMonster(456, 30, 40, 760);
+    ASSERT_NE(giant, nullptr);
+    giant->Object.CastShadow = 1;
+    giant->Object.CurrentAction = 6;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fakes::EffectSpawns().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(giant, &giant->Object, &model));
+        int pieces = 0;
+        for (int type = 479; type <= 484; ++type)
+            for (const fakes::EffectSpawn& e : fakes::EffectSpawnsOf('E', type)) pieces += e.owner == &giant->Object;
+        EXPECT_EQ(pieces, round == 0 ? 6 : 0);
+        EXPECT_EQ(giant->Object.CastShadow, 0);
+    }
+    OBJECT other{};
+    other.Type = 700;
+    EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(nullptr, &other, &model));
+}
+
+// Vavozuv's red sparks grow with the detail state from 4 on; 7 and 8 add a third particle.
+TEST_F(RezedazWorld, VavozuvSparksRedByTheDetailState) {
+    BmdModel model;
+    model.BoneCount = 60;
+    const struct {
+        int detail;
+        int sparks, thirds;
+        float scale;
+    } cases[] = {{3, 0, 0, 0.0f}, {4, 2, 0, 0.5f}, {6, 2, 0, 1.0f}, {8, 2, 2, 1.5f}, {9, 0, 0, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("detail " + std::to_string(c.detail));
+        Rezedaz()->SetBossState(11, static_cast<uint8_t>(c.detail));
+        OBJECT boss{};
+        boss.Type = 760;
+        boss.Scale = 2.0f;
+        fakes::EffectSpawns().clear();
+        SetRandomScript({0, 0, 0, 0, 0, 0});
+        EXPECT_FALSE(GetMapProcess()->DrawMonsterEffects(&boss, &model));
+        const auto sparks = fakes::EffectSpawnsOf('P', 32101);
+        ASSERT_EQ(static_cast<int>(sparks.size()), c.sparks);
+        for (const fakes::EffectSpawn& p : sparks) EXPECT_FLOAT_EQ(p.scale, c.scale);
+        EXPECT_EQ(static_cast<int>(fakes::EffectSpawnsOf('P', 32392).size()), c.thirds);
+    }
+    Rezedaz()->m_byBossDetailState = 0;
+}
+
+// Vavozuv's bursts in his seventh and eighth actions, and the shake of the seventh in its window only.
+TEST_F(RezedazWorld, VavozuvBurstsAndShakesTheCameraInHisWindows) {
+    BmdModel model;
+    const struct {
+        int action;
+        float frame;
+        size_t bursts, rings;
+        const char* shake;  // the last camera shake set, "" none
+    } cases[] = {{8, 6.8f, 1, 4, ""}, {8, 7.5f, 0, 0, ""}, {7, 5.8f, 1, 4, "SetCameraShake -2.000000"},
+                 {7, 6.5f, 0, 0, "SetCameraShake -2.000000"}, {7, 8.0f, 0, 0, "SetCameraShake 0.000000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("action " + std::to_string(c.action) + " frame " + std::to_string(c.frame));
+        OBJECT boss{};
+        boss.Type = 760;
+        boss.CurrentAction = static_cast<uint16_t>(c.action);
+        boss.AnimationFrame = c.frame;
+        fakes::EffectSpawns().clear();
+        const size_t calls = fakes::Calls().size();
+        SetRandomScript(std::vector<int>(40, 0));
+        GetMapProcess()->DrawMonsterEffects(&boss, &model);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 32279).size(), c.bursts);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 32393).size(), c.rings);
+        std::string shake;
+        for (size_t i = calls; i < fakes::Calls().size(); ++i)
+            if (fakes::Calls()[i].rfind("SetCameraShake", 0) == 0) shake = fakes::Calls()[i];
+        EXPECT_EQ(shake, c.shake);
+    }
+}
+
+// The ice crystals sparkle at their bones in their windows of action 0, rest in action 1 from the end of the
+// sparkle, and wake on their own draw of the random source.
+TEST_F(RezedazWorld, IceCrystalsSparkleRestAndWake) {
+    BmdModel model;
+    model.BoneCount = 12;
+    const struct {
+        int type, action;
+        float frame;
+        int random;
+        size_t bright, glints;  // particles 32290 and 32288
+        int actionAfter;
+    } cases[] = {{19, 0, 3.0f, 0, 12, 12, 0}, {19, 0, 8.0f, 0, 0, 12, 0}, {19, 0, 11.5f, 0, 3, 12, 0},
+                 {19, 0, 19.5f, 0, 0, 12, 1}, {19, 1, 0.0f, 30, 0, 0, 0}, {19, 1, 0.0f, 29, 0, 0, 1},
+                 {20, 0, 19.0f, 0, 1, 2, 1},
+                 {21, 1, 0.0f, 19, 0, 0, 0}, {21, 0, 19.0f, 0, 0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " action " + std::to_string(c.action) + " frame " +
+                     std::to_string(c.frame));
+        OBJECT crystal{};
+        crystal.Type = c.type;
+        crystal.CurrentAction = static_cast<uint16_t>(c.action);
+        crystal.AnimationFrame = c.frame;
+        fakes::EffectSpawns().clear();
+        SetRandomScript({c.random});
+        EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&crystal, &model, false));
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32290).size(), c.bright);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32288).size(), c.glints);
+        EXPECT_EQ(crystal.CurrentAction, c.actionAfter);
+    }
+}
+
+}  // namespace
