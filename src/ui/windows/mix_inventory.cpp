@@ -14,6 +14,7 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/mix_recipes.h"
+#include "data/socket_items.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/number_format.h"
@@ -58,6 +59,7 @@ constexpr int kEscape = 0x1B;
 constexpr int kBagWireWindow = 0;
 constexpr float kModelDepth = 5.5f;
 constexpr int kMixTypeTrainer = 4;
+constexpr int kMixTypeSeedSphere = 12, kMixTypeSocketSeed = 13;
 
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
 const char* T(int number) { return g_TextTable.GetText(number); }
@@ -151,6 +153,7 @@ void CNewUIMixInventory::SetPos(int x, int y) {
     CNewUIEmptyWindow::SetPos(x, y);
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->SetPos(x + 15, y + 110);
     m_MixButton.SetButtonRect(x + 73, y + 380, 44, 35, 44, 35, 0);
+    m_SocketList.SetPosition(x + 15, 375);
 }
 
 void CNewUIMixInventory::OpeningProcess() {
@@ -171,6 +174,7 @@ bool CNewUIMixInventory::ClosingProcess() {
         return false;
     }
     const int type = Mgr().GetMixType();
+    if (type == kMixTypeSeedSphere || type == kMixTypeSocketSeed) m_SocketList.Clear();
     if (type == kMixTypeTrainer) SendByteRequest(0x31, {});
     else if (type >= 0 && type < VORN3A::MIX_TYPE_COUNT) SendRequestMixExit();
     RemoveAllItems();
@@ -292,9 +296,59 @@ void CNewUIMixInventory::RebuildRecipeTest() {
     Mgr().CheckMixInventory();
 }
 
+void CNewUIMixInventory::UpdateSocketList() {
+    VORN3A::CMixRecipeMgr& mgr = Mgr();
+    const int count = mgr.GetFirstItemSocketCount();
+    if (m_SocketList.GetRowCount() == 0) {
+        for (int i = 0; i < count; ++i) {
+            const int seed = mgr.GetFirstItemSocketSeed(i);
+            std::string option = T(2652);
+            if (seed != 255) g_SocketItemMgr.GetOptionText(option, seed, mgr.GetFirstItemSocketLevel(i));
+            char row[128];
+            std::snprintf(row, sizeof row, "%d: %s", i + 1, option.c_str());
+            m_SocketList.AddText(i, row);
+        }
+        m_SocketList.SetSelectLine(0);
+    } else if (count == 0) {
+        m_SocketList.Clear();
+    }
+    m_SocketList.Update();
+}
+
 bool CNewUIMixInventory::Update() {
     if (m_pNewInventoryCtrl && !m_pNewInventoryCtrl->Update()) return false;
-    if (CNewUIObj::IsVisible()) RebuildRecipeTest();
+    if (!CNewUIObj::IsVisible()) return true;
+    RebuildRecipeTest();
+    const int type = Mgr().GetMixType();
+    if (type == kMixTypeSeedSphere || type == kMixTypeSocketSeed) UpdateSocketList();
+    return true;
+}
+
+bool CNewUIMixInventory::CheckChosenSocket(int mixType) {
+    VORN3A::CMixRecipeMgr& mgr = Mgr();
+    const int rows = m_SocketList.GetRowCount(), selected = m_SocketList.GetSelectLine();
+    const int chosen = rows - selected;
+    if (mixType == kMixTypeSeedSphere) {
+        const int grade = mgr.GetGemGradeOfItem(0);
+        for (int i = 0; i < rows; ++i) {
+            const int seed = mgr.GetFirstItemSocketSeed(i);
+            if (seed != 255 && seed == grade) {
+                AddChatLogText(T(2683));
+                return false;
+            }
+        }
+    }
+    const bool seedMix = mixType == kMixTypeSeedSphere;
+    if (selected == 0) {
+        AddChatLogText(T(seedMix ? 2676 : 2678));
+        return false;
+    }
+    const bool empty = mgr.GetFirstItemSocketSeed(chosen) == 255;
+    if (mgr.GetFirstItemSocketCount() < chosen || (seedMix ? !empty : empty)) {
+        AddChatLogText(T(seedMix ? 2677 : 2679));
+        return false;
+    }
+    mgr.SetMixSubType(chosen);
     return true;
 }
 
@@ -355,15 +409,8 @@ void CNewUIMixInventory::Mix() {
             return;
         }
     }
-    // The socket list of types 12 and 13 is not built: no socket is ever chosen there.
-    if (mgr.GetMixType() == 12) {
-        AddChatLogText(T(2676));
-        return;
-    }
-    if (mgr.GetMixType() == 13) {
-        AddChatLogText(T(2678));
-        return;
-    }
+    const int type = mgr.GetMixType();
+    if ((type == kMixTypeSeedSphere || type == kMixTypeSocketSeed) && !CheckChosenSocket(type)) return;
     if (CNewUIInventoryCtrl::GetPickedItem()) return;
     CLayoutHolder<VORN3B::CMixCheckMsgBoxLayout> box;
     OpenMsgBox(&box);
@@ -506,6 +553,66 @@ void CNewUIMixInventory::RenderTexts() {
     }
     RenderSourceLines(x0, y + 203);
     text->SetBgColor(0);
+    RenderMixTypeInfo(x0);
+}
+
+void CNewUIMixInventory::RenderMixTypeInfo(int x0) {
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    const int y = GetY();
+    text->SetBgColor(0);
+    auto centre = [&](int dy, const char* s) { text->RenderText(x0, y + dy, s, 160, 0, 3); };
+    auto left = [&](int dy, int width, const char* s) { text->RenderText(x0 - 10, y + dy, s, width, 0, 1); };
+    switch (Mgr().GetMixType()) {
+        case 3:
+            text->SetTextColorRGBA(200, 200, 200, 255);
+            for (int i = 0; i < 6; ++i) centre(270 + 13 * i, T(1644 + i));
+            break;
+        case 5:
+            text->SetTextColorRGBA(255, 255, 255, 255);
+            centre(250, T(2220));
+            centre(263, T(2221));
+            centre(276, FormatTextName(FormatTextName(T(2084), T(2061)).c_str(), T(2082)).c_str());
+            centre(289, T(2098));
+            text->SetTextColorRGBA(255, 0, 0, 255);
+            centre(302, T(2222));
+            break;
+        case 6: {
+            text->SetTextColorRGBA(255, 255, 255, 255);
+            const int lines[] = {2102, 2103, 2104, 2088, 2100, 2101};
+            for (int i = 0; i < 6; ++i) centre(250 + 13 * i, T(lines[i]));
+            break;
+        }
+        case 7:
+            text->SetTextColorRGBA(255, 255, 255, 255);
+            centre(250, T(2071));
+            centre(263, T(2095));
+            centre(276, T(2096));
+            break;
+        case 8:
+            text->SetTextColorRGBA(255, 40, 20, 255);
+            centre(302, T(2223));
+            text->SetTextColorRGBA(255, 255, 255, 255);
+            left(328, 200, T(2262));
+            left(341, 200, T(2306));
+            left(354, 200, T(2261));
+            break;
+        case 9:
+            text->SetTextColorRGBA(255, 40, 20, 255);
+            centre(250, T(2223));
+            text->SetTextColorRGBA(255, 255, 255, 255);
+            left(276, 160, T(2565));
+            left(289, 180, T(2540));
+            left(302, 200, T(2306));
+            break;
+        case kMixTypeSeedSphere:
+        case kMixTypeSocketSeed:
+            text->SetTextColorRGBA(200, 200, 200, 255);
+            if (Mgr().GetMixType() == kMixTypeSeedSphere) centre(297, T(2674));
+            else centre(280, T(2675));
+            m_SocketList.Render();
+            break;
+        default: break;
+    }
 }
 
 bool CNewUIMixInventory::Render() {
@@ -519,8 +626,10 @@ bool CNewUIMixInventory::Render() {
     RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
     RenderTexts();
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
-    m_MixButton.SetToolTipText(T(ButtonTooltip(Mgr().GetMixType())), true);
-    m_MixButton.Render();
+    if (m_iMixState != MIX_FINISHED) {
+        m_MixButton.SetToolTipText(T(ButtonTooltip(Mgr().GetMixType())), true);
+        m_MixButton.Render();
+    }
     DisableAlphaBlend();
     return true;
 }

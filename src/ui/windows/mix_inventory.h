@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/classic/unmix_list_boxes.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
@@ -55,6 +56,8 @@ public:
     void MoveItemToInventory();
     bool IsMovePending() const { return m_bMovePending; }
     CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
+    // The first item's sockets, listed for the seed mixes (types 12 and 13).
+    CUISocketListBox& GetSocketList() { return m_SocketList; }
     int GetPointedSlot() const;
     // The mix button: the checks, then the confirmation box.
     void Mix();
@@ -76,10 +79,15 @@ private:
     void SendMove(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot);
     void RenderTexts();
     void RenderSourceLines(int x0, int y0);
+    void RenderMixTypeInfo(int x0);
+    void UpdateSocketList();
+    // The socket checks of mix types 12 and 13; false after the refusal's chat line.
+    bool CheckChosenSocket(int mixType);
 
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_MixButton;
+    CUISocketListBox m_SocketList;
     int m_iMixState = MIX_READY;
     bool m_bMovePending = false;
     int m_iPendingX = 0, m_iPendingY = 0;

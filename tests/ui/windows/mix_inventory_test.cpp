@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/mouse_state.h"
@@ -208,6 +209,51 @@ TEST_F(MixWindow, AServerRatedRecipeAsksForItsRateAtMostEveryHalfSecond) {
     EXPECT_EQ(Mix()->GetMixRate(), 40);
     EXPECT_EQ(Mix()->m_iServerRate, 0);
     EXPECT_TRUE(wire.Quiet(20));
+}
+
+TEST_F(MixWindow, TheSeedMixesNeedAChosenSocketOfTheRightKind) {
+    SetText(2652, "empty");
+    // A sword of group 0 with two sockets: the first empty, the second holding option 3.
+    std::vector<uint8_t> sword(12, 0);
+    sword[0] = 26;
+    sword[2] = 10;
+    sword[6] = 0xFF;
+    sword[7] = 254;
+    sword[8] = 3;
+    sword[9] = sword[10] = sword[11] = 255;
+    const struct {
+        int type, select;
+        int text;  // the refusal, 0 when the confirmation opens
+        int subType;
+    } cases[] = {{12, 0, 2676, -1}, {12, 2, 0, 0}, {12, 1, 2677, -1},
+                 {13, 0, 2678, -1}, {13, 1, 0, 1}, {13, 2, 2679, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " select " + std::to_string(c.select));
+        for (int n : {2676, 2677, 2678, 2679}) SetText(n, ("refused " + std::to_string(n)).c_str());
+        MIX_RECIPE r = OneJewelRecipe(60, 0, 0);
+        r.Sources[0].TypeMin = r.Sources[0].TypeMax = 26;
+        *g_MixRecipeMgr.GetRecipes(c.type) = CMixRecipes();
+        g_MixRecipeMgr.GetRecipes(c.type)->Add(r);
+        g_MixRecipeMgr.SetMixSubType(-1);
+        OpenWithType(c.type);
+        ASSERT_TRUE(Mix()->InsertItem(0, sword.data()));
+        Mix()->Update();
+        ASSERT_EQ(Mix()->GetSocketList().GetRowCount(), 2);
+        Mix()->GetSocketList().SetSelectLine(c.select);
+        Mix()->Mix();
+        if (c.text) {
+            EXPECT_TRUE(Said(("refused " + std::to_string(c.text)).c_str()));
+            EXPECT_TRUE(Boxes()->IsEmpty());
+        } else {
+            EXPECT_FALSE(Boxes()->IsEmpty());
+        }
+        EXPECT_EQ(g_MixRecipeMgr.GetMixSubType(), c.subType);
+        Boxes()->DeleteAllMsgBoxes();
+        Mix()->RemoveAllItems();
+        CNewUISystem::GetInstance()->Hide(kMixWindow);
+        ASSERT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x87}));
+        EXPECT_EQ(Mix()->GetSocketList().GetRowCount(), 0) << "closing clears the socket list";
+    }
 }
 
 TEST(MixZenWithTax, AddsTheTaxInSixtyFourBits) {
