@@ -12,7 +12,6 @@
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
-#include "data/item_table.h"
 #include "data/mix_recipes.h"
 #include "data/socket_items.h"
 #include "data/text_format.h"
@@ -239,14 +238,14 @@ void CNewUIMixInventory::SendMove(int srcWindow, int srcSlot, const ITEM* item, 
 }
 
 void CNewUIMixInventory::MoveItemFromInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bMovePending || !m_pNewInventoryCtrl || !g_ItemInfo) return;
+    if (CNewUIInventoryCtrl::GetPickedItem() || m_bMovePending || !m_pNewInventoryCtrl) return;
     CNewUIMyInventory* bag = Inventory();
     int page = 0;
     const ITEM* item = bag ? bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page) : nullptr;
     if (!item || m_iMixState != MIX_READY || !Mgr().IsMixSource(item)) return;
-    if (item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
-    const ItemInfo& kind = g_ItemInfo[item->type];
-    const int place = m_pNewInventoryCtrl->FindEmptySlot(kind.width, kind.height);
+    int width = 1, height = 1;
+    ItemCells(item, &width, &height);
+    const int place = m_pNewInventoryCtrl->FindEmptySlot(width, height);
     if (place == -1) return;
     m_bMovePending = true;
     m_iPendingX = g_iMouseX;

@@ -95,6 +95,21 @@ TEST_F(JewelMix, AnUnmixSendsTheBundlesWireSlot) {
     EXPECT_TRUE(wire.Quiet(20));
 }
 
+TEST_F(JewelMix, LeavingTheWorldForgetsAWaitingRequestAndTheChoice) {
+    for (int slot = 0; slot < 10; ++slot) Carry(slot, kSoul, 0, 1);
+    SetJewelMixMode(JEWEL_MIX_COMBINE);
+    SetJewelMixJewel(2);
+    SetJewelMixCount(10);
+    ASSERT_TRUE(CheckUnmixTarget());
+    SendJewelMixRequest();
+    ASSERT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 0x06, 0xBC, 0x00, 0x01, 0x00}));
+    ASSERT_EQ(g_bJewelMixWaiting, 1);
+    ClearAllItems();
+    EXPECT_EQ(g_bJewelMixWaiting, 0) << "the jewel NPC would stay shut for the next visit";
+    EXPECT_EQ(GetJewelMixJewel(), -1);
+    EXPECT_EQ(GetJewelMixPrice(), -1);
+}
+
 TEST_F(JewelMix, SplittingWithoutAChosenBundleEndsTheDialogue) {
     ASSERT_TRUE(Bag()->InsertItem(3, BundleBytes(0).data()));
     ASSERT_TRUE(VORN3B::OpenJewelMixMenu());
