@@ -256,7 +256,10 @@ int CMixRecipes::CalcReqZen(const MIX_RECIPE& recipe, const CMixItemInventory& i
             const int itemClass = t >= 0 && t <= 2559 ? 0 : t <= 3071 ? 1 : t <= 6143 ? 2 : 0;
             const int level = first.m_wHarmonyLevel;
             if (level >= HARMONY_LEVELS) return 0;  // the level comes from the item bytes
-            return g_pJewelHarmonyInfo->GetOption(itemClass, first.m_wHarmonyKind).values2[level];
+            // The fourteen zen values start 120 bytes into the record: the last of the first value
+            // run, then the second run.
+            const HarmonyOptionRecord& option = g_pJewelHarmonyInfo->GetOption(itemClass, first.m_wHarmonyKind);
+            return level == 0 ? option.values[HARMONY_LEVELS - 1] : option.values2[level - 1];
         }
         default: return 0;
     }

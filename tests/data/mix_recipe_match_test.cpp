@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/harmony_options.h"
 #include "data/item_record.h"
 #include "data/mix_recipes.h"
+#include "data/table_file.h"
 #include "support/scoped_texts.h"
 
 using namespace VORN3A;
@@ -185,6 +187,36 @@ TEST(MixRecipeMatch, ZenFollowsItsRule) {
         m.Place({Item(7181)});
         EXPECT_EQ(m.mgr.GetReqZen(), c.expect);
     }
+}
+
+TEST(MixRecipeMatch, HarmonyZenComesFromTheRecordOfTheFirstItemsKindAndLevel) {
+    // Kind 0, option 1 is record 0; its zen of level L lies 120 + 4 L bytes into the record.
+    std::vector<uint8_t> file(HARMONY_FILE_BLOCK, 0);
+    for (int level : {0, 3, 13}) {
+        const uint32_t zen = 1000u * static_cast<uint32_t>(level + 1);
+        for (int b = 0; b < 4; ++b) file[120 + 4 * level + b] = static_cast<uint8_t>(zen >> (8 * b));
+    }
+    Xor3ByteKey(file.data(), static_cast<int>(file.size()));
+    JewelHarmonyInfo table;
+    table.LoadFromBytes(file.data(), file.size());
+    JewelHarmonyInfo* saved = g_pJewelHarmonyInfo;
+    g_pJewelHarmonyInfo = &table;
+    struct Case {
+        int level, zen;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1000}, {3, 4000}, {13, 14000}, {14, 0}, {200, 0}}) {
+        SCOPED_TRACE(c.level);
+        MIX_RECIPE r = Recipe(51, {Source(100, 100, 1, 1)});
+        r.ZenRule = 'D';
+        Mixer m({r});
+        ITEM sword = Item(100);
+        sword.harmonyKind = 1;
+        sword.harmonyLevel = static_cast<uint16_t>(c.level);
+        m.Place({sword});
+        ASSERT_TRUE(m.mgr.IsReadyToMix());
+        EXPECT_EQ(m.mgr.GetReqZen(), c.zen);
+    }
+    g_pJewelHarmonyInfo = saved;
 }
 
 TEST(MixRecipeTexts, IngredientLinesJoinTheirPartsColourAndStayInTheirBuffer) {
