@@ -32,6 +32,17 @@ int GetJewelIndex(int type, int mode, int isModelNumber) {
     return slot < 0 ? -1 : 2 * slot + 1;
 }
 
+int GetSingleJewelIndex(int type) {
+    for (int i = 0; i < 10; ++i)
+        if (kSingleJewelTypes[i] == type) return 2 * i;
+    return -1;
+}
+
+int GetJewelTypeOfIndex(int index) {
+    if (index < 0 || index >= 20) return -1;
+    return index % 2 == 0 ? kSingleJewelTypes[index / 2] : kPackedJewelTypes[index / 2];
+}
+
 bool IsJewelBundle(const ITEM* item) { return item && GetJewelIndex(item->type, JEWEL_INDEX_PACKED_ONLY, 0) != -1; }
 
 int64_t GetJewelBundlePrice(const ITEM* item) {

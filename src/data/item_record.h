@@ -138,6 +138,10 @@ constexpr int JEWEL_INDEX_PACKED_ONLY = 1;
 
 // Index in the jewel table, or -1; isModelNumber: type is a model number (1137 + type).
 int GetJewelIndex(int type, int mode, int isModelNumber);
+// The even index of a single jewel type, -1 for every other type.
+int GetSingleJewelIndex(int type);
+// The item type of a jewel index 0-19 (even a single jewel, odd its bundle), -1 outside.
+int GetJewelTypeOfIndex(int index);
 // Whether the item is a packed jewel kind (a stack of jewels held as one item).
 bool IsJewelBundle(const ITEM* item);
 // (level + 1) times the amount of the bundle's jewel kind.

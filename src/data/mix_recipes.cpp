@@ -163,6 +163,10 @@ const CMixRecipes* CMixRecipeMgr::GetRecipes(int mixType) const {
     return mixType >= 0 && mixType < MIX_TYPE_COUNT ? &m_Recipes[mixType] : nullptr;
 }
 
+CMixRecipes* CMixRecipeMgr::GetRecipes(int mixType) {
+    return mixType >= 0 && mixType < MIX_TYPE_COUNT ? &m_Recipes[mixType] : nullptr;
+}
+
 const char* MixRecipeFileFor(const char* groupName) {
     return groupName && std::strcmp(groupName, "FINAL") == 0 ? "Data\\Local\\Mix2.bmd" : "Data\\Local\\Mix.bmd";
 }

@@ -16,6 +16,11 @@
 #include "receive/upcalls.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/mix_inventory.h"
+#include "ui/windows/gem_integration_msgbox.h"
+#include "ui/windows/jewel_mix.h"
+#include "ui/windows/npc_menu_msgbox.h"
+#include "data/mix_recipes.h"
 #include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/storage_inventory.h"
@@ -25,6 +30,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"
+#include "net/packet_builder.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/reset_point_msgbox.h"
@@ -194,9 +200,11 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     r.Bytes(bytes, sizeof(bytes));
     constexpr int kRefused = 255;
     CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    CNewUIMixInventory* mix = GetNewUIMixInventory();
     if (window == kRefused && r.Position() >= 4) {
         CNewUIInventoryCtrl::ReturnPickedItem();
         if (storage) storage->CancelAutoMove();
+        if (mix) mix->OnItemMoveFailed();
         return true;
     }
     if (r.Overrun()) {
@@ -211,11 +219,14 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
         CNewUIInventoryCtrl::DeletePickedItem();
         PutBySlot(slot, bytes);
         if (storage && slot >= 12) storage->RemoveAutoMovedItem();
+        if (mix) mix->OnItemMovedOut();
     } else if (window == 2) {
         if (storage) storage->InsertMovedItem(slot, bytes);
         else CNewUIInventoryCtrl::DeletePickedItem();
+    } else if ((window == 3 || (window >= 5 && window <= 14)) && mix) {
+        mix->OnItemMovedIn(slot, bytes);
     } else if (window == 1 || window == 3 || (window >= 5 && window <= 14)) {
-        // The trade and mix grids take their item once they are built.
+        // The trade grid takes its item once it is built.
         CNewUIInventoryCtrl::DeletePickedItem();
     }
     PlaySoundEffect(29);
@@ -365,6 +376,51 @@ bool ReceiveInventory(const uint8_t* packet, bool encrypted) {
 
 namespace {
 // Talk functions that have a window or box of their own; every other one opens the NPC shop.
+// A chat-log line of type 4 with no sender.
+void AddChatLine(const char* text) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr) chat->AddText("", text, 4, 0);
+}
+
+void AddSystemLine(const char* text) {
+    if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(text, 3);
+}
+
+// The failure or success line of a mix by its mix type; empty where the type has none.
+std::string MixResultText(int mixType, bool success) {
+    int format = 0, name = 0;
+    switch (mixType) {
+    case 0: case 1: case 2: case 10: case 11: return g_TextTable.GetText(success ? 595 : 594);
+    case 5: format = success ? 2106 : 2105, name = 2061; break;
+    case 6: format = success ? 2106 : 2105, name = 2062; break;
+    case 7: format = success ? 2113 : 2112, name = 2063; break;
+    case 8: format = success ? 2113 : 2112, name = 2265; break;
+    case 9: format = success ? 2113 : 2112, name = 2560; break;
+    default: return std::string();
+    }
+    return FormatTextName(g_TextTable.GetText(format), g_TextTable.GetText(name));
+}
+
+// "%s%s %s" of a result's first text, 1816 and 868.
+std::string JewelFailureLine(int first) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s%s %s", g_TextTable.GetText(first), g_TextTable.GetText(1816),
+                  g_TextTable.GetText(868));
+    return line;
+}
+
+// The mix type a talk function opens the combining window with, -1 for the others.
+int TalkMixType(int function) {
+    switch (function) {
+    case 3: return 0;
+    case 17: return 7;
+    case 19: return 6;
+    case 21: return 8;
+    case 22: return 9;
+    default: return -1;
+    }
+}
+
 bool HasOwnTalkWindow(int function) {
     switch (function) {
     case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 12: case 13: case 17: case 18: case 19:
@@ -385,7 +441,7 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui) ui->HideAll();
     // The functions with windows not built yet open nothing; function 5 is the classic type 14.
-    constexpr int kClassicWindow = 5, kResetPoints = 25, kGambleShop = 34, kNpcShop = 12;
+    constexpr int kClassicWindow = 5, kResetPoints = 25, kGambleShop = 34, kNpcShop = 12, kMixWindow = 9;
     if (function == kClassicWindow) CUIManager::Open(14);
     if (function == kResetPoints) {
         CLayoutHolder<VORN3B::CResetCharacterPointMsgBoxLayout> box;
@@ -400,6 +456,18 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     } kEventTalks[] = {{4, 19}, {6, 20}, {33, 63}};
     for (const auto& talk : kEventTalks)
         if (function == talk.function && ui) ui->Show(talk.window);
+    const int mixType = TalkMixType(function);
+    if (mixType != -1 && ui) {
+        g_MixRecipeMgr.SetMixType(mixType);
+        ui->Show(kMixWindow);
+    }
+    VORN3B::OpenTalkMenuBox(function);
+    constexpr int kJewelTalk = 9, kCastleTax = 13;
+    if (function == kJewelTalk && !g_bJewelMixWaiting) {
+        if (ui) ui->HideAll();
+        VORN3B::OpenJewelMixMenu();
+    }
+    if (function == kCastleTax) SendByteRequest(0xB2, {0x00});
     if ((function == kGambleShop || !HasOwnTalkWindow(function)) && ui) ui->Show(kNpcShop);
     PlaySoundEffect(25);
     PlaySoundEffect(28);
@@ -416,14 +484,30 @@ void ReceiveTradeInventory(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveTradeInventory] short frame dropped\r\n");
         return;
     }
-    // STAND-IN (mix window): the mix lists (kinds 3 and 5) wait for the mix grid.
     constexpr int kMixList = 3, kMixRestoreList = 5, kNpcShop = 12, kStorageWindow = 8;
-    if (kind == kMixList || kind == kMixRestoreList) return;
+    constexpr size_t kEntrySize = 1 + kWireItemBytes;
+    if (kind == kMixList || kind == kMixRestoreList) {
+        if (kind == kMixRestoreList) AddChatLine(g_TextTable.GetText(1208));
+        PlaySoundEffect(87);
+        PlaySoundEffect(68);
+        CNewUIMixInventory* mix = GetNewUIMixInventory();
+        if (!mix) return;
+        mix->SetMixState(CNewUIMixInventory::MIX_FINISHED);
+        mix->RemoveAllItems();
+        const size_t count =
+            r.ClampCount(declared, kEntrySize, CNewUIMixInventory::COLUMNS * CNewUIMixInventory::ROWS);
+        for (size_t e = 0; e < count; ++e) {
+            const int slot = r.Byte();
+            uint8_t bytes[kWireItemBytes];
+            r.Bytes(bytes, sizeof(bytes));
+            mix->InsertItem(slot, bytes);
+        }
+        return;
+    }
     CNewUISystem* ui = CNewUISystem::GetInstance();
     CNewUINPCShop* shop = ui && ui->IsVisible(kNpcShop) ? GetNewUINPCShop() : nullptr;
     CNewUIStorageInventory* storage =
         !shop && ui && ui->IsVisible(kStorageWindow) ? GetNewUIStorageInventory() : nullptr;
-    constexpr size_t kEntrySize = 1 + kWireItemBytes;
     const size_t count = r.ClampCount(declared, kEntrySize, CNewUINPCShop::COLUMNS * CNewUINPCShop::ROWS);
     for (size_t e = 0; e < count && (shop || storage); ++e) {
         const int slot = r.Byte();
@@ -611,6 +695,61 @@ void ReceiveStorageLock(const uint8_t* packet) {
 
 void ReceiveMix(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMix");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveMix] short frame dropped\r\n");
+        return;
+    }
+    uint8_t bytes[kWireItemBytes];
+    r.Bytes(bytes, sizeof(bytes));
+    const bool hasItem = !r.Overrun();
+    CNewUIMixInventory* mix = GetNewUIMixInventory();
+    const int type = g_MixRecipeMgr.GetMixType();
+    auto setState = [&](int state) {
+        if (mix) mix->SetMixState(state);
+    };
+    auto putResult = [&] {
+        if (!mix) return;
+        mix->RemoveAllItems();
+        if (hasItem) mix->InsertItem(0, bytes);
+    };
+    switch (result) {
+    case 0: {
+        setState(CNewUIMixInventory::MIX_READY);
+        const std::string text = MixResultText(type, false);
+        if (!text.empty()) AddChatLine(text.c_str());
+        break;
+    }
+    case 1: {
+        setState(CNewUIMixInventory::MIX_FINISHED);
+        const std::string text = MixResultText(type, true);
+        if (!text.empty()) AddSystemLine(text.c_str());
+        putResult();
+        PlaySoundEffect(87);
+        PlaySoundEffect(69);
+        break;
+    }
+    case 2:
+    case 11:
+        setState(CNewUIMixInventory::MIX_READY);
+        AddChatLine(g_TextTable.GetText(596));
+        break;
+    case 4:
+        VORN3B::CreateOkMessageBox(g_TextTable.GetText(649));
+        setState(CNewUIMixInventory::MIX_FINISHED);
+        break;
+    case 9:
+        VORN3B::CreateOkMessageBox(g_TextTable.GetText(689));
+        setState(CNewUIMixInventory::MIX_FINISHED);
+        break;
+    case 100:
+        setState(CNewUIMixInventory::MIX_FINISHED);
+        putResult();
+        break;
+    default: setState(CNewUIMixInventory::MIX_FINISHED); break;
+    }
 }
 
 void ReceiveMixExit(const uint8_t* packet) {
@@ -619,6 +758,20 @@ void ReceiveMixExit(const uint8_t* packet) {
 
 void ReceiveMixRate(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveMixRate");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int rate = r.Int();
+    const int zen = r.Int();
+    const int tax = r.Int();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveMixRate] short frame dropped\r\n");
+        return;
+    }
+    CNewUIMixInventory* mix = GetNewUIMixInventory();
+    if (!mix) return;
+    mix->m_iServerRate = rate;
+    mix->m_iServerZen = zen;
+    mix->m_iServerTax = tax;
 }
 
 void ReceiveCreateShopTitleViewport(const uint8_t* packet) {
@@ -680,10 +833,43 @@ void ReceiveRefreshItemList(const uint8_t* packet) {
 
 void ReceiveGemIntegrationResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGemIntegrationResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    switch (result) {
+    case 1: {
+        CLayoutHolder<VORN3B::CGemIntegrationUnityResultMsgBoxLayout> box;
+        OpenMsgBox(&box);
+        return;
+    }
+    case 0: case 2: case 3: AddSystemLine(JewelFailureLine(1801).c_str()); break;
+    case 4: AddSystemLine(g_TextTable.GetText(1817)); break;
+    case 5: AddSystemLine(g_TextTable.GetText(1811)); break;
+    default: return;
+    }
+    ClearJewelMixSelection();
 }
 
 void ReceiveGemUnmixResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGemUnmixResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    switch (result) {
+    case 1: {
+        CLayoutHolder<VORN3B::CGemIntegrationDisjointResultMsgBoxLayout> box;
+        OpenMsgBox(&box);
+        return;
+    }
+    case 0: case 5: AddSystemLine(JewelFailureLine(1800).c_str()); break;
+    case 2: case 3: case 4: case 6: AddSystemLine(g_TextTable.GetText(1812)); break;
+    case 7: AddSystemLine(g_TextTable.GetText(1815)); break;
+    case 8: AddSystemLine(g_TextTable.GetText(1811)); break;
+    default: return;
+    }
+    ClearJewelMixSelection();
 }
 
 void ReceiveGoldBowmanResult(const uint8_t* packet) {

@@ -17,6 +17,7 @@
 #include "ui/framework/progress_msgbox.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/login/ui_popup.h"
+#include "ui/windows/mix_inventory.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/trainer_gate_switch.h"
 
@@ -248,8 +249,8 @@ void ReceiveTaxInfo(const uint8_t* packet) {
     const int kind = r.Byte();
     const int rate = r.Byte();
     if (r.Overrun()) return;
-    // STAND-IN (mix window): kind 1, the mix tax, waits for the mix window's rate.
-    constexpr int kShopTax = 2;
+    constexpr int kMixTax = 1, kShopTax = 2;
+    if (kind == kMixTax) g_MixTaxRate = rate;
     if (kind == kShopTax)
         if (CNewUINPCShop* shop = GetNewUINPCShop()) shop->SetTaxRate(rate);
 }

@@ -31,6 +31,8 @@
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/item_use_msgbox_layouts.h"
+#include "data/mix_recipes.h"
+#include "ui/windows/mix_inventory.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/storage_inventory.h"
 #include "ui/windows/npc_shop.h"
@@ -245,9 +247,13 @@ bool RightClickUse(CNewUIMyInventory* bag) {
         if (CNewUIStorageInventory* storage = GetNewUIStorageInventory()) storage->AutoMoveFromInventory();
         return false;
     }
-    // STAND-IN (mix and trade windows): an open one takes the right click as its own move, which
-    // comes with its grid; until then the click uses nothing.
-    if (Visible(kMix) || Visible(kTrade)) return false;
+    if (Visible(kMix)) {
+        if (CNewUIMixInventory* mix = GetNewUIMixInventory()) mix->MoveItemFromInventory();
+        return false;
+    }
+    // STAND-IN (trade window): an open one takes the right click as its own move, which comes with
+    // its grid; until then the click uses nothing.
+    if (Visible(kTrade)) return false;
     if (!bag->CNewUIObj::IsVisible() || Visible(kNpcShop) || Visible(kDevilSquare) || Visible(kBloodCastle))
         return false;
     int page = 0;
@@ -325,11 +331,13 @@ bool DropOnBag(CNewUIMyInventory* bag) {
     ITEM* item = held->GetItem();
     const int source = bag->GetInventoryCtrlIndex(held->GetOwnerInventory());
     if (source == -1) {
-        // STAND-IN (trade, mix and own-shop windows): their drops into the bag come with their grids;
-        // a warehouse item is taken out, an item taken from the equipment goes back into the bag.
+        // STAND-IN (trade and own-shop windows): their drops into the bag come with their grids;
+        // a warehouse or mix item is taken out, an item taken from the equipment goes back into the bag.
         CNewUIStorageInventory* storage = GetNewUIStorageInventory();
         const bool fromStorage = storage && held->GetOwnerInventory() == storage->GetInventoryCtrl();
-        if (!fromStorage && (held->GetOwnerInventory() || item->posY != 1)) return false;
+        CNewUIMixInventory* mix = GetNewUIMixInventory();
+        const bool fromMix = mix && held->GetOwnerInventory() == mix->GetInventoryCtrl();
+        if (!fromStorage && !fromMix && (held->GetOwnerInventory() || item->posY != 1)) return false;
         const int cell = bag->GetPickedItemTargetCell(held);
         if (cell == -1) return false;
         const int page = bag->GetTargetPage();
@@ -337,6 +345,8 @@ bool DropOnBag(CNewUIMyInventory* bag) {
             return false;
         const int target = CNewUIMyInventory::ToBagSlot(cell, page) + 12;
         if (fromStorage) storage->SendRequestItemToInventory(item, held->GetSourceSlot(), target);
+        else if (fromMix)
+            SendRequestEquipmentItem(g_MixRecipeMgr.GetMixInventoryType(), held->GetSourceSlot(), item, 0, target);
         else SendRequestEquipmentItem(0, item->posX, item, 0, target);
         return true;
     }

@@ -29,6 +29,7 @@
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/jewel_mix.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/storage_inventory.h"
@@ -115,6 +116,7 @@ void ClearAllItems() {
             e.type = -1;
         }
     if (CNewUIMyInventory* inventory = CNewUISystem::GetInstance()->GetNewUIMyInventory()) inventory->RemoveAllItems();
+    ResetJewelMixState();
 }
 
 const ITEM* FindMyInventoryItemBySlot(int slot) {
