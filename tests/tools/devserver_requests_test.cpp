@@ -40,6 +40,11 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x23, -1, "OnDropItem"},
     {DevServerSide::Game, 0x24, -1, "OnEquipmentMove"},
     {DevServerSide::Game, 0x26, -1, "OnUseItem"},
+    {DevServerSide::Game, 0x30, -1, "OnTalk"},
+    {DevServerSide::Game, 0x31, -1, "OnCloseTalk"},
+    {DevServerSide::Game, 0x32, -1, "OnBuy"},
+    {DevServerSide::Game, 0x33, -1, "OnSell"},
+    {DevServerSide::Game, 0x34, -1, "OnRepair"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},
     {DevServerSide::Game, 0xF1, 0x02, "OnLogOut"},
@@ -130,6 +135,10 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x11, -1, 4, "gs: OnAttack"},
         {DevServerSide::Game, 0x19, -1, 4, "gs: OnMagic"},
         {DevServerSide::Game, 0x1E, -1, 9, "gs: OnAreaMagic"},
+        {DevServerSide::Game, 0x30, -1, 2, "gs: OnTalk"},
+        {DevServerSide::Game, 0x32, -1, 1, "gs: OnBuy"},
+        {DevServerSide::Game, 0x33, -1, 1, "gs: OnSell"},
+        {DevServerSide::Game, 0x34, -1, 2, "gs: OnRepair"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));
