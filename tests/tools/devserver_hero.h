@@ -35,6 +35,8 @@ struct SentFrame {
     DevProgress stored;  // the hero's as the store held it when the frame went out
     std::vector<DevStoredItem> items;  // the hero's items, likewise
     size_t ground = 0;                 // the store's ground rows, likewise
+    std::vector<DevStoredItem> storage;  // the account's storage, likewise
+    uint32_t storageZen = 0;
 };
 
 inline std::vector<SentFrame> s_Sent;
@@ -42,10 +44,12 @@ inline std::vector<SentFrame> s_Sent;
 inline void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
-    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress(), {}, 0});
+    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress(), {}, 0, {}, 0});
     LoadDevCharacterProgress("Fighter", &s_Sent.back().stored);
     s_Sent.back().items = LoadDevItems("Fighter");
     s_Sent.back().ground = LoadDevGround().size();
+    s_Sent.back().storage = LoadDevStorage("fighter");
+    s_Sent.back().storageZen = LoadDevStorageZen("fighter");
 }
 
 // What the store held when the first frame of the opcode (and F3 sub-code when given) went to slot 0.
@@ -84,6 +88,7 @@ constexpr uint16_t kFar = 0x0203;       // out of view
 constexpr uint16_t kNpc = 0x0204;       // no monster row
 constexpr uint16_t kBiterKilled = 0x0205;  // next to the hero, strikes, one blow kills it
 constexpr uint16_t kDropper = 0x0206;      // next to the hero: always drops a level 5 broad blade
+constexpr uint16_t kKeeper = 0x0207;       // next to the hero: the warehouse keeper
 constexpr int kBlade = 0 * 512 + 3;        // two cells wide and three high
 constexpr int kBlades = 8;                 // ground items 0 to 7 lie next to the hero; 8 is out of view
 constexpr int kSafeZoneEnd = 124;        // the fixture's safe zone: columns 100 to this one
@@ -127,7 +132,7 @@ protected:
         Write(data + "/Server/spawns.txt",
               "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
               "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n"
-              "0\t44\t124\t124\t1\t10\t0\n");
+              "0\t44\t124\t124\t1\t10\t0\n0\t240\t126\t124\t1\t0\t0\n");
         // type level life min max range defence interval experience zen, item group index level chance
         Write(data + "/Server/monsters.txt",
               "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n"

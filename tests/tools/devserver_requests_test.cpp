@@ -46,6 +46,8 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x33, -1, "OnSell"},
     {DevServerSide::Game, 0x34, -1, "OnRepair"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
+    {DevServerSide::Game, 0x81, -1, "OnStorageZen"},
+    {DevServerSide::Game, 0x82, -1, "OnStorageClose"},
     {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},
     {DevServerSide::Game, 0xF1, 0x02, "OnLogOut"},
     {DevServerSide::Game, 0xF3, 0x00, "OnCharacterList"},
@@ -139,6 +141,7 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x32, -1, 1, "gs: OnBuy"},
         {DevServerSide::Game, 0x33, -1, 1, "gs: OnSell"},
         {DevServerSide::Game, 0x34, -1, 2, "gs: OnRepair"},
+        {DevServerSide::Game, 0x81, -1, 5, "gs: OnStorageZen"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -169,3 +169,12 @@ int PutInDevGrid(std::vector<bool>& taken, int columns, int rows, int type) {
 }
 
 ItemInfo* DevItemTable() { return s_Table.empty() ? nullptr : s_Table.data(); }
+
+bool FitsInDevGrid(const std::vector<DevStoredItem>& items, int columns, int rows, int cell, int type, int moving) {
+    if (columns <= 0 || rows <= 0 || cell < 0 || cell >= columns * rows) return false;
+    std::unique_ptr<bool[]> cells(new bool[static_cast<size_t>(columns * rows)]());
+    const Grid grid{cells.get(), columns, rows};
+    for (const DevStoredItem& item : items)
+        if (item.place != moving && item.place >= 0 && item.place < columns * rows) Cover(grid, item.place, SizeOf(item.type), true);
+    return Fits(grid, cell, SizeOf(type));
+}

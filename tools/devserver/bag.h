@@ -38,3 +38,6 @@ const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass
 int PutInDevGrid(std::vector<bool>& taken, int columns, int rows, int type);
 // The client's item kinds as the dev server read them; null without the item table.
 ItemInfo* DevItemTable();
+// Whether an item of the type fits at the cell of a grid of the width and height that holds the items
+// (their places its cells), the one at the cell `moving` left out (-1: none).
+bool FitsInDevGrid(const std::vector<DevStoredItem>& items, int columns, int rows, int cell, int type, int moving = -1);

@@ -8,6 +8,7 @@
 #include "request_log.h"
 #include "session.h"
 #include "shop_requests.h"
+#include "storage_requests.h"
 #include "world.h"
 
 namespace {
@@ -38,6 +39,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x33, -1, OnSell),
     DEV_REQUEST(Game, 0x34, -1, OnRepair),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
+    DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
+    DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

@@ -13,6 +13,7 @@
 #include "shops.h"
 #include "slots.h"
 #include "spawns.h"
+#include "storage_requests.h"
 #include "store.h"
 #include "world.h"
 
@@ -84,8 +85,13 @@ void Talk(int slot, uint16_t key) {
     const std::vector<DevStoredItem>* stock = npc >= 0 ? DevShopStock(npc) : nullptr;
     const char* refusal = !DevPlayerCanAct(slot) ? "the hero cannot act"
                           : npc < 0              ? "no NPC of that key in view"
-                          : !stock               ? "the NPC sells nothing"
+                          : !stock && npc != DEV_STORAGE_KEEPER ? "the NPC sells nothing"
                                                  : nullptr;
+    if (!refusal && !stock) {
+        TalkingTo(slot) = key;
+        OpenDevStorage(slot);
+        return;
+    }
     if (refusal) {
         LogEvent("shop: talk of slot %d to %04X refused: %s", slot, key, refusal);
         return;
@@ -237,6 +243,10 @@ void Repair(int slot, int place, int kind) {
 }
 
 }  // namespace
+
+int DevTalkPartnerType(int slot) {
+    return IsSlot(slot) && TalkingTo(slot) ? SeenDevNpcType(slot, static_cast<uint16_t>(TalkingTo(slot))) : -1;
+}
 
 void ForgetDevTalk(int slot) {
     if (IsSlot(slot)) TalkingTo(slot) = 0;

@@ -4,6 +4,8 @@
 
 class PacketReader;
 
+// The type of the NPC the player of the slot talks to, while it sees it; -1 otherwise.
+int DevTalkPartnerType(int slot);
 // The player of the slot talks to no NPC any more (it left the world or its connection went).
 void ForgetDevTalk(int slot);
 // The request handlers of the table (see requests.h).

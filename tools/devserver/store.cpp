@@ -507,8 +507,21 @@ bool CommitDevItemChange(const std::string& name, const DevItemChange& change, c
             if (!mend.Text(1, name).Int(2, item.place).Int(3, item.durability).Run() || sqlite3_changes(s_Db) != 1)
                 return false;
         }
+        for (int cell : change.storageTake) {
+            Statement del("DELETE FROM storage WHERE account = ?1 AND cell = ?2");
+            if (!del.Text(1, change.account).Int(2, cell).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
         for (const DevStoredItem& item : change.put)
             if (!PutItem(name, item)) return false;
+        for (const DevStoredItem& item : change.storagePut) {
+            Statement put("INSERT INTO storage (account, cell, type, level, durability) VALUES (?1, ?2, ?3, ?4, ?5)");
+            put.Text(1, change.account).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
+            if (!put.Run()) return false;
+        }
+        if (change.storageZen >= 0) {
+            Statement zen("UPDATE accounts SET storage_zen = ?2 WHERE name = ?1");
+            if (!zen.Text(1, change.account).Int(2, change.storageZen).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
         return PutProgress(name, progress);
     });
 }
@@ -516,4 +529,14 @@ bool CommitDevItemChange(const std::string& name, const DevItemChange& change, c
 uint32_t LoadDevStorageZen(const std::string& account) {
     Statement q("SELECT storage_zen FROM accounts WHERE name = ?1");
     return q.Text(1, account).Row() ? static_cast<uint32_t>(std::min<int64_t>(q.ColumnInt(0), UINT32_MAX)) : 0;
+}
+
+std::vector<DevStoredItem> LoadDevStorage(const std::string& account) {
+    std::vector<DevStoredItem> out;
+    Statement q("SELECT cell, type, level, durability FROM storage WHERE account = ?1 ORDER BY cell");
+    q.Text(1, account);
+    while (q.Row())
+        out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
+                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3))});
+    return out;
 }

@@ -115,14 +115,21 @@ bool PickUpDevGroundItem(int64_t id, const std::string& name, const DevStoredIte
 // transaction; false when the row was gone.
 bool PickUpDevGroundZen(int64_t id, const std::string& name, const DevProgress& progress);
 
-// Changes to one character's items and zen that stand or fall together: a purchase, a sale, a repair.
+// Changes to one character's items and zen, and to its account's storage, that stand or fall together:
+// a purchase, a sale, a repair, a move into or out of the storage.
 struct DevItemChange {
     std::vector<DevStoredItem> put;      // new rows
     std::vector<int> take;               // places whose rows go; each must hold one
     std::vector<DevStoredItem> mend;     // rows whose durability becomes this; each must be there
+    std::string account;                 // the storage's, for the three below
+    std::vector<int> storageTake;        // storage cells whose rows go; each must hold one
+    std::vector<DevStoredItem> storagePut;  // new storage rows, their place the cell
+    int64_t storageZen = -1;             // what the storage holds after it; -1 leaves it
 };
 // One transaction of the change with the progress (its zen); false, nothing changed, when any part fails.
 bool CommitDevItemChange(const std::string& name, const DevItemChange& change, const DevProgress& progress);
 
 // The zen the account's storage holds; 0 for no such account.
 uint32_t LoadDevStorageZen(const std::string& account);
+// The account's storage items, each at its cell (its place).
+std::vector<DevStoredItem> LoadDevStorage(const std::string& account);

@@ -26,6 +26,7 @@
 #include "slots.h"
 #include "spawns.h"
 #include "starting_items.h"
+#include "storage_requests.h"
 #include "store.h"
 
 namespace {
@@ -640,6 +641,10 @@ void SendMoveAnswer(int slot, const DevStoredItem* moved) {
 // that takes it for the hero's level and class, or to bag cells free of other items; stored, then answered,
 // then a worn change shown to those in view. Anything else is refused, logged.
 void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
+    if (fromWindow == DEV_STORAGE_WINDOW || toWindow == DEV_STORAGE_WINDOW) {
+        MoveDevStorageItem(slot, fromWindow, from, toWindow, to);
+        return;
+    }
     const Player& p = s_Players[slot];
     const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
     const DevStoredItem* held = nullptr;
