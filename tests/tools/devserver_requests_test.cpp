@@ -45,6 +45,11 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x32, -1, "OnBuy"},
     {DevServerSide::Game, 0x33, -1, "OnSell"},
     {DevServerSide::Game, 0x34, -1, "OnRepair"},
+    {DevServerSide::Game, 0x36, -1, "OnTradeRequest"},
+    {DevServerSide::Game, 0x37, -1, "OnTradeAnswer"},
+    {DevServerSide::Game, 0x3A, -1, "OnTradeZen"},
+    {DevServerSide::Game, 0x3C, -1, "OnTradeAccept"},
+    {DevServerSide::Game, 0x3D, -1, "OnTradeCancel"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0x81, -1, "OnStorageZen"},
     {DevServerSide::Game, 0x82, -1, "OnStorageClose"},
@@ -142,6 +147,10 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x33, -1, 1, "gs: OnSell"},
         {DevServerSide::Game, 0x34, -1, 2, "gs: OnRepair"},
         {DevServerSide::Game, 0x81, -1, 5, "gs: OnStorageZen"},
+        {DevServerSide::Game, 0x36, -1, 2, "gs: OnTradeRequest"},
+        {DevServerSide::Game, 0x37, -1, 1, "gs: OnTradeAnswer"},
+        {DevServerSide::Game, 0x3A, -1, 5, "gs: OnTradeZen"},
+        {DevServerSide::Game, 0x3C, -1, 1, "gs: OnTradeAccept"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

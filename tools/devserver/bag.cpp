@@ -178,3 +178,18 @@ bool FitsInDevGrid(const std::vector<DevStoredItem>& items, int columns, int row
         if (item.place != moving && item.place >= 0 && item.place < columns * rows) Cover(grid, item.place, SizeOf(item.type), true);
     return Fits(grid, cell, SizeOf(type));
 }
+
+std::vector<int> PlaceInDevBag(const std::vector<DevStoredItem>& kept, const std::vector<DevStoredItem>& incoming) {
+    bool cells[CELLS] = {};
+    const Grid grid{cells};
+    for (const DevStoredItem& item : kept)
+        if (item.place >= DEV_FIRST_BAG_SLOT && item.place < DEV_FIRST_BAG_SLOT + CELLS)
+            Cover(grid, item.place - DEV_FIRST_BAG_SLOT, SizeOf(item.type), true);
+    std::vector<int> places;
+    for (const DevStoredItem& item : incoming) {
+        const int cell = TakeFirstFit(grid, SizeOf(item.type));
+        if (cell < 0) return {};
+        places.push_back(DEV_FIRST_BAG_SLOT + cell);
+    }
+    return places;
+}

@@ -41,3 +41,6 @@ ItemInfo* DevItemTable();
 // Whether an item of the type fits at the cell of a grid of the width and height that holds the items
 // (their places its cells), the one at the cell `moving` left out (-1: none).
 bool FitsInDevGrid(const std::vector<DevStoredItem>& items, int columns, int rows, int cell, int type, int moving = -1);
+// The bag places the incoming items take, each in the first cell where it fits, in a bag that holds the
+// kept items; empty when one of them finds no room.
+std::vector<int> PlaceInDevBag(const std::vector<DevStoredItem>& kept, const std::vector<DevStoredItem>& incoming);

@@ -9,6 +9,7 @@
 #include "session.h"
 #include "shop_requests.h"
 #include "storage_requests.h"
+#include "trade_requests.h"
 #include "world.h"
 
 namespace {
@@ -38,6 +39,11 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x32, -1, OnBuy),
     DEV_REQUEST(Game, 0x33, -1, OnSell),
     DEV_REQUEST(Game, 0x34, -1, OnRepair),
+    DEV_REQUEST(Game, 0x36, -1, OnTradeRequest),
+    DEV_REQUEST(Game, 0x37, -1, OnTradeAnswer),
+    DEV_REQUEST(Game, 0x3A, -1, OnTradeZen),
+    DEV_REQUEST(Game, 0x3C, -1, OnTradeAccept),
+    DEV_REQUEST(Game, 0x3D, -1, OnTradeCancel),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),

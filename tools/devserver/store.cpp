@@ -496,8 +496,11 @@ bool PickUpDevGroundZen(int64_t id, const std::string& name, const DevProgress& 
     return InTransaction([&] { return TakeGround(id) && PutProgress(name, progress); });
 }
 
-bool CommitDevItemChange(const std::string& name, const DevItemChange& change, const DevProgress& progress) {
-    return InTransaction([&] {
+namespace {
+
+// The change with the progress, within the caller's transaction.
+bool ApplyChange(const std::string& name, const DevItemChange& change, const DevProgress& progress) {
+    return [&] {
         for (int place : change.take) {
             Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
             if (!del.Text(1, name).Int(2, place).Run() || sqlite3_changes(s_Db) != 1) return false;
@@ -523,6 +526,25 @@ bool CommitDevItemChange(const std::string& name, const DevItemChange& change, c
             if (!zen.Text(1, change.account).Int(2, change.storageZen).Run() || sqlite3_changes(s_Db) != 1) return false;
         }
         return PutProgress(name, progress);
+    }();
+}
+
+}  // namespace
+
+bool CommitDevItemChange(const std::string& name, const DevItemChange& change, const DevProgress& progress) {
+    return InTransaction([&] { return ApplyChange(name, change, progress); });
+}
+
+bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b) {
+    // Both sides let go before either takes, so neither finds the other's item in a place it fills.
+    DevItemChange aTakes, bTakes, aPuts, bPuts;
+    aTakes.take = a.change.take;
+    bTakes.take = b.change.take;
+    aPuts.put = a.change.put;
+    bPuts.put = b.change.put;
+    return InTransaction([&] {
+        return ApplyChange(a.name, aTakes, a.progress) && ApplyChange(b.name, bTakes, b.progress) &&
+               ApplyChange(a.name, aPuts, a.progress) && ApplyChange(b.name, bPuts, b.progress);
     });
 }
 

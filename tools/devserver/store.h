@@ -133,3 +133,11 @@ bool CommitDevItemChange(const std::string& name, const DevItemChange& change, c
 uint32_t LoadDevStorageZen(const std::string& account);
 // The account's storage items, each at its cell (its place).
 std::vector<DevStoredItem> LoadDevStorage(const std::string& account);
+// One side of a trade: the character, the places it gives away, the items it gets and its progress after.
+struct DevTradeSide {
+    std::string name;
+    DevItemChange change;  // its take and put only
+    DevProgress progress;
+};
+// The whole exchange in one transaction; false, nothing changed, when any part fails.
+bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b);

@@ -27,6 +27,7 @@
 #include "spawns.h"
 #include "starting_items.h"
 #include "storage_requests.h"
+#include "trade_requests.h"
 #include "store.h"
 
 namespace {
@@ -645,6 +646,10 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
         MoveDevStorageItem(slot, fromWindow, from, toWindow, to);
         return;
     }
+    if (fromWindow == DEV_TRADE_WINDOW || toWindow == DEV_TRADE_WINDOW) {
+        MoveDevTradeItem(slot, fromWindow, from, toWindow, to);
+        return;
+    }
     const Player& p = s_Players[slot];
     const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
     const DevStoredItem* held = nullptr;
@@ -817,6 +822,7 @@ void OnWorldConnectionClosed(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
     Player& p = s_Players[slot];
     ForgetDevTalk(slot);
+    EndDevTrade(slot);
     if (p.inWorld) {
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
@@ -894,6 +900,19 @@ std::string DevPlayerName(int slot) {
 }
 
 bool DevPlayerInWorld(int slot) { return IsWorldSlot(slot) && s_Players[slot].inWorld; }
+
+int DevPlayerSlotOfKey(uint16_t key) {
+    for (int slot = 0; slot < MAX_SLOTS; ++slot)
+        if (s_Players[slot].inWorld && s_Players[slot].key == key) return slot;
+    return -1;
+}
+
+void ResendDevInventory(int slot) {
+    if (!DevPlayerInWorld(slot)) return;
+    const std::vector<DevStoredItem> items = LoadDevItems(s_Players[slot].name);
+    FillDevBag(slot, items);
+    SendInventoryList(slot, items);
+}
 
 void DevPlayerTookOff(int slot, int equipmentSlot) {
     if (!DevPlayerInWorld(slot) || equipmentSlot < 0 || equipmentSlot >= EQUIPMENT_SLOTS) return;

@@ -36,6 +36,10 @@ bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
 std::string DevPlayerName(int slot);
 // Whether the character of the slot stands in the world.
 bool DevPlayerInWorld(int slot);
+// The slot of the character in the world with the key; -1 when none.
+int DevPlayerSlotOfKey(uint16_t key);
+// The client of the slot gets the inventory list of what the store holds, its bag refilled from it.
+void ResendDevInventory(int slot);
 // The worn item of the equipment slot left the character of the slot: those in view see it gone.
 void DevPlayerTookOff(int slot, int equipmentSlot);
 // Whether the character of the slot stands alive in the world, able to buy, sell and carry.
