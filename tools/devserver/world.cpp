@@ -939,7 +939,8 @@ bool DevPlayerSees(int viewer, int slot) {
 }
 
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {
-    if (IsWorldSlot(slot)) Send(slot, frame);
+    // A C2 frame enciphered as C3 would reach the client re-headed as C1, its fields one byte early.
+    if (IsWorldSlot(slot)) Send(slot, frame, true, frame.GetBuffer()[0] == 0xC2);
 }
 
 bool ReviveDevCharacter(const std::string& name) {
