@@ -41,6 +41,15 @@ protected:
     }
 };
 
+// The hero enters with the zen the store holds, where the client's join handler reads it.
+TEST_F(DevServerShop, TheJoinAnswerCarriesTheStoredZen) {
+    ASSERT_NO_FATAL_FAILURE(EnterWithZen(4321));
+    const auto joins = SentOf(0xF3, 0x03);
+    ASSERT_EQ(joins.size(), 1u);
+    ASSERT_GE(joins[0].size(), 56u);
+    EXPECT_EQ(Dword(joins[0], 52), 4321u);
+}
+
 TEST_F(DevServerShop, ATalkOpensTheShopAndSendsTheStockInItsGridCells) {
     Request(OnTalk, {kNpc >> 8, kNpc & 0xFF});
     EXPECT_EQ(SentOf(0x30), (std::vector<std::vector<uint8_t>>{{0xC1, 6, 0x30, 0, 0, 0}}));

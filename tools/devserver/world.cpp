@@ -179,7 +179,9 @@ void SendJoinMapServerAnswer(int slot) {
     e.AddZeros(10, false);    // frame offsets 24 to 33, which the client skips
     e.AddWord(static_cast<uint16_t>(v.life), false).AddWord(static_cast<uint16_t>(v.maxLife), false);
     e.AddWord(static_cast<uint16_t>(v.mana), false).AddWord(static_cast<uint16_t>(v.maxMana), false);
-    e.AddZeros(38, false);    // 42 to 79: AG, zen, states, points, expansion and reset counts
+    e.AddZeros(10, false);    // 42 to 51: AG
+    e.AddDword(v.zen, false);  // 52 to 55
+    e.AddZeros(24, false);    // 56 to 79: states, points, expansion and reset counts
     e.AddDword(v.life, false).AddDword(v.maxLife, false).AddDword(v.mana, false).AddDword(v.maxMana, false);
     e.AddZeros(16, false);    // 96 to 111: AG and SD
     for (uint32_t statistic : {p.stored.strength, p.stored.agility, p.stored.vitality, p.stored.energy})
