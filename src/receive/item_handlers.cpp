@@ -523,6 +523,22 @@ void ReceiveTradeInventory(const uint8_t* packet) {
 void ReceiveBuy(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBuy");
     g_iBuyPendingPrice = 0;  // whatever the result, the next purchase may be asked
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    constexpr int kRefused = 255, kCloseAll = 254, kCannotBuyText = 732;
+    if (r.Overrun() || slot == kRefused) return;
+    // The bought item comes with its twelve bytes; a frame short of them puts nothing in the bag.
+    uint8_t bytes[kWireItemBytes] = {};
+    const bool whole = r.Remaining() >= sizeof(bytes);
+    if (whole) r.Bytes(bytes, sizeof(bytes));
+    if (whole && IsBagSlot(slot) && Inventory()) Inventory()->InsertItem(slot - kFirstBagSlot, bytes);
+    PlaySoundEffect(29);
+    if (slot != kCloseAll) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui) ui->HideAll();
+    CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr;
+    if (chat) chat->AddText(g_pHero ? g_pHero->Name : "", g_TextTable.GetText(kCannotBuyText), 4, 0);
 }
 
 void ReceiveSell(const uint8_t* packet) {

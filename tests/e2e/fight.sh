@@ -42,27 +42,11 @@ done
 echo "$NAME stands at $(here)"
 [ "$(here | cut -d, -f1)" -lt 118 ] || { keep_logs; fail "the hero did not leave the safe zone"; }
 
-# The middle of the creature-coloured pixels, the hero's place left out: "X Y", or "none".
-creature_centre() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
-        -draw 'rectangle 0,0 799,29' -colorspace HSL \
-        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
-        -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
-}
 # The middle of the near-white pixels of the game view, the sample blade's colour: "X Y", or "none".
 item_centre() {
     convert "$KEEP/$1.png" -crop 800x500+0+30 +repage -colorspace HSL -fx 'u.b > 0.85 && u.g < 0.3 ? 1 : 0' \
         -channel R -separate -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 10) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
-}
-# A press and a release in different frames at X,Y.
-click_at() {
-    xdotool mousemove --window "$WID" "$1" "$2"
-    sleep 0.3
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
 }
 # The experience bar: the thin strip along the picture's bottom edge.
 bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray -threshold 40% -format '%[fx:int(mean*w*h)]' info:; }

@@ -409,6 +409,41 @@ TEST_F(ItemHandlers, ASaleAnswerPaysOrPutsTheItemBackAndSaysWhy) {
     g_TextTable.RemoveText(733);
 }
 
+// A bought item goes into the bag slot its answer names; a refusal or a slot outside the bag puts nothing
+// there, and 254 closes every window with its line. Each answer frees the next purchase.
+TEST_F(ItemHandlers, ABuyAnswerPutsTheBoughtItemInItsBagSlot) {
+    g_TextTable.AddText(732, "cannot buy");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIChatLogWindow* chat = ui->GetNewUIChatLogWindow();
+    const std::vector<uint8_t> item = WireItem(3, 9);
+    const struct {
+        uint8_t slot;
+        int bagSlot;  // where the item is found after the answer; -1 nowhere
+        bool closed;
+    } rows[] = {{12 + 5, 5, false}, {255, -1, false}, {10, -1, false}, {254, -1, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.slot));
+        Inventory()->RemoveAllItems();
+        chat->ClearAllLines();
+        ui->Show(12);
+        g_iBuyPendingPrice = 500;
+        std::vector<uint8_t> body = {0x32, row.slot};
+        body.insert(body.end(), item.begin(), item.end());
+        const std::vector<uint8_t> f = C1(body);
+        ReceiveBuy(f.data());
+        EXPECT_EQ(g_iBuyPendingPrice, 0);
+        int found = -1;
+        for (int slot = 0; slot < 64; ++slot)
+            if (const ITEM* got = Inventory()->FindItemBySlot(slot, 0)) found = got->type == 3 * 512 + 9 ? slot : -2;
+        EXPECT_EQ(found, row.bagSlot);
+        EXPECT_EQ(ui->IsVisible(12), !row.closed);
+        EXPECT_EQ(chat->GetLineCount(4), row.closed ? 1 : 0);
+    }
+    ui->HideAll();
+    chat->ClearAllLines();
+    g_TextTable.RemoveText(732);
+}
+
 TEST_F(ItemHandlers, TheWarehouseLockTakesItsStateAndValues) {
     auto* storage = dynamic_cast<CNewUIStorageInventory*>(CNewUISystem::GetInstance()->GetNewUIWindow(8));
     ASSERT_NE(storage, nullptr);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -221,21 +222,40 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
     EXPECT_TRUE(LoadDevItems("Alpha").empty()) << "the items outlived their character";
 }
 
-// A store of the former version, without items, opens with its characters and an empty items table and is
-// the current version from then on; a later version than the server knows is refused, the file untouched.
+// A store of a former version (1 without items, 2 without the ground and storage) opens with its characters
+// and empty new tables and is the current version from then on; a later version than the server knows is
+// refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
-    ASSERT_NO_FATAL_FAILURE(MakeStore());
-    CloseDevStore();
-    const int current = FileSchemaVersion(StorePath());
-    ASSERT_GT(current, 1);
-    ASSERT_TRUE(ExecOnFile(StorePath(), "DROP TABLE items; PRAGMA user_version=1;"));
+    struct Former {
+        int version;
+        const char* undo;  // what that version did not have yet
+    };
+    const char* const kBeforeThree = "DROP TABLE ground; DROP TABLE storage; ALTER TABLE accounts DROP COLUMN storage_zen;";
+    int current = 0;
+    for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}}) {
+        SCOPED_TRACE(former.version);
+        ASSERT_NO_FATAL_FAILURE(MakeStore());
+        CloseDevStore();
+        current = FileSchemaVersion(StorePath());
+        ASSERT_GT(current, 2);
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(former.undo) + kBeforeThree + " PRAGMA user_version=" +
+                                             std::to_string(former.version) + ";")
+                                                .c_str()));
+        std::string error;
+        ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
+        ASSERT_EQ(LoadDevCharacters("wren").size(), 1u);
+        EXPECT_TRUE(LoadDevItems("Alpha").empty());
+        EXPECT_TRUE(InsertDevItem("Alpha", {12, 3, 0, 20}));
+        EXPECT_TRUE(LoadDevGround().empty());
+        DevGroundItem lying;
+        EXPECT_NE(InsertDevGround(lying), 0);
+        EXPECT_EQ(LoadDevStorageZen("wren"), 0u);
+        CloseDevStore();
+        EXPECT_EQ(FileSchemaVersion(StorePath()), current);
+        if (former.version == 1)
+            for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(StorePath() + end);
+    }
     std::string error;
-    ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
-    ASSERT_EQ(LoadDevCharacters("wren").size(), 1u);
-    EXPECT_TRUE(LoadDevItems("Alpha").empty());
-    EXPECT_TRUE(InsertDevItem("Alpha", {12, 3, 0, 20}));
-    CloseDevStore();
-    EXPECT_EQ(FileSchemaVersion(StorePath()), current);
 
     ASSERT_TRUE(ExecOnFile(StorePath(), ("PRAGMA user_version=" + std::to_string(current + 1)).c_str()));
     const std::string before = Bytes(StorePath());

@@ -44,6 +44,9 @@ bool BuildSpawns(const BuildContext& ctx) {
            WriteRows(ctx, "drops.txt", "Data\\Server\\drops.txt",
                      "# world\ttile x\ttile y\titem group\titem index\tlevel\n",
                      {{0, 255}, {0, 255}, {0, 255}, {0, 15}, {0, 511}, {0, 15}}) &&
+           WriteRows(ctx, "shops.txt", "Data\\Server\\shops.txt",
+                     "# npc type\titem group\titem index\tlevel\tdurability\n",
+                     {{0, 1023}, {0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "starting_items.txt", "Data\\Server\\starting_items.txt",
                      "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",

@@ -2,6 +2,7 @@
 #include "bag.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "data/item_table.h"
@@ -24,7 +25,8 @@ struct WearRule {
     uint8_t grades[7] = {};  // per base class: 0 cannot wear it
 };
 
-std::vector<Size> s_Sizes;      // per item type; empty when the item table could not be read
+std::vector<ItemInfo> s_Table;  // the client's item kinds; empty when the item table could not be read
+std::vector<Size> s_Sizes;      // per item type, likewise
 std::vector<WearRule> s_Rules;  // likewise
 bool s_Taken[DEV_MAX_SLOTS][CELLS];
 
@@ -32,33 +34,41 @@ Size SizeOf(int type) {
     return type >= 0 && static_cast<size_t>(type) < s_Sizes.size() ? s_Sizes[static_cast<size_t>(type)] : Size();
 }
 
-// Whether the item's cells from the start cell lie inside the bag and are all free.
-bool Fits(const bool* taken, int start, const Size& size) {
-    const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
-    if (column + size.width > DEV_BAG_COLUMNS || row + size.height > DEV_BAG_ROWS) return false;
+// A grid of cells, row by row: the bag's, or another window's.
+struct Grid {
+    bool* taken;
+    int columns = DEV_BAG_COLUMNS, rows = DEV_BAG_ROWS;
+};
+
+// Whether the item's cells from the start cell lie inside the grid and are all free.
+bool Fits(const Grid& g, int start, const Size& size) {
+    const int column = start % g.columns, row = start / g.columns;
+    if (column + size.width > g.columns || row + size.height > g.rows) return false;
     for (int j = 0; j < size.height; ++j)
         for (int i = 0; i < size.width; ++i)
-            if (taken[start + j * DEV_BAG_COLUMNS + i]) return false;
+            if (g.taken[start + j * g.columns + i]) return false;
     return true;
 }
 
-// Marks or frees the cells the item covers from the start cell, as far as they lie in the bag.
-void Cover(bool* grid, int start, const Size& size, bool taken) {
-    const int column = start % DEV_BAG_COLUMNS, row = start / DEV_BAG_COLUMNS;
-    for (int j = 0; j < size.height && row + j < DEV_BAG_ROWS; ++j)
-        for (int i = 0; i < size.width && column + i < DEV_BAG_COLUMNS; ++i)
-            grid[start + j * DEV_BAG_COLUMNS + i] = taken;
+// Marks or frees the cells the item covers from the start cell, as far as they lie in the grid.
+void Cover(const Grid& g, int start, const Size& size, bool taken) {
+    const int column = start % g.columns, row = start / g.columns;
+    for (int j = 0; j < size.height && row + j < g.rows; ++j)
+        for (int i = 0; i < size.width && column + i < g.columns; ++i)
+            g.taken[start + j * g.columns + i] = taken;
 }
 
 // The first cell, row by row, where an item of the size fits, now taken; -1 when there is none.
-int TakeFirstFit(bool* grid, const Size& size) {
-    for (int cell = 0; cell < CELLS; ++cell) {
-        if (!Fits(grid, cell, size)) continue;
-        Cover(grid, cell, size, true);
+int TakeFirstFit(const Grid& g, const Size& size) {
+    for (int cell = 0; cell < g.columns * g.rows; ++cell) {
+        if (!Fits(g, cell, size)) continue;
+        Cover(g, cell, size, true);
         return cell;
     }
     return -1;
 }
+
+Grid BagOf(int slot) { return Grid{s_Taken[slot]}; }
 
 }  // namespace
 
@@ -66,6 +76,7 @@ void InitDevBags(const std::string& dataDir) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) ClearDevBag(slot);
     s_Sizes.clear();
     s_Rules.clear();
+    s_Table.clear();
     // The client's loader fills its own table: read into ours, and put the client's pointer back.
     std::vector<ItemInfo> table(MAX_ITEM_TYPES);
     ItemInfo* const kept = g_ItemInfo;
@@ -77,6 +88,7 @@ void InitDevBags(const std::string& dataDir) {
         LogEvent("bag: no item sizes (%s): every item takes one cell", path.c_str());
         return;
     }
+    s_Table = table;
     s_Sizes.resize(MAX_ITEM_TYPES);
     s_Rules.resize(MAX_ITEM_TYPES);
     for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
@@ -96,7 +108,7 @@ void ClearDevBag(int slot) {
 
 int PutInDevBag(int slot, int type) {
     if (slot < 0 || slot >= DEV_MAX_SLOTS) return -1;
-    return TakeFirstFit(s_Taken[slot], SizeOf(type));
+    return TakeFirstFit(BagOf(slot), SizeOf(type));
 }
 
 void FillDevBag(int slot, const std::vector<DevStoredItem>& items) {
@@ -104,19 +116,19 @@ void FillDevBag(int slot, const std::vector<DevStoredItem>& items) {
     if (slot < 0 || slot >= DEV_MAX_SLOTS) return;
     for (const DevStoredItem& item : items) {
         const int cell = item.place - DEV_FIRST_BAG_SLOT;
-        if (cell >= 0 && cell < CELLS) Cover(s_Taken[slot], cell, SizeOf(item.type), true);
+        if (cell >= 0 && cell < CELLS) Cover(BagOf(slot), cell, SizeOf(item.type), true);
     }
 }
 
 void ReleaseDevBagCells(int slot, int cell, int type) {
-    if (slot >= 0 && slot < DEV_MAX_SLOTS && cell >= 0 && cell < CELLS) Cover(s_Taken[slot], cell, SizeOf(type), false);
+    if (slot >= 0 && slot < DEV_MAX_SLOTS && cell >= 0 && cell < CELLS) Cover(BagOf(slot), cell, SizeOf(type), false);
 }
 
 std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items) {
     bool grid[CELLS] = {};
     std::vector<DevStoredItem> out;
     for (DevStoredItem item : items) {
-        const int cell = TakeFirstFit(grid, SizeOf(item.type));
+        const int cell = TakeFirstFit(Grid{grid}, SizeOf(item.type));
         if (cell < 0) {
             LogEvent("bag: item %d has no room in an empty bag", item.type);
             continue;
@@ -128,9 +140,9 @@ std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items)
 }
 
 bool PutInDevBagAt(int slot, int cell, int type) {
-    if (slot < 0 || slot >= DEV_MAX_SLOTS || cell < 0 || cell >= CELLS || !Fits(s_Taken[slot], cell, SizeOf(type)))
+    if (slot < 0 || slot >= DEV_MAX_SLOTS || cell < 0 || cell >= CELLS || !Fits(BagOf(slot), cell, SizeOf(type)))
         return false;
-    Cover(s_Taken[slot], cell, SizeOf(type), true);
+    Cover(BagOf(slot), cell, SizeOf(type), true);
     return true;
 }
 
@@ -144,4 +156,40 @@ const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass
     if (level < rule.level) return "the level is too low";
     if (baseClass < 0 || baseClass >= 7 || rule.grades[baseClass] == 0) return "not for the class";
     return nullptr;
+}
+
+int PutInDevGrid(std::vector<bool>& taken, int columns, int rows, int type) {
+    if (columns <= 0 || rows <= 0) return -1;
+    std::unique_ptr<bool[]> cells(new bool[static_cast<size_t>(columns * rows)]());
+    taken.resize(static_cast<size_t>(columns * rows), false);
+    std::copy(taken.begin(), taken.end(), cells.get());
+    const int cell = TakeFirstFit(Grid{cells.get(), columns, rows}, SizeOf(type));
+    std::copy(cells.get(), cells.get() + columns * rows, taken.begin());
+    return cell;
+}
+
+ItemInfo* DevItemTable() { return s_Table.empty() ? nullptr : s_Table.data(); }
+
+bool FitsInDevGrid(const std::vector<DevStoredItem>& items, int columns, int rows, int cell, int type, int moving) {
+    if (columns <= 0 || rows <= 0 || cell < 0 || cell >= columns * rows) return false;
+    std::unique_ptr<bool[]> cells(new bool[static_cast<size_t>(columns * rows)]());
+    const Grid grid{cells.get(), columns, rows};
+    for (const DevStoredItem& item : items)
+        if (item.place != moving && item.place >= 0 && item.place < columns * rows) Cover(grid, item.place, SizeOf(item.type), true);
+    return Fits(grid, cell, SizeOf(type));
+}
+
+std::vector<int> PlaceInDevBag(const std::vector<DevStoredItem>& kept, const std::vector<DevStoredItem>& incoming) {
+    bool cells[CELLS] = {};
+    const Grid grid{cells};
+    for (const DevStoredItem& item : kept)
+        if (item.place >= DEV_FIRST_BAG_SLOT && item.place < DEV_FIRST_BAG_SLOT + CELLS)
+            Cover(grid, item.place - DEV_FIRST_BAG_SLOT, SizeOf(item.type), true);
+    std::vector<int> places;
+    for (const DevStoredItem& item : incoming) {
+        const int cell = TakeFirstFit(grid, SizeOf(item.type));
+        if (cell < 0) return {};
+        places.push_back(DEV_FIRST_BAG_SLOT + cell);
+    }
+    return places;
 }

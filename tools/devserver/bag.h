@@ -6,6 +6,8 @@
 
 #include "store.h"
 
+struct ItemInfo;
+
 constexpr int DEV_BAG_COLUMNS = 8;
 constexpr int DEV_BAG_ROWS = 8;
 constexpr int DEV_FIRST_BAG_SLOT = 12;  // the wire slot of bag cell 0
@@ -31,3 +33,14 @@ bool PutInDevBagAt(int slot, int cell, int type);
 // Why a hero of the level and base class cannot wear an item of the type in the equipment slot; null when
 // it can.
 const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass);
+// Puts an item of the type in the first cell, row by row, where it fits in a grid of the width and height
+// (taken: its cells, row by row, grown to the grid's size); that cell, or -1 when there is no room.
+int PutInDevGrid(std::vector<bool>& taken, int columns, int rows, int type);
+// The client's item kinds as the dev server read them; null without the item table.
+ItemInfo* DevItemTable();
+// Whether an item of the type fits at the cell of a grid of the width and height that holds the items
+// (their places its cells), the one at the cell `moving` left out (-1: none).
+bool FitsInDevGrid(const std::vector<DevStoredItem>& items, int columns, int rows, int cell, int type, int moving = -1);
+// The bag places the incoming items take, each in the first cell where it fits, in a bag that holds the
+// kept items; empty when one of them finds no room.
+std::vector<int> PlaceInDevBag(const std::vector<DevStoredItem>& kept, const std::vector<DevStoredItem>& incoming);

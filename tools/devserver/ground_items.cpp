@@ -27,6 +27,7 @@ struct Record {
     DevGroundItem item;
     bool lying = true;   // false: taken away, its record free for the next drop
     uint32_t until = 0;  // a monster's drop goes at this time; the table's stay
+    bool timeless = false;  // read from the store at the start: its minute begins at the first tick
 };
 
 std::vector<Record> s_Drops;
@@ -56,6 +57,7 @@ void AddItemEntry(CStreamPacketEngine& e, const DevGroundItem& d, uint16_t index
 
 // The item leaves the view of every player who sees it.
 void Remove(size_t i) {
+    if (!s_Drops[i].lying) return;
     s_Drops[i].lying = false;
     const uint16_t index = static_cast<uint16_t>(i);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
@@ -72,6 +74,10 @@ void PutDown(const DevGroundItem& item, uint32_t nowMs) {
     while (i < s_Drops.size() && s_Drops[i].lying) ++i;
     if (i == MAX_DROPS) {
         LogEvent("ground: no room for a drop at %d,%d", item.x, item.y);
+        return;
+    }
+    if (!item.id) {
+        LogEvent("ground: a drop at %d,%d the store did not take is not put down", item.x, item.y);
         return;
     }
     if (i == s_Drops.size()) {
@@ -128,6 +134,17 @@ size_t InitDevGroundItems(const std::string& dataDir, WorldSendFn send) {
         d.item.level = static_cast<int>(v[5]);
         s_Drops.push_back(d);
     }
+    // What lay on the ground when the server stopped lies there again, as long as the client holds records.
+    for (const DevGroundItem& stored : LoadDevGround()) {
+        if (s_Drops.size() >= MAX_DROPS) {
+            LogEvent("ground: no room for stored ground item %lld", static_cast<long long>(stored.id));
+            continue;
+        }
+        Record d;
+        d.item = stored;
+        d.timeless = true;
+        s_Drops.push_back(d);
+    }
     for (std::vector<bool>& sees : s_Sees) sees.assign(s_Drops.size(), false);
     return s_Drops.size();
 }
@@ -160,6 +177,7 @@ void DropDevZen(int world, int x, int y, uint32_t zen, uint32_t nowMs) {
     item.y = y;
     item.type = ZEN_TYPE;
     item.zen = zen;
+    item.id = InsertDevGround(item);
     PutDown(item, nowMs);
 }
 
@@ -170,6 +188,7 @@ void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs) {
     item.y = y;
     item.type = type;
     item.level = level;
+    item.id = InsertDevGround(item);
     PutDown(item, nowMs);
 }
 
@@ -183,8 +202,16 @@ bool DevGroundHasRoom() {
 void PutDevItemOnGround(const DevGroundItem& item, uint32_t nowMs) { PutDown(item, nowMs); }
 
 void TickDevGroundItems(uint32_t nowMs) {
-    for (size_t i = 0; i < s_Drops.size(); ++i)
-        if (s_Drops[i].lying && s_Drops[i].until && static_cast<int32_t>(nowMs - s_Drops[i].until) >= 0) Remove(i);
+    for (size_t i = 0; i < s_Drops.size(); ++i) {
+        Record& d = s_Drops[i];
+        if (d.lying && d.timeless) {
+            d.timeless = false;
+            d.until = nowMs + DROP_MS;
+            if (!d.until) d.until = 1;
+        }
+        // Gone from view only once the store let it go, else it would lie there again at the next start.
+        if (d.lying && d.until && static_cast<int32_t>(nowMs - d.until) >= 0 && DeleteDevGround(d.item.id)) Remove(i);
+    }
 }
 
 bool SeenDevGroundItem(int slot, uint16_t index, DevGroundItem* item) {

@@ -5,18 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "store.h"
 #include "world.h"
 
 constexpr int DEV_ITEM_BYTES = 12;
-constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
-
-// What lies on the ground at an index.
-struct DevGroundItem {
-    int world = 0, x = 0, y = 0;
-    int type = 0, level = 0;  // the item (type = group * 512 + index), when not zen
-    int durability = DEV_ITEM_DURABILITY;
-    uint32_t zen = 0;         // a heap of zen in place of an item when not 0
-};
 
 // Reads Data/Server/drops.txt of the run folder (a missing file: nothing lies on the ground); the number
 // of items lying.

@@ -7,6 +7,9 @@
 #include "core/packet_reader.h"
 #include "request_log.h"
 #include "session.h"
+#include "shop_requests.h"
+#include "storage_requests.h"
+#include "trade_requests.h"
 #include "world.h"
 
 namespace {
@@ -31,7 +34,19 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x23, -1, OnDropItem),
     DEV_REQUEST(Game, 0x24, -1, OnEquipmentMove),
     DEV_REQUEST(Game, 0x26, -1, OnUseItem),
+    DEV_REQUEST(Game, 0x30, -1, OnTalk),
+    DEV_REQUEST(Game, 0x31, -1, OnCloseTalk),
+    DEV_REQUEST(Game, 0x32, -1, OnBuy),
+    DEV_REQUEST(Game, 0x33, -1, OnSell),
+    DEV_REQUEST(Game, 0x34, -1, OnRepair),
+    DEV_REQUEST(Game, 0x36, -1, OnTradeRequest),
+    DEV_REQUEST(Game, 0x37, -1, OnTradeAnswer),
+    DEV_REQUEST(Game, 0x3A, -1, OnTradeZen),
+    DEV_REQUEST(Game, 0x3C, -1, OnTradeAccept),
+    DEV_REQUEST(Game, 0x3D, -1, OnTradeCancel),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
+    DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
+    DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

@@ -299,3 +299,10 @@ void TickDevSpawns(uint32_t nowMs) {
         s.y = ty;
     }
 }
+
+int SeenDevNpcType(int slot, uint16_t key) {
+    if (slot < 0 || slot >= MAX_SLOTS) return -1;
+    for (size_t i = 0; i < s_Spawns.size(); ++i)
+        if (s_Spawns[i].key == key) return s_SeesSpawn[slot][i] && s_Spawns[i].kind < 0 ? s_Spawns[i].type : -1;
+    return -1;
+}

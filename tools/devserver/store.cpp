@@ -9,13 +9,15 @@
 #include <cryptopp/pwdbased.h>
 #include <cryptopp/sha.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "request_log.h"
 
 namespace {
 
-constexpr int kSchemaVersion = 2;  // 2: the items table
+constexpr int kSchemaVersion = 3;  // 2: the items table; 3: the ground and storage tables
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -57,6 +59,30 @@ const char* const kItemsSchema =
     " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 15),"
     " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
     " UNIQUE (owner, place));";
+
+// What lies on the ground, each row in no one's hands.
+const char* const kGroundSchema =
+    "CREATE TABLE ground ("
+    " id INTEGER PRIMARY KEY,"
+    " world INTEGER NOT NULL CHECK (world BETWEEN 0 AND 255),"
+    " x INTEGER NOT NULL CHECK (x BETWEEN 0 AND 255),"
+    " y INTEGER NOT NULL CHECK (y BETWEEN 0 AND 255),"
+    " type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 8191),"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 15),"
+    " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
+    " zen INTEGER NOT NULL CHECK (zen >= 0));";
+
+// The account's storage: its items by cell and its zen, shared by its characters.
+const char* const kStorageSchema =
+    "CREATE TABLE storage ("
+    " id INTEGER PRIMARY KEY,"
+    " account TEXT NOT NULL REFERENCES accounts(name) ON DELETE CASCADE,"
+    " cell INTEGER NOT NULL CHECK (cell BETWEEN 0 AND 119),"
+    " type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 8191),"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 15),"
+    " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
+    " UNIQUE (account, cell));"
+    "ALTER TABLE accounts ADD COLUMN storage_zen INTEGER NOT NULL DEFAULT 0 CHECK (storage_zen >= 0);";
 
 // One prepared statement, finalized when it goes; every value is bound, never spliced into the text.
 class Statement {
@@ -211,9 +237,15 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     if (ok && fresh)
-        ok = InTransaction([&] { return Exec(kSchema) && Exec(kItemsSchema) && Exec(setVersion.c_str()); });
-    else if (ok && version == 1)
-        ok = InTransaction([&] { return Exec(kItemsSchema) && Exec(setVersion.c_str()); });
+        ok = InTransaction([&] {
+            return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
+                   Exec(setVersion.c_str());
+        });
+    else if (ok && version < kSchemaVersion)
+        ok = InTransaction([&] {
+            return (version >= 2 || Exec(kItemsSchema)) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
+                   Exec(setVersion.c_str());
+        });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
         CloseDevStore();
@@ -399,4 +431,134 @@ bool ConsumeDevItem(const std::string& name, int place, const DevProgress& progr
         }
         return PutProgress(name, progress);
     });
+}
+
+namespace {
+
+// A new ground row within the caller's transaction; its id, 0 when refused.
+int64_t PutGround(const DevGroundItem& g) {
+    Statement put("INSERT INTO ground (world, x, y, type, level, durability, zen) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    put.Int(1, g.world).Int(2, g.x).Int(3, g.y).Int(4, g.type).Int(5, g.level).Int(6, g.durability).Int(7, g.zen);
+    return put.Run() ? sqlite3_last_insert_rowid(s_Db) : 0;
+}
+
+// The ground row goes within the caller's transaction; id 0 (the drop table's) has none to lose.
+bool TakeGround(int64_t id) {
+    if (!id) return true;
+    Statement del("DELETE FROM ground WHERE id = ?1");
+    return del.Int(1, id).Run() && sqlite3_changes(s_Db) == 1;
+}
+
+}  // namespace
+
+std::vector<DevGroundItem> LoadDevGround() {
+    std::vector<DevGroundItem> out;
+    Statement q("SELECT id, world, x, y, type, level, durability, zen FROM ground ORDER BY id");
+    while (q.Row()) {
+        DevGroundItem g;
+        g.id = q.ColumnInt(0);
+        g.world = static_cast<int>(q.ColumnInt(1));
+        g.x = static_cast<int>(q.ColumnInt(2));
+        g.y = static_cast<int>(q.ColumnInt(3));
+        g.type = static_cast<int>(q.ColumnInt(4));
+        g.level = static_cast<int>(q.ColumnInt(5));
+        g.durability = static_cast<int>(q.ColumnInt(6));
+        g.zen = static_cast<uint32_t>(std::min<int64_t>(q.ColumnInt(7), UINT32_MAX));
+        out.push_back(g);
+    }
+    return out;
+}
+
+int64_t InsertDevGround(const DevGroundItem& item) {
+    int64_t id = 0;
+    InTransaction([&] { return (id = PutGround(item)) != 0; });
+    return id;
+}
+
+bool DeleteDevGround(int64_t id) {
+    return id && InTransaction([&] { return TakeGround(id); });
+}
+
+int64_t DropDevItemOnGround(const std::string& name, int place, const DevGroundItem& item) {
+    int64_t id = 0;
+    const bool ok = InTransaction([&] {
+        Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
+        return del.Text(1, name).Int(2, place).Run() && sqlite3_changes(s_Db) == 1 && (id = PutGround(item)) != 0;
+    });
+    return ok ? id : 0;
+}
+
+bool PickUpDevGroundItem(int64_t id, const std::string& name, const DevStoredItem& item) {
+    return InTransaction([&] { return TakeGround(id) && PutItem(name, item); });
+}
+
+bool PickUpDevGroundZen(int64_t id, const std::string& name, const DevProgress& progress) {
+    return InTransaction([&] { return TakeGround(id) && PutProgress(name, progress); });
+}
+
+namespace {
+
+// The change with the progress, within the caller's transaction.
+bool ApplyChange(const std::string& name, const DevItemChange& change, const DevProgress& progress) {
+    return [&] {
+        for (int place : change.take) {
+            Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
+            if (!del.Text(1, name).Int(2, place).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
+        for (const DevStoredItem& item : change.mend) {
+            Statement mend("UPDATE items SET durability = ?3 WHERE owner = ?1 AND place = ?2");
+            if (!mend.Text(1, name).Int(2, item.place).Int(3, item.durability).Run() || sqlite3_changes(s_Db) != 1)
+                return false;
+        }
+        for (int cell : change.storageTake) {
+            Statement del("DELETE FROM storage WHERE account = ?1 AND cell = ?2");
+            if (!del.Text(1, change.account).Int(2, cell).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
+        for (const DevStoredItem& item : change.put)
+            if (!PutItem(name, item)) return false;
+        for (const DevStoredItem& item : change.storagePut) {
+            Statement put("INSERT INTO storage (account, cell, type, level, durability) VALUES (?1, ?2, ?3, ?4, ?5)");
+            put.Text(1, change.account).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
+            if (!put.Run()) return false;
+        }
+        if (change.storageZen >= 0) {
+            Statement zen("UPDATE accounts SET storage_zen = ?2 WHERE name = ?1");
+            if (!zen.Text(1, change.account).Int(2, change.storageZen).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
+        return PutProgress(name, progress);
+    }();
+}
+
+}  // namespace
+
+bool CommitDevItemChange(const std::string& name, const DevItemChange& change, const DevProgress& progress) {
+    return InTransaction([&] { return ApplyChange(name, change, progress); });
+}
+
+bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b) {
+    // Both sides let go before either takes, so neither finds the other's item in a place it fills.
+    DevItemChange aTakes, bTakes, aPuts, bPuts;
+    aTakes.take = a.change.take;
+    bTakes.take = b.change.take;
+    aPuts.put = a.change.put;
+    bPuts.put = b.change.put;
+    return InTransaction([&] {
+        return ApplyChange(a.name, aTakes, a.progress) && ApplyChange(b.name, bTakes, b.progress) &&
+               ApplyChange(a.name, aPuts, a.progress) && ApplyChange(b.name, bPuts, b.progress);
+    });
+}
+
+uint32_t LoadDevStorageZen(const std::string& account) {
+    Statement q("SELECT storage_zen FROM accounts WHERE name = ?1");
+    return q.Text(1, account).Row() ? static_cast<uint32_t>(std::min<int64_t>(q.ColumnInt(0), UINT32_MAX)) : 0;
+}
+
+std::vector<DevStoredItem> LoadDevStorage(const std::string& account) {
+    std::vector<DevStoredItem> out;
+    Statement q("SELECT cell, type, level, durability FROM storage WHERE account = ?1 ORDER BY cell");
+    q.Text(1, account);
+    while (q.Row())
+        out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
+                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3))});
+    return out;
 }

@@ -35,6 +35,18 @@ struct DevStoredItem {
     int durability = 0;
 };
 
+constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
+
+// What lies on the ground: an item or a heap of zen, with its row in the store (0: the drop table's,
+// which the table brings back at each start and the store does not keep).
+struct DevGroundItem {
+    int64_t id = 0;
+    int world = 0, x = 0, y = 0;
+    int type = 0, level = 0;  // the item (type = group * 512 + index), when not zen
+    int durability = DEV_ITEM_DURABILITY;
+    uint32_t zen = 0;         // a heap of zen in place of an item when not 0
+};
+
 // A character's place alone, as walks change it.
 struct DevStoredPlace {
     std::string name;
@@ -86,3 +98,46 @@ bool DeleteDevItem(const std::string& name, int place);
 // A use of the character's item at the place: one less of it (gone at none left) with the progress it
 // brought, in one transaction; false when nothing was there.
 bool ConsumeDevItem(const std::string& name, int place, const DevProgress& progress);
+
+// What lies on the ground by the store, oldest first.
+std::vector<DevGroundItem> LoadDevGround();
+// A new ground row (a monster's drop); its id, 0 when the store did not take it.
+int64_t InsertDevGround(const DevGroundItem& item);
+// The ground row is gone (its time is over); false when none was there.
+bool DeleteDevGround(int64_t id);
+// The character's item at the place goes to the ground as the row, in one transaction; the row's id, 0
+// when nothing moved.
+int64_t DropDevItemOnGround(const std::string& name, int place, const DevGroundItem& item);
+// A picked-up item: the ground row (none for id 0) gives way to the character's item, in one transaction;
+// false when the row was gone or the place taken.
+bool PickUpDevGroundItem(int64_t id, const std::string& name, const DevStoredItem& item);
+// A picked-up heap: the ground row (none for id 0) gives way to the progress with its zen, in one
+// transaction; false when the row was gone.
+bool PickUpDevGroundZen(int64_t id, const std::string& name, const DevProgress& progress);
+
+// Changes to one character's items and zen, and to its account's storage, that stand or fall together:
+// a purchase, a sale, a repair, a move into or out of the storage.
+struct DevItemChange {
+    std::vector<DevStoredItem> put;      // new rows
+    std::vector<int> take;               // places whose rows go; each must hold one
+    std::vector<DevStoredItem> mend;     // rows whose durability becomes this; each must be there
+    std::string account;                 // the storage's, for the three below
+    std::vector<int> storageTake;        // storage cells whose rows go; each must hold one
+    std::vector<DevStoredItem> storagePut;  // new storage rows, their place the cell
+    int64_t storageZen = -1;             // what the storage holds after it; -1 leaves it
+};
+// One transaction of the change with the progress (its zen); false, nothing changed, when any part fails.
+bool CommitDevItemChange(const std::string& name, const DevItemChange& change, const DevProgress& progress);
+
+// The zen the account's storage holds; 0 for no such account.
+uint32_t LoadDevStorageZen(const std::string& account);
+// The account's storage items, each at its cell (its place).
+std::vector<DevStoredItem> LoadDevStorage(const std::string& account);
+// One side of a trade: the character, the places it gives away, the items it gets and its progress after.
+struct DevTradeSide {
+    std::string name;
+    DevItemChange change;  // its take and put only
+    DevProgress progress;
+};
+// The whole exchange in one transaction; false, nothing changed, when any part fails.
+bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b);

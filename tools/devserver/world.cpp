@@ -21,9 +21,13 @@
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
+#include "shop_requests.h"
+#include "shops.h"
 #include "slots.h"
 #include "spawns.h"
 #include "starting_items.h"
+#include "storage_requests.h"
+#include "trade_requests.h"
 #include "store.h"
 
 namespace {
@@ -175,7 +179,9 @@ void SendJoinMapServerAnswer(int slot) {
     e.AddZeros(10, false);    // frame offsets 24 to 33, which the client skips
     e.AddWord(static_cast<uint16_t>(v.life), false).AddWord(static_cast<uint16_t>(v.maxLife), false);
     e.AddWord(static_cast<uint16_t>(v.mana), false).AddWord(static_cast<uint16_t>(v.maxMana), false);
-    e.AddZeros(38, false);    // 42 to 79: AG, zen, states, points, expansion and reset counts
+    e.AddZeros(10, false);    // 42 to 51: AG
+    e.AddDword(v.zen, false);  // 52 to 55
+    e.AddZeros(24, false);    // 56 to 79: states, points, expansion and reset counts
     e.AddDword(v.life, false).AddDword(v.maxLife, false).AddDword(v.mana, false).AddDword(v.maxMana, false);
     e.AddZeros(16, false);    // 96 to 111: AG and SD
     for (uint32_t statistic : {p.stored.strength, p.stored.agility, p.stored.vitality, p.stored.energy})
@@ -543,10 +549,14 @@ void PickUp(int slot, uint16_t index) {
     if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.type)) < 0) refusal = "the bag is full";
     // The item is the hero's once the store holds it in the cell; until then it stays on the ground.
     if (!refusal && !item.zen &&
-        !InsertDevItem(p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, item.durability})) {
+        !PickUpDevGroundItem(item.id, p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, item.durability})) {
         ReleaseDevBagCells(slot, cell, item.type);
         refusal = "the store did not take it";
     }
+    // A heap is the hero's zen once the store holds the sum.
+    DevProgress withHeap = ProgressOf(s_Players[slot]);
+    withHeap.zen = static_cast<uint32_t>(std::min<uint64_t>(INT32_MAX, static_cast<uint64_t>(withHeap.zen) + item.zen));
+    if (!refusal && item.zen && !PickUpDevGroundZen(item.id, p.name, withHeap)) refusal = "the store did not take it";
     if (refusal) {
         LogEvent("world: pick-up of ground item %u by slot %d refused: %s", index, slot, refusal);
         SendPickUpAnswer(slot, 0xFF, nullptr, 0);
@@ -555,11 +565,11 @@ void PickUp(int slot, uint16_t index) {
     TakeDevGroundItem(index);
     if (item.zen) {
         Vitals& v = s_Players[slot].vitals;
-        v.zen = static_cast<uint32_t>(std::min<uint64_t>(INT32_MAX, static_cast<uint64_t>(v.zen) + item.zen));
+        v.zen = withHeap.zen;
         const uint8_t sum[4] = {static_cast<uint8_t>(v.zen >> 24), static_cast<uint8_t>(v.zen >> 16),
                                 static_cast<uint8_t>(v.zen >> 8), static_cast<uint8_t>(v.zen)};
         LogEvent("world: %s picks up %u zen (%u)", p.name, item.zen, v.zen);
-        SaveProgress(slot);
+        s_Places.erase(p.name);
         SendPickUpAnswer(slot, 0xFE, sum, sizeof(sum));
         return;
     }
@@ -634,6 +644,14 @@ void SendMoveAnswer(int slot, const DevStoredItem* moved) {
 // that takes it for the hero's level and class, or to bag cells free of other items; stored, then answered,
 // then a worn change shown to those in view. Anything else is refused, logged.
 void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
+    if (fromWindow == DEV_STORAGE_WINDOW || toWindow == DEV_STORAGE_WINDOW) {
+        MoveDevStorageItem(slot, fromWindow, from, toWindow, to);
+        return;
+    }
+    if (fromWindow == DEV_TRADE_WINDOW || toWindow == DEV_TRADE_WINDOW) {
+        MoveDevTradeItem(slot, fromWindow, from, toWindow, to);
+        return;
+    }
     const Player& p = s_Players[slot];
     const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
     const DevStoredItem* held = nullptr;
@@ -697,8 +715,17 @@ void DropItem(int slot, int x, int y, uint8_t where) {
                           : StepsTo(p.place, x, y) > REACH ? "the tile is out of reach"
                           : !IsWalkableTile(p.place.world, x, y) ? "the tile is not walkable"
                           : !DevGroundHasRoom()            ? "the ground has no room"
-                          : !DeleteDevItem(p.name, where)  ? "the store did not take it"
                                                            : nullptr;
+    DevGroundItem lying;
+    if (held) {
+        lying.world = p.place.world;
+        lying.x = x;
+        lying.y = y;
+        lying.type = held->type;
+        lying.level = held->level;
+        lying.durability = held->durability;
+    }
+    if (!refusal && !(lying.id = DropDevItemOnGround(p.name, where, lying))) refusal = "the store did not take it";
     if (refusal) {
         LogEvent("world: drop of slot %d's item %d refused: %s", slot, where, refusal);
         SendDropAnswer(slot, false, where);
@@ -707,13 +734,6 @@ void DropItem(int slot, int x, int y, uint8_t where) {
     if (where >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, where - DEV_FIRST_BAG_SLOT, held->type);
     LogEvent("world: %s drops item %d at %d,%d", p.name, held->type, x, y);
     SendDropAnswer(slot, true, where);
-    DevGroundItem lying;
-    lying.world = p.place.world;
-    lying.x = x;
-    lying.y = y;
-    lying.type = held->type;
-    lying.level = held->level;
-    lying.durability = held->durability;
     PutDevItemOnGround(lying, s_Now);
     if (where < EQUIPMENT_SLOTS) {
         static const uint8_t kNothing[DEV_ITEM_BYTES] = {};
@@ -783,6 +803,8 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     for (Player& p : s_Players) p = Player();
     LoadGates(dataDir);
     InitDevBags(dataDir);
+    InitDevShops(dataDir);
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
     InitDevStartingItems(dataDir);
 }
 
@@ -801,6 +823,8 @@ uint16_t OnWorldConnectionOpened(int slot) {
 void OnWorldConnectionClosed(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
     Player& p = s_Players[slot];
+    ForgetDevTalk(slot);
+    EndDevTrade(slot);
     if (p.inWorld) {
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
@@ -879,12 +903,46 @@ std::string DevPlayerName(int slot) {
 
 bool DevPlayerInWorld(int slot) { return IsWorldSlot(slot) && s_Players[slot].inWorld; }
 
+int DevPlayerSlotOfKey(uint16_t key) {
+    for (int slot = 0; slot < MAX_SLOTS; ++slot)
+        if (s_Players[slot].inWorld && s_Players[slot].key == key) return slot;
+    return -1;
+}
+
+void ResendDevInventory(int slot) {
+    if (!DevPlayerInWorld(slot)) return;
+    const std::vector<DevStoredItem> items = LoadDevItems(s_Players[slot].name);
+    FillDevBag(slot, items);
+    SendInventoryList(slot, items);
+}
+
+void DevPlayerTookOff(int slot, int equipmentSlot) {
+    if (!DevPlayerInWorld(slot) || equipmentSlot < 0 || equipmentSlot >= EQUIPMENT_SLOTS) return;
+    static const uint8_t kNothing[DEV_ITEM_BYTES] = {};
+    EquipmentMove(slot, 0, static_cast<uint8_t>(equipmentSlot), kNothing, 0xFF, 0xFF);
+}
+
+bool DevPlayerCanAct(int slot) { return DevPlayerInWorld(slot) && !s_Players[slot].vitals.dead; }
+
+bool DevPlayerProgressNow(int slot, DevProgress* progress) {
+    if (!DevPlayerInWorld(slot)) return false;
+    *progress = ProgressOf(s_Players[slot]);
+    return true;
+}
+
+void SetDevPlayerZen(int slot, uint32_t zen) {
+    if (!DevPlayerInWorld(slot)) return;
+    s_Players[slot].vitals.zen = zen;
+    s_Places.erase(s_Players[slot].name);  // the committed progress holds the place as well
+}
+
 bool DevPlayerSees(int viewer, int slot) {
     return DevPlayerInWorld(viewer) && slot >= 0 && slot < MAX_SLOTS && s_Players[viewer].sees[slot];
 }
 
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {
-    if (IsWorldSlot(slot)) Send(slot, frame);
+    // A C2 frame enciphered as C3 would reach the client re-headed as C1, its fields one byte early.
+    if (IsWorldSlot(slot)) Send(slot, frame, true, frame.GetBuffer()[0] == 0xC2);
 }
 
 bool ReviveDevCharacter(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+struct DevProgress;
 class CStreamPacketEngine;
 class PacketReader;
 
@@ -35,6 +36,19 @@ bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
 std::string DevPlayerName(int slot);
 // Whether the character of the slot stands in the world.
 bool DevPlayerInWorld(int slot);
+// The slot of the character in the world with the key; -1 when none.
+int DevPlayerSlotOfKey(uint16_t key);
+// The client of the slot gets the inventory list of what the store holds, its bag refilled from it.
+void ResendDevInventory(int slot);
+// The worn item of the equipment slot left the character of the slot: those in view see it gone.
+void DevPlayerTookOff(int slot, int equipmentSlot);
+// Whether the character of the slot stands alive in the world, able to buy, sell and carry.
+bool DevPlayerCanAct(int slot);
+// The whole progress of the character of the slot now, for a change the caller stores with it; false
+// when none is in the world.
+bool DevPlayerProgressNow(int slot, DevProgress* progress);
+// The zen of the character of the slot after a change the store committed.
+void SetDevPlayerZen(int slot, uint32_t zen);
 // Whether the player of the viewer's slot has the player of the slot in its view.
 bool DevPlayerSees(int viewer, int slot);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.

@@ -362,6 +362,22 @@ creature_pixels() {
         -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# The middle of the creature-coloured pixels of picture $1, the hero's place left out: "X Y", or "none".
+creature_centre() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
+        -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
+}
+# A press and a release in different frames at X,Y of the window $WID.
+click_at() {
+    xdotool mousemove --window "$WID" "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
 # picture and coloured in the other: the ground's own shapes, blind to the grass's shading. The slide
 # tickers' band along the top edge, which comes and goes, counts as the same in both. The road stands
