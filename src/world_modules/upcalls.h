@@ -4,3 +4,12 @@
 // --- ui/classic/
 // Prints a portal's name at a screen point (virtual 640 x 480): bold, light on dark red.
 void PrintPortalLabel(int x, int y, const char* text);
+
+// --- app/ (each reaches a window or the talk of a folder above)
+// The hunting log steps out of the way of the ZozAvuz event window.
+void MoveHuntingLogAside(int x, int y);
+// The talk and the altar contract are forgotten with the ZozAvuz event (talk and selected NPC -1,
+// contract step and key 0).
+void ForgetZozAvuzTalk();
+// The ZozAvuz event window's battle clock counts from now.
+void MarkZozAvuzBattleClock();

@@ -68,12 +68,6 @@ namespace ZozAvuz34 {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// The event's occupation and state as the server last reported them (0, 0 until then).
-int GetOccupationState();
-int GetEventState();
-void SetState(int occupation, int state);
-// Forgets every reported value of the event (leaving the game).
-void ClearState();
 // Its own monsters in its own worlds; null otherwise (least form: none yet).
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz34
