@@ -24,6 +24,7 @@ int g_AmbientRainTilt = 0;
 int g_ZozAvuzWeather = 0;
 
 void RollZozAvuzWeather() { g_ZozAvuzWeather = Random() % 3; }
+int ZozAvuzWeatherKind() { return g_ZozAvuzWeather; }
 
 namespace {
 

@@ -12,6 +12,8 @@ extern uint8_t g_byZozAvuzAltar[ZOZAVUZ_ALTARS];
 
 // The current world is 34, 38.
 bool IsZozAvuzWorld();
+// The current world is 35, the fortress below the altars.
+bool IsZozAvuz35World();
 bool IsZedivez2ndWorld();
 
 namespace ZozAvuz34 {

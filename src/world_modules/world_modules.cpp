@@ -130,10 +130,6 @@ CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace HuntingGroundWorld
 
 namespace ZozAvuz35 {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz35
 
@@ -146,10 +142,6 @@ CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace EdrinWorld
 
 namespace ZozAvuz34 {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace ZozAvuz34
 
