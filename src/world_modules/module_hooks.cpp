@@ -8,6 +8,7 @@
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"
+#include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
 
 struct Particle;
@@ -86,8 +87,10 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-// STAND-IN (per-world modules): no module has weather of its own yet, so each free slot is declined.
-bool CreateModuleAmbientParticle(Particle* /*particle*/) { return false; }
+// World 34 makes mist only in its mist weather; every other free slot is declined.
+bool CreateModuleAmbientParticle(Particle* particle) {
+    return ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle);
+}
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     using Spawner = CHARACTER* (*)(int, int, int, int);

@@ -64,8 +64,12 @@ bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace EdrinWorld
 
+struct Particle;
+
 namespace ZozAvuz34 {
 bool SetupWorldObject(OBJECT* object);
+// A free ambient slot in the mist weather: now and then mist near the hero, the slot given back.
+bool CreateAmbientParticle(Particle* slot);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 // Its own monsters in its own worlds; null otherwise (least form: none yet).

@@ -5,7 +5,10 @@
 #include "assets/bmd_model.h"
 #include "assets/upcalls.h"
 #include "characters/upcalls.h"
+#include "characters/path_following.h"
+#include "core/math_3d.h"
 #include "core/random.h"
+#include "data/particle_record.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -25,7 +28,7 @@ constexpr int kWeatherRollCalls = 70000;
 
 bool OneIn(int n) { return Random() % n == 0; }
 
-void Particle(const OBJECT* o, int type, const float light[3], int subType, OBJECT* owner = nullptr) {
+void ObjectParticle(const OBJECT* o, int type, const float light[3], int subType, OBJECT* owner = nullptr) {
     SpawnParticle(type, o->Position, o->Angle, light, subType, o->Scale, owner);
 }
 
@@ -63,10 +66,10 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     if (!IsZozAvuz35World()) return false;
     switch (o->Type) {
         case 2:
-            if (OneIn(3)) Particle(o, 32101, kWhite, 21);
+            if (OneIn(3)) ObjectParticle(o, 32101, kWhite, 21);
             break;
         case 3:
-            if (OneIn(2)) Particle(o, 32282, kWhite, 5);
+            if (OneIn(2)) ObjectParticle(o, 32282, kWhite, 5);
             break;
         case 5: {
             for (float& c : o->Light) c = 1.0f;
@@ -92,7 +95,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
             for (float& c : o->Light) c = 0.2f;
             // Made once: the hidden mesh marks that they stand.
             if (o->HiddenMesh != -2)
-                for (int subType = 1; subType <= 4; ++subType) Particle(o, 32146, o->Light, subType, o);
+                for (int subType = 1; subType <= 4; ++subType) ObjectParticle(o, 32146, o->Light, subType, o);
             o->HiddenMesh = -2;
             break;
         default: break;
@@ -138,8 +141,42 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
         CreateBillboardSprite(32131, p, 1.3f, kWhite, o, 0.0f, 0);
         CreateBillboardSprite(32131, p, 1.3f, kWhite, o, g_fZozAvuzSpriteAngle, 0);
     } else if (o->Type == 84 && g_byZozAvuzOccupation == 1 && OneIn(3)) {
-        Particle(o, 32101, kWhite, 21);
+        ObjectParticle(o, 32101, kWhite, 21);
     }
+    return true;
+}
+
+bool CreateAmbientParticle(Particle* slot) {
+    if (!IsZozAvuzWorld() || !g_pHero || !OneIn(30)) return false;
+    const float hx = g_pHero->Object.Position[0], hy = g_pHero->Object.Position[1];
+    const auto r = [] { return static_cast<float>(Random() % 250); };
+    float q[3] = {hx, hy, 400.0f};
+    switch (Random() % 8) {
+        case 0: q[0] = hx + r() + 100.0f; q[1] = hy + r() + 100.0f; break;
+        case 1: q[0] = hx + r() + 50.0f; q[1] = hy - (r() + 50.0f); break;
+        case 2: q[0] = hx - r(); q[1] = hy + r(); break;
+        case 3: q[0] = hx - (r() + 100.0f); q[1] = hy - (r() + 100.0f); break;
+        case 4: q[0] = hx + r() + 200.0f; break;
+        case 5: q[0] = hx - (r() + 200.0f); break;
+        case 6: q[1] = hy + r() + 200.0f; break;
+        default: q[1] = hy - (r() + 200.0f); break;
+    }
+    const bool walking = g_pHero->Moving != 0;
+    if (walking) {
+        // Made ahead of a walking hero, so he walks into the mist.
+        mat34_t m;
+        EulerToMatrix(g_pHero->Object.Angle, m);
+        const float ahead[3] = {0.0f, -45.0f * GetCharacterMoveSpeed(g_pHero), 0.0f};
+        float turned[3];
+        RotateVector(ahead, m, turned);
+        for (int c = 0; c < 3; ++c) q[c] += turned[c];
+    }
+    if (walking || OneIn(2)) {
+        const float zero[3] = {0.0f, 0.0f, 0.0f};
+        const float light[3] = {0.07f, 0.07f, 0.07f};
+        SpawnParticle(32146, q, zero, light, 8, 0.4f, nullptr);
+    }
+    slot->Live = 0;
     return true;
 }
 
@@ -169,12 +206,12 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int /*renderMode*/) {
             return true;
         case 57:
             if (OneIn(3)) {
-                Particle(o, 32282, kWhite, 5);
-                Particle(o, 32101, kWhite, 21);
+                ObjectParticle(o, 32282, kWhite, 5);
+                ObjectParticle(o, 32101, kWhite, 21);
             }
             return true;
         case 71:
-            if (OneIn(3)) Particle(o, 32282, kWhite, 5);
+            if (OneIn(3)) ObjectParticle(o, 32282, kWhite, 5);
             return true;
         case 72:
             if (OneIn(10)) {
@@ -189,16 +226,16 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int /*renderMode*/) {
             if (ZozAvuzWeatherKind() == 0) g_bZozAvuzOverlayRequest = true;
             return true;
         case 74:
-            if (g_byZozAvuzOccupation == 1 && OneIn(3)) Particle(o, 32101, kWhite, 21);
+            if (g_byZozAvuzOccupation == 1 && OneIn(3)) ObjectParticle(o, 32101, kWhite, 21);
             return true;
         case 77: {
             const float light[3] = {0.02f, 0.03f, 0.02f};
-            if (OneIn(6)) Particle(o, 32146, light, 9, o);
+            if (OneIn(6)) ObjectParticle(o, 32146, light, 9, o);
             return true;
         }
         case 78: {
             const float light[3] = {0.03f, 0.06f, 0.05f};
-            if (OneIn(6)) Particle(o, 32146, light, 9, o);
+            if (OneIn(6)) ObjectParticle(o, 32146, light, 9, o);
             return true;
         }
         case 81: {

@@ -1,12 +1,17 @@
 // The world objects of the ZozAvuz worlds: the weather roll counted per drawn object, the fog request of
-// object 73, the gauge glow of object 81, and hooks that act only in their own world.
+// object 73, the gauge glow of object 81, the mist around the hero, and hooks that act only in their
+// own world.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "assets/bmd_model.h"
 #include "characters/upcalls.h"
+#include "core/random.h"
 #include "core/scene_state.h"
+#include "data/particle_record.h"
+#include "fakes/effects/assets_calls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "fakes/effects/world_modules_calls.h"
@@ -120,6 +125,44 @@ TEST_F(ZozAvuzWorlds, EachWorldsHooksActOnlyInTheirOwnWorld) {
         EXPECT_EQ(ZozAvuz35::TickWorldObject(&m_Object), c.world == 35);
         EXPECT_EQ(m_Object.HiddenMesh == -2, c.hidden35);
     }
+}
+
+TEST_F(ZozAvuzWorlds, MistGathersAroundAStandingHeroAndGivesItsSlotBack) {
+    CHARACTER hero;
+    hero.Object.Position[0] = 1000.0f;
+    hero.Object.Position[1] = 2000.0f;
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &hero;
+    const struct {
+        std::vector<int> rolls;  // the 1-in-30 chance, the side, its distances, the 1-in-2 of a standing hero
+        bool made;
+        float x, y;
+    } cases[] = {
+        {{0, 4, 10, 0}, true, 1210.0f, 2000.0f},
+        {{0, 1, 20, 30, 0}, true, 1070.0f, 1920.0f},
+        {{0, 7, 5, 1}, false, 0, 0},  // the standing hero's second roll fails: no mist, the slot still freed
+        {{1}, false, 0, 0},           // not this time: the slot is left to the site
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rolls.size());
+        fakes::EffectSpawns().clear();
+        Particle slot{};
+        slot.Live = 1;
+        SetRandomScript(c.rolls);
+        const bool handled = ZozAvuz34::CreateAmbientParticle(&slot);
+        SetRandomScript({});
+        EXPECT_EQ(handled, c.rolls[0] == 0);
+        EXPECT_EQ(slot.Live, handled ? 0 : 1);
+        const std::vector<fakes::EffectSpawn> mist = fakes::EffectSpawnsOf('P', 32146);
+        ASSERT_EQ(mist.size(), c.made ? 1u : 0u);
+        if (!c.made) continue;
+        EXPECT_FLOAT_EQ(mist[0].position[0], c.x);
+        EXPECT_FLOAT_EQ(mist[0].position[1], c.y);
+        EXPECT_FLOAT_EQ(mist[0].position[2], 400.0f);
+        EXPECT_EQ(mist[0].subType, 8);
+        EXPECT_FLOAT_EQ(mist[0].scale, 0.4f);
+    }
+    g_pHero = savedHero;
 }
 
 }  // namespace
