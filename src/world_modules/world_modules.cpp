@@ -129,10 +129,6 @@ bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace HuntingGroundWorld
 
-namespace ZozAvuz35 {
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace ZozAvuz35
-
 namespace EdrinWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
@@ -140,10 +136,6 @@ bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace EdrinWorld
-
-namespace ZozAvuz34 {
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace ZozAvuz34
 
 namespace Zedivez1stWorld {
 bool SetupWorldObject(OBJECT*) { return false; }

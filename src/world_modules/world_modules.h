@@ -52,7 +52,7 @@ namespace ZozAvuz35 {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
+// Its own monsters in its own world; null otherwise.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz35
 
@@ -72,7 +72,7 @@ bool SetupWorldObject(OBJECT* object);
 bool CreateAmbientParticle(Particle* slot);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
+// Its own monsters in worlds 34 and 9; null otherwise.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz34
 
