@@ -117,11 +117,14 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, skill drawing or
-// weapon trails of its own yet; each chain asks what stands in its place (the holiday objects, the registry).
+// STAND-IN (per-world modules): only the ZozAvuz world picks monster actions of its own; no module has
+// monster sounds, attack effects, skill drawing or weapon trails of its own yet; each chain asks what
+// stands in its place (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
-    return GetMapProcess()->PickMonsterAction(character, object);
+    const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
+    const bool registry = GetMapProcess()->PickMonsterAction(character, object);
+    return zozAvuz || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.

@@ -74,6 +74,8 @@ bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 // Its own monsters in worlds 34 and 9; null otherwise.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// The attack of its skilled monsters follows their monster skill (worlds 34 and 9).
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 }  // namespace ZozAvuz34
 
 namespace Zedivez1stWorld {

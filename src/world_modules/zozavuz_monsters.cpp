@@ -3,6 +3,7 @@
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
 #include "characters/character_table.h"
+#include "characters/combat_actions.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world_modules/event_world_state.h"
@@ -100,6 +101,16 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
         default: break;
     }
     return c;
+}
+
+bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
+    if (!character || (!IsZozAvuzWorld() && !g_MapManager.IsWorld9())) return false;
+    switch (character->MonsterType) {
+        case 340: case 341: case 344: case 345: case 349: case 440:
+            return SetMonsterSkillAction(character, object);
+        default:
+            return false;
+    }
 }
 
 }  // namespace ZozAvuz34

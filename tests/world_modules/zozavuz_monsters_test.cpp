@@ -1,5 +1,5 @@
 // The ZozAvuz worlds' monsters as they are made: one type is another monster in each world, each with
-// its size, facing and the bones its effects use, and none outside its worlds.
+// its size, facing and the bones its effects use, and none outside its worlds; and their attack action.
 #include <gtest/gtest.h>
 
 #include "characters/bone_registry.h"
@@ -56,6 +56,24 @@ TEST_F(ZozAvuzMonsters, EachWorldMakesItsOwnMonsterOfAType) {
         EXPECT_EQ(made->Weapon[1].Type, -1);
         if (c.type == 313 || c.type == 315) EXPECT_EQ(made->Object.Skin, c.subType);
         if (*c.bone) EXPECT_NE(CBoneManager::GetInstance().Find(&made->Object, c.bone), nullptr);
+    }
+}
+
+TEST_F(ZozAvuzMonsters, OnlyTheSkilledTypesInTheirWorldsAttackByTheirMonsterSkill) {
+    const struct {
+        int world, type;
+        bool handled;
+    } cases[] = {{34, 340, true}, {34, 349, true}, {9, 440, true}, {34, 310, false}, {0, 340, false},
+                 {35, 341, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.world << " " << c.type);
+        g_MapManager.WorldActive = c.world;
+        CHARACTER monster;
+        monster.MonsterType = static_cast<int16_t>(c.type);
+        monster.MonsterSkill = 77;
+        EXPECT_EQ(ZozAvuz34::PickMonsterAction(&monster, &monster.Object), c.handled);
+        // The skill is taken (and forgotten) only by a monster this module answers for.
+        EXPECT_EQ(monster.MonsterSkill, c.handled ? -1 : 77);
     }
 }
 
