@@ -219,7 +219,7 @@ void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
 void UpdateType696Effect(OBJECT* /*object*/) {}
 void SetChaosCastleArmour(CHARACTER* /*character*/) {}
 
-bool IsZozAvuzWarState() { return ZozAvuz34::IsWarState(); }
+bool IsZozAvuzWarState() { return IsZozAvuzWorld() && ZozAvuz34::IsWarState(); }
 
 // STAND-IN (event worlds): no Zedivez or Durizi Ridazi state message is read yet, so those events do
 // not run, no one holds the holy item and no one duels.

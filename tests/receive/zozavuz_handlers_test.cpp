@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "fakes/fake_calls.h"
@@ -159,6 +160,8 @@ TEST_F(ZozAvuzHandlers, AltarBossAndTimeReportsCountOnlyInTheirStatesAndWorld) {
         EXPECT_EQ(g_byZozAvuzAltar[1], c.altar ? 0x13 : 2);
         EXPECT_EQ(g_iZozAvuzBossHp, c.boss ? 40 : 100);
         EXPECT_EQ(g_iZozAvuzReportSecond, c.time ? 9 : 0);
+        // The path search frees an altar's tile in the same battle only.
+        EXPECT_EQ(IsZozAvuzWarState(), c.altar);
     }
     // Taken in any state: the gauge with the five altars, and the personal result.
     ReceiveZozavuzInfo(C1({0xBD, 0x02, 0x2A, 0, 0, 0, 0x11, 0x12, 0x13, 0x14, 0x15}).data());
