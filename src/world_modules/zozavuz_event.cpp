@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 #include "world/terrain_grids.h"
 #include "world_modules/upcalls.h"
 
@@ -124,6 +125,11 @@ void SetState(int occupation, int state) {
     g_byZozAvuzOccupation = o;
     // Elsewhere the world load applies the stored occupation when world 34 is next entered.
     if (InEventWorld()) ReloadTerrainVariant(o);
+}
+
+void HideResult() {
+    g_bZozAvuzRankTable = false;
+    g_chZozAvuzBanner = -1;
 }
 
 void ClearState() {

@@ -36,6 +36,8 @@ int GetOccupationState();
 int GetEventState();
 // A message with both values unchanged does nothing; a new occupation reloads world 34's variant.
 void SetState(int occupation, int state);
+// Banner off and ranking table down; a log-out keeps them, the two menu choices that leave run this.
+void HideResult();
 void ClearState();
 void SetAltarStates(int32_t gauge, const uint8_t altars[ZOZAVUZ_ALTARS]);
 // Altar numbers 1 to 5; taken only in the battle in world 34.
