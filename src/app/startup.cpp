@@ -18,6 +18,7 @@
 #include "core/input.h"
 #include "core/language_helper.h"
 #include "core/random.h"
+#include "effects/weather.h"
 #include "core/registry_key.h"
 #include "app/server_answer_watch.h"
 #include "app/settings.h"
@@ -269,8 +270,7 @@ int WinMain(const char* commandLine, int showCommand) {
 
     platform::SetTimer(KEEP_ALIVE_TIMER_ID, KEEP_ALIVE_INTERVAL_MS);
 
-    SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
-    for (int& angle : g_RandomAngles) angle = Random() % 360;
+    SeedClientRandom(static_cast<uint32_t>(std::time(nullptr)));
     AllocateGlobalTables();
 
     CreateStartupObjects();
@@ -278,6 +278,13 @@ int WinMain(const char* commandLine, int showCommand) {
     const int exitCode = RunMessageLoop();
     ShutdownClient();
     return exitCode;
+}
+
+void SeedClientRandom(uint32_t seed) {
+    SeedRandom(seed);
+    for (int& angle : g_RandomAngles) angle = Random() % 360;
+    // Rolled only now: a roll before the seed would give every run the same weather.
+    RollZozAvuzWeather();
 }
 
 // The shutdown of a fatal error, in the order of the regular one's parts.

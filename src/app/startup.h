@@ -16,6 +16,8 @@ constexpr int GATE_TABLE_SIZE = 512;
 int WinMain(const char* commandLine, int showCommand);
 // The tables every subsystem reads, zeroed, in their fixed order: gates, skills, items, hero.
 void AllocateGlobalTables();
+// Seeds the game thread's random source and rolls what the run draws once from it.
+void SeedClientRandom(uint32_t seed);
 // The data code's hooks; the text boxes, the chat-room connections, the classic UI manager, the map name,
 // the scene timer, the helper, the three shared holders; then the login windows' flags and the text boxes'
 // set-up.

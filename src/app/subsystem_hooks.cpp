@@ -14,7 +14,10 @@
 #include "app/scene_camera.h"
 #include "core/error_report.h"
 #include "core/screen_size.h"
+#include "helper/hunting_log.h"
 #include "helper/new_ui_macro.h"
+#include "hero/altar_contract_layout.h"
+#include "hero/hero_control.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"
 #include "items/number_format.h"
@@ -28,6 +31,7 @@
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/system_log_window.h"
+#include "ui/windows/zoz_avuz.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_prices.h"
@@ -58,6 +62,18 @@ void PrintPortalLabel(int x, int y, const char* text) {
     renderer->SetTextColorRGBA(255, 230, 200, 255);
     renderer->SetBgColorRGBA(100, 0, 0, 255);
     renderer->RenderText(x, y, text, 0, 0, 8, nullptr);
+}
+
+void MoveHuntingLogAside(int x, int y) { GetNewUIHuntingLog()->MoveAside(x, y); }
+
+void ForgetZozAvuzTalk() {
+    g_TalkNpc = g_SelectedNpc = -1;
+    g_ZozAvuzAnswerState = 0;
+    g_ZozAvuzAltarKey = 0;
+}
+
+void MarkZozAvuzBattleClock() {
+    if (CNewUIZozAvuz* window = GetNewUIZozAvuz()) window->MarkTime();
 }
 
 void RegisterSubsystemHooks() {

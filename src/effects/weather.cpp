@@ -23,6 +23,9 @@ int g_AmbientRainSpeed = 30;
 int g_AmbientRainTilt = 0;
 int g_ZozAvuzWeather = 0;
 
+void RollZozAvuzWeather() { g_ZozAvuzWeather = Random() % 3; }
+int ZozAvuzWeatherKind() { return g_ZozAvuzWeather; }
+
 namespace {
 
 constexpr int TYPE_RAIN = 30359;

@@ -11,8 +11,10 @@ extern int g_AmbientDensity;
 // The fall-speed base and the extra tilt of rain streaks, recomputed every tick.
 extern int g_AmbientRainSpeed;
 extern int g_AmbientRainTilt;
-// The weather of world 34 (0 none, 1 rain, 2 dark clouds).
+// The weather of world 34: 0 fog, 1 rain, 2 mist.
 extern int g_ZozAvuzWeather;
+// A new weather kind for world 34, drawn from the seeded random source.
+void RollZozAvuzWeather();
 
 // The weather message: kind in the high nibble, level in the low one.
 void SetAmbientWeather(uint8_t kindAndLevel);

@@ -9,6 +9,8 @@ class CNewUIHuntingLog : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 82; }
     float GetLayerDepth() override { return 1.3f; }
+    // Out of the way of an event window that opens where it stands.
+    void MoveAside(int x, int y) { SetPos(x, y); }
     // A new level: its time counts from now.
     void ResetLevelTimer();
     void AddExperience(int64_t experience) { m_i64LevelExperience += experience; }

@@ -26,7 +26,7 @@ bool CCry_Wolf_Get_Temple::SetLayout() {
     if (!box || !box->CreateEmpty(MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
     const CHARACTER* altar = g_TalkNpc >= 0 && g_TalkNpc < MAX_CHARACTERS ? &g_Characters[g_TalkNpc] : nullptr;
     const int number = altar ? altar->Object.Type - ZOZAVUZ_FIRST_ALTAR_MODEL : -1;
-    const int left = number >= 0 && number < ZOZAVUZ_ALTARS ? g_ZozAvuzAltarStates[number] & 0x0F : 0;
+    const int left = number >= 0 && number < ZOZAVUZ_ALTARS ? g_byZozAvuzAltar[number] & 0x0F : 0;
     box->AddText(FormatTextNumber(g_TextTable.GetText(2006), left).c_str());
     box->AddText(g_TextTable.GetText(2007));
     if (altar) g_ZozAvuzAltarKey = static_cast<uint16_t>(altar->Key);

@@ -52,7 +52,7 @@ void OpenAltarBox(const CHARACTER& npc) {
     const int altar = npc.Object.Type - ZOZAVUZ_FIRST_ALTAR_MODEL;
     if (ZozAvuz34::IsAltarContracted(altar))
         Open<VORN3B::CCry_Wolf_Ing_Set_Temple>();
-    else if ((g_ZozAvuzAltarStates[altar] & 0x0F) > 0)
+    else if ((g_byZozAvuzAltar[altar] & 0x0F) > 0)
         Open<VORN3B::CCry_Wolf_Get_Temple>();
     else
         Open<VORN3B::CCry_Wolf_Destroy_Set_Temple>();

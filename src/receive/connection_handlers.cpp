@@ -39,6 +39,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/system_log_window.h"
 #include "world_modules/world_modules.h"
+#include "world_modules/zozavuz_event.h"
 #include "world/world_loading.h"
 
 void ReceivePing(const uint8_t* packet) {

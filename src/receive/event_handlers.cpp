@@ -17,8 +17,10 @@
 #include "receive/handler_trace.h"
 #include "receive/upcalls.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
-#include "world_modules/event_world_state.h"
+#include "world_modules/zozavuz_event.h"
 #include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/direction.h"
+#include "ui/windows/zoz_avuz.h"
 #include "world_behaviours/match_event.h"
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
@@ -217,19 +219,33 @@ void ReceiveKillCount(const uint8_t* packet) {
 
 void ReceiveZozavuzState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t occupation = r.Byte();
+    const uint8_t state = r.Byte();
+    if (r.Overrun()) return;
+    ZozAvuz34::SetState(occupation, state);
+    CDirection::GetInstance()->m_MVP1STDirection.SetState(state);
 }
 
 void ReceiveZozavuzInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzInfo");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t gauge = r.Int();
+    uint8_t altars[ZOZAVUZ_ALTARS];
+    r.Bytes(altars, sizeof altars);
+    if (r.Overrun()) return;
+    ZozAvuz34::SetAltarStates(gauge, altars);
 }
 
-// The five altars' keys follow one another from this one.
-constexpr int kFirstAltarKey = 316;
+// The five altars' keys follow one another: an altar's number is its key minus this.
+constexpr int kAltarKeyBase = 316;
 
 void ReceiveZozavuzAltarState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzAltarState");
     PacketReader r = FrameReader(packet);
-    r.Skip(4);
+    r.Seek(4);
     const uint8_t result = r.Byte();
     const uint8_t altarState = r.Byte();
     const uint16_t altarKey = r.WordBE();
@@ -246,8 +262,8 @@ void ReceiveZozavuzAltarState(const uint8_t* packet) {
     } else if (result == 1) {
         CLayoutHolder<VORN3B::CCry_Wolf_Set_Temple> holder;
         OpenMsgBox(&holder);
-        const int altar = altarKey - kFirstAltarKey;
-        if (altar >= 0 && altar < ZOZAVUZ_ALTARS) g_ZozAvuzAltarStates[altar] = altarState;
+        // A key outside the five altars names none: the setter drops it.
+        ZozAvuz34::SetAltarState(altarKey - kAltarKeyBase, altarState);
         g_pHero->Object.Buffs.RegisterBuff(26);
         SetAction(&g_pHero->Object, 238);
         SendRequestAction(GetDirectionCode(g_pHero->Object.Angle[2]), 130);
@@ -256,18 +272,56 @@ void ReceiveZozavuzAltarState(const uint8_t* packet) {
 
 void ReceiveZozavuzScore(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzScore");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t first = r.Byte();
+    const uint8_t second = r.Byte();
+    if (r.Overrun()) return;
+    ZozAvuz34::SetTimeReport(first, second);
+    if (CNewUIZozAvuz* window = GetNewUIZozAvuz()) window->SetRemainTime(first, second);
 }
 
 void ReceiveZozavuzBossHp(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzBossHp");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t percent = r.Int();
+    const uint8_t info = r.Byte();
+    if (r.Overrun()) return;
+    ZozAvuz34::SetBossHP(percent, info);
 }
 
 void ReceiveZozavuzLeftTime(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzLeftTime");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t grade = r.Byte();
+    r.Seek(8);
+    const int32_t experience = r.Int();
+    if (r.Overrun()) return;
+    ZozAvuz34::SetPersonalResult(grade, experience);
 }
 
 void ReceiveZozavuzMonsters(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzMonsters");
+    constexpr size_t kRowSize = 20;
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t announced = r.Byte();
+    if (r.Overrun()) return;
+    // Rows the frame does not hold whole are not read; a row index outside the table is dropped there.
+    const size_t rows = r.ClampCount(announced, kRowSize, announced);
+    for (size_t i = 0; i < rows; ++i) {
+        PacketReader row(r.Current(), kRowSize);
+        const uint8_t index = row.Byte();
+        char name[ZOZAVUZ_RANK_NAME];
+        row.Bytes(name, sizeof name);
+        row.Seek(12);
+        const int32_t score = row.Int();
+        const uint8_t characterClass = row.Byte();
+        ZozAvuz34::SetRankEntry(index, characterClass, score, name);
+        r.Skip(kRowSize);
+    }
 }
 
 void ReceiveZozavuzBenefit(const uint8_t* packet) {
@@ -276,6 +330,14 @@ void ReceiveZozavuzBenefit(const uint8_t* packet) {
 
 void ReceiveZozavuzResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(6);
+    const uint8_t direction = r.Byte();
+    const uint8_t ignored = r.Byte();
+    const uint8_t tileX = r.Byte();
+    const uint8_t tileY = r.Byte();
+    if (r.Overrun()) return;
+    ZozAvuz34::SpawnArrowStrike(direction, ignored, tileX, tileY);
 }
 
 void ReceiveCursedTempleState(const uint8_t* packet) {

@@ -67,11 +67,18 @@ void CDirection::Init() {
     m_fHeroFallYaw = 0.0f;
     m_fCameraHeight = 100.0f;
     m_Zedivez.m_iSceneState = 0;
+    m_MVP1STDirection.Init();
 }
 
 void CDirection::Update() {
     if (m_bSceneFinished) m_bCameraDirected = false;
+    m_MVP1STDirection.Update(*this);
     if (m_bHeroFalling) UpdateHeroFall();
+}
+
+bool CDirection::IsCameraDirected() const {
+    if (g_MapManager.WorldActive == 34) return m_MVP1STDirection.IsDirected(*this);
+    return m_bCameraDirected && !m_bSceneFinished;
 }
 
 int CDirection::GetCameraPosition(float out[3]) const {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "world_behaviours/mvp_direction.h"
+
 struct CHARACTER;
 
 // The Zedivez part of the director.
@@ -34,10 +36,10 @@ public:
     virtual ~CDirection() = default;
     static CDirection* GetInstance();
     void Init();
-    // Per game tick (the scripts of the event worlds are not played yet; a finished one lets go of the camera).
+    // Per game tick: the ZozAvuz scene; a finished scene lets go of the camera.
     void Update();
     // True while the current world's cut-scene holds the camera and has not finished.
-    bool IsCameraDirected() const { return m_bCameraDirected && !m_bSceneFinished; }
+    bool IsCameraDirected() const;
     // The directed camera point; answers the cut-scene's camera distance level.
     int GetCameraPosition(float out[3]) const;
     // The held item goes back and the game windows close while the scene plays.
@@ -83,6 +85,7 @@ public:
     bool m_bHeroFalling = false;
     float m_fHeroFallYaw = 0.0f;
     CZedivezDirection m_Zedivez;
+    CMVP1STDirection m_MVP1STDirection;
 
     float m_fCameraHeight = 100.0f;
     int m_iState = 0;  // 3 while a cut-scene shows its monsters already in place

@@ -7,8 +7,9 @@
 #include "ui/framework/upcalls.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/world_modules.h"
+#include "world_modules/zozavuz_event.h"
 
-uint8_t g_ZozAvuzAltarStates[ZOZAVUZ_ALTARS] = {};
+uint8_t g_byZozAvuzAltar[ZOZAVUZ_ALTARS] = {2, 2, 2, 2, 2};
 
 bool IsZozAvuzWorld() { return g_MapManager.WorldActive == 34; }
 bool IsZedivez2ndWorld() { return g_MapManager.WorldActive == 38; }
@@ -20,7 +21,7 @@ bool IsWarState() {
     return state == 3 || state == 4;
 }
 bool IsAltarContracted(int altar) {
-    return altar >= 0 && altar < ZOZAVUZ_ALTARS && (g_ZozAvuzAltarStates[altar] >> 4) == 1;
+    return altar >= 0 && altar < ZOZAVUZ_ALTARS && (g_byZozAvuzAltar[altar] >> 4) == 1;
 }
 }  // namespace ZozAvuz34
 

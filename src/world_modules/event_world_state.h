@@ -7,11 +7,13 @@ struct CHARACTER;
 
 constexpr int ZOZAVUZ_ALTARS = 5;
 // One byte per altar, set by the ZozAvuz messages: high 4 bits 1 = contracted, low 4 bits the count of
-// contracts left.
-extern uint8_t g_ZozAvuzAltarStates[ZOZAVUZ_ALTARS];
+// contracts left. Two each at start; a log-out keeps them.
+extern uint8_t g_byZozAvuzAltar[ZOZAVUZ_ALTARS];
 
 // The current world is 34, 38.
 bool IsZozAvuzWorld();
+// The current world is 35, the fortress below the altars.
+bool IsZozAvuz35World();
 bool IsZedivez2ndWorld();
 
 namespace ZozAvuz34 {

@@ -8,6 +8,7 @@
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/korvath_water.h"
+#include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
 
 struct Particle;
@@ -86,8 +87,10 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-// STAND-IN (per-world modules): no module has weather of its own yet, so each free slot is declined.
-bool CreateModuleAmbientParticle(Particle* /*particle*/) { return false; }
+// World 34 makes mist only in its mist weather; every other free slot is declined.
+bool CreateModuleAmbientParticle(Particle* particle) {
+    return ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle);
+}
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     using Spawner = CHARACTER* (*)(int, int, int, int);
@@ -114,11 +117,14 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, skill drawing or
-// weapon trails of its own yet; each chain asks what stands in its place (the holiday objects, the registry).
+// STAND-IN (per-world modules): only the ZozAvuz world picks monster actions of its own; no module has
+// monster sounds, attack effects, skill drawing or weapon trails of its own yet; each chain asks what
+// stands in its place (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
-    return GetMapProcess()->PickMonsterAction(character, object);
+    const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
+    const bool registry = GetMapProcess()->PickMonsterAction(character, object);
+    return zozAvuz || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.

@@ -4,3 +4,17 @@
 // --- ui/classic/
 // Prints a portal's name at a screen point (virtual 640 x 480): bold, light on dark red.
 void PrintPortalLabel(int x, int y, const char* text);
+
+// --- effects/
+// The weather kind of world 34 (0 fog, 1 rain, 2 mist) and its roll from the random source.
+int ZozAvuzWeatherKind();
+void RollZozAvuzWeather();
+
+// --- app/ (each reaches a window or the talk of a folder above)
+// The hunting log steps out of the way of the ZozAvuz event window.
+void MoveHuntingLogAside(int x, int y);
+// The talk and the altar contract are forgotten with the ZozAvuz event (talk and selected NPC -1,
+// contract step and key 0).
+void ForgetZozAvuzTalk();
+// The ZozAvuz event window's battle clock counts from now.
+void MarkZozAvuzBattleClock();

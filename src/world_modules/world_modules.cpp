@@ -129,14 +129,6 @@ bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace HuntingGroundWorld
 
-namespace ZozAvuz35 {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace ZozAvuz35
-
 namespace EdrinWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
@@ -144,30 +136,6 @@ bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace EdrinWorld
-
-namespace ZozAvuz34 {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-namespace {
-int s_iOccupation = 0, s_iEventState = 0;
-}  // namespace
-int GetOccupationState() { return s_iOccupation; }
-int GetEventState() { return s_iEventState; }
-void SetState(int occupation, int state) {
-    // At the battle's end occupation 0 shows the success banner, 2 none, any other the failure one.
-    if (state == 5 && occupation != 2) g_iZozAvuzBannerImage = occupation == 0 ? 11 : 10;
-    s_iOccupation = occupation;
-    s_iEventState = state;
-}
-void ClearState() {
-    SetState(0, 0);
-    g_iZozAvuzBannerImage = 10;
-    std::memset(g_ZozAvuzAltarStates, 0, sizeof g_ZozAvuzAltarStates);
-}
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace ZozAvuz34
 
 namespace Zedivez1stWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
@@ -251,11 +219,12 @@ void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
 void UpdateType696Effect(OBJECT* /*object*/) {}
 void SetChaosCastleArmour(CHARACTER* /*character*/) {}
 
-// STAND-IN (event worlds): no event state message is read yet, so no event runs, no one holds the
-// holy item and no one duels.
+bool IsZozAvuzWarState() { return IsZozAvuzWorld() && ZozAvuz34::IsWarState(); }
+
+// STAND-IN (event worlds): no Zedivez or Durizi Ridazi state message is read yet, so those events do
+// not run, no one holds the holy item and no one duels.
 void SetZedivez3rdState(uint8_t /*state*/) {}
 int GetZedivezEventState() { return 0; }
 int GetZedivezDetailState() { return 0; }
 bool IsHolyItemHolder(CHARACTER* /*character*/) { return false; }
-bool IsZozAvuzWarState() { return false; }
 int GetDuelistIndex(CHARACTER* /*character*/) { return -1; }

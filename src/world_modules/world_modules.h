@@ -52,7 +52,7 @@ namespace ZozAvuz35 {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
+// Its own monsters in its own world; null otherwise.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz35
 
@@ -64,18 +64,18 @@ bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace EdrinWorld
 
+struct Particle;
+
 namespace ZozAvuz34 {
 bool SetupWorldObject(OBJECT* object);
+// A free ambient slot in the mist weather: now and then mist near the hero, the slot given back.
+bool CreateAmbientParticle(Particle* slot);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// The event's occupation and state as the server last reported them (0, 0 until then).
-int GetOccupationState();
-int GetEventState();
-void SetState(int occupation, int state);
-// Forgets every reported value of the event (leaving the game).
-void ClearState();
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
+// Its own monsters in worlds 34 and 9; null otherwise.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// The attack of its skilled monsters follows their monster skill (worlds 34 and 9).
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 }  // namespace ZozAvuz34
 
 namespace Zedivez1stWorld {

@@ -7,8 +7,7 @@
 #include "world_behaviours/upcalls.h"
 #include "world_behaviours/world_tunes.h"
 #include "world_modules/world_modules.h"
-
-int g_iZozAvuzBannerImage = 10;
+#include "world_modules/zozavuz_event.h"
 
 namespace ZozAvuz34 {
 void PlayWorldMusic(int world) {

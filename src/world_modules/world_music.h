@@ -1,9 +1,6 @@
 // The tunes of the per-world modules, asked for every frame of the game scene.
 #pragma once
 
-// The picture of the event's result banner: 10 failure, 11 success; it also picks the result sound.
-extern int g_iZozAvuzBannerImage;
-
 // Each starts its worlds' tunes in its own worlds and stops them elsewhere.
 namespace ZozAvuz34 {
 void PlayWorldMusic(int world);

@@ -17,6 +17,7 @@
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/logout_requests.h"
 #include "world_modules/world_modules.h"
+#include "world_modules/zozavuz_event.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // companion requests, and the answers of the altar and map-entry boxes.
 #include "hero_arrival_fixture.h"
 
+#include <cstring>
 #include <string>
 
 #include "data/class_change_quests.h"
@@ -16,6 +17,7 @@
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/event_world_state.h"
 #include "world_modules/world_modules.h"
+#include "world_modules/zozavuz_event.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ class NpcTalkTest : public HeroArrivalTest {
 protected:
     void SetUp() override {
         HeroArrivalTest::SetUp();
+        std::memcpy(m_SavedAltars, g_byZozAvuzAltar, sizeof m_SavedAltars);
         if (HasFatalFailure()) return;
         g_Characters[kNpc].Reset();
         const struct {
@@ -50,8 +53,11 @@ protected:
         CursedTemple::GetInstance()->Reset();
         g_csQuest.Clear();
         g_ZozAvuzAnswerState = 0;
+        // The event keeps its altars over a log-out; the test's own go back.
+        std::memcpy(g_byZozAvuzAltar, m_SavedAltars, sizeof m_SavedAltars);
         HeroArrivalTest::TearDown();
     }
+    uint8_t m_SavedAltars[ZOZAVUZ_ALTARS] = {};
     static void KnowQuestStates() {
         const uint8_t states[13] = {};
         g_csQuest.SetQuestStates(states, sizeof states, 50, 1);
@@ -108,7 +114,7 @@ TEST_F(NpcTalkTest, TheRuleOfTheWorldAndTheNpcDecidesBetweenTheRequestAndABox) {
         g_MapManager.WorldActive = c.world;
         ZozAvuz34::SetState(0, c.eventState);
         Hero().Class = static_cast<uint8_t>(c.heroClass);
-        if (c.model >= 1072 && c.model <= 1076) g_ZozAvuzAltarStates[c.model - 1072] = c.altarState;
+        if (c.model >= 1072 && c.model <= 1076) g_byZozAvuzAltar[c.model - 1072] = c.altarState;
         Npc(c.type, c.model);
         Talk();
         if (c.talks) EXPECT_EQ(wire.Next(kTalkWire), TalkFrame());
@@ -238,7 +244,7 @@ TEST_F(NpcTalkTest, TheAltarContractIsAskedForUnlessTheHeroRides) {
     g_MapManager.WorldActive = 34;
     ZozAvuz34::SetState(0, 3);
     Hero().Class = 2;
-    g_ZozAvuzAltarStates[2] = 0x03;
+    g_byZozAvuzAltar[2] = 0x03;
     const struct {
         const char* what;
         int helper;
@@ -314,16 +320,20 @@ TEST_F(NpcTalkTest, TheAltarAnswerOpensItsNoticeAndBindsTheHero) {
         int level;
         const char* box;
     } cases[] = {{0, 259, "failed low"}, {0, 260, "failed high"}, {1, 50, "bound"}, {2, 50, ""}};
+    // Altar answers count during the battle in the altars' world.
+    const int world = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = 34;
+    ZozAvuz34::SetState(0, 3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result * 1000 + c.level);
         m_Attributes->level = static_cast<uint16_t>(c.level);
         Hero().Object.Buffs.RegisterBuff(26);
-        g_ZozAvuzAltarStates[2] = 0;
-        const uint8_t f[] = {0xC1, 8, 0xBD, 0x03, c.result, 0x15, 0x01, 0x3E};  // key 318: altar 2
+        g_byZozAvuzAltar[1] = 0;
+        const uint8_t f[] = {0xC1, 8, 0xBD, 0x03, c.result, 0x15, 0x01, 0x3E};  // key 318: altar number 2
         ReceiveZozavuzAltarState(f);
         EXPECT_EQ(NewestBoxLine(), c.box);
         EXPECT_EQ(Hero().Object.Buffs.IsBuffed(26), c.result != 0);
-        EXPECT_EQ(g_ZozAvuzAltarStates[2], c.result == 1 ? 0x15 : 0);
+        EXPECT_EQ(g_byZozAvuzAltar[1], c.result == 1 ? 0x15 : 0);
         if (c.result == 1) {
             EXPECT_EQ(Hero().Object.CurrentAction, 238);
             const std::vector<uint8_t> action = wire.Next(5);
@@ -335,6 +345,7 @@ TEST_F(NpcTalkTest, TheAltarAnswerOpensItsNoticeAndBindsTheHero) {
         Hero().Object.Buffs.ClearBuffs();
         Boxes()->DeleteAllMsgBoxes();
     }
+    g_MapManager.WorldActive = world;
 }
 
 }  // namespace

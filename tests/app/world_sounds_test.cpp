@@ -22,6 +22,7 @@
 #include "world_behaviours/direction.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/world_modules.h"
+#include "world_modules/zozavuz_event.h"
 #include "world/sample_world.h"
 
 namespace {

@@ -82,7 +82,12 @@ Bytes MapBody(const SampleWorld& w, int folder) {
 }
 
 // 16-bit attributes: a safe zone around the middle, blocked borders, the world's check tile.
-Bytes AttributeBody(const SampleWorld& w, int folder) {
+// The altar defence's occupation variants close the road below its altars, a row for each variant.
+void BlockVariantRoad(std::vector<uint16_t>& words, int variant) {
+    for (int x = 100; x <= 130; ++x) words[GetTerrainIndex(x, 60 + variant)] |= TW_NOMOVE;
+}
+
+Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
     std::vector<uint16_t> words(TERRAIN_CELLS, 0);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
@@ -95,6 +100,7 @@ Bytes AttributeBody(const SampleWorld& w, int folder) {
         const TerrainAttributeCheck& c = TERRAIN_ATTRIBUTE_CHECKS[w.world];
         words[GetTerrainIndex(c.x, c.y)] = c.value;
     }
+    if (variant) BlockVariantRoad(words, variant);
     Bytes b = {0, static_cast<unsigned char>(folder), 255, 255};
     for (uint16_t v : words) PutWord(b, v);
     DescrambleTerrainAttribute(b.data(), static_cast<int>(b.size()));  // XOR: its own inverse
@@ -292,6 +298,14 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
 
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
     ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
+    if (w.world == 34) {
+        for (int variant = 1; variant <= 2; ++variant) {
+            std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + variant);
+            ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, variant));
+            std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight%d.jpg", folder, variant);
+            ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
+        }
+    }
     for (const GroundKind& t : kTiles) {
         std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, t.file);
         ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, datakit::GroundTile(t.surface, 64, t.rgb));

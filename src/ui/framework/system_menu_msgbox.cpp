@@ -105,12 +105,14 @@ int CSystemMenuMsgBox::OnExitGame(CNewUIMessageBoxBase* box, const korrim::xstre
 }
 
 int CSystemMenuMsgBox::OnServerSelect(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    ZozAvuz34::HideResult();
     ZozAvuz34::ClearState();
     LeaveGame("> Menu - Join another server. ", LOGOUT_KIND_SERVER_SELECT, REFUSAL_TO_CHAT_LOG);
     return CloseMenu(box);
 }
 
 int CSystemMenuMsgBox::OnCharacterSelect(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    ZozAvuz34::HideResult();
     ZozAvuz34::ClearState();
     LeaveGame("> Menu - Join with another character. ", LOGOUT_KIND_CHARACTER_SELECT, REFUSAL_TO_SYSTEM_LOG);
     return CloseMenu(box);

@@ -31,6 +31,8 @@ void RenderItemInSlot(float x, float y, float width, float height, int type, uin
 
 // --- world_modules/
 namespace ZozAvuz34 {
+// The ZozAvuz result leaves the screen (banner off, ranking table down) before the event is forgotten.
+void HideResult();
 // The ZozAvuz event's state and banner, reset before another server is joined.
 void ClearState();
 }  // namespace ZozAvuz34

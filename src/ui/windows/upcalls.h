@@ -72,3 +72,10 @@ void ClearGuildWarState();
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.
 bool IsClassicUiWindowOpen(int type);
+
+// --- world_modules/
+// In world 34 the event window draws the event's battle text at the end of its drawing.
+bool IsZozAvuzWorld();
+namespace ZozAvuz34 {
+void RenderBattleInfo();
+}  // namespace ZozAvuz34

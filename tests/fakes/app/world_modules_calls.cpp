@@ -21,3 +21,9 @@ void PrintPortalLabel(int x, int y, const char* text) {
     fakes::Record("PrintPortalLabel", std::to_string(x) + "," + std::to_string(y) + " " + text);
     fakes::PrintedPortalLabels().push_back({x, y, text});
 }
+
+void MoveHuntingLogAside(int x, int y) {
+    fakes::Record("MoveHuntingLogAside", std::to_string(x) + "," + std::to_string(y));
+}
+void ForgetZozAvuzTalk() { fakes::Record("ForgetZozAvuzTalk"); }
+void MarkZozAvuzBattleClock() { fakes::Record("MarkZozAvuzBattleClock"); }

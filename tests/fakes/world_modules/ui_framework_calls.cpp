@@ -4,6 +4,7 @@
 #include "fakes/fake_calls.h"
 #include "ui/framework/upcalls.h"
 
+void ZozAvuz34::HideResult() { fakes::Record("ZozAvuz34::HideResult"); }
 void ZozAvuz34::ClearState() { fakes::Record("ZozAvuz34::ClearState"); }
 void MarkCursedTempleTime() { fakes::Record("MarkCursedTempleTime"); }
 void SetCursedTemplePendingState(int state) {

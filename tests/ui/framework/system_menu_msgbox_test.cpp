@@ -92,14 +92,14 @@ TEST_F(SystemMenuTest, EachLeavingChoiceSendsItsKindAndOnlyASentRequestLocksTheS
     } cases[] = {
         {MSGBOX_MSG_MENU_EXIT_GAME, false, {0xC1, 0x05, 0xF1, 0x02, 0x00}, {"StopReconnecting", "LockShortcuts"},
          "> Menu - Exit game. "},
-        {MSGBOX_MSG_MENU_CHARACTER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x01}, {"ZozAvuz34::ClearState", "LockShortcuts"},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x01}, {"ZozAvuz34::HideResult", "ZozAvuz34::ClearState", "LockShortcuts"},
          "> Menu - Join with another character. "},
-        {MSGBOX_MSG_MENU_SERVER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x02}, {"ZozAvuz34::ClearState", "LockShortcuts"},
+        {MSGBOX_MSG_MENU_SERVER_SELECT, false, {0xC1, 0x05, 0xF1, 0x02, 0x02}, {"ZozAvuz34::HideResult", "ZozAvuz34::ClearState", "LockShortcuts"},
          "> Menu - Join another server. "},
         // The mix window refuses: the text goes to its log, nothing is sent, nothing is locked.
         {MSGBOX_MSG_MENU_EXIT_GAME, true, {}, {"StopReconnecting", "AddChatLogText Close the mix first."}, nullptr},
-        {MSGBOX_MSG_MENU_SERVER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddChatLogText Close the mix first."}, nullptr},
-        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"ZozAvuz34::ClearState", "AddSystemLogLine Close the mix first. kind 3"}, nullptr},
+        {MSGBOX_MSG_MENU_SERVER_SELECT, true, {}, {"ZozAvuz34::HideResult", "ZozAvuz34::ClearState", "AddChatLogText Close the mix first."}, nullptr},
+        {MSGBOX_MSG_MENU_CHARACTER_SELECT, true, {}, {"ZozAvuz34::HideResult", "ZozAvuz34::ClearState", "AddSystemLogLine Close the mix first. kind 3"}, nullptr},
     };
     int serial = 0;
     for (const Case& c : cases) {
