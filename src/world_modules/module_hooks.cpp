@@ -7,7 +7,9 @@
 #include "data/world_number.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"
+#include "world_modules/korvath_monsters.h"
 #include "world_modules/korvath_water.h"
+#include "world_modules/korvath_world.h"
 #include "world_modules/world_modules.h"
 
 struct Particle;
@@ -86,8 +88,11 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-// STAND-IN (per-world modules): no module has weather of its own yet, so each free slot is declined.
-bool CreateModuleAmbientParticle(Particle* /*particle*/) { return false; }
+// STAND-IN (per-world modules): the siege, hunting-ground and ZozAvuz worlds have no weather of their own
+// yet; the Edrin and third-class-change modules take their places in the order.
+bool CreateModuleAmbientParticle(Particle* particle) {
+    return EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle);
+}
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     using Spawner = CHARACTER* (*)(int, int, int, int);
@@ -114,11 +119,15 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): no module has monster actions, sounds, attack effects, skill drawing or
-// weapon trails of its own yet; each chain asks what stands in its place (the holiday objects, the registry).
+// STAND-IN (per-world modules): no module but the Korvath worlds' has monster actions, sounds, attack
+// effects, skill drawing or weapon trails of its own yet; each chain asks what stands in its place (the
+// holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
-    return GetMapProcess()->PickMonsterAction(character, object);
+    const bool korvath = KorvathWorld::PickMonsterAction(character, object);
+    const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
+    const bool registry = GetMapProcess()->PickMonsterAction(character, object);
+    return korvath || questWorlds || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
@@ -134,7 +143,14 @@ bool EmitMonsterSound(OBJECT* body) {
     }
 }
 
+// The Korvath hook also hears the attack target, and only in its own worlds.
 bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (CMapManager::IsWorld25Group(g_MapManager.WorldActive)) {
+        const int index = character->TargetIndex;
+        CHARACTER* target = index >= 0 && index < MAX_CHARACTERS ? &g_Characters[index] : nullptr;
+        if (KorvathWorld::TickMonsterEffects(character, target, object, target ? &target->Object : nullptr, model))
+            return true;
+    }
     return GetMapProcess()->TickMonsterEffects(character, object, model);
 }
 
@@ -151,6 +167,8 @@ static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, B
 }
 
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (KorvathWorld::DrawMonsterEffects(object, model)) return true;
+    EdrinWorld::DrawMonsterEffects(object, model);
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
     if (UpdateFortressMonsterVisuals(character, object, model)) return true;
@@ -159,6 +177,7 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 }
 
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 
