@@ -1,0 +1,277 @@
+// The Edrin worlds (33 and 54): their objects' lights, scrolls and emitters, and the Edrin monsters.
+#include "world_modules/edrin_world.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
+#include "assets/monster_models.h"
+#include "assets/sound_effects.h"
+#include "assets/upcalls.h"
+#include "characters/bone_registry.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "platform/clock.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+#include "world_behaviours/emitters.h"
+#include "world_behaviours/upcalls.h"
+
+bool IsEdrinWorld() { return g_MapManager.WorldActive == 33 || g_MapManager.WorldActive == 54; }
+
+namespace EdrinWorld {
+namespace {
+
+const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+// A signed scroll of the frame clock: ((sign * T) rem period) * step.
+float Scroll(int sign, int period, float step) {
+    const int t = static_cast<int>(g_fWorldTime);
+    return static_cast<float>((sign * t) % period) * step;
+}
+
+// The glowing points of the objects 30 and 71.
+struct GlowPoint {
+    int bone;
+    float offset[3];
+};
+const GlowPoint kGlowPoints[6] = {{6, {0, -3, 1}}, {7, {0, -3, 0}}, {8, {0, -3, 0}},
+                                  {12, {-3, -1, 0}}, {13, {-3, -3, 0}}, {17, {0, 2, -8}}};
+
+void SpawnGlows(OBJECT* o, BmdModel* m, const float scales[6], const float first[3], const float firstAtBone6[3],
+                const float second[3]) {
+    for (int i = 0; i < 6; ++i) {
+        const GlowPoint& g = kGlowPoints[i];
+        if (g.bone >= m->BoneCount) continue;
+        float at[3];
+        m->TransformPosition(g_SharedBoneMatrices[g.bone], g.offset, at, false);
+        CreateBillboardSprite(32049, at, scales[i], i == 0 ? firstAtBone6 : first, o, 0.0f, 0);
+        CreateBillboardSprite(32049, at, 3.0f, second, o, 0.0f, 0);
+    }
+}
+
+// One more pass of mesh 0 lit flat, with the given flags and scroll.
+void ExtraMeshPass(OBJECT* o, BmdModel* m, int flags, float u, float v) {
+    PushModelMatrix();
+    m->ScrollMesh = 0;
+    m->RenderMesh(0, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, u, v);
+    m->ScrollMesh = -1;
+    PopModelMatrix();
+}
+
+void SpawnClouds(OBJECT* o, const float light[3]) {
+    if (o->HiddenMesh == -2) return;
+    for (int i = 0; i < 20; ++i) SpawnParticle(32146, o->Position, o->Angle, light, 1, o->Scale, o);
+}
+
+void Effect(int type, OBJECT* o, const float light[3], int subType, int byteValue) {
+    SpawnEffect(type, o->Position, o->Angle, light, subType, o, -1, 0, 0, byteValue, 0.0f, -1);
+}
+
+}  // namespace
+
+bool SetupWorldObject(OBJECT*) { return IsEdrinWorld(); }
+
+bool TickWorldObject(OBJECT* o) {
+    if (!IsEdrinWorld()) return false;
+    switch (o->Type) {
+    case 25:
+    case 28: o->BlendMeshScrollV -= 0.015f; break;
+    case 30:
+    case 71: {
+        const float r = static_cast<float>(Random() % 5) * 0.01f;
+        const float green[3] = {0.4f + r, 0.6f + r, 0.4f + r}, red[3] = {0.9f + r, 0.2f + r, 0.2f + r};
+        AddTerrainLight(o->Position[0], o->Position[1], o->Type == 30 ? green : red, 2, g_TerrainFrameLight);
+        break;
+    }
+    case 41: o->Alpha = 0.5f; break;
+    case 56: case 57: case 58: case 59: case 62: case 63: case 67: case 70: o->HiddenMesh = -2; break;
+    case 64: o->AnimationSpeed = 0.05f; break;
+    default: break;
+    }
+    PlaySoundEffect(582);
+    return true;
+}
+
+bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
+    if (!IsEdrinWorld()) return false;
+    if (!m) return true;
+    switch (o->Type) {
+    case 30: {
+        const float scales[6] = {5.5f, 4.5f, 4.0f, 4.5f, 4.0f, 4.0f};
+        const float blue[3] = {0.1f, 0.1f, 0.3f}, grey[3] = {0.15f, 0.15f, 0.15f};
+        SpawnGlows(o, m, scales, blue, blue, grey);
+        break;
+    }
+    case 71: {
+        const float scales[6] = {6.0f, 5.5f, 5.0f, 5.5f, 5.0f, 5.0f};
+        const float red[3] = {0.25f, 0.0f, 0.0f}, bright[3] = {0.5f, 0.0f, 0.0f}, dim[3] = {0.15f, 0.0f, 0.0f};
+        SpawnGlows(o, m, scales, red, bright, dim);
+        break;
+    }
+    case 41:
+        m->Light[0] = m->Light[1] = m->Light[2] = 0.52f;
+        ExtraMeshPass(o, m, 66, o->BlendMeshScrollU, o->BlendMeshScrollV);
+        break;
+    case 56:
+        if (OneIn(2)) SpawnParticle(32286, o->Position, o->Angle, kWhite, 2, o->Scale, nullptr);
+        break;
+    case 57: SpawnParticle(32288, o->Position, o->Angle, kWhite, 4, o->Scale, nullptr); break;
+    case 58:
+        if (OneIn(3)) SpawnParticle(32287, o->Position, o->Angle, kWhite, 2, o->Scale, nullptr);
+        break;
+    case 59: {
+        const float light[3] = {0.01f, 0.03f, 0.05f};
+        SpawnClouds(o, light);
+        break;
+    }
+    case 60:
+        if (platform::TimeGetTime() % 1024 < 10) Effect(176, o, kWhite, 3, 0);
+        o->HiddenMesh = -2;
+        break;
+    case 62: {
+        const float light[3] = {0.05f, 0.05f, 0.05f};
+        SpawnClouds(o, light);
+        break;
+    }
+    case 63: {
+        const float light[3] = {0.05f, 0.02f, 0.02f};
+        SpawnClouds(o, light);
+        break;
+    }
+    case 65:
+    case 66: ExtraMeshPass(o, m, 2, Scroll(-1, 100000, 0.00005f), o->BlendMeshScrollV); break;
+    case 67:
+        o->Light[0] = o->Light[1] = o->Light[2] = 0.3f;
+        SpawnParticle(32077, o->Position, o->Angle, o->Light, 7, o->Scale, nullptr);
+        break;
+    case 70: {
+        const uint32_t t = platform::TimeGetTime() % 1024;
+        const int r = Random();
+        const float dark[3] = {0.1f, 0.1f, 0.1f};
+        if (r % 5 == 1 && t < 30) Effect(181, o, dark, 0, static_cast<int>(o->Scale));
+        break;
+    }
+    case 75:
+        if (m->BoneCount > 4) {
+            const float origin[3] = {0.0f, 0.0f, 0.0f};
+            float at[3];
+            m->TransformPosition(g_SharedBoneMatrices[4], origin, at, false);
+            CreateBillboardSprite(32131, at, 3.0f, kWhite, o, g_fWorldTime / 10.0f, 0);
+        }
+        break;
+    case 77:
+    case 78: ExtraMeshPass(o, m, 2, Scroll(1, 100000, 0.0002f), o->BlendMeshScrollV); break;
+    default: break;
+    }
+    return true;
+}
+
+bool CreateAmbientParticle(Particle*) { return false; }
+
+bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int) {
+    if (!m) return false;
+    const int model = o->Type;
+    if (model != 711 && model != 712 && model != 715 && model != 804 && model != 805) return false;
+    auto mesh = [&](int n, int flags, float u, float v) {
+        m->RenderMesh(n, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, u, v);
+    };
+    auto light = [&](float r, float g, float b) { m->Light[0] = r, m->Light[1] = g, m->Light[2] = b; };
+    const float u = o->BlendMeshScrollU, v = o->BlendMeshScrollV;
+    PushModelMatrix();
+    if (model == 711 || model == 805) {
+        light(0.9f, 0.9f, 0.9f);
+        m->ScrollMesh = 0;
+        const float s = Scroll(-1, 10000, 0.0003f);
+        mesh(0, 2, s, s);
+        mesh(0, 70, u, v);
+        m->ScrollMesh = -1;
+        mesh(1, 2, u, v);
+    } else if (model == 712 || model == 804) {
+        light(0.9f, 0.9f, 0.9f);
+        for (int n = 0; n < 3; ++n) mesh(n, 2, u, v);
+        m->ScrollMesh = 0;
+        const float s = Scroll(-1, 10000, 0.0006f);
+        mesh(3, 2, s, s);
+        mesh(3, 70, u, v);
+        m->ScrollMesh = -1;
+    } else {
+        light(1.0f, 1.0f, 1.0f);
+        m->ScrollMesh = 0;
+        mesh(0, 2, u, v);
+        light(1.0f, 0.0f, 0.0f);
+        mesh(0, 70, u, v);
+        m->ScrollMesh = -1;
+        light(1.0f, 1.0f, 1.0f);
+        mesh(1, 2, u, v);
+        m->ScrollMesh = 1;
+        mesh(2, 2, u, v);
+        light(0.5f, 0.0f, 0.0f);
+        mesh(2, 70, u, v);
+        m->ScrollMesh = -1;
+    }
+    PopModelMatrix();
+    return true;
+}
+
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
+    struct NamedBone {
+        const char* name;
+        int bone;
+    };
+    static const NamedBone k304[] = {{"Monster100_Footstepst", 0}, {"Monster100_L_Hand", 76}, {"Monster100_R_Hand", 94},
+                                     {"Monster100_Pelvis", 2},     {"Monster100_Head", 57},   {"Monster100_z02", 107},
+                                     {"Monster100_z03", 108},      {"Monster100_z04", 109},   {"Monster100_z05", 110}};
+    static const NamedBone k305[] = {{"Monster101_L_Arm", 12}, {"Monster101_R_Arm", 20}, {"Monster101_Head", 6}};
+    static const NamedBone k306[] = {{"Monster102_Footstepst", 0}, {"Monster102_Head", 6}};
+    static const NamedBone k308[] = {{"Monster104_Horn0", 37}, {"Monster104_Horn1", 38}, {"Monster104_Horn2", 39},
+                                     {"Monster104_Horn3", 40}, {"Monster104_Horn4", 44}, {"Monster104_Horn5", 45},
+                                     {"Monster104_Footsteps", 1}};
+    static const NamedBone k309[] = {{"Monster105_R_Eye", 9},     {"Monster105_L_Eye", 10},
+                                     {"Monster105_L_Arm00", 33},  {"Monster105_L_Arm01", 34},
+                                     {"Monster105_L_Arm02", 35},  {"Monster105_L_Hand", 20},
+                                     {"Monster105_R_Hand", 39}};
+    struct Kind {
+        int type, number;
+        float scale;
+        const NamedBone* bones;
+        int boneCount;
+    };
+    static const Kind kKinds[] = {
+        {304, 100, 1.4f, k304, 9}, {305, 101, 1.35f, k305, 3}, {306, 102, 1.1f, k306, 2},
+        {307, 103, 1.15f, nullptr, 0}, {308, 104, 1.2f, k308, 7}, {309, 105, 1.8f, k309, 7},
+        {549, 193, 1.35f, nullptr, 0}, {550, 194, 1.2f, k306, 2}, {551, 195, 1.4f, k305, 3},
+        {552, 196, 1.75f, k304, 9},
+    };
+    for (const Kind& k : kKinds) {
+        if (k.type != type) continue;
+        OpenMonsterModel(k.number);
+        CHARACTER* c = CreateCharacter(key, 610 + k.number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY),
+                                       0.0f);
+        if (!c) return nullptr;
+        c->Object.Scale = k.scale;
+        c->Weapon[0].Type = -1;
+        c->Weapon[1].Type = -1;
+        for (int i = 0; i < k.boneCount; ++i) RegisterBone(c, k.bones[i].name, k.bones[i].bone);
+        return c;
+    }
+    return nullptr;
+}
+
+bool DrawMonsterEffects(OBJECT* o, BmdModel*) {
+    float light[3];
+    switch (o->Type) {
+    case 710: case 806: light[0] = 0.7f, light[1] = 0.1f, light[2] = 0.1f; break;
+    case 711: case 805: light[0] = 0.0f, light[1] = 0.0f, light[2] = 0.7f; break;
+    case 715: light[0] = 1.0f, light[1] = 0.0f, light[2] = 0.0f; break;
+    default: return false;
+    }
+    AddTerrainLight(o->Position[0], o->Position[1], light, 3, g_TerrainFrameLight);
+    return false;
+}
+
+}  // namespace EdrinWorld

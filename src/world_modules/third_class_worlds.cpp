@@ -1,0 +1,282 @@
+// The quest worlds of the third class change (41 and 42): their objects, embers, music and quest monsters.
+#include "world_modules/third_class_worlds.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "assets/bmd_model.h"
+#include "assets/monster_models.h"
+#include "assets/sound_effects.h"
+#include "assets/upcalls.h"
+#include "characters/bone_registry.h"
+#include "characters/combat_actions.h"
+#include "core/camera.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/particle_record.h"
+#include "data/world_number.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+#include "world/world_objects.h"
+#include "world_behaviours/emitters.h"
+#include "world_behaviours/upcalls.h"
+
+namespace {
+
+const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+int FrameMs() { return static_cast<int>(g_fWorldTime); }
+
+// The slow swell of the fire pillar (type 92): on above 0.9.
+bool PillarBurning() { return (std::sin(g_fWorldTime * 0.0005f) + 1.0f) * 0.5f > 0.9f; }
+
+void Spark(int texture, OBJECT* o, const float light[3], int subType, float scale, OBJECT* owner = nullptr) {
+    SpawnParticle(texture, o->Position, o->Angle, light, subType, scale, owner);
+}
+
+// Counts one pass in the object's timer when the draw allows; true on every fourth counted pass.
+bool CountedPass(OBJECT* o, float lead) {
+    if (!OneIn(2)) return false;
+    const int n = static_cast<int>(o->Timer + lead);
+    o->Timer += 1.0f;
+    return n % 4 == 0;
+}
+
+bool InQuestWorld(const CGM3rdChangeUp* m) { return m->IsWorld41() || m->IsWorld42(); }
+
+}  // namespace
+
+CGM3rdChangeUp* CGM3rdChangeUp::GetInstance() {
+    static CGM3rdChangeUp s_instance;
+    return &s_instance;
+}
+
+bool CGM3rdChangeUp::IsWorld41() const { return g_MapManager.WorldActive == 41; }
+bool CGM3rdChangeUp::IsWorld42() const { return g_MapManager.WorldActive == 42; }
+bool CGM3rdChangeUp::SetupWorld41Object(OBJECT*) { return IsWorld41(); }
+bool CGM3rdChangeUp::SetupWorld42Object(OBJECT*) { return IsWorld42(); }
+
+bool CGM3rdChangeUp::TickWorldObject(OBJECT* o) {
+    if (!InQuestWorld(this)) return false;
+    PlayObjectSound(o);
+    switch (o->Type) {
+    case 2: case 5: case 58: case 59: case 60:
+    case 85: case 86: case 87: case 88: case 89: case 90: case 91: case 92: case 93:
+        o->HiddenMesh = -2;
+        break;
+    case 3: {
+        const float a = static_cast<float>(Random() % 4 + 3) * 0.1f;
+        const float light[3] = {a, 0.6f * a, 0.2f * a};
+        AddTerrainLight(o->Position[0], o->Position[1], light, 3, g_TerrainFrameLight);
+        o->HiddenMesh = -2;
+        break;
+    }
+    case 57: o->BlendMeshScrollV = static_cast<float>(-FrameMs() % 10000) * 0.0002f; break;
+    case 78: o->Alpha = 0.5f; break;
+    case 84:
+        o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + std::sin(g_fWorldTime * 0.0005f) * 150.0f -
+                         100.0f;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void CGM3rdChangeUp::PlayObjectSound(OBJECT* o) {
+    switch (o->Type) {
+    case 74:
+    case 75: PlaySoundEffect(731 + Random() % 2); break;
+    case 79: PlaySoundEffect(733); break;
+    case 92:
+        if (PillarBurning()) PlaySoundEffect(734);
+        break;
+    default: break;
+    }
+}
+
+bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
+    if (!InQuestWorld(this)) return false;
+    const float ember[3] = {1.0f, 0.4f, 0.4f};
+    switch (o->Type) {
+    case 2:
+        if (OneIn(3)) Spark(32101, o, kWhite, 13, o->Scale);
+        break;
+    case 3:
+        if (OneIn(3)) Spark(32282, o, kWhite, 0, o->Scale);
+        break;
+    case 5:
+        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+        if (CountedPass(o, 2.0f)) {
+            Spark(32264, o, o->Light, 0, 1.0f);
+            Spark(32263, o, o->Light, 0, 1.0f);
+        }
+        if (CountedPass(o, 0.0f)) {
+            Spark(32146, o, o->Light, 6, 1.0f);
+            Spark(32263, o, o->Light, 1, 1.0f);
+        }
+        break;
+    case 6:
+        o->Light[0] = o->Light[1] = o->Light[2] = 0.2f;
+        if (o->HiddenMesh != -2)
+            for (int sub = 1; sub <= 4; ++sub) Spark(32146, o, o->Light, sub, o->Scale, o);
+        o->HiddenMesh = -2;
+        break;
+    case 58:
+        if (OneIn(2)) Spark(32286, o, kWhite, 2, o->Scale);
+        break;
+    case 59:
+        if (OneIn(3)) Spark(32287, o, kWhite, 1, o->Scale);
+        break;
+    case 60: Spark(32288, o, kWhite, 3, o->Scale); break;
+    case 85:
+        if (CountedPass(o, 2.0f)) {
+            const float dark[3] = {0.0f, 0.0f, 0.0f};
+            if (OneIn(2)) Spark(32264, o, dark, 1, o->Scale);
+            Spark(32263, o, ember, 2, o->Scale);
+        }
+        o->Light[0] = 1.0f, o->Light[1] = o->Light[2] = 0.4f;
+        if (CountedPass(o, 0.0f)) {
+            Spark(32146, o, ember, 14, o->Scale);
+            Spark(32263, o, ember, 2, o->Scale * 2.0f);
+        }
+        break;
+    case 88:
+        if (OneIn(4)) Spark(32146, o, kWhite, 10, o->Scale, o);
+        break;
+    case 89:
+        if (OneIn(4)) {
+            const float r = static_cast<float>(Random() % 3) * 0.01f + 0.015f;
+            const float red[3] = {r, 0.0f, 0.0f};
+            Spark(32146, o, red, 11, o->Scale, o);
+        }
+        break;
+    case 90:
+        o->Light[0] = 1.0f, o->Light[1] = o->Light[2] = 0.4f;
+        if (OneIn(3)) {
+            float a[3] = {static_cast<float>(Random() % 40 + 120), 0.0f, static_cast<float>(Random() % 30)};
+            for (int c = 0; c < 3; ++c) a[c] += o->Angle[c];
+            SpawnRibbon(32222, o->Position, o->Position, a, 4, o, o->Scale, -1, 0, 0, -1, nullptr, -1);
+            SpawnParticle(32048, o->Position, a, ember, 9, o->Scale, nullptr);
+        }
+        break;
+    case 92:
+        o->Light[0] = 1.0f, o->Light[1] = o->Light[2] = 0.4f;
+        if (PillarBurning())
+            for (int i = 0; i < 2; ++i)
+                SpawnEffect(32368, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, static_cast<int>(o->Scale),
+                            0.0f, -1);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool CGM3rdChangeUp::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int) {
+    if (!m) return false;
+    if (!InQuestWorld(this)) return DrawMonsterMesh(o, m);
+    const float w = g_fWorldTime;
+    switch (o->Type) {
+    case 57:
+    case 78:
+    case 84: ObjectAfterPass(o) = 1; return true;
+    case 79:
+        m->ScrollMesh = 0;
+        m->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                      static_cast<float>(-FrameMs() % 10000) * 0.0001f, -1);
+        m->ScrollMesh = -1;
+        return true;
+    case 81:
+        m->RenderBody(2, o->Alpha, 0, (std::sin(w * 0.002f) + 1.0f) * 0.5f + 0.3f, o->BlendMeshScrollU,
+                      o->BlendMeshScrollV, o->HiddenMesh);
+        return true;
+    case 82:
+    case 83:
+        m->RenderMesh(0, 2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+        m->RenderMesh(1, 2, o->Alpha, 1, std::sin(w * 0.0005f) * 10.0f, o->BlendMeshScrollU, o->BlendMeshScrollV);
+        return true;
+    default: return DrawMonsterMesh(o, m);
+    }
+}
+
+void CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
+    if (!m || !InQuestWorld(this)) return;
+    const float w = g_fWorldTime;
+    switch (o->Type) {
+    case 57:
+        m->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                      o->HiddenMesh);
+        break;
+    case 78:
+        m->Light[0] = m->Light[1] = m->Light[2] = 0.52f;
+        m->ScrollMesh = 0;
+        m->RenderMesh(0, 66, o->Alpha, o->BlendMesh, o->BlendMeshLight, static_cast<float>(-FrameMs() % 100000) * 0.00001f,
+                      o->BlendMeshScrollV);
+        m->ScrollMesh = -1;
+        break;
+    case 84:
+        m->ScrollMesh = 0;
+        m->RenderBody(2, o->Alpha, 0, (std::sin(w * 0.001f) + 1.0f) * 0.5f,
+                      static_cast<float>(FrameMs() % 10000) * 0.0001f, o->BlendMeshScrollV, o->HiddenMesh);
+        m->ScrollMesh = -1;
+        m->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                      o->HiddenMesh);
+        break;
+    default: break;
+    }
+}
+
+// STAND-IN (third-class-change worlds): the quest monsters' own mesh passes are not built; the site draws them.
+bool CGM3rdChangeUp::DrawMonsterMesh(OBJECT*, BmdModel*) { return false; }
+
+bool CGM3rdChangeUp::CreateAmbientParticle(::Particle* p) {
+    if (!IsWorld42() || !g_pHero) return false;
+    p->Type = 32239;
+    p->Scale = static_cast<float>(Random() % 50) / 100.0f + 0.4f;
+    const float* hero = g_pHero->Object.Position;
+    p->Position[0] = hero[0] + static_cast<float>(Random() % 1600 - 800);
+    p->Position[1] = hero[1] + static_cast<float>(Random() % 1400 - 500);
+    p->Position[2] = hero[2] + static_cast<float>(Random() % 300 + 50);
+    for (int c = 0; c < 3; ++c) p->StartPosition[c] = p->Position[c];
+    p->Velocity[0] = -static_cast<float>(Random() % 64 + 64) * 0.1f;
+    if (g_vCameraPosition[1] + 400.0f > p->Position[1]) p->Velocity[0] = 2.2f - p->Velocity[0];
+    p->Velocity[1] = static_cast<float>(Random() % 32 - 16) * 0.1f;
+    p->Velocity[2] = static_cast<float>(Random() % 32 - 16) * 0.1f;
+    p->TurningForce[0] = static_cast<float>(Random() % 16 - 8) * 0.1f;
+    p->TurningForce[1] = static_cast<float>(Random() % 64 - 32) * 0.1f;
+    p->TurningForce[2] = static_cast<float>(Random() % 16 - 8) * 0.1f;
+    return true;
+}
+
+CHARACTER* CGM3rdChangeUp::SpawnMonster(int type, int tileX, int tileY, int key) {
+    const int world = g_MapManager.WorldActive;
+    if (world != 41 && world != 42 && world != 9) return nullptr;
+    int number;
+    float scale;
+    switch (type) {
+    case 409: case 436: number = 91, scale = 1.25f; break;
+    case 410: number = 93, scale = 1.25f; break;
+    case 411: case 437: number = 94, scale = 1.3f; break;
+    case 412: number = 126, scale = 1.7f; break;
+    default: return nullptr;
+    }
+    if (type == 412) m_bAppearEffect = 1;
+    OpenMonsterModel(number);
+    CHARACTER* c = CreateCharacter(key, 610 + number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    if (!c) return nullptr;
+    c->Object.Scale = scale;
+    c->Weapon[0].Type = -1;
+    c->Weapon[1].Type = -1;
+    if (type == 410) {
+        RegisterBone(c, "Monster94_zx", 27);
+        RegisterBone(c, "Monster94_zx01", 28);
+    } else if (type == 412) {
+        RegisterBone(c, "Left_Hand", 17);
+    }
+    return c;
+}
+
+bool CGM3rdChangeUp::PickMonsterAction(CHARACTER* c, OBJECT* o) {
+    if (!InQuestWorld(this) || c->MonsterType < 409 || c->MonsterType > 412) return false;
+    return SetMonsterSkillAction(c, o);
+}
