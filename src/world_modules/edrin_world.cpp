@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <utility>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
@@ -11,6 +13,8 @@
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
+#include "characters/character_actions.h"
+#include "characters/combat_actions.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -262,6 +266,36 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
+bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
+    if (!IsEdrinWorld()) return false;
+    const int type = c->MonsterType;
+    if (type != 304 && type != 552 && type != 308 && type != 309) return false;
+    if (c->AttackTime != 10) return true;
+    auto effect = [&](int kind, int subType) {
+        SpawnEffect(kind, o->Position, o->Angle, kWhite, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    };
+    if ((type == 304 || type == 552) && o->CurrentAction == 4) effect(32215, 1);
+    else if (type == 308 && o->CurrentAction == 4) effect(372, 0);
+    else if (type == 309 && o->CurrentAction == 3)
+        for (int sub = 3; sub <= 7; ++sub) effect(242, sub);
+    return true;
+}
+
+bool PickMonsterAction(CHARACTER* c, OBJECT* o) {
+    if (!IsEdrinWorld()) return false;
+    switch (c->MonsterType) {
+    case 304: case 305: case 309: case 549: case 550: return SetMonsterSkillAction(c, o);
+    case 551:
+    case 552: {
+        const int strong = c->MonsterType == 551 ? 68 : 69;
+        SetAction(o, c->MonsterSkill == strong ? 4 : 3);
+        c->MonsterSkill = -1;
+        return true;
+    }
+    default: return false;
+    }
+}
+
 bool DrawMonsterEffects(OBJECT* o, BmdModel*) {
     float light[3];
     switch (o->Type) {
@@ -271,6 +305,169 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel*) {
     default: return false;
     }
     AddTerrainLight(o->Position[0], o->Position[1], light, 3, g_TerrainFrameLight);
+    return false;
+}
+
+}  // namespace EdrinWorld
+
+namespace EdrinWorld {
+namespace {
+
+// Set once the current action's sound has played, cleared while the monster stands.
+int32_t& SoundFlag(OBJECT* o) { return o->UserInt3; }
+
+// The sound slots of a model: the idle pair, then actions 3, 4, 6 and 8 (0: none).
+struct MonsterSounds {
+    int idle[2], attack3, attack4, death, skill8;
+};
+
+bool FindSounds(int model, MonsterSounds& out) {
+    switch (model) {
+    case 710: case 806: out = {{609, 610}, 612, 611, 613, 0}; return true;
+    case 711: case 805: out = {{583, 584}, 585, 586, 587, 0}; return true;
+    case 712: case 804: out = {{588, 589}, 590, 591, 592, 0}; return true;
+    case 713: case 803: out = {{598, 599}, 600, 601, 602, 0}; return true;
+    case 714: out = {{593, 594}, 595, 596, 597, 0}; return true;
+    case 715: out = {{603, 604}, 607, 606, 608, 605}; return true;
+    default: return false;
+    }
+}
+
+// The idle sounds now and then; each attack, death and skill sound once until the monster stands again.
+void PlayActionSounds(OBJECT* o, const MonsterSounds& s) {
+    const int action = o->CurrentAction;
+    if ((action == 2 || action == 10) && Random() % 15 == 0) PlaySoundEffect(s.idle[Random() % 2]);
+    int sound = 0;
+    if (action == 3) sound = s.attack3;
+    else if (action == 4) sound = s.attack4;
+    else if (action == 6) sound = s.death;
+    else if (action == 8) sound = s.skill8;
+    if (!sound || SoundFlag(o)) return;
+    SoundFlag(o) = 1;
+    if (action == 4 && (o->Type == 710 || o->Type == 806)) PlaySoundEffect(156 + Random() % 2);
+    PlaySoundEffect(sound);
+}
+
+bool NamedPoint(OBJECT* o, const char* name, float out[3], float x = 0.0f, float y = 0.0f, float z = 0.0f) {
+    const float offset[3] = {x, y, z};
+    return GetBonePositionOffset(o, name, offset, out);
+}
+
+const float kNoAngle[3] = {0.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
+    MonsterSounds sounds;
+    if (!FindSounds(o->Type, sounds)) return false;
+    const float frame = o->AnimationFrame;
+    const int action = o->CurrentAction;
+    const int target = c->TargetIndex;
+    const bool aimed = target >= 0 && target < MAX_CHARACTERS;
+    float aim[3] = {0.0f, 0.0f, 0.0f};
+    if (aimed) {
+        const float* at = g_Characters[target].Object.Position;
+        aim[0] = at[0], aim[1] = at[1], aim[2] = at[2] + 100.0f;
+    }
+    float p[3];
+    switch (o->Type) {
+    case 710:
+    case 806: {
+        const float b = static_cast<float>(Random() % 30) / 100.0f + 0.6f;
+        const float light[3] = {b + 0.5f, b - 0.05f, b + 0.5f};
+        const struct {
+            const char* bone;
+            float scale;
+        } glows[] = {{"Monster100_L_Hand", 0.8f}, {"Monster100_z02", 1.1f}, {"Monster100_z03", 1.0f},
+                     {"Monster100_z04", 1.7f},    {"Monster100_z05", 0.8f}};
+        for (const auto& g : glows)
+            if (GetBonePosition(o, g.bone, p)) CreateBillboardSprite(32003, p, g.scale, light, o, 0.0f, 0);
+        const float dim[3] = {0.7f, 0.5f, 0.7f};
+        if (NamedPoint(o, "Monster100_Footstepst", p, 0.0f, 0.0f, -65.0f))
+            SpawnParticle(32003, p, kNoAngle, dim, 4, 4.0f, nullptr);
+        PlayActionSounds(o, sounds);
+        if (action != 3 && action != 4) break;
+        const bool foot = NamedPoint(o, "Monster100_Footstepst", p, 70.0f);
+        if (frame >= 4.0f && foot) {
+            const float smoke[3] = {0.5f, 0.2f, 0.5f};
+            SpawnParticle(32101, p, kNoAngle, smoke, 27, 2.0f, nullptr);
+            SpawnParticle(32003, p, kNoAngle, kWhite, 2, 1.0f, nullptr);
+        }
+        if (frame >= 6.0f && action == 3 && foot) SpawnParticle(32003, p, kNoAngle, kWhite, 3, 1.3f, nullptr);
+        if (aimed && frame >= 6.0f && action == 3) SpawnParticle(32003, aim, kNoAngle, kWhite, 3, 1.3f, nullptr);
+        if (aimed && frame >= 6.0f && action == 4)
+            SpawnRibbon(32134, g_Characters[target].Object.Position, aim, o->Angle, 16, nullptr, 10.0f, -1, 0, 0, -1,
+                        nullptr, -1);
+        break;
+    }
+    case 711:
+    case 805:
+        for (const char* bone : {"Monster101_L_Arm", "Monster101_R_Arm", "Monster101_Head"})
+            if (GetBonePosition(o, bone, p)) SpawnParticle(32287, p, kNoAngle, kWhite, 1, 1.0f, nullptr);
+        PlayActionSounds(o, sounds);
+        if (action != 3) break;
+        if (frame >= 4.0f && NamedPoint(o, "Monster101_L_Arm", p, 30.0f)) {
+            const float tilt[3] = {0.0f, 45.0f, 45.0f};
+            SpawnParticle(32101, p, tilt, kWhite, 25, 1.0f, nullptr);
+            const float bright[3] = {5.0f, 5.0f, 5.0f};
+            if (frame >= 5.0f && frame <= 5.5f) SpawnParticle(32278, p, tilt, bright, 3, 0.5f, nullptr);
+        }
+        if (aimed && frame >= 6.9f)
+            SpawnRibbon(32223, aim, o->Position, g_Characters[target].Object.Angle, 16, o, 20.0f, -1, 0, 0, -1,
+                        nullptr, -1);
+        break;
+    case 712:
+    case 804: {
+        const float a = static_cast<float>(Random() % 10) / 100.0f + 0.2f;
+        const float green[3] = {0.0f, a, 0.0f};
+        if (NamedPoint(o, "Monster102_Head", p, 60.0f, -30.0f)) {
+            CreateBillboardSprite(32003, p, 3.0f, green, o, 0.0f, 0);
+            SpawnParticle(32049, p, kNoAngle, green, 7, 1.0f, nullptr);
+        }
+        PlayActionSounds(o, sounds);
+        break;
+    }
+    case 714: {
+        PlayActionSounds(o, sounds);
+        for (int i = 0; i < 6; ++i) {
+            char bone[24];
+            std::snprintf(bone, sizeof bone, "Monster104_Horn%d", i);
+            const float g = static_cast<float>(Random() % 10) / 100.0f + 0.8f;
+            const float light[3] = {0.4f, g, 0.5f};
+            if (!GetBonePosition(o, bone, p)) continue;
+            CreateBillboardSprite(32003, p, 0.4f, light, o, 0.0f, 0);
+            SpawnParticle(32049, p, kNoAngle, light, 6, 1.0f, nullptr);
+        }
+        if (action == 4 && NamedPoint(o, "Monster104_Footsteps", p, 0.0f, -100.0f, 20.0f)) {
+            const float dust[3] = {0.5f, 0.7f, 0.5f};
+            SpawnParticle(32101, p, o->Angle, dust, 26, 1.0f, nullptr);
+        }
+        break;
+    }
+    case 715: {
+        const float r = static_cast<float>(Random() % 8) / 10.0f + 0.6f;
+        const float red[3] = {r, 0.0f, 0.0f};
+        for (auto [bone, scale] : {std::pair<const char*, float>{"Monster105_R_Eye", 0.3f}, {"Monster105_L_Eye", 0.3f},
+                                   {"Monster105_L_Arm00", 1.0f}, {"Monster105_L_Arm01", 1.0f},
+                                   {"Monster105_L_Arm02", 1.0f}})
+            if (GetBonePosition(o, bone, p)) CreateBillboardSprite(32003, p, scale, red, o, 0.0f, 0);
+        PlayActionSounds(o, sounds);
+        float right[3] = {o->Position[0], o->Position[1], o->Position[2]};
+        if (action == 4) {
+            if (GetBonePosition(o, "Monster105_L_Hand", p)) SpawnParticle(32282, p, kNoAngle, red, 6, 5.0f, nullptr);
+            if (GetBonePosition(o, "Monster105_R_Hand", right)) SpawnParticle(32282, right, kNoAngle, red, 6, 5.0f, nullptr);
+        } else {
+            if (GetBonePosition(o, "Monster105_L_Hand", p)) SpawnParticle(32282, p, kNoAngle, red, 6, 2.5f, nullptr);
+            if (NamedPoint(o, "Monster105_R_Hand", right, 0.0f, 0.0f, -10.0f))
+                SpawnParticle(32282, right, kNoAngle, red, 6, 2.1f, nullptr);
+        }
+        if (action == 4 && frame >= 9.0f && frame <= 10.0f)
+            SpawnEffect(32089, right, o->Angle, red, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        break;
+    }
+    default: PlayActionSounds(o, sounds); break;
+    }
+    if (action == 0 || action == 1) SoundFlag(o) = 0;
     return false;
 }
 

@@ -21,6 +21,12 @@ bool CreateAmbientParticle(Particle* particle);
 bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
 // The Edrin monster of the type with its named bones; null for other types.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// The attack effect on the tick the attack timer reaches 10, in worlds 33 and 54 only.
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+// The attack action of the types that choose their own, in worlds 33 and 54 only.
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
+// The bone effects and action sounds of the Edrin models; never reports the call handled.
+bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
 // The glow some Edrin monsters cast on the ground; never reports the call handled.
 bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
 }  // namespace EdrinWorld

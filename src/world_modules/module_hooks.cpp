@@ -125,9 +125,10 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool korvath = KorvathWorld::PickMonsterAction(character, object);
+    const bool edrin = EdrinWorld::PickMonsterAction(character, object);
     const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
     const bool registry = GetMapProcess()->PickMonsterAction(character, object);
-    return korvath || questWorlds || registry;
+    return korvath || edrin || questWorlds || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
@@ -151,6 +152,8 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
         if (KorvathWorld::TickMonsterEffects(character, target, object, target ? &target->Object : nullptr, model))
             return true;
     }
+    if (EdrinWorld::TickMonsterEffects(character, object, model)) return true;
+    if (CGM3rdChangeUp::GetInstance()->TickMonsterEffects(character, object, model)) return true;
     return GetMapProcess()->TickMonsterEffects(character, object, model);
 }
 
@@ -178,6 +181,7 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
+    EdrinWorld::DrawMonsterSkill(character, object, model);
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 

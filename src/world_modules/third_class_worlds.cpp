@@ -280,3 +280,10 @@ bool CGM3rdChangeUp::PickMonsterAction(CHARACTER* c, OBJECT* o) {
     if (!InQuestWorld(this) || c->MonsterType < 409 || c->MonsterType > 412) return false;
     return SetMonsterSkillAction(c, o);
 }
+
+bool CGM3rdChangeUp::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
+    if (!InQuestWorld(this) || o->Type != 701 || c->AttackTime != 14) return false;
+    // The target key the attack carries in the object.
+    SpawnEffect(295, o->Position, o->Angle, o->Light, 1, o, static_cast<int16_t>(o->UserWord2), 0, 0, 0, 0.0f, -1);
+    return true;
+}

@@ -32,6 +32,8 @@ public:
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
     // The skill action of the types 409 to 412 in worlds 41 and 42.
     bool PickMonsterAction(CHARACTER* character, OBJECT* object);
+    // The blade of model 701 on the tick its attack timer reaches 14, in worlds 41 and 42.
+    bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
     // The tunes of worlds 41 and 42, stopped in every other world.
     void PlayWorldMusic();
 

@@ -129,6 +129,46 @@ TEST_F(KorvathMonsterHooks, AttackTicksMakeTheirEffectsAtTheirCounterInKorvathOn
     }
 }
 
+TEST_F(KorvathMonsterHooks, EdrinAndQuestAttackTicksFireOnTheirTimerInTheirWorldsOnly) {
+    const struct {
+        int world, type, model, action, counter;
+        bool handled;
+        int effect, effects;  // the type made and how many
+    } cases[] = {
+        {33, 304, 710, 4, 10, true, 32215, 1}, {54, 552, 806, 4, 10, true, 32215, 1},
+        {33, 304, 710, 3, 10, true, 0, 0},     {33, 308, 714, 4, 9, true, 0, 0},
+        {33, 309, 715, 3, 10, true, 242, 5},   {33, 305, 711, 3, 10, false, 0, 0},
+        {24, 304, 710, 4, 10, false, 0, 0},    {41, 409, 701, 3, 14, true, 295, 1},
+        {42, 409, 701, 3, 13, false, 0, 0},    {9, 409, 701, 3, 14, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        fakes::EffectSpawns().clear();
+        CHARACTER m = Monster(c.type, 0, c.action, c.counter);
+        m.Object.Type = c.model;
+        EXPECT_EQ(TickMonsterEffects(&m, &m.Object, nullptr), c.handled) << c.world << " " << c.type;
+        EXPECT_EQ(static_cast<int>(fakes::EffectSpawnsOf('E', c.effect).size()), c.effects) << c.type;
+        EXPECT_EQ(static_cast<int>(fakes::EffectSpawns().size()), c.effects) << c.type;
+    }
+}
+
+TEST_F(KorvathMonsterHooks, TheEdrinFireLordStrikesOnEveryRenderOfItsLateFramesInAnyWorld) {
+    g_MapManager.WorldActive = 0;
+    const struct {
+        int action;
+        float frame;
+        int strikes;  // effects 32089 after two renders
+    } cases[] = {{4, 9.5f, 2}, {4, 9.0f, 2}, {4, 10.5f, 0}, {4, 8.0f, 0}, {3, 9.5f, 0}};
+    for (const auto& c : cases) {
+        fakes::EffectSpawns().clear();
+        CHARACTER m = Monster(309, 0, c.action, 0);
+        m.Object.Type = 715;
+        m.Object.AnimationFrame = c.frame;
+        for (int i = 0; i < 2; ++i) DrawMonsterSkill(&m, &m.Object, nullptr);
+        EXPECT_EQ(static_cast<int>(fakes::EffectSpawnsOf('E', 32089).size()), c.strikes) << c.action << " " << c.frame;
+    }
+}
+
 TEST_F(KorvathMonsterHooks, AnEndedShieldIsMarkedAndShownOnce) {
     CHARACTER m = Monster(338, 0, 0, 0);
     m.Object.Type = 679;
