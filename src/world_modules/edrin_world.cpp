@@ -24,6 +24,7 @@
 #include "world/terrain_queries.h"
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
+#include "world_modules/module_monster_sounds.h"
 
 bool IsEdrinWorld() { return g_MapManager.WorldActive == 33 || g_MapManager.WorldActive == 54; }
 
@@ -313,10 +314,7 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel*) {
 namespace EdrinWorld {
 namespace {
 
-// Set once the current action's sound has played, cleared while the monster stands.
-int32_t& SoundFlag(OBJECT* o) { return o->UserInt3; }
-
-// The sound slots of a model: the idle pair, then actions 3, 4, 6 and 8 (0: none).
+// The sound slots of a model: the idle pair, then those of actions 3, 4, 6 and 8 (0: none).
 struct MonsterSounds {
     int idle[2], attack3, attack4, death, skill8;
 };
@@ -333,18 +331,11 @@ bool FindSounds(int model, MonsterSounds& out) {
     }
 }
 
-// The idle sounds now and then; each attack, death and skill sound once until the monster stands again.
 void PlayActionSounds(OBJECT* o, const MonsterSounds& s) {
-    const int action = o->CurrentAction;
-    if ((action == 2 || action == 10) && Random() % 15 == 0) PlaySoundEffect(s.idle[Random() % 2]);
-    int sound = 0;
-    if (action == 3) sound = s.attack3;
-    else if (action == 4) sound = s.attack4;
-    else if (action == 6) sound = s.death;
-    else if (action == 8) sound = s.skill8;
-    if (!sound || SoundFlag(o)) return;
-    SoundFlag(o) = 1;
-    if (action == 4 && (o->Type == 710 || o->Type == 806)) PlaySoundEffect(156 + Random() % 2);
+    const int sound = TakeMonsterSound(o, s.idle, {{3, s.attack3}, {4, s.attack4}, {6, s.death}, {8, s.skill8}});
+    if (!sound) return;
+    // The fire lord's strike crackles before it roars.
+    if (o->CurrentAction == 4 && (o->Type == 710 || o->Type == 806)) PlaySoundEffect(156 + Random() % 2);
     PlaySoundEffect(sound);
 }
 
@@ -467,7 +458,7 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
     }
     default: PlayActionSounds(o, sounds); break;
     }
-    if (action == 0 || action == 1) SoundFlag(o) = 0;
+    ClearMonsterSoundWhenStanding(o);
     return false;
 }
 

@@ -172,6 +172,7 @@ static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, B
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterEffects(object, model)) return true;
     EdrinWorld::DrawMonsterEffects(object, model);
+    CGM3rdChangeUp::GetInstance()->DrawMonsterEffects(character, object, model);
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
     if (UpdateFortressMonsterVisuals(character, object, model)) return true;
@@ -182,6 +183,7 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
     EdrinWorld::DrawMonsterSkill(character, object, model);
+    if (CGM3rdChangeUp::GetInstance()->DrawMonsterSkill(character, object, model)) return;
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 

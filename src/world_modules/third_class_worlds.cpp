@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/bmd_model.h"
+#include "assets/mesh_render.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
@@ -21,6 +22,7 @@
 #include "world/world_objects.h"
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
+#include "world_modules/module_monster_sounds.h"
 
 namespace {
 
@@ -226,8 +228,136 @@ void CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
     }
 }
 
-// STAND-IN (third-class-change worlds): the quest monsters' own mesh passes are not built; the site draws them.
-bool CGM3rdChangeUp::DrawMonsterMesh(OBJECT*, BmdModel*) { return false; }
+bool CGM3rdChangeUp::DrawMonsterMesh(OBJECT* o, BmdModel* m) {
+    switch (o->Type) {
+    case 701: m->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV, 5); return true;
+    case 703:
+        PushModelMatrix();
+        for (int i = 0; i < m->MeshCount; ++i) {
+            if (i == 2) {
+                if (o->Alpha > 0.3f) o->Alpha = 0.3f;
+                o->BlendMesh = -2;
+                PopModelMatrix();
+                PushModelMatrix();
+                m->ScrollMesh = 2;
+            } else {
+                o->BlendMesh = -1;
+            }
+            o->BlendMeshScrollU = static_cast<float>(FrameMs() % 10000) * 0.0005f;
+            m->RenderMesh(i, 2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+        }
+        PopModelMatrix();
+        o->Alpha = 1.0f;
+        return true;
+    case 704:
+        m->Light[0] = m->Light[1] = m->Light[2] = 1.0f;
+        PushModelMatrix();
+        m->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV, 5);
+        PopModelMatrix();
+        return true;
+    case 736:
+        for (int mesh = 0; mesh < 2; ++mesh)
+            for (int flags : {2, 68, 65600})
+                m->RenderMesh(mesh, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                              o->BlendMeshScrollV);
+        return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+// The flash at a point: a crater, two sword glints of light l1 and five shock rings of light l2.
+void Burst(OBJECT* o, const float at[3], const float l1[3], const float l2[3]) {
+    SpawnEffect(32240, at, o->Angle, o->Light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 2; ++i) SpawnParticle(32261, at, o->Angle, l1, 1, 1.0f, nullptr);
+    for (int i = 0; i < 5; ++i) SpawnEffect(32278, at, o->Angle, l2, 8, nullptr, -1, 0, 0, 0, 0.0f, -1);
+}
+
+void Dust(OBJECT* o, const float light[3]) {
+    if ((o->CurrentAction == 2 || o->CurrentAction == 10) && OneIn(10))
+        SpawnParticle(32102, o->Position, o->Angle, light, 0, 1.0f, nullptr);
+}
+
+}  // namespace
+
+bool CGM3rdChangeUp::DrawMonsterEffects(CHARACTER*, OBJECT* o, BmdModel* m) {
+    if (!m) return false;
+    float at[3];
+    switch (o->Type) {
+    case 701:
+    case 703: {
+        const float red[3] = {0.9f, 0.2f, 0.1f};
+        Dust(o, red);
+        break;
+    }
+    case 704: {
+        const float frame = o->AnimationFrame;
+        const float speed = o->CurrentAction < m->ActionCount ? m->Actions[o->CurrentAction].PlaySpeed : 0.0f;
+        if (o->CurrentAction == 3 && frame >= 6.5f && frame < 6.5f + speed && m->TransformByObjectBone(at, o, 27)) {
+            const float l2[3] = {1.0f, 0.6f, 0.4f};
+            Burst(o, at, kWhite, l2);
+            for (int i = 0; i < 4; ++i) {
+                SpawnEffect(276, at, o->Angle, o->Light, 10, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(236, at, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            }
+        }
+        Dust(o, kWhite);
+        break;
+    }
+    case 736:
+        if (m_bAppearEffect) {
+            m_bAppearEffect = 0;
+            const float red[3] = {1.0f, 0.2f, 0.2f};
+            if (m->TransformByObjectBone(at, o, 27)) Burst(o, at, red, red);
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+bool CGM3rdChangeUp::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
+    if (!InQuestWorld(this) || !m) return false;
+    int sound = 0;
+    switch (o->Type) {
+    case 701: { const int idle[2] = {553, 554}; sound = TakeMonsterSound(o, idle, {{3, 555}, {4, 556}, {6, 557}}); break; }
+    case 703: { const int idle[2] = {572, 573}; sound = TakeMonsterSound(o, idle, {{3, 574}, {4, 575}, {6, 576}}); break; }
+    case 704: { const int idle[2] = {548, 549}; sound = TakeMonsterSound(o, idle, {{3, 550}, {4, 551}, {6, 552}}); break; }
+    case 736: {
+        const int idle[2] = {565, 566};
+        sound = TakeMonsterSound(o, idle, {{3, 567}, {4, 568}, {6, 569}, {8, 570}, {9, 571}});
+        break;
+    }
+    default: return false;
+    }
+    if (sound) PlaySoundEffect(sound);
+    float at[3];
+    if (o->Type == 703) {
+        const float b = static_cast<float>(Random() % 14) / 100.0f;
+        const float d = static_cast<float>(Random() % 360);
+        const float blue[3] = {0.3f, 0.3f, 0.7f};
+        if (GetBonePosition(o, "Monster94_zx", at)) {
+            CreateBillboardSprite(32257, at, 1.5f, kWhite, o, 0.0f, 0);
+            for (int i = 0; i < 3; ++i) CreateBillboardSprite(32002, at, b * 5.0f + 3.5f, blue, o, 0.0f, 0);
+            CreateBillboardSprite(32258, at, 0.8f + b, blue, o, d, 0);
+        }
+        if (GetBonePosition(o, "Monster94_zx01", at)) {
+            const float deep[3] = {0.1f, 0.0f, 0.6f}, pale[3] = {0.7f, 0.7f, 1.0f};
+            CreateBillboardSprite(32114, at, 0.8f, deep, o, d, 0);
+            if (OneIn(2)) CreateBillboardSprite(32114, at, 0.8f, pale, o, 360.0f - d, 0);
+            CreateBillboardSprite(32002, at, 1.5f, blue, o, 0.0f, 0);
+        }
+    } else if (o->Type == 736 && OneIn(2)) {
+        const float light[3] = {0.6f, 0.6f, 0.9f};
+        for (int bone : {6, 15, 27, 17, 29, 3, 34, 44, 45, 40}) {
+            if (!m->TransformByObjectBone(at, o, bone)) continue;
+            if (OneIn(2)) SpawnEffect(388, at, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
+        }
+    }
+    ClearMonsterSoundWhenStanding(o);
+    return true;
+}
 
 bool CGM3rdChangeUp::CreateAmbientParticle(::Particle* p) {
     if (!IsWorld42() || !g_pHero) return false;

@@ -24,8 +24,12 @@ public:
     void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
     // The objects of worlds 41 and 42 drawn in their own passes; any other object goes to the monsters.
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
-    // The quest monsters' meshes, in any world (least form: none draws its own).
+    // The quest monsters' meshes (701, 703, 704, 736), in any world.
     bool DrawMonsterMesh(OBJECT* object, BmdModel* model);
+    // Dust, the sweep's bursts and the keeper's appearance, in any world; never reports the call handled.
+    bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // The quest monsters' sounds and bone effects in worlds 41 and 42.
+    bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
     // World 42's drifting embers fill every free ambient slot.
     bool CreateAmbientParticle(Particle* particle);
     // The quest monster of the type in worlds 41, 42 and 9; null otherwise.

@@ -1,5 +1,5 @@
-// The Korvath fighters' attack choice and attack-tick visuals, and the object ticks of the Edrin and
-// quest worlds, through the chains the character and world code ask.
+// The Korvath, Edrin and quest monsters' attack choice, attack-tick visuals, sounds and looks, and the object ticks
+// of the Edrin and quest worlds, through the chains the character and world code ask.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +16,12 @@
 #include "world/upcalls.h"
 #include "world_modules/korvath_buff_look.h"
 #include "world_modules/korvath_monsters.h"
+#include "world_modules/module_monster_sounds.h"
+#include "world_modules/third_class_worlds.h"
 
 namespace {
 
-class KorvathMonsterHooks : public ::testing::Test {
+class ModuleMonsters : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::LoadNullGlApi();
@@ -63,7 +65,7 @@ protected:
     CHARACTER* m_pSavedHero = nullptr;
 };
 
-TEST_F(KorvathMonsterHooks, AttackActionsFollowTheTypeAndSkill) {
+TEST_F(ModuleMonsters, AttackActionsFollowTheTypeAndSkill) {
     const struct {
         int type, skill;
         bool handled;
@@ -82,7 +84,7 @@ TEST_F(KorvathMonsterHooks, AttackActionsFollowTheTypeAndSkill) {
     }
 }
 
-TEST_F(KorvathMonsterHooks, AttackTicksMakeTheirEffectsAtTheirCounterInKorvathOnly) {
+TEST_F(ModuleMonsters, AttackTicksMakeTheirEffectsAtTheirCounterInKorvathOnly) {
     struct Made {
         char kind;
         int type, subType;
@@ -129,7 +131,7 @@ TEST_F(KorvathMonsterHooks, AttackTicksMakeTheirEffectsAtTheirCounterInKorvathOn
     }
 }
 
-TEST_F(KorvathMonsterHooks, EdrinAndQuestAttackTicksFireOnTheirTimerInTheirWorldsOnly) {
+TEST_F(ModuleMonsters, EdrinAndQuestAttackTicksFireOnTheirTimerInTheirWorldsOnly) {
     const struct {
         int world, type, model, action, counter;
         bool handled;
@@ -152,7 +154,7 @@ TEST_F(KorvathMonsterHooks, EdrinAndQuestAttackTicksFireOnTheirTimerInTheirWorld
     }
 }
 
-TEST_F(KorvathMonsterHooks, TheEdrinFireLordStrikesOnEveryRenderOfItsLateFramesInAnyWorld) {
+TEST_F(ModuleMonsters, TheEdrinFireLordStrikesOnEveryRenderOfItsLateFramesInAnyWorld) {
     g_MapManager.WorldActive = 0;
     const struct {
         int action;
@@ -169,7 +171,36 @@ TEST_F(KorvathMonsterHooks, TheEdrinFireLordStrikesOnEveryRenderOfItsLateFramesI
     }
 }
 
-TEST_F(KorvathMonsterHooks, AnEndedShieldIsMarkedAndShownOnce) {
+TEST_F(ModuleMonsters, TheKeepersAppearanceShowsOnceAndQuestSkillsOnlyInTheQuestWorlds) {
+    CGM3rdChangeUp* quest = CGM3rdChangeUp::GetInstance();
+    const uint8_t saved = quest->m_bAppearEffect;
+    quest->m_bAppearEffect = 1;
+    CHARACTER keeper = Monster(412, 0, 0, 0);
+    keeper.Object.Type = 736;
+    CHARACTER soldier = Monster(409, 0, 0, 0);
+    soldier.Object.Type = 701;
+    // Another model's visuals leave the flag for the keeper.
+    DrawMonsterEffects(&soldier, &soldier.Object, &g_ModelTable[701]);
+    EXPECT_EQ(quest->m_bAppearEffect, 1);
+    EXPECT_FALSE(DrawMonsterEffects(&keeper, &keeper.Object, &g_ModelTable[736]));
+    EXPECT_EQ(quest->m_bAppearEffect, 0);
+    quest->m_bAppearEffect = saved;
+
+    const struct {
+        int world, model;
+        bool handled;
+    } cases[] = {{41, 701, true}, {42, 736, true}, {41, 710, false}, {0, 701, false}, {9, 703, false}};
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        CHARACTER m = Monster(409, 0, 3, 0);
+        m.Object.Type = c.model;
+        EXPECT_EQ(quest->DrawMonsterSkill(&m, &m.Object, &g_ModelTable[c.model]), c.handled) << c.world << " " << c.model;
+        // The attack's sound is taken once, where the hook acts.
+        EXPECT_EQ(MonsterSoundFlag(&m.Object), c.handled ? 1 : 0) << c.world << " " << c.model;
+    }
+}
+
+TEST_F(ModuleMonsters, AnEndedShieldIsMarkedAndShownOnce) {
     CHARACTER m = Monster(338, 0, 0, 0);
     m.Object.Type = 679;
     m.Object.Buffs.RegisterBuff(4);
@@ -184,7 +215,7 @@ TEST_F(KorvathMonsterHooks, AnEndedShieldIsMarkedAndShownOnce) {
     EXPECT_TRUE(player.Object.Buffs.IsBuffed(2));
 }
 
-TEST_F(KorvathMonsterHooks, EdrinAndQuestWorldObjectsTickOnlyInTheirWorlds) {
+TEST_F(ModuleMonsters, EdrinAndQuestWorldObjectsTickOnlyInTheirWorlds) {
     const struct {
         int world, type;
         bool handled;
