@@ -25,6 +25,8 @@
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
 #include "world_modules/module_monster_sounds.h"
+#include "world_modules/module_weapon_trails.h"
+#include "world/upcalls.h"
 
 bool IsEdrinWorld() { return g_MapManager.WorldActive == 33 || g_MapManager.WorldActive == 54; }
 
@@ -460,6 +462,52 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
     }
     ClearMonsterSoundWhenStanding(o);
     return false;
+}
+
+}  // namespace EdrinWorld
+
+namespace EdrinWorld {
+
+void DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    // Each pair: the bones, the offsets along the blade axis, the trail key.
+    struct Pair {
+        int first, second;
+        float near, far;
+        int key;
+    };
+    static const Pair kClaws[] = {{18, 20, 20.0f, 100.0f, 23}, {25, 26, 20.0f, 100.0f, 24}};
+    static const Pair kBlades[] = {{35, 37, 20.0f, 60.0f, 23}, {39, 41, 20.0f, 60.0f, 24}, {43, 45, 20.0f, 60.0f, 25}};
+    static const Pair kHorn[] = {{26, 27, 20.0f, 70.0f, 24}};
+    const int type = o->Type, action = o->CurrentAction;
+    const bool attacking = action == 3 || action == 4;
+    const Pair* pairs = nullptr;
+    int count = 0;
+    float light[3];
+    bool alongZ = false;
+    if ((type == 712 || type == 804) && attacking && o->AnimationFrame <= 5.06f) {
+        pairs = kClaws, count = 2;
+        light[0] = light[1] = light[2] = 1.0f;
+    } else if ((type == 713 || type == 803) && attacking) {
+        pairs = kBlades, count = 3;
+        light[0] = light[1] = 0.5f, light[2] = 0.0f;
+    } else if (type == 714 && action == 3) {
+        pairs = kHorn, count = 1;
+        light[0] = light[1] = light[2] = 0.3f;
+        alongZ = true;
+    } else {
+        return;
+    }
+    SweepLastFrameStep(m, o, [&](int) {
+        for (int i = 0; i < count; ++i) {
+            const Pair& p = pairs[i];
+            float a[3], b[3];
+            const bool ok = alongZ ? SweptBonePoint(m, p.first, 0.0f, 0.0f, p.near, a) &&
+                                         SweptBonePoint(m, p.second, 0.0f, 0.0f, p.far, b)
+                                   : SweptBonePoint(m, p.first, p.near, 0.0f, 0.0f, a) &&
+                                         SweptBonePoint(m, p.second, p.far, 0.0f, 0.0f, b);
+            if (ok) AddWeaponSwingPoint(c, a, b, light, 3, true, p.key);
+        }
+    });
 }
 
 }  // namespace EdrinWorld

@@ -27,6 +27,8 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // The bone effects and action sounds of the Edrin models; never reports the call handled.
 bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+// The weapon trails of the models 712, 713, 714, 803 and 804 in their attacks.
+void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
 // The glow some Edrin monsters cast on the ground; never reports the call handled.
 bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
 }  // namespace EdrinWorld

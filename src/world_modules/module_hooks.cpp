@@ -188,5 +188,7 @@ void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
 }
 
 void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
+    EdrinWorld::DrawWeaponTrail(character, body, model);
+    CGM3rdChangeUp::GetInstance()->DrawWeaponTrail(character, body, model);
     GetMapProcess()->DrawWeaponTrail(character, body, model);
 }

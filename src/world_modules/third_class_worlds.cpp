@@ -23,6 +23,8 @@
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
 #include "world_modules/module_monster_sounds.h"
+#include "world_modules/module_weapon_trails.h"
+#include "world/upcalls.h"
 
 namespace {
 
@@ -416,4 +418,55 @@ bool CGM3rdChangeUp::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     // The target key the attack carries in the object.
     SpawnEffect(295, o->Position, o->Angle, o->Light, 1, o, static_cast<int16_t>(o->UserWord2), 0, 0, 0, 0.0f, -1);
     return true;
+}
+
+void CGM3rdChangeUp::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!m) return;
+    const int action = o->CurrentAction;
+    const float frame = o->AnimationFrame;
+    float a[3], b[3];
+    if (o->Type == 703 && (action == 3 || action == 4)) {
+        const float green[3] = {0.2f, 1.0f, 0.4f};
+        SweepLastFrameStep(m, o, [&](int) {
+            if (SweptBonePoint(m, 27, 0.0f, 250.0f, 0.0f, a) && SweptBonePoint(m, 27, 0.0f, 0.0f, 0.0f, b))
+                AddWeaponSwingPoint(c, a, b, green, 3, true, 80);
+        });
+        const int target = c->TargetIndex;
+        if (frame > 4.5f && frame < 5.0f && target >= 0 && target < MAX_CHARACTERS) {
+            float p[3];
+            const float offset[3] = {80.0f, 0.0f, 20.0f};
+            if (!m->TransformByObjectBone(p, o, 0, offset)) return;
+            p[2] += 50.0f;
+            OBJECT* aim = &g_Characters[target].Object;
+            const float top[3] = {0.0f, 0.0f, aim->BoundingBoxMax[2]};
+            for (float turn : {90.0f, -90.0f}) {
+                const float angle[3] = {0.0f, 0.0f, o->Angle[2] + turn};
+                for (int sub = 0; sub < 2; ++sub) SpawnEffect(381, p, angle, top, sub, aim, -1, 0, 0, 0, 0.0f, -1);
+            }
+        }
+    } else if (o->Type == 704 && action == 4) {
+        // The spin turns the body half round through the sweep and back again after it.
+        const float saved = o->Angle[2];
+        SweepLastFrameStep(m, o, [&](int) {
+            if (frame > 5.0f && frame < 7.0f && SweptBonePoint(m, 16, 0.0f, 100.0f, -150.0f, a))
+                SpawnParticle(32071, a, o->Angle, kWhite, 0, 1.0f, nullptr);
+            o->Angle[2] -= 18.0f;
+        });
+        o->Angle[2] = saved;
+    } else if (o->Type == 736 && (action == 3 || action == 4)) {
+        if (action == 4 && frame > 4.5f && frame < 5.0f)
+            SpawnEffect(379, o->Position, o->Angle, o->Light, 2, o, -1, 0, 0, 0, 0.0f, -1);
+        const int bone = c->Weapon[0].LinkBone;
+        SweepLastFrameStep(m, o, [&](int) {
+            if (SweptBonePoint(m, bone, 0.0f, 0.0f, -60.0f, a) && SweptBonePoint(m, bone, 0.0f, 0.0f, -150.0f, b))
+                AddWeaponSwingPoint(c, a, b, kWhite, 3, true, 80);
+        });
+    } else if (o->Type == 736 && action == 8) {
+        float p[3];
+        if (!GetBonePosition(o, "Left_Hand", p)) return;
+        const float mist[3] = {0.2f, 0.2f, 0.7f}, spark[3] = {0.3f, 0.3f, 0.4f};
+        SpawnParticle(32101, p, o->Angle, mist, 27, 1.0f, nullptr);
+        SpawnParticle(32003, p, o->Angle, spark, 2, 0.8f, nullptr);
+        SpawnParticle(32003, p, o->Angle, spark, 2, 0.6f, nullptr);
+    }
 }

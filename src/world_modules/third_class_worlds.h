@@ -28,6 +28,8 @@ public:
     bool DrawMonsterMesh(OBJECT* object, BmdModel* model);
     // Dust, the sweep's bursts and the keeper's appearance, in any world; never reports the call handled.
     bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // The quest monsters' trails, sweeps and strikes, in any world.
+    void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
     // The quest monsters' sounds and bone effects in worlds 41 and 42.
     bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
     // World 42's drifting embers fill every free ambient slot.
