@@ -119,9 +119,9 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): no module but the Korvath worlds' has monster actions, sounds, attack
-// effects, skill drawing or weapon trails of its own yet; each chain asks what stands in its place (the
-// holiday objects, the registry).
+// STAND-IN (per-world modules): of the modules only the Korvath, Edrin and quest worlds' have monster
+// actions, attack effects, skill drawing or weapon trails of their own yet; each chain asks them and what
+// stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool korvath = KorvathWorld::PickMonsterAction(character, object);

@@ -1,7 +1,6 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
-// No per-world module is built yet: the object hooks decline; the castle-siege world's load and the
-// second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds' water is in
-// korvath_water.
+// The modules not built in files of their own yet: their object hooks decline; the castle-siege world's
+// load and the second Zedivez world's entrance NPC load what those worlds need.
 #include "world_modules/world_modules.h"
 #include "ui/framework/upcalls.h"
 #include "characters/upcalls.h"
