@@ -153,14 +153,15 @@ TEST_F(ModuleWorldsEntry, TheBossRoarsIntoTheWaterAndBurstsIntoItsPiecesOnce) {
     EXPECT_EQ(KorvathWorld::KorvathCounter(o), 101);
     EXPECT_GT(water->ripple[water->currentGrid][cell], 0);
 
-    // Dying: past frame 8 the body breaks up, past 14.8 its pieces fall and it is gone.
+    // Dying, drawn by the object mesh passes: past frame 8 the body breaks up, past 14.8 its pieces fall
+    // and it is gone.
     o->CurrentAction = 6;
     KorvathWorld::KorvathCounter(o) = 100;
     o->AnimationFrame = 9.0f;
-    ::KorvathWorld::DrawWorldObjectMesh(o, model);
+    RenderObjectMeshes(o, false, 0, 0);
     EXPECT_EQ(KorvathWorld::KorvathCounter(o), 90);
     o->AnimationFrame = 15.0f;
-    ::KorvathWorld::DrawWorldObjectMesh(o, model);
+    RenderObjectMeshes(o, false, 0, 0);
     EXPECT_EQ(KorvathWorld::KorvathCounter(o), 10);
     int pieces = 0;
     for (const OBJECT& e : g_EffectPool) {
@@ -170,7 +171,7 @@ TEST_F(ModuleWorldsEntry, TheBossRoarsIntoTheWaterAndBurstsIntoItsPiecesOnce) {
     }
     EXPECT_EQ(pieces, 8);
     EXPECT_GE(LiveEffects(347), 1);
-    ::KorvathWorld::DrawWorldObjectMesh(o, model);
+    RenderObjectMeshes(o, false, 0, 0);
     pieces = 0;
     for (const OBJECT& e : g_EffectPool)
         if (e.Live && e.Type >= 336 && e.Type <= 343) ++pieces;
