@@ -26,7 +26,9 @@ void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]);
 // --- world_modules/
 // The per-world modules, asked in this order at set-up of a model outside the link-bone table;
 // true: the module set the equipment and link bones itself.
-bool KorvathSetMonsterEquipment(CHARACTER* character, int model);
+namespace KorvathWorld {
+bool SetMonsterEquipment(CHARACTER* character, int model);
+}  // namespace KorvathWorld
 bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model);
 // In a Zivad Ivodov world the event armour of the character's class group.
 void SetChaosCastleArmour(CHARACTER* character);

@@ -67,6 +67,3 @@ void FormatSkillDescription(int type, char* line, int option, int value, int cal
         return;
     }
 }
-
-// STAND-IN (items): the Korvath ticket's own lines are not built yet; the ticket shows none, as before.
-int BuildKorvathTicketTooltip(const ITEM* /*item*/, int line) { return line; }

@@ -13,7 +13,6 @@ uint8_t g_byZozAvuzAltar[ZOZAVUZ_ALTARS] = {2, 2, 2, 2, 2};
 
 bool IsZozAvuzWorld() { return g_MapManager.WorldActive == 34; }
 bool IsZedivez2ndWorld() { return g_MapManager.WorldActive == 38; }
-bool CGM3rdChangeUp::IsWorld41() const { return g_MapManager.WorldActive == 41; }
 
 namespace ZozAvuz34 {
 bool IsWarState() {

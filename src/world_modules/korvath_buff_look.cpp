@@ -2,15 +2,21 @@
 #include "world_modules/korvath_buff_look.h"
 
 #include "data/object_records.h"
+#include "world_modules/korvath_monsters.h"
 
 namespace KorvathWorld {
 
-// STAND-IN (world_modules): only the buff set changes.
+// The ended shield is marked for the next mesh pass, which shows it breaking (ApplyBuffEndLook).
 void UpdateMonsterBuffLook(OBJECT* object) {
     constexpr int kPlayerModel = 1129;
     if (!object || object->Type == kPlayerModel) return;
-    if (object->Buffs.IsBuffed(4)) object->Buffs.UnregisterBuff(4);
-    else if (object->Buffs.IsBuffed(2)) object->Buffs.UnregisterBuff(2);
+    if (object->Buffs.IsBuffed(4)) {
+        BuffEndMark(object) = 33;
+        object->Buffs.UnregisterBuff(4);
+    } else if (object->Buffs.IsBuffed(2)) {
+        BuffEndMark(object) = 34;
+        object->Buffs.UnregisterBuff(2);
+    }
 }
 
 }  // namespace KorvathWorld

@@ -4,7 +4,6 @@
 struct OBJECT;
 
 namespace KorvathWorld {
-// A monster (not the player model) loses buff 4, or else buff 2, from its set as its look changes back.
-// STAND-IN (world_modules): the set is changed; the look itself waits for the Korvath monsters.
+// A monster (not the player model) loses buff 4, or else buff 2, and is marked to show the shield's end.
 void UpdateMonsterBuffLook(OBJECT* object);
 }  // namespace KorvathWorld

@@ -48,7 +48,7 @@ void RenderWaterEffect(int texture, float x, float y, float sizeX, float sizeY, 
 }
 }  // namespace KorvathWorld
 
-// A round ripple: the same radius both ways.
+// A round ripple at the tile's grid point (two grid cells a tile), the same radius both ways.
 void AddWaterRipple(int x, int y, int radius, int strength) {
-    if (WaterSurface* water = KorvathWorld::GetWaterSurface()) water->AddRipple(x, y, radius, radius, strength);
+    if (WaterSurface* water = KorvathWorld::GetWaterSurface()) water->AddRipple(2 * x, 2 * y, radius, radius, strength);
 }

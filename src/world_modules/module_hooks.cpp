@@ -7,7 +7,9 @@
 #include "data/world_number.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"
+#include "world_modules/korvath_monsters.h"
 #include "world_modules/korvath_water.h"
+#include "world_modules/korvath_world.h"
 #include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
 
@@ -87,9 +89,12 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-// World 34 makes mist only in its mist weather; every other free slot is declined.
+// STAND-IN (per-world modules): the siege and hunting-ground worlds have no weather of their own yet;
+// world 34 makes mist only in its mist weather, and the Edrin and third-class-change modules take their
+// places in the order.
 bool CreateModuleAmbientParticle(Particle* particle) {
-    return ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle);
+    return (ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle)) ||
+           EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle);
 }
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
@@ -117,14 +122,17 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): only the ZozAvuz world picks monster actions of its own; no module has
-// monster sounds, attack effects, skill drawing or weapon trails of its own yet; each chain asks what
-// stands in its place (the holiday objects, the registry).
+// STAND-IN (per-world modules): of the modules only the Korvath, Edrin and quest worlds' have monster
+// attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz world picks actions too);
+// each chain asks them and what stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
+    const bool korvath = KorvathWorld::PickMonsterAction(character, object);
+    const bool edrin = EdrinWorld::PickMonsterAction(character, object);
+    const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
     const bool registry = GetMapProcess()->PickMonsterAction(character, object);
-    return zozAvuz || registry;
+    return zozAvuz || korvath || edrin || questWorlds || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
@@ -140,7 +148,16 @@ bool EmitMonsterSound(OBJECT* body) {
     }
 }
 
+// The Korvath hook also hears the attack target, and only in its own worlds.
 bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (CMapManager::IsWorld25Group(g_MapManager.WorldActive)) {
+        const int index = character->TargetIndex;
+        CHARACTER* target = index >= 0 && index < MAX_CHARACTERS ? &g_Characters[index] : nullptr;
+        if (KorvathWorld::TickMonsterEffects(character, target, object, target ? &target->Object : nullptr, model))
+            return true;
+    }
+    if (EdrinWorld::TickMonsterEffects(character, object, model)) return true;
+    if (CGM3rdChangeUp::GetInstance()->TickMonsterEffects(character, object, model)) return true;
     return GetMapProcess()->TickMonsterEffects(character, object, model);
 }
 
@@ -157,6 +174,9 @@ static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, B
 }
 
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (KorvathWorld::DrawMonsterEffects(object, model)) return true;
+    EdrinWorld::DrawMonsterEffects(object, model);
+    CGM3rdChangeUp::GetInstance()->DrawMonsterEffects(character, object, model);
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
     if (UpdateFortressMonsterVisuals(character, object, model)) return true;
@@ -165,9 +185,14 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 }
 
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
+    if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
+    EdrinWorld::DrawMonsterSkill(character, object, model);
+    if (CGM3rdChangeUp::GetInstance()->DrawMonsterSkill(character, object, model)) return;
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 
 void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
+    EdrinWorld::DrawWeaponTrail(character, body, model);
+    CGM3rdChangeUp::GetInstance()->DrawWeaponTrail(character, body, model);
     GetMapProcess()->DrawWeaponTrail(character, body, model);
 }

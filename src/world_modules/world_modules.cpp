@@ -1,7 +1,6 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
-// No per-world module is built yet: the object hooks decline; the castle-siege world's load and the
-// second Zedivez world's entrance NPC load what those worlds need; the Korvath worlds' water is in
-// korvath_water.
+// The modules not built in files of their own yet: their object hooks decline; the castle-siege world's
+// load and the second Zedivez world's entrance NPC load what those worlds need.
 #include "world_modules/world_modules.h"
 #include "ui/framework/upcalls.h"
 #include "characters/upcalls.h"
@@ -27,55 +26,6 @@
 #include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
-
-namespace KorvathWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
-// The dark shapes under the water: a free flying slot gets one on every hundredth tick only.
-int CreateBoid(OBJECT* o) {
-    if (!CMapManager::IsWorld25Group(g_MapManager.WorldActive)) return 0;
-    if (g_iLogicTickCount % 100 != 0) {
-        o->Live = 0;
-        return 1;
-    }
-    o->Live = 1;
-    OpenMonsterModel(33);
-    o->Type = 643;
-    o->Scale = 2.5f + static_cast<float>(std::rand() % 3 + 6) * 0.05f;
-    o->Alpha = o->AlphaTarget = 1.0f;
-    ObjectAnimationSpeed(o) = static_cast<float>(std::rand() % 10 + 10) * 0.04f;
-    BoidTurnRate(o) = static_cast<float>(std::rand() % 3) - 1.5f;
-    o->Skin = 0;
-    o->HiddenMesh = 5;
-    o->BlendMesh = -1;
-    CreatureLifetime(o) = 200;
-    SetAction(o, 2);
-    o->Angle[0] = o->Angle[1] = 0.0f;
-    o->Angle[2] = static_cast<float>(75 - std::rand() % 30);
-    const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
-    const float hx = hero ? hero[0] : 0.0f, hy = hero ? hero[1] : 0.0f, hz = hero ? hero[2] : 0.0f;
-    o->Position[0] = hx - 1000.0f - static_cast<float>(std::rand() % 200);
-    o->Position[1] = hy - 500.0f + static_cast<float>(std::rand() % 200);
-    o->Position[2] = hz - 800.0f;
-    return 1;
-}
-
-// It wanders in slow curves; near the end of its life it dives, fading and speeding up.
-void MoveBoid(OBJECT* o) {
-    o->Angle[2] += BoidTurnRate(o);
-    if (std::rand() % 5 == 0) BoidTurnRate(o) = -BoidTurnRate(o);
-    if (CreatureLifetime(o) < 20) {
-        o->Alpha /= 1.2f;
-        ObjectAnimationSpeed(o) += 0.5f;
-        o->Angle[0] += 2.0f;
-    }
-    if (CreatureLifetime(o) < 0) o->Live = 0;
-}
-bool UpdateAmbientEffect(int&, int&) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace KorvathWorld
 
 namespace CastleSiegeWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
@@ -129,14 +79,6 @@ bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace HuntingGroundWorld
 
-namespace EdrinWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace EdrinWorld
-
 namespace Zedivez1stWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
@@ -181,18 +123,6 @@ bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMSwampOfQuiet
 
-CGM3rdChangeUp* CGM3rdChangeUp::GetInstance() {
-    static CGM3rdChangeUp s_instance;
-    return &s_instance;
-}
-bool CGM3rdChangeUp::SetupWorld41Object(OBJECT*) { return false; }
-bool CGM3rdChangeUp::SetupWorld42Object(OBJECT*) { return false; }
-bool CGM3rdChangeUp::TickWorldObject(OBJECT*) { return false; }
-CHARACTER* CGM3rdChangeUp::SpawnMonster(int, int, int, int) { return nullptr; }
-bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool CGM3rdChangeUp::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-bool CGM3rdChangeUp::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-
 // STAND-IN (castle-siege world): no siege state message is read yet, so nothing sets the flag.
 bool g_bCastleSiegeInProgress = false;
 bool IsCastleSiegeInProgress() { return g_bCastleSiegeInProgress; }
@@ -206,10 +136,9 @@ void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
         }
 }
 
-// STAND-IN (per-world modules): no module sets a monster's equipment, chooses a monster's next
+// STAND-IN (per-world modules): no other module sets a monster's equipment, chooses a monster's next
 // action, reacts to a struck body or fixes a position yet, and no siege mark, siege target or
 // event armour is kept.
-bool KorvathSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
 bool CastleSiegeSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
 bool CastleSiegeSetMonsterAttackAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
 void UpdateSiegeMonsterPosition(CHARACTER* /*character*/) {}

@@ -1,22 +1,18 @@
 // The hooks of the per-world modules that world loading and the world-object passes ask (least form).
 #pragma once
 
+#include "world_modules/edrin_world.h"
+#include "world_modules/korvath_monsters.h"
+#include "world_modules/korvath_world.h"
+#include "world_modules/third_class_worlds.h"
+
 struct CHARACTER;
 struct OBJECT;
 class BmdModel;
 
 // Each hook acts only in its own worlds and answers true when it handled the call.
 
-namespace KorvathWorld {
-bool SetupWorldObject(OBJECT* object);
-bool TickWorldObject(OBJECT* object);
-bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-int CreateBoid(OBJECT* object);
-void MoveBoid(OBJECT* object);
-bool UpdateAmbientEffect(int& strike, int& counter);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
-CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
-}  // namespace KorvathWorld
+// The Korvath, Edrin and third-class-change worlds' hooks are in their own headers.
 
 // Set while the castle-siege battle runs (IsCastleSiegeInProgress answers it).
 extern bool g_bCastleSiegeInProgress;
@@ -56,13 +52,6 @@ bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace ZozAvuz35
 
-namespace EdrinWorld {
-bool SetupWorldObject(OBJECT* object);
-bool TickWorldObject(OBJECT* object);
-bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
-CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
-}  // namespace EdrinWorld
 
 struct Particle;
 
@@ -125,22 +114,6 @@ bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace GMSwampOfQuiet
 
-class CGM3rdChangeUp {
-public:
-    virtual ~CGM3rdChangeUp() = default;
-    static CGM3rdChangeUp* GetInstance();
-    // The current world is 41.
-    bool IsWorld41() const;
-    bool SetupWorld41Object(OBJECT* object);
-    bool SetupWorld42Object(OBJECT* object);
-    bool TickWorldObject(OBJECT* object);
-    bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-    bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
-    bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
-    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
-    // The tunes of worlds 41 and 42, stopped in every other world.
-    void PlayWorldMusic();
-};
 
 // Sets (blocked) or clears the no-move attribute over the tiles of the castle gate at the tile, or of
 // every gate (all) (least form: the 3 x 3 tiles around the given one).

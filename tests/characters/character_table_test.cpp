@@ -135,9 +135,9 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
         int handling;
         const char* calls;
         int right;
-    } cases[] = {{0, "KorvathSetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 33},
-                 {1, "KorvathSetMonsterEquipment 4 700|", 7},
-                 {2, "KorvathSetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 7}};
+    } cases[] = {{0, "KorvathWorld::SetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 33},
+                 {1, "KorvathWorld::SetMonsterEquipment 4 700|", 7},
+                 {2, "KorvathWorld::SetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 7}};
     for (const auto& c : cases) {
         fakes::g_bKorvathSetsEquipment = c.handling == 1;
         fakes::g_bCastleSiegeSetsEquipment = c.handling == 2;
@@ -154,7 +154,7 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
     // A listed model never asks them.
     MarkCalls();
     SetupCharacter(&g_Characters[4], 610, 3, 3, 0.0f);
-    EXPECT_FALSE(Called("KorvathSetMonsterEquipment 4 610"));
+    EXPECT_FALSE(Called("KorvathWorld::SetMonsterEquipment 4 610"));
 }
 
 TEST_F(CharacterTest, SetupGivesOneBoneMatrixABone) {

@@ -147,6 +147,43 @@ Bytes ObjectBody(const SampleWorld& w, int folder) {
     return b;
 }
 
+// The ground's height in 8-bit height units at a tile: rolling hills, the pond flat and low.
+int GroundHeight(const SampleWorld& w, int x, int y) {
+    float h = 60.0f + w.hills * std::sin(x / 20.0f) * std::cos(y / 25.0f);
+    const float d = std::hypot(static_cast<float>(x - w.pondX), static_cast<float>(y - w.pondY));
+    if (d < w.pondRadius + 3) h = 40.0f;
+    return static_cast<int>(h < 0 ? 0 : (h > 255 ? 255 : h));
+}
+
+// The 24-bit height bitmap of the worlds whose heights need more than a byte: BMP file and info headers,
+// then three bytes a cell, high byte first, holding the height in world units plus 500. The same ground
+// as the 8-bit form (1.5 world units a height unit).
+Bytes HeightBitmapExtended(const SampleWorld& w) {
+    Bytes b = {'B', 'M'};
+    PutDword(b, 54 + 3 * TERRAIN_CELLS);
+    PutDword(b, 0);
+    PutDword(b, 54);
+    PutDword(b, 40);
+    PutDword(b, 256);
+    PutDword(b, 256);
+    PutWord(b, 1);
+    PutWord(b, 24);
+    PutDword(b, 0);
+    PutDword(b, 3 * TERRAIN_CELLS);
+    PutDword(b, 2835);
+    PutDword(b, 2835);
+    PutDword(b, 0);
+    PutDword(b, 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const uint32_t v = static_cast<uint32_t>(GroundHeight(w, x, y) * 1.5f + 500.0f);
+            b.push_back(static_cast<unsigned char>(v >> 16));
+            b.push_back(static_cast<unsigned char>(v >> 8));
+            b.push_back(static_cast<unsigned char>(v));
+        }
+    return b;
+}
+
 // 8-bit height bitmap: BMP file header, info header, grey palette, then the rows (bottom first)
 // from offset 1080, where the height reader takes them.
 Bytes HeightBitmap(const SampleWorld& w) {
@@ -174,12 +211,7 @@ Bytes HeightBitmap(const SampleWorld& w) {
     b.push_back(0);
     b.push_back(0);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            float h = 60.0f + w.hills * std::sin(x / 20.0f) * std::cos(y / 25.0f);
-            const float d = std::hypot(static_cast<float>(x - w.pondX), static_cast<float>(y - w.pondY));
-            if (d < w.pondRadius + 3) h = 40.0f;  // the pond lies flat and low
-            b.push_back(static_cast<unsigned char>(h < 0 ? 0 : (h > 255 ? 255 : h)));
-        }
+        for (int x = 0; x < 256; ++x) b.push_back(static_cast<unsigned char>(GroundHeight(w, x, y)));
     return b;
 }
 
@@ -289,7 +321,7 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
     ok &= WriteEncoded(ctx, name, ObjectBody(w, folder));
 
     // Height: a 4-byte head copied from the bitmap, then the bitmap.
-    const Bytes bmp = HeightBitmap(w);
+    const Bytes bmp = UsesExtendedHeightMap(w.world) ? HeightBitmapExtended(w) : HeightBitmap(w);
     Bytes ozb(bmp.size() + 4);
     std::copy(bmp.begin(), bmp.begin() + 4, ozb.begin());
     std::copy(bmp.begin(), bmp.end(), ozb.begin() + 4);

@@ -45,8 +45,8 @@ const ResetHook s_Reset([] {
 
 using fakes::CharacterText;
 
-bool KorvathSetMonsterEquipment(CHARACTER* character, int model) {
-    fakes::Record("KorvathSetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
+bool KorvathWorld::SetMonsterEquipment(CHARACTER* character, int model) {
+    fakes::Record("KorvathWorld::SetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
     return fakes::g_bKorvathSetsEquipment;
 }
 bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model) {
