@@ -617,14 +617,34 @@ void ReceiveTradeResult(const uint8_t* packet) {
 
 void ReceiveTradeYourInventoryDelete(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeYourInventoryDelete");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUITrade* trade = GetNewUITrade()) trade->RemovePartnerItem(slot);
 }
 
 void ReceiveTradeYourInventory(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeYourInventory");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    uint8_t item[12] = {};
+    r.Bytes(item, sizeof item);
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveTradeYourInventory] short frame dropped\r\n");
+        return;
+    }
+    if (CNewUITrade* trade = GetNewUITrade()) trade->AddPartnerItem(slot, item);
 }
 
 void ReceiveTradeMyGold(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeMyGold");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUITrade* trade = GetNewUITrade()) trade->ProcessMyZenResult(result);
 }
 
 void ReceiveTradeYourGold(const uint8_t* packet) {
