@@ -12,6 +12,7 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
+#include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "receive/upcalls.h"
 #include "ui/framework/common_msgbox.h"
@@ -38,6 +39,8 @@
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/purchase_shop_inventory.h"
 #include "ui/windows/system_log_window.h"
 
 char g_szGoldBowmanText[65] = {};
@@ -617,14 +620,34 @@ void ReceiveTradeResult(const uint8_t* packet) {
 
 void ReceiveTradeYourInventoryDelete(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeYourInventoryDelete");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUITrade* trade = GetNewUITrade()) trade->RemovePartnerItem(slot);
 }
 
 void ReceiveTradeYourInventory(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeYourInventory");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int slot = r.Byte();
+    uint8_t item[12] = {};
+    r.Bytes(item, sizeof item);
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveTradeYourInventory] short frame dropped\r\n");
+        return;
+    }
+    if (CNewUITrade* trade = GetNewUITrade()) trade->AddPartnerItem(slot, item);
 }
 
 void ReceiveTradeMyGold(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveTradeMyGold");
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUITrade* trade = GetNewUITrade()) trade->ProcessMyZenResult(result);
 }
 
 void ReceiveTradeYourGold(const uint8_t* packet) {
@@ -808,10 +831,99 @@ void ReceiveDestroyPersonalShop(const uint8_t* packet) {
 
 void ReceivePersonalShopItemList(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePersonalShopItemList");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int result = r.Byte();
+    const int sellerKey = r.WordBE();
+    r.Seek(18);
+    char title[37] = {};
+    r.Text(title, sizeof title, 36);
+    const int count = r.Byte();
+    if (r.Position() < 6) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (result == 3) {
+        if (CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr)
+            chat->AddText("", g_TextTable.GetText(1120), 4, 0);
+        return;
+    }
+    CNewUIPurchaseShopInventory* shop = ui ? ui->GetNewUIPurchaseShopInventory() : nullptr;
+    if (result != 1 || r.Overrun() || !shop) {
+        g_ErrorReport.Write("@ [Fault] ReceivePersonalShopItemList (result : %d)\n", result);
+        return;
+    }
+    ui->Hide(8);
+    ui->Hide(13);
+    shop->m_strShopTitle = title;
+    shop->RemoveAllItems();
+    ui->Show(15);
+    ui->Show(13);
+    ClearPersonalShopPrices(2);
+    CItemPriceMap* prices = GetPersonalShopPrices(2);
+    constexpr int kEntrySize = 20, kShopCells = CNewUIPurchaseShopInventory::COLUMNS * CNewUIPurchaseShopInventory::ROWS;
+    // The count is the server's word: entries stop at the frame's end and at the grid's 32 cells.
+    for (int i = 0; i < count && i < kShopCells; ++i) {
+        r.Seek(55 + kEntrySize * i);
+        const int slot = r.Byte();
+        uint8_t item[12] = {};
+        r.Bytes(item, sizeof item);
+        r.Seek(71 + kEntrySize * i);
+        const int32_t price = static_cast<int32_t>(r.Dword());
+        if (r.Overrun()) break;
+        if (price <= 0) {
+            g_ErrorReport.Write("@ ReceivePersonalShopItemList - item price less than zero(%d)\n", price);
+            for (int id : {13, 14, 15}) ui->Hide(id);
+            return;
+        }
+        shop->InsertItem(slot - 204, item);
+        if (prices) ReplaceShopPriceEntry(*prices, slot, price);
+    }
+    shop->m_iShopCharacterIndex = FindCharacterByKey(sellerKey & 0x7FFF);
 }
 
 void ReceivePurchaseItem(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePurchaseItem");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    r.Seek(7);
+    uint8_t item[12] = {};
+    r.Bytes(item, sizeof item);
+    const int bagSlot = r.Byte();
+    if (r.Position() < 5) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIChatLogWindow* chat = ui ? ui->GetNewUIChatLogWindow() : nullptr;
+    switch (result) {
+    case 1: {
+        if (r.Overrun() || !ui) return;
+        CNewUIPurchaseShopInventory* shop = ui->GetNewUIPurchaseShopInventory();
+        if (shop && ui->IsVisible(15)) {
+            const int cell = shop->GetSelectedCell();
+            if (CItemPriceMap* prices = GetPersonalShopPrices(2)) prices->Erase(cell + 204);
+            shop->DeleteItem(cell);
+        } else {
+            ClearPersonalShopPrices(2);
+        }
+        if (bagSlot >= 12 && bagSlot <= 203)
+            if (CNewUIMyInventory* bag = ui->GetNewUIMyInventory()) bag->InsertItem(bagSlot - 12, item);
+        break;
+    }
+    case 6:
+        if (chat) chat->AddText("", g_TextTable.GetText(1166), 4, 0);
+        if (ui) {
+            ui->Hide(14);
+            ui->Hide(15);
+        }
+        break;
+    case 7:
+    case 8:
+        if (chat) chat->AddText("", g_TextTable.GetText(result == 7 ? 423 : 375), 4, 0);
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        break;
+    default:
+        g_ErrorReport.Write("@ [Fault] ReceivePurchaseItem (result : %d)\n", result);
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        break;
+    }
 }
 
 void ReceivePersonalShopSoldNotice(const uint8_t* packet) {

@@ -1,14 +1,21 @@
 // The road into a trade: another player's request opens the answer box, its OK answers the server,
-// the server's acceptance opens the trade window, and a trade end waits for an unanswered item move.
+// the server's acceptance opens the trade window, and a trade end waits for an unanswered item move;
+// in the trade, the partner's swapped valuables, the accept wait and the zen offer.
 #include "hero_arrival_fixture.h"
 
 #include <cstring>
 #include <vector>
 
+#include "core/mouse_state.h"
+#include "data/hero_attributes.h"
 #include "net/game_dispatcher.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
 #include "receive/item_handlers.h"
 #include "receive/receive_handlers.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/trade.h"
 
@@ -24,8 +31,14 @@ protected:
         RegisterReceiveHandlers();
         m_SavedPending = g_bItemMovePending;
         g_bItemMovePending = false;
+        m_iSavedMoney = g_HeroAttributes ? g_HeroAttributes->money : 0;
+        m_bSavedActive = g_bWindowActive;
+        g_bWindowActive = true;  // the keys count only in the active window
     }
     void TearDown() override {
+        if (g_HeroAttributes) g_HeroAttributes->money = m_iSavedMoney;
+        g_bWindowActive = m_bSavedActive;
+        CKeyStateTable::GetInstance().Clear();
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         CNewUISystem::GetInstance()->HideAll();
         g_bItemMovePending = m_SavedPending;
@@ -49,7 +62,28 @@ protected:
         f[16] = 0x44;  // guild key 0x44
         return f;
     }
+    // 0x39: the partner put an item of (group, index) at that level into the slot.
+    static std::vector<uint8_t> PartnerItem(int slot, int group, int index, int level) {
+        std::vector<uint8_t> f = {0xC1, 16, 0x39, static_cast<uint8_t>(slot)};
+        const uint8_t item[12] = {static_cast<uint8_t>(index), static_cast<uint8_t>(level << 3), 20, 0, 0,
+                                  static_cast<uint8_t>(group << 4), 0xFF, 0, 0, 0, 0, 0};
+        f.insert(f.end(), item, item + 12);
+        return f;
+    }
+    static std::vector<uint8_t> PartnerItemGone(int slot) { return {0xC1, 4, 0x38, static_cast<uint8_t>(slot)}; }
+    // A press and release on the own accept button, then the window's mouse pass.
+    static void ClickAccept(CNewUITrade* trade) {
+        g_iMouseX = trade->GetX() + 144 + 18;
+        g_iMouseY = trade->GetY() + 390 + 14;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        trade->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+    }
+    std::vector<uint8_t> NextAccept() { return wire.Next(nettest::EncryptedSize(4)); }
     bool m_SavedPending = false;
+    int m_iSavedMoney = 0;
+    bool m_bSavedActive = false;
 };
 
 TEST_F(TradeRoad, ARequestOpensTheAnswerBoxAndTheAcceptanceOpensTheTradeWindow) {
@@ -95,6 +129,80 @@ TEST_F(TradeRoad, ATradeEndDuringAnUnansweredMoveWaitsForTheMovesAnswer) {
     ASSERT_TRUE(Dispatch({0xC1, 0x04, 0x24, 0xFF}));  // the move refused
     EXPECT_FALSE(ui->IsVisible(7));
     EXPECT_EQ(g_bTradeExitDeferred, 0);
+}
+
+TEST_F(TradeRoad, AValuableThePartnerSwapsForAWorseOneIsMarkedAndTheAcceptAsksFirst) {
+    ASSERT_TRUE(Dispatch(Accepted("Ilsa")));
+    CNewUITrade* trade = GetNewUITrade();
+    ASSERT_NE(trade, nullptr);
+    CNewUIInventoryCtrl* partner = trade->GetPartnerInventoryCtrl();
+    ASSERT_NE(partner, nullptr);
+    ASSERT_TRUE(Dispatch(PartnerItem(0, 0, 1, 7)));  // a Long Blade +7
+    ASSERT_EQ(partner->GetNumberOfItems(), 1);
+    ASSERT_TRUE(Dispatch(PartnerItemGone(0)));
+    EXPECT_EQ(partner->GetNumberOfItems(), 0);
+    const struct {
+        int level;
+        bool marked;
+    } comebacks[] = {{5, true}, {7, false}, {9, false}};
+    for (const auto& c : comebacks) {
+        ASSERT_TRUE(Dispatch(PartnerItem(0, 0, 1, c.level)));
+        ASSERT_EQ(partner->GetNumberOfItems(), 1) << c.level;
+        EXPECT_EQ(partner->GetItem(0)->colorState, c.marked ? CNewUITrade::MARKED_COLOR_STATE : 0) << c.level;
+        EXPECT_EQ(trade->IsAlert(), c.marked) << c.level;
+        if (c.marked) {
+            ClickAccept(trade);
+            auto* alert = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(
+                VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox());
+            ASSERT_NE(alert, nullptr) << "the alert box asks before the accept";
+            EXPECT_EQ(alert->GetLines().size(), 4u);
+            EXPECT_EQ(trade->GetMyAccept(), 0);
+            EXPECT_TRUE(wire.Quiet());
+            VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        }
+        ASSERT_TRUE(Dispatch(PartnerItemGone(0)));
+    }
+    // Twelve equal valuables each match the one remembered: every match is kept within its list.
+    ASSERT_TRUE(Dispatch(PartnerItem(0, 14, 13, 0)));
+    ASSERT_TRUE(Dispatch(PartnerItemGone(0)));
+    for (int slot = 0; slot < 12; ++slot) ASSERT_TRUE(Dispatch(PartnerItem(slot, 14, 13, 0)));
+    EXPECT_EQ(partner->GetNumberOfItems(), 12);
+    EXPECT_FALSE(trade->IsAlert());
+}
+
+TEST_F(TradeRoad, AfterThePartnerChangesTheOfferTheAcceptWaitsItsPassesAndZenIsCheckedAgainstHoldings) {
+    ASSERT_TRUE(Dispatch(Accepted("Ilsa")));
+    CNewUITrade* trade = GetNewUITrade();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_NE(g_HeroAttributes, nullptr);
+    ClickAccept(trade);
+    EXPECT_EQ(NextAccept(), (std::vector<uint8_t>{0xC1, 0x04, 0x3C, 0x01}));
+    ASSERT_TRUE(Dispatch({0xC1, 0x04, 0x3C, 0x02}));  // the partner changed the offer
+    EXPECT_EQ(trade->GetMyAccept(), 0);
+    EXPECT_EQ(trade->GetAcceptWait(), CNewUITrade::ACCEPT_WAIT_PASSES);
+    for (int pass = 2; pass < CNewUITrade::ACCEPT_WAIT_PASSES; ++pass) trade->UpdateButtons();
+    ClickAccept(trade);  // the wait's last but one pass
+    EXPECT_TRUE(wire.Quiet()) << "inert while the wait runs";
+    EXPECT_EQ(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox(), nullptr);
+    ClickAccept(trade);
+    // Every toggle sets the alert: the accept after one asks first.
+    EXPECT_NE(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox(), nullptr);
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+
+    g_HeroAttributes->money = 1000;
+    trade->SetMyZen(1001);
+    EXPECT_NE(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox(), nullptr) << "text 423";
+    EXPECT_TRUE(wire.Quiet());
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    trade->SetMyZen(600);
+    EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0x3A, 0x00, 0x58, 0x02, 0x00, 0x00}));
+    EXPECT_EQ(trade->GetAcceptWait(), 0) << "no zen was offered before";
+    ASSERT_TRUE(Dispatch({0xC1, 0x04, 0x3A, 0x01}));
+    EXPECT_EQ(trade->GetMyZen(), 600u);
+    // The offered zen counts as held: 1,600 may be offered now, and changing it starts the wait.
+    trade->SetMyZen(1600);
+    EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0x3A, 0x00, 0x40, 0x06, 0x00, 0x00}));
+    EXPECT_EQ(trade->GetAcceptWait(), CNewUITrade::ACCEPT_WAIT_PASSES);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The hero's items from the server: the whole inventory, move answers, pick-ups and statistic fruits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/purchase_shop_inventory.h"
 #include "ui/windows/system_log_window.h"
 #include "world/ground_items.h"
 #include "frame_and_pools.h"
@@ -442,6 +446,66 @@ TEST_F(ItemHandlers, ABuyAnswerPutsTheBoughtItemInItsBagSlot) {
     ui->HideAll();
     chat->ClearAllLines();
     g_TextTable.RemoveText(732);
+}
+
+// C2 3F 05 with result 1, the title and the entries (wire slot, price) as listed; the count as given.
+std::vector<uint8_t> ShopList(const std::vector<std::pair<int, int32_t>>& entries, int count, size_t framedEntries) {
+    std::vector<uint8_t> f(55, 0);
+    f[0] = 0xC2;
+    f[3] = 0x3F;
+    f[4] = 0x05;
+    f[5] = 1;
+    std::memcpy(f.data() + 18, "Fine blades", 11);
+    f[54] = static_cast<uint8_t>(count);
+    for (size_t i = 0; i < framedEntries && i < entries.size(); ++i) {
+        std::vector<uint8_t> e(20, 0);
+        e[0] = static_cast<uint8_t>(entries[i].first);
+        const std::vector<uint8_t> item = WireItem(14, 3);
+        std::copy(item.begin(), item.end(), e.begin() + 1);
+        std::memcpy(e.data() + 16, &entries[i].second, 4);
+        f.insert(f.end(), e.begin(), e.end());
+    }
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    return f;
+}
+
+TEST_F(ItemHandlers, AShopListTakesItsPricedItemsAndAPriceOfNoneClosesTheShopWindows) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIPurchaseShopInventory* shop = ui->GetNewUIPurchaseShopInventory();
+    ASSERT_NE(shop, nullptr);
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int32_t>> entries;
+        int count;
+        size_t framed;
+        int items;
+        bool open;
+    } lists[] = {
+        {"whole", {{204, 100}, {206, 250}, {235, 9}}, 3, 3, 3, true},
+        {"a free item stops the list", {{204, 100}, {206, 250}, {207, 0}, {208, 5}}, 4, 4, 2, false},
+        {"a negative price too", {{204, -7}}, 1, 1, 0, false},
+        {"a count beyond the frame", {{204, 100}, {206, 250}}, 40, 2, 2, true},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        ui->HideAll();
+        const std::vector<uint8_t> f = ShopList(l.entries, l.count, l.framed);
+        ReceivePersonalShopItemList(f.data());
+        EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), l.items);
+        EXPECT_EQ(ui->IsVisible(15), l.open);
+        EXPECT_EQ(ui->IsVisible(13), l.open);
+        EXPECT_EQ(shop->m_strShopTitle, "Fine blades");
+        for (size_t i = 0; i < l.entries.size(); ++i) {
+            int price = 0;
+            const bool kept = static_cast<int>(i) < l.items;
+            EXPECT_EQ(GetPersonalShopPrices(2)->Find(l.entries[i].first, &price), kept) << i;
+            if (kept) EXPECT_EQ(price, l.entries[i].second) << i;
+        }
+    }
+    ui->HideAll();
+    shop->RemoveAllItems();
+    ClearPersonalShopPrices(2);
 }
 
 TEST_F(ItemHandlers, TheWarehouseLockTakesItsStateAndValues) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int FRAME_TOP_HEIGHT = 67;
 constexpr int FRAME_BOTTOM_HEIGHT = 50;
-constexpr int TEXT_TOP = 35;
 constexpr int LINE_GAP = 4;
 constexpr int BUTTON_WIDTH = 54;
 constexpr int BUTTON_HEIGHT = 30;
@@ -175,12 +174,12 @@ void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centre
     DisableAlphaBlend();
 }
 
-void MsgBoxBody::RenderLines(const CNewUIMessageBoxBase& box, int centreX) const {
+void MsgBoxBody::RenderLines(const CNewUIMessageBoxBase& box, int centreX, int top) const {
     const int y = box.GetY();
 
     CUIRenderText* r = CUIRenderText::GetInstance();
     r->SetBgColorRGBA(0, 0, 0, 0);
-    int lineY = y + TEXT_TOP;
+    int lineY = y + top;
     for (const MsgBoxTextLine* line : lines) {
         r->SetTextColor(line->colour);
         if (platform::Font* f = LineFont(line->bold)) r->SetFont(f);

@@ -56,8 +56,8 @@ public:
     void UpdateButtons();
     // The frame with `middles` middle strips, the lines centred on centreX, the buttons.
     void Render(const CNewUIMessageBoxBase& box, int middles, int centreX);
-    // The lines alone, from 35 pixels below the box's top, each centred on centreX.
-    void RenderLines(const CNewUIMessageBoxBase& box, int centreX) const;
+    // The lines alone, from `top` pixels below the box's top, each centred on centreX.
+    void RenderLines(const CNewUIMessageBoxBase& box, int centreX, int top = 35) const;
     // The click message: OK under the cursor answers OK, Cancel (of an OK-and-Cancel box) Cancel.
     int HitTest(CNewUIMessageBoxBase* box);
     void DeleteLines();

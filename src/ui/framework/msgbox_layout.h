@@ -86,3 +86,11 @@ bool OpenMsgBox(CLayoutHolder<L>* holder, typename L::MsgBoxType** ppMsgBox) {
     if (ppMsgBox) *ppMsgBox = L::GetMsgBox();
     return holder->Apply();
 }
+
+// Opens a box of layout L through a holder of its own; the new box, or null when none opened.
+template <class L>
+typename L::MsgBoxType* OpenLayoutMsgBox() {
+    CLayoutHolder<L> holder;
+    typename L::MsgBoxType* box = nullptr;
+    return OpenMsgBox(&holder, &box) ? box : nullptr;
+}

@@ -2,6 +2,7 @@
 #include "ui/framework/text_input_msgbox.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/render_state.h"
 #include "core/screen_size.h"
@@ -49,6 +50,12 @@ void CNewUITextInputMsgBox::GetInputText(char* buffer, int size) {
     const int cap = std::min(size, 256);
     m_pField->GetText(buffer, cap);
     buffer[cap - 1] = 0;
+}
+
+int CNewUITextInputMsgBox::GetInputAmount() {
+    char text[256] = {};
+    GetInputText(text, sizeof text);
+    return std::atoi(text);
 }
 
 void CNewUITextInputMsgBox::Release() {

@@ -26,6 +26,8 @@ public:
     void SetOption(int bits);
     // The field's text, terminated, at most min(size, 256) - 1 bytes; empty without a field.
     void GetInputText(char* buffer, int size);
+    // The decimal value the field's text starts with; 0 for an empty field.
+    int GetInputAmount();
     int GetKind() const { return m_Body.kind; }
     void SetPin(uint16_t pin) { m_wPin = pin; }
     uint16_t GetPin() const { return m_wPin; }

@@ -12,6 +12,32 @@ CPersonalShopTitleMng* GetPersonalShopTitleMng() {
     return &s_manager;
 }
 
+std::string ShortenShopTitle(const std::string& title) {
+    constexpr size_t kWhole = 14, kCut = 12;
+    if (title.size() <= kWhole) return title;
+    size_t end = 0;
+    while (end < kCut) {
+        ++end;
+        // The continuation bytes belong to the character begun before them.
+        while (end < title.size() && (static_cast<uint8_t>(title[end]) & 0xC0) == 0x80) ++end;
+    }
+    return title.substr(0, end) + "..";
+}
+
+bool CPersonalShopTitleMng::GetShopTitleText(const CHARACTER* character, std::string& out) const {
+    const auto it = character ? m_Titles.find(character->Key) : m_Titles.end();
+    if (it == m_Titles.end()) return false;
+    out = it->second;
+    return true;
+}
+
+bool CPersonalShopTitleMng::GetShortShopTitleText(const CHARACTER* character, std::string& out) const {
+    std::string whole;
+    if (!GetShopTitleText(character, whole)) return false;
+    out = ShortenShopTitle(whole);
+    return true;
+}
+
 void CPersonalShopTitleMng::RemoveAllExceptHero() {
     for (auto it = m_Titles.begin(); it != m_Titles.end();) {
         if (it->first == static_cast<int16_t>(g_HeroKey))

@@ -21,6 +21,9 @@ public:
     void DisableTitles() { m_bTitlesShown = false; }
     bool AreTitlesShown() const { return m_bTitlesShown; }
     void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
+    // The character's title, short (ShortenShopTitle) or whole; false and `out` untouched without one.
+    bool GetShortShopTitleText(const CHARACTER* character, std::string& out) const;
+    bool GetShopTitleText(const CHARACTER* character, std::string& out) const;
     void RemoveAllExceptHero();
     void RemoveAllTitles() { m_Titles.clear(); }
     // Per game tick: drops the titles whose owner is no longer a live character in view.
@@ -30,6 +33,10 @@ private:
     std::map<int, std::string> m_Titles;
     bool m_bTitlesShown = true;
 };
+
+// A title of at most 14 bytes whole; a longer one cut after the character that reaches byte 12 or
+// more, never inside a character, with ".." behind it.
+std::string ShortenShopTitle(const std::string& title);
 
 CPersonalShopTitleMng* GetPersonalShopTitleMng();
 // The interface's question whether a character shows a shop title, answered by the title manager.

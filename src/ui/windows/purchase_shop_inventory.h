@@ -1,16 +1,48 @@
-// The window of another player's personal shop, interface 15 (least form: whose shop it shows).
+// The window of another player's personal shop, interface 15: the shop's 8 x 4 grid of priced items,
+// its title and whose shop it is.
 #pragma once
-#include "ui/framework/new_ui_empty_window.h"
+#include <cstdint>
 #include <string>
 
-class CNewUIPurchaseShopInventory : public VORN3B::CNewUIEmptyWindow {
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_empty_window.h"
+
+class CNewUIInventoryCtrl;
+
+class CNewUIPurchaseShopInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
+    static constexpr int COLUMNS = 8;
+    static constexpr int ROWS = 4;
+
+    CNewUIPurchaseShopInventory() = default;
+    ~CNewUIPurchaseShopInventory() override;
     int GetInterfaceId() const override { return 15; }
     float GetLayerDepth() override { return 3.2f; }
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    void Release() override;
+    bool Render() override;
+    bool Update() override;
+    void Render3D() override;
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
+
     // The character index of the shop's owner in the character table, -1 when none.
     int GetShopCharacterIndex() const { return m_iShopCharacterIndex; }
+    CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
+    // A listed item at grid cell 0-31 (wire slot - 204); false outside the grid.
+    bool InsertItem(int cell, const uint8_t* bytes);
+    // The item covering the cell leaves the grid.
+    void DeleteItem(int cell);
+    void RemoveAllItems();
+    // The cell the buyer picked, the one a purchase answer takes away; -1 none.
+    int GetSelectedCell() const { return m_iSelectedCell; }
+    void SetSelectedCell(int cell) { m_iSelectedCell = cell; }
 
     // Set by the receive handlers of the shop's item list.
     std::string m_strShopTitle;
     int m_iShopCharacterIndex = -1;
+
+private:
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
+    int m_iSelectedCell = -1;
 };

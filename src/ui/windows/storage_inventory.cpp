@@ -25,10 +25,12 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/logout_requests.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/storage_msgbox_layouts.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
@@ -126,6 +128,8 @@ bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y
     SetPos(x, y);
     m_iLockState = 0;
     m_bLockOpened = false;
+    m_bAutoMoving = false;
+    ClearPendingAction();
     Show(false);
     return true;
 }
@@ -224,7 +228,9 @@ void CNewUIStorageInventory::RemoveAutoMovedItem() {
 }
 
 void CNewUIStorageInventory::CancelAutoMove() {
-    if (CNewUIObj::IsVisible()) m_bAutoMoving = false;
+    if (!CNewUIObj::IsVisible()) return;
+    ClearPendingAction();
+    m_bAutoMoving = false;
 }
 
 void CNewUIStorageInventory::RemoveAllItems() {
@@ -268,9 +274,10 @@ bool CNewUIStorageInventory::ClosingProcess() {
     CNewUIInventoryCtrl::ReturnPickedItem();
     RemoveAllItems();
     SendRequestStorageExit();
-    // A page or a right-click move still on its way belongs to this visit only.
+    // A page, a right-click move or an action waiting for the PIN belongs to this visit only.
     OnPageLoaded();
     m_bAutoMoving = false;
+    ClearPendingAction();
     return true;
 }
 
@@ -330,8 +337,45 @@ void CNewUIStorageInventory::SendRequestItemToStorage(const ITEM* item, int wire
 }
 
 void CNewUIStorageInventory::SendRequestItemToInventory(const ITEM* item, int slot, int wireSlot) {
-    // STAND-IN (storage lock boxes): a locked warehouse sends the move too until the PIN box stands.
-    SendRequestEquipmentItem(kStorageWireWindow, slot, item, kInventoryWireWindow, wireSlot);
+    if (!IsLocked() || IsLockOpened()) {
+        SendRequestEquipmentItem(kStorageWireWindow, slot, item, kInventoryWireWindow, wireSlot);
+        return;
+    }
+    // Nothing leaves a locked warehouse before its PIN: the move waits for the lock to open.
+    m_bWithdrawPending = false;
+    m_iPendingTargetSlot = wireSlot;
+    if (!m_bAutoMoving)
+        if (CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) held->HidePickedItem();
+    OpenLayoutMsgBox<CPasswordKeyPadMsgBoxLayout>();
+}
+
+void CNewUIStorageInventory::SetPendingWithdraw(int amount) {
+    m_bWithdrawPending = true;
+    m_iPendingAmount = amount;
+}
+
+void CNewUIStorageInventory::ClearPendingAction() {
+    m_bWithdrawPending = false;
+    m_iPendingAmount = 0;
+    m_iPendingTargetSlot = -1;
+}
+
+void CNewUIStorageInventory::PerformPendingAction() {
+    if (m_bWithdrawPending) {
+        SendRequestStorageGold(1, static_cast<uint32_t>(m_iPendingAmount));
+        return;
+    }
+    const ITEM* item = nullptr;
+    int slot = -1;
+    if (m_bAutoMoving) {
+        item = m_pNewInventoryCtrl ? m_pNewInventoryCtrl->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY) : nullptr;
+        if (item) slot = item->posY * COLUMNS + item->posX;
+    } else if (CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) {
+        item = held->GetItem();
+        slot = held->GetSourceSlot();
+    }
+    if (item && m_iPendingTargetSlot != -1)
+        SendRequestEquipmentItem(kStorageWireWindow, slot, item, kInventoryWireWindow, m_iPendingTargetSlot);
 }
 
 void CNewUIStorageInventory::ProcessGridDrop() {
@@ -352,10 +396,19 @@ void CNewUIStorageInventory::ProcessGridDrop() {
 }
 
 bool CNewUIStorageInventory::UpdateButtons() {
-    // STAND-IN (storage lock and zen boxes): the deposit, withdraw and lock buttons open no box yet.
-    if (m_Buttons[BTN_DEPOSIT].UpdateMouseEvent() || m_Buttons[BTN_WITHDRAW].UpdateMouseEvent() ||
-        m_Buttons[BTN_LOCK].UpdateMouseEvent())
+    if (m_Buttons[BTN_DEPOSIT].UpdateMouseEvent()) {
+        OpenLayoutMsgBox<CZenReceiptMsgBoxLayout>();
         return true;
+    }
+    if (m_Buttons[BTN_WITHDRAW].UpdateMouseEvent()) {
+        OpenLayoutMsgBox<CZenPaymentMsgBoxLayout>();
+        return true;
+    }
+    if (m_Buttons[BTN_LOCK].UpdateMouseEvent()) {
+        if (IsLocked()) OpenLayoutMsgBox<CStorageUnlockMsgBoxLayout>();
+        else OpenLayoutMsgBox<CStorageLockKeyPadMsgBoxLayout>();
+        return true;
+    }
     if (m_Buttons[BTN_PREV].UpdateMouseEvent()) {
         if (GetCurrentPage() > 0) RequestPage(GetCurrentPage() - 1, m_Buttons[BTN_PREV]);
         return true;
@@ -409,7 +462,10 @@ void CNewUIStorageInventory::ProcessLockResult(int result) {
         break;
     case 11: VORN3B::CreateOkMessageBox(g_TextTable.GetText(441)); break;
     case 12:
-        // No zen request or move waits for the lock yet: the warehouse only opens.
+        if (IsLocked() && !IsLockOpened()) {
+            PerformPendingAction();
+            ClearPendingAction();
+        }
         m_iLockState = 1;
         m_bLockOpened = true;
         SetLockImage();

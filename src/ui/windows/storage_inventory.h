@@ -69,6 +69,13 @@ public:
     void AutoMoveFromInventory();
     void AutoMoveToInventory();
     bool IsAutoMoving() const { return m_bAutoMoving; }
+    void SetAutoMoving(bool moving) { m_bAutoMoving = moving; }
+    // A withdrawal that waits for the lock's PIN; the server's lock result 12 sends it.
+    void SetPendingWithdraw(int amount);
+    bool IsWithdrawPending() const { return m_bWithdrawPending; }
+    int GetPendingAmount() const { return m_iPendingAmount; }
+    // The bag wire slot an item taken out waits to go to; -1 when none waits.
+    int GetPendingTargetSlot() const { return m_iPendingTargetSlot; }
     // The answers to a right-click move: the bag item left (into the warehouse), the warehouse item
     // left (into the bag), or the move was refused.
     void RemoveAutoMovedItem();
@@ -88,12 +95,17 @@ private:
     void RequestPage(int page, VORN3B::CNewUIButton& button);
     void ProcessGridDrop();
     void SendRequestItemToStorage(const ITEM* item, int wireSlot, int slot);
+    void PerformPendingAction();
+    void ClearPendingAction();
 
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[5];
     bool m_bAutoMoving = false;
     int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
+    bool m_bWithdrawPending = false;
+    int m_iPendingAmount = 0;
+    int m_iPendingTargetSlot = -1;
     bool m_bLoading = false;
     int m_iLoadingTicks = 0;
     bool m_bImagesLoaded = false;

@@ -1,31 +1,169 @@
-// The trade window's partner, the trade request box and the answers that open and end a trade.
+// The trade window: both offers, their zen and accept states, the watch on swapped valuables, and the
+// request, alert and zen boxes.
 #include "ui/windows/trade.h"
 
 #include <cstring>
 
+#include "assets/sound_effects.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "data/hero_attributes.h"
+#include "data/money_color.h"
 #include "data/text_table.h"
+#include "items/item_predicates.h"
+#include "items/number_format.h"
 #include "net/packet_builder.h"
+#include "platform/gl_api.h"
+#include "platform/window.h"
+#include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/my_inventory.h"
+#include "ui/windows/window_frame.h"
+#include "ui/windows/window_images.h"
+#include "ui/windows/window_item_rules.h"
 
 namespace {
+
 constexpr int kTradeWindow = 7;
+constexpr int kWidth = 190, kHeight = 429;
+constexpr int kEscape = 0x1B;
+constexpr float kModelDepth = 5.5f;
+enum : int { BTN_EXIT, BTN_ZEN };
+enum : int {
+    TEX_BACK = 31322,
+    TEX_TOP = 31350,
+    TEX_LEFT = 31352,
+    TEX_RIGHT = 31353,
+    TEX_BOTTOM = 31354,
+    TEX_LINE = 31410,
+    TEX_NAME_BAR = 31576,
+    TEX_ZEN_BAR = 31366,
+    TEX_ACCEPT = 31577,
+    TEX_EXIT = 31367,
+    TEX_ZEN = 31422,
+};
+struct TradeImage {
+    int id;
+    const char* file;
+};
+const TradeImage kTradeImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},    {TEX_TOP, "Interface\\newui_item_back01.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},  {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},  {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
+    {TEX_NAME_BAR, "Interface\\newui_Account_title.tga"}, {TEX_ZEN_BAR, "Interface\\newui_item_money.tga"},
+    {TEX_ACCEPT, "Interface\\newui_Bt_accept.tga"},    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+    {TEX_ZEN, "Interface\\newui_Bt_money01.tga"},
+};
 
 int Answer(VORN3B::CNewUIMessageBoxBase* box, bool accept) {
     SendRequestTradeAnswer(accept);
     return VORN3B::CloseMsgBoxWithSound(box);
 }
+
+int ItemLevel(const ITEM& item) { return static_cast<int>((uint32_t(item.levelOption) >> 3) & 0x0F); }
+
+// What a partner could swap for a lesser copy unnoticed: jewels and their bundles, wings, pets and
+// the like, items of level 5 and above, and excellent items.
+bool IsValuable(const ITEM& item) {
+    const int t = item.type;
+    if ((t >= 6656 && t <= 6660) || t == 7181 || t == 7182 || t == 7184 || t >= 7199) return true;
+    if (IsJewelBundle(&item)) return true;
+    if ((t >= 6144 && t <= 6150) || t >= 6686 || (t >= 6180 && t <= 6187) || t == 6159 || (t >= 6193 && t <= 6194) ||
+        (t >= 6356 && t <= 6362))
+        return true;
+    if (ItemLevel(item) > 4 && t < 6144) return true;
+    return (item.excellent & 0x3F) != 0;
+}
+
 }  // namespace
 
 void SendRequestTradeAnswer(bool accept) {
     SendByteRequest(0x37, {static_cast<uint8_t>(accept ? 1 : 0)});
 }
 
+void SendRequestTradeAccept(int state) { SendByteRequest(0x3C, {static_cast<uint8_t>(state)}, true); }
+
+void SendRequestTradeExit() { SendByteRequest(0x3D, {}, true); }
+
+void SendRequestTradeZen(uint32_t amount) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x3A);
+    e.AddByte(0).AddDword(amount);
+    e.Send(false, false);
+}
+
 CNewUITrade* GetNewUITrade() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     return ui ? dynamic_cast<CNewUITrade*>(ui->GetNewUIWindow(kTradeWindow)) : nullptr;
+}
+
+CNewUITrade::~CNewUITrade() { Release(); }
+
+bool CNewUITrade::Create(VORN3B::CNewUIManager* manager, int x, int y) {
+    if (!manager || !CNewUIItemMng::GetInstance()) return false;
+    if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    m_pPartnerCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
+    m_pPartnerCtrl->SetPos(x + 16, y + 68);
+    m_pPartnerCtrl->LockInventory();
+    m_pMyCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
+    m_pMyCtrl->SetPos(x + 16, y + 274);
+    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    if (!m_bImagesLoaded) {
+        LoadWindowImages(kTradeImages);
+        m_bImagesLoaded = true;
+    }
+    m_Buttons[BTN_EXIT].SetImageStates(true, TEX_EXIT, false, false, false);
+    m_Buttons[BTN_EXIT].SetButtonRect(x + 13, y + 390, 36, 29, 36, 29, 0);
+    m_Buttons[BTN_EXIT].SetToolTipText(g_TextTable.GetText(1002), true);
+    m_Buttons[BTN_ZEN].SetImageStates(true, TEX_ZEN, false, false, false);
+    m_Buttons[BTN_ZEN].SetButtonRect(x + 104, y + 390, 36, 29, 36, 29, 0);
+    m_Buttons[BTN_ZEN].SetToolTipText(g_TextTable.GetText(227), true);
+    SetPartnerName("");
+    m_bAlert = false;
+    InitTradeState();
+    ClearRememberedItems();
+    Show(false);
+    return true;
+}
+
+void CNewUITrade::Release() {
+    if (m_pNewUI3DRenderMng) {
+        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
+        m_pNewUI3DRenderMng = nullptr;
+    }
+    if (m_bImagesLoaded) {
+        UnloadWindowImages(kTradeImages);
+        m_bImagesLoaded = false;
+    }
+    delete m_pPartnerCtrl;
+    m_pPartnerCtrl = nullptr;
+    delete m_pMyCtrl;
+    m_pMyCtrl = nullptr;
+    CNewUIEmptyWindow::Release();
+}
+
+// The grids and buttons keep their places: the inventory's expansion panel moves the grids itself.
+void CNewUITrade::SetPos(int x, int y) { CNewUIEmptyWindow::SetPos(x, y); }
+
+void CNewUITrade::InitTradeState() {
+    m_iPartnerLevel = 0;
+    m_dwPartnerGuildKey = 0xFFFFFFFFu;
+    m_dwPartnerZen = 0;
+    m_dwMyZen = 0;
+    m_iAcceptWait = 0;
+    m_iMyAccept = 0;
+    m_iPartnerAccept = 0;
+}
+
+void CNewUITrade::ClearRememberedItems() {
+    for (ITEM& item : m_Remembered) item.type = -1;
 }
 
 void CNewUITrade::SetPartnerName(const char* name) {
@@ -50,31 +188,268 @@ void CNewUITrade::OnTradeRequest(const char* name) {
 
 void CNewUITrade::ProcessTradeResult(int result, const char* name, int level, uint32_t guildKey) {
     switch (result) {
-    case 1:
-        SetPartnerName(name);
+    case 1: {
+        if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kTradeWindow);
+        InitTradeState();
+        char incoming[sizeof m_szPartnerName] = {};
+        std::strncpy(incoming, name ? name : "", sizeof incoming - 1);
+        // Another partner's valuables say nothing about this one's.
+        if (!m_bAlert && std::strcmp(incoming, m_szPartnerName) != 0) ClearRememberedItems();
+        m_bAlert = false;
+        SetPartnerName(incoming);
         m_iPartnerLevel = level;
         m_dwPartnerGuildKey = guildKey;
-        m_dwPartnerZen = 0;
-        m_iPartnerAccept = 0;
-        if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kTradeWindow);
         break;
+    }
     case 0: AddChatLogText(g_TextTable.GetText(492)); break;
     case 2: AddChatLogText(g_TextTable.GetText(493)); break;
     default: break;
     }
 }
 
+void CNewUITrade::RememberPartnerItem(const ITEM& item) {
+    if (item.type < 0 || !IsValuable(item)) return;
+    bool betterKnown = false;
+    for (ITEM& entry : m_Remembered) {
+        if (entry.type == -1) continue;
+        const int order = CompareItems(entry, item);
+        if (order == 0) return;
+        if (order == -1) {
+            entry = item;
+            return;
+        }
+        if (order == 1) betterKnown = true;
+    }
+    if (betterKnown) return;
+    for (ITEM& entry : m_Remembered)
+        if (entry.type == -1) {
+            entry = item;
+            return;
+        }
+}
+
+void CNewUITrade::CheckChangedPartnerItems() {
+    m_bAlert = false;
+    if (!m_pPartnerCtrl) return;
+    // Room for every partner item: each may meet an equal remembered one.
+    int16_t equalTypes[COLUMNS * ROWS];
+    int equalCount = 0;
+    for (int i = 0; i < m_pPartnerCtrl->GetNumberOfItems(); ++i) {
+        ITEM* item = m_pPartnerCtrl->GetItem(i);
+        if (!item) continue;
+        for (const ITEM& entry : m_Remembered) {
+            if (entry.type == -1 || entry.type != item->type) continue;
+            const int order = CompareItems(entry, *item);
+            if (order == 1) {
+                m_bAlert = true;
+                item->colorState = MARKED_COLOR_STATE;
+                continue;
+            }
+            if (order == 0 && equalCount < COLUMNS * ROWS) equalTypes[equalCount++] = item->type;
+            item->colorState = 0;
+            break;
+        }
+    }
+    if (equalCount == 0) return;
+    m_bAlert = false;
+    for (int i = 0; i < m_pPartnerCtrl->GetNumberOfItems(); ++i) {
+        ITEM* item = m_pPartnerCtrl->GetItem(i);
+        if (!item) continue;
+        for (int k = 0; k < equalCount; ++k)
+            if (equalTypes[k] == item->type) item->colorState = 0;
+    }
+}
+
+void CNewUITrade::RemovePartnerItem(int slot) {
+    if (!m_pPartnerCtrl) return;
+    if (ITEM* item = m_pPartnerCtrl->FindItem(slot)) {
+        RememberPartnerItem(*item);
+        m_pPartnerCtrl->RemoveItem(item);
+    }
+    CheckChangedPartnerItems();
+    PlaySoundEffect(29);
+}
+
+void CNewUITrade::AddPartnerItem(int slot, const uint8_t* bytes) {
+    if (!m_pPartnerCtrl) return;
+    m_pPartnerCtrl->AddItem(slot, bytes);
+    CheckChangedPartnerItems();
+    PlaySoundEffect(29);
+}
+
+void CNewUITrade::SetMyAcceptOff() {
+    if (m_iMyAccept != 1) return;
+    m_iMyAccept = 0;
+    SendRequestTradeAccept(0);
+}
+
+void CNewUITrade::SetMyZen(int amount) {
+    const uint32_t carried = g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->money) : 0u;
+    if (amount < 0 || static_cast<uint64_t>(amount) > uint64_t(carried) + m_dwMyZen) {
+        VORN3B::CreateOkMessageBox(g_TextTable.GetText(423));
+        return;
+    }
+    SetMyAcceptOff();
+    if (m_dwMyZen > 0) m_iAcceptWait = ACCEPT_WAIT_PASSES;
+    m_dwRequestedZen = static_cast<uint32_t>(amount);
+    SendRequestTradeZen(m_dwRequestedZen);
+}
+
+void CNewUITrade::ProcessMyZenResult(int result) { m_dwMyZen = result != 0 ? m_dwRequestedZen : 0; }
+
+void CNewUITrade::SetPartnerAccept(int state) {
+    switch (state) {
+    case 0:
+    case 1: m_iPartnerAccept = state; break;
+    case 2:
+        m_iMyAccept = 0;
+        m_iPartnerAccept = 0;
+        m_iAcceptWait = ACCEPT_WAIT_PASSES;
+        break;
+    default: break;
+    }
+    PlaySoundEffect(25);
+}
+
+void CNewUITrade::ToggleAccept() {
+    m_iMyAccept = 1 - m_iMyAccept;
+    m_bAlert = true;
+    SendRequestTradeAccept(m_iMyAccept);
+}
+
+void CNewUITrade::SendRequestTradeCancel() {
+    if (CNewUIInventoryCtrl::GetPickedItem()) return;
+    m_bAlert = false;
+    SendRequestTradeExit();
+}
+
 void CNewUITrade::ProcessTradeEnd(int result) {
     const int text = result == 0 ? 492 : result == 2 ? 495 : result == 3 ? 496 : result == 4 ? 2108 : -1;
     if (text != -1) AddChatLogText(g_TextTable.GetText(text));
-    CNewUIInventoryCtrl::ReturnPickedItem();
-    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    if (result == 0) {
+        m_bAlert = false;
+        if (m_pPartnerCtrl)
+            for (int i = 0; i < m_pPartnerCtrl->GetNumberOfItems(); ++i)
+                if (const ITEM* item = m_pPartnerCtrl->GetItem(i)) RememberPartnerItem(*item);
+    }
+    CNewUIInventoryCtrl::DeletePickedItem();
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteFirstMsgBox();
     if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Hide(kTradeWindow);
 }
 
 bool CNewUITrade::ClosingProcess() {
+    if (m_pPartnerCtrl) m_pPartnerCtrl->RemoveAllItems();
+    if (m_pMyCtrl) m_pMyCtrl->RemoveAllItems();
+    if (m_bAlert) ClearRememberedItems();
     m_dwPartnerZen = 0;
     m_iPartnerAccept = 0;
+    return true;
+}
+
+bool CNewUITrade::UpdateButtons() {
+    if (m_iAcceptWait > 0) --m_iAcceptWait;
+    const int x = GetX(), y = GetY();
+    if (m_Buttons[BTN_EXIT].UpdateMouseEvent() ||
+        (IsKeyPressed(platform::VK_LBUTTON) && IsMouseInRect(x + 169, y + 7, 13, 12))) {
+        PlaySoundEffect(25);
+        SendRequestTradeCancel();
+        return true;
+    }
+    if (m_Buttons[BTN_ZEN].UpdateMouseEvent()) {
+        OpenLayoutMsgBox<CTradeZenMsgBoxLayout>();
+        PlaySoundEffect(25);
+        return true;
+    }
+    if (IsKeyReleased(platform::VK_LBUTTON) && IsMouseInRect(x + 144, y + 390, 36, 29)) {
+        // Inert during the wait after a change and while an item is held.
+        if (m_iAcceptWait == 0 && !CNewUIInventoryCtrl::GetPickedItem()) {
+            PlaySoundEffect(25);
+            if (m_bAlert && m_iMyAccept == 0) OpenLayoutMsgBox<CTradeAlertMsgBoxLayout>();
+            else ToggleAccept();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CNewUITrade::UpdateMouseEvent() {
+    const bool used = (m_pPartnerCtrl && !m_pPartnerCtrl->UpdateMouseEvent()) ||
+                      (m_pMyCtrl && !m_pMyCtrl->UpdateMouseEvent());
+    if (used) {
+        const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+        if (IsKeyPressed(platform::VK_LBUTTON) && held && held->GetOwnerInventory() == m_pMyCtrl) SetMyAcceptOff();
+        return false;
+    }
+    if (UpdateButtons()) return false;
+    if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
+    if (IsKeyPressed(platform::VK_RBUTTON)) {
+        CNewUIMyInventory::ClearRButtonState();
+        return false;
+    }
+    return IsKeyUp(platform::VK_LBUTTON);
+}
+
+bool CNewUITrade::UpdateKeyEvent() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui->IsVisible(kTradeWindow) && IsKeyPressed(kEscape)) {
+        SendRequestTradeExit();
+        ui->Hide(kTradeWindow);
+        PlaySoundEffect(25);
+        return false;
+    }
+    return true;
+}
+
+bool CNewUITrade::Update() {
+    if (m_pPartnerCtrl && !m_pPartnerCtrl->Update()) return false;
+    return !m_pMyCtrl || m_pMyCtrl->Update();
+}
+
+void CNewUITrade::Render3D() {
+    if (!CNewUIObj::IsVisible()) return;
+    if (m_pPartnerCtrl) m_pPartnerCtrl->Render3D();
+    if (m_pMyCtrl) m_pMyCtrl->Render3D();
+}
+
+void CNewUITrade::RenderTexts() {
+    const int x = GetX(), y = GetY();
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetBgColor(0);
+    text->SetFont(g_hFontBold);
+    text->SetTextColorRGBA(216, 216, 216, 255);
+    text->RenderText(x, y + 11, g_TextTable.GetText(226), 190, 0, 3);
+    text->SetFont(g_hFontLarge);
+    text->SetTextColorRGBA(210, 230, 255, 255);
+    text->RenderText(x + 32, y + 43, m_szPartnerName, 0, 0, 1);
+    text->SetFont(g_hFontBold);
+    char line[32];
+    for (const auto& zen : {std::make_pair(m_dwPartnerZen, 158), std::make_pair(m_dwMyZen, 364)}) {
+        FormatNumber64(zen.first, line, sizeof line);
+        text->SetTextColor(GetMoneyColor(zen.first));
+        text->RenderText(x + 170, y + zen.second, line, 0, 0, 7);
+    }
+}
+
+bool CNewUITrade::Render() {
+    const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderWindowFrame(x, y, TEX_TOP);
+    RenderImage(TEX_LINE, x + 1, y + 220, 188, 21);
+    RenderImage(TEX_NAME_BAR, x + 11, y + 37, 171, 26);
+    RenderImage(TEX_NAME_BAR, x + 11, y + 243, 171, 26);
+    RenderImage(TEX_ZEN_BAR, x + 11, y + 150, 170, 26);
+    RenderImage(TEX_ZEN_BAR, x + 11, y + 356, 170, 26);
+    RenderImageAt(TEX_ACCEPT, x + 146, y + 186, 36, 29, 0, m_iPartnerAccept == 1 ? 29.0f : 0.0f);
+    // Red while the wait after a change runs.
+    if (m_iAcceptWait > 0) gl.Color4f(1, 0, 0, 1);
+    RenderImageAt(TEX_ACCEPT, x + 144, y + 390, 36, 29, 0, m_iMyAccept == 1 ? 29.0f : 0.0f);
+    gl.Color4f(1, 1, 1, 1);
+    RenderTexts();
+    if (m_pPartnerCtrl) m_pPartnerCtrl->Render(true);
+    if (m_pMyCtrl) m_pMyCtrl->Render(true);
+    for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
+    DisableAlphaBlend();
     return true;
 }
 
@@ -89,5 +464,33 @@ bool CTradeMsgBoxLayout::SetLayout() {
                        [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) { return Answer(b, true); });
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_CANCEL,
                        [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) { return Answer(b, false); });
+    return true;
+}
+
+bool CTradeAlertMsgBoxLayout::SetLayout() {
+    VORN3B::CNewUICommonMessageBox* box = GetMsgBox();
+    if (!box || !box->CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
+    const uint32_t kOrange = MakeColorRGBA(255, 178, 0, 255), kRed = MakeColorRGBA(255, 32, 32, 255);
+    for (int text : {371, 372, 373}) box->AddText(g_TextTable.GetText(text), kOrange, true);
+    box->AddText(g_TextTable.GetText(374), kRed, true);
+    box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
+        if (CNewUITrade* trade = GetNewUITrade()) trade->ToggleAccept();
+        return VORN3B::CloseMsgBoxWithSound(b);
+    });
+    return true;
+}
+
+bool CTradeZenMsgBoxLayout::SetLayout() {
+    VORN3B::CNewUITextInputMsgBox* box = GetMsgBox();
+    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 50, 12, 9, false)) return false;
+    box->SetOption(TEXTBOX_DIGITS_ONLY | TEXTBOX_DARK_BACKDROP);
+    box->AddText(g_TextTable.GetText(422));
+    box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
+        auto* input = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(b);
+        const int amount = input ? input->GetInputAmount() : 0;
+        if (amount == 0) return VORN3B::MSGBOX_RESULT_NEXT;
+        if (CNewUITrade* trade = GetNewUITrade()) trade->SetMyZen(amount);
+        return VORN3B::CloseMsgBoxWithSound(b);
+    });
     return true;
 }

@@ -1,20 +1,64 @@
-// The trade (interface 7; least form: registered under its id and layer, it draws no grids yet): the
-// partner of the trade, the request box and the server's answers that open and end it.
+// The trade (interface 7): the partner's offer and the hero's in two 8 x 4 grids, both zen amounts,
+// the accept states with the wait after a change, the watch on valuables the partner swaps for worse,
+// and the request, alert and zen boxes.
 #pragma once
 #include <cstdint>
 
+#include "data/item_record.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/text_input_msgbox.h"
+
+class CNewUIInventoryCtrl;
 
 // C1 0x37 [accept]: the hero's answer to another player's trade request.
 void SendRequestTradeAnswer(bool accept);
 
-class CNewUITrade : public VORN3B::CNewUIEmptyWindow {
+// C1 0x3C [state], encrypted: the hero's accept on (1) or off (0).
+void SendRequestTradeAccept(int state);
+// C1 0x3D, encrypted: the hero calls the trade off.
+void SendRequestTradeExit();
+// C1 0x3A 0 [amount, 32-bit LE]: the zen the hero offers.
+void SendRequestTradeZen(uint32_t amount);
+
+class CNewUITrade : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
+    static constexpr int COLUMNS = 8;
+    static constexpr int ROWS = 4;
+    static constexpr int REMEMBERED_ITEMS = 32;
+    // Mouse passes (one a 40 ms tick) the own accept stays inert after the offer changed.
+    static constexpr int ACCEPT_WAIT_PASSES = 150;
+    static constexpr uint8_t MARKED_COLOR_STATE = 5;
+
+    CNewUITrade() = default;
+    ~CNewUITrade() override;
     int GetInterfaceId() const override { return 7; }
     float GetLayerDepth() override { return 2.1f; }
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    void Release() override;
+    void SetPos(int x, int y) override;
     bool ClosingProcess() override;
+    bool Render() override;
+    bool Update() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    void Render3D() override;
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
+
+    // The partner's offer changed: an item left a slot (remembered when valuable) or came into one.
+    void RemovePartnerItem(int slot);
+    void AddPartnerItem(int slot, const uint8_t* bytes);
+    // The answer to the hero's zen offer: not 0 takes the amount asked for, 0 none.
+    void ProcessMyZenResult(int result);
+    // From the zen box: more than the hero has (carried plus offered) shows 423, else the offer goes.
+    void SetMyZen(int amount);
+    void ToggleAccept();
+    // Nothing while an item is on the cursor; the server's end closes the window.
+    void SendRequestTradeCancel();
+    bool UpdateButtons();
 
     // Another player asks to trade: refused at once while a mix, warehouse or shop window is open,
     // else his name is kept and the request box opens.
@@ -24,20 +68,46 @@ public:
     // The trade ended with that result.
     void ProcessTradeEnd(int result);
     void SetPartnerZen(uint32_t zen) { m_dwPartnerZen = zen; }
-    void SetPartnerAccept(int state) { m_iPartnerAccept = state; }
+    // 0 and 1 the partner's accept; 2 the offer changed: both accepts off and the wait begins.
+    void SetPartnerAccept(int state);
 
     const char* GetPartnerName() const { return m_szPartnerName; }
     int GetPartnerLevel() const { return m_iPartnerLevel; }
     uint32_t GetPartnerGuildKey() const { return m_dwPartnerGuildKey; }
     uint32_t GetPartnerZen() const { return m_dwPartnerZen; }
     int GetPartnerAccept() const { return m_iPartnerAccept; }
+    int GetMyAccept() const { return m_iMyAccept; }
+    uint32_t GetMyZen() const { return m_dwMyZen; }
+    int GetAcceptWait() const { return m_iAcceptWait; }
+    bool IsAlert() const { return m_bAlert; }
+    CNewUIInventoryCtrl* GetPartnerInventoryCtrl() const { return m_pPartnerCtrl; }
+    CNewUIInventoryCtrl* GetMyInventoryCtrl() const { return m_pMyCtrl; }
+    const ITEM& GetRememberedItem(int index) const { return m_Remembered[index]; }
 
 private:
     void SetPartnerName(const char* name);
+    void InitTradeState();
+    void ClearRememberedItems();
+    void RememberPartnerItem(const ITEM& item);
+    void CheckChangedPartnerItems();
+    void SetMyAcceptOff();
+    void RenderTexts();
+
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    CNewUIInventoryCtrl* m_pPartnerCtrl = nullptr;
+    CNewUIInventoryCtrl* m_pMyCtrl = nullptr;
+    VORN3B::CNewUIButton m_Buttons[2];
+    ITEM m_Remembered[REMEMBERED_ITEMS] = {};
+    uint32_t m_dwMyZen = 0;
+    uint32_t m_dwRequestedZen = 0;
+    int m_iMyAccept = 0;
+    int m_iAcceptWait = 0;
+    bool m_bAlert = false;
+    bool m_bImagesLoaded = false;
 
     char m_szPartnerName[11] = {};
     int m_iPartnerLevel = 0;
-    uint32_t m_dwPartnerGuildKey = 0;
+    uint32_t m_dwPartnerGuildKey = 0xFFFFFFFFu;
     uint32_t m_dwPartnerZen = 0;
     int m_iPartnerAccept = 0;
 };
@@ -47,6 +117,18 @@ CNewUITrade* GetNewUITrade();
 
 // The requester's name and text 419 over OK and Cancel; the answer goes back as C1 37.
 class CTradeMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
+};
+
+// Texts 371-374: the partner swapped a valuable for a worse one, or the accept was toggled; OK accepts.
+class CTradeAlertMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
+};
+
+// Text 422 over a digits-only field of nine: OK offers the amount.
+class CTradeZenMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUITextInputMsgBox> {
 public:
     bool SetLayout() override;
 };
