@@ -2,6 +2,7 @@
 // byte builders, temporary files, and a recorder of the failure path (log, destroy messages).
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -58,9 +59,25 @@ inline void Append32(Bytes& b, uint32_t v) {
 }
 
 // A folder of its own under the build tree for each test.
+// This process's scratch folders: a test's one-case entry and its program's entry can run side by
+// side, so the folder is the process's own; it goes when the process ends.
+inline const std::string& ProcessTempRoot() {
+    struct Root {
+        pid_t owner = getpid();
+        std::string path = std::string(VASK_BINARY_DIR) + "/tmp_data_tests/p" + std::to_string(owner);
+        ~Root() {
+            if (getpid() != owner) return;  // a forked child leaves its parent's folders alone
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Root s_Root;
+    return s_Root.path;
+}
+
 inline std::string TempDir() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string dir = std::string(VASK_BINARY_DIR) + "/tmp_data_tests/" + info->test_suite_name() + "_" + info->name();
+    std::string dir = ProcessTempRoot() + "/" + info->test_suite_name() + "_" + info->name();
     for (char& c : dir)
         if (c == '*') c = '_';  // parameterised names
     std::filesystem::remove_all(dir);
