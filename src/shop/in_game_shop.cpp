@@ -1,8 +1,11 @@
 // The in-game shop window: opening check, opening and closing, drawing, clicks and the storage rows.
 #include "shop/in_game_shop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <list>
+#include <vector>
 
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
@@ -10,12 +13,15 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "shop/in_game_shop_system.h"
+#include "shop/shop_purchase_boxes.h"
 #include "shop/shop_requests.h"
+#include "shop/shop_storage_boxes.h"
 #include "items/number_format.h"
 #include "shop/web_pages.h"
 #include "ui/classic/interface_drawing.h"
@@ -92,16 +98,7 @@ void SetupButton(VORN3B::CNewUIButton& button, int texture, int x, int y, int w,
     if (tooltip) button.SetToolTipText(g_TextTable.GetText(tooltip), true);
 }
 
-// The tab under the cursor in a row (horizontal) or column of count tabs, pressed this tick; -1 none.
-int ClickedTab(int count, int x, int y, int w, int h, int gap, bool horizontal) {
-    if (!IsKeyPressed(platform::VK_LBUTTON)) return -1;
-    for (int i = 0; i < count; ++i) {
-        const int tx = horizontal ? x + i * (w + gap) : x;
-        const int ty = horizontal ? y : y + i * (h + gap);
-        if (IsMouseInRect(tx, ty, w, h)) return i;
-    }
-    return -1;
-}
+std::vector<std::string> Names(const std::list<std::string>& names) { return {names.begin(), names.end()}; }
 
 void DrawText(int x, int y, const char* text, int width, int align, uint32_t colour, bool bold) {
     CUIRenderText* renderer = CUIRenderText::GetInstance();
@@ -152,6 +149,32 @@ void CNewUIInGameShop::SetButtonInfo() {
     SetupButton(m_BtnClose, TEX_CLOSE, 484, 392, 36, 29, 0, 1002);
     SetupButton(m_BtnStoragePrev, TEX_STORAGE_LEFT, 500, 369, 20, 22, 0, 0);
     SetupButton(m_BtnStorageNext, TEX_STORAGE_RIGHT, 596, 369, 20, 22, 0, 0);
+    m_StorageTab.CreateButtons(2, TEX_STORAGE_TAB, false);
+    m_StorageTab.SetButtonsPos(true, STORAGE_TAB_X, STORAGE_TAB_Y, STORAGE_TAB_W, STORAGE_TAB_H, STORAGE_TAB_GAP);
+    m_StorageTab.SetImageOf(0, VORN3B::TEXTURE_FAILED_PICTURE, 0, 0);
+    m_StorageTab.SetImageOf(1, VORN3B::TEXTURE_FAILED_PICTURE, 0, 0);
+    m_StorageTab.SetImageOf(1, TEX_STORAGE_TAB_ON, 1, 0);
+    m_StorageTab.SetButtonTexts({g_TextTable.GetText(2888), g_TextTable.GetText(2889)});
+    m_StorageTab.SetFont(g_hFontNormal);
+    m_StorageTab.SelectButton(0);
+}
+
+void CNewUIInGameShop::RebuildCategoryTabs() {
+    CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+    m_CategoryTab.CreateButtons(shop->GetMainTabCount(), TEX_MAIN_TAB, false);
+    m_CategoryTab.SetButtonsPos(true, MAIN_TAB_X, 0, MAIN_TAB_W, MAIN_TAB_H, MAIN_TAB_GAP);
+    m_CategoryTab.SetButtonTexts(Names(shop->GetMainTabNames()));
+    m_CategoryTab.SetFont(g_hFontBold);
+    m_CategoryTab.SelectButton(0);
+}
+
+void CNewUIInGameShop::RebuildSubCategoryTabs() {
+    CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+    m_SubCategoryTab.CreateButtons(static_cast<int>(shop->GetSubCategoryNames().size()), TEX_SUB_TAB, false);
+    m_SubCategoryTab.SetButtonsPos(false, SUB_TAB_X, SUB_TAB_Y, SUB_TAB_W, SUB_TAB_H, SUB_TAB_GAP);
+    m_SubCategoryTab.SetButtonTexts(Names(shop->GetSubCategoryNames()));
+    m_SubCategoryTab.SetFont(g_hFontBold);
+    m_SubCategoryTab.SelectButton(0);
 }
 
 bool CNewUIInGameShop::IsInGameShopOpen() {
@@ -179,16 +202,17 @@ void CNewUIInGameShop::OpeningProcess() {
     PlaySoundEffect(SHOP_SOUND);
     CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
     shop->Reset();
-    m_iMainTab = 0;
-    m_iSubTab = 0;
     shop->SelectCategory(0);
+    RebuildCategoryTabs();
     shop->SelectSubCategory(0);
+    RebuildSubCategoryTabs();
     shop->ClearListPending();
 }
 
 bool CNewUIInGameShop::ClosingProcess() {
     PlaySoundEffect(SHOP_SOUND);
     m_iStorageTab = 0;
+    m_StorageTab.SelectButton(0);
     ClearStorageList();
     return true;
 }
@@ -208,6 +232,7 @@ bool CNewUIInGameShop::UpdateKeyEvent() {
 
 bool CNewUIInGameShop::UpdateMouseEvent() {
     if (!IsShopVisible()) return true;
+    m_StorageListBox.Update();
     if (ProcessButtons() || ProcessBannerClick()) return false;
     if (!IsMouseInRect(GetX(), GetY(), SHOP_WINDOW_WIDTH, SHOP_WINDOW_HEIGHT)) return true;
     // The right click stays in the shop and never reaches the world.
@@ -218,31 +243,29 @@ bool CNewUIInGameShop::UpdateMouseEvent() {
 bool CNewUIInGameShop::ProcessButtons() {
     CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
     if (shop->IsListReady()) {
-        const int main = ClickedTab(shop->GetMainTabCount(), MAIN_TAB_X, 0, MAIN_TAB_W, MAIN_TAB_H, MAIN_TAB_GAP, true);
-        if (main >= 0 && main != m_iMainTab) {
-            m_iMainTab = main;
-            m_iSubTab = 0;
-            shop->SelectCategory(main);
+        const int main = m_CategoryTab.GetSelectedIndex();
+        const int clicked = m_CategoryTab.UpdateMouseEvent();
+        if (clicked >= 0 && clicked != main) {
+            shop->SelectCategory(clicked);
+            RebuildSubCategoryTabs();
             shop->SelectSubCategory(0);
             return true;
         }
-        const int subCount = static_cast<int>(shop->GetSubCategoryNames().size());
-        const int sub = ClickedTab(subCount, SUB_TAB_X, SUB_TAB_Y, SUB_TAB_W, SUB_TAB_H, SUB_TAB_GAP, false);
-        if (sub >= 0 && sub != m_iSubTab) {
-            m_iSubTab = sub;
-            shop->SelectSubCategory(sub);
+        const int sub = m_SubCategoryTab.GetSelectedIndex();
+        const int subClicked = m_SubCategoryTab.UpdateMouseEvent();
+        if (subClicked >= 0 && subClicked != sub) {
+            shop->SelectSubCategory(subClicked);
             return true;
         }
     }
-    const int storage = ClickedTab(2, STORAGE_TAB_X, STORAGE_TAB_Y, STORAGE_TAB_W, STORAGE_TAB_H, STORAGE_TAB_GAP, true);
+    const int storage = m_StorageTab.UpdateMouseEvent();
     if (storage >= 0 && storage != m_iStorageTab) {
         SelectStorageTab(storage);
         return true;
     }
-    // STAND-IN (shop purchase boxes): a buy button opens the notice box until the purchase boxes stand.
     for (int i = 0; i < shop->GetDisplayCount(); ++i) {
         if (!m_PackageButton[i].UpdateMouseEvent()) continue;
-        if (shop->GetDisplayPackage(i)->m_iOptionCount >= 1) OpenShopCommonBox(2937, 2938);
+        OpenShopPurchaseBox(*shop->GetDisplayPackage(i));
         return true;
     }
     if (m_BtnGift.UpdateMouseEvent() || m_BtnCash.UpdateMouseEvent()) {
@@ -253,7 +276,10 @@ bool CNewUIInGameShop::ProcessButtons() {
         SendRequestIGSCashPoint();
         return true;
     }
-    if (m_BtnUseStorage.UpdateMouseEvent()) return true;  // STAND-IN (shop storage boxes): no box yet
+    if (m_BtnUseStorage.UpdateMouseEvent()) {
+        UseSelectedStorageItem();
+        return true;
+    }
     if (m_BtnPrevPage.UpdateMouseEvent()) {
         shop->PrevPage();
         return true;
@@ -316,26 +342,9 @@ bool CNewUIInGameShop::Render() {
     }
     RenderImage(TEX_STORAGE_PAGE, 518, 366, 80, 30);
 
-    int tab = 0;
-    for (const std::string& name : shop->GetMainTabNames()) {
-        const int x = MAIN_TAB_X + tab * (MAIN_TAB_W + MAIN_TAB_GAP);
-        RenderImage(TEX_MAIN_TAB, x, 0, MAIN_TAB_W, MAIN_TAB_H);
-        DrawText(x, 6, name.c_str(), MAIN_TAB_W, 3, tab == m_iMainTab ? WHITE : 0xFF9F9F9Fu, true);
-        ++tab;
-    }
-    tab = 0;
-    for (const std::string& name : shop->GetSubCategoryNames()) {
-        const int y = SUB_TAB_Y + tab * (SUB_TAB_H + SUB_TAB_GAP);
-        RenderImage(TEX_SUB_TAB, SUB_TAB_X, y, SUB_TAB_W, SUB_TAB_H);
-        DrawText(SUB_TAB_X, y + 8, name.c_str(), SUB_TAB_W, 3, tab == m_iSubTab ? WHITE : 0xFF9F9F9Fu, true);
-        ++tab;
-    }
-    for (int i = 0; i < 2; ++i) {
-        const int x = STORAGE_TAB_X + i * (STORAGE_TAB_W + STORAGE_TAB_GAP);
-        RenderImage(i == m_iStorageTab && i == 1 ? TEX_STORAGE_TAB_ON : TEX_STORAGE_TAB, x, STORAGE_TAB_Y, STORAGE_TAB_W,
-                    STORAGE_TAB_H);
-        DrawText(x, STORAGE_TAB_Y + 5, g_TextTable.GetText(2888 + i), STORAGE_TAB_W, 3, WHITE, false);
-    }
+    m_CategoryTab.Render();
+    m_SubCategoryTab.Render();
+    m_StorageTab.Render();
     for (int i = 0; i < shop->GetDisplayCount(); ++i) m_PackageButton[i].Render();
     for (VORN3B::CNewUIButton* button : {&m_BtnGift, &m_BtnCash, &m_BtnRefresh, &m_BtnUseStorage, &m_BtnPrevPage,
                                          &m_BtnNextPage, &m_BtnStoragePrev, &m_BtnStorageNext, &m_BtnClose}) {
@@ -368,44 +377,103 @@ bool CNewUIInGameShop::Render() {
     std::snprintf(text, sizeof(text), "%d", m_iStoragePageCount);
     DrawText(566, 376, text, 20, 1, WHITE, false);
     if (m_bBannerShown) RenderImage(BANNER_TEXTURE_ID, BANNER_X, BANNER_Y, BANNER_W, BANNER_H);
-    // STAND-IN (shop storage list box): the rows as plain lines until the list box stands.
-    for (size_t i = 0; i < m_StorageRows.size() && i < 7; ++i) {
-        const int y = 252 + static_cast<int>(i) * 16;
-        DrawText(488, y, m_StorageRows[i].m_strName.c_str(), 100, 1, WHITE, false);
-        DrawText(592, y, m_StorageRows[i].m_strPeriod.c_str(), 34, 3, WHITE, false);
-    }
+    m_StorageListBox.Render();
     DisableAlphaBlend();
     return true;
 }
 
-void CNewUIInGameShop::SetStorageListInfo(int first, int rowCount, int pageCount, int currentPage) {
-    m_StorageRows.clear();
-    m_iStorageFirst = first;
+void CNewUIInGameShop::SetStorageListInfo(int kind, int rowCount, int pageCount, int currentPage) {
+    ClearStorageList();
+    m_iStorageKind = kind;
     m_iStorageRowCount = rowCount;
     m_iStoragePageCount = pageCount;
     m_iStorageCurrentPage = pageCount > 0 ? currentPage : 0;
+    if (m_iStorageSelectLine == 0 || !m_bStorageReload) m_iStorageSelectLine = rowCount;
+    m_bStorageReload = false;
 }
 
 void CNewUIInGameShop::AddStorageItem(int32_t v1, int32_t v2, int32_t v3, int32_t package, int32_t product,
                                       int32_t cash, uint8_t kind, const char* sender, const char* message) {
-    const bool isCash = kind == 'C' || kind == 'c';
-    if (!isCash && kind != 'P' && kind != 'p') return;
-    IGS_StorageItem row;
-    row.m_iStorageSeq = v1;
-    row.m_iStorageItemSeq = v2;
-    row.m_iStorageGroupCode = v3;
-    row.m_iPackageSeq = package;
-    row.m_iProductSeq = product;
-    row.m_iCashPoint = cash;
-    row.m_byItemType = kind;
-    row.m_strSender = sender ? sender : "";
-    row.m_strMessage = message ? message : "";
-    row.m_strPeriod = "-";
-    char price[64];
-    FormatDecimalNumber(cash, price, sizeof(price), 0);
-    row.m_strPrice = price;
-    row.m_strName = isCash ? row.m_strPrice : std::to_string(product < 1 ? package : product);
-    m_StorageRows.push_back(row);
+    IGS_StorageItem row{};
+    row.StorageValue1 = v1;
+    row.StorageValue2 = v2;
+    row.StorageValue3 = v3;
+    row.PackageId = package;
+    row.ProductId = product;
+    row.Amount = cash;
+    row.Count = 1;
+    row.ProductCode = static_cast<int16_t>(0xFFFF);
+    row.KindLetter = static_cast<char>(kind);
+    std::snprintf(row.SenderName, sizeof(row.SenderName), "%s", sender ? sender : "");
+    std::snprintf(row.Message, sizeof(row.Message), "%s", message ? message : "");
+    if (kind == 'C' || kind == 'c') {
+        char amount[64];
+        FormatDecimalNumber(cash, amount, sizeof(amount), 0);
+        std::snprintf(row.Name, sizeof(row.Name), "%s", FormatTextName(g_TextTable.GetText(3050), amount).c_str());
+        std::snprintf(row.QuantityText, sizeof(row.QuantityText), "%s",
+                      FormatTextName(g_TextTable.GetText(3043), amount).c_str());
+        row.Count = cash;
+        std::snprintf(row.PeriodText, sizeof(row.PeriodText), "-");
+    } else if (kind == 'P' || kind == 'p') {
+        CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+        auto lookUp = [&](int what, int* number, std::string* text) {
+            return product < 1 ? shop->GetProductText(package, what, number, text)
+                               : shop->GetProductTextByOption(package, product, what, number, text);
+        };
+        int number = -1;
+        std::string text;
+        if (!lookUp(6, &number, &text)) {
+            // A product the script does not hold: still counted, so the page completes.
+            if (product < 1) return CountStorageRow();
+            text = "aaa";
+        }
+        std::snprintf(row.Name, sizeof(row.Name), "%s", text.c_str());
+        if (lookUp(3, &number, &text) && number >= 1) {
+            std::snprintf(row.QuantityText, sizeof(row.QuantityText), "%d %s", number, text.c_str());
+            row.Count = number;
+        } else {
+            std::snprintf(row.QuantityText, sizeof(row.QuantityText), "-");
+        }
+        if (lookUp(1, &number, &text) && number >= 1) {
+            std::snprintf(row.PeriodText, sizeof(row.PeriodText), "%d %s", number, text.c_str());
+        } else {
+            std::snprintf(row.PeriodText, sizeof(row.PeriodText), "-");
+        }
+        if (lookUp(5, &number, &text)) row.ProductCode = static_cast<int16_t>(number);
+    } else {
+        return CountStorageRow();
+    }
+    m_StorageListBox.AddText(&row);
+    CountStorageRow();
+}
+
+void CNewUIInGameShop::CountStorageRow() {
+    ++m_iStorageReceived;
+    if (m_iStorageReceived == m_iStorageRowCount) {
+        m_StorageListBox.SetSelectLine(std::min(m_iStorageRowCount, m_iStorageSelectLine));
+    }
+}
+
+void CNewUIInGameShop::UseSelectedStorageItem() {
+    if (m_StorageListBox.GetRowCount() == 0) {
+        OpenShopCommonBox(3028, 3033);
+        return;
+    }
+    auto row = m_StorageListBox.GetSelectedRow();
+    if (row == m_StorageListBox.GetRows().end()) return;
+    const uint16_t code = static_cast<uint16_t>(row->ProductCode);
+    const uint8_t kind = static_cast<uint8_t>(row->KindLetter);
+    if (m_iStorageTab == 0) {
+        if (auto* box = OpenShopBox<CMsgBoxIGSStorageItemInfo>()) {
+            box->Initialize(row->StorageValue1, row->StorageValue2, code, kind, row->Name, row->QuantityText,
+                            row->PeriodText);
+        }
+    } else if (m_iStorageTab == 1) {
+        if (auto* box = OpenShopBox<CMsgBoxIGSGiftStorageItemInfo>()) {
+            box->Initialize(row->StorageValue1, row->StorageValue2, code, kind, row->SenderName, row->Message, row->Name,
+                            row->QuantityText, row->PeriodText);
+        }
+    }
 }
 
 uint8_t CNewUIInGameShop::GetStorageKindCode() const {
@@ -414,31 +482,53 @@ uint8_t CNewUIInGameShop::GetStorageKindCode() const {
     return 'Z';
 }
 
+void CNewUIInGameShop::RequestStoragePage(int page) {
+    m_iStorageSelectLine = 0;
+    m_bStorageReload = true;
+    SendRequestIGSStorageList(page, GetStorageKindCode());
+}
+
 void CNewUIInGameShop::SendRequestStorageList() {
-    SendRequestIGSStorageList(m_iStorageCurrentPage > 0 ? m_iStorageCurrentPage : 1, GetStorageKindCode());
+    const int selected = m_StorageListBox.GetSelectLine();
+    m_bStorageReload = true;
+    int page = m_iStorageCurrentPage;
+    if (m_iStorageRowCount == 1 && m_iStoragePageCount > 1) {
+        m_iStorageSelectLine = 1;
+        page = m_iStorageCurrentPage - 1;
+    } else if (selected == 1) {
+        m_iStorageSelectLine = 1;
+    } else if (m_iStorageRowCount > 8) {
+        m_iStorageSelectLine = selected;
+    } else {
+        m_iStorageSelectLine = selected - 1;
+    }
+    SendRequestIGSStorageList(page, GetStorageKindCode());
 }
 
 void CNewUIInGameShop::PrevStoragePage() {
     if (m_iStorageCurrentPage < 2) return;
-    SendRequestIGSStorageList(m_iStorageCurrentPage - 1, GetStorageKindCode());
+    RequestStoragePage(m_iStorageCurrentPage - 1);
 }
 
 void CNewUIInGameShop::NextStoragePage() {
     if (m_iStorageCurrentPage >= m_iStoragePageCount) return;
-    SendRequestIGSStorageList(m_iStorageCurrentPage + 1, GetStorageKindCode());
+    RequestStoragePage(m_iStorageCurrentPage + 1);
 }
 
 void CNewUIInGameShop::SelectStorageTab(int tab) {
     m_iStorageTab = tab;
+    m_StorageTab.SelectButton(tab);
     ClearStorageList();
-    SendRequestIGSStorageList(1, GetStorageKindCode());
+    RequestStoragePage(1);
 }
 
 void CNewUIInGameShop::ClearStorageList() {
-    m_StorageRows.clear();
+    m_StorageListBox.Clear();
+    m_iStorageKind = 0;
     m_iStorageRowCount = 0;
     m_iStoragePageCount = 0;
     m_iStorageCurrentPage = 0;
+    m_iStorageReceived = 0;
 }
 
 void RegisterInGameShopWindow() {

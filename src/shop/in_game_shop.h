@@ -4,24 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/classic/shop_list_boxes.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
-
-// One row of the storage or gift list.
-struct IGS_StorageItem {
-    int32_t m_iStorageSeq = 0;
-    int32_t m_iStorageItemSeq = 0;
-    int32_t m_iStorageGroupCode = 0;
-    int32_t m_iPackageSeq = 0;
-    int32_t m_iProductSeq = 0;
-    int32_t m_iCashPoint = 0;
-    uint8_t m_byItemType = 0;
-    std::string m_strName;
-    std::string m_strPrice;
-    std::string m_strPeriod;
-    std::string m_strSender;
-    std::string m_strMessage;
-};
+#include "ui/framework/new_ui_radio_button.h"
 
 constexpr int SHOP_WINDOW_WIDTH = 640;
 constexpr int SHOP_WINDOW_HEIGHT = 429;
@@ -52,44 +38,53 @@ public:
     bool IsBannerClickable() const { return m_bBannerClickable; }
 
     // Storage list: the header of the page that follows, then its rows.
-    void SetStorageListInfo(int first, int rowCount, int pageCount, int currentPage);
+    void SetStorageListInfo(int kind, int rowCount, int pageCount, int currentPage);
     void AddStorageItem(int32_t v1, int32_t v2, int32_t v3, int32_t package, int32_t product, int32_t cash,
                         uint8_t kind, const char* sender, const char* message);
     uint8_t GetStorageKindCode() const;
+    // After a use: the page again, or the one before when its only row went.
     void SendRequestStorageList();
     void PrevStoragePage();
     void NextStoragePage();
     void ClearStorageList();
     void SelectStorageTab(int tab);
-    const std::vector<IGS_StorageItem>& GetStorageRows() const { return m_StorageRows; }
+    CUIInGameShopListBox& GetStorageListBox() { return m_StorageListBox; }
     int GetStoragePage() const { return m_iStorageCurrentPage; }
     int GetStoragePageCount() const { return m_iStoragePageCount; }
     // The page announced more rows than arrived.
-    bool IsStoragePageIncomplete() const { return static_cast<int>(m_StorageRows.size()) < m_iStorageRowCount; }
+    bool IsStoragePageIncomplete() const { return m_iStorageReceived < m_iStorageRowCount; }
+    // The use button: the chosen row's box.
+    void UseSelectedStorageItem();
 
     // Presses of the player, as the buttons do them.
     void CloseByPlayer();
 
 private:
     void SetButtonInfo();
+    void RebuildCategoryTabs();
+    void RebuildSubCategoryTabs();
     bool ProcessButtons();
     bool ProcessBannerClick();
 
+    VORN3B::CNewUIRadioGroupButton m_CategoryTab, m_SubCategoryTab, m_StorageTab;
     VORN3B::CNewUIButton m_PackageButton[9];
     VORN3B::CNewUIButton m_BtnGift, m_BtnCash, m_BtnRefresh, m_BtnUseStorage, m_BtnPrevPage, m_BtnNextPage,
         m_BtnClose, m_BtnStoragePrev, m_BtnStorageNext;
-    int m_iMainTab = 0;
-    int m_iSubTab = 0;
     int m_iStorageTab = 0;
     bool m_bImagesLoaded = false;
     bool m_bBannerShown = false;
     bool m_bBannerClickable = false;
     char m_szBannerLink[2084] = "";
-    int m_iStorageFirst = 0;
+    void RequestStoragePage(int page);
+    void CountStorageRow();
+    int m_iStorageKind = 0;
     int m_iStorageRowCount = 0;
     int m_iStoragePageCount = 0;
     int m_iStorageCurrentPage = 0;
-    std::vector<IGS_StorageItem> m_StorageRows;
+    int m_iStorageSelectLine = 0;
+    int m_iStorageReceived = 0;
+    bool m_bStorageReload = false;
+    CUIInGameShopListBox m_StorageListBox;
 };
 
 // Registers the window's step with the window system (start-up).

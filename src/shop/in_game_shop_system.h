@@ -78,6 +78,13 @@ public:
     void SetServerPackageCount(int count);
     void AddServerPackages(const int32_t* packages, int count);
     bool IsListReady() const { return !m_bServerListPending; }
+
+    // One number and one text of a product or package by kind (1 period, 3 quantity, 4 price, 5 item
+    // code, 6 name ...); when nothing answers, -1 and an empty text.
+    static bool FormatProductInfo(const CShopProduct& product, int kind, int* number, std::string* text);
+    bool GetProductText(int32_t productKey, int kind, int* number, std::string* text);
+    bool GetProductTextByOption(int32_t productKey, int32_t option, int kind, int* number, std::string* text);
+    bool GetPackageText(int32_t packageKey, int kind, int* number, std::string* text) const;
     void ClearListPending() { m_bServerListPending = false; }
 
 private:

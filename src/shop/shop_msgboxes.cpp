@@ -3,6 +3,7 @@
 
 #include "data/text_table.h"
 #include "shop/in_game_shop_system.h"
+#include "ui/framework/msgbox_mng.h"
 
 void CMsgBoxIGSCommon::Initialize(const char* title, const char* text) {
     m_strTitle = title ? title : "";
@@ -20,4 +21,61 @@ void OpenShopCommonBoxText(int titleText, const char* message) {
 
 void OpenShopCommonBox(int titleText, int messageText) {
     OpenShopCommonBoxText(titleText, g_TextTable.GetText(messageText));
+}
+
+bool CMsgBoxIGSConfirmBase::Create() {
+    if (!CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL)) return false;
+    AddMsgHandler(VORN3B::MSGBOX_MSG_LEFT_CLICK, HitTest);
+    AddMsgHandler(VORN3B::MSGBOX_MSG_OK, OkHandler);
+    AddMsgHandler(MSGBOX_MSG_IGS_GIFT, GiftHandler);
+    SetDimAlpha(0.5f);
+    return true;
+}
+
+void CMsgBoxIGSConfirmBase::AddGiftButton(bool enabled) {
+    VORN3B::CNewUIMessageBoxButton& ok = GetOkButton();
+    m_BtnGift.SetInfo(VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, GetX() + GetWidth() / 2 - ok.GetWidth() / 2, ok.GetY(),
+                      ok.GetWidth(), ok.GetHeight());
+    m_BtnGift.SetText(g_TextTable.GetText(2892));
+    m_BtnGift.SetEnabled(enabled);
+    m_bHasGift = true;
+}
+
+void CMsgBoxIGSConfirmBase::SetLines(int titleText, const std::vector<std::string>& lines) {
+    m_ShownLines = lines;
+    AddText(g_TextTable.GetText(titleText), 0xFFFFFFFFu, true);
+    for (const std::string& line : lines) AddText(line.c_str());
+}
+
+bool CMsgBoxIGSConfirmBase::Update() {
+    CNewUICommonMessageBox::Update();
+    if (m_bHasGift) m_BtnGift.UpdateMouseEvent();
+    return true;
+}
+
+bool CMsgBoxIGSConfirmBase::Render() {
+    CNewUICommonMessageBox::Render();
+    if (m_bHasGift) m_BtnGift.Render();
+    return true;
+}
+
+int CMsgBoxIGSConfirmBase::HitTest(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param) {
+    auto* self = dynamic_cast<CMsgBoxIGSConfirmBase*>(box);
+    if (self && self->m_bHasGift && self->m_BtnGift.IsMouseIn()) {
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_IGS_GIFT);
+        return VORN3B::MSGBOX_RESULT_STOP;
+    }
+    return OkCancelHitTest(box, param);
+}
+
+int CMsgBoxIGSConfirmBase::OkHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    if (auto* self = dynamic_cast<CMsgBoxIGSConfirmBase*>(box)) self->OnOk();
+    return VORN3B::CloseMsgBoxWithSound(box);
+}
+
+int CMsgBoxIGSConfirmBase::GiftHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    auto* self = dynamic_cast<CMsgBoxIGSConfirmBase*>(box);
+    if (!self || !self->m_BtnGift.IsEnabled()) return VORN3B::MSGBOX_RESULT_STOP;
+    self->OnGift();
+    return VORN3B::CloseMsgBoxWithSound(box);
 }

@@ -1,6 +1,8 @@
-// The shop's notice box: a title and a wrapped text with one OK button, opened through its layout.
+// The shop's boxes' common parts: the notice box (a title and a wrapped text with one OK button), the
+// OK-and-Cancel base the purchase and storage boxes share, and the layout that opens any of them.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
@@ -21,3 +23,50 @@ class CMsgBoxIGSCommonLayout : public VORN3B::TMsgBoxLayout<CMsgBoxIGSCommon> {
 public:
     bool SetLayout() override { return GetMsgBox() != nullptr; }
 };
+
+constexpr int MSGBOX_MSG_IGS_GIFT = 3887;
+
+// A shop box with OK and Cancel (and a Gift button on the purchase boxes): OK runs the box's own step,
+// then the box closes with the click sound; Cancel only closes.
+class CMsgBoxIGSConfirmBase : public VORN3B::CNewUICommonMessageBox {
+public:
+    bool Create();
+    bool Update() override;
+    bool Render() override;
+    virtual void OnOk() = 0;
+    virtual void OnGift() {}
+    // The title in bold, then each line.
+    void SetLines(int titleText, const std::vector<std::string>& lines);
+    const std::vector<std::string>& GetShownLines() const { return m_ShownLines; }
+    VORN3B::CNewUIMessageBoxButton& GetGiftButton() { return m_BtnGift; }
+    bool HasGiftButton() const { return m_bHasGift; }
+
+protected:
+    // Between OK and Cancel; a disabled button ignores its clicks.
+    void AddGiftButton(bool enabled);
+
+private:
+    static int HitTest(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int OkHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int GiftHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    VORN3B::CNewUIMessageBoxButton m_BtnGift;
+    bool m_bHasGift = false;
+    std::vector<std::string> m_ShownLines;
+};
+
+template <class T>
+class CMsgBoxIGSLayout : public VORN3B::TMsgBoxLayout<T> {
+public:
+    bool SetLayout() override {
+        T* box = VORN3B::TMsgBoxLayout<T>::GetMsgBox();
+        return box && box->Create();
+    }
+};
+
+// Opens a shop box of type T; null when the box manager refused it.
+template <class T>
+T* OpenShopBox() {
+    CLayoutHolder<CMsgBoxIGSLayout<T>> holder;
+    if (!OpenMsgBox(&holder)) return nullptr;
+    return CMsgBoxIGSLayout<T>::GetMsgBox();
+}

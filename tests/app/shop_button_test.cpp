@@ -20,6 +20,8 @@
 #include "shop/in_game_shop.h"
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_msgboxes.h"
+#include "shop/shop_purchase_boxes.h"
+#include "shop/shop_storage_boxes.h"
 #include "data/text_table.h"
 #include "platform/window.h"
 #include "support/test_files.h"
@@ -29,14 +31,21 @@
 
 namespace {
 
-std::string PackageLine(int category, int key, const char* name) {
+// A package of one product (7); `variants` lists the variant keys of a package sold by variant.
+std::string PackageLine(int category, int key, const char* name, int kind = 0, const char* variants = nullptr) {
     std::vector<std::string> cols(27, "0");
     cols[0] = std::to_string(category);
     cols[2] = std::to_string(key);
     cols[3] = name;
     cols[5] = "12345";
+    cols[6] = "Strong#and red";
+    cols[9] = std::to_string(kind);
     cols[15] = "C";
-    cols[22] = "1";
+    cols[19] = "7";
+    cols[20] = "1031";
+    cols[22] = variants ? "2" : "1";
+    if (variants) cols[23] = variants;
+    cols[25] = "77";
     std::string line;
     for (size_t i = 0; i < cols.size(); ++i) line += (i ? "@" : "") + cols[i];
     return line + "\n";
@@ -88,10 +97,16 @@ protected:
         const std::string folder = m_Script;
         ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
         std::string packages;
-        for (int i = 0; i < 10; ++i) packages += PackageLine(11, 500 + i, "Box");
+        packages += PackageLine(11, 500, "Box", 184);
+        packages += PackageLine(11, 501, "Pick", 0, "3|4");
+        for (int i = 2; i < 10; ++i) packages += PackageLine(11, 500 + i, "Box");
         test_support::WriteWholeFile(folder + "/IBSCategory.txt", "1@Items@0@0@0@0@1\n11@Potions@0@0@1@0@0\n");
         test_support::WriteWholeFile(folder + "/IBSPackage.txt", packages);
-        test_support::WriteWholeFile(folder + "/IBSProduct.txt", "7@Day@x@1@day@100@0\n");
+        // Product 7: a 48-hour period (unit 172) as a whole, and variants 3 and 4 with their own codes.
+        test_support::WriteWholeFile(folder + "/IBSProduct.txt",
+                                     "7@Day@x@48@hour@100@0@0@0@0@0@0@0@1031@2@0@172\n"
+                                     "7@Red@x@5@pcs@200@3@0@0@0@0@0@0@1040@7@0@0\n"
+                                     "7@Blue@x@5@pcs@300@4@0@0@0@0@0@0@1041@7@0@0\n");
         ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
     }
     void TearDown() override {
@@ -106,9 +121,34 @@ protected:
         framework_test::FrameworkTest::TearDown();
     }
     // A press and release over the HUD's shop button.
-    static void ClickShopButton() {
-        g_iMouseX = 489 + 15;
-        g_iMouseY = 429 + 20;
+    static void ClickShopButton() { ClickAt(489 + 15, 429 + 20); }
+    // A box's answer as its button posts it, the tick that handles it and the one that closes the box.
+    static void Answer(VORN3B::CNewUIMessageBoxBase* box, int message) {
+        Boxes()->PostMsg(box, message);
+        Tick();
+        Tick();
+    }
+    // The shop opened as the first test opens it, its requests read.
+    void OpenShop(nettest::RequestWire& wire) {
+        Receive(ReceiveIGSScriptVersion, {0xC1, 0, 0xD2, 0x0C, 31, 0, 32, 0, static_cast<uint8_t>(m_wVersion),
+                                          static_cast<uint8_t>(m_wVersion >> 8)});
+        m_Hero.SafeZone = 1;
+        ClickShopButton();
+        ASSERT_EQ(0x02, NextRequest(wire)[3]);
+        Receive(ReceiveIGSOpenResult, {0xC1, 0, 0xD2, 0x02, 0x01});
+        ASSERT_EQ(0x01, NextRequest(wire)[3]);
+        ASSERT_EQ(0x05, NextRequest(wire)[3]);
+        ASSERT_TRUE(CNewUISystem::GetInstance()->IsVisible(66));
+        CNewUISystem::GetInstance()->Render();
+        Boxes()->DeleteAllMsgBoxes();  // the banner's box
+    }
+    template <class T>
+    static T* Current() {
+        return dynamic_cast<T*>(Boxes()->GetCurrentMsgBox());
+    }
+    static void ClickAt(int x, int y) {
+        g_iMouseX = x;
+        g_iMouseY = y;
         Tick();
         CKeyStateTable& keys = CKeyStateTable::GetInstance();
         for (bool down : {true, true, false}) {
@@ -177,6 +217,147 @@ TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x05, 0xD2, 0x02, 0x01}), NextRequest(wire));
     EXPECT_FALSE(ui->IsVisible(66));
     EXPECT_EQ(frame->GetMenuButtonState(0), 0);
+}
+
+// Buy on a package opens its box; its Buy the confirmation, whose OK sends the buy request.
+TEST_F(ShopButtonTest, BuyingAWholePackageAndAVariantSendsTheirRequests) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(64));
+    OpenShop(wire);
+    if (HasFatalFailure()) return;
+    struct Case {
+        int slot;
+        std::vector<uint8_t> request;
+        const char* period;
+        const char* price;
+    } cases[] = {
+        // package 500 in category 11, whole (variant 0), item 1031, column 26 = 77; 48 hours are 2 days
+        {0, {0xC1, 22, 0xD2, 0x03, 0xF4, 1, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0x07, 0x04, 77, 0, 0, 0}, "2 ", "12,345 C"},
+        // package 501's first variant, 3, with that variant's item code 1040
+        {1, {0xC1, 22, 0xD2, 0x03, 0xF5, 1, 0, 0, 11, 0, 0, 0, 3, 0, 0, 0, 0x10, 0x04, 77, 0, 0, 0}, "-", "200 C"},
+    };
+    for (Case& c : cases) {
+        ClickAt(162 + c.slot * 122 + 10, 126 + 10);
+        auto* chooser = Current<CMsgBoxIGSConfirmBase>();
+        ASSERT_NE(chooser, nullptr) << c.slot;
+        EXPECT_EQ(c.slot == 0, dynamic_cast<CMsgBoxIGSBuyPackageItem*>(chooser) != nullptr);
+        Answer(chooser, VORN3B::MSGBOX_MSG_OK);
+        auto* confirm = Current<CMsgBoxIGSBuyConfirm>();
+        ASSERT_NE(confirm, nullptr) << c.slot;
+        EXPECT_EQ(c.price, confirm->GetPurchase().priceText);
+        EXPECT_EQ(0u, confirm->GetPurchase().periodText.find(c.period)) << confirm->GetPurchase().periodText;
+        EXPECT_TRUE(NextRequest(wire, 100).empty()) << "nothing is sent before the confirmation";
+        Answer(confirm, VORN3B::MSGBOX_MSG_OK);
+        EXPECT_EQ(c.request, NextRequest(wire)) << c.slot;
+        Tick();
+        EXPECT_TRUE(Boxes()->GetMsgBoxes().empty());
+    }
+}
+
+// The gift box refuses an empty recipient and the hero's own name; another name goes to the confirmation,
+// whose OK sends the gift request with the typed name and message.
+TEST_F(ShopButtonTest, AGiftNeedsAnotherPlayersNameAndCarriesTheMessage) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(65));
+    OpenShop(wire);
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* recipient;
+        int refusal;  // 0: sent
+    } cases[] = {{"", 3031}, {"tester", 3032}, {"Tester", 0}};
+    for (const Case& c : cases) {
+        ClickAt(162 + 10, 126 + 10);
+        auto* package = Current<CMsgBoxIGSBuyPackageItem>();
+        ASSERT_NE(package, nullptr);
+        ASSERT_TRUE(package->GetGiftButton().IsEnabled()) << "kind 184 may be given";
+        Answer(package, MSGBOX_MSG_IGS_GIFT);
+        auto* gift = Current<CMsgBoxIGSSendGift>();
+        ASSERT_NE(gift, nullptr);
+        gift->GetMessageBox().SetText("for you");
+        gift->GetMessageBox().GiveFocus();
+        Tick();
+        gift->GetRecipientBox().SetText(c.recipient);
+        gift->GetRecipientBox().GiveFocus();
+        Tick();
+        EXPECT_STREQ(c.recipient, gift->GetRecipient());
+        Answer(gift, VORN3B::MSGBOX_MSG_OK);
+        if (c.refusal) {
+            auto* box = Current<CMsgBoxIGSCommon>();
+            ASSERT_NE(box, nullptr) << c.recipient;
+            EXPECT_EQ(box->GetText(), g_TextTable.Get(c.refusal));
+            EXPECT_TRUE(NextRequest(wire, 100).empty());
+            Boxes()->DeleteAllMsgBoxes();
+            continue;
+        }
+        auto* confirm = Current<CMsgBoxIGSSendGiftConfirm>();
+        ASSERT_NE(confirm, nullptr);
+        Answer(confirm, VORN3B::MSGBOX_MSG_OK);
+        const std::vector<uint8_t> sent = NextRequest(wire);
+        ASSERT_EQ(237u, sent.size());
+        EXPECT_EQ(0x04, sent[3]);
+        EXPECT_EQ(std::string("Tester\0\0\0\0\0", 11), std::string(sent.begin() + 26, sent.begin() + 37));
+        EXPECT_EQ(std::string("for you"), std::string(reinterpret_cast<const char*>(sent.data() + 37)));
+    }
+    // A package that may not be given has its Gift button disabled: a click on it does nothing.
+    ClickAt(162 + 2 * 122 + 10, 126 + 10);
+    auto* plain = Current<CMsgBoxIGSBuyPackageItem>();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->GetGiftButton().IsEnabled());
+    Answer(plain, MSGBOX_MSG_IGS_GIFT);
+    EXPECT_EQ(plain, Current<CMsgBoxIGSBuyPackageItem>());
+}
+
+// Storage rows from the server; the use button on the chosen row, its box and the confirmation send the use
+// request, then the cash request. A row whose product the lists do not hold still completes the page.
+TEST_F(ShopButtonTest, UsingAStoredItemSendsTheUseThenTheCashRequest) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(66));
+    OpenShop(wire);
+    if (HasFatalFailure()) return;
+    auto* shop = dynamic_cast<CNewUIInGameShop*>(CNewUISystem::GetInstance()->GetNewUIWindow(66));
+    ASSERT_NE(shop, nullptr);
+    auto row = [](int32_t storage, int32_t item, int32_t product, int32_t option, uint8_t kind) {
+        std::vector<uint8_t> f(33, 0);
+        f[0] = 0xC1;
+        f[2] = 0xD2;
+        f[3] = 0x0D;
+        for (int i = 0; i < 4; ++i) {
+            f[4 + i] = static_cast<uint8_t>(storage >> (8 * i));
+            f[8 + i] = static_cast<uint8_t>(item >> (8 * i));
+            f[16 + i] = static_cast<uint8_t>(product >> (8 * i));
+            f[20 + i] = static_cast<uint8_t>(option >> (8 * i));
+        }
+        f[32] = kind;
+        return f;
+    };
+    Receive(ReceiveIGSStorageListInfo, {0xC1, 0, 0xD2, 0x06, 0, 0, 2, 0, 1, 0, 1, 0});
+    Receive(ReceiveIGSStorageEntry, row(21, 22, 999, 0, 'P'));  // not in the lists: left out
+    EXPECT_TRUE(shop->IsStoragePageIncomplete());
+    Receive(ReceiveIGSStorageEntry, row(31, 32, 7, 4, 'p'));
+    EXPECT_FALSE(shop->IsStoragePageIncomplete());
+    ASSERT_EQ(1, shop->GetStorageListBox().GetRowCount());
+    EXPECT_EQ(1, shop->GetStorageListBox().GetSelectLine()) << "the complete page selects its line";
+    EXPECT_STREQ("Blue", shop->GetStorageListBox().GetRows().front().Name);
+
+    ClickAt(572 + 10, 396 + 10);
+    auto* info = Current<CMsgBoxIGSStorageItemInfo>();
+    ASSERT_NE(info, nullptr);
+    Answer(info, VORN3B::MSGBOX_MSG_OK);
+    auto* confirm = Current<CMsgBoxIGSUseItemConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(NextRequest(wire, 100).empty());
+    Answer(confirm, VORN3B::MSGBOX_MSG_OK);
+    EXPECT_EQ(std::vector<uint8_t>({0xC1, 15, 0xD2, 0x0B, 31, 0, 0, 0, 32, 0, 0, 0, 0x11, 0x04, 'p'}), NextRequest(wire));
+    EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x04, 0xD2, 0x01}), NextRequest(wire));
+
+    // With no row, the use button only says so.
+    Receive(ReceiveIGSStorageListInfo, {0xC1, 0, 0xD2, 0x06, 0, 0, 0, 0, 0, 0, 0, 0});
+    Tick();
+    Boxes()->DeleteAllMsgBoxes();
+    ClickAt(572 + 10, 396 + 10);
+    auto* none = Current<CMsgBoxIGSCommon>();
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetText(), g_TextTable.Get(3033));
 }
 
 TEST_F(ShopButtonTest, ABannerThatDoesNotLoadIsLeftOutAndTheClientGoesOn) {

@@ -2,6 +2,7 @@
 // server-listed packages, and the shop's requests on the wire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <list>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "fakes/fake_calls.h"
+#include "data/text_table.h"
 #include "net/request_wire.h"
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
@@ -125,6 +127,80 @@ TEST_F(ShopStateTest, AMissingScriptMakesTheShopUnavailableAndIsTriedAgain) {
     EXPECT_TRUE(shop.IsScriptDownload());
 }
 
+// Each kind of a product's look-up: the period in the largest whole unit, quantities only for their
+// property codes, price, item code, name and option.
+TEST(ShopProductTexts, EachKindGivesItsNumberAndText) {
+    struct Case {
+        int property;
+        int unitCode;
+        const char* value;
+        int kind;
+        bool ok;
+        int number;
+        std::string text;
+    } cases[] = {
+        {2, 172, "48", 1, true, 2, g_TextTable.GetText(2298)},
+        {2, 172, "23", 1, true, 23, g_TextTable.GetText(2299)},
+        {10, 174, "1440", 1, true, 1, g_TextTable.GetText(2298)},
+        {12, 174, "125", 1, true, 2, g_TextTable.GetText(2299)},
+        {28, 174, "59", 1, true, 59, g_TextTable.GetText(2300)},
+        {58, 386, "90000", 1, true, 1, g_TextTable.GetText(2298)},
+        {58, 386, "7200", 1, true, 2, g_TextTable.GetText(2299)},
+        {58, 386, "61", 1, true, 1, g_TextTable.GetText(2300)},
+        {58, 386, "59", 1, true, 59, g_TextTable.GetText(2301)},
+        {2, 5, "30", 1, true, 30, "unit"},
+        {7, 172, "48", 1, false, -1, ""},
+        {46, 0, "3", 2, true, 3, "unit"},
+        {7, 0, "3", 2, false, -1, ""},
+        {31, 0, "4", 3, true, 4, "unit"},
+        {46, 0, "4", 3, false, -1, ""},
+        {0, 0, "0", 4, true, 12345, "12,345"},
+        {0, 0, "0", 5, true, 1031, ""},
+        {0, 0, "0", 6, true, -1, "Elixir"},
+        {0, 0, "0", 7, true, 9, ""},
+        {0, 0, "0", 8, false, -1, ""},
+    };
+    for (const Case& c : cases) {
+        CShopProduct product;
+        std::strcpy(product.m_szProductName, "Elixir");
+        std::strcpy(product.m_szValue, c.value);
+        std::strcpy(product.m_szUnitName, "unit");
+        std::strcpy(product.m_szItemCode, "1031");
+        product.m_iPrice = 12345;
+        product.m_iOptionSeq = 9;
+        product.m_iPropertyCode = c.property;
+        product.m_iUnitCode = c.unitCode;
+        int number = 0;
+        std::string text = "old";
+        EXPECT_EQ(c.ok, CInGameShopSystem::FormatProductInfo(product, c.kind, &number, &text))
+            << c.kind << " " << c.property << " " << c.value;
+        EXPECT_EQ(c.number, number) << c.kind << " " << c.value;
+        EXPECT_EQ(c.text, text) << c.kind << " " << c.value;
+    }
+}
+
+TEST_F(ShopStateTest, PackageTextsComeByKindAndAnUnknownPackageAnswersNothing) {
+    CInGameShopSystem shop;
+    shop.SetScriptVersion(4, 5, 6);
+    WriteScript(2);
+    ASSERT_TRUE(shop.ScriptDownload());
+    int number = -1;
+    std::string text;
+    EXPECT_TRUE(shop.GetPackageText(101, 1, &number, &text));
+    EXPECT_EQ("Box 1", text);
+    EXPECT_TRUE(shop.GetPackageText(101, 3, &number, &text));
+    EXPECT_EQ(10, number);
+    EXPECT_EQ("10 C", text);
+    EXPECT_FALSE(shop.GetPackageText(101, 9, &number, &text));
+    EXPECT_FALSE(shop.GetPackageText(555, 1, &number, &text));
+    EXPECT_TRUE(shop.GetProductText(7, 6, &number, &text));
+    EXPECT_EQ("Day", text);
+    EXPECT_FALSE(shop.GetProductText(7, 1, &number, &text)) << "property 0 has no period";
+    EXPECT_EQ(-1, number);
+    EXPECT_FALSE(shop.GetProductTextByOption(7, 3, 6, &number, &text));
+    EXPECT_EQ("", text);
+}
+
 TEST(ShopRequests, TheShopsRequestsAreByteExact) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(42));
@@ -136,6 +212,43 @@ TEST(ShopRequests, TheShopsRequestsAreByteExact) {
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x04, 0xD2, 0x01}), wire.Next(4));
     SendRequestIGSStorageList(1, 'S');
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x0A, 0xD2, 0x05, 1, 0, 0, 0, 'S', 0}), wire.Next(10));
+    SendRequestIGSBuyItem(0x04030201, 0x14131211, 0, 0x2A1F, 0x44332211);
+    EXPECT_EQ(std::vector<uint8_t>({0xC1, 22, 0xD2, 0x03, 1, 2, 3, 4, 0x11, 0x12, 0x13, 0x14, 0, 0, 0, 0, 0x1F, 0x2A,
+                                    0x11, 0x22, 0x33, 0x44}),
+              wire.Next(22));
+    SendRequestIGSUseStorageItem(0x0A0B0C0D, 7, 0xFFFF, 'p');
+    EXPECT_EQ(std::vector<uint8_t>({0xC1, 15, 0xD2, 0x0B, 0x0D, 0x0C, 0x0B, 0x0A, 7, 0, 0, 0, 0xFF, 0xFF, 'p'}),
+              wire.Next(15));
+}
+
+// The gift's two text fields are zero-padded and keep their terminator, however long the typed text.
+TEST(ShopRequests, TheGiftRequestPadsItsRecipientAndMessage) {
+    const std::string longMessage(250, 'm');
+    struct Case {
+        const char* recipient;
+        const char* message;
+        std::string wantRecipient;
+        std::string wantMessage;
+    } cases[] = {
+        {"Ann", "hi", "Ann", "hi"},
+        {"TenLetters", "", "TenLetters", ""},
+        {"ElevenChars", longMessage.c_str(), "ElevenChar", std::string(199, 'm')},
+    };
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(43));
+    for (const Case& c : cases) {
+        SendRequestIGSSendGift(5, 6, 9, 0x1234, 8, c.recipient, c.message);
+        const std::vector<uint8_t> f = wire.Next(237);
+        ASSERT_EQ(237u, f.size());
+        const std::vector<uint8_t> head = {0xC1, 237, 0xD2, 0x04, 5, 0, 0, 0, 6, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0,
+                                           0x34, 0x12, 8, 0, 0, 0};
+        EXPECT_EQ(head, std::vector<uint8_t>(f.begin(), f.begin() + 26)) << c.recipient;
+        std::string recipient(11, '\0'), message(200, '\0');
+        std::copy(c.wantRecipient.begin(), c.wantRecipient.end(), recipient.begin());
+        std::copy(c.wantMessage.begin(), c.wantMessage.end(), message.begin());
+        EXPECT_EQ(recipient, std::string(f.begin() + 26, f.begin() + 37)) << c.recipient;
+        EXPECT_EQ(message, std::string(f.begin() + 37, f.end())) << c.recipient;
+    }
 }
 
 }  // namespace
