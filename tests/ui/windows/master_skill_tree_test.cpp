@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/master_level.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
+#include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/windows/master_skill_learn.h"
 #include "ui/windows/master_skill_tree.h"
@@ -46,6 +48,7 @@ protected:
         g_HeroAttributes = &m_Hero;
         m_wSavedPoints = g_wMasterPoint;
         m_iSavedClass = Tree()->GetTreeClass();
+        m_SavedTexts = g_TextTable.Entries();
         for (int t : {3325, 3326, 3327}) g_TextTable.RemoveText(t);
         g_TextTable.AddText(3325, "%d more points needed");
         g_TextTable.AddText(3326, "Already at its highest level");
@@ -59,7 +62,8 @@ protected:
     }
     void TearDown() override {
         Boxes()->DeleteAllMsgBoxes();
-        for (int t : {3325, 3326, 3327}) g_TextTable.RemoveText(t);
+        g_TextTable.Clear();
+        for (const auto& t : m_SavedTexts) g_TextTable.AddText(t.first, t.second.c_str());
         std::memcpy(g_MasterSkillTreeData, m_SavedTree.get(), sizeof(g_MasterSkillTreeData));
         Tree()->ClearSkills();
         Tree()->ResetPoints();
@@ -87,6 +91,7 @@ protected:
     HeroAttributes* m_pSavedHero = nullptr;
     uint16_t m_wSavedPoints = 0;
     int m_iSavedClass = 0;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(MasterSkillTreeTest, TheClassStepPicksItsMaskTextsAndRecords) {
@@ -200,6 +205,43 @@ TEST_F(MasterSkillTreeTest, TheBaseSkillIsWhereTheParentChainEndsBelow75) {
     for (const auto& c : cases) EXPECT_EQ(CNewUIMasterSkillTree::GetBaseSkill(c[0]), c[1]) << c[0];
     const int looped = CNewUIMasterSkillTree::GetBaseSkill(420);
     EXPECT_TRUE(looped == 420 || looped == 421);
+}
+
+TEST_F(MasterSkillTreeTest, TheFrameShowsEachLevelInItsSlotsColourAndTheTopLine) {
+    const uint16_t savedLevel = g_wMasterLevel;
+    const int64_t savedNext = g_i64MasterNextExperience;
+    const int texts[] = {1746, 1747, 1755, 1756, 1757, 1668};
+    const char* formats[] = {"Level %d", "Points %d", "Left %d", "Middle %d", "Right %d", "Iron"};
+    for (int i = 0; i < 6; ++i) {
+        g_TextTable.RemoveText(texts[i]);
+        g_TextTable.AddText(texts[i], formats[i]);
+    }
+    g_MasterSkillTreeData[0] = Record(1, 1, 0, 1, 20, 0, 300);  // row 1, no prerequisite: white
+    g_MasterSkillTreeData[1] = Record(5, 1, 0, 1, 20, 0, 302);  // row 2 while row 1 is below 10: grey
+    Tree()->SetTreeClass(12);
+    Tree()->ClearSkills();
+    Tree()->ResetPoints();
+    ASSERT_TRUE(Tree()->SetSkill(1, 3, 1.0f, 2.0f));
+    g_wMasterLevel = 5;
+    g_wMasterPoint = 7;
+    g_i64MasterNextExperience = 0;  // no percentage
+    g_iMouseX = g_iMouseY = 630;
+    textrec::Install();
+    EXPECT_TRUE(Tree()->Render());
+    std::vector<std::string> seen;
+    for (const textrec::Text& t : textrec::Texts())
+        seen.push_back(std::to_string(t.x) + "," + std::to_string(t.y) + " " + t.text + " " + std::to_string(t.colour));
+    const uint32_t white = textrec::Rgba(255, 255, 255), grey = textrec::Rgba(120, 120, 120),
+                   orange = textrec::Rgba(255, 155, 0);
+    const auto at = [](int x, int y, const char* text, uint32_t colour) {
+        return std::to_string(x) + "," + std::to_string(y) + " " + text + " " + std::to_string(colour);
+    };
+    EXPECT_EQ(seen, (std::vector<std::string>{at(45, 79, "3", white), at(45, 120, "0", grey), at(275, 11, "Level 5", white),
+                                              at(372, 11, "Points 7", white), at(154, 11, "Iron", white),
+                                              at(92, 40, "Left 3", orange), at(302, 40, "Middle 0", orange),
+                                              at(513, 40, "Right 0", orange)}));
+    g_wMasterLevel = savedLevel;
+    g_i64MasterNextExperience = savedNext;
 }
 
 }  // namespace
