@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-std::string FormatTextNumbers(const char* format, const int64_t* values, int count) {
+namespace {
+
+// Copies the format, "%%" as a percent sign, and hands every specifier (flags, width and precision
+// kept, length letters dropped) to put, which writes it or answers false to leave it as text.
+template <class Put>
+std::string FormatSpecifiers(const char* format, Put put) {
     std::string out;
     if (!format) return out;
-    int next = 0;
     for (const char* p = format; *p;) {
         if (*p != '%') {
             out += *p++;
@@ -29,22 +33,41 @@ std::string FormatTextNumbers(const char* format, const int64_t* values, int cou
             while (*q >= '0' && *q <= '9' && precision.size() < 4) precision += *q++;
         }
         while (*q && std::strchr("hlLqjztI6432", *q)) ++q;  // length letters, including I64
-        char conv = *q;
-        if (conv && std::strchr("diuxX", conv) && next < count) {
-            std::string specifier = "%" + flags + width + precision + "ll" + conv;
-            char buf[64];
-            long long v = static_cast<long long>(values[next++]);
-            if (conv == 'd' || conv == 'i')
-                std::snprintf(buf, sizeof buf, specifier.c_str(), v);
-            else
-                std::snprintf(buf, sizeof buf, specifier.c_str(), static_cast<unsigned long long>(v));
-            out += buf;
-            p = q + 1;
-        } else {
-            out += *p++;  // the specifier stays as text
-        }
+        const char conv = *q;
+        if (conv && put("%" + flags + width + precision, conv, out)) p = q + 1;
+        else out += *p++;  // the specifier stays as text
     }
     return out;
+}
+
+}  // namespace
+
+std::string FormatTextNumbers(const char* format, const int64_t* values, int count) {
+    int next = 0;
+    return FormatSpecifiers(format, [&](const std::string& spec, char conv, std::string& out) {
+        if (!std::strchr("diuxX", conv) || next >= count) return false;
+        const std::string specifier = spec + "ll" + conv;
+        char buf[64];
+        const long long v = static_cast<long long>(values[next++]);
+        if (conv == 'd' || conv == 'i')
+            std::snprintf(buf, sizeof buf, specifier.c_str(), v);
+        else
+            std::snprintf(buf, sizeof buf, specifier.c_str(), static_cast<unsigned long long>(v));
+        out += buf;
+        return true;
+    });
+}
+
+std::string FormatTextReal(const char* format, double value) {
+    bool used = false;
+    return FormatSpecifiers(format, [&](const std::string& spec, char conv, std::string& out) {
+        if (!std::strchr("fFeEgG", conv) || used) return false;
+        used = true;
+        char buf[512];
+        std::snprintf(buf, sizeof buf, (spec + conv).c_str(), value);
+        out += buf;
+        return true;
+    });
 }
 
 namespace {

@@ -9,6 +9,8 @@
 // it was not given.
 std::string FormatTextNumbers(const char* format, const int64_t* values, int count);
 inline std::string FormatTextNumber(const char* format, int64_t value) { return FormatTextNumbers(format, &value, 1); }
+// The same with one real value for the first %f, %e or %g.
+std::string FormatTextReal(const char* format, double value);
 // A text-table format with a name for its first %s (a '%' in the name stays a '%'); every other
 // specifier is written as it stands.
 std::string FormatTextName(const char* format, const char* name);

@@ -356,3 +356,5 @@ void CUIMng::DockTopWin() {
         }
     }
 }
+
+int GetSelectedServerGroup() { return GetUIMng().m_ServerSelWin.GetSelectedGroupButton(); }

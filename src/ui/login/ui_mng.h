@@ -107,3 +107,5 @@ private:
 };
 
 CUIMng& GetUIMng();
+// The server group button chosen in this run, or -1.
+int GetSelectedServerGroup();

@@ -32,6 +32,7 @@
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/upcalls.h"
 #include "ui/windows/window_item_rules.h"
+#include "world_behaviours/world_hooks.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
@@ -228,6 +229,15 @@ bool CNewUICommandWindow::UpdateMouseEvent() {
     return true;
 }
 
+// In the Durizi Ridazi worlds party is never chosen, and trade, shop view and duel only while the
+// event flag is set.
+bool IsCommandAllowedInWorld(int command) {
+    if (!g_MapManager.IsCursedTemple()) return true;
+    if (command == 2) return false;
+    if (command == 0 || command == 1 || command == 9) return CursedTemple::GetInstance()->m_byEventFlag != 0;
+    return true;
+}
+
 bool CNewUICommandWindow::BtnProcess() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if ((IsKeyPressed(VK_LBUTTON) && IsMouseInRect(GetX() + 169, GetY() + 7, 13, 12)) || m_CloseButton.UpdateMouseEvent()) {
@@ -236,7 +246,8 @@ bool CNewUICommandWindow::BtnProcess() {
         return true;
     }
     for (int i = 0; i < COMMANDS; ++i) {
-        if (!m_Buttons[i].UpdateMouseEvent()) continue;
+        // A refused command leaves the chosen one and its look as they are.
+        if (!m_Buttons[i].UpdateMouseEvent() || !IsCommandAllowedInWorld(i)) continue;
         if (m_iSelectedCommand >= 0) SetButtonHighlight(m_iSelectedCommand, false);
         m_iSelectedCommand = i;
         SetButtonHighlight(i, true);

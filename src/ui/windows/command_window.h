@@ -85,3 +85,6 @@ private:
     bool m_bTargetValid = false;
     bool m_bImagesLoaded = false;
 };
+
+// The command may be chosen in the world the hero is in.
+bool IsCommandAllowedInWorld(int command);

@@ -1,5 +1,5 @@
-// The master skill tree files (512 records each, scrambled one by one, with a checksum over the block)
-// and the window's tooltip line adder.
+// The master skill tree files (512 records each, scrambled one by one, with a checksum over the block),
+// the master experience table, the window's key handler and the tooltip line adder.
 #include "ui/windows/master_skill_tree.h"
 
 #include <cstring>
@@ -108,10 +108,6 @@ void CNewUIMasterSkillTree::BuildExpTable() {
     }
 }
 
-void CNewUIMasterSkillTree::SetSkill(uint8_t index, uint8_t level, float value, float nextValue) {
-    m_Skills.push_back({index, level, value, nextValue});
-}
-
 CNewUIMasterSkillTree* GetNewUIMasterSkillTree() {
     static CNewUIMasterSkillTree s_Window;
     return &s_Window;
@@ -151,7 +147,3 @@ bool CNewUIMasterSkillTree::UpdateKeyEvent() {
     PlaySoundEffect(25);
     return false;
 }
-
-// STAND-IN (master skill tree): the master skill table is not read yet, so no skill improves
-// another and every skill is its own base.
-int CNewUIMasterSkillTree::GetBaseSkill(int skill) { return skill; }

@@ -12,6 +12,7 @@
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
+#include "net/client_info.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/command_window.h"
+#include "ui/windows/upcalls.h"
 
 namespace {
 constexpr int GL_LINEAR_FILTER = 0x2601;
@@ -98,6 +100,13 @@ void CNewUIQuickCommandWindow::Close() {
     if (ui->IsVisible(GetInterfaceId())) ui->Hide(GetInterfaceId());
 }
 
+// The page of group g's address prefix followed by the name; nothing before a group was chosen.
+void CNewUIQuickCommandWindow::OpenWebPage(const char* name) {
+    const int group = GetSelectedServerGroup();
+    if (group < 1) return;
+    OpenUrlInBrowser((std::string(g_ClientInfo.GetText(group)) + UrlEncode(name)).c_str());
+}
+
 void CNewUIQuickCommandWindow::RunEntry(int entry) {
     CHARACTER* c = GetCharacterByIndex(m_iTarget);
     CNewUICommandWindow* commands = Commands();
@@ -108,7 +117,8 @@ void CNewUIQuickCommandWindow::RunEntry(int entry) {
     case PARTY: commands->RequestParty(static_cast<uint16_t>(c->Key)); break;
     case FOLLOW: commands->SetFollowTarget(m_iTarget); break;
     case DUEL: commands->RequestDuel(c); break;
-    default: break;  // STAND-IN (quick command window): the character's web page opens nothing yet.
+    case WEB_PAGE: OpenWebPage(c->Name); break;
+    default: break;
     }
 }
 

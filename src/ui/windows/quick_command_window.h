@@ -37,6 +37,7 @@ private:
     void LoadImages();
     void UnloadImages();
     void RunEntry(int entry);
+    static void OpenWebPage(const char* name);
 
     int m_iHovered = -1;
     char m_szName[32] = {};

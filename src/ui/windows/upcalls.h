@@ -1,6 +1,7 @@
 // The calls the game scene's windows make up into the folders above them, grouped by the folder that defines each.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // --- hero/
 // The ground item under the cursor (an index into g_GroundItems), or -1.
@@ -56,6 +57,10 @@ void HelperStartOrStopRequest();
 // The HUD's shop button: the shop opens when it may (its lists loaded first), or closes; false when
 // it refused.
 bool PressInGameShopButton();
+// Letters, digits and "-_.~" kept, every other byte as %XX.
+std::string UrlEncode(const std::string& text);
+// Opens an http or https address in the user's browser; true when the program started.
+bool OpenUrlInBrowser(const char* address);
 
 // --- app/
 // The chat word filter reports the line; with skipCommands 1 a "/" command never.
@@ -72,6 +77,8 @@ void ClearGuildWarState();
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.
 bool IsClassicUiWindowOpen(int type);
+// The server group chosen in the server selection window of this run, or -1.
+int GetSelectedServerGroup();
 
 // --- world_modules/
 // In world 34 the event window draws the event's battle text at the end of its drawing.

@@ -6,3 +6,10 @@ bool PressInGameShopButton() {
     fakes::Record("PressInGameShopButton");
     return true;
 }
+
+std::string UrlEncode(const std::string& text) { return "<" + text + ">"; }
+
+bool OpenUrlInBrowser(const char* address) {
+    fakes::Record("OpenUrlInBrowser", address);
+    return true;
+}

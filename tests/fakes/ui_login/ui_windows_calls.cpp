@@ -9,11 +9,17 @@
 namespace fakes {
 
 bool g_bClassicWindowOpen[32] = {};
+int g_iSelectedServerGroup = -1;
 
 namespace {
-const ResetHook s_Reset([] { std::memset(g_bClassicWindowOpen, 0, sizeof g_bClassicWindowOpen); });
+const ResetHook s_Reset([] {
+    std::memset(g_bClassicWindowOpen, 0, sizeof g_bClassicWindowOpen);
+    g_iSelectedServerGroup = -1;
+});
 }  // namespace
 
 }  // namespace fakes
 
 bool IsClassicUiWindowOpen(int type) { return fakes::g_bClassicWindowOpen[type & 31]; }
+
+int GetSelectedServerGroup() { return fakes::g_iSelectedServerGroup; }

@@ -5,5 +5,7 @@ namespace fakes {
 
 // The classic window types answered as open (by type & 31), all closed before each test.
 extern bool g_bClassicWindowOpen[32];
+// The server group the windows see as chosen, -1 before each test.
+extern int g_iSelectedServerGroup;
 
 }  // namespace fakes

@@ -17,6 +17,7 @@
 #include "hud_fixture.h"
 #include "net/request_wire.h"
 #include "ui/windows/command_window.h"
+#include "world_behaviours/world_hooks.h"
 
 namespace {
 
@@ -226,6 +227,28 @@ TEST_F(CommandWindowTest, ARightClickAppliesTheChosenCommandOnlyToANearPlayerAnd
         if (c.sent) EXPECT_EQ(wire.Next(EncryptedSize(5)), KeyFrame({0xC1, 0, 0x36}, false)) << c.what;
         else EXPECT_TRUE(wire.Quiet()) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandWorldRule, DuriziRidaziRefusesPartyAndLetsTradeShopAndDuelOnlyDuringTheEvent) {
+    const int savedWorld = g_MapManager.WorldActive;
+    const uint8_t savedFlag = CursedTemple::GetInstance()->m_byEventFlag;
+    struct Case {
+        int world, flag;
+        const char* allowed;  // one mark per command 0 to 9
+    };
+    const Case cases[] = {{45, 0, "..-xxxxxx."}, {50, 1, "xx-xxxxxxx"}, {44, 0, "xxxxxxxxxx"}, {51, 1, "xxxxxxxxxx"}};
+    for (const Case& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        CursedTemple::GetInstance()->m_byEventFlag = static_cast<uint8_t>(c.flag);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(IsCommandAllowedInWorld(i), c.allowed[i] == 'x') << "world " << c.world << " flag " << c.flag << " command " << i;
+    }
+    CursedTemple::GetInstance()->m_byEventFlag = savedFlag;
+    g_MapManager.WorldActive = savedWorld;
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "characters/character_table.h"
 #include "core/scene_state.h"
+#include "fakes/fake_calls.h"
+#include "fakes/ui_login/ui_windows_calls.h"
 #include "hud_fixture.h"
+#include "net/client_info.h"
 #include "net/request_wire.h"
 #include "ui/windows/quick_command_window.h"
 
@@ -105,6 +109,40 @@ TEST_F(QuickCommandTest, AReleaseOnAnEntryRunsItAndClosesTheMenu) {
     EXPECT_FALSE(Menu()->UpdateMouseEvent());
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(39));
     EXPECT_EQ(wire.Next(nettest::EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x40, 0x01, 0x02}));
+}
+
+TEST_F(QuickCommandTest, TheWebEntryOpensTheChosenGroupsPageForTheName) {
+    char saved[CLIENT_INFO_TEXT_COUNT][CLIENT_INFO_TEXT_SIZE];
+    std::memcpy(saved, g_ClientInfo.m_szText, sizeof saved);
+    std::strcpy(g_ClientInfo.m_szText[0], "http://one.test/?c=");
+    std::strcpy(g_ClientInfo.m_szText[1], "http://two.test/?c=");
+    struct Case {
+        int group;
+        std::vector<std::string> calls;
+    };
+    // Group g takes prefix g - 1; none chosen and group 0 open nothing.
+    const Case cases[] = {{-1, {}}, {0, {}}, {1, {"OpenUrlInBrowser http://one.test/?c=<Ysolde>"}},
+                          {2, {"OpenUrlInBrowser http://two.test/?c=<Ysolde>"}}};
+    Place(50, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        fakes::g_iSelectedServerGroup = c.group;
+        OpenQuickCommandOn(kTarget);
+        ASSERT_TRUE(CNewUISystem::GetInstance()->IsVisible(39));
+        g_iMouseX = Menu()->GetX() + 50;
+        g_iMouseY = Menu()->GetY() + 38 + 20 * CNewUIQuickCommandWindow::WEB_PAGE + 5;
+        CKeyStateTable::GetInstance().StepKey(1, true);
+        Menu()->UpdateMouseEvent();
+        const size_t before = fakes::Calls().size();
+        CKeyStateTable::GetInstance().StepKey(1, false);
+        EXPECT_FALSE(Menu()->UpdateMouseEvent());
+        EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(39));
+        std::vector<std::string> calls;
+        for (size_t i = before; i < fakes::Calls().size(); ++i)
+            if (fakes::Calls()[i].rfind("OpenUrlInBrowser", 0) == 0) calls.push_back(fakes::Calls()[i]);
+        EXPECT_EQ(calls, c.calls);
+    }
+    std::memcpy(g_ClientInfo.m_szText, saved, sizeof saved);
 }
 
 }  // namespace
