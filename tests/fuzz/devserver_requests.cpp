@@ -1,6 +1,6 @@
 // Fuzzes the dev server's request table and handlers: any bytes as a request of any side (the chat server's
-// too), from a connection logged in with its character in the world beside a monster it may strike, a
-// merchant and the warehouse keeper.
+// too), from one of two connections logged in with their characters in the world beside a monster they
+// may strike, a merchant and the warehouse keeper.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,15 +32,15 @@ void Sink(int, CStreamPacketEngine& frame, bool, bool) {
     s_Sent += static_cast<size_t>(frame.GetLength());
 }
 
-// Dispatches a plain frame of the opcode and body on the game side of connection 0.
-void Request(uint8_t opcode, const std::vector<uint8_t>& body) {
+// Dispatches a plain frame of the opcode and body on the game side of the connection.
+void Request(uint8_t opcode, const std::vector<uint8_t>& body, int connection = 0) {
     std::vector<uint8_t> frame = {0xC1, 0, opcode};
     frame.insert(frame.end(), body.begin(), body.end());
     frame[1] = static_cast<uint8_t>(frame.size());
-    DispatchDevRequest(DevServerSide::Game, 0, 0xC3, true, frame.data(), static_cast<int>(frame.size()));
+    DispatchDevRequest(DevServerSide::Game, connection, 0xC3, true, frame.data(), static_cast<int>(frame.size()));
 }
 
-// A run folder of one account with one character, logged in on connection 0 and in the world.
+// A run folder of two accounts with a character each, logged in on connections 0 and 1 and in the world.
 struct World {
     World() {
         std::string dir = fuzz_support::TempPath() + "_devserver";
@@ -71,16 +71,31 @@ struct World {
         InitDevSpawns(dir, Sink, 0);
         InitDevChatRooms("127.0.0.1");
         InitDevWorld(dir, Sink);
-        OnWorldConnectionOpened(0);
-        std::vector<uint8_t> login = {0x01};
-        uint8_t account[10] = {'f', 'u', 'z', 'z'}, password[20] = {'f', 'u', 'z', 'z', 'p', 'a', 's', 's'};
-        Xor3ByteKey(account, sizeof(account));
-        Xor3ByteKey(password, sizeof(password));
-        login.insert(login.end(), account, account + sizeof(account));
-        login.insert(login.end(), password, password + sizeof(password));
-        login.resize(login.size() + 4 + 5 + 16, 0);
-        Request(0xF1, login);
-        Request(0xF3, {0x03, 'F', 'u', 'z', 'z', 'e', 'r', 0, 0, 0, 0});
+        // Two characters in the world on connections 0 and 1, so that requests between players reach someone.
+        const char* const names[] = {"Fuzzer", "Fuzzer2"};
+        for (int connection = 0; connection < 2; ++connection) {
+            const std::string name = names[connection];
+            if (connection > 0) {
+                PutDevAccount("fuzz2", "fuzzpass", "1234567");
+                c.name = name;
+                InsertDevCharacter("fuzz2", c, DevProgress());
+            }
+            OnWorldConnectionOpened(connection);
+            std::vector<uint8_t> login = {0x01};
+            uint8_t account[10] = {'f', 'u', 'z', 'z', connection ? uint8_t('2') : uint8_t(0)};
+            uint8_t password[20] = {'f', 'u', 'z', 'z', 'p', 'a', 's', 's'};
+            Xor3ByteKey(account, sizeof(account));
+            Xor3ByteKey(password, sizeof(password));
+            login.insert(login.end(), account, account + sizeof(account));
+            login.insert(login.end(), password, password + sizeof(password));
+            login.resize(login.size() + 4 + 5 + 16, 0);
+            login[31] = static_cast<uint8_t>(connection);  // a tick of its own: no login repeats another
+            Request(0xF1, login, connection);
+            std::vector<uint8_t> join = {0x03};
+            join.insert(join.end(), name.begin(), name.end());
+            join.resize(11, 0);
+            Request(0xF3, join, connection);
+        }
     }
 };
 
@@ -90,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World world;
     if (size < 1) return 0;
     // The first byte picks the side, the arriving type, whether it came enciphered in turn and the connection
-    // (the logged-in one or another), and with bit 4 the chat server; the rest is the plain frame.
+    // (either of the logged-in ones), and with bit 4 the chat server; the rest is the plain frame.
     const DevServerSide side = data[0] & 0x10 ? DevServerSide::Chat
                                : data[0] & 1  ? DevServerSide::Game
                                               : DevServerSide::Connect;

@@ -5,131 +5,31 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "data/table_file.h"
-#include "devserver/characters.h"
 #include "devserver/control.h"
-#include "devserver/login.h"
-#include "devserver/request_log.h"
-#include "devserver/store.h"
 #include "devserver/world.h"
+#include "devserver_players.h"
 #include "net/packet_builder.h"
-#include "support/test_files.h"
 
 namespace {
 
-struct SentFrame {
-    int slot;
-    std::vector<uint8_t> bytes;
-};
-
-std::vector<SentFrame> s_Sent;
-
-void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
-    frame.WriteSize();
-    const uint8_t* b = frame.GetBuffer();
-    s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
-}
-
-const uint8_t kVersion[5] = {'1', '2', '3', '4', '5'};
-const uint8_t kSerial[16] = {'s', 'e', 'r', 'i', 'a', 'l'};
+using namespace devserver_players;
 
 // Slots 0 and 1 stand side by side, slot 2 far out of their view; slot 3 is connected but has entered
 // no world.
-constexpr int kSpeaker = 0, kNeighbour = 1, kFar = 2, kOutside = 3;
+constexpr int kSpeaker = 0, kNeighbour = 1, kFar = 2;
 const char* const kNames[] = {"Speaker", "Neighbour", "Faraway"};
 
-// The frames of the opcode sent to the slot.
-std::vector<std::vector<uint8_t>> SentTo(int slot, uint8_t opcode) {
-    std::vector<std::vector<uint8_t>> out;
-    for (const SentFrame& f : s_Sent)
-        if (f.slot == slot && f.bytes[0] == 0xC1 && f.bytes[2] == opcode) out.push_back(f.bytes);
-    return out;
-}
-
-// The zero-terminated text of a frame from the offset.
-std::string TextAt(const std::vector<uint8_t>& f, size_t at) {
-    std::string s;
-    while (at < f.size() && f[at]) s += static_cast<char>(f[at++]);
-    EXPECT_LT(at, f.size()) << "the text carries no zero";
-    return s;
-}
-
-class DevServerChat : public ::testing::Test {
+class DevServerChat : public Players {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_Folder.Create("chat"));
-        const std::string data = m_Folder.Path() + "/Data";
-        std::filesystem::create_directories(data + "/Server");
-        std::string error;
-        ASSERT_TRUE(OpenDevStore(data + "/Server/world.db", &error)) << error;
-        ResetDevLogins();
-        SetDevExpectedClient(kVersion, kSerial, kSerial);
-        ASSERT_TRUE(OpenRequestLog(m_Folder.Path() + "/requests.log"));
-        InitDevWorld(m_Folder.Path(), Capture);
-        const char* const accounts[] = {"one", "two", "three", "four"};
-        const char* const passwords[] = {"pw1", "pw2", "pw3", "pw4"};
-        const char* const codes[] = {"1111111", "2222222", "3333333", "4444444"};
         // Where each stands: the speaker at the start, its neighbour two tiles off, the third far away.
-        const uint8_t places[3][2] = {{125, 125}, {127, 126}, {200, 200}};
-        for (int slot = 0; slot < 4; ++slot) {
-            ASSERT_TRUE(PutDevAccount(accounts[slot], passwords[slot], codes[slot]));
-            OnWorldConnectionOpened(slot);
-            LogIn(slot, accounts[slot], passwords[slot]);
-            if (slot == kOutside) continue;
-            DevCharacter c{};
-            c.name = kNames[slot];
-            c.level = 1;
-            c.guildStatus = 0xFF;
-            DevProgress placed;
-            placed.x = places[slot][0];
-            placed.y = places[slot][1];
-            ASSERT_TRUE(InsertDevCharacter(accounts[slot], c, placed));
-            char name[10] = {};
-            std::memcpy(name, kNames[slot], std::strlen(kNames[slot]));
-            PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
-            ASSERT_TRUE(OnJoinWorld(slot, join));
-            ASSERT_EQ(DevPlayerName(slot), kNames[slot]);
-        }
+        Start({{kNames[0], 125, 125}, {kNames[1], 127, 126}, {kNames[2], 200, 200}, {nullptr, 0, 0}});
         ASSERT_TRUE(DevPlayerSees(kNeighbour, kSpeaker));
         ASSERT_FALSE(DevPlayerSees(kFar, kSpeaker));
-        s_Sent.clear();
-    }
-    void TearDown() override {
-        for (int slot = 0; slot < 4; ++slot) {
-            OnWorldConnectionClosed(slot);
-            OnDevConnectionClosed(slot);
-        }
-        InitDevWorld(m_Folder.Path(), nullptr);
-        ResetDevLogins();
-        CloseDevStore();
-        CloseRequestLog();
-        s_Sent.clear();
-    }
-    static void LogIn(int slot, const char* account, const char* password) {
-        uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
-        std::memcpy(fields, account, std::strlen(account));
-        std::memcpy(fields + 10, password, std::strlen(password));
-        Xor3ByteKey(fields, 10);
-        Xor3ByteKey(fields + 10, 20);
-        fields[30] = static_cast<uint8_t>(slot);  // a tick of its own: no login repeats another
-        std::memcpy(fields + 34, kVersion, 5);
-        std::memcpy(fields + 39, kSerial, 16);
-        PacketReader login(fields, sizeof(fields));
-        ASSERT_EQ(CheckDevLogin(slot, login), DEV_LOGIN_ACCEPTED) << account;
-    }
-    // [name field 10][text and its zero], as the client sends a chat line or a whisper.
-    static std::vector<uint8_t> Fields(const std::string& name, const std::string& text) {
-        std::vector<uint8_t> f(10, 0);
-        std::memcpy(f.data(), name.data(), std::min<size_t>(name.size(), 10));
-        f.insert(f.end(), text.begin(), text.end());
-        f.push_back(0);
-        return f;
     }
     static void Say(int slot, const std::string& text) {
         const std::vector<uint8_t> f = Fields(kNames[slot], text);
@@ -141,15 +41,6 @@ protected:
         PacketReader r(f.data(), f.size());
         ASSERT_TRUE(OnWhisper(slot, r));
     }
-    // The slots that received a frame of the opcode, in order.
-    static std::vector<int> Receivers(uint8_t opcode) {
-        std::vector<int> out;
-        for (const SentFrame& f : s_Sent)
-            if (f.bytes[0] == 0xC1 && f.bytes[2] == opcode) out.push_back(f.slot);
-        return out;
-    }
-    std::string Log() const { return test_support::ReadWholeFile(m_Folder.Path() + "/requests.log"); }
-    test_support::ScratchFolder m_Folder;
 };
 
 TEST_F(DevServerChat, ALineReachesTheSpeakerAndThoseInViewUnderTheSpeakersOwnName) {
@@ -164,7 +55,7 @@ TEST_F(DevServerChat, ALineReachesTheSpeakerAndThoseInViewUnderTheSpeakersOwnNam
         EXPECT_EQ(TextAt(line, 13), "hello there");
     }
     // A "#" line is said in view as well; the client tells it apart.
-    s_Sent.clear();
+    Sent().clear();
     Say(kSpeaker, "#loud");
     EXPECT_EQ(Receivers(0x00), (std::vector<int>{kSpeaker, kNeighbour}));
     EXPECT_NE(Log().find("# chat: Speaker says a line to 2 players\n"), std::string::npos) << Log();
@@ -194,7 +85,7 @@ TEST_F(DevServerChat, KindsWithoutMembersAndUnknownCommandsAnswerTheSpeakerAlone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        s_Sent.clear();
+        Sent().clear();
         Say(kSpeaker, c.line);
         EXPECT_TRUE(Receivers(0x00).empty()) << "nobody hears it as a line";
         ASSERT_EQ(Receivers(0x0D), std::vector<int>{kSpeaker});
@@ -213,9 +104,9 @@ TEST_F(DevServerChat, APostReachesEveryPlayerInTheWorldWithoutItsCommandWord) {
         EXPECT_EQ(TextAt(lines[0], 13), "market at noon");
     }
     // The word alone posts nothing.
-    s_Sent.clear();
+    Sent().clear();
     Say(kSpeaker, "/post   ");
-    EXPECT_TRUE(s_Sent.empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(DevServerChat, AWhisperReachesOnlyItsTargetAndAnAbsentOneIsAnsweredNotHere) {
@@ -230,7 +121,7 @@ TEST_F(DevServerChat, AWhisperReachesOnlyItsTargetAndAnAbsentOneIsAnsweredNotHer
 
     for (const char* absent : {"Nobodyhere", "Speaker", "faraway"}) {
         SCOPED_TRACE(absent);
-        s_Sent.clear();
+        Sent().clear();
         Whisper(kSpeaker, absent, "psst");
         EXPECT_TRUE(Receivers(0x02).empty());
         const auto answers = SentTo(kSpeaker, 0x0C);
@@ -248,10 +139,10 @@ TEST_F(DevServerChat, ANoticeOfTheOperatorReachesEveryPlayerInTheWorldInTheMiddl
         EXPECT_EQ(TextAt(notice, 13), "The gates close at dusk");
     }
     EXPECT_NE(Log().find("# control: a notice to 3 players"), std::string::npos) << Log();
-    s_Sent.clear();
+    Sent().clear();
     EXPECT_FALSE(RunDevControlLine("notice "));
     EXPECT_FALSE(RunDevControlLine("notices for all"));
-    EXPECT_TRUE(s_Sent.empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST(DevServerNotice, TheFrameHoldsItsFieldsWhereTheClientReadsThemAndALongTextIsCut) {

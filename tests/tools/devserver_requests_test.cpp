@@ -50,6 +50,10 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x3A, -1, "OnTradeZen"},
     {DevServerSide::Game, 0x3C, -1, "OnTradeAccept"},
     {DevServerSide::Game, 0x3D, -1, "OnTradeCancel"},
+    {DevServerSide::Game, 0x40, -1, "OnPartyInvite"},
+    {DevServerSide::Game, 0x41, -1, "OnPartyAnswer"},
+    {DevServerSide::Game, 0x42, -1, "OnPartyListRequest"},
+    {DevServerSide::Game, 0x43, -1, "OnPartyLeave"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0x81, -1, "OnStorageZen"},
     {DevServerSide::Game, 0x82, -1, "OnStorageClose"},
@@ -151,6 +155,9 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x37, -1, 1, "gs: OnTradeAnswer"},
         {DevServerSide::Game, 0x3A, -1, 5, "gs: OnTradeZen"},
         {DevServerSide::Game, 0x3C, -1, 1, "gs: OnTradeAccept"},
+        {DevServerSide::Game, 0x40, -1, 2, "gs: OnPartyInvite"},
+        {DevServerSide::Game, 0x41, -1, 3, "gs: OnPartyAnswer"},
+        {DevServerSide::Game, 0x43, -1, 1, "gs: OnPartyLeave"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -3,9 +3,11 @@
 #include "chat.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
+#include "parties.h"
 #include "request_log.h"
 #include "slots.h"
 #include "world.h"
@@ -60,6 +62,14 @@ void SayInView(int slot, const char* speaker, const char* text) {
     LogEvent("chat: %s says a line to %d players", speaker, reached);
 }
 
+// A "~" line, its mark kept, to every member of the speaker's party.
+void SayInParty(int slot, const char* speaker, const char* text) {
+    const std::vector<int> members = DevPartyMembers(slot);
+    if (members.empty()) return SendNotice(slot, DEV_NOTICE_SYSTEM, kNoParty);
+    for (int member : members) SendChatLine(member, 0x00, speaker, text);
+    LogEvent("chat: %s says a line to a party of %zu", speaker, members.size());
+}
+
 // "/post <text>": every player in the world reads the text under the speaker's name. Any other command
 // is told to be unknown and reaches no one else.
 void RunCommand(int slot, const char* speaker, const char* line) {
@@ -100,8 +110,8 @@ int SendDevNoticeToAll(uint8_t kind, const std::string& text) {
     return reached;
 }
 
-// [name 10][text]: by the text's first characters a line said in view, a command, or a line of a party,
-// guild, alliance or faction, none of which the dev server keeps.
+// [name 10][text]: by the text's first characters a line said in view, a command, a line to the party,
+// or one of a guild, alliance or faction, which the dev server keeps none of.
 bool OnChat(int slot, PacketReader& fields) {
     char name[NAME_BYTES + 1] = {}, text[TEXT_FIELD_BYTES + 1] = {};
     if (!ReadChatFields(fields, name, text)) return false;
@@ -111,7 +121,7 @@ bool OnChat(int slot, PacketReader& fields) {
     if (text[0] == '/') {
         RunCommand(slot, speaker.c_str(), text);
     } else if (text[0] == '~') {
-        SendNotice(slot, DEV_NOTICE_SYSTEM, kNoParty);
+        SayInParty(slot, speaker.c_str(), text);
     } else if (text[0] == '@') {
         SendNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
     } else if (text[0] == '$') {

@@ -21,6 +21,7 @@
 #include "chat_rooms.h"
 #include "control.h"
 #include "login.h"
+#include "parties.h"
 #include "request_log.h"
 #include "requests.h"
 #include "session.h"
@@ -357,6 +358,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         const uint32_t now = platform::GetTickCount();
         TickDevSpawns(now);
         TickDevPlayers(now);
+        TickDevParties(now);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

@@ -5,6 +5,7 @@
 #include "chat.h"
 #include "chat_rooms.h"
 #include "core/packet_reader.h"
+#include "parties.h"
 #include "request_log.h"
 #include "session.h"
 #include "shop_requests.h"
@@ -44,6 +45,10 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x3A, -1, OnTradeZen),
     DEV_REQUEST(Game, 0x3C, -1, OnTradeAccept),
     DEV_REQUEST(Game, 0x3D, -1, OnTradeCancel),
+    DEV_REQUEST(Game, 0x40, -1, OnPartyInvite),
+    DEV_REQUEST(Game, 0x41, -1, OnPartyAnswer),
+    DEV_REQUEST(Game, 0x42, -1, OnPartyListRequest),
+    DEV_REQUEST(Game, 0x43, -1, OnPartyLeave),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),

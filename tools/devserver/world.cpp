@@ -18,6 +18,7 @@
 #include "ground_items.h"
 #include "login.h"
 #include "movement.h"
+#include "parties.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -267,6 +268,7 @@ void Join(int slot, const std::string& name) {
         return;
     }
     if (p.inWorld) {
+        LeaveDevParty(slot);
         SaveProgress(slot);
         p.inWorld = false;
         RefreshView(slot);
@@ -801,6 +803,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_Places.clear();
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
+    ResetDevParties();
     LoadGates(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
@@ -826,6 +829,7 @@ void OnWorldConnectionClosed(int slot) {
     ForgetDevTalk(slot);
     EndDevTrade(slot);
     if (p.inWorld) {
+        LeaveDevParty(slot);
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
         RefreshView(slot);
@@ -934,6 +938,13 @@ void SetDevPlayerZen(int slot, uint32_t zen) {
     if (!DevPlayerInWorld(slot)) return;
     s_Players[slot].vitals.zen = zen;
     s_Places.erase(s_Players[slot].name);  // the committed progress holds the place as well
+}
+
+bool DevPlayerStateOf(int slot, DevPlayerState* state) {
+    if (!DevPlayerInWorld(slot)) return false;
+    const Player& p = s_Players[slot];
+    *state = {p.key, p.place.world, p.place.x, p.place.y, p.vitals.life, p.vitals.maxLife};
+    return true;
 }
 
 bool DevPlayerSees(int viewer, int slot) {

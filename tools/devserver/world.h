@@ -49,6 +49,14 @@ bool DevPlayerCanAct(int slot);
 bool DevPlayerProgressNow(int slot, DevProgress* progress);
 // The zen of the character of the slot after a change the store committed.
 void SetDevPlayerZen(int slot, uint32_t zen);
+// What others may learn of a player in the world: its key, place and life.
+struct DevPlayerState {
+    uint16_t key;
+    uint8_t world, x, y;
+    uint32_t life, maxLife;
+};
+// False when no character of the slot stands in the world.
+bool DevPlayerStateOf(int slot, DevPlayerState* state);
 // Whether the player of the viewer's slot has the player of the slot in its view.
 bool DevPlayerSees(int viewer, int slot);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.

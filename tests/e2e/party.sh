@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Two players form a party, as two clients on one dev server standing a few tiles apart: the first one
+# chooses the party in its command window and points at the other with the right button; the other
+# accepts the invitation box with Enter. Both then see the party list with both members; a party
+# line of the first reaches the other's chat log. Pictures in the build folder's e2e_output/party.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/party
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+
+# The party list in the top right corner of the 800 x 600 window (77 x 24 a member at 561,14 of the
+# 640 x 480 layout, its title above); its members' rows alone, below the band of the slide tickers;
+# the rows of the chat log above the interface frame.
+PARTY_LIST=120x100+680+0
+PARTY_ROWS=120x62+680+18
+CHAT_LOG=280x150+0+330
+shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
+# for up to 10 s; the count of the last picture.
+changed_until() {
+    local end=$((SECONDS + 10)) n
+    while :; do
+        shot_of "$1" "$2"
+        n=$(region_change "$3" "$2" "$4")
+        { [ "$n" -gt "$5" ] || [ "$SECONDS" -ge "$end" ]; } && break
+    done
+    echo "$n"
+}
+# Logs in the sample account $1 (a character $2 made when it has none) and places its first character
+# at tile $3 of world 0, where it enters. The window is moved to $4,0 before anything is clicked:
+# a new one opens in the middle of the screen, over the other's.
+log_in_placed() {
+    read_sample_account "$1"
+    start_to_server_list
+    xdotool windowmove --sync "$WID" "$4" 0
+    xdotool windowfocus --sync "$WID"
+    choose_first_server
+    log_in_account
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
+    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
+}
+
+# The invited one: a run folder and a settings store of its own, its window out of the other's way.
+mkdir -p "$WORK/run2" "$WORK/config2/vask"
+cp -rL "$RUN/Data" "$WORK/run2/"
+ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
+RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+# Two tiles from the other and off the tiles where the sample items lie.
+log_in_placed 2 Larkspur 124,123 1000
+enter_world invited_enters
+INVITED=$(entered_name)
+CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
+INVITED_WID=$OTHER_WID
+
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+log_in_placed 1 Hollowmere 125,125 0
+enter_world leader_enters
+LEADER=$(entered_name)
+dev_has "^# world: $LEADER sees $INVITED\$" || { keep_logs; fail "the dev server did not send $INVITED into the view of $LEADER"; }
+for _ in $(seq 1 20); do
+    shot leader_sees
+    [ "$(player_pixels leader_sees)" -gt 80 ] && break
+done
+shot_of "$INVITED_WID" invited_alone
+
+# D opens the command window at 450,0 of the layout; its third button, the party (108 x 29 at 491,93),
+# is chosen, and the right button on the other player applies it. The open window narrows the view to
+# the 562 pixels left of it, so the heroes are drawn 119 pixels further left than before. The figure's
+# coloured middle is not always on its box: a few points round it are tried, the button chosen again
+# for each.
+read -r PX PY < <(player_centre leader_sees)
+[ "$PX" != none ] || { keep_logs; fail "$INVITED is not drawn in the view of $LEADER"; }
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 20
+sleep 0.3
+xdotool key d
+sleep 0.8
+shot command_window
+invited=0
+for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+    set -- $d
+    X=$((PX - 119 + $1)) Y=$((PY + $2))
+    xdotool mousemove --window "$WID" $(((491 + 54) * 5 / 4)) $(((93 + 14) * 5 / 4))
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.3
+    xdotool mousemove --window "$WID" "$X" "$Y"
+    sleep 0.4
+    xdotool mousedown 3
+    sleep 0.15
+    xdotool mouseup 3
+    for _ in $(seq 1 10); do dev_has "^# party: $LEADER invites $INVITED\$" && break; sleep 0.2; done
+    dev_has "^# party: $LEADER invites $INVITED\$" && { invited=1; break; }
+    echo "no invitation with the pointer at $X,$Y"
+done
+xdotool key Escape  # the command window closes: the party list's corner is clear again
+[ "$invited" -eq 1 ] || { keep_logs; shot no_menu; fail "$LEADER could not invite $INVITED from the command window"; }
+dev_has '^gs C[13] 40 -- \[' || fail "the request log holds no party invitation"
+
+# The invitation box opens on the other client; Enter accepts it.
+sleep 1
+shot_of "$INVITED_WID" invitation_box
+xdotool windowfocus --sync "$INVITED_WID"
+xdotool key Return
+wait_dev "^# party: $INVITED joins $LEADER's party of 2\$"
+dev_has '^gs C[13] 41 -- \[01 ' || fail "the request log holds no accepting answer"
+xdotool mousemove --window "$WID" 400 20
+xdotool mousemove --window "$INVITED_WID" 400 20
+
+leader_n=$(changed_until "$WID" leader_party leader_sees "$PARTY_LIST" 400)
+invited_n=$(changed_until "$INVITED_WID" invited_party invited_alone "$PARTY_LIST" 400)
+echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_n for $INVITED"
+[ "$leader_n" -gt 400 ] || { keep_logs; fail "$LEADER does not see the party list"; }
+[ "$invited_n" -gt 400 ] || { keep_logs; fail "$INVITED does not see the party list"; }
+
+# A party line: "~" and the text, sent with Enter, reaches the other's chat log.
+shot_of "$INVITED_WID" party_line_before
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 60 "~to the gate"
+xdotool key Return
+wait_dev "^# chat: $LEADER says a line to a party of 2\$"
+line_n=$(changed_until "$INVITED_WID" party_line party_line_before "$CHAT_LOG" 300)
+echo "the chat log of $INVITED changed by $line_n pixels with the party line"
+[ "$line_n" -gt 300 ] || { keep_logs; fail "the party line does not show in the chat log of $INVITED"; }
+
+# The invited one leaves the world: the party is gone for the leader, whose corner clears.
+kill -TERM "$CLIENT2"
+wait "$CLIENT2" || true
+CLIENT2=""
+wait_dev "^# party: $INVITED is out of $LEADER's party\$"
+gone() { [ "$(region_change leader_party leader_alone "$PARTY_ROWS")" -gt 400 ]; }
+shot_until leader_alone gone 10 || true
+gone_n=$(region_change leader_party leader_alone "$PARTY_ROWS")
+alone_n=$(region_change leader_sees leader_alone "$PARTY_ROWS")
+echo "the party rows of $LEADER changed by $gone_n pixels when $INVITED left; $alone_n pixels from before the party"
+[ "$gone_n" -gt 400 ] && [ "$alone_n" -lt 400 ] || { keep_logs; fail "$LEADER still sees a party list after $INVITED left"; }
+
+keep_logs
+tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
+! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log" || fail "a client logged a strange packet"
+close_client
+echo "party: ok"

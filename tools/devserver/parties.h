@@ -1,0 +1,27 @@
+// The dev server's parties: invitations and their answers, the members' list and life levels sent to
+// every member, leaving and putting out, and who hears a party line.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class PacketReader;
+
+// At most this many players in one party.
+constexpr int DEV_PARTY_SIZE = 5;
+// The members' places and life levels go out again at most this often when they change.
+constexpr uint32_t DEV_PARTY_REFRESH_MS = 700;
+
+// No party and no invitation left, as after the world is reset.
+void ResetDevParties();
+// The player of the slot leaves its party and forgets its invitation, as when it leaves the world.
+void LeaveDevParty(int slot);
+// The slots of the members of the slot's party, the leader first; empty when it is in none.
+std::vector<int> DevPartyMembers(int slot);
+// Sends each party whose members moved or whose life changed its new list or levels.
+void TickDevParties(uint32_t nowMs);
+
+// The request handlers of the table (see requests.h).
+bool OnPartyInvite(int slot, PacketReader& fields);
+bool OnPartyAnswer(int slot, PacketReader& fields);
+bool OnPartyListRequest(int slot, PacketReader& fields);
+bool OnPartyLeave(int slot, PacketReader& fields);
