@@ -44,12 +44,6 @@ void SendChatLine(int to, uint8_t opcode, const char* speaker, const char* text)
     SendToDevPlayer(to, e);
 }
 
-void SendNotice(int to, uint8_t kind, const std::string& text) {
-    CStreamPacketEngine e;
-    BuildDevNotice(e, kind, text);
-    SendToDevPlayer(to, e);
-}
-
 bool StartsWith(const char* text, const char* word) { return std::strncmp(text, word, std::strlen(word)) == 0; }
 
 // The speaker and every player who sees it.
@@ -75,7 +69,7 @@ void RunCommand(int slot, const char* speaker, const char* line) {
         return;
     }
     LogEvent("chat: %s sends an unknown command", speaker);
-    SendNotice(slot, DEV_NOTICE_SYSTEM, kUnknownCommand);
+    SendDevNotice(slot, DEV_NOTICE_SYSTEM, kUnknownCommand);
 }
 
 }  // namespace
@@ -93,10 +87,16 @@ void BuildDevNotice(CStreamPacketEngine& frame, uint8_t kind, const std::string&
     frame.AddByte(0, false);
 }
 
+void SendDevNotice(int to, uint8_t kind, const std::string& text) {
+    CStreamPacketEngine e;
+    BuildDevNotice(e, kind, text);
+    SendToDevPlayer(to, e);
+}
+
 int SendDevNoticeToAll(uint8_t kind, const std::string& text) {
     int reached = 0;
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot)
-        if (DevPlayerInWorld(slot)) SendNotice(slot, kind, text), ++reached;
+        if (DevPlayerInWorld(slot)) SendDevNotice(slot, kind, text), ++reached;
     return reached;
 }
 
@@ -111,11 +111,11 @@ bool OnChat(int slot, PacketReader& fields) {
     if (text[0] == '/') {
         RunCommand(slot, speaker.c_str(), text);
     } else if (text[0] == '~') {
-        SendNotice(slot, DEV_NOTICE_SYSTEM, kNoParty);
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoParty);
     } else if (text[0] == '@') {
-        SendNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
     } else if (text[0] == '$') {
-        SendNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
     } else {
         SayInView(slot, speaker.c_str(), text);
     }

@@ -59,6 +59,7 @@ bool OnGateMoveDone(int slot, PacketReader& fields);
 bool OnWalk(int slot, PacketReader& fields);
 bool OnPosition(int slot, PacketReader& fields);
 bool OnTeleport(int slot, PacketReader& fields);
+bool OnMoveList(int slot, PacketReader& fields);
 bool OnAction(int slot, PacketReader& fields);
 bool OnEquipmentMove(int slot, PacketReader& fields);
 bool OnAttack(int slot, PacketReader& fields);
