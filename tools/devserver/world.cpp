@@ -13,6 +13,7 @@
 #include "bag.h"
 #include "characters.h"
 #include "chat.h"
+#include "duels.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
 #include "ground_items.h"
@@ -527,6 +528,7 @@ void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
         LogEvent("fight: a blow from slot %d, %s: refused", slot, p.inWorld ? "whose hero is dead" : "not in the world");
         return;
     }
+    if (DevDuelBlow(slot, key)) return;
     DevMonsterHit hit;
     const bool bySkill = skill != 0;
     if (StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
@@ -842,6 +844,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_Places.clear();
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
+    ResetDevDuels();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
@@ -866,6 +869,7 @@ void OnWorldConnectionClosed(int slot) {
     Player& p = s_Players[slot];
     ForgetDevTalk(slot);
     EndDevTrade(slot);
+    EndDevDuelOf(slot);
     if (p.inWorld) {
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
@@ -935,6 +939,14 @@ bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points) 
     *experience = v.experience;
     *points = static_cast<int>(v.points);
     return true;
+}
+
+uint16_t DevPlayerKey(int slot) { return IsWorldSlot(slot) ? s_Players[slot].key : 0; }
+
+int DevPlayerSlotOfKey(uint16_t key) {
+    for (int slot = 0; slot < MAX_SLOTS; ++slot)
+        if (s_Players[slot].open && s_Players[slot].inWorld && s_Players[slot].key == key) return slot;
+    return -1;
 }
 
 std::string DevPlayerName(int slot) {
