@@ -50,7 +50,8 @@ DevProgress At(int world, int x, int y, int level, uint32_t zen) {
 // at gate 4, 4 (level 30, 3000 zen) at gate 2, 2 (level 10, 1000 zen) has no arrival.
 const MoveCase kCases[] = {
     {"Walker", At(0, 122, 132, 1, 0), Ask::Gate, 1, 2, 0, ""},
-    {"Stroller", At(0, 125, 125, 1, 0), Ask::Gate, 1, -1, 0, "You are not standing at that gate."},
+    {"Straggler", At(0, 126, 136, 1, 0), Ask::Gate, 1, 2, 0, ""},  // the walk report trails by two tiles
+    {"Stroller", At(0, 127, 127, 1, 0), Ask::Gate, 1, -1, 0, "You are not standing at that gate."},
     {"Novice", At(1, 106, 109, 9, 0), Ask::Gate, 3, -1, 0, "Your level is too low to go there."},
     {"Veteran", At(1, 106, 109, 10, 0), Ask::Gate, 3, 4, 0, ""},
     {"Dreamer", At(0, 122, 132, 1, 0), Ask::Gate, 300, -1, 0, "That gate leads nowhere."},

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Tiles around a gate's area from which it is still taken: the client asks for the gate once its hero
+// stands in the area, while the walk report the server holds may trail it by a step or two.
+constexpr int GATE_REACH = 2;
+
 struct Destination {
     uint32_t level = 0;
     int32_t price = 0;
@@ -83,7 +87,8 @@ void InitDevMoves(const std::string& dataDir) {
 DevMoveRefusal DevGateMove(uint16_t gate, const DevPlace& from, int level, DevPlace* to) {
     if (gate == 0 || gate >= s_Gates.size() || s_Gates[gate].kind != 1) return DevMoveRefusal::NoSuchGate;
     const GateInfo& g = s_Gates[gate];
-    if (g.world != from.world || from.x < g.x1 || from.x > g.x2 || from.y < g.y1 || from.y > g.y2)
+    if (g.world != from.world || from.x + GATE_REACH < g.x1 || from.x > g.x2 + GATE_REACH ||
+        from.y + GATE_REACH < g.y1 || from.y > g.y2 + GATE_REACH)
         return DevMoveRefusal::NotAtGate;
     if (level < g.minLevel) return DevMoveRefusal::Level;
     if (g.target == 0 || g.target >= s_Gates.size()) return DevMoveRefusal::NoSuchGate;

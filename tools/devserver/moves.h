@@ -15,7 +15,8 @@ enum class DevMoveRefusal : uint8_t { None, NoSuchGate, NotAtGate, Level, NoSuch
 // Data\Server\move_targets.txt (the gate each destination arrives at).
 void InitDevMoves(const std::string& dataDir);
 
-// Walking into the gate from the place at the level: the walkable tile of the target gate's area it leads to.
+// Walking into the gate from the place (in its area or a step or two from it) at the level: the walkable
+// tile of the target gate's area it leads to.
 DevMoveRefusal DevGateMove(uint16_t gate, const DevPlace& from, int level, DevPlace* to);
 // The move list's destination for a hero of the level carrying the zen: the gate it arrives at, the
 // tile there and the price it pays.
