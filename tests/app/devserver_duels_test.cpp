@@ -26,7 +26,6 @@ constexpr uint16_t kGamePort = 55928;
 
 using Frame = std::vector<uint8_t>;
 
-uint16_t KeyOf(const Frame& hello) { return static_cast<uint16_t>(hello[5] << 8 | hello[6]); }
 uint16_t KeyAt(const Frame& f, size_t at) { return static_cast<uint16_t>(f[at] << 8 | f[at + 1]); }
 std::string NameAt(const Frame& f, size_t at) {
     const char* name = reinterpret_cast<const char*>(&f[at]);
@@ -101,16 +100,9 @@ TEST(DevServerDuels, AnInvitationAnsweredTheScoredBlowsTheResultAndEachWayOfEndi
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
     nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
-    ASSERT_TRUE(alpha.Connect());
-    const uint16_t alphaKey = KeyOf(alpha.Await(0xF1, 0x00));
-    ASSERT_EQ(alpha.LogIn("wren", "tidal9moss"), 1);
-    alpha.Join("Alpha");
-    ASSERT_EQ(alpha.Await(0xF3, 0x03).size(), 132u);
-    ASSERT_TRUE(beta.Connect());
-    const uint16_t betaKey = KeyOf(beta.Await(0xF1, 0x00));
-    ASSERT_EQ(beta.LogIn("oakley", "ember4pine"), 1);
-    beta.Join("Beta");
-    ASSERT_EQ(beta.Await(0xF3, 0x03).size(), 132u);
+    ASSERT_TRUE(alpha.Enter("wren", "tidal9moss", "Alpha"));
+    ASSERT_TRUE(beta.Enter("oakley", "ember4pine", "Beta"));
+    const uint16_t alphaKey = alpha.Key(), betaKey = beta.Key();
     ASSERT_FALSE(alpha.Await(0x12).empty());
 
     // Nobody has that key: the asker is told it cannot be.

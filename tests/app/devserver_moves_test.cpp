@@ -108,11 +108,7 @@ TEST(DevServerMoves, GatesAndTheMoveListLeadToTheirArrivalAreaOrAreRefusedAndTol
         SCOPED_TRACE(c.name);
         const std::string account = "mv" + std::to_string(tick - 1);
         nettest::ScriptedPlayer player(kHost, kGamePort);
-        ASSERT_TRUE(player.Connect());
-        ASSERT_FALSE(player.Await(0xF1, 0x00).empty());
-        ASSERT_EQ(player.LogIn(account.c_str(), "stone7path", tick++), 1);
-        player.Join(c.name);
-        ASSERT_EQ(player.Await(0xF3, 0x03).size(), 132u) << server.Log();
+        ASSERT_TRUE(player.Enter(account.c_str(), "stone7path", c.name, tick++)) << server.Log();
         CStreamPacketEngine e;
         if (c.ask == Ask::Gate) {
             e.Init(0xC1, 0x1C);

@@ -36,12 +36,16 @@ void AddName(CStreamPacketEngine& e, int slot) {
     e.AddData(bytes, NAME_BYTES, false);
 }
 
-// C1 AA [sub][result][key of the other, high byte first][its name]: the start and end answers.
+// C1 AA [sub][result][key of the other, high byte first][its name]: the start and end answers; other -1
+// (nobody of that key) leaves both zero.
 void SendAbout(int to, uint8_t sub, uint8_t result, int other) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0xAA);
-    e.AddByte(sub, false).AddByte(result, false).AddWordBE(DevPlayerKey(other), false);
-    AddName(e, other);
+    e.AddByte(sub, false).AddByte(result, false).AddWordBE(other >= 0 ? DevPlayerKey(other) : 0, false);
+    if (other >= 0)
+        AddName(e, other);
+    else
+        e.AddZeros(NAME_BYTES, false);
     SendToDevPlayer(to, e);
 }
 
@@ -51,17 +55,6 @@ void SendInvitation(int to, int from) {
     e.Init(0xC1, 0xAA);
     e.AddByte(0x02, false).AddWordBE(DevPlayerKey(from), false);
     AddName(e, from);
-    SendToDevPlayer(to, e);
-}
-
-void SendRefusal(int to, uint8_t result, int other) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xAA);
-    e.AddByte(0x01, false).AddByte(result, false).AddWordBE(other >= 0 ? DevPlayerKey(other) : 0, false);
-    if (other >= 0)
-        AddName(e, other);
-    else
-        e.AddZeros(NAME_BYTES, false);
     SendToDevPlayer(to, e);
 }
 
@@ -142,7 +135,7 @@ bool OnDuelRequest(int slot, PacketReader& fields) {
     if (target < 0 || target == slot || !Free(slot) || !Free(target) || !DevPlayerSees(slot, target) ||
         s_Duels[target].invitedBy >= 0) {
         LogEvent("duel: %s may not ask key %u for a duel", DevPlayerName(slot).c_str(), key);
-        SendRefusal(slot, CANNOT, target >= 0 && target != slot ? target : -1);
+        SendAbout(slot, 0x01, CANNOT, target >= 0 && target != slot ? target : -1);
         return true;
     }
     s_Duels[target].invitedBy = slot;
@@ -166,11 +159,11 @@ bool OnDuelAnswer(int slot, PacketReader& fields) {
     s_Duels[slot].invitedBy = -1;
     if (answer != 1) {
         LogEvent("duel: %s refuses %s", DevPlayerName(slot).c_str(), DevPlayerName(challenger).c_str());
-        SendRefusal(challenger, REFUSED_BY_THEM, slot);
+        SendAbout(challenger, 0x01, REFUSED_BY_THEM, slot);
         return true;
     }
     if (!Free(slot) || !Free(challenger)) {
-        SendRefusal(challenger, CANNOT, slot);
+        SendAbout(challenger, 0x01, CANNOT, slot);
         return true;
     }
     s_Duels[slot] = Duel();

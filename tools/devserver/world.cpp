@@ -400,7 +400,7 @@ void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
         return;
     }
     if (!IsWalkableTile(p.place.world, x, y) || StepsTo(p.place, x, y) > REACH) {
-        LogEvent("world: %s may not teleport to %d,%d from %d,%d", p.name, x, y, p.place.x, p.place.y);
+        LogEvent("world: %s may not take gate %u to %d,%d from %d,%d", p.name, gate, x, y, p.place.x, p.place.y);
         SendTeleportAnswer(slot, gate);
         return;
     }
@@ -942,12 +942,6 @@ bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points) 
 }
 
 uint16_t DevPlayerKey(int slot) { return IsWorldSlot(slot) ? s_Players[slot].key : 0; }
-
-int DevPlayerSlotOfKey(uint16_t key) {
-    for (int slot = 0; slot < MAX_SLOTS; ++slot)
-        if (s_Players[slot].open && s_Players[slot].inWorld && s_Players[slot].key == key) return slot;
-    return -1;
-}
 
 std::string DevPlayerName(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].inWorld) return std::string();

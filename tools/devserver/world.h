@@ -34,8 +34,6 @@ void TickDevPlayers(uint32_t nowMs);
 bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
 // The server key of the player of the slot; 0 for a slot not open.
 uint16_t DevPlayerKey(int slot);
-// The slot of the player in the world with that key; -1 when none.
-int DevPlayerSlotOfKey(uint16_t key);
 // The name of the character in the world on the slot; empty when none.
 std::string DevPlayerName(int slot);
 // Whether the character of the slot stands in the world.
