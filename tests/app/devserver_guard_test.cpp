@@ -146,7 +146,7 @@ TEST_F(DevServerGuard, ACharacterIsChosenOnlyFromTheAccountsListByAValidName) {
 }
 
 // From the start (125, 125): a teleport beyond reach and a gate away from its entrance are refused with the
-// place the server holds; a gate taken from its entrance leads on.
+// place the server holds; a gate taken from its entrance leads to its target's arrival area in world 1.
 TEST_F(DevServerGuard, TeleportsGoWithinReachAndGatesOnlyFromTheirEntrance) {
     const std::vector<bool> walkable = nettest::WalkableTiles(m_Dir, 0);
     ASSERT_FALSE(walkable.empty());
@@ -160,6 +160,14 @@ TEST_F(DevServerGuard, TeleportsGoWithinReachAndGatesOnlyFromTheirEntrance) {
     for (int x = 134; x < 256 && farX < 0; ++x)
         if (walkable[125 * 256 + x]) farX = x;
     ASSERT_GE(farX, 0);
+    // Gate 2, where gate 1 leads: the first walkable tile of 109..111 x 109..111 in world 1.
+    const std::vector<bool> beyond = nettest::WalkableTiles(m_Dir, 1);
+    ASSERT_FALSE(beyond.empty());
+    int arriveX = -1, arriveY = -1;
+    for (int y = 109; y <= 111 && arriveX < 0; ++y)
+        for (int x = 109; x <= 111 && arriveX < 0; ++x)
+            if (beyond[y * 256 + x]) arriveX = x, arriveY = y;
+    ASSERT_GE(arriveX, 0);
 
     nettest::ScriptedPlayer p(kHost, kGamePort);
     ASSERT_TRUE(p.Enter("wren", "tidal9moss", "Alpha")) << m_Server.Log();
@@ -173,7 +181,7 @@ TEST_F(DevServerGuard, TeleportsGoWithinReachAndGatesOnlyFromTheirEntrance) {
         {1, 0, 0, {0, 125, 125, 3}},               // gate 1 away from its entrance
         {700, 0, 0, {0, 125, 125, 3}},             // no such gate
         {0, gateX, gateY, {0, static_cast<uint8_t>(gateX), static_cast<uint8_t>(gateY), 3}},
-        {1, 0, 0, {0, 125, 125, 3}},               // gate 1 from its entrance: the dev server's gates lead to the start
+        {1, 0, 0, {1, static_cast<uint8_t>(arriveX), static_cast<uint8_t>(arriveY), 3}},  // from its entrance
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("gate " + std::to_string(c.gate) + " to " + std::to_string(c.x) + "," + std::to_string(c.y));
@@ -184,7 +192,9 @@ TEST_F(DevServerGuard, TeleportsGoWithinReachAndGatesOnlyFromTheirEntrance) {
         EXPECT_EQ(std::vector<uint8_t>(answer.begin() + 6, answer.end()), c.answer);
     }
     EXPECT_TRUE(LogShows("# world: Alpha may not take gate 0 to " + std::to_string(farX) + ",125 from 125,125\n"));
-    EXPECT_TRUE(LogShows("# world: Alpha may not take gate 1 to 0,0 from 125,125\n"));
+    EXPECT_TRUE(LogShows("# world: Alpha may not take gate 1 from world 0 at 125,125: You are not standing at that gate.\n"));
+    EXPECT_TRUE(LogShows("# world: Alpha goes through gate 1 to world 1 at " + std::to_string(arriveX) + "," +
+                         std::to_string(arriveY) + "\n"));
     p.Close();
 }
 

@@ -78,10 +78,15 @@ public:
     }
     // Connected, greeted, logged in and in the world as the character; false when a step failed.
     bool Enter(const char* account, const char* password, const char* name, uint32_t tick = 1) {
-        if (!Connect() || Await(0xF1, 0x00).empty() || LogIn(account, password, tick) != 1) return false;
+        if (!Connect()) return false;
+        const std::vector<uint8_t> hello = Await(0xF1, 0x00);
+        if (hello.size() < 7 || LogIn(account, password, tick) != 1) return false;
+        m_Key = static_cast<uint16_t>(hello[5] << 8 | hello[6]);
         Join(name);
         return !Await(0xF3, 0x03).empty();
     }
+    // The server key of the greeting Enter read.
+    uint16_t Key() const { return m_Key; }
     void Join(const char* name) {
         char field[10] = {};
         std::strncpy(field, name, sizeof(field));
@@ -153,6 +158,7 @@ private:
     uint16_t m_GamePort;
     bool m_bTransform = true;
     CClientSocket m_Socket;
+    uint16_t m_Key = 0;
     uint8_t m_SendSerial = 0;
     std::vector<std::vector<uint8_t>> m_Frames;
 };

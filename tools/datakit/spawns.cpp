@@ -1,5 +1,5 @@
 // datakit family "spawns": the dev server's monsters and NPCs per world, its monster table, its small drop
-// table and a new character's starting items, as readable files.
+// table, a new character's starting items and where the move list's destinations arrive, as readable files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -47,6 +47,8 @@ bool BuildSpawns(const BuildContext& ctx) {
            WriteRows(ctx, "shops.txt", "Data\\Server\\shops.txt",
                      "# npc type\titem group\titem index\tlevel\tdurability\n",
                      {{0, 1023}, {0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
+           WriteRows(ctx, "move_targets.txt", "Data\\Server\\move_targets.txt", "# destination\tgate\n",
+                     {{0, 65535}, {1, 511}}) &&
            WriteRows(ctx, "starting_items.txt", "Data\\Server\\starting_items.txt",
                      "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",

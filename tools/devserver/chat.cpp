@@ -46,12 +46,6 @@ void SendChatLine(int to, uint8_t opcode, const char* speaker, const char* text)
     SendToDevPlayer(to, e);
 }
 
-void SendNotice(int to, uint8_t kind, const std::string& text) {
-    CStreamPacketEngine e;
-    BuildDevNotice(e, kind, text);
-    SendToDevPlayer(to, e);
-}
-
 bool StartsWith(const char* text, const char* word) { return std::strncmp(text, word, std::strlen(word)) == 0; }
 
 // The speaker and every player who sees it.
@@ -65,7 +59,7 @@ void SayInView(int slot, const char* speaker, const char* text) {
 // A "~" line, its mark kept, to every member of the speaker's party.
 void SayInParty(int slot, const char* speaker, const char* text) {
     const std::vector<int> members = DevPartyMembers(slot);
-    if (members.empty()) return SendNotice(slot, DEV_NOTICE_SYSTEM, kNoParty);
+    if (members.empty()) return SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoParty);
     for (int member : members) SendChatLine(member, 0x00, speaker, text);
     LogEvent("chat: %s says a line to a party of %zu", speaker, members.size());
 }
@@ -85,7 +79,7 @@ void RunCommand(int slot, const char* speaker, const char* line) {
         return;
     }
     LogEvent("chat: %s sends an unknown command", speaker);
-    SendNotice(slot, DEV_NOTICE_SYSTEM, kUnknownCommand);
+    SendDevNotice(slot, DEV_NOTICE_SYSTEM, kUnknownCommand);
 }
 
 }  // namespace
@@ -103,10 +97,16 @@ void BuildDevNotice(CStreamPacketEngine& frame, uint8_t kind, const std::string&
     frame.AddByte(0, false);
 }
 
+void SendDevNotice(int to, uint8_t kind, const std::string& text) {
+    CStreamPacketEngine e;
+    BuildDevNotice(e, kind, text);
+    SendToDevPlayer(to, e);
+}
+
 int SendDevNoticeToAll(uint8_t kind, const std::string& text) {
     int reached = 0;
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot)
-        if (DevPlayerInWorld(slot)) SendNotice(slot, kind, text), ++reached;
+        if (DevPlayerInWorld(slot)) SendDevNotice(slot, kind, text), ++reached;
     return reached;
 }
 
@@ -123,9 +123,9 @@ bool OnChat(int slot, PacketReader& fields) {
     } else if (text[0] == '~') {
         SayInParty(slot, speaker.c_str(), text);
     } else if (text[0] == '@') {
-        SendNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
     } else if (text[0] == '$') {
-        SendNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
     } else {
         SayInView(slot, speaker.c_str(), text);
     }

@@ -19,6 +19,8 @@ constexpr uint8_t DEV_NOTICE_SYSTEM = 1;
 
 // C1 0x0D: a notice of the kind with the text, cut to DEV_NOTICE_TEXT_BYTES.
 void BuildDevNotice(CStreamPacketEngine& frame, uint8_t kind, const std::string& text);
+// The notice to the player of the slot.
+void SendDevNotice(int to, uint8_t kind, const std::string& text);
 // The notice to every player in the world; the number of players it reached.
 int SendDevNoticeToAll(uint8_t kind, const std::string& text);
 

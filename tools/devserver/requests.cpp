@@ -4,6 +4,7 @@
 
 #include "chat.h"
 #include "chat_rooms.h"
+#include "duels.h"
 #include "core/packet_reader.h"
 #include "parties.h"
 #include "request_log.h"
@@ -60,6 +61,10 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x03, OnJoinWorld),
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
+    DEV_REQUEST(Game, 0x8E, 0x02, OnMoveList),
+    DEV_REQUEST(Game, 0xAA, 0x01, OnDuelRequest),
+    DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
+    DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),
     DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
     DEV_REQUEST(Game, 0xCA, -1, OnOpenChatRoom),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),

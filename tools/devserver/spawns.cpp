@@ -58,24 +58,6 @@ bool InView(int world, int x, int y, int slot) {
     return s_World[slot] == world && std::abs(s_X[slot] - x) <= VIEW_RANGE && std::abs(s_Y[slot] - y) <= VIEW_RANGE;
 }
 
-// The first `columns` numbers of each row; a row that does not hold them is logged and left out.
-// False when the file cannot be read.
-bool ReadNumberRows(const std::string& path, size_t columns, std::vector<std::vector<int>>* rows) {
-    const TextRows table = ReadTextRows(path, columns);
-    for (const std::string& error : table.errors) LogEvent("spawns: %s", error.c_str());
-    for (const TextRow& row : table.rows) {
-        std::vector<int> numbers;
-        long v = 0;
-        for (size_t i = 0; i < columns && ParseTextNumber(row.fields[i], 10, INT_MIN, INT_MAX, &v); ++i)
-            numbers.push_back(static_cast<int>(v));
-        if (numbers.size() == columns)
-            rows->push_back(numbers);
-        else
-            LogEvent("spawns: %s", TextRowError(path, row, "not a row of numbers").c_str());
-    }
-    return table.read;
-}
-
 // A monster's or NPC's entry, standing on its tile (its walks are move frames).
 void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
     e.AddWordBE(static_cast<uint16_t>(s.key | (appear ? 0x8000 : 0)), false);
@@ -169,6 +151,24 @@ void TickStrikes(uint32_t nowMs) {
 
 }  // namespace
 
+// The first `columns` numbers of each row; a row that does not hold them is logged and left out.
+// False when the file cannot be read.
+bool ReadDevNumberRows(const std::string& path, size_t columns, std::vector<std::vector<int>>* rows) {
+    const TextRows table = ReadTextRows(path, columns);
+    for (const std::string& error : table.errors) LogEvent("rows: %s", error.c_str());
+    for (const TextRow& row : table.rows) {
+        std::vector<int> numbers;
+        long v = 0;
+        for (size_t i = 0; i < columns && ParseTextNumber(row.fields[i], 10, INT_MIN, INT_MAX, &v); ++i)
+            numbers.push_back(static_cast<int>(v));
+        if (numbers.size() == columns)
+            rows->push_back(numbers);
+        else
+            LogEvent("rows: %s", TextRowError(path, row, "not a row of numbers").c_str());
+    }
+    return table.read;
+}
+
 bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skill, int minDamage, int maxDamage,
                       DevMonsterHit* hit) {
     *hit = DevMonsterHit();
@@ -225,7 +225,7 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
     for (int slot = 0; slot < MAX_SLOTS; ++slot) s_World[slot] = -1;
     const std::string spawns = platform::ResolvePath((dataDir + "\\Data\\Server\\spawns.txt").c_str());
     std::vector<std::vector<int>> rows;
-    if (!ReadNumberRows(spawns, 7, &rows)) {
+    if (!ReadDevNumberRows(spawns, 7, &rows)) {
         LogEvent("spawns: cannot read %s", spawns.c_str());
         return false;
     }

@@ -2,8 +2,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "world.h"
+
+// The first `columns` numbers of each row of the readable file; a row that does not hold them is logged
+// and left out. False when the file cannot be read.
+bool ReadDevNumberRows(const std::string& path, size_t columns, std::vector<std::vector<int>>* rows);
 
 // Reads Data/Server/spawns.txt, Data/Server/monsters.txt and Data/Server/drops.txt of the run folder; wanderers take a step
 // every wanderMs milliseconds (0: never). False when spawns.txt is missing.

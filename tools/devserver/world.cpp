@@ -12,12 +12,14 @@
 
 #include "bag.h"
 #include "characters.h"
+#include "chat.h"
+#include "duels.h"
 #include "core/packet_reader.h"
-#include "data/small_tables.h"
 #include "fight_rules.h"
 #include "ground_items.h"
 #include "login.h"
 #include "movement.h"
+#include "moves.h"
 #include "parties.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
@@ -86,25 +88,11 @@ struct Player {
 
 Player s_Players[MAX_SLOTS];
 std::map<std::string, Place> s_Places;  // walked to, not yet stored
-std::vector<GateInfo> s_Gates;  // Data/Gate.bmd of the run folder; empty when it cannot be read
 uint32_t s_PlacesWrittenAt = 0;
 WorldSendFn s_Send = nullptr;
 uint16_t s_NextKey = FIRST_KEY;
 uint32_t s_Now = 0;        // the last tick's time: deaths are timed by it
 uint32_t s_RegenAt = 0;    // when life and mana last came back
-
-// The client's gate table, read with its own loader into a table of the server's.
-void LoadGates(const std::string& dataDir) {
-    s_Gates.assign(MAX_GATES, GateInfo());
-    GateInfo* const kept = g_GateInfo;
-    g_GateInfo = s_Gates.data();
-    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Gate.bmd").c_str());
-    if (!LoadGateTable(path.c_str())) {
-        LogEvent("world: no gates (%s)", path.c_str());
-        s_Gates.clear();
-    }
-    g_GateInfo = kept;
-}
 
 // Stored by FlushDevPlaces: a commit on every step would hold up every other player.
 void Remember(const Player& p) { s_Places[p.name] = p.place; }
@@ -364,39 +352,87 @@ void SendTeleportAnswer(int slot, uint16_t gate) {
     Send(slot, e);
 }
 
-// Whether the character stands where it may ask for the gate: inside the entrance area of its world.
-bool AtGate(const Place& place, uint16_t gate) {
-    if (gate >= s_Gates.size()) return false;
-    const GateInfo& g = s_Gates[gate];
-    return g.kind == 1 && g.world == place.world && place.x >= g.x1 && place.x <= g.x2 && place.y >= g.y1 &&
-           place.y <= g.y2;
+// Out of everyone's view before a relocation: the client empties its view on a gate's or a revival's
+// answer, and those who saw the character at its old place see it no more.
+void LeaveView(int slot) {
+    Player& p = s_Players[slot];
+    p.inWorld = false;
+    RefreshView(slot);
+    p.inWorld = true;
+}
+
+void SendZen(int slot);
+
+// A gate's answer: the place the move leads to (stored first, with the zen paid when paid), or the
+// place the server holds with the refusal told.
+void AnswerGate(int slot, uint16_t gate, const DevPlace* to, DevMoveRefusal refusal, bool paid = false) {
+    Player& p = s_Players[slot];
+    LeaveView(slot);
+    if (to) {
+        p.place.world = to->world;
+        p.place.x = to->x;
+        p.place.y = to->y;
+        SaveProgress(slot);
+        if (paid) SendZen(slot);
+        LogEvent("world: %s goes through gate %u to world %d at %d,%d", p.name, gate, p.place.world, p.place.x,
+                 p.place.y);
+    } else {
+        LogEvent("world: %s may not take gate %u from world %d at %d,%d: %s", p.name, gate, p.place.world, p.place.x,
+                 p.place.y, DevMoveRefusalText(refusal));
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, DevMoveRefusalText(refusal));
+    }
+    SendTeleportAnswer(slot, gate);
+    RefreshView(slot);
 }
 
 // Gate 0 teleports within the world to a walkable tile within reach; a gate is taken from its entrance
-// area, and the dev server's gates all lead back to the starting place. A refused request is answered
-// with the place the server holds.
+// area to its target gate's. A refused request is answered with the place the server holds, since the
+// client waits for the answer before it moves again.
 void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
     Player& p = s_Players[slot];
     if (!p.inWorld) {
         LogEvent("world: a teleport before the character entered the world refused");
         return;
     }
-    const bool allowed = gate == 0 ? IsWalkableTile(p.place.world, x, y) && StepsTo(p.place, x, y) <= REACH
-                                   : AtGate(p.place, gate);
-    if (!allowed) {
+    if (gate != 0) {
+        DevPlace to;
+        const DevMoveRefusal refusal =
+            DevGateMove(gate, {p.place.world, p.place.x, p.place.y}, p.vitals.level, &to);
+        AnswerGate(slot, gate, refusal == DevMoveRefusal::None ? &to : nullptr, refusal);
+        return;
+    }
+    if (!IsWalkableTile(p.place.world, x, y) || StepsTo(p.place, x, y) > REACH) {
         LogEvent("world: %s may not take gate %u to %d,%d from %d,%d", p.name, gate, x, y, p.place.x, p.place.y);
         SendTeleportAnswer(slot, gate);
         return;
     }
-    if (gate == 0) {
-        p.place.x = x;
-        p.place.y = y;
-    } else {
-        p.place = Place();
-    }
+    p.place.x = x;
+    p.place.y = y;
     Remember(p);
     SendTeleportAnswer(slot, gate);
     RefreshView(slot);
+}
+
+// A row of the move list: paid for and stored before the answer; a refusal is only told, since the
+// client's move list waits for no answer.
+void MoveByList(int slot, uint16_t destination) {
+    Player& p = s_Players[slot];
+    if (!p.inWorld || p.vitals.dead) {
+        LogEvent("world: a move-list request before the character entered the world or while dead refused");
+        return;
+    }
+    uint16_t gate = 0;
+    uint32_t price = 0;
+    DevPlace to;
+    const DevMoveRefusal refusal = DevListMove(destination, p.vitals.level, p.vitals.zen, &gate, &to, &price);
+    if (refusal != DevMoveRefusal::None) {
+        LogEvent("world: %s may not move to destination %u: %s", p.name, destination, DevMoveRefusalText(refusal));
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, DevMoveRefusalText(refusal));
+        return;
+    }
+    p.vitals.zen -= price;
+    LogEvent("world: %s pays %u zen for destination %u (%u left)", p.name, price, destination, p.vitals.zen);
+    AnswerGate(slot, gate, &to, refusal, true);
 }
 
 // Every player that sees the actor sees the action; the request's direction is 1 to 8 with 8 wrapped to 0.
@@ -494,6 +530,7 @@ void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
         LogEvent("fight: a blow from slot %d, %s: refused", slot, p.inWorld ? "whose hero is dead" : "not in the world");
         return;
     }
+    if (DevDuelBlow(slot, key)) return;
     DevMonsterHit hit;
     const bool bySkill = skill != 0;
     if (StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
@@ -537,6 +574,14 @@ void SendPickUpAnswer(int slot, uint8_t where, const uint8_t* bytes, size_t leng
     Send(slot, e);
 }
 
+// The zen the hero carries now, as the pick-up answer's money form tells it.
+void SendZen(int slot) {
+    const uint32_t zen = s_Players[slot].vitals.zen;
+    const uint8_t sum[4] = {static_cast<uint8_t>(zen >> 24), static_cast<uint8_t>(zen >> 16),
+                            static_cast<uint8_t>(zen >> 8), static_cast<uint8_t>(zen)};
+    SendPickUpAnswer(slot, 0xFE, sum, sizeof(sum));
+}
+
 // The hero of the slot picks up the ground item of the index: zen is added to what it carries (stored,
 // then its sum told, high byte first), an item goes to the first bag cell where it fits (stored, then told);
 // either leaves everyone's view. Refused, logged, when the hero cannot act, does not see the item or has no
@@ -568,11 +613,9 @@ void PickUp(int slot, uint16_t index) {
     if (item.zen) {
         Vitals& v = s_Players[slot].vitals;
         v.zen = withHeap.zen;
-        const uint8_t sum[4] = {static_cast<uint8_t>(v.zen >> 24), static_cast<uint8_t>(v.zen >> 16),
-                                static_cast<uint8_t>(v.zen >> 8), static_cast<uint8_t>(v.zen)};
         LogEvent("world: %s picks up %u zen (%u)", p.name, item.zen, v.zen);
         s_Places.erase(p.name);
-        SendPickUpAnswer(slot, 0xFE, sum, sizeof(sum));
+        SendZen(slot);
         return;
     }
     uint8_t bytes[DEV_ITEM_BYTES];
@@ -804,7 +847,8 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
-    LoadGates(dataDir);
+    ResetDevDuels();
+    InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
@@ -828,6 +872,7 @@ void OnWorldConnectionClosed(int slot) {
     Player& p = s_Players[slot];
     ForgetDevTalk(slot);
     EndDevTrade(slot);
+    EndDevDuelOf(slot);
     if (p.inWorld) {
         LeaveDevParty(slot);
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
@@ -900,6 +945,8 @@ bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points) 
     return true;
 }
 
+uint16_t DevPlayerKey(int slot) { return IsWorldSlot(slot) ? s_Players[slot].key : 0; }
+
 std::string DevPlayerName(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].inWorld) return std::string();
     return s_Players[slot].name;
@@ -960,15 +1007,11 @@ bool ReviveDevCharacter(const std::string& name) {
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
         Player& p = s_Players[slot];
         if (!p.open || !p.inWorld || name != p.name) continue;
-        // Out of everyone's view first: the client empties its view on the revival, and those who saw
-        // the character at its old place see it no more.
-        p.inWorld = false;
-        RefreshView(slot);
+        LeaveView(slot);
         p.place = RevivalPlaceOf(p.place.world);
         p.vitals.life = p.vitals.maxLife;
         p.vitals.mana = p.vitals.maxMana;
         p.vitals.dead = false;
-        p.inWorld = true;
         SaveProgress(slot);
         LogEvent("world: %s revives at %d,%d", p.name, p.place.x, p.place.y);
         SendRevival(slot);
@@ -990,6 +1033,15 @@ bool OnJoinWorld(int slot, PacketReader& fields) {
         return true;
     }
     if (IsWorldSlot(slot)) Join(slot, name);
+    return true;
+}
+
+// C1 0x8E 0x02 [value, 32 bits][destination, 16 bits; both low byte first]: a row of the move list.
+bool OnMoveList(int slot, PacketReader& fields) {
+    fields.Dword();
+    const uint16_t destination = fields.Word();
+    if (fields.Overrun()) return false;
+    if (IsWorldSlot(slot)) MoveByList(slot, destination);
     return true;
 }
 

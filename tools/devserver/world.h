@@ -32,6 +32,8 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage);
 void TickDevPlayers(uint32_t nowMs);
 // The level and experience of the character in the world on the slot; false when none.
 bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
+// The server key of the player of the slot; 0 for a slot not open.
+uint16_t DevPlayerKey(int slot);
 // The name of the character in the world on the slot; empty when none.
 std::string DevPlayerName(int slot);
 // Whether the character of the slot stands in the world.
@@ -67,6 +69,7 @@ bool OnGateMoveDone(int slot, PacketReader& fields);
 bool OnWalk(int slot, PacketReader& fields);
 bool OnPosition(int slot, PacketReader& fields);
 bool OnTeleport(int slot, PacketReader& fields);
+bool OnMoveList(int slot, PacketReader& fields);
 bool OnAction(int slot, PacketReader& fields);
 bool OnEquipmentMove(int slot, PacketReader& fields);
 bool OnAttack(int slot, PacketReader& fields);

@@ -1,0 +1,21 @@
+// The dev server's duels between two players: the invitation, its answer, the score and the end.
+#pragma once
+#include <cstdint>
+
+class PacketReader;
+
+// Blows that win a duel.
+constexpr int DEV_DUEL_WINNING_SCORE = 3;
+
+// The world is reset: no duel, no invitation.
+void ResetDevDuels();
+// The player of the slot leaves the world: its duel ends, its invitations lapse.
+void EndDevDuelOf(int slot);
+// The player of the slot lands a blow on the character of the key: true when that is its duel
+// opponent, whose blow is scored (the last one ends the duel with its result); false for anyone else.
+bool DevDuelBlow(int slot, uint16_t key);
+
+// The request handlers of the table (see requests.h).
+bool OnDuelRequest(int slot, PacketReader& fields);
+bool OnDuelAnswer(int slot, PacketReader& fields);
+bool OnDuelEnd(int slot, PacketReader& fields);
