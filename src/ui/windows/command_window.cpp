@@ -34,6 +34,7 @@
 #include "ui/windows/window_item_rules.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
+#include "world_behaviours/world_hooks.h"
 
 namespace {
 constexpr int VK_LBUTTON = 1;
@@ -238,6 +239,9 @@ bool CNewUICommandWindow::BtnProcess() {
     for (int i = 0; i < COMMANDS; ++i) {
         if (!m_Buttons[i].UpdateMouseEvent()) continue;
         if (m_iSelectedCommand >= 0) SetButtonHighlight(m_iSelectedCommand, false);
+        m_iSelectedCommand = -1;
+        // The event worlds keep some commands from being chosen.
+        if (!CursedTemple::GetInstance()->IsCommandAllowed(10, i)) continue;
         m_iSelectedCommand = i;
         SetButtonHighlight(i, true);
     }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "characters/character_table.h"
@@ -229,3 +230,30 @@ TEST_F(CommandWindowTest, ARightClickAppliesTheChosenCommandOnlyToANearPlayerAnd
 }
 
 }  // namespace
+
+// In the Durizi Ridazi worlds a pressed command is chosen only when the event allows it; the press
+// clears the choice before.
+TEST_F(CommandWindowTest, TheEventWorldsRefuseSomeCommands) {
+    struct Case {
+        int world, command;
+        bool chosen;
+    };
+    const Case cases[] = {{47, 0, false}, {47, 1, false}, {47, 2, false}, {47, 9, false},
+                          {47, 3, true},  {47, 8, true},  {44, 2, true},  {0, 9, true}};
+    CNewUICommandWindow* w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " " + std::to_string(c.command));
+        g_MapManager.WorldActive = c.world;
+        w->OpeningProcess();
+        for (int command : {5, c.command}) {
+            const VORN3B::CNewUIButton& b = w->GetCommandButton(command);
+            g_iMouseX = b.GetX() + 5;
+            g_iMouseY = b.GetY() + 5;
+            CKeyStateTable::GetInstance().StepKey(1, true);
+            w->UpdateMouseEvent();
+            CKeyStateTable::GetInstance().StepKey(1, false);
+            w->UpdateMouseEvent();
+        }
+        EXPECT_EQ(w->GetSelectedCommand(), c.chosen ? c.command : -1);
+    }
+}
