@@ -66,6 +66,16 @@ protected:
         return static_cast<CNewUICommandWindow*>(CNewUISystem::GetInstance()->GetNewUIWindow(10));
     }
     static CHARACTER& Target() { return g_Characters[kTarget]; }
+    // A command chosen by its button: down in one tick, up in the next.
+    static void PressCommand(CNewUICommandWindow* w, int command) {
+        const VORN3B::CNewUIButton& b = w->GetCommandButton(command);
+        g_iMouseX = b.GetX() + 5;
+        g_iMouseY = b.GetY() + 5;
+        CKeyStateTable::GetInstance().StepKey(1, true);
+        w->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().StepKey(1, false);
+        w->UpdateMouseEvent();
+    }
     // The key high byte first, then the name's ten bytes when asked.
     static Bytes KeyFrame(std::initializer_list<uint8_t> head, bool withName) {
         Bytes f(head);
@@ -203,14 +213,7 @@ TEST_F(CommandWindowTest, ARightClickAppliesTheChosenCommandOnlyToANearPlayerAnd
     CNewUICommandWindow* w = Window();
     for (const Case& c : cases) {
         w->OpeningProcess();
-        // Choosing trade by its button: down in one tick, up in the next.
-        const VORN3B::CNewUIButton& b = w->GetCommandButton(CNewUICommandWindow::TRADE);
-        g_iMouseX = b.GetX() + 5;
-        g_iMouseY = b.GetY() + 5;
-        CKeyStateTable::GetInstance().StepKey(1, true);
-        w->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().StepKey(1, false);
-        w->UpdateMouseEvent();
+        PressCommand(w, CNewUICommandWindow::TRADE);
         ASSERT_EQ(w->GetSelectedCommand(), CNewUICommandWindow::TRADE) << c.what;
         g_iMouseX = 100;  // out over the world
         w->UpdateMouseEvent();
@@ -245,15 +248,8 @@ TEST_F(CommandWindowTest, TheEventWorldsRefuseSomeCommands) {
         SCOPED_TRACE(std::to_string(c.world) + " " + std::to_string(c.command));
         g_MapManager.WorldActive = c.world;
         w->OpeningProcess();
-        for (int command : {5, c.command}) {
-            const VORN3B::CNewUIButton& b = w->GetCommandButton(command);
-            g_iMouseX = b.GetX() + 5;
-            g_iMouseY = b.GetY() + 5;
-            CKeyStateTable::GetInstance().StepKey(1, true);
-            w->UpdateMouseEvent();
-            CKeyStateTable::GetInstance().StepKey(1, false);
-            w->UpdateMouseEvent();
-        }
+        PressCommand(w, 5);
+        PressCommand(w, c.command);
         EXPECT_EQ(w->GetSelectedCommand(), c.chosen ? c.command : -1);
     }
 }
