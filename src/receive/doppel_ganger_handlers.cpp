@@ -2,6 +2,7 @@
 // running frame, the start and the result.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "assets/sound_effects.h"
 #include "core/packet_reader.h"
@@ -48,11 +49,9 @@ void ChatLine(int text) {
 
 // The event box with its lines; a text 0 is a line of a single space.
 void OpenEventBox(std::initializer_list<int> texts) {
-    CLayoutHolder<VORN3B::CDoppelGangerMsgBoxLayout> holder;
-    VORN3B::CNewUICommonMessageBox* box = nullptr;
-    OpenMsgBox(&holder, &box);
-    if (!box) return;
-    for (int text : texts) box->AddText(text ? g_TextTable.GetText(text) : " ");
+    std::vector<std::string> lines;
+    for (int text : texts) lines.push_back(text ? g_TextTable.GetText(text) : " ");
+    VORN3B::OpenEventOkBox(lines);
 }
 
 }  // namespace

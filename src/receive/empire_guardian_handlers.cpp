@@ -1,6 +1,5 @@
 // Receive handlers of the Dododa Ridevido fortress event: the entry answer, the timer window and the
 // outcome.
-#include <initializer_list>
 #include <string>
 
 #include "core/packet_reader.h"
@@ -20,15 +19,6 @@ constexpr int kTimer = 72;
 
 CNewUIEmpireGuardianTimer* Timer() {
     return dynamic_cast<CNewUIEmpireGuardianTimer*>(CNewUISystem::GetInstance()->GetNewUIWindow(kTimer));
-}
-
-// The event box with its lines as given.
-void OpenEventBox(std::initializer_list<std::string> lines) {
-    CLayoutHolder<VORN3B::CEmpireGuardianMsgBoxLayout> holder;
-    VORN3B::CNewUICommonMessageBox* box = nullptr;
-    OpenMsgBox(&holder, &box);
-    if (!box) return;
-    for (const std::string& line : lines) box->AddText(line.c_str());
 }
 
 std::string Text(int number) { return g_TextTable.GetText(number); }
@@ -56,11 +46,11 @@ void ReceiveEmpireGuardianEnter(const uint8_t* packet) {
         }
         if (GMEmpireGuardian1* fortress = GetEmpireGuardian1Map(69)) fortress->m_iWeather = weather;
         break;
-    case 1: OpenEventBox({Text(2798), " ", TextWith(2799, timeLeft / 60000)}); break;
-    case 2: OpenEventBox({Text(2839)}); break;
-    case 3: OpenEventBox({Text(2841)}); break;
-    case 4: OpenEventBox({Text(2842)}); break;
-    case 5: OpenEventBox({Text(2843)}); break;
+    case 1: VORN3B::OpenEventOkBox({Text(2798), " ", TextWith(2799, timeLeft / 60000)}); break;
+    case 2: VORN3B::OpenEventOkBox({Text(2839)}); break;
+    case 3: VORN3B::OpenEventOkBox({Text(2841)}); break;
+    case 4: VORN3B::OpenEventOkBox({Text(2842)}); break;
+    case 5: VORN3B::OpenEventOkBox({Text(2843)}); break;
     default: break;
     }
 }
@@ -96,9 +86,9 @@ void ReceiveEmpireGuardianState(const uint8_t* packet) {
     const int first = timer ? timer->m_iFirstNumber : 0;
     const int second = timer ? timer->m_iSecondNumber : 0;
     switch (result) {
-    case 0: OpenEventBox({Text(2803), Text(2804)}); break;
-    case 1: OpenEventBox({TextWith(2801, first), std::to_string(second) + Text(2840)}); break;
-    case 2: OpenEventBox({TextWith(2801, first), Text(2802), TextWith(861, number)}); break;
+    case 0: VORN3B::OpenEventOkBox({Text(2803), Text(2804)}); break;
+    case 1: VORN3B::OpenEventOkBox({TextWith(2801, first), std::to_string(second) + Text(2840)}); break;
+    case 2: VORN3B::OpenEventOkBox({TextWith(2801, first), Text(2802), TextWith(861, number)}); break;
     default: break;
     }
     CNewUISystem* ui = CNewUISystem::GetInstance();
