@@ -25,6 +25,8 @@
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/cursed_temple_progress_msgbox.h"
+#include "assets/sound_effects.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/event_entry_msgboxes.h"
 #include "ui/windows/npc_dialogue.h"
@@ -340,13 +342,21 @@ void ReceiveZozavuzResult(const uint8_t* packet) {
     ZozAvuz34::SpawnArrowStrike(direction, ignored, tileX, tileY);
 }
 
+// Code 0 lets the hero in: every window closes; the refusals become a chat line.
 void ReceiveCursedTempleState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t code = r.Byte();
+    if (r.Overrun()) return;
+    if (code == 0) CNewUISystem::GetInstance()->HideAll();
+    CursedTemple::GetInstance()->ReceiveEnterResult(code);
 }
 
 void ReceiveCursedTempleEnterInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleEnterInfo");
     CNewUICursedTempleSystem::UpdateGameInfo(packet);
+    CursedTemple::GetInstance()->ReceiveScore(packet);
 }
 
 void ReceiveCursedTempleSkillUse(const uint8_t* packet) {
@@ -375,12 +385,52 @@ void ReceiveCursedTempleTime(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleTime");
 }
 
+// The event state is the code plus one; code 1 starts the game in the system window.
 void ReceiveCursedTempleUser(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleUser");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const uint8_t code = r.Byte();
+    if (r.Overrun()) return;
+    const int state = code + 1;
+    if (state == 2) {
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        ui->HideAll();
+        CNewUICursedTempleSystem::ResetGame();
+        CNewUICursedTempleSystem::StartTimer();
+        PlaySoundEffect(735);
+        ui->Show(VORN3B::INTERFACE_CURSED_TEMPLE_SYSTEM);
+    }
+    CursedTemple::GetInstance()->SetState(state);
 }
 
+// The caster takes its event action; one chain effect runs to each target that is not the one before.
 void ReceiveCursedTempleSkill(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleSkill");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint16_t skill = r.WordBE();
+    const uint16_t casterKey = r.Word();
+    const uint8_t count = r.Byte();
+    if (r.Overrun()) return;
+    const int casterIndex = FindCharacterByKey(casterKey);
+    CHARACTER* caster = GetCharacterByIndex(casterIndex);
+    if (!caster) return;
+    const int helper = caster->Helper.Type;
+    const int action = helper == 7795 ? 161 : helper == 7796 ? 162 : helper == 7830 ? 163 : 160;
+    SetAction(&caster->Object, action);
+    caster->Skill = skill;
+    OBJECT* previous = &caster->Object;
+    r.Seek(10);
+    for (int n = 0; n < count; ++n) {
+        const uint16_t targetKey = r.Word();
+        if (r.Overrun()) break;
+        CHARACTER* target = GetCharacterByIndex(FindCharacterByKey(targetKey));
+        if (!target || &target->Object == previous || !target->Object.Live) continue;
+        const float angle[3] = {-60.0f, 0.0f, caster->Object.Angle[2]};
+        SpawnEffect(217, caster->Object.Position, angle, caster->Object.Light, n, previous, targetKey);
+        previous = &target->Object;
+    }
 }
 
 void ReceiveRegistLuckyCoinCount(const uint8_t* packet) {
@@ -393,34 +443,6 @@ void ReceiveRegistLuckyCoinResult(const uint8_t* packet) {
 
 void ReceiveExchangeLuckyCoin(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveExchangeLuckyCoin");
-}
-
-void ReceiveDoppelGangerEnterResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerEnterResult");
-}
-
-void ReceiveDoppelGangerGauge(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerGauge");
-}
-
-void ReceiveDoppelGangerState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerState");
-}
-
-void ReceiveDoppelGangerMonsterGauge(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerMonsterGauge");
-}
-
-void ReceiveDoppelGangerPartyPosition(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerPartyPosition");
-}
-
-void ReceiveDoppelGangerResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerResult");
-}
-
-void ReceiveDoppelGangerCounts(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDoppelGangerCounts");
 }
 
 void ReceiveZedivezState(const uint8_t* packet) {
@@ -490,26 +512,6 @@ void Receive_RezedazUnused14(const uint8_t* packet) {
 
 void Receive_RezedazUnused15(const uint8_t* packet) {
     TraceReceive(packet, "Receive_RezedazUnused15");
-}
-
-// A granted entry (result 0) brings the fortress weather; the answer's boxes and window are not built yet.
-void ReceiveEmpireGuardianEnter(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveEmpireGuardianEnter");
-    PacketReader r = FrameReader(packet);
-    r.Seek(4);
-    const uint8_t result = r.Byte();
-    r.Seek(7);
-    const uint8_t weather = r.Byte();
-    if (r.Overrun() || result != 0) return;
-    if (GMEmpireGuardian1* fortress = GetEmpireGuardian1Map(69)) fortress->m_iWeather = weather;
-}
-
-void ReceiveEmpireGuardianWindow(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveEmpireGuardianWindow");
-}
-
-void ReceiveEmpireGuardianState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveEmpireGuardianState");
 }
 
 // The NPC dialogue while it is open: the Sworn results move it to their dialogues.

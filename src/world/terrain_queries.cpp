@@ -70,12 +70,12 @@ void SetTerrainAttributeRect(int x, int y, int width, int height, uint8_t bits, 
 void SetTerrainAttributeList(std::vector<int>& list, bool restore) {
     if (restore) {
         for (int index : list)
-            if (index >= 0 && index < TERRAIN_CELLS) g_TerrainAttribute[index] = TW_EVENT;
+            if (index >= 0 && index < TERRAIN_CELLS) g_TerrainAttribute[index] |= TW_EVENT;
         return;
     }
     for (int k = 0; k < TERRAIN_CELLS; ++k)
         if (g_TerrainAttribute[k] & TW_EVENT) {
-            g_TerrainAttribute[k] = 0;
+            g_TerrainAttribute[k] &= static_cast<uint16_t>(~TW_EVENT);
             list.push_back(k);
         }
 }

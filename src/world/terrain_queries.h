@@ -17,6 +17,8 @@ uint16_t GetTerrainAttributeAt(float x, float y);
 void AddTerrainAttribute(int x, int y, uint8_t bits);
 void SubTerrainAttribute(int x, int y, uint8_t bits);
 void SetTerrainAttributeRect(int x, int y, int width, int height, uint8_t bits, bool add);
+// Takes (restore false) every tile with the event bit into the list, clearing that bit alone, or gives
+// the listed tiles the bit back (restore true); their other bits stay as they are.
 void SetTerrainAttributeList(std::vector<int>& list, bool restore);
 
 void CreateTerrainNormals();

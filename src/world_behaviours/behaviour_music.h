@@ -25,6 +25,9 @@ CGM_PK_Field* GetPkFieldMap(int world);
 class CGMDoppelGanger1 : public BaseMap {
 public:
     bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    // The eleven arena monsters 529-539, whatever the world.
+    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
+    bool EmitMonsterSound(OBJECT* object) override;
     void PlayWorldMusic();
     int m_bMusicPlaying = 0;  // 1 once the started tune was reported running
 };
@@ -33,11 +36,13 @@ CGMDoppelGanger1* GetDoppelGanger1Map(int world);
 class CGMDoppelGanger2 : public BaseMap {
 public:
     bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    bool EmitMonsterSound(OBJECT* object) override;
 };
 CGMDoppelGanger2* GetDoppelGanger2Map(int world);
 class CGMDoppelGanger3 : public BaseMap {
 public:
     bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    bool EmitMonsterSound(OBJECT* object) override;
 };
 
 

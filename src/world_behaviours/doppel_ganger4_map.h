@@ -7,4 +7,5 @@ public:
     bool TickWorldObject(OBJECT* object) override;
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model) override;
     bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    bool EmitMonsterSound(OBJECT* object) override;
 };

@@ -41,3 +41,8 @@ void WanderAmbientParticle(Particle* particle);
 class BmdModel;
 void RegisterBone(CHARACTER* character, const char* name, int bone);
 void UpdateObjectBonePoints(OBJECT* object, BmdModel* model, int a, int b, int c, int d, int e, int f);
+
+// --- receive/ (the holy item's effect needs the characters and effects above the world behaviours)
+// The holy item's carrier changed from oldKey to newKey (0xFFFF nobody): a lost carrier takes every
+// holy-item effect away, a new one in view gets its effect once.
+void ShowHolyItemCarrier(int oldKey, int newKey);

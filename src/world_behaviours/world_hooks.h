@@ -1,7 +1,8 @@
-// The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
+// The world hooks of the behaviour objects that the terrain and world-object passes ask, and the Durizi Ridazi event.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "world_behaviours/map_process.h"
 
@@ -28,15 +29,23 @@ public:
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
-    // A monster or NPC of worlds 45-50 (least form: none yet).
+    // The event's NPCs and monsters 380-405, in any world; null for other types.
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
     // g_Characters[index] is in the hero's party: its whole name is a member's (a name that only
     // begins a member's is another player); false outside 0..399.
     bool IsPartyMember(int index) const;
-    // The event state from the server, 0 (none) to 4 (least form: only stored).
-    void SetState(int state) { m_iState = state; }
-    // STAND-IN (Durizi Ridazi): the event flag is stored; what else the call starts is built with the event.
-    void SetEventFlag(int flag, int /*value*/) { m_byEventFlag = static_cast<uint8_t>(flag); }
+    // The event state from the server, 0 (none) to 4: 3 opens the barrier tiles, 4 closes them again.
+    void SetState(int state);
+    // Mode -1 always stores the flag, mode 0 only while waiting or at the start; a cleared flag puts the
+    // held item back and closes the windows unless the result window shows.
+    void SetEventFlag(int flag, int mode);
+    // Whether the command (or another window's action) may be chosen; in the event worlds the command
+    // window refuses 0, 1 and 9 while the flag is clear and 2 always.
+    bool IsCommandAllowed(int window, int command) const;
+    // The scores (allied at byte 10, cult at 11) and the holy item's carrier (bytes 6-7) of a BF 01 frame.
+    void ReceiveScore(const uint8_t* packet);
+    // The entry refusal's chat line by the server's code.
+    void ReceiveEnterResult(int code);
     // The waiting or the playing tune by the event state.
     void PlayWorldMusic();
     // Leaving the event worlds ends the event here: its state, flag, scores and the pending use of
@@ -48,6 +57,8 @@ public:
     // Its talk request went now.
     void MarkTime();
 
+    uint16_t m_wHolyItemHolderKey = 0xFFFF;
+    std::vector<int> m_BarrierTiles;
     int32_t m_iState = 0;
     uint8_t m_byEventFlag = 0;
     uint16_t m_wAlliedScore = 0;

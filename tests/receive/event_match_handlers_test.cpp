@@ -47,6 +47,7 @@ TEST_F(EventMatchHandlers, StateNoticeByWorld) {
         EnterWorld(c.world);
         ASSERT_NE(g_pCurrentMatch, nullptr);
         CursedTemple::GetInstance()->m_byEventFlag = 1;
+        CursedTemple::GetInstance()->m_iState = 2;  // the flag follows the match time while an event waits or starts
         ReceiveEventMatchTime(C1({0x92, c.state}).data());
         EXPECT_EQ(g_pCurrentMatch->GetEventStateNotice(), c.notice);
         const bool templeActs = c.world >= 45 && c.world <= 50 && c.notice != 0;

@@ -145,9 +145,10 @@ TEST_F(FixtureWorld, EventTilesAreTakenAndRestored) {
     g_TerrainAttribute[300] = TW_EVENT;
     SetTerrainAttributeList(list, false);
     EXPECT_EQ(list, (std::vector<int>{100, 300}));
-    EXPECT_EQ(g_TerrainAttribute[100], 0);
+    EXPECT_EQ(g_TerrainAttribute[100], TW_SAFEZONE);
+    EXPECT_EQ(g_TerrainAttribute[300], 0);
     SetTerrainAttributeList(list, true);
-    EXPECT_EQ(g_TerrainAttribute[100], TW_EVENT);
+    EXPECT_EQ(g_TerrainAttribute[100], TW_EVENT | TW_SAFEZONE);
     EXPECT_EQ(g_TerrainAttribute[300], TW_EVENT);
 }
 

@@ -295,7 +295,7 @@ TEST_F(FortressWorlds, LaterWorldsAskTheFirstWorldsObjectFirst) {
     CHARACTER* archmage = GetMapProcess()->SpawnMonster(515, 10, 10, 990);
     ASSERT_NE(archmage, nullptr);
     EXPECT_EQ(archmage->Object.Type, 785);
-    EXPECT_EQ(GetMapProcess()->SpawnMonster(530, 10, 10, 991), nullptr);
+    EXPECT_EQ(GetMapProcess()->SpawnMonster(540, 10, 10, 991), nullptr);
 }
 
 // The second boss fans three pairs of slashes and keeps its heading; the healer beams only at a real target.

@@ -94,6 +94,9 @@ Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
             uint16_t v = 0;
             if (x >= 118 && x <= 142 && y >= 113 && y <= 137) v |= TW_SAFEZONE;
             if (x < 2 || y < 2 || x > 253 || y > 253) v |= TW_NOMOVE;
+            // The Durizi Ridazi's barriers: the safe zone's rim, open while a game runs.
+            const bool rim = x == 118 || x == 142 || y == 113 || y == 137;
+            if (folder == 47 && rim && (v & TW_SAFEZONE)) v |= TW_EVENT;
             words[GetTerrainIndex(x, y)] = v;
         }
     if (w.world >= 0 && w.world <= 4) {

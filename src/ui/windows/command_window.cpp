@@ -35,6 +35,7 @@
 #include "world_behaviours/world_hooks.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
+#include "world_behaviours/world_hooks.h"
 
 namespace {
 constexpr int VK_LBUTTON = 1;
@@ -229,15 +230,6 @@ bool CNewUICommandWindow::UpdateMouseEvent() {
     return true;
 }
 
-// In the Durizi Ridazi worlds party is never chosen, and trade, shop view and duel only while the
-// event flag is set.
-bool IsCommandAllowedInWorld(int command) {
-    if (!g_MapManager.IsCursedTemple()) return true;
-    if (command == 2) return false;
-    if (command == 0 || command == 1 || command == 9) return CursedTemple::GetInstance()->m_byEventFlag != 0;
-    return true;
-}
-
 bool CNewUICommandWindow::BtnProcess() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if ((IsKeyPressed(VK_LBUTTON) && IsMouseInRect(GetX() + 169, GetY() + 7, 13, 12)) || m_CloseButton.UpdateMouseEvent()) {
@@ -246,9 +238,11 @@ bool CNewUICommandWindow::BtnProcess() {
         return true;
     }
     for (int i = 0; i < COMMANDS; ++i) {
-        // A refused command leaves the chosen one and its look as they are.
-        if (!m_Buttons[i].UpdateMouseEvent() || !IsCommandAllowedInWorld(i)) continue;
+        if (!m_Buttons[i].UpdateMouseEvent()) continue;
         if (m_iSelectedCommand >= 0) SetButtonHighlight(m_iSelectedCommand, false);
+        m_iSelectedCommand = -1;
+        // The event worlds keep some commands from being chosen.
+        if (!CursedTemple::GetInstance()->IsCommandAllowed(10, i)) continue;
         m_iSelectedCommand = i;
         SetButtonHighlight(i, true);
     }

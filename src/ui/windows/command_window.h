@@ -86,5 +86,3 @@ private:
     bool m_bImagesLoaded = false;
 };
 
-// The command may be chosen in the world the hero is in.
-bool IsCommandAllowedInWorld(int command);

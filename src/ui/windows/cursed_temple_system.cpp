@@ -8,6 +8,7 @@
 #include "characters/character_table.h"
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
+#include "platform/clock.h"
 #include "data/item_record.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
@@ -83,6 +84,7 @@ CursedTempleMatch& CNewUICursedTempleSystem::Match() {
 }
 
 void CNewUICursedTempleSystem::ResetGame() { Match() = CursedTempleMatch{}; }
+void CNewUICursedTempleSystem::StartTimer() { Match().clockStart = platform::GetTickCount(); }
 
 void CNewUICursedTempleSystem::UpdateGameInfo(const uint8_t* frame) {
     PacketReader r = FrameReader(frame);

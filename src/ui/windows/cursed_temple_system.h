@@ -24,6 +24,7 @@ struct CursedTempleMatch {
     int32_t team = 2;  // 0 allied, 1 illusion, 2 none yet
     uint16_t skillPoints = 0;
     bool scoreEffect = false;  // a score change waits for its banner
+    uint32_t clockStart = 0;   // the tick the game's clock started
 };
 
 class CNewUICursedTempleSystem : public VORN3B::CNewUIEmptyWindow {
@@ -41,6 +42,8 @@ public:
     static CursedTempleMatch& Match();
     // Back to the defaults for a new match.
     static void ResetGame();
+    // STAND-IN (event windows): the match clock's start is kept; the window draws no clock yet.
+    static void StartTimer();
     // C1 BF 01: time, holder, scores (a change is announced), team and the party members.
     static void UpdateGameInfo(const uint8_t* frame);
     // C1 BF 06: the hero's event skill points; a gain is told in the system log.

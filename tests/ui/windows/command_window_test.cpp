@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "characters/character_table.h"
@@ -66,6 +67,16 @@ protected:
         return static_cast<CNewUICommandWindow*>(CNewUISystem::GetInstance()->GetNewUIWindow(10));
     }
     static CHARACTER& Target() { return g_Characters[kTarget]; }
+    // A command chosen by its button: down in one tick, up in the next.
+    static void PressCommand(CNewUICommandWindow* w, int command) {
+        const VORN3B::CNewUIButton& b = w->GetCommandButton(command);
+        g_iMouseX = b.GetX() + 5;
+        g_iMouseY = b.GetY() + 5;
+        CKeyStateTable::GetInstance().StepKey(1, true);
+        w->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().StepKey(1, false);
+        w->UpdateMouseEvent();
+    }
     // The key high byte first, then the name's ten bytes when asked.
     static Bytes KeyFrame(std::initializer_list<uint8_t> head, bool withName) {
         Bytes f(head);
@@ -203,14 +214,7 @@ TEST_F(CommandWindowTest, ARightClickAppliesTheChosenCommandOnlyToANearPlayerAnd
     CNewUICommandWindow* w = Window();
     for (const Case& c : cases) {
         w->OpeningProcess();
-        // Choosing trade by its button: down in one tick, up in the next.
-        const VORN3B::CNewUIButton& b = w->GetCommandButton(CNewUICommandWindow::TRADE);
-        g_iMouseX = b.GetX() + 5;
-        g_iMouseY = b.GetY() + 5;
-        CKeyStateTable::GetInstance().StepKey(1, true);
-        w->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().StepKey(1, false);
-        w->UpdateMouseEvent();
+        PressCommand(w, CNewUICommandWindow::TRADE);
         ASSERT_EQ(w->GetSelectedCommand(), CNewUICommandWindow::TRADE) << c.what;
         g_iMouseX = 100;  // out over the world
         w->UpdateMouseEvent();
@@ -231,6 +235,26 @@ TEST_F(CommandWindowTest, ARightClickAppliesTheChosenCommandOnlyToANearPlayerAnd
 
 }  // namespace
 
+// In the Durizi Ridazi worlds a pressed command is chosen only when the event allows it; the press
+// clears the choice before.
+TEST_F(CommandWindowTest, TheEventWorldsRefuseSomeCommands) {
+    struct Case {
+        int world, command;
+        bool chosen;
+    };
+    const Case cases[] = {{47, 0, false}, {47, 1, false}, {47, 2, false}, {47, 9, false},
+                          {47, 3, true},  {47, 8, true},  {44, 2, true},  {0, 9, true}};
+    CNewUICommandWindow* w = Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " " + std::to_string(c.command));
+        g_MapManager.WorldActive = c.world;
+        w->OpeningProcess();
+        PressCommand(w, 5);
+        PressCommand(w, c.command);
+        EXPECT_EQ(w->GetSelectedCommand(), c.chosen ? c.command : -1);
+    }
+}
+
 namespace {
 
 TEST(CommandWorldRule, DuriziRidaziRefusesPartyAndLetsTradeShopAndDuelOnlyDuringTheEvent) {
@@ -245,7 +269,7 @@ TEST(CommandWorldRule, DuriziRidaziRefusesPartyAndLetsTradeShopAndDuelOnlyDuring
         g_MapManager.WorldActive = c.world;
         CursedTemple::GetInstance()->m_byEventFlag = static_cast<uint8_t>(c.flag);
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(IsCommandAllowedInWorld(i), c.allowed[i] == 'x') << "world " << c.world << " flag " << c.flag << " command " << i;
+            EXPECT_EQ(CursedTemple::GetInstance()->IsCommandAllowed(10, i), c.allowed[i] == 'x') << "world " << c.world << " flag " << c.flag << " command " << i;
     }
     CursedTemple::GetInstance()->m_byEventFlag = savedFlag;
     g_MapManager.WorldActive = savedWorld;

@@ -1,0 +1,140 @@
+// The Durizi Ridazi messages: the entry result, the scores with the holy item's carrier, the event
+// state and the event skill's chain of effects.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/character_table.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "effects/effect_queries.h"
+#include "receive/event_handlers.h"
+#include "receive/frame_and_pools.h"
+#include "support/started_window_system.h"
+#include "ui/framework/new_ui_system.h"
+#include "world_behaviours/upcalls.h"
+#include "world_behaviours/world_hooks.h"
+
+namespace {
+
+using handler_tests::C1;
+using handler_tests::Effects;
+
+constexpr int kHolyItem = 417;
+constexpr int kChain = 217;
+
+class DuriziRidaziHandlers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedWorld = g_MapManager.WorldActive;
+        ASSERT_TRUE(windows.Start());
+        DeleteCharactersExcept(-1);
+        handler_tests::ClearPools();
+        g_MapManager.WorldActive = 47;
+        Temple().Reset();
+        Temple().m_wHolyItemHolderKey = 0xFFFF;
+    }
+    void TearDown() override {
+        handler_tests::ClearPools();
+        DeleteCharactersExcept(-1);
+        Temple().Reset();
+        Temple().m_wHolyItemHolderKey = 0xFFFF;
+        Temple().m_BarrierTiles.clear();
+        windows.Stop();
+        g_MapManager.WorldActive = m_SavedWorld;
+    }
+    static CursedTemple& Temple() { return *CursedTemple::GetInstance(); }
+    static CHARACTER* Player(int key) {
+        CHARACTER* c = CreateCharacter(key, 1129, 20, 20, 0.0f);
+        if (c) c->Object.Kind = 1;
+        return c;
+    }
+    static std::vector<uint8_t> Score(int carrier, uint8_t allied, uint8_t cult) {
+        return C1({0xBF, 0x01, 0, 0, static_cast<uint8_t>(carrier & 0xFF), static_cast<uint8_t>(carrier >> 8), 0, 0,
+                   allied, cult, 2, 0});
+    }
+    test_support::StartedWindowSystem windows;
+
+private:
+    int m_SavedWorld = -1;
+};
+
+// A carrier named twice gets one holy item; nobody after him takes every holy item away.
+TEST_F(DuriziRidaziHandlers, TheCarrierGetsTheHolyItemOnce) {
+    CHARACTER* carrier = Player(0x0105);
+    CHARACTER* other = Player(0x0106);
+    ASSERT_TRUE(carrier && other);
+    ReceiveCursedTempleEnterInfo(Score(0x0105, 0, 0).data());
+    ReceiveCursedTempleEnterInfo(Score(0x0105, 1, 0).data());
+    EXPECT_EQ(Effects(kHolyItem), 1);
+    EXPECT_TRUE(HasEffect(kHolyItem, &carrier->Object, -1));
+    EXPECT_EQ(Temple().m_bAlliedScored, 1);
+    // One of another owner goes as well.
+    ShowHolyItemCarrier(0xFFFF, 0x0106);
+    ASSERT_EQ(Effects(kHolyItem), 2);
+    ReceiveCursedTempleEnterInfo(Score(0xFFFF, 1, 0).data());
+    EXPECT_EQ(Effects(kHolyItem), 0);
+    EXPECT_EQ(Temple().m_wHolyItemHolderKey, 0xFFFF);
+    // A key nobody in view has is kept, without an effect.
+    ReceiveCursedTempleEnterInfo(Score(0x0777, 1, 0).data());
+    EXPECT_EQ(Effects(kHolyItem), 0);
+    EXPECT_EQ(Temple().m_wHolyItemHolderKey, 0x0777);
+}
+
+TEST_F(DuriziRidaziHandlers, StateIsTheCodePlusOneAndTheStartOpensTheSystemWindow) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const struct {
+        uint8_t code;
+        int state;
+        bool opens;
+    } cases[] = {{0, 1, false}, {1, 2, true}, {2, 3, false}, {3, 4, false}, {7, 8, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        ui->Hide(31);
+        ReceiveCursedTempleUser(C1({0xBF, 0x09, 0, c.code}).data());
+        EXPECT_EQ(Temple().m_iState, c.state);
+        EXPECT_EQ(ui->IsVisible(31), c.opens);
+    }
+    // A frame without byte 5 is dropped.
+    Temple().m_iState = 0;
+    ReceiveCursedTempleUser(C1({0xBF, 0x09, 0}).data());
+    EXPECT_EQ(Temple().m_iState, 0);
+}
+
+TEST_F(DuriziRidaziHandlers, EntryCodeZeroClosesTheWindows) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(10);
+    ReceiveCursedTempleState(C1({0xBF, 0x00, 3}).data());
+    EXPECT_TRUE(ui->IsVisible(10)) << "a refusal leaves the windows";
+    ReceiveCursedTempleState(C1({0xBF, 0x00, 0}).data());
+    EXPECT_FALSE(ui->IsVisible(10));
+}
+
+// One chain effect per target that is not the one before; keys past the frame's end are not read.
+TEST_F(DuriziRidaziHandlers, TheEventSkillChainsOnceForARepeatedTarget) {
+    CHARACTER* caster = Player(0x0201);
+    CHARACTER* a = Player(0x0202);
+    CHARACTER* b = Player(0x0203);
+    ASSERT_TRUE(caster && a && b);
+    const struct {
+        std::vector<uint8_t> targets;
+        uint8_t count;
+        int effects;
+    } cases[] = {
+        {{0x02, 0x02, 0x02, 0x02}, 2, 1},
+        {{0x02, 0x02, 0x03, 0x02, 0x02, 0x02}, 3, 3},
+        {{0x01, 0x02, 0x02, 0x02}, 2, 1},
+        {{0x02, 0x02}, 9, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.count));
+        handler_tests::ClearPools();
+        std::vector<uint8_t> body = {0xBF, 0x0A, 0x00, 0x28, 0x01, 0x02, c.count, 0};
+        body.insert(body.end(), c.targets.begin(), c.targets.end());
+        ReceiveCursedTempleSkill(C1(body).data());
+        EXPECT_EQ(Effects(kChain), c.effects);
+        EXPECT_EQ(caster->Skill, 0x28);
+    }
+}
+
+}  // namespace
