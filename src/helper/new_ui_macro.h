@@ -75,6 +75,7 @@ public:
     int GetSliderValue(int slider) const;
     void SetSliderValue(int slider, int value);
     const CUISliderBar& GetSlider(int slider) const { return m_Sliders[slider]; }
+    const VORN3B::CNewUICheckBox& GetCheckBox(int i) const { return m_Checks[i]; }
 
     // Shows page 1..7 loaded from the helper; the hero's base class picks the party-buff controls.
     void OpenPage(int page);

@@ -3,16 +3,21 @@
 
 #include <string>
 
+#include "core/language_helper.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
+#include "support/test_files.h"
 
 namespace {
 
 class HelperWindows : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The list's scroll bar loads its pictures from the sample run folder; the boxes need a language.
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
+        if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
         m_pSavedHelper = g_pHelper;
         m_pSavedHero = g_pHero;
         g_pHelper = &helper;
@@ -22,6 +27,7 @@ protected:
     void TearDown() override {
         g_pHelper = m_pSavedHelper;
         g_pHero = m_pSavedHero;
+        delete m_pLanguage;
     }
     std::string BoxText(CUITextInputBox& box) {
         char text[16] = {};
@@ -32,6 +38,8 @@ protected:
     CHARACTER hero{};
     CNewUIHelper* m_pSavedHelper = nullptr;
     CHARACTER* m_pSavedHero = nullptr;
+    CLanguageHelper* m_pLanguage = nullptr;
+    test_support::WorkingFolder m_RunFolder;
 };
 
 TEST_F(HelperWindows, EveryDetailControlComesBackFromTheHelperAndGoesBackIntoIt) {
@@ -64,6 +72,8 @@ TEST_F(HelperWindows, EveryDetailControlComesBackFromTheHelperAndGoesBackIntoIt)
         EXPECT_TRUE(sub.GetCheck(1));
         EXPECT_EQ(BoxText(sub.GetNumberBox(c.buffBox)), "23");
         EXPECT_EQ(BoxText(sub.GetNumberBox(c.otherBox)), "");
+        EXPECT_TRUE(sub.GetCheckBox(c.page == 7 ? 2 : 1).IsChecked());
+        EXPECT_FALSE(sub.GetCheckBox(c.page == 7 ? 1 : 2).IsChecked());
         const int percents[] = {3, 6, 8, 9};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(sub.GetPercent(i), percents[i]) << "slider " << i;
         const int options[] = {1, 3, 0, 2};
