@@ -85,6 +85,8 @@ TEST_F(FrameworkTest, TheHelperSubWindowsFourSlidersFollowTheWindow) {
     ASSERT_TRUE(ui->CreateMainSceneWindows());
     CNewUIMacroSub* sub = ui->GetNewUIMacroSub();
     ASSERT_NE(sub, nullptr);
+    // Party heal, potion, then self-heal and drain life sharing one place on their own pages.
+    const int tops[MACRO_SLIDERS] = {104, 78, 140, 140};
     for (int i = 0; i < MACRO_SLIDERS; ++i) {
         const CUISliderBar& slider = sub->GetSlider(i);
         EXPECT_EQ(slider.X, 260 + 33) << i;
@@ -92,7 +94,7 @@ TEST_F(FrameworkTest, TheHelperSubWindowsFourSlidersFollowTheWindow) {
         EXPECT_EQ(slider.Steps, 10);
         EXPECT_EQ(slider.Minimum, 1);
         EXPECT_EQ(slider.BarImage, TEXTURE_MACRO_SLIDER_BAR);
-        if (i > 0) EXPECT_GT(slider.Y, sub->GetSlider(i - 1).Y);
+        EXPECT_EQ(slider.Y, tops[i]) << i;
     }
     sub->SetPos(100, 20);
     EXPECT_EQ(sub->GetSlider(3).X, 133);

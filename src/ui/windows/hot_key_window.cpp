@@ -24,6 +24,9 @@ constexpr int VK_P = 0x50;
 constexpr int VK_G = 0x47;
 constexpr int VK_HOME = 0x24;
 constexpr int kChatInputWindow = 33;
+constexpr int VK_Z = 0x5A;
+constexpr int kHelperSettings = 80;
+constexpr int kHelperSubSettings = 81;
 constexpr int kBottomFrameTop = 429;
 constexpr float kPickupReachUnits = 300.0f;
 constexpr int kKeyI = 0x49, kKeyV = 0x56, kKeyK = 0x4B;
@@ -76,6 +79,12 @@ bool CNewUIHotKey::UpdateKeyEvent() {
             CNewUISystem::GetInstance()->Toggle(window);
             return false;
         }
+    }
+    // Z opens or closes the helper's settings; its detail window closes with it either way.
+    if (IsKeyPressed(VK_Z) && !CNewUISystem::GetInstance()->IsVisible(kChatInputWindow)) {
+        CNewUISystem::GetInstance()->Hide(kHelperSubSettings);
+        CNewUISystem::GetInstance()->Toggle(kHelperSettings);
+        return false;
     }
     // Home starts the auto-play helper, or stops it while it runs.
     if (IsKeyPressed(VK_HOME) && !CNewUISystem::GetInstance()->IsVisible(kChatInputWindow)) {
