@@ -90,4 +90,28 @@ TEST_F(DevServerWanderers, NobodyIsToldOfAStepNobodySees) {
     EXPECT_TRUE(s_Sent.empty());
 }
 
+
+// Rows whose numbers the frames or the wander step cannot carry are left out; the rows after them load.
+TEST_F(DevServerWanderers, RowsOutOfRangeAreLeftOut) {
+    {
+        std::ofstream spawns(m_Folder.Path() + "/Data/Server/spawns.txt");
+        spawns << "0\t3\t117\t120\t-6\t20\t4\n"            // direction below 0
+               << "0\t3\t117\t120\t2\t20\t2147483647\n"    // a radius the area's span overflows on
+               << "0\t3\t300\t120\t2\t20\t4\n"             // off the map
+               << "0\t3\t117\t120\t2\t-1\t4\n"             // a respawn before the death
+               << "0\t2000\t117\t120\t2\t20\t4\n"          // a type no entry carries
+               << "0\t3\t117\t120\t7\t20\t4\n";
+    }
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 1000));
+    s_Sent.clear();
+    RefreshSpawnView(0, true, 0, kHomeX, kHomeY);
+    ASSERT_EQ(s_Sent.size(), 1u);
+    const std::vector<uint8_t>& f = s_Sent[0].bytes;
+    ASSERT_EQ(f[3], 0x13);
+    ASSERT_EQ(f[4], 1);  // the one row that fits
+    EXPECT_EQ((f[5] << 8 | f[6]) & 0x7FFF, 0x0200);
+    EXPECT_EQ(f[13], 7 << 4);
+    for (uint32_t now = 0; now <= 20000; now += 40) TickDevSpawns(now);
+}
+
 }  // namespace

@@ -79,6 +79,16 @@ void SendMonsterDeletes(int slot, const std::vector<uint16_t>& keys) {
     }
 }
 
+// world, type, home x and y, direction, respawn seconds, wander radius: what the frames and the
+// wander step can carry.
+bool SpawnRowFits(const std::vector<int>& r) {
+    static const int low[7] = {0, 0, 0, 0, 0, 0, 0};
+    static const int high[7] = {255, 0x3FF, 255, 255, 7, 24 * 3600, 255};
+    for (size_t i = 0; i < 7; ++i)
+        if (r[i] < low[i] || r[i] > high[i]) return false;
+    return true;
+}
+
 int TypeRow(int type) {
     for (size_t i = 0; i < s_Types.size(); ++i)
         if (s_Types[i].type == type) return static_cast<int>(i);
@@ -231,6 +241,10 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
     }
     for (const auto& r : rows) {
         if (s_Spawns.size() >= MAX_SPAWNS) break;
+        if (!SpawnRowFits(r)) {
+            LogEvent("spawns: row %d %d %d %d %d %d %d out of range: left out", r[0], r[1], r[2], r[3], r[4], r[5], r[6]);
+            continue;
+        }
         Spawn s{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[2], r[3], 0, 0};
         s.key = static_cast<uint16_t>(FIRST_KEY + s_Spawns.size());
         s.nextStep = static_cast<uint32_t>(NextRandom() % 1000);
