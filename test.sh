@@ -48,10 +48,14 @@ for f in "${fuzzers[@]}"; do
   corpus=tests/fuzz/corpus/$name
   work=build/test/fuzz-work/$name
   rm -rf "$work"; mkdir -p "$work/corpus"  # a fixed seed and a fresh corpus make each run the same
+  # A fixed number of runs too: a time bound lets a faster machine walk further down the same
+  # sequence than the run here did. About 45 s of each target here; longer hunts are run by hand.
+  runs=$(awk -v t="$name" '$1 == t { print $2 }' tests/fuzz/runs.txt)
+  [ -n "$runs" ] || { echo "fuzz target $name has no row in tests/fuzz/runs.txt"; exit 1; }
   seeds=()
   [ -d "$corpus" ] && seeds=("$ROOT/$corpus")
   # Each target runs in its own folder: what a target writes beside itself (a crash log) stays there.
-  (cd "$work" && exec "$ROOT/$f" -seed=1 -max_total_time=60 -rss_limit_mb=2048 -print_final_stats=0 \
+  (cd "$work" && exec "$ROOT/$f" -seed=1 -runs="$runs" -max_total_time=120 -rss_limit_mb=2048 -print_final_stats=0 \
        -artifact_prefix="$ROOT/build/test/fuzz-work/$name-" corpus "${seeds[@]}") \
        >"build/test/fuzz-work/$name.log" 2>&1 &
   pids+=("$!:$name")
