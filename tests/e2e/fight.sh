@@ -2,7 +2,8 @@
 # A fight on the dev server with its monsters striking: log in, enter the world, walk out of the town's
 # safe zone towards the one monster of the world, click it until it dies; the dev server logs the
 # blows, the kill and the experience, and the experience bar along the bottom edge of the client's
-# picture moves. The monster's item lies on its tile: a click on it picks it up into the bag.
+# picture moves. The monster's item lies on its tile: a click on it picks it up into the bag. Killed
+# outright and started again, the dev server still holds the hero's experience.
 # Pictures in the build folder's e2e_output/fight.
 set -euo pipefail
 
@@ -93,6 +94,22 @@ grep "^# world: $NAME picks up item " "$DEVLOG"
 # The client's request named the ground index the dev server sent the blade under, its first.
 [ "$(dev_count '^gs C[13] 22 -- \[00 00\]$')" -gt "$picks" ] || { keep_logs; fail "no pick-up request of ground item 0"; }
 shot picked
+
+# The dev server killed outright, then started again: what it told the client it had kept. The hero
+# enters with the kill's experience, and the client's bar is as long as after the kill.
+total=$(echo "$gain" | sed -n 's/.*(\([0-9]*\))$/\1/p')
+close_client
+keep_logs
+restart_devserver KILL
+start_and_log_in
+enter_world again
+dev_has "^# world: $NAME has level [0-9]*, experience $total\$" ||
+    { keep_logs; fail "$NAME came back without the experience of the kill ($total): $(grep "^# world: $NAME has " "$DEVLOG")"; }
+xdotool mousemove --window "$WID" 400 580
+shot_until again '[ "$(bar_pixels again)" -ge "$bar_after" ]' 10 || true
+bar_again=$(bar_pixels again)
+echo "experience bar pixels after the restart: $bar_again"
+[ "$bar_again" -ge "$bar_after" ] || { keep_logs; fail "the experience bar is shorter after the restart ($bar_again against $bar_after)"; }
 keep_logs
 close_client
 echo "fight: ok"

@@ -277,6 +277,8 @@ void Join(int slot, const std::string& name) {
     EnterWithProgress(p, stored);
     p.inWorld = true;
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
+    LogEvent("world: %s has level %d, experience %llu", p.name, p.vitals.level,
+             static_cast<unsigned long long>(p.vitals.experience));
     SendJoinMapServerAnswer(slot);
     SendInventoryList(slot, items);
     RefreshView(slot);

@@ -341,10 +341,11 @@ leave_by_menu() {
     wait_dev_more "^gs C3 F1 02 \[0$kind" "$logouts"
 }
 
-# Stops the dev server in order, so what it keeps is on disk, and starts a new one on the same run
-# folder; the old log is kept as devserver-<n>.log.
+# Stops the dev server in order, so what it keeps is on disk (or kills it outright with the signal $1,
+# KILL, to show what it committed), and starts a new one on the same run folder; the old log is kept
+# as devserver-<n>.log.
 restart_devserver() {
-    kill -TERM "$SERVER"
+    kill -"${1:-TERM}" "$SERVER"
     wait "$SERVER" || true
     SERVER=""
     local n=1
