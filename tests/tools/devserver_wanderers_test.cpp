@@ -96,11 +96,12 @@ TEST_F(DevServerWanderers, RowsOutOfRangeAreLeftOut) {
     {
         std::ofstream spawns(m_Folder.Path() + "/Data/Server/spawns.txt");
         spawns << "0\t3\t117\t120\t-6\t20\t4\n"            // direction below 0
+               << "0\t3\t117\t120\t16\t20\t4\n"            // one the frame's four bits cannot carry
                << "0\t3\t117\t120\t2\t20\t2147483647\n"    // a radius the area's span overflows on
                << "0\t3\t300\t120\t2\t20\t4\n"             // off the map
                << "0\t3\t117\t120\t2\t-1\t4\n"             // a respawn before the death
                << "0\t2000\t117\t120\t2\t20\t4\n"          // a type no entry carries
-               << "0\t3\t117\t120\t7\t20\t4\n";
+               << "0\t3\t117\t120\t8\t20\t4\n";
     }
     ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 1000));
     s_Sent.clear();
@@ -110,7 +111,7 @@ TEST_F(DevServerWanderers, RowsOutOfRangeAreLeftOut) {
     ASSERT_EQ(f[3], 0x13);
     ASSERT_EQ(f[4], 1);  // the one row that fits
     EXPECT_EQ((f[5] << 8 | f[6]) & 0x7FFF, 0x0200);
-    EXPECT_EQ(f[13], 7 << 4);
+    EXPECT_EQ(f[13], 8 << 4);
     for (uint32_t now = 0; now <= 20000; now += 40) TickDevSpawns(now);
 }
 

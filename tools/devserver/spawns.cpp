@@ -83,7 +83,7 @@ void SendMonsterDeletes(int slot, const std::vector<uint16_t>& keys) {
 // wander step can carry.
 bool SpawnRowFits(const std::vector<int>& r) {
     static const int low[7] = {0, 0, 0, 0, 0, 0, 0};
-    static const int high[7] = {255, 0x3FF, 255, 255, 7, 24 * 3600, 255};
+    static const int high[7] = {255, 0x3FF, 255, 255, 15, 24 * 3600, 255};
     for (size_t i = 0; i < 7; ++i)
         if (r[i] < low[i] || r[i] > high[i]) return false;
     return true;
