@@ -85,6 +85,10 @@ TEST(DevServerWorld, TwoPlayersSeeEachOtherUntilOneLeavesTheirView) {
     EXPECT_EQ(alphaIn[5], 125);
     EXPECT_EQ(alphaIn[6], 0);
     EXPECT_EQ(alphaIn[7], 3);
+    // Its base class's skills (class 0: the sample table's 3, 1 and 2) in its first slots, after its
+    // inventory: slot, skill low byte first, a spare byte.
+    EXPECT_EQ(alpha.Await(0xF3, 0x11),
+              (std::vector<uint8_t>{0xC1, 18, 0xF3, 0x11, 3, 0, 0, 3, 0, 0, 1, 1, 0, 0, 2, 2, 0, 0}));
     // The ping of the hero position window comes back as it went.
     CStreamPacketEngine ping;
     ping.Init(0xC1, 0x71);

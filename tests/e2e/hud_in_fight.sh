@@ -20,14 +20,6 @@ enter_beside_monster Brackenrow $'0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\t0\t0\t0\t0'
 # The gauges and the bar in the 800 x 600 window: the interface frame's 640 x 480 layout times 1.25.
 LIFE=60x58+196+540
 EXPERIENCE=790x8+2+591
-# The box (WxH+X+Y) of the largest patch of the monsters' skin in the game view, the hero's place
-# included: the monster stands right beside it.
-largest_creature_box() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
-        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
-        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
-}
 
 # Struck: the life gauge empties in part (the dev server sends each blow's life left).
 shot_until struck '[ "$(region_change entered struck "$LIFE")" -gt 40 ]' 20 || true

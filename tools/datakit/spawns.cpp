@@ -51,6 +51,8 @@ bool BuildSpawns(const BuildContext& ctx) {
                      {{0, 65535}, {1, 511}}) &&
            WriteRows(ctx, "starting_items.txt", "Data\\Server\\starting_items.txt",
                      "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
+           WriteRows(ctx, "class_skills.txt", "Data\\Server\\class_skills.txt", "# base class\tskill\n",
+                     {{0, 6}, {1, 649}}) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
                      "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
                      "item group\titem index\titem level\titem chance %\n",

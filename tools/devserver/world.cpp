@@ -28,6 +28,7 @@
 #include "shops.h"
 #include "slots.h"
 #include "spawns.h"
+#include "class_skills.h"
 #include "starting_items.h"
 #include "storage_requests.h"
 #include "trade_requests.h"
@@ -96,6 +97,8 @@ uint32_t s_RegenAt = 0;    // when life and mana last came back
 
 // Stored by FlushDevPlaces: a commit on every step would hold up every other player.
 void Remember(const Player& p) { s_Places[p.name] = p.place; }
+
+int BaseClassOf(int slot, const std::string& name);
 
 bool InView(const Player& a, const Player& b) {
     return a.inWorld && b.inWorld && a.place.world == b.place.world && std::abs(a.place.x - b.place.x) <= VIEW_RANGE &&
@@ -281,6 +284,9 @@ void Join(int slot, const std::string& name) {
              static_cast<unsigned long long>(p.vitals.experience));
     SendJoinMapServerAnswer(slot);
     SendInventoryList(slot, items);
+    CStreamPacketEngine skills;
+    BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
+    Send(slot, skills);
     RefreshView(slot);
 }
 
@@ -855,6 +861,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevShops(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
     InitDevStartingItems(dataDir);
+    InitDevClassSkills(dataDir);
 }
 
 uint16_t OnWorldConnectionOpened(int slot) {

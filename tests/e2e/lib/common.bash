@@ -363,6 +363,14 @@ creature_pixels() {
         -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# The box (WxH+X+Y) of the largest patch of the monsters' skin in the game view, the hero's place
+# included: the monster stands right beside it.
+largest_creature_box() {
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -colorspace HSL \
+        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
+}
 # The middle of the creature-coloured pixels of picture $1, the hero's place left out: "X Y", or "none".
 creature_centre() {
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
