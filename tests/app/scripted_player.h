@@ -130,6 +130,13 @@ public:
         }
         return out;
     }
+    // Every frame that has arrived by now, in order, without waiting; none is kept.
+    std::vector<std::vector<uint8_t>> TakeAll() {
+        Pump(0);
+        std::vector<std::vector<uint8_t>> out;
+        out.swap(m_Frames);
+        return out;
+    }
     // Nothing of the opcode arrives within the time.
     bool Quiet(int opcode, int timeoutMs = 300) { return Await(opcode, -1, timeoutMs).empty(); }
 
