@@ -54,6 +54,13 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x41, -1, "OnPartyAnswer"},
     {DevServerSide::Game, 0x42, -1, "OnPartyListRequest"},
     {DevServerSide::Game, 0x43, -1, "OnPartyLeave"},
+    {DevServerSide::Game, 0x50, -1, "OnGuildApply"},
+    {DevServerSide::Game, 0x51, -1, "OnGuildApplyAnswer"},
+    {DevServerSide::Game, 0x52, -1, "OnGuildMemberList"},
+    {DevServerSide::Game, 0x53, -1, "OnGuildLeave"},
+    {DevServerSide::Game, 0x54, -1, "OnGuildKeeperAnswer"},
+    {DevServerSide::Game, 0x55, -1, "OnCreateGuild"},
+    {DevServerSide::Game, 0x66, -1, "OnGuildMarkRequest"},
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0x81, -1, "OnStorageZen"},
     {DevServerSide::Game, 0x82, -1, "OnStorageClose"},
@@ -165,6 +172,12 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x40, -1, 2, "gs: OnPartyInvite"},
         {DevServerSide::Game, 0x41, -1, 3, "gs: OnPartyAnswer"},
         {DevServerSide::Game, 0x43, -1, 1, "gs: OnPartyLeave"},
+        {DevServerSide::Game, 0x50, -1, 2, "gs: OnGuildApply"},
+        {DevServerSide::Game, 0x51, -1, 3, "gs: OnGuildApplyAnswer"},
+        {DevServerSide::Game, 0x53, -1, 30, "gs: OnGuildLeave"},
+        {DevServerSide::Game, 0x54, -1, 1, "gs: OnGuildKeeperAnswer"},
+        {DevServerSide::Game, 0x55, -1, 41, "gs: OnCreateGuild"},
+        {DevServerSide::Game, 0x66, -1, 5, "gs: OnGuildMarkRequest"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -5,6 +5,7 @@
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
+#include "guilds.h"
 #include "core/packet_reader.h"
 #include "parties.h"
 #include "request_log.h"
@@ -50,6 +51,13 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x41, -1, OnPartyAnswer),
     DEV_REQUEST(Game, 0x42, -1, OnPartyListRequest),
     DEV_REQUEST(Game, 0x43, -1, OnPartyLeave),
+    DEV_REQUEST(Game, 0x50, -1, OnGuildApply),
+    DEV_REQUEST(Game, 0x51, -1, OnGuildApplyAnswer),
+    DEV_REQUEST(Game, 0x52, -1, OnGuildMemberList),
+    DEV_REQUEST(Game, 0x53, -1, OnGuildLeave),
+    DEV_REQUEST(Game, 0x54, -1, OnGuildKeeperAnswer),
+    DEV_REQUEST(Game, 0x55, -1, OnCreateGuild),
+    DEV_REQUEST(Game, 0x66, -1, OnGuildMarkRequest),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),

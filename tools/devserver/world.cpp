@@ -17,6 +17,7 @@
 #include "core/packet_reader.h"
 #include "fight_rules.h"
 #include "ground_items.h"
+#include "guilds.h"
 #include "login.h"
 #include "movement.h"
 #include "moves.h"
@@ -140,9 +141,15 @@ void RefreshView(int slot) {
         if (other == slot || !s_Players[other].open) continue;
         Player& them = s_Players[other];
         const bool now = InView(me, them);
-        if (now && !me.sees[other]) SendPlayerViewport(slot, them, false);
+        if (now && !me.sees[other]) {
+            SendPlayerViewport(slot, them, false);
+            SendDevGuildViewport(slot, other);
+        }
         if (!now && me.sees[other]) SendDeleteViewport(slot, them);
-        if (now && !them.sees[slot]) SendPlayerViewport(other, me, true);
+        if (now && !them.sees[slot]) {
+            SendPlayerViewport(other, me, true);
+            SendDevGuildViewport(other, slot);
+        }
         if (!now && them.sees[slot]) SendDeleteViewport(other, me);
         if (now != me.sees[other]) LogEvent("world: %s %s %s", me.name, now ? "sees" : "loses", them.name);
         if (now != them.sees[slot]) LogEvent("world: %s %s %s", them.name, now ? "sees" : "loses", me.name);
@@ -287,6 +294,7 @@ void Join(int slot, const std::string& name) {
     CStreamPacketEngine skills;
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
     Send(slot, skills);
+    SendDevGuildViewport(slot, slot);
     RefreshView(slot);
 }
 
@@ -855,6 +863,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
+    ResetDevGuilds();
     ResetDevDuels();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
@@ -882,6 +891,7 @@ void OnWorldConnectionClosed(int slot) {
     ForgetDevTalk(slot);
     EndDevTrade(slot);
     EndDevDuelOf(slot);
+    ForgetDevGuildApplications(slot);
     if (p.inWorld) {
         LeaveDevParty(slot);
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
