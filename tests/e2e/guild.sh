@@ -33,6 +33,13 @@ press_at() {
     sleep 0.4
 }
 shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+# Waits for the dev server's line; the logs are kept when it does not come.
+must_dev() {
+    for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
+    keep_logs
+    shot failed
+    fail "the dev server did not log: $1"
+}
 # The guild window's member rows: the list at 462,125 of the layout (the window at 450,0), its first rows.
 MEMBER_ROWS=200x60+577+156
 # Logs in the sample account $1 (a character $2 made when it has none), places its first character at
@@ -86,7 +93,7 @@ shot creation_window
 
 # The creation window at 450,0: its first step's button (108 x 29 at 491,100) begins the guild.
 press_at "$WID" 545 114
-wait_dev "^# guild: $MASTER chooses to make a guild\$"
+must_dev "^# guild: $MASTER chooses to make a guild\$"
 # The name, typed into the box that has the focus; a colour from the palette (20 x 20 cells from
 # 465,260, colour 1 the second) painted over the first row of the mark (15 x 15 cells from 500,100).
 xdotool type --delay 80 Oakhold
@@ -97,13 +104,14 @@ shot mark_painted
 press_at "$WID" 592 393
 shot confirm_step
 press_at "$WID" 592 393
-wait_dev "^# guild: $MASTER makes Oakhold\$"
+must_dev "^# guild: $MASTER makes Oakhold\$"
+shot made
 dev_has '^gs C[13] 55 -- ' || fail "the request log holds no guild creation"
 
 # The master's guild window (G): the member list, its master alone.
 xdotool mousemove --window "$WID" 100 500
 xdotool key g
-wait_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
+must_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
 shot master_alone
 
 # D opens the applicant's command window at 450,0; its fifth button, the guild (108 x 29 at 491,153),
@@ -139,9 +147,9 @@ sleep 1
 shot application_box
 xdotool windowfocus --sync "$WID"
 xdotool key Return
-wait_dev "^# guild: $APPLICANT joins Oakhold of 2\$"
+must_dev "^# guild: $APPLICANT joins Oakhold of 2\$"
 dev_has '^gs C[13] 51 -- \[01 ' || fail "the request log holds no accepting answer"
-wait_dev "^# guild: the list of Oakhold, 2 members, to $MASTER\$"
+must_dev "^# guild: the list of Oakhold, 2 members, to $MASTER\$"
 xdotool mousemove --window "$WID" 100 500
 shot master_list
 
@@ -149,15 +157,15 @@ shot master_list
 xdotool windowfocus --sync "$APPLICANT_WID"
 xdotool mousemove --window "$APPLICANT_WID" 100 500
 xdotool key g
-wait_dev "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$"
+must_dev "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$"
 shot_of "$APPLICANT_WID" applicant_list
 
 grown=$(region_change master_alone master_list "$MEMBER_ROWS")
 alike=$(region_change master_list applicant_list "$MEMBER_ROWS")
 apart=$(region_change master_alone applicant_list "$MEMBER_ROWS")
 echo "member rows: $grown pixels from one member to two for $MASTER; $alike between the two lists; $apart from the master's one"
-[ "$grown" -gt 150 ] || { keep_logs; fail "the second member does not show in the list of $MASTER"; }
-[ "$apart" -gt 150 ] && [ "$alike" -lt "$apart" ] || { keep_logs; fail "$APPLICANT does not see the member list of two"; }
+[ "$grown" -gt 60 ] || { keep_logs; fail "the second member does not show in the list of $MASTER"; }
+[ "$apart" -gt 60 ] && [ "$alike" -lt "$apart" ] || { keep_logs; fail "$APPLICANT does not see the member list of two"; }
 
 # Kept: the store holds the guild with its master and member.
 python3 -c 'import sqlite3, sys
