@@ -64,6 +64,8 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x71, -1, "OnPing"},
     {DevServerSide::Game, 0x81, -1, "OnStorageZen"},
     {DevServerSide::Game, 0x82, -1, "OnStorageClose"},
+    {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
+    {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xF1, 0x01, "OnLogin"},
     {DevServerSide::Game, 0xF1, 0x02, "OnLogOut"},
     {DevServerSide::Game, 0xF3, 0x00, "OnCharacterList"},
@@ -178,6 +180,7 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x54, -1, 1, "gs: OnGuildKeeperAnswer"},
         {DevServerSide::Game, 0x55, -1, 41, "gs: OnCreateGuild"},
         {DevServerSide::Game, 0x66, -1, 5, "gs: OnGuildMarkRequest"},
+        {DevServerSide::Game, 0xA2, -1, 2, "gs: OnQuestAnswer"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

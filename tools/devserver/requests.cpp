@@ -8,6 +8,7 @@
 #include "guilds.h"
 #include "core/packet_reader.h"
 #include "parties.h"
+#include "quests.h"
 #include "request_log.h"
 #include "session.h"
 #include "shop_requests.h"
@@ -60,6 +61,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x66, -1, OnGuildMarkRequest),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
+    DEV_REQUEST(Game, 0xA0, -1, OnQuestStates),
+    DEV_REQUEST(Game, 0xA2, -1, OnQuestAnswer),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),

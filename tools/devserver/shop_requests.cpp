@@ -10,6 +10,7 @@
 #include "guilds.h"
 #include "net/packet_builder.h"
 #include "login.h"
+#include "quests.h"
 #include "request_log.h"
 #include "shops.h"
 #include "slots.h"
@@ -86,11 +87,17 @@ void Talk(int slot, uint16_t key) {
     const std::vector<DevStoredItem>* stock = npc >= 0 ? DevShopStock(npc) : nullptr;
     const char* refusal = !DevPlayerCanAct(slot) ? "the hero cannot act"
                           : npc < 0              ? "no NPC of that key in view"
-                          : !stock && npc != DEV_STORAGE_KEEPER && npc != DEV_GUILD_KEEPER ? "the NPC sells nothing"
+                          : !stock && npc != DEV_STORAGE_KEEPER && npc != DEV_GUILD_KEEPER && !IsDevQuestNpc(npc)
+                              ? "the NPC sells nothing"
                                                  : nullptr;
     if (!refusal && npc == DEV_GUILD_KEEPER) {
         TalkingTo(slot) = key;
         TalkToDevGuildKeeper(slot);
+        return;
+    }
+    if (!refusal && !stock && IsDevQuestNpc(npc)) {
+        TalkingTo(slot) = key;
+        TalkToDevQuestNpc(slot, npc);
         return;
     }
     if (!refusal && !stock) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 4;  // 2: the items table; 3: the ground and storage tables; 4: guilds
+constexpr int kSchemaVersion = 4;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -26,7 +26,8 @@ constexpr int kBusyMs = 2000;
 
 sqlite3* s_Db = nullptr;
 
-// Guilds and their members; a character is in one guild at most, its master the member of status 0x80.
+// Guilds and their members (a character is in one guild at most, its master the member of status 0x80),
+// and quest states.
 const char* const kGuildsSchema =
     "CREATE TABLE guilds ("
     " id INTEGER PRIMARY KEY,"
@@ -36,7 +37,14 @@ const char* const kGuildsSchema =
     "CREATE TABLE guild_members ("
     " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
     " guild INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,"
-    " status INTEGER NOT NULL CHECK (status BETWEEN 0 AND 255));";
+    " status INTEGER NOT NULL CHECK (status BETWEEN 0 AND 255));"
+    // A character's class-change quests that are no longer untouched, with the kills of a running one.
+    "CREATE TABLE quest_states ("
+    " name TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " quest INTEGER NOT NULL CHECK (quest BETWEEN 0 AND 199),"
+    " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3),"
+    " kills INTEGER NOT NULL CHECK (kills >= 0),"
+    " PRIMARY KEY (name, quest));";
 
 using devstore::Exec;
 using devstore::InTransaction;

@@ -22,6 +22,7 @@
 #include "movement.h"
 #include "moves.h"
 #include "parties.h"
+#include "quests.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -513,6 +514,7 @@ void BuildLevelUp(CStreamPacketEngine& e, const Vitals& v) {
 // The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
 // the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
+    CountDevQuestKill(slot, hit.type);
     Vitals& v = s_Players[slot].vitals;
     const int gain = DevKillExperience(hit.experience, hit.level, v.level);
     CStreamPacketEngine e;
@@ -868,6 +870,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
+    InitDevQuests(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
     InitDevStartingItems(dataDir);
     InitDevClassSkills(dataDir);
@@ -1004,6 +1007,12 @@ void SetDevPlayerZen(int slot, uint32_t zen) {
     if (!DevPlayerInWorld(slot)) return;
     s_Players[slot].vitals.zen = zen;
     s_Places.erase(s_Players[slot].name);  // the committed progress holds the place as well
+}
+
+void SetDevPlayerPoints(int slot, uint32_t points) {
+    if (!DevPlayerInWorld(slot)) return;
+    s_Players[slot].vitals.points = points;
+    s_Places.erase(s_Players[slot].name);
 }
 
 bool DevPlayerStateOf(int slot, DevPlayerState* state) {
