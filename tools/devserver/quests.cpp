@@ -10,7 +10,6 @@
 #include "bag.h"
 #include "core/packet_reader.h"
 #include "data/class_change_quests.h"
-#include "login.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "quest_store.h"
@@ -33,15 +32,10 @@ const QuestRecord* Record(int quest) {
     return s_Quests && quest >= 0 && quest < s_QuestCount ? s_Quests->GetQuestRecord(quest) : nullptr;
 }
 
-int BaseClassOf(int slot) {
-    for (const DevCharacter& c : LoadDevCharacters(DevConnectionAccount(slot)))
-        if (c.name == DevPlayerName(slot)) return c.serverClass >> 5;
-    return 0;
-}
-
 // The quest's steps that apply to the class.
 std::vector<QuestStep> Steps(const QuestRecord& rec, int baseClass) {
     std::vector<QuestStep> out;
+    if (baseClass < 0) return out;
     for (int i = 0; i < std::min<int>(rec.stepCount, MAX_QUEST_STEPS); ++i)
         if (rec.steps[i].classFlags[baseClass & 7]) out.push_back(rec.steps[i]);
     return out;
@@ -137,7 +131,7 @@ void TakeOn(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestSta
     int level = 1, points = 0;
     uint64_t experience = 0;
     DevPlayerProgress(slot, &level, &experience, &points);
-    const std::vector<QuestStep> steps = Steps(rec, BaseClassOf(slot));
+    const std::vector<QuestStep> steps = Steps(rec, DevPlayerBaseClass(slot));
     if (steps.empty() || !RequirementsMet(rec, steps, states, level) ||
         !SaveDevQuestState(name, {quest, DEV_QUEST_RUNNING, 0})) {
         LogEvent("quest: %s may not take quest %d", name.c_str(), quest);
@@ -151,7 +145,7 @@ void TakeOn(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestSta
 
 void Finish(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestState>& states) {
     const std::string name = DevPlayerName(slot);
-    const std::vector<QuestStep> steps = Steps(rec, BaseClassOf(slot));
+    const std::vector<QuestStep> steps = Steps(rec, DevPlayerBaseClass(slot));
     std::vector<int> places;
     DevProgress progress;
     const bool met = KillsMet(steps, states[quest].kills) && ItemsAsked(name, steps, &places);
@@ -201,7 +195,7 @@ void TalkToDevQuestNpc(int slot, int npcType) {
     e.AddByte(static_cast<uint8_t>(quest), false).AddByte(StateByte(states, quest), false);
     SendToDevPlayer(slot, e);
     if (states[quest].state == DEV_QUEST_RUNNING && Record(quest))
-        SendKills(slot, Steps(*Record(quest), BaseClassOf(slot)), states[quest].kills);
+        SendKills(slot, Steps(*Record(quest), DevPlayerBaseClass(slot)), states[quest].kills);
 }
 
 void CountDevQuestKill(int slot, int monsterType) {
@@ -210,7 +204,7 @@ void CountDevQuestKill(int slot, int monsterType) {
     for (DevQuestState s : LoadDevQuestStates(name)) {
         const QuestRecord* rec = Record(s.quest);
         if (s.state != DEV_QUEST_RUNNING || !rec) continue;
-        const std::vector<QuestStep> steps = Steps(*rec, BaseClassOf(slot));
+        const std::vector<QuestStep> steps = Steps(*rec, DevPlayerBaseClass(slot));
         const bool asked = std::any_of(steps.begin(), steps.end(), [&](const QuestStep& step) {
             return step.kind == STEP_KILLS && step.type == monsterType && s.kills < step.count;
         });

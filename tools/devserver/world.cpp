@@ -1009,6 +1009,8 @@ void SetDevPlayerZen(int slot, uint32_t zen) {
     s_Places.erase(s_Players[slot].name);  // the committed progress holds the place as well
 }
 
+int DevPlayerBaseClass(int slot) { return DevPlayerInWorld(slot) ? BaseClassOf(slot, DevPlayerName(slot)) : -1; }
+
 void SetDevPlayerPoints(int slot, uint32_t points) {
     if (!DevPlayerInWorld(slot)) return;
     s_Players[slot].vitals.points = points;
