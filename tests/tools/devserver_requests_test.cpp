@@ -78,7 +78,12 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xAA, 0x01, "OnDuelRequest"},
     {DevServerSide::Game, 0xAA, 0x02, "OnDuelAnswer"},
     {DevServerSide::Game, 0xAA, 0x03, "OnDuelEnd"},
+    {DevServerSide::Game, 0xC0, -1, "OnFriendList"},
     {DevServerSide::Game, 0xC1, -1, "OnAddFriend"},
+    {DevServerSide::Game, 0xC3, -1, "OnRemoveFriend"},
+    {DevServerSide::Game, 0xC5, -1, "OnSendLetter"},
+    {DevServerSide::Game, 0xC7, -1, "OnReadLetter"},
+    {DevServerSide::Game, 0xC8, -1, "OnDeleteLetter"},
     {DevServerSide::Game, 0xCA, -1, "OnOpenChatRoom"},
     {DevServerSide::Chat, 0x00, -1, "OnChatEnter"},
     {DevServerSide::Chat, 0x01, -1, "OnChatLeave"},
@@ -181,6 +186,11 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x55, -1, 41, "gs: OnCreateGuild"},
         {DevServerSide::Game, 0x66, -1, 5, "gs: OnGuildMarkRequest"},
         {DevServerSide::Game, 0xA2, -1, 2, "gs: OnQuestAnswer"},
+        {DevServerSide::Game, 0xC1, -1, 10, "gs: OnAddFriend"},
+        {DevServerSide::Game, 0xC3, -1, 10, "gs: OnRemoveFriend"},
+        {DevServerSide::Game, 0xC5, -1, 78, "gs: OnSendLetter"},
+        {DevServerSide::Game, 0xC7, -1, 3, "gs: OnReadLetter"},
+        {DevServerSide::Game, 0xC8, -1, 3, "gs: OnDeleteLetter"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -232,7 +232,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         const char* undo;  // what that version did not have yet
     };
     const char* const kBeforeThree = "DROP TABLE ground; DROP TABLE storage; ALTER TABLE accounts DROP COLUMN storage_zen;";
-    const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states;";
+    const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}}) {
         SCOPED_TRACE(former.version);

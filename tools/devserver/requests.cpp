@@ -5,6 +5,7 @@
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
+#include "friends.h"
 #include "guilds.h"
 #include "core/packet_reader.h"
 #include "parties.h"
@@ -76,7 +77,12 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAA, 0x01, OnDuelRequest),
     DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
     DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),
+    DEV_REQUEST(Game, 0xC0, -1, OnFriendList),
     DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
+    DEV_REQUEST(Game, 0xC3, -1, OnRemoveFriend),
+    DEV_REQUEST(Game, 0xC5, -1, OnSendLetter),
+    DEV_REQUEST(Game, 0xC7, -1, OnReadLetter),
+    DEV_REQUEST(Game, 0xC8, -1, OnDeleteLetter),
     DEV_REQUEST(Game, 0xCA, -1, OnOpenChatRoom),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
     DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),

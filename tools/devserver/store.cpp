@@ -28,7 +28,7 @@ sqlite3* s_Db = nullptr;
 
 // Guilds and their members (a character is in one guild at most, its master the member of status 0x80),
 // and quest states.
-const char* const kGuildsSchema =
+const char* const kTogetherSchema =
     "CREATE TABLE guilds ("
     " id INTEGER PRIMARY KEY,"
     " name TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (length(name) BETWEEN 1 AND 8),"
@@ -44,7 +44,24 @@ const char* const kGuildsSchema =
     " quest INTEGER NOT NULL CHECK (quest BETWEEN 0 AND 199),"
     " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3),"
     " kills INTEGER NOT NULL CHECK (kills >= 0),"
-    " PRIMARY KEY (name, quest));";
+    " PRIMARY KEY (name, quest));"
+    // Friends by name, one way; letters kept for their recipient until it deletes them.
+    "CREATE TABLE friends ("
+    " owner TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " friend TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " PRIMARY KEY (owner, friend));"
+    "CREATE TABLE letters ("
+    " id INTEGER PRIMARY KEY CHECK (id BETWEEN 1 AND 65535),"
+    " recipient TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " sender TEXT NOT NULL CHECK (length(sender) BETWEEN 1 AND 10),"
+    " subject TEXT NOT NULL CHECK (length(subject) <= 60),"
+    " text BLOB NOT NULL CHECK (length(text) <= 1000),"
+    " sender_class INTEGER NOT NULL CHECK (sender_class BETWEEN 0 AND 255),"
+    " sender_equipment BLOB NOT NULL CHECK (length(sender_equipment) = 17),"
+    " view INTEGER NOT NULL CHECK (view BETWEEN 0 AND 255),"
+    " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
+    " sent_at INTEGER NOT NULL,"
+    " read INTEGER NOT NULL CHECK (read IN (0, 1)));";
 
 using devstore::Exec;
 using devstore::InTransaction;
@@ -197,13 +214,13 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     if (ok && fresh)
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(kGuildsSchema) && Exec(setVersion.c_str());
+                   Exec(kTogetherSchema) && Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
             return (version >= 2 || Exec(kItemsSchema)) &&
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
-                   (version >= 4 || Exec(kGuildsSchema)) && Exec(setVersion.c_str());
+                   (version >= 4 || Exec(kTogetherSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

@@ -16,6 +16,7 @@
 #include "duels.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
+#include "friends.h"
 #include "ground_items.h"
 #include "guilds.h"
 #include "login.h"
@@ -267,6 +268,7 @@ void Join(int slot, const std::string& name) {
         return;
     }
     if (p.inWorld) {
+        OnDevFriendLeaving(slot);
         LeaveDevParty(slot);
         SaveProgress(slot);
         p.inWorld = false;
@@ -297,6 +299,7 @@ void Join(int slot, const std::string& name) {
     Send(slot, skills);
     SendDevGuildViewport(slot, slot);
     RefreshView(slot);
+    OnDevFriendEntered(slot);
 }
 
 // C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience, the
@@ -896,6 +899,7 @@ void OnWorldConnectionClosed(int slot) {
     EndDevDuelOf(slot);
     ForgetDevGuildApplications(slot);
     if (p.inWorld) {
+        OnDevFriendLeaving(slot);
         LeaveDevParty(slot);
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
