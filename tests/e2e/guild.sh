@@ -42,24 +42,9 @@ must_dev() {
 }
 # The guild window's member rows: the list at 462,125 of the layout (the window at 450,0), its first rows.
 MEMBER_ROWS=200x60+577+156
-# Logs in the sample account $1 (a character $2 made when it has none), places its first character at
-# tile $3 of world 0 and moves the window to $4,0 before anything is clicked.
-log_in_placed() {
-    read_sample_account "$1"
-    start_to_server_list
-    xdotool windowmove --sync "$WID" "$4" 0
-    xdotool windowfocus --sync "$WID"
-    choose_first_server
-    log_in_account
-    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
-    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
-}
 
 # The applicant: a run folder and a settings store of its own, its window out of the other's way.
-mkdir -p "$WORK/run2" "$WORK/config2/vask"
-cp -rL "$RUN/Data" "$WORK/run2/"
-ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
-RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+second_run
 log_in_placed 2 Larkspur 124,123 1000
 enter_world applicant_enters
 APPLICANT=$(entered_name)
@@ -72,13 +57,6 @@ enter_world master_enters
 MASTER=$(entered_name)
 dev_has "^# world: $MASTER sees $APPLICANT\$" || { keep_logs; fail "the dev server did not send $APPLICANT into the view of $MASTER"; }
 
-# The keeper's blue, above the hero's name box: "X Y", or "none".
-npc_centre() {
-    convert "$KEEP/$1.png" -crop 800x270+0+30 +repage -colorspace HSL \
-        -fx 'u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0' -channel R -separate \
-        -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
-}
 xdotool mousemove --window "$WID" 100 500
 for _ in $(seq 1 8); do
     dev_has "^# guild: $MASTER talks to the guild keeper\$" && break

@@ -49,13 +49,6 @@ protected:
         f.insert(f.end(), text.begin(), text.end());
         Call(OnSendLetter, slot, f);
     }
-    // The C2 frames of the opcode sent to the slot.
-    static Frames WideTo(int slot, uint8_t opcode) {
-        Frames out;
-        for (const SentFrame& f : Sent())
-            if (f.slot == slot && f.bytes[0] == 0xC2 && f.bytes[3] == opcode) out.push_back(f.bytes);
-        return out;
-    }
     // A list frame's friends as "name state".
     static std::vector<std::string> Listed(const std::vector<uint8_t>& list) {
         std::vector<std::string> out;

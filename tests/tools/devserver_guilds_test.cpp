@@ -83,13 +83,6 @@ protected:
     }
     // Each slot's delete code, as the players fixture made its account.
     static std::string CodeOf(int slot) { return std::string(7, static_cast<char>('1' + slot)); }
-    // The C2 frames of the opcode sent to the slot.
-    static Frames WideTo(int slot, uint8_t opcode) {
-        Frames out;
-        for (const SentFrame& f : Sent())
-            if (f.slot == slot && f.bytes[0] == 0xC2 && f.bytes[3] == opcode) out.push_back(f.bytes);
-        return out;
-    }
     // The members of a C2 0x52 list as name, connection byte and status.
     static std::vector<std::string> Listed(const std::vector<uint8_t>& list) {
         std::vector<std::string> out;
