@@ -95,7 +95,8 @@ void Talk(int slot, uint16_t key) {
         TalkToDevGuildKeeper(slot);
         return;
     }
-    if (!refusal && !stock && IsDevQuestNpc(npc)) {
+    // The warehouse keeper keeps the warehouse, whatever quests it gives.
+    if (!refusal && !stock && npc != DEV_STORAGE_KEEPER && IsDevQuestNpc(npc)) {
         TalkingTo(slot) = key;
         TalkToDevQuestNpc(slot, npc);
         return;
