@@ -31,25 +31,9 @@ changed_until() {
     done
     echo "$n"
 }
-# Logs in the sample account $1 (a character $2 made when it has none) and places its first character
-# at tile $3 of world 0, where it enters. The window is moved to $4,0 before anything is clicked:
-# a new one opens in the middle of the screen, over the other's.
-log_in_placed() {
-    read_sample_account "$1"
-    start_to_server_list
-    xdotool windowmove --sync "$WID" "$4" 0
-    xdotool windowfocus --sync "$WID"
-    choose_first_server
-    log_in_account
-    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
-    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
-}
 
 # The invited one: a run folder and a settings store of its own, its window out of the other's way.
-mkdir -p "$WORK/run2" "$WORK/config2/vask"
-cp -rL "$RUN/Data" "$WORK/run2/"
-ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
-RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+second_run
 # Two tiles from the other and off the tiles where the sample items lie.
 log_in_placed 2 Larkspur 124,123 1000
 enter_world invited_enters

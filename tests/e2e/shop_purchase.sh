@@ -48,14 +48,6 @@ shot bag_before
 xdotool key i
 sleep 0.5
 
-# The middle of the sample NPC's blue in picture $1, above the hero's name box: "X Y", or "none".
-npc_centre() {
-    convert "$KEEP/$1.png" -crop 800x270+0+30 +repage -colorspace HSL \
-        -fx 'u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0' -channel R -separate \
-        -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
-}
-
 # Clicks on the merchant until the dev server answers the talk.
 xdotool mousemove --window "$WID" 100 500
 for _ in $(seq 1 8); do

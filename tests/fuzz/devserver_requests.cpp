@@ -1,6 +1,6 @@
 // Fuzzes the dev server's request table and handlers: any bytes as a request of any side (the chat server's
 // too), from one of two connections logged in with their characters in the world beside a monster they
-// may strike, a merchant and the warehouse keeper.
+// may strike, a merchant, the warehouse keeper and the guild keeper.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -58,8 +58,11 @@ struct World {
         InsertDevCharacter("fuzz", c, DevProgress());
         // A monster by the character's place (key 0x0200, the first spawn's) that drops an item; a ground item.
         const std::string monsters = "0\t2\t40\t3\t6\t1\t1\t2200\t30\t12\t0\t0\t0\t30\n";
-        // A merchant beside it (key 0x0201) with a stock of one blade, and the warehouse keeper (0x0202).
-        const std::string spawns = "0\t0\t131\t125\t3\t30\t3\n0\t251\t126\t126\t3\t0\t0\n0\t240\t124\t126\t3\t0\t0\n";
+        // A merchant beside it (key 0x0201) with a stock of one blade, the warehouse keeper (0x0202) and the
+        // guild keeper (0x0203).
+        const std::string spawns =
+            "0\t0\t131\t125\t3\t30\t3\n0\t251\t126\t126\t3\t0\t0\n0\t240\t124\t126\t3\t0\t0\n"
+            "0\t241\t127\t126\t3\t0\t0\n";
         const std::string shops = "251\t0\t0\t0\t0\n";
         platform::WriteFileAtomic(dir + "/Data/Server/shops.txt", shops.data(), shops.size());
         const std::string drops = "0\t126\t128\t0\t0\t3\n";

@@ -45,6 +45,14 @@ inline std::vector<std::vector<uint8_t>> SentTo(int slot, uint8_t opcode) {
     return out;
 }
 
+// The C2 frames of the opcode sent to the slot.
+inline std::vector<std::vector<uint8_t>> WideTo(int slot, uint8_t opcode) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : Sent())
+        if (f.slot == slot && f.bytes[0] == 0xC2 && f.bytes[3] == opcode) out.push_back(f.bytes);
+    return out;
+}
+
 // The slots that received a C1 frame of the opcode, in order.
 inline std::vector<int> Receivers(uint8_t opcode) {
     std::vector<int> out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/packet_reader.h"
+#include "guilds.h"
 #include "net/packet_builder.h"
 #include "parties.h"
 #include "request_log.h"
@@ -64,6 +65,14 @@ void SayInParty(int slot, const char* speaker, const char* text) {
     LogEvent("chat: %s says a line to a party of %zu", speaker, members.size());
 }
 
+// An "@" line, its mark kept, to every member of the speaker's guild in the world.
+void SayInGuild(int slot, const char* speaker, const char* text) {
+    const std::vector<int> members = DevGuildMembersInWorld(slot);
+    if (members.empty()) return SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
+    for (int member : members) SendChatLine(member, 0x00, speaker, text);
+    LogEvent("chat: %s says a line to a guild of %zu", speaker, members.size());
+}
+
 // "/post <text>": every player in the world reads the text under the speaker's name. Any other command
 // is told to be unknown and reaches no one else.
 void RunCommand(int slot, const char* speaker, const char* line) {
@@ -111,7 +120,7 @@ int SendDevNoticeToAll(uint8_t kind, const std::string& text) {
 }
 
 // [name 10][text]: by the text's first characters a line said in view, a command, a line to the party,
-// or one of a guild, alliance or faction, which the dev server keeps none of.
+// one to the guild, or one of a faction, which the dev server keeps none of.
 bool OnChat(int slot, PacketReader& fields) {
     char name[NAME_BYTES + 1] = {}, text[TEXT_FIELD_BYTES + 1] = {};
     if (!ReadChatFields(fields, name, text)) return false;
@@ -123,7 +132,7 @@ bool OnChat(int slot, PacketReader& fields) {
     } else if (text[0] == '~') {
         SayInParty(slot, speaker.c_str(), text);
     } else if (text[0] == '@') {
-        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoGuild);
+        SayInGuild(slot, speaker.c_str(), text);
     } else if (text[0] == '$') {
         SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
     } else {

@@ -1,5 +1,5 @@
-// The dev server's friends and chat rooms: a friend is added when its name is a character in the world,
-// a room is a number with one ticket per invited player, and every line goes to every member.
+// The dev server's chat rooms: a room is a number with one ticket per invited player, and every line goes
+// to every member.
 #include "chat_rooms.h"
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kNameBytes = 10, kAddressBytes = 15;
-constexpr uint8_t kFriendOffline = 255;
 
 struct Ticket {
     int room;
@@ -104,20 +103,6 @@ void InitDevChatRooms(const std::string& host) {
 }
 
 void OnDevChatConnectionClosed(int connection) { Leave(connection); }
-
-bool OnAddFriend(int slot, PacketReader& fields) {
-    const std::string name = ReadName(fields);
-    if (fields.Overrun()) return false;
-    // Anyone may be a friend here; one in the world is shown on the first server.
-    const bool self = name == DevPlayerName(slot);
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xC1);
-    e.AddByte(self ? 5 : 1, false);
-    AddName(e, name);
-    e.AddByte(SlotOf(name) >= 0 ? 0 : kFriendOffline, false);
-    SendDevFrame(slot, e, false, false);
-    return true;
-}
 
 bool OnOpenChatRoom(int slot, PacketReader& fields) {
     const std::string partner = ReadName(fields);

@@ -1,5 +1,5 @@
-// The dev server's friends and chat rooms: the add-friend and room answers on the game side, and the
-// chat server that keeps each room's members and passes their lines round.
+// The dev server's chat rooms: the room answer on the game side, and the chat server that keeps each
+// room's members and passes their lines round.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,7 +12,6 @@ void InitDevChatRooms(const std::string& host);
 void OnDevChatConnectionClosed(int connection);
 
 // The request handlers of the table (see requests.h).
-bool OnAddFriend(int slot, PacketReader& fields);
 bool OnOpenChatRoom(int slot, PacketReader& fields);
 bool OnChatEnter(int connection, PacketReader& fields);
 bool OnChatLeave(int connection, PacketReader& fields);

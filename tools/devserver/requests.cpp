@@ -5,8 +5,11 @@
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
+#include "friends.h"
+#include "guilds.h"
 #include "core/packet_reader.h"
 #include "parties.h"
+#include "quests.h"
 #include "request_log.h"
 #include "session.h"
 #include "shop_requests.h"
@@ -50,8 +53,17 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x41, -1, OnPartyAnswer),
     DEV_REQUEST(Game, 0x42, -1, OnPartyListRequest),
     DEV_REQUEST(Game, 0x43, -1, OnPartyLeave),
+    DEV_REQUEST(Game, 0x50, -1, OnGuildApply),
+    DEV_REQUEST(Game, 0x51, -1, OnGuildApplyAnswer),
+    DEV_REQUEST(Game, 0x52, -1, OnGuildMemberList),
+    DEV_REQUEST(Game, 0x53, -1, OnGuildLeave),
+    DEV_REQUEST(Game, 0x54, -1, OnGuildKeeperAnswer),
+    DEV_REQUEST(Game, 0x55, -1, OnCreateGuild),
+    DEV_REQUEST(Game, 0x66, -1, OnGuildMarkRequest),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
+    DEV_REQUEST(Game, 0xA0, -1, OnQuestStates),
+    DEV_REQUEST(Game, 0xA2, -1, OnQuestAnswer),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
@@ -65,7 +77,12 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAA, 0x01, OnDuelRequest),
     DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
     DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),
+    DEV_REQUEST(Game, 0xC0, -1, OnFriendList),
     DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
+    DEV_REQUEST(Game, 0xC3, -1, OnRemoveFriend),
+    DEV_REQUEST(Game, 0xC5, -1, OnSendLetter),
+    DEV_REQUEST(Game, 0xC7, -1, OnReadLetter),
+    DEV_REQUEST(Game, 0xC8, -1, OnDeleteLetter),
     DEV_REQUEST(Game, 0xCA, -1, OnOpenChatRoom),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
     DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),

@@ -7,8 +7,10 @@
 #include "bag.h"
 #include "core/packet_reader.h"
 #include "ground_items.h"
+#include "guilds.h"
 #include "net/packet_builder.h"
 #include "login.h"
+#include "quests.h"
 #include "request_log.h"
 #include "shops.h"
 #include "slots.h"
@@ -85,8 +87,20 @@ void Talk(int slot, uint16_t key) {
     const std::vector<DevStoredItem>* stock = npc >= 0 ? DevShopStock(npc) : nullptr;
     const char* refusal = !DevPlayerCanAct(slot) ? "the hero cannot act"
                           : npc < 0              ? "no NPC of that key in view"
-                          : !stock && npc != DEV_STORAGE_KEEPER ? "the NPC sells nothing"
+                          : !stock && npc != DEV_STORAGE_KEEPER && npc != DEV_GUILD_KEEPER && !IsDevQuestNpc(npc)
+                              ? "the NPC sells nothing"
                                                  : nullptr;
+    if (!refusal && npc == DEV_GUILD_KEEPER) {
+        TalkingTo(slot) = key;
+        TalkToDevGuildKeeper(slot);
+        return;
+    }
+    // The warehouse keeper keeps the warehouse, whatever quests it gives.
+    if (!refusal && !stock && npc != DEV_STORAGE_KEEPER && IsDevQuestNpc(npc)) {
+        TalkingTo(slot) = key;
+        TalkToDevQuestNpc(slot, npc);
+        return;
+    }
     if (!refusal && !stock) {
         TalkingTo(slot) = key;
         OpenDevStorage(slot);

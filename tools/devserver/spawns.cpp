@@ -197,6 +197,7 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
     hit->damage = std::min(s.life, DevDamage(minDamage, maxDamage, t.defence, NextRandom()));
     s.life -= hit->damage;
     hit->killed = s.life <= 0;
+    hit->type = s.type;
     hit->level = t.level;
     hit->experience = t.experience;
     hit->zen = t.zen;

@@ -27,6 +27,7 @@ void TickDevSpawns(uint32_t nowMs);
 struct DevMonsterHit {
     int damage = 0;
     bool killed = false;
+    int type = 0;  // the monster's
     int level = 0, experience = 0, zen = 0;
 };
 // The player of the slot (key strikerKey) strikes the monster of the key with a blow from min to max

@@ -14,16 +14,58 @@
 #include <cstring>
 
 #include "request_log.h"
+#include "store_sql.h"
 
 namespace {
 
-constexpr int kSchemaVersion = 3;  // 2: the items table; 3: the ground and storage tables
+constexpr int kSchemaVersion = 4;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
 constexpr int kBusyMs = 2000;
 
 sqlite3* s_Db = nullptr;
+
+// Guilds and their members (a character is in one guild at most, its master the member of status 0x80),
+// and quest states.
+const char* const kTogetherSchema =
+    "CREATE TABLE guilds ("
+    " id INTEGER PRIMARY KEY,"
+    " name TEXT NOT NULL UNIQUE COLLATE NOCASE CHECK (length(name) BETWEEN 1 AND 8),"
+    " mark BLOB NOT NULL CHECK (length(mark) = 32),"
+    " score INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE guild_members ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " guild INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,"
+    " status INTEGER NOT NULL CHECK (status BETWEEN 0 AND 255));"
+    // A character's class-change quests that are no longer untouched, with the kills of a running one.
+    "CREATE TABLE quest_states ("
+    " name TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " quest INTEGER NOT NULL CHECK (quest BETWEEN 0 AND 199),"
+    " state INTEGER NOT NULL CHECK (state BETWEEN 0 AND 3),"
+    " kills INTEGER NOT NULL CHECK (kills >= 0),"
+    " PRIMARY KEY (name, quest));"
+    // Friends by name, one way; letters kept for their recipient until it deletes them.
+    "CREATE TABLE friends ("
+    " owner TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " friend TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " PRIMARY KEY (owner, friend));"
+    "CREATE TABLE letters ("
+    " id INTEGER PRIMARY KEY CHECK (id BETWEEN 1 AND 65535),"
+    " recipient TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " sender TEXT NOT NULL CHECK (length(sender) BETWEEN 1 AND 10),"
+    " subject TEXT NOT NULL CHECK (length(subject) <= 60),"
+    " text BLOB NOT NULL CHECK (length(text) <= 1000),"
+    " sender_class INTEGER NOT NULL CHECK (sender_class BETWEEN 0 AND 255),"
+    " sender_equipment BLOB NOT NULL CHECK (length(sender_equipment) = 17),"
+    " view INTEGER NOT NULL CHECK (view BETWEEN 0 AND 255),"
+    " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
+    " sent_at INTEGER NOT NULL,"
+    " read INTEGER NOT NULL CHECK (read IN (0, 1)));";
+
+using devstore::Exec;
+using devstore::InTransaction;
+using devstore::Statement;
 
 const char* const kSchema =
     "CREATE TABLE accounts ("
@@ -83,75 +125,6 @@ const char* const kStorageSchema =
     " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
     " UNIQUE (account, cell));"
     "ALTER TABLE accounts ADD COLUMN storage_zen INTEGER NOT NULL DEFAULT 0 CHECK (storage_zen >= 0);";
-
-// One prepared statement, finalized when it goes; every value is bound, never spliced into the text.
-class Statement {
-public:
-    explicit Statement(const char* sql) {
-        if (s_Db && sqlite3_prepare_v2(s_Db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK) {
-            LogEvent("store: %s", sqlite3_errmsg(s_Db));
-            m_Stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_Stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool Ok() const { return m_Stmt != nullptr; }
-    Statement& Text(int i, const std::string& s) {
-        if (m_Stmt) sqlite3_bind_text(m_Stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Blob(int i, const void* bytes, size_t n) {
-        if (m_Stmt) sqlite3_bind_blob(m_Stmt, i, bytes, static_cast<int>(n), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Int(int i, int64_t v) {
-        if (m_Stmt) sqlite3_bind_int64(m_Stmt, i, v);
-        return *this;
-    }
-    // True while a row comes.
-    bool Row() { return m_Stmt && sqlite3_step(m_Stmt) == SQLITE_ROW; }
-    // True when the statement ran to its end.
-    bool Run() {
-        if (!m_Stmt) return false;
-        const int rc = sqlite3_step(m_Stmt);
-        if (rc != SQLITE_DONE) LogEvent("store: %s", sqlite3_errmsg(s_Db));
-        return rc == SQLITE_DONE;
-    }
-    int64_t ColumnInt(int i) const { return sqlite3_column_int64(m_Stmt, i); }
-    std::string ColumnText(int i) const {
-        const unsigned char* t = sqlite3_column_text(m_Stmt, i);
-        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(m_Stmt, i)))
-                 : std::string();
-    }
-    // The blob of the column when it holds exactly n bytes.
-    bool ColumnBlob(int i, void* out, size_t n) const {
-        const void* b = sqlite3_column_blob(m_Stmt, i);
-        if (!b || static_cast<size_t>(sqlite3_column_bytes(m_Stmt, i)) != n) return false;
-        std::memcpy(out, b, n);
-        return true;
-    }
-
-private:
-    sqlite3_stmt* m_Stmt = nullptr;
-};
-
-bool Exec(const char* sql) {
-    char* message = nullptr;
-    const int rc = s_Db ? sqlite3_exec(s_Db, sql, nullptr, nullptr, &message) : SQLITE_MISUSE;
-    if (rc != SQLITE_OK) LogEvent("store: %s", message ? message : "not open");
-    sqlite3_free(message);
-    return rc == SQLITE_OK;
-}
-
-// One transaction around the work: committed when it returns true, rolled back otherwise.
-template <typename Work>
-bool InTransaction(Work work) {
-    if (!Exec("BEGIN IMMEDIATE")) return false;
-    if (work() && Exec("COMMIT")) return true;
-    Exec("ROLLBACK");
-    return false;
-}
 
 struct Hashed {
     uint8_t salt[kSaltBytes];
@@ -215,6 +188,8 @@ bool PutItem(const std::string& owner, const DevStoredItem& item) {
 
 }  // namespace
 
+sqlite3* devstore::Db() { return s_Db; }
+
 bool OpenDevStore(const std::string& path, std::string* error) {
     CloseDevStore();
     struct stat st;
@@ -239,12 +214,13 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     if (ok && fresh)
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(setVersion.c_str());
+                   Exec(kTogetherSchema) && Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
-            return (version >= 2 || Exec(kItemsSchema)) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(setVersion.c_str());
+            return (version >= 2 || Exec(kItemsSchema)) &&
+                   (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
+                   (version >= 4 || Exec(kTogetherSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

@@ -16,11 +16,14 @@
 #include "duels.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
+#include "friends.h"
 #include "ground_items.h"
+#include "guilds.h"
 #include "login.h"
 #include "movement.h"
 #include "moves.h"
 #include "parties.h"
+#include "quests.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -140,9 +143,15 @@ void RefreshView(int slot) {
         if (other == slot || !s_Players[other].open) continue;
         Player& them = s_Players[other];
         const bool now = InView(me, them);
-        if (now && !me.sees[other]) SendPlayerViewport(slot, them, false);
+        if (now && !me.sees[other]) {
+            SendPlayerViewport(slot, them, false);
+            SendDevGuildViewport(slot, other);
+        }
         if (!now && me.sees[other]) SendDeleteViewport(slot, them);
-        if (now && !them.sees[slot]) SendPlayerViewport(other, me, true);
+        if (now && !them.sees[slot]) {
+            SendPlayerViewport(other, me, true);
+            SendDevGuildViewport(other, slot);
+        }
         if (!now && them.sees[slot]) SendDeleteViewport(other, me);
         if (now != me.sees[other]) LogEvent("world: %s %s %s", me.name, now ? "sees" : "loses", them.name);
         if (now != them.sees[slot]) LogEvent("world: %s %s %s", them.name, now ? "sees" : "loses", me.name);
@@ -259,6 +268,7 @@ void Join(int slot, const std::string& name) {
         return;
     }
     if (p.inWorld) {
+        OnDevFriendLeaving(slot);
         LeaveDevParty(slot);
         SaveProgress(slot);
         p.inWorld = false;
@@ -287,7 +297,9 @@ void Join(int slot, const std::string& name) {
     CStreamPacketEngine skills;
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
     Send(slot, skills);
+    SendDevGuildViewport(slot, slot);
     RefreshView(slot);
+    OnDevFriendEntered(slot);
 }
 
 // C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience, the
@@ -505,6 +517,7 @@ void BuildLevelUp(CStreamPacketEngine& e, const Vitals& v) {
 // The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
 // the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
+    CountDevQuestKill(slot, hit.type);
     Vitals& v = s_Players[slot].vitals;
     const int gain = DevKillExperience(hit.experience, hit.level, v.level);
     CStreamPacketEngine e;
@@ -855,10 +868,12 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
+    ResetDevGuilds();
     ResetDevDuels();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
+    InitDevQuests(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
     InitDevStartingItems(dataDir);
     InitDevClassSkills(dataDir);
@@ -882,7 +897,9 @@ void OnWorldConnectionClosed(int slot) {
     ForgetDevTalk(slot);
     EndDevTrade(slot);
     EndDevDuelOf(slot);
+    ForgetDevGuildApplications(slot);
     if (p.inWorld) {
+        OnDevFriendLeaving(slot);
         LeaveDevParty(slot);
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start
         p.inWorld = false;
@@ -994,6 +1011,14 @@ void SetDevPlayerZen(int slot, uint32_t zen) {
     if (!DevPlayerInWorld(slot)) return;
     s_Players[slot].vitals.zen = zen;
     s_Places.erase(s_Players[slot].name);  // the committed progress holds the place as well
+}
+
+int DevPlayerBaseClass(int slot) { return DevPlayerInWorld(slot) ? BaseClassOf(slot, DevPlayerName(slot)) : -1; }
+
+void SetDevPlayerPoints(int slot, uint32_t points) {
+    if (!DevPlayerInWorld(slot)) return;
+    s_Players[slot].vitals.points = points;
+    s_Places.erase(s_Players[slot].name);
 }
 
 bool DevPlayerStateOf(int slot, DevPlayerState* state) {

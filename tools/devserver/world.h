@@ -51,6 +51,10 @@ bool DevPlayerCanAct(int slot);
 bool DevPlayerProgressNow(int slot, DevProgress* progress);
 // The zen of the character of the slot after a change the store committed.
 void SetDevPlayerZen(int slot, uint32_t zen);
+// The base class of the character in the world on the slot; -1 when none.
+int DevPlayerBaseClass(int slot);
+// Its level-up points after a change the store committed.
+void SetDevPlayerPoints(int slot, uint32_t points);
 // What others may learn of a player in the world: its key, place and life.
 struct DevPlayerState {
     uint16_t key;

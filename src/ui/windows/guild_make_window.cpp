@@ -14,6 +14,7 @@
 #include "data/text_table.h"
 #include "items/guild_mark.h"
 #include "net/packet_builder.h"
+#include "platform/edit_field.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
@@ -94,6 +95,8 @@ void CNewUIGuildMakeWindow::Release() {
 void CNewUIGuildMakeWindow::ResizeNameBox() { m_NameBox.SetSize(200, 14); }
 
 void CNewUIGuildMakeWindow::SetNameBoxState(int state) {
+    // A hidden box keeping the keyboard would keep it from the game's hot keys.
+    if (state != 0 && m_NameBox.HaveFocus()) platform::SetFocusEditField(nullptr);
     m_NameBox.SetState(state);
     if (state == 0) m_NameBox.GiveFocus();
     m_NameBox.SetText("");

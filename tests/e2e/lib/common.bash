@@ -442,3 +442,30 @@ label_box_pixels() {
     convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill white -draw 'rectangle 0,0 799,29' -colorspace HSL \
         -fx 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# Logs in the sample account $1 (a character $2 made when it has none) and places its first character
+# at tile $3 of world 0, where it enters. The window is moved to $4,0 before anything is clicked: a new
+# one opens in the middle of the screen, over the other's.
+log_in_placed() {
+    read_sample_account "$1"
+    start_to_server_list
+    xdotool windowmove --sync "$WID" "$4" 0
+    xdotool windowfocus --sync "$WID"
+    choose_first_server
+    log_in_account
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
+    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
+}
+# A run folder and a settings store of a second client's own, which the next start uses.
+second_run() {
+    mkdir -p "$WORK/run2" "$WORK/config2/vask"
+    cp -rL "$RUN/Data" "$WORK/run2/"
+    ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
+    RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+}
+# The middle of the sample NPCs' blue in picture $1, above the hero's name box: "X Y", or "none".
+npc_centre() {
+    convert "$KEEP/$1.png" -crop 800x270+0+30 +repage -colorspace HSL \
+        -fx 'u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0' -channel R -separate \
+        -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
+}

@@ -12,6 +12,7 @@
 #include "hud_fixture.h"
 #include "net/game_session.h"
 #include "net/request_wire.h"
+#include "platform/edit_field.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
@@ -432,6 +433,9 @@ TEST_F(GuildMake, CreatingSendsTheNameAndThePackedMarkThenTheClose) {
     EXPECT_EQ(Next(44), Cat({{0xC1, 44, 0x55, 0}, Field("Hawk", 8), mark}));
     EXPECT_EQ(Next(4), (Bytes{0xC1, 4, 0x54, 0}));
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(21));
+    // The keyboard goes back to the game with the hidden name box: the hot keys work again.
+    EXPECT_FALSE(Make()->GetNameBox().HaveFocus());
+    EXPECT_EQ(platform::GetFocusEditField(), nullptr);
 }
 
 TEST_F(GuildMake, PaletteClicksChooseTheColourAndClosingUnstartedStillSendsTheClose) {

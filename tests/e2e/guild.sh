@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Two players make a guild together, as two clients on one dev server: the first talks to the guild
+# keeper, names the guild and paints its mark in the creation window; the second chooses the guild in
+# its command window and points at the first, who accepts the application with Enter. Both then see
+# the member list with both members in the guild window, and the store keeps the guild. Pictures in
+# the build folder's e2e_output/guild.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/guild
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The guild keeper alone, a tile north-east of the master's tile; nothing on the ground.
+SERVER_DATA=$WORK/run/Data/Server
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t241\t127\t124\t3\t0\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+start_devserver
+
+# Layout points (the 640 x 480 interface) to window points of the 800 x 600 window.
+win() { echo $(($1 * 5 / 4)) $(($2 * 5 / 4)); }
+# A press and a release in different frames at layout point $2,$3 of window $1.
+press_at() {
+    xdotool mousemove --window "$1" $(win "$2" "$3")
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.4
+}
+shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+# Waits for the dev server's line; the logs are kept when it does not come.
+must_dev() {
+    for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
+    keep_logs
+    shot failed
+    fail "the dev server did not log: $1"
+}
+# The guild window's member rows: the list at 462,125 of the layout (the window at 450,0), its first rows.
+MEMBER_ROWS=200x60+577+156
+
+# The applicant: a run folder and a settings store of its own, its window out of the other's way.
+second_run
+log_in_placed 2 Larkspur 124,123 1000
+enter_world applicant_enters
+APPLICANT=$(entered_name)
+CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
+APPLICANT_WID=$OTHER_WID
+
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+log_in_placed 1 Hollowmere 125,125 0
+enter_world master_enters
+MASTER=$(entered_name)
+dev_has "^# world: $MASTER sees $APPLICANT\$" || { keep_logs; fail "the dev server did not send $APPLICANT into the view of $MASTER"; }
+
+xdotool mousemove --window "$WID" 100 500
+for _ in $(seq 1 8); do
+    dev_has "^# guild: $MASTER talks to the guild keeper\$" && break
+    shot aim
+    read -r MX MY < <(npc_centre aim)
+    [ "$MX" != none ] || { keep_logs; fail "no guild keeper in the picture"; }
+    click_at "$MX" "$MY"
+    sleep 1.5
+done
+dev_has "^# guild: $MASTER talks to the guild keeper\$" || { keep_logs; fail "the talk to the guild keeper was not answered"; }
+shot creation_window
+
+# The creation window at 450,0: its first step's button (108 x 29 at 491,100) begins the guild.
+press_at "$WID" 545 114
+must_dev "^# guild: $MASTER chooses to make a guild\$"
+# The name, typed into the box that has the focus; a colour from the palette (20 x 20 cells from
+# 465,260, colour 1 the second) painted over the first row of the mark (15 x 15 cells from 500,100).
+xdotool type --delay 80 Oakhold
+press_at "$WID" 495 270
+for j in 0 1 2 3 4 5 6 7; do press_at "$WID" $((507 + 15 * j)) 107; done
+shot mark_painted
+# OK (64 x 29 at 560,379) to the confirming step, OK again to make it.
+press_at "$WID" 592 393
+shot confirm_step
+press_at "$WID" 592 393
+must_dev "^# guild: $MASTER makes Oakhold\$"
+shot made
+dev_has '^gs C[13] 55 -- ' || fail "the request log holds no guild creation"
+
+# The master's guild window (G): the member list, its master alone.
+xdotool mousemove --window "$WID" 100 500
+xdotool key g
+must_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
+shot master_alone
+
+# D opens the applicant's command window at 450,0; its fifth button, the guild (108 x 29 at 491,153),
+# is chosen, and the right button on the master applies it. The open window narrows the view, so the
+# heroes are drawn 119 pixels further left than before; a few points round the figure are tried.
+xdotool windowfocus --sync "$APPLICANT_WID"
+shot_of "$APPLICANT_WID" applicant_sees
+read -r PX PY < <(player_centre applicant_sees)
+[ "$PX" != none ] || { keep_logs; fail "$MASTER is not drawn in the view of $APPLICANT"; }
+xdotool mousemove --window "$APPLICANT_WID" 400 20
+sleep 0.3
+xdotool key d
+sleep 0.8
+applied=0
+for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+    set -- $d
+    X=$((PX - 119 + $1)) Y=$((PY + $2))
+    press_at "$APPLICANT_WID" 545 167
+    xdotool mousemove --window "$APPLICANT_WID" "$X" "$Y"
+    sleep 0.4
+    xdotool mousedown 3
+    sleep 0.15
+    xdotool mouseup 3
+    for _ in $(seq 1 10); do dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && break; sleep 0.2; done
+    dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && { applied=1; break; }
+    echo "no application with the pointer at $X,$Y"
+done
+xdotool key Escape
+[ "$applied" -eq 1 ] || { keep_logs; shot_of "$APPLICANT_WID" no_application; fail "$APPLICANT could not apply to the guild of $MASTER"; }
+
+# The application box opens on the master's client; Enter accepts it.
+sleep 1
+shot application_box
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+must_dev "^# guild: $APPLICANT joins Oakhold of 2\$"
+dev_has '^gs C[13] 51 -- \[01 ' || fail "the request log holds no accepting answer"
+must_dev "^# guild: the list of Oakhold, 2 members, to $MASTER\$"
+xdotool mousemove --window "$WID" 100 500
+shot master_list
+
+# The applicant opens its guild window: the same two members.
+xdotool windowfocus --sync "$APPLICANT_WID"
+xdotool mousemove --window "$APPLICANT_WID" 100 500
+xdotool key g
+must_dev "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$"
+shot_of "$APPLICANT_WID" applicant_list
+
+grown=$(region_change master_alone master_list "$MEMBER_ROWS")
+alike=$(region_change master_list applicant_list "$MEMBER_ROWS")
+apart=$(region_change master_alone applicant_list "$MEMBER_ROWS")
+echo "member rows: $grown pixels from one member to two for $MASTER; $alike between the two lists; $apart from the master's one"
+[ "$grown" -gt 60 ] || { keep_logs; fail "the second member does not show in the list of $MASTER"; }
+[ "$apart" -gt 60 ] && [ "$alike" -lt "$apart" ] || { keep_logs; fail "$APPLICANT does not see the member list of two"; }
+
+# Kept: the store holds the guild with its master and member.
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+rows = db.execute("SELECT m.name, m.status FROM guild_members m JOIN guilds g ON g.id = m.guild WHERE g.name = ? ORDER BY m.status DESC", ("Oakhold",)).fetchall()
+print(rows)
+sys.exit(0 if rows == [(sys.argv[2], 128), (sys.argv[3], 0)] else 1)' "$SERVER_DATA/world.db" "$MASTER" "$APPLICANT" ||
+    fail "the store does not hold Oakhold with $MASTER and $APPLICANT"
+
+keep_logs
+tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
+! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log" || fail "a client logged a strange packet"
+close_client
+echo "guild: ok"

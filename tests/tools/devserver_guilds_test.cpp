@@ -1,0 +1,313 @@
+// The dev server's guilds: made at the keeper and kept in the store, applications and their answers, the
+// member list every member gets, the marks over the members' heads, leaving, putting out and disbanding,
+// and a guild line heard by the members alone.
+#include "devserver/guilds.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/packet_reader.h"
+#include "devserver/chat.h"
+#include "devserver/guild_store.h"
+#include "devserver/requests.h"
+#include "devserver/shop_requests.h"
+#include "devserver/spawns.h"
+#include "devserver/world.h"
+#include "devserver_players.h"
+
+namespace {
+
+using namespace devserver_players;
+
+constexpr uint16_t kKeeper = 0x0200;  // the first spawn's key
+const std::vector<uint8_t> kMark = [] {
+    std::vector<uint8_t> m(DEV_GUILD_MARK_BYTES, 0);
+    m[0] = 0x12;
+    m[31] = 0x30;
+    return m;
+}();
+
+using Frames = std::vector<std::vector<uint8_t>>;
+
+class DevServerGuilds : public Players {
+protected:
+    void SetUp() override {
+        // The first two and the fourth side by side by the keeper, the third far off.
+        Start({{"Leader", 125, 125}, {"Second", 127, 126}, {"Faraway", 200, 200}, {"Fourth", 124, 126}});
+        std::ofstream(m_Folder.Path() + "/Data/Server/spawns.txt")
+            << "0\t" << DEV_GUILD_KEEPER << "\t126\t124\t3\t0\t0\n";
+        ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+        for (int slot : {0, 1, 3}) Walk(slot);
+        Sent().clear();
+    }
+    void TearDown() override {
+        InitDevSpawns(m_Folder.Path(), nullptr, 0);
+        Players::TearDown();
+    }
+    static uint16_t KeyOf(int slot) { return DevPlayerKey(slot); }
+    static std::vector<uint8_t> Key(uint16_t key) { return {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)}; }
+    static void Call(bool (*handler)(int, PacketReader&), int slot, const std::vector<uint8_t>& body) {
+        PacketReader r(body.data(), body.size());
+        ASSERT_TRUE(handler(slot, r));
+    }
+    // The NPCs round the player come into its view, as after a step.
+    static void Walk(int slot) {
+        DevPlayerState s{};
+        ASSERT_TRUE(DevPlayerStateOf(slot, &s));
+        RefreshSpawnView(slot, true, s.world, s.x, s.y);
+    }
+    static std::vector<uint8_t> CreateFields(const std::string& name, const std::vector<uint8_t>& mark = kMark) {
+        std::vector<uint8_t> f(1 + DEV_GUILD_NAME_BYTES, 0);
+        std::copy(name.begin(), name.end(), f.begin() + 1);
+        f.insert(f.end(), mark.begin(), mark.end());
+        return f;
+    }
+    // Talks to the keeper and sends the creation window's request.
+    static void Create(int slot, const std::string& name, const std::vector<uint8_t>& mark = kMark) {
+        Call(OnTalk, slot, Key(kKeeper));
+        Call(OnCreateGuild, slot, CreateFields(name, mark));
+    }
+    static void Join(int applicant, int master) {
+        Call(OnGuildApply, applicant, Key(KeyOf(master)));
+        Call(OnGuildApplyAnswer, master, {1, static_cast<uint8_t>(KeyOf(applicant) >> 8),
+                                          static_cast<uint8_t>(KeyOf(applicant))});
+    }
+    static std::vector<uint8_t> LeaveFields(const std::string& name, const std::string& code) {
+        std::vector<uint8_t> f(30, 0);
+        std::copy(name.begin(), name.end(), f.begin());
+        std::copy(code.begin(), code.end(), f.begin() + 10);
+        return f;
+    }
+    // Each slot's delete code, as the players fixture made its account.
+    static std::string CodeOf(int slot) { return std::string(7, static_cast<char>('1' + slot)); }
+    // The members of a C2 0x52 list as name, connection byte and status.
+    static std::vector<std::string> Listed(const std::vector<uint8_t>& list) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < list[5] && 24 + 13 * (i + 1) <= list.size(); ++i) {
+            const char* name = reinterpret_cast<const char*>(&list[24 + 13 * i]);
+            out.push_back(std::string(name, strnlen(name, 10)) + " " + std::to_string(list[35 + 13 * i]) + " " +
+                          std::to_string(list[36 + 13 * i]));
+        }
+        return out;
+    }
+    static std::string GuildNameOf(const std::string& character) {
+        DevGuild guild;
+        uint8_t status = 0;
+        return LoadDevGuildOf(character, &guild, &status) ? guild.name + " " + std::to_string(status) : "none";
+    }
+    static int ListStatus(int slot) {
+        const std::vector<DevCharacter> list = LoadDevCharacters("acct" + std::to_string(slot));
+        return list.empty() ? -1 : list[0].guildStatus;
+    }
+};
+
+TEST_F(DevServerGuilds, TheKeeperOpensTheCreationWindowAndAGuildIsMadeOnlyByItsRules) {
+    Call(OnTalk, 0, Key(kKeeper));
+    EXPECT_EQ(SentTo(0, 0x54), (Frames{{0xC1, 0x03, 0x54}}));
+    struct Case {
+        const char* what;
+        std::string name;
+        std::vector<uint8_t> mark;
+        int result;  // of C1 0x56
+    };
+    const std::vector<uint8_t> blank(DEV_GUILD_MARK_BYTES, 0);
+    const Case refused[] = {
+        {"three letters", "Oak", kMark, 2},
+        {"a sign in the name", "Oak_hold", kMark, 2},
+        {"no colour in the mark", "Oakhold", blank, 4},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        Sent().clear();
+        Create(0, c.name, c.mark);
+        EXPECT_EQ(SentTo(0, 0x56), (Frames{{0xC1, 0x04, 0x56, static_cast<uint8_t>(c.result)}}));
+        EXPECT_EQ(GuildNameOf("Leader"), "none");
+    }
+    // Not at the keeper: nothing is made or answered.
+    Sent().clear();
+    Call(OnCreateGuild, 1, CreateFields("Ashgrove"));
+    EXPECT_TRUE(SentTo(1, 0x56).empty());
+    EXPECT_EQ(GuildNameOf("Second"), "none");
+
+    Sent().clear();
+    Create(0, "Oakhold");
+    EXPECT_EQ(SentTo(0, 0x56), (Frames{{0xC1, 0x04, 0x56, 1}}));
+    EXPECT_EQ(GuildNameOf("Leader"), "Oakhold 128");
+    EXPECT_EQ(ListStatus(0), DEV_GUILD_MASTER);
+    EXPECT_NE(Log().find("# guild: Leader makes Oakhold\n"), std::string::npos) << Log();
+    // The master and those who see it learn its guild: key, status 0x80, the master's key.
+    DevGuild made;
+    uint8_t status = 0;
+    ASSERT_TRUE(LoadDevGuildOf("Leader", &made, &status));
+    const std::vector<uint8_t> viewport = {0xC2, 0x00, 17, 0x65, 1, static_cast<uint8_t>(made.id), 0, 0, 0,
+                                           0x80, 0, 0, static_cast<uint8_t>(KeyOf(0) >> 8),
+                                           static_cast<uint8_t>(KeyOf(0)), 0, 0, 0};
+    for (int slot : {0, 1, 3}) EXPECT_EQ(WideTo(slot, 0x65), (Frames{viewport})) << slot;
+    EXPECT_TRUE(WideTo(2, 0x65).empty());
+    // Its mark and name, asked by the key.
+    Sent().clear();
+    Call(OnGuildMarkRequest, 1, {0, static_cast<uint8_t>(made.id), 0, 0, 0});
+    const Frames marks = SentTo(1, 0x66);
+    ASSERT_EQ(marks.size(), 1u);
+    ASSERT_EQ(marks[0].size(), 57u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&marks[0][17]), 7), "Oakhold");
+    EXPECT_EQ(std::vector<uint8_t>(marks[0].begin() + 25, marks[0].end()), kMark);
+
+    // The name is taken in any letter case; the master cannot make a second guild.
+    Sent().clear();
+    Create(1, "OAKHOLD");
+    EXPECT_EQ(SentTo(1, 0x56), (Frames{{0xC1, 0x04, 0x56, 0}}));
+    Call(OnTalk, 0, Key(kKeeper));
+    EXPECT_EQ(SentTo(0, 0x56), (Frames{{0xC1, 0x04, 0x56, 3}}));
+    EXPECT_TRUE(SentTo(0, 0x54).empty());
+
+    // Kept: after the store opens again, and shown to the master when it enters again.
+    CloseDevStore();
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(m_Folder.Path() + "/Data/Server/world.db", &error)) << error;
+    EXPECT_EQ(GuildNameOf("Leader"), "Oakhold 128");
+    Sent().clear();
+    char name[10] = "Leader";
+    PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof name);
+    ASSERT_TRUE(OnJoinWorld(0, join));
+    EXPECT_EQ(WideTo(0, 0x65).size(), 1u);
+}
+
+TEST_F(DevServerGuilds, AnAcceptedApplicationJoinsTheGuildAndEveryMemberGetsTheList) {
+    Create(0, "Oakhold");
+    Sent().clear();
+    Call(OnGuildApply, 1, Key(KeyOf(0)));
+    EXPECT_EQ(SentTo(0, 0x50), (Frames{{0xC1, 0x05, 0x50, static_cast<uint8_t>(KeyOf(1) >> 8),
+                                        static_cast<uint8_t>(KeyOf(1))}}));
+    EXPECT_EQ(GuildNameOf("Second"), "none") << "not before the answer";
+    Call(OnGuildApplyAnswer, 0, {1, static_cast<uint8_t>(KeyOf(1) >> 8), static_cast<uint8_t>(KeyOf(1))});
+    EXPECT_EQ(SentTo(1, 0x51), (Frames{{0xC1, 0x04, 0x51, 1}}));
+    EXPECT_EQ(GuildNameOf("Second"), "Oakhold 0");
+    EXPECT_EQ(ListStatus(1), 0);
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        const Frames lists = WideTo(slot, 0x52);
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].size(), 24u + 2 * 13);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&lists[0][13]), 7), "Oakhold");
+        EXPECT_EQ(Listed(lists[0]), (std::vector<std::string>{"Leader 128 128", "Second 128 0"}));
+    }
+    EXPECT_TRUE(WideTo(3, 0x52).empty());
+    EXPECT_EQ(WideTo(3, 0x65).size(), 1u) << "the one beside sees the new member's guild";
+    EXPECT_NE(Log().find("# guild: Second joins Oakhold of 2\n"), std::string::npos) << Log();
+
+    // The list asked for goes to the one who asks; one who left the world is listed as away.
+    Sent().clear();
+    OnWorldConnectionClosed(1);
+    Call(OnGuildMemberList, 0, {});
+    ASSERT_EQ(WideTo(0, 0x52).size(), 1u);
+    EXPECT_EQ(Listed(WideTo(0, 0x52)[0]), (std::vector<std::string>{"Leader 128 128", "Second 0 0"}));
+}
+
+TEST_F(DevServerGuilds, TheApplicantIsToldWhyItDidNotJoin) {
+    Create(0, "Oakhold");
+    struct Case {
+        const char* what;
+        int applicant, target;  // target -1: a key nobody has
+        bool refuse;
+        int result;  // of C1 0x51 to the applicant
+    };
+    const Case cases[] = {
+        {"nobody of the key", 1, -1, false, 3},
+        {"itself", 1, 1, false, 3},
+        {"one who leads no guild", 3, 1, false, 4},
+        {"the master refuses", 1, 0, true, 0},
+        {"one in a guild already", 0, 1, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sent().clear();
+        Call(OnGuildApply, c.applicant, Key(c.target < 0 ? 0x7FFF : KeyOf(c.target)));
+        if (c.refuse)
+            Call(OnGuildApplyAnswer, c.target,
+                 {0, static_cast<uint8_t>(KeyOf(c.applicant) >> 8), static_cast<uint8_t>(KeyOf(c.applicant))});
+        EXPECT_EQ(SentTo(c.applicant, 0x51), (Frames{{0xC1, 0x04, 0x51, static_cast<uint8_t>(c.result)}}));
+    }
+    // A second applicant while one waits; an answer to no application joins no one.
+    Sent().clear();
+    Call(OnGuildApply, 1, Key(KeyOf(0)));
+    Call(OnGuildApply, 3, Key(KeyOf(0)));
+    EXPECT_EQ(SentTo(3, 0x51), (Frames{{0xC1, 0x04, 0x51, 6}}));
+    Call(OnGuildApplyAnswer, 0, {1, static_cast<uint8_t>(KeyOf(3) >> 8), static_cast<uint8_t>(KeyOf(3))});
+    EXPECT_EQ(GuildNameOf("Fourth"), "none");
+    // The applicant left: its application is gone with it.
+    OnWorldConnectionClosed(1);
+    Call(OnGuildApply, 3, Key(KeyOf(0)));
+    EXPECT_EQ(SentTo(0, 0x50).size(), 2u);
+}
+
+TEST_F(DevServerGuilds, LeavingPuttingOutAndDisbandingEachNeedTheCodeAndTheirRank) {
+    Create(0, "Oakhold");
+    Join(1, 0);
+    Join(3, 0);
+    struct Step {
+        const char* what;
+        int slot;
+        const char* name;
+        int codeOf;
+        std::vector<std::pair<int, int>> told;  // slot and C1 0x53 result
+        const char* second;                     // Second's guild after it
+        const char* fourth;
+    };
+    const Step steps[] = {
+        {"a wrong code", 1, "Second", 0, {{1, 0}}, "Oakhold 0", "Oakhold 0"},
+        {"a member puts out another", 1, "Fourth", 1, {{1, 2}}, "Oakhold 0", "Oakhold 0"},
+        {"the master puts out one of no guild", 0, "Faraway", 0, {{0, 3}}, "Oakhold 0", "Oakhold 0"},
+        {"a member leaves", 1, "Second", 1, {{1, 1}}, "none", "Oakhold 0"},
+        {"the master puts one out", 0, "Fourth", 0, {{3, 1}, {0, 5}}, "none", "none"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Sent().clear();
+        Call(OnGuildLeave, s.slot, LeaveFields(s.name, CodeOf(s.codeOf)));
+        std::vector<std::pair<int, int>> told;
+        for (const SentFrame& f : Sent())
+            if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x53) told.push_back({f.slot, f.bytes[3]});
+        EXPECT_EQ(told, s.told);
+        EXPECT_EQ(GuildNameOf("Second"), s.second);
+        EXPECT_EQ(GuildNameOf("Fourth"), s.fourth);
+    }
+    // The one put out loses its mark for itself and those who see it.
+    const uint8_t gone[] = {0xC1, 0x05, 0x5D, static_cast<uint8_t>(KeyOf(3) >> 8), static_cast<uint8_t>(KeyOf(3))};
+    for (int slot : {0, 1, 3})
+        EXPECT_EQ(SentTo(slot, 0x5D), (Frames{std::vector<uint8_t>(gone, gone + 5)})) << slot;
+    EXPECT_EQ(ListStatus(3), DEV_NO_GUILD);
+    ASSERT_EQ(WideTo(0, 0x52).size(), 1u);
+    EXPECT_EQ(Listed(WideTo(0, 0x52)[0]), (std::vector<std::string>{"Leader 128 128"}));
+
+    // The master leaving disbands the guild: its name is free again.
+    Join(1, 0);
+    Sent().clear();
+    Call(OnGuildLeave, 0, LeaveFields("Leader", CodeOf(0)));
+    for (int slot : {0, 1}) EXPECT_EQ(SentTo(slot, 0x53), (Frames{{0xC1, 0x04, 0x53, 4}})) << slot;
+    EXPECT_EQ(GuildNameOf("Leader"), "none");
+    EXPECT_EQ(GuildNameOf("Second"), "none");
+    EXPECT_EQ(ListStatus(0), DEV_NO_GUILD);
+    EXPECT_FALSE(IsDevGuildNameTaken("Oakhold"));
+}
+
+TEST_F(DevServerGuilds, AGuildLineReachesTheMembersWhereverTheyStandAndNoOneElse) {
+    Create(0, "Oakhold");
+    Join(1, 0);
+    Call(OnGuildApply, 2, Key(KeyOf(0)));  // far off, answered all the same
+    Call(OnGuildApplyAnswer, 0, {1, static_cast<uint8_t>(KeyOf(2) >> 8), static_cast<uint8_t>(KeyOf(2))});
+    Sent().clear();
+    Call(OnChat, 1, Fields("Second", "@to the hall"));
+    EXPECT_EQ(Receivers(0x00), (std::vector<int>{0, 1, 2}));
+    for (int slot : {0, 1, 2}) EXPECT_EQ(TextAt(SentTo(slot, 0x00)[0], 13), "@to the hall");
+    EXPECT_NE(Log().find("# chat: Second says a line to a guild of 3\n"), std::string::npos) << Log();
+    Sent().clear();
+    Call(OnChat, 3, Fields("Fourth", "@anyone"));
+    EXPECT_TRUE(Receivers(0x00).empty());
+    EXPECT_EQ(Receivers(0x0D), std::vector<int>{3});
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The dev server's guilds: the keeper's creation talk, applications and their answers, the member list,
+// leaving, putting out and disbanding, the guild marks over the members' heads and who hears a guild line.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class PacketReader;
+
+constexpr int DEV_GUILD_KEEPER = 241;  // the NPC type at which guilds are made
+constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
+
+// No application pending, as after the world is reset.
+void ResetDevGuilds();
+// The player of the slot left the world: an application to it or from it is forgotten.
+void ForgetDevGuildApplications(int slot);
+// The hero talks to the guild keeper: the creation window opens unless it is in a guild.
+void TalkToDevGuildKeeper(int slot);
+// The player of the slot `to` learns the guild of the player of `of`, when it has one.
+void SendDevGuildViewport(int to, int of);
+// The slots of the players in the world who are in the guild of the slot's player, itself among them;
+// empty when it is in none.
+std::vector<int> DevGuildMembersInWorld(int slot);
+
+// The request handlers of the table (see requests.h).
+bool OnGuildApply(int slot, PacketReader& fields);
+bool OnGuildApplyAnswer(int slot, PacketReader& fields);
+bool OnGuildMemberList(int slot, PacketReader& fields);
+bool OnGuildLeave(int slot, PacketReader& fields);
+bool OnGuildKeeperAnswer(int slot, PacketReader& fields);
+bool OnCreateGuild(int slot, PacketReader& fields);
+bool OnGuildMarkRequest(int slot, PacketReader& fields);

@@ -1,0 +1,22 @@
+// The dev server's class-change quests: the states each hero has, the talk to a quest NPC, taking a quest
+// on, its kills counted, and its finish with the items it asks for and its reward.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class PacketReader;
+
+constexpr int DEV_QUEST_REWARD_POINTS = 5;  // the level-up points a finished quest gives
+
+// Reads the quests of the run folder's Data/Local/Quest.bmd (none when it is missing).
+void InitDevQuests(const std::string& dataDir);
+// Whether an NPC of the type gives a quest.
+bool IsDevQuestNpc(int npcType);
+// The hero talks to a quest NPC: the NPC's quest the hero has not finished opens with its state.
+void TalkToDevQuestNpc(int slot, int npcType);
+// The hero of the slot killed a monster of the type: a running quest's kills of it grow.
+void CountDevQuestKill(int slot, int monsterType);
+
+// The request handlers of the table (see requests.h).
+bool OnQuestStates(int slot, PacketReader& fields);
+bool OnQuestAnswer(int slot, PacketReader& fields);
