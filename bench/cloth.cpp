@@ -3,11 +3,13 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_cloth.h"
+#include "characters/cloth_batch.h"
 #include "characters/cloth/physics_cloth.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "data/object_records.h"
 #include "platform/gl_api.h"
+#include "platform/worker_pool.h"
 
 namespace {
 
@@ -121,5 +123,31 @@ void BM_CapeFramesOf400CharactersNullGl(benchmark::State& state) {
     platform::LoadRealGlApi();
 }
 BENCHMARK(BM_CapeFramesOf400CharactersNullGl)->Unit(benchmark::kMillisecond);
+
+// The character pass's way: every cape held where it is drawn, stepped on the workers (the argument
+// counts them besides the game thread) and drawn at the end; the crowd walks as above. Wall time.
+void BM_CapeFramesOfAWalkingCrowdOnWorkers(benchmark::State& state) {
+    platform::LoadNullGlApi();
+    ResetRenderStateCache();
+    const int saved = platform::GetWorkerCount();
+    platform::SetWorkerCount(static_cast<int>(state.range(0)));
+    SeedRandom(7);
+    g_ClothWind = 0.3f;
+    const int pieces = DressAll();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MoveCrowd(frame++);
+        state.ResumeTiming();
+        BeginClothBatch();
+        for (int i = 0; i < kCharacters; ++i) RenderCharacterCape(&g_Characters[i], &g_Characters[i].Object, nullptr);
+        FlushClothBatch();
+    }
+    state.SetItemsProcessed(state.iterations() * pieces * 5);
+    UndressAll();
+    platform::SetWorkerCount(saved);
+    platform::LoadRealGlApi();
+}
+BENCHMARK(BM_CapeFramesOfAWalkingCrowdOnWorkers)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
