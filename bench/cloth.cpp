@@ -3,11 +3,14 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_cloth.h"
+#include "characters/cloth_batch.h"
 #include "characters/cloth/physics_cloth.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "data/object_records.h"
+#include "effects/sprite_pool.h"
 #include "platform/gl_api.h"
+#include "platform/worker_pool.h"
 
 namespace {
 
@@ -71,6 +74,12 @@ void BM_CapeStepsOf400Characters(benchmark::State& state) {
 }
 BENCHMARK(BM_CapeStepsOf400Characters)->Unit(benchmark::kMillisecond);
 
+// The frame's sprite pass frees the glittering capes' flares; a pool left full would make every flare
+// search all of it.
+void FreeSprites() {
+    for (OBJECT& o : g_SpritePool) o.Live = 0;
+}
+
 // Each frame every character walks on, turns a little and sways its bones, as a crowd in a town does.
 void MoveCrowd(int frame) {
     for (int i = 0; i < kCharacters; ++i) {
@@ -108,18 +117,80 @@ void BM_CapeStepsOfAWalkingCrowd(benchmark::State& state) {
 }
 BENCHMARK(BM_CapeStepsOfAWalkingCrowd)->Unit(benchmark::kMillisecond);
 
+// The same steps as the character pass runs them: inputs taken on this thread, the characters' steps
+// side by side on the workers (the argument counts them besides this thread). Wall time.
+void BM_CapeStepsOfAWalkingCrowdOnWorkers(benchmark::State& state) {
+    const int saved = platform::GetWorkerCount();
+    platform::SetWorkerCount(static_cast<int>(state.range(0)));
+    SeedRandom(7);
+    g_ClothWind = 0.3f;
+    const int pieces = DressAll();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MoveCrowd(frame++);
+        state.ResumeTiming();
+        for (int i = 0; i < kCharacters; ++i) {
+            OBJECT& o = g_Characters[i].Object;
+            for (int p = 0; p < o.ClothCount; ++p)
+                if (CPhysicsCloth* cloth = GetObjectCloth(&o, p); cloth && cloth->GetOwner()) cloth->PrepareSteps(5);
+        }
+        platform::RunParallel(kCharacters, [](int i) {
+            OBJECT& o = g_Characters[i].Object;
+            for (int p = 0; p < o.ClothCount; ++p)
+                if (CPhysicsCloth* cloth = GetObjectCloth(&o, p); cloth && cloth->GetOwner())
+                    benchmark::DoNotOptimize(cloth->RunPreparedSteps(0.005f, 5));
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * pieces * 5);
+    UndressAll();
+    platform::SetWorkerCount(saved);
+}
+BENCHMARK(BM_CapeStepsOfAWalkingCrowdOnWorkers)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_CapeFramesOf400CharactersNullGl(benchmark::State& state) {
     platform::LoadNullGlApi();
     ResetRenderStateCache();
     SeedRandom(7);
     g_ClothWind = 0.3f;
     const int pieces = DressAll();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreeSprites();
+        state.ResumeTiming();
         for (int i = 0; i < kCharacters; ++i) RenderCharacterCape(&g_Characters[i], &g_Characters[i].Object, nullptr);
+    }
     state.SetItemsProcessed(state.iterations() * pieces * 5);
     UndressAll();
     platform::LoadRealGlApi();
 }
 BENCHMARK(BM_CapeFramesOf400CharactersNullGl)->Unit(benchmark::kMillisecond);
+
+// The character pass's way: every cape held where it is drawn, stepped on the workers (the argument
+// counts them besides the game thread) and drawn at the end; the crowd walks as above. Wall time.
+void BM_CapeFramesOfAWalkingCrowdOnWorkers(benchmark::State& state) {
+    platform::LoadNullGlApi();
+    ResetRenderStateCache();
+    const int saved = platform::GetWorkerCount();
+    platform::SetWorkerCount(static_cast<int>(state.range(0)));
+    SeedRandom(7);
+    g_ClothWind = 0.3f;
+    const int pieces = DressAll();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MoveCrowd(frame++);
+        FreeSprites();
+        state.ResumeTiming();
+        BeginClothBatch();
+        for (int i = 0; i < kCharacters; ++i) RenderCharacterCape(&g_Characters[i], &g_Characters[i].Object, nullptr);
+        FlushClothBatch();
+    }
+    state.SetItemsProcessed(state.iterations() * pieces * 5);
+    UndressAll();
+    platform::SetWorkerCount(saved);
+    platform::LoadRealGlApi();
+}
+BENCHMARK(BM_CapeFramesOfAWalkingCrowdOnWorkers)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

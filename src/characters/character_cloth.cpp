@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "characters/cloth/physics_cloth_mesh.h"
+#include "characters/cloth_batch.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"
 
@@ -238,7 +239,11 @@ void RenderCharacterCape(CHARACTER* character, OBJECT* object, const float* colo
         CreateCapeCloth(character, object);
     else
         UpdateArmourCloth(character, object);
-    if (draw) RenderObjectCloth(character, object, colour, skipPieces, step);
+    if (!draw) return;
+    if (IsClothBatchOpen())
+        QueueObjectCloth(character, object, colour, skipPieces, step);
+    else
+        RenderObjectCloth(character, object, colour, skipPieces, step);
 }
 
 bool IsPantsCapeModel(int model) { return model == 5763 || model == 5764 || model == 5767; }

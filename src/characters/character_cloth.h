@@ -37,7 +37,8 @@ constexpr float CLOTH_FRAME_STEP = 0.005f;
 bool RenderObjectCloth(CHARACTER* character, OBJECT* object, const float* colour, unsigned skipPieces = 0,
                        float step = CLOTH_FRAME_STEP);
 // The cape of the renderer's cape pass: made at the first draw, adjusted to the armour on later
-// draws, then (when draw) stepped and drawn as RenderObjectCloth does.
+// draws, then (when draw) stepped and drawn as RenderObjectCloth does; while the character pass holds
+// its capes (cloth_batch.h) they are stepped and drawn at the end of the pass.
 void RenderCharacterCape(CHARACTER* character, OBJECT* object, const float* colour, bool draw = true,
                          unsigned skipPieces = 0, float step = CLOTH_FRAME_STEP);
 

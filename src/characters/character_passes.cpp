@@ -9,6 +9,7 @@
 #include "characters/character_render.h"
 #include "characters/character_update.h"
 #include "characters/character_visuals.h"
+#include "characters/cloth_batch.h"
 #include "characters/path_following.h"
 #include "characters/transformed_body_passes.h"
 #include "characters/upcalls.h"
@@ -78,6 +79,8 @@ void UpdateCharacter(CHARACTER* c) {
 }
 
 void RenderCharacters() {
+    // The capes are stepped together on the workers once every character has set its bones.
+    BeginClothBatch();
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER& c = g_Characters[i];
         OBJECT& o = c.Object;
@@ -94,6 +97,7 @@ void RenderCharacters() {
         RenderCharacter(&c, &o, IsCharacterHighlighted(i));
         if (o.Type == MODEL_PLAYER) AddSiegeMark(&c);
     }
+    FlushClothBatch();
     const int world = g_MapManager.WorldActive;
     if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) ResetSiegeTarget();
 }

@@ -1,5 +1,6 @@
 // Cached OpenGL switches and the seven numbered blend states.
 #include "core/render_state.h"
+#include "core/render_switches.h"
 
 #include "core/upcalls.h"
 #include "platform/gl_api.h"
@@ -149,6 +150,31 @@ void BindTexture(int textureId) {
     if (textureId == g_iBoundTexture && textureId != BOUND_TEXTURE_UNKNOWN) return;
     g_iBoundTexture = textureId;
     gl.BindTexture(GL_TEXTURE_2D, ResolveTexture(textureId).name);
+}
+
+RenderSwitches SaveRenderSwitches() {
+    return {g_iBlendState, g_bAlphaTestEnabled, g_bTexture2DEnabled, g_bDepthTestEnabled, g_bCullFaceEnabled,
+            g_bDepthMaskEnabled};
+}
+
+void RestoreRenderSwitches(const RenderSwitches& saved) {
+    switch (saved.Blend) {
+    case 1: EnableAlphaBlendMultiply(); break;
+    case 2: EnableAlphaBlend(saved.DepthMask); break;
+    case 3: EnableAdditiveBlend(); break;
+    case 4: EnableSubtractBlend(); break;
+    case 5: EnableScreenBlend(); break;
+    case 6: EnableAlphaBlendNoDepth(); break;
+    default: DisableAlphaBlend(); break;
+    }
+    SetAlphaTest(saved.AlphaTest);
+    SetTexture2D(saved.Texture2D);
+    SetCap(g_bDepthTestEnabled, saved.DepthTest, GL_DEPTH_TEST);
+    SetCap(g_bCullFaceEnabled, saved.CullFace, GL_CULL_FACE);
+    if (saved.DepthMask)
+        EnableDepthMask();
+    else
+        DisableDepthMask();
 }
 
 void ResetRenderStateCache() {

@@ -2,8 +2,11 @@
 // the read-back pixels show it where the camera puts it, in its colour and blend.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/camera.h"
 #include "core/screen_size.h"
@@ -200,3 +203,87 @@ TEST_F(ModelGlTest, SideHairStripsDrawAlongTheOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Replays every array draw through immediate calls, corner by corner, as meshes were drawn before
+// their passes went to the driver as arrays.
+struct CornerByCorner {
+    struct Array {
+        bool on = false;
+        int size = 0;
+        const float* data = nullptr;
+    };
+    static Array& Of(GLenum which) {
+        static Array vertex, tex, colour, other;
+        return which == GL_VERTEX_ARRAY ? vertex : which == GL_TEXTURE_COORD_ARRAY ? tex
+             : which == GL_COLOR_ARRAY ? colour : other;
+    }
+    static void Enable(GLenum a) { Of(a).on = true; }
+    static void Disable(GLenum a) { Of(a).on = false; }
+    static void Set(GLenum a, GLint size, const GLvoid* p) {
+        Of(a).size = size;
+        Of(a).data = static_cast<const float*>(p);
+    }
+    static void Vertex(GLint s, GLenum, GLsizei, const GLvoid* p) { Set(GL_VERTEX_ARRAY, s, p); }
+    static void Tex(GLint s, GLenum, GLsizei, const GLvoid* p) { Set(GL_TEXTURE_COORD_ARRAY, s, p); }
+    static void Colour(GLint s, GLenum, GLsizei, const GLvoid* p) { Set(GL_COLOR_ARRAY, s, p); }
+    static void Draw(GLenum mode, GLint first, GLsizei count) {
+        const Array &v = Of(GL_VERTEX_ARRAY), &t = Of(GL_TEXTURE_COORD_ARRAY), &c = Of(GL_COLOR_ARRAY);
+        gl.Begin(mode);
+        for (int i = first; i < first + count; ++i) {
+            if (c.on) c.size == 4 ? gl.Color4fv(c.data + i * 4) : gl.Color3fv(c.data + i * 3);
+            if (t.on) gl.TexCoord2fv(t.data + i * 2);
+            v.size == 2 ? gl.Vertex2f(v.data[i * 2], v.data[i * 2 + 1]) : gl.Vertex3fv(v.data + i * 3);
+        }
+        gl.End();
+    }
+    static void Install() {
+        gl.EnableClientState = Enable;
+        gl.DisableClientState = Disable;
+        gl.VertexPointer = Vertex;
+        gl.TexCoordPointer = Tex;
+        gl.ColorPointer = Colour;
+        gl.DrawArrays = Draw;
+    }
+};
+
+}  // namespace
+
+// A frame of a turned, textured body with a blended and an additive pass over it: the passes drawn as
+// arrays make the picture that drawing their corners one by one made.
+TEST_F(ModelGlTest, ArrayDrawnPassesMakeTheSamePictureAsTheirCornersDrawnOneByOne) {
+    auto checker = [](int x, int y) {
+        return (x + y) % 2 ? std::array<uint8_t, 4>{{40, 200, 90, 255}} : std::array<uint8_t, 4>{{220, 60, 30, 255}};
+    };
+    fixtures::WriteBytes(dir + "/checker.OZT", fixtures::MakeOzt(4, 4, 32, checker));
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31102, (dir + "/checker.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    model.TextureIds[0] = 31102;
+    auto frame = [&] {
+        ResetRenderStateCache();
+        Begin();
+        Pose(1.0f);
+        model.RenderBody(MESH_TEXTURED);
+        model.Light[0] = 0.2f, model.Light[1] = 0.3f, model.Light[2] = 0.9f;
+        model.RenderMesh(1, MESH_FLAT_COLOR | MESH_ADDITIVE);
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+        model.RenderBody(MESH_TEXTURED, 0.4f);
+        End();
+        std::vector<uint8_t> picture(size_t(W) * H * 4);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+        return picture;
+    };
+    const std::vector<uint8_t> arrays = frame();
+    const platform::GlApi saved = gl;
+    CornerByCorner::Install();
+    const std::vector<uint8_t> oneByOne = frame();
+    gl = saved;
+    int lit = 0, differ = 0;
+    for (size_t i = 0; i < arrays.size(); i += 4) {
+        if (arrays[i] + arrays[i + 1] + arrays[i + 2] > 60) ++lit;
+        if (std::memcmp(&arrays[i], &oneByOne[i], 3) != 0) ++differ;
+    }
+    EXPECT_GT(lit, W * H / 20);  // the body is in the picture
+    EXPECT_EQ(differ, 0);
+}

@@ -180,20 +180,28 @@ namespace {
 // Opens the wind pass of the two cloth kinds to the test.
 class ProbeGrid : public CPhysicsCloth {
 public:
-    using CPhysicsCloth::ApplyWind;
+    // The wind pass alone, with the clock as it is now and a wind vector of (0, y, 0).
+    void ApplyWindOf(float y) {
+        TakeStepInputs();
+        m_fWindVector[0] = 0.0f, m_fWindVector[1] = y;
+        ApplyWind();
+    }
 };
 class ProbeMesh : public CPhysicsClothMesh {
 public:
-    using CPhysicsClothMesh::ApplyWind;
+    void ApplyWindOf(float y) {
+        TakeStepInputs();
+        m_fWindVector[0] = 0.0f, m_fWindVector[1] = y;
+        ApplyWind();
+    }
 };
 }  // namespace
 
 TEST_F(ClothTest, GridWindFadesInARingAroundTheGustVertexWhileAMeshClothFeelsOneGust) {
-    g_ClothWindVector[1] = 0.5f;
     g_iLogicTickCount = 9;  // gust vertex ((9 / 10) * 101) % 40 = 0
     ProbeGrid grid;
     ASSERT_TRUE(grid.Create(&owner, 0, 0, 0, 0, 5, 8, 40, 70, 0, 0, 0x1000));
-    grid.ApplyWind();
+    grid.ApplyWindOf(0.5f);
     const CPhysicsVertex* v = grid.GetVertices();
     EXPECT_FLOAT_EQ(v[1 * 5 + 4].Force[1], 0.0f);        // distance 1 + 4 = 5: no wind
     EXPECT_FLOAT_EQ(v[3 * 5 + 3].Force[1], 6 * 0.5f);    // distance 6: full again
@@ -207,7 +215,7 @@ TEST_F(ClothTest, GridWindFadesInARingAroundTheGustVertexWhileAMeshClothFeelsOne
     // Gust vertex ((tick / 10) * 101) % 12, every vertex at distance g % 10: 5, 0 and 3.
     for (auto [tick, factor] : {std::pair{10, 0.0f}, {0, 6.0f}, {30, 4.0f}}) {
         g_iLogicTickCount = tick;
-        mesh.ApplyWind();
+        mesh.ApplyWindOf(0.5f);
         for (int n = 0; n < 12; ++n) EXPECT_FLOAT_EQ(mesh.GetVertices()[n].Force[1], factor * 0.5f) << tick;
     }
 }

@@ -247,9 +247,9 @@ TEST_F(ClothTest, WindVectorFollowsTheOwnersHeading) {
     for (auto [heading, x, y] : {std::tuple{0.0f, 0.0f, 0.5f}, {90.0f, -0.5f, 0.0f}, {180.0f, 0.0f, -0.5f}}) {
         owner.Angle[2] = heading;
         cloth.Move(0.005f);
-        EXPECT_NEAR(g_ClothWindVector[0], x, 1e-5f) << heading;
-        EXPECT_NEAR(g_ClothWindVector[1], y, 1e-5f) << heading;
-        EXPECT_EQ(g_ClothWindVector[2], 0.0f);
+        EXPECT_NEAR(cloth.GetWindVector()[0], x, 1e-5f) << heading;
+        EXPECT_NEAR(cloth.GetWindVector()[1], y, 1e-5f) << heading;
+        EXPECT_EQ(cloth.GetWindVector()[2], 0.0f);
     }
     cloth.Release();
 }

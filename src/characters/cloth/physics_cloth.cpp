@@ -43,6 +43,8 @@ void CPhysicsCloth::Reset() {
     m_RelaxLinks.clear();
     m_LimitLinks.clear();
     m_fWind = 0.0f;
+    m_fWindVector[0] = m_fWindVector[1] = m_fWindVector[2] = 0.0f;
+    m_Inputs = ClothStepInputs{};
     m_byWindRange = m_byWindBase = 1;
     m_fColumnSpacing = m_fRowSpacing = 1.0f;
 }
@@ -85,12 +87,63 @@ const float (*CPhysicsCloth::OwnerBoneMatrix(int bone) const)[4] {
 }
 
 void CPhysicsCloth::PlacePoint(const float (*matrix)[4], const float p[3], float out[3]) const {
-    BmdModel* model = OwnerModel();
-    if (model) {
-        model->TransformPosition(matrix, p, out, true);
+    if (!m_Inputs.Placed) {
+        TransformVector(p, matrix, out);
         return;
     }
-    TransformVector(p, matrix, out);
+    // The model's world placement, with the scale and origin it had for this owner.
+    float q[3];
+    TransformVector(p, matrix, q);
+    for (int c = 0; c < 3; ++c) out[c] = q[c] * m_Inputs.Scale + m_Inputs.Origin[c];
+}
+
+void CPhysicsCloth::TakeStepInputs() {
+    ClothStepInputs& in = m_Inputs;
+    in.Heading = m_pOwner ? m_pOwner->Angle[2] : 0.0f;
+    in.SharedWind = g_ClothWind;
+    in.WindyWorld = g_MapManager.WorldActive == 55;
+    in.LogicTick = g_iLogicTickCount;
+    in.FlutterSine = std::sin(0.003f * g_fWorldTime);
+    const BmdModel* model = OwnerModel();
+    in.Placed = model != nullptr;
+    if (model) {
+        in.Scale = model->Scale;
+        for (int c = 0; c < 3; ++c) in.Origin[c] = model->Origin[c];
+    }
+    auto copy = [this](int bone, bool& present, float (&out)[3][4]) {
+        const float (*m)[4] = OwnerBoneMatrix(bone);
+        present = m != nullptr;
+        if (m)
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c) out[r][c] = m[r][c];
+    };
+    copy(m_iBone, in.HasFixedBone, in.FixedBone);
+    in.ColliderBones.resize(m_Colliders.size());
+    for (size_t i = 0; i < m_Colliders.size(); ++i)
+        copy(m_Colliders[i]->GetBone(), in.ColliderBones[i].Present, in.ColliderBones[i].Matrix);
+    in.Randoms.clear();
+    in.NextRandom = 0;
+}
+
+int CPhysicsCloth::NextRandom() {
+    ClothStepInputs& in = m_Inputs;
+    if (in.NextRandom < in.Randoms.size()) return in.Randoms[in.NextRandom++];
+    return Random();
+}
+
+void CPhysicsCloth::PrepareSteps(int steps) {
+    TakeStepInputs();
+    // The draws each step makes, in its order: the wind strength, then the arch's own.
+    const bool gusty = (m_iFlags & 0x300) == CLOTH_FLAG_GUSTY;
+    const int perStep = (gusty ? (m_byWindRange ? 1 : 0) : (m_Inputs.WindyWorld ? 1 : 0)) +
+                        ((m_iFlags & 0xC) == CLOTH_FLAG_ARCH ? 1 : 0);
+    for (int i = 0; i < steps * perStep; ++i) m_Inputs.Randoms.push_back(Random());
+}
+
+bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) {
+    for (int i = 0; i < steps; ++i)
+        if (!Step(dt)) return false;
+    return true;
 }
 
 bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY, float offsetZ, int columns,
@@ -113,6 +166,7 @@ bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY
     m_fColumnSpacing = width / static_cast<float>(columns - 1);
     m_fRowSpacing = height / static_cast<float>(rows - 1);
 
+    TakeStepInputs();
     static const vec3_t kNoAngle = {0.0f, 0.0f, 0.0f};
     float placement[3][4];
     EulerToMatrix(owner ? owner->Angle : kNoAngle, placement);
@@ -205,35 +259,40 @@ bool CPhysicsCloth::Simulate(float dt, int steps) {
 }
 
 bool CPhysicsCloth::Move(float dt) {
+    TakeStepInputs();
+    return Step(dt);
+}
+
+bool CPhysicsCloth::Step(float dt) {
     float w;
     if ((m_iFlags & 0x300) == CLOTH_FLAG_GUSTY) {
         // A range of 0 would divide by zero: it gives the base alone.
-        const int gust = m_byWindRange ? Random() % m_byWindRange : 0;
+        const int gust = m_byWindRange ? NextRandom() % m_byWindRange : 0;
         w = static_cast<float>(gust + m_byWindBase) / 100.0f;
-    } else if (g_MapManager.WorldActive == 55) {
-        w = static_cast<float>(Random() % 40 + 10) / 50.0f;
+    } else if (m_Inputs.WindyWorld) {
+        w = static_cast<float>(NextRandom() % 40 + 10) / 50.0f;
     } else {
-        w = g_ClothWind;
+        w = m_Inputs.SharedWind;
     }
-    if ((m_iFlags & 0xC) == CLOTH_FLAG_ARCH) w = static_cast<float>(Random() % 10 + 25) / 50.0f;
+    if ((m_iFlags & 0xC) == CLOTH_FLAG_ARCH) w = static_cast<float>(NextRandom() % 10 + 25) / 50.0f;
     m_fWind = w;
     if (!m_pOwner) return false;
-    const float heading = (180.0f + m_pOwner->Angle[2]) * Q_PI / 180.0f;
-    g_ClothWindVector[0] = std::sin(heading) * w;
-    g_ClothWindVector[1] = -w * std::cos(heading);
+    const float heading = (180.0f + m_Inputs.Heading) * Q_PI / 180.0f;
+    m_fWindVector[0] = std::sin(heading) * w;
+    m_fWindVector[1] = -w * std::cos(heading);
     ApplyForces(dt);
     return Constrain();
 }
 
 void CPhysicsCloth::ApplyWind() {
     if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
-    const int g = static_cast<int>((static_cast<long long>(g_iLogicTickCount / 10) * 101) % m_iVertexCount);
+    const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
     const int gustRow = g / m_iColumns, gustColumn = g % m_iColumns;
-    const float sine = std::sin(0.003f * g_fWorldTime);
+    const float sine = m_Inputs.FlutterSine;
     for (int n = 0, r = 0; n < m_iVertexCount; ++r)
         for (int c = 0; c < m_iColumns && n < m_iVertexCount; ++c, ++n) {
             const int k = std::abs(gustRow - r) + std::abs(gustColumn - c);
-            m_Vertices[n].AddWind(GustFactor(k), m_iFlags, m_fWind, g_ClothWindVector, sine);
+            m_Vertices[n].AddWind(GustFactor(k), m_iFlags, m_fWind, m_fWindVector, sine);
         }
 }
 
@@ -261,20 +320,20 @@ void CPhysicsCloth::ApplyForces(float dt) {
         b.AddForce(d[0] * scale, d[1] * scale, d[2] * scale);
     }
     // The fixed row follows the animated bone; without bone matrices it stays where it is.
-    const float (*bone)[4] = OwnerBoneMatrix(m_iBone);
-    if (bone) UpdateFixedVertices(bone);
+    if (m_Inputs.HasFixedBone) UpdateFixedVertices(m_Inputs.FixedBone);
     for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].Integrate(dt);
 }
 
 bool CPhysicsCloth::Constrain() {
-    for (auto& collider : m_Colliders) {
-        const float (*bone)[4] = OwnerBoneMatrix(collider->GetBone());
-        if (!bone) continue;
-        const float* o = collider->GetOffset();
+    for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
+        const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
+        if (!bone.Present) continue;
+        CPhysicsCollision& collider = *m_Colliders[i];
+        const float* o = collider.GetOffset();
         const float local[3] = {o[2], -o[1], o[0]};
         float centre[3];
-        PlacePoint(bone, local, centre);
-        collider->SetCenter(centre[0], centre[1], centre[2]);
+        PlacePoint(bone.Matrix, local, centre);
+        collider.SetCenter(centre[0], centre[1], centre[2]);
     }
     if (!m_Colliders.empty()) {
         for (auto& collider : m_Colliders) collider->CollideAll(m_Vertices.data(), m_iVertexCount);

@@ -11,9 +11,33 @@ struct OBJECT;
 class BmdModel;
 
 // The wind strength of cloths without their own wind (moved by the physics manager), and the wind
-// vector that each cloth step writes for its vertices.
+// vector that a lone vertex's AddWindForce reads (a cloth's step keeps its own).
 extern float g_ClothWind;
 extern float g_ClothWindVector[3];
+
+// What the steps of a cloth read of its owner and of the world, taken on the game thread, so the
+// steps themselves may run on any thread and give the same results on every one.
+struct ClothStepInputs {
+    float Heading = 0.0f;  // the owner's Angle z
+    float SharedWind = 0.0f;
+    bool WindyWorld = false;
+    int LogicTick = 0;
+    float FlutterSine = 0.0f;
+    bool Placed = false;  // the owner has a model: points take its body scale and origin
+    float Scale = 1.0f;
+    float Origin[3] = {0.0f, 0.0f, 0.0f};
+    bool HasFixedBone = false;
+    float FixedBone[3][4] = {};
+    // One per collider, in list order.
+    struct Bone {
+        bool Present;
+        float Matrix[3][4];
+    };
+    std::vector<Bone> ColliderBones;
+    // Random values drawn in advance, in the order the steps use them; past them a step draws its own.
+    std::vector<int> Randoms;
+    size_t NextRandom = 0;
+};
 
 class CPhysicsCloth {
 public:
@@ -35,6 +59,10 @@ public:
     bool Simulate(float dt, int steps);
     // One step; false when the cloth has no owner or a link tore.
     bool Move(float dt);
+    // Takes what the next steps read (game thread), with the random values of that many steps.
+    void PrepareSteps(int steps);
+    // The steps after PrepareSteps, on any thread: they touch only this cloth. False as Simulate.
+    bool RunPreparedSteps(float dt, int steps);
     // Draws the cloth in colour (null: white); the second argument has no effect.
     virtual void Render(const float* colour, int reserved);
     OBJECT* GetOwner() const { return m_pOwner; }
@@ -50,6 +78,8 @@ public:
     int GetFrontTexture() const { return m_iFrontTexture; }
     int GetBackTexture() const { return m_iBackTexture; }
     float GetWindStrength() const { return m_fWind; }
+    // The wind vector of the last step (z stays 0).
+    const float* GetWindVector() const { return m_fWindVector; }
     const float* GetOffset() const { return m_fOffset; }
     CPhysicsVertex* GetVertices() { return m_Vertices.data(); }
     const PhysicsLink* GetLinks() const { return m_Links.data(); }
@@ -57,6 +87,11 @@ public:
 
 protected:
     void Reset();
+    // The owner's bones, heading and placement, the shared wind and the clock, as they are now.
+    void TakeStepInputs();
+    // One step from the inputs taken.
+    bool Step(float dt);
+    int NextRandom();
     // Pins row 0 at its place on the bone matrix.
     virtual void UpdateFixedVertices(const float (*boneMatrix)[4]);
     virtual void WriteVertexToMesh(int /*index*/, const float* /*restPoint*/) {}
@@ -68,7 +103,7 @@ protected:
     // The owner's model and its matrix of the bone, or null when the owner has none for it.
     BmdModel* OwnerModel() const;
     const float (*OwnerBoneMatrix(int bone) const)[4];
-    // p by the matrix, scaled and moved by the owner's model when it has one.
+    // p by the matrix, scaled and moved as the owner's model was when the inputs were taken.
     void PlacePoint(const float (*matrix)[4], const float p[3], float out[3]) const;
 
     OBJECT* m_pOwner;
@@ -90,6 +125,8 @@ protected:
     std::vector<PhysicsLink> m_RelaxLinks;
     std::vector<PhysicsLink> m_LimitLinks;
     float m_fWind;
+    float m_fWindVector[3];
+    ClothStepInputs m_Inputs;
     uint8_t m_byWindRange;
     uint8_t m_byWindBase;
     float m_fColumnSpacing;

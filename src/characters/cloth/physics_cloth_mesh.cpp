@@ -144,9 +144,9 @@ void CPhysicsClothMesh::ApplyWind() {
     }
     if (m_iVertexCount <= 0) return;
     // One gust factor for the whole cloth at a time.
-    const int g = static_cast<int>((static_cast<long long>(g_iLogicTickCount / 10) * 101) % m_iVertexCount);
-    const float gust = GustFactor(std::abs(g % 10)), sine = std::sin(0.003f * g_fWorldTime);
-    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].AddWind(gust, m_iFlags, m_fWind, g_ClothWindVector, sine);
+    const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
+    const float gust = GustFactor(std::abs(g % 10)), sine = m_Inputs.FlutterSine;
+    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].AddWind(gust, m_iFlags, m_fWind, m_fWindVector, sine);
 }
 
 void CPhysicsClothMesh::Render(const float* /*colour*/, int /*reserved*/) {

@@ -1,0 +1,134 @@
+// The worker threads of parallel batches: started on the first batch, woken per batch, joined at exit.
+#include "platform/worker_pool.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+int DefaultCount() {
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(processors - 1, 0, 7);
+}
+
+class Pool {
+public:
+    ~Pool() { StopAll(); }
+
+    // Both from the thread that starts the batches, between batches.
+    void SetCount(int count) {
+        StopAll();
+        m_Wanted = std::max(count, 0);
+    }
+    int Count() const { return m_Wanted < 0 ? DefaultCount() : m_Wanted; }
+
+    void Run(int count, const std::function<void(int)>& body) {
+        if (count <= 0) return;
+        // A batch inside a batch, or a forked copy of the owner: no workers to lean on.
+        const bool forked = m_Owner != 0 && m_Owner != ::getpid();
+        if (count == 1 || forked || m_InBatch.exchange(true)) {
+            for (int i = 0; i < count; ++i) body(i);
+            return;
+        }
+        StartWorkers();
+        if (m_Threads.empty()) {
+            for (int i = 0; i < count; ++i) body(i);
+            m_InBatch = false;
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Body = &body;
+            m_Count = count;
+            m_Next = 0;
+            m_Busy = static_cast<int>(m_Threads.size());
+            ++m_Generation;
+        }
+        m_Wake.notify_all();
+        Take();
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Done.wait(lock, [this] { return m_Busy == 0; });
+        m_Body = nullptr;
+        m_InBatch = false;
+    }
+
+private:
+    void StartWorkers() {
+        if (!m_Threads.empty()) return;
+        const int wanted = m_Wanted < 0 ? DefaultCount() : m_Wanted;
+        m_Owner = ::getpid();
+        m_Stop = false;
+        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this] { Work(); });
+    }
+
+    void StopAll() {
+        if (m_Threads.empty()) return;
+        if (m_Owner != ::getpid()) {
+            // A forked child holds the records but not the threads.
+            for (std::thread& t : m_Threads) t.detach();
+        } else {
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                m_Stop = true;
+            }
+            m_Wake.notify_all();
+            for (std::thread& t : m_Threads) t.join();
+        }
+        m_Threads.clear();
+    }
+
+    // Items are handed out one at a time: they differ in size, and a batch has hundreds at most.
+    void Take() {
+        for (int i = m_Next.fetch_add(1); i < m_Count; i = m_Next.fetch_add(1)) (*m_Body)(i);
+    }
+
+    void Work() {
+        unsigned seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_Mutex);
+                m_Wake.wait(lock, [&] { return m_Stop || m_Generation != seen; });
+                if (m_Stop) return;
+                seen = m_Generation;
+            }
+            Take();
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (--m_Busy == 0) m_Done.notify_one();
+        }
+    }
+
+    std::atomic<bool> m_InBatch{false};
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    std::vector<std::thread> m_Threads;
+    const std::function<void(int)>* m_Body = nullptr;
+    int m_Count = 0;
+    std::atomic<int> m_Next{0};
+    int m_Busy = 0;
+    unsigned m_Generation = 0;
+    bool m_Stop = false;
+    int m_Wanted = -1;  // -1: the default
+    pid_t m_Owner = 0;
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+void SetWorkerCount(int count) { ThePool().SetCount(count); }
+int GetWorkerCount() { return ThePool().Count(); }
+void RunParallel(int count, const std::function<void(int)>& body) { ThePool().Run(count, body); }
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Tests of the worker threads' batches: every item runs once whatever the number of workers, and a batch
+// started inside a batch runs on the thread that started it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/worker_pool.h"
+
+namespace {
+
+class WorkerPoolTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = platform::GetWorkerCount(); }
+    void TearDown() override { platform::SetWorkerCount(saved); }
+    int saved = 0;
+};
+
+}  // namespace
+
+TEST_F(WorkerPoolTest, EveryItemRunsExactlyOnceOnAsManyThreadsAsAsked) {
+    for (int workers : {0, 1, 3, 6}) {
+        platform::SetWorkerCount(workers);
+        EXPECT_EQ(platform::GetWorkerCount(), workers);
+        for (int batch = 0; batch < 20; ++batch) {
+            const int count = 1 + batch * 37;
+            std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+            std::vector<std::thread::id> by(static_cast<size_t>(count));
+            platform::RunParallel(count, [&](int i) {
+                runs[static_cast<size_t>(i)].fetch_add(1);
+                by[static_cast<size_t>(i)] = std::this_thread::get_id();
+            });
+            for (int i = 0; i < count; ++i) ASSERT_EQ(runs[static_cast<size_t>(i)].load(), 1) << workers << " " << i;
+            if (workers == 0)
+                for (const std::thread::id& id : by) EXPECT_EQ(id, std::this_thread::get_id());
+        }
+    }
+}
+
+TEST_F(WorkerPoolTest, ABatchInsideABatchRunsOnTheThreadThatStartedIt) {
+    platform::SetWorkerCount(3);
+    std::atomic<int> inner{0}, strangers{0};
+    platform::RunParallel(8, [&](int) {
+        const std::thread::id outer = std::this_thread::get_id();
+        platform::RunParallel(5, [&](int) {
+            inner.fetch_add(1);
+            if (std::this_thread::get_id() != outer) strangers.fetch_add(1);
+        });
+    });
+    EXPECT_EQ(inner.load(), 40);
+    EXPECT_EQ(strangers.load(), 0);
+}
