@@ -349,11 +349,14 @@ TEST_F(HeroWalkTest, EachWalkingStepWearsBuff26AndADirectedCameraHoldsTheHero) {
     // While a cut-scene directs the camera the tick ends before the standing hero's turn count.
     hero.Moving = 0;
     g_TurnRequestFrames = 0;
-    CDirection* director = CDirection::GetInstance();
-    director->m_bCameraDirected = true;
+    CZedivezDirection& scene = CDirection::GetInstance()->m_ZedivezDirection;
+    const int world = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = 39;
+    scene.m_bDirected = true;
     ControlHero();
     EXPECT_EQ(g_TurnRequestFrames, 0);
-    director->m_bCameraDirected = false;
+    scene.m_bDirected = false;
+    g_MapManager.WorldActive = world;
     ControlHero();
     EXPECT_EQ(g_TurnRequestFrames, 1);
 }
