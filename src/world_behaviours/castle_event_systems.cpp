@@ -11,6 +11,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
+#include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world_behaviours/chaos_castle_world.h"
 #include "world_behaviours/gate_swing.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kBloodCastleTimer = 44, kChaosCastleTimer = 45;
 constexpr int kEventPose = 228;
-constexpr uint8_t kNoMove = 0x08;
 
 int World() { return g_MapManager.WorldActive; }
 
@@ -185,7 +185,7 @@ void CNewChaosCastleSystem::ReceiveMatchState(const uint8_t* frame) {
             g_byChaosCastleStage = static_cast<uint8_t>(3 * ring + 1);
             StartGateSwing(World(), 1, 40, 1);
             for (const ChaosCastleRect& r : g_ChaosCastleRings[ring])
-                SetTerrainAttributeRect(r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, kNoMove, true);
+                SetTerrainAttributeRect(r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, TW_NOGROUND, true);
             PlaySoundEffect(97);
             break;
         }

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 #include "world/world_objects.h"
@@ -14,10 +15,6 @@
 int g_iGateSwingWorld = -1;
 int g_iGateSwingType = -1;
 float g_fGateSwingSpeed = -1.0f;
-
-namespace {
-constexpr uint8_t kNoMove = 0x08;
-}
 
 void ResetGateSwing() {
     g_iGateSwingWorld = g_iGateSwingType = g_iGateSwingSteps = -1;
@@ -65,6 +62,6 @@ void UpdateGateSwing(OBJECT* o) {
         o->HiddenMesh = -2;
         o->Angle[0] = 90.0f;
         ResetGateSwing();
-        SetTerrainAttributeRect(13, 70, 3, 6, kNoMove, false);
+        SetTerrainAttributeRect(13, 70, 3, 6, TW_NOGROUND, false);
     }
 }
