@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/mesh_render.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
+#include "characters/character_passes.h"
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/upcalls.h"
@@ -18,6 +20,7 @@
 #include "world/upcalls.h"
 #include "world_behaviours/direction.h"
 #include "world_modules/module_monster_sounds.h"
+#include "world_modules/module_weapon_trails.h"
 #include "world_modules/zedivez_tower_state.h"
 
 namespace {
@@ -162,6 +165,47 @@ void NightmareEffects(OBJECT* o) {
     }
 }
 
+// A glow sprite at a named bone with its offset and scale.
+struct Glow {
+    const char* bone;
+    float x, y, z, scale;
+};
+
+void GlowAt(OBJECT* o, const Glow& g, int texture, const float light[3]) {
+    const float offset[3] = {g.x, g.y, g.z};
+    float at[3];
+    if (GetBonePositionOffset(o, g.bone, offset, at)) CreateBillboardSprite(texture, at, g.scale, light, o, 0.0f, 0);
+}
+
+// Nightmare's joints glow in pairs, his eyes and sword burn and his windmill sparks.
+void NightmareGlows(OBJECT* o, BmdModel* m) {
+    UpdateObjectBonePoints(o, m, 9, 10, 39, 40, -1, -1);
+    // Each joint: a flare and a larger blue glow.
+    static const struct {
+        Glow flare;
+        float glowScale;
+    } kPairs[] = {
+        {{"Body_Bone1", 0, 0, 0, 0.3f}, 0.5f},   {{"Body_Bone2", 0, 0, 0, 0.3f}, 0.5f},
+        {{"Body_Bone3", 0, 0, 0, 0.3f}, 0.5f},   {{"Body_Bone4", 0, 0, 0, 0.3f}, 0.5f},
+        {{"Body_Bone5", 5, 0, 0, 0.3f}, 0.5f},   {{"Body_Bone6", 9, 0, 0, 0.3f}, 0.5f},
+        {{"Body_Bone7", 6, 0, 0, 0.4f}, 0.7f},   {{"Body_Bone8", 0, 0, 0, 0.4f}, 0.7f},
+        {{"Body_Bone9", 0, 0, 0, 0.4f}, 0.7f},   {{"Body_Bone10", 0, 0, 0, 0.4f}, 0.7f},
+        {{"Body_Bone11", 10, 0, 0, 0.4f}, 0.7f}, {{"Body_Bone12", 0, 0, 0, 0.4f}, 0.7f},
+        {{"Sword_Bone1", 3, 0, 0, 0.3f}, 0.6f},  {{"Sword_Bone2", 3, 0, 0, 0.3f}, 0.6f}};
+    for (const auto& p : kPairs) {
+        GlowAt(o, p.flare, 32002, kWhite);
+        Glow glow = p.flare;
+        glow.scale = p.glowScale;
+        GlowAt(o, glow, 32229, kWhite);
+    }
+    float at[3];
+    if (GetBonePosition(o, "Body_Bone13", at)) SpawnParticle(32072, at, o->Angle, kWhite, 3, 1.7f, nullptr);
+    GlowAt(o, {"Eye_Bone1", 0, -2, 0, 0.3f}, 32229, kWhite);
+    GlowAt(o, {"Eye_Bone2", 4, -4, 0, 0.3f}, 32229, kWhite);
+    if (Random() % 2 == 0 && GetBonePosition(o, "Windmill_Bone1", at))
+        SpawnParticle(32049, at, o->Angle, kWhite, 16, 1.0f, nullptr);
+}
+
 }  // namespace
 
 namespace Zedivez3rdWorld {
@@ -205,14 +249,41 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
     return false;
 }
 
-// STAND-IN (per-world modules): the bosses' glowing joints and Nightmare's sword trail are not drawn
-// yet; the hands lose their shadow and the tower's NPC floats in its sparkles.
-bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel*) {
+bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
     if (!IsZedivez3rdWorld()) return false;
+    const bool dying = o->CurrentAction == 6;
     switch (o->Type) {
         case kLeftHand:
-        case kRightHand: o->CastShadow = 0; return true;
+            o->CastShadow = 0;
+            if (!dying) {
+                UpdateObjectBonePoints(o, m, 5, 11, 17, 29, 23, -1);
+                const float light[3] = {0.5f, 0.5f, 0.8f};
+                static const Glow kGlows[] = {
+                    {"L_Hand01", 0, 0, 0, 1.3f},    {"L_Hand01", -10, 0, 3, 0.7f}, {"L_Hand02", 0, 0, 0, 1.3f},
+                    {"L_Hand02", -12, 5, 0, 0.7f},  {"L_Hand03", 0, 0, 0, 1.3f},   {"L_Hand03", -12, 5, 0, 0.7f},
+                    {"L_Hand04", 0, 0, 0, 1.3f},    {"L_Hand04", -10, 5, 0, 0.7f}, {"L_Hand05", 0, 0, 0, 1.3f},
+                    {"L_Hand05", -8, 9, 0, 0.7f},   {"L_Hand21", 0, 0, 0, 1.0f},   {"L_Hand22", 0, 0, 0, 1.0f},
+                    {"L_Hand23", 0, 0, 0, 1.0f},    {"L_Hand24", 0, 0, 0, 1.0f},   {"L_Hand25", 0, 0, 0, 1.0f}};
+                for (const Glow& g : kGlows) GlowAt(o, g, 32229, light);
+            }
+            return true;
+        case kRightHand:
+            o->CastShadow = 0;
+            if (!dying) {
+                UpdateObjectBonePoints(o, m, 5, 20, 31, 42, 53, -1);
+                const float light[3] = {0.5f, 0.3f, 0.3f};
+                static const Glow kGlows[] = {
+                    {"R_Hand01", -2, 0, 4, 1.5f},  {"R_Hand01", -10, -3, 3, 0.7f}, {"R_Hand02", -1, -2, 4, 1.5f},
+                    {"R_Hand02", -10, -3, 5, 0.7f}, {"R_Hand03", 0, 0, 4, 1.3f},    {"R_Hand03", -10, 0, 4, 0.7f},
+                    {"R_Hand04", 0, 0, 4, 1.3f},    {"R_Hand04", -10, 1, 4, 0.7f},  {"R_Hand05", 6, 3, 3, 1.3f},
+                    {"R_Hand05", -5, 10, 5, 0.7f},  {"R_Hand11", 0, 0, -5, 1.0f},   {"R_Hand12", 0, 0, -2, 1.0f},
+                    {"R_Hand13", 0, 0, -5, 1.0f},   {"R_Hand14", 0, 0, -5, 1.0f},   {"R_Hand15", 10, -4, 0, 1.0f}};
+                for (const Glow& g : kGlows) GlowAt(o, g, 32231, light);
+            }
+            return true;
         case kNightmare:
+            if (!dying) NightmareGlows(o, m);
+            return true;
         case kBodyStandIn: return true;
         case kTowerNpc: {
             o->Scale = 2.5f;
@@ -227,18 +298,65 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel*) {
         default: return false;
     }
 }
-void DrawWeaponTrail(CHARACTER*, OBJECT*, BmdModel*) {}
 
-// STAND-IN (per-world modules): the bosses' own mesh passes are not drawn yet; the effect models 404 and
-// 405 are, in every world.
+// Nightmare's sword sweeps a trail in his two sword attacks.
+void DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!IsZedivez3rdWorld() || o->Type != kNightmare) return;
+    if ((o->CurrentAction != 3 && o->CurrentAction != 9) || o->AnimationFrame > 5.9f) return;
+    SweepLastFrameStep(m, o, [&](int) {
+        float a[3], b[3];
+        if (SweptBonePoint(m, 32, 10.0f, 0.0f, 0.0f, a) && SweptBonePoint(m, 38, 10.0f, -10.0f, 0.0f, b))
+            AddWeaponSwingPoint(c, a, b, kWhite, 3, true, 80);
+    });
+}
+
 bool DrawZedivezMonsterMesh(OBJECT* o, BmdModel* m, int) {
-    if (o->Type != 404 && o->Type != 405) return false;
-    for (int c = 0; c < 3; ++c) m->Light[c] = o->Light[c];
-    m->RenderMesh(0, 2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
-    for (int mesh : {1, 2})
-        m->RenderMesh(mesh, 66, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
-    for (float& c : m->Light) c = 1.0f;
-    return true;
+    const auto mesh = [o, m](int n, int flags, int texture = -1) {
+        m->RenderMesh(n, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                      texture);
+    };
+    const auto light = [m](float r, float g, float b) { m->Light[0] = r, m->Light[1] = g, m->Light[2] = b; };
+    switch (o->Type) {
+        case 404:
+        case 405:
+            light(o->Light[0], o->Light[1], o->Light[2]);
+            mesh(0, 2);
+            mesh(1, 66);
+            mesh(2, 66);
+            light(1.0f, 1.0f, 1.0f);
+            return true;
+        case kLeftHand:
+            PushModelMatrix();
+            for (int n : {0, 1, 2}) mesh(n, 2);
+            mesh(2, 68, 32042);
+            PopModelMatrix();
+            return true;
+        case kRightHand:
+            PushModelMatrix();
+            mesh(0, 2);
+            mesh(2, 2);
+            mesh(1, 2);
+            mesh(1, 68);
+            PopModelMatrix();
+            return true;
+        case kNightmare: {
+            PushModelMatrix();
+            light(1.0f, 1.0f, 1.0f);
+            for (int n : {0, 1, 2, 3}) mesh(n, 2);
+            const float g = (std::sin(g_fWorldTime * 0.003f) + 1.0f) * 0.35f;
+            light(g, g, g);
+            mesh(0, 66, 32248);
+            mesh(1, 66, 32247);
+            if (o->CurrentAction == 3 || o->CurrentAction == 4) {
+                light(0.7f, 0.7f, 1.0f);
+                mesh(2, 576);
+                mesh(3, 576);
+            }
+            PopModelMatrix();
+            return true;
+        }
+        default: return false;
+    }
 }
 
 bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {

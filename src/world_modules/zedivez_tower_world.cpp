@@ -1,5 +1,5 @@
-// The Zedivez tower's world objects: their set-up, sounds, lights and particles, and the boss body that
-// sinks, rises and fades with the battle.
+// The Zedivez tower's world objects: their set-up, sounds, lights, particles and mesh passes, and the boss
+// body that sinks, rises and fades with the battle.
 #include "world_modules/world_modules.h"
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
+#include "world/world_objects.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/emitters.h"
 #include "world_modules/zedivez_tower_state.h"
@@ -66,6 +67,57 @@ void DrawBossBody(OBJECT* o, BmdModel* m) {
     }
     if (detail == 18 || scene.m_iState == 1) o->Position[2] = kBodySunk;
     Zedivez3rdWorld::UpdateVesraAttackEffects(o, m);
+}
+
+// Render flags of the mesh passes.
+constexpr int kTextured = 2, kChrome = 4, kTexturedChrome = 6, kTexturedAdditive = 66;
+
+void SetBodyLight(BmdModel* m, float r, float g, float b) {
+    m->Light[0] = r, m->Light[1] = g, m->Light[2] = b;
+}
+
+// One mesh with the object's own alpha and blend light; the blend mesh, scrolls and texture as given.
+void Mesh(const OBJECT* o, BmdModel* m, int mesh, int flags, int blendMesh, float u, float v, int texture = -1) {
+    m->RenderMesh(mesh, flags, o->Alpha, blendMesh, o->BlendMeshLight, u, v, texture);
+}
+void Mesh(const OBJECT* o, BmdModel* m, int mesh, int flags) {
+    Mesh(o, m, mesh, flags, o->BlendMesh, o->BlendMeshScrollU, o->BlendMeshScrollV);
+}
+
+// The body's pulse colour, kept so that a fade starts from the last pulse.
+float* BodySecondColour(OBJECT* o) { return o->UserVector2; }
+
+// The body fades while the death sequence runs and pulses its veins otherwise.
+void DrawBossBodyMeshes(OBJECT* o, BmdModel* m) {
+    const bool fading = Scene().GetAnimTrigger();
+    if (fading) {
+        for (float& c : o->Light) c /= 1.02f;
+        SetBodyLight(m, o->Light[0], o->Light[1], o->Light[2]);
+        if (o->Light[0] <= 0.05f) {
+            o->Light[0] = o->Light[1] = o->Light[2] = 0.05f;
+            o->HiddenMesh = -2;
+        }
+    } else {
+        o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+    }
+    for (int mesh : {0, 2, 3, 4, 5, 6, 7, 8}) Mesh(o, m, mesh, kTextured);
+    const auto bodyLight = [o, m, fading] {
+        if (fading) SetBodyLight(m, o->Light[0], o->Light[1], o->Light[2]);
+        else SetBodyLight(m, 1.0f, 1.0f, 1.0f);
+    };
+    bodyLight();
+    Mesh(o, m, 1, kTexturedChrome, o->BlendMesh, o->BlendMeshScrollU, o->BlendMeshScrollV, 32042);
+    float* second = BodySecondColour(o);
+    if (fading) {
+        for (int c = 0; c < 3; ++c) second[c] /= 1.02f;
+    } else {
+        const float p = std::sin(g_fWorldTime * 0.001f) * 0.12f;
+        second[0] = p + 0.05f, second[1] = p + 0.3f, second[2] = p + 0.21f;
+    }
+    SetBodyLight(m, second[0], second[1], second[2]);
+    Mesh(o, m, 1, kTexturedAdditive, o->BlendMesh, o->BlendMeshScrollU, o->BlendMeshScrollV, 32355);
+    bodyLight();
+    Mesh(o, m, 1, kTextured);
 }
 
 }  // namespace
@@ -173,9 +225,112 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
     return true;
 }
 
-// STAND-IN (per-world modules): the tower's own mesh and second passes are not drawn yet; the default
-// renderer draws its objects, and the tower monsters' passes are asked in every world.
-bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int flag) { return DrawZedivezMonsterMesh(o, m, flag); }
-bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
+bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int flag) {
+    if (!IsZedivez3rdWorld()) return DrawZedivezMonsterMesh(o, m, flag);
+    const int t = T();
+    switch (o->Type) {
+        case 0: DrawBossBodyMeshes(o, m); break;
+        case 2:
+            Mesh(o, m, 0, kChrome, o->BlendMesh, o->BlendMeshScrollU, o->BlendMeshScrollV, 32216);
+            SetBodyLight(m, 0.3f, 0.3f, 0.3f);
+            Mesh(o, m, 0, kTexturedAdditive);
+            break;
+        case 15: case 16: case 17:
+            Mesh(o, m, 0, kTextured);
+            Mesh(o, m, 1, kTextured, 1, 0.0f, -static_cast<float>(t % 10000) * 0.0005f);
+            break;
+        case 33:
+            Mesh(o, m, 0, kTextured);
+            Mesh(o, m, 1, kTexturedAdditive, 1, 0.0f, -static_cast<float>(t % 2000) * 0.0005f);
+            break;
+        case 40: case 41: case 42:
+            SetBodyLight(m, 0.6f, 0.7f, 1.0f);
+            Mesh(o, m, 1, kChrome);
+            SetBodyLight(m, 0.7f, 0.6f, 0.7f);
+            Mesh(o, m, 0, kTexturedAdditive, 0, 0.0f, -static_cast<float>(t % 200000) * 0.00001f);
+            break;
+        case 43: {
+            Mesh(o, m, 2, kTextured);
+            const float kept[3] = {m->Light[0], m->Light[1], m->Light[2]};
+            SetBodyLight(m, 1.0f, 1.0f, 1.0f);
+            Mesh(o, m, 0, kTexturedAdditive, 0, 0.0f, static_cast<float>(t % 5000) * 0.0001f - 0.1f, 32357);
+            SetBodyLight(m, kept[0], kept[1], kept[2]);
+            Mesh(o, m, 0, kTextured);
+            const float g = std::sin(g_fWorldTime * 0.0015f) * 0.2f + 0.4f;
+            SetBodyLight(m, g, g, g);
+            Mesh(o, m, 1, kTextured);
+            break;
+        }
+        case 8: case 10: case 19: case 20: case 21: case 24: case 25: case 73: ObjectAfterPass(o) = 1; break;
+        case 407:
+            SetBodyLight(m, o->Light[0], o->Light[1], o->Light[2]);
+            Mesh(o, m, 0, kTexturedAdditive);
+            SetBodyLight(m, 1.0f, 1.0f, 1.0f);
+            break;
+        case 408: Mesh(o, m, 1, kTextured); break;
+        case 409: case 410: case 411: case 412: case 413: Mesh(o, m, 0, kTexturedAdditive); break;
+        case 1079:
+            SetBodyLight(m, 1.0f, 1.0f, 1.0f);
+            Mesh(o, m, 0, kChrome);
+            Mesh(o, m, 0, kTexturedAdditive);
+            SetBodyLight(m, 10.0f, 10.0f, 10.0f);
+            for (int mesh : {0, 1, 2}) Mesh(o, m, mesh, kTextured);
+            Mesh(o, m, 3, kTexturedAdditive, 3, 0.0f, static_cast<float>(t % 2000) * 0.001f);
+            break;
+        default: return DrawZedivezMonsterMesh(o, m, flag);
+    }
+    return true;
+}
+
+bool DrawWorldObjectOverlay(OBJECT* o, BmdModel* m) {
+    if (!IsZedivez3rdWorld()) return false;
+    const int t = T();
+    switch (o->Type) {
+        case 8:
+        case 10:
+            for (int mesh = 1; mesh <= (o->Type == 8 ? 5 : 7); ++mesh) Mesh(o, m, mesh, kTextured);
+            Mesh(o, m, 0, kTexturedAdditive);
+            break;
+        case 19:
+        case 20: {
+            const int k = o->Type == 19 ? 7 : 6;
+            o->HiddenMesh = k;
+            m->RenderBody(kTextured, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                          o->BlendMeshScrollV, k);
+            o->HiddenMesh = -1;
+            Mesh(o, m, k, kTextured, k, 0.0f, -static_cast<float>(t % 10000) * 0.0001f);
+            break;
+        }
+        case 21: {
+            const float g = std::sin(g_fWorldTime * 0.002f) * 0.2f + 0.5f;
+            SetBodyLight(m, g, g, g);
+            Mesh(o, m, 0, kTexturedAdditive);
+            break;
+        }
+        case 24:
+        case 25:
+            for (int mesh : {0, 2, 3}) Mesh(o, m, mesh, kTextured);
+            Mesh(o, m, 1, kTexturedAdditive);
+            break;
+        case 73:
+            if (g_bTowerOpen) return false;
+            Mesh(o, m, 0, kTexturedAdditive, 0, 0.0f, static_cast<float>(t % 10000) * 0.0002f);
+            Mesh(o, m, 0, kTexturedAdditive, 0, static_cast<float>(t % 10000) * 0.0002f, 0.0f);
+            break;
+        case 406:
+            SetBodyLight(m, o->Light[0], o->Light[1], o->Light[2]);
+            Mesh(o, m, 0, kTextured);
+            for (int mesh : {1, 2}) Mesh(o, m, mesh, kTexturedAdditive);
+            SetBodyLight(m, 1.0f, 1.0f, 1.0f);
+            break;
+        case 414:
+            SetBodyLight(m, o->Light[0], o->Light[1], o->Light[2]);
+            Mesh(o, m, 0, kTexturedAdditive, 0, 0.0f, -static_cast<float>(t % 2000) * 0.001f);
+            Mesh(o, m, 1, kTexturedAdditive, 1, -static_cast<float>(t % 2000) * 0.001f, 0.0f);
+            break;
+        default: return false;
+    }
+    return true;
+}
 
 }  // namespace Zedivez3rdWorld

@@ -15,6 +15,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"

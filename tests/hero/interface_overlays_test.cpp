@@ -140,7 +140,7 @@ std::vector<std::string> Steps() {
         if (c.name == "Color3f" && c.args == std::vector<double>{0.2f, 0, 0}) add("party bars");
         if (c.name == "MonsterBars") add("monster bars");
         if (c.name == "BindTexture" && c.args[1] == TEXTURE_MAP_NAME) add("map name");
-        if (c.name == "BindTexture" && c.args[1] == 32358) add("zedivez result");
+        if (c.name == "BindTexture" && (c.args[1] == 32358 || c.args[1] == 32359)) add("zedivez result");
     }
     return steps;
 }

@@ -18,6 +18,7 @@
 #include "support/test_files.h"
 #include "support/test_wave.h"
 #include "world/terrain_grids.h"
+#include "world/world_objects.h"
 #include "world_behaviours/direction.h"
 #include "world_modules/chaos_castle_weapons.h"
 #include "world_modules/world_modules.h"
@@ -43,7 +44,7 @@ protected:
         char folder[] = "/tmp/vask_tower_XXXXXX";
         ASSERT_TRUE(mkdtemp(folder));
         m_Folder = folder;
-        ASSERT_TRUE(testwave::StartWithSlots(m_Folder + "/tone.wav", {702, 703, 708}));
+        ASSERT_TRUE(testwave::StartWithSlots(m_Folder + "/tone.wav", {702, 703, 708, 713}));
         ASSERT_TRUE(m_Run.Enter(VASK_BINARY_DIR "/run"));  // the sample tower's two grids
     }
     void TearDown() override {
@@ -268,6 +269,114 @@ TEST_F(ZedivezTower, EachClassGroupHoldsTheArenasWeaponAndNothingElse) {
         EXPECT_EQ(ch.Weapon[0].Level, 0);
         EXPECT_EQ(ch.Weapon[1].Type, c.left);
         EXPECT_EQ(ch.Weapon[1].Option1, 0);
+    }
+}
+
+TEST_F(ZedivezTower, TheBossBodySinksRisesOnTheTriggerAndStopsAtItsRest) {
+    g_MapManager.WorldActive = 39;
+    CZedivezDirection& scene = CDirection::GetInstance()->m_ZedivezDirection;
+    OBJECT body;
+    body.Type = 0;
+    body.Position[2] = -749.5f;
+    ASSERT_TRUE(Zedivez3rdWorld::SetupWorldObject(&body));
+    EXPECT_FLOAT_EQ(body.Position[2], -2749.5f);
+    scene.m_iState = 2;
+    scene.m_iBossBattleState = 2;
+    scene.SetRiseTrigger(true);
+    int frames = 0;
+    while (scene.GetRiseTrigger() && frames < 400) {
+        ASSERT_TRUE(Zedivez3rdWorld::DrawWorldObjectEffects(&body, &m_Model));
+        ++frames;
+    }
+    EXPECT_EQ(frames, 155);  // 2000 units at 13 a frame, and the frame that finds it risen
+    EXPECT_FLOAT_EQ(body.Position[2], -736.5f);
+    scene.m_iBossBattleState = 5;
+    Zedivez3rdWorld::DrawWorldObjectEffects(&body, &m_Model);
+    EXPECT_FLOAT_EQ(body.Position[2], -749.5f);
+    scene.m_iBossBattleState = 18;
+    Zedivez3rdWorld::DrawWorldObjectEffects(&body, &m_Model);
+    EXPECT_FLOAT_EQ(body.Position[2], -2749.5f);
+    // Outside the tower the hooks leave the objects alone.
+    g_MapManager.WorldActive = 38;
+    OBJECT other;
+    other.Type = 32;
+    EXPECT_FALSE(Zedivez3rdWorld::SetupWorldObject(&other));
+    EXPECT_EQ(other.HiddenMesh, 0);
+}
+
+TEST_F(ZedivezTower, TheOpenTowerHidesItsDoorGlow) {
+    g_MapManager.WorldActive = 39;
+    OBJECT glow;
+    glow.Type = 74;
+    glow.HiddenMesh = -1;
+    Zedivez3rdWorld::DrawWorldObjectEffects(&glow, &m_Model);
+    EXPECT_EQ(glow.HiddenMesh, -1);
+    g_bTowerOpen = true;
+    Zedivez3rdWorld::DrawWorldObjectEffects(&glow, &m_Model);
+    EXPECT_EQ(glow.HiddenMesh, -2);
+}
+
+TEST_F(ZedivezTower, TheBodyFadesWhileItsDeathRunsAndTheOverlayObjectsWaitForTheSecondPass) {
+    g_MapManager.WorldActive = 39;
+    CZedivezDirection& scene = CDirection::GetInstance()->m_ZedivezDirection;
+    OBJECT body;
+    body.Type = 0;
+    body.Light[0] = body.Light[1] = body.Light[2] = 0.3f;
+    ASSERT_TRUE(Zedivez3rdWorld::DrawWorldObjectMesh(&body, &m_Model, 0));
+    EXPECT_FLOAT_EQ(body.Light[0], 1.0f);  // no fade: full light
+    scene.SetAnimTrigger(true);
+    int frames = 0;
+    while (body.HiddenMesh != -2 && frames < 400) {
+        Zedivez3rdWorld::DrawWorldObjectMesh(&body, &m_Model, 0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 152);  // 1.02 a frame from full light down to 0.05
+    EXPECT_FLOAT_EQ(body.Light[0], 0.05f);
+    // The trigger's end makes the body drawable again in the effect pass.
+    scene.SetAnimTrigger(false);
+    Zedivez3rdWorld::DrawWorldObjectEffects(&body, &m_Model);
+    EXPECT_EQ(body.HiddenMesh, 0);
+    for (int type : {8, 10, 19, 20, 21, 24, 25, 73}) {
+        OBJECT o;
+        o.Type = type;
+        EXPECT_TRUE(Zedivez3rdWorld::DrawWorldObjectMesh(&o, &m_Model, 0)) << type;
+        EXPECT_EQ(ObjectAfterPass(&o), 1) << type;
+    }
+    OBJECT plain;
+    plain.Type = 99;  // no rule: the default renderer draws it
+    EXPECT_FALSE(Zedivez3rdWorld::DrawWorldObjectMesh(&plain, &m_Model, 0));
+}
+
+TEST_F(ZedivezTower, NightmaresAttackVoicePlaysOncePerAttackAndAHandGlowsInDeathOnlyEarlyInTheBattle) {
+    g_MapManager.WorldActive = 39;
+    OBJECT nightmare;
+    nightmare.Type = 731;
+    nightmare.CurrentAction = 3;
+    int plays = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        StopSoundEffect(713);
+        Zedivez3rdWorld::DrawMonsterEffects(&nightmare, &m_Model);
+        plays += testwave::Heard(713);
+    }
+    EXPECT_EQ(plays, 1);
+    nightmare.CurrentAction = 0;
+    Zedivez3rdWorld::DrawMonsterEffects(&nightmare, &m_Model);
+    nightmare.CurrentAction = 3;
+    StopSoundEffect(713);
+    Zedivez3rdWorld::DrawMonsterEffects(&nightmare, &m_Model);
+    EXPECT_TRUE(testwave::Heard(713));
+
+    CZedivezDirection& scene = CDirection::GetInstance()->m_ZedivezDirection;
+    OBJECT hand;
+    hand.Type = 728;
+    hand.CurrentAction = 6;
+    for (int detail : {13, 14}) {
+        SCOPED_TRACE(detail);
+        scene.m_iBossBattleState = detail;
+        const size_t before = fakes::EffectSpawnsOf('P', 32288).size();
+        EXPECT_FALSE(Zedivez3rdWorld::DrawMonsterEffects(&hand, &m_Model));
+        EXPECT_EQ(hand.BlendMesh, detail < 14 ? -2 : -1);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32288).size() - before, detail < 14 ? 5u : 0u);
     }
 }
 
