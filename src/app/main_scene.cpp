@@ -305,7 +305,7 @@ bool RenderMainScene() {
     if (!water) {
         if (objectsFirst) RenderWorldObjects();
         if (world == 39) {
-            if (!CDirection::GetInstance()->m_Zedivez.IsEarlyState()) RenderTerrain(false);
+            if (!CDirection::GetInstance()->m_ZedivezDirection.IsEarlyState()) RenderTerrain(false);
         } else if (world != 10 && world != -1) {
             RenderTerrain(false);
         }

@@ -66,7 +66,7 @@ float FarClipByLevel(bool pkOrDoppelganger2, bool siegeArea) {
         case 0:
             if (g_iSceneState == 2) return g_fCameraViewFar;
             if (g_iSceneState == 4) return 3500.0f;
-            if (CDirection::GetInstance()->m_Zedivez.IsEarlyState()) return 2300.0f;
+            if (CDirection::GetInstance()->m_ZedivezDirection.IsEarlyState()) return 2300.0f;
             return 2000.0f;
         case 1: return 2500.0f;
         case 2: return 2600.0f;

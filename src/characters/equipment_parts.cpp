@@ -228,7 +228,7 @@ void ApplyViewportEquipment(int index, const uint8_t b[EQUIPMENT_BYTES], CHARACT
     c->Weapon[1].ExtOption = (b[10] >> 1) & 1;
     c->FullSetOption = b[10] & 1;
 
-    SetChaosCastleArmour(c);
+    SetChaosCastleWeapons(c);
     SetCharacterHeadAndScale(c);
 }
 
@@ -266,7 +266,7 @@ void SetHeroPartsFromEquipment(CHARACTER* c) {
         part.Option1 = item.excellent;
         part.ExtOption = item.setOption;
     }
-    SetChaosCastleArmour(c);
+    SetChaosCastleWeapons(c);
     SetCharacterHeadAndScale(c);
     if (c == g_pHero) CheckFullArmorSet(c);
     RecalculateHeroAttributes();
@@ -344,7 +344,7 @@ bool CheckFullArmorSet(CHARACTER* c) {
         for (int t : kClass3BonusArmours)
             if (armour == t) g_FullSetBonus = 1;
     }
-    if (IsChaosCastleWorld()) SetChaosCastleArmour(c);
+    if (IsChaosCastleWorld()) SetChaosCastleWeapons(c);
     return true;
 }
 

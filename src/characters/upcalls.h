@@ -30,8 +30,8 @@ namespace KorvathWorld {
 bool SetMonsterEquipment(CHARACTER* character, int model);
 }  // namespace KorvathWorld
 bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model);
-// In a Zivad Ivodov world the event armour of the character's class group.
-void SetChaosCastleArmour(CHARACTER* character);
+// In a Zivad Ivodov world the event weapons of the character's class group, no wings and no pet.
+void SetChaosCastleWeapons(CHARACTER* character);
 // A monster attacks: every world module's monster-action hook in its fixed order, then the world
 // behaviour registry; true when one of them set the attack action.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);

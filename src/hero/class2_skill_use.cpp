@@ -51,7 +51,7 @@ bool SelectedIsPlayer() {
     return c && c->Object.Kind == 1;
 }
 
-bool IsZedivezEarly() { return CDirection::GetInstance() && CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
+bool IsZedivezEarly() { return CDirection::GetInstance() && CDirection::GetInstance()->m_ZedivezDirection.IsEarlyState(); }
 
 void SendOnHero(int skill) { SendRequestMagicUnderRules(skill, g_HeroKey, MAKER_WORD_LOWER); }
 

@@ -31,7 +31,7 @@ constexpr int kSwingSound = 60;
 constexpr uint16_t kTileClosed = 0x0004 | 0x0008;
 constexpr int kAgilityForShots = 646;
 
-bool IsZedivezEarly() { return CDirection::GetInstance() && CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
+bool IsZedivezEarly() { return CDirection::GetInstance() && CDirection::GetInstance()->m_ZedivezDirection.IsEarlyState(); }
 
 // The body action of a targeted weapon skill on the player body; -1 leaves the action as it is.
 int TargetSkillAction(const CHARACTER* hero, int skill) {

@@ -17,6 +17,7 @@
 #include "receive/handler_trace.h"
 #include "receive/upcalls.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
+#include "world_modules/zedivez_tower_state.h"
 #include "world_modules/zozavuz_event.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/direction.h"
@@ -453,16 +454,59 @@ void ReceiveZedivezEnterInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezEnterInfo");
 }
 
+namespace {
+
+// Bytes 4 and 5 of a Zedivez frame: the stage and its detail (or the two counters).
+bool ReadZedivezPair(const uint8_t* packet, uint8_t* first, uint8_t* second) {
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    *first = r.Byte();
+    *second = r.Byte();
+    return !r.Overrun();
+}
+
+void SetZedivezStates(uint8_t stage, uint8_t detail) {
+    Zedivez3rdWorld::SetDirectionState(stage, detail);
+    Zedivez3rdWorld::SetTowerState(stage, detail);
+}
+
+// The tower's information window shows in the battle's counting details.
+bool ShowsZedivezInfo(uint8_t stage, uint8_t detail) {
+    if (stage == 3) return detail == 3;
+    if (stage != 2) return false;
+    return detail == 3 || detail == 4 || detail == 8 || detail == 9 || detail == 13 || detail == 14;
+}
+
+}  // namespace
+
 void ReceiveZedivezBattleState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezBattleState");
+    uint8_t stage, detail;
+    if (ReadZedivezPair(packet, &stage, &detail)) SetZedivezStates(stage, detail);
 }
 
 void ReceiveZedivezEnterResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezEnterResult");
+    uint8_t stage, detail;
+    if (!ReadZedivezPair(packet, &stage, &detail) || !IsZedivez3rdWorld()) return;
+    constexpr int kZedivezInfo = 40;
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) {
+        const bool shown = ui->IsVisible(kZedivezInfo);
+        if (ShowsZedivezInfo(stage, detail)) {
+            if (!shown) ui->Show(kZedivezInfo);
+        } else if (shown) {
+            ui->Hide(kZedivezInfo);
+        }
+    }
+    SetZedivezStates(stage, detail);
 }
 
 void ReceiveZedivezVesraState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezVesraState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t outcome = r.Byte();
+    if (!r.Overrun()) Zedivez3rdWorld::SetResult(outcome);
 }
 
 void ReceiveZedivezUserCount(const uint8_t* packet) {
@@ -471,10 +515,16 @@ void ReceiveZedivezUserCount(const uint8_t* packet) {
 
 void Receive_ZedivezValue06(const uint8_t* packet) {
     TraceReceive(packet, "Receive_ZedivezValue06");
+    PacketReader r = FrameReader(packet);
+    r.Seek(6);
+    const uint8_t action = r.Byte();
+    if (!r.Overrun()) SetZedivez3rdState(action);
 }
 
 void Receive_ZedivezValue07(const uint8_t* packet) {
     TraceReceive(packet, "Receive_ZedivezValue07");
+    uint8_t monsters, users;
+    if (ReadZedivezPair(packet, &monsters, &users)) Zedivez3rdWorld::SetMonsterCount(monsters, users);
 }
 
 // The three boss-state messages all carry the state at byte 4 and its value at byte 5.

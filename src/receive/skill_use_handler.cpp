@@ -208,7 +208,7 @@ void ApplyRow(const Cast& k) {
         flag();
         break;
     case 49: {
-        const bool early = CDirection::GetInstance() && CDirection::GetInstance()->m_Zedivez.IsEarlyState();
+        const bool early = CDirection::GetInstance() && CDirection::GetInstance()->m_ZedivezDirection.IsEarlyState();
         const int world = g_MapManager.WorldActive;
         Action(k, world == 8 || world == 10 || early ? 69 : 68);
         flag();

@@ -535,7 +535,7 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
             SetHelperFollowers(c, type, excellent);
         }
     }
-    SetChaosCastleArmour(c);
+    SetChaosCastleWeapons(c);
     SetCharacterHeadAndScale(c);
 }
 

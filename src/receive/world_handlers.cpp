@@ -61,6 +61,7 @@
 #include "world/ground_items.h"
 #include "world_modules/world_modules.h"
 #include "world/terrain_queries.h"
+#include "world_behaviours/gate_swing.h"
 
 uint32_t g_GateRequestTime = 0;
 int32_t g_GateRequestPending = 0;
@@ -480,6 +481,9 @@ void ReceiveSetAttribute(const uint8_t* packet) {
     }
     g_ErrorReport.Write("Type:%d \r\n", form);
     if (form == 0) {
+        // The Vivar Urazid gate opens at once when its tiles are freed.
+        if (bits == 0x08 && CMapManager::IsBloodCastle(g_MapManager.WorldActive))
+            StartGateSwing(g_MapManager.WorldActive, 36, 0, 1);
         const size_t count = r.ClampCount(declared, 4, 255);
         for (size_t n = 0; n < count; ++n) {
             const int x1 = r.Byte(), y1 = r.Byte(), x2 = r.Byte(), y2 = r.Byte();

@@ -70,6 +70,7 @@ bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
 // The load hooks, in the order the world load asks them.
 namespace Zedivez3rdWorld {
 void ClearState();  // right after the old world and its cut-scene state are dropped
+bool IsTowerOpen();  // world 39 then reads its open attribute grid
 }  // namespace Zedivez3rdWorld
 namespace CastleSiegeWorld {
 void LoadWorld();  // before the terrain files are read

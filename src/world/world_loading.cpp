@@ -116,6 +116,7 @@ void CMapManager::LoadWorld(int world) {
     if (current == 30 && IsCastleSiegeInProgress()) attributeNumber = folder * 10 + 2;
     // Occupation states other than 1 and 2 read the plain file.
     if (current == 34 && (occupation == 1 || occupation == 2)) attributeNumber = folder * 10 + occupation;
+    if (current == 39 && Zedivez3rdWorld::IsTowerOpen()) attributeNumber = folder * 10 + 1;
     std::snprintf(path, sizeof(path), "Data\\%s\\EncTerrain%d.att", folderName, attributeNumber);
     if (!CheckFolderNumber(OpenTerrainAttribute(path), folder, path)) return;
 

@@ -23,9 +23,6 @@ int g_WorldAmbienceCounter = 0;
 
 namespace {
 
-// The door's revealed state, written by the gate swing of the Vivar Urazid worlds.
-inline uint16_t& ObjectRevealState(OBJECT* o) { return o->UserWord1; }
-
 bool Chance(int n) { return std::rand() % n == 0; }
 int T() { return static_cast<int>(g_fWorldTime); }
 float Scroll(int period, float step) { return -static_cast<float>(T() % period) * step; }
@@ -467,7 +464,7 @@ void MoveWorldObjectByType(OBJECT* o) {
     else if (world <= 7) MoveWorld4To7(o, world);
     else if (world == 8) MoveWorld8(o);
     else if (CMapManager::IsBloodCastle(world)) {
-        if ((o->Type == 9 || o->Type == 10) && ObjectRevealState(o) != 4) Hide(o);
+        if ((o->Type == 9 || o->Type == 10) && ObjectStateWord(o) != 4) Hide(o);
     } else if (world == 55) MoveWorld55(o);
 }
 

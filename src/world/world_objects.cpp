@@ -24,7 +24,7 @@
 OBJECT_BLOCK g_ObjectBlocks[OBJECT_BLOCK_COUNT * OBJECT_BLOCK_COUNT];
 OPERATE g_OperateObjects[MAX_OPERATE_OBJECTS];
 int g_WorldObjectRenderCounter = 0;
-int g_GateSwingCountdown = 0;
+int g_iGateSwingSteps = -1;
 
 static int World() { return g_MapManager.WorldActive; }
 
@@ -527,5 +527,5 @@ void MoveWorldObjects() {
                 }
             }
         }
-    --g_GateSwingCountdown;
+    --g_iGateSwingSteps;
 }

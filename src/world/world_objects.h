@@ -13,6 +13,9 @@ inline float& ObjectViewMargin(OBJECT* o) { return o->UserFloat4; }    // margin
 inline float* ObjectStartPosition(OBJECT* o) { return o->FlightStart; }
 inline float* ObjectInitialPosition(OBJECT* o) { return o->UserVector3; }  // rest pose of the doors
 inline float* ObjectInitialAngle(OBJECT* o) { return o->FlightAngle; }
+// A world object's state word and counter, kept by the world's own rules (the gate, the lightning).
+inline uint16_t& ObjectStateWord(OBJECT* o) { return o->UserWord1; }
+inline int32_t& ObjectCounter(OBJECT* o) { return o->UserInt1; }
 
 struct OBJECT_BLOCK {
     uint8_t Index;  // not used
@@ -34,8 +37,8 @@ struct OPERATE {
 extern OBJECT_BLOCK g_ObjectBlocks[OBJECT_BLOCK_COUNT * OBJECT_BLOCK_COUNT];
 extern OPERATE g_OperateObjects[MAX_OPERATE_OBJECTS];
 extern int g_WorldObjectRenderCounter;
-// The gate swing's steps left; the move pass lowers it by one after every pass.
-extern int g_GateSwingCountdown;
+// The gate swing's steps left (-1 none); the move pass lowers it by one after every pass.
+extern int g_iGateSwingSteps;
 
 OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3], float scale);
 int OpenWorldObjects(const char* path);

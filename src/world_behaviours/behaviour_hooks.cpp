@@ -18,10 +18,10 @@ void ResetDirection() {
 }
 
 void ClearZedivezDirection() {
-    CZedivezDirection& zedivez = CDirection::GetInstance()->m_Zedivez;
-    zedivez.m_iSceneState = 0;
-    zedivez.m_iFirstBossState = 0;
-    zedivez.m_iTowerState = 0;
+    CZedivezDirection& zedivez = CDirection::GetInstance()->m_ZedivezDirection;
+    zedivez.m_iState = 0;
+    zedivez.m_iBossBattleState = 0;
+    zedivez.m_iTowerBattleState = 0;
 }
 
 void LoadCameraTour(const char* path) { CCameraWalkScript::GetInstance()->Load(path); }
@@ -32,7 +32,7 @@ float AdjustCameraTourDistance(float adjust) {
     return tour->GetPitchDifference();
 }
 
-bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_Zedivez.IsEarlyState(); }
+bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_ZedivezDirection.IsEarlyState(); }
 
 // The fortress worlds 69 to 74 all rain from the world-69 object; its world-70 and world-71 forwards decide
 // nothing more, so only it is asked.

@@ -39,10 +39,6 @@ bool IsLiveWithKey(const CHARACTER* c, int key) { return c && c->Object.Live && 
 
 }  // namespace
 
-bool CZedivezDirection::IsEarlyState() const {
-    return g_MapManager.WorldActive == 39 && m_iEventState != 3 && m_iEventState != 4 && m_iEventState != 5;
-}
-
 CDirection* CDirection::GetInstance() {
     static CDirection s_director;
     return &s_director;
@@ -66,19 +62,19 @@ void CDirection::Init() {
     m_bHeroFalling = false;
     m_fHeroFallYaw = 0.0f;
     m_fCameraHeight = 100.0f;
-    m_Zedivez.m_iSceneState = 0;
     m_MVP1STDirection.Init();
+    m_ZedivezDirection.Reset();
 }
 
 void CDirection::Update() {
-    if (m_bSceneFinished) m_bCameraDirected = false;
     m_MVP1STDirection.Update(*this);
-    if (m_bHeroFalling) UpdateHeroFall();
+    m_ZedivezDirection.Update();
 }
 
 bool CDirection::IsCameraDirected() const {
     if (g_MapManager.WorldActive == 34) return m_MVP1STDirection.IsDirected(*this);
-    return m_bCameraDirected && !m_bSceneFinished;
+    if (g_MapManager.WorldActive == 39) return m_ZedivezDirection.IsDirected();
+    return false;
 }
 
 int CDirection::GetCameraPosition(float out[3]) const {
@@ -297,7 +293,7 @@ float CDirection::GetAngleToTile(const CHARACTER* c, int tileX, int tileY, float
 }
 
 void CDirection::UpdateHeroFall() {
-    if (!g_pHero) return;
+    if (!m_bHeroFalling || !g_pHero) return;
     OBJECT& o = g_pHero->Object;
     o.FallSpeed += 1.5f;
     o.Angle[0] -= 2.0f;

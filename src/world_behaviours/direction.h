@@ -4,19 +4,9 @@
 #include <vector>
 
 #include "world_behaviours/mvp_direction.h"
+#include "world_behaviours/zedivez_direction.h"
 
 struct CHARACTER;
-
-// The Zedivez part of the director.
-class CZedivezDirection {
-public:
-    // True in world 39 while the Zedivez event state is none of 3, 4 and 5.
-    bool IsEarlyState() const;
-    int m_iEventState = 0;
-    int m_iSceneState = 0;      // the Zedivez scene script's state
-    int m_iFirstBossState = 0;  // the first-boss detail state
-    int m_iTowerState = 0;      // the tower detail state
-};
 
 // One scene monster: the index it was made with, the key it holds and how far its script has come.
 struct SceneMonster {
@@ -36,9 +26,9 @@ public:
     virtual ~CDirection() = default;
     static CDirection* GetInstance();
     void Init();
-    // Per game tick: the ZozAvuz scene; a finished scene lets go of the camera.
+    // Per game tick: the ZozAvuz scene, then the Zedivez one.
     void Update();
-    // True while the current world's cut-scene holds the camera and has not finished.
+    // True while the current world's cut-scene holds the camera (worlds 34 and 39 only).
     bool IsCameraDirected() const;
     // The directed camera point; answers the cut-scene's camera distance level.
     int GetCameraPosition(float out[3]) const;
@@ -84,12 +74,11 @@ public:
     bool m_bCameraArrived = true;
     bool m_bHeroFalling = false;
     float m_fHeroFallYaw = 0.0f;
-    CZedivezDirection m_Zedivez;
+    CZedivezDirection m_ZedivezDirection;
     CMVP1STDirection m_MVP1STDirection;
 
     float m_fCameraHeight = 100.0f;
     int m_iState = 0;  // 3 while a cut-scene shows its monsters already in place
-    bool m_bCameraDirected = false;
 
 private:
     SceneMonster* FindSceneMonster(int index);

@@ -10,6 +10,7 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
+#include "world_behaviours/castle_event_systems.h"
 #include "world_behaviours/upcalls.h"
 
 CSBaseMatch* g_pCurrentMatch = nullptr;
@@ -50,51 +51,6 @@ public:
             std::memcpy(&out.value3, r + 20, 4);
         }
     }
-};
-
-// The time and the two counts of a match-state message (0x9B), little-endian from byte 4.
-void ReadMatchNumbers(const uint8_t* frame, int* timeLeft, int* count1, int* count2) {
-    const auto word = [frame](int at) { return frame[at] | frame[at + 1] << 8; };
-    *timeLeft = word(4);
-    *count1 = word(6);
-    *count2 = word(8);
-}
-
-// STAND-IN (event matches): the Vivar Urazid and Zivad Ivodov matches keep their state and feed their
-// timer panel; their sounds, poses, character marks, gates and collapse rings are not built.
-class CSTimedEventMatch : public CSBaseMatch {
-public:
-    CSTimedEventMatch(MatchKind kind, int window) : CSBaseMatch(kind), m_iWindow(window) {}
-    void Process() override {
-        if (m_byMatchState == 0 || !IsOwnWorld()) HideEventTimerPanel(m_iWindow);
-        else if (IsRunningState() && m_iTimeLeft > 0) FeedEventTimerPanel(m_iWindow, m_iTimeLeft, m_iCount2, m_iCount1);
-    }
-    void ReceiveMatchState(const uint8_t* frame) override {
-        int timeLeft, count1, count2;
-        ReadMatchNumbers(frame, &timeLeft, &count1, &count2);
-        const int type = frame[3];
-        const int state = RunningStateOf(type);
-        if (state > 0) SetMatchInfo(state, timeLeft, count1, count2);
-        else if (IsEndType(type)) Init();
-    }
-
-private:
-    bool IsOwnWorld() const {
-        const int world = g_MapManager.WorldActive;
-        return GetKind() == MatchKind::BloodCastle ? CMapManager::IsBloodCastle(world) : CMapManager::IsChaosCastle(world);
-    }
-    bool IsRunningState() const {
-        const int s = m_byMatchState;
-        return GetKind() == MatchKind::BloodCastle ? s == 1 || s == 2 || s == 5 : s == 6 || s == 7 || s == 8;
-    }
-    // The state a message type starts, 0 for none.
-    int RunningStateOf(int type) const {
-        if (GetKind() == MatchKind::BloodCastle) return type == 0 || type == 1 ? 2 : type == 4 ? 5 : 0;
-        return type == 6 ? 7 : 0;
-    }
-    bool IsEndType(int type) const { return type == (GetKind() == MatchKind::BloodCastle ? 2 : 7); }
-
-    int m_iWindow;
 };
 
 }  // namespace
@@ -152,13 +108,12 @@ void CreateMatchEvent(int world) {
     DestroyMatchEvent();
     MatchKind kind;
     if (!MatchOfWorld(world, &kind)) return;
-    constexpr int kBloodCastleTimer = 44, kChaosCastleTimer = 45;
     if (kind == MatchKind::DevilSquare)
         g_pCurrentMatch = new (std::nothrow) CSDevilSquareMatch();
     else if (kind == MatchKind::BloodCastle)
-        g_pCurrentMatch = new (std::nothrow) CSTimedEventMatch(kind, kBloodCastleTimer);
+        g_pCurrentMatch = new (std::nothrow) VORN3B::CNewBloodCastleSystem();
     else if (kind == MatchKind::ChaosCastle)
-        g_pCurrentMatch = new (std::nothrow) CSTimedEventMatch(kind, kChaosCastleTimer);
+        g_pCurrentMatch = new (std::nothrow) VORN3B::CNewChaosCastleSystem();
     else
         g_pCurrentMatch = new (std::nothrow) CSBaseMatch(kind);
 }

@@ -22,6 +22,10 @@ CHARACTER* CreateMonsterByType(int type, int tileX, int tileY, int key);
 CHARACTER* CreateCharacter(int key, int type, uint8_t x, uint8_t y, float angle);
 void DeleteCharacterByKey(int key);
 void MoveCharacterForward(CHARACTER* character);
+// The castle events: every player's pose, and the index of the key's character (400 for none) once every
+// character's mark is cleared.
+void SetAllPlayersAction(int action);
+int FindCharacterByKeyClearMarks(int key);
 
 // --- ui/windows/
 // The event's timer panel (44 or 45) opens when hidden and takes the time left and the tally.
@@ -30,6 +34,11 @@ void FeedEventTimerPanel(int window, int seconds, int count, int total);
 void HideEventTimerPanel(int window);
 // The item held on the mouse cursor goes back where it came from.
 void ReturnPickedInventoryItem();
+// The castle event's result box (Zivad Ivodov or Vivar Urazid), which draws the current match's result
+// inside its frame every frame until it is closed.
+void OpenCastleResultBox(bool chaosCastle);
+// One line of that result, centred on x in the normal or the bold font, on no background.
+void DrawMatchResultLine(int x, int y, const char* text, const uint8_t colour[4], bool bold);
 
 // --- effects/ (which the world behaviours do not stand on)
 struct Particle;

@@ -1,5 +1,5 @@
 // The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
-// The Zivad Ivodov hooks decline; the Durizi Ridazi event keeps its state, barrier tiles, scores and rules here.
+// The Durizi Ridazi event keeps its state, barrier tiles, scores and rules here.
 #include "world_behaviours/world_hooks.h"
 
 #include <cmath>
@@ -16,14 +16,6 @@
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 #include "world_behaviours/upcalls.h"
-
-namespace ChaosCastleWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool UpdateAmbientEffect(int&, int&) { return false; }
-bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
-void CreateRandomEffect(int, int) {}
-}  // namespace ChaosCastleWorld
 
 CursedTemple* CursedTemple::GetInstance() {
     static CursedTemple s_instance;
@@ -120,4 +112,3 @@ void CursedTemple::ReceiveEnterResult(int code) {
     AddChatLogLine("", line.c_str(), 4, 0);
 }
 
-void UpdateGateSwing(OBJECT*) {}

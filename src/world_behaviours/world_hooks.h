@@ -10,14 +10,8 @@ struct CHARACTER;
 struct OBJECT;
 class BmdModel;
 
-// The Zivad Ivodov hooks; each answers true when it handled the call for the current world.
-namespace ChaosCastleWorld {
-bool SetupWorldObject(OBJECT* object);
-bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-bool UpdateAmbientEffect(int& strike, int& counter);
-bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
-void CreateRandomEffect(int column, int row);
-}  // namespace ChaosCastleWorld
+#include "world_behaviours/chaos_castle_world.h"
+#include "world_behaviours/gate_swing.h"
 
 // The Durizi Ridazi hooks.
 class CursedTemple {
@@ -68,7 +62,3 @@ public:
     uint8_t m_byPendingState = 0;
     float m_fPendingTime = 0;
 };
-
-// The swinging gate: per tick for every live world object; the move pass lowers its countdown
-// (g_GateSwingCountdown of the world objects).
-void UpdateGateSwing(OBJECT* object);

@@ -122,17 +122,19 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): of the modules only the Korvath, Edrin and quest worlds' have monster
-// attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz world picks actions too);
+// STAND-IN (per-world modules): of the modules only the Korvath, Edrin, Zedivez tower and quest worlds'
+// have monster attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz world picks
+// actions too);
 // each chain asks them and what stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
     const bool korvath = KorvathWorld::PickMonsterAction(character, object);
     const bool edrin = EdrinWorld::PickMonsterAction(character, object);
+    const bool tower = Zedivez3rdWorld::PickMonsterAction(character, object);
     const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
     const bool registry = GetMapProcess()->PickMonsterAction(character, object);
-    return zozAvuz || korvath || edrin || questWorlds || registry;
+    return zozAvuz || korvath || edrin || tower || questWorlds || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
@@ -157,6 +159,7 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
             return true;
     }
     if (EdrinWorld::TickMonsterEffects(character, object, model)) return true;
+    if (Zedivez3rdWorld::TickMonsterEffects(character, object, model)) return true;
     if (CGM3rdChangeUp::GetInstance()->TickMonsterEffects(character, object, model)) return true;
     return GetMapProcess()->TickMonsterEffects(character, object, model);
 }
@@ -176,6 +179,7 @@ static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, B
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterEffects(object, model)) return true;
     EdrinWorld::DrawMonsterEffects(object, model);
+    Zedivez3rdWorld::DrawMonsterEffects(object, model);
     CGM3rdChangeUp::GetInstance()->DrawMonsterEffects(character, object, model);
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
@@ -187,12 +191,14 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
     EdrinWorld::DrawMonsterSkill(character, object, model);
+    if (Zedivez3rdWorld::DrawMonsterSkill(character, object, model)) return;
     if (CGM3rdChangeUp::GetInstance()->DrawMonsterSkill(character, object, model)) return;
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 
 void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
     EdrinWorld::DrawWeaponTrail(character, body, model);
+    Zedivez3rdWorld::DrawWeaponTrail(character, body, model);
     CGM3rdChangeUp::GetInstance()->DrawWeaponTrail(character, body, model);
     GetMapProcess()->DrawWeaponTrail(character, body, model);
 }

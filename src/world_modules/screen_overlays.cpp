@@ -1,4 +1,4 @@
-// The full-screen world layers, the siege marks and the Zedivez battle result.
+// The full-screen world layers and the siege marks.
 #include "world_modules/screen_overlays.h"
 
 #include "world/upcalls.h"
@@ -12,8 +12,6 @@
 #include "world_modules/world_modules.h"
 
 bool g_bZozAvuzOverlayRequest = false;
-int g_iZedivezResult = -1;
-float g_fZedivezResultAlpha = 0.1f;
 
 namespace {
 
@@ -46,20 +44,3 @@ void DrawScreenWeather() {
 
 void RenderMarks() {}
 }  // namespace CastleSiegeWorld
-
-namespace Zedivez3rdWorld {
-void RenderResult() {
-    if (g_MapManager.WorldActive != 39 || (g_iZedivezResult != 0 && g_iZedivezResult != 1)) return;
-    const bool success = g_iZedivezResult == 0;
-    if (g_fZedivezResultAlpha <= 1.0f) {
-        g_fZedivezResultAlpha += 0.01f;
-    } else if (GetTimeCheck()->CheckTime(success ? 3 : 4, 5000)) {
-        g_fZedivezResultAlpha = 0.1f;
-        g_iZedivezResult = -1;
-    }
-    EnableAlphaBlend(true);
-    RenderBitmap(success ? 32358 : 32359, 134.0f, 54.0f, 372.0f, 99.0f, 0.0f, 0.0f, 372.0f / 512.0f, 99.0f / 128.0f,
-                 true, true, g_fZedivezResultAlpha);
-}
-}  // namespace Zedivez3rdWorld
-

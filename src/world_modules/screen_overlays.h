@@ -2,11 +2,10 @@
 // of the per-world modules.
 #pragma once
 
+#include "world_modules/zedivez_tower_state.h"  // the Zedivez tower's outcome panel
+
 // Raised by the ZozAvuz world-object pass in a frame that wants its fog; the overlay pass clears it.
 extern bool g_bZozAvuzOverlayRequest;
-// The Zedivez battle outcome on show: -1 none, 0 success, 1 failure; and the panel's fade.
-extern int g_iZedivezResult;
-extern float g_fZedivezResultAlpha;
 
 // Two full-screen layers over the world part of the screen, scrolling with the frame time.
 namespace ZozAvuz34 {
@@ -22,9 +21,3 @@ void DrawScreenWeather();  // world 30 while the siege runs
 // The gauges queued over characters (least form: nothing queues one yet, so nothing is drawn).
 void RenderMarks();
 }  // namespace CastleSiegeWorld
-
-namespace Zedivez3rdWorld {
-// In world 39 while an outcome is set: its panel fades in, holds five seconds and is put away.
-void RenderResult();
-}  // namespace Zedivez3rdWorld
-

@@ -26,6 +26,7 @@
 #include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
+#include "world_behaviours/direction.h"
 
 namespace CastleSiegeWorld {
 bool SetupWorldObject(OBJECT*) { return false; }
@@ -101,19 +102,6 @@ void LoadEntranceNpcModel() {
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace Zedivez2ndWorld
 
-namespace Zedivez3rdWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-void ClearState() {
-    g_iZedivezResult = -1;
-    g_fZedivezResultAlpha = 0.1f;
-}
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace Zedivez3rdWorld
-
 namespace GMSwampOfQuiet {
 bool SetupWorldObject(OBJECT*) { return false; }
 bool TickWorldObject(OBJECT*) { return false; }
@@ -137,8 +125,7 @@ void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
 }
 
 // STAND-IN (per-world modules): no other module sets a monster's equipment, chooses a monster's next
-// action, reacts to a struck body or fixes a position yet, and no siege mark, siege target or
-// event armour is kept.
+// action, reacts to a struck body or fixes a position yet, and no siege mark or siege target is kept.
 bool CastleSiegeSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
 bool CastleSiegeSetMonsterAttackAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
 void UpdateSiegeMonsterPosition(CHARACTER* /*character*/) {}
@@ -146,14 +133,12 @@ void AddSiegeMark(CHARACTER* /*character*/) {}
 void ResetSiegeTarget() {}
 void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
 void UpdateType696Effect(OBJECT* /*object*/) {}
-void SetChaosCastleArmour(CHARACTER* /*character*/) {}
 
 bool IsZozAvuzWarState() { return IsZozAvuzWorld() && ZozAvuz34::IsWarState(); }
 
-// STAND-IN (event worlds): no Zedivez or Durizi Ridazi state message is read yet, so those events do
-// not run, no one holds the holy item and no one duels.
-void SetZedivez3rdState(uint8_t /*state*/) {}
-int GetZedivezEventState() { return 0; }
-int GetZedivezDetailState() { return 0; }
+int GetZedivezEventState() { return CDirection::GetInstance()->m_ZedivezDirection.m_iState; }
+int GetZedivezDetailState() { return CDirection::GetInstance()->m_ZedivezDirection.m_iBossBattleState; }
+// STAND-IN (event worlds): no Durizi Ridazi state message is read yet, so no one holds the holy item and
+// no one duels.
 bool IsHolyItemHolder(CHARACTER* /*character*/) { return false; }
 int GetDuelistIndex(CHARACTER* /*character*/) { return -1; }

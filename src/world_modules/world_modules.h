@@ -5,6 +5,7 @@
 #include "world_modules/korvath_monsters.h"
 #include "world_modules/korvath_world.h"
 #include "world_modules/third_class_worlds.h"
+#include "world_modules/zedivez_tower_state.h"
 
 struct CHARACTER;
 struct OBJECT;
@@ -86,14 +87,22 @@ void LoadEntranceNpcModel();
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace Zedivez2ndWorld
 
+// World 39, the Zedivez tower: its objects and boss body, and the tower's bosses.
 namespace Zedivez3rdWorld {
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
-void ClearState();
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
+// Nightmare, the two hands and the body's hidden stand-in in world 39; null otherwise.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// The tower bosses' mesh passes, and those of the effect models 404 and 405, in every world.
+bool DrawZedivezMonsterMesh(OBJECT* object, BmdModel* model, int flag);
+bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
+bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+// The tower monsters attack by their monster skill; the body's attacks set the boss body's action.
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 }  // namespace Zedivez3rdWorld
 
 namespace GMNewTown {

@@ -56,7 +56,7 @@ void PlayWorldMusic(int world) {
         StopWorldTune(tower);
         return;
     }
-    const int stage = CDirection::GetInstance()->m_Zedivez.m_iEventState;
+    const int stage = CDirection::GetInstance()->m_ZedivezDirection.m_iState;
     if (stage == 1 || stage == 2) {
         StopWorldTune(tower);
         PlayWorldTuneOnRepeat(vesra);

@@ -92,7 +92,7 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     // A cut-scene in progress.
     CDirection* director = CDirection::GetInstance();
     director->m_fDirectedDistance = 5.0f;
-    director->m_Zedivez.m_iTowerState = 3;
+    director->m_ZedivezDirection.m_iTowerBattleState = 3;
     // The mini map of World1 has a picture.
     const std::string miniMap = SampleRunDir() + "/Data/World1/mini_map.ozt";
     const std::string picture = test_support::ReadWholeFile(SampleRunDir() + "/Data/World1/TileGrass01.OZT");
@@ -115,7 +115,7 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     EXPECT_TRUE(GetPersonalShopTitleMng()->HasTitle(77));
     EXPECT_FALSE(GetPersonalShopTitleMng()->HasTitle(42));
     EXPECT_FLOAT_EQ(director->m_fDirectedDistance, 1000.0f);
-    EXPECT_EQ(director->m_Zedivez.m_iTowerState, 0);
+    EXPECT_EQ(director->m_ZedivezDirection.m_iTowerBattleState, 0);
     EXPECT_TRUE(CNewUISystem::GetInstance()->GetNewUIMiniMap()->HasMapImage());
     EXPECT_NE(g_GlobalBitmap.FindTexture(TEXTURE_MINI_MAP), nullptr);
     g_pHero->Object.Live = 0;
@@ -167,14 +167,14 @@ TEST_F(ClientHooks, TheGroundViewOfWorld39FollowsTheDirectorsEvent) {
     g_fCameraDistance = g_fCameraDistanceTarget = 1000.0f;
     g_GroundViewLevel = 0;
     const float centre[3] = {12800, 12800, 0};
-    CZedivezDirection& zedivez = CDirection::GetInstance()->m_Zedivez;
+    CZedivezDirection& zedivez = CDirection::GetInstance()->m_ZedivezDirection;
     float width[2];
     for (int eventState : {3, 0}) {  // begun, then not yet
-        zedivez.m_iEventState = eventState;
+        zedivez.m_iState = eventState;
         CreateViewFrustum2D(centre);
         width[eventState == 0] = g_GroundViewX[1] - g_GroundViewX[0];
     }
-    zedivez.m_iEventState = 0;
+    zedivez.m_iState = 0;
     EXPECT_NEAR(width[1] / width[0], 1.15f, 1e-4f);
 }
 

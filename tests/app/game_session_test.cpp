@@ -190,7 +190,7 @@ void PlaySession(HeroAttributes& hero) {
     g_DuelMgr.m_bDuelOn = true;
     CNewUISystem::GetInstance()->Show(50);
     CDirection::GetInstance()->m_fCameraHeight = 400.0f;
-    CDirection::GetInstance()->m_Zedivez.m_iSceneState = 3;
+    CDirection::GetInstance()->m_ZedivezDirection.m_bDirected = true;
     ReplaceShopPriceEntry(*GetPersonalShopPrices(1), 204, 1000);
     ReplaceShopPriceEntry(*GetPersonalShopPrices(2), 210, 2000);
     GetNewUIHotKey()->SetLocked(true);
@@ -235,7 +235,7 @@ void ExpectSessionCleared(const HeroAttributes& hero) {
     EXPECT_FALSE(g_DuelMgr.m_bDuelOn);
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(50));
     EXPECT_EQ(CDirection::GetInstance()->m_fCameraHeight, 100.0f);
-    EXPECT_EQ(CDirection::GetInstance()->m_Zedivez.m_iSceneState, 0);
+    EXPECT_FALSE(CDirection::GetInstance()->m_ZedivezDirection.m_bDirected);
     EXPECT_FALSE(GetPersonalShopPrices(1)->Find(204, nullptr));
     EXPECT_FALSE(GetPersonalShopPrices(2)->Find(210, nullptr));
     EXPECT_FALSE(GetNewUIHotKey()->IsLocked());

@@ -83,7 +83,7 @@ TEST_F(HeroShortcuts, AltWithDigitsSendsTheirMacrosInDigitOrder) {
         {{'1'}, 0, 0, false, {}},                             // no Alt
         {{platform::VK_MENU, '1'}, 19, 0, false, {}},         // the Zivad Ivodov worlds
         {{platform::VK_MENU, '1'}, 0, 5, false, {}},          // chat blocked
-        {{platform::VK_MENU, '1'}, 0, 0, true, {}},           // a cut-scene holds the camera
+        {{platform::VK_MENU, '1'}, 39, 0, true, {}},          // a cut-scene holds the camera
     };
     int host = 171;
     for (const auto& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(HeroShortcuts, AltWithDigitsSendsTheirMacrosInDigitOrder) {
         g_MapManager.WorldActive = c.world;
         g_ChatBlockTime = c.block;
         g_ChatRepeatCounter = 0;
-        CDirection::GetInstance()->m_bCameraDirected = c.directed;
+        CDirection::GetInstance()->m_ZedivezDirection.m_bDirected = c.directed;
         HandleHeroShortcuts();
         for (int n : c.sent) EXPECT_EQ(wire.Next(16), MacroFrame(n));
         EXPECT_TRUE(wire.Quiet());

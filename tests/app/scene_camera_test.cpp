@@ -29,7 +29,8 @@ protected:
         g_SceneCameraAnimator = SceneCameraAnimator();
         *CCameraWalkScript::GetInstance() = CCameraWalkScript();
         CDirection* director = CDirection::GetInstance();
-        director->m_bCameraDirected = false;
+        director->m_ZedivezDirection.Reset();
+        director->m_ZedivezDirection.m_iState = 0;
         director->m_bSceneFinished = false;
         director->m_iCameraLevel = 0;
         director->m_fDirectedDistance = 1000.0f;
@@ -109,7 +110,9 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
     };
     const Case cases[] = {{1, 2500, 1100}, {2, 2600, 1200}, {3, 2950, 1300}, {4, 3200, 1400}, {5, 3200, 1750}};
     CDirection* director = CDirection::GetInstance();
-    director->m_bCameraDirected = true;
+    g_MapManager.WorldActive = 39;  // the Zedivez scene holds the camera, past the event's early states
+    director->m_ZedivezDirection.m_iState = 3;
+    director->m_ZedivezDirection.m_bDirected = true;
     director->m_fDirectedDistance = 1750.0f;
     director->m_vCameraPos[0] = 7000.0f;
     director->m_vCameraPos[1] = 8000.0f;
@@ -127,7 +130,7 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
         EXPECT_NEAR(g_fCameraViewFar, c.far + kZoomFar, 0.01f) << c.level;
     }
     // A finished cut-scene gives the camera back.
-    director->m_bSceneFinished = true;
+    director->m_ZedivezDirection.Reset();
     UpdateCamera();
     EXPECT_EQ(g_iCameraDistanceLevel, 0);
     UpdateCamera();

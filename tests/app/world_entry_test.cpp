@@ -637,19 +637,30 @@ TEST_F(WorldEntry, TheCameraTargetFollowsTheAimPointAndTheCutScene) {
         SCOPED_TRACE(testing::Message() << c.aim << c.directed << c.finished);
         CNewUICatapultWindow::GetInstance()->m_vAimPoint[0] = c.aim ? 700.0f : 0.0f;
         CDirection* director = CDirection::GetInstance();
-        director->m_bCameraDirected = c.directed;
-        director->m_bSceneFinished = c.finished;
+        g_MapManager.WorldActive = 39;
+        director->m_ZedivezDirection.m_bDirected = c.directed;
+        if (c.finished) director->m_ZedivezDirection.Reset();  // as the scene's last step does
         director->m_vCameraPos[0] = 900.0f;
         float target[3] = {-1, -1, -1};
         MainSceneCameraTarget(target);
         EXPECT_FLOAT_EQ(target[0], c.x);
     }
-    // A finished cut-scene lets go of the camera in the next tick.
-    CDirection::GetInstance()->m_bSceneFinished = true;
-    CDirection::GetInstance()->m_bCameraDirected = true;
+    // The tower scene's last step lets go of the camera in that tick.
+    CDirection* director = CDirection::GetInstance();
+    director->Init();
+    CZedivezDirection& scene = director->m_ZedivezDirection;
+    scene.m_iState = 3;
+    scene.m_iTowerBattleState = 2;
+    scene.m_bDirected = true;
+    director->m_iCameraMoveCount = 1;
+    director->m_iStep = 3;
     g_bMainSceneInit = true;
     UpdateMainScene();
-    EXPECT_FALSE(CDirection::GetInstance()->m_bCameraDirected);
+    EXPECT_FALSE(director->IsCameraDirected());
+    EXPECT_TRUE(scene.m_bFinished);
+    scene.Reset();
+    scene.m_iState = scene.m_iTowerBattleState = 0;
+    g_MapManager.WorldActive = 0;
 }
 
 TEST_F(WorldEntry, AmbientParticlesAreDrawnAgainInTheOpenAirWorlds) {

@@ -124,7 +124,7 @@ protected:
     void TearDown() override {
         platform::ResetMusicPlayerHooks();
         ZozAvuz34::ClearState();
-        CDirection::GetInstance()->m_Zedivez.m_iEventState = 0;
+        CDirection::GetInstance()->m_ZedivezDirection.m_iState = 0;
         CursedTemple::GetInstance()->SetState(0);
         WorldSoundsTest::TearDown();
     }
@@ -192,7 +192,7 @@ TEST_F(WorldMusicTest, ModulesAndBehavioursStartTheirTunesAndStopThemElsewhere) 
     };
     for (const auto& f : frames) {
         ZozAvuz34::SetState(0, f.eventState);
-        CDirection::GetInstance()->m_Zedivez.m_iEventState = f.eventState;
+        CDirection::GetInstance()->m_ZedivezDirection.m_iState = f.eventState;
         CursedTemple::GetInstance()->SetState(f.eventState);
         rezedaz->m_bHatcheryMusic = f.hatchery;
         EXPECT_EQ(Short(Frame(f.world).c_str()), f.tune) << "world " << f.world << " state " << f.eventState;
@@ -244,7 +244,7 @@ TEST_F(WorldMusicTest, EndedTunesStartAgain) {
     };
     for (const auto& c : cases) {
         ZozAvuz34::SetState(0, c.eventState);
-        CDirection::GetInstance()->m_Zedivez.m_iEventState = c.eventState;
+        CDirection::GetInstance()->m_ZedivezDirection.m_iState = c.eventState;
         CursedTemple::GetInstance()->SetState(c.eventState);
         s_bTuneEnded = false;
         ASSERT_EQ(Short(Frame(c.world).c_str()), c.tune) << c.world;

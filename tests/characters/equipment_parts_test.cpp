@@ -546,7 +546,7 @@ TEST_F(HeroEquipment, FullSetPiecesByClass) {
     g_MapManager.WorldActive = 53;
     chartest::MarkCalls();
     EXPECT_TRUE(CheckFullArmorSet(other));
-    EXPECT_EQ(chartest::HookCalls().back(), "SetChaosCastleArmour 1");
+    EXPECT_EQ(chartest::HookCalls().back(), "SetChaosCastleWeapons 1");
     g_MapManager.WorldActive = 0;
 }
 

@@ -15,6 +15,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/hero_walk.h"
@@ -349,11 +350,14 @@ TEST_F(HeroWalkTest, EachWalkingStepWearsBuff26AndADirectedCameraHoldsTheHero) {
     // While a cut-scene directs the camera the tick ends before the standing hero's turn count.
     hero.Moving = 0;
     g_TurnRequestFrames = 0;
-    CDirection* director = CDirection::GetInstance();
-    director->m_bCameraDirected = true;
+    CZedivezDirection& scene = CDirection::GetInstance()->m_ZedivezDirection;
+    const int world = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = 39;
+    scene.m_bDirected = true;
     ControlHero();
     EXPECT_EQ(g_TurnRequestFrames, 0);
-    director->m_bCameraDirected = false;
+    scene.m_bDirected = false;
+    g_MapManager.WorldActive = world;
     ControlHero();
     EXPECT_EQ(g_TurnRequestFrames, 1);
 }

@@ -140,7 +140,7 @@ std::vector<std::string> Steps() {
         if (c.name == "Color3f" && c.args == std::vector<double>{0.2f, 0, 0}) add("party bars");
         if (c.name == "MonsterBars") add("monster bars");
         if (c.name == "BindTexture" && c.args[1] == TEXTURE_MAP_NAME) add("map name");
-        if (c.name == "BindTexture" && c.args[1] == 32358) add("zedivez result");
+        if (c.name == "BindTexture" && (c.args[1] == 32358 || c.args[1] == 32359)) add("zedivez result");
     }
     return steps;
 }
@@ -257,7 +257,7 @@ double ResultFrame(int* texture) {
 TEST_F(OverlayPass, ZedivezResultShowsInItsWorldFadesInHoldsFiveSecondsAndGoesAway) {
     const struct {
         int world, result, texture;  // texture 0: nothing drawn
-    } cases[] = {{39, 0, 32358}, {39, 1, 32359}, {39, -1, 0}, {39, 2, 0}, {38, 0, 0}};
+    } cases[] = {{39, 1, 32358}, {39, 0, 32359}, {39, -1, 0}, {39, 2, 0}, {38, 0, 0}};  // 1 success, 0 failure
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world << " " << c.result);
         g_MapManager.WorldActive = c.world;

@@ -111,10 +111,12 @@ TEST_F(Director, CameraLevelsStopAtFour) {
 }
 
 TEST_F(Director, TheHerosFallSpeedsUpToItsCapAndPitchesDown) {
-    D().m_bHeroFalling = true;
     OBJECT& o = m_Hero->Object;
+    D().UpdateHeroFall();  // not falling: the hero stays
+    EXPECT_FLOAT_EQ(o.FallSpeed, 0.0f);
+    D().m_bHeroFalling = true;
     for (int tick = 1; tick <= 100; ++tick) {
-        D().Update();
+        D().UpdateHeroFall();
         if (tick == 44) EXPECT_FLOAT_EQ(o.Angle[0], -88.0f);
         if (tick == 45) EXPECT_FLOAT_EQ(o.Angle[0], -90.0f);
         if (tick == 99) EXPECT_FLOAT_EQ(o.FallSpeed, 148.5f);
@@ -123,7 +125,7 @@ TEST_F(Director, TheHerosFallSpeedsUpToItsCapAndPitchesDown) {
     EXPECT_FLOAT_EQ(o.Angle[0], -90.0f);
     EXPECT_FLOAT_EQ(o.Angle[2], 45.0f);
     EXPECT_EQ(o.FallFlag, 1);
-    D().Update();
+    D().UpdateHeroFall();
     EXPECT_FLOAT_EQ(o.FallSpeed, 150.0f);
     // Cleared only once the fall is over.
     D().ClearHeroFall();

@@ -87,6 +87,15 @@ void BlockVariantRoad(std::vector<uint16_t>& words, int variant) {
     for (int x = 100; x <= 130; ++x) words[GetTerrainIndex(x, 60 + variant)] |= TW_NOMOVE;
 }
 
+// The Zedivez tower's closed grid walls off the road to the tower (the same row as the altar road's first
+// variant); its open grid, number 401, leaves the road free.
+constexpr int kTowerFolder = 40;
+// The Vivar Urazid gate's tiles, blocked until the gate swings open.
+void BlockCastleGate(std::vector<uint16_t>& words) {
+    for (int y = 70; y <= 75; ++y)
+        for (int x = 13; x <= 15; ++x) words[GetTerrainIndex(x, y)] |= TW_NOGROUND;
+}
+
 Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
     std::vector<uint16_t> words(TERRAIN_CELLS, 0);
     for (int y = 0; y < 256; ++y)
@@ -103,7 +112,12 @@ Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
         const TerrainAttributeCheck& c = TERRAIN_ATTRIBUTE_CHECKS[w.world];
         words[GetTerrainIndex(c.x, c.y)] = c.value;
     }
-    if (variant) BlockVariantRoad(words, variant);
+    if (folder == kTowerFolder) {
+        if (!variant) BlockVariantRoad(words, 1);
+    } else if (variant) {
+        BlockVariantRoad(words, variant);
+    }
+    if (CMapManager::IsBloodCastle(w.world)) BlockCastleGate(words);
     Bytes b = {0, static_cast<unsigned char>(folder), 255, 255};
     for (uint16_t v : words) PutWord(b, v);
     DescrambleTerrainAttribute(b.data(), static_cast<int>(b.size()));  // XOR: its own inverse
@@ -333,6 +347,10 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
 
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
     ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
+    if (w.world == 39) {
+        std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + 1);
+        ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, 1));
+    }
     if (w.world == 34) {
         for (int variant = 1; variant <= 2; ++variant) {
             std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + variant);

@@ -1,4 +1,4 @@
-// The characters' definitions of the director's calls, for programs that do not link them: a monster is a
+// The characters' definitions of the world behaviours' calls, for programs that do not link them: a monster is a
 // record of the table (an existing live record of the key is taken over, as the table does).
 #include <cmath>
 #include <string>
@@ -51,4 +51,16 @@ void RegisterBone(CHARACTER*, const char* name, int bone) {
 
 void UpdateObjectBonePoints(OBJECT*, BmdModel*, int a, int b, int, int, int, int) {
     fakes::Record("UpdateObjectBonePoints", std::to_string(a) + " " + std::to_string(b));
+}
+
+void SetAllPlayersAction(int action) { fakes::Record("SetAllPlayersAction", std::to_string(action)); }
+
+// As the table does: every mark cleared, the live character of the key found, 400 for none.
+int FindCharacterByKeyClearMarks(int key) {
+    int found = MAX_CHARACTERS;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) {
+        g_Characters[i].MarkKind = 0;
+        if (g_Characters[i].Object.Live && g_Characters[i].Key == key) found = i;
+    }
+    return found;
 }

@@ -53,7 +53,7 @@ bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model) {
     fakes::Record("CastleSiegeSetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
     return fakes::g_bCastleSiegeSetsEquipment;
 }
-void SetChaosCastleArmour(CHARACTER* character) { fakes::Record("SetChaosCastleArmour", CharacterText(character)); }
+void SetChaosCastleWeapons(CHARACTER* character) { fakes::Record("SetChaosCastleWeapons", CharacterText(character)); }
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     fakes::Record("PickMonsterAction", CharacterText(character));
     if (fakes::g_iPickedMonsterAction < 0) return false;

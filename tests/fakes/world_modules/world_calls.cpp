@@ -56,6 +56,7 @@ bool ObjectAmbientEffect(OBJECT*, int&, int&) {
 }
 
 void Zedivez3rdWorld::ClearState() { fakes::Record("Zedivez3rdWorld::ClearState"); }
+bool Zedivez3rdWorld::IsTowerOpen() { return false; }
 void CastleSiegeWorld::LoadWorld() { fakes::Record("CastleSiegeWorld::LoadWorld"); }
 int ZozAvuz34::GetOccupationState() {
     fakes::Record("ZozAvuz34::GetOccupationState");
