@@ -74,7 +74,7 @@ void UpdateCharacter(CHARACTER* c) {
     UpdateCharacterPath(c, &o);
     UpdateCharacterActions(c, &o);
     UpdateCharacterVisuals(c, &o);
-    UpdateSiegeMonsterPosition(c);
+    CastleSiegeWorld::UpdateMonsterPosition(c, &o);
 }
 
 void RenderCharacters() {
@@ -92,10 +92,10 @@ void RenderCharacters() {
         }
         if (!o.Live || !o.Visible) continue;
         RenderCharacter(&c, &o, IsCharacterHighlighted(i));
-        if (o.Type == MODEL_PLAYER) AddSiegeMark(&c);
+        if (o.Type == MODEL_PLAYER) CastleSiegeWorld::DrawCharacterZoneEffect(&c, &o);
     }
     const int world = g_MapManager.WorldActive;
-    if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) ResetSiegeTarget();
+    if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) CastleSiegeWorld::EndCharacterPass();
 }
 
 void MoveCharacterForward(CHARACTER* c) {

@@ -49,12 +49,7 @@ int GetZedivezDetailState();
 bool IsHolyItemHolder(CHARACTER* character);
 // True during the ZozAvuz battle in its worlds.
 bool IsZozAvuzWarState();
-// The siege world: a monster's position fix each tick; a drawn player's side mark; the selected
-// siege target reset after the render pass; its reaction to a struck body and its per-tick effect
-// of model 696.
-void UpdateSiegeMonsterPosition(CHARACTER* character);
-void AddSiegeMark(CHARACTER* character);
-void ResetSiegeTarget();
+// The siege world: its reaction to a struck body and its per-tick effect of model 696.
 void UpdateSiegeMonsterActions(OBJECT* object);
 void UpdateType696Effect(OBJECT* object);
 // The duel the hero sees: 0 or 1 for the two duellists, -1 for anyone else or no duel.
@@ -187,6 +182,11 @@ bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
 // The world behaviour registry's hook, last.
 bool DrawMapProcessWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
 namespace CastleSiegeWorld {
+// The siege creatures' per-tick position step (the gate seen, the marker's place).
+void UpdateMonsterPosition(CHARACTER* character, OBJECT* object);
+// A drawn player on a siege point sparkles; after the pass the marker is forgotten and unseen gates freed.
+void DrawCharacterZoneEffect(CHARACTER* character, OBJECT* object);
+void EndCharacterPass();
 // A light laid on the terrain at (x, y); mode 64 scales light in place by the pulse.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);
 }  // namespace CastleSiegeWorld

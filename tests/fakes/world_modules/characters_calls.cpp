@@ -73,11 +73,15 @@ int GetZedivezEventState() { return fakes::g_iZedivezEventState; }
 int GetZedivezDetailState() { return fakes::g_iZedivezDetailState; }
 bool IsHolyItemHolder(CHARACTER* /*character*/) { return fakes::g_bHolyItemHolder; }
 bool IsZozAvuzWarState() { return fakes::g_bZozAvuzWar; }
-void UpdateSiegeMonsterPosition(CHARACTER* character) {
-    fakes::Record("UpdateSiegeMonsterPosition", CharacterText(character));
+namespace CastleSiegeWorld {
+void UpdateMonsterPosition(CHARACTER* character, OBJECT*) {
+    fakes::Record("CastleSiegeWorld::UpdateMonsterPosition", CharacterText(character));
 }
-void AddSiegeMark(CHARACTER* character) { fakes::Record("AddSiegeMark", CharacterText(character)); }
-void ResetSiegeTarget() { fakes::Record("ResetSiegeTarget"); }
+void DrawCharacterZoneEffect(CHARACTER* character, OBJECT*) {
+    fakes::Record("CastleSiegeWorld::DrawCharacterZoneEffect", CharacterText(character));
+}
+void EndCharacterPass() { fakes::Record("CastleSiegeWorld::EndCharacterPass"); }
+}  // namespace CastleSiegeWorld
 void UpdateSiegeMonsterActions(OBJECT* object) { fakes::Record("UpdateSiegeMonsterActions", std::to_string(object->Type)); }
 void UpdateType696Effect(OBJECT* object) { fakes::Record("UpdateType696Effect", std::to_string(object->Type)); }
 int GetDuelistIndex(CHARACTER* character) {

@@ -1,0 +1,149 @@
+// The castle-siege world's objects and ambience: which objects the battle shows or hides, the breakable
+// walls and their broken form, the fire lights, and the music that follows the siege flag.
+#include "world_modules/castle_siege_objects.h"
+
+#include "assets/sound_effects.h"
+#include "assets/upcalls.h"
+#include "core/random.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "platform/clock.h"
+#include "world/object_lights.h"
+#include "world/terrain_grids.h"
+#include "world/terrain_queries.h"
+#include "world_behaviours/world_tunes.h"
+#include "world_modules/castle_siege_state.h"
+
+namespace CastleSiegeWorld {
+namespace {
+
+constexpr int kShown = -1, kHidden = -2;
+constexpr uint8_t kBroken = 99;
+constexpr int kGatekeeperStatue = 687;
+constexpr int kAmbientSound = 482, kWallBreakSound = 492;
+// The music is started again after this long, so a tune that ended comes back.
+constexpr float kMusicPeriodMs = 1800.0f * 1000.0f;
+constexpr const char* kPeaceTune = "data\\music\\castle.mp3";
+constexpr const char* kBattleTune = "data\\music\\charge.mp3";
+
+bool InSiegeWorld() { return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive); }
+
+bool IsBreakable(int type) { return type == 7 || type == 10 || type == 13 || type == 14 || (type >= 61 && type <= 64); }
+
+bool ShownInBattle(int type) {
+    return type == 4 || type == 11 || type == 37 || type == 41 || (type >= 43 && type <= 48) ||
+           (type >= 67 && type <= 69) || (type >= 71 && type <= 76) || type == 88;
+}
+
+bool HiddenInBattle(int type) {
+    return type == 16 || (type >= 38 && type <= 40) || type == 50 || type == 58 || type == 59 || type == 78 ||
+           (type >= 80 && type <= 87);
+}
+
+void AddFireLight(const OBJECT* o) {
+    const float f = static_cast<float>(Random() % 4 + 3) * 0.1f;
+    const float rgb[3] = {f * 1.0f, f * 0.6f, f * 0.2f};
+    AddTerrainLight(o->Position[0], o->Position[1], rgb, 3, g_TerrainFrameLight);
+}
+
+}  // namespace
+
+void ApplySiegeVisibility(OBJECT* object) {
+    const bool siege = IsCastleSiegeInProgress();
+    if (ShownInBattle(object->Type)) object->HiddenMesh = siege ? kShown : kHidden;
+    else if (HiddenInBattle(object->Type)) object->HiddenMesh = siege ? kHidden : kShown;
+}
+
+bool SetupWorldObject(OBJECT* object) {
+    if (!InSiegeWorld()) return false;
+    const int type = object->Type;
+    if (IsBreakable(type)) {
+        object->DamageState = 0;
+        object->Destructible = 1;
+    } else if (type == 8 || type == 9) {
+        object->DamageState = 0;
+    } else if (type == 19) {
+        object->Scale = 1.0f;
+    } else if (type == 41) {
+        object->Timer = static_cast<float>(Random() % 1000) * 0.01f;
+    } else if (type == 77 || type == 84) {
+        RegisterObjectLight(object);
+    } else if (type == 79) {
+        SpawnEffect(360, object->Position, object->Angle, object->Light, 0, object, -1, 0, 0, 0, 0.0f, -1);
+    } else if (type == kGatekeeperStatue) {
+        object->Scale = 1.0f;
+        object->HiddenMesh = IsCastleSiegeInProgress() ? kHidden : kShown;
+    } else if (type == 39) {
+        object->HiddenMesh = kHidden;
+    }
+    ApplySiegeVisibility(object);
+    return true;
+}
+
+bool TickWorldObject(OBJECT* object) {
+    if (!InSiegeWorld()) return false;
+    const bool siege = IsCastleSiegeInProgress();
+    switch (object->Type) {
+        case 0:
+            if (!siege) AddFireLight(object);
+            object->HiddenMesh = kHidden;
+            break;
+        case 53:
+            if (siege) AddFireLight(object);
+            object->HiddenMesh = kHidden;
+            break;
+        case 42: case 52: case 54:
+            object->HiddenMesh = kHidden;
+            break;
+        case kGatekeeperStatue:
+            object->HiddenMesh = siege ? kHidden : kShown;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool UpdateAmbientEffect(int& /*chosenIndex*/, int& /*count*/) {
+    if (!InSiegeWorld()) return false;
+    float& restart = MusicRestartTime();
+    const float now = static_cast<float>(platform::GetTickCount());
+    if (restart == 0.0f || now - restart > kMusicPeriodMs) {
+        restart = now;
+        const bool siege = IsCastleSiegeInProgress();
+        StopWorldTune(siege ? kPeaceTune : kBattleTune);
+        PlayWorldTune(siege ? kBattleTune : kPeaceTune);
+    }
+    PlaySoundEffect(kAmbientSound);
+    if (IsCastleSiegeInProgress() && Random() % 10 == 0)
+        for (int sound = 483; sound <= 487; ++sound)
+            if (Random() % 100 == 0) PlaySoundEffect(sound);
+    return true;
+}
+
+bool ObjectAmbientEffect(OBJECT* object, int& /*chosenIndex*/, int& /*count*/) {
+    if (!InSiegeWorld()) return false;
+    const int type = object->Type;
+    if (type >= 61 && type <= 64 && IsCastleSiegeInProgress()) {
+        if (object->DamageState == 0) {
+            object->HiddenMesh = kShown;
+        } else if (object->DamageState == kBroken && object->Visible) {
+            // The first time it shows broken: its breaking pieces and sound, then mesh 0 stays out.
+            if (object->HiddenMesh == kShown) {
+                SpawnEffect(type, object->Position, object->Angle, object->Light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                PlaySoundEffect(kWallBreakSound, object);
+            }
+            object->HiddenMesh = 0;
+        }
+    } else if (type == 81 || type == 83) {
+        object->BlendMesh = 1;
+        object->BlendMeshLight = 1.0f;
+        const float t = g_fWorldTime;
+        object->BlendMeshScrollV = type == 81 ? t * 0.0002f : -t * 0.0004f;
+    }
+    ApplySiegeVisibility(object);
+    return false;
+}
+
+}  // namespace CastleSiegeWorld

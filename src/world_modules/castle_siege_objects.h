@@ -1,0 +1,17 @@
+// The castle-siege world's objects and ambience: which objects the battle shows or hides, the breakable
+// walls and their broken form, the fire lights, and the music that follows the siege flag.
+#pragma once
+
+struct OBJECT;
+
+namespace CastleSiegeWorld {
+// By type, shown or hidden as the siege runs or not; other types unchanged.
+void ApplySiegeVisibility(OBJECT* object);
+// The hooks of world 30's objects; each answers false elsewhere.
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+// The music (again after 1800 s or when the flag changed), the castle's ambient sounds.
+bool UpdateAmbientEffect(int& chosenIndex, int& count);
+// Breakable walls show their broken form once; always false, so the common step goes on.
+bool ObjectAmbientEffect(OBJECT* object, int& chosenIndex, int& count);
+}  // namespace CastleSiegeWorld

@@ -1,0 +1,232 @@
+// Tests of the castle-siege world's state: side marks, the gates' blocked tiles, the siege-point
+// sparkle, the stones' wear on breakable walls and the music clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "characters/decoration_parts.h"
+#include "core/scene_state.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "fakes/effects/assets_calls.h"
+#include "fakes/fake_calls.h"
+#include "platform/clock.h"
+#include "world/terrain_grids.h"
+#include "world/world_objects.h"
+#include "world_modules/castle_siege_objects.h"
+#include "world_modules/castle_siege_state.h"
+#include "world_modules/castle_siege_strikes.h"
+
+namespace {
+
+class CastleSiegeStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 30;
+        savedSiege = g_bCastleSiegeInProgress;
+        savedTick = g_iLogicTickCount;
+        savedHero = g_pHero;
+        for (int i : kUsed) saved.push_back(g_Characters[i]);
+        savedAttributes.assign(g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS);
+        std::fill(g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS, 0);
+        for (int i : kUsed) g_Characters[i] = CHARACTER{};
+        CastleSiegeWorld::EndCharacterPass();  // no marker or gate left from before
+        std::fill(g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS, 0);
+    }
+    void TearDown() override {
+        for (int i : kUsed) DeleteCharacterMarks(&g_Characters[i]);
+        for (size_t k = 0; k < saved.size(); ++k) g_Characters[kUsed[k]] = saved[k];
+        std::copy(savedAttributes.begin(), savedAttributes.end(), g_TerrainAttribute);
+        DeleteAllWorldObjects();
+        g_MapManager.WorldActive = savedWorld;
+        g_bCastleSiegeInProgress = savedSiege;
+        g_iLogicTickCount = savedTick;
+        g_pHero = savedHero;
+        CastleSiegeWorld::MusicRestartTime() = 0.0f;
+    }
+    static bool Blocked(int x, int y) { return (g_TerrainAttribute[y * TERRAIN_SIZE + x] & TW_NOMOVE) != 0; }
+
+    static constexpr int kUsed[3] = {30, 31, 32};
+    int savedWorld = 0, savedTick = 0;
+    bool savedSiege = false;
+    CHARACTER* savedHero = nullptr;
+    std::vector<CHARACTER> saved;
+    std::vector<uint16_t> savedAttributes;
+};
+
+TEST_F(CastleSiegeStateTest, SidesGiveTheirMarksAndOnlyACrossingOfSideFourteenDeletesTheDecoration) {
+    struct Case {
+        int world, kind;
+        bool decorated;
+        int value;
+        int kindAfter;
+        bool decorationKept, result;
+    };
+    const Case cases[] = {
+        {30, 0, false, 15, 6, false, true},  {30, 0, false, 16, 7, false, true},
+        {30, 0, false, 17, 8, false, true},  {30, 0, false, 14, 12, false, true},
+        {30, 6, true, 16, 7, true, true},    {30, 7, true, 8, 0, false, false},
+        {30, 12, true, 15, 6, false, true},  {30, 8, true, 14, 12, false, true},
+        {30, 12, true, 14, 12, true, true},  {30, 3, true, 0, 3, true, true},
+        {31, 0, false, 15, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        CHARACTER& ch = g_Characters[kUsed[0]];
+        DeleteCharacterMarks(&ch);
+        ch.MarkKind = static_cast<uint8_t>(c.kind);
+        CSIPartsMDL* decoration = c.decorated ? new CSParts() : nullptr;
+        ch.MarkSprite = decoration;
+        const std::string at = std::to_string(c.kind) + " <- " + std::to_string(c.value);
+        EXPECT_EQ(SetSiegeCampMark(&ch, c.value), c.result) << at;
+        EXPECT_EQ(ch.MarkKind, c.kindAfter) << at;
+        EXPECT_EQ(c.decorated && ch.MarkSprite == decoration, c.decorationKept) << at;
+    }
+}
+
+TEST_F(CastleSiegeStateTest, AGateBlocksItsFourTilesAndUnseenGatesAreFreedAfterTheCharacterPass) {
+    UpdateCastleGateAttribute(93, 114, 1, 0);
+    for (int x = 92; x <= 95; ++x) EXPECT_TRUE(Blocked(x, 115)) << x;
+    EXPECT_FALSE(Blocked(91, 115));
+    EXPECT_FALSE(Blocked(96, 115));
+    EXPECT_FALSE(Blocked(93, 114));
+    EXPECT_FALSE(Blocked(93, 116));
+    EXPECT_FALSE(Blocked(67, 115));
+    // Not a gate's tile: nothing changes.
+    UpdateCastleGateAttribute(94, 114, 0, 0);
+    EXPECT_TRUE(Blocked(93, 115));
+
+    UpdateCastleGateAttribute(81, 161, 1, 0);
+    CHARACTER& gate = g_Characters[kUsed[1]];
+    gate.MonsterType = 277;
+    CastleSiegeWorld::UpdateMonsterPosition(&gate, &gate.Object);
+    CastleSiegeWorld::EndCharacterPass();
+    EXPECT_TRUE(Blocked(93, 115));
+    EXPECT_TRUE(Blocked(82, 162));
+    CastleSiegeWorld::EndCharacterPass();
+    for (int x = 92; x <= 95; ++x) EXPECT_FALSE(Blocked(x, 115)) << x;
+    for (int x = 80; x <= 83; ++x) EXPECT_FALSE(Blocked(x, 162)) << x;
+}
+
+TEST_F(CastleSiegeStateTest, ASideFourteenFighterSparklesUpToTheSiegePointsRadiusEveryTenthTick) {
+    struct Case {
+        float dy;
+        int tick;
+        bool siege;
+        size_t sparkles;
+    };
+    const Case cases[] = {{380.0f, 20, true, 1}, {380.1f, 20, true, 0}, {380.0f, 21, true, 0}, {0.0f, 30, false, 0}};
+    CHARACTER& c = g_Characters[kUsed[0]];
+    OBJECT& o = c.Object;
+    o.Live = o.Visible = 1;
+    o.Buffs.RegisterBuff(14);
+    for (const Case& k : cases) {
+        fakes::EffectSpawns().clear();
+        g_bCastleSiegeInProgress = k.siege;
+        g_iLogicTickCount = k.tick;
+        o.Position[0] = 9400.0f, o.Position[1] = 18200.0f + k.dy;
+        CastleSiegeWorld::DrawCharacterZoneEffect(&c, &o);
+        const auto sparkles = fakes::EffectSpawnsOf('P', 32242);
+        ASSERT_EQ(sparkles.size(), k.sparkles) << k.dy << " tick " << k.tick;
+        if (k.sparkles) EXPECT_FLOAT_EQ(sparkles[0].position[1], o.Position[1]);
+    }
+    o.Buffs.ClearBuffs();
+}
+
+TEST_F(CastleSiegeStateTest, StonesWearABreakableWallUntilItBreaksAndStrikesMarkTheStone) {
+    const float at[3] = {9400.0f, 10400.0f, 200.0f}, flat[3] = {0.0f, 0.0f, 0.0f};
+    OBJECT* wall = CreateWorldObject(61, at, flat, 1.0f);
+    ASSERT_NE(wall, nullptr);
+    CastleSiegeWorld::SetupWorldObject(wall);
+    EXPECT_EQ(wall->Destructible, 1);
+    OBJECT stone{};
+    stone.Position[0] = at[0] - 300.0f, stone.Position[1] = at[1], stone.Position[2] = at[2];
+    // A graze wears 0.3: sixteen leave it whole, the seventeenth breaks it.
+    for (int n = 0; n < 16; ++n) ASSERT_TRUE(CastleSiegeWorld::HitObjectsInBlock(&stone, 350.0f, 250.0f, true));
+    EXPECT_EQ(wall->DamageState, 0);
+    EXPECT_TRUE(CastleSiegeWorld::HitObjectsInBlock(&stone, 350.0f, 250.0f, true));
+    EXPECT_EQ(wall->DamageState, 99);
+    // Out of reach: nothing.
+    EXPECT_FALSE(CastleSiegeWorld::HitObjectsInBlock(&stone, 299.0f, 250.0f, true));
+
+    // A strike counts only within the height, on the first wall in reach.
+    const float near[3] = {at[0], at[1] - 400.0f, at[2]};
+    OBJECT* second = CreateWorldObject(62, near, flat, 1.0f);
+    CastleSiegeWorld::SetupWorldObject(second);
+    OBJECT high{};
+    high.Position[0] = near[0], high.Position[1] = near[1], high.Position[2] = near[2] + 250.0f;
+    EXPECT_FALSE(CastleSiegeWorld::HitObjectsInBlock(&high, 200.0f, 250.0f, false));
+    high.Position[2] = near[2] + 249.0f;
+    EXPECT_TRUE(CastleSiegeWorld::HitObjectsInBlock(&high, 200.0f, 250.0f, false));
+    EXPECT_FLOAT_EQ(second->Timer, 1.0f);
+    EXPECT_EQ(high.Skin, 99);
+    EXPECT_EQ(high.HiddenMesh, 99);
+    EXPECT_EQ(high.UserInt2, 15);
+
+    OBJECT beyond{};
+    beyond.Position[0] = 16.0f * 1600.0f + 10.0f, beyond.Position[1] = at[1];
+    EXPECT_FALSE(CastleSiegeWorld::HitObjectsInBlock(&beyond, 1.0e6f, 1.0e6f, true));
+}
+
+TEST_F(CastleSiegeStateTest, TheMusicFollowsTheFlagAndIsStartedAgainAfterHalfAnHour) {
+    int chosen = 0, count = 0;
+    g_bCastleSiegeInProgress = false;
+    CastleSiegeWorld::MusicRestartTime() = 0.0f;
+    ASSERT_TRUE(CastleSiegeWorld::UpdateAmbientEffect(chosen, count));
+    EXPECT_EQ(fakes::Count("PlayMp3"), 1);
+    EXPECT_EQ(fakes::Calls().back(), "PlayMp3 data\\music\\castle.mp3 0");
+    CastleSiegeWorld::UpdateAmbientEffect(chosen, count);
+    EXPECT_EQ(fakes::Count("PlayMp3"), 1);
+
+    const float now = static_cast<float>(platform::GetTickCount());
+    CastleSiegeWorld::MusicRestartTime() = now - 1700.0f * 1000.0f;
+    CastleSiegeWorld::UpdateAmbientEffect(chosen, count);
+    EXPECT_EQ(fakes::Count("PlayMp3"), 1);
+    CastleSiegeWorld::MusicRestartTime() = now - 1800.5f * 1000.0f;
+    CastleSiegeWorld::UpdateAmbientEffect(chosen, count);
+    EXPECT_EQ(fakes::Count("PlayMp3"), 2);
+
+    // The siege message sets the clock to 0: the battle's tune at the next step.
+    g_bCastleSiegeInProgress = true;
+    CastleSiegeWorld::MusicRestartTime() = 0.0f;
+    CastleSiegeWorld::UpdateAmbientEffect(chosen, count);
+    EXPECT_EQ(fakes::Calls().back(), "PlayMp3 data\\music\\charge.mp3 0");
+    EXPECT_EQ(fakes::Count("StopMp3"), 3);
+    g_MapManager.WorldActive = 31;
+    EXPECT_FALSE(CastleSiegeWorld::UpdateAmbientEffect(chosen, count));
+}
+
+TEST_F(CastleSiegeStateTest, TheBattleShowsItsObjectsAndHidesThePeacesAndTheStatues) {
+    struct Case {
+        int type;
+        bool siege;
+        int hidden;
+    };
+    const Case cases[] = {{4, false, -2}, {4, true, -1}, {16, false, -1}, {16, true, -2},
+                          {687, false, -1}, {687, true, -2}, {30, true, -1}};
+    const float at[3] = {5000.0f, 5000.0f, 0.0f}, flat[3] = {0.0f, 0.0f, 0.0f};
+    for (const Case& c : cases) {
+        g_bCastleSiegeInProgress = c.siege;
+        OBJECT* o = CreateWorldObject(c.type, at, flat, 1.0f);
+        CastleSiegeWorld::SetupWorldObject(o);
+        EXPECT_EQ(o->HiddenMesh, c.hidden) << c.type << (c.siege ? " siege" : " peace");
+    }
+}
+
+TEST_F(CastleSiegeStateTest, ASideMarkGoesOnlyWithTheLastSideBuff) {
+    CHARACTER& c = g_Characters[kUsed[0]];
+    c.MarkKind = 6;
+    c.MarkSprite = new CSParts();
+    c.Object.Buffs.RegisterBuff(16);
+    CastleSiegeWorld::OnSiegeBuffEnded(&c, 15);
+    EXPECT_NE(c.MarkSprite, nullptr);
+    c.Object.Buffs.ClearBuffs();
+    CastleSiegeWorld::OnSiegeBuffEnded(&c, 16);
+    EXPECT_EQ(c.MarkSprite, nullptr);
+    EXPECT_EQ(c.MarkKind, 0);
+}
+
+}  // namespace
