@@ -96,6 +96,18 @@ bool TickWorldObject(OBJECT* object) {
         case 42: case 52: case 54:
             object->HiddenMesh = kHidden;
             break;
+        case 4:
+            object->HiddenMesh = kShown;
+            object->BlendMeshScrollU = g_fWorldTime * 0.0001f;
+            break;
+        case 66:
+            // The crown's barrier shows while the battle runs and the crown stands unshielded.
+            object->HiddenMesh = kHidden;
+            if (siege) {
+                if (!IsCrownShielded()) object->HiddenMesh = kShown;
+                object->BlendMeshScrollV = g_fWorldTime * 0.001f;
+            }
+            break;
         case kGatekeeperStatue:
             object->HiddenMesh = siege ? kHidden : kShown;
             break;

@@ -31,7 +31,8 @@ namespace {
 constexpr int kSiegeWorld = 30;
 constexpr int kSideOne = 14;  // the side the other three fight against
 constexpr int kSideMarkOne = 12;
-constexpr int kGateType = 277, kMarkerType = 278;
+constexpr int kCrownType = 216, kGateType = 277, kMarkerType = 278, kGuardStoneType = 283;
+constexpr int kCrownShieldBuff = 20;
 constexpr int kZoneSparkle = 32242;
 constexpr float kSiegePointRadius = 380.0f;
 const float kSiegePoints[4][2] = {{8200.0f, 13000.0f}, {10700.0f, 13000.0f}, {9400.0f, 18200.0f},
@@ -40,6 +41,7 @@ const float kSiegePoints[4][2] = {{8200.0f, 13000.0f}, {10700.0f, 13000.0f}, {94
 float s_fMusicRestartTime = 0.0f;
 int s_iGuardAlert = 0;
 bool s_bGateSeen = false;
+bool s_bCrownShielded = false;
 float s_vMarker[2] = {0.0f, 0.0f};
 
 bool InSiegeWorld() { return CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive); }
@@ -110,6 +112,7 @@ namespace CastleSiegeWorld {
 
 float& MusicRestartTime() { return s_fMusicRestartTime; }
 int GuardAlertState() { return s_iGuardAlert; }
+bool IsCrownShielded() { return s_bCrownShielded; }
 
 void LoadWorld() {
     if (!InSiegeWorld()) return;
@@ -200,10 +203,28 @@ void EndCharacterPass() {
 
 void UpdateMonsterPosition(CHARACTER* character, OBJECT* object) {
     if (!character || !object || !InSiegeWorld()) return;
-    if (character->MonsterType == kGateType) s_bGateSeen = true;
-    if (character->MonsterType == kMarkerType && character->MonsterFlag == 0x80) {
-        s_vMarker[0] = object->Position[0];
-        s_vMarker[1] = object->Position[1];
+    switch (character->MonsterType) {
+        case kCrownType:
+            object->Position[2] = GetTerrainHeight(object->Position[0], object->Position[1]) + 200.0f;
+            s_bCrownShielded = object->Buffs.IsBuffed(kCrownShieldBuff);
+            character->Pickable = s_bCrownShielded ? 1 : 0;
+            break;
+        case kGateType:
+            s_bGateSeen = true;
+            break;
+        case kMarkerType:
+            if (character->MonsterFlag == 0x80) {
+                s_vMarker[0] = object->Position[0];
+                s_vMarker[1] = object->Position[1];
+            }
+            break;
+        case kGuardStoneType:
+            // The guard stones stand only in a battle.
+            object->HiddenMesh = g_bCastleSiegeInProgress ? -1 : -2;
+            character->Pickable = g_bCastleSiegeInProgress ? 1 : 0;
+            break;
+        default:
+            break;
     }
 }
 

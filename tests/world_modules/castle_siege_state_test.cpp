@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "characters/decoration_parts.h"
 #include "core/scene_state.h"
+#include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
@@ -109,6 +111,30 @@ TEST_F(CastleSiegeStateTest, AGateBlocksItsFourTilesAndUnseenGatesAreFreedAfterT
     CastleSiegeWorld::EndCharacterPass();
     for (int x = 92; x <= 95; ++x) EXPECT_FALSE(Blocked(x, 115)) << x;
     for (int x = 80; x <= 83; ++x) EXPECT_FALSE(Blocked(x, 162)) << x;
+}
+
+TEST_F(CastleSiegeStateTest, TheCrownIsPickableOnlyUnderItsShieldAndTheGuardStonesOnlyInBattle) {
+    CHARACTER& crown = g_Characters[kUsed[0]];
+    crown.MonsterType = 216;
+    crown.Pickable = 1;
+    CastleSiegeWorld::UpdateMonsterPosition(&crown, &crown.Object);
+    EXPECT_EQ(crown.Pickable, 0);
+    EXPECT_FALSE(CastleSiegeWorld::IsCrownShielded());
+    crown.Object.Buffs.RegisterBuff(20);
+    CastleSiegeWorld::UpdateMonsterPosition(&crown, &crown.Object);
+    EXPECT_EQ(crown.Pickable, 1);
+    EXPECT_TRUE(CastleSiegeWorld::IsCrownShielded());
+    crown.Object.Buffs.ClearBuffs();
+    CastleSiegeWorld::UpdateMonsterPosition(&crown, &crown.Object);
+
+    CHARACTER& stone = g_Characters[kUsed[1]];
+    stone.MonsterType = 283;
+    for (bool siege : {true, false}) {
+        g_bCastleSiegeInProgress = siege;
+        CastleSiegeWorld::UpdateMonsterPosition(&stone, &stone.Object);
+        EXPECT_EQ(stone.Object.HiddenMesh, siege ? -1 : -2);
+        EXPECT_EQ(stone.Pickable, siege ? 1 : 0);
+    }
 }
 
 TEST_F(CastleSiegeStateTest, ASideFourteenFighterSparklesUpToTheSiegePointsRadiusEveryTenthTick) {
@@ -227,6 +253,63 @@ TEST_F(CastleSiegeStateTest, ASideMarkGoesOnlyWithTheLastSideBuff) {
     CastleSiegeWorld::OnSiegeBuffEnded(&c, 16);
     EXPECT_EQ(c.MarkSprite, nullptr);
     EXPECT_EQ(c.MarkKind, 0);
+}
+
+class CastleSiegeGuildTest : public CastleSiegeStateTest {
+protected:
+    void SetUp() override {
+        CastleSiegeStateTest::SetUp();
+        std::copy(g_GuildMarks, g_GuildMarks + 2, savedGuilds);
+        Guild(0, "Oaks", "Oaks");
+        Guild(1, "Rivers", "Ash");
+    }
+    void TearDown() override {
+        std::copy(savedGuilds, savedGuilds + 2, g_GuildMarks);
+        for (int i : kUsed) g_Characters[i].Object.Buffs.ClearBuffs();
+        CastleSiegeStateTest::TearDown();
+    }
+    static void Guild(int slot, const char* unionName, const char* guildName) {
+        GuildMarkSlot& g = g_GuildMarks[slot];
+        std::snprintf(g.unionName, sizeof g.unionName, "%s", unionName);
+        std::snprintf(g.guildName, sizeof g.guildName, "%s", guildName);
+    }
+    static CHARACTER& Member(int k, int guild, uint8_t status = 0) {
+        CHARACTER& c = g_Characters[kUsed[k]];
+        c.Object.Live = c.Object.Visible = 1;
+        c.GuildIndex = static_cast<int16_t>(guild);
+        c.GuildStatus = status;
+        return c;
+    }
+    GuildMarkSlot savedGuilds[2] = {};
+};
+
+TEST_F(CastleSiegeGuildTest, AUnionsNoticeTakesItsMembersToSideFourteenAndTheOthersToTheirFirstSide) {
+    CHARACTER& own = Member(0, 0);
+    CHARACTER& other = Member(1, 1);
+    other.Object.Buffs.RegisterBuff(14);
+    other.Object.Buffs.RegisterBuff(16);
+    CHARACTER& none = Member(2, 1);
+    none.MarkKind = 0;
+    CastleSiegeWorld::UpdateGuildMarks("Oaks");
+    EXPECT_EQ(own.MarkKind, 12);
+    EXPECT_TRUE(own.Object.Buffs.IsBuffed(14));
+    // Side 15 is asked first and takes a side-14 fighter of another union.
+    EXPECT_EQ(other.MarkKind, 6);
+    EXPECT_TRUE(other.Object.Buffs.IsBuffed(15));
+    EXPECT_FALSE(other.Object.Buffs.IsBuffed(14));
+    EXPECT_EQ(none.MarkKind, 0);
+}
+
+TEST_F(CastleSiegeGuildTest, ASiegeGuildIsNamedAndLedByTheHeroOrInAnotherUnion) {
+    EXPECT_TRUE(CastleSiegeWorld::HasSiegeGuild(&Member(0, 0, 0x80)));
+    EXPECT_FALSE(CastleSiegeWorld::HasSiegeGuild(&Member(0, 0, 0x20)));
+    EXPECT_TRUE(CastleSiegeWorld::HasSiegeGuild(&Member(0, 1, 0x20)));
+    Guild(0, "", "Oaks");
+    EXPECT_TRUE(CastleSiegeWorld::HasSiegeGuild(&Member(0, 0, 0x80)));
+    EXPECT_FALSE(CastleSiegeWorld::HasSiegeGuild(&Member(0, 0, 0x40)));
+    Guild(0, "Oaks", "");
+    EXPECT_FALSE(CastleSiegeWorld::HasSiegeGuild(&Member(0, 0, 0x80)));
+    EXPECT_FALSE(CastleSiegeWorld::HasSiegeGuild(&Member(0, -1, 0x80)));
 }
 
 }  // namespace
