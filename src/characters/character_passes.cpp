@@ -75,6 +75,7 @@ void UpdateCharacter(CHARACTER* c) {
     UpdateCharacterActions(c, &o);
     UpdateCharacterVisuals(c, &o);
     CastleSiegeWorld::UpdateMonsterPosition(c, &o);
+    CastleSiegeWorld::QueueLevelGauge(&o);
 }
 
 void RenderCharacters() {

@@ -187,6 +187,8 @@ void UpdateMonsterPosition(CHARACTER* character, OBJECT* object);
 // A drawn player on a siege point sparkles; after the pass the marker is forgotten and unseen gates freed.
 void DrawCharacterZoneEffect(CHARACTER* character, OBJECT* object);
 void EndCharacterPass();
+// Every character each tick: a siege object (model 696) below level 5 queues its level gauge.
+void QueueLevelGauge(OBJECT* object);
 // A light laid on the terrain at (x, y); mode 64 scales light in place by the pulse.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);
 }  // namespace CastleSiegeWorld

@@ -1,4 +1,4 @@
-// The full-screen world layers, the siege marks and the Zedivez battle result.
+// The full-screen world layers and the Zedivez battle result.
 #include "world_modules/screen_overlays.h"
 
 #include "world/upcalls.h"
@@ -44,7 +44,6 @@ void DrawScreenWeather() {
     if (g_MapManager.WorldActive == 30 && IsCastleSiegeInProgress()) RenderBlendedFog(0.3f, 0.3f, 0.25f);
 }
 
-void RenderMarks() {}
 }  // namespace CastleSiegeWorld
 
 namespace Zedivez3rdWorld {

@@ -2,6 +2,8 @@
 // of the per-world modules.
 #pragma once
 
+struct OBJECT;
+
 // Raised by the ZozAvuz world-object pass in a frame that wants its fog; the overlay pass clears it.
 extern bool g_bZozAvuzOverlayRequest;
 // The Zedivez battle outcome on show: -1 none, 0 success, 1 failure; and the panel's fade.
@@ -19,8 +21,11 @@ void DrawScreenWeather();  // world 56 only
 
 namespace CastleSiegeWorld {
 void DrawScreenWeather();  // world 30 while the siege runs
-// The gauges queued over characters (least form: nothing queues one yet, so nothing is drawn).
-void RenderMarks();
+// A siege object (model 696) below level 5 queues its level gauge, every tick.
+void QueueLevelGauge(OBJECT* object);
+// The level gauges queued over the siege objects since the last frame, drawn in order; the queue is
+// then empty.
+void RenderLevelGauges();
 }  // namespace CastleSiegeWorld
 
 namespace Zedivez3rdWorld {

@@ -20,6 +20,7 @@
 #include "world_modules/castle_siege_objects.h"
 #include "world_modules/castle_siege_state.h"
 #include "world_modules/castle_siege_strikes.h"
+#include "world_modules/screen_overlays.h"
 
 namespace {
 
@@ -135,6 +136,26 @@ TEST_F(CastleSiegeStateTest, TheCrownIsPickableOnlyUnderItsShieldAndTheGuardSton
         EXPECT_EQ(stone.Object.HiddenMesh, siege ? -1 : -2);
         EXPECT_EQ(stone.Pickable, siege ? 1 : 0);
     }
+}
+
+TEST_F(CastleSiegeStateTest, TheSiegeObjectsBelowTheFullLevelShowTheirGaugeOnceEach) {
+    struct Case {
+        int type, level;
+    };
+    const Case cases[] = {{696, 1}, {696, 5}, {700, 2}, {696, 4}, {696, 0}};
+    for (const Case& c : cases) {
+        OBJECT o{};
+        o.Type = c.type;
+        o.EntryBits = static_cast<uint8_t>(c.level);
+        CastleSiegeWorld::QueueLevelGauge(&o);
+    }
+    CastleSiegeWorld::RenderLevelGauges();
+    std::vector<std::string> fills;
+    for (const std::string& call : fakes::Calls())
+        if (call.rfind("RenderGaugeBar", 0) == 0) fills.push_back(call.substr(call.find(" fill ")));
+    EXPECT_EQ(fills, (std::vector<std::string>{" fill 10 green clamped", " fill 40 green clamped", " fill 0 green clamped"}));
+    CastleSiegeWorld::RenderLevelGauges();
+    EXPECT_EQ(fakes::Count("RenderGaugeBar"), 3);
 }
 
 TEST_F(CastleSiegeStateTest, ASideFourteenFighterSparklesUpToTheSiegePointsRadiusEveryTenthTick) {

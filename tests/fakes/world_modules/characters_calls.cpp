@@ -81,6 +81,8 @@ void DrawCharacterZoneEffect(CHARACTER* character, OBJECT*) {
     fakes::Record("CastleSiegeWorld::DrawCharacterZoneEffect", CharacterText(character));
 }
 void EndCharacterPass() { fakes::Record("CastleSiegeWorld::EndCharacterPass"); }
+// Asked for every character each tick: not recorded, so the per-tick call lists stay as they were.
+void QueueLevelGauge(OBJECT*) {}
 }  // namespace CastleSiegeWorld
 void UpdateSiegeMonsterActions(OBJECT* object) { fakes::Record("UpdateSiegeMonsterActions", std::to_string(object->Type)); }
 void UpdateType696Effect(OBJECT* object) { fakes::Record("UpdateType696Effect", std::to_string(object->Type)); }
