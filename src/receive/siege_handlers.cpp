@@ -9,6 +9,7 @@
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "items/guild_mark.h"
 #include "net/frame_reader.h"
 #include "receive/castle_gates.h"
 #include "receive/handler_trace.h"
@@ -310,6 +311,14 @@ void ReceiveBCCharacterMark(const uint8_t* packet) {
 
 void ReceiveCastleOwnerMark(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleOwnerMark");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    uint8_t packed[32];
+    r.Bytes(packed, sizeof packed);
+    if (r.Overrun()) return;
+    uint8_t cells[64];
+    UnpackGuildMark(packed, cells);
+    CreateGuildMarkTextureFromData(GUILD_FLAG_TEXTURE, cells, true);
 }
 
 void ReceiveCastleGateResult(const uint8_t* packet) {
