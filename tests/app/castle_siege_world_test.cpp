@@ -3,6 +3,7 @@
 // tile and wears the wall there, and the senate's messages fill the castle's records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "characters/character_passes.h"
 #include "characters/decoration_parts.h"
 #include "core/scene_state.h"
+#include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_fields.h"
@@ -134,6 +136,29 @@ TEST_F(CastleSiegeWorld30, TheSiegeMessagesSetTheFlagReadTheBattlesTerrainAndMar
     EXPECT_EQ(g_pHero->MarkKind, 8);
     Send({0xB2, 0x19, 1});
     EXPECT_EQ(g_pHero->MarkKind, 12);
+
+    // Elsewhere the message only sets the flag; entering the castle then reads the battle's terrain.
+    g_MapManager.WorldActive = 0;
+    Send({0xB2, 0x17, 1});
+    EXPECT_TRUE(IsCastleSiegeInProgress());
+    g_MapManager.WorldActive = 30;
+    g_MapManager.LoadWorld(30);
+    EXPECT_TRUE(GateClosed());
+}
+
+TEST_F(CastleSiegeWorld30, AUnionsNoticeMarksItsMembersAndIsTold) {
+    g_MapManager.LoadWorld(30);
+    const int slot = 3;
+    GuildMarkSlot saved = g_GuildMarks[slot];
+    std::snprintf(g_GuildMarks[slot].unionName, 9, "%s", "Oaks");
+    std::snprintf(g_GuildMarks[slot].guildName, 9, "%s", "Acorn");
+    g_pHero->GuildIndex = slot;
+    g_pHero->Object.Visible = 1;
+    Send({0xB2, 0x18, 1, 'O', 'a', 'k', 's', 0, 0, 0, 0});
+    EXPECT_EQ(g_pHero->MarkKind, 12);
+    EXPECT_TRUE(g_pHero->Object.Buffs.IsBuffed(14));
+    g_pHero->Object.Buffs.ClearBuffs();
+    g_GuildMarks[slot] = saved;
 }
 
 TEST_F(CastleSiegeWorld30, TheHerosCatapultShotFliesToItsTileAndWearsTheWallThere) {
