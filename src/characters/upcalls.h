@@ -29,14 +29,18 @@ void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]);
 namespace KorvathWorld {
 bool SetMonsterEquipment(CHARACTER* character, int model);
 }  // namespace KorvathWorld
-bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model);
+namespace CastleSiegeWorld {
+bool SetMonsterEquipment(CHARACTER* character, int model);
+}  // namespace CastleSiegeWorld
 // In a Zivad Ivodov world the event armour of the character's class group.
 void SetChaosCastleArmour(CHARACTER* character);
 // A monster attacks: every world module's monster-action hook in its fixed order, then the world
 // behaviour registry; true when one of them set the attack action.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // A monster's action ended: true when the siege world chose its next action.
-bool CastleSiegeSetMonsterAttackAction(CHARACTER* character, OBJECT* object);
+namespace CastleSiegeWorld {
+bool SetMonsterAttackAction(CHARACTER* character, OBJECT* object);
+}  // namespace CastleSiegeWorld
 // The action sounds of the worlds with their own creatures (the world modules of their worlds,
 // else the world behaviour registry); true when the call was handled.
 bool EmitMonsterSound(OBJECT* body);

@@ -97,11 +97,8 @@ bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMSwampOfQuiet
 
-// STAND-IN (per-world modules): no other module sets a monster's equipment, chooses a monster's next
-// action, reacts to a struck body or fixes a position yet, and no siege mark, siege target or
-// event armour is kept.
-bool CastleSiegeSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
-bool CastleSiegeSetMonsterAttackAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
+// STAND-IN (per-world modules): no module reacts to a struck body or steps model 696's effect yet, and
+// no event armour is kept.
 void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
 void UpdateType696Effect(OBJECT* /*object*/) {}
 void SetChaosCastleArmour(CHARACTER* /*character*/) {}

@@ -3,6 +3,7 @@
 
 #include "world_modules/edrin_world.h"
 #include "world_modules/korvath_monsters.h"
+#include "world_modules/castle_siege_monsters.h"
 #include "world_modules/castle_siege_objects.h"
 #include "world_modules/castle_siege_state.h"
 #include "world_modules/korvath_world.h"

@@ -49,8 +49,8 @@ bool KorvathWorld::SetMonsterEquipment(CHARACTER* character, int model) {
     fakes::Record("KorvathWorld::SetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
     return fakes::g_bKorvathSetsEquipment;
 }
-bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model) {
-    fakes::Record("CastleSiegeSetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
+bool CastleSiegeWorld::SetMonsterEquipment(CHARACTER* character, int model) {
+    fakes::Record("CastleSiegeWorld::SetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
     return fakes::g_bCastleSiegeSetsEquipment;
 }
 void SetChaosCastleArmour(CHARACTER* character) { fakes::Record("SetChaosCastleArmour", CharacterText(character)); }
@@ -60,8 +60,8 @@ bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     SetAction(object, fakes::g_iPickedMonsterAction);
     return true;
 }
-bool CastleSiegeSetMonsterAttackAction(CHARACTER* character, OBJECT* /*object*/) {
-    fakes::Record("CastleSiegeSetMonsterAttackAction", CharacterText(character));
+bool CastleSiegeWorld::SetMonsterAttackAction(CHARACTER* character, OBJECT* /*object*/) {
+    fakes::Record("CastleSiegeWorld::SetMonsterAttackAction", CharacterText(character));
     return fakes::g_bCastleSiegeChoosesAction;
 }
 bool EmitMonsterSound(OBJECT* body) {
