@@ -4,9 +4,11 @@
 
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
+#include "core/camera.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_record.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "world/object_lights.h"
@@ -22,6 +24,8 @@ constexpr int kShown = -1, kHidden = -2;
 constexpr uint8_t kBroken = 99;
 constexpr int kGatekeeperStatue = 687;
 constexpr int kAmbientSound = 482, kWallBreakSound = 492;
+// Embers drift over the battle, and always in the world of the burning land.
+constexpr int kEmber = 32239, kEmberWorld = 55;
 // The music is started again after this long, so a tune that ended comes back.
 constexpr float kMusicPeriodMs = 1800.0f * 1000.0f;
 constexpr const char* kPeaceTune = "data\\music\\castle.mp3";
@@ -114,6 +118,28 @@ bool TickWorldObject(OBJECT* object) {
         default:
             break;
     }
+    return true;
+}
+
+bool CreateAmbientParticle(Particle* particle) {
+    const int world = g_MapManager.WorldActive;
+    if (!particle || !g_pHero) return false;
+    const float* hero = g_pHero->Object.Position;
+    if (world != kEmberWorld &&
+        !(InSiegeWorld() && IsCastleSiegeInProgress() && IsInBattleArea(hero)))
+        return false;
+    const int spread = world == kEmberWorld ? 1000 : 300;
+    particle->Type = kEmber;
+    particle->Scale = static_cast<float>(Random() % 50) / 100.0f + 0.5f;
+    particle->Position[0] = hero[0] + static_cast<float>(Random() % 1600 - 800);
+    particle->Position[1] = hero[1] + static_cast<float>(Random() % 1400 - 500);
+    particle->Position[2] = hero[2] + static_cast<float>(Random() % spread + 50);
+    for (int c = 0; c < 3; ++c) particle->StartPosition[c] = particle->Position[c];
+    particle->Velocity[0] = -static_cast<float>(Random() % 64 + 64) * 0.1f;
+    if (g_vCameraPosition[1] + 400.0f > particle->Position[1]) particle->Velocity[0] = 3.2f - particle->Velocity[0];
+    particle->Velocity[1] = static_cast<float>(Random() % 32 - 16) * 0.1f;
+    particle->Velocity[2] = static_cast<float>(Random() % 32 - 16) * 0.1f;
+    particle->Light[0] = 1.0f, particle->Light[1] = 0.0f, particle->Light[2] = 0.0f;
     return true;
 }
 

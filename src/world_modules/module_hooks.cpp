@@ -94,7 +94,8 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
 // places in the order.
 bool CreateModuleAmbientParticle(Particle* particle) {
     return (ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle)) ||
-           EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle);
+           EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle) ||
+           CastleSiegeWorld::CreateAmbientParticle(particle);
 }
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {

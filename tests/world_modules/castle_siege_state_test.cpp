@@ -11,6 +11,7 @@
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
+#include "data/particle_record.h"
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
@@ -244,6 +245,39 @@ TEST_F(CastleSiegeStateTest, TheMusicFollowsTheFlagAndIsStartedAgainAfterHalfAnH
     EXPECT_EQ(fakes::Count("StopMp3"), 3);
     g_MapManager.WorldActive = 31;
     EXPECT_FALSE(CastleSiegeWorld::UpdateAmbientEffect(chosen, count));
+}
+
+TEST_F(CastleSiegeStateTest, EmbersDriftOnlyOverTheBattleAndAlwaysInTheBurningLand) {
+    g_pHero = &g_Characters[kUsed[0]];
+    float* hero = g_pHero->Object.Position;
+    struct Case {
+        int world;
+        bool siege;
+        float x;
+        bool ember;
+        float spread;
+    };
+    const Case cases[] = {{30, true, 9000.0f, true, 300.0f}, {30, false, 9000.0f, false, 0.0f},
+                          {30, true, 14801.0f, false, 0.0f}, {55, false, 14801.0f, true, 1000.0f}};
+    for (const Case& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        g_bCastleSiegeInProgress = c.siege;
+        hero[0] = c.x, hero[1] = 9000.0f, hero[2] = 100.0f;
+        float highest = 0.0f;
+        for (int n = 0; n < 200; ++n) {
+            Particle p{};
+            const bool made = CastleSiegeWorld::CreateAmbientParticle(&p);
+            ASSERT_EQ(made, c.ember) << c.world << " " << c.x;
+            if (!made) break;
+            EXPECT_EQ(p.Type, 32239);
+            EXPECT_GE(p.Position[2], hero[2] + 50.0f);
+            highest = std::max(highest, p.Position[2] - hero[2] - 50.0f);
+        }
+        if (c.ember) {
+            EXPECT_LT(highest, c.spread);
+            EXPECT_GT(highest, c.spread * 0.8f);
+        }
+    }
 }
 
 TEST_F(CastleSiegeStateTest, TheBattleShowsItsObjectsAndHidesThePeacesAndTheStatues) {
