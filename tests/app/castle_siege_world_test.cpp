@@ -18,11 +18,13 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_update.h"
 #include "net/game_dispatcher.h"
+#include "net/game_session.h"
 #include "net/request_wire.h"
 #include "platform/clock.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/senatus_info.h"
+#include "ui/windows/catapult_window.h"
 #include "ui/windows/siege_warfare.h"
 #include "world/sample_world.h"
 #include "world/terrain_grids.h"
@@ -46,8 +48,9 @@ protected:
         m_Siege = g_bCastleSiegeInProgress;
         m_Senatus = g_SenatusInfo;
         m_SavedHero = g_pHero;
-        for (int i : {kHero, kCatapult}) m_Saved.push_back(g_Characters[i]);
+        m_SavedHeroKey = g_HeroKey;
         g_pHero = &g_Characters[kHero];
+        g_HeroKey = g_pHero->Key = 0x0321;  // the world load keeps the hero's record
         OBJECT& hero = g_pHero->Object;
         hero.Live = 1;
         hero.Position[0] = 2000.0f, hero.Position[1] = 2000.0f;
@@ -55,15 +58,16 @@ protected:
     }
     void TearDown() override {
         for (OBJECT& e : g_EffectPool) e.Live = 0;
-        DeleteCharacterMarks(g_pHero);
-        g_Characters[kHero] = m_Saved[0];
-        g_Characters[kCatapult] = m_Saved[1];
+        g_pHero->Object.Buffs.ClearBuffs();
+        g_pHero->GuildIndex = -1;
+        // As a log-out leaves it: no world data or characters, the camera on no stone.
+        ReleaseWorldData();
+        CNewUICatapultWindow::GetInstance()->SetCameraTarget(0.0f, 0.0f, 0.0f);
         g_pHero = m_SavedHero;
+        g_HeroKey = m_SavedHeroKey;
         g_bCastleSiegeInProgress = m_Siege;
         g_SenatusInfo = m_Senatus;
         m_Windows.Stop();
-        UnloadWorld();
-        DeleteAllWorldObjects();
         platform::ResetClockHooks();
         g_iSceneState = 0;
         g_MapManager.WorldActive = -1;
@@ -100,7 +104,7 @@ protected:
     bool m_Siege = false;
     CSenatusInfo m_Senatus;
     CHARACTER* m_SavedHero = nullptr;
-    std::vector<CHARACTER> m_Saved;
+    int m_SavedHeroKey = 0;
 };
 
 TEST_F(CastleSiegeWorld30, TheSiegeMessagesSetTheFlagReadTheBattlesTerrainAndMarkTheHero) {
