@@ -1,5 +1,6 @@
 // The castle-siege world's objects and ambience: which objects the battle shows or hides, the breakable
-// walls and their broken form, the fire lights, and the music that follows the siege flag.
+// walls and their broken form, the fire lights, the music that follows the siege flag, the embers and the
+// battle's stones and arrows around the hero.
 #include "world_modules/castle_siege_objects.h"
 
 #include "assets/sound_effects.h"
@@ -43,6 +44,64 @@ bool ShownInBattle(int type) {
 bool HiddenInBattle(int type) {
     return type == 16 || (type >= 38 && type <= 40) || type == 50 || type == 58 || type == 59 || type == 78 ||
            (type >= 80 && type <= 87);
+}
+
+// An offset kept at least `bound` away from 0 on its side.
+int AwayFromZero(int o, int bound) {
+    if (o > 0 && o < bound) o = Random() % 30 + 100;
+    else if (o < 0 && o > -bound) o -= Random() % 30 + 100;
+    return o;
+}
+
+void BattleEffect(int type, int subType, float x, float y, float z, float heading) {
+    static const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+    const float at[3] = {x, y, z}, angle[3] = {0.0f, 0.0f, heading};
+    SpawnEffect(type, at, angle, kWhite, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+}
+
+// The battle around the hero while the siege runs: stones flying over, volleys and single arrows from
+// the walls, spread over the ticks.
+void SpawnBattleAmbience(int tick) {
+    const float hx = g_pHero->Object.Position[0];
+    const int ty = g_pHero->PositionY;
+    if (tick % 20 == 0) {
+        if (Random() % 3 != 0 && ty > 50 && ty < 131) {
+            const int d = AwayFromZero(Random() % 1000 - 500, 30);
+            const int row = ty > 55 ? 45 : ty - (Random() % 10 + 10);
+            BattleEffect(350, 0, hx + d, static_cast<float>(row * 100 + Random() % 40 - 20), 500.0f, 0.0f);
+        } else if (ty > 70 && ty < 177) {
+            const int d = AwayFromZero(Random() % 1000 - 500, 100);
+            BattleEffect(351, 0, hx + d, static_cast<float>(17900 - (Random() % 40 - 20)), 500.0f, 0.0f);
+        }
+    }
+    if (tick % 60 == 0 && ((ty > 58 && ty < 113) || (ty > 117 && ty < 159))) {
+        const int n = (Random() % 4 + 2) / 2;
+        int o = AwayFromZero(Random() % 1400 - 700 - 60 * n, 100);
+        const bool north = ty < 113;
+        const float y = static_cast<float>((north ? ty - 10 : ty + 10) * 100);
+        for (int k = 0; k < 2 * n; ++k) {
+            o += 60;
+            BattleEffect(266, 4, hx + o, y, 350.0f, north ? 180.0f : 0.0f);
+        }
+    }
+    if (tick % 10 == 0 && ty > 58 && ty < 159) {
+        const int o = AwayFromZero(Random() % 1400 - 700, 100);
+        int subType = 3;
+        if (ty < 82 || ty > 112 || Random() % 10 == 0) {
+            subType = 4;
+            if (Random() % 10 == 0) subType = 3;
+        }
+        const bool north = ty < 82 ? true : ty > 112 ? false : Random() % 2 == 1;
+        float y;
+        if (north) {
+            y = static_cast<float>((ty - (Random() % 3 + 10)) * 100);
+            y += static_cast<float>(Random() % 60 - 30);
+        } else {
+            y = static_cast<float>((ty + Random() % 3 + 10) * 100);
+            y -= static_cast<float>(Random() % 60 - 30);
+        }
+        BattleEffect(266, subType, hx + o, y, 350.0f, north ? 180.0f : 0.0f);
+    }
 }
 
 void AddFireLight(const OBJECT* o) {
@@ -154,9 +213,11 @@ bool UpdateAmbientEffect(int& /*chosenIndex*/, int& /*count*/) {
         PlayWorldTune(siege ? kBattleTune : kPeaceTune);
     }
     PlaySoundEffect(kAmbientSound);
-    if (IsCastleSiegeInProgress() && Random() % 10 == 0)
+    if (!IsCastleSiegeInProgress() || !g_pHero) return true;
+    if (Random() % 10 == 0)
         for (int sound = 483; sound <= 487; ++sound)
             if (Random() % 100 == 0) PlaySoundEffect(sound);
+    SpawnBattleAmbience(g_iLogicTickCount);
     return true;
 }
 

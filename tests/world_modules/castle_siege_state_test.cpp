@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/decoration_parts.h"
+#include "core/random.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
@@ -278,6 +279,38 @@ TEST_F(CastleSiegeStateTest, EmbersDriftOnlyOverTheBattleAndAlwaysInTheBurningLa
             EXPECT_GT(highest, c.spread * 0.8f);
         }
     }
+}
+
+TEST_F(CastleSiegeStateTest, AVolleyFromTheWallFliesInPairsSixtyApartFacingTheHero) {
+    g_pHero = &g_Characters[kUsed[0]];
+    g_pHero->Object.Position[0] = 9000.0f;
+    g_pHero->PositionY = 100;
+    g_bCastleSiegeInProgress = true;
+    CastleSiegeWorld::MusicRestartTime() = static_cast<float>(platform::GetTickCount());
+    int chosen = 0, count = 0;
+    for (int volley : {1, 2}) {
+        fakes::EffectSpawns().clear();
+        g_iLogicTickCount = 60;
+        // No sounds; the far stone (rand % 3 = 0) at d = -500 without jitter; then n = (v % 4 + 2) / 2
+        // arrows twice over from o = -60n (pushed past -100 when nearer), the single arrow last.
+        SetRandomScript({1, 0, 0, 20, 2 * volley - 2, 700, 0, 0, 0, 0, 0, 0});
+        CastleSiegeWorld::UpdateAmbientEffect(chosen, count);
+        std::vector<float> xs;
+        for (const fakes::EffectSpawn& e : fakes::EffectSpawnsOf('E', 266))
+            if (e.subType == 4 && e.position[1] == 9000.0f) {
+                EXPECT_FLOAT_EQ(e.angle[2], 180.0f);
+                xs.push_back(e.position[0]);
+            }
+        const int n = (2 * volley - 2 + 2) / 2;
+        ASSERT_EQ(xs.size(), static_cast<size_t>(2 * n)) << volley;
+        for (size_t k = 1; k < xs.size(); ++k) EXPECT_FLOAT_EQ(xs[k] - xs[k - 1], 60.0f);
+    }
+    SetRandomScript({});
+    // Ticks off the beat make none.
+    fakes::EffectSpawns().clear();
+    g_iLogicTickCount = 61;
+    CastleSiegeWorld::UpdateAmbientEffect(chosen, count);
+    EXPECT_TRUE(fakes::EffectSpawnsOf('E', 266).empty());
 }
 
 TEST_F(CastleSiegeStateTest, TheBattleShowsItsObjectsAndHidesThePeacesAndTheStatues) {
