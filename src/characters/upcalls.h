@@ -53,8 +53,11 @@ int GetZedivezDetailState();
 bool IsHolyItemHolder(CHARACTER* character);
 // True during the ZozAvuz battle in its worlds.
 bool IsZozAvuzWarState();
-// The siege world: its reaction to a struck body and its per-tick effect of model 696.
-void UpdateSiegeMonsterActions(OBJECT* object);
+// The siege world: its reaction to a struck body (the gate's and the guard stones' sparks) and its
+// per-tick effect of model 696.
+namespace CastleSiegeWorld {
+void OnTargetHit(OBJECT* object);
+}  // namespace CastleSiegeWorld
 void UpdateType696Effect(OBJECT* object);
 // The duel the hero sees: 0 or 1 for the two duellists, -1 for anyone else or no duel.
 int GetDuelistIndex(CHARACTER* character);

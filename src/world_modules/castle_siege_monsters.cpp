@@ -1,8 +1,10 @@
-// The castle-siege world's creatures: the castle gate's open and closed states and bounds, and the
-// catapults' rest after a shot.
+// The castle-siege world's creatures: the castle gate's open and closed states and bounds, the sparks of
+// blows on the gate and the guard stones, and the catapults' rest after a shot.
 #include "world_modules/castle_siege_monsters.h"
 
+#include "assets/upcalls.h"
 #include "characters/character_actions.h"
+#include "core/random.h"
 #include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -10,7 +12,7 @@
 namespace CastleSiegeWorld {
 namespace {
 
-constexpr int kGateModel = 683, kAttackingCatapultModel = 1060;
+constexpr int kGateModel = 683, kGuardStoneModel = 684, kAttackingCatapultModel = 1060;
 constexpr int kGateType = 277, kAttackingCatapult = 221, kDefendingCatapult = 222;
 constexpr int kGateOpenBuff = 13;
 constexpr int kGateOpen = 2, kRest = 0;
@@ -20,7 +22,29 @@ void SetBounds(OBJECT& o, float x, float y, float zLow, float zHigh) {
     o.BoundingBoxMax[0] = x, o.BoundingBoxMax[1] = y, o.BoundingBoxMax[2] = zHigh;
 }
 
+void Spark(int type, int subType, const OBJECT& o, float dx, float dy, float dz) {
+    const float at[3] = {o.Position[0] + dx, o.Position[1] + dy, o.Position[2] + dz};
+    SpawnEffect(type, at, o.Angle, o.Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+}
+
 }  // namespace
+
+void OnTargetHit(OBJECT* object) {
+    if (!object || !CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive)) return;
+    if (object->Type == kGateModel) {
+        if (object->Buffs.IsBuffed(kGateOpenBuff)) return;
+        const bool shielded = g_pHero && (g_pHero->Object.Buffs.IsBuffed(10) || g_pHero->Object.Buffs.IsBuffed(11));
+        if (!shielded) Spark(327, 6, *object, 60.0f, -100.0f, 150.0f);
+        for (int n = 0; n < 5; ++n) {
+            const int type = 356 + Random() % 3;
+            const float dz = 200.0f + static_cast<float>(Random() % 30);
+            Spark(type, Random() % 2 + 1, *object, 0.0f, 0.0f, dz);
+        }
+    } else if (object->Type == kGuardStoneModel) {
+        for (int n = 0; n < 5; ++n)
+            if (Random() % 2 == 0) Spark(318, 0, *object, 0.0f, 0.0f, 200.0f + static_cast<float>(Random() % 30));
+    }
+}
 
 bool SetMonsterEquipment(CHARACTER* character, int model) {
     if (!character) return false;

@@ -97,9 +97,7 @@ bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMSwampOfQuiet
 
-// STAND-IN (per-world modules): no module reacts to a struck body or steps model 696's effect yet, and
-// no event armour is kept.
-void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
+// STAND-IN (per-world modules): no module steps model 696's effect yet, and no event armour is kept.
 void UpdateType696Effect(OBJECT* /*object*/) {}
 void SetChaosCastleArmour(CHARACTER* /*character*/) {}
 

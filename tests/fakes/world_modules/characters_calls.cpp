@@ -84,7 +84,9 @@ void EndCharacterPass() { fakes::Record("CastleSiegeWorld::EndCharacterPass"); }
 // Asked for every character each tick: not recorded, so the per-tick call lists stay as they were.
 void QueueLevelGauge(OBJECT*) {}
 }  // namespace CastleSiegeWorld
-void UpdateSiegeMonsterActions(OBJECT* object) { fakes::Record("UpdateSiegeMonsterActions", std::to_string(object->Type)); }
+void CastleSiegeWorld::OnTargetHit(OBJECT* object) {
+    fakes::Record("CastleSiegeWorld::OnTargetHit", std::to_string(object->Type));
+}
 void UpdateType696Effect(OBJECT* object) { fakes::Record("UpdateType696Effect", std::to_string(object->Type)); }
 int GetDuelistIndex(CHARACTER* character) {
     return fakes::g_iDuelist >= 0 && fakes::CharacterIndex(character) == fakes::g_iDuelist ? fakes::g_iDuelSide : -1;
