@@ -196,7 +196,7 @@ void EndMonsterAction(CHARACTER* c, OBJECT* o) {
         o->CurrentAction = 1;
         return;
     }
-    if (CastleSiegeSetMonsterAttackAction(c, o)) {
+    if (CastleSiegeWorld::SetMonsterAttackAction(c, o)) {
         AnimateCharacter(c, o);
         return;
     }

@@ -75,7 +75,8 @@ void UpdateCharacter(CHARACTER* c) {
     UpdateCharacterPath(c, &o);
     UpdateCharacterActions(c, &o);
     UpdateCharacterVisuals(c, &o);
-    UpdateSiegeMonsterPosition(c);
+    CastleSiegeWorld::UpdateMonsterPosition(c, &o);
+    CastleSiegeWorld::QueueLevelGauge(&o);
 }
 
 void RenderCharacters() {
@@ -95,11 +96,11 @@ void RenderCharacters() {
         }
         if (!o.Live || !o.Visible) continue;
         RenderCharacter(&c, &o, IsCharacterHighlighted(i));
-        if (o.Type == MODEL_PLAYER) AddSiegeMark(&c);
+        if (o.Type == MODEL_PLAYER) CastleSiegeWorld::DrawCharacterZoneEffect(&c, &o);
     }
     FlushClothBatch();
     const int world = g_MapManager.WorldActive;
-    if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) ResetSiegeTarget();
+    if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) CastleSiegeWorld::EndCharacterPass();
 }
 
 void MoveCharacterForward(CHARACTER* c) {

@@ -243,7 +243,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
         if (link->left != kKeepLeft) c->Weapon[1].LinkBone = static_cast<uint8_t>(link->left);
         return;
     }
-    if (KorvathWorld::SetMonsterEquipment(c, type) || CastleSiegeSetMonsterEquipment(c, type)) return;
+    if (KorvathWorld::SetMonsterEquipment(c, type) || CastleSiegeWorld::SetMonsterEquipment(c, type)) return;
     c->Weapon[0].LinkBone = 33;
     c->Weapon[1].LinkBone = 42;
 }

@@ -101,7 +101,7 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
             }
             PlaySoundEffect(136, &to);
         }
-        UpdateSiegeMonsterActions(&to);
+        CastleSiegeWorld::OnTargetHit(&to);
     }
     if (o->CurrentAction >= 60 && o->CurrentAction <= 64) SpawnHitSparkBurst(0, &t, to.Position, o->Angle);
     const float facing[3] = {o->Angle[0], o->Angle[1], CalcAngle(o->Position[0], o->Position[1], to.Position[0],

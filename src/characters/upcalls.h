@@ -29,14 +29,18 @@ void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]);
 namespace KorvathWorld {
 bool SetMonsterEquipment(CHARACTER* character, int model);
 }  // namespace KorvathWorld
-bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model);
+namespace CastleSiegeWorld {
+bool SetMonsterEquipment(CHARACTER* character, int model);
+}  // namespace CastleSiegeWorld
 // In a Zivad Ivodov world the event weapons of the character's class group, no wings and no pet.
 void SetChaosCastleWeapons(CHARACTER* character);
 // A monster attacks: every world module's monster-action hook in its fixed order, then the world
 // behaviour registry; true when one of them set the attack action.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // A monster's action ended: true when the siege world chose its next action.
-bool CastleSiegeSetMonsterAttackAction(CHARACTER* character, OBJECT* object);
+namespace CastleSiegeWorld {
+bool SetMonsterAttackAction(CHARACTER* character, OBJECT* object);
+}  // namespace CastleSiegeWorld
 // The action sounds of the worlds with their own creatures (the world modules of their worlds,
 // else the world behaviour registry); true when the call was handled.
 bool EmitMonsterSound(OBJECT* body);
@@ -49,13 +53,11 @@ int GetZedivezDetailState();
 bool IsHolyItemHolder(CHARACTER* character);
 // True during the ZozAvuz battle in its worlds.
 bool IsZozAvuzWarState();
-// The siege world: a monster's position fix each tick; a drawn player's side mark; the selected
-// siege target reset after the render pass; its reaction to a struck body and its per-tick effect
-// of model 696.
-void UpdateSiegeMonsterPosition(CHARACTER* character);
-void AddSiegeMark(CHARACTER* character);
-void ResetSiegeTarget();
-void UpdateSiegeMonsterActions(OBJECT* object);
+// The siege world: its reaction to a struck body (the gate's and the guard stones' sparks) and its
+// per-tick effect of model 696.
+namespace CastleSiegeWorld {
+void OnTargetHit(OBJECT* object);
+}  // namespace CastleSiegeWorld
 void UpdateType696Effect(OBJECT* object);
 // The duel the hero sees: 0 or 1 for the two duellists, -1 for anyone else or no duel.
 int GetDuelistIndex(CHARACTER* character);
@@ -187,6 +189,13 @@ bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
 // The world behaviour registry's hook, last.
 bool DrawMapProcessWorldObjectMesh(OBJECT* object, BmdModel* model, int value);
 namespace CastleSiegeWorld {
+// The siege creatures' per-tick position step (the gate seen, the marker's place).
+void UpdateMonsterPosition(CHARACTER* character, OBJECT* object);
+// A drawn player on a siege point sparkles; after the pass the marker is forgotten and unseen gates freed.
+void DrawCharacterZoneEffect(CHARACTER* character, OBJECT* object);
+void EndCharacterPass();
+// Every character each tick: a siege object (model 696) below level 5 queues its level gauge.
+void QueueLevelGauge(OBJECT* object);
 // A light laid on the terrain at (x, y); mode 64 scales light in place by the pulse.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);
 }  // namespace CastleSiegeWorld

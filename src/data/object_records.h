@@ -77,6 +77,8 @@ struct OBJECT {
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
     uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it
     uint8_t WeaponLevel;  // the level of that weapon
+    uint8_t Destructible;  // a world object that siege stones wear down (its damage kept in Timer)
+    uint8_t DamageState;  // 0 whole, 99 broken
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
     int16_t UserWord3;

@@ -125,7 +125,7 @@ void RenderInterfaceOverlays() {
     RenderPartyMemberHpBars();
     if (IsHealthBarShown()) RenderMonsterHPBars();
     RenderCrownSwitchUsers();
-    CastleSiegeWorld::RenderMarks();
+    CastleSiegeWorld::RenderLevelGauges();
     if (g_pUIMapName) g_pUIMapName->Render();
     Zedivez3rdWorld::RenderResult();
 }

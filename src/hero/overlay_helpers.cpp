@@ -10,6 +10,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/upcalls.h"
+#include "world_modules/upcalls.h"
 
 namespace {
 

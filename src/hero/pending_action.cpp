@@ -34,6 +34,7 @@
 #include "ui/windows/system_log_window.h"
 #include "world/ground_items.h"
 #include "world/terrain_queries.h"
+#include "world_modules/castle_siege_state.h"
 #include "world_modules/event_world_state.h"
 
 namespace {

@@ -71,6 +71,13 @@ void CreateGuildMarkTextureFromCells(const uint8_t* cells, bool transparent) {
     Upload(*e, e->Components);
 }
 
+void UnpackGuildMark(const uint8_t packed[32], uint8_t cells[64]) {
+    for (int k = 0; k < 32; ++k) {
+        cells[2 * k] = packed[k] >> 4;
+        cells[2 * k + 1] = packed[k] & 15;
+    }
+}
+
 void CreateGuildMarkTextureFromData(int texture, const uint8_t* mark, bool transparent) {
     if (!mark) return;
     BitmapEntry* e = RgbaTexture(texture);

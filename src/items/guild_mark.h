@@ -12,6 +12,8 @@ void GetGuildMarkColor(int index, bool transparent, uint8_t out[4]);
 void CreateGuildMarkTexture(int guildIndex, bool transparent);
 // The same from 64 palette indices of the caller's own.
 void CreateGuildMarkTextureFromCells(const uint8_t* cells, bool transparent);
+// The 32 bytes of a mark on the wire to its 64 palette indices: two nibbles a byte, the high one first.
+void UnpackGuildMark(const uint8_t packed[32], uint8_t cells[64]);
 // Paints the 64 palette indices, each as a 4 x 4 block, in the middle of the texture inside a graded
 // frame; a null mark leaves the texture as it is.
 void CreateGuildMarkTextureFromData(int texture, const uint8_t* mark, bool transparent);

@@ -41,7 +41,7 @@
 #include "ui/windows/buff_window.h"
 #include "ui/windows/main_frame_window.h"
 #include "world_modules/korvath_buff_look.h"
-#include "world_modules/siege_camp_mark.h"
+#include "world_modules/castle_siege_state.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -79,7 +79,7 @@ void ReceiveSkillState(const uint8_t* packet) {
     OBJECT* o = &c->Object;
     if (!add) {
         UnregisterBuff(buff, o);
-        if (IsSiegeSideBuff(buff)) CastleSiegeWorld::ApplyBuffMark(c, buff);
+        if (IsSiegeSideBuff(buff)) CastleSiegeWorld::OnSiegeBuffEnded(c, buff);
         if (buff == kHiddenMarkBuff) DeleteCharacterMarks(c);
         return;
     }

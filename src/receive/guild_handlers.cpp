@@ -18,6 +18,7 @@
 #include "characters/character_table.h"
 #include "data/object_records.h"
 #include "data/upcalls.h"
+#include "items/guild_mark.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "core/mouse_state.h"
@@ -58,14 +59,6 @@ void ChatLine(const char* text) {
 }
 
 void SystemLine(const char* text) { GetNewUISystemLogWindow()->AddText(text, 3); }
-
-// Two nibbles to a byte, the high one first.
-void UnpackMark(const uint8_t packed[32], uint8_t cells[64]) {
-    for (int k = 0; k < 32; ++k) {
-        cells[2 * k] = packed[k] >> 4;
-        cells[2 * k + 1] = packed[k] & 15;
-    }
-}
 
 }  // namespace
 
@@ -454,7 +447,7 @@ void ReceiveUnionList(const uint8_t* packet) {
         r.Bytes(packed, sizeof packed);
         char name[9];
         r.Text(name, sizeof name, 8);
-        UnpackMark(packed, cells);
+        UnpackGuildMark(packed, cells);
         window->AddUnionGuild(cells, name, number);
     }
 }

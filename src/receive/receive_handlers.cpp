@@ -17,6 +17,7 @@
 #include "receive/pet_handlers.h"
 #include "receive/quest_handlers.h"
 #include "receive/shop_handlers.h"
+#include "receive/castle_admin_handlers.h"
 #include "receive/siege_handlers.h"
 #include "receive/skill_use_handler.h"
 #include "receive/viewport_handlers.h"

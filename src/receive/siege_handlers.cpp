@@ -9,76 +9,26 @@
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "items/guild_mark.h"
 #include "net/frame_reader.h"
 #include "receive/castle_gates.h"
 #include "receive/handler_trace.h"
+#include "receive/upcalls.h"
+#include "world_modules/castle_siege_state.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/progress_msgbox.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/login/ui_popup.h"
+#include "ui/windows/catapult_window.h"
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/npc_shop.h"
+#include "ui/windows/siege_warfare.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/trainer_gate_switch.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
-
-void ReceiveBCNpcRepair(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCNpcRepair");
-}
-
-void ReceiveBCGuardResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCGuardResult");
-}
-
-void ReceiveBCNpcList(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCNpcList");
-}
-
-void ReceiveBCState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCState");
-}
-
-void ReceiveBCRequestResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCRequestResult");
-}
-
-void ReceiveBCNpcCommand(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCNpcCommand");
-}
-
-void ReceiveBCTaxInfo(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCTaxInfo");
-}
-
-void ReceiveBCTaxResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCTaxResult");
-}
-
-void ReceiveBCRegisterResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCRegisterResult");
-}
-
-void ReceiveBCRegisterInfo(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCRegisterInfo");
-}
-
-void ReceiveBCRegisterState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCRegisterState");
-}
-
-void ReceiveBCSenateUpdate(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCSenateUpdate");
-}
-
-void ReceiveBCSenateInfo(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCSenateInfo");
-}
-
-void ReceiveBCMoneyResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveBCMoneyResult");
-}
 
 void ReceiveGateSwitchInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGateSwitchInfo");
@@ -122,6 +72,10 @@ namespace {
 constexpr int kCrownType = 216;
 constexpr int kCrownDefenceBuff = 20;
 constexpr uint32_t kSealRegisterMs = 60000;
+
+void SystemLine(const char* text) {
+    if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(text, 3);
+}
 
 template <class L>
 VORN3B::CProgressMsgBox* OpenSiegeBox() {
@@ -232,14 +186,38 @@ void ReceiveCrownDefenseState(const uint8_t* packet) {
 
 void ReceiveBCSiegeWindow(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCSiegeWindow");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const bool on = r.Byte() != 0;
+    if (r.Overrun()) return;
+    SetCastleSiegeState(on);
+    constexpr int kSiegeWarfare = 53;
+    auto* siege = dynamic_cast<CNewUISiegeWarfare*>(CNewUISystem::GetInstance()->GetNewUIWindow(kSiegeWarfare));
+    if (!siege) return;
+    if (on) siege->StartSiege();
+    else siege->EndSiege();
 }
 
 void ReceiveBCNotice(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCNotice");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    char guild[9] = {};
+    r.Bytes(guild, 8);
+    if (r.Overrun() || result > 1) return;
+    if (result == 1) CastleSiegeWorld::UpdateGuildMarks(guild);
+    AddNoticeLine(FormatTextName(g_TextTable.GetText(result == 0 ? 1496 : 1497), guild).c_str(), 1);
 }
 
 void ReceiveBCSiegeState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCSiegeState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int value = r.Byte();
+    if (r.Overrun() || value > 4) return;
+    static const int kSides[5] = {0, 14, 15, 16, 17};
+    SetSiegeCampMark(g_pHero, kSides[value]);
 }
 
 void ReceiveTaxInfo(const uint8_t* packet) {
@@ -287,14 +265,44 @@ void ReceiveBCGuildList(const uint8_t* packet) {
 
 void ReceiveCatapultState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCatapultState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int valid = r.Byte();
+    const int kind = r.Byte();
+    const int key = r.WordBE();
+    if (r.Overrun()) return;
+    if (valid == 0) {
+        SystemLine("ReceiveCatapultState");
+    } else if (valid == 1) {
+        constexpr int kCatapultWindow = 26;
+        CNewUISystem::GetInstance()->Show(kCatapultWindow);
+        CNewUICatapultWindow::GetInstance()->SetCatapultState(key, kind);
+    }
 }
 
 void ReceiveCatapultFire(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCatapultFire");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    const int key = r.WordBE();
+    const int x = r.Byte();
+    const int y = r.Byte();
+    const int kind = r.Byte();
+    if (r.Overrun()) return;
+    if (result == 0) SystemLine("ReceiveCatapultFire");
+    else CNewUICatapultWindow::GetInstance()->DoFireCatapult(key, result, kind, x, y);
 }
 
 void ReceiveCatapultResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCatapultResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int kind = r.Byte();
+    const int x = r.Byte();
+    const int y = r.Byte();
+    if (r.Overrun()) return;
+    CNewUICatapultWindow::GetInstance()->DoCatapultHit(kind, x, y);
 }
 
 void ReceiveBCCharacterMark(const uint8_t* packet) {
@@ -303,6 +311,14 @@ void ReceiveBCCharacterMark(const uint8_t* packet) {
 
 void ReceiveCastleOwnerMark(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleOwnerMark");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    uint8_t packed[32];
+    r.Bytes(packed, sizeof packed);
+    if (r.Overrun()) return;
+    uint8_t cells[64];
+    UnpackGuildMark(packed, cells);
+    CreateGuildMarkTextureFromData(GUILD_FLAG_TEXTURE, cells, true);
 }
 
 void ReceiveCastleGateResult(const uint8_t* packet) {

@@ -44,7 +44,7 @@
 #include "ui/windows/purchase_shop_inventory.h"
 #include "world/followers.h"
 #include "world/ground_items.h"
-#include "world_modules/siege_camp_mark.h"
+#include "world_modules/castle_siege_state.h"
 #include "world_modules/world_modules.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The event worlds' answers to the talk and the event boxes, and the Durizi Ridazi calls from below.
 #include "world_modules/event_world_state.h"
 
-#include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "ui/framework/upcalls.h"
@@ -24,13 +23,6 @@ bool IsAltarContracted(int altar) {
 }
 }  // namespace ZozAvuz34
 
-namespace CastleSiegeWorld {
-bool HasSiegeGuild(const CHARACTER* character) {
-    if (!character || character->GuildIndex < 0 || character->GuildIndex >= MAX_GUILD_MARKS) return false;
-    const GuildMarkSlot& g = g_GuildMarks[character->GuildIndex];
-    return g.guildName[0] != '\0' && g.unionName[0] != '\0';
-}
-}  // namespace CastleSiegeWorld
 
 void MarkCursedTempleTime() { CursedTemple::GetInstance()->MarkTime(); }
 void SetCursedTemplePendingState(int state) { CursedTemple::GetInstance()->SetPendingState(state); }

@@ -23,7 +23,3 @@ bool IsWarState();
 bool IsAltarContracted(int altar);
 }  // namespace ZozAvuz34
 
-namespace CastleSiegeWorld {
-// The character's guild has a name and an alliance name.
-bool HasSiegeGuild(const CHARACTER* character);
-}  // namespace CastleSiegeWorld

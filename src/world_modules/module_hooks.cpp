@@ -89,12 +89,13 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-// STAND-IN (per-world modules): the siege and hunting-ground worlds have no weather of their own yet;
-// world 34 makes mist only in its mist weather, and the Edrin and third-class-change modules take their
+// STAND-IN (per-world modules): the hunting-ground world has no weather of its own yet; world 34 makes
+// mist only in its mist weather, and the Edrin, third-class-change and castle-siege modules take their
 // places in the order.
 bool CreateModuleAmbientParticle(Particle* particle) {
     return (ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle)) ||
-           EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle);
+           EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle) ||
+           CastleSiegeWorld::CreateAmbientParticle(particle);
 }
 
 CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {

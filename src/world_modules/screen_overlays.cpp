@@ -1,4 +1,4 @@
-// The full-screen world layers and the siege marks.
+// The full-screen world layers.
 #include "world_modules/screen_overlays.h"
 
 #include "world/upcalls.h"
@@ -42,5 +42,4 @@ void DrawScreenWeather() {
     if (g_MapManager.WorldActive == 30 && IsCastleSiegeInProgress()) RenderBlendedFog(0.3f, 0.3f, 0.25f);
 }
 
-void RenderMarks() {}
 }  // namespace CastleSiegeWorld

@@ -4,6 +4,8 @@
 
 #include "world_modules/zedivez_tower_state.h"  // the Zedivez tower's outcome panel
 
+struct OBJECT;
+
 // Raised by the ZozAvuz world-object pass in a frame that wants its fog; the overlay pass clears it.
 extern bool g_bZozAvuzOverlayRequest;
 
@@ -18,6 +20,9 @@ void DrawScreenWeather();  // world 56 only
 
 namespace CastleSiegeWorld {
 void DrawScreenWeather();  // world 30 while the siege runs
-// The gauges queued over characters (least form: nothing queues one yet, so nothing is drawn).
-void RenderMarks();
+// A siege object (model 696) below level 5 queues its level gauge, every tick.
+void QueueLevelGauge(OBJECT* object);
+// The level gauges queued over the siege objects since the last frame, drawn in order; the queue is
+// then empty.
+void RenderLevelGauges();
 }  // namespace CastleSiegeWorld

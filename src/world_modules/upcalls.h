@@ -10,6 +10,11 @@ void PrintPortalLabel(int x, int y, const char* text);
 int ZozAvuzWeatherKind();
 void RollZozAvuzWeather();
 
+// --- hero/
+// A gauge whose inner track is width x height, filled fill units from the left; red picks the red
+// scheme, clamp keeps it on the screen.
+void RenderGaugeBar(float x, float y, float width, float height, float fill, bool red, bool clamp);
+
 // --- app/ (each reaches a window or the talk of a folder above)
 // The hunting log steps out of the way of the ZozAvuz event window.
 void MoveHuntingLogAside(int x, int y);

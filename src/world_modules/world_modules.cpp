@@ -29,35 +29,9 @@
 #include "world_behaviours/direction.h"
 
 namespace CastleSiegeWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
 
-// The gate state and the siege step the gate-state answers and the siege messages set.
-static int s_iGateState = 0;
-static int s_iSiegeStep = 0;
-int GetGateState() { return s_iGateState; }
-
-void LoadWorld() {
-    if (g_MapManager.WorldActive != 30) return;
-    s_iGateState = 0;
-    s_iSiegeStep = 0;
-    // The server answers with the states of the castle gates.
-    CStreamPacketEngine request;
-    request.Init(0xC1, 0xB9);
-    request.AddByte(0x02);
-    request.Send(false, false);
-    OpenMonsterModel(77);
-    const float xs[5] = {6500.0f, 7100.0f, 9100.0f, 11800.0f, 12300.0f};
-    const float angle[3] = {0.0f, 0.0f, 0.0f};
-    for (float x : xs) {
-        const float position[3] = {x, 11300.0f, 270.0f};
-        CreateWorldObject(687, position, angle, 1.0f);
-    }
-}
-bool UpdateAmbientEffect(int&, int&) { return false; }
-bool ObjectAmbientEffect(OBJECT*, int&, int&) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 
 void EnableFog(const float colour[3]) {
@@ -111,27 +85,7 @@ bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
 CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
 }  // namespace GMSwampOfQuiet
 
-// STAND-IN (castle-siege world): no siege state message is read yet, so nothing sets the flag.
-bool g_bCastleSiegeInProgress = false;
-bool IsCastleSiegeInProgress() { return g_bCastleSiegeInProgress; }
-
-void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int /*all*/) {
-    for (int y = tileY - 1; y <= tileY + 1; ++y)
-        for (int x = tileX - 1; x <= tileX + 1; ++x) {
-            if (x < 0 || y < 0 || x >= TERRAIN_SIZE || y >= TERRAIN_SIZE) continue;
-            uint16_t& a = g_TerrainAttribute[y * TERRAIN_SIZE + x];
-            a = blocked ? static_cast<uint16_t>(a | TW_NOMOVE) : static_cast<uint16_t>(a & ~TW_NOMOVE);
-        }
-}
-
-// STAND-IN (per-world modules): no other module sets a monster's equipment, chooses a monster's next
-// action, reacts to a struck body or fixes a position yet, and no siege mark or siege target is kept.
-bool CastleSiegeSetMonsterEquipment(CHARACTER* /*character*/, int /*model*/) { return false; }
-bool CastleSiegeSetMonsterAttackAction(CHARACTER* /*character*/, OBJECT* /*object*/) { return false; }
-void UpdateSiegeMonsterPosition(CHARACTER* /*character*/) {}
-void AddSiegeMark(CHARACTER* /*character*/) {}
-void ResetSiegeTarget() {}
-void UpdateSiegeMonsterActions(OBJECT* /*object*/) {}
+// STAND-IN (per-world modules): no module steps model 696's effect yet.
 void UpdateType696Effect(OBJECT* /*object*/) {}
 
 bool IsZozAvuzWarState() { return IsZozAvuzWorld() && ZozAvuz34::IsWarState(); }

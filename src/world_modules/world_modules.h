@@ -3,6 +3,9 @@
 
 #include "world_modules/edrin_world.h"
 #include "world_modules/korvath_monsters.h"
+#include "world_modules/castle_siege_monsters.h"
+#include "world_modules/castle_siege_objects.h"
+#include "world_modules/castle_siege_state.h"
 #include "world_modules/korvath_world.h"
 #include "world_modules/third_class_worlds.h"
 #include "world_modules/zedivez_tower_state.h"
@@ -15,18 +18,8 @@ class BmdModel;
 
 // The Korvath, Edrin and third-class-change worlds' hooks are in their own headers.
 
-// Set while the castle-siege battle runs (IsCastleSiegeInProgress answers it).
-extern bool g_bCastleSiegeInProgress;
-
 namespace CastleSiegeWorld {
-// The gate state reset by the world's load.
-int GetGateState();
-bool SetupWorldObject(OBJECT* object);
-bool TickWorldObject(OBJECT* object);
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-void LoadWorld();
-bool UpdateAmbientEffect(int& strike, int& counter);
-bool ObjectAmbientEffect(OBJECT* object, int& strike, int& counter);
 // Its own monsters in its own worlds; null otherwise (least form: none yet).
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 // The texture laid on the terrain at (x, y) twice, turning both ways; mode 64 adds it and scales
@@ -123,8 +116,4 @@ bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 }  // namespace GMSwampOfQuiet
 
-
-// Sets (blocked) or clears the no-move attribute over the tiles of the castle gate at the tile, or of
-// every gate (all) (least form: the 3 x 3 tiles around the given one).
-void UpdateCastleGateAttribute(int tileX, int tileY, int blocked, int all);
 

@@ -340,11 +340,6 @@ TEST_F(WorldEntry, World34AsksForItsStateAfterLoading) {
 // onlooker, none.
 TEST_F(WorldEntry, SiegeWorldEntryBuildsTheSoldierMarksOfAFighter) {
     SKIP_WITHOUT_DISPLAY();
-    MakeWorldFolderCopy(31);
-    const std::string data = SampleRunDir() + "/Data/";
-    for (const char* to : {"Effect/Map_Smoke1.OZJ", "World31/Map1.OZJ", "World31/Map2.OZJ"})
-        std::system(("cp '" + data + "Effect/BowE.OZJ' '" + data + to + "'").c_str());
-    std::system(("cp '" + data + "Effect/Plus.OZT' '" + data + "Effect/Map_Smoke2.OZT'").c_str());
     ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ASSERT_TRUE(ui->Create());

@@ -62,7 +62,7 @@ inline std::vector<EffectCall>& Particles() { return fakes::EffectSpawnView<Effe
 // The calls into the world modules, the blood and the killed notice this test made, one line each
 // ("PickMonsterAction 1"), and how often one of them was made.
 inline std::vector<std::string> WorldAsked() {
-    return CallsNamed({"PickMonsterAction", "CastleSiegeSetMonsterAttackAction", "EmitMonsterSound",
+    return CallsNamed({"PickMonsterAction", "CastleSiegeWorld::SetMonsterAttackAction", "EmitMonsterSound",
                        "SetZedivez3rdState", "SpawnBloodAtBone", "ShowKilledNotice"});
 }
 inline int WorldAskedCount(const std::string& line) {

@@ -39,7 +39,7 @@ inline std::vector<std::string> CallsNamed(std::initializer_list<const char*> na
 // The calls into the pets, the world modules' equipment hooks and the event armour.
 inline std::vector<std::string> HookCalls() {
     return CallsNamed({"DeletePetDarkSpirit", "CreatePetDarkSpirit", "SetPetInfo", "CreatePet", "DeletePets",
-                       "KorvathWorld::SetMonsterEquipment", "CastleSiegeSetMonsterEquipment", "SetChaosCastleWeapons"});
+                       "KorvathWorld::SetMonsterEquipment", "CastleSiegeWorld::SetMonsterEquipment", "SetChaosCastleWeapons"});
 }
 
 inline int Index(const CHARACTER* c) { return c ? static_cast<int>(c - g_Characters) : -1; }

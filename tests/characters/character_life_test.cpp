@@ -26,7 +26,7 @@ namespace {
 
 // The calls of the tick into the folders above that these tests follow.
 std::vector<std::string> LifeCalls() {
-    return CallsNamed({"SetSpeechBalloon", "QueuePortalLabel", "UpdateSiegeMonsterActions", "UpdateType696Effect",
+    return CallsNamed({"SetSpeechBalloon", "QueuePortalLabel", "CastleSiegeWorld::OnTargetHit", "UpdateType696Effect",
                        "SpawnHitSparkBurst", "SpawnPuffsAtObjectOffset", "MovePetDarkSpirit", "DrawWeaponTrail"});
 }
 
@@ -338,7 +338,7 @@ TEST_F(CharacterLife, AStruckTargetGetsSparksModel670ItsShardsAndTheSiegeItsReac
             EXPECT_TRUE(heights.empty()) << k.targetType;
             EXPECT_TRUE(Played().empty()) << k.targetType;
         }
-        EXPECT_EQ(CountCalls("UpdateSiegeMonsterActions"), k.lastDamage > 0 ? 1 : 0) << k.targetType;
+        EXPECT_EQ(CountCalls("CastleSiegeWorld::OnTargetHit"), k.lastDamage > 0 ? 1 : 0) << k.targetType;
     }
 }
 

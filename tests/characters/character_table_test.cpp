@@ -135,9 +135,9 @@ TEST_F(CharacterTest, SetupAsksTheWorldModulesInOrderForUnlistedModels) {
         int handling;
         const char* calls;
         int right;
-    } cases[] = {{0, "KorvathWorld::SetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 33},
+    } cases[] = {{0, "KorvathWorld::SetMonsterEquipment 4 700|CastleSiegeWorld::SetMonsterEquipment 4 700|", 33},
                  {1, "KorvathWorld::SetMonsterEquipment 4 700|", 7},
-                 {2, "KorvathWorld::SetMonsterEquipment 4 700|CastleSiegeSetMonsterEquipment 4 700|", 7}};
+                 {2, "KorvathWorld::SetMonsterEquipment 4 700|CastleSiegeWorld::SetMonsterEquipment 4 700|", 7}};
     for (const auto& c : cases) {
         fakes::g_bKorvathSetsEquipment = c.handling == 1;
         fakes::g_bCastleSiegeSetsEquipment = c.handling == 2;

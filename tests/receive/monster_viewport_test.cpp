@@ -137,22 +137,23 @@ TEST_F(MonsterViewport, CountsAreBoundedByTheFrame) {
 
 TEST_F(MonsterViewport, CastleGateInSiegeWorldBlocksItsTilesUnlessBuff13) {
     g_MapManager.WorldActive = 30;
-    const std::vector<uint8_t> closed = MonsterFrame({{0x210, false, 277, 80, 90, 80, 90, 1, {}}});
+    // The middle gate of the first wall: its four tiles are the row below it, from one tile left.
+    const std::vector<uint8_t> closed = MonsterFrame({{0x210, false, 277, 93, 114, 93, 114, 1, {}}});
     ReceiveCreateMonsterViewport(closed.data());
     CHARACTER* gate = Find(0x210);
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->Object.CurrentAction, 0);
-    EXPECT_TRUE(g_TerrainAttribute[90 * TERRAIN_SIZE + 80] & TW_NOMOVE);
+    for (int x = 92; x <= 95; ++x) EXPECT_TRUE(g_TerrainAttribute[115 * TERRAIN_SIZE + x] & TW_NOMOVE) << x;
 
-    const std::vector<uint8_t> open = MonsterFrame({{0x210, false, 277, 80, 90, 80, 90, 1, {13}}});
+    const std::vector<uint8_t> open = MonsterFrame({{0x210, false, 277, 93, 114, 93, 114, 1, {13}}});
     ReceiveCreateMonsterViewport(open.data());
     EXPECT_EQ(gate->Object.CurrentAction, 1);
-    EXPECT_FALSE(g_TerrainAttribute[90 * TERRAIN_SIZE + 80] & TW_NOMOVE);
+    for (int x = 92; x <= 95; ++x) EXPECT_FALSE(g_TerrainAttribute[115 * TERRAIN_SIZE + x] & TW_NOMOVE) << x;
 
     // Outside the siege world the same gate leaves the tiles alone.
     g_MapManager.WorldActive = 31;
-    ReceiveCreateMonsterViewport(MonsterFrame({{0x211, false, 277, 20, 20, 20, 20, 1, {}}}).data());
-    EXPECT_FALSE(g_TerrainAttribute[20 * TERRAIN_SIZE + 20] & TW_NOMOVE);
+    ReceiveCreateMonsterViewport(MonsterFrame({{0x211, false, 277, 67, 114, 67, 114, 1, {}}}).data());
+    EXPECT_FALSE(g_TerrainAttribute[115 * TERRAIN_SIZE + 67] & TW_NOMOVE);
 }
 
 TEST_F(MonsterViewport, AppearingDragonShowsAtOnceInItsArrivalAction) {

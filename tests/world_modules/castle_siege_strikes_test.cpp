@@ -81,4 +81,22 @@ TEST_F(CastleSiegeStrikeTest, HeroInRangeTakesTheActionAndTellsTheServerOnce) {
     EXPECT_TRUE(wire.Quiet());
 }
 
+TEST_F(CastleSiegeStrikeTest, TheKnockBacksDirectionByteFollowsTheHerosHeading) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(168));
+    g_pHero = &g_Characters[kUsed[0]];
+    g_pHero->Helper.Type = -1;
+    const float centre[3] = {1000.0f, 1000.0f, 0.0f};
+    const struct {
+        float heading;
+        uint8_t direction;
+    } cases[] = {{0.0f, 1}, {180.0f, 5}, {337.4f, 0}, {350.0f, 1}};
+    for (const auto& c : cases) {
+        OBJECT& hero = Place(kUsed[0], 1, PLAYER_MODEL, 1000.0f, 1000.0f, 1);
+        hero.Angle[2] = c.heading;
+        CastleSiegeWorld::ApplySkillToHero(centre, 350.0f, 141);
+        EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0x18, c.direction, 141})) << c.heading;
+    }
+}
+
 }  // namespace

@@ -96,6 +96,14 @@ void BlockCastleGate(std::vector<uint16_t>& words) {
         for (int x = 13; x <= 15; ++x) words[GetTerrainIndex(x, y)] |= TW_NOGROUND;
 }
 
+// The castle siege's battle: its gates stand closed, four tiles below each gate blocked.
+const int kCastleGates[6][2] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
+constexpr int kSiegeWorld = 30, kSiegeBattleVariant = 2;
+void CloseCastleGates(std::vector<uint16_t>& words) {
+    for (const auto& g : kCastleGates)
+        for (int x = g[0] - 1; x <= g[0] + 2; ++x) words[GetTerrainIndex(x, g[1] + 1)] |= TW_NOMOVE;
+}
+
 Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
     std::vector<uint16_t> words(TERRAIN_CELLS, 0);
     for (int y = 0; y < 256; ++y)
@@ -114,6 +122,8 @@ Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
     }
     if (folder == kTowerFolder) {
         if (!variant) BlockVariantRoad(words, 1);
+    } else if (variant && w.world == kSiegeWorld) {
+        CloseCastleGates(words);
     } else if (variant) {
         BlockVariantRoad(words, variant);
     }
@@ -143,6 +153,13 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     if (w.world >= 69 && w.world <= 72) {
         p.push_back({115, 12000.0f, 12000.0f, 0.0f, 1.0f});
         p.push_back({129, 13200.0f, 12000.0f, 725.0f, 1.0f});
+    }
+    // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
+    // only in peace.
+    if (w.world == kSiegeWorld) {
+        p.push_back({61, 9400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({4, 8800.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({16, 10000.0f, 10400.0f, 0.0f, 1.0f});
     }
     return p;
 }
@@ -351,8 +368,8 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
         std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + 1);
         ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, 1));
     }
-    if (w.world == 34) {
-        for (int variant = 1; variant <= 2; ++variant) {
+    if (w.world == 34 || w.world == kSiegeWorld) {
+        for (int variant = w.world == kSiegeWorld ? kSiegeBattleVariant : 1; variant <= 2; ++variant) {
             std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + variant);
             ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, variant));
             std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight%d.jpg", folder, variant);

@@ -11,7 +11,12 @@ public:
     // marks themselves come with the siege panels.
     void RebuildSoldierMarks();
     bool AreSoldierMarksBuilt() const { return m_bSoldierMarksBuilt; }
+    // STAND-IN (siege battle frames): the siege message only marks the battle running or over.
+    void StartSiege() { m_bSiegeRunning = true; }
+    void EndSiege() { m_bSiegeRunning = false; }
+    bool IsSiegeRunning() const { return m_bSiegeRunning; }
 
 private:
     bool m_bSoldierMarksBuilt = false;
+    bool m_bSiegeRunning = false;
 };

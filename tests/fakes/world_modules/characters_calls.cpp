@@ -49,8 +49,8 @@ bool KorvathWorld::SetMonsterEquipment(CHARACTER* character, int model) {
     fakes::Record("KorvathWorld::SetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
     return fakes::g_bKorvathSetsEquipment;
 }
-bool CastleSiegeSetMonsterEquipment(CHARACTER* character, int model) {
-    fakes::Record("CastleSiegeSetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
+bool CastleSiegeWorld::SetMonsterEquipment(CHARACTER* character, int model) {
+    fakes::Record("CastleSiegeWorld::SetMonsterEquipment", CharacterText(character) + " " + std::to_string(model));
     return fakes::g_bCastleSiegeSetsEquipment;
 }
 void SetChaosCastleWeapons(CHARACTER* character) { fakes::Record("SetChaosCastleWeapons", CharacterText(character)); }
@@ -60,8 +60,8 @@ bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     SetAction(object, fakes::g_iPickedMonsterAction);
     return true;
 }
-bool CastleSiegeSetMonsterAttackAction(CHARACTER* character, OBJECT* /*object*/) {
-    fakes::Record("CastleSiegeSetMonsterAttackAction", CharacterText(character));
+bool CastleSiegeWorld::SetMonsterAttackAction(CHARACTER* character, OBJECT* /*object*/) {
+    fakes::Record("CastleSiegeWorld::SetMonsterAttackAction", CharacterText(character));
     return fakes::g_bCastleSiegeChoosesAction;
 }
 bool EmitMonsterSound(OBJECT* body) {
@@ -73,12 +73,20 @@ int GetZedivezEventState() { return fakes::g_iZedivezEventState; }
 int GetZedivezDetailState() { return fakes::g_iZedivezDetailState; }
 bool IsHolyItemHolder(CHARACTER* /*character*/) { return fakes::g_bHolyItemHolder; }
 bool IsZozAvuzWarState() { return fakes::g_bZozAvuzWar; }
-void UpdateSiegeMonsterPosition(CHARACTER* character) {
-    fakes::Record("UpdateSiegeMonsterPosition", CharacterText(character));
+namespace CastleSiegeWorld {
+void UpdateMonsterPosition(CHARACTER* character, OBJECT*) {
+    fakes::Record("CastleSiegeWorld::UpdateMonsterPosition", CharacterText(character));
 }
-void AddSiegeMark(CHARACTER* character) { fakes::Record("AddSiegeMark", CharacterText(character)); }
-void ResetSiegeTarget() { fakes::Record("ResetSiegeTarget"); }
-void UpdateSiegeMonsterActions(OBJECT* object) { fakes::Record("UpdateSiegeMonsterActions", std::to_string(object->Type)); }
+void DrawCharacterZoneEffect(CHARACTER* character, OBJECT*) {
+    fakes::Record("CastleSiegeWorld::DrawCharacterZoneEffect", CharacterText(character));
+}
+void EndCharacterPass() { fakes::Record("CastleSiegeWorld::EndCharacterPass"); }
+// Asked for every character each tick: not recorded, so the per-tick call lists stay as they were.
+void QueueLevelGauge(OBJECT*) {}
+}  // namespace CastleSiegeWorld
+void CastleSiegeWorld::OnTargetHit(OBJECT* object) {
+    fakes::Record("CastleSiegeWorld::OnTargetHit", std::to_string(object->Type));
+}
 void UpdateType696Effect(OBJECT* object) { fakes::Record("UpdateType696Effect", std::to_string(object->Type)); }
 int GetDuelistIndex(CHARACTER* character) {
     return fakes::g_iDuelist >= 0 && fakes::CharacterIndex(character) == fakes::g_iDuelist ? fakes::g_iDuelSide : -1;

@@ -1,0 +1,177 @@
+// Receive handlers of the castle's administration messages: registration, the senate's rates and
+// money, and the castle gates' and statues' records.
+#include "receive/castle_admin_handlers.h"
+
+#include "core/packet_reader.h"
+#include "data/text_table.h"
+#include "net/frame_reader.h"
+#include "net/packet_builder.h"
+#include "receive/handler_trace.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/login/senatus_info.h"
+#include "ui/windows/system_log_window.h"
+
+namespace {
+
+constexpr int kNoText = -1;
+
+void SystemText(int text) {
+    if (text == kNoText) return;
+    if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(g_TextTable.GetText(text), 3);
+}
+
+// The result byte at offset 4, or -1 for a frame too short to hold it.
+int ResultOf(const uint8_t* packet) {
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    return r.Overrun() ? -1 : result;
+}
+
+// The text of a result from its table, none past it.
+template <int N>
+void ResultText(int result, const int (&texts)[N]) {
+    if (result >= 0 && result < N) SystemText(texts[result]);
+}
+
+// The gate or statue a message names by its 32-bit kind at 8 and index at 12.
+SenatusNpcRecord* NamedRecord(PacketReader& r) {
+    r.Seek(8);
+    const int kind = static_cast<int>(r.Dword());
+    const int index = static_cast<int>(r.Dword());
+    return r.Overrun() ? nullptr : g_SenatusInfo.GetNpcRecord(kind, index);
+}
+
+}  // namespace
+
+void ReceiveBCState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCState");
+    const int result = ResultOf(packet);
+    constexpr int kGuardWindow = 22;
+    // STAND-IN (guard window): it opens, but does not read the castle state yet.
+    if (result == 1 || result == 2) CNewUISystem::GetInstance()->Show(kGuardWindow);
+    else ResultText(result, {1500, kNoText, kNoText, 1501, 1502});
+}
+
+void ReceiveBCRequestResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCRequestResult");
+    ResultText(ResultOf(packet), {1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511});
+}
+
+void ReceiveBCNpcCommand(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCNpcCommand");
+    const int result = ResultOf(packet);
+    if (result == 1) {
+        CStreamPacketEngine tax;
+        tax.Init(0xC1, 0xB2);
+        tax.AddByte(0x03);
+        tax.Send(false, false);
+        CStreamPacketEngine guilds;
+        guilds.Init(0xC1, 0xB4);
+        guilds.Send(false, false);
+    }
+    ResultText(result, {1512, 1513, 1514, 1515});
+}
+
+void ReceiveBCTaxInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCTaxInfo");
+}
+
+void ReceiveBCTaxResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCTaxResult");
+    ResultText(ResultOf(packet), {1516, kNoText, 1517, 1518});
+}
+
+void ReceiveBCRegisterResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCRegisterResult");
+    const int result = ResultOf(packet);
+    if (result == 1) {
+        PacketReader r = FrameReader(packet);
+        r.Seek(8);
+        const int kind = static_cast<int>(r.Dword());
+        const int index = static_cast<int>(r.Dword());
+        if (!r.Overrun()) g_SenatusInfo.AddNpcRecord(kind, index);
+    }
+    ResultText(result, {1519, kNoText, 1386, 1520, 1616});
+}
+
+void ReceiveBCRegisterInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCRegisterInfo");
+    const int result = ResultOf(packet);
+    if (result == 1) {
+        PacketReader r = FrameReader(packet);
+        SenatusNpcRecord* record = NamedRecord(r);
+        const int32_t hp = static_cast<int32_t>(r.Dword());
+        const int32_t maxHP = static_cast<int32_t>(r.Dword());
+        if (record && !r.Overrun()) record->hp = hp, record->maxHP = maxHP;
+    }
+    ResultText(result, {1519, kNoText, 1386, 1520});
+}
+
+void ReceiveBCRegisterState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCRegisterState");
+    const int result = ResultOf(packet);
+    if (result == 1) {
+        PacketReader r = FrameReader(packet);
+        SenatusNpcRecord* record = NamedRecord(r);
+        const int kind = static_cast<int>(r.Dword());
+        const int32_t value = static_cast<int32_t>(r.Dword());
+        if (record && !r.Overrun()) {
+            if (kind == 1) record->defenseLevel = value;
+            else if (kind == 2) record->recoveryLevel = value;
+            else if (kind == 3) record->maxHP = record->hp = value;
+        }
+    }
+    ResultText(result, {1519, kNoText, 1386, 1520, 1521, 1522, 1523, 1524});
+}
+
+void ReceiveBCSenateUpdate(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCSenateUpdate");
+    const int result = ResultOf(packet);
+    if (result == 1) g_SenatusInfo.SetRatesAndMoney(packet, FrameSize(packet));
+    ResultText(result, {1525, kNoText, 1386});
+}
+
+void ReceiveBCSenateInfo(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCSenateInfo");
+    const int result = ResultOf(packet);
+    // STAND-IN (gatekeeper data): kind 3 carries the gatekeeper's fee, which is not kept yet.
+    if (result == 1) g_SenatusInfo.SetRate(packet, FrameSize(packet));
+    ResultText(result, {1526, kNoText, 1386});
+}
+
+void ReceiveBCMoneyResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCMoneyResult");
+    const int result = ResultOf(packet);
+    if (result == 1) g_SenatusInfo.SetMoney(packet, FrameSize(packet));
+    ResultText(result, {1527, kNoText, 1386});
+}
+
+void ReceiveBCNpcRepair(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCNpcRepair");
+    const int result = ResultOf(packet);
+    if (result == 1) {
+        PacketReader r = FrameReader(packet);
+        r.Seek(8);
+        const uint32_t count = r.Dword();
+        const int size = FrameSize(packet);
+        // Records the frame announces but does not hold are left out.
+        for (uint32_t n = 0; n < count; ++n) {
+            const size_t at = 12 + static_cast<size_t>(n) * SENATUS_RECORD_SIZE;
+            if (at + SENATUS_RECORD_SIZE > static_cast<size_t>(size)) break;
+            g_SenatusInfo.StoreNpcRecord(packet + at);
+        }
+    }
+    ResultText(result, {860, kNoText, 1386});
+}
+
+// STAND-IN (guard window): its two lists are not built, so the guild and NPC lists are not shown.
+void ReceiveBCGuardResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCGuardResult");
+    if (ResultOf(packet) == 0) SystemText(860);
+}
+
+void ReceiveBCNpcList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveBCNpcList");
+    ResultText(ResultOf(packet), {860, kNoText, 1609, 1609});
+}

@@ -1,0 +1,23 @@
+// The castle-siege world's objects and ambience: which objects the battle shows or hides, the breakable
+// walls and their broken form, the fire lights, the music that follows the siege flag, the embers and the
+// battle's stones and arrows around the hero.
+#pragma once
+
+struct OBJECT;
+struct Particle;
+
+namespace CastleSiegeWorld {
+// By type, shown or hidden as the siege runs or not; other types unchanged.
+void ApplySiegeVisibility(OBJECT* object);
+// The hooks of world 30's objects; each answers false elsewhere.
+bool SetupWorldObject(OBJECT* object);
+bool TickWorldObject(OBJECT* object);
+// A free ambient slot: an ember around the hero, in world 55 always and in world 30 while the battle
+// runs and the hero stands in its area.
+bool CreateAmbientParticle(Particle* particle);
+// The music (again after 1800 s or when the flag changed), the castle's ambient sounds and, while the
+// battle runs, its stones and arrows around the hero.
+bool UpdateAmbientEffect(int& chosenIndex, int& count);
+// Breakable walls show their broken form once; always false, so the common step goes on.
+bool ObjectAmbientEffect(OBJECT* object, int& chosenIndex, int& count);
+}  // namespace CastleSiegeWorld
