@@ -31,6 +31,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"
+#include "net/game_session.h"
 #include "net/packet_builder.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
@@ -40,6 +41,7 @@
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/purchase_shop_inventory.h"
 #include "ui/windows/system_log_window.h"
 
@@ -72,6 +74,19 @@ void PutBySlot(int slot, const uint8_t* bytes) {
     else if (!inventory) return;
     else if (slot < kFirstBagSlot) inventory->EquipItem(slot, bytes);
     else inventory->InsertItem(slot - kFirstBagSlot, bytes);
+}
+
+// An item that left an own-shop cell takes its price along, to its new cell or out of the map.
+void MoveShopPriceWithItem(int destination) {
+    const CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    const bool fromShop = held && held->GetOwnerInventory() && held->GetOwnerInventory() == shop->GetInventoryCtrl();
+    const int source = fromShop ? held->GetSourceSlot() + kFirstShopSlot : shop->GetSourceSlot();
+    CItemPriceMap* prices = GetPersonalShopPrices(GetPersonalShopWindowKind());
+    int price = 0;
+    if (source < kFirstShopSlot || !prices || !prices->Find(source, &price)) return;
+    prices->Erase(source);
+    if (destination >= kFirstShopSlot) ReplaceShopPriceEntry(*prices, destination, price);
 }
 
 int PickUpSound(int type) {
@@ -204,9 +219,11 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     constexpr int kRefused = 255;
     CNewUIStorageInventory* storage = GetNewUIStorageInventory();
     CNewUIMixInventory* mix = GetNewUIMixInventory();
+    CNewUITrade* trade = GetNewUITrade();
     if (window == kRefused && r.Position() >= 4) {
         CNewUIInventoryCtrl::ReturnPickedItem();
         if (storage) storage->CancelAutoMove();
+        if (trade) trade->CancelAutoMove();
         if (mix) mix->OnItemMoveFailed();
         return true;
     }
@@ -219,17 +236,20 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     if (lifted != -1 && Inventory() && (window == 0 || window == 1 || window == 2 || window == 3 || (window >= 5 && window <= 14)))
         Inventory()->UnequipItem(lifted);
     if (window == 0) {
+        MoveShopPriceWithItem(slot);
         CNewUIInventoryCtrl::DeletePickedItem();
         PutBySlot(slot, bytes);
         if (storage && slot >= 12) storage->RemoveAutoMovedItem();
+        if (trade && slot >= 12) trade->RemoveAutoMovedItem();
         if (mix) mix->OnItemMovedOut();
     } else if (window == 2) {
         if (storage) storage->InsertMovedItem(slot, bytes);
         else CNewUIInventoryCtrl::DeletePickedItem();
     } else if ((window == 3 || (window >= 5 && window <= 14)) && mix) {
         mix->OnItemMovedIn(slot, bytes);
+    } else if (window == 1 && trade) {
+        trade->InsertMovedItem(slot, bytes);
     } else if (window == 1 || window == 3 || (window >= 5 && window <= 14)) {
-        // The trade grid takes its item once it is built.
         CNewUIInventoryCtrl::DeletePickedItem();
     }
     PlaySoundEffect(29);
@@ -819,15 +839,78 @@ void ReceiveCreateShopTitleViewport(const uint8_t* packet) {
 
 void ReceiveSetPriceResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveSetPriceResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun() || result == 1 || GetPersonalShopWindowKind() != 1) return;
+    // A refused price: the held item and its price go, and the whole inventory comes again.
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (CItemPriceMap* prices = GetPersonalShopPrices(1))
+        prices->Erase(GetNewUIMyShopInventory()->GetTargetSlot() + kFirstShopSlot);
+    SendByteRequest(0xF3, {0x10}, true);
+    g_ErrorReport.Write("@ [Fault] ReceiveSetPriceResult (result : %d)\n", result);
 }
 
 void ReceiveCreatePersonalShop(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreatePersonalShop");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    if (result != 1) {
+        g_ErrorReport.Write("@ [Fault] ReceiveCreatePersonalShop (result : %d)\n", result);
+        return;
+    }
+    CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    shop->SetShopOpened(true);
+    GetPersonalShopTitleMng()->AddShopTitle(g_HeroKey, g_pHero, shop->GetTitle());
 }
 
 void ReceiveDestroyPersonalShop(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDestroyPersonalShop");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    const int key = r.WordBE();
+    if (r.Overrun()) return;
+    if (result != 1) {
+        g_ErrorReport.Write("@ [Fault] ReceiveDestroyPersonalShop (result : %d)\n", result);
+        return;
+    }
+    const int index = FindCharacterByKey(key & 0x7FFF);
+    if (index < 0 || index >= MAX_CHARACTERS) return;
+    CHARACTER* owner = &g_Characters[index];
+    if (owner == g_pHero) GetNewUIMyShopInventory()->SetShopOpened(false);
+    GetPersonalShopTitleMng()->RemoveShopTitle(owner);
 }
+
+namespace {
+
+// The listed items of a viewed shop into its grid and their prices into the map; with `reject`, a price
+// of 0 or less ends the list and closes the shop windows (false).
+bool ReadShopEntries(PacketReader& r, int count, CNewUIPurchaseShopInventory* shop, CItemPriceMap* prices, bool reject) {
+    constexpr int kEntrySize = 20, kShopCells = CNewUIPurchaseShopInventory::COLUMNS * CNewUIPurchaseShopInventory::ROWS;
+    // The count is the server's word: entries stop at the frame's end and at the grid's 32 cells.
+    for (int i = 0; i < count && i < kShopCells; ++i) {
+        r.Seek(55 + kEntrySize * i);
+        const int slot = r.Byte();
+        uint8_t item[12] = {};
+        r.Bytes(item, sizeof item);
+        r.Seek(71 + kEntrySize * i);
+        const int32_t price = static_cast<int32_t>(r.Dword());
+        if (r.Overrun()) break;
+        if (reject && price <= 0) {
+            g_ErrorReport.Write("@ ReceivePersonalShopItemList - item price less than zero(%d)\n", price);
+            for (int id : {13, 14, 15}) CNewUISystem::GetInstance()->Hide(id);
+            return false;
+        }
+        shop->InsertItem(slot - kFirstShopSlot, item);
+        if (prices) ReplaceShopPriceEntry(*prices, slot, price);
+    }
+    return true;
+}
+
+}  // namespace
 
 void ReceivePersonalShopItemList(const uint8_t* packet) {
     TraceReceive(packet, "ReceivePersonalShopItemList");
@@ -851,32 +934,15 @@ void ReceivePersonalShopItemList(const uint8_t* packet) {
         g_ErrorReport.Write("@ [Fault] ReceivePersonalShopItemList (result : %d)\n", result);
         return;
     }
-    ui->Hide(8);
-    ui->Hide(13);
+    // Closing a warehouse that is not open would still tell the server the hero left it.
+    for (int id : {8, 13})
+        if (ui->IsVisible(id)) ui->Hide(id);
     shop->m_strShopTitle = title;
     shop->RemoveAllItems();
     ui->Show(15);
     ui->Show(13);
     ClearPersonalShopPrices(2);
-    CItemPriceMap* prices = GetPersonalShopPrices(2);
-    constexpr int kEntrySize = 20, kShopCells = CNewUIPurchaseShopInventory::COLUMNS * CNewUIPurchaseShopInventory::ROWS;
-    // The count is the server's word: entries stop at the frame's end and at the grid's 32 cells.
-    for (int i = 0; i < count && i < kShopCells; ++i) {
-        r.Seek(55 + kEntrySize * i);
-        const int slot = r.Byte();
-        uint8_t item[12] = {};
-        r.Bytes(item, sizeof item);
-        r.Seek(71 + kEntrySize * i);
-        const int32_t price = static_cast<int32_t>(r.Dword());
-        if (r.Overrun()) break;
-        if (price <= 0) {
-            g_ErrorReport.Write("@ ReceivePersonalShopItemList - item price less than zero(%d)\n", price);
-            for (int id : {13, 14, 15}) ui->Hide(id);
-            return;
-        }
-        shop->InsertItem(slot - 204, item);
-        if (prices) ReplaceShopPriceEntry(*prices, slot, price);
-    }
+    if (!ReadShopEntries(r, count, shop, GetPersonalShopPrices(2), true)) return;
     shop->m_iShopCharacterIndex = FindCharacterByKey(sellerKey & 0x7FFF);
 }
 
@@ -942,6 +1008,20 @@ void ReceivePersonalShopSoldNotice(const uint8_t* packet) {
 
 void ReceiveShopTitleChange(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveShopTitleChange");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int key = r.WordBE();
+    char title[37] = {};
+    r.Text(title, sizeof title, 36);
+    char name[11] = {};
+    r.Text(name, sizeof name, 10);
+    if (r.Overrun()) return;
+    const int index = FindCharacterByKey(key & 0x7FFF);
+    if (index < 0 || index >= MAX_CHARACTERS) return;
+    CHARACTER* owner = &g_Characters[index];
+    // A title for whoever holds the key now only when the name is the one it was sent for.
+    if (std::strncmp(owner->Name, name, 10) != 0) return;
+    GetPersonalShopTitleMng()->AddShopTitle(key, owner, title);
 }
 
 void ReceivePersonalShopClosed(const uint8_t* packet) {
@@ -957,6 +1037,26 @@ void ReceivePersonalShopClosed(const uint8_t* packet) {
 
 void ReceiveRefreshItemList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRefreshItemList");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int result = r.Byte();
+    r.Seek(54);
+    const int count = r.Byte();
+    if (r.Overrun()) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIPurchaseShopInventory* shop = ui ? ui->GetNewUIPurchaseShopInventory() : nullptr;
+    if (result != 1) {
+        g_ErrorReport.Write("@ [Fault] ReceiveRefreshItemList (result : %d)\n", result);
+        return;
+    }
+    if (GetPersonalShopWindowKind() != 2 || !shop) {
+        g_ErrorReport.Write("@ [Notice] ReceiveRefreshItemList (InventoryCtrl Count Items(%d))\n",
+                            shop && shop->GetInventoryCtrl() ? shop->GetInventoryCtrl()->GetNumberOfItems() : 0);
+        return;
+    }
+    shop->RemoveAllItems();
+    CItemPriceMap* prices = GetPersonalShopPrices(2);
+    ReadShopEntries(r, count, shop, prices, false);
 }
 
 void ReceiveGemIntegrationResult(const uint8_t* packet) {

@@ -4,15 +4,18 @@
 #include "hero_arrival_fixture.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
+#include "data/item_table.h"
 #include "net/game_dispatcher.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "receive/item_handlers.h"
 #include "receive/receive_handlers.h"
+#include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/inventory_ctrl.h"
@@ -81,6 +84,37 @@ protected:
         CKeyStateTable::GetInstance().Clear();
     }
     std::vector<uint8_t> NextAccept() { return wire.Next(nettest::EncryptedSize(4)); }
+    std::vector<uint8_t> NextMove() { return wire.Next(nettest::EncryptedSize(19)); }
+    static std::vector<uint8_t> Potion() {
+        const uint8_t item[12] = {1, 0, 3, 0, 0, 14 << 4, 0xFF, 0, 0, 0, 0, 0};
+        return std::vector<uint8_t>(item, item + 12);
+    }
+    // 0x24: the moved item now stands in that window's slot.
+    static std::vector<uint8_t> Moved(int window, int slot) {
+        std::vector<uint8_t> f = {0xC1, 17, 0x24, static_cast<uint8_t>(window), static_cast<uint8_t>(slot)};
+        const std::vector<uint8_t> item = Potion();
+        f.insert(f.end(), item.begin(), item.end());
+        return f;
+    }
+    // A right press over the cell (column, row) of the grid, then the mouse pass of the window.
+    // Every kind one cell, as the right-click moves need their sizes; the table it replaced comes back.
+    struct OneCellItems {
+        OneCellItems() : saved(g_ItemInfo), table(new ItemInfo[MAX_ITEM_TYPES]()) {
+            for (int t = 0; t < MAX_ITEM_TYPES; ++t) table[t].width = table[t].height = 1;
+            g_ItemInfo = table.get();
+        }
+        ~OneCellItems() { g_ItemInfo = saved; }
+        ItemInfo* saved;
+        std::unique_ptr<ItemInfo[]> table;
+    };
+    template <class Pass>
+    static void RightClick(const CNewUIInventoryCtrl* grid, int column, int row, Pass pass) {
+        g_iMouseX = grid->GetX() + column * 20 + 10;
+        g_iMouseY = grid->GetY() + row * 20 + 10;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_RBUTTON, true);
+        pass();
+        CKeyStateTable::GetInstance().Clear();
+    }
     bool m_SavedPending = false;
     int m_iSavedMoney = 0;
     bool m_bSavedActive = false;
@@ -203,6 +237,69 @@ TEST_F(TradeRoad, AfterThePartnerChangesTheOfferTheAcceptWaitsItsPassesAndZenIsC
     trade->SetMyZen(1600);
     EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0x3A, 0x00, 0x40, 0x06, 0x00, 0x00}));
     EXPECT_EQ(trade->GetAcceptWait(), CNewUITrade::ACCEPT_WAIT_PASSES);
+}
+
+TEST_F(TradeRoad, RightClicksOfferABagItemAndTakeItBackAndTheGridsChangeOnlyWithTheAnswers) {
+    const OneCellItems sizes;
+    ASSERT_TRUE(Dispatch(Accepted("Ilsa")));
+    CNewUITrade* trade = GetNewUITrade();
+    CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    ASSERT_TRUE(trade && bag);
+    CNewUIInventoryCtrl* own = trade->GetMyInventoryCtrl();
+    CNewUIInventoryCtrl* bagGrid = bag->GetInventoryCtrl(0);
+    ASSERT_TRUE(own && bagGrid);
+    ASSERT_TRUE(bag->InsertItem(9, Potion().data()));  // column 1, row 1
+    RightClick(bagGrid, 1, 1, [bag] { bag->ProcessBagMouse(); });
+    EXPECT_EQ(NextAccept(), (std::vector<uint8_t>{0xC1, 0x04, 0x3C, 0x00})) << "an offer goes unaccepted";
+    std::vector<uint8_t> move = NextMove();
+    ASSERT_EQ(move.size(), 19u);
+    EXPECT_EQ((std::vector<int>{move[2], move[3], move[4], move[17], move[18]}), (std::vector<int>{0x24, 0, 21, 1, 0}))
+        << "from bag slot 9 into the first own cell";
+    EXPECT_EQ(own->GetNumberOfItems(), 0) << "nothing moves before the answer";
+    g_bItemMovePending = false;
+    RightClick(bagGrid, 1, 1, [bag] { bag->ProcessBagMouse(); });
+    EXPECT_TRUE(wire.Quiet()) << "one right-click move at a time";
+    ASSERT_TRUE(Dispatch(Moved(1, 0)));
+    EXPECT_EQ(own->GetNumberOfItems(), 1);
+    EXPECT_EQ(bagGrid->GetNumberOfItems(), 0) << "the offered item left the bag";
+
+    g_bItemMovePending = false;
+    RightClick(own, 0, 0, [trade] { trade->UpdateMouseEvent(); });
+    move = NextMove();
+    ASSERT_EQ(move.size(), 19u);
+    EXPECT_EQ((std::vector<int>{move[2], move[3], move[4], move[17]}), (std::vector<int>{0x24, 1, 0, 0}));
+    EXPECT_GE(move[18], 12) << "a bag slot";
+    // The wait starts with the take-back; the pass that sent it counts as its first.
+    EXPECT_EQ(trade->GetAcceptWait(), CNewUITrade::ACCEPT_WAIT_PASSES - 1) << "taking an item back starts the wait";
+    ASSERT_TRUE(Dispatch(Moved(0, move[18])));
+    EXPECT_EQ(own->GetNumberOfItems(), 0);
+    EXPECT_EQ(bagGrid->GetNumberOfItems(), 1);
+
+    // A refused move lets the next right-click go.
+    g_bItemMovePending = false;
+    RightClick(bagGrid, (move[18] - 12) % 8, (move[18] - 12) / 8, [bag] { bag->ProcessBagMouse(); });
+    ASSERT_EQ(NextAccept().size(), 4u);
+    ASSERT_EQ(NextMove().size(), 19u);
+    ASSERT_TRUE(Dispatch({0xC1, 0x04, 0x24, 0xFF}));
+    EXPECT_FALSE(trade->IsAutoMoving());
+    EXPECT_EQ(bagGrid->GetNumberOfItems(), 1);
+}
+
+TEST(TradeLevelBand, OnlyTheBandOfThePartnersLevelShowsInItsColour) {
+    const struct {
+        int level, band;
+        uint32_t color;
+    } cases[] = {
+        {450, 400, MakeColorRGBA(255, 153, 153, 255)}, {400, 400, MakeColorRGBA(255, 153, 153, 255)},
+        {399, 300, MakeColorRGBA(255, 153, 255, 255)}, {200, 200, MakeColorRGBA(210, 230, 255, 255)},
+        {150, 100, MakeColorRGBA(0, 201, 24, 255)},    {50, 50, MakeColorRGBA(255, 150, 0, 255)},
+        {49, 10, MakeColorRGBA(255, 0, 0, 255)},       {1, 10, MakeColorRGBA(255, 0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        uint32_t color = 0;
+        EXPECT_EQ(CNewUITrade::GetPartnerLevelBand(c.level, &color), c.band) << c.level;
+        EXPECT_EQ(color, c.color) << c.level;
+    }
 }
 
 }  // namespace

@@ -492,7 +492,8 @@ TEST_F(ItemHandlers, AShopListTakesItsPricedItemsAndAPriceOfNoneClosesTheShopWin
         ui->HideAll();
         const std::vector<uint8_t> f = ShopList(l.entries, l.count, l.framed);
         ReceivePersonalShopItemList(f.data());
-        EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), l.items);
+        // A list cut short closes the shop window, which empties its grid; the prices read stay.
+        EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), l.open ? l.items : 0);
         EXPECT_EQ(ui->IsVisible(15), l.open);
         EXPECT_EQ(ui->IsVisible(13), l.open);
         EXPECT_EQ(shop->m_strShopTitle, "Fine blades");

@@ -130,6 +130,16 @@ void SendRequestShopView(const CHARACTER& target) {
     e.Send(true, false);
 }
 
+void SendRequestPurchase(const CHARACTER& seller, int wireSlot) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x3F);
+    e.AddByte(0x06);
+    AddKey(e, static_cast<uint16_t>(seller.Key));
+    AddName(e, seller);
+    e.AddByte(static_cast<uint8_t>(wireSlot));
+    e.Send(true, false);
+}
+
 void SendRequestAlliance(uint8_t kind, uint8_t action, const CHARACTER& target) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0xE5);

@@ -14,6 +14,7 @@ extern int32_t g_iGuildRequestKey;
 // The requests of the commands; keys high byte first, names as their 10 stored bytes.
 void SendRequestTrade(const CHARACTER& target);                       // C3 0x36 [key]
 void SendRequestShopView(const CHARACTER& target);                    // C3 0x3F 05 [key][name]
+void SendRequestPurchase(const CHARACTER& seller, int wireSlot);     // C3 0x3F 06 [key][name][slot]
 void SendRequestParty(uint16_t key);                                  // C3 0x40 [key]
 void SendRequestGuildJoin(const CHARACTER& target);                   // C1 0x50 [key]
 void SendRequestAlliance(uint8_t kind, uint8_t action, const CHARACTER& target);  // C1 0xE5 [kind][action][key]

@@ -34,7 +34,9 @@
 #include "data/mix_recipes.h"
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/storage_inventory.h"
+#include "ui/windows/trade.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/upcalls.h"
@@ -251,9 +253,10 @@ bool RightClickUse(CNewUIMyInventory* bag) {
         if (CNewUIMixInventory* mix = GetNewUIMixInventory()) mix->MoveItemFromInventory();
         return false;
     }
-    // STAND-IN (trade window): an open one takes the right click as its own move, which comes with
-    // its grid; until then the click uses nothing.
-    if (Visible(kTrade)) return false;
+    if (Visible(kTrade)) {
+        if (CNewUITrade* trade = GetNewUITrade()) trade->AutoMoveFromInventory();
+        return false;
+    }
     if (!bag->CNewUIObj::IsVisible() || Visible(kNpcShop) || Visible(kDevilSquare) || Visible(kBloodCastle))
         return false;
     int page = 0;
@@ -331,13 +334,17 @@ bool DropOnBag(CNewUIMyInventory* bag) {
     ITEM* item = held->GetItem();
     const int source = bag->GetInventoryCtrlIndex(held->GetOwnerInventory());
     if (source == -1) {
-        // STAND-IN (trade and own-shop windows): their drops into the bag come with their grids;
-        // a warehouse or mix item is taken out, an item taken from the equipment goes back into the bag.
+        // A warehouse, mix or trade item is taken out, an item taken from the equipment goes back into the bag.
         CNewUIStorageInventory* storage = GetNewUIStorageInventory();
         const bool fromStorage = storage && held->GetOwnerInventory() == storage->GetInventoryCtrl();
         CNewUIMixInventory* mix = GetNewUIMixInventory();
         const bool fromMix = mix && held->GetOwnerInventory() == mix->GetInventoryCtrl();
-        if (!fromStorage && !fromMix && (held->GetOwnerInventory() || item->posY != 1)) return false;
+        CNewUITrade* trade = GetNewUITrade();
+        const bool fromTrade = trade && held->GetOwnerInventory() == trade->GetMyInventoryCtrl();
+        const CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+        const bool fromShop = held->GetOwnerInventory() && held->GetOwnerInventory() == shop->GetInventoryCtrl();
+        if (!fromStorage && !fromMix && !fromTrade && !fromShop && (held->GetOwnerInventory() || item->posY != 1))
+            return false;
         const int cell = bag->GetPickedItemTargetCell(held);
         if (cell == -1) return false;
         const int page = bag->GetTargetPage();
@@ -345,6 +352,10 @@ bool DropOnBag(CNewUIMyInventory* bag) {
             return false;
         const int target = CNewUIMyInventory::ToBagSlot(cell, page) + 12;
         if (fromStorage) storage->SendRequestItemToInventory(item, held->GetSourceSlot(), target);
+        else if (fromTrade) trade->ReturnItemToInventory(item, held->GetSourceSlot(), target);
+        else if (fromShop)
+            SendRequestEquipmentItem(CNewUIMyShopInventory::WIRE_WINDOW,
+                                     held->GetSourceSlot() + CNewUIMyShopInventory::FIRST_WIRE_SLOT, item, 0, target);
         else if (fromMix)
             SendRequestEquipmentItem(g_MixRecipeMgr.GetMixInventoryType(), held->GetSourceSlot(), item, 0, target);
         else SendRequestEquipmentItem(0, item->posX, item, 0, target);

@@ -31,6 +31,7 @@
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/trade.h"
 #include "ui/windows/npc_shop.h"
 #include "world/followers.h"
 
@@ -250,6 +251,11 @@ bool CNewUIMyInventory::ProcessEquipmentMouse() {
                 const int page = GetInventoryCtrlIndex(held->GetOwnerInventory());
                 if (page != -1) {
                     SendRequestEquipmentItem(0, ToBagSlot(held->GetSourceSlot(), page) + 12, c, 0, p);
+                    return true;
+                }
+                CNewUITrade* trade = GetNewUITrade();
+                if (trade && held->GetOwnerInventory() && held->GetOwnerInventory() == trade->GetMyInventoryCtrl()) {
+                    trade->ReturnItemToInventory(c, held->GetSourceSlot(), p);
                     return true;
                 }
                 if (!held->GetOwnerInventory() && c->posY == 1 && !g_bItemMovePending) {

@@ -1,37 +1,128 @@
-// The hero's own personal-shop window (least form: the shop title, its entry's size and its 32 items).
+// The hero's own personal-shop window (interface 14): the 8 x 4 grid of items for sale with their prices,
+// the shop title, the buttons that open and close the shop, and its price and opening boxes.
 #pragma once
-#include "ui/framework/new_ui_empty_window.h"
 #include <cstdint>
 #include <string>
 
 #include "ui/classic/text_input_box.h"
+#include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_layout.h"
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_button.h"
+#include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/text_input_msgbox.h"
 
 struct ITEM;
+class CNewUIInventoryCtrl;
 
 constexpr int MY_SHOP_SLOTS = 32;  // an 8 x 4 grid
 
-class CNewUIMyShopInventory : public VORN3B::CNewUIEmptyWindow {
+// C1 3F 01 [wire slot][price, 32-bit LE], encrypted: the price of an item before or after it moved in.
+void SendRequestPersonalShopPrice(int wireSlot, int price);
+// C1 3F 02 [title, 36 bytes], encrypted: the shop opens, or takes the new title.
+void SendRequestCreatePersonalShop(const std::string& title);
+// C1 3F 03, encrypted: the shop closes.
+void SendRequestDestroyPersonalShop();
+
+class CNewUIMyShopInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
+    static constexpr int COLUMNS = 8;
+    static constexpr int ROWS = 4;
+    static constexpr int FIRST_WIRE_SLOT = 204;
+    static constexpr int WIRE_WINDOW = 4;  // the move request's window code of the shop grid
+    // A typed price at or above this is applied without the confirmation box.
+    static constexpr int CONFIRMED_PRICE_LIMIT = 999999999;
+
+    CNewUIMyShopInventory() { m_TitleBox.Init(nullptr, 200, 14, 25, 0); }
+    ~CNewUIMyShopInventory() override;
     int GetInterfaceId() const override { return 14; }
     float GetLayerDepth() override { return 3.2f; }
-    CNewUIMyShopInventory() { m_TitleBox.Init(nullptr, 200, 14, 25, 0); }
+    bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    void Release() override;
+    bool ClosingProcess() override;
+    bool Render() override;
+    bool Update() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    void Render3D() override;
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
+
     // The title entry back at 200 x 14 after a change of resolution.
     void ResetTitleBoxSize() { m_TitleBox.SetSize(200, 14); }
     CUITextInputBox& GetTitleBox() { return m_TitleBox; }
-    const std::string& GetTitle() const { return m_Title; }
-    void ClearTitle() { m_Title.clear(); }
+    // What the title entry holds, as UTF-8.
+    std::string GetTitle() const;
+    void ClearTitle();
+    // 3 hides the entry, any other state shows it; 0 also focuses it. The entry is emptied in every case.
+    void SetTitleBoxState(int state);
 
-    // Shop slot 0 to 31 takes the item made from the wire bytes; slots beyond the grid are ignored.
-    bool InsertItem(int slot, const uint8_t* bytes);
-    void DeleteItem(int slot);
+    // Shop cell 0 to 31 takes the item made from the wire bytes; cells beyond the grid are ignored.
+    bool InsertItem(int cell, const uint8_t* bytes);
+    void DeleteItem(int cell);
     void RemoveAllItems();
-    ITEM* FindItem(int slot) const { return slot >= 0 && slot < MY_SHOP_SLOTS ? m_pItems[slot] : nullptr; }
+    // The item covering the cell, or null.
+    ITEM* FindItem(int cell) const;
+    CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
 
-    std::string m_Title;  // what the title entry holds; the entry comes with the window
+    // The server confirmed the shop open (true) or closed: the buttons follow.
+    void SetShopOpened(bool opened);
+    bool IsShopOpened() const { return m_bIsShopOpened; }
+    // The open button greyed and inert (where no shop may open), or usable.
+    void LockOpenButton();
+    void UnlockOpenButton();
+    bool IsOpenButtonLocked() const { return m_Buttons[1].IsLocked(); }
+
+    int GetSourceSlot() const { return m_iSourceSlot; }
+    void SetSourceSlot(int slot) { m_iSourceSlot = slot; }
+    int GetTargetSlot() const { return m_iTargetSlot; }
+    void SetTargetSlot(int slot) { m_iTargetSlot = slot; }
+    bool IsPriceBoxOpen() const { return m_bPriceBoxOpen; }
+    void SetPriceBoxOpen(bool open) { m_bPriceBoxOpen = open; }
+    // The price the confirmation box waits to apply.
+    int GetPendingPrice() const { return m_iPendingPrice; }
+    void SetPendingPrice(int price) { m_iPendingPrice = price; }
+    // The confirmed price: for the held item before its move into the shop, or for the re-priced one.
+    void ApplyPrice(int price);
+    // The open button: a shop with every item priced and a title opens (at once when it is open already).
+    void OpenShop();
+    // 204 + the cell under the mouse, -1 when none.
+    int GetPointedSlot() const;
+
+    std::string m_Title;  // the title where no entry was made (without a window system)
 
 private:
+    bool ProcessGridClick();
+    void OpenPriceBox();
+    void RenderTexts() const;
+
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
+    VORN3B::CNewUIButton m_Buttons[3];
     CUITextInputBox m_TitleBox;
-    ITEM* m_pItems[MY_SHOP_SLOTS] = {};
+    int m_iTargetSlot = -1;
+    int m_iSourceSlot = -1;
+    int m_iPendingPrice = 0;
+    bool m_bIsShopOpened = false;
+    bool m_bPriceBoxOpen = false;
+    bool m_bImagesLoaded = false;
 };
 
 CNewUIMyShopInventory* GetNewUIMyShopInventory();
+
+// Text 1129 over a digits-only field of eight: OK takes the price (none or 0 keeps the box open).
+class CPersonalShopItemValueMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUITextInputMsgBox> {
+public:
+    bool SetLayout() override;
+};
+
+// The typed price in red (text 1132) and text 1133: OK applies it.
+class CPersonalShopItemValueCheckMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
+};
+
+// Text 1131: OK opens the shop under the typed title.
+class CPersonalshopCreateMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
+};

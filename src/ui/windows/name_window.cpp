@@ -44,6 +44,7 @@ bool CNewUINameWindow::Render() {
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
     RenderNames();
+    GetPersonalShopTitleMng()->RenderTitles();
     RenderMacroTime();
     RenderEventMatchOverlay();
     RenderSpeechBalloons();

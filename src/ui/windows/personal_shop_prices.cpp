@@ -31,3 +31,7 @@ bool GetPersonalShopItemPrice(int slot, int* price, int kind) {
     const CItemPriceMap* map = GetPersonalShopPrices(kind);
     return map && map->Find(slot, price);
 }
+
+void SetPersonalShopItemPrice(int slot, int price, int kind) {
+    if (CItemPriceMap* map = GetPersonalShopPrices(kind)) ReplaceShopPriceEntry(*map, slot, price);
+}

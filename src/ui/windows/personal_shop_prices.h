@@ -20,5 +20,7 @@ CItemPriceMap* GetPersonalShopPrices(int kind);
 void ReplaceShopPriceEntry(CItemPriceMap& map, int slot, int price);
 // The price of a shop slot in the map of that kind; false when the kind has no map or the slot no price.
 bool GetPersonalShopItemPrice(int slot, int* price, int kind);
+// Stores the price in the map of that kind; nothing for a kind without a map.
+void SetPersonalShopItemPrice(int slot, int price, int kind);
 // Empties the map of that kind, if there is one.
 void ClearPersonalShopPrices(int kind);

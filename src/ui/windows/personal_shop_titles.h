@@ -3,8 +3,19 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/object_records.h"
+
+// One balloon's box in the 640 x 480 interface space.
+struct ShopTitleBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// Each box moves off every other it meets, in order, above it when its bottom is above the other's
+// middle, else below it; then each is kept on the screen, 4 units from its right edge.
+void ArrangeShopTitleBoxes(std::vector<ShopTitleBox>& boxes, int screenWidth, int screenHeight);
+// The colours of a shop title by the owner's PK level: the text, the label's background and its text.
+void GetShopTitleColors(int pkLevel, uint32_t* text, uint32_t* back, uint32_t* label);
 
 class CPersonalShopTitleMng {
 public:
@@ -21,11 +32,19 @@ public:
     void DisableTitles() { m_bTitlesShown = false; }
     bool AreTitlesShown() const { return m_bTitlesShown; }
     void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
+    // The title over a player's shop, kept under its key; false (nothing kept) for no character or one
+    // that is not a player.
+    bool AddShopTitle(int key, const CHARACTER* character, const std::string& title);
+    void RemoveShopTitle(const CHARACTER* character) {
+        if (character) RemoveShopTitle(character->Key);
+    }
     // The character's title, short (ShortenShopTitle) or whole; false and `out` untouched without one.
     bool GetShortShopTitleText(const CHARACTER* character, std::string& out) const;
     bool GetShopTitleText(const CHARACTER* character, std::string& out) const;
     void RemoveAllExceptHero();
     void RemoveAllTitles() { m_Titles.clear(); }
+    // The balloons over every player in view that runs a shop, laid out so that none covers another.
+    void RenderTitles() const;
     // Per game tick: drops the titles whose owner is no longer a live character in view.
     void CheckKeys();
 

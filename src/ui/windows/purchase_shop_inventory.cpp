@@ -1,17 +1,32 @@
 // The viewed personal shop's window: its grid of listed items and its title.
 #include "ui/windows/purchase_shop_inventory.h"
 
+#include "assets/sound_effects.h"
+#include "core/error_report.h"
+#include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/item_record.h"
+#include "data/object_records.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
+#include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "data/text_table.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/command_window.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
 constexpr int kTopPicture = 31350;
+constexpr int kExitPicture = 31367;
+constexpr int kShopWindow = 15;
+constexpr int kWidth = 190, kHeight = 429;
+constexpr int kFirstWireSlot = 204;
 constexpr float kModelDepth = 5.5f;
 }  // namespace
 
@@ -21,11 +36,14 @@ bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, 
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pNewInventoryCtrl->SetPos(x + 15, y + 100);
+    m_pNewInventoryCtrl->SetPos(x + 16, y + 90);
+    m_pNewInventoryCtrl->SetToolTipType(5);
     // Nothing is taken out of another player's shop by hand: a purchase goes through the server.
     m_pNewInventoryCtrl->LockInventory();
     m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
     if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    m_CloseButton.SetImageStates(true, kExitPicture, false, false, false);
+    m_CloseButton.SetButtonRect(x + 13, y + 391, 36, 29, 36, 29, 0);
     Show(false);
     return true;
 }
@@ -55,6 +73,53 @@ void CNewUIPurchaseShopInventory::RemoveAllItems() {
     m_iSelectedCell = -1;
 }
 
+int CNewUIPurchaseShopInventory::GetPointedSlot() const {
+    const int cell = m_pNewInventoryCtrl ? m_pNewInventoryCtrl->GetPointedSquareIndex() : -1;
+    return cell == -1 ? -1 : kFirstWireSlot + cell;
+}
+
+bool CNewUIPurchaseShopInventory::ClosingProcess() {
+    if (m_pNewInventoryCtrl) {
+        m_pNewInventoryCtrl->RemoveAllItems();
+        g_ErrorReport.Write("@ [Notice] CNewUIPurchaseShopInventory::ClosingProcess():m_pNewInventoryCtrl->RemoveAllItems(); )\n");
+    }
+    m_iShopCharacterIndex = -1;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (CNewUIMyInventory* bag = ui ? ui->GetNewUIMyInventory() : nullptr) bag->SetMyShopButtonOpen();
+    return true;
+}
+
+void CNewUIPurchaseShopInventory::SendPurchase() const {
+    if (!m_pNewInventoryCtrl || !m_pNewInventoryCtrl->FindItem(m_iSelectedCell)) return;
+    if (m_iShopCharacterIndex < 0 || m_iShopCharacterIndex >= MAX_CHARACTERS) return;
+    SendRequestPurchase(g_Characters[m_iShopCharacterIndex], kFirstWireSlot + m_iSelectedCell);
+}
+
+bool CNewUIPurchaseShopInventory::UpdateMouseEvent() {
+    const int x = GetX(), y = GetY();
+    if ((IsKeyReleased(platform::VK_LBUTTON) && IsMouseInRect(x + 169, y + 7, 13, 12)) || m_CloseButton.UpdateMouseEvent()) {
+        CNewUISystem::GetInstance()->Hide(kShopWindow);
+        return false;
+    }
+    if (m_pNewInventoryCtrl) {
+        if (!m_pNewInventoryCtrl->UpdateMouseEvent()) return false;
+        // Every left press is this window's while it is open, on an item or not.
+        if (IsKeyPressed(platform::VK_LBUTTON)) {
+            if (const ITEM* item = m_pNewInventoryCtrl->FindItemAtPt(g_iMouseX, g_iMouseY)) {
+                m_iSelectedCell = item->posY * COLUMNS + item->posX;
+                OpenLayoutMsgBox<CPersonalShopItemBuyMsgBoxLayout>();
+            }
+            return false;
+        }
+    }
+    if (!IsMouseInRect(x, y, kWidth, kHeight)) return true;
+    if (IsKeyPressed(platform::VK_RBUTTON)) {
+        CNewUIMyInventory::ClearRButtonState();
+        return false;
+    }
+    return IsKeyUp(platform::VK_LBUTTON);
+}
+
 bool CNewUIPurchaseShopInventory::Update() { return !m_pNewInventoryCtrl || m_pNewInventoryCtrl->Update(); }
 
 void CNewUIPurchaseShopInventory::Render3D() {
@@ -69,9 +134,30 @@ bool CNewUIPurchaseShopInventory::Render() {
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);
     text->SetBgColor(0);
-    text->SetTextColorRGBA(255, 220, 150, 255);
-    text->RenderText(GetX(), GetY() + 60, m_strShopTitle.c_str(), 190, 0, 3);
+    text->SetFont(g_hFontNormal);
+    text->SetTextColorRGBA(255, 176, 73, 255);
+    text->RenderText(GetX(), GetY() + 15, g_TextTable.GetText(1102), 190, 0, 3);
+    text->SetFont(g_hFontBold);
+    text->SetTextColorRGBA(0, 255, 0, 255);
+    text->RenderText(GetX(), GetY() + 58, m_strShopTitle.c_str(), 190, 0, 3);
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
+    m_CloseButton.Render();
     DisableAlphaBlend();
+    return true;
+}
+
+bool CPersonalShopItemBuyMsgBoxLayout::SetLayout() {
+    VORN3B::CNewUICommonMessageBox* box = GetMsgBox();
+    if (!box || !box->CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
+    box->AddText(g_TextTable.GetText(1100));
+    box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        if (const CNewUIPurchaseShopInventory* shop = ui ? ui->GetNewUIPurchaseShopInventory() : nullptr)
+            shop->SendPurchase();
+        return VORN3B::CloseMsgBoxWithSound(b);
+    });
+    box->AddMsgHandler(VORN3B::MSGBOX_MSG_CANCEL, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
+        return VORN3B::CloseMsgBoxWithSound(b);
+    });
     return true;
 }

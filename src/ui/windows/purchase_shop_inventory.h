@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 
 class CNewUIInventoryCtrl;
@@ -22,6 +25,8 @@ public:
     void Release() override;
     bool Render() override;
     bool Update() override;
+    bool UpdateMouseEvent() override;
+    bool ClosingProcess() override;
     void Render3D() override;
     bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
@@ -36,6 +41,10 @@ public:
     // The cell the buyer picked, the one a purchase answer takes away; -1 none.
     int GetSelectedCell() const { return m_iSelectedCell; }
     void SetSelectedCell(int cell) { m_iSelectedCell = cell; }
+    // 204 + the cell under the mouse, -1 when none.
+    int GetPointedSlot() const;
+    // The buy box's OK: the request for the selected item, while it and its seller are still there.
+    void SendPurchase() const;
 
     // Set by the receive handlers of the shop's item list.
     std::string m_strShopTitle;
@@ -43,6 +52,13 @@ public:
 
 private:
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CNewUIButton m_CloseButton;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     int m_iSelectedCell = -1;
+};
+
+// Text 1100: OK buys the selected item.
+class CPersonalShopItemBuyMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
 };

@@ -2,15 +2,24 @@
 // request, alert and zen boxes.
 #include "ui/windows/trade.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "assets/sound_effects.h"
+#include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
+#include "core/scene_state.h"
 #include "core/screen_size.h"
+#include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
+#include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/money_color.h"
 #include "data/text_table.h"
+#include "items/guild_mark.h"
 #include "items/item_predicates.h"
 #include "items/number_format.h"
 #include "net/packet_builder.h"
@@ -24,6 +33,7 @@
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/window_frame.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_item_rules.h"
@@ -31,6 +41,9 @@
 namespace {
 
 constexpr int kTradeWindow = 7;
+constexpr int kInventoryWireWindow = 0, kTradeWireWindow = 1;
+// The sit-down cursor picture, loaded with the basic data.
+constexpr int kChangeMarkTexture = 30019;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kEscape = 0x1B;
 constexpr float kModelDepth = 5.5f;
@@ -60,6 +73,8 @@ const TradeImage kTradeImages[] = {
     {TEX_ACCEPT, "Interface\\newui_Bt_accept.tga"},    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
     {TEX_ZEN, "Interface\\newui_Bt_money01.tga"},
 };
+
+CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
 
 int Answer(VORN3B::CNewUIMessageBoxBase* box, bool accept) {
     SendRequestTradeAnswer(accept);
@@ -135,6 +150,7 @@ bool CNewUITrade::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 
 void CNewUITrade::Release() {
     if (m_pNewUI3DRenderMng) {
+        m_pNewUI3DRenderMng->DeleteUI2DEffect(RenderChangedItemMarks);
         m_pNewUI3DRenderMng->Remove3DRenderObj(this);
         m_pNewUI3DRenderMng = nullptr;
     }
@@ -346,6 +362,125 @@ bool CNewUITrade::ClosingProcess() {
     return true;
 }
 
+void CNewUITrade::SendRequestItemToTrade(const ITEM* item, int wireSlot, int slot) {
+    if (IsUntradeableItem(item)) {
+        AddChatLogText(g_TextTable.GetText(494));
+        m_bAutoMoving = false;
+        return;
+    }
+    // Even an accept already off is told again: the server takes the new offer unaccepted.
+    m_iMyAccept = 0;
+    SendRequestTradeAccept(0);
+    SendRequestEquipmentItem(kInventoryWireWindow, wireSlot, item, kTradeWireWindow, slot);
+}
+
+void CNewUITrade::ReturnItemToInventory(const ITEM* item, int slot, int wireSlot) {
+    SendRequestEquipmentItem(kTradeWireWindow, slot, item, kInventoryWireWindow, wireSlot);
+    if (m_iMyAccept == 1) ToggleAccept();
+    m_iAcceptWait = ACCEPT_WAIT_PASSES;
+}
+
+void CNewUITrade::AutoMoveFromInventory() {
+    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pMyCtrl || !g_ItemInfo) return;
+    CNewUIMyInventory* bag = Inventory();
+    int page = 0;
+    const ITEM* item = bag ? bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page) : nullptr;
+    if (!item || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
+    if (IsUntradeableItem(item)) {
+        if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(g_TextTable.GetText(494), 3);
+        return;
+    }
+    const ItemInfo& kind = g_ItemInfo[item->type];
+    const int place = m_pMyCtrl->FindEmptySlot(kind.width, kind.height);
+    if (place == -1) return;
+    m_bAutoMoving = true;
+    m_iAutoMoveX = g_iMouseX;
+    m_iAutoMoveY = g_iMouseY;
+    SendRequestItemToTrade(item, CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page) + 12, place);
+    PlaySoundEffect(29);
+}
+
+void CNewUITrade::AutoMoveToInventory() {
+    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pMyCtrl) return;
+    const ITEM* item = m_pMyCtrl->FindItemAtPt(g_iMouseX, g_iMouseY);
+    CNewUIMyInventory* bag = Inventory();
+    if (!item || !bag) return;
+    const int place = bag->FindEmptySlotForItem(item);
+    if (place == -1) return;
+    m_bAutoMoving = true;
+    m_iAutoMoveX = g_iMouseX;
+    m_iAutoMoveY = g_iMouseY;
+    ReturnItemToInventory(item, item->posY * COLUMNS + item->posX, place + 12);
+    PlaySoundEffect(29);
+}
+
+void CNewUITrade::InsertMovedItem(int slot, const uint8_t* bytes) {
+    CNewUIInventoryCtrl::DeletePickedItem();
+    if (slot < 0 || slot >= COLUMNS * ROWS || !m_pMyCtrl) return;
+    if (m_bAutoMoving) {
+        int page = 0;
+        CNewUIMyInventory* bag = Inventory();
+        if (ITEM* moved = bag ? bag->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY, &page) : nullptr)
+            bag->GetInventoryCtrl(page)->RemoveItem(moved);
+        m_bAutoMoving = false;
+    }
+    m_pMyCtrl->AddItem(slot, bytes);
+}
+
+void CNewUITrade::RemoveAutoMovedItem() {
+    if (!CNewUIObj::IsVisible() || !m_bAutoMoving || !m_pMyCtrl) return;
+    if (ITEM* moved = m_pMyCtrl->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY)) m_pMyCtrl->RemoveItem(moved);
+    m_bAutoMoving = false;
+}
+
+void CNewUITrade::CancelAutoMove() {
+    if (CNewUIObj::IsVisible()) m_bAutoMoving = false;
+}
+
+int CNewUITrade::GetPointedMySlot() const { return m_pMyCtrl ? m_pMyCtrl->GetPointedSquareIndex() : -1; }
+
+int CNewUITrade::GetPointedPartnerSlot() const {
+    return m_pPartnerCtrl ? m_pPartnerCtrl->GetPointedSquareIndex() : -1;
+}
+
+void CNewUITrade::ProcessMyGridDrop() {
+    if (!m_pMyCtrl) return;
+    if (!IsKeyPressed(platform::VK_LBUTTON)) {
+        if (IsKeyPressed(platform::VK_RBUTTON)) AutoMoveToInventory();
+        return;
+    }
+    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    if (!held || !held->GetItem()) return;
+    const ITEM* item = held->GetItem();
+    const int target = held->GetTargetSlotIndex(m_pMyCtrl);
+    const bool fits = target != -1 && m_pMyCtrl->CanMove(target % COLUMNS, target / COLUMNS, item);
+    CNewUIMyInventory* bag = Inventory();
+    const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
+    if (page != -1) {
+        if (fits) SendRequestItemToTrade(item, CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12, target);
+    } else if (held->GetOwnerInventory() == m_pMyCtrl) {
+        if (fits) SendRequestEquipmentItem(kTradeWireWindow, held->GetSourceSlot(), item, kTradeWireWindow, target);
+    } else if (item->posY == 1) {
+        if (fits) SendRequestItemToTrade(item, held->GetSourceSlot(), target);
+    }
+}
+
+int CNewUITrade::GetPartnerLevelBand(int level, uint32_t* color) {
+    struct Band {
+        int from;
+        uint8_t r, g, b;
+    };
+    static const Band kBands[] = {{400, 255, 153, 153}, {300, 255, 153, 255}, {200, 210, 230, 255},
+                                  {100, 0, 201, 24},    {50, 255, 150, 0}};
+    for (const Band& band : kBands)
+        if (level >= band.from) {
+            if (color) *color = MakeColorRGBA(band.r, band.g, band.b, 255);
+            return band.from;
+        }
+    if (color) *color = MakeColorRGBA(255, 0, 0, 255);
+    return 10;
+}
+
 bool CNewUITrade::UpdateButtons() {
     if (m_iAcceptWait > 0) --m_iAcceptWait;
     const int x = GetX(), y = GetY();
@@ -380,6 +515,7 @@ bool CNewUITrade::UpdateMouseEvent() {
         if (IsKeyPressed(platform::VK_LBUTTON) && held && held->GetOwnerInventory() == m_pMyCtrl) SetMyAcceptOff();
         return false;
     }
+    ProcessMyGridDrop();
     if (UpdateButtons()) return false;
     if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
     if (IsKeyPressed(platform::VK_RBUTTON)) {
@@ -411,6 +547,19 @@ void CNewUITrade::Render3D() {
     if (m_pMyCtrl) m_pMyCtrl->Render3D();
 }
 
+void CNewUITrade::RenderGuildMark(CUIRenderText* text, int x, int y) const {
+    for (int i = 0; i < MAX_GUILD_MARKS; ++i) {
+        const GuildMarkSlot& mark = g_GuildMarks[i];
+        if (mark.key == -1 || static_cast<uint32_t>(mark.key) != m_dwPartnerGuildKey) continue;
+        CreateGuildMarkTexture(i, true);
+        RenderBitmap(GUILD_MARK_TEXTURE, static_cast<float>(x + 15), static_cast<float>(y + 42), 16, 16);
+        char name[sizeof mark.guildName + 1] = {};
+        std::memcpy(name, mark.guildName, sizeof mark.guildName);
+        text->RenderText(x + 16, y + 30, name, 0, 0, 1);
+        return;
+    }
+}
+
 void CNewUITrade::RenderTexts() {
     const int x = GetX(), y = GetY();
     CUIRenderText* text = CUIRenderText::GetInstance();
@@ -418,16 +567,61 @@ void CNewUITrade::RenderTexts() {
     text->SetFont(g_hFontBold);
     text->SetTextColorRGBA(216, 216, 216, 255);
     text->RenderText(x, y + 11, g_TextTable.GetText(226), 190, 0, 3);
+    RenderGuildMark(text, x, y);
     text->SetFont(g_hFontLarge);
     text->SetTextColorRGBA(210, 230, 255, 255);
     text->RenderText(x + 32, y + 43, m_szPartnerName, 0, 0, 1);
     text->SetFont(g_hFontBold);
-    char line[32];
+    // Only the band shows: the partner's exact level stays his own.
+    uint32_t bandColor = 0;
+    const int band = GetPartnerLevelBand(m_iPartnerLevel, &bandColor);
+    char line[64];
+    if (band == 400) std::snprintf(line, sizeof line, "%d", band);
+    else std::snprintf(line, sizeof line, g_TextTable.GetText(369), band);
+    text->SetTextColor(bandColor);
+    text->RenderText(x + 134, y + 48, "Lv.", 0, 0, 1);
+    text->RenderText(x + 148, y + 48, line, 0, 0, 1);
     for (const auto& zen : {std::make_pair(m_dwPartnerZen, 158), std::make_pair(m_dwMyZen, 364)}) {
         FormatNumber64(zen.first, line, sizeof line);
         text->SetTextColor(GetMoneyColor(zen.first));
         text->RenderText(x + 170, y + zen.second, line, 0, 0, 7);
     }
+    text->SetTextColorRGBA(210, 230, 255, 255);
+    if (g_pHero) text->RenderText(x + 20, y + 253, g_pHero->Name, 0, 0, 1);
+    // The warning pulses with the running time.
+    const double pulse = 200.0 * std::sin(g_fWorldTime / 200.0) + 275.0;
+    text->SetTextColorRGBA(210, 0, 0, static_cast<uint8_t>(std::min(pulse, 255.0)));
+    text->RenderText(x + 20, y + 185, g_TextTable.GetText(370), 0, 0, 1);
+    text->SetTextColorRGBA(255, 220, 150, 255);
+    text->RenderText(x + 45, y + 185, g_TextTable.GetText(365), 0, 0, 1);
+    text->RenderText(x + 20, y + 200, g_TextTable.GetText(366), 0, 0, 1);
+    text->RenderText(x + 20, y + 215, g_TextTable.GetText(367), 0, 0, 1);
+}
+
+// Drawn over the item models: the bobbing mark and the red label on every partner item swapped for worse.
+void CNewUITrade::RenderChangedItemMarks(uintptr_t window, uint32_t, uint32_t) {
+    const CNewUITrade* trade = reinterpret_cast<const CNewUITrade*>(window);
+    const CNewUIInventoryCtrl* grid = trade ? trade->m_pPartnerCtrl : nullptr;
+    if (!grid) return;
+    EnableAlphaBlend(true);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    const float d = std::sin(g_fWorldTime * 0.015f);
+    for (int i = 0; i < grid->GetNumberOfItems(); ++i) {
+        const ITEM* item = grid->GetItem(i);
+        if (!item || item->colorState != MARKED_COLOR_STATE) continue;
+        const float gx = static_cast<float>(grid->GetX() + 20 * item->posX);
+        const float gy = static_cast<float>(grid->GetY() + 20 * item->posY) + d;
+        gl.Color3f(0, 1, 1);
+        RenderBitmap(kChangeMarkTexture, gx, gy + 5, 24, 24, 0, 0.4f, 1, 1);
+        gl.Color3f(1, 1, 1);
+        const int width = g_ItemInfo && item->type >= 0 && item->type < MAX_ITEM_TYPES ? g_ItemInfo[item->type].width : 1;
+        text->SetFont(g_hFontBold);
+        text->SetTextColorRGBA(255, 255, 255, 255);
+        text->SetBgColorRGBA(210, 0, 0, 255);
+        text->RenderText(static_cast<int>(gx), static_cast<int>(gy), g_TextTable.GetText(370), width * 20, 20, 3);
+    }
+    text->SetBgColor(0);
+    DisableAlphaBlend();
 }
 
 bool CNewUITrade::Render() {
@@ -449,6 +643,8 @@ bool CNewUITrade::Render() {
     if (m_pPartnerCtrl) m_pPartnerCtrl->Render(true);
     if (m_pMyCtrl) m_pMyCtrl->Render(true);
     for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
+    if (m_pNewUI3DRenderMng)
+        m_pNewUI3DRenderMng->RenderUI2DEffect(kModelDepth, RenderChangedItemMarks, reinterpret_cast<uintptr_t>(this), 0, 0);
     DisableAlphaBlend();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/text_input_msgbox.h"
 
 class CNewUIInventoryCtrl;
+class CUIRenderText;
 
 // C1 0x37 [accept]: the hero's answer to another player's trade request.
 void SendRequestTradeAnswer(bool accept);
@@ -60,6 +61,25 @@ public:
     void SendRequestTradeCancel();
     bool UpdateButtons();
 
+    // Moves into and out of the own grid: an untradeable item stays (text 494); putting one in turns
+    // the own accept off, taking one back also starts the wait.
+    void SendRequestItemToTrade(const ITEM* item, int wireSlot, int slot);
+    void ReturnItemToInventory(const ITEM* item, int slot, int wireSlot);
+    // Right-clicks: a bag item under the cursor into the first free own cell, an own item into the
+    // first free bag place; one such move at a time.
+    void AutoMoveFromInventory();
+    void AutoMoveToInventory();
+    bool IsAutoMoving() const { return m_bAutoMoving; }
+    // The move answers: the item reached the own grid, it left the own grid for the bag, or refused.
+    void InsertMovedItem(int slot, const uint8_t* bytes);
+    void RemoveAutoMovedItem();
+    void CancelAutoMove();
+    // The own or partner cell under the cursor, or -1.
+    int GetPointedMySlot() const;
+    int GetPointedPartnerSlot() const;
+    // The band a partner's level is shown as (400, 300, 200, 100, 50 or 10) and its colour.
+    static int GetPartnerLevelBand(int level, uint32_t* color);
+
     // Another player asks to trade: refused at once while a mix, warehouse or shop window is open,
     // else his name is kept and the request box opens.
     void OnTradeRequest(const char* name);
@@ -92,6 +112,9 @@ private:
     void CheckChangedPartnerItems();
     void SetMyAcceptOff();
     void RenderTexts();
+    void RenderGuildMark(CUIRenderText* text, int x, int y) const;
+    void ProcessMyGridDrop();
+    static void RenderChangedItemMarks(uintptr_t window, uint32_t, uint32_t);
 
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
     CNewUIInventoryCtrl* m_pPartnerCtrl = nullptr;
@@ -103,6 +126,8 @@ private:
     int m_iMyAccept = 0;
     int m_iAcceptWait = 0;
     bool m_bAlert = false;
+    bool m_bAutoMoving = false;
+    int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
     bool m_bImagesLoaded = false;
 
     char m_szPartnerName[11] = {};
