@@ -1,80 +1,13 @@
 // The dev server's trade between two players: the request and its answer, offers of items and zen, both
 // acceptances and the exchange in one transaction; a trade that ends otherwise moves nothing.
-#include "devserver_hero.h"
+#include "devserver_two_heroes.h"
 
 #include "devserver/trade_requests.h"
 
 namespace {
 
-constexpr int kDraught = 14 * 512 + 3;
-
-class DevServerTrade : public DevServerHero {
+class DevServerTrade : public DevServerTwoHeroes {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
-        ASSERT_TRUE(PutDevAccount("trader", "other", "1234567"));
-        DevCharacter other{};
-        other.name = "Trader";
-        other.level = 7;
-        other.guildStatus = 0xFF;
-        DevProgress rich;
-        rich.zen = 100;
-        ASSERT_TRUE(InsertDevCharacter("trader", other, rich, {{12, kDraught, 0, 3}}));
-        ASSERT_TRUE(InsertDevItem("Fighter", {12, kBlade, 0, 20}));
-        OnWorldConnectionClosed(0);
-        DevProgress p;
-        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
-        p.zen = 500;
-        ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
-        ASSERT_NO_FATAL_FAILURE(Reconnect());
-        m_OtherKey = OnWorldConnectionOpened(1);
-        uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
-        std::memcpy(fields, "trader", 6);
-        std::memcpy(fields + 10, "other", 5);
-        Xor3ByteKey(fields, 10);
-        Xor3ByteKey(fields + 10, 20);
-        std::memcpy(fields + 34, kVersion, 5);
-        std::memcpy(fields + 39, kSerial, 16);
-        PacketReader login(fields, sizeof(fields));
-        ASSERT_EQ(CheckDevLogin(1, login), DEV_LOGIN_ACCEPTED);
-        char name[10] = {'T', 'r', 'a', 'd', 'e', 'r'};
-        PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
-        ASSERT_TRUE(OnJoinWorld(1, join));
-        s_Sent.clear();
-    }
-    void TearDown() override {
-        OnWorldConnectionClosed(1);
-        OnDevConnectionClosed(1);
-        DevServerHero::TearDown();
-    }
-    static void On(int slot, bool (*handler)(int, PacketReader&), std::vector<uint8_t> fields) {
-        PacketReader r(fields.data(), fields.size());
-        ASSERT_TRUE(handler(slot, r));
-    }
-    static void Move(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
-        uint8_t fields[16] = {fromWindow, from};
-        fields[14] = toWindow;
-        fields[15] = to;
-        PacketReader r(fields, sizeof(fields));
-        ASSERT_TRUE(OnEquipmentMove(slot, r));
-    }
-    // The frames of the opcode sent to the slot.
-    static std::vector<std::vector<uint8_t>> To(int slot, uint8_t opcode) {
-        std::vector<std::vector<uint8_t>> out;
-        for (const SentFrame& f : s_Sent)
-            if (f.slot == slot && f.bytes[0] == 0xC1 && f.bytes[2] == opcode) out.push_back(f.bytes);
-        return out;
-    }
-    static std::vector<std::vector<int>> Carried(const char* name) {
-        std::vector<std::vector<int>> out;
-        for (const DevStoredItem& i : LoadDevItems(name)) out.push_back({i.place, i.type, i.durability});
-        return out;
-    }
-    static uint32_t Zen(const char* name) {
-        DevProgress p;
-        LoadDevCharacterProgress(name, &p);
-        return p.zen;
-    }
     void Open() {
         On(0, OnTradeRequest, {static_cast<uint8_t>(m_OtherKey >> 8), static_cast<uint8_t>(m_OtherKey)});
         ASSERT_EQ(To(1, 0x36).size(), 1u);
@@ -85,7 +18,6 @@ protected:
         EXPECT_EQ(To(0, 0x37)[0][14], 7) << "the partner's level";
         ASSERT_EQ(To(1, 0x37).size(), 1u);
     }
-    uint16_t m_OtherKey = 0;
 };
 
 // Each side offers, a change of an offer takes back both acceptances, and only both together exchange:

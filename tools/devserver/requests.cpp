@@ -14,6 +14,7 @@
 #include "session.h"
 #include "shop_requests.h"
 #include "storage_requests.h"
+#include "personal_shops.h"
 #include "trade_requests.h"
 #include "world.h"
 
@@ -49,6 +50,11 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x3A, -1, OnTradeZen),
     DEV_REQUEST(Game, 0x3C, -1, OnTradeAccept),
     DEV_REQUEST(Game, 0x3D, -1, OnTradeCancel),
+    DEV_REQUEST(Game, 0x3F, 0x01, OnShopSetPrice),
+    DEV_REQUEST(Game, 0x3F, 0x02, OnShopOpen),
+    DEV_REQUEST(Game, 0x3F, 0x03, OnShopClose),
+    DEV_REQUEST(Game, 0x3F, 0x05, OnShopView),
+    DEV_REQUEST(Game, 0x3F, 0x06, OnShopBuy),
     DEV_REQUEST(Game, 0x40, -1, OnPartyInvite),
     DEV_REQUEST(Game, 0x41, -1, OnPartyAnswer),
     DEV_REQUEST(Game, 0x42, -1, OnPartyListRequest),

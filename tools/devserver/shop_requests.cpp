@@ -59,16 +59,6 @@ void AddDwordLE(CStreamPacketEngine& e, uint32_t v) {
     for (int i = 0; i < 4; ++i) e.AddByte(static_cast<uint8_t>(v >> (8 * i)), false);
 }
 
-// C1 0x81: the hero's zen after a purchase, with the storage's zen beside it as that frame carries both.
-void SendZen(int slot, uint32_t zen) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x81);
-    e.AddByte(1, false);
-    AddDwordLE(e, LoadDevStorageZen(DevConnectionAccount(slot)));
-    AddDwordLE(e, zen);
-    SendToDevPlayer(slot, e);
-}
-
 // C2 0x31: the merchant's stock, each item at its shop cell.
 void SendStock(int slot, const std::vector<DevStoredItem>& stock) {
     CStreamPacketEngine e;
@@ -166,7 +156,7 @@ void Buy(int slot, int cell) {
     SetDevPlayerZen(slot, progress.zen);
     LogEvent("shop: %s buys item %d for %u zen into bag cell %d", DevPlayerName(slot).c_str(), bought.type, price, bagCell);
     SendBuyAnswer(slot, &bought);
-    SendZen(slot, progress.zen);
+    SendDevZen(slot, progress.zen);
 }
 
 // C1 0x33 [result][zen]: 1 with the hero's zen after the sale; 0 refuses it, the item back on the cursor.
@@ -257,6 +247,16 @@ void Repair(int slot, int place, int kind) {
 }
 
 }  // namespace
+
+// C1 0x81: with the storage's zen beside it as that frame carries both.
+void SendDevZen(int slot, uint32_t zen) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x81);
+    e.AddByte(1, false);
+    AddDwordLE(e, LoadDevStorageZen(DevConnectionAccount(slot)));
+    AddDwordLE(e, zen);
+    SendToDevPlayer(slot, e);
+}
 
 int DevTalkPartnerType(int slot) {
     return IsSlot(slot) && TalkingTo(slot) ? SeenDevNpcType(slot, static_cast<uint16_t>(TalkingTo(slot))) : -1;

@@ -2,7 +2,12 @@
 // buying, selling and repairing, each stored before its answer.
 #pragma once
 
+#include <cstdint>
+
 class PacketReader;
+
+// Tells the client of the slot its zen after a change the store committed (the answers carry none).
+void SendDevZen(int slot, uint32_t zen);
 
 // The type of the NPC the player of the slot talks to, while it sees it; -1 otherwise.
 int DevTalkPartnerType(int slot);

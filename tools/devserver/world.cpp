@@ -34,6 +34,7 @@
 #include "class_skills.h"
 #include "starting_items.h"
 #include "storage_requests.h"
+#include "personal_shops.h"
 #include "trade_requests.h"
 #include "store.h"
 
@@ -718,6 +719,10 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
         MoveDevTradeItem(slot, fromWindow, from, toWindow, to);
         return;
     }
+    if (fromWindow == DEV_SHOP_WINDOW || toWindow == DEV_SHOP_WINDOW) {
+        MoveDevShopItem(slot, fromWindow, from, toWindow, to);
+        return;
+    }
     const Player& p = s_Players[slot];
     const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
     const DevStoredItem* held = nullptr;
@@ -896,6 +901,7 @@ void OnWorldConnectionClosed(int slot) {
     Player& p = s_Players[slot];
     ForgetDevTalk(slot);
     EndDevTrade(slot);
+    EndDevShop(slot);
     EndDevDuelOf(slot);
     ForgetDevGuildApplications(slot);
     if (p.inWorld) {

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A personal shop between two real clients on one dev server: the seller opens its bag and its shop,
+# drags its blade into the shop, types a price and a title and opens the shop; the buyer asks for the
+# seller's shop with "/purchase", clicks the blade and buys it. The store then holds the blade with
+# the buyer and the price with the seller. Pictures in the build folder's e2e_output/personal_shop.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/personal_shop
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# No monsters and nothing on the ground: only the two players in the town.
+grep '^#' "$SERVER_DATA/spawns.txt" >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+start_devserver
+
+sql() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db:
+    for row in db.execute(sys.argv[2], sys.argv[3:]): print(*row)' "$SERVER_DATA/world.db" "$@"
+}
+# The dev server logs a line matching $1 within 20 s.
+await_dev() {
+    for _ in $(seq 1 100); do dev_has "$1" && return 0; sleep 0.2; done
+    return 1
+}
+# Screen point (800 x 600) of interface point $1,$2 (640 x 480).
+screen() { echo "$(($1 * 5 / 4)) $(($2 * 5 / 4))"; }
+
+# The seller: the second account's character, of a level that may keep a shop.
+mkdir -p "$WORK/run2" "$WORK/config2/vask"
+cp -rL "$RUN/Data" "$WORK/run2/"
+ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
+RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+read_sample_account 2
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+# The character list brings the level: the client comes back once the store holds the new one.
+close_client
+sql 'UPDATE characters SET level = 10, x = 125, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
+start_and_log_in
+enter_world seller_enters
+SELLER=$(entered_name)
+
+SELLER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT
+xdotool windowmove "$WID" 1000 0
+CLIENT=""
+
+# The buyer, with zen for the blade.
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+read_sample_account 1
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
+sql 'UPDATE characters SET zen = 5000, x = 126, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
+enter_world buyer_enters
+BUYER=$(entered_name)
+BUYER_WID=$WID
+dev_has "^# world: $BUYER sees $SELLER\$" || { keep_logs; fail "$BUYER does not see $SELLER"; }
+BLADES_BEFORE=$(sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
+
+# The seller lays its blade out: bag, shop, the blade lifted from its bag cell and put on the shop grid.
+WID=$SELLER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+read -r PLACE < <(sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$SELLER")
+[ -n "$PLACE" ] || { keep_logs; fail "$SELLER carries no blade"; }
+CELL=$((PLACE - 12))
+xdotool mousemove --window "$WID" 100 560
+xdotool key i
+sleep 0.5
+xdotool key s
+sleep 0.8
+shot shop_window
+# The inventory at (450, 0) with its grid at (15, 200); the shop at (260, 0) with its grid at (16, 90).
+click_at $(screen $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
+sleep 0.5
+click_at $(screen $((260 + 16 + 50)) $((90 + 30)))
+sleep 0.8
+shot price_box
+xdotool type --delay 60 150
+shot price_typed
+# The box's OK (the field keeps Enter).
+click_at 326 247
+sleep 0.8
+shot price_check
+xdotool key Return
+sleep 0.8
+shot price_checked
+await_dev "^# personal shop: $SELLER lays out item 0 at " || { keep_logs; fail "the blade did not reach the shop"; }
+SHOP_CELL=$(grep "^# personal shop: $SELLER lays out item 0 at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\) for .*/\1/')
+grep "^# personal shop: $SELLER lays out item 0 at $SHOP_CELL for 150 zen" "$DEVLOG" >/dev/null ||
+    { keep_logs; fail "the blade went without the price typed"; }
+# The title, then the open button and its question.
+click_at $(screen $((260 + 50 + 20)) $((55 + 7)))
+sleep 0.3
+xdotool type --delay 60 Blades
+shot titled
+click_at $(screen $((260 + 53 + 18)) $((391 + 14)))
+sleep 0.8
+shot open_question
+click_at 326 229
+await_dev "^# personal shop: $SELLER opens \"Blades\" with 1 items" || { keep_logs; fail "the shop did not open"; }
+xdotool mousemove --window "$WID" 100 560
+shot seller_open
+
+# The buyer asks for the shop by its owner's name and buys the blade.
+WID=$BUYER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 100 560
+xdotool key Return
+sleep 0.4
+xdotool type --delay 60 "/purchase $SELLER"
+xdotool key Return
+await_dev "^# personal shop: $BUYER views the shop of $SELLER\$" || { keep_logs; fail "the view was not asked"; }
+sleep 1
+shot viewed_shop
+click_at $(screen $((260 + 16 + 20 * (SHOP_CELL % 8) + 10)) $((90 + 20 * (SHOP_CELL / 8) + 10)))
+sleep 0.8
+shot buy_question
+click_at 326 229
+await_dev "^# personal shop: $BUYER buys item 0 of $SELLER for 150 zen" || { keep_logs; fail "the purchase did not go"; }
+sleep 0.5
+shot bought
+
+BLADES_AFTER=$(sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
+SELLER_BLADES=$(sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$SELLER")
+BUYER_ZEN=$(sql 'SELECT zen FROM characters WHERE name = ?' "$BUYER")
+echo "buyer's blades $BLADES_BEFORE -> $BLADES_AFTER, seller's $SELLER_BLADES, buyer's zen $BUYER_ZEN"
+[ "$BLADES_AFTER" = $((BLADES_BEFORE + 1)) ] || { keep_logs; fail "the store does not give $BUYER the blade"; }
+[ "$SELLER_BLADES" = 0 ] || { keep_logs; fail "$SELLER still holds the blade in the store"; }
+[ "$BUYER_ZEN" = 4850 ] || { keep_logs; fail "$BUYER paid other than 150 zen ($BUYER_ZEN left)"; }
+keep_logs
+close_client
+kill -TERM "$CLIENT2" 2>/dev/null || true
+wait "$CLIENT2" 2>/dev/null || true
+CLIENT2=""
+echo "personal_shop: ok"

@@ -1,0 +1,125 @@
+// The dev server's personal shops: an item priced and laid out, the shop opened under a title, viewed and
+// bought by another player in one transaction; a shop whose owner leaves gives nothing away.
+#include "devserver_two_heroes.h"
+
+#include <cstring>
+
+#include "devserver/personal_shops.h"
+
+namespace {
+
+class DevServerPersonalShop : public DevServerTwoHeroes {
+protected:
+    // The answers of the sub-code of 0x3F sent to the slot, C1 or C2.
+    static std::vector<std::vector<uint8_t>> Shop(int slot, uint8_t sub) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const SentFrame& f : s_Sent) {
+            const size_t at = f.bytes[0] == 0xC2 ? 3 : 2;
+            if (f.slot == slot && f.bytes.size() > at + 1 && f.bytes[at] == 0x3F && f.bytes[at + 1] == sub)
+                out.push_back(f.bytes);
+        }
+        return out;
+    }
+    static std::vector<uint8_t> Price(uint8_t wireSlot, uint32_t price) {
+        return {wireSlot, static_cast<uint8_t>(price), static_cast<uint8_t>(price >> 8), static_cast<uint8_t>(price >> 16),
+                static_cast<uint8_t>(price >> 24)};
+    }
+    static std::vector<uint8_t> Title(const char* title) {
+        std::vector<uint8_t> f(36, 0);
+        std::memcpy(f.data(), title, std::strlen(title));
+        return f;
+    }
+    // Fighter's key and name, as the view and buy requests name the seller; then the wire slot, if any.
+    std::vector<uint8_t> Seller(int wireSlot = -1) const {
+        const uint16_t key = DevPlayerKey(0);
+        std::vector<uint8_t> f = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+        const char name[10] = {'F', 'i', 'g', 'h', 't', 'e', 'r'};
+        f.insert(f.end(), name, name + 10);
+        if (wireSlot >= 0) f.push_back(static_cast<uint8_t>(wireSlot));
+        return f;
+    }
+    // The blade priced in the bag, laid out at shop cell 0 and the shop opened.
+    void OpenBladeShop(uint32_t price) {
+        On(0, OnShopSetPrice, Price(12, price));
+        ASSERT_EQ(Shop(0, 0x01).back()[4], 1);
+        Move(0, 0, 12, DEV_SHOP_WINDOW, 204);
+        ASSERT_EQ(To(0, 0x24).back()[3], 0);
+        ASSERT_EQ(To(0, 0x24).back()[4], 204) << "the item stands in shop cell 0";
+        On(0, OnShopOpen, Title("Blades"));
+        ASSERT_EQ(Shop(0, 0x02).back()[4], 1);
+    }
+};
+
+TEST_F(DevServerPersonalShop, APricedItemIsViewedAndSoldOnceWithItsZenInOneTransaction) {
+    On(0, OnShopOpen, Title("Blades"));
+    EXPECT_EQ(Shop(0, 0x02).back()[4], 0) << "an empty shop does not open";
+    On(1, OnShopView, Seller());
+    EXPECT_EQ(Shop(1, 0x05).back()[5], 3) << "no shop to view";
+    ASSERT_NO_FATAL_FAILURE(OpenBladeShop(150));
+    ASSERT_EQ(Shop(1, 0x10).size(), 1u) << "the title is told to those in view";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&Shop(1, 0x10)[0][6])), "Blades");
+
+    On(1, OnShopView, Seller());
+    const std::vector<uint8_t> list = Shop(1, 0x05).back();
+    ASSERT_EQ(list.size(), 55u + 20u);
+    EXPECT_EQ(list[5], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&list[18])), "Blades");
+    EXPECT_EQ(list[54], 1) << "one item";
+    EXPECT_EQ(list[55], 204);
+    EXPECT_EQ(GetItemTypeFromBytes(&list[56]), kBlade);
+    EXPECT_EQ(Dword(list, 71), 150u);
+
+    On(1, OnShopBuy, Seller(204));
+    EXPECT_EQ(Shop(1, 0x06).back()[4], 7) << "150 zen asked of a buyer with 100";
+    EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{12, kBlade, 20}}));
+    On(0, OnShopSetPrice, Price(204, 80));
+    EXPECT_EQ(Shop(0, 0x01).back()[4], 0) << "no new price while the shop is open";
+    On(0, OnShopClose, {});
+    ASSERT_EQ(Shop(1, 0x03).size(), 1u) << "the closing is told to those in view";
+    On(0, OnShopSetPrice, Price(204, 80));
+    EXPECT_EQ(Shop(0, 0x01).back()[4], 1);
+    On(0, OnShopOpen, Title("Blades"));
+
+    On(1, OnShopBuy, Seller(204));
+    const std::vector<uint8_t> bought = Shop(1, 0x06).back();
+    ASSERT_EQ(bought.size(), 20u);
+    EXPECT_EQ(bought[4], 1);
+    EXPECT_EQ(GetItemTypeFromBytes(&bought[7]), kBlade);
+    EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{}));
+    const std::vector<std::vector<int>> trader = Carried("Trader");
+    ASSERT_EQ(trader.size(), 2u);
+    EXPECT_EQ(trader[1], (std::vector<int>{bought[19], kBlade, 20})) << "in the bag slot the answer names";
+    EXPECT_EQ(Zen("Fighter"), 500u + 80u);
+    EXPECT_EQ(Zen("Trader"), 100u - 80u);
+    EXPECT_EQ(To(0, 0x28).back()[3], 204) << "the seller's shop cell empties";
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 1 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x3F && f.bytes[3] == 0x06 && f.bytes[4] == 1)
+            EXPECT_TRUE(f.items.empty()) << "Fighter's blade left the store before the answer";
+    On(1, OnShopBuy, Seller(204));
+    EXPECT_EQ(Shop(1, 0x06).back()[4], 6) << "sold once; the empty shop closed";
+    EXPECT_EQ(Carried("Trader").size(), 2u);
+}
+
+TEST_F(DevServerPersonalShop, AShopWhoseOwnerLeavesGivesNothingAwayAndTakenBackItemsReturnToTheBag) {
+    On(0, OnShopSetPrice, Price(12, 40));
+    Move(0, 0, 12, DEV_SHOP_WINDOW, 204);
+    Move(0, DEV_SHOP_WINDOW, 204, 0, 30);
+    EXPECT_EQ(To(0, 0x24).back()[4], 30);
+    EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{30, kBlade, 20}}));
+    On(0, OnShopOpen, Title("Blades"));
+    EXPECT_EQ(Shop(0, 0x02).back()[4], 0) << "nothing laid out any more";
+    On(0, OnShopSetPrice, Price(30, 40));
+    Move(0, 0, 30, DEV_SHOP_WINDOW, 205);
+    On(0, OnShopOpen, Title("Blades"));
+    ASSERT_EQ(Shop(0, 0x02).back()[4], 1);
+    Move(0, DEV_SHOP_WINDOW, 205, 0, 12);
+    EXPECT_EQ(To(0, 0x24).back()[3], 0xFF) << "an open shop keeps its items";
+    OnWorldConnectionClosed(0);
+    ASSERT_EQ(Shop(1, 0x03).size(), 1u);
+    On(1, OnShopBuy, Seller(205));
+    EXPECT_EQ(Shop(1, 0x06).back()[4], 6);
+    EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{30, kBlade, 20}}));
+    EXPECT_EQ(Carried("Trader").size(), 1u);
+}
+
+}  // namespace
