@@ -835,6 +835,19 @@ void ReceiveMixRate(const uint8_t* packet) {
 
 void ReceiveCreateShopTitleViewport(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateShopTitleViewport");
+    PacketReader r = FrameReader(packet);
+    r.Seek(5);
+    const int count = r.Byte();
+    if (r.Overrun()) return;
+    // The count is the server's word: entries stop at the frame's end.
+    for (int i = 0; i < count; ++i) {
+        const int key = r.WordBE();
+        char title[37] = {};
+        r.Text(title, sizeof title, 36);
+        if (r.Overrun()) break;
+        const int index = FindCharacterByKey(key & 0x7FFF);
+        if (index >= 0 && index < MAX_CHARACTERS) GetPersonalShopTitleMng()->AddShopTitle(key, &g_Characters[index], title);
+    }
 }
 
 void ReceiveSetPriceResult(const uint8_t* packet) {

@@ -1,7 +1,7 @@
 // The road through personal shops with the real windows: an item dropped on the own shop asks its price,
 // the move and the price go to the server, the shop opens under its title and closes by the server's
 // word; another player's shop opens with its list, a click on an item asks to buy it and the answer
-// puts it in the bag.
+// puts it in the bag; the titles of shops in view and their changes.
 #include "hero_arrival_fixture.h"
 
 #include <cstring>
@@ -159,6 +159,23 @@ TEST_F(PersonalShopRoad, APressOnAViewedItemAsksToBuyItAndTheAnswerMovesItIntoTh
     CHARACTER& seller = Target(101, 100, 0x0123);
     seller.Object.Kind = 1;
     std::strcpy(seller.Name, "Ilsa");
+    // The titles of the shops in view, then a change of this one's: only for the name it was sent for.
+    std::vector<uint8_t> titles = {0xC2, 0, 44, 0x3F, 0x00, 1, 0x01, 0x23, 'C', 'h', 'e', 'a', 'p'};
+    titles.resize(44, 0);
+    ASSERT_TRUE(Dispatch(titles));
+    std::string title;
+    EXPECT_TRUE(GetPersonalShopTitleMng()->GetShopTitleText(&seller, title));
+    EXPECT_EQ(title, "Cheap");
+    for (const char* name : {"Orlo", "Ilsa"}) {
+        std::vector<uint8_t> change = {0xC1, 52, 0x3F, 0x10, 0x01, 0x23, 'P', 'o', 't', 's'};
+        change.resize(42, 0);
+        change.insert(change.end(), name, name + 4);
+        change.resize(52, 0);
+        ASSERT_TRUE(Dispatch(change));
+        GetPersonalShopTitleMng()->GetShopTitleText(&seller, title);
+        EXPECT_EQ(title, std::string(name) == "Ilsa" ? "Pots" : "Cheap") << name;
+    }
+
     // The list: one potion at 204 for 70 zen.
     std::vector<uint8_t> list(75, 0);
     list[0] = 0xC2;

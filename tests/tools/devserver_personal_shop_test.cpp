@@ -1,5 +1,6 @@
 // The dev server's personal shops: an item priced and laid out, the shop opened under a title, viewed and
-// bought by another player in one transaction; a shop whose owner leaves gives nothing away.
+// bought by another player in one transaction; a player coming into view learns the title; a shop whose
+// owner leaves gives nothing away.
 #include "devserver_two_heroes.h"
 
 #include <cstring>
@@ -100,7 +101,7 @@ TEST_F(DevServerPersonalShop, APricedItemIsViewedAndSoldOnceWithItsZenInOneTrans
     EXPECT_EQ(Carried("Trader").size(), 2u);
 }
 
-TEST_F(DevServerPersonalShop, AShopWhoseOwnerLeavesGivesNothingAwayAndTakenBackItemsReturnToTheBag) {
+TEST_F(DevServerPersonalShop, AnOpenShopKeepsItsItemsTellsNewcomersItsTitleAndGivesNothingAwayWhenItsOwnerLeaves) {
     On(0, OnShopSetPrice, Price(12, 40));
     Move(0, 0, 12, DEV_SHOP_WINDOW, 204);
     Move(0, DEV_SHOP_WINDOW, 204, 0, 30);
@@ -114,6 +115,25 @@ TEST_F(DevServerPersonalShop, AShopWhoseOwnerLeavesGivesNothingAwayAndTakenBackI
     ASSERT_EQ(Shop(0, 0x02).back()[4], 1);
     Move(0, DEV_SHOP_WINDOW, 205, 0, 12);
     EXPECT_EQ(To(0, 0x24).back()[3], 0xFF) << "an open shop keeps its items";
+    // A player coming into view learns the open shop's title.
+    DevPlayerState at{};
+    ASSERT_TRUE(DevPlayerStateOf(1, &at));
+    const auto stepTo = [](int x, int y) {
+        const uint8_t fields[2] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnPosition(1, r));
+    };
+    int x = at.x;
+    while (DevPlayerSees(1, 0) && x < at.x + 40) stepTo(++x, at.y);
+    ASSERT_FALSE(DevPlayerSees(1, 0)) << "Trader walked out of view";
+    EXPECT_TRUE(Shop(1, 0x00).empty());
+    while (!DevPlayerSees(1, 0) && x > at.x) stepTo(--x, at.y);
+    ASSERT_EQ(Shop(1, 0x00).size(), 1u);
+    const std::vector<uint8_t> titles = Shop(1, 0x00)[0];
+    ASSERT_EQ(titles.size(), 5u + 1u + 2u + 36u);
+    EXPECT_EQ(titles[5], 1);
+    EXPECT_EQ(titles[6] << 8 | titles[7], DevPlayerKey(0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&titles[8])), "Blades");
     OnWorldConnectionClosed(0);
     ASSERT_EQ(Shop(1, 0x03).size(), 1u);
     On(1, OnShopBuy, Seller(205));

@@ -299,6 +299,17 @@ void MoveDevShopItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindo
     else MoveInside(slot, from - DEV_FIRST_SHOP_SLOT, to - DEV_FIRST_SHOP_SLOT);
 }
 
+void TellDevShopTitle(int viewer, int owner) {
+    if (!IsSlot(owner) || !s_Shops[owner].open) return;
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0x3F);
+    std::vector<uint8_t> body = {0x00, 1};
+    PutKey(body, DevPlayerKey(owner));
+    PutText(body, s_Shops[owner].title, kTitleBytes);
+    e.AddData(body.data(), body.size(), false);
+    SendToDevPlayer(viewer, e);
+}
+
 void EndDevShop(int slot) {
     if (!IsSlot(slot)) return;
     Close(slot, "left");

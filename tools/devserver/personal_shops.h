@@ -11,6 +11,8 @@ constexpr int DEV_FIRST_SHOP_SLOT = 204;  // the wire slot of shop cell 0
 // A move request with the shop grid on either side (window 0 the bag, 4 the shop): an item laid out,
 // moved inside the shop or taken back, answered, or refused.
 void MoveDevShopItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to);
+// C2 3F 00 [1][key][title 36]: the viewer learns the title of the owner's open shop; nothing when closed.
+void TellDevShopTitle(int viewer, int owner);
 // The player of the slot left: its shop closes for those who see it, its items never left its bag.
 void EndDevShop(int slot);
 // The request handlers of the table (see requests.h).

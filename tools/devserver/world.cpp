@@ -156,8 +156,12 @@ void RefreshView(int slot) {
         if (!now && them.sees[slot]) SendDeleteViewport(other, me);
         if (now != me.sees[other]) LogEvent("world: %s %s %s", me.name, now ? "sees" : "loses", them.name);
         if (now != them.sees[slot]) LogEvent("world: %s %s %s", them.name, now ? "sees" : "loses", me.name);
+        const bool meNew = now && !me.sees[other], themNew = now && !them.sees[slot];
         me.sees[other] = now;
         them.sees[slot] = now;
+        // A shop in view comes with its title.
+        if (meNew) TellDevShopTitle(slot, other);
+        if (themNew) TellDevShopTitle(other, slot);
     }
 }
 
