@@ -20,8 +20,16 @@ if log_has '^\[ReceiveList Count 0 '; then
 fi
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 # Gate 2's arrival area in world 1; the town's row of the sample move list asks level 10 and 1000 zen.
+# The character list the client shows carries the level, so the client starts again on the new store.
+close_client
+kill -TERM "$SERVER"
+wait "$SERVER" || true
+SERVER=""
+mv "$DEVLOG" "$WORK/devserver-1.log"
 store_place "$NAME" 1 110 110 3 || fail "no character $NAME to place"
 store_level_zen "$NAME" 10 1500 || fail "no character $NAME to raise"
+start_devserver
+start_and_log_in
 enter_world dungeon
 dev_has "^# world: $NAME enters world 1 at 110,110\$" || { keep_logs; fail "$NAME did not enter in world 1"; }
 xdotool mousemove --window "$WID" 400 300

@@ -2,7 +2,10 @@
 // keys swallowed while locked, under buff 98 or with the mini map open, AutoCTRL and the F11 limit.
 #include <gtest/gtest.h>
 
+#include "characters/character_table.h"
+#include "core/mouse_state.h"
 #include "fakes/fake_calls.h"
+#include "fakes/hero/characters_calls.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/framework/new_ui_manager.h"
@@ -108,6 +111,22 @@ TEST_F(HotKeyTableTest, FElevenSwitchesTheScreenAtMostOnceASecond) {
     platform::ManualClockAdvance(500);
     Press(platform::VK_F11);
     EXPECT_EQ(fakes::Count("ApplyResolutionChange"), 2);
+}
+
+TEST_F(HotKeyTableTest, AltAndARightClickOnAMonsterIsTakenWithoutAMenu) {
+    constexpr int kMonster = 7;
+    const CHARACTER saved = g_Characters[kMonster];
+    g_Characters[kMonster].Object.Kind = 2;
+    fakes::g_iSelectedCharacter = kMonster;
+    PressKeys({platform::VK_MENU});
+    CKeyStateTable::GetInstance().StepKey(platform::VK_MENU, true);  // held from the tick before
+    g_bMouseRightReleased = true;
+    EXPECT_FALSE(GetNewUIHotKey()->UpdateMouseEvent()) << "the click does not reach the world";
+    EXPECT_FALSE(Shown(39));
+    g_bMouseRightReleased = false;
+    EXPECT_TRUE(GetNewUIHotKey()->UpdateMouseEvent()) << "no click, nothing taken";
+    ReleaseKeys();
+    g_Characters[kMonster] = saved;
 }
 
 }  // namespace
