@@ -2,8 +2,8 @@
 # The move list takes the hero back to town: a character of level 10 with 1500 zen stands in world 1,
 # the player presses M, the move window lists the destinations, the player clicks the town's row; the
 # client sends the move-list request, the dev server takes the zen and puts the hero at the town's
-# arrival gate, the client loads the town and says the move is done. Pictures in the build folder's
-# e2e_output/move_list.
+# arrival gate, the client loads the town and says the move is done; there Tab opens and closes the
+# town's mini map. Pictures in the build folder's e2e_output/move_list.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -63,6 +63,18 @@ dark=$(dark_in arrived 170x400+10+30)
 echo "colours of the town's view: $colours; dark pixels where the move window stood: $dark"
 [ "$colours" -gt 500 ] || { keep_logs; fail "the town's view is nearly blank ($colours colours)"; }
 [ "$dark" -lt 20000 ] || { keep_logs; fail "the move window stayed open after the move ($dark dark pixels)"; }
+# The town has a mini-map picture: Tab opens the map, which asks for the party list while it is open;
+# Tab again closes it with the close of NPC functions.
+parties=$(dev_count '^gs C1 42 ')
+closes=$(dev_count '^gs C1 31 ')
+xdotool mousemove --window "$WID" 400 300
+xdotool key Tab
+wait_dev_more '^gs C1 42 ' "$parties"
+shot map
+echo "changed pixels of the view with the map open: $(region_change arrived map 600x380+100+60)"
+[ "$(region_change arrived map 600x380+100+60)" -gt 20000 ] || { keep_logs; fail "Tab drew no mini map"; }
+xdotool key Tab
+wait_dev_more '^gs C1 31 ' "$closes"
 keep_logs
 close_client
 echo "move_list: ok"
