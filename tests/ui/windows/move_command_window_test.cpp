@@ -194,6 +194,35 @@ TEST_F(MoveWindowTest, TheWheelStepsOneRowAtATimeOnlyWhenTheListIsLongerThanTheW
     EXPECT_EQ(Window()->GetFirstVisibleRow(), 0);
 }
 
+TEST_F(MoveWindowTest, DraggingTheThumbTakesWholeRowStepsAndHoldsTheMouseUntilReleased) {
+    Open(ManyRows(30));
+    CKeyStateTable& keys = CKeyStateTable::GetInstance();
+    auto pass = [&](int x, int y, bool down) {
+        g_iMouseX = x;
+        g_iMouseY = y;
+        keys.StepKey(platform::VK_LBUTTON, down);
+        const bool passed = Window()->UpdateMouseEvent();
+        Window()->Update();
+        return passed;
+    };
+    keys.Clear();
+    pass(140, 45, true);  // pressed on the thumb (133 to 148, 37 to 67)
+    EXPECT_FALSE(pass(140, 95, true)) << "50 px down: one long step";
+    EXPECT_EQ(Window()->GetThumbY(), 37 + 44);
+    EXPECT_EQ(Window()->GetFirstVisibleRow(), 1);
+    EXPECT_FALSE(pass(300, 140, true)) << "45 more with the 6 left over: one short step; outside, still held";
+    EXPECT_EQ(Window()->GetThumbY(), 37 + 44 + 43);
+    EXPECT_EQ(Window()->GetFirstVisibleRow(), 2);
+    EXPECT_TRUE(pass(300, 140, false)) << "released outside the window: the drag ends";
+    keys.Clear();
+    pass(140, 130, true);
+    EXPECT_FALSE(pass(140, 60, true)) << "70 px up: one step back, the rest kept";
+    EXPECT_EQ(Window()->GetThumbY(), 37 + 44);
+    EXPECT_EQ(Window()->GetFirstVisibleRow(), 1);
+    pass(140, 60, false);
+    keys.Clear();
+}
+
 TEST_F(MoveWindowTest, TheThumbIsDrawnOnForTwentyFourRowsAndOffForFewer) {
     for (int rows : {24, 23}) {
         SCOPED_TRACE(rows);
