@@ -3,7 +3,7 @@
 # the player presses M, the move window lists the destinations, the player clicks the town's row; the
 # client sends the move-list request, the dev server takes the zen and puts the hero at the town's
 # arrival gate, the client loads the town and says the move is done; there Tab opens and closes the
-# town's mini map. Pictures in the build folder's e2e_output/move_list.
+# town's mini map, and the game menu's Options the option window. Pictures in the build folder's e2e_output/move_list.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -75,6 +75,18 @@ echo "changed pixels of the view with the map open: $(region_change arrived map 
 [ "$(region_change arrived map 600x380+100+60)" -gt 20000 ] || { keep_logs; fail "Tab drew no mini map"; }
 xdotool key Tab
 wait_dev_more '^gs C1 31 ' "$closes"
+# The game menu's Options opens the option window (190 x 269 layout pixels at 225,70); Esc closes it.
+xdotool mousemove --window "$WID" 400 560
+shot no_options
+xdotool key Escape
+sleep 1
+menu_button 113
+shot_until options '[ "$(region_change no_options options 237x336+281+87)" -gt 40000 ]' 10 || true
+echo "changed pixels where the option window stands: $(region_change no_options options 237x336+281+87)"
+[ "$(region_change no_options options 237x336+281+87)" -gt 40000 ] || { keep_logs; fail "Options drew no option window"; }
+xdotool key Escape
+shot_until options_closed '[ "$(region_change no_options options_closed 237x336+281+87)" -lt 20000 ]' 10 || true
+[ "$(region_change no_options options_closed 237x336+281+87)" -lt 20000 ] || { keep_logs; fail "Esc left the option window open"; }
 keep_logs
 close_client
 echo "move_list: ok"
