@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "assets/scene_textures.h"
 #include "assets/upcalls.h"
+#include "ui/windows/upcalls.h"
 #include "core/error_report.h"
 #include "core/input.h"
 #include "core/registry_key.h"

@@ -11,6 +11,7 @@
 #include "app/gl_setup.h"
 #include "core/registry_key.h"
 #include "hero/upcalls.h"
+#include "ui/windows/upcalls.h"
 #include "assets/sound_effects.h"
 #include "ui/login/upcalls.h"
 #include "platform/ini_file.h"
@@ -21,7 +22,6 @@ char g_AccountId[ACCOUNT_ID_SIZE + 1] = "";
 int g_bSoundOn = 1;
 int g_bMusicOn = 1;
 int g_iColorDepth = 1;
-bool g_bShowHealthBar = true;
 char g_LanguageCode[4] = "";
 
 bool IsHealthBarShown() { return g_bShowHealthBar; }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/windows/hot_key_window.h"
+
 constexpr const char* SETTINGS_KEY = "SOFTWARE\\Orvex\\Config";
 constexpr const char* CONFIG_INI = ".\\config.ini";
 constexpr int ACCOUNT_ID_SIZE = 11;  // bytes the registry value may hold
@@ -11,7 +13,6 @@ extern char g_AccountId[ACCOUNT_ID_SIZE + 1];  // the account name last used, al
 extern int g_bSoundOn;
 extern int g_bMusicOn;
 extern int g_iColorDepth;
-extern bool g_bShowHealthBar;
 extern char g_LanguageCode[4];
 
 // Reads everything once at start-up, writes missing registry values with their defaults and sets

@@ -20,7 +20,6 @@
 
 bool g_bGuildWar = false;
 bool g_bBattleSoccer = false;
-bool g_bAutoCtrl = false;
 
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
     g_bGuildWar = guildWar;

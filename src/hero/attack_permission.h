@@ -3,12 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/windows/hot_key_window.h"
+
 struct CHARACTER;
 
-// A guild war (or battle-soccer match) of the hero's guild runs; the war is a match; automatic Ctrl.
+// A guild war (or battle-soccer match) of the hero's guild runs; the war is a match.
 extern bool g_bGuildWar;
 extern bool g_bBattleSoccer;
-extern bool g_bAutoCtrl;
 
 // What the rule looks at, gathered once so that the rule itself reads no global.
 struct AttackFacts {

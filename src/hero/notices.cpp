@@ -11,6 +11,7 @@
 #include "platform/gl_api.h"
 #include "platform/text_dc.h"
 #include "receive/upcalls.h"
+#include "ui/windows/upcalls.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
 

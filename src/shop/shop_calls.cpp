@@ -87,3 +87,5 @@ bool ToggleInGameShop(bool handBanner) {
 }
 
 bool PressInGameShopButton() { return ToggleInGameShop(false); }
+
+bool PressInGameShopKey() { return ToggleInGameShop(true); }

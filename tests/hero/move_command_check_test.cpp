@@ -13,34 +13,13 @@
 #include "data/text_table.h"
 #include "hero/chat_commands.h"
 #include "hero/move_command_check.h"
+#include "support/move_list_file.h"
 #include "ui/windows/system_log_window.h"
 
 namespace {
 
 constexpr int kWings = 12 * 512 + 3;
 constexpr int kNone = -1;
-
-// The move list file: a count, then 84-byte scrambled records in list order.
-void WriteMoveList(const std::string& path, const std::vector<std::pair<const char*, const char*>>& names) {
-    std::vector<uint8_t> out(4, 0);
-    const uint32_t count = static_cast<uint32_t>(names.size());
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(count >> (8 * i));
-    uint32_t index = 1;
-    for (const auto& n : names) {
-        MOVE_COMMAND_INFO info = {};
-        info.index = index++;
-        std::snprintf(info.name, sizeof info.name, "%s", n.first);
-        std::snprintf(info.secondName, sizeof info.secondName, "%s", n.second);
-        uint8_t record[MOVE_COMMAND_FILE_RECORD];
-        WriteMoveCommandRecord(info, record);
-        DescrambleRecord(record, MOVE_COMMAND_FILE_RECORD);  // the XOR scrambles as it descrambles
-        out.insert(out.end(), record, record + sizeof record);
-    }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(out.data(), 1, out.size(), f);
-    std::fclose(f);
-}
 
 class MoveCheckTest : public ::testing::Test {
 protected:
@@ -58,11 +37,10 @@ protected:
         GetNewUISystemLogWindow()->ClearAllLines();
     }
     static void LoadList(const std::vector<std::pair<const char*, const char*>>& names) {
-        const std::string path = "/tmp/vask_movereq_" + std::to_string(::getpid()) + ".bmd";
-        WriteMoveList(path, names);
-        CMoveCommandData::GetInstance()->Clear();
-        ASSERT_TRUE(CMoveCommandData::GetInstance()->Load(path.c_str()));
-        std::remove(path.c_str());
+        std::vector<MOVE_COMMAND_INFO> rows;
+        uint32_t index = 1;
+        for (const auto& n : names) rows.push_back(test_support::MoveRow(index++, n.first, 0, 0, n.second));
+        ASSERT_TRUE(test_support::LoadMoveList(rows));
     }
     void TearDown() override {
         // The list is the client's start-up data: none of this test's stays.

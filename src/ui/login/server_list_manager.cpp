@@ -199,4 +199,6 @@ CServerListManager* GetServerListManager() {
     return &s_Manager;
 }
 
+int GetChosenServerFlag() { return GetServerListManager()->GetSelectedServerType(); }
+
 void LoadServerList() { GetServerListManager()->LoadServerList(); }

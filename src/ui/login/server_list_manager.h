@@ -114,3 +114,5 @@ private:
 size_t ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t, ServerGroupDescription>& out);
 
 CServerListManager* GetServerListManager();
+// The chosen server's flag byte, for the windows of the game scene.
+int GetChosenServerFlag();

@@ -1,6 +1,20 @@
-// The hot-key window (least form: Esc opens the game menu; the lock that keeps it from taking shortcut keys).
+// The hot-key window (interface 85): the game scene's keyboard shortcuts, the system menu on Esc,
+// the Space pick-up, AutoCTRL and the Alt + right click quick command menu; it draws nothing.
 #pragma once
+#include <cstdint>
+
 #include "ui/framework/new_ui_empty_window.h"
+
+// The hero's target rules act as if Ctrl were held; three quick Ctrl presses switch it.
+extern bool g_bAutoCtrl;
+extern int g_iAutoCtrlPressCount;
+extern uint32_t g_dwAutoCtrlPressTime;
+// The monsters' health bars are drawn; kept in config.ini, F10 flips it.
+extern bool g_bShowHealthBar;
+// The tick of the last F11 screen switch.
+extern uint32_t g_dwLastResolutionChange;
+// Only while the Space pick-up runs the hero's pending action.
+extern bool g_bKeyPickUp;
 
 class CNewUIHotKey : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -10,7 +24,6 @@ public:
     // Set while the system menu's log-out or server change is under way; cleared by the session reset.
     void SetLocked(bool locked) { m_bLocked = locked; }
     bool IsLocked() const { return m_bLocked; }
-    // Esc while no box is open opens the game menu; locked or not, Esc keeps working.
     bool UpdateKeyEvent() override;
     // Alt and a right click on a player open the quick command pop-up on it.
     bool UpdateMouseEvent() override;
@@ -18,12 +31,15 @@ public:
     static bool IsNoNpcWindowOpen();
     // A window that moves items between owners (trade, storage, mix, shops) is open.
     static bool IsItemExchangeWindowOpen();
+    // Space: the first live, visible ground item within 300 units is picked up at once.
+    static bool PickUpNearItem();
 
 private:
-    // I or V opens and closes the inventory, K its expansion panel; true when the key was used.
-    static bool ToggleInventoryByKey();
-    // C, A and D: the character information, master skill tree and command windows.
-    static bool ToggleCharacterWindowsByKey();
+    // The shortcut table; true when one of its keys acted.
+    static bool RunShortcutTable(bool selling);
+    // Home, Z, the middle button, F11, H, Ctrl, K and F10; false when the key was consumed.
+    static bool RunOtherKeys(bool selling);
+    static void CountAutoCtrlPress();
 
     bool m_bLocked = false;
 };

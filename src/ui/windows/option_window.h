@@ -1,5 +1,7 @@
-// The option window: the five client options every part of the client reads, and its save button.
+// The option window (interface 35): the five client options every part of the client reads, their
+// check boxes and bars, the resolution list and the save button.
 #pragma once
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 
 class CNewUIOptionWindow : public VORN3B::CNewUIEmptyWindow {
@@ -7,6 +9,13 @@ public:
     int GetInterfaceId() const override { return 35; }
     float GetLayerDepth() override { return 10.5f; }
     float GetKeyEventOrder() override { return 10.0f; }
+    // Registers hidden at (x, y) with its pictures and its three buttons.
+    bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    void Release() override;
+    bool Render() override;
+    bool UpdateMouseEvent() override;
+    bool UpdateKeyEvent() override;
+    bool IsResolutionListOpen() const { return m_bResolutionListOpen; }
     // The sound volume level 0 to 10.
     void SetVolumeLevel(int level) { m_iVolumeLevel = level; }
     int GetVolumeLevel() const { return m_iVolumeLevel; }
@@ -26,6 +35,20 @@ public:
     void Save();
 
 private:
+    void CreateButtons();
+    void RenderFrame();
+    void RenderContents();
+    void RenderControls();
+    void RenderResolutionList();
+    void RenderTableFrame(int x, int y, int width, int height);
+    // The check boxes and the two bars under the cursor.
+    void UpdateControls();
+    void Close();
+
+    VORN3B::CNewUIButton m_CloseButton;
+    VORN3B::CNewUIButton m_SaveButton;
+    VORN3B::CNewUIButton m_ListButton;
+    bool m_bResolutionListOpen = false;
     bool m_bAutoAttack = true;
     bool m_bWhisperSound = false;
     bool m_bSlideHelp = true;

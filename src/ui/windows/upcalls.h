@@ -47,6 +47,9 @@ void SetHeroFollowTarget(int index);
 bool IsHeroInDuel();
 bool IsHeroDuelOpponent(const CHARACTER* character);
 
+// A line of the on-screen notices (type 1 the AutoCTRL switch).
+void AddNoticeLine(const char* text, int colour);
+
 // --- helper/
 // The auto-play helper is playing the hero.
 bool IsHelperRunning();
@@ -57,12 +60,18 @@ void HelperStartOrStopRequest();
 // The HUD's shop button: the shop opens when it may (its lists loaded first), or closes; false when
 // it refused.
 bool PressInGameShopButton();
+// The X key: as the button, and the banner handed to the shop window when it was downloaded.
+bool PressInGameShopKey();
 // Letters, digits and "-_.~" kept, every other byte as %XX.
 std::string UrlEncode(const std::string& text);
 // Opens an http or https address in the user's browser; true when the program started.
 bool OpenUrlInBrowser(const char* address);
 
 // --- app/
+// The sound volume level 0 to 10 applied (above 9 as 9, 0 silence).
+void SetSoundVolume(int level);
+// F11: the game window between its configured size and a borderless window over the screen.
+void ApplyResolutionChange();
 // The chat word filter reports the line; with skipCommands 1 a "/" command never.
 bool CheckNameCharacters(const char* text, int skipCommands);
 // The current match's event state notice and its own step, once a frame after the names; nothing
@@ -79,6 +88,8 @@ void ClearGuildWarState();
 bool IsClassicUiWindowOpen(int type);
 // The server group chosen in the server selection window of this run, or -1.
 int GetSelectedServerGroup();
+// The flag byte of the server chosen in the server selection window (bit 0: a non-PvP server).
+int GetChosenServerFlag();
 
 // --- world_modules/
 // In world 34 the event window draws the event's battle text at the end of its drawing.

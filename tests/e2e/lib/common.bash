@@ -102,6 +102,14 @@ with db: n = db.execute("UPDATE characters SET world = ?, x = ?, y = ?, directio
 sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
 }
 
+# Gives the character $1 of the run copy's store the level $2 and the zen $3 it enters with next.
+store_level_zen() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db: n = db.execute("UPDATE characters SET level = ?, zen = ? WHERE name = ?", sys.argv[3:5] + [sys.argv[2]]).rowcount
+sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
+}
+
 # The names of the account $1's characters in the run copy's store, one a line.
 stored_characters() {
     python3 -c 'import sqlite3, sys

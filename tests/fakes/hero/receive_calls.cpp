@@ -5,10 +5,6 @@
 #include "receive/upcalls.h"
 #include "fakes/hero/receive_calls.h"
 
-void AddNoticeLine(const char* text, int colour) {
-    fakes::Record("AddNoticeLine", std::string(text ? text : "") + " colour " + std::to_string(colour));
-}
-
 void ResetHeroOnWorldEntry() { fakes::Record("ResetHeroOnWorldEntry"); }
 
 void ResetPotionUseDelay() { fakes::Record("ResetPotionUseDelay"); }

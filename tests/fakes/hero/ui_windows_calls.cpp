@@ -6,6 +6,11 @@
 #include "fakes/fake_calls.h"
 #include "ui/windows/upcalls.h"
 
+// Also the receive handlers' call: every program that links them links the windows.
+void AddNoticeLine(const char* text, int colour) {
+    fakes::Record("AddNoticeLine", std::string(text ? text : "") + " colour " + std::to_string(colour));
+}
+
 namespace fakes {
 
 int32_t g_iSelectedItem = -1;

@@ -2,6 +2,11 @@
 #include "fakes/fake_calls.h"
 #include "ui/windows/upcalls.h"
 
+bool PressInGameShopKey() {
+    fakes::Record("PressInGameShopKey");
+    return true;
+}
+
 bool PressInGameShopButton() {
     fakes::Record("PressInGameShopButton");
     return true;

@@ -10,11 +10,13 @@ namespace fakes {
 
 bool g_bClassicWindowOpen[32] = {};
 int g_iSelectedServerGroup = -1;
+int g_iChosenServerFlag = 0;
 
 namespace {
 const ResetHook s_Reset([] {
     std::memset(g_bClassicWindowOpen, 0, sizeof g_bClassicWindowOpen);
     g_iSelectedServerGroup = -1;
+    g_iChosenServerFlag = 0;
 });
 }  // namespace
 
@@ -23,3 +25,5 @@ const ResetHook s_Reset([] {
 bool IsClassicUiWindowOpen(int type) { return fakes::g_bClassicWindowOpen[type & 31]; }
 
 int GetSelectedServerGroup() { return fakes::g_iSelectedServerGroup; }
+
+int GetChosenServerFlag() { return fakes::g_iChosenServerFlag; }

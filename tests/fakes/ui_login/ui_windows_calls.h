@@ -7,5 +7,7 @@ namespace fakes {
 extern bool g_bClassicWindowOpen[32];
 // The server group the windows see as chosen, -1 before each test.
 extern int g_iSelectedServerGroup;
+// What GetChosenServerFlag answers; 0 after each reset.
+extern int g_iChosenServerFlag;
 
 }  // namespace fakes

@@ -5,6 +5,7 @@
 #include "data/object_records.h"
 #include "fakes/fake_calls.h"
 #include "ui/framework/framework_fixture.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hot_key_window.h"
 #include "world/ground_items.h"
@@ -22,11 +23,14 @@ protected:
         m_Hero.Object.Position[1] = 10000.0f;
         g_pHero = &m_Hero;
         g_iMouseY = 200;
+        m_iSavedMouseX = g_iMouseX;
+        g_iMouseX = 100;
     }
     void TearDown() override {
         ClearGroundItems();
         GetNewUIHotKey()->SetLocked(false);
         g_pHero = m_pSavedHero;
+        g_iMouseX = m_iSavedMouseX;
         framework_test::FrameworkTest::TearDown();
     }
     static void Lay(int index, float dx, float dy, bool visible = true) {
@@ -43,6 +47,7 @@ protected:
     }
     CHARACTER m_Hero{};
     CHARACTER* m_pSavedHero = nullptr;
+    int m_iSavedMouseX = 0;
 };
 
 TEST_F(PickupKeyTest, SpacePicksTheFirstNearVisibleItemInTableOrder) {
@@ -72,6 +77,20 @@ TEST_F(PickupKeyTest, NothingIsPickedFarAwayLockedOrWithTheCursorOnTheFrame) {
     PressSpace();
     EXPECT_EQ(fakes::Count("PickUpGroundItemNow"), 0) << "the chat input is open";
     CNewUISystem::GetInstance()->GetNewUIManager()->Show(33, false);
+    PressSpace();
+    EXPECT_EQ(fakes::Count("PickUpGroundItemNow"), 1);
+}
+
+TEST_F(PickupKeyTest, TheReachCountsHeightAndTheCursorMustBeLeftOfTheSideWindows) {
+    Lay(1, 250.0f, 0.0f);
+    g_GroundItems[1].Object.Position[2] = 200.0f;  // 320 units off through the height
+    PressSpace();
+    EXPECT_EQ(fakes::Count("PickUpGroundItemNow"), 0);
+    g_GroundItems[1].Object.Position[2] = 100.0f;  // 269 units
+    g_iMouseX = GetFreeScreenWidth();
+    PressSpace();
+    EXPECT_EQ(fakes::Count("PickUpGroundItemNow"), 0) << "over the side windows";
+    g_iMouseX = GetFreeScreenWidth() - 1;
     PressSpace();
     EXPECT_EQ(fakes::Count("PickUpGroundItemNow"), 1);
 }

@@ -83,10 +83,11 @@ TEST_F(WindowMenu, TheOtherRowsOpenTheirWindows) {
     const bool move = Ui()->IsVisible(2);
     ClickRow(3);
     EXPECT_NE(Ui()->IsVisible(2), move);
-    // This world has no mini-map picture: the row closes the mini-map.
+    // This world has no mini-map picture: the row closes the mini-map, which tells the server.
     Ui()->Show(73);
     ClickRow(4);
     EXPECT_FALSE(Ui()->IsVisible(73));
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
     EXPECT_TRUE(wire.Quiet());
 }
 

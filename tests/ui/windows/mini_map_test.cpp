@@ -1,0 +1,162 @@
+// The mini map: its place file's tokens and turned corners, where the hero and the party are drawn,
+// the party request while open and the close request only for a map the player opened.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/party_list.h"
+#include "data/world_number.h"
+#include "net/request_wire.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "support/test_files.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/windows/hud_fixture.h"
+#include "ui/windows/mini_map.h"
+
+namespace {
+
+std::vector<MINIMAP_ENTRY> ReadPlaces(const std::string& text) {
+    std::vector<MINIMAP_ENTRY> entries;
+    FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    if (!file) return entries;
+    ReadMiniMapEntries(file, &entries);
+    std::fclose(file);
+    return entries;
+}
+
+TEST(MiniMapPlaces, TheFileGivesEachPlaceItsTurnedCornerHoverSizeAndCutName) {
+    const std::vector<MINIMAP_ENTRY> places = ReadPlaces(
+        "// world kind x y name\n"
+        "0 1 0 0 \"Old gate\"   // a gate at the corner\n"
+        "3\t6\t10.9\t20 Vault_east / 0 2 128 128 \"A name of exactly thirty chars\"\n"
+        "7 5 1 1 \"Odd kind\"\n"
+        "end\n"
+        "9 1 5 5 \"after the end\"\n");
+    ASSERT_EQ(places.size(), 4u);
+    struct Want {
+        int world, kind, x, y, size;
+        const char* name;
+    } const want[] = {{0, 1, 86, 205, 10, "Old gate"},
+                      {3, 6, 115, 205, 7, "Vault_east"},
+                      {0, 2, 315, 213, 7, "A name of exactly thirty char"},
+                      {7, 5, 90, 213, 8, "Odd kind"}};
+    for (size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(want[i].name);
+        EXPECT_EQ(places[i].world, want[i].world);
+        EXPECT_EQ(places[i].kind, want[i].kind);
+        EXPECT_EQ(places[i].x, want[i].x);
+        EXPECT_EQ(places[i].y, want[i].y);
+        EXPECT_EQ(places[i].width, want[i].size);
+        EXPECT_EQ(places[i].height, want[i].size);
+        EXPECT_STREQ(places[i].name, want[i].name);
+    }
+    // A file cut short ends the reading at its end.
+    EXPECT_EQ(ReadPlaces("0 1 5").size(), 1u);
+    EXPECT_TRUE(ReadPlaces("").empty());
+}
+
+TEST(MiniMapPlaces, ATileIsTurnedAndScaledOntoTheScreen) {
+    double x = 0, y = 0;
+    PlaceMiniMapTile(128, 128, &x, &y);
+    EXPECT_NEAR(x, 311.36, 0.01);
+    EXPECT_NEAR(y, 207.0, 0.01);
+}
+
+class MiniMapTest : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        hud_test::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_iSavedWorld = g_MapManager.WorldActive;
+        std::memcpy(m_SavedParty, g_PartyList, sizeof m_SavedParty);
+        m_iSavedPartyCount = g_iPartyCount;
+        ASSERT_NE(Map(), nullptr);
+    }
+    void TearDown() override {
+        std::memcpy(g_PartyList, m_SavedParty, sizeof m_SavedParty);
+        g_iPartyCount = m_iSavedPartyCount;
+        g_MapManager.WorldActive = m_iSavedWorld;
+        CKeyStateTable::GetInstance().Clear();
+        platform::ResetClockHooks();
+        hud_test::HudTest::TearDown();
+    }
+    static CNewUIMiniMap* Map() { return CNewUISystem::GetInstance()->GetNewUIMiniMap(); }
+    static void Member(int i, const char* name, int world, int x, int y) {
+        PARTY_MEMBER& m = g_PartyList[i];
+        std::memset(&m, 0, sizeof m);
+        std::snprintf(m.name, sizeof m.name, "%s", name);
+        m.world = static_cast<uint8_t>(world);
+        m.x = static_cast<uint8_t>(x);
+        m.y = static_cast<uint8_t>(y);
+    }
+    int m_iSavedWorld = 0;
+    PARTY_MEMBER m_SavedParty[MAX_PARTY_MEMBERS] = {};
+    int32_t m_iSavedPartyCount = 0;
+};
+
+TEST_F(MiniMapTest, TheHeroAndThePartyOnItsWorldGetTheirHoverPlaces) {
+    // The sample town's folder has a mini-map picture.
+    Map()->LoadMapImage("World1");
+    ASSERT_TRUE(Map()->HasMapImage());
+    g_MapManager.WorldActive = 0;
+    std::snprintf(m_Hero->Name, sizeof m_Hero->Name, "%s", "Ansel");
+    m_Hero->PositionX = 128;
+    m_Hero->PositionY = 128;
+    Member(0, "Ansel", 0, 10, 10);   // the hero's own entry
+    Member(1, "Far", 2, 50, 50);     // another world
+    Member(2, "Near", 0, 0, 0);
+    Member(3, "Also", 0, 20, 0);
+    Member(4, "Fifth", 0, 0, 128);
+    g_iPartyCount = 5;
+    EXPECT_TRUE(Map()->Render());
+    const MiniMapRect& hero = Map()->GetHoverRect(0);
+    EXPECT_EQ(hero.x, 311);
+    EXPECT_EQ(hero.y, 207);
+    EXPECT_EQ(hero.width, 10);
+    double x = 0, y = 0;
+    PlaceMiniMapTile(0, 128, &x, &y);
+    EXPECT_EQ(Map()->GetHoverRect(5).x, static_cast<int>(x));
+    EXPECT_EQ(Map()->GetHoverRect(5).y, static_cast<int>(y));
+    EXPECT_EQ(Map()->GetHoverRect(1).width, 0) << "the hero's own entry is not drawn";
+    EXPECT_EQ(Map()->GetHoverRect(2).width, 0) << "a member on another world is not drawn";
+    // Without a picture nothing is drawn.
+    Map()->UnloadImages(false);
+    EXPECT_FALSE(Map()->Render());
+}
+
+TEST_F(MiniMapTest, OpenItAsksForThePartyEveryTwoSecondsAndClosingItSendsTheCloseOnce) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(239));
+    platform::UseManualClock(100000);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    // The map is not open at the scene's start: the first hiding of all windows sends nothing.
+    ui->HideAll();
+    Map()->Update();
+    EXPECT_TRUE(wire.Quiet());
+    ui->Show(73);
+    Map()->Update();
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x42}));
+    platform::ManualClockAdvance(2000);
+    Map()->Update();
+    EXPECT_TRUE(wire.Quiet()) << "two seconds are not more than two seconds";
+    platform::ManualClockAdvance(1);
+    Map()->Update();
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x42}));
+    // Tab closes it with the close request; a second Tab goes on to other windows.
+    PressKeys({platform::VK_TAB});
+    EXPECT_FALSE(Map()->UpdateKeyEvent());
+    EXPECT_FALSE(ui->IsVisible(73));
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+    EXPECT_TRUE(Map()->UpdateKeyEvent());
+    ReleaseKeys();
+    platform::ManualClockAdvance(5000);
+    Map()->Update();
+    ui->HideAll();
+    EXPECT_TRUE(wire.Quiet()) << "closed: no party request and no second close";
+}
+
+}  // namespace
