@@ -96,6 +96,12 @@ std::string FormatTextName(const char* format, const char* name) {
     return FormatTextNumbers(WithName(format, name).c_str(), nullptr, 0);
 }
 
+std::string FormatTextNames(const char* format, std::initializer_list<const char*> names) {
+    std::string f = format ? format : "";
+    for (const char* name : names) f = WithName(f.c_str(), name);
+    return FormatTextNumbers(f.c_str(), nullptr, 0);
+}
+
 std::string FormatTextNameNumber(const char* format, const char* name, int64_t number) {
     return FormatTextNumbers(WithName(format, name).c_str(), &number, 1);
 }

@@ -1,6 +1,7 @@
 // Printf-style formatting of text-table entries with numbers, safe against the data's own specifiers.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 // Formats a text-table format with integer values: %d, %i, %u, %x, %X (flags, width, precision and
@@ -14,6 +15,8 @@ std::string FormatTextReal(const char* format, double value);
 // A text-table format with a name for its first %s (a '%' in the name stays a '%'); every other
 // specifier is written as it stands.
 std::string FormatTextName(const char* format, const char* name);
+// The same with several names for the format's first %s specifiers, in order.
+std::string FormatTextNames(const char* format, std::initializer_list<const char*> names);
 // The same with a name for the format's first %s (a '%' in the name stays a '%') and the number for
 // its integer specifiers.
 std::string FormatTextNameNumber(const char* format, const char* name, int64_t number);

@@ -2,10 +2,16 @@
 // answers, and the chat servers' messages on a room connection.
 #include "receive/friend_handlers.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "assets/sound_effects.h"
+#include "data/class_rules.h"
 #include "data/table_file.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/upcalls.h"
 #include "net/frame_reader.h"
@@ -14,10 +20,11 @@
 #include "ui/classic/friend_list.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/friend_window.h"
+#include "ui/classic/letter_list.h"
+#include "ui/classic/letter_windows.h"
+#include "ui/classic/question_windows.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/classic/new_ui_friend_window.h"
-
-// The letter messages and the friend list, request and state messages only leave their trace line
-// until the friend window's pages are built.
 
 namespace {
 
@@ -29,18 +36,13 @@ constexpr int kTextRoomFailed = 1069, kTextRoomRefused = 1070, kTextRoomConnectF
 constexpr int kTextJoined = 1059, kTextLeft = 1060, kTextHiddenRoomLine = 1063;
 constexpr int kRoomLineLimit = 150;
 
-CUIWindowMgr* Manager() {
-    VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow();
-    return host ? host->GetWindowMgr() : nullptr;
-}
-
 CUIChatWindow* ChatWindow(int id) {
-    CUIWindowMgr* manager = Manager();
+    CUIWindowMgr* manager = GetFriendWindowMgr();
     return manager ? dynamic_cast<CUIChatWindow*>(manager->GetWindow(id)) : nullptr;
 }
 
 void Notice(const std::string& text) {
-    if (CUIWindowMgr* manager = Manager()) manager->AddWindow(WINDOW_TYPE_NOTICE_FREE, -1, -1, text.c_str(), 0, 0);
+    if (CUIWindowMgr* manager = GetFriendWindowMgr()) manager->AddWindow(WINDOW_TYPE_NOTICE_FREE, -1, -1, text.c_str(), 0, 0);
 }
 
 std::string Text(int number) { return g_TextTable.GetText(number); }
@@ -48,14 +50,38 @@ std::string Text(int number) { return g_TextTable.GetText(number); }
 void ReadName(PacketReader& r, char (&name)[kNameBytes + 1]) { r.Text(name, sizeof name, kNameBytes); }
 
 void RefreshFriendPage() {
-    CUIWindowMgr* manager = Manager();
-    if (auto* page = manager ? dynamic_cast<CUIFriendWindow*>(manager->GetFriendWindow()) : nullptr)
-        page->RefreshFriendList();
+    if (VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow()) host->RefreshFriendListTab();
+}
+
+void RefreshLetterPage() {
+    if (VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow()) host->RefreshLetterBoxTab();
+}
+
+constexpr int kTextLettersWaiting = 1072, kTextLetterBoxFull = 1073, kTextAsksFriendship = 1051;
+constexpr int kTextLetterSent = 1046, kTextNewLetter = 1062, kTextLetterTitle = 1054, kTextLetterDeleteFailed = 1055;
+constexpr int kSoundFriendRequest = 42, kSoundNewLetter = 41;
+constexpr int kInterfaceFriendWindow = 1;
+constexpr uint8_t kStateWholeList = 0xFC, kStateOffline = 0xFD;
+constexpr int kFriendEntryBytes = 11;
+// The game's own sender, whose letters show its picture instead of a figure.
+constexpr const char* kSystemSender = "Halvorn";
+
+// The refusals of a sent letter by result code; 0 none.
+int LetterSendRefusalText(uint8_t result) {
+    switch (result) {
+    case 0: return 1053;
+    case 2: return 1061;
+    case 3: return 1064;
+    case 4: return 1065;
+    case 6: return 1068;
+    case 7: return 423;
+    default: return 0;
+    }
 }
 
 // A room of the hero's or a friend's: a new chat window that enters the room.
 CUIChatWindow* OpenRoomWindow(int type, const char* address, int room, uint32_t ticket) {
-    CUIWindowMgr* manager = Manager();
+    CUIWindowMgr* manager = GetFriendWindowMgr();
     if (!manager) return nullptr;
     const int id = manager->AddWindow(type, 100, 100, Text(TEXT_CHAT_ROOM_TITLE).c_str(), 0, 0);
     CUIChatWindow* window = ChatWindow(id);
@@ -65,7 +91,33 @@ CUIChatWindow* OpenRoomWindow(int type, const char* address, int room, uint32_t 
 
 }  // namespace
 
-void ReceiveFriendList(const uint8_t* packet) { TraceReceive(packet, "ReceiveFriendList"); }
+int g_iMaxLetterCount = 0;
+
+void ReceiveFriendList(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveFriendList");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const uint8_t letters = r.Byte();
+    const uint8_t capacity = r.Byte();
+    const size_t count = r.ClampCount(r.Byte(), kFriendEntryBytes, 255);
+    if (r.Overrun()) return;
+    if (VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow()) host->ResetFriendSystem();
+    CFriendList* friends = GetFriendList();
+    for (size_t i = 0; i < count; ++i) {
+        char name[kNameBytes + 1];
+        ReadName(r, name);
+        friends->AddFriend(name, 0, r.Byte());
+    }
+    friends->Sort(0);
+    friends->Sort(1);
+    RefreshFriendPage();
+    if (CUIWindowMgr* manager = GetFriendWindowMgr()) manager->SetServerConnected(1);
+    g_iMaxLetterCount = capacity;
+    if (letters != 0) {
+        const int64_t values[] = {letters, capacity};
+        AddSystemLogLine(FormatTextNumbers(g_TextTable.GetText(kTextLettersWaiting), values, 2).c_str(), 3);
+    }
+}
 
 void ReceiveAddFriend(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveAddFriend");
@@ -93,7 +145,21 @@ void ReceiveAddFriend(const uint8_t* packet) {
     }
 }
 
-void ReceiveRequestFriend(const uint8_t* packet) { TraceReceive(packet, "ReceiveRequestFriend"); }
+void ReceiveRequestFriend(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveRequestFriend");
+    PacketReader r = FrameReader(packet);
+    r.Skip(3);
+    char name[kNameBytes + 1];
+    ReadName(r, name);
+    if (r.Overrun()) return;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (ui && !ui->IsVisible(kInterfaceFriendWindow)) ui->Show(kInterfaceFriendWindow);
+    if (CUIWindowMgr* manager = GetFriendWindowMgr()) {
+        const int id = manager->AddWindow(WINDOW_TYPE_QUESTION_FREE, -1, -1, (name + Text(kTextAsksFriendship)).c_str(), -1, 0);
+        if (auto* question = dynamic_cast<CUIQuestionWindow*>(manager->GetWindow(id))) question->SetRequesterName(name);
+    }
+    PlaySoundEffect(kSoundFriendRequest);
+}
 
 void ReceiveDeleteFriend(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDeleteFriend");
@@ -111,11 +177,145 @@ void ReceiveDeleteFriend(const uint8_t* packet) {
     }
 }
 
-void ReceiveFriendState(const uint8_t* packet) { TraceReceive(packet, "ReceiveFriendState"); }
-void ReceiveLetterSendResult(const uint8_t* packet) { TraceReceive(packet, "ReceiveLetterSendResult"); }
-void ReceiveLetter(const uint8_t* packet) { TraceReceive(packet, "ReceiveLetter"); }
-void ReceiveLetterText(const uint8_t* packet) { TraceReceive(packet, "ReceiveLetterText"); }
-void ReceiveLetterDeleteResult(const uint8_t* packet) { TraceReceive(packet, "ReceiveLetterDeleteResult"); }
+void ReceiveFriendState(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveFriendState");
+    PacketReader r = FrameReader(packet);
+    r.Skip(3);
+    char name[kNameBytes + 1];
+    ReadName(r, name);
+    const uint8_t state = r.Byte();
+    if (r.Overrun()) return;
+    CFriendList* friends = GetFriendList();
+    CUIFriendMenu* menu = GetFriendMenu();
+    if (state == kStateWholeList) {
+        friends->SetAllStates(0, kStateWholeList);
+        friends->Sort(-1);
+        RefreshFriendPage();
+        menu->NotifyFriendServiceLost();
+        if (CUIWindowMgr* manager = GetFriendWindowMgr()) manager->SetServerConnected(0);
+        return;
+    }
+    friends->SetFriendState(name, 0, state);
+    friends->Sort(-1);
+    RefreshFriendPage();
+    menu->RefreshFriendChatWindows();
+    const int room = menu->FindChatWindow(name);
+    if (CUIChatWindow* window = room > 0 ? ChatWindow(room) : nullptr) window->SetAlone(state >= kStateOffline);
+}
+
+void ReceiveLetterSendResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveLetterSendResult");
+    PacketReader r = FrameReader(packet);
+    r.Skip(3);
+    const uint8_t result = r.Byte();
+    const int windowId = static_cast<int>(r.Dword());
+    if (r.Overrun()) return;
+    CUIWindowMgr* manager = GetFriendWindowMgr();
+    if (result == 1) {
+        if (windowId != 0 && manager) manager->PostUIMessage(WINDOW_MSG_CLOSE, windowId, nullptr);
+        AddSystemLogLine(FormatTextNumber(g_TextTable.GetText(kTextLetterSent), LETTER_TEXT_BYTES).c_str(), 3);
+        return;
+    }
+    const int refusal = LetterSendRefusalText(result);
+    if (refusal == 0) return;
+    if (windowId != 0 && manager)
+        if (auto* writer = dynamic_cast<CUILetterWriteWindow*>(manager->GetWindow(windowId))) writer->ClearSending();
+    Notice(Text(refusal));
+}
+
+void ReceiveLetter(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveLetter");
+    PacketReader r = FrameReader(packet);
+    r.Skip(4);
+    const int index = r.Word();
+    char sender[kNameBytes + 1], date[11], time[9], subject[LETTER_SUBJECT_BYTES + 1];
+    ReadName(r, sender);
+    r.Text(date, sizeof date, 10);
+    r.Skip(1);
+    r.Text(time, sizeof time, 8);
+    r.Skip(11);
+    r.Text(subject, sizeof subject, LETTER_SUBJECT_BYTES);
+    const uint8_t kind = r.Byte();
+    if (r.Overrun()) return;
+    CLetterList* letters = GetLetterList();
+    if (kind == 0 || kind == 1) {
+        letters->AddLetter(index, sender, subject, date, time, kind);
+        letters->Sort(2);
+    } else if (kind == 2) {
+        PlaySoundEffect(kSoundNewLetter);
+        GetFriendMenu()->SetNewLetter(1);
+        AddSystemLogLine(g_TextTable.GetText(kTextNewLetter), 3);
+        letters->AddLetter(index, sender, subject, date, time, 0);
+        letters->Sort(-1);
+    }
+    RefreshLetterPage();
+    if (static_cast<int>(letters->GetLetters().size()) >= g_iMaxLetterCount)
+        AddSystemLogLine(g_TextTable.GetText(kTextLetterBoxFull), 3);
+}
+
+void ReceiveLetterText(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveLetterText");
+    // A kept copy holds the first bytes of the message only.
+    PacketReader r(packet, std::min<size_t>(static_cast<size_t>(FrameSize(packet)), LETTER_TEXT_MESSAGE_SIZE));
+    r.Skip(4);
+    const int index = r.Word();
+    const size_t length = r.Word();
+    const uint8_t classByte = r.Byte();
+    uint8_t equipment[PHOTO_EQUIPMENT_BYTES];
+    r.Bytes(equipment, sizeof equipment);
+    const uint8_t view = r.Byte();
+    const uint8_t action = r.Byte();
+    if (r.Overrun()) return;
+    char text[LETTER_TEXT_BYTES + 1] = {};
+    r.Text(text, sizeof text, std::min({length, static_cast<size_t>(LETTER_TEXT_BYTES), r.Remaining()}));
+    CLetterList* letters = GetLetterList();
+    letters->CacheLetterText(index, packet, std::min(static_cast<size_t>(FrameSize(packet)), LETTER_TEXT_MESSAGE_SIZE));
+    LETTERLIST_TEXT* letter = letters->GetLetter(index);
+    if (!letter) return;
+    letter->Read = 1;
+    RefreshLetterPage();
+    CUIWindowMgr* manager = GetFriendWindowMgr();
+    if (!manager) return;
+    const std::string title = FormatTextName(g_TextTable.GetText(kTextLetterTitle), letter->Subject);
+    int id = 0;
+    if (g_iNextLetterWindowX == -1) {
+        id = manager->AddWindow(WINDOW_TYPE_LETTER_READ, 100, 100, title.c_str(), 0, 0);
+    } else {
+        id = manager->AddWindow(WINDOW_TYPE_LETTER_READ, g_iNextLetterWindowX, g_iNextLetterWindowY, title.c_str(), 0, 1);
+        g_iNextLetterWindowX = -1;
+    }
+    auto* window = dynamic_cast<CUILetterReadWindow*>(manager->GetWindow(id));
+    if (!window) return;
+    window->SetLetter(letter, text);
+    manager->SetLetterWindow(index, id);
+    CUIPhotoViewer& photo = window->GetPhoto();
+    if (strncasecmp(letter->Sender, kSystemSender, kNameBytes) == 0) {
+        photo.SetDisabled(1);
+    } else {
+        photo.SetClass(CCharacterManager::ClassFromServerByte(classByte));
+        photo.SetEquipment(equipment);
+        photo.SetAction(action + PHOTO_ACTION_ATTACK);
+        photo.SetAngle(static_cast<float>((view & 63) * 6));
+        photo.SetZoom(static_cast<float>(((view >> 6) * 10 + 80)) / 100.0f);
+    }
+    window->SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
+}
+
+void ReceiveLetterDeleteResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveLetterDeleteResult");
+    PacketReader r = FrameReader(packet);
+    r.Skip(3);
+    const uint8_t result = r.Byte();
+    const int index = r.Word();
+    if (r.Overrun()) return;
+    if (result == 0) {
+        Notice(Text(kTextLetterDeleteFailed));
+    } else if (result == 1) {
+        GetLetterList()->RemoveLetter(index);
+        GetLetterList()->RemoveCachedLetterText(index);
+    }
+    RefreshLetterPage();
+}
 
 void ReceiveCreateChatRoom(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCreateChatRoom");
@@ -137,7 +337,7 @@ void ReceiveCreateChatRoom(const uint8_t* packet) {
         return;
     }
     if (result != 1) return;
-    CUIWindowMgr* manager = Manager();
+    CUIWindowMgr* manager = GetFriendWindowMgr();
     switch (type) {
     case 0:
         menu->RemovePendingChat(name);
@@ -243,7 +443,7 @@ void ReceiveChatRoomChat(int windowId, const uint8_t* packet) {
     r.Bytes(text, static_cast<size_t>(length));
     if (r.Overrun()) return;
     Xor3ByteKey(text, length);
-    CUIWindowMgr* manager = Manager();
+    CUIWindowMgr* manager = GetFriendWindowMgr();
     CUIFriendMenu* menu = GetFriendMenu();
     const int state = window->GetState();
     if (state == WINDOW_STATE_HIDDEN) {

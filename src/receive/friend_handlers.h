@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// The letter box capacity the last friend list gave.
+extern int g_iMaxLetterCount;
+
 void ReceiveFriendList(const uint8_t* packet);  // C0
 void ReceiveAddFriend(const uint8_t* packet);  // C1
 void ReceiveRequestFriend(const uint8_t* packet);  // C2
@@ -9,7 +12,8 @@ void ReceiveDeleteFriend(const uint8_t* packet);  // C3
 void ReceiveFriendState(const uint8_t* packet);  // C4
 void ReceiveLetterSendResult(const uint8_t* packet);  // C5
 void ReceiveLetter(const uint8_t* packet);  // C6
-void ReceiveLetterText(const uint8_t* packet);  // C7
+// C7, also run on a kept copy (its first LETTER_TEXT_MESSAGE_SIZE bytes) of an earlier one.
+void ReceiveLetterText(const uint8_t* packet);
 void ReceiveLetterDeleteResult(const uint8_t* packet);  // C8
 void ReceiveCreateChatRoom(const uint8_t* packet);  // CA
 void ReceiveChatRoomInvite(const uint8_t* packet);  // CB

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/language_helper.h"
+#include "data/hero_attributes.h"
+#include "net/request_wire.h"
+#include "platform/window.h"
 #include "data/object_records.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
@@ -15,6 +19,11 @@
 #include "ui/classic/chat_window.h"
 #include "ui/classic/friend_list.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/friend_window.h"
+#include "ui/classic/letter_list.h"
+#include "ui/classic/letter_windows.h"
+#include "ui/classic/question_windows.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/windows/system_log_window.h"
 
@@ -192,6 +201,253 @@ TEST_F(FriendMessagesTest, InviteAnswersWriteTheirLinesToTheRoom) {
     }
     // An answer for a window that is gone is dropped.
     ReceiveChatRoomInvite(Frame(0xCB, {3, 0xEE, 0xEE, 0, 0}).data());
+}
+
+// A C2 frame of the opcode with the body after it.
+std::vector<uint8_t> WideFrame(uint8_t opcode, std::vector<uint8_t> body) {
+    std::vector<uint8_t> f = {0xC2, 0, 0, opcode};
+    f.insert(f.end(), body.begin(), body.end());
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    return f;
+}
+
+void Field(std::vector<uint8_t>& body, const char* text, size_t width) {
+    std::string field(width, '\0');
+    std::strncpy(&field[0], text, width);
+    body.insert(body.end(), field.begin(), field.end());
+}
+
+// A letter header (C6) of that index, sender and kind.
+std::vector<uint8_t> LetterHeader(int index, const char* sender, const char* subject, uint8_t kind) {
+    std::vector<uint8_t> body = {static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8)};
+    Field(body, sender, 10);
+    Field(body, "2026-01-02", 10);
+    body.push_back(0);
+    Field(body, "10:11:12", 8);
+    body.insert(body.end(), 11, 0);
+    Field(body, subject, 60);
+    body.push_back(kind);
+    return WideFrame(0xC6, body);
+}
+
+// A letter text (C7): index, class, equipment, view and action bytes, text.
+std::vector<uint8_t> LetterText(int index, uint8_t view, uint8_t action, const std::string& text) {
+    std::vector<uint8_t> body = {static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8),
+                                 static_cast<uint8_t>(text.size()), static_cast<uint8_t>(text.size() >> 8), 0x20};
+    body.insert(body.end(), 17, 0xFF);
+    body.push_back(view);
+    body.push_back(action);
+    body.insert(body.end(), text.begin(), text.end());
+    return WideFrame(0xC7, body);
+}
+
+class FriendLetterMessagesTest : public FriendMessagesTest {
+protected:
+    void SetUp() override {
+        FriendMessagesTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_Texts.Set(1072, "%d letters of %d");
+        m_Texts.Set(1073, "box full");
+        m_Texts.Set(1051, " asks");
+        m_Texts.Set(1054, "letter %s");
+        m_Texts.Set(1071, "write %d");
+        m_Texts.Set(228, "notice");
+        for (int n : {1046, 1053, 1061, 1064, 1065, 1068, 423, 1055, 1062}) m_Texts.Set(n, "t" + std::to_string(n));
+        g_iNextLetterWindowX = g_iNextLetterWindowY = -1;
+        m_pSavedAttributes = g_HeroAttributes;
+        m_Attributes.level = 10;
+        g_HeroAttributes = &m_Attributes;
+    }
+    void TearDown() override {
+        g_HeroAttributes = m_pSavedAttributes;
+        FriendMessagesTest::TearDown();
+    }
+    HeroAttributes m_Attributes{};
+    HeroAttributes* m_pSavedAttributes = nullptr;
+    std::string LastLogLine() const {
+        const CChatLogLine* line = GetNewUISystemLogWindow()->GetLine(LogLines() - 1);
+        return line ? line->text : std::string();
+    }
+    CUIFriendWindow* OpenFriendWindow() {
+        m_pMgr->ToggleFriendWindow(390, 259);
+        return dynamic_cast<CUIFriendWindow*>(m_pMgr->GetFriendWindow());
+    }
+    CUILetterReadWindow* Reader(int index) {
+        return dynamic_cast<CUILetterReadWindow*>(m_pMgr->GetWindow(m_pMgr->GetLetterWindow(index)));
+    }
+};
+
+TEST_F(FriendLetterMessagesTest, TheFriendListEmptiesTheSystemFillsItSortedAndCountsTheLetters) {
+    GetFriendList()->AddFriend("old", 0, 1);
+    m_pMgr->SetServerConnected(0);
+    const int lines = LogLines();
+    ReceiveFriendList(WideFrame(0xC0, {0, 0, 0}).data());
+    EXPECT_TRUE(GetFriendList()->GetFriends().empty());
+    EXPECT_EQ(m_pMgr->GetFriendServerState(), 1);
+    EXPECT_EQ(LogLines(), lines);
+    std::vector<uint8_t> body = {3, 50, 3};
+    for (auto f : {std::make_pair("cid", 2), std::make_pair("ann", 7), std::make_pair("bob", 2)}) {
+        Name(body, f.first);
+        body.push_back(static_cast<uint8_t>(f.second));
+    }
+    ReceiveFriendList(WideFrame(0xC0, body).data());
+    ASSERT_EQ(GetFriendList()->GetFriends().size(), 3u);
+    // By server, the names in order within one server.
+    EXPECT_STREQ(GetFriendList()->GetFriends()[0].Name, "ann");
+    EXPECT_STREQ(GetFriendList()->GetFriends()[1].Name, "cid");
+    EXPECT_STREQ(GetFriendList()->GetFriends()[2].Name, "bob");
+    EXPECT_EQ(LastLogLine(), "3 letters of 50");
+    EXPECT_EQ(g_iMaxLetterCount, 50);
+    // A count beyond the frame takes only the entries it holds.
+    std::vector<uint8_t> short_ = {0, 50, 9};
+    Name(short_, "dan");
+    short_.push_back(1);
+    ReceiveFriendList(WideFrame(0xC0, short_).data());
+    EXPECT_EQ(GetFriendList()->GetFriends().size(), 1u);
+}
+
+TEST_F(FriendLetterMessagesTest, AFriendRequestOpensTheQuestionWithTheAskersName) {
+    ReceiveRequestFriend(Frame(0xC2, {'e', 'v', 'e', 0, 0, 0, 0, 0, 0, 0}).data());
+    CUIQuestionWindow* question = nullptr;
+    for (int id : m_pMgr->GetZOrder())
+        if (auto* q = dynamic_cast<CUIQuestionWindow*>(m_pMgr->GetWindow(id))) question = q;
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(CNewUISystem::GetInstance()->IsVisible(1));
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(191));
+    question->Answer(1);
+    std::vector<uint8_t> answer = {0xC1, 14, 0xC2, 1, 'e', 'v', 'e', 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(wire.Next(14), answer);
+}
+
+TEST_F(FriendLetterMessagesTest, FriendStatesChangeOneFriendOrMarkTheWholeListAway) {
+    GetFriendList()->AddFriend("ann", 0, 1);
+    GetFriendList()->AddFriend("bob", 0, 1);
+    std::vector<uint8_t> body;
+    Name(body, "bob");
+    body.push_back(4);
+    ReceiveFriendState(Frame(0xC4, body).data());
+    EXPECT_EQ(GetFriendList()->GetFriends()[0].Server + GetFriendList()->GetFriends()[1].Server, 5);
+    std::vector<uint8_t> away;
+    Name(away, "");
+    away.push_back(0xFC);
+    ReceiveFriendState(Frame(0xC4, away).data());
+    for (const auto& f : GetFriendList()->GetFriends()) EXPECT_EQ(f.Server, 0xFC);
+    EXPECT_EQ(m_pMgr->GetFriendServerState(), 0);
+}
+
+TEST_F(FriendLetterMessagesTest, ALetterSendResultClosesTheWriterOrLetsItSendAgain) {
+    CLanguageHelper language{"Eng"};
+    const bool ownWindow = !platform::HasMainWindow();
+    if (ownWindow) ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    struct Case {
+        uint8_t result;
+        bool closed;
+        int notices;
+    } cases[] = {{1, true, 0}, {0, false, 1}, {2, false, 1}, {3, false, 1}, {4, false, 1},
+                 {5, false, 0}, {6, false, 1}, {7, false, 1}, {8, false, 0}};
+    for (const Case& c : cases) {
+        m_pMgr->Reset();
+        const int id = OpenLetterWriteWindow("ann", "s");
+        auto* writer = dynamic_cast<CUILetterWriteWindow*>(m_pMgr->GetWindow(id));
+        ASSERT_NE(writer, nullptr);
+        writer->GetTextBox().SetText("x");
+        writer->PostUIMessage(UI_MSG_BUTTON_CLICK, 1, nullptr);
+        writer->Update(1);
+        ASSERT_TRUE(writer->IsSending());
+        std::vector<uint8_t> body = {c.result};
+        for (int i = 0; i < 4; ++i) body.push_back(static_cast<uint8_t>(id >> (8 * i)));
+        ReceiveLetterSendResult(Frame(0xC5, body).data());
+        m_pMgr->Update();
+        EXPECT_EQ(!m_pMgr->IsWindow(id), c.closed) << int(c.result);
+        EXPECT_EQ(Notices(), c.notices) << int(c.result);
+        if (!c.closed) EXPECT_EQ(writer->IsSending(), c.notices == 0) << int(c.result);
+    }
+    m_pMgr->Reset();
+    if (ownWindow) platform::DestroyMainWindow();
+}
+
+TEST_F(FriendLetterMessagesTest, LetterHeadersFillTheBoxAndTheLastRoomWarns) {
+    std::vector<uint8_t> list = {0, 2, 0};
+    ReceiveFriendList(WideFrame(0xC0, list).data());
+    CUIFriendWindow* window = OpenFriendWindow();
+    ASSERT_NE(window, nullptr);
+    ReceiveLetter(LetterHeader(5, "ann", "hello", 1).data());
+    EXPECT_EQ(window->GetLetterPage().GetListBox().GetRowCount(), 1);
+    EXPECT_EQ(GetLetterList()->GetLetter(5)->Read, 1);
+    const int lines = LogLines();
+    ReceiveLetter(LetterHeader(6, "bob", "news", 2).data());
+    EXPECT_EQ(GetLetterList()->GetLetter(6)->Read, 0);
+    EXPECT_EQ(GetFriendMenu()->GetNewLetter(), 1);
+    EXPECT_EQ(LogLines() - lines, 2);  // the new letter and the full box
+    EXPECT_EQ(LastLogLine(), "box full");
+    ReceiveLetter(LetterHeader(7, "cid", "x", 9).data());
+    EXPECT_EQ(GetLetterList()->GetLetter(7), nullptr);
+    EXPECT_EQ(window->GetLetterPage().GetListBox().GetRowCount(), 2);
+}
+
+TEST_F(FriendLetterMessagesTest, ALetterTextOpensItsWindowWithThePhotoAndIsKeptForTheNextReading) {
+    GetLetterList()->AddLetter(4, "ann", "hello", "2026-01-02", "10:11:12", 0);
+    m_pMgr->ReserveLetterWindow(4);  // as the letter page does before it asks
+    ReceiveLetterText(LetterText(4, 3 * 64 + 15, 11, "line one\nline two").data());
+    CUILetterReadWindow* reader = Reader(4);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->GetTitle(), "letter hello");
+    EXPECT_EQ(reader->GetTextList().GetRowCount(), 2);
+    EXPECT_EQ(GetLetterList()->GetLetter(4)->Read, 1);
+    EXPECT_FLOAT_EQ(reader->GetPhoto().GetZoom(), 1.1f);
+    EXPECT_FLOAT_EQ(reader->GetPhoto().GetAngle(), 90.0f);
+    EXPECT_EQ(reader->GetPhoto().GetAction(), 131);
+    EXPECT_FALSE(reader->GetPhoto().IsDisabled());
+    const CLetterList::Message* kept = GetLetterList()->GetCachedLetterText(4);
+    ASSERT_NE(kept, nullptr);
+    // The kept copy opens the letter again once its window is gone.
+    m_pMgr->RemoveWindow(reader->GetControlId());
+    m_pMgr->RemoveLetterWindow(4);
+    m_pMgr->ReserveLetterWindow(4);
+    ReceiveLetterText(kept->data());
+    ASSERT_NE(Reader(4), nullptr);
+    EXPECT_EQ(Reader(4)->GetTextList().GetRowCount(), 2);
+    // The game's own sender shows the fixed picture.
+    GetLetterList()->AddLetter(8, "HALVORN", "news", "2026-01-02", "10:11:12", 0);
+    m_pMgr->ReserveLetterWindow(8);
+    ReceiveLetterText(LetterText(8, 0, 2, "hi").data());
+    ASSERT_NE(Reader(8), nullptr);
+    EXPECT_TRUE(Reader(8)->GetPhoto().IsDisabled());
+}
+
+TEST_F(FriendLetterMessagesTest, AKeptCopyOfALongLetterIsReadOnlyWithinItsBytes) {
+    GetLetterList()->AddLetter(3, "ann", "long", "2026-01-02", "10:11:12", 0);
+    const std::string text(1500, 'w');
+    m_pMgr->ReserveLetterWindow(3);
+    ReceiveLetterText(LetterText(3, 0, 2, text).data());
+    ASSERT_NE(Reader(3), nullptr);
+    const CLetterList::Message* kept = GetLetterList()->GetCachedLetterText(3);
+    ASSERT_NE(kept, nullptr);
+    // The copy's size field still names 1528 bytes; the replay must stop at the copy's end.
+    CLetterList::Message* copy = new CLetterList::Message(*kept);
+    m_pMgr->Reset();
+    m_pMgr->ReserveLetterWindow(3);
+    ReceiveLetterText(copy->data());
+    delete copy;
+    ASSERT_NE(Reader(3), nullptr);
+    std::string shown;
+    for (const auto& row : Reader(3)->GetTextList().GetRows()) shown += row.Text;
+    EXPECT_EQ(shown.size(), 1000u);
+}
+
+TEST_F(FriendLetterMessagesTest, ADeleteResultRemovesTheLetterAndItsKeptText) {
+    GetLetterList()->AddLetter(0x0201, "ann", "x", "2026-01-02", "10:11:12", 0);
+    uint8_t kept[LETTER_TEXT_MESSAGE_SIZE] = {0xC2, 0, 40, 0xC7, 1, 2};
+    GetLetterList()->CacheLetterText(0x0201, kept, sizeof kept);
+    ReceiveLetterDeleteResult(Frame(0xC8, {0, 1, 2}).data());
+    EXPECT_EQ(Notices(), 1);
+    EXPECT_NE(GetLetterList()->GetLetter(0x0201), nullptr);
+    ReceiveLetterDeleteResult(Frame(0xC8, {1, 1, 2}).data());
+    EXPECT_EQ(GetLetterList()->GetLetter(0x0201), nullptr);
+    EXPECT_EQ(GetLetterList()->GetCachedLetterText(0x0201), nullptr);
+    ReceiveLetterDeleteResult(Frame(0xC8, {1, 1}).data());  // short: dropped
 }
 
 }  // namespace

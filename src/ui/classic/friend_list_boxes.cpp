@@ -21,13 +21,19 @@ constexpr int kTitleNames = 3;
 
 }  // namespace
 
-int MeasureColumnWidth(const char* text) {
+namespace {
+float TextWidthUnits(const char* text) {
     platform::TextSize size{0, 0};
     if (GetLanguageHelper() && text)
         GetLanguageHelper()->GetTextExtent(CUIRenderText::GetInstance()->GetFontDC(), text,
                                            static_cast<int>(std::strlen(text)), &size);
-    return static_cast<int>(static_cast<float>(size.cx) / g_fScreenRateX + 8);
+    return static_cast<float>(size.cx) / g_fScreenRateX;
 }
+}  // namespace
+
+int MeasureColumnWidth(const char* text) { return static_cast<int>(TextWidthUnits(text) + 8); }
+
+int MeasureTextWidth(const char* text) { return static_cast<int>(TextWidthUnits(text) + 0.5f); }
 
 CUIChatPalListBox::CUIChatPalListBox() {
     m_iMaxRows = LIST_BOX_MAX_ROWS;

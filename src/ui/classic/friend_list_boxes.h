@@ -26,6 +26,8 @@ struct WINDOWLIST_TEXT {
 
 // Width of a text in the renderer's font in interface units, plus 8.
 int MeasureColumnWidth(const char* text);
+// Width of a text in the renderer's font in interface units, to the nearest unit.
+int MeasureTextWidth(const char* text);
 
 class CUIChatPalListBox : public CUIRowListBox<GUILDLIST_TEXT> {
 public:

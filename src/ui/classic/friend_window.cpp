@@ -1,103 +1,150 @@
-// The friend window's least form: its friend list with the add and chat requests.
+// The friend window: its pages registered with the manager, the tab bar with the chat-block mark,
+// and the switching between pages.
 #include "ui/classic/friend_window.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "assets/sound_effects.h"
+#include "core/language_helper.h"
+#include "core/draw_2d.h"
+#include "core/mouse_state.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"
-#include "ui/classic/friend_list.h"
+#include "platform/fonts.h"
+#include "ui/classic/classic_palette.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/new_ui_friend_window.h"
+#include "ui/classic/question_windows.h"
+#include "ui/classic/ui_render_text.h"
+#include "ui/classic/ui_text_helpers.h"
 
 namespace {
-constexpr int kTextAdd = 1000, kTextChat = 1002, kTextAddTitle = 1010;
-constexpr uint8_t kOpcodeAddFriend = 0xC1, kOpcodeChat = 0xCA;
+constexpr int kTextFriendPage = 1032, kTextWindowPage = 1033, kTextLetterPage = 1034, kTextChatBlock = 1035;
+constexpr int kTabWidth = 53, kTabHeight = 19, kTabCount = 3;
+constexpr uint8_t kOpcodeChatBlock = 0xC4;
 
-void SendNameRequest(uint8_t opcode, const char* name) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, opcode);
-    e.AddFixedText(name, 10, true);
-    e.Send(false, false);
+// In device pixels.
+platform::TextSize Measure(const char* text) {
+    platform::TextSize size{0, 0};
+    if (GetLanguageHelper() && text)
+        GetLanguageHelper()->GetTextExtent(CUIRenderText::GetInstance()->GetFontDC(), text,
+                                           static_cast<int>(std::strlen(text)), &size);
+    return size;
 }
 }  // namespace
 
-CUIFriendWindow::CUIFriendWindow() = default;
+CUITabWindow* CUIFriendWindow::Page(int tab) {
+    if (tab == FRIEND_TAB_LETTERS) return &m_LetterPage;
+    if (tab == FRIEND_TAB_WINDOWS) return &m_WindowPage;
+    return &m_FriendPage;
+}
 
 void CUIFriendWindow::Init(const char* title, int parentId) {
-    CUIBaseWindow::Init(title, parentId);
-    SetSize(250, 200);
-    SetSizeLimits(250, 200, 0, 0);
-    m_FriendList.SetParentId(m_iControlId);
-    m_FriendList.SetAnchorRule(2, 0, 20);
-    m_FriendList.SetResizeRule(3, 0, -20);
-    m_AddButton.SetCaptionAndParam(1, g_TextTable.GetText(kTextAdd));
-    m_ChatButton.SetCaptionAndParam(3, g_TextTable.GetText(kTextChat));
-    int x = 0;
-    for (CUIButton* b : {&m_AddButton, &m_ChatButton}) {
-        b->SetParentId(m_iControlId);
-        b->SetSize(50, 16);
-        b->SetAnchorRule(2, x, 18);
-        x += 54;
-    }
-    RefreshFriendList();
+    SetTitle(title);
+    m_iParentId = parentId;
+    SetPosition(50, 50);
+    SetSize(250, 170);
+    SetSizeLimits(250, 150, 0, 0);
+    m_FriendPage.Init(g_TextTable.GetText(kTextFriendPage), m_iControlId);
+    m_WindowPage.Init(g_TextTable.GetText(kTextWindowPage), m_iControlId);
+    m_LetterPage.Init(g_TextTable.GetText(kTextLetterPage), m_iControlId);
+    if (CUIWindowMgr* manager = GetFriendWindowMgr())
+        for (CUIBaseWindow* page : {static_cast<CUIBaseWindow*>(&m_FriendPage), static_cast<CUIBaseWindow*>(&m_WindowPage),
+                                    static_cast<CUIBaseWindow*>(&m_LetterPage)})
+            manager->AddPageWindow(page);
 }
 
 void CUIFriendWindow::RefreshLayout() {
-    for (CUIControl* c : {static_cast<CUIControl*>(&m_FriendList), static_cast<CUIControl*>(&m_AddButton),
-                          static_cast<CUIControl*>(&m_ChatButton)})
-        c->SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
-    m_FriendList.SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        Page(tab)->SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
+        Page(tab)->SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
+        Page(tab)->RefreshLayout();
+    }
+    g_iFocusControlId = Page(m_iCurrentTab)->GetListId();
 }
 
-void CUIFriendWindow::UpdateExtra(int) {
-    m_FriendList.Update();
-    m_AddButton.Update();
-    m_ChatButton.Update();
+void CUIFriendWindow::UpdateExtra(int flag) {
+    if (m_iState == WINDOW_STATE_MOVING || m_iState == WINDOW_STATE_RESIZING) return;
+    Page(m_iCurrentTab)->Update(flag);
 }
 
-void CUIFriendWindow::RenderContents() {
-    if (m_iState == WINDOW_STATE_MOVING || m_iState == WINDOW_STATE_RESIZING) RefreshLayout();
-    m_FriendList.Render();
-    m_AddButton.Render();
-    m_ChatButton.Render();
-}
-
-void CUIFriendWindow::RefreshFriendList() {
-    GetFriendList()->FillListBox(&m_FriendList.GetRowList(), nullptr);
-    m_FriendList.SetSelectLine(0);
+void CUIFriendWindow::CloseIfIdle() {
+    if (m_iState == 0) PostToManager(WINDOW_MSG_CLOSE);
 }
 
 int CUIFriendWindow::MessageHook() {
-    VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow();
-    CUIWindowMgr* manager = host ? host->GetWindowMgr() : nullptr;
     switch (GetMessageId()) {
-    case UI_MSG_BUTTON_CLICK:
-        if (g_iModalWindowId != 0 || !manager) return 1;
-        if (GetMessageParam() == 1) {
-            const int id = manager->AddWindow(4, -1, -1, g_TextTable.GetText(kTextAddTitle), m_iControlId, 0);
-            manager->SetAddFriendWindowId(id);
-            if (id) manager->PostUIMessage(1, id, nullptr);
-        } else if (GetMessageParam() == 3) {
-            auto row = m_FriendList.GetSelectedRow();
-            if (row == m_FriendList.GetRows().end() || row->Server >= 253) return 1;
-            CUIFriendMenu* menu = GetFriendMenu();
-            const int window = menu->FindChatWindow(row->Name);
-            if (window == 0 && !manager->IsChatBlocked() && !menu->IsPendingChat(row->Name)) {
-                menu->AddPendingChat(row->Name);
-                SendNameRequest(kOpcodeChat, row->Name);
-            } else if (window > 0) {
-                manager->SetWindowShown(window, 0);
-                manager->PostUIMessage(1, window, nullptr);
-            }
-        }
-        return 1;
-    case 11: {
-        char* text = static_cast<char*>(GetMessageData());
-        if (text) SendNameRequest(kOpcodeAddFriend, text);
-        std::free(text);
+    case UI_MSG_WINDOW_ACTIVATED: g_iFocusControlId = Page(m_iCurrentTab)->GetListId(); return 0;
+    case UI_MSG_YES_NO_ANSWER: {
+        CUIWindowMgr* manager = GetFriendWindowMgr();
+        if (GetMessageData() != reinterpret_cast<void*>(1) || !manager || manager->IsChatBlocked()) return 1;
+        SendByteRequest(kOpcodeChatBlock, {0});
+        manager->SetChatBlocked(1);
+        GetFriendMenu()->CloseAllChatWindows();
         return 1;
     }
     default: return 0;
     }
+}
+
+void CUIFriendWindow::UpdateMouseContents() {
+    if (m_iState == WINDOW_STATE_RESIZING) return;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        if (!IsMouseInBox(GetClientX(kTabWidth * tab), GetClientY(2), kTabWidth, kTabHeight, 1)) continue;
+        m_iHoverTab = tab;
+        if (!g_bMouseLeftHeld) return;
+        const bool changed = tab != m_iCurrentTab;
+        if (changed) PlaySoundEffect(SOUND_WINDOW_CLICK);
+        m_iCurrentTab = tab;
+        g_iFocusControlId = Page(tab)->GetListId();
+        g_bMouseLeftHeld = false;
+        RefreshLayout();
+        return;
+    }
+    m_iHoverTab = m_iCurrentTab;
+}
+
+void CUIFriendWindow::RenderContents() {
+    if (m_iState == WINDOW_STATE_MOVING || m_iState == WINDOW_STATE_RESIZING) {
+        for (int tab = 0; tab < kTabCount; ++tab) {
+            Page(tab)->SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
+            if (m_iState == WINDOW_STATE_RESIZING) Page(tab)->SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
+            Page(tab)->SetState(m_iState);
+        }
+    } else {
+        for (int tab = 0; tab < kTabCount; ++tab)
+            if (Page(tab)->GetState() == WINDOW_STATE_MOVING || Page(tab)->GetState() == WINDOW_STATE_RESIZING)
+                Page(tab)->SetState(0);
+    }
+    Page(m_iCurrentTab)->Render();
+    const int x = GetClientX(0), y = GetClientY(0), w = GetClientWidth();
+    EnableAlphaBlend(true);
+    SetWindowColor(7, 1.0f);
+    RenderColorRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), 20);
+    DrawTabs(x, y + 2, kTabWidth, kTabHeight, kTabCount, m_iCurrentTab);
+    SetWindowColor(2, 1.0f);
+    RenderColorRect(static_cast<float>(x + 159), static_cast<float>(y + 20), static_cast<float>(w - 159), 1);
+    EndRenderColor();
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetBgColor(0);
+    const int cells[kTabCount] = {0, 54, 107};
+    // Tab 1 is the letter page, tab 2 the window page.
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const char* caption = Page(tab)->GetTitle().c_str();
+        const platform::TextSize size = Measure(caption);
+        const float tw = static_cast<float>(size.cx) / g_fScreenRateX, th = static_cast<float>(size.cy) / g_fScreenRateY;
+        const bool bright = tab == m_iCurrentTab || tab == m_iHoverTab;
+        text->SetTextColorRGBA(bright ? 255 : 230, bright ? 255 : 220, bright ? 255 : 200, 255);
+        text->RenderText(static_cast<int>(static_cast<float>(x + cells[tab]) + (52 - tw + 0.5f) / 2),
+                         static_cast<int>(static_cast<float>(y) + (24 - th + 0.5f) / 2), caption);
+    }
+    CUIWindowMgr* manager = GetFriendWindowMgr();
+    const platform::TextSize label = Measure(g_TextTable.GetText(kTextChatBlock));
+    const float lh = static_cast<float>(label.cy) / g_fScreenRateY;
+    RenderCheckBoxMark(x + w - static_cast<int>(static_cast<float>(label.cx) / g_fScreenRateX) - 17,
+                       static_cast<int>(static_cast<float>(y) + (24 - lh + 0.5f) / 2) - 1,
+                       manager ? manager->IsChatBlocked() : 0);
+    DisableAlphaBlend();
 }

@@ -1,38 +1,49 @@
-// The friend window (window type 3 of the friend system's manager): least form of its pages.
+// The friend window (window type 3 of the friend system's manager): its tab bar over the friend, letter
+// and window pages.
 #pragma once
-#include <vector>
 
-#include "ui/classic/base_window.h"
-#include "ui/classic/friend_list_boxes.h"
-#include "ui/classic/ui_button.h"
+#include "ui/classic/friend_pages.h"
 
-// STAND-IN (friend window and its pages): one page with the friend list, its add and chat buttons and
-// the window list the manager fills; the letter page and the tab bar come with the friend window.
+constexpr int FRIEND_TAB_FRIENDS = 0;
+constexpr int FRIEND_TAB_LETTERS = 1;
+constexpr int FRIEND_TAB_WINDOWS = 2;
+
 class CUIFriendWindow : public CUIBaseWindow {
 public:
-    CUIFriendWindow();
+    CUIFriendWindow() = default;
     void Init(const char* title, int parentId) override;
     void RefreshLayout() override;
     void UpdateExtra(int flag) override;
     int MessageHook() override;
     void RenderContents() override;
+    void UpdateMouseContents() override;
 
     int GetCurrentTab() const { return m_iCurrentTab; }
     void SetCurrentTab(int tab) { m_iCurrentTab = tab; }
-    // The ids of the pages registered with the manager (none yet).
-    std::vector<int> GetPageIds() const { return {}; }
-    void AddWindowListEntry(int windowId, const char* title) { m_WindowList.AddText(windowId, title, 0); }
-    void RemoveWindowListEntry(int windowId) { m_WindowList.RemoveText(windowId); }
-    void ClearWindowList() { m_WindowList.Clear(); }
-    CUIWindowListBox& GetWindowList() { return m_WindowList; }
-    CUIChatPalListBox& GetFriendListBox() { return m_FriendList; }
-    // The list shows the friend list again.
-    void RefreshFriendList();
+    int GetHoverTab() const { return m_iHoverTab; }
+    // The ids of the pages registered with the manager.
+    std::vector<int> GetPageIds() const {
+        return {m_FriendPage.GetControlId(), m_LetterPage.GetControlId(), m_WindowPage.GetControlId()};
+    }
+    void AddWindowListItem(int windowId, const char* caption) { m_WindowPage.AddWindowItem(windowId, caption); }
+    void RemoveWindowListItem(int windowId) { m_WindowPage.RemoveWindowItem(windowId); }
+    void ClearWindowList() { m_WindowPage.ClearWindowItems(); }
+    void SelectLetterLine(int line) { m_LetterPage.SelectLine(line); }
+    void RefreshFriendList() { m_FriendPage.RefreshFriendList(); }
+    void RefreshLetterList() { m_LetterPage.RefreshLetterList(); }
+    // Closes the window when it stands idle.
+    void CloseIfIdle();
+
+    CUIFriendListTabWindow& GetFriendPage() { return m_FriendPage; }
+    CUILetterBoxTabWindow& GetLetterPage() { return m_LetterPage; }
+    CUIChatRoomListTabWindow& GetWindowPage() { return m_WindowPage; }
 
 private:
-    int m_iCurrentTab = 0;
-    CUIChatPalListBox m_FriendList;
-    CUIWindowListBox m_WindowList;
-    CUIButton m_AddButton;
-    CUIButton m_ChatButton;
+    CUITabWindow* Page(int tab);
+
+    int m_iCurrentTab = FRIEND_TAB_FRIENDS;
+    int m_iHoverTab = FRIEND_TAB_FRIENDS;
+    CUIFriendListTabWindow m_FriendPage;
+    CUIChatRoomListTabWindow m_WindowPage;
+    CUILetterBoxTabWindow m_LetterPage;
 };

@@ -4,6 +4,7 @@
 #include "core/mouse_state.h"
 #include "ui/classic/friend_list.h"
 #include "ui/classic/friend_menu.h"
+#include "ui/classic/friend_window.h"
 #include "ui/classic/letter_list.h"
 #include "ui/classic/ui_text_helpers.h"
 
@@ -14,6 +15,7 @@ constexpr int kFriendWindowLowestY = 259;
 
 VORN3B::CNewUIFriendWindow* GetNewUIFriendWindow() { return s_pFriendWindow; }
 void SetNewUIFriendWindow(VORN3B::CNewUIFriendWindow* window) { s_pFriendWindow = window; }
+CUIWindowMgr* GetFriendWindowMgr() { return s_pFriendWindow ? s_pFriendWindow->GetWindowMgr() : nullptr; }
 
 namespace VORN3B {
 
@@ -92,5 +94,15 @@ void CNewUIFriendWindow::RefreshWindowList() {
 }
 
 int CNewUIFriendWindow::GetAddFriendWindowId() const { return m_pWindowMgr ? m_pWindowMgr->GetAddFriendWindowId() : 0; }
+
+void CNewUIFriendWindow::RefreshFriendListTab() {
+    if (auto* window = m_pWindowMgr ? dynamic_cast<CUIFriendWindow*>(m_pWindowMgr->GetFriendWindow()) : nullptr)
+        window->RefreshFriendList();
+}
+
+void CNewUIFriendWindow::RefreshLetterBoxTab() {
+    if (auto* window = m_pWindowMgr ? dynamic_cast<CUIFriendWindow*>(m_pWindowMgr->GetFriendWindow()) : nullptr)
+        window->RefreshLetterList();
+}
 
 }  // namespace VORN3B

@@ -40,6 +40,9 @@ public:
     void MinimizeAllWindows(bool includeFriendWindow);
     void RefreshWindowList();
     int GetAddFriendWindowId() const;
+    // The friend window's friend and letter pages show the lists again; nothing while it is closed.
+    void RefreshFriendListTab();
+    void RefreshLetterBoxTab();
 
 private:
     CUIWindowMgr* m_pWindowMgr = nullptr;
@@ -51,3 +54,5 @@ private:
 // stands above the classic controls, so it hands the window down here when it makes it.
 VORN3B::CNewUIFriendWindow* GetNewUIFriendWindow();
 void SetNewUIFriendWindow(VORN3B::CNewUIFriendWindow* window);
+// That window's friend-system manager, null while there is none.
+CUIWindowMgr* GetFriendWindowMgr();

@@ -15,6 +15,7 @@
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/friend_window.h"
 #include "ui/classic/ime_control.h"
+#include "ui/classic/letter_windows.h"
 #include "ui/classic/question_windows.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/classic/upcalls.h"
@@ -50,7 +51,9 @@ CUIBaseWindow* CUIWindowMgr::MakeWindow(int type) const {
     case WINDOW_TYPE_QUESTION_FREE: return new CUIQuestionWindow(0);
     case WINDOW_TYPE_NOTICE:
     case WINDOW_TYPE_NOTICE_FREE: return new CUIQuestionWindow(1);
-    default: return new CUIBaseWindow();  // the letter windows, until they are built
+    case WINDOW_TYPE_LETTER_READ: return new CUILetterReadWindow();
+    case WINDOW_TYPE_LETTER_WRITE: return new CUILetterWriteWindow();
+    default: return new CUIBaseWindow();
     }
 }
 
@@ -83,7 +86,7 @@ int CUIWindowMgr::AddWindow(int type, int x, int y, const char* title, int param
     if (type == 1 || type == 2 || type == 4 || type == 6 || type == 7) caption = title;
     else if (type == 5 || type == 9) caption = g_TextTable.GetText(kTextQuestion);
     else if (type == 8 || type == 10) caption = g_TextTable.GetText(kTextNotice);
-    if (caption && friendWindow) friendWindow->AddWindowListEntry(id, caption);
+    if (caption && friendWindow) friendWindow->AddWindowListItem(id, caption);
     if (type == WINDOW_TYPE_FRIEND) {
         m_iFriendWindowId = id;
         CUIFriendMenu* menu = GetFriendMenu();
@@ -98,7 +101,7 @@ int CUIWindowMgr::AddWindow(int type, int x, int y, const char* title, int param
     if (!(flags & 1) && !Cascade(&x, &y, window->GetWidth(), window->GetHeight())) {
         if (m_iFriendWindowId == id) m_iFriendWindowId = 0;
         if (g_iModalWindowId == id) g_iModalWindowId = 0;
-        if (friendWindow) friendWindow->RemoveWindowListEntry(id);
+        if (friendWindow) friendWindow->RemoveWindowListItem(id);
         delete window;
         return 0;
     }
@@ -133,7 +136,7 @@ void CUIWindowMgr::RemoveWindow(int id) {
     delete it->second;
     m_mapWindows.erase(it);
     m_listZOrder.remove(id);
-    if (auto* friendWindow = dynamic_cast<CUIFriendWindow*>(GetFriendWindow())) friendWindow->RemoveWindowListEntry(id);
+    if (auto* friendWindow = dynamic_cast<CUIFriendWindow*>(GetFriendWindow())) friendWindow->RemoveWindowListItem(id);
     GetFriendMenu()->RemoveChatWindow(id);
     if (g_iModalWindowId == id) g_iModalWindowId = 0;
 }
@@ -337,7 +340,7 @@ void CUIWindowMgr::RefreshWindowList() {
     friendWindow->ClearWindowList();
     for (auto& w : m_mapWindows)
         if (w.first != m_iFriendWindowId && w.second->GetState() != WINDOW_STATE_HIDDEN)
-            friendWindow->AddWindowListEntry(w.first, w.second->GetTitle().c_str());
+            friendWindow->AddWindowListItem(w.first, w.second->GetTitle().c_str());
 }
 
 bool CUIWindowMgr::ReserveLetterWindow(int index) {

@@ -1,5 +1,6 @@
 // The calls the classic interface code makes up into the folders above it, grouped by the folder that defines each.
 #pragma once
+#include <cstdint>
 
 struct ITEM;
 
@@ -44,3 +45,28 @@ bool ChatLogHasText(const char* text);
 // --- app/
 // True when the text holds a filtered word.
 bool CheckNameCharacters(const char* text, int skipCommands);
+
+// --- characters/ (the photo viewer's figure)
+struct CHARACTER;
+struct OBJECT;
+struct CharacterPart;
+void SetupCharacter(CHARACTER* character, int type, uint8_t x, uint8_t y, float angle);
+void RefreshDefaultBodyParts(CHARACTER* character);
+void ApplyViewportEquipment(int index, const uint8_t bytes[17], CHARACTER* character, OBJECT* preview);
+void SetCharacterAttackAction(CHARACTER* character);
+void SetCharacterStandAction(CHARACTER* character);
+void SetCharacterWalkAction(CHARACTER* character);
+void SetAction(OBJECT* object, int action, bool keepPriorFrame);
+void UpdateCharacterActions(CHARACTER* character, OBJECT* object);
+void UpdateCharacterVisuals(CHARACTER* character, OBJECT* object);
+void RenderCharacter(CHARACTER* character, OBJECT* object, bool highlight);
+void DeleteCharacterCloth(CHARACTER* character, OBJECT* object, CharacterPart* part);
+void DeleteCharacterMarks(CHARACTER* character);
+
+// --- world/ (the photo viewer's mount or companion)
+bool MoveFollower(OBJECT* follower, bool inWindow);
+bool RenderFollower(OBJECT* follower, bool inWindow);
+
+// --- receive/
+// The letter-text handler, also run on a kept copy of an earlier letter text.
+void ReceiveLetterText(const uint8_t* packet);

@@ -1,0 +1,134 @@
+// The photo viewer: the pose list and its wrap, the riding list, the gestures by class group, zoom
+// and turn by the mouse within their limits, and the disabled viewer's fixed picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/mouse_state.h"
+#include "data/class_rules.h"
+#include "fakes/fake_calls.h"
+#include "ui/classic/classic_fixture.h"
+#include "ui/classic/photo_viewer.h"
+
+namespace {
+
+class PhotoViewerTest : public classic_test::ClassicTest {
+protected:
+    void SetUp() override {
+        ClassicTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_Photo.Init(0);
+        m_Photo.SetOption(PHOTO_OPTION_INTERACTIVE);
+        m_Photo.SetPosition(100, 100);
+        m_Photo.SetSize(119, 141);
+    }
+    // One mouse tick with the cursor at (x, y) inside the viewer.
+    void Tick(int x, int y) {
+        g_iMouseX = 100 + x;
+        g_iMouseY = 100 + y;
+        m_Photo.UpdateMouse();
+    }
+    CUIPhotoViewer m_Photo;
+};
+
+TEST_F(PhotoViewerTest, StepsWrapAroundThePoseListAndAnUnlistedCodeStepsFromItsEnd) {
+    struct Case {
+        int from, step, to;
+    } cases[] = {{122, -1, 120}, {120, 1, 122}, {122, 1, 131}, {130, 1, 120}, {122, 25, 131},
+                 {121, 1, 122}, {121, 0, 120}, {148, -1, 124}};
+    for (const Case& c : cases) EXPECT_EQ(m_Photo.PlayAction(c.from, c.step), c.to) << c.from << " " << c.step;
+}
+
+TEST_F(PhotoViewerTest, ARidingFigureCyclesThroughStandWalkAndAttackOnly) {
+    m_Photo.GetFollower().Live = 1;
+    m_Photo.GetFollower().Type = 323;
+    m_Photo.SetAction(PHOTO_ACTION_STAND);
+    int seen[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        m_Photo.StepAction(1);
+        seen[i] = m_Photo.GetAction();
+    }
+    EXPECT_EQ(seen[0], PHOTO_ACTION_WALK);
+    EXPECT_EQ(seen[1], PHOTO_ACTION_ATTACK);
+    EXPECT_EQ(seen[2], PHOTO_ACTION_STAND);
+    m_Photo.GetFollower().Type = 7793;  // a companion that is not ridden
+    m_Photo.StepAction(1);
+    EXPECT_EQ(m_Photo.GetAction(), 131);
+}
+
+TEST_F(PhotoViewerTest, GesturesTakeTheClassGroupsActionAndThePlainPosesTheirOwnSetters) {
+    struct Case {
+        uint8_t classByte;
+        int code;
+        std::string call;
+    } cases[] = {{0, 128, "SetAction 233 keep"}, {0, 145, "SetAction 215 keep"}, {0, 147, "SetAction 218 keep"},
+                 {0, 148, "SetAction 228 keep"}, {0, 122, "SetCharacterStandAction"},
+                 {0, 124, "SetCharacterWalkAction"}, {0, 120, "SetCharacterAttackAction"}};
+    for (const Case& c : cases) {
+        m_Photo.GetCharacter()->Class = c.classByte;
+        const size_t before = fakes::Calls().size();
+        m_Photo.SetAction(c.code);
+        ASSERT_GT(fakes::Calls().size(), before) << c.code;
+        EXPECT_EQ(fakes::Calls()[before], c.call) << c.code;
+    }
+    // A class of groups 2 and 5 takes the first column.
+    for (uint8_t classByte = 0; classByte < 32; ++classByte) {
+        if (!CCharacterManager::IsClassGroup25(classByte)) continue;
+        m_Photo.GetCharacter()->Class = classByte;
+        m_Photo.SetAction(128);
+        EXPECT_EQ(m_Photo.GetCharacter()->Object.CurrentAction, 235);
+        return;
+    }
+    FAIL() << "no class of groups 2 and 5";
+}
+
+TEST_F(PhotoViewerTest, TheWheelZoomsWithinItsLimitsADragTurnsAndARightClickRestores) {
+    m_Photo.SetAngle(90);
+    m_Photo.SetZoom(1.0f);
+    for (int i = 0; i < 20; ++i) {
+        g_iMouseWheel = 1;
+        Tick(50, 50);
+        EXPECT_EQ(g_iMouseWheel, 0);
+    }
+    EXPECT_FLOAT_EQ(m_Photo.GetZoom(), PHOTO_ZOOM_MAX);
+    for (int i = 0; i < 40; ++i) {
+        g_iMouseWheel = -1;
+        Tick(50, 50);
+    }
+    EXPECT_FLOAT_EQ(m_Photo.GetZoom(), PHOTO_ZOOM_MIN);
+    g_bMouseLeftPressed = g_bMouseLeftHeld = true;
+    Tick(50, 50);
+    g_bMouseLeftPressed = false;
+    Tick(80, 50);
+    EXPECT_FLOAT_EQ(m_Photo.GetAngle(), 120);
+    g_bMouseLeftHeld = false;
+    Tick(80, 50);
+    EXPECT_EQ(g_iCaptureControlId, 0);
+    g_bMouseRightPressed = true;
+    Tick(50, 50);
+    g_bMouseRightPressed = false;
+    EXPECT_FLOAT_EQ(m_Photo.GetAngle(), 90);
+    EXPECT_FLOAT_EQ(m_Photo.GetZoom(), 1.0f);
+    // The help icon in the lower-left corner toggles the help.
+    g_bMouseLeftPressed = true;
+    Tick(5, 141 - 10);
+    EXPECT_TRUE(m_Photo.IsHelpShown());
+    EXPECT_FALSE(g_bMouseLeftPressed);
+}
+
+TEST_F(PhotoViewerTest, ADisabledViewerIgnoresTheWheelAndDrawsOnlyItsPicture) {
+    m_Photo.SetZoom(1.0f);
+    m_Photo.SetDisabled(1);
+    g_iMouseWheel = 3;
+    Tick(50, 50);
+    EXPECT_FLOAT_EQ(m_Photo.GetZoom(), 1.0f);
+    EXPECT_TRUE(g_bMouseOverInterface);
+    const int before = fakes::Count("RenderCharacter");
+    m_Photo.Render();
+    EXPECT_EQ(fakes::Count("RenderCharacter"), before);
+    m_Photo.SetDisabled(0);
+    m_Photo.Render();
+    EXPECT_EQ(fakes::Count("RenderCharacter"), before + 1);
+}
+
+}  // namespace
