@@ -417,15 +417,19 @@ TEST_F(FriendLetterMessagesTest, ALetterTextOpensItsWindowWithThePhotoAndIsKeptF
     EXPECT_TRUE(Reader(8)->GetPhoto().IsDisabled());
 }
 
-TEST_F(FriendLetterMessagesTest, AKeptCopyOfALongLetterIsReadOnlyWithinItsBytes) {
+TEST_F(FriendLetterMessagesTest, ALongLetterShowsItsFirstThousandBytesAndSoDoesItsKeptCopy) {
     GetLetterList()->AddLetter(3, "ann", "long", "2026-01-02", "10:11:12", 0);
     const std::string text(1500, 'w');
     m_pMgr->ReserveLetterWindow(3);
     ReceiveLetterText(LetterText(3, 0, 2, text).data());
     ASSERT_NE(Reader(3), nullptr);
+    std::string first;
+    for (const auto& row : Reader(3)->GetTextList().GetRows()) first += row.Text;
+    EXPECT_EQ(first.size(), 1000u);
     const CLetterList::Message* kept = GetLetterList()->GetCachedLetterText(3);
     ASSERT_NE(kept, nullptr);
-    // The copy's size field still names 1528 bytes; the replay must stop at the copy's end.
+    // The copy's size field still names 1528 bytes; the replay reads within the copy (on the heap, so
+    // a read past it is caught).
     CLetterList::Message* copy = new CLetterList::Message(*kept);
     m_pMgr->Reset();
     m_pMgr->ReserveLetterWindow(3);
