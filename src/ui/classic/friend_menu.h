@@ -46,6 +46,13 @@ public:
     bool IsSwitchMode() const { return m_bSwitchMode; }
     int GetSwitchChoice() const { return m_ChatWindows.empty() ? 0 : m_ChatWindows[m_iChoice]; }
     bool IsListShown() const { return m_bListShown; }
+    // The shown list of chat windows above the friend button: Enter in switch mode brings the choice
+    // forward, the cursor chooses a row and a press there brings its window forward (or minimizes
+    // the one already on top); each closes the list.
+    void UpdateWindowList();
+    void RenderWindowList();
+    // The listed window whose row holds that point, 0 when none.
+    int WindowListRowAt(int x, int y) const;
 
     // The new-letter signal, cleared when the friend window opens and after six counted blinks.
     void SetNewLetter(int flag) {
@@ -60,6 +67,8 @@ public:
     void Reset();
 
 private:
+    // The listed windows that get a row (the hidden ones do not), the first at the bottom.
+    std::vector<int> ListedRows() const;
     std::vector<int> m_ChatWindows;
     size_t m_iChoice = 0;
     bool m_bSwitchMode = false;

@@ -255,6 +255,7 @@ void CUIWindowMgr::Update() {
     if (g_iModalWindowId != 0 && !m_mapWindows.count(g_iModalWindowId)) g_iModalWindowId = 0;
     if (GameWindowHasKeyboard() && IsKeyPressed(kVirtualKeyF5)) GetFriendMenu()->SwitchWindow(1);
     if (IsKeyPressed(kVirtualKeyF6)) MinimizeAll(true);
+    GetFriendMenu()->UpdateWindowList();
     if (CUIBaseWindow* friendWindow = GetFriendWindow())
         if (friendWindow->GetState() == UI_STATE_HIDDEN) RemoveWindow(m_iFriendWindowId);
     // Top window first: it takes the mouse before the ones below it. Minimized and hidden windows rest.
@@ -279,6 +280,7 @@ void CUIWindowMgr::Render() {
         const int state = w->second->GetState();
         if (state != UI_STATE_HIDDEN && state != WINDOW_STATE_HIDDEN) w->second->Render();
     }
+    GetFriendMenu()->RenderWindowList();
     m_bRendered = true;
 }
 
