@@ -454,4 +454,21 @@ TEST_F(FriendLetterMessagesTest, ADeleteResultRemovesTheLetterAndItsKeptText) {
     ReceiveLetterDeleteResult(Frame(0xC8, {1, 1}).data());  // short: dropped
 }
 
+TEST_F(FriendLetterMessagesTest, ARoomTheHeroWasAskedIntoIsChosenInTheFriendWindowsList) {
+    CUIFriendWindow* window = OpenFriendWindow();
+    ASSERT_NE(window, nullptr);
+    m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "older room", 0, 1);
+    std::vector<uint8_t> body;
+    Field(body, "127.0.0.9", 15);
+    body.insert(body.end(), {7, 0, 1, 2, 3, 4, 2});  // room 7, ticket, type 2
+    Name(body, "ann");
+    body.push_back(1);
+    ReceiveCreateChatRoom(Frame(0xCA, body).data());
+    const int chosen = window->GetWindowPage().GetSelectedWindowId();
+    ASSERT_NE(chosen, 0);
+    auto* room = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(chosen));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetState(), WINDOW_STATE_HIDDEN);
+}
+
 }  // namespace
