@@ -94,14 +94,35 @@ void CUIPhotoViewer::CopyHeroAppearance() {
         return changed;
     };
     for (int i = 0; i < 6; ++i) copy(m_Character.BodyPart[i], g_pHero->BodyPart[i]);
-    for (int i = 0; i < 2; ++i) copy(m_Character.Weapon[i], g_pHero->Weapon[i]);
+    bool weapons = false;
+    for (int i = 0; i < 2; ++i) weapons |= copy(m_Character.Weapon[i], g_pHero->Weapon[i]);
     copy(m_Character.Wing, g_pHero->Wing);
-    if (copy(m_Character.Helper, g_pHero->Helper)) {
+    const bool companion = copy(m_Character.Helper, g_pHero->Helper);
+    if (companion) {
         PlayAction(PHOTO_ACTION_STAND, 0);
         m_iSelectedAction = PHOTO_ACTION_STAND;
     } else {
         PlayAction(m_iLastPlayedAction, 0);
     }
+    if (companion || weapons) MakeFollower();
+}
+
+void CUIPhotoViewer::MakeFollower() {
+    m_Follower.Live = 0;
+    const CharacterPart& helper = m_Character.Helper;
+    int model = 0;
+    switch (helper.Type) {
+    case 7793: model = 7793; break;
+    case 7795: model = 233; break;
+    case 7796: model = 323; break;
+    case kRideCompanion: model = 226; break;
+    case 7830: model = helper.Option1 == 1 ? 384 : helper.Option1 == 2 ? 386 : helper.Option1 == 4 ? 387 : 385; break;
+    default: return;
+    }
+    CreateFollower(model, m_Character.Object.Position, &m_Character.Object, &m_Follower, 0);
+    m_Follower.Alpha = 0;
+    const float scale = m_Character.Object.Scale != 0 ? m_Character.Object.Scale : 1.0f;
+    m_fFollowerScaleRatio = m_Follower.Scale * 0.7f / scale;
 }
 
 void CUIPhotoViewer::SetAngle(float degrees) {

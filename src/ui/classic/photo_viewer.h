@@ -53,6 +53,8 @@ public:
 
 private:
     bool IsRiding() const;
+    // The mount or companion of the figure's helper part, or none.
+    void MakeFollower();
 
     CHARACTER m_Character;
     OBJECT m_Follower;

@@ -64,6 +64,7 @@ void DeleteCharacterCloth(CHARACTER* character, OBJECT* object, CharacterPart* p
 void DeleteCharacterMarks(CHARACTER* character);
 
 // --- world/ (the photo viewer's mount or companion)
+bool CreateFollower(int model, const float position[3], OBJECT* owner, OBJECT* slot, int subType);
 bool MoveFollower(OBJECT* follower, bool inWindow);
 bool RenderFollower(OBJECT* follower, bool inWindow);
 

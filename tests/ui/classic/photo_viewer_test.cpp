@@ -131,4 +131,28 @@ TEST_F(PhotoViewerTest, ADisabledViewerIgnoresTheWheelAndDrawsOnlyItsPicture) {
     EXPECT_EQ(fakes::Count("RenderCharacter"), before + 1);
 }
 
+TEST_F(PhotoViewerTest, TheHerosCompanionBecomesTheFiguresFollowerAndAMountLimitsThePoses) {
+    struct Case {
+        int helper, option, follower;
+        bool riding;
+    } cases[] = {{7796, 0, 323, true}, {7797, 0, 226, true}, {7830, 2, 386, true},
+                 {7830, 9, 385, true}, {7793, 0, 7793, false}, {7000, 0, 0, false}};
+    CHARACTER hero;
+    CHARACTER* saved = g_pHero;
+    g_pHero = &hero;
+    for (const Case& c : cases) {
+        m_Photo.Init(0);
+        m_Photo.SetAction(131);
+        hero.Helper.Type = static_cast<int16_t>(c.helper);
+        hero.Helper.Option1 = static_cast<uint8_t>(c.option);
+        m_Photo.CopyHeroAppearance();
+        EXPECT_EQ(m_Photo.GetAction(), PHOTO_ACTION_STAND) << c.helper;
+        EXPECT_EQ(m_Photo.GetFollower().Live != 0, c.follower != 0) << c.helper;
+        if (c.follower) EXPECT_EQ(m_Photo.GetFollower().Type, c.follower) << c.helper;
+        m_Photo.StepAction(1);
+        EXPECT_EQ(m_Photo.GetAction(), c.riding ? PHOTO_ACTION_WALK : 131) << c.helper;
+    }
+    g_pHero = saved;
+}
+
 }  // namespace
