@@ -1,12 +1,14 @@
 // The friend window and a letter window in the running client: opened through interface 1, drawn over
 // the game window with the sample pictures, the letter window's photo posed by the real character code
 // (the figure's models are not loaded here, so the picture does not show it).
+#include <algorithm>
 #include <vector>
 
 #include "data/object_records.h"
 #include "support/game_window_gl.h"
 #include "ui/classic/friend_pages.h"
 #include "ui/classic/friend_window.h"
+#include "ui/classic/letter_list.h"
 #include "ui/classic/letter_windows.h"
 #include "ui/classic/new_ui_friend_window.h"
 
@@ -49,6 +51,43 @@ TEST_F(FriendWindowGl, TheFriendWindowAndALetterWithItsPhotoAreDrawnOverTheGame)
     RenderFrame(ui);
     ui->Hide(1);
     ui->Update();
+    g_pHero = savedHero;
+}
+
+// The letter page's read button hands a kept letter text to the client's own letter-text handler,
+// which opens the reading window without a request.
+TEST_F(FriendWindowGl, ReadingAKeptLetterOpensItsWindowThroughTheHandler) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CHARACTER hero;
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &hero;
+    GetLetterList()->AddLetter(6, "ann", "hello", "2026-01-02", "10:11:12", 0);
+    std::vector<uint8_t> kept(LETTER_TEXT_MESSAGE_SIZE, 0);
+    const std::vector<uint8_t> head = {0xC2, 0, 28 + 5, 0xC7, 6, 0, 5, 0};
+    std::copy(head.begin(), head.end(), kept.begin());
+    std::copy_n("hi\nyo", 5, kept.begin() + 28);
+    GetLetterList()->CacheLetterText(6, kept.data(), kept.size());
+    ui->Show(1);
+    CUIWindowMgr* mgr = GetFriendWindowMgr();
+    auto* friends = mgr ? dynamic_cast<CUIFriendWindow*>(mgr->GetFriendWindow()) : nullptr;
+    ASSERT_NE(friends, nullptr);
+    CUILetterBoxTabWindow& page = friends->GetLetterPage();
+    page.RefreshLetterList();
+    page.SelectLine(1);
+    page.PostUIMessage(UI_MSG_BUTTON_CLICK, 2, nullptr);
+    page.Update(1);
+    auto* reader = dynamic_cast<CUILetterReadWindow*>(mgr->GetWindow(mgr->GetLetterWindow(6)));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->GetTextList().GetRowCount(), 2);
+    EXPECT_EQ(GetLetterList()->GetLetter(6)->Read, 1);
+    RenderFrame(ui);
+    ui->Hide(1);
+    ui->Update();
+    GetLetterList()->RemoveAll();
     g_pHero = savedHero;
 }
 
