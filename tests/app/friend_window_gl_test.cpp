@@ -17,22 +17,39 @@ namespace {
 class FriendWindowGl : public GameWindowGlTest {
 protected:
     FriendWindowGl() : GameWindowGlTest("friendgl") {}
+    void SetUp() override {
+        GameWindowGlTest::SetUp();
+        m_pSavedHero = g_pHero;
+        g_pHero = &m_Figure;
+    }
+    void TearDown() override {
+        GetLetterList()->RemoveAll();
+        g_pHero = m_pSavedHero;
+        GameWindowGlTest::TearDown();
+    }
+    // The game windows with interface 1 shown; its friend window, null when it did not open.
+    CUIFriendWindow* ShowFriendWindow() {
+        OpenClientWindow();
+        if (HasFatalFailure()) return nullptr;
+        m_pUi = CreateGameWindows();
+        if (!m_pUi) return nullptr;
+        m_pUi->Show(1);
+        m_pMgr = GetFriendWindowMgr();
+        return m_pMgr ? dynamic_cast<CUIFriendWindow*>(m_pMgr->GetFriendWindow()) : nullptr;
+    }
+
+    CHARACTER m_Figure;
+    CHARACTER* m_pSavedHero = nullptr;
+    CNewUISystem* m_pUi = nullptr;
+    CUIWindowMgr* m_pMgr = nullptr;
 };
 
 TEST_F(FriendWindowGl, TheFriendWindowAndALetterWithItsPhotoAreDrawnOverTheGame) {
     SKIP_WITHOUT_DISPLAY();
-    OpenClientWindow();
-    if (HasFatalFailure()) return;
-    CNewUISystem* ui = CreateGameWindows();
-    ASSERT_NE(ui, nullptr);
-    CHARACTER hero;
-    CHARACTER* savedHero = g_pHero;
-    g_pHero = &hero;
-    ui->Show(1);
-    CUIWindowMgr* mgr = GetFriendWindowMgr();
-    ASSERT_NE(mgr, nullptr);
-    auto* friends = dynamic_cast<CUIFriendWindow*>(mgr->GetFriendWindow());
+    CUIFriendWindow* friends = ShowFriendWindow();
     ASSERT_NE(friends, nullptr);
+    CNewUISystem* ui = m_pUi;
+    CUIWindowMgr* mgr = m_pMgr;
     const int id = OpenLetterWriteWindow("ann", "hello");
     auto* letter = dynamic_cast<CUILetterWriteWindow*>(mgr->GetWindow(id));
     ASSERT_NE(letter, nullptr);
@@ -51,44 +68,33 @@ TEST_F(FriendWindowGl, TheFriendWindowAndALetterWithItsPhotoAreDrawnOverTheGame)
     RenderFrame(ui);
     ui->Hide(1);
     ui->Update();
-    g_pHero = savedHero;
 }
 
 // The letter page's read button hands a kept letter text to the client's own letter-text handler,
 // which opens the reading window without a request.
 TEST_F(FriendWindowGl, ReadingAKeptLetterOpensItsWindowThroughTheHandler) {
     SKIP_WITHOUT_DISPLAY();
-    OpenClientWindow();
-    if (HasFatalFailure()) return;
-    CNewUISystem* ui = CreateGameWindows();
-    ASSERT_NE(ui, nullptr);
-    CHARACTER hero;
-    CHARACTER* savedHero = g_pHero;
-    g_pHero = &hero;
+    CUIFriendWindow* friends = ShowFriendWindow();
+    ASSERT_NE(friends, nullptr);
+    // The window system's start empties the lists: the letter comes after it, as from the server.
     GetLetterList()->AddLetter(6, "ann", "hello", "2026-01-02", "10:11:12", 0);
     std::vector<uint8_t> kept(LETTER_TEXT_MESSAGE_SIZE, 0);
     const std::vector<uint8_t> head = {0xC2, 0, 28 + 5, 0xC7, 6, 0, 5, 0};
     std::copy(head.begin(), head.end(), kept.begin());
     std::copy_n("hi\nyo", 5, kept.begin() + 28);
     GetLetterList()->CacheLetterText(6, kept.data(), kept.size());
-    ui->Show(1);
-    CUIWindowMgr* mgr = GetFriendWindowMgr();
-    auto* friends = mgr ? dynamic_cast<CUIFriendWindow*>(mgr->GetFriendWindow()) : nullptr;
-    ASSERT_NE(friends, nullptr);
     CUILetterBoxTabWindow& page = friends->GetLetterPage();
     page.RefreshLetterList();
     page.SelectLine(1);
     page.PostUIMessage(UI_MSG_BUTTON_CLICK, 2, nullptr);
     page.Update(1);
-    auto* reader = dynamic_cast<CUILetterReadWindow*>(mgr->GetWindow(mgr->GetLetterWindow(6)));
+    auto* reader = dynamic_cast<CUILetterReadWindow*>(m_pMgr->GetWindow(m_pMgr->GetLetterWindow(6)));
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->GetTextList().GetRowCount(), 2);
     EXPECT_EQ(GetLetterList()->GetLetter(6)->Read, 1);
-    RenderFrame(ui);
-    ui->Hide(1);
-    ui->Update();
-    GetLetterList()->RemoveAll();
-    g_pHero = savedHero;
+    RenderFrame(m_pUi);
+    m_pUi->Hide(1);
+    m_pUi->Update();
 }
 
 }  // namespace
