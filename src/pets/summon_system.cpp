@@ -49,6 +49,8 @@ void CSummonSystem::RemoveEquipmentEffect(CHARACTER* character) {
     RemoveSummonEffects(character);
 }
 
+void RemoveFigureEquipmentEffects(CHARACTER* character) { g_SummonSystem.RemoveEquipmentEffect(character); }
+
 void CSummonSystem::RemoveBookEffect(CHARACTER* character) {
     if (!character) return;
     RemoveRibbons(322, &character->Object, 14);

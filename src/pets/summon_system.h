@@ -23,3 +23,6 @@ public:
 };
 
 extern CSummonSystem g_SummonSystem;
+
+// The equipment effects of a figure that goes (the photo of a letter window), on g_SummonSystem.
+void RemoveFigureEquipmentEffects(CHARACTER* character);

@@ -51,6 +51,7 @@ private:
 
 CUIPhotoViewer::~CUIPhotoViewer() {
     if (!m_bSetUp) return;
+    RemoveFigureEquipmentEffects(&m_Character);
     for (CharacterPart& part : m_Character.BodyPart) DeleteCharacterCloth(&m_Character, &m_Character.Object, &part);
     DeleteCharacterCloth(&m_Character, &m_Character.Object, &m_Character.Wing);
 }

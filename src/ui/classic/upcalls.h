@@ -68,6 +68,10 @@ bool CreateFollower(int model, const float position[3], OBJECT* owner, OBJECT* s
 bool MoveFollower(OBJECT* follower, bool inWindow);
 bool RenderFollower(OBJECT* follower, bool inWindow);
 
+// --- pets/
+// The summon system's effects of the photo's figure, removed before the figure goes.
+void RemoveFigureEquipmentEffects(CHARACTER* character);
+
 // --- receive/
 // The letter-text handler, also run on a kept copy of an earlier letter text.
 void ReceiveLetterText(const uint8_t* packet);

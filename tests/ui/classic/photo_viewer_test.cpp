@@ -155,4 +155,13 @@ TEST_F(PhotoViewerTest, TheHerosCompanionBecomesTheFiguresFollowerAndAMountLimit
     g_pHero = saved;
 }
 
+TEST_F(PhotoViewerTest, AViewerThatGoesTakesItsFiguresEffectsAndClothWithIt) {
+    {
+        CUIPhotoViewer photo;
+        photo.Init(0);
+    }
+    EXPECT_EQ(fakes::Count("RemoveFigureEquipmentEffects"), 1);
+    EXPECT_GE(fakes::Count("DeleteCharacterCloth"), 6);
+}
+
 }  // namespace
