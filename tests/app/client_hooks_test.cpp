@@ -61,6 +61,8 @@ protected:
         InstallClientHooks();
         ASSERT_TRUE(m_Windows.Start());
         g_iSceneState = 5;
+        m_pHero = g_pHero;
+        m_SavedHeroKey = g_pHero->Key;
     }
     void TearDown() override {
         m_Windows.Stop();
@@ -68,8 +70,12 @@ protected:
         DeleteAllWorldObjects();
         g_iSceneState = 0;
         g_HeroKey = 0;
+        // A hero record keeping the test's key would be kept by a later test's world change as its hero.
+        m_pHero->Key = m_SavedHeroKey;
     }
     test_support::StartedWindowSystem m_Windows;
+    CHARACTER* m_pHero = nullptr;
+    int16_t m_SavedHeroKey = 0;
 };
 
 TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {

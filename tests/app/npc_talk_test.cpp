@@ -9,6 +9,7 @@
 #include "hero/altar_contract_layout.h"
 #include "hero/npc_talk.h"
 #include "receive/event_handlers.h"
+#include "support/scoped_texts.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/cursed_temple_progress_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
@@ -42,7 +43,8 @@ protected:
                      {1658, "Werwolf"},        {1662, "Gatekeeper"},        {663, "level %d first"},
                      {2596, "ticket %d"},      {423, "not enough zen"},     {2417, "taking"},
                      {2004, "failed low"},     {2008, "failed high"},       {1953, "bound"}};
-        for (const auto& t : texts) g_TextTable.AddText(t.n, t.text);
+        // Set over what an earlier test loaded (a text added beside one keeps the first), given back after.
+        for (const auto& t : texts) m_Texts.Set(t.n, t.text);
         KnowQuestStates();
         m_Attributes->level = 50;
     }
@@ -55,9 +57,11 @@ protected:
         g_ZozAvuzAnswerState = 0;
         // The event keeps its altars over a log-out; the test's own go back.
         std::memcpy(g_byZozAvuzAltar, m_SavedAltars, sizeof m_SavedAltars);
+        m_Texts.Restore();
         HeroArrivalTest::TearDown();
     }
     uint8_t m_SavedAltars[ZOZAVUZ_ALTARS] = {};
+    test_support::ScopedTexts m_Texts;
     static void KnowQuestStates() {
         const uint8_t states[13] = {};
         g_csQuest.SetQuestStates(states, sizeof states, 50, 1);

@@ -46,6 +46,7 @@
 #include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
+#include "world_behaviours/camera_walk_script.h"
 
 namespace {
 
@@ -255,6 +256,8 @@ protected:
     }
     void TearDown() override {
         g_SocketClient.Close();
+        // The first tick started the camera tour, which leaving the login scene switches off.
+        *CCameraWalkScript::GetInstance() = CCameraWalkScript();
         m_Windows.Stop();
         UnloadWorld();
         g_GlobalBitmap.UnloadAllImages();  // the login set the first tick loaded

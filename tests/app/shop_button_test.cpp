@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +89,11 @@ protected:
         g_pHero = &m_Hero;
         g_MapManager.WorldActive = 7;
         g_wShopFileServerPort = 9;  // nothing listens there: a set not on disk fails at once
+        // The banner is tried once per version in a process: each test gives it one not tried yet.
+        static uint16_t s_BannerTries = 0;
+        const uint16_t* banner = CInGameShopSystem::GetInstance()->GetBannerVersion();
+        std::copy(banner, banner + 3, m_wSavedBanner);
+        CInGameShopSystem::GetInstance()->SetBannerVersion(1, ++s_BannerTries, 0);
         // A version of this process alone: the suite's programs share the run folder.
         m_wVersion = static_cast<uint16_t>(getpid() % 60000);
         char version[32];
@@ -116,6 +122,7 @@ protected:
         g_pHero = m_pSavedHero;
         g_MapManager.WorldActive = m_iSavedWorld;
         g_wShopFileServerPort = m_wSavedPort;
+        CInGameShopSystem::GetInstance()->SetBannerVersion(m_wSavedBanner[0], m_wSavedBanner[1], m_wSavedBanner[2]);
         g_HeroAttributes = nullptr;
         std::system(("rm -rf '" + m_Script + "'").c_str());
         framework_test::FrameworkTest::TearDown();
@@ -166,6 +173,7 @@ protected:
     CHARACTER* m_pSavedHero = nullptr;
     int m_iSavedWorld = 0;
     uint16_t m_wSavedPort = 0;
+    uint16_t m_wSavedBanner[3] = {};
     std::string m_Script;
     uint16_t m_wVersion = 0;
 };

@@ -302,26 +302,10 @@ TEST_F(WorldEntry, ShortAnswerOrAWorldWithoutDataLeavesTheHeroOutside) {
     }
 }
 
-// World 34 of the sample data: the terrain of world 0 under folder 35, and the pictures and models
-// the world's loader asks for, stood in by sample files of the same kind.
-void MakeWorld34() {
-    MakeWorldFolderCopy(35);
-    const std::string data = SampleRunDir() + "/Data/";
-    const struct {
-        const char* to;
-        const char* from;
-    } stands[] = {
-        {"Effect/Map_Smoke1.OZJ", "Effect/BowE.OZJ"},      {"Effect/Map_Smoke2.OZT", "Effect/Plus.OZT"},
-        {"Effect/mhoujin_R.OZJ", "Effect/BowE.OZJ"},       {"Effect/Impack03.OZJ", "Effect/BowE.OZJ"},
-        {"Logo/chasellight.OZJ", "Logo/NewFace01.OZJ"},   {"Object35/scorpion.bmd", "Object75/Object01.bmd"},
-        {"Monster/arrowstusk.bmd", "Monster/Monster01.bmd"},
-    };
-    for (const auto& s : stands) std::system(("cp '" + data + s.from + "' '" + data + s.to + "'").c_str());
-}
-
 TEST_F(WorldEntry, World34AsksForItsStateAfterLoading) {
     SKIP_WITHOUT_DISPLAY();
-    MakeWorld34();
+    // The sample data's own world 34: a copy of another world in its folder would lose its occupation
+    // variants for every later test of the process.
     nettest::RequestWire wire;
     ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
     ASSERT_TRUE(wire.Open(83));

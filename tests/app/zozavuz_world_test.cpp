@@ -43,6 +43,7 @@ protected:
         std::memcpy(m_Scores, g_iZozAvuzRankScore, sizeof m_Scores);
         m_Banner = g_chZozAvuzBanner;
         m_Result = g_byZozAvuzResult;
+        m_World = g_MapManager.WorldActive;
         ZozAvuz34::ClearState();
     }
     void TearDown() override {
@@ -55,6 +56,8 @@ protected:
         m_Windows.Stop();
         UnloadWorld();
         DeleteAllWorldObjects();
+        // World 34 left active would have a later log-out read the occupation's terrain from the working folder.
+        g_MapManager.WorldActive = m_World;
         platform::ResetClockHooks();
         g_iSceneState = 0;
     }
@@ -73,6 +76,7 @@ protected:
     int32_t m_Scores[ZOZAVUZ_RANK_ROWS] = {};
     int8_t m_Banner = -1;
     uint8_t m_Result = 0xFF;
+    int m_World = 0;
 };
 
 TEST_F(ZozAvuzWorld, TheStateSequenceRunsTheWindowAndReadsTheOccupiedTerrain) {

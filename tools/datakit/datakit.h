@@ -1,5 +1,7 @@
 // datakit's registry of writers (build) and dumpers (dump), filled by each data family's file.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -29,6 +31,15 @@ bool WriteOut(const BuildContext& ctx, const char* gameName, const std::vector<u
 // The rows of a sample source, read by the tools' one reader (common/text_rows.h). A source that
 // cannot be read is reported and fails the build.
 std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path);
+
+// A folder of this process's own for files datakit writes only to read back (made at the first call,
+// removed empty at the end of the build).
+const std::string& ScratchFolder();
+void RemoveScratchFolder();
+
+// Runs job(0) .. job(count - 1) on a few threads: job 0 alone first, so a library sets up its shared tables
+// once, then the rest side by side. Each job touches only its own results; writing stays with the caller.
+void ForEachAtOnce(size_t count, const std::function<void(size_t)>& job);
 
 // The client's reader refused the file: one line "datakit: <path> refused" with the reason when the
 // reader gives none of its own (the readers that show a message box have printed their text).

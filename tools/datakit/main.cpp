@@ -1,8 +1,13 @@
 // datakit: writes the sample data set in the client's formats, and dumps any data file readably.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "common/text_rows.h"
@@ -58,6 +63,38 @@ std::vector<std::vector<std::string>> ReadSampleTable(const std::string& path) {
     return rows;
 }
 
+namespace {
+std::string s_Scratch;
+}
+
+const std::string& ScratchFolder() {
+    if (s_Scratch.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/datakit-XXXXXX";
+        s_Scratch = ::mkdtemp(&pattern[0]) ? pattern : ".";
+    }
+    return s_Scratch;
+}
+
+void RemoveScratchFolder() {
+    if (!s_Scratch.empty()) ::rmdir(s_Scratch.c_str());
+    s_Scratch.clear();
+}
+
+void ForEachAtOnce(size_t count, const std::function<void(size_t)>& job) {
+    if (count == 0) return;
+    job(0);
+    // A few threads: the machine is shared with builds.
+    const size_t threads = std::min<size_t>(count - 1, std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
+    std::atomic<size_t> next{1};
+    const auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < count;) job(i);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (std::thread& t : pool) t.join();
+}
+
 DumpResult Refused(const std::string& path, const char* reason) {
     if (reason)
         std::fprintf(stderr, "datakit: %s refused: %s\n", path.c_str(), reason);
@@ -102,6 +139,7 @@ int main(int argc, char** argv) {
                 ++failed;
             }
         }
+        RemoveScratchFolder();
         return failed || s_bSourceMissing ? 1 : 0;
     }
     if (std::strcmp(argv[1], "dump") == 0) {

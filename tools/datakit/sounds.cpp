@@ -2,6 +2,7 @@
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,15 +32,17 @@ void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.e
 std::vector<int16_t> MakeEffect(double hz, int ms, int channels, const std::string& shape, unsigned seed) {
     size_t frames = static_cast<size_t>(kEffectRate) * ms / 1000;
     std::vector<int16_t> pcm(frames * channels);
+    // The shape is asked once, not at every sample.
+    const bool chirp = shape == "chirp", square = shape == "square", noise = shape == "noise";
     double phase = 0;
     for (size_t i = 0; i < frames; ++i) {
         double t = static_cast<double>(i) / frames;
-        double f = shape == "chirp" ? hz * (1.0 + t) : hz;
+        double f = chirp ? hz * (1.0 + t) : hz;
         phase += 2 * kPi * f / kEffectRate;
         double s;
-        if (shape == "square")
+        if (square)
             s = std::sin(phase) >= 0 ? 0.6 : -0.6;
-        else if (shape == "noise") {
+        else if (noise) {
             seed = seed * 1103515245u + 12345u;
             s = (static_cast<double>((seed >> 16) & 0x7FFF) / 16384.0 - 1.0) * 0.5 * (1.0 - t) +
                 0.3 * std::sin(phase);
@@ -200,19 +203,27 @@ bool BuildSounds(const datakit::BuildContext& ctx) {
         std::string name = "Data\\Sound\\" + row[0];
         ok &= datakit::WriteOut(ctx, name.c_str(), WaveFile(pcm, channels, kEffectRate));
     }
-    for (const auto& row : tunes) {
-        if (row.size() < 3) continue;
+    tunes.erase(std::remove_if(tunes.begin(), tunes.end(), [](const auto& row) { return row.size() < 3; }),
+                tunes.end());
+    // The tunes are encoded side by side, most of the build's time else; they are written in their order.
+    std::vector<std::vector<unsigned char>> encoded(tunes.size());
+    std::vector<char> encodedOk(tunes.size(), 0);
+    const auto encode = [&](size_t i) {
         std::vector<float> left, right;
-        MakeTune(std::atof(row[1].c_str()), std::atoi(row[2].c_str()), left, right);
-        std::vector<unsigned char> bytes;
-        bool isOgg = row[0].size() > 4 && row[0].compare(row[0].size() - 4, 4, ".ogg") == 0;
-        if (!(isOgg ? EncodeOgg(left, right, bytes) : EncodeMp3(left, right, bytes))) {
-            std::fprintf(stderr, "datakit: cannot encode %s\n", row[0].c_str());
+        MakeTune(std::atof(tunes[i][1].c_str()), std::atoi(tunes[i][2].c_str()), left, right);
+        const std::string& file = tunes[i][0];
+        const bool isOgg = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+        encodedOk[i] = isOgg ? EncodeOgg(left, right, encoded[i]) : EncodeMp3(left, right, encoded[i]);
+    };
+    datakit::ForEachAtOnce(tunes.size(), encode);
+    for (size_t i = 0; i < tunes.size(); ++i) {
+        if (!encodedOk[i]) {
+            std::fprintf(stderr, "datakit: cannot encode %s\n", tunes[i][0].c_str());
             ok = false;
             continue;
         }
-        std::string name = "Data\\Music\\" + row[0];
-        ok &= datakit::WriteOut(ctx, name.c_str(), bytes);
+        std::string name = "Data\\Music\\" + tunes[i][0];
+        ok &= datakit::WriteOut(ctx, name.c_str(), encoded[i]);
     }
     return ok;
 }

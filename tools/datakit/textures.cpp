@@ -88,6 +88,12 @@ std::vector<unsigned char> BmpFile(int w, int h, const std::vector<unsigned char
 
 }  // namespace
 
+namespace {
+const char* ContainerOf(const std::string& ext) {
+    return strcasecmp(ext.c_str(), "jpg") == 0 ? "OZJ" : strcasecmp(ext.c_str(), "tga") == 0 ? "OZT" : "OZB";
+}
+}  // namespace
+
 bool WriteContainerPicture(const BuildContext& ctx, const std::string& gameName, int w, int h,
                            const std::vector<unsigned char>& rgbTopFirst, bool opaque, bool blackClear) {
     const std::string ext = CGlobalBitmap::GetFileExtension(gameName.c_str());
@@ -102,13 +108,21 @@ bool WriteContainerPicture(const BuildContext& ctx, const std::string& gameName,
         std::fprintf(stderr, "datakit: no container for %s\n", gameName.c_str());
         return false;
     }
-    // The plain file goes through the client's own converter, which writes the container beside it.
-    if (!WriteOut(ctx, gameName.c_str(), plain)) return false;
-    // The folders may already exist in another letter case; the file went where the client looks.
-    const std::string path = platform::ResolvePath(OutPath(ctx, gameName.c_str()).c_str());
-    const bool ok = CGlobalBitmap::ConvertImageFile(path.c_str());
+    // The plain file goes through the client's own converter, which writes the container beside it, in
+    // datakit's scratch folder: a new name in a big run folder has the folder read again each time.
+    const std::string path = ScratchFolder() + "/picture." + ext;
+    const std::string made = CGlobalBitmap::MakeContainerName(path.c_str(), ContainerOf(ext));
+    std::vector<unsigned char> container;
+    const bool ok = platform::WriteFileAtomic(path, plain.data(), plain.size()) &&
+                    CGlobalBitmap::ConvertImageFile(path.c_str()) && platform::ReadFileBytes(made.c_str(), container);
     std::remove(path.c_str());
-    return ok;
+    std::remove(made.c_str());
+    if (!ok) {
+        std::fprintf(stderr, "datakit: cannot convert %s\n", gameName.c_str());
+        return false;
+    }
+    // The container goes where the client looks, in the letter case the run folder has.
+    return WriteOut(ctx, CGlobalBitmap::MakeContainerName(gameName.c_str(), ContainerOf(ext)).c_str(), container);
 }
 
 namespace {

@@ -343,7 +343,23 @@ private:
     std::vector<int> placed_;
 };
 
-bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
+// The pictures every world has alike, drawn once for all of them.
+struct SharedPictures {
+    std::vector<unsigned char> light;
+    std::vector<std::vector<unsigned char>> tiles;  // by kTiles
+    std::vector<unsigned char> grass;
+};
+
+SharedPictures DrawSharedPictures() {
+    SharedPictures s;
+    s.light = LightPicture();
+    for (const GroundKind& t : kTiles) s.tiles.push_back(datakit::GroundTile(t.surface, 64, t.rgb));
+    const TileColour grass = {"TileGrass01", 90, 190, 60};
+    s.grass = TilePicture(grass, 64);
+    return s;
+}
+
+bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const SharedPictures& shared) {
     const int folder = CMapManager::GetFolderNumber(w.world);
     char name[128];
     bool ok = true;
@@ -363,7 +379,7 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
     ok &= datakit::WriteOut(ctx, name, ozb);
 
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
-    ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
+    ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, shared.light);
     if (w.world == 39) {
         std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + 1);
         ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, 1));
@@ -373,17 +389,16 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
             std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + variant);
             ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, variant));
             std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight%d.jpg", folder, variant);
-            ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, LightPicture());
+            ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, shared.light);
         }
     }
-    for (const GroundKind& t : kTiles) {
-        std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, t.file);
-        ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, datakit::GroundTile(t.surface, 64, t.rgb));
+    for (size_t i = 0; i < std::size(kTiles); ++i) {
+        std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, kTiles[i].file);
+        ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, shared.tiles[i]);
     }
     // The standing grass of the grass layer (layer 0).
-    const TileColour grass = {"TileGrass01", 90, 190, 60};
     std::snprintf(name, sizeof(name), "Data\\World%d\\TileGrass01.tga", folder);
-    ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, TilePicture(grass, 64));
+    ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, shared.grass);
 
     // Object models: a tree (slot 0), a house (slot 1) and a stone (slot 30).
     struct Model {
@@ -418,6 +433,7 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w) {
 
 bool BuildWorlds(const datakit::BuildContext& ctx) {
     bool ok = true;
+    const SharedPictures shared = DrawSharedPictures();
     for (const auto& row : datakit::ReadSampleTable(ctx.sampleDir + "/worlds.txt")) {
         if (row.size() < 5) continue;
         SampleWorld w;
@@ -429,7 +445,7 @@ bool BuildWorlds(const datakit::BuildContext& ctx) {
         char folder[32];
         std::snprintf(folder, sizeof(folder), "Data\\Object%d\\", CMapManager::GetFolderNumber(w.world));
         w.modelFolder = folder;
-        ok &= BuildWorld(ctx, w);
+        ok &= BuildWorld(ctx, w, shared);
     }
     return ok;
 }

@@ -2,6 +2,7 @@
 #include "dev_server.h"
 
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int POLL_MS = 100;
 constexpr int FRAMES_PER_TURN = 64;  // a connection's frames handled before the others get their turn
+constexpr int READ_PER_TURN = 256;   // bytes a turn reads from a connection: some frames, not a buffer of them
 constexpr int ACCEPTS_PER_TURN = 64;   // connections taken from a listener before the others are served
 constexpr int LISTEN_BACKLOG = 128;    // many clients may knock at once
 
@@ -180,6 +182,15 @@ bool OverBudget(Connection& c, uint32_t now) {
     return c.requests >= s_Config.requestsPerSecond;
 }
 
+// A turn's read: a few frames' worth. A whole buffer of a flood's tiny frames was cut into thousands of
+// queued frames at once, and that one turn kept every other connection waiting for tens of milliseconds.
+void ReceiveSome(Connection& c) {
+    uint8_t bytes[READ_PER_TURN];
+    const int room = SOCKET_BUFFER_SIZE - c.socket->ReceiveCount();
+    const int n = c.socket->RecvTransformed(c.socket->GetSocket(), bytes, std::min(room, READ_PER_TURN));
+    if (n > 0) c.socket->ReceiveBytes(bytes, n);
+}
+
 // Reads what arrived (when the socket is readable) and handles the queued frames within the connection's
 // turn and its budget; frames beyond them wait in the queue.
 void Serve(Connection& c, bool readable, uint32_t now) {
@@ -192,7 +203,7 @@ void Serve(Connection& c, bool readable, uint32_t now) {
         if (waiting > 0) c.heardAt = now;
         // More is read only once the frames of the last read are handled: a flood waits in the kernel,
         // not in the server's memory.
-        if (c.socket->GetQueue()->IsEmpty()) c.socket->ReceiveFrames();
+        if (c.socket->GetQueue()->IsEmpty()) ReceiveSome(c);
         if (SocketGone(c)) c.fault = "it sent bytes that are no frame";
     }
     uint32_t length = 0;
