@@ -149,8 +149,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
     o.UserByte4 = 0;
 
     c->Dying = 0;
-    c->HitState = 0;
-    c->PendingDamage = 0;
+    c->PendingExperience = 0;
     c->NoPushBack = 0;
     c->OneShotFlag = 0;
     c->PvpState = 0;

@@ -205,13 +205,12 @@ struct CHARACTER {
     uint8_t AuraEffect;
     uint8_t GuildWarState;
     uint8_t KillSkill;
-    uint8_t HitState;  // 2 while the hero's kill waits for its swing
     uint8_t KillCount;
     uint8_t SavedSkillSlot;
     uint8_t PvpState;
     uint8_t SwornFaction;  // the Sworn family (team)
     uint8_t PKLevel;
-    uint8_t PendingReward;
+    uint8_t PendingReward;  // 2 while the hero's kill waits for its swing to land
     uint8_t AttackTime;
     uint8_t EndDirection;
     uint8_t Dying;
@@ -243,9 +242,8 @@ struct CHARACTER {
     int16_t TargetIndex;
     uint16_t Level;
     int16_t MonsterType;
-    int32_t PendingExperience;
+    int32_t PendingExperience;  // the damage of that kill
     int32_t LastDamage;
-    int32_t PendingDamage;  // the damage the hero's swing shows when it lands
     uint16_t MoveSpeed;
     int32_t FrameCounter;
     int32_t PositionX;

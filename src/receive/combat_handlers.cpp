@@ -245,8 +245,9 @@ void ApplyKillExperience(uint16_t keyWord, int64_t experience, int32_t damage) {
     if (immediate) {
         SetCharacterDieAction(&c);
     } else if (g_pHero) {
-        g_pHero->HitState = 2;
-        g_pHero->PendingDamage = damage;
+        // The release of the hero's attack reads these: its award ribbons run from the victim.
+        g_pHero->PendingReward = 2;
+        g_pHero->PendingExperience = damage;
         g_pHero->TargetIndex = static_cast<int16_t>(index);
     }
     CreateDamageNumber(c.Object.Position, damage, kColour, 15.0f, 1, 0);
@@ -577,7 +578,7 @@ bool ReceiveMagicContinue(const uint8_t* packet, int length, bool encrypted) {
     }
     c->AttackTime = 1;
     c->TargetIndex = -1;
-    c->HitState = 0;
+    c->PendingReward = 0;
     c->SkillTargetX = tileX;
     c->SkillTargetY = tileY;
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/character_table.h"
+#include "characters/character_update.h"
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
 #include "data/object_records.h"
@@ -304,8 +305,8 @@ TEST_F(HeroStatHandlers, AKillGivesItsExperienceAndWaitsForTheSwingWhenNotImmedi
     EXPECT_EQ(66538, g_HeroAttributes->experience);
     EXPECT_EQ(1000, GetNewUIMainFrameWindow()->GetPriorExperience());
     EXPECT_EQ(65538, GetNewUIMainFrameWindow()->GetGainedExperience());
-    EXPECT_EQ(2, g_pHero->HitState);
-    EXPECT_EQ(77, g_pHero->PendingDamage);
+    EXPECT_EQ(2, g_pHero->PendingReward);
+    EXPECT_EQ(77, g_pHero->PendingExperience);
     EXPECT_EQ(1, g_pHero->TargetIndex);
     EXPECT_EQ(1, g_Characters[1].Dying);
     EXPECT_EQ("65538 to go", LastLogLine());
@@ -334,6 +335,21 @@ TEST_F(HeroStatHandlers, AKillGivesItsExperienceAndWaitsForTheSwingWhenNotImmedi
     small[1] = 15;
     EXPECT_TRUE(ReceiveDieExp(small.data(), false));
     EXPECT_EQ(500, g_i64MasterExperience);
+}
+
+TEST_F(HeroStatHandlers, AKillThatWaitsForTheSwingSendsItsAwardRibbonsWhenTheSwingLands) {
+    std::vector<uint8_t> kill = Frame(0x16, -1, 16);
+    Put16BE(kill, 3, 300);
+    Put16BE(kill, 5, 40);
+    Put32(kill, 12, 9);
+    EXPECT_TRUE(ReceiveDieExp(kill.data(), false));
+    EXPECT_EQ(0, Ribbons(32223));
+    // The hero's swing reaches its release frame on this tick.
+    g_pHero->AttackTime = static_cast<uint8_t>(g_AttackReleaseFrame);
+    UpdateCharacterActions(g_pHero, &g_pHero->Object);
+    EXPECT_EQ(2, Ribbons(32223));
+    EXPECT_EQ(0, g_pHero->PendingReward);
+    EXPECT_EQ(0, g_pHero->PendingExperience);
 }
 
 TEST_F(HeroStatHandlers, ABlowOfSkill40ThrowsTheBodyAwayFromItsKiller) {

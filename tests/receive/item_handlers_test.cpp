@@ -531,6 +531,21 @@ TEST_F(ItemHandlers, TheWarehouseLockTakesItsStateAndValues) {
     storage->m_byLockValues[0] = storage->m_byLockValues[1] = 0;
 }
 
+TEST_F(ItemHandlers, TheWarehouseClearEmptiesTheOpenWarehouseOnly) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    ASSERT_NE(storage, nullptr);
+    ASSERT_TRUE(storage->InsertItem(3, WireItem(7, 2).data()));
+    const std::vector<uint8_t> f = C1({0x82});
+    ui->HideAll();
+    ReceiveStorageClear(f.data());
+    EXPECT_EQ(storage->GetInventoryCtrl()->GetNumberOfItems(), 1) << "a closed warehouse keeps its grid";
+    ui->Show(8);
+    ReceiveStorageClear(f.data());
+    EXPECT_EQ(storage->GetInventoryCtrl()->GetNumberOfItems(), 0);
+    ui->HideAll();
+}
+
 }  // namespace
 
 namespace {
