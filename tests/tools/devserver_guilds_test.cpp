@@ -1,6 +1,6 @@
 // The dev server's guilds: made at the keeper and kept in the store, applications and their answers, the
 // member list every member gets, the marks over the members' heads, leaving, putting out and disbanding,
-// and a guild line heard by the members alone.
+// a guild line heard by the members alone, and the unions and rivalries masters ask each other for.
 #include "devserver/guilds.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 
 #include "core/packet_reader.h"
 #include "devserver/chat.h"
+#include "devserver/guild_relation_store.h"
+#include "devserver/guild_relations.h"
 #include "devserver/guild_store.h"
 #include "devserver/requests.h"
 #include "devserver/shop_requests.h"
@@ -308,6 +310,143 @@ TEST_F(DevServerGuilds, AGuildLineReachesTheMembersWhereverTheyStandAndNoOneElse
     Call(OnChat, 3, Fields("Fourth", "@anyone"));
     EXPECT_TRUE(Receivers(0x00).empty());
     EXPECT_EQ(Receivers(0x0D), std::vector<int>{3});
+}
+
+// Two masters' guilds beside each other, Oakhold (slot 0, with Fourth its member) and Ashgrove (slot 1).
+class DevServerGuildRelations : public DevServerGuilds {
+protected:
+    void SetUp() override {
+        DevServerGuilds::SetUp();
+        Create(0, "Oakhold");
+        Create(1, "Ashgrove");
+        Join(3, 0);
+        ASSERT_TRUE(LoadDevGuildOf("Leader", &m_Oak, &m_Status));
+        ASSERT_TRUE(LoadDevGuildOf("Second", &m_Ash, &m_Status));
+        Sent().clear();
+    }
+    static std::vector<uint8_t> Ask(uint8_t kind, uint8_t action, uint16_t key) {
+        return {kind, action, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+    }
+    static std::vector<uint8_t> Answer(uint8_t kind, uint8_t action, bool yes, uint16_t key) {
+        return {kind, action, static_cast<uint8_t>(yes), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+    }
+    static std::vector<uint8_t> Result(uint8_t kind, uint8_t action, uint8_t result, uint16_t key) {
+        return {0xC1, 0x08, 0xE6, kind, action, result, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+    }
+    // The union name of the guild's mark answer.
+    std::string UnionNameSeen(int64_t id) {
+        Sent().clear();
+        Call(OnGuildMarkRequest, 2, {0, static_cast<uint8_t>(id), 0, 0, 0});
+        const Frames marks = SentTo(2, 0x66);
+        return marks.size() == 1 && marks[0].size() == 57 ? TextAt(marks[0], 9) : "no answer";
+    }
+    DevGuild m_Oak, m_Ash;
+    uint8_t m_Status = 0;
+};
+
+TEST_F(DevServerGuildRelations, AnAcceptedUnionIsKeptShownOverHeadsAndLeftByItsMember) {
+    Call(OnGuildRelationRequest, 1, Ask(1, 1, KeyOf(0)));
+    EXPECT_EQ(SentTo(0, 0xE5), (Frames{{0xC1, 0x07, 0xE5, 1, 1, static_cast<uint8_t>(KeyOf(1) >> 8),
+                                        static_cast<uint8_t>(KeyOf(1))}}));
+    EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), 0) << "not before the answer";
+    Call(OnGuildRelationAnswer, 0, Answer(1, 1, true, KeyOf(1)));
+    for (int slot : {0, 1}) EXPECT_EQ(SentTo(slot, 0xE6), (Frames{Result(1, 1, 1, KeyOf(1))})) << slot;
+    EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), m_Oak.id);
+    EXPECT_EQ(LoadDevUnionLeader(m_Oak.id), m_Oak.id);
+    EXPECT_NE(Log().find("# guild: Ashgrove and Oakhold start a union\n"), std::string::npos) << Log();
+    EXPECT_EQ(UnionNameSeen(m_Ash.id), "Oakhold");
+    EXPECT_EQ(UnionNameSeen(m_Oak.id), "Oakhold");
+
+    // Kept after the store opens again.
+    CloseDevStore();
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(m_Folder.Path() + "/Data/Server/world.db", &error)) << error;
+    EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), m_Oak.id);
+
+    // The leader cannot leave the union it leads; the member leaves with its own key, and the union of
+    // one is none.
+    Sent().clear();
+    Call(OnGuildRelationRequest, 0, Ask(1, 2, KeyOf(0)));
+    EXPECT_EQ(SentTo(0, 0xE6), (Frames{Result(1, 2, 0x1C, KeyOf(0))}));
+    Call(OnGuildRelationRequest, 1, Ask(1, 2, KeyOf(1)));
+    EXPECT_EQ(SentTo(1, 0xE6), (Frames{Result(1, 2, 1, KeyOf(1))}));
+    EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), 0);
+    EXPECT_EQ(LoadDevUnionLeader(m_Oak.id), 0);
+    EXPECT_EQ(UnionNameSeen(m_Ash.id), "");
+}
+
+TEST_F(DevServerGuildRelations, ARequestThatCannotBeMadeIsAnsweredToTheAskerAloneWithWhy) {
+    struct Case {
+        const char* what;
+        int asker;
+        uint8_t kind, action;
+        uint16_t key;  // of the one asked
+        uint8_t result;
+    };
+    const Case cases[] = {
+        {"a member asks", 3, 1, 1, KeyOf(1), 0x15},
+        {"a member is asked", 1, 2, 1, KeyOf(3), 0x16},
+        {"no one has the key", 1, 1, 1, 0x7FFF, 0x17},
+        {"the master asks himself", 1, 2, 1, KeyOf(1), 0x17},
+        {"ending a rivalry there is not", 1, 2, 2, KeyOf(0), 0x19},
+        {"leaving a union while in none", 1, 1, 2, KeyOf(1), 0x19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sent().clear();
+        Call(OnGuildRelationRequest, c.asker, Ask(c.kind, c.action, c.key));
+        EXPECT_EQ(Receivers(0xE5), std::vector<int>{});
+        EXPECT_EQ(SentTo(c.asker, 0xE6), (Frames{Result(c.kind, c.action, c.result, c.asker == 3 ? KeyOf(3) : c.key)}));
+        EXPECT_EQ(Receivers(0xE6), std::vector<int>{c.asker});
+    }
+    // A second request while the first waits for its answer; an answer to what was never asked.
+    Sent().clear();
+    ASSERT_NE(CreateDevGuild("Birchen", kMark.data(), "Faraway"), 0);
+    Call(OnGuildRelationRequest, 1, Ask(2, 1, KeyOf(0)));
+    Call(OnGuildRelationRequest, 2, Ask(2, 1, KeyOf(0)));
+    EXPECT_EQ(SentTo(2, 0xE6), (Frames{Result(2, 1, 0x1A, KeyOf(0))}));
+    EXPECT_EQ(SentTo(0, 0xE5).size(), 1u);
+    Call(OnGuildRelationAnswer, 0, Answer(2, 1, true, KeyOf(2)));
+    EXPECT_EQ(Receivers(0xE6), std::vector<int>{2}) << "only the busy answer";
+    EXPECT_FALSE(AreDevGuildRivals(m_Oak.id, m_Ash.id));
+}
+
+TEST_F(DevServerGuildRelations, ARivalryStartsAndEndsOnlyWhenTheOtherMasterSaysYes) {
+    Call(OnGuildRelationRequest, 1, Ask(2, 1, KeyOf(0)));
+    Call(OnGuildRelationAnswer, 0, Answer(2, 1, false, KeyOf(1)));
+    EXPECT_EQ(SentTo(1, 0xE6), (Frames{Result(2, 1, 0, KeyOf(1))}));
+    EXPECT_TRUE(SentTo(0, 0xE6).empty());
+    EXPECT_FALSE(AreDevGuildRivals(m_Ash.id, m_Oak.id));
+
+    Sent().clear();
+    Call(OnGuildRelationRequest, 1, Ask(2, 1, KeyOf(0)));
+    Call(OnGuildRelationAnswer, 0, Answer(2, 1, true, KeyOf(1)));
+    for (int slot : {0, 1}) EXPECT_EQ(SentTo(slot, 0xE6), (Frames{Result(2, 1, 1, KeyOf(1))})) << slot;
+    EXPECT_TRUE(AreDevGuildRivals(m_Ash.id, m_Oak.id));
+    EXPECT_TRUE(AreDevGuildRivals(m_Oak.id, m_Ash.id));
+    // Rivals are not asked to be rivals again.
+    Sent().clear();
+    Call(OnGuildRelationRequest, 0, Ask(2, 1, KeyOf(1)));
+    EXPECT_EQ(SentTo(0, 0xE6), (Frames{Result(2, 1, 0x18, KeyOf(1))}));
+
+    Sent().clear();
+    Call(OnGuildRelationRequest, 0, Ask(2, 2, KeyOf(1)));
+    EXPECT_EQ(SentTo(1, 0xE5), (Frames{{0xC1, 0x07, 0xE5, 2, 2, static_cast<uint8_t>(KeyOf(0) >> 8),
+                                        static_cast<uint8_t>(KeyOf(0))}}));
+    Call(OnGuildRelationAnswer, 1, Answer(2, 2, true, KeyOf(0)));
+    EXPECT_EQ(SentTo(0, 0xE6), (Frames{Result(2, 2, 1, KeyOf(0))}));
+    EXPECT_FALSE(AreDevGuildRivals(m_Ash.id, m_Oak.id));
+    EXPECT_NE(Log().find("# guild: Oakhold and Ashgrove end a rivalry\n"), std::string::npos) << Log();
+}
+
+TEST_F(DevServerGuildRelations, AnAnswerAfterTheAskerLeftHisGuildMakesNothing) {
+    Call(OnGuildRelationRequest, 1, Ask(1, 1, KeyOf(0)));
+    ASSERT_TRUE(DeleteDevGuild(m_Ash.id));
+    Sent().clear();
+    Call(OnGuildRelationAnswer, 0, Answer(1, 1, true, KeyOf(1)));
+    EXPECT_EQ(SentTo(1, 0xE6), (Frames{Result(1, 1, 0x15, KeyOf(1))}));
+    EXPECT_TRUE(SentTo(0, 0xE6).empty());
+    EXPECT_EQ(CountDevUnion(m_Oak.id), 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/packet_reader.h"
+#include "guild_relation_store.h"
+#include "guild_relations.h"
 #include "guild_store.h"
 #include "login.h"
 #include "net/packet_builder.h"
@@ -40,10 +42,6 @@ void SendResult(int slot, uint8_t opcode, uint8_t result) {
     e.Init(0xC1, opcode);
     e.AddByte(result, false);
     SendToDevPlayer(slot, e);
-}
-
-bool GuildOf(int slot, DevGuild* guild, uint8_t* status) {
-    return DevPlayerInWorld(slot) && LoadDevGuildOf(DevPlayerName(slot), guild, status);
 }
 
 int SlotOfName(const std::string& name) {
@@ -137,10 +135,18 @@ void Disband(const DevGuild& guild) {
 
 }  // namespace
 
-void ResetDevGuilds() { std::fill(std::begin(s_AppliedBy), std::end(s_AppliedBy), 0); }
+bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
+    return DevPlayerInWorld(slot) && LoadDevGuildOf(DevPlayerName(slot), guild, status);
+}
+
+void ResetDevGuilds() {
+    std::fill(std::begin(s_AppliedBy), std::end(s_AppliedBy), 0);
+    ResetDevGuildRelations();
+}
 
 void ForgetDevGuildApplications(int slot) {
     if (!ValidSlot(slot)) return;
+    ForgetDevGuildRelationRequests(slot);
     s_AppliedBy[slot] = 0;
     const int key = DevPlayerKey(slot) + 1;
     for (int& applied : s_AppliedBy)
@@ -150,7 +156,7 @@ void ForgetDevGuildApplications(int slot) {
 void TalkToDevGuildKeeper(int slot) {
     DevGuild guild;
     uint8_t status = 0;
-    if (GuildOf(slot, &guild, &status)) {
+    if (DevGuildOfPlayer(slot, &guild, &status)) {
         LogEvent("guild: %s talks to the guild keeper, in %s already", DevPlayerName(slot).c_str(), guild.name.c_str());
         return SendResult(slot, 0x56, CREATE_IN_GUILD);
     }
@@ -163,7 +169,7 @@ void TalkToDevGuildKeeper(int slot) {
 void SendDevGuildViewport(int to, int of) {
     DevGuild guild;
     uint8_t status = 0;
-    if (!GuildOf(of, &guild, &status)) return;
+    if (!DevGuildOfPlayer(of, &guild, &status)) return;
     CStreamPacketEngine e;
     e.Init(0xC2, 0x65);
     e.AddByte(1, false);
@@ -178,9 +184,9 @@ std::vector<int> DevGuildMembersInWorld(int slot) {
     std::vector<int> out;
     DevGuild guild, other;
     uint8_t status = 0;
-    if (!GuildOf(slot, &guild, &status)) return out;
+    if (!DevGuildOfPlayer(slot, &guild, &status)) return out;
     for (int s = 0; s < DEV_MAX_SLOTS; ++s)
-        if (GuildOf(s, &other, &status) && other.id == guild.id) out.push_back(s);
+        if (DevGuildOfPlayer(s, &other, &status) && other.id == guild.id) out.push_back(s);
     return out;
 }
 
@@ -192,9 +198,9 @@ bool OnGuildApply(int slot, PacketReader& fields) {
     DevGuild guild;
     uint8_t status = 0;
     const int master = DevPlayerSlotOfKey(key);
-    if (GuildOf(slot, &guild, &status)) return SendResult(slot, 0x51, APPLY_IN_GUILD), true;
+    if (DevGuildOfPlayer(slot, &guild, &status)) return SendResult(slot, 0x51, APPLY_IN_GUILD), true;
     if (master < 0 || master == slot) return SendResult(slot, 0x51, APPLY_NOT_HERE), true;
-    if (!GuildOf(master, &guild, &status) || status != DEV_GUILD_MASTER)
+    if (!DevGuildOfPlayer(master, &guild, &status) || status != DEV_GUILD_MASTER)
         return SendResult(slot, 0x51, APPLY_NOT_MASTER), true;
     if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendResult(slot, 0x51, APPLY_FULL), true;
     if (s_AppliedBy[master]) return SendResult(slot, 0x51, APPLY_BUSY), true;
@@ -225,7 +231,7 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
         LogEvent("guild: %s refuses %s", DevPlayerName(slot).c_str(), DevPlayerName(applicant).c_str());
         return SendResult(applicant, 0x51, APPLY_REFUSED), true;
     }
-    if (!GuildOf(slot, &guild, &status) || status != DEV_GUILD_MASTER)
+    if (!DevGuildOfPlayer(slot, &guild, &status) || status != DEV_GUILD_MASTER)
         return SendResult(applicant, 0x51, APPLY_NOT_MASTER), true;
     if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendResult(applicant, 0x51, APPLY_FULL), true;
     if (!AddDevGuildMember(guild.id, DevPlayerName(applicant), DEV_GUILD_MEMBER))
@@ -242,7 +248,7 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
 bool OnGuildMemberList(int slot, PacketReader&) {
     DevGuild guild;
     uint8_t status = 0;
-    if (GuildOf(slot, &guild, &status)) SendMemberList(slot, guild);
+    if (DevGuildOfPlayer(slot, &guild, &status)) SendMemberList(slot, guild);
     return true;
 }
 
@@ -254,7 +260,7 @@ bool OnGuildLeave(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     DevGuild guild, theirs;
     uint8_t status = 0, theirStatus = 0;
-    if (!GuildOf(slot, &guild, &status)) return true;
+    if (!DevGuildOfPlayer(slot, &guild, &status)) return true;
     const std::string self = DevPlayerName(slot);
     if (CheckDevDeleteCode(DevConnectionAccount(slot), code) != DEV_SECRET_MATCHES)
         return SendResult(slot, 0x53, LEAVE_WRONG_CODE), true;
@@ -301,7 +307,7 @@ bool OnCreateGuild(int slot, PacketReader& fields) {
     DevGuild guild;
     uint8_t status = 0;
     const bool marked = std::any_of(std::begin(mark), std::end(mark), [](uint8_t b) { return b != 0; });
-    const uint8_t refusal = GuildOf(slot, &guild, &status) ? CREATE_IN_GUILD
+    const uint8_t refusal = DevGuildOfPlayer(slot, &guild, &status) ? CREATE_IN_GUILD
                             : !IsGuildName(name)          ? CREATE_BAD_NAME
                             : !marked                     ? CREATE_NO_MARK
                             : IsDevGuildNameTaken(name)   ? CREATE_NAME_TAKEN
@@ -318,7 +324,7 @@ bool OnCreateGuild(int slot, PacketReader& fields) {
     return true;
 }
 
-// [0][guild key, 32 bits low byte first]: the names and mark of a guild seen over a head.
+// [0][guild key, 32 bits low byte first]: the names (its union's, its own) and mark of a guild seen over a head.
 bool OnGuildMarkRequest(int slot, PacketReader& fields) {
     fields.Skip(1);
     const uint32_t id = fields.Dword();
@@ -328,7 +334,9 @@ bool OnGuildMarkRequest(int slot, PacketReader& fields) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x66);
     e.AddByte(0, false).AddDword(id, false).AddByte(0, false);
-    e.AddZeros(DEV_GUILD_NAME_BYTES, false);  // no union
+    DevGuild leader;
+    const int64_t leaderId = LoadDevUnionLeader(guild.id);
+    e.AddFixedText(leaderId && LoadDevGuild(leaderId, &leader) ? leader.name.c_str() : "", DEV_GUILD_NAME_BYTES, false);
     e.AddFixedText(guild.name.c_str(), DEV_GUILD_NAME_BYTES, false);
     e.AddData(guild.mark, sizeof guild.mark, false);
     SendToDevPlayer(slot, e);

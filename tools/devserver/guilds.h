@@ -5,13 +5,16 @@
 #include <vector>
 
 class PacketReader;
+struct DevGuild;
 
 constexpr int DEV_GUILD_KEEPER = 241;  // the NPC type at which guilds are made
 constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
 
-// No application pending, as after the world is reset.
+// The guild of the player of the slot in the world and its status in it; false when it is in none.
+bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status);
+// No application or relation request pending, as after the world is reset.
 void ResetDevGuilds();
-// The player of the slot left the world: an application to it or from it is forgotten.
+// The player of the slot left the world: an application or relation request to it or from it is forgotten.
 void ForgetDevGuildApplications(int slot);
 // The hero talks to the guild keeper: the creation window opens unless it is in a guild.
 void TalkToDevGuildKeeper(int slot);

@@ -6,6 +6,7 @@
 #include "chat_rooms.h"
 #include "duels.h"
 #include "friends.h"
+#include "guild_relations.h"
 #include "guilds.h"
 #include "core/packet_reader.h"
 #include "parties.h"
@@ -80,6 +81,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
     DEV_REQUEST(Game, 0x8E, 0x02, OnMoveList),
+    DEV_REQUEST(Game, 0xE5, -1, OnGuildRelationRequest),
+    DEV_REQUEST(Game, 0xE6, -1, OnGuildRelationAnswer),
     DEV_REQUEST(Game, 0xAA, 0x01, OnDuelRequest),
     DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
     DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 4;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests
+constexpr int kSchemaVersion = 5;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                   // 5: guild unions and rivalries
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -28,6 +29,17 @@ sqlite3* s_Db = nullptr;
 
 // Guilds and their members (a character is in one guild at most, its master the member of status 0x80),
 // and quest states.
+// The unions (each member guild's row names the leading guild, which has a row of its own) and rivalries
+// (kept both ways) between guilds.
+const char* const kRelationsSchema =
+    "CREATE TABLE guild_unions ("
+    " guild INTEGER PRIMARY KEY REFERENCES guilds(id) ON DELETE CASCADE,"
+    " leader INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE);"
+    "CREATE TABLE guild_rivals ("
+    " guild INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,"
+    " rival INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,"
+    " PRIMARY KEY (guild, rival));";
+
 const char* const kTogetherSchema =
     "CREATE TABLE guilds ("
     " id INTEGER PRIMARY KEY,"
@@ -214,13 +226,14 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     if (ok && fresh)
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(kTogetherSchema) && Exec(setVersion.c_str());
+                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
             return (version >= 2 || Exec(kItemsSchema)) &&
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
-                   (version >= 4 || Exec(kTogetherSchema)) && Exec(setVersion.c_str());
+                   (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
+                   Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

@@ -1,0 +1,16 @@
+// The dev server's relations between guilds: a master asks another to take his guild into its union or to
+// be rivals (or to end the rivalry), the other answers, and a member guild leaves its union.
+#pragma once
+
+class PacketReader;
+
+constexpr int DEV_UNION_SIZE = 6;  // guilds of one union at most, its leader among them
+
+// No relation request pending, as after the world is reset.
+void ResetDevGuildRelations();
+// The player of the slot left the world: a request to it or from it is forgotten.
+void ForgetDevGuildRelationRequests(int slot);
+
+// The request handlers of the table (see requests.h).
+bool OnGuildRelationRequest(int slot, PacketReader& fields);
+bool OnGuildRelationAnswer(int slot, PacketReader& fields);
