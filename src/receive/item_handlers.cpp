@@ -1016,7 +1016,7 @@ void ReceivePersonalShopSoldNotice(const uint8_t* packet) {
         return;
     }
     if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow())
-        log->AddText(FormatTextNameNumber(g_TextTable.GetText(1122), buyer, 0).c_str(), 3);
+        log->AddText(FormatTextName(g_TextTable.GetText(1122), buyer).c_str(), 3);
 }
 
 void ReceiveShopTitleChange(const uint8_t* packet) {

@@ -1,5 +1,6 @@
 // The dev server's friends and chat rooms over real TCP: adding a friend, a room with a ticket for
-// each of two players, and the chat server that lets them in and passes their lines round.
+// each of two players, a third invited in by a member, and the chat server that lets them in and passes
+// their lines round.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,18 +49,20 @@ uint32_t TicketOf(const std::vector<uint8_t>& answer) {
     return static_cast<uint32_t>(answer[20] | answer[21] << 8 | answer[22] << 16 | answer[23] << 24);
 }
 
-TEST(DevServerFriends, FriendsAreAddedAndTwoPlayersMeetInARoom) {
+TEST(DevServerFriends, FriendsAreAddedTwoPlayersMeetInARoomAndInviteAThird) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_friends_" + std::to_string(getpid());
     ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
     ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
-                                                {"oakley", "ember4pine", "9175302", {"Beta"}}}));
+                                                {"oakley", "ember4pine", "9175302", {"Beta"}},
+                                                {"quill", "slate7reed", "3306148", {"Gamma"}}}));
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log")) << server.Log();
     ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
-    nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
+    nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort), gamma(kHost, kGamePort);
     ASSERT_TRUE(alpha.Enter("wren", "tidal9moss", "Alpha")) << server.Log();
     ASSERT_TRUE(beta.Enter("oakley", "ember4pine", "Beta"));
+    ASSERT_TRUE(gamma.Enter("quill", "slate7reed", "Gamma"));
 
     // A friend in the world is on the first server, one who is not is out of reach.
     SendName(alpha, 0xC1, "Beta");
@@ -120,13 +123,45 @@ TEST(DevServerFriends, FriendsAreAddedAndTwoPlayersMeetInARoom) {
     EXPECT_EQ(heard[3], both[8 + 11]);  // Beta's index in the list
     EXPECT_EQ(std::string(heard.begin() + 5, heard.end()), text);
     EXPECT_FALSE(betaRoom.Await(0x04).empty());
-    // Leaving tells the one who stays.
+    // A member invites a third: the inviter hears the result for its window, the invited one gets a
+    // ticket of an invited room from the inviter and enters with it. One outside the room, or an
+    // absent name, is refused.
+    const auto invite = [](nettest::ScriptedPlayer& p, const char* name, uint16_t room, uint32_t window) {
+        char field[10] = {};
+        std::strncpy(field, name, sizeof field);
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xCB);
+        e.AddData(field, sizeof field, true);
+        e.AddByte(0).AddWord(room).AddDword(window);
+        p.Send(e, false);
+    };
+    invite(alpha, "Gamma", RoomOf(mine), 0x01020304);
+    EXPECT_EQ(alpha.Await(0xCB), (std::vector<uint8_t>{0xC1, 8, 0xCB, 1, 4, 3, 2, 1})) << server.Log();
+    const std::vector<uint8_t> invited = gamma.Await(0xCA);
+    ASSERT_EQ(invited.size(), 36u);
+    EXPECT_EQ(invited[24], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&invited[25])), "Alpha");
+    EXPECT_EQ(RoomOf(invited), RoomOf(mine));
+    nettest::ScriptedPlayer gammaRoom(kHost, CHAT_SERVER_PORT, false);
+    ASSERT_TRUE(gammaRoom.Connect());
+    Enter(gammaRoom, RoomOf(invited), TicketOf(invited));
+    EXPECT_EQ(gammaRoom.Await(0x00)[3], 1);
+    EXPECT_EQ(gammaRoom.Await(0x02)[6], 3);
+    EXPECT_EQ(alphaRoom.Await(0x01)[3], 0);
+    EXPECT_EQ(betaRoom.Await(0x01)[3], 0);
+    invite(alpha, "Nobody", RoomOf(mine), 7);
+    EXPECT_EQ(alpha.Await(0xCB)[3], 0);
+    invite(beta, "Gamma", static_cast<uint16_t>(RoomOf(mine) + 1), 7);
+    EXPECT_EQ(beta.Await(0xCB)[3], 0);
+
+    // Leaving tells the ones who stay.
     CStreamPacketEngine leave;
     leave.Init(0xC1, 0x01);
     betaRoom.Send(leave, false);
     const std::vector<uint8_t> left = alphaRoom.Await(0x01);
     ASSERT_EQ(left.size(), 15u);
     EXPECT_EQ(left[3], 1);
+    EXPECT_EQ(gammaRoom.Await(0x01)[3], 1);
 }
 
 }  // namespace

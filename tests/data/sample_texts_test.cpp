@@ -35,21 +35,34 @@ struct Use {
     std::string formatter;  // empty when the text is drawn as it stands
 };
 
-// The literal text numbers of the interface sources: direct lookups and the caption tables of buttons,
-// tooltips and menu rows.
+// The literal text numbers of the interface sources and the handlers that fill windows: direct lookups,
+// named text constants and the caption tables of buttons, tooltips and menu rows.
 std::vector<Use> WindowTextUses() {
     static const std::regex kLookup(R"((FormatText\w*\()?g_TextTable\.(?:GetText|Get)\(\s*(\d+)\s*\))");
     static const std::regex kTable(R"(\b(?:kCaptions|kTooltips|kRowTexts|captions)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\})");
+    static const std::regex kConstant(R"(\b(?:kText(?!ure)\w*|TEXT_\w+)\s*=\s*(\d+)\b)");
     static const std::regex kNumber(R"(\d+)");
     std::vector<Use> uses;
-    for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/src/ui")) {
-        if (entry.path().extension() != ".cpp") continue;
-        std::ifstream in(entry.path());
+    std::vector<fs::path> files;
+    for (const char* dir : {"/src/ui", "/src/receive"})
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot + dir)) files.push_back(entry.path());
+    for (const fs::path& path : files) {
+        const std::string ext = path.extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(path);
         std::string line;
         int row = 0;
         while (std::getline(in, line)) {
             ++row;
-            const std::string where = fs::relative(entry.path(), kRoot).string() + ":" + std::to_string(row);
+            // The regexes are slow: only lines that can hold a lookup, a constant or a table reach them.
+            if (line.find("g_TextTable") == std::string::npos && line.find("constexpr") == std::string::npos &&
+                line.find("aptions") == std::string::npos && line.find("kTooltips") == std::string::npos &&
+                line.find("kRowTexts") == std::string::npos)
+                continue;
+            const std::string where = fs::relative(path, kRoot).string() + ":" + std::to_string(row);
+            if (line.find("constexpr") != std::string::npos)
+                for (std::sregex_iterator m(line.begin(), line.end(), kConstant), end; m != end; ++m)
+                    uses.push_back({std::stol((*m)[1].str()), where, ""});
             for (std::sregex_iterator m(line.begin(), line.end(), kLookup), end; m != end; ++m) {
                 std::string formatter = (*m)[1].str();
                 if (!formatter.empty()) formatter.pop_back();

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kNameBytes = 10, kAddressBytes = 15;
+// Room sizes are ours: the client blocks invitations at thirty members of its own.
+constexpr size_t kRoomMembers = 30;
 
 struct Ticket {
     int room;
@@ -112,6 +114,33 @@ bool OnOpenChatRoom(int slot, PacketReader& fields) {
     SendRoomAnswer(slot, room, 0, partner);
     const int other = SlotOf(partner);
     if (other >= 0 && other != slot) SendRoomAnswer(other, room, 1, DevPlayerName(slot));
+    return true;
+}
+
+// An invitation from a room's member: the friend gets its ticket to the room as an invited room, the
+// inviter the result for the window it named (0 not possible, 1 invited, 3 the room is full).
+bool OnInviteToChatRoom(int slot, PacketReader& fields) {
+    const std::string name = ReadName(fields);
+    fields.Skip(1);
+    const int room = fields.Word();
+    const uint32_t window = fields.Dword();
+    if (fields.Overrun()) return false;
+    const auto members = s_Rooms.find(room);
+    const std::string me = DevPlayerName(slot);
+    const bool inside = members != s_Rooms.end() &&
+                        std::any_of(members->second.begin(), members->second.end(),
+                                    [&me](const Member& m) { return m.name == me; });
+    const int other = SlotOf(name);
+    uint8_t result = 1;
+    if (!inside || other < 0 || other == slot) result = 0;
+    else if (members->second.size() >= kRoomMembers) result = 3;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xCB);
+    e.AddByte(result, false).AddDword(window, false);
+    SendDevFrame(slot, e, false, false);
+    if (result != 1) return true;
+    SendRoomAnswer(other, room, 2, me);
+    LogEvent("chat: %s invited %s into room %d", me.c_str(), name.c_str(), room);
     return true;
 }
 

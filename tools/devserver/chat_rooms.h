@@ -13,6 +13,7 @@ void OnDevChatConnectionClosed(int connection);
 
 // The request handlers of the table (see requests.h).
 bool OnOpenChatRoom(int slot, PacketReader& fields);
+bool OnInviteToChatRoom(int slot, PacketReader& fields);
 bool OnChatEnter(int connection, PacketReader& fields);
 bool OnChatLeave(int connection, PacketReader& fields);
 bool OnChatLine(int connection, PacketReader& fields);

@@ -93,6 +93,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xC7, -1, OnReadLetter),
     DEV_REQUEST(Game, 0xC8, -1, OnDeleteLetter),
     DEV_REQUEST(Game, 0xCA, -1, OnOpenChatRoom),
+    DEV_REQUEST(Game, 0xCB, -1, OnInviteToChatRoom),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
     DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),
     DEV_REQUEST(Chat, 0x04, -1, OnChatLine),

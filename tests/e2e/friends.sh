@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Friends, a chat room and a letter between two players, as two real clients on one dev server: the
+# first adds the second from its friend window, opens a chat room with it and says a line there, which
+# the second's room shows; the second leaves, the first writes it a letter; after a dev server restart
+# the second finds the letter in its letter list and reads it. Friend windows open from level 6, so both
+# characters are stored at that level. Pictures in the build folder's e2e_output/friends.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/friends
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+
+# The friend window (the Pals button of the bottom frame) of window $1: its list's page at 495..795 x
+# 325..530, its tabs above the list, its buttons under it.
+FRIEND_BUTTON="742 562"
+# The window's frame is drawn over the game: the list's page differs from picture $2 taken before.
+open_friends() {
+    local tries
+    xdotool windowfocus --sync "$1"
+    for tries in 1 2 3; do
+        xdotool mousemove --window "$1" $FRIEND_BUTTON
+        sleep 0.3
+        xdotool click 1
+        sleep 1
+        xdotool mousemove --window "$1" 400 20
+        shot_of "$1" "$3"
+        [ "$(region_change "$2" "$3" 300x200+495+330)" -gt 20000 ] && return
+        echo "the friend window did not open on click $tries"
+    done
+    keep_logs
+    fail "no friend window in $3"
+}
+click_in() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.3; xdotool click "${4:-1}"; sleep 0.5; }
+
+# The client takes the hero's level from the character list: each sample account's character is made
+# first, then stored at level 6 before the start that enters the world.
+raise_character() {
+    read_sample_account "$1"
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
+    close_client
+    store_level_zen "$(stored_characters "$ACCOUNT" | head -1)" 6 0 || fail "no character of $ACCOUNT to raise"
+}
+raise_character 1 Hollowmere
+HERO=$(stored_characters "$ACCOUNT" | head -1)
+
+# The friend: a run folder and a settings store of its own, its window out of the other's way.
+second_run
+raise_character 2 Larkspur
+FRIEND=$(stored_characters "$ACCOUNT" | head -1)
+log_in_placed 2 Larkspur 124,123 1000
+enter_world friend_enters
+[ "$(entered_name)" = "$FRIEND" ] || fail "$(entered_name) entered, not $FRIEND"
+CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
+FRIEND_WID=$OTHER_WID
+
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+log_in_placed 1 Hollowmere 125,125 0
+enter_world hero_enters
+[ "$(entered_name)" = "$HERO" ] || fail "$(entered_name) entered, not $HERO"
+
+# The friend is added by name from the friend window's Add button and its name box.
+open_friends "$WID" hero_enters friends_open
+click_in "$WID" 527 521
+xdotool type --delay 40 "$FRIEND"
+xdotool key Return
+wait_dev "^# friends: $HERO adds $FRIEND\$"
+shot_until friend_listed '[ "$(bright_in friend_listed 290x100+500+400)" -gt 30 ]' 10 ||
+    { keep_logs; fail "$FRIEND is not shown in the friend list of $HERO"; }
+
+# A chat room: the friend's row chosen, then Chat. Both enter the room on the chat server; the line
+# typed into the room's box reaches the friend, whose room comes up with it.
+click_in "$WID" 560 405
+click_in "$WID" 655 521
+wait_dev "^# chat: $HERO entered room "
+wait_dev "^# chat: $FRIEND entered room "
+# The room opens at 130,130 of the window: its message list over the input line at the bottom.
+ROOM_LINE=280x16+135+292
+shot room_open
+shot_of "$FRIEND_WID" friend_before_line
+xdotool type --delay 50 "meet at the gate"
+xdotool key Return
+wait_dev "^ch C1 04 "
+shot_until room_line '[ "$(bright_in room_line "$ROOM_LINE")" -gt 40 ]' 10 ||
+    { keep_logs; fail "the line does not show in the room of $HERO"; }
+# The friend's room stays out of sight until the first line; then the system log along the left edge
+# says a friend is talking.
+SYSTEM_LINES=420x60+0+95
+heard() { [ "$(region_change friend_before_line friend_line "$SYSTEM_LINES")" -gt 150 ]; }
+shot_of "$FRIEND_WID" friend_line
+for _ in $(seq 1 10); do heard && break; shot_of "$FRIEND_WID" friend_line; done
+heard || { keep_logs; fail "the friend's client did not tell of the room's line"; }
+
+# The friend leaves the world; a letter to it waits on the dev server.
+kill -TERM "$CLIENT2"
+wait "$CLIENT2" || true
+CLIENT2=""
+wait_dev "^# chat: $FRIEND left a room\$"
+
+# The letter: the letter page's Letter button opens the writing window with the recipient box first;
+# Send (the writing window's first button) sends it, and the dev server keeps it for the absent friend.
+click_in "$WID" 590 364
+shot letters_page
+click_in "$WID" 527 521
+sleep 0.5
+xdotool type --delay 40 "$FRIEND"
+xdotool key Tab
+xdotool type --delay 40 "Lanterns"
+xdotool key Tab
+xdotool type --delay 40 "They are lit by the road to the gate."
+shot letter_written
+click_in "$WID" 200 402
+wait_dev "^# friends: $HERO sends a letter to $FRIEND\$"
+shot letter_sent
+close_client
+
+# After a restart the friend enters again: its letter list holds the letter, which it reads.
+restart_devserver
+# The X server may give the new window the id of a closed one.
+RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2 OTHER_WID=""
+log_in_placed 2 Larkspur 124,123 0
+enter_world friend_again
+wait_dev "^# friends: $FRIEND has [0-9]* friends and 1 letters\$"
+open_friends "$WID" friend_again friend_window
+click_in "$WID" 590 364
+shot_until letter_listed '[ "$(bright_in letter_listed 280x20+500+398)" -gt 20 ]' 10 ||
+    { keep_logs; fail "the letter is not in the letter list of $FRIEND"; }
+click_in "$WID" 560 405
+click_in "$WID" 590 521
+wait_dev '^gs C[13] C7 '
+# The reading window opens with the letter's text at its top.
+shot_until letter_read '[ "$(bright_in letter_read 280x16+138+176)" -gt 40 ]' 10 ||
+    { keep_logs; fail "the letter's text does not show in the reading window of $FRIEND"; }
+keep_logs
+close_client
+echo "friends: ok"
