@@ -92,6 +92,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xC7, -1, "OnReadLetter"},
     {DevServerSide::Game, 0xC8, -1, "OnDeleteLetter"},
     {DevServerSide::Game, 0xCA, -1, "OnOpenChatRoom"},
+    {DevServerSide::Game, 0xCB, -1, "OnInviteToChatRoom"},
     {DevServerSide::Chat, 0x00, -1, "OnChatEnter"},
     {DevServerSide::Chat, 0x01, -1, "OnChatLeave"},
     {DevServerSide::Chat, 0x04, -1, "OnChatLine"},
