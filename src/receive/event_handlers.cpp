@@ -32,6 +32,8 @@
 #include "ui/windows/event_entry_msgboxes.h"
 #include "ui/windows/npc_dialogue.h"
 #include "ui/windows/sworn_ranking.h"
+#include "ui/windows/zedivez2nd_enter_npc.h"
+#include "ui/windows/zedivez_info_window.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "world/ambient_creatures.h"
@@ -446,12 +448,31 @@ void ReceiveExchangeLuckyCoin(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveExchangeLuckyCoin");
 }
 
+namespace {
+template <class Window>
+Window* ZedivezWindow(int id) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<Window*>(ui->GetNewUIWindow(id)) : nullptr;
+}
+}  // namespace
+
 void ReceiveZedivezState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t state = r.Byte(), detail = r.Byte(), allowed = r.Byte(), count = r.Byte();
+    const uint32_t seconds = r.Dword();
+    if (r.Overrun()) return;
+    if (auto* npc = ZedivezWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->SetStateInfo(state, detail, allowed, count, seconds);
 }
 
-void ReceiveZedivezEnterInfo(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezEnterInfo");
+void ReceiveZedivezEntryAnswer(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezEntryAnswer");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t result = r.Byte();
+    if (r.Overrun()) return;
+    if (auto* npc = ZedivezWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->ReceiveEnterResult(result);
 }
 
 namespace {
@@ -485,8 +506,8 @@ void ReceiveZedivezBattleState(const uint8_t* packet) {
     if (ReadZedivezPair(packet, &stage, &detail)) SetZedivezStates(stage, detail);
 }
 
-void ReceiveZedivezEnterResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezEnterResult");
+void ReceiveZedivezStateChange(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezStateChange");
     uint8_t stage, detail;
     if (!ReadZedivezPair(packet, &stage, &detail) || !IsZedivez3rdWorld()) return;
     constexpr int kZedivezInfo = 40;
@@ -501,16 +522,21 @@ void ReceiveZedivezEnterResult(const uint8_t* packet) {
     SetZedivezStates(stage, detail);
 }
 
-void ReceiveZedivezVesraState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezVesraState");
+void ReceiveZedivezResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezResult");
     PacketReader r = FrameReader(packet);
     r.Seek(4);
     const uint8_t outcome = r.Byte();
     if (!r.Overrun()) Zedivez3rdWorld::SetResult(outcome);
 }
 
-void ReceiveZedivezUserCount(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezUserCount");
+void ReceiveZedivezTimeLeft(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezTimeLeft");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint32_t milliseconds = r.Dword();
+    if (r.Overrun()) return;
+    if (auto* info = ZedivezWindow<CNewUIZedivezInfoWindow>(40)) info->SetRemainTime(milliseconds);
 }
 
 void Receive_ZedivezValue06(const uint8_t* packet) {

@@ -46,7 +46,7 @@ void Torch(OBJECT* o, const float light[3]) {
 
 // The fire bowl flickers in a short window that moves at random within each half second.
 void FireBowl(OBJECT* o) {
-    const int t = static_cast<int>(platform::GetTickCount() % 500);
+    const int t = static_cast<int>(platform::TimeGetTime() % 500);
     const int s = Random() % 485;
     const int from = s + Random() % 5;
     const int to = s + Random() % 10 + 5;
