@@ -28,6 +28,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/cursed_temple_progress_msgbox.h"
 #include "assets/sound_effects.h"
+#include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/event_entry_msgboxes.h"
 #include "ui/windows/npc_dialogue.h"
@@ -371,8 +372,22 @@ void ReceiveCursedTempleResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleResult");
 }
 
+// The match's end: the board takes the team of the open system window and the result.
 void ReceiveCursedTempleSystem(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleSystem");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* board = dynamic_cast<CNewUICursedTempleResult*>(ui->GetNewUIWindow(32));
+    ui->HideAll();
+    if (ui->IsVisible(VORN3B::INTERFACE_CURSED_TEMPLE_SYSTEM)) {
+        if (board) {
+            board->ClearResult();
+            board->m_iOwnTeam = CNewUICursedTempleSystem::Match().team;
+        }
+        ui->Hide(VORN3B::INTERFACE_CURSED_TEMPLE_SYSTEM);
+    }
+    PlaySoundEffect(739);
+    ui->Show(32);
+    if (board) board->SetResult(packet);
 }
 
 void ReceiveCursedTempleRank(const uint8_t* packet) {

@@ -12,6 +12,8 @@
 #include "receive/frame_and_pools.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/cursed_temple_result.h"
+#include "ui/windows/cursed_temple_system.h"
 #include "world_behaviours/upcalls.h"
 #include "world_behaviours/world_hooks.h"
 
@@ -135,6 +137,51 @@ TEST_F(DuriziRidaziHandlers, TheEventSkillChainsOnceForARepeatedTarget) {
         EXPECT_EQ(Effects(kChain), c.effects);
         EXPECT_EQ(caster->Skill, 0x28);
     }
+}
+
+// The match's end opens the board whether or not the system window showed; the open system window gives
+// its team, and a side wins only with more points than the other and at least two.
+TEST_F(DuriziRidaziHandlers, TheMatchEndOpensTheBoardWithTheSystemWindowsTeam) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* board = dynamic_cast<CNewUICursedTempleResult*>(ui->GetNewUIWindow(32));
+    ASSERT_NE(board, nullptr);
+    const struct {
+        bool systemShown;
+        int team;
+        uint8_t allied, illusion;
+        int ownTeam, result;
+    } cases[] = {{true, 0, 3, 1, 0, 1}, {true, 1, 3, 1, 1, 2}, {true, 0, 1, 0, 0, 2},
+                 {true, 1, 2, 4, 1, 1}, {false, 0, 3, 1, 2, 2}, {true, 0, 2, 2, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.systemShown << " team " << c.team << " " << int(c.allied) << ":"
+                                        << int(c.illusion));
+        ui->Hide(32);
+        board->ClearResult();
+        CNewUICursedTempleSystem::Match().team = c.team;
+        if (c.systemShown) ui->Show(31);
+        // Two rows of 20 bytes: an allied and an illusion player.
+        std::vector<uint8_t> body = {0xBF, 0x04, c.allied, c.illusion, 2};
+        const uint8_t rows[2][20] = {{'A', 'n', 'n', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0},
+                                     {'B', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 7, 1, 0, 0}};
+        for (const auto& row : rows) body.insert(body.end(), row, row + 20);
+        ReceiveCursedTempleSystem(C1(body).data());
+        EXPECT_TRUE(ui->IsVisible(32));
+        EXPECT_FALSE(ui->IsVisible(31));
+        EXPECT_EQ(board->m_iOwnTeam, c.ownTeam);
+        EXPECT_EQ(board->m_iResult, c.result);
+        ASSERT_EQ(board->m_Allied.size(), 1u);
+        ASSERT_EQ(board->m_Illusion.size(), 1u);
+        EXPECT_STREQ(board->m_Allied[0].name, "Ann");
+        EXPECT_EQ(board->m_Allied[0].points, 10);
+        EXPECT_EQ(board->m_Illusion[0].points, 263);
+        EXPECT_EQ(board->m_Illusion[0].teamScore, c.illusion);
+    }
+    // A count beyond the frame reads only the rows it holds.
+    board->ClearResult();
+    ReceiveCursedTempleSystem(C1({0xBF, 0x04, 3, 0, 200}).data());
+    EXPECT_TRUE(board->m_Allied.empty() && board->m_Illusion.empty());
+    EXPECT_EQ(board->m_iResult, 2);
+    ui->Hide(32);
 }
 
 }  // namespace
