@@ -98,12 +98,7 @@ bool CGMDoppelGanger4::DrawWorldObjectEffects(OBJECT* o, BmdModel* model) {
                 SpawnEffect(176, o->Position, o->Angle, kWhite, 3, o, -1, 0, 0, 0, 0.0f, -1);
             o->HiddenMesh = -2;
             return true;
-        case 47: {
-            const float blue[3] = {0.1f, 0.4f, 1.0f};
-            SpawnSparkles(o, blue);
-            return true;
-        }
-        case 48: SpawnFlareDrift(o); return true;
+        case 47: case 48: return DrawSparkleOrFlare(o);
         case 59:
             if (OneIn(3)) SpawnParticle(32101, o->Position, o->Angle, kWhite, 13, o->Scale, nullptr);
             return true;

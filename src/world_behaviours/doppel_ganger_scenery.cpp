@@ -265,17 +265,7 @@ bool CGMDoppelGanger2::TickWorldObject(OBJECT* o) {
 
 bool CGMDoppelGanger2::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     if (!InOwnWorld()) return false;
-    if (DrawFieldEmitter(o)) return true;
-    if (o->Type == 47) {
-        const float blue[3] = {0.1f, 0.4f, 1.0f};
-        SpawnSparkles(o, blue);
-        return true;
-    }
-    if (o->Type == 48) {
-        SpawnFlareDrift(o);
-        return true;
-    }
-    return false;
+    return DrawFieldEmitter(o) || DrawSparkleOrFlare(o);
 }
 
 bool CGMDoppelGanger2::DrawSceneryMesh(OBJECT* o, BmdModel* m) {
@@ -310,7 +300,11 @@ void CGMDoppelGanger2::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
     }
 }
 
-bool CGMDoppelGanger2::CreateAmbientParticle(Particle* p) { return InOwnWorld() && FillDriftingEmber(p); }
+bool CGMDoppelGanger2::CreateAmbientParticle(Particle* p) {
+    if (!InOwnWorld() || !FillDriftingEmber(p, false)) return false;
+    SetRedLight(p);
+    return true;
+}
 
 // ---- world 67 ----
 
@@ -338,18 +332,7 @@ bool CGMDoppelGanger3::TickWorldObject(OBJECT* o) {
 }
 
 // The registry asks it only in world 67.
-bool CGMDoppelGanger3::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
-    if (o->Type == 47) {
-        const float blue[3] = {0.1f, 0.4f, 1.0f};
-        SpawnSparkles(o, blue);
-        return true;
-    }
-    if (o->Type == 48) {
-        SpawnFlareDrift(o);
-        return true;
-    }
-    return false;
-}
+bool CGMDoppelGanger3::DrawWorldObjectEffects(OBJECT* o, BmdModel*) { return DrawSparkleOrFlare(o); }
 
 bool CGMDoppelGanger3::DrawSceneryMesh(OBJECT* o, BmdModel* m) {
     switch (o->Type) {

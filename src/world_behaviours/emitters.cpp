@@ -88,7 +88,7 @@ bool DrawFieldEmitter(OBJECT* o) {
     return true;
 }
 
-bool FillDriftingEmber(Particle* p) {
+bool FillDriftingEmber(Particle* p, bool turns) {
     if (!g_pHero) return false;
     p->Type = 32239;
     p->Scale = static_cast<float>(Random() % 50) / 100.0f + 0.4f;
@@ -102,8 +102,27 @@ bool FillDriftingEmber(Particle* p) {
     if (p->Position[1] < g_vCameraPosition[1] + 400.0f) p->Velocity[0] = 2.2f - p->Velocity[0];
     p->Velocity[1] = static_cast<float>(Random() % 32 - 16) * 0.1f;
     p->Velocity[2] = static_cast<float>(Random() % 32 - 16) * 0.1f;
+    if (turns) {
+        p->TurningForce[0] = static_cast<float>(Random() % 16 - 8) * 0.1f;
+        p->TurningForce[1] = static_cast<float>(Random() % 64 - 32) * 0.1f;
+        p->TurningForce[2] = static_cast<float>(Random() % 16 - 8) * 0.1f;
+    }
+    return true;
+}
+
+void SetRedLight(Particle* p) {
     p->Light[0] = 1.0f;
     p->Light[1] = p->Light[2] = 0.0f;
+}
+
+bool DrawSparkleOrFlare(OBJECT* o) {
+    if (o->Type == 47) {
+        const float blue[3] = {0.1f, 0.4f, 1.0f};
+        SpawnSparkles(o, blue);
+        return true;
+    }
+    if (o->Type != 48) return false;
+    SpawnFlareDrift(o);
     return true;
 }
 

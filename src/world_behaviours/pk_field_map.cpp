@@ -130,9 +130,7 @@ void CGM_PK_Field::DrawWorldObjectOverlay(OBJECT* o, BmdModel* model, bool) {
 }
 
 bool CGM_PK_Field::CreateAmbientParticle(Particle* p) {
-    if (!g_MapManager.IsPKFieldWorld() || !FillDriftingEmber(p)) return false;
-    p->TurningForce[0] = static_cast<float>(Random() % 16 - 8) * 0.1f;
-    p->TurningForce[1] = static_cast<float>(Random() % 64 - 32) * 0.1f;
-    p->TurningForce[2] = static_cast<float>(Random() % 16 - 8) * 0.1f;
+    if (!g_MapManager.IsPKFieldWorld() || !FillDriftingEmber(p, true)) return false;
+    SetRedLight(p);
     return true;
 }

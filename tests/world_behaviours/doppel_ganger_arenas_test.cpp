@@ -3,6 +3,7 @@
 // skill visuals that every arena draws alike.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 

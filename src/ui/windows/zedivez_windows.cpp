@@ -15,7 +15,7 @@ constexpr int kEntryWindow = 29;
 
 void CNewUIZedivez2ndEnterNpc::SetStateInfo(uint8_t state, uint8_t detail, uint8_t entryAllowed, uint8_t count,
                                            uint32_t seconds) {
-    CNewUIMessageBoxMng* boxes = CNewUIMessageBoxMng::GetInstance();
+    VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
     if (boxes && !boxes->IsEmpty()) return;
     m_byState = state, m_byDetail = detail, m_byEntryAllowed = entryAllowed, m_byCount = count;
     m_dwSeconds = seconds;
