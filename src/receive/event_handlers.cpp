@@ -397,6 +397,7 @@ void ReceiveCursedTempleRank(const uint8_t* packet) {
 
 void ReceiveCursedTempleRemain(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleRemain");
+    CNewUICursedTempleSystem::SetCharacterEffect(packet);
 }
 
 void ReceiveCursedTempleTime(const uint8_t* packet) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/character_table.h"
+#include "effects/effect_pool.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_queries.h"
@@ -182,6 +183,28 @@ TEST_F(DuriziRidaziHandlers, TheMatchEndOpensTheBoardWithTheSystemWindowsTeam) {
     EXPECT_TRUE(board->m_Allied.empty() && board->m_Illusion.empty());
     EXPECT_EQ(board->m_iResult, 2);
     ui->Hide(32);
+}
+
+// The end of an event skill's effect takes the character's buff and its effects, only for its skill.
+TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsBuffAndEffects) {
+    CHARACTER* c = Player(0x0210);
+    CHARACTER* other = Player(0x0211);
+    ASSERT_TRUE(c && other);
+    const float at[3] = {0, 0, 0}, angle[3] = {0, 0, 0}, light[3] = {1, 1, 1};
+    for (CHARACTER* who : {c, other}) {
+        who->Object.Buffs.RegisterBuff(34);
+        SpawnEffect(418, at, angle, light, 0, &who->Object, -1, 0, 0, 0, 0.0f, -1);
+    }
+    ASSERT_EQ(Effects(418), 2);
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 211, 0x10, 0x02}).data());  // skill 211: buff 65 only
+    EXPECT_TRUE(c->Object.Buffs.IsBuffed(34));
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 210, 0x10}).data());  // short of the key's high byte
+    EXPECT_TRUE(c->Object.Buffs.IsBuffed(34));
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 210, 0x10, 0x02}).data());
+    EXPECT_FALSE(c->Object.Buffs.IsBuffed(34));
+    EXPECT_FALSE(HasEffect(418, &c->Object, -1));
+    EXPECT_TRUE(other->Object.Buffs.IsBuffed(34));
+    EXPECT_EQ(Effects(418), 1);
 }
 
 }  // namespace
