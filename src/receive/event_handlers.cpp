@@ -28,6 +28,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/cursed_temple_progress_msgbox.h"
 #include "assets/sound_effects.h"
+#include "ui/windows/cursed_temple_enter.h"
 #include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/event_entry_msgboxes.h"
@@ -370,6 +371,8 @@ void ReceiveCursedTempleSkillUse(const uint8_t* packet) {
 
 void ReceiveCursedTempleResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleResult");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (auto* entry = dynamic_cast<CNewUICursedTempleEnter*>(ui->GetNewUIWindow(30))) entry->SetEnterCount(packet);
 }
 
 // The match's end: the board takes the team of the open system window and the result.

@@ -13,6 +13,7 @@
 #include "receive/frame_and_pools.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/cursed_temple_enter.h"
 #include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "world_behaviours/upcalls.h"
@@ -205,6 +206,18 @@ TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsBuffAndEffects) {
     EXPECT_FALSE(HasEffect(418, &c->Object, -1));
     EXPECT_TRUE(other->Object.Buffs.IsBuffed(34));
     EXPECT_EQ(Effects(418), 1);
+}
+
+// The entries left go to the entry window per temple, as far as the frame holds them.
+TEST_F(DuriziRidaziHandlers, TheEntriesLeftReachTheEntryWindowPerTemple) {
+    auto* entry = dynamic_cast<CNewUICursedTempleEnter*>(CNewUISystem::GetInstance()->GetNewUIWindow(30));
+    ASSERT_NE(entry, nullptr);
+    ReceiveCursedTempleResult(C1({0xBF, 0x03, 1, 2, 3, 4, 5, 6}).data());
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(entry->m_byEnterCounts[t], t + 1);
+    ReceiveCursedTempleResult(C1({0xBF, 0x03, 9, 9}).data());  // two temples only
+    EXPECT_EQ(entry->m_byEnterCounts[1], 9);
+    EXPECT_EQ(entry->m_byEnterCounts[2], 3);
+    EXPECT_EQ(entry->m_byEnterCounts[5], 6);
 }
 
 }  // namespace
