@@ -247,9 +247,10 @@ void CGMDoppelGanger1::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
 
 // ---- world 66 ----
 
-// Offered in every world: its emitters are seen from further away.
+// Offered in every world, it widens the view of its own emitters only: elsewhere types 0 to 6 are other
+// worlds' objects.
 bool CGMDoppelGanger2::SetupWorldObject(OBJECT* o) {
-    if (o->Type < 0 || o->Type > 6) return false;
+    if (!InOwnWorld() || o->Type < 0 || o->Type > 6) return false;
     ObjectViewMargin(o) = -300.0f;
     return true;
 }

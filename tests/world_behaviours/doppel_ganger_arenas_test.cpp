@@ -59,14 +59,14 @@ protected:
     std::shared_ptr<MapProcess> m_SavedRegistry;
 };
 
-// Outside world 63 (whose own object takes its emitters first) the second arena's object widens the view
-// of the emitter types 0 to 6 in any world, and no other type.
-TEST_F(DoppelGangerArenas, TheSecondArenasEmittersAreSeenFromAfarInAnyWorld) {
+// The second arena's object widens the view of its emitter types 0 to 6 in its own world only: offered
+// every new object of every world, it leaves the others' types 0 to 6 as they are.
+TEST_F(DoppelGangerArenas, TheSecondArenasEmittersAreSeenFromAfarInItsWorldOnly) {
     const struct {
         int world, type;
         bool handled;
         float margin;
-    } cases[] = {{10, 4, true, -300.0f}, {10, 6, true, -300.0f}, {10, 7, false, -30.0f}, {66, 2, true, -300.0f}};
+    } cases[] = {{10, 4, false, -30.0f}, {66, 6, true, -300.0f}, {66, 7, false, -30.0f}, {66, 2, true, -300.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
         g_MapManager.WorldActive = c.world;
