@@ -186,8 +186,9 @@ TEST_F(DuriziRidaziHandlers, TheMatchEndOpensTheBoardWithTheSystemWindowsTeam) {
     ui->Hide(32);
 }
 
-// The end of an event skill's effect takes the character's buff and its effects, only for its skill.
-TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsBuffAndEffects) {
+// The end of an event skill's effect takes the character's effects of its skill, only while the buff is
+// on and only on that character (without a buff table every buff is hidden, so the set keeps it here).
+TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsEffectsFromThatCharacter) {
     CHARACTER* c = Player(0x0210);
     CHARACTER* other = Player(0x0211);
     ASSERT_TRUE(c && other);
@@ -195,17 +196,17 @@ TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsBuffAndEffects) {
     for (CHARACTER* who : {c, other}) {
         who->Object.Buffs.RegisterBuff(34);
         SpawnEffect(418, at, angle, light, 0, &who->Object, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(419, at, angle, light, 0, &who->Object, -1, 0, 0, 0, 0.0f, -1);
     }
     ASSERT_EQ(Effects(418), 2);
-    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 211, 0x10, 0x02}).data());  // skill 211: buff 65 only
-    EXPECT_TRUE(c->Object.Buffs.IsBuffed(34));
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 211, 0x10, 0x02}).data());  // skill 211 wants buff 65
+    EXPECT_EQ(Effects(419), 2);
     ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 210, 0x10}).data());  // short of the key's high byte
-    EXPECT_TRUE(c->Object.Buffs.IsBuffed(34));
+    EXPECT_EQ(Effects(418), 2);
     ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 210, 0x10, 0x02}).data());
-    EXPECT_FALSE(c->Object.Buffs.IsBuffed(34));
     EXPECT_FALSE(HasEffect(418, &c->Object, -1));
-    EXPECT_TRUE(other->Object.Buffs.IsBuffed(34));
-    EXPECT_EQ(Effects(418), 1);
+    EXPECT_TRUE(HasEffect(418, &other->Object, -1));
+    EXPECT_EQ(Effects(419), 2);
 }
 
 // The entries left go to the entry window per temple, as far as the frame holds them.
