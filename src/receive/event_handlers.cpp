@@ -28,10 +28,14 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/cursed_temple_progress_msgbox.h"
 #include "assets/sound_effects.h"
+#include "ui/windows/cursed_temple_enter.h"
+#include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/event_entry_msgboxes.h"
 #include "ui/windows/npc_dialogue.h"
 #include "ui/windows/sworn_ranking.h"
+#include "ui/windows/zedivez2nd_enter_npc.h"
+#include "ui/windows/zedivez_info_window.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "world/ambient_creatures.h"
@@ -367,10 +371,26 @@ void ReceiveCursedTempleSkillUse(const uint8_t* packet) {
 
 void ReceiveCursedTempleResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleResult");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (auto* entry = dynamic_cast<CNewUICursedTempleEnter*>(ui->GetNewUIWindow(30))) entry->SetEnterCount(packet);
 }
 
+// The match's end: the board takes the team of the open system window and the result.
 void ReceiveCursedTempleSystem(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleSystem");
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* board = dynamic_cast<CNewUICursedTempleResult*>(ui->GetNewUIWindow(32));
+    ui->HideAll();
+    if (ui->IsVisible(VORN3B::INTERFACE_CURSED_TEMPLE_SYSTEM)) {
+        if (board) {
+            board->ClearResult();
+            board->m_iOwnTeam = CNewUICursedTempleSystem::Match().team;
+        }
+        ui->Hide(VORN3B::INTERFACE_CURSED_TEMPLE_SYSTEM);
+    }
+    PlaySoundEffect(739);
+    ui->Show(32);
+    if (board) board->SetResult(packet);
 }
 
 void ReceiveCursedTempleRank(const uint8_t* packet) {
@@ -380,6 +400,7 @@ void ReceiveCursedTempleRank(const uint8_t* packet) {
 
 void ReceiveCursedTempleRemain(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleRemain");
+    CNewUICursedTempleSystem::SetCharacterEffect(packet);
 }
 
 void ReceiveCursedTempleTime(const uint8_t* packet) {
@@ -446,12 +467,31 @@ void ReceiveExchangeLuckyCoin(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveExchangeLuckyCoin");
 }
 
+namespace {
+template <class Window>
+Window* ZedivezWindow(int id) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<Window*>(ui->GetNewUIWindow(id)) : nullptr;
+}
+}  // namespace
+
 void ReceiveZedivezState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t state = r.Byte(), detail = r.Byte(), allowed = r.Byte(), count = r.Byte();
+    const uint32_t seconds = r.Dword();
+    if (r.Overrun()) return;
+    if (auto* npc = ZedivezWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->SetStateInfo(state, detail, allowed, count, seconds);
 }
 
-void ReceiveZedivezEnterInfo(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezEnterInfo");
+void ReceiveZedivezEntryAnswer(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezEntryAnswer");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t result = r.Byte();
+    if (r.Overrun()) return;
+    if (auto* npc = ZedivezWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->ReceiveEnterResult(result);
 }
 
 namespace {
@@ -485,8 +525,8 @@ void ReceiveZedivezBattleState(const uint8_t* packet) {
     if (ReadZedivezPair(packet, &stage, &detail)) SetZedivezStates(stage, detail);
 }
 
-void ReceiveZedivezEnterResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezEnterResult");
+void ReceiveZedivezStateChange(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezStateChange");
     uint8_t stage, detail;
     if (!ReadZedivezPair(packet, &stage, &detail) || !IsZedivez3rdWorld()) return;
     constexpr int kZedivezInfo = 40;
@@ -501,16 +541,21 @@ void ReceiveZedivezEnterResult(const uint8_t* packet) {
     SetZedivezStates(stage, detail);
 }
 
-void ReceiveZedivezVesraState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezVesraState");
+void ReceiveZedivezResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezResult");
     PacketReader r = FrameReader(packet);
     r.Seek(4);
     const uint8_t outcome = r.Byte();
     if (!r.Overrun()) Zedivez3rdWorld::SetResult(outcome);
 }
 
-void ReceiveZedivezUserCount(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveZedivezUserCount");
+void ReceiveZedivezTimeLeft(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveZedivezTimeLeft");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint32_t milliseconds = r.Dword();
+    if (r.Overrun()) return;
+    if (auto* info = ZedivezWindow<CNewUIZedivezInfoWindow>(40)) info->SetRemainTime(milliseconds);
 }
 
 void Receive_ZedivezValue06(const uint8_t* packet) {

@@ -50,11 +50,11 @@ void ReceiveDoppelGangerPartyPosition(const uint8_t* packet);  // BF 12
 void ReceiveDoppelGangerResult(const uint8_t* packet);  // BF 13
 void ReceiveDoppelGangerCounts(const uint8_t* packet);  // BF 14
 void ReceiveZedivezState(const uint8_t* packet);  // D1 00
-void ReceiveZedivezEnterInfo(const uint8_t* packet);  // D1 01
+void ReceiveZedivezEntryAnswer(const uint8_t* packet);  // D1 01
 void ReceiveZedivezBattleState(const uint8_t* packet);  // D1 02
-void ReceiveZedivezEnterResult(const uint8_t* packet);  // D1 03
-void ReceiveZedivezVesraState(const uint8_t* packet);  // D1 04
-void ReceiveZedivezUserCount(const uint8_t* packet);  // D1 05
+void ReceiveZedivezStateChange(const uint8_t* packet);  // D1 03
+void ReceiveZedivezResult(const uint8_t* packet);  // D1 04
+void ReceiveZedivezTimeLeft(const uint8_t* packet);  // D1 05
 void Receive_ZedivezValue06(const uint8_t* packet);  // D1 06
 void Receive_ZedivezValue07(const uint8_t* packet);  // D1 07
 void ReceiveRezedazState10(const uint8_t* packet);  // D1 10

@@ -290,11 +290,11 @@ void RegisterReceiveHandlers() {
     On(0xCA, Packet<ReceiveCreateChatRoom>);
     On(0xCB, Packet<ReceiveChatRoomInvite>);
     OnByFrame(0xD1, 0x00, Packet<ReceiveZedivezState>);
-    OnByFrame(0xD1, 0x01, Packet<ReceiveZedivezEnterInfo>);
+    OnByFrame(0xD1, 0x01, Packet<ReceiveZedivezEntryAnswer>);
     OnByFrame(0xD1, 0x02, Packet<ReceiveZedivezBattleState>);
-    OnByFrame(0xD1, 0x03, Packet<ReceiveZedivezEnterResult>);
-    OnByFrame(0xD1, 0x04, Packet<ReceiveZedivezVesraState>);
-    OnByFrame(0xD1, 0x05, Packet<ReceiveZedivezUserCount>);
+    OnByFrame(0xD1, 0x03, Packet<ReceiveZedivezStateChange>);
+    OnByFrame(0xD1, 0x04, Packet<ReceiveZedivezResult>);
+    OnByFrame(0xD1, 0x05, Packet<ReceiveZedivezTimeLeft>);
     OnByFrame(0xD1, 0x06, Packet<Receive_ZedivezValue06>);
     OnByFrame(0xD1, 0x07, Packet<Receive_ZedivezValue07>);
     OnByFrame(0xD1, 0x10, Packet<ReceiveRezedazState10>);

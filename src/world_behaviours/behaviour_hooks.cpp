@@ -38,6 +38,7 @@ bool IsZedivezEarlyState() { return CDirection::GetInstance()->m_ZedivezDirectio
 // nothing more, so only it is asked.
 bool CreateBehaviourAmbientParticle(Particle* particle) {
     return CGMSantaTown::CreateAmbientParticle(particle) || CGM_PK_Field::CreateAmbientParticle(particle) ||
+           GetDoppelGanger2Map(66)->CreateAmbientParticle(particle) ||
            GetRezedazMapObject(57)->CreateAmbientParticle(particle) ||
            GetEmpireGuardian1Map(69)->CreateAmbientParticle(particle) ||
            GMUnitedMarketPlace::CreateAmbientParticle(particle);

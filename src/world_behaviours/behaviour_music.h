@@ -3,7 +3,7 @@
 #pragma once
 
 #include "world_behaviours/base_map.h"
-#include "world_behaviours/doppel_ganger4_map.h"
+#include "world_behaviours/doppel_ganger_maps.h"
 #include "world_behaviours/duel_arena_map.h"
 #include "world_behaviours/empire_guardian1_map.h"
 #include "world_behaviours/empire_guardian2_map.h"
@@ -21,29 +21,6 @@ CGMSantaTown* GetSantaTownMap(int world);
 
 CGM_PK_Field* GetPkFieldMap(int world);
 
-// Plays the arenas' tune (worlds 65 to 68) while the event frame says the event runs.
-class CGMDoppelGanger1 : public BaseMap {
-public:
-    bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
-    // The eleven arena monsters 529-539, whatever the world.
-    CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
-    bool EmitMonsterSound(OBJECT* object) override;
-    void PlayWorldMusic();
-    int m_bMusicPlaying = 0;  // 1 once the started tune was reported running
-};
-CGMDoppelGanger1* GetDoppelGanger1Map(int world);
-
-class CGMDoppelGanger2 : public BaseMap {
-public:
-    bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
-    bool EmitMonsterSound(OBJECT* object) override;
-};
-CGMDoppelGanger2* GetDoppelGanger2Map(int world);
-class CGMDoppelGanger3 : public BaseMap {
-public:
-    bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
-    bool EmitMonsterSound(OBJECT* object) override;
-};
 
 
 GMUnitedMarketPlace* GetUnitedMarketPlaceMap(int world);

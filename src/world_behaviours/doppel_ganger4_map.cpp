@@ -1,7 +1,6 @@
 // World 68, the fourth Doppelganger arena: what its scenery does each tick and makes each drawn frame.
-#include "world_behaviours/doppel_ganger4_map.h"
+#include "world_behaviours/doppel_ganger_maps.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "assets/bmd_model.h"
@@ -31,32 +30,6 @@ void FlickerGround(OBJECT* o, float r, float g, float b) {
     const float f = static_cast<float>(Random() % 4 + 3) * 0.1f;
     const float light[3] = {f * r, f * g, f * b};
     AddTerrainLight(o->Position[0], o->Position[1], light, 3, g_TerrainFrameLight);
-}
-
-void Sparkles(OBJECT* o, const float light[3]) {
-    switch (Random() % 3) {
-        case 0: SpawnParticle(32392, o->Position, o->Angle, light, 2, o->Scale, nullptr); break;
-        case 1: SpawnParticle(32393, o->Position, o->Angle, light, 6, o->Scale, nullptr); break;
-        default: SpawnParticle(32394, o->Position, o->Angle, light, 2, o->Scale, nullptr); break;
-    }
-    SpawnParticle(32392, o->Position, o->Angle, light, 2, o->Scale, nullptr);
-}
-
-void FlareDrift(OBJECT* o) {
-    if (!OneIn(3)) return;
-    const float light[3] = {0.6f, 0.8f, 1.0f};
-    const int d = std::max(1, static_cast<int>(o->Scale * 60.0f));  // a tiny object drifts on its spot
-    float at[3] = {o->Position[0], o->Position[1], o->Position[2]};
-    at[0] += static_cast<float>(Random() % d - d / 2);
-    at[1] += static_cast<float>(Random() % d - d / 2);
-    SpawnParticle(32002, at, o->Angle, light, 15, o->Scale, o);
-}
-
-// Twenty slow cloud puffs while the object has not yet had its first tick.
-void CloudsBeforeTheFirstTick(OBJECT* o, int subType, float grey) {
-    if (o->HiddenMesh == -2) return;
-    const float light[3] = {grey, grey, grey};
-    for (int i = 0; i < 20; ++i) SpawnParticle(32146, o->Position, o->Angle, light, subType, o->Scale, o);
 }
 
 void Bolt(OBJECT* o, const float from[3], const float to[3], float width) {
@@ -125,19 +98,14 @@ bool CGMDoppelGanger4::DrawWorldObjectEffects(OBJECT* o, BmdModel* model) {
                 SpawnEffect(176, o->Position, o->Angle, kWhite, 3, o, -1, 0, 0, 0, 0.0f, -1);
             o->HiddenMesh = -2;
             return true;
-        case 47: {
-            const float blue[3] = {0.1f, 0.4f, 1.0f};
-            Sparkles(o, blue);
-            return true;
-        }
-        case 48: FlareDrift(o); return true;
+        case 47: case 48: return DrawSparkleOrFlare(o);
         case 59:
             if (OneIn(3)) SpawnParticle(32101, o->Position, o->Angle, kWhite, 13, o->Scale, nullptr);
             return true;
         case 61:
             if (OneIn(3)) SpawnParticle(32282, o->Position, o->Angle, kWhite, 0, o->Scale, nullptr);
             return true;
-        case 62: CloudsBeforeTheFirstTick(o, 0, 0.04f); return true;
+        case 62: SpawnMistBeforeTheFirstTick(o, 20, 0, 0.04f); return true;
         case 70:
             if (SharedBonePosition(model, 6, p)) {
                 const float s = Wave(0.002f) + 1.8f;
@@ -184,8 +152,8 @@ bool CGMDoppelGanger4::DrawWorldObjectEffects(OBJECT* o, BmdModel* model) {
             }
             return true;
         case 105: SparkAtBone(o, model); return true;
-        case 107: CloudsBeforeTheFirstTick(o, 2, 0.06f); return true;
-        case 108: CloudsBeforeTheFirstTick(o, 7, 0.2f); return true;
+        case 107: SpawnMistBeforeTheFirstTick(o, 20, 2, 0.06f); return true;
+        case 108: SpawnMistBeforeTheFirstTick(o, 20, 7, 0.2f); return true;
         case 110:
             if (SharedBonePosition(model, 1, p)) {
                 const float f = (Wave(0.002f) + 1.5f) * 0.5f;

@@ -7,7 +7,7 @@
 #include "data/object_records.h"
 #include "world/upcalls.h"
 #include "world/world_predicates.h"
-#include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/doppel_ganger_maps.h"
 #include "world_behaviours/fortress_steps.h"
 
 namespace {
@@ -75,15 +75,6 @@ bool DrawDoppelGangerMonsterEffects(OBJECT* o, BmdModel* m) {
 
 
 // Each arena's object acts in its own world only.
-bool CGMDoppelGanger1::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
-    return IsDoppelGanger1World() && DrawDoppelGangerMonsterEffects(o, m);
-}
-bool CGMDoppelGanger2::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
-    return IsDoppelGanger2World() && DrawDoppelGangerMonsterEffects(o, m);
-}
-bool CGMDoppelGanger3::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
-    return IsDoppelGanger3World() && DrawDoppelGangerMonsterEffects(o, m);
-}
-bool CGMDoppelGanger4::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
-    return IsDoppelGanger4World() && DrawDoppelGangerMonsterEffects(o, m);
+bool CGMDoppelGangerArena::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
+    return InOwnWorld() && DrawDoppelGangerMonsterEffects(o, m);
 }

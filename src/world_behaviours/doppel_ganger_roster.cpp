@@ -1,5 +1,4 @@
 // The Doppelganger arenas' monsters, made by the world-65 object in any world, and their sounds.
-#include <cmath>
 #include <cstdio>
 
 #include "assets/monster_models.h"
@@ -9,6 +8,8 @@
 #include "world/followers.h"
 #include "world/world_predicates.h"
 #include "world_behaviours/behaviour_music.h"
+#include "world_behaviours/doppel_ganger_maps.h"
+#include "world_behaviours/fortress_steps.h"
 #include "world_behaviours/upcalls.h"
 
 namespace {
@@ -102,24 +103,27 @@ CHARACTER* CGMDoppelGanger1::SpawnMonster(int type, int tileX, int tileY, int ke
 
 // Beyond 500 units of the hero the arenas' monsters are silent, and the call counts as handled.
 bool CGMDoppelGanger1::EmitMonsterSound(OBJECT* o) {
-    if (g_pHero) {
-        const float dx = o->Position[0] - g_pHero->Object.Position[0];
-        const float dy = o->Position[1] - g_pHero->Object.Position[1];
-        if (std::sqrt(dx * dx + dy * dy) > 500.0f) return true;
-    }
+    if (fortress::FarFromHero(o)) return true;
     if (o->Type != 755 && o->Type != 799 && o->Type != 800 && o->Type != 801) return false;
     if (const int sound = MonsterSound(o->Type, o->CurrentAction)) PlaySoundEffect(sound);
     return true;
 }
 
 // The later arenas ask the world-65 object in their own world.
-namespace {
-bool ForwardMonsterSound(bool inWorld, OBJECT* o) {
+bool CGMDoppelGangerForward::EmitMonsterSound(OBJECT* o) {
     CGMDoppelGanger1* first = GetDoppelGanger1Map(65);
-    return inWorld && first && first->EmitMonsterSound(o);
+    return InOwnWorld() && first && first->EmitMonsterSound(o);
 }
-}  // namespace
+bool CGMDoppelGangerForward::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    CGMDoppelGanger1* first = GetDoppelGanger1Map(65);
+    return InOwnWorld() && first && first->TickMonsterEffects(c, o, m);
+}
+bool CGMDoppelGangerForward::PickMonsterAction(CHARACTER* c, OBJECT* o) {
+    CGMDoppelGanger1* first = GetDoppelGanger1Map(65);
+    return InOwnWorld() && first && first->PickMonsterAction(c, o);
+}
 
-bool CGMDoppelGanger2::EmitMonsterSound(OBJECT* o) { return ForwardMonsterSound(IsDoppelGanger2World(), o); }
-bool CGMDoppelGanger3::EmitMonsterSound(OBJECT* o) { return ForwardMonsterSound(IsDoppelGanger3World(), o); }
-bool CGMDoppelGanger4::EmitMonsterSound(OBJECT* o) { return ForwardMonsterSound(IsDoppelGanger4World(), o); }
+bool CGMDoppelGanger1::InOwnWorld() const { return IsDoppelGanger1World(); }
+bool CGMDoppelGanger2::InOwnWorld() const { return IsDoppelGanger2World(); }
+bool CGMDoppelGanger3::InOwnWorld() const { return IsDoppelGanger3World(); }
+bool CGMDoppelGanger4::InOwnWorld() const { return IsDoppelGanger4World(); }

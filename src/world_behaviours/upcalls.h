@@ -26,6 +26,8 @@ void MoveCharacterForward(CHARACTER* character);
 // character's mark is cleared.
 void SetAllPlayersAction(int action);
 int FindCharacterByKeyClearMarks(int key);
+// The attack action of the monster's current skill; false when its skill has none.
+bool SetMonsterSkillAction(CHARACTER* character, OBJECT* object);
 
 // --- ui/windows/
 // The event's timer panel (44 or 45) opens when hidden and takes the time left and the tally.

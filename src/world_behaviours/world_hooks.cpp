@@ -1,5 +1,5 @@
-// The world hooks of the behaviour objects that the terrain and world-object passes ask (least form).
-// The Durizi Ridazi event keeps its state, barrier tiles, scores and rules here.
+// The Durizi Ridazi event: its state, barrier tiles, scores, carrier, command and party rules and the
+// pending use of the statue or a relic box.
 #include "world_behaviours/world_hooks.h"
 
 #include <cmath>
@@ -21,7 +21,6 @@ CursedTemple* CursedTemple::GetInstance() {
     static CursedTemple s_instance;
     return &s_instance;
 }
-bool CursedTemple::SetupWorldObject(OBJECT*) { return false; }
 // In the event worlds every object stops here: the pending use lapses, the altars pulse and the
 // emitters 70-79 draw nothing of their own.
 bool CursedTemple::TickWorldObject(OBJECT* o) {
@@ -33,9 +32,6 @@ bool CursedTemple::TickWorldObject(OBJECT* o) {
         o->HiddenMesh = -2;
     return true;
 }
-bool CursedTemple::DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool CursedTemple::DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-bool CursedTemple::DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
 bool CursedTemple::IsPartyMember(int index) const {
     if (index < 0 || index >= MAX_CHARACTERS) return false;
     return VORN3B::CPartyManager::GetInstance()->IsPartyMemberIndex(index);

@@ -23,6 +23,15 @@ public:
     bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, int extraSet);
+    // The NPCs 1087 and 1088 float at their heights.
+    bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
+    // The poison spirit's arms in its attacks.
+    void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // The spirits', the event NPCs', the statue's and the relic boxes' visuals, by model in any world.
+    bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // The poison spirits' strike on their target; their attack takes their skill's action.
+    bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+    bool PickMonsterAction(CHARACTER* character, OBJECT* object);
     // The event's NPCs and monsters 380-405, in any world; null for other types.
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
     // g_Characters[index] is in the hero's party: its whole name is a member's (a name that only

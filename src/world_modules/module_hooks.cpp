@@ -125,7 +125,7 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
 
 // STAND-IN (per-world modules): of the modules only the Korvath, Edrin, Zedivez tower and quest worlds'
 // have monster attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz world picks
-// actions too);
+// actions too; the Durizi Ridazi object is asked in its place);
 // each chain asks them and what stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
@@ -134,8 +134,9 @@ bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool edrin = EdrinWorld::PickMonsterAction(character, object);
     const bool tower = Zedivez3rdWorld::PickMonsterAction(character, object);
     const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
+    const bool temple = CursedTemple::GetInstance()->PickMonsterAction(character, object);
     const bool registry = GetMapProcess()->PickMonsterAction(character, object);
-    return zozAvuz || korvath || edrin || tower || questWorlds || registry;
+    return zozAvuz || korvath || edrin || tower || questWorlds || temple || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
@@ -162,6 +163,7 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (EdrinWorld::TickMonsterEffects(character, object, model)) return true;
     if (Zedivez3rdWorld::TickMonsterEffects(character, object, model)) return true;
     if (CGM3rdChangeUp::GetInstance()->TickMonsterEffects(character, object, model)) return true;
+    if (CursedTemple::GetInstance()->TickMonsterEffects(character, object, model)) return true;
     return GetMapProcess()->TickMonsterEffects(character, object, model);
 }
 
@@ -183,6 +185,7 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     Zedivez3rdWorld::DrawMonsterEffects(object, model);
     CGM3rdChangeUp::GetInstance()->DrawMonsterEffects(character, object, model);
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
+    if (CursedTemple::GetInstance()->DrawMonsterEffects(object, model)) return true;
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
     if (UpdateFortressMonsterVisuals(character, object, model)) return true;
     GetMapProcess()->DrawMonsterEffects(object, model);
@@ -194,6 +197,7 @@ void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     EdrinWorld::DrawMonsterSkill(character, object, model);
     if (Zedivez3rdWorld::DrawMonsterSkill(character, object, model)) return;
     if (CGM3rdChangeUp::GetInstance()->DrawMonsterSkill(character, object, model)) return;
+    if (CursedTemple::GetInstance()->DrawMonsterSkill(character, object, model)) return;
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 
@@ -201,5 +205,6 @@ void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
     EdrinWorld::DrawWeaponTrail(character, body, model);
     Zedivez3rdWorld::DrawWeaponTrail(character, body, model);
     CGM3rdChangeUp::GetInstance()->DrawWeaponTrail(character, body, model);
+    CursedTemple::GetInstance()->DrawWeaponTrail(character, body, model);
     GetMapProcess()->DrawWeaponTrail(character, body, model);
 }

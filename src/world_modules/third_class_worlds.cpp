@@ -361,24 +361,7 @@ bool CGM3rdChangeUp::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
     return true;
 }
 
-bool CGM3rdChangeUp::CreateAmbientParticle(::Particle* p) {
-    if (!IsWorld42() || !g_pHero) return false;
-    p->Type = 32239;
-    p->Scale = static_cast<float>(Random() % 50) / 100.0f + 0.4f;
-    const float* hero = g_pHero->Object.Position;
-    p->Position[0] = hero[0] + static_cast<float>(Random() % 1600 - 800);
-    p->Position[1] = hero[1] + static_cast<float>(Random() % 1400 - 500);
-    p->Position[2] = hero[2] + static_cast<float>(Random() % 300 + 50);
-    for (int c = 0; c < 3; ++c) p->StartPosition[c] = p->Position[c];
-    p->Velocity[0] = -static_cast<float>(Random() % 64 + 64) * 0.1f;
-    if (g_vCameraPosition[1] + 400.0f > p->Position[1]) p->Velocity[0] = 2.2f - p->Velocity[0];
-    p->Velocity[1] = static_cast<float>(Random() % 32 - 16) * 0.1f;
-    p->Velocity[2] = static_cast<float>(Random() % 32 - 16) * 0.1f;
-    p->TurningForce[0] = static_cast<float>(Random() % 16 - 8) * 0.1f;
-    p->TurningForce[1] = static_cast<float>(Random() % 64 - 32) * 0.1f;
-    p->TurningForce[2] = static_cast<float>(Random() % 16 - 8) * 0.1f;
-    return true;
-}
+bool CGM3rdChangeUp::CreateAmbientParticle(::Particle* p) { return IsWorld42() && FillDriftingEmber(p, true); }
 
 CHARACTER* CGM3rdChangeUp::SpawnMonster(int type, int tileX, int tileY, int key) {
     const int world = g_MapManager.WorldActive;

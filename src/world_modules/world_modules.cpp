@@ -2,6 +2,7 @@
 // The modules not built in files of their own yet: their object hooks decline; the castle-siege world's
 // load and the second Zedivez world's entrance NPC load what those worlds need.
 #include "world_modules/world_modules.h"
+#include "world_behaviours/world_hooks.h"
 #include "ui/framework/upcalls.h"
 #include "characters/upcalls.h"
 #include "world_modules/event_world_state.h"
@@ -92,7 +93,11 @@ bool IsZozAvuzWarState() { return IsZozAvuzWorld() && ZozAvuz34::IsWarState(); }
 
 int GetZedivezEventState() { return CDirection::GetInstance()->m_ZedivezDirection.m_iState; }
 int GetZedivezDetailState() { return CDirection::GetInstance()->m_ZedivezDirection.m_iBossBattleState; }
-// STAND-IN (event worlds): no Durizi Ridazi state message is read yet, so no one holds the holy item and
-// no one duels.
-bool IsHolyItemHolder(CHARACTER* /*character*/) { return false; }
+// The carrier the Durizi Ridazi's score message last named runs with the holy item.
+bool IsHolyItemHolder(CHARACTER* character) {
+    const uint16_t carrier = CursedTemple::GetInstance()->m_wHolyItemHolderKey;
+    return character && carrier != 0xFFFF && g_MapManager.IsCursedTemple() &&
+           static_cast<uint16_t>(character->Key) == carrier;
+}
+// STAND-IN (event worlds): no one duels.
 int GetDuelistIndex(CHARACTER* /*character*/) { return -1; }

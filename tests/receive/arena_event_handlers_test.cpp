@@ -1,5 +1,6 @@
 // The Doppelganger and fortress event messages: the entry lock, the bars and markers of the frame, the
-// result boxes, the fortress timer and its outcome, each against a frame too short for it.
+// result boxes, the fortress timer and its outcome, the Zedivez tower's entry NPC and time, each against a
+// frame too short for it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,8 @@
 #include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/doppel_ganger_window.h"
 #include "ui/windows/empire_guardian_timer.h"
+#include "ui/windows/zedivez2nd_enter_npc.h"
+#include "ui/windows/zedivez_info_window.h"
 
 namespace {
 
@@ -162,6 +165,44 @@ TEST_F(ArenaEventHandlers, TheFortressTimerIsPrimedShownAndClosed) {
         EXPECT_EQ(BoxOpen(), result != 7);
         EXPECT_FALSE(Ui()->IsVisible(72));
     }
+}
+
+// The tower's entry NPC takes the state unless a box is open and opens; its answer's box closes it.
+TEST_F(ArenaEventHandlers, TheTowerEntryNpcShowsTheStateAndItsAnswerClosesIt) {
+    auto* npc = dynamic_cast<CNewUIZedivez2ndEnterNpc*>(Ui()->GetNewUIWindow(29));
+    auto* info = dynamic_cast<CNewUIZedivezInfoWindow*>(Ui()->GetNewUIWindow(40));
+    ASSERT_TRUE(npc && info);
+    ReceiveZedivezState(C1({0xD1, 0x00, 2, 5, 1, 9, 0x2C, 0x01, 0, 0}).data());
+    EXPECT_TRUE(Ui()->IsVisible(29));
+    EXPECT_EQ(npc->m_byState, 2);
+    EXPECT_EQ(npc->m_byDetail, 5);
+    EXPECT_EQ(npc->m_byEntryAllowed, 1);
+    EXPECT_EQ(npc->m_byCount, 9);
+    EXPECT_EQ(npc->m_dwSeconds, 300u);
+    ReceiveZedivezState(C1({0xD1, 0x00, 3, 1, 0, 0, 0, 0, 0}).data());  // short of the time's last byte
+    EXPECT_EQ(npc->m_byState, 2);
+
+    ReceiveZedivezEntryAnswer(C1({0xD1, 0x01, 6}).data());
+    EXPECT_TRUE(BoxOpen());
+    EXPECT_FALSE(Ui()->IsVisible(29));
+    EXPECT_EQ(npc->m_byState, 0);
+    // While the box is open a new state is not taken.
+    ReceiveZedivezState(C1({0xD1, 0x00, 2, 5, 1, 9, 1, 0, 0, 0}).data());
+    EXPECT_FALSE(Ui()->IsVisible(29));
+    EXPECT_EQ(npc->m_byState, 0);
+
+    const struct {
+        uint8_t result;
+        int text;
+    } texts[] = {{0, 2170}, {2, 2172}, {3, 2170}, {4, 2170}, {5, 569}, {6, 2175}, {7, 2176}, {8, 2178}};
+    for (const auto& t : texts) EXPECT_EQ(CNewUIZedivez2ndEnterNpc::EnterResultText(t.result), t.text) << int(t.result);
+
+    ReceiveZedivezTimeLeft(C1({0xD1, 0x05, 0x10, 0x27, 0, 0}).data());  // 10000 ms
+    EXPECT_EQ(info->m_dwSeconds, 10u);
+    EXPECT_EQ(info->SecondsLeft(info->m_dwArrivalTick + 4500), 6u);
+    EXPECT_EQ(info->SecondsLeft(info->m_dwArrivalTick + 60000), 0u);
+    ReceiveZedivezTimeLeft(C1({0xD1, 0x05, 0x10, 0x27, 0}).data());  // three bytes of four: dropped
+    EXPECT_EQ(info->m_dwSeconds, 10u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/character_table.h"
+#include "effects/effect_pool.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_queries.h"
@@ -12,6 +13,9 @@
 #include "receive/frame_and_pools.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/cursed_temple_enter.h"
+#include "ui/windows/cursed_temple_result.h"
+#include "ui/windows/cursed_temple_system.h"
 #include "world_behaviours/upcalls.h"
 #include "world_behaviours/world_hooks.h"
 
@@ -135,6 +139,86 @@ TEST_F(DuriziRidaziHandlers, TheEventSkillChainsOnceForARepeatedTarget) {
         EXPECT_EQ(Effects(kChain), c.effects);
         EXPECT_EQ(caster->Skill, 0x28);
     }
+}
+
+// The match's end opens the board whether or not the system window showed; the open system window gives
+// its team, and a side wins only with more points than the other and at least two.
+TEST_F(DuriziRidaziHandlers, TheMatchEndOpensTheBoardWithTheSystemWindowsTeam) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* board = dynamic_cast<CNewUICursedTempleResult*>(ui->GetNewUIWindow(32));
+    ASSERT_NE(board, nullptr);
+    const struct {
+        bool systemShown;
+        int team;
+        uint8_t allied, illusion;
+        int ownTeam, result;
+    } cases[] = {{true, 0, 3, 1, 0, 1}, {true, 1, 3, 1, 1, 2}, {true, 0, 1, 0, 0, 2},
+                 {true, 1, 2, 4, 1, 1}, {false, 0, 3, 1, 2, 2}, {true, 0, 2, 2, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.systemShown << " team " << c.team << " " << int(c.allied) << ":"
+                                        << int(c.illusion));
+        ui->Hide(32);
+        board->ClearResult();
+        CNewUICursedTempleSystem::Match().team = c.team;
+        if (c.systemShown) ui->Show(31);
+        // Two rows of 20 bytes: an allied and an illusion player.
+        std::vector<uint8_t> body = {0xBF, 0x04, c.allied, c.illusion, 2};
+        const uint8_t rows[2][20] = {{'A', 'n', 'n', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0},
+                                     {'B', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 7, 1, 0, 0}};
+        for (const auto& row : rows) body.insert(body.end(), row, row + 20);
+        ReceiveCursedTempleSystem(C1(body).data());
+        EXPECT_TRUE(ui->IsVisible(32));
+        EXPECT_FALSE(ui->IsVisible(31));
+        EXPECT_EQ(board->m_iOwnTeam, c.ownTeam);
+        EXPECT_EQ(board->m_iResult, c.result);
+        ASSERT_EQ(board->m_Allied.size(), 1u);
+        ASSERT_EQ(board->m_Illusion.size(), 1u);
+        EXPECT_STREQ(board->m_Allied[0].name, "Ann");
+        EXPECT_EQ(board->m_Allied[0].points, 10);
+        EXPECT_EQ(board->m_Illusion[0].points, 263);
+        EXPECT_EQ(board->m_Illusion[0].teamScore, c.illusion);
+    }
+    // A count beyond the frame reads only the rows it holds.
+    board->ClearResult();
+    ReceiveCursedTempleSystem(C1({0xBF, 0x04, 3, 0, 200}).data());
+    EXPECT_TRUE(board->m_Allied.empty() && board->m_Illusion.empty());
+    EXPECT_EQ(board->m_iResult, 2);
+    ui->Hide(32);
+}
+
+// The end of an event skill's effect takes the character's effects of its skill, only while the buff is
+// on and only on that character (without a buff table every buff is hidden, so the set keeps it here).
+TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsEffectsFromThatCharacter) {
+    CHARACTER* c = Player(0x0210);
+    CHARACTER* other = Player(0x0211);
+    ASSERT_TRUE(c && other);
+    const float at[3] = {0, 0, 0}, angle[3] = {0, 0, 0}, light[3] = {1, 1, 1};
+    for (CHARACTER* who : {c, other}) {
+        who->Object.Buffs.RegisterBuff(34);
+        SpawnEffect(418, at, angle, light, 0, &who->Object, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(419, at, angle, light, 0, &who->Object, -1, 0, 0, 0, 0.0f, -1);
+    }
+    ASSERT_EQ(Effects(418), 2);
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 211, 0x10, 0x02}).data());  // skill 211 wants buff 65
+    EXPECT_EQ(Effects(419), 2);
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 210, 0x10}).data());  // short of the key's high byte
+    EXPECT_EQ(Effects(418), 2);
+    ReceiveCursedTempleRemain(C1({0xBF, 0x07, 0, 210, 0x10, 0x02}).data());
+    EXPECT_FALSE(HasEffect(418, &c->Object, -1));
+    EXPECT_TRUE(HasEffect(418, &other->Object, -1));
+    EXPECT_EQ(Effects(419), 2);
+}
+
+// The entries left go to the entry window per temple, as far as the frame holds them.
+TEST_F(DuriziRidaziHandlers, TheEntriesLeftReachTheEntryWindowPerTemple) {
+    auto* entry = dynamic_cast<CNewUICursedTempleEnter*>(CNewUISystem::GetInstance()->GetNewUIWindow(30));
+    ASSERT_NE(entry, nullptr);
+    ReceiveCursedTempleResult(C1({0xBF, 0x03, 1, 2, 3, 4, 5, 6}).data());
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(entry->m_byEnterCounts[t], t + 1);
+    ReceiveCursedTempleResult(C1({0xBF, 0x03, 9, 9}).data());  // two temples only
+    EXPECT_EQ(entry->m_byEnterCounts[1], 9);
+    EXPECT_EQ(entry->m_byEnterCounts[2], 3);
+    EXPECT_EQ(entry->m_byEnterCounts[5], 6);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(ZedivezHandlers, TheBattleStateActsInAnyWorldAndTheStateChangeOnlyInTheTo
     ReceiveZedivezBattleState(C1({0xD1, 0x02, 4, 1}).data());
     EXPECT_EQ(Scene().m_iState, 4);
     EXPECT_TRUE(Zedivez3rdWorld::IsTowerOpen());
-    ReceiveZedivezEnterResult(C1({0xD1, 0x03, 2, 3}).data());
+    ReceiveZedivezStateChange(C1({0xD1, 0x03, 2, 3}).data());
     EXPECT_EQ(Scene().m_iState, 4);
     EXPECT_FALSE(InfoShown());
     g_MapManager.WorldActive = 39;
@@ -55,7 +55,7 @@ TEST_F(ZedivezHandlers, TheBattleStateActsInAnyWorldAndTheStateChangeOnlyInTheTo
                  {1, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stage << "/" << c.detail);
-        ReceiveZedivezEnterResult(
+        ReceiveZedivezStateChange(
             C1({0xD1, 0x03, static_cast<uint8_t>(c.stage), static_cast<uint8_t>(c.detail)}).data());
         EXPECT_EQ(InfoShown(), c.shown);
         EXPECT_EQ(Scene().m_iState, c.stage);
@@ -66,7 +66,7 @@ TEST_F(ZedivezHandlers, TheBattleStateActsInAnyWorldAndTheStateChangeOnlyInTheTo
 
 TEST_F(ZedivezHandlers, OutcomeBodyActionAndCountsReachTheTowerState) {
     Scene().m_iState = 3;
-    ReceiveZedivezVesraState(C1({0xD1, 0x04, 1}).data());
+    ReceiveZedivezResult(C1({0xD1, 0x04, 1}).data());
     EXPECT_EQ(g_iZedivezResult, 1);
     Receive_ZedivezValue06(C1({0xD1, 0x06, 9, 9, 1}).data());
     EXPECT_EQ(g_iZedivez3rdState, 1);

@@ -9,6 +9,7 @@
 #include "characters/combat_actions.h"
 #include "characters/upcalls.h"
 #include "support/logging_maps.h"
+#include "world_behaviours/world_hooks.h"
 #include "world/upcalls.h"
 
 namespace {
@@ -98,6 +99,59 @@ TEST_F(AttackAction, DefaultsOnlyWhenNoHandlerAnswers) {
     SetCharacterAttackAction(&character);
     EXPECT_EQ(character.Object.CurrentAction, 7);
     EXPECT_EQ(Asked(handled.log), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// In the event worlds the Durizi Ridazi object stands before the registry: what it handles ends the
+// visuals, behaviour and skill chains there, and the rest falls through to the registry.
+TEST(DuriziRidaziChains, TheEventObjectAnswersBeforeTheRegistry) {
+    support::RegistryFixture fixture;
+    fixture.Add("m", {46}, true);
+    g_MapManager.WorldActive = 46;
+    BmdModel model;
+    CHARACTER npc{};
+    npc.Object.Type = 1087;
+    EXPECT_TRUE(DrawMonsterEffects(&npc, &npc.Object, &model));
+    EXPECT_FLOAT_EQ(npc.Object.Position[2], 225.0f);
+    CHARACTER spirit{};
+    spirit.MonsterType = 388;
+    spirit.Object.Type = 735;
+    EXPECT_TRUE(TickMonsterEffects(&spirit, &spirit.Object, &model));
+    DrawMonsterSkill(&spirit, &spirit.Object, &model);
+    EXPECT_TRUE(fixture.log.empty()) << fixture.log.front();
+    CHARACTER other{};
+    other.Object.Type = 1129;
+    DrawMonsterSkill(&other, &other.Object, &model);
+    EXPECT_EQ(fixture.log, (std::vector<std::string>{"m:skill"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The carrier the score message named holds the holy item in the event worlds only.
+TEST(DuriziRidaziChains, TheNamedCarrierHoldsTheHolyItemInTheEventWorlds) {
+    const int savedWorld = g_MapManager.WorldActive;
+    CursedTemple* temple = CursedTemple::GetInstance();
+    const uint16_t savedCarrier = temple->m_wHolyItemHolderKey;
+    temple->m_wHolyItemHolderKey = 77;
+    CHARACTER carrier{}, other{};
+    carrier.Key = 77;
+    other.Key = 78;
+    g_MapManager.WorldActive = 48;
+    EXPECT_TRUE(IsHolyItemHolder(&carrier));
+    EXPECT_FALSE(IsHolyItemHolder(&other));
+    g_MapManager.WorldActive = 44;
+    EXPECT_FALSE(IsHolyItemHolder(&carrier));
+    g_MapManager.WorldActive = 48;
+    temple->m_wHolyItemHolderKey = 0xFFFF;
+    other.Key = -1;  // 0xFFFF as the wire's key: nobody
+    EXPECT_FALSE(IsHolyItemHolder(&other));
+    temple->m_wHolyItemHolderKey = savedCarrier;
+    g_MapManager.WorldActive = savedWorld;
 }
 
 }  // namespace

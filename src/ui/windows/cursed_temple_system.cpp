@@ -6,6 +6,8 @@
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
+#include "characters/upcalls.h"
+#include "data/buff_changes.h"
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
 #include "platform/clock.h"
@@ -144,6 +146,26 @@ void CNewUICursedTempleSystem::ReceiveSkillUse(const uint8_t* frame) {
     const int target = FindCharacterByKey(static_cast<int16_t>(targetKey));
     if (caster < 0 || caster >= MAX_CHARACTERS || target < 0 || target >= MAX_CHARACTERS) return;
     if (&g_Characters[caster] == g_pHero) g_pHero->EventSkillPending = 0;
+}
+
+// An event skill's effect on a character ends: its buff goes and its effects with it.
+void CNewUICursedTempleSystem::SetCharacterEffect(const uint8_t* frame) {
+    PacketReader r = FrameReader(frame);
+    r.Seek(4);
+    const uint16_t skill = r.WordBE();
+    const uint16_t key = r.Word();
+    if (r.Overrun()) return;
+    CHARACTER* c = GetCharacterByIndex(FindCharacterByKey(static_cast<int16_t>(key)));
+    if (!c) return;
+    const struct {
+        uint16_t skill;
+        int buff, effect;
+    } ends[] = {{210, 34, 418}, {211, 65, 419}};
+    for (const auto& e : ends) {
+        if (skill != e.skill || !c->Object.Buffs.IsBuffed(e.buff)) continue;
+        UnregisterBuff(e.buff, &c->Object);
+        RemoveEffectsOf(e.effect, &c->Object, -1);
+    }
 }
 
 bool CNewUICursedTempleSystem::IsEventSkillMode() {

@@ -48,6 +48,8 @@ public:
     static void UpdateGameInfo(const uint8_t* frame);
     // C1 BF 06: the hero's event skill points; a gain is told in the system log.
     static void SetSkillPoint(const uint8_t* frame);
+    // C1 BF 07: skill 210 ends buff 34 with its effects 418 on the character, 211 buff 65 with 419.
+    static void SetCharacterEffect(const uint8_t* frame);
     // C1 BF 02: the answer to an event skill; the hero's next request may go once it came.
     static void ReceiveSkillUse(const uint8_t* frame);
     // Shift held while the hero waits for no event skill answer.

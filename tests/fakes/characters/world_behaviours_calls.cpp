@@ -64,3 +64,10 @@ int FindCharacterByKeyClearMarks(int key) {
     }
     return found;
 }
+
+// The skill's action is the character's skill number, for tests to see which way the choice went.
+bool SetMonsterSkillAction(CHARACTER* c, OBJECT* o) {
+    fakes::Record("SetMonsterSkillAction", std::to_string(c->MonsterType));
+    o->CurrentAction = static_cast<uint16_t>(c->Skill);
+    return true;
+}
