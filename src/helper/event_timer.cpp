@@ -210,9 +210,12 @@ bool CNewUIEventTimer::UpdateKeyEvent() {
     return true;
 }
 
-CNewUIEventTimer* GetNewUIEventTimer() { return CNewUISystem::GetInstance()->GetNewUIEventTimer(); }
+CNewUIEventTimer* GetNewUIEventTimer() {
+    static CNewUIEventTimer s_Window;
+    return &s_Window;
+}
 
 void ReceiveEventTimes(const uint8_t* packet, int length) {
     TraceReceive(packet, "ReceiveEventTimes");
-    if (CNewUIEventTimer* timer = GetNewUIEventTimer()) timer->ReceiveEventTimes(packet, length);
+    GetNewUIEventTimer()->ReceiveEventTimes(packet, length);
 }

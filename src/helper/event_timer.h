@@ -57,7 +57,7 @@ private:
     bool m_bImagesLoaded = false;
 };
 
-// The one event timer, made with the game-scene windows; null before and after.
+// The one event timer of the run, registered with the game-scene windows.
 CNewUIEventTimer* GetNewUIEventTimer();
 // C1 FF 0B with the local clock: the server answers with its event schedule.
 void SendRequestEventTimes();

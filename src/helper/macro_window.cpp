@@ -610,14 +610,14 @@ bool CNewUIMacro::UpdateMouseEvent() {
         HideHelperWindows();
         return false;
     }
+    m_bTooltip = 0;
     if (m_iPage == 0) {
-        for (int i = 0; i < MACRO_NUMBER_INPUTS; ++i) {
-            if (i == 2 && m_iClassPage == 4) continue;
-            if (IsKeyPressed(1) && !IsMouseInRect(x + kNumberX, y + kNumberY[i], 30, 14))
-                platform::SetFocusEditField(nullptr);
-            m_NumberBoxes[i].UpdateMouse();
-        }
-        m_bTooltip = 0;
+        // A press beside every input gives the keyboard back to the game window; one in an input is its.
+        const int inputs = m_iClassPage == 4 ? 2 : MACRO_NUMBER_INPUTS;
+        bool inside = false;
+        for (int i = 0; i < inputs; ++i) inside = inside || IsMouseInRect(x + kNumberX, y + kNumberY[i], 30, 14);
+        if (IsKeyPressed(1) && !inside) platform::SetFocusEditField(nullptr);
+        for (int i = 0; i < inputs; ++i) m_NumberBoxes[i].UpdateMouse();
         for (const auto& [id, image] : m_Images) {
             if (id >= MACRO_SKILL_SLOTS || !IsShown(image.page, image.mask)) continue;
             if (!IsMouseInRect(image.x, image.y, image.width, image.height)) continue;

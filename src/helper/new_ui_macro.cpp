@@ -60,6 +60,8 @@ CNewUIMacroSub::CNewUIMacroSub() {
     for (CUITextInputBox& box : m_NumberBoxes) {
         box.Init(nullptr, 30, 14, 2, 0);
         box.SetTextLimit(2);
+        box.SetTextColor(255, 0, 0, 0);
+        box.SetBackColor(0, 0, 0, 0);
     }
     for (CUISliderBar& slider : m_Sliders) slider.Reset();
     for (int i = 0; i < MACRO_SUB_CHECKS; ++i) {
@@ -372,7 +374,7 @@ void RegisterHelperWindows() {
     RegisterNewUIWindowStep(71, 82, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIHuntingLog(), m, 534, 330);
         }, false);
-    RegisterNewUIWindowStep(72, 83, [](W& w, M* m, R3D*) {
-        return VORN3B::MakeNewUIWindow(w.eventTimer, m, 250, 33);
-    });
+    RegisterNewUIWindowStep(72, 83, [](W&, M* m, R3D*) {
+        return VORN3B::TakeNewUIWindow(GetNewUIEventTimer(), m, 250, 33);
+        }, false);
 }

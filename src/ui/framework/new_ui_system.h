@@ -15,7 +15,6 @@ class CNewUIGuildMakeWindow;
 class CNewUIPartyInfoWindow;
 class CNewUIMacro;
 class CNewUIMacroSub;
-class CNewUIEventTimer;
 namespace VORN3B {
 class CNewUIManager;
 class CNewUI3DRenderMng;
@@ -41,7 +40,6 @@ struct NewUIMainSceneWindows {
     CNewUIPartyInfoWindow* partyInfo = nullptr;           // 3
     CNewUIMacro* macro = nullptr;                         // 80
     CNewUIMacroSub* macroSub = nullptr;                   // 81
-    CNewUIEventTimer* eventTimer = nullptr;               // 83
 };
 
 namespace VORN3B {
@@ -120,7 +118,6 @@ public:
     CNewUIPartyInfoWindow* GetNewUIPartyInfoWindow() { return m_MainScene.partyInfo; }
     CNewUIMacro* GetNewUIMacro() { return m_MainScene.macro; }
     CNewUIMacroSub* GetNewUIMacroSub() { return m_MainScene.macroSub; }
-    CNewUIEventTimer* GetNewUIEventTimer() { return m_MainScene.eventTimer; }
     // The window registered under an id, null when none is.
     VORN3B::CNewUIEmptyWindow* GetNewUIWindow(int id) const;
 
