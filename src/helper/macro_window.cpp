@@ -45,8 +45,7 @@ constexpr float kTooltipDepth = 5.5f;
 // The window's own pictures, and those of other windows it draws, held while it stands.
 constexpr int TEX_RANGE_MINUS = 31679, TEX_OPTION = 31680, TEX_INPUT_NUMBER = 31681, TEX_INPUT_STRING = 31682,
               TEX_CAPTION_BUTTON = 31689, TEX_DETAIL_BUTTON = 31683, TEX_TAB = 31466, TEX_RANK_DIGIT = 31690;
-constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
-              TEX_EXIT = 31367, TEX_TABLE = 31340, TEX_CHECK = 31606, TEX_PLUS = 31405, TEX_SKILL_BOX = 31312,
+constexpr int TEX_EXIT = 31367, TEX_TABLE = 31340, TEX_CHECK = 31606, TEX_PLUS = 31405, TEX_SKILL_BOX = 31312,
               TEX_SKILL_BOX_LIT = 31313;
 const struct {
     int id;
@@ -684,18 +683,8 @@ void CNewUIMacro::RenderGroupBox(int gx, int gy, int w, int h) const {
 bool CNewUIMacro::Render() {
     const int x = GetX(), y = GetY();
     const auto f = [](int v) { return static_cast<float>(v); };
-    EnableAlphaBlend(true);
-    gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BACK, f(x), f(y), kWidth, kHeight);
-    RenderImage(TEX_TOP, f(x), f(y), kWidth, 64);
-    RenderImage(TEX_LEFT, f(x), f(y + 64), 21, 320);
-    RenderImage(TEX_RIGHT, f(x + 169), f(y + 64), 21, 320);
-    RenderImage(TEX_BOTTOM, f(x), f(y + 384), kWidth, 45);
+    RenderHelperWindowBack(x, y, 3536);
     CUIRenderText* text = CUIRenderText::GetInstance();
-    text->SetFont(g_hFontBold);
-    text->SetTextColorRGBA(255, 255, 255, 255);
-    text->SetBgColor(0);
-    text->RenderText(x, y + 11, g_TextTable.GetText(3536), kWidth, 0, 3);
     RenderGroupBox(x + 12, y + 340, 168, 46);
     text->SetFont(g_hFontNormal);
     text->SetTextColorRGBA(255, 255, 255, 255);

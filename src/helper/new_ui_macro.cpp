@@ -225,6 +225,22 @@ const PageLayout kPages[MACRO_SUB_PAGES] = {
 };
 }  // namespace
 
+void RenderHelperWindowBack(int x, int y, int titleText) {
+    const auto f = [](int v) { return static_cast<float>(v); };
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderImage(TEX_BACK, f(x), f(y), kSubWidth, kSubHeight);
+    RenderImage(TEX_TOP, f(x), f(y), kSubWidth, 64);
+    RenderImage(TEX_LEFT, f(x), f(y + 64), 21, 320);
+    RenderImage(TEX_RIGHT, f(x + 169), f(y + 64), 21, 320);
+    RenderImage(TEX_BOTTOM, f(x), f(y + 384), kSubWidth, 45);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontBold);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->SetBgColor(0);
+    if (titleText) text->RenderText(x, y + 11, g_TextTable.GetText(titleText), kSubWidth, 0, 3);
+}
+
 void CNewUIMacroSub::RenderFrame(int x, int y, int w, int h, int tw, int th) const {
     const auto f = [](int v) { return static_cast<float>(v); };
     EnableAlphaBlend(true);
@@ -264,18 +280,7 @@ void CNewUIMacroSub::RenderPage() const {
 bool CNewUIMacroSub::Render() {
     const int x = GetX(), y = GetY();
     const auto f = [](int v) { return static_cast<float>(v); };
-    EnableAlphaBlend(true);
-    gl.Color4f(1, 1, 1, 1);
-    RenderImage(TEX_BACK, f(x), f(y), kSubWidth, kSubHeight);
-    RenderImage(TEX_TOP, f(x), f(y), kSubWidth, 64);
-    RenderImage(TEX_LEFT, f(x), f(y + 64), 21, 320);
-    RenderImage(TEX_RIGHT, f(x + 169), f(y + 64), 21, 320);
-    RenderImage(TEX_BOTTOM, f(x), f(y + 384), kSubWidth, 45);
-    CUIRenderText* text = CUIRenderText::GetInstance();
-    text->SetFont(g_hFontBold);
-    text->SetTextColorRGBA(255, 255, 255, 255);
-    text->SetBgColor(0);
-    if (m_iTitleText) text->RenderText(x, y + 11, g_TextTable.GetText(m_iTitleText), kSubWidth, 0, 3);
+    RenderHelperWindowBack(x, y, m_iTitleText);
     for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
     RenderPage();
     EnableAlphaBlend(true);

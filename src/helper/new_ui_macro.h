@@ -219,6 +219,9 @@ private:
     int m_iTitleText = 0;
 };
 
+// The back, edges and bold title (a text number, 0 none) of the two settings windows, 190 x 429.
+void RenderHelperWindowBack(int x, int y, int titleText);
+
 // Prints into a 16-byte buffer: at most 15 characters and the terminator.
 int FormatText16(char* buffer, const char* format, ...);
 
