@@ -252,8 +252,9 @@ protected:
 };
 
 TEST_F(HelperPotion, DrinksTheLastPotionOfTheFirstKindBelowThePercentageNotAtIt) {
-    Put(3, 7169);
-    Put(9, 7169);
+    // The bag is searched from its right-hand column: the potion in column 2 before the one in column 1.
+    Put(1, 7169);
+    Put(10, 7169);
     Put(20, 7170);
     helper->m_byPotionPercent = 50;
     g_HeroAttributes->life = 50;
@@ -263,7 +264,7 @@ TEST_F(HelperPotion, DrinksTheLastPotionOfTheFirstKindBelowThePercentageNotAtIt)
     Tick();
     const std::vector<uint8_t> use = wire.Next(EncryptedSize(6));
     ASSERT_EQ(use.size(), 6u);
-    EXPECT_EQ(std::vector<uint8_t>(use.begin(), use.begin() + 5), (std::vector<uint8_t>{0xC1, 0x06, 0x26, 9 + 12, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(use.begin(), use.begin() + 5), (std::vector<uint8_t>{0xC1, 0x06, 0x26, 10 + 12, 0}));
     // Half a second passes before the next one, whatever the delay of the answer.
     g_PotionUseDelay = 0;
     Tick(200);

@@ -148,8 +148,11 @@ protected:
         InitHeroAttributes(&m_Attributes);
         g_HeroAttributes = &m_Attributes;
         CKeyStateTable::GetInstance().Clear();
+        m_bSavedActive = g_bWindowActive;
+        g_bWindowActive = true;  // the key states count only for the active window
     }
     void TearDown() override {
+        g_bWindowActive = m_bSavedActive;
         g_HeroAttributes = m_pSaved;
         CKeyStateTable::GetInstance().Clear();
         g_bMouseLeftHeld = false;
@@ -163,6 +166,7 @@ protected:
     CNewUIHuntingLog log;
     HeroAttributes m_Attributes{};
     HeroAttributes* m_pSaved = nullptr;
+    bool m_bSavedActive = false;
 };
 
 TEST_F(HuntingLog, MinuteCountersRollAtTheBoundaryAndTheEstimateNeedsAFullMinute) {
