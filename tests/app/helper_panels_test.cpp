@@ -12,6 +12,7 @@
 #include "data/hero_attributes.h"
 #include "helper/event_timer.h"
 #include "helper/hunting_log.h"
+#include "net/game_dispatcher.h"
 #include "platform/clock.h"
 #include "ui/framework/key_state_table.h"
 
@@ -71,6 +72,16 @@ TEST(EventTimer, TheAnswerKeepsOnlyTheRecordsItsFrameHolds) {
     const uint8_t head[] = {0xC1, 0x06, 0xFB, 0x0B, 0, 0};
     timer.ReceiveEventTimes(head, sizeof head);
     EXPECT_TRUE(timer.GetSchedule().empty());
+}
+
+TEST(EventTimer, TheServersAnswerReachesTheRunsWindowThroughTheDispatcher) {
+    std::vector<uint8_t> frame = Schedule(1, {{2, -1, 1, 0, 5}});
+    EXPECT_TRUE(DispatchGamePacket(0xFB, frame.data(), static_cast<int>(frame.size()), false));
+    ASSERT_EQ(GetNewUIEventTimer()->GetSchedule().size(), 1u);
+    EXPECT_EQ(GetNewUIEventTimer()->GetHighestId(), 2);
+    frame = Schedule(0, {});
+    EXPECT_TRUE(DispatchGamePacket(0xFB, frame.data(), static_cast<int>(frame.size()), false));
+    EXPECT_TRUE(GetNewUIEventTimer()->GetSchedule().empty());
 }
 
 TEST(EventTimer, TheRequestCarriesTheLocalClock) {
