@@ -457,21 +457,20 @@ void CNewUIMacro::ResetSettings() {
     m_PickList.Clear();
 }
 
-bool CNewUIMacro::ChangeHuntingRange(int delta) {
-    const int range = m_iHuntingRange + delta;
-    if (range < 1 || range > 8) return false;
-    m_iHuntingRange = range;
+namespace {
+// A range moves within 1..8 and shows its marker; false at a bound.
+bool ChangeRange(int& range, int delta) {
+    const int moved = range + delta;
+    if (moved < 1 || moved > 8) return false;
+    range = moved;
     ShowHuntingRangeMarker(range);
     return true;
 }
+}  // namespace
 
-bool CNewUIMacro::ChangePickRange(int delta) {
-    const int range = m_iPickRange + delta;
-    if (range < 1 || range > 8) return false;
-    m_iPickRange = range;
-    ShowHuntingRangeMarker(range);
-    return true;
-}
+bool CNewUIMacro::ChangeHuntingRange(int delta) { return ChangeRange(m_iHuntingRange, delta); }
+
+bool CNewUIMacro::ChangePickRange(int delta) { return ChangeRange(m_iPickRange, delta); }
 
 bool CNewUIMacro::ApplyCheckRules(int id) {
     if (!IsChecked(id)) return false;
