@@ -15,6 +15,8 @@
 #include "data/party_list.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
+#include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
 #include "platform/clock.h"
 #include "hero/hero_control.h"
 #include "hero/skill_range.h"
@@ -34,6 +36,8 @@ CNewUIHelper* g_pHelper = nullptr;
 namespace {
 constexpr int kSettingsWindow = 80;
 constexpr int kHuntingLogWindow = 82;
+constexpr int kEventTimePanel = 44;
+constexpr int kRangeRing = 607, kRangeRing2 = 608;
 constexpr int kTradeWindow = 7;
 constexpr int kMonsterDeathAction = 6;
 
@@ -106,7 +110,23 @@ void CNewUIHelper::Start() {
     m_bReturning = 0;
     UpdatePartyBuffSkills();
     GetNewUISystemLogWindow()->AddText(g_TextTable.GetText(3578), 4);
-    CNewUISystem::GetInstance()->Show(kHuntingLogWindow);
+    ShowHuntingRangeMarker(m_iHuntingRange);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(kHuntingLogWindow);
+    // The event match's time panel hides itself again while no match is in progress.
+    ui->Show(kEventTimePanel);
+}
+
+void ShowHuntingRangeMarker(int range) {
+    if (!g_pHero || !g_pHero->Object.Live) return;
+    OBJECT* hero = &g_pHero->Object;
+    RemoveEffectsOf(kRangeRing, hero, -1);
+    RemoveEffectsOf(kRangeRing2, hero, -1);
+    const float position[3] = {hero->Position[0], hero->Position[1], hero->Position[2] + 50.0f};
+    const float light[3] = {1.0f, 1.0f, 1.0f};
+    const float scale = range < 2 ? 0.5f : static_cast<float>(range) / 2.5f;
+    for (int type : {kRangeRing, kRangeRing2})
+        SpawnEffect(type, position, hero->Angle, light, 0, hero, -1, 0, 0, 0, scale);
 }
 
 void CNewUIHelper::Stop() {

@@ -145,5 +145,8 @@ private:
 
 extern CNewUIHelper* g_pHelper;
 
+// The two hunting-range rings around the live hero, made anew for a range of tiles.
+void ShowHuntingRangeMarker(int range);
+
 // Binds the helper, when there is one, to the hero after the view was rebuilt.
 void BindHelperToHero(CHARACTER* hero);

@@ -1,4 +1,4 @@
-// The auto-play helper's settings windows and their boxes.
+// The helper's sub-settings window with its seven pages, and the helper windows' steps in the window system.
 #include "helper/new_ui_macro.h"
 
 #include <cstdarg>
@@ -12,167 +12,23 @@
 #include "helper/event_timer.h"
 #include "helper/hunting_log.h"
 #include "helper/new_ui_helper.h"
+#include "core/draw_2d.h"
+#include "core/render_state.h"
+#include "core/screen_size.h"
+#include "platform/edit_field.h"
+#include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 
 namespace {
-constexpr int kEmptyNameText = 3567;
-constexpr int kDuplicateNameText = 3568;
-constexpr int kListFullText = 3570;
-}  // namespace
-
-CNewUIMacro::CNewUIMacro() {
-    for (CUITextInputBox& box : m_NumberBoxes) box.Init(nullptr, 30, 14, 2, 0);
-    m_NameBox.Init(nullptr, 100, 14, HELPER_PICK_NAME_SIZE, 0);
-}
-
-bool CNewUIMacro::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_PickList.Create(x + 18, y + 230, 154, 78, 5, HELPER_PICK_NAMES);
-    return true;
-}
-
-void CNewUIMacro::OpeningProcess() {
-    m_iClassPage = g_pHero ? CCharacterManager::GetBaseClass(g_pHero->Class) : 0;
-    m_iPage = 0;
-    if (!g_pHelper) return;
-    m_iHuntingRange = g_pHelper->m_iHuntingRange;
-    m_iPickRange = g_pHelper->m_iPickRange;
-    m_PickList.Clear();
-    for (const std::string& name : g_pHelper->m_strPickName)
-        if (!name.empty()) m_PickList.AddName(name);
-}
-
-int CNewUIMacro::AddPickName() {
-    char typed[HELPER_PICK_NAME_SIZE + 1] = {};
-    m_NameBox.GetText(typed, sizeof typed);
-    std::string name(typed);
-    const size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        VORN3B::CreateOkMessageBox(g_TextTable.GetText(kEmptyNameText));
-        return kEmptyNameText;
-    }
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-    m_NameBox.SetText("");
-    const bool full = m_PickList.IsFull();
-    if (!m_PickList.AddName(name)) {
-        VORN3B::CreateOkMessageBox(g_TextTable.GetText(kDuplicateNameText));
-        return kDuplicateNameText;
-    }
-    return full ? kListFullText : 0;
-}
-
-void CNewUIMacro::SaveSettings() {
-    if (!g_pHelper) return;
-    g_pHelper->m_iHuntingRange = m_iHuntingRange;
-    g_pHelper->m_iPickRange = m_iPickRange;
-    for (int i = 0; i < HELPER_PICK_NAMES; ++i) g_pHelper->m_strPickName[i] = m_PickList.GetName(i);
-    g_pHelper->SendSettings();
-}
-
-namespace {
 constexpr int VK_ESCAPE = 27;
-constexpr int VK_RETURN = 13;
-constexpr int kMacroWidth = 190;
-constexpr int kMacroHeight = 429;
-
-void HideHelperWindows() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    ui->Hide(80);
-    ui->Hide(81);
-}
+constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
+              TEX_TABLE = 31340, TEX_EXIT = 31367, TEX_CAPTION_BUTTON = 31689, TEX_NUMBER_BACK = 31681;
+enum { CLOSE_BUTTON, RESET_BUTTON, SAVE_BUTTON };
 }  // namespace
-
-bool CNewUIMacro::Update() {
-    if (IsVisible()) m_PickList.Update();
-    return true;
-}
-
-bool CNewUIMacro::UpdateMouseEvent() {
-    const int x = GetX(), y = GetY();
-    const bool released = IsKeyReleased(1);
-    const auto over = [&](int dx, int dy, int w, int h) { return released && IsMouseInRect(x + dx, y + dy, w, h); };
-    if (over(169, 7, 13, 12) || over(20, 388, 36, 29)) {
-        HideHelperWindows();
-        return false;
-    }
-    if (over(10, 48, 56, 22)) m_iPage = 0;
-    if (over(67, 48, 56, 22)) m_iPage = 1;
-    if (over(120, 388, 52, 26)) {
-        SaveSettings();
-        return false;
-    }
-    if (m_iPage == 0) {
-        if (over(132, 191, 38, 24)) {
-            OpenSubPage(1);
-            return false;
-        }
-        if (over(17, 234, 38, 24) && PartyBuffPage(m_iClassPage)) {
-            OpenSubPage(PartyBuffPage(m_iClassPage));
-            return false;
-        }
-    } else {
-        if (over(132, 207, 38, 24)) {
-            AddPickName();
-            return false;
-        }
-        if (over(132, 309, 38, 24)) {
-            m_PickList.DeleteSelected();
-            return false;
-        }
-        if (IsKeyPressed(1) && IsMouseInRect(x + 40, y + 219, 100, 14)) m_NameBox.GiveFocus(0);
-        m_NameBox.UpdateMouse();
-        m_PickList.UpdateMouseEvent();
-    }
-    return !IsMouseInRect(x, y, kMacroWidth, kMacroHeight);
-}
-
-bool CNewUIMacro::UpdateKeyEvent() {
-    if (!IsVisible()) return true;
-    if (IsKeyPressed(VK_ESCAPE)) {
-        HideHelperWindows();
-        PlaySoundEffect(25);
-        return false;
-    }
-    if (IsKeyPressed(VK_RETURN) && m_NameBox.HaveFocus()) {
-        AddPickName();
-        return false;
-    }
-    return true;
-}
-
-bool CNewUIMacro::Render() {
-    if (m_iPage == 1) {
-        m_NameBox.Render();
-        m_PickList.Render();
-    }
-    return true;
-}
-
-int CNewUIMacro::PartyBuffPage(int baseClass) {
-    if (baseClass == 0) return 7;
-    if (baseClass == 2) return 6;
-    return 0;
-}
-
-void CNewUIMacro::OpenSubPage(int page) {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    CNewUIMacroSub* sub = ui->GetNewUIMacroSub();
-    if (!sub) return;
-    if (sub->IsVisible() && sub->GetPage() == page) {
-        ui->Hide(sub->GetInterfaceId());
-        return;
-    }
-    sub->OpenPage(page);
-    ui->Show(sub->GetInterfaceId());
-}
-
-void CNewUIMacro::ResetInputSizes() {
-    for (CUITextInputBox& box : m_NumberBoxes) box.SetSize(30, 14);
-    m_NameBox.SetSize(100, 14);
-}
 
 namespace {
 // The sliders' places in the window: party heal, potion, self-heal, drain life.
@@ -204,11 +60,22 @@ CNewUIMacroSub::CNewUIMacroSub() {
     for (CUITextInputBox& box : m_NumberBoxes) {
         box.Init(nullptr, 30, 14, 2, 0);
         box.SetTextLimit(2);
+        box.SetTextColor(255, 0, 0, 0);
+        box.SetBackColor(0, 0, 0, 0);
     }
     for (CUISliderBar& slider : m_Sliders) slider.Reset();
     for (int i = 0; i < MACRO_SUB_CHECKS; ++i) {
         m_Checks[i].SetImage(31606);
         m_Checks[i].SetText(g_TextTable.GetText(kCheckText[i]));
+    }
+    m_Buttons[CLOSE_BUTTON].SetImageStates(true, TEX_EXIT, false, false, false);
+    m_Buttons[CLOSE_BUTTON].SetToolTipText(g_TextTable.GetText(229), true);
+    const int captions[3] = {0, 3542, 3541};
+    for (int b = RESET_BUTTON; b <= SAVE_BUTTON; ++b) {
+        m_Buttons[b].SetImageStates(true, TEX_CAPTION_BUTTON, true, false, true);
+        m_Buttons[b].SetCaptionFont(g_hFontNormal);
+        m_Buttons[b].ChangeText(g_TextTable.GetText(captions[b]));
+        m_Buttons[b].SetCaptionOffset(0, -1);
     }
     for (int i = 0; i < MACRO_SUB_OPTIONS; ++i) {
         const bool count = i % 2 == 1;
@@ -232,6 +99,9 @@ void CNewUIMacroSub::SetPos(int x, int y) {
     for (int i = 0; i < MACRO_SUB_CHECKS; ++i) m_Checks[i].SetRect(x + 20, y + kCheckTop[i], 15, 15);
     m_NumberBoxes[0].SetPosition(x + 122, y + 190);
     m_NumberBoxes[1].SetPosition(x + 122, y + 100);
+    m_Buttons[CLOSE_BUTTON].SetButtonRect(x + 20, y + 388, 36, 29, 36, 29, 0);
+    m_Buttons[RESET_BUTTON].SetButtonRect(x + 65, y + 388, 52, 26, 52, 26, 0);
+    m_Buttons[SAVE_BUTTON].SetButtonRect(x + 120, y + 388, 52, 26, 52, 26, 0);
 }
 
 void CNewUIMacroSub::OpenPage(int page) {
@@ -331,7 +201,89 @@ void CNewUIMacroSub::SetOption(int i, int value) {
     if (i >= 0 && i < MACRO_SUB_OPTIONS) m_Options[i].SetSelected(value);
 }
 
+namespace {
+struct Frame {
+    int x, y, w, h;
+};
+struct PageText {
+    int text, x, y;
+};
+// Each page's frames and texts.
+struct PageLayout {
+    Frame frames[2];
+    PageText texts[5];
+};
+const PageLayout kPages[MACRO_SUB_PAGES] = {
+    {{{12, 53, 170, 61}, {12, 112, 170, 65}}, {{3543, 27, 59}, {3544, 27, 118}}},
+    {{{12, 53, 170, 61}, {12, 112, 170, 65}}, {{3543, 27, 59}, {3544, 27, 118}}},
+    {{{12, 53, 170, 62}, {12, 115, 170, 62}}, {{3545, 22, 59}, {3546, 24, 122}, {3547, 77, 98}, {3547, 77, 160}}},
+    {{{12, 53, 170, 62}, {12, 115, 170, 62}}, {{3545, 22, 59}, {3517, 17, 122}, {3547, 77, 98}, {3547, 77, 160}}},
+    {{{12, 53, 170, 62}}, {{3545, 22, 59}, {3547, 77, 98}}},
+    {{{12, 53, 170, 90}, {12, 145, 170, 67}},
+     {{3548, 20, 60}, {3549, 20, 152}, {3550, 45, 123}, {3551, 20, 190}, {3528, 146, 190}}},
+    {{{12, 55, 170, 67}}, {{3549, 20, 60}, {3551, 20, 100}, {3528, 146, 100}}},
+};
+}  // namespace
+
+void RenderHelperWindowBack(int x, int y, int titleText) {
+    const auto f = [](int v) { return static_cast<float>(v); };
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderImage(TEX_BACK, f(x), f(y), kSubWidth, kSubHeight);
+    RenderImage(TEX_TOP, f(x), f(y), kSubWidth, 64);
+    RenderImage(TEX_LEFT, f(x), f(y + 64), 21, 320);
+    RenderImage(TEX_RIGHT, f(x + 169), f(y + 64), 21, 320);
+    RenderImage(TEX_BOTTOM, f(x), f(y + 384), kSubWidth, 45);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontBold);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->SetBgColor(0);
+    if (titleText) text->RenderText(x, y + 11, g_TextTable.GetText(titleText), kSubWidth, 0, 3);
+}
+
+void CNewUIMacroSub::RenderFrame(int x, int y, int w, int h, int tw, int th) const {
+    const auto f = [](int v) { return static_cast<float>(v); };
+    EnableAlphaBlend(true);
+    RenderColorRect(f(x + 3), f(y + 2), f(tw - 8), f(th), 0.4f, 1);
+    RenderColorRect(f(x + 3), f(y + 2 + th), f(w - 7), f(h - th - 7), 0.4f, 1);
+    EndRenderColor();
+    EnableAlphaBlend(true);
+    gl.Color4f(1, 1, 1, 1);
+    RenderImage(TEX_TABLE + 0, f(x), f(y), 14, 14);
+    RenderImage(TEX_TABLE + 1, f(x + tw - 14), f(y), 14, 14);
+    RenderImage(TEX_TABLE + 1, f(x + w - 14), f(y + th), 14, 14);
+    RenderImage(TEX_TABLE + 2, f(x), f(y + h - 14), 14, 14);
+    RenderImage(TEX_TABLE + 3, f(x + w - 14), f(y + h - 14), 14, 14);
+    RenderImage(TEX_TABLE + 4, f(x + 6), f(y), f(tw - 12), 14);
+    RenderImage(TEX_TABLE + 4, f(x + 3), f(y + th), f(tw - 8), 14);
+    RenderImage(TEX_TABLE + 4, f(x + tw - 5), f(y + th), f(w - tw - 6), 14);
+    RenderImage(TEX_TABLE + 7, f(x + tw - 14), f(y + 6), 14, f(th - 6));
+    RenderImage(TEX_TABLE + 7, f(x + w - 14), f(y + th + 6), 14, f(h - th - 14));
+    RenderImage(TEX_TABLE + 5, f(x + 6), f(y + h - 14), f(w - 12), 14);
+    RenderImage(TEX_TABLE + 6, f(x), f(y + 6), 14, f(h - 14));
+}
+
+void CNewUIMacroSub::RenderPage() const {
+    if (m_iPage < 1 || m_iPage > MACRO_SUB_PAGES) return;
+    const int x = GetX(), y = GetY();
+    const PageLayout& page = kPages[m_iPage - 1];
+    for (const Frame& frame : page.frames)
+        if (frame.w) RenderFrame(x + frame.x, y + frame.y, frame.w, frame.h, 60, 20);
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontNormal);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->SetBgColor(0);
+    for (const PageText& t : page.texts)
+        if (t.text) text->RenderText(x + t.x, y + t.y, g_TextTable.GetText(t.text), 0, 0, 1);
+}
+
 bool CNewUIMacroSub::Render() {
+    const int x = GetX(), y = GetY();
+    const auto f = [](int v) { return static_cast<float>(v); };
+    RenderHelperWindowBack(x, y, m_iTitleText);
+    for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
+    RenderPage();
+    EnableAlphaBlend(true);
     switch (m_iPage) {
     case 1: m_Options[0].Render(); m_Options[1].Render(); break;
     case 2: m_Options[2].Render(); m_Options[3].Render(); break;
@@ -342,29 +294,38 @@ bool CNewUIMacroSub::Render() {
         m_Sliders[0].Render();
         m_Checks[0].Render();
         m_Checks[1].Render();
+        RenderImage(TEX_NUMBER_BACK, f(x + 115), f(y + 186), 28, 15);
         m_NumberBoxes[0].Render();
         break;
-    case 7: m_Checks[2].Render(); m_NumberBoxes[1].Render(); break;
+    case 7:
+        m_Checks[2].Render();
+        RenderImage(TEX_NUMBER_BACK, f(x + 115), f(y + 96), 28, 15);
+        m_NumberBoxes[1].Render();
+        break;
     default: break;
     }
+    DisableAlphaBlend();
     return true;
 }
 
 bool CNewUIMacroSub::UpdateMouseEvent() {
     const int x = GetX(), y = GetY();
-    const bool released = IsKeyReleased(1);
-    if ((released && IsMouseInRect(x + 169, y + 7, 13, 12)) || (released && IsMouseInRect(x + 20, y + 388, 36, 29))) {
+    if ((IsKeyReleased(1) && IsMouseInRect(x + 169, y + 7, 13, 12)) || m_Buttons[CLOSE_BUTTON].UpdateMouseEvent()) {
         Close();
         return false;
     }
-    if (released && IsMouseInRect(x + 120, y + 388, 52, 26)) {
+    if (m_Buttons[SAVE_BUTTON].UpdateMouseEvent()) {
         SaveAndClose();
         return false;
     }
-    if (released && IsMouseInRect(x + 65, y + 388, 52, 26)) {
+    if (m_Buttons[RESET_BUTTON].UpdateMouseEvent()) {
         ResetPage();
         return false;
     }
+    // A press outside the page's number box takes the keyboard back to the game window.
+    const int box = m_iPage == 6 ? 0 : m_iPage == 7 ? 1 : -1;
+    if (box >= 0 && IsKeyPressed(1) && !IsMouseInRect(x + 122, y + (box == 0 ? 190 : 100), 30, 14))
+        platform::SetFocusEditField(nullptr);
     switch (m_iPage) {
     case 1: m_Options[0].UpdateMouseEvent(); m_Options[1].UpdateMouseEvent(); break;
     case 2: m_Options[2].UpdateMouseEvent(); m_Options[3].UpdateMouseEvent(); break;
@@ -419,6 +380,6 @@ void RegisterHelperWindows() {
         return VORN3B::TakeNewUIWindow(GetNewUIHuntingLog(), m, 534, 330);
         }, false);
     RegisterNewUIWindowStep(72, 83, [](W&, M* m, R3D*) {
-        return VORN3B::MakeNewUIWindow<CNewUIEventTimer>(m, 250, 33);
-    });
+        return VORN3B::TakeNewUIWindow(GetNewUIEventTimer(), m, 250, 33);
+        }, false);
 }

@@ -1,6 +1,14 @@
 // The auto-play helper's settings windows, interfaces 80 and 81.
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_check_box.h"
+#include "ui/framework/new_ui_radio_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "helper/macro_pick_list.h"
 #include "ui/classic/slider_bar.h"
@@ -12,12 +20,45 @@ constexpr int MACRO_SLIDERS = 4;
 constexpr int TEXTURE_MACRO_SLIDER_BAR = 31609;
 constexpr int TEXTURE_MACRO_SLIDER_FILL = 31610;
 
+constexpr int MACRO_NUMBER_INPUTS = 3;
+constexpr int MACRO_SKILL_SLOTS = 6;
+constexpr int MACRO_CLASS_PAGES = 9;
+// A class mask with every class page set.
+constexpr uint16_t MACRO_ALL_CLASSES = 0x1FF;
+
 class CNewUIMacro : public VORN3B::CNewUIEmptyWindow {
 public:
+    // The control registry: every entry belongs to a page (-1 every page) and to the class pages of
+    // its mask, and is shown, drawn and clicked only there.
+    struct ButtonEntry {
+        int page;
+        uint16_t mask;
+        std::unique_ptr<VORN3B::CNewUIButton> button;
+    };
+    struct CheckEntry {
+        int page;
+        uint16_t mask;
+        std::unique_ptr<VORN3B::CNewUICheckBox> box;
+    };
+    struct ImageEntry {
+        int page, texture, slot, x, y, width, height;
+        uint16_t mask;
+    };
+    struct TextEntry {
+        int page, x, y;
+        std::string text;
+        uint16_t mask;
+    };
+    // One skill of a candidate list at its absolute place; index into the hero's skill list.
+    struct SkillCell {
+        int x, y, index;
+    };
+
     int GetInterfaceId() const override { return 80; }
     float GetLayerDepth() override { return 3.4f; }
     float GetKeyEventOrder() override { return 3.4f; }
     CNewUIMacro();
+    ~CNewUIMacro() override;
     // The number boxes back at 30 x 14 and the name box at 100 x 14 after a change of resolution.
     void ResetInputSizes();
     CUITextInputBox& GetNumberBox(int i) { return m_NumberBoxes[i]; }
@@ -26,32 +67,88 @@ public:
 
     using CNewUIEmptyWindow::Create;
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    void Release() override;
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
     bool Render() override;
     int GetPage() const { return m_iPage; }
-    // Loads the helper's pick-up names and ranges into the window's copy.
+    void SetPage(int page) { m_iPage = page; }
+    int GetClassPage() const { return m_iClassPage; }
+    // Everything from the helper into the window's copy, the candidate lists built, the range shown.
     void OpeningProcess() override;
+    // The choosers close, the candidate lists go, the party list shows again.
+    bool ClosingProcess() override;
     // The typed name, trimmed of spaces, into the list; the text of the refusal shown, 0 when added.
     int AddPickName();
-    // The window's copy into the helper, which sends it to the server.
+    // The window's copy into the helper, which sends it to the server; both windows close.
     void SaveSettings();
+    // The controls at the defaults; the helper is left alone.
+    void ResetSettings();
     // A detail button: the sub-settings window on its page, or hidden when it shows that page already.
     void OpenSubPage(int page);
     // The party-buff detail page of the hero's base class; 0 for a class without one.
     static int PartyBuffPage(int baseClass);
     int GetHuntingRange() const { return m_iHuntingRange; }
     int GetPickRange() const { return m_iPickRange; }
+    // +1 or -1 within 1..8; a change shows the range marker. False at a bound.
+    bool ChangeHuntingRange(int delta);
+    bool ChangePickRange(int delta);
+
+    bool IsShown(int page, uint16_t mask) const;
+    bool IsCheckShown(int id) const;
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+    // The rules after check box id changed; true when a delay or condition box was refused.
+    bool ApplyCheckRules(int id);
+    // Skill slots 0..5: an index into the hero's skill list or -1.
+    int GetSlot(int slot) const { return m_iSlots[slot]; }
+    void SetSlot(int slot, int index) { m_iSlots[slot] = index; }
+    // A left press on a slot frame: its list and chooser; a right press: the slot empties.
+    void PressSlot(int slot);
+    void ClearSlot(int slot);
+    bool IsChooserOpen(int slot) const { return m_bChooser[slot] != 0; }
+    int OpenChooser() const;
+    void CloseChoosers();
+    // The open chooser's slot takes the skill of the list entry unless another slot holds it.
+    void ChooseCandidate(int index);
+    const std::vector<SkillCell>& GetCandidates(int list) const { return list == 1 ? m_AttackCells : m_BuffCells; }
+    void BuildCandidateLists();
+    int GetPetCommand() const { return m_PetCommand.GetSelected(); }
+    void SetPetCommand(int option) { m_PetCommand.SetSelected(option); }
+    const std::map<int, ButtonEntry>& GetButtons() const { return m_Buttons; }
 
 private:
-    CUITextInputBox m_NumberBoxes[MACRO_NUMBER_BOXES];
+    void BuildControls();
+    void RunButton(int id);
+    void RenderGroupBox(int gx, int gy, int width, int height) const;
+    static void RenderTooltip(uintptr_t window, uint32_t, uint32_t);
+
+    std::map<int, ButtonEntry> m_Buttons;
+    std::map<int, CheckEntry> m_Checks;
+    std::map<int, ImageEntry> m_Images;
+    std::map<int, TextEntry> m_Texts;
+    VORN3B::CNewUIRadioGroupButton m_Tabs;
+    CUITextInputBox m_NumberBoxes[MACRO_NUMBER_INPUTS];
     CUITextInputBox m_NameBox;
+    VORN3B::COptionButtonGroup m_PetCommand;
     CMacroPickList m_PickList;
+    std::vector<SkillCell> m_AttackCells;
+    std::vector<SkillCell> m_BuffCells;
+    int m_iSlots[MACRO_SKILL_SLOTS];
+    uint8_t m_bChooser[MACRO_SKILL_SLOTS] = {};
+    uint8_t m_bTooltip = 0;
+    int m_iTooltipSkill = -1;
+    int m_iTooltipX = 0, m_iTooltipY = 0;
+    int m_iActiveList = -1;
+    int m_iHighlight = -1;
     int m_iHuntingRange = 1;
     int m_iPickRange = 1;
     int m_iPage = 0;
     int m_iClassPage = 0;
+    // The settings without a control: written back as opening found them, 0 after a reset.
+    uint8_t m_bPartyNoAutoAnswer = 0, m_bPartyAutoAccept = 0, m_bSpareOption = 0;
+    bool m_bImagesLoaded = false;
 };
 
 constexpr int MACRO_SUB_CHECKS = 3;
@@ -103,6 +200,10 @@ public:
     void SetOption(int i, int value);
 
 private:
+    // The page's frame with its title tab.
+    void RenderFrame(int x, int y, int width, int height, int tabWidth, int tabHeight) const;
+    void RenderPage() const;
+
     // Base class 0 edits the party buff on page 7's controls, every other on page 6's.
     int PartyBuffCheck() const { return m_iBaseClass == 0 ? 2 : 1; }
     int PartyBuffBox() const { return m_iBaseClass == 0 ? 1 : 0; }
@@ -111,10 +212,15 @@ private:
     CUISliderBar m_Sliders[MACRO_SLIDERS];
     VORN3B::CNewUICheckBox m_Checks[MACRO_SUB_CHECKS];
     VORN3B::COptionButtonGroup m_Options[MACRO_SUB_OPTIONS];
+    // Close, reset and save.
+    VORN3B::CNewUIButton m_Buttons[3];
     int m_iPage = 0;
     int m_iBaseClass = 0;
     int m_iTitleText = 0;
 };
+
+// The back, edges and bold title (a text number, 0 none) of the two settings windows, 190 x 429.
+void RenderHelperWindowBack(int x, int y, int titleText);
 
 // Prints into a 16-byte buffer: at most 15 characters and the terminator.
 int FormatText16(char* buffer, const char* format, ...);

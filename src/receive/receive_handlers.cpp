@@ -21,6 +21,7 @@
 #include "receive/siege_handlers.h"
 #include "receive/skill_use_handler.h"
 #include "receive/viewport_handlers.h"
+#include "receive/upcalls.h"
 #include "receive/world_handlers.h"
 
 namespace {
@@ -388,7 +389,8 @@ void RegisterReceiveHandlers() {
     OnByFrame(0xF8, 0x0A, Packet<ReceiveSwornReward>);
     OnFixed(0xF9, 0x01, Packet<ReceiveNpcQuestState>);
     OnByFrame(0xFB, 0x00, Packet<ReceiveServerTime>);
-    // FB 0B waits for the event timer window, which is made with the event windows; 4E 1A needs nothing.
+    OnByFrame(0xFB, 0x0B, PacketWithLength<ReceiveEventTimes>);
+    // 4E 1A needs nothing.
     OnByFrame(0xFB, 0x15, Packet<ReceiveBuffInfo>);
 
     RegisterChatPacketHandler(0x00, ReceiveChatRoomConnectResult);

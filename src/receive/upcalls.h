@@ -54,6 +54,8 @@ void HelperUnpackSettings(const uint8_t* record);
 // The server's answer starts or stops the helper.
 void HelperStart();
 void HelperStop();
+// The event timer window takes the server's schedule of timed events from the whole frame.
+void ReceiveEventTimes(const uint8_t* packet, int length);
 // The monster health bars: all free, then one 12-byte record into the first free entry.
 void ClearMonsterHPBars();
 void AddMonsterHPBar(const uint8_t* record);

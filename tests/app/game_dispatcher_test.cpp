@@ -207,7 +207,7 @@ const Route kGameRoutes[] = {
     {0xF8, 0x05, "ReceiveViewportSwornInfo"}, {0xF8, 0x07, "ReceivePlayerSwornInfo"}, {0xF8, 0x0A, "ReceiveSwornReward"},
     {0xF9, 0x01, "ReceiveNpcQuestState"},
     {0xFB, 0x00, "ReceiveServerTime"},
-    {0xFB, 0x0B, nullptr},  // the event timer window, not built yet
+    {0xFB, 0x0B, "ReceiveEventTimes"},
     {0xFB, 0x15, "ReceiveBuffInfo"},
 };
 

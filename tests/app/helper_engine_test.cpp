@@ -14,6 +14,9 @@
 #include "hero/hero_control.h"
 #include "platform/clock.h"
 #include "receive/pet_handlers.h"
+#include "support/test_files.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/framework/msgbox_mng.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
@@ -212,6 +215,62 @@ TEST_F(HelperEngine, ServerAnswerStartsAndStops) {
     answer(0, 1);
     EXPECT_FALSE(helper->IsRunning());
     g_pHelper = nullptr;
+}
+
+// The potion step over the real bag: the game scene's windows made from the sample run folder.
+class HelperPotion : public HelperEngine {
+protected:
+    void SetUp() override {
+        HelperEngine::SetUp();
+        ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
+        ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+        Bag()->SetExpansionPageCount(0);
+        Bag()->RemoveAllItems();
+        m_iSavedDelay = g_PotionUseDelay;
+        g_PotionUseDelay = 0;
+        helper->m_bAutoPotion = 1;
+    }
+    void TearDown() override {
+        Bag()->RemoveAllItems();
+        CNewUISystem::GetInstance()->ReleaseMainSceneWindows();
+        g_PotionUseDelay = m_iSavedDelay;
+        HelperEngine::TearDown();
+    }
+    static CNewUIMyInventory* Bag() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
+    static void Put(int slot, int type) {
+        g_ItemInfo[type].width = g_ItemInfo[type].height = 1;
+        std::vector<uint8_t> b(12, 0);
+        b[0] = static_cast<uint8_t>(type & 0xFF);
+        b[2] = 1;
+        b[3] = (type & 0x100) ? 0x80 : 0;
+        b[5] = static_cast<uint8_t>((type >> 9) << 4);
+        b[6] = 0xFF;
+        ASSERT_TRUE(Bag()->InsertItem(slot, b.data()));
+    }
+    test_support::WorkingFolder m_RunFolder;
+    int32_t m_iSavedDelay = 0;
+};
+
+TEST_F(HelperPotion, DrinksTheLastPotionOfTheFirstKindBelowThePercentageNotAtIt) {
+    // The bag is searched from its right-hand column: the potion in column 2 before the one in column 1.
+    Put(1, 7169);
+    Put(10, 7169);
+    Put(20, 7170);
+    helper->m_byPotionPercent = 50;
+    g_HeroAttributes->life = 50;
+    Tick();
+    EXPECT_TRUE(wire.Quiet());
+    g_HeroAttributes->life = 49;
+    Tick();
+    const std::vector<uint8_t> use = wire.Next(EncryptedSize(6));
+    ASSERT_EQ(use.size(), 6u);
+    EXPECT_EQ(std::vector<uint8_t>(use.begin(), use.begin() + 5), (std::vector<uint8_t>{0xC1, 0x06, 0x26, 10 + 12, 0}));
+    // Half a second passes before the next one, whatever the delay of the answer.
+    g_PotionUseDelay = 0;
+    Tick(200);
+    EXPECT_TRUE(wire.Quiet());
+    Tick(300);
+    EXPECT_EQ(wire.Next(EncryptedSize(6)).size(), 6u);
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 #include <string>
 
 #include "core/language_helper.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/skill_table.h"
 #include "data/text_table.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
+#include "support/scoped_texts.h"
 #include "support/test_files.h"
+#include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_manager.h"
 
 namespace {
 
@@ -193,6 +199,244 @@ TEST_F(HelperWindows, DeletingMovesTheSelectionToTheRowBefore) {
     EXPECT_EQ(list.DeleteSelected(), 0);
     EXPECT_EQ(list.GetSelectedIndex(), -1);
     EXPECT_EQ(list.GetName(0), "b");
+}
+
+// The settings window over a hero whose skill list holds attack skills 10, 11, 12 and buffs 30, 31.
+class HelperSettingsWindow : public HelperWindows {
+protected:
+    void SetUp() override {
+        HelperWindows::SetUp();
+        m_pSavedAttributes = g_HeroAttributes;
+        m_pSavedSkills = g_SkillInfo;
+        InitHeroAttributes(&attributes);
+        g_HeroAttributes = &attributes;
+        g_SkillInfo = skills.data();
+        const int list[] = {10, 11, 12, 30, 31, 68, 40, 41, 42};
+        for (int i = 0; i < 9; ++i) attributes.skills[i] = static_cast<uint16_t>(list[i]);
+        attributes.skillCount = 9;
+        for (int n : {30, 31}) skills[n].skillType = 1;
+        skills[41].useKind = 3;   // kept out of both lists
+        skills[42].skillType = 5;  // neither kind
+        skills[12].skillType = 2;
+        hero.Class = 1;
+        ASSERT_TRUE(VORN3B::CNewUIMessageBoxMng::GetInstance()->Create(&m_Manager));
+        for (int n : {3564, 3565, 3566, 3569}) texts.Set(n, std::to_string(n));
+    }
+    void TearDown() override {
+        g_HeroAttributes = m_pSavedAttributes;
+        g_SkillInfo = m_pSavedSkills;
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->Release();
+        HelperWindows::TearDown();
+    }
+    // The texts of the boxes opened since the last call.
+    std::vector<std::string> Said() {
+        std::vector<std::string> said;
+        VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+        for (VORN3B::CNewUIMessageBoxBase* box : boxes->GetMsgBoxes()) {
+            std::string text;
+            for (const VORN3B::MsgBoxTextLine* l : static_cast<VORN3B::CNewUICommonMessageBox*>(box)->GetLines())
+                text += l->text;
+            said.push_back(text);
+        }
+        boxes->DeleteAllMsgBoxes();
+        return said;
+    }
+    HeroAttributes attributes{};
+    std::vector<SkillInfo> skills = std::vector<SkillInfo>(MAX_SKILLS);
+    HeroAttributes* m_pSavedAttributes = nullptr;
+    SkillInfo* m_pSavedSkills = nullptr;
+    VORN3B::CNewUIManager m_Manager;
+    test_support::ScopedTexts texts;
+};
+
+TEST_F(HelperSettingsWindow, EveryControlOfAClassComesBackFromTheHelperAndGoesBackIntoIt) {
+    helper.m_iHuntingRange = 3;
+    helper.m_iPickRange = 5;
+    helper.m_iBasicSkill = 11;
+    helper.m_ActivationSkill[0] = {12, 1, 15, 0, 0, 0};
+    helper.m_ActivationSkill[1] = {99, 0, 33, 1, 0, 0};  // no longer the hero's: an empty slot
+    helper.m_iBuffSkill[0] = 31;
+    helper.m_iMaxSecondsAway = 9;
+    helper.m_bLongRangeCounter = helper.m_bCombo = helper.m_bAutoRepair = helper.m_bPickAll = 1;
+    helper.m_bUsePet = 1;  // its box is class page 4's only
+    helper.m_iPetCommand = 2;
+    helper.m_bPartyAutoAccept = helper.m_bSpareOption = 1;
+    helper.m_strPickName[0] = "Gem";
+    CNewUIMacro macro;
+    macro.GetPickList().Create(468, 230, 154, 78, 5, HELPER_PICK_NAMES);
+    macro.OpeningProcess();
+    EXPECT_EQ(macro.GetClassPage(), 1);
+    EXPECT_EQ(macro.GetSlot(0), 1);
+    EXPECT_EQ(macro.GetSlot(1), 2);
+    EXPECT_EQ(macro.GetSlot(2), -1);
+    EXPECT_EQ(macro.GetSlot(3), 4);
+    EXPECT_EQ(macro.GetSlot(4), -1);
+    EXPECT_TRUE(macro.IsChecked(1));
+    EXPECT_TRUE(macro.IsChecked(7));
+    EXPECT_TRUE(macro.IsChecked(3));
+    EXPECT_FALSE(macro.IsChecked(9));  // hidden on this class page: left as it was
+    EXPECT_EQ(BoxText(macro.GetNumberBox(0)), "9");
+    EXPECT_EQ(BoxText(macro.GetNumberBox(2)), "33");
+    EXPECT_EQ(macro.GetPetCommand(), 2);
+
+    macro.SetSlot(2, 0);
+    macro.SetChecked(1, false);
+    macro.GetNumberBox(1).SetText("");
+    macro.SaveSettings();
+    EXPECT_EQ(helper.m_iHuntingRange, 3);
+    EXPECT_EQ(helper.m_iPickRange, 5);
+    EXPECT_EQ(helper.m_iBasicSkill, 11);
+    EXPECT_EQ(helper.m_ActivationSkill[1].skill, 10);
+    EXPECT_EQ(helper.m_iBuffSkill[0], 31);
+    EXPECT_EQ(helper.m_iBuffSkill[1], 0);
+    EXPECT_EQ(helper.m_bLongRangeCounter, 0);
+    EXPECT_EQ(helper.m_bCombo, 1);
+    EXPECT_EQ(helper.m_bUsePet, 0);  // saved as off where its box is hidden
+    EXPECT_EQ(helper.m_ActivationSkill[0].delay, 0);
+    EXPECT_EQ(helper.m_ActivationSkill[1].delay, 33);
+    EXPECT_EQ(helper.m_iMaxSecondsAway, 9);
+    EXPECT_EQ(helper.m_iPetCommand, 2);
+    EXPECT_EQ(helper.m_bPartyAutoAccept, 1);  // no control: written back as loaded
+    EXPECT_EQ(helper.m_bSpareOption, 1);
+    EXPECT_EQ(helper.m_strPickName[0], "Gem");
+}
+
+TEST_F(HelperSettingsWindow, ClassPageFourHidesTheSecondSkillsBoxesAndShowsThePet) {
+    hero.Class = 4;
+    helper.m_ActivationSkill[1] = {10, 1, 21, 1, 1, 2};
+    helper.m_bUsePet = 1;
+    CNewUIMacro macro;
+    macro.OpeningProcess();
+    ASSERT_EQ(macro.GetClassPage(), 4);
+    for (int id : {5, 6}) EXPECT_FALSE(macro.IsCheckShown(id)) << id;
+    EXPECT_TRUE(macro.IsCheckShown(9));
+    EXPECT_TRUE(macro.IsChecked(9));
+    macro.SaveSettings();
+    EXPECT_EQ(helper.m_ActivationSkill[1].skill, 10);  // the hidden slot keeps what it loaded
+    EXPECT_EQ(helper.m_ActivationSkill[1].delay, 21);
+    EXPECT_EQ(helper.m_ActivationSkill[1].useByDelay, 0);
+    EXPECT_EQ(helper.m_ActivationSkill[1].useByCondition, 0);
+    EXPECT_EQ(helper.m_bUsePet, 1);
+}
+
+TEST_F(HelperSettingsWindow, ResetChangesOnlyTheWindowUntilASave) {
+    helper.m_iHuntingRange = 2;
+    helper.m_bAutoPotion = 0;
+    helper.m_bPickAll = 0;
+    helper.m_bPartyAutoAccept = 1;
+    helper.m_iBasicSkill = 10;
+    CNewUIMacro macro;
+    macro.OpeningProcess();
+    macro.ResetSettings();
+    EXPECT_EQ(macro.GetHuntingRange(), 6);
+    EXPECT_EQ(macro.GetPickRange(), 8);
+    EXPECT_EQ(macro.GetSlot(0), -1);
+    for (int id = 0; id <= 20; ++id) EXPECT_EQ(macro.IsChecked(id), id == 0 || id == 2 || id == 14) << id;
+    EXPECT_EQ(BoxText(macro.GetNumberBox(1)), "4");
+    EXPECT_EQ(helper.m_iHuntingRange, 2);
+    EXPECT_EQ(helper.m_iBasicSkill, 10);
+    macro.OpeningProcess();  // closing without a save lost the reset
+    EXPECT_EQ(macro.GetHuntingRange(), 2);
+    macro.ResetSettings();
+    macro.SaveSettings();
+    EXPECT_EQ(helper.m_iHuntingRange, 6);
+    EXPECT_EQ(helper.m_bAutoPotion, 1);
+    EXPECT_EQ(helper.m_bPickAll, 1);
+    EXPECT_EQ(helper.m_bPartyAutoAccept, 0);
+    EXPECT_EQ(helper.m_iBasicSkill, 0);
+    EXPECT_EQ(helper.m_iMaxSecondsAway, 4);
+}
+
+TEST_F(HelperSettingsWindow, CheckBoxRulesKeepTheDelayConditionAndComboApart) {
+    CNewUIMacro macro;
+    macro.OpeningProcess();
+    const struct {
+        const char* what;
+        std::vector<int> checked;  // before the click
+        std::vector<int> slots;    // slots 0..2
+        int clicked;
+        bool refused;
+        std::vector<int> after;  // checked afterwards among 3..7, 14, 15
+        std::vector<std::string> said;
+    } cases[] = {
+        {"delay takes over from condition", {4}, {0, 1, 2}, 3, false, {3}, {}},
+        {"condition takes over from delay", {5}, {0, 1, 2}, 6, false, {6}, {}},
+        {"no delay under the combo", {7}, {0, 1, 2}, 3, true, {7}, {"3566"}},
+        {"combo with its three skills", {}, {0, 1, 2}, 7, false, {7}, {}},
+        {"combo with an empty slot", {}, {0, 1, -1}, 7, false, {}, {"3565"}},
+        {"combo with an empty slot and a delay box", {3}, {0, -1, 2}, 7, false, {3}, {"3565", "3566"}},
+        {"pick all drops pick selected", {15}, {0, 1, 2}, 14, false, {14}, {}},
+        {"pick selected drops pick all", {14}, {0, 1, 2}, 15, false, {15}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int id : {3, 4, 5, 6, 7, 14, 15}) macro.SetChecked(id, false);
+        for (int id : c.checked) macro.SetChecked(id, true);
+        for (int i = 0; i < 3; ++i) macro.SetSlot(i, c.slots[i]);
+        macro.SetChecked(c.clicked, true);
+        Said();
+        EXPECT_EQ(macro.ApplyCheckRules(c.clicked), c.refused);
+        std::vector<int> after;
+        for (int id : {3, 4, 5, 6, 7, 14, 15})
+            if (macro.IsChecked(id)) after.push_back(id);
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(Said(), c.said);
+    }
+}
+
+TEST_F(HelperSettingsWindow, SlotsChooseFromTheirListsAndASkillStandsInOneSlotOnly) {
+    CNewUIMacro macro;
+    macro.OpeningProcess();
+    // Attack and area skills to the attack list, buffs to the buff list; 68, use kind 3 and type 5 to neither.
+    ASSERT_EQ(macro.GetCandidates(1).size(), 4u);
+    EXPECT_EQ(macro.GetCandidates(1)[3].index, 6);
+    ASSERT_EQ(macro.GetCandidates(2).size(), 2u);
+    EXPECT_EQ(macro.GetCandidates(2)[0].index, 3);
+    // The first column grows down and up from 200 in turn.
+    const int ys[] = {200, 162, 238, 124};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(macro.GetCandidates(1)[k].x, 418);
+        EXPECT_EQ(macro.GetCandidates(1)[k].y, ys[k]) << k;
+    }
+    macro.PressSlot(1);
+    EXPECT_TRUE(macro.IsChooserOpen(1));
+    macro.PressSlot(4);
+    EXPECT_FALSE(macro.IsChooserOpen(1));
+    EXPECT_TRUE(macro.IsChooserOpen(4));
+    macro.PressSlot(4);
+    EXPECT_EQ(macro.OpenChooser(), -1);
+
+    macro.PressSlot(0);
+    macro.ChooseCandidate(2);
+    EXPECT_EQ(macro.GetSlot(0), 2);
+    EXPECT_EQ(macro.OpenChooser(), -1);
+    macro.PressSlot(0);
+    macro.ChooseCandidate(2);  // its own skill again: kept, nothing said
+    EXPECT_TRUE(Said().empty());
+    macro.PressSlot(1);
+    macro.ChooseCandidate(2);
+    EXPECT_EQ(macro.GetSlot(1), -1);
+    EXPECT_EQ(Said(), std::vector<std::string>{"3569"});
+    // Emptying an attack slot under the combo also drops the combo.
+    macro.SetChecked(7, true);
+    macro.ClearSlot(0);
+    EXPECT_EQ(macro.GetSlot(0), -1);
+    EXPECT_FALSE(macro.IsChecked(7));
+    EXPECT_EQ(Said(), std::vector<std::string>{"3564"});
+}
+
+TEST_F(HelperSettingsWindow, RangesStayWithinOneToEight) {
+    CNewUIMacro macro;
+    helper.m_iHuntingRange = 8;
+    helper.m_iPickRange = 1;
+    macro.OpeningProcess();
+    EXPECT_FALSE(macro.ChangeHuntingRange(1));
+    EXPECT_TRUE(macro.ChangeHuntingRange(-1));
+    EXPECT_EQ(macro.GetHuntingRange(), 7);
+    EXPECT_FALSE(macro.ChangePickRange(-1));
+    EXPECT_TRUE(macro.ChangePickRange(1));
+    EXPECT_EQ(macro.GetPickRange(), 2);
 }
 
 }  // namespace

@@ -87,11 +87,12 @@ TEST_F(ZozAvuzWorld, TheStateSequenceRunsTheWindowAndReadsTheOccupiedTerrain) {
     CNewUIZozAvuz* window = GetNewUIZozAvuz();
     ASSERT_NE(window, nullptr);
     ui->Hide(51);
-    GetNewUIHuntingLog()->SetPos(10, 10);
+    // Where the log stands after start-up, in the way of the event's window.
+    GetNewUIHuntingLog()->SetPos(534, 330);
 
     Send({0xBD, 0x00, 0, 2});
     EXPECT_FALSE(ui->IsVisible(51));
-    EXPECT_EQ(GetNewUIHuntingLog()->GetX(), 10);
+    EXPECT_EQ(GetNewUIHuntingLog()->GetY(), 330);
 
     Send({0xBD, 0x00, 0, 3});
     EXPECT_TRUE(ui->IsVisible(51));

@@ -23,6 +23,10 @@ void HuntingLogAddZen(int zen) { fakes::Record("HuntingLogAddZen", std::to_strin
 
 void HuntingLogAddDamage(int64_t damage) { fakes::Record("HuntingLogAddDamage", std::to_string(damage)); }
 
+void ReceiveEventTimes(const uint8_t* packet, int length) {
+    fakes::Record("ReceiveEventTimes", std::to_string(packet[3]) + "," + std::to_string(length));
+}
+
 void HelperResetSettings() { fakes::Record("HelperResetSettings"); }
 
 void HelperUnpackSettings(const uint8_t* record) { fakes::Record("HelperUnpackSettings", std::to_string(record[0])); }
