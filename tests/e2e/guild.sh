@@ -101,7 +101,7 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     xdotool mousemove --window "$APPLICANT_WID" "$X" "$Y"
     sleep 0.4
     xdotool mousedown 3
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 3
     for _ in $(seq 1 10); do dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && break; sleep 0.2; done
     dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && { applied=1; break; }

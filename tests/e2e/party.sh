@@ -49,13 +49,13 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     xdotool mousemove --window "$WID" $(((491 + 54) * 5 / 4)) $(((93 + 14) * 5 / 4))
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
     sleep 0.3
     xdotool mousemove --window "$WID" "$X" "$Y"
     sleep 0.4
     xdotool mousedown 3
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 3
     for _ in $(seq 1 10); do dev_has "^# party: $LEADER invites $INVITED\$" && break; sleep 0.2; done
     dev_has "^# party: $LEADER invites $INVITED\$" && { invited=1; break; }
@@ -75,7 +75,8 @@ dev_has '^gs C[13] 41 -- \[01 ' || fail "the request log holds no accepting answ
 xdotool mousemove --window "$WID" 400 20
 xdotool mousemove --window "$INVITED_WID" 400 20
 
-leader_n=$(changed_until "$WID" leader_party leader_sees "$PARTY_LIST" 400)
+# The leader's list is taken once its member rows show, not only its title.
+leader_n=$(changed_until "$WID" leader_party leader_sees "$PARTY_ROWS" 400)
 invited_n=$(changed_until "$INVITED_WID" invited_party invited_alone "$PARTY_LIST" 400)
 echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_n for $INVITED"
 [ "$leader_n" -gt 400 ] || { keep_logs; fail "$LEADER does not see the party list"; }

@@ -20,9 +20,10 @@ for _ in $(seq 1 300); do
     sleep 0.2
 done
 log_has '^> Login Scene init success\.$' || fail "no login scene within 60 s"
-sleep 2
 find_window
 [ -n "$WID" ] || fail "no client window"
+# The picture is of the scene once the logo has faded in.
+wait_brightness_settles 800x600+0+0
 SHOT=""
 for attempt in 1 2 3; do
     xdotool windowfocus --sync "$WID"

@@ -131,6 +131,18 @@ for (name,) in db.execute("SELECT name FROM characters WHERE account = ? ORDER B
 
 # Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP.
 shot() { sleep 0.6; import -window "$WID" "$KEEP/$1.png"; }
+# Waits up to 30 s until the region $1 (WxH+X+Y) of the window $WID is about as bright in two pictures
+# a second apart: the login scene's logo fades in frame by frame, for seconds on a loaded machine.
+wait_brightness_settles() {
+    local before=-1 now
+    for _ in $(seq 1 30); do
+        sleep 1
+        import -window "$WID" "$WORK/settling.png"
+        now=$(convert "$WORK/settling.png" -crop "$1" +repage -colorspace Gray -format '%[fx:mean]' info:)
+        awk -v a="$before" -v b="$now" 'BEGIN { exit !(a > 0 && b < a * 1.05 && b > a * 0.95) }' && return
+        before=$now
+    done
+}
 # Takes the picture $1 again and again until the check $2 (a command line reading the picture) holds,
 # up to $3 seconds (20 by default): a loaded machine draws a change frames late, a fixed sleep before a
 # picture is a race. False when the time ran out; the last picture stays for the check that follows.
@@ -318,7 +330,7 @@ click_ground() {
     xdotool mousemove --window "$wid" "$x" "$y"
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
     wait_dev_more "^# world: $name stands at " "$stands"
 }
@@ -418,12 +430,13 @@ creature_pixels() { hue_pixels "$1" "$CREATURE_HUE" hero; }
 largest_creature_box() { hue_largest_box "$1" "$CREATURE_HUE" ""; }
 # The middle of the creature-coloured pixels, the hero's place left out: "X Y", or "none".
 creature_centre() { hue_centre "$1" "$CREATURE_HUE" hero 30; }
-# A press and a release in different frames at X,Y of the window $WID.
+# A press and a release in different frames at X,Y of the window $WID (a loaded machine draws a few
+# frames a second).
 click_at() {
     xdotool mousemove --window "$WID" "$1" "$2"
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
 }
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
