@@ -27,8 +27,7 @@ sleep 2
 # A line said aloud.
 shot_of "$LISTENER_WID" heard_before
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool type --delay 60 "well met"
 xdotool key Return
 wait_dev "^# chat: $SPEAKER says a line to 2 players\$"
@@ -43,8 +42,7 @@ echo "the listener's chat log changed by $log_n pixels, the space above the hero
 sleep 9  # the balloon of the line is gone
 shot_of "$LISTENER_WID" whisper_before
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool key Tab
 xdotool type --delay 60 "$LISTENER"
 xdotool key Tab

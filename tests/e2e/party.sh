@@ -85,8 +85,7 @@ echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_
 # A party line: "~" and the text, sent with Enter, reaches the other's chat log.
 shot_of "$INVITED_WID" party_line_before
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool type --delay 60 "~to the gate"
 xdotool key Return
 wait_dev "^# chat: $LEADER says a line to a party of 2\$"

@@ -430,6 +430,14 @@ creature_pixels() { hue_pixels "$1" "$CREATURE_HUE" hero; }
 largest_creature_box() { hue_largest_box "$1" "$CREATURE_HUE" ""; }
 # The middle of the creature-coloured pixels, the hero's place left out: "X Y", or "none".
 creature_centre() { hue_centre "$1" "$CREATURE_HUE" hero 30; }
+# Enter opens the chat input box of the window $WID over the left of the interface frame; returns once
+# the box is drawn, so that what is typed next goes into it and not to the game's keys.
+CHAT_INPUT=350x60+0+478
+open_chat_input() {
+    shot chat_closed
+    xdotool key Return
+    shot_until chat_open '[ "$(region_change chat_closed chat_open "$CHAT_INPUT")" -gt 3000 ]' 10 || true
+}
 # A press and a release in different frames at X,Y of the window $WID (a loaded machine draws a few
 # frames a second).
 click_at() {
