@@ -20,24 +20,32 @@ echo "== build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
 
-echo "== tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
 # A GL test's process can lose LeakSanitizer's exit-time scan to a dynamic TLS block of Mesa's driver
 # ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error") after all its checks
 # passed. Only such failures run once more, without the exit scan; any other failure fails at once.
-if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
-      ctest -j"$(nproc)" -LE case --output-on-failure --timeout 900 | tee ctest-output.txt); then
-  rerun=$(python3 scripts/leak_scan_crashes build/test/Testing/Temporary/LastTest.log \
-            build/test/Testing/Temporary/LastTestsFailed.log) || { echo "tests failed"; exit 1; }
-  echo "== tests whose only fault was the driver's exit-time leak-scan crash, once more without the scan"
-  (cd build/test && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" xvfb-run -a -s "-screen 0 1920x1080x24" \
-     ctest -R "$rerun" --output-on-failure --timeout 900 | tee ctest-rerun.txt)
-fi
 # Here there is always a display, so a test that skipped did not run for a reason of its own.
-if grep -q "^The following tests did not run:" build/test/ctest-output.txt; then
-  sed -n '/^The following tests did not run:/,/^$/p' build/test/ctest-output.txt
-  echo "tests were skipped"
-  exit 1
-fi
+run_tests() {
+  local name=$1
+  shift
+  if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
+        ctest -j"$(nproc)" "$@" --output-on-failure --timeout 900 | tee "ctest-$name.txt"); then
+    rerun=$(python3 scripts/leak_scan_crashes build/test/Testing/Temporary/LastTest.log \
+              build/test/Testing/Temporary/LastTestsFailed.log) || { echo "tests failed"; exit 1; }
+    echo "== tests whose only fault was the driver's exit-time leak-scan crash, once more without the scan"
+    (cd build/test && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" xvfb-run -a -s "-screen 0 1920x1080x24" \
+       ctest -R "$rerun" --output-on-failure --timeout 900 | tee "ctest-$name-rerun.txt")
+  fi
+  if grep -q "^The following tests did not run:" "build/test/ctest-$name.txt"; then
+    sed -n '/^The following tests did not run:/,/^$/p' "build/test/ctest-$name.txt"
+    echo "tests were skipped"
+    exit 1
+  fi
+}
+echo "== tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
+run_tests unit -LE "case|e2e"
+# Each script has an X server of its own; ctest runs as many side by side as the processors allow.
+echo "== end-to-end tests (the client and the dev server as a player drives them)"
+run_tests e2e -L e2e
 
 echo "== fuzz targets (bounded)"
 shopt -s nullglob

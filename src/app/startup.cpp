@@ -53,6 +53,7 @@
 #include "platform/paths.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "platform/worker_pool.h"
 #include "ui/classic/chat_input_box.h"
 #include "ui/classic/ime_control.h"
 #include "ui/classic/text_input_box.h"
@@ -297,6 +298,8 @@ void ShutdownAfterFatalError() {
 }
 
 void ShutdownClient() {
+    // The capes' workers end before the characters whose cloths they stepped.
+    platform::StopWorkers();
     korrim::CRegistryKey key;
     key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
     key.WriteDword("VolumeLevel", static_cast<uint32_t>(GetNewUIOptionWindow()->GetVolumeLevel()));

@@ -30,6 +30,22 @@ public:
     }
     int Count() const { return m_Wanted < 0 ? DefaultCount() : m_Wanted; }
 
+    void StopAll() {
+        if (m_Threads.empty()) return;
+        if (m_Owner != ::getpid()) {
+            // A forked child holds the records but not the threads.
+            for (std::thread& t : m_Threads) t.detach();
+        } else {
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                m_Stop = true;
+            }
+            m_Wake.notify_all();
+            for (std::thread& t : m_Threads) t.join();
+        }
+        m_Threads.clear();
+    }
+
     void Run(int count, const std::function<void(int)>& body) {
         if (count <= 0) return;
         // A batch inside a batch, or a forked copy of the owner: no workers to lean on.
@@ -67,22 +83,6 @@ private:
         m_Owner = ::getpid();
         m_Stop = false;
         for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this] { Work(); });
-    }
-
-    void StopAll() {
-        if (m_Threads.empty()) return;
-        if (m_Owner != ::getpid()) {
-            // A forked child holds the records but not the threads.
-            for (std::thread& t : m_Threads) t.detach();
-        } else {
-            {
-                std::lock_guard<std::mutex> lock(m_Mutex);
-                m_Stop = true;
-            }
-            m_Wake.notify_all();
-            for (std::thread& t : m_Threads) t.join();
-        }
-        m_Threads.clear();
     }
 
     // Items are handed out one at a time: they differ in size, and a batch has hundreds at most.
@@ -130,5 +130,6 @@ Pool& ThePool() {
 void SetWorkerCount(int count) { ThePool().SetCount(count); }
 int GetWorkerCount() { return ThePool().Count(); }
 void RunParallel(int count, const std::function<void(int)>& body) { ThePool().Run(count, body); }
+void StopWorkers() { ThePool().StopAll(); }
 
 }  // namespace platform

@@ -13,4 +13,9 @@ int GetWorkerCount();
 // all have run. A process forked from the owner, or a batch started from inside a batch, runs it alone.
 void RunParallel(int count, const std::function<void(int)>& body);
 
+// Stops the workers and waits for them to end; the next batch starts them again. From the thread that
+// starts the batches, between batches: the client's shut-down and the end of a test program, so no
+// worker outlives what its batches stepped or meets the exit-time checks.
+void StopWorkers();
+
 }  // namespace platform

@@ -18,54 +18,16 @@ start_devserver
 CHAT_LOG=280x150+0+330
 BALLOON=300x140+250+90
 NOTICE=400x50+200+360
-# A picture of the window $1 as $KEEP/$2.png.
-shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
-# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
-# for up to 10 s; the count of the last picture.
-changed_until() {
-    local end=$((SECONDS + 10)) n
-    while :; do
-        shot_of "$1" "$2"
-        n=$(region_change "$3" "$2" "$4")
-        { [ "$n" -gt "$5" ] || [ "$SECONDS" -ge "$end" ]; } && break
-    done
-    echo "$n"
-}
 
-# The listener: a run folder and a settings store of its own, its window out of the speaker's way.
-mkdir -p "$WORK/run2" "$WORK/config2/vask"
-cp -rL "$RUN/Data" "$WORK/run2/"
-ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
-RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
-read_sample_account 2
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
-enter_world listener_enters
-LISTENER=$(entered_name)
-xdotool windowmove "$WID" 1000 0
-CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
-LISTENER_WID=$OTHER_WID
-
-# The speaker enters where the listener stands. Its window opens in the middle of the screen, over
-# the listener's: it moves to the corner before anything is clicked.
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-read_sample_account 1
-start_to_server_list
-xdotool windowmove --sync "$WID" 0 0
-xdotool windowfocus --sync "$WID"
-choose_first_server
-log_in_account
-if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
-enter_world speaker_enters
-SPEAKER=$(entered_name)
-dev_has "^# world: $LISTENER sees $SPEAKER\$" || { keep_logs; fail "the dev server did not send $SPEAKER into the view of $LISTENER"; }
+# The speaker enters where the listener stands: both where the store has them.
+two_players_enter - - listener_enters speaker_enters
+LISTENER=$OTHER_NAME LISTENER_WID=$OTHER_WID SPEAKER=$NAME
 sleep 2
 
 # A line said aloud.
 shot_of "$LISTENER_WID" heard_before
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool type --delay 60 "well met"
 xdotool key Return
 wait_dev "^# chat: $SPEAKER says a line to 2 players\$"
@@ -80,8 +42,7 @@ echo "the listener's chat log changed by $log_n pixels, the space above the hero
 sleep 9  # the balloon of the line is gone
 shot_of "$LISTENER_WID" whisper_before
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool key Tab
 xdotool type --delay 60 "$LISTENER"
 xdotool key Tab
@@ -106,8 +67,6 @@ echo "the notice rows changed by $speaker_n pixels for $SPEAKER, $listener_n for
 [ "$listener_n" -gt 1000 ] || { keep_logs; fail "the notice does not show for $LISTENER"; }
 
 # Neither client met a frame it could not read.
-keep_logs
-tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
-! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log" || fail "a client logged a strange packet"
+keep_both_logs || fail "a client logged a strange packet"
 close_client
 echo "chat_between_players: ok"

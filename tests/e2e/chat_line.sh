@@ -36,8 +36,7 @@ balloon_change() {
 }
 shot quiet
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool type --delay 60 "hello there"
 shot typing
 xdotool key Return
@@ -50,8 +49,7 @@ echo "pixels changed above the hero: $changed"
 [ "$changed" -gt 150 ] || { keep_logs; fail "the answered line does not show over the hero"; }
 
 # A whisper: Tab goes to the name box, Tab back to the line.
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool key Tab
 xdotool type --delay 60 "Nobodyhere"
 xdotool key Tab

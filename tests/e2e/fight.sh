@@ -43,14 +43,8 @@ done
 echo "$NAME stands at $(here)"
 [ "$(here | cut -d, -f1)" -lt 118 ] || { keep_logs; fail "the hero did not leave the safe zone"; }
 
-# The middle of the near-white pixels of the game view, the sample blade's colour, the hero position
-# strip's white lines in the top-left corner left out: "X Y", or "none".
-item_centre() {
-    convert "$KEEP/$1.png" -fill black -draw 'rectangle 0,0 259,40' -crop 800x500+0+30 +repage -colorspace HSL \
-        -fx 'u.b > 0.85 && u.g < 0.3 ? 1 : 0' \
-        -channel R -separate -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 10) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
-}
+# The middle of the near-white pixels of the game view, the sample blade's colour: "X Y", or "none".
+item_centre() { hue_centre "$1" 'u.b > 0.85 && u.g < 0.3 ? 1 : 0' "" 10; }
 # The experience bar: the thin strip along the picture's bottom edge.
 bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray -threshold 40% -format '%[fx:int(mean*w*h)]' info:; }
 

@@ -13,7 +13,6 @@ KEEP=$BUILD/e2e_output/friends
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 start_devserver
-shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
 
 # The friend window (the Pals button of the bottom frame) of window $1: its list's page at 495..795 x
 # 325..530, its tabs above the list, its buttons under it.

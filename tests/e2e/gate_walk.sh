@@ -39,16 +39,19 @@ echo "arrived in world 1 at $ARRIVE_X,$ARRIVE_Y"
 # The client loads the world of the answer and then tells the server the move is done (C1 F3 12);
 # a world it could not load would leave it waiting without that request.
 wait_dev '^gs C1 F3 12'
-# The new world is drawn right after the load, its name banner over the view's middle for a second or two:
-# world 1's plate of 166 x 90 window pixels is olive where the town's is blue.
+# The new world is drawn right after the load, its name banner over the view's middle: world 1's plate
+# of 166 x 90 window pixels is rose red where the town's is blue. The banner fades in frame by frame
+# and holds for five seconds: only at full strength is it the plate's own colour (half faded over the
+# grass it is olive), and a loaded machine draws the fade slowly, so the picture is taken again until
+# the plate shows.
 banner_pixels() {
     convert "$KEEP/$1.png" -crop 166x90+317+275 +repage -colorspace HSL \
-        -fx 'u.r > 0.08 && u.r < 0.2 && u.g > 0.3 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+        -fx 'u.r > 0.94 && u.g > 0.3 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
-shot_until arrived '[ "$(banner_pixels arrived)" -gt 8000 ]' 5 || true
+shot_until arrived '[ "$(banner_pixels arrived)" -gt 8000 ]' 30 || true
 colours=$(view_colours arrived)
 banner=$(banner_pixels arrived)
-echo "colours of the game view after the gate: $colours; olive banner pixels: $banner of 14940, $(banner_pixels town) in the town"
+echo "colours of the game view after the gate: $colours; rose banner pixels: $banner of 14940, $(banner_pixels town) in the town"
 [ "$colours" -gt 500 ] || { keep_logs; fail "the view after the gate is nearly blank ($colours colours)"; }
 [ "$banner" -gt 8000 ] || { keep_logs; fail "no world 1 name banner after the gate ($banner pixels)"; }
 [ "$(banner_pixels town)" -lt 1000 ] || { keep_logs; fail "the town's banner already looks like world 1's"; }

@@ -32,7 +32,6 @@ press_at() {
     xdotool mouseup 1
     sleep 0.4
 }
-shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
 # Waits for the dev server's line; the logs are kept when it does not come.
 must_dev() {
     for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
@@ -43,19 +42,9 @@ must_dev() {
 # The guild window's member rows: the list at 462,125 of the layout (the window at 450,0), its first rows.
 MEMBER_ROWS=200x60+577+156
 
-# The applicant: a run folder and a settings store of its own, its window out of the other's way.
-second_run
-log_in_placed 2 Larkspur 124,123 1000
-enter_world applicant_enters
-APPLICANT=$(entered_name)
-CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
-APPLICANT_WID=$OTHER_WID
-
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-log_in_placed 1 Hollowmere 125,125 0
-enter_world master_enters
-MASTER=$(entered_name)
-dev_has "^# world: $MASTER sees $APPLICANT\$" || { keep_logs; fail "the dev server did not send $APPLICANT into the view of $MASTER"; }
+# The applicant enters two tiles from the master.
+two_players_enter 124,123 125,125 applicant_enters master_enters
+APPLICANT=$OTHER_NAME APPLICANT_WID=$OTHER_WID MASTER=$NAME
 
 xdotool mousemove --window "$WID" 100 500
 for _ in $(seq 1 8); do
@@ -90,7 +79,8 @@ dev_has '^gs C[13] 55 -- ' || fail "the request log holds no guild creation"
 xdotool mousemove --window "$WID" 100 500
 xdotool key g
 must_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
-shot master_alone
+# A loaded machine draws the window and each new list a few frames after its answer came.
+shot_until master_alone '[ "$(region_change made master_alone "$MEMBER_ROWS")" -gt 60 ]' 10 || true
 
 # D opens the applicant's command window at 450,0; its fifth button, the guild (108 x 29 at 491,153),
 # is chosen, and the right button on the master applies it. The open window narrows the view, so the
@@ -111,7 +101,7 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     xdotool mousemove --window "$APPLICANT_WID" "$X" "$Y"
     sleep 0.4
     xdotool mousedown 3
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 3
     for _ in $(seq 1 10); do dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && break; sleep 0.2; done
     dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && { applied=1; break; }
@@ -129,14 +119,14 @@ must_dev "^# guild: $APPLICANT joins Oakhold of 2\$"
 dev_has '^gs C[13] 51 -- \[01 ' || fail "the request log holds no accepting answer"
 must_dev "^# guild: the list of Oakhold, 2 members, to $MASTER\$"
 xdotool mousemove --window "$WID" 100 500
-shot master_list
+shot_until master_list '[ "$(region_change master_alone master_list "$MEMBER_ROWS")" -gt 60 ]' 10 || true
 
 # The applicant opens its guild window: the same two members.
 xdotool windowfocus --sync "$APPLICANT_WID"
 xdotool mousemove --window "$APPLICANT_WID" 100 500
 xdotool key g
 must_dev "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$"
-shot_of "$APPLICANT_WID" applicant_list
+changed_until "$APPLICANT_WID" applicant_list master_alone "$MEMBER_ROWS" 60 >/dev/null
 
 grown=$(region_change master_alone master_list "$MEMBER_ROWS")
 alike=$(region_change master_list applicant_list "$MEMBER_ROWS")
@@ -153,8 +143,6 @@ print(rows)
 sys.exit(0 if rows == [(sys.argv[2], 128), (sys.argv[3], 0)] else 1)' "$SERVER_DATA/world.db" "$MASTER" "$APPLICANT" ||
     fail "the store does not hold Oakhold with $MASTER and $APPLICANT"
 
-keep_logs
-tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
-! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log" || fail "a client logged a strange packet"
+keep_both_logs || fail "a client logged a strange packet"
 close_client
 echo "guild: ok"

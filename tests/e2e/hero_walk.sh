@@ -36,7 +36,7 @@ banner_pixels() {
 }
 enter_world start
 # The banner comes up a few frames after the terrain: the picture of the start shows it.
-shot_until start '[ "$(banner_pixels start)" -gt 8000 ]' 10 || true
+shot_until start '[ "$(banner_pixels start)" -gt 8000 ]' 20 || true
 NAME=$(entered_name)
 read -r START_X START_Y < <(grep '^# world: .* enters world ' "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
 # The first tile report after the join is the tile the server placed the hero on.

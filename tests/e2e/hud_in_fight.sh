@@ -39,7 +39,7 @@ for _ in $(seq 1 8); do
     xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
     sleep 1
 done

@@ -43,6 +43,8 @@ is_stone() {
 }
 TOP_BAND="${WIDTH}x$((PANEL_Y - 10))+0+0"
 
+# The logo's fade brightens the band: the scene is measured once it is over.
+wait_brightness_settles "$TOP_BAND"
 shot plain
 PLAIN=$(mean_of plain "$TOP_BAND")
 

@@ -19,33 +19,10 @@ start_devserver
 PARTY_LIST=120x100+680+0
 PARTY_ROWS=120x62+680+18
 CHAT_LOG=280x150+0+330
-shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
-# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
-# for up to 10 s; the count of the last picture.
-changed_until() {
-    local end=$((SECONDS + 10)) n
-    while :; do
-        shot_of "$1" "$2"
-        n=$(region_change "$3" "$2" "$4")
-        { [ "$n" -gt "$5" ] || [ "$SECONDS" -ge "$end" ]; } && break
-    done
-    echo "$n"
-}
 
-# The invited one: a run folder and a settings store of its own, its window out of the other's way.
-second_run
-# Two tiles from the other and off the tiles where the sample items lie.
-log_in_placed 2 Larkspur 124,123 1000
-enter_world invited_enters
-INVITED=$(entered_name)
-CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
-INVITED_WID=$OTHER_WID
-
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-log_in_placed 1 Hollowmere 125,125 0
-enter_world leader_enters
-LEADER=$(entered_name)
-dev_has "^# world: $LEADER sees $INVITED\$" || { keep_logs; fail "the dev server did not send $INVITED into the view of $LEADER"; }
+# The invited one enters two tiles from the leader, both off the tiles where the sample items lie.
+two_players_enter 124,123 125,125 invited_enters leader_enters
+INVITED=$OTHER_NAME INVITED_WID=$OTHER_WID LEADER=$NAME
 for _ in $(seq 1 20); do
     shot leader_sees
     [ "$(player_pixels leader_sees)" -gt 80 ] && break
@@ -72,13 +49,13 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     xdotool mousemove --window "$WID" $(((491 + 54) * 5 / 4)) $(((93 + 14) * 5 / 4))
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
     sleep 0.3
     xdotool mousemove --window "$WID" "$X" "$Y"
     sleep 0.4
     xdotool mousedown 3
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 3
     for _ in $(seq 1 10); do dev_has "^# party: $LEADER invites $INVITED\$" && break; sleep 0.2; done
     dev_has "^# party: $LEADER invites $INVITED\$" && { invited=1; break; }
@@ -98,7 +75,8 @@ dev_has '^gs C[13] 41 -- \[01 ' || fail "the request log holds no accepting answ
 xdotool mousemove --window "$WID" 400 20
 xdotool mousemove --window "$INVITED_WID" 400 20
 
-leader_n=$(changed_until "$WID" leader_party leader_sees "$PARTY_LIST" 400)
+# The leader's list is taken once its member rows show, not only its title.
+leader_n=$(changed_until "$WID" leader_party leader_sees "$PARTY_ROWS" 400)
 invited_n=$(changed_until "$INVITED_WID" invited_party invited_alone "$PARTY_LIST" 400)
 echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_n for $INVITED"
 [ "$leader_n" -gt 400 ] || { keep_logs; fail "$LEADER does not see the party list"; }
@@ -107,8 +85,7 @@ echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_
 # A party line: "~" and the text, sent with Enter, reaches the other's chat log.
 shot_of "$INVITED_WID" party_line_before
 xdotool windowfocus --sync "$WID"
-xdotool key Return
-sleep 0.5
+open_chat_input
 xdotool type --delay 60 "~to the gate"
 xdotool key Return
 wait_dev "^# chat: $LEADER says a line to a party of 2\$"
@@ -128,8 +105,6 @@ alone_n=$(region_change leader_sees leader_alone "$PARTY_ROWS")
 echo "the party rows of $LEADER changed by $gone_n pixels when $INVITED left; $alone_n pixels from before the party"
 [ "$gone_n" -gt 400 ] && [ "$alone_n" -lt 400 ] || { keep_logs; fail "$LEADER still sees a party list after $INVITED left"; }
 
-keep_logs
-tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
-! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log" || fail "a client logged a strange packet"
+keep_both_logs || fail "a client logged a strange packet"
 close_client
 echo "party: ok"

@@ -34,10 +34,7 @@ await_dev() {
 screen() { echo "$(($1 * 5 / 4)) $(($2 * 5 / 4))"; }
 
 # The seller: the second account's character, of a level that may keep a shop.
-mkdir -p "$WORK/run2" "$WORK/config2/vask"
-cp -rL "$RUN/Data" "$WORK/run2/"
-ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
-RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+second_run
 read_sample_account 2
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi

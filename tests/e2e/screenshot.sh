@@ -20,9 +20,13 @@ for _ in $(seq 1 300); do
     sleep 0.2
 done
 log_has '^> Login Scene init success\.$' || fail "no login scene within 60 s"
-sleep 2
 find_window
 [ -n "$WID" ] || fail "no client window"
+# What the window shows just before the press: the written frame is the same scene, no darker than
+# this (the logo only brightens as it fades in, slowly on a loaded machine).
+wait_brightness_settles 800x600+0+0
+import -window "$WID" "$WORK/window.png"
+WINDOW_MEAN=$(convert "$WORK/window.png" -colorspace Gray -format '%[fx:mean]' info:)
 SHOT=""
 for attempt in 1 2 3; do
     xdotool windowfocus --sync "$WID"
@@ -46,8 +50,9 @@ GEOMETRY=$(identify -format '%m %wx%h' "$SHOT")
 WINDOW=$(xdotool getwindowgeometry "$WID" | sed -n 's/^ *Geometry: //p')
 [ "$GEOMETRY" = "JPEG $WINDOW" ] || fail "picture is '$GEOMETRY', window is $WINDOW"
 MEAN=$(convert "$SHOT" -colorspace Gray -format '%[fx:mean]' info:)
-echo "screenshot: $(basename "$SHOT") $GEOMETRY, mean brightness $MEAN"
-awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' || fail "the picture is black (mean brightness $MEAN)"
+echo "screenshot: $(basename "$SHOT") $GEOMETRY, mean brightness $MEAN, the window's before the press $WINDOW_MEAN"
+awk -v m="$MEAN" -v w="$WINDOW_MEAN" 'BEGIN { exit !(w > 0.02 && m > w * 0.8) }' ||
+    fail "the picture is darker than the window (mean brightness $MEAN against $WINDOW_MEAN)"
 
 xdotool windowfocus --sync "$WID"
 xdotool key F12

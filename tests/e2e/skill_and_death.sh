@@ -25,14 +25,20 @@ box=$(largest_creature_box before_skill)
 [ -n "$box" ] || { keep_logs; fail "the monster is not drawn beside $NAME"; }
 read -r w h x y < <(echo "$box" | awk -F'[x+]' '{ print $1, $2, $3, $4 }')
 echo "the monster is drawn in $box"
-# The class's first skill is the selected one: a right click on the monster uses it.
+# The class's first skill is the selected one: a right click on the monster uses it. The monster is
+# looked for again before each try: it moves as it strikes.
 skills=$(dev_count '^gs C[13] 19 ')
-for _ in $(seq 1 5); do
+for try in $(seq 1 8); do
     [ "$(dev_count '^gs C[13] 19 ')" -gt "$skills" ] && break
+    if [ "$try" -gt 1 ]; then
+        shot aim
+        box=$(largest_creature_box aim)
+        [ -n "$box" ] && read -r w h x y < <(echo "$box" | awk -F'[x+]' '{ print $1, $2, $3, $4 }')
+    fi
     xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
     sleep 0.3
     xdotool mousedown 3
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 3
     sleep 1
 done

@@ -14,10 +14,7 @@ mkdir -p "$KEEP"
 start_devserver
 
 # The second client: a run folder and a settings store of its own.
-mkdir -p "$WORK/run2" "$WORK/config2/vask"
-cp -rL "$RUN/Data" "$WORK/run2/"
-ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
-RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+second_run
 read_sample_account 2
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi

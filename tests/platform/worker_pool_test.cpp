@@ -2,6 +2,8 @@
 // started inside a batch runs on the thread that started it.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -16,6 +18,16 @@ protected:
     void TearDown() override { platform::SetWorkerCount(saved); }
     int saved = 0;
 };
+
+// The threads of this process, from its task folder.
+int ThreadsOfThisProcess() {
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return -1;
+    int n = 0;
+    while (const dirent* e = readdir(dir)) n += e->d_name[0] != '.';
+    closedir(dir);
+    return n;
+}
 
 }  // namespace
 
@@ -50,4 +62,20 @@ TEST_F(WorkerPoolTest, ABatchInsideABatchRunsOnTheThreadThatStartedIt) {
     });
     EXPECT_EQ(inner.load(), 40);
     EXPECT_EQ(strangers.load(), 0);
+}
+
+TEST_F(WorkerPoolTest, StoppedWorkersAreGoneAndTheNextBatchStartsThemAgain) {
+    platform::SetWorkerCount(3);
+    const int before = ThreadsOfThisProcess();
+    ASSERT_GT(before, 0);
+    std::atomic<int> runs{0};
+    platform::RunParallel(16, [&](int) { runs.fetch_add(1); });
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+    platform::StopWorkers();
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
+    platform::StopWorkers();  // nothing left to stop
+    platform::RunParallel(16, [&](int) { runs.fetch_add(1); });
+    EXPECT_EQ(runs.load(), 32);
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+    EXPECT_EQ(platform::GetWorkerCount(), 3);
 }

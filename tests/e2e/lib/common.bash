@@ -42,22 +42,29 @@ fresh_run() {
 
 # A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
 # DEVLOG), started on the fresh run folder and waited for until it listens; its operator commands go
-# to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1.
+# to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1. Scripts run side by side: one
+# that ends before it listens (its address taken by another's) starts again on other ports.
 start_devserver() {
-    HOST=127.0.0.$((100 + RANDOM % 100))
-    CPORT=$((42000 + RANDOM % 2000))
-    GPORT=$((55901 + RANDOM % 50))
     DEVLOG=$WORK/devserver.log
     DEVCONTROL=$WORK/devserver.control
-    "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
-        --monster-strikes "${MONSTER_STRIKES:-0}" --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
-    SERVER=$!
-    for _ in $(seq 1 50); do
-        grep -q '^# listening' "$DEVLOG" 2>/dev/null && break
-        kill -0 "$SERVER" 2>/dev/null || { cat "$WORK/devserver.out" >&2; fail "dev server did not start"; }
-        sleep 0.1
+    local attempt
+    for attempt in 1 2 3; do
+        HOST=127.0.0.$((100 + RANDOM % 100))
+        CPORT=$((42000 + RANDOM % 2000))
+        GPORT=$((55901 + RANDOM % 50))
+        rm -f "$DEVLOG"
+        "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
+            --monster-strikes "${MONSTER_STRIKES:-0}" --control "$DEVCONTROL" >"$WORK/devserver.out" 2>&1 &
+        SERVER=$!
+        for _ in $(seq 1 50); do
+            grep -q '^# listening' "$DEVLOG" 2>/dev/null && return
+            kill -0 "$SERVER" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$SERVER" 2>/dev/null || { wait "$SERVER" || true; SERVER=""; cat "$WORK/devserver.out" >&2; continue; }
+        fail "dev server not listening within 5 s"
     done
-    grep -q '^# listening' "$DEVLOG" || fail "dev server not listening within 5 s"
+    fail "dev server did not start"
 }
 
 # The client's log in the working folder holds a line matching the grep pattern.
@@ -124,6 +131,18 @@ for (name,) in db.execute("SELECT name FROM characters WHERE account = ? ORDER B
 
 # Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP.
 shot() { sleep 0.6; import -window "$WID" "$KEEP/$1.png"; }
+# Waits up to 30 s until the region $1 (WxH+X+Y) of the window $WID is about as bright in two pictures
+# a second apart: the login scene's logo fades in frame by frame, for seconds on a loaded machine.
+wait_brightness_settles() {
+    local before=-1 now
+    for _ in $(seq 1 30); do
+        sleep 1
+        import -window "$WID" "$WORK/settling.png"
+        now=$(convert "$WORK/settling.png" -crop "$1" +repage -colorspace Gray -format '%[fx:mean]' info:)
+        awk -v a="$before" -v b="$now" 'BEGIN { exit !(a > 0 && b < a * 1.05 && b > a * 0.95) }' && return
+        before=$now
+    done
+}
 # Takes the picture $1 again and again until the check $2 (a command line reading the picture) holds,
 # up to $3 seconds (20 by default): a loaded machine draws a change frames late, a fixed sleep before a
 # picture is a race. False when the time ran out; the last picture stays for the check that follows.
@@ -311,7 +330,7 @@ click_ground() {
     xdotool mousemove --window "$wid" "$x" "$y"
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
     wait_dev_more "^# world: $name stands at " "$stands"
 }
@@ -366,82 +385,99 @@ restart_devserver() {
     start_devserver
 }
 
-# Pixels of the game view, the hero's place in its middle left out, in the brown to yellow of the
-# sample monsters' and NPCs' skins and of the items: the sample world's grass, road, flying creatures
-# and their shadows have none of it. The slide tickers' band along the top edge and the hero position
-# strip in the top-left corner are left out too.
-creature_pixels() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
-        -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
-        -format '%[fx:int(mean*w*h)]' info:
+# The game view of picture $1 (the 800 x 530 above the interface frame) with what no search counts
+# blacked out: the slide tickers' band along the top edge, which comes and goes, the hero position
+# strip in the top-left corner (its violet and blue buttons and white lines). The words in $2 leave out
+# more: "lines" the six system lines along the left edge below the strip, in the NPCs' blue (a monster
+# may stand there); "hero" the hero's place in the view's middle; "banner" the world's name plate below
+# it, there for the first seconds in a world. convert's operators $3... follow, their output last.
+search_view() {
+    local pic=$1 more=$2
+    shift 2
+    local cut=(-fill black -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40')
+    [[ " $more " == *" lines "* ]] && cut+=(-draw 'rectangle 0,100 159,200')
+    [[ " $more " == *" hero "* ]] && cut+=(-draw 'rectangle 350,150 450,290')
+    [[ " $more " == *" banner "* ]] && cut+=(-draw 'rectangle 317,275 482,364')
+    convert "$KEEP/$pic.png" -crop 800x530+0+0 +repage "${cut[@]}" "$@"
 }
-# The box (WxH+X+Y) of the largest patch of the monsters' skin in the game view, the hero's place
-# included: the monster stands right beside it.
-largest_creature_box() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+# The hues of the search helpers, as -fx expressions on HSL. The brown to yellow of the sample
+# monsters' and NPCs' skins and of the items: the sample world's grass, road, flying creatures and
+# their shadows have none of it. The violet of the sample player model. The blue of the sample NPCs.
+CREATURE_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
+PLAYER_HUE='u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0'
+NPC_HUE='u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0'
+# The middle of the pixels a hue picks (its -fx expression $2) in picture $1 with what $3 leaves out,
+# as "X Y" of the window, or "none" with $4 pixels or fewer.
+hue_centre() {
+    search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, -v least="$4" 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > least) printf "%d %d\n", x / n, y / n; else print "none" }'
+}
+# The pixels a hue picks in picture $1 with what $3 leaves out.
+hue_pixels() {
+    search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+# The box (WxH+X+Y) of the largest patch of a hue in picture $1 with what $3 leaves out.
+hue_largest_box() {
+    search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
 }
-# The middle of the creature-coloured pixels of picture $1, the hero's place left out: "X Y", or "none".
-creature_centre() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' \
-        -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' -channel R -separate \
-        -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
+
+# Creature-coloured pixels of the game view, the hero's place left out.
+creature_pixels() { hue_pixels "$1" "$CREATURE_HUE" hero; }
+# The box of the largest patch of the monsters' skin in the game view, the hero's place included: the
+# monster stands right beside it.
+largest_creature_box() { hue_largest_box "$1" "$CREATURE_HUE" ""; }
+# The middle of the creature-coloured pixels, the hero's place left out: "X Y", or "none".
+creature_centre() { hue_centre "$1" "$CREATURE_HUE" hero 30; }
+# Enter opens the chat input box of the window $WID over the left of the interface frame; returns once
+# the box is drawn, so that what is typed next goes into it and not to the game's keys.
+CHAT_INPUT=350x60+0+478
+open_chat_input() {
+    shot chat_closed
+    xdotool key Return
+    shot_until chat_open '[ "$(region_change chat_closed chat_open "$CHAT_INPUT")" -gt 3000 ]' 10 || true
 }
-# A press and a release in different frames at X,Y of the window $WID.
+# A press and a release in different frames at X,Y of the window $WID (a loaded machine draws a few
+# frames a second).
 click_at() {
     xdotool mousemove --window "$WID" "$1" "$2"
     sleep 0.3
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.4
     xdotool mouseup 1
 }
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
-# picture and coloured in the other: the ground's own shapes, blind to the grass's shading. The slide
-# tickers' band along the top edge, which comes and goes, counts as the same in both. The road stands
-# at a saturation near 0.07, the flying creatures' pale violet skin near 0.14: the line between them
-# keeps the creatures, which come and go in every picture, out of the ground.
+# picture and coloured in the other: the ground's own shapes, blind to the grass's shading. What no
+# search counts, the hero (its pose) and the name plate (its fade, caught at any strength by a loaded
+# machine) are the same in both. The road stands at a saturation near 0.07, the flying creatures' pale
+# violet skin near 0.14: the line between them keeps the creatures, which come and go in every
+# picture, out of the ground.
 grey_diff() {
     local a=$WORK/grey_a.png b=$WORK/grey_b.png n
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -channel G -separate +channel -threshold 10% "$a"
-    convert "$KEEP/$2.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -channel G -separate +channel -threshold 10% "$b"
+    search_view "$1" "hero banner" -colorspace HSL -channel G -separate +channel -threshold 10% "$a"
+    search_view "$2" "hero banner" -colorspace HSL -channel G -separate +channel -threshold 10% "$b"
     n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
     echo $((${n%%.*} * 1000 / (800 * 530)))
 }
-# Pixels of the game view, the hero's place in its middle left out, in the violet of the sample
-# player model: other players standing in view (the hero position strip, whose buttons share it, left out).
-player_pixels() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
-}
+# Pixels of the game view in the violet of the sample player model, the hero's place left out: other
+# players standing in view.
+player_pixels() { hue_pixels "$1" "$PLAYER_HUE" hero; }
 # The box, padded by 15 pixels, around the largest player-coloured patch besides the hero: one player
 # in view, not the specks of other things that share the colour.
 largest_player_box() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate \
-        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }' |
+    hue_largest_box "$1" "$PLAYER_HUE" hero |
         awk -F'[x+]' 'NF == 4 { x = $3 - 15; y = $4 - 15; if (x < 0) x = 0; if (y < 0) y = 0;
                                 printf "%dx%d+%d+%d\n", $1 + 30, $2 + 30, x, y }'
 }
 # Player-coloured pixels of a picture inside a box of the game view (WxH+X+Y).
 player_pixels_in() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -crop "$2" +repage -colorspace HSL \
-        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -crop "$2" +repage -colorspace HSL -fx "$PLAYER_HUE" \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
 # Where the player-coloured pixels besides the hero stand, on average: "X Y", or "none". Specks of a
 # figure change with its idle motion; their middle moves only when the figure does.
-player_centre() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill black -draw 'rectangle 350,150 450,290' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0' -channel R -separate -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n) printf "%d %d\n", x / n, y / n; else print "none" }'
-}
+player_centre() { hue_centre "$1" "$PLAYER_HUE" hero 0; }
 # How far the player-coloured middle moved between two pictures, in pixels (9999 when one has none).
 player_centre_shift() {
     local a b
@@ -450,15 +486,11 @@ player_centre_shift() {
     echo "$a $b" | awk 'NF != 4 { print 9999; exit } { printf "%d\n", sqrt(($1 - $3) ^ 2 + ($2 - $4) ^ 2) }'
 }
 # Pixels of the game view in the dim of the item labels' boxes, a dark veil over the ground: darker
-# than any lit ground, lighter than the shadows. The slide tickers' band along the top edge and the hero
-# position strip are left out.
-label_box_pixels() {
-    convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -fill white -draw 'rectangle 0,0 799,29' -draw 'rectangle 0,0 259,40' -colorspace HSL \
-        -fx 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
-}
+# than any lit ground, lighter than the shadows (and than the black of what no search counts).
+label_box_pixels() { hue_pixels "$1" 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' ""; }
 # Logs in the sample account $1 (a character $2 made when it has none) and places its first character
-# at tile $3 of world 0, where it enters. The window is moved to $4,0 before anything is clicked: a new
-# one opens in the middle of the screen, over the other's.
+# at tile $3 of world 0, where it enters ("-": where the store has it). The window is moved to $4,0
+# before anything is clicked: a new one opens in the middle of the screen, over the other's.
 log_in_placed() {
     read_sample_account "$1"
     start_to_server_list
@@ -467,6 +499,7 @@ log_in_placed() {
     choose_first_server
     log_in_account
     if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
+    [ "$3" = - ] && return
     store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
 }
 # A run folder and a settings store of a second client's own, which the next start uses.
@@ -476,11 +509,47 @@ second_run() {
     ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
     RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
 }
-# The middle of the sample NPCs' blue in picture $1, above the hero's name box; the hero position strip
-# and the system lines along the left edge left out: "X Y", or "none".
+# Two clients in the world of one dev server, each with a run folder and a settings store of its own.
+# The other one (sample account 2, a character Larkspur made when it has none) enters first at tile
+# $1 with its window at the right of the screen, then this one (account 1, Hollowmere) at tile $2 in
+# the top-left corner ("-": where the store has the character); the pictures $3 and $4 are taken on
+# entering. OTHER_NAME, OTHER_WID and CLIENT2 are the other's; NAME, WID and CLIENT this one's. Both
+# are in each other's view on the dev server.
+two_players_enter() {
+    second_run
+    log_in_placed 2 Larkspur "$1" 1000
+    enter_world "$3"
+    OTHER_NAME=$(entered_name)
+    CLIENT2=$CLIENT OTHER_WID=$WID CLIENT=""
+    RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+    log_in_placed 1 Hollowmere "$2" 0
+    enter_world "$4"
+    NAME=$(entered_name)
+    dev_has "^# world: $NAME sees $OTHER_NAME\$" && dev_has "^# world: $OTHER_NAME sees $NAME\$" ||
+        { keep_logs; fail "the dev server did not send $NAME and $OTHER_NAME into each other's view"; }
+}
+# Both clients' logs beside the pictures; false when either met a frame it could not read.
+keep_both_logs() {
+    keep_logs
+    tr -d '\r' <"$WORK/run2/VaskError.log" >"$KEEP/client2.log" || true
+    ! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log"
+}
+# A picture of the window $1 as $KEEP/$2.png.
+shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
+# for up to 10 s; the count of the last picture.
+changed_until() {
+    local end=$((SECONDS + 10)) n
+    while :; do
+        shot_of "$1" "$2"
+        n=$(region_change "$3" "$2" "$4")
+        { [ "$n" -gt "$5" ] || [ "$SECONDS" -ge "$end" ]; } && break
+    done
+    echo "$n"
+}
+# The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none".
 npc_centre() {
-    convert "$KEEP/$1.png" -fill black -draw 'rectangle 0,0 259,40' -crop 640x270+160+30 +repage -colorspace HSL \
-        -fx 'u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0' -channel R -separate \
+    search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -fx "$NPC_HUE" -channel R -separate \
         -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n + 160, y / n + 30; else print "none" }'
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
 }
