@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# A trade between two real clients on one dev server: the first chooses the trade in its command
+# window and points at the other with the right button; the other accepts the request with Enter; the
+# first moves its blade into the trade with a right click on its bag cell; both accept. The store then
+# holds the blade with the other and not with the first, and so it stays over a dev server restart.
+# Pictures in the build folder's e2e_output/trade.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/trade
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# No monsters and nothing on the ground: only the two players in the town.
+for table in spawns drops; do
+    grep '^#' "$SERVER_DATA/$table.txt" >"$WORK/$table.txt"
+    mv "$WORK/$table.txt" "$SERVER_DATA/$table.txt"
+done
+start_devserver
+
+sql() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db:
+    for row in db.execute(sys.argv[2], sys.argv[3:]): print(*row)' "$SERVER_DATA/world.db" "$@"
+}
+# The dev server logs a line matching $1 within 20 s, else the logs are kept and the script fails.
+await_dev() {
+    for _ in $(seq 1 100); do dev_has "$1" && return 0; sleep 0.2; done
+    keep_logs
+    shot failed
+    fail "the dev server did not log: $1"
+}
+blades() { sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$1"; }
+# Screen point (800 x 600) of interface point $1,$2 (640 x 480).
+screen() { echo "$(($1 * 5 / 4)) $(($2 * 5 / 4))"; }
+# Trading needs level 6; the client reads the level from the character list, so each character is
+# made first and then stored at that level and its place before the start that enters the world.
+raise_character() {
+    read_sample_account "$1"
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
+    close_client
+    sql 'UPDATE characters SET level = 6, x = ?, y = 125 WHERE account = ?' "$3" "$ACCOUNT" >/dev/null
+}
+
+# The partner: a run folder and a settings store of its own, its window out of the other's way.
+second_run
+raise_character 2 Larkspur 124
+start_and_log_in
+xdotool windowmove --sync "$WID" 1000 0
+xdotool windowfocus --sync "$WID"
+enter_world partner_enters
+PARTNER=$(entered_name)
+PARTNER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
+
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+raise_character 1 Hollowmere 126
+start_and_log_in
+xdotool windowmove --sync "$WID" 0 0
+xdotool windowfocus --sync "$WID"
+enter_world trader_enters
+TRADER=$(entered_name)
+dev_has "^# world: $TRADER sees $PARTNER\$" || { keep_logs; fail "$TRADER does not see $PARTNER"; }
+TRADER_BLADES=$(blades "$TRADER") PARTNER_BLADES=$(blades "$PARTNER")
+read -r PLACE < <(sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$TRADER")
+[ -n "$PLACE" ] || { keep_logs; fail "$TRADER carries no blade"; }
+for _ in $(seq 1 20); do
+    shot trader_sees
+    [ "$(player_pixels trader_sees)" -gt 80 ] && break
+done
+
+# D opens the command window at 450,0 of the layout; its first button, the trade (108 x 29 at 491,35),
+# is chosen, and the right button on the other player applies it. The open window narrows the view to
+# the 562 pixels left of it, so the heroes are drawn 119 pixels further left than before; a few points
+# round the figure's coloured middle are tried, the button chosen again for each.
+read -r PX PY < <(player_centre trader_sees)
+[ "$PX" != none ] || { keep_logs; fail "$PARTNER is not drawn in the view of $TRADER"; }
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 20
+sleep 0.3
+xdotool key d
+sleep 0.8
+asked=0
+for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+    set -- $d
+    click_at $(screen $((491 + 54)) $((35 + 14)))
+    sleep 0.3
+    xdotool mousemove --window "$WID" $((PX - 119 + $1)) $((PY + $2))
+    sleep 0.4
+    xdotool mousedown 3
+    sleep 0.15
+    xdotool mouseup 3
+    for _ in $(seq 1 10); do dev_has "^# trade: $TRADER asks $PARTNER\$" && break; sleep 0.2; done
+    dev_has "^# trade: $TRADER asks $PARTNER\$" && { asked=1; break; }
+    echo "no trade request with the pointer at $((PX - 119 + $1)),$((PY + $2))"
+done
+xdotool key Escape
+[ "$asked" -eq 1 ] || { keep_logs; shot no_request; fail "$TRADER could not ask $PARTNER to trade"; }
+
+# The request box opens on the other client; its OK accepts it and both trade windows open.
+sleep 1
+WID=$PARTNER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+shot request_box
+click_at 326 229
+await_dev "^# trade: $TRADER and $PARTNER trade\$"
+shot partner_trades
+
+# The trade window at (260, 0) beside the inventory at (450, 0) with its bag grid at (15, 200): a
+# right click on the blade's cell moves it into the own trade grid.
+WID=$(xdotool search --onlyvisible --name 'orvex' | grep -vx "$PARTNER_WID" | head -1)
+xdotool windowfocus --sync "$WID"
+CELL=$((PLACE - 12))
+sleep 1
+shot trader_trades
+xdotool mousemove --window "$WID" $(screen $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
+sleep 0.3
+xdotool mousedown 3
+sleep 0.15
+xdotool mouseup 3
+await_dev "^# trade: $TRADER offers item 0 at "
+shot offered
+# Each side's accept (36 x 29 at 404,390 of the layout); a change of the offer makes both wait a moment
+# before an accept counts, so each is pressed until the dev server has it.
+accept() {
+    local before
+    before=$(dev_count '^gs C[13] 3C -- \[01')
+    for _ in 1 2 3 4 5 6; do
+        xdotool windowfocus --sync "$WID"
+        click_at $(screen $((404 + 18)) $((390 + 14)))
+        sleep 1
+        [ "$(dev_count '^gs C[13] 3C -- \[01')" -gt "$before" ] && return 0
+    done
+    return 1
+}
+accept || { keep_logs; fail "$TRADER's accept did not reach the dev server"; }
+WID=$PARTNER_WID
+accept || { keep_logs; fail "$PARTNER's accept did not reach the dev server"; }
+await_dev "^# trade: .* exchange "
+dev_has "^# trade: \($TRADER and $PARTNER exchange 1 and 0\|$PARTNER and $TRADER exchange 0 and 1\) items" ||
+    { keep_logs; fail "the exchange was not the one blade: $(grep '^# trade: .* exchange ' "$DEVLOG")"; }
+shot partner_after
+
+check_store() {
+    local t p
+    t=$(blades "$TRADER") p=$(blades "$PARTNER")
+    echo "$1: blades of $TRADER $TRADER_BLADES -> $t, of $PARTNER $PARTNER_BLADES -> $p"
+    [ "$t" = $((TRADER_BLADES - 1)) ] && [ "$p" = $((PARTNER_BLADES + 1)) ] ||
+        { keep_logs; fail "the store does not hold the blade with $PARTNER $1"; }
+}
+check_store "after the trade"
+keep_logs
+kill -TERM "$CLIENT2" 2>/dev/null || true
+wait "$CLIENT2" 2>/dev/null || true
+CLIENT2=""
+WID=$(xdotool search --onlyvisible --name 'orvex' | head -1)
+close_client
+restart_devserver
+check_store "after a restart"
+echo "trade: ok"
