@@ -36,15 +36,6 @@ open_friends() {
 }
 click_in() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.3; xdotool click "${4:-1}"; sleep 0.5; }
 
-# The client takes the hero's level from the character list: each sample account's character is made
-# first, then stored at level 6 before the start that enters the world.
-raise_character() {
-    read_sample_account "$1"
-    start_and_log_in
-    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
-    close_client
-    store_level_zen "$(stored_characters "$ACCOUNT" | head -1)" 6 0 || fail "no character of $ACCOUNT to raise"
-}
 raise_character 1 Hollowmere
 HERO=$(stored_characters "$ACCOUNT" | head -1)
 

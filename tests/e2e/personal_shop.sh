@@ -19,19 +19,11 @@ grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 start_devserver
 
-sql() {
-    python3 -c 'import sqlite3, sys
-db = sqlite3.connect(sys.argv[1], timeout=5)
-with db:
-    for row in db.execute(sys.argv[2], sys.argv[3:]): print(*row)' "$SERVER_DATA/world.db" "$@"
-}
 # The dev server logs a line matching $1 within 20 s.
 await_dev() {
     for _ in $(seq 1 100); do dev_has "$1" && return 0; sleep 0.2; done
     return 1
 }
-# Screen point (800 x 600) of interface point $1,$2 (640 x 480).
-screen() { echo "$(($1 * 5 / 4)) $(($2 * 5 / 4))"; }
 
 # The seller: the second account's character, of a level that may keep a shop.
 second_run
@@ -40,7 +32,7 @@ start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
 # The character list brings the level: the client comes back once the store holds the new one.
 close_client
-sql 'UPDATE characters SET level = 10, x = 125, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
+store_sql 'UPDATE characters SET level = 10, x = 125, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
 start_and_log_in
 enter_world seller_enters
 SELLER=$(entered_name)
@@ -54,18 +46,18 @@ RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
 read_sample_account 1
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
-sql 'UPDATE characters SET zen = 5000, x = 126, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
+store_sql 'UPDATE characters SET zen = 5000, x = 126, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
 enter_world buyer_enters
 BUYER=$(entered_name)
 BUYER_WID=$WID
 dev_has "^# world: $BUYER sees $SELLER\$" || { keep_logs; fail "$BUYER does not see $SELLER"; }
-BLADES_BEFORE=$(sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
+BLADES_BEFORE=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
 
 # The seller lays its blade out: bag, shop, the blade lifted from its bag cell and put on the shop grid.
 WID=$SELLER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
-read -r PLACE < <(sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$SELLER")
+read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$SELLER")
 [ -n "$PLACE" ] || { keep_logs; fail "$SELLER carries no blade"; }
 CELL=$((PLACE - 12))
 xdotool mousemove --window "$WID" 100 560
@@ -75,9 +67,9 @@ xdotool key s
 sleep 0.8
 shot shop_window
 # The inventory at (450, 0) with its grid at (15, 200); the shop at (260, 0) with its grid at (16, 90).
-click_at $(screen $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
+click_at $(layout_point $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
 sleep 0.5
-click_at $(screen $((260 + 16 + 50)) $((90 + 30)))
+click_at $(layout_point $((260 + 16 + 50)) $((90 + 30)))
 sleep 0.8
 shot price_box
 xdotool type --delay 60 150
@@ -94,11 +86,11 @@ SHOP_CELL=$(grep "^# personal shop: $SELLER lays out item 0 at " "$DEVLOG" | tai
 grep "^# personal shop: $SELLER lays out item 0 at $SHOP_CELL for 150 zen" "$DEVLOG" >/dev/null ||
     { keep_logs; fail "the blade went without the price typed"; }
 # The title, then the open button and its question.
-click_at $(screen $((260 + 50 + 20)) $((55 + 7)))
+click_at $(layout_point $((260 + 50 + 20)) $((55 + 7)))
 sleep 0.3
 xdotool type --delay 60 Blades
 shot titled
-click_at $(screen $((260 + 53 + 18)) $((391 + 14)))
+click_at $(layout_point $((260 + 53 + 18)) $((391 + 14)))
 sleep 0.8
 shot open_question
 click_at 326 229
@@ -118,7 +110,7 @@ xdotool key Return
 await_dev "^# personal shop: $BUYER views the shop of $SELLER\$" || { keep_logs; fail "the view was not asked"; }
 sleep 1
 shot viewed_shop
-click_at $(screen $((260 + 16 + 20 * (SHOP_CELL % 8) + 10)) $((90 + 20 * (SHOP_CELL / 8) + 10)))
+click_at $(layout_point $((260 + 16 + 20 * (SHOP_CELL % 8) + 10)) $((90 + 20 * (SHOP_CELL / 8) + 10)))
 sleep 0.8
 shot buy_question
 click_at 326 229
@@ -126,9 +118,9 @@ await_dev "^# personal shop: $BUYER buys item 0 of $SELLER for 150 zen" || { kee
 sleep 0.5
 shot bought
 
-BLADES_AFTER=$(sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
-SELLER_BLADES=$(sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$SELLER")
-BUYER_ZEN=$(sql 'SELECT zen FROM characters WHERE name = ?' "$BUYER")
+BLADES_AFTER=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
+SELLER_BLADES=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$SELLER")
+BUYER_ZEN=$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$BUYER")
 echo "buyer's blades $BLADES_BEFORE -> $BLADES_AFTER, seller's $SELLER_BLADES, buyer's zen $BUYER_ZEN"
 [ "$BLADES_AFTER" = $((BLADES_BEFORE + 1)) ] || { keep_logs; fail "the store does not give $BUYER the blade"; }
 [ "$SELLER_BLADES" = 0 ] || { keep_logs; fail "$SELLER still holds the blade in the store"; }

@@ -20,35 +20,12 @@ for table in spawns drops; do
 done
 start_devserver
 
-sql() {
-    python3 -c 'import sqlite3, sys
-db = sqlite3.connect(sys.argv[1], timeout=5)
-with db:
-    for row in db.execute(sys.argv[2], sys.argv[3:]): print(*row)' "$SERVER_DATA/world.db" "$@"
-}
-# The dev server logs a line matching $1 within 20 s, else the logs are kept and the script fails.
-await_dev() {
-    for _ in $(seq 1 100); do dev_has "$1" && return 0; sleep 0.2; done
-    keep_logs
-    shot failed
-    fail "the dev server did not log: $1"
-}
-blades() { sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$1"; }
-# Screen point (800 x 600) of interface point $1,$2 (640 x 480).
-screen() { echo "$(($1 * 5 / 4)) $(($2 * 5 / 4))"; }
-# Trading needs level 6; the client reads the level from the character list, so each character is
-# made first and then stored at that level and its place before the start that enters the world.
-raise_character() {
-    read_sample_account "$1"
-    start_and_log_in
-    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
-    close_client
-    sql 'UPDATE characters SET level = 6, x = ?, y = 125 WHERE account = ?' "$3" "$ACCOUNT" >/dev/null
-}
+blades() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$1"; }
 
 # The partner: a run folder and a settings store of its own, its window out of the other's way.
 second_run
-raise_character 2 Larkspur 124
+raise_character 2 Larkspur
+store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 124 125 3 || fail "no character of $ACCOUNT to place"
 start_and_log_in
 xdotool windowmove --sync "$WID" 1000 0
 xdotool windowfocus --sync "$WID"
@@ -57,7 +34,8 @@ PARTNER=$(entered_name)
 PARTNER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
 
 RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_character 1 Hollowmere 126
+raise_character 1 Hollowmere
+store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 126 125 3 || fail "no character of $ACCOUNT to place"
 start_and_log_in
 xdotool windowmove --sync "$WID" 0 0
 xdotool windowfocus --sync "$WID"
@@ -65,7 +43,7 @@ enter_world trader_enters
 TRADER=$(entered_name)
 dev_has "^# world: $TRADER sees $PARTNER\$" || { keep_logs; fail "$TRADER does not see $PARTNER"; }
 TRADER_BLADES=$(blades "$TRADER") PARTNER_BLADES=$(blades "$PARTNER")
-read -r PLACE < <(sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$TRADER")
+read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$TRADER")
 [ -n "$PLACE" ] || { keep_logs; fail "$TRADER carries no blade"; }
 for _ in $(seq 1 20); do
     shot trader_sees
@@ -86,7 +64,7 @@ sleep 0.8
 asked=0
 for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     set -- $d
-    click_at $(screen $((491 + 54)) $((35 + 14)))
+    click_at $(layout_point $((491 + 54)) $((35 + 14)))
     sleep 0.3
     xdotool mousemove --window "$WID" $((PX - 119 + $1)) $((PY + $2))
     sleep 0.4
@@ -107,7 +85,7 @@ xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 shot request_box
 click_at 326 229
-await_dev "^# trade: $TRADER and $PARTNER trade\$"
+wait_dev "^# trade: $TRADER and $PARTNER trade\$"
 shot partner_trades
 
 # The trade window at (260, 0) beside the inventory at (450, 0) with its bag grid at (15, 200): a
@@ -117,12 +95,12 @@ xdotool windowfocus --sync "$WID"
 CELL=$((PLACE - 12))
 sleep 1
 shot trader_trades
-xdotool mousemove --window "$WID" $(screen $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
+xdotool mousemove --window "$WID" $(layout_point $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
 sleep 0.3
 xdotool mousedown 3
 sleep 0.15
 xdotool mouseup 3
-await_dev "^# trade: $TRADER offers item 0 at "
+wait_dev "^# trade: $TRADER offers item 0 at "
 shot offered
 # Each side's accept (36 x 29 at 404,390 of the layout); a change of the offer makes both wait a moment
 # before an accept counts, so each is pressed until the dev server has it.
@@ -131,7 +109,7 @@ accept() {
     before=$(dev_count '^gs C[13] 3C -- \[01')
     for _ in 1 2 3 4 5 6; do
         xdotool windowfocus --sync "$WID"
-        click_at $(screen $((404 + 18)) $((390 + 14)))
+        click_at $(layout_point $((404 + 18)) $((390 + 14)))
         sleep 1
         [ "$(dev_count '^gs C[13] 3C -- \[01')" -gt "$before" ] && return 0
     done
@@ -140,7 +118,7 @@ accept() {
 accept || { keep_logs; fail "$TRADER's accept did not reach the dev server"; }
 WID=$PARTNER_WID
 accept || { keep_logs; fail "$PARTNER's accept did not reach the dev server"; }
-await_dev "^# trade: .* exchange "
+wait_dev "^# trade: .* exchange "
 dev_has "^# trade: \($TRADER and $PARTNER exchange 1 and 0\|$PARTNER and $TRADER exchange 0 and 1\) items" ||
     { keep_logs; fail "the exchange was not the one blade: $(grep '^# trade: .* exchange ' "$DEVLOG")"; }
 shot partner_after

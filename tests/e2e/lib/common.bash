@@ -121,6 +121,27 @@ with db: n = db.execute("UPDATE characters SET level = ?, zen = ? WHERE name = ?
 sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
 }
 
+# The client reads the hero's level from the character list: the first character of the sample account
+# $1 (made as $2 when it has none) is stored at level $3 (6 by default, where friends and trades open)
+# before the start that enters the world.
+raise_character() {
+    read_sample_account "$1"
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
+    close_client
+    store_level_zen "$(stored_characters "$ACCOUNT" | head -1)" "${3:-6}" 0 || fail "no character of $ACCOUNT to raise"
+}
+
+# Rows of the SQL query $1 (parameters after it) on the run copy's store, a line each.
+store_sql() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db:
+    for row in db.execute(sys.argv[2], sys.argv[3:]): print(*row)' "$WORK/run/Data/Server/world.db" "$@"
+}
+# The window point (800 x 600) of the interface point $1,$2 (640 x 480).
+layout_point() { echo "$(($1 * 5 / 4)) $(($2 * 5 / 4))"; }
+
 # The names of the account $1's characters in the run copy's store, one a line.
 stored_characters() {
     python3 -c 'import sqlite3, sys
@@ -158,6 +179,7 @@ at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1;
 dev_has() { grep -q "$@" "$DEVLOG"; }
 wait_dev() {
     for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
+    [ -n "${KEEP:-}" ] && [ -n "${WID:-}" ] && { import -window "$WID" "$KEEP/failed.png" || true; keep_logs; }
     fail "the dev server did not log: $1"
 }
 wait_log() {
