@@ -74,15 +74,17 @@ void Combine(int slot, int kind, int size) {
     if (known) change.put.push_back({0, GetJewelTypeOfIndex(2 * kind + 1), size, durability});
     const std::vector<int> places = known ? PlaceInDevBag(kept, change.put) : std::vector<int>();
     if (!places.empty()) change.put[0].place = places[0];
-    const char* refusal = !acting                                          ? "not at the jewel NPC"
-                          : !known                                         ? "no such jewel or bundle"
-                          : static_cast<int>(change.take.size()) < count   ? "too few jewels"
-                          : price > progress.zen                           ? "too little zen"
-                          : places.empty()                                 ? "no room for the bundle"
-                                                                           : nullptr;
-    const uint8_t refusedWith = refusal && acting && known && static_cast<int>(change.take.size()) < count ? kTooFew
-                                : refusal && places.empty() && price <= progress.zen                      ? kNoRoom
-                                                                                                          : kFailed;
+    const bool tooFew = static_cast<int>(change.take.size()) < count;
+    const char* refusal = !acting               ? "not at the jewel NPC"
+                          : !known              ? "no such jewel or bundle"
+                          : tooFew              ? "too few jewels"
+                          : price > progress.zen ? "too little zen"
+                          : places.empty()      ? "no room for the bundle"
+                                                : nullptr;
+    const uint8_t refusedWith = !acting || !known                      ? kFailed
+                                : tooFew                               ? kTooFew
+                                : price <= progress.zen && places.empty() ? kNoRoom
+                                                                       : kFailed;
     Commit(slot, kCombineSub, refusal, refusedWith, change, progress, price);
 }
 
