@@ -6,6 +6,7 @@
 #include "characters/character_table.h"
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
+#include "data/mix_recipes.h"
 #include "characters/character_actions.h"
 #include "core/error_report.h"
 #include "data/object_records.h"
@@ -331,8 +332,17 @@ void ReceiveZozavuzMonsters(const uint8_t* packet) {
     }
 }
 
+// The answer to the combining window's open request: the bonus rate it shows beside its own.
 void ReceiveZozavuzBenefit(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZozavuzBenefit");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t bonus = r.Byte();
+    if (r.Overrun()) {
+        g_ErrorReport.Write("[ReceiveZozavuzBenefit] short frame dropped\r\n");
+        return;
+    }
+    g_MixRecipeMgr.SetPlusChaosRate(bonus);
 }
 
 void ReceiveZozavuzResult(const uint8_t* packet) {

@@ -38,6 +38,8 @@
 #include "ui/framework/reset_point_msgbox.h"
 #include "ui/login/ui_manager.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/cursed_temple_enter.h"
+#include "ui/windows/doppel_ganger_window.h"
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_prices.h"
@@ -461,6 +463,8 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     r.Seek(3);
     const int function = r.Byte();
     if (r.Overrun()) return true;
+    // Two event functions carry values for their windows; a frame without them gives 0.
+    const uint8_t value1 = r.Byte(), value2 = r.Byte();
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui) ui->HideAll();
     // The functions with windows not built yet open nothing; function 5 is the classic type 14.
@@ -473,12 +477,20 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     if (function == kGambleShop) GetGambleSystem()->SetGambleShop(true);
     constexpr int kStorageTalk = 2, kStorageWindow = 8;
     if (function == kStorageTalk && ui) ui->Show(kStorageWindow);
-    // The event NPCs: Dovid Izured's and Vivar Urazid's entry windows, the duel channels.
+    // The NPCs with windows of their own: the event entries, the castle, the duel channels, the market.
+    constexpr int kCursedTempleTalk = 20, kCursedTempleWindow = 30, kDoppelGangerTalk = 35, kDoppelGangerWindow = 67;
     const struct {
         int function, window;
-    } kEventTalks[] = {{4, 19}, {6, 20}, {33, 63}};
-    for (const auto& talk : kEventTalks)
+    } kWindowTalks[] = {{4, 19}, {6, 20}, {12, 23}, {kCursedTempleTalk, kCursedTempleWindow}, {33, 63},
+                        {kDoppelGangerTalk, kDoppelGangerWindow}, {36, 71}, {37, 76}};
+    for (const auto& talk : kWindowTalks)
         if (function == talk.function && ui) ui->Show(talk.window);
+    if (function == kCursedTempleTalk && ui)
+        if (auto* enter = dynamic_cast<CNewUICursedTempleEnter*>(ui->GetNewUIWindow(kCursedTempleWindow)))
+            enter->SetEnterInfo(value1, value2);
+    if (function == kDoppelGangerTalk && ui)
+        if (auto* doppel = dynamic_cast<CNewUIDoppelGangerWindow*>(ui->GetNewUIWindow(kDoppelGangerWindow)))
+            doppel->SetEnterValue(value1);
     const int mixType = TalkMixType(function);
     if (mixType != -1 && ui) {
         g_MixRecipeMgr.SetMixType(mixType);

@@ -46,16 +46,7 @@ MEMBER_ROWS=200x60+577+156
 two_players_enter 124,123 125,125 applicant_enters master_enters
 APPLICANT=$OTHER_NAME APPLICANT_WID=$OTHER_WID MASTER=$NAME
 
-xdotool mousemove --window "$WID" 100 500
-for _ in $(seq 1 8); do
-    dev_has "^# guild: $MASTER talks to the guild keeper\$" && break
-    shot aim
-    read -r MX MY < <(npc_centre aim)
-    [ "$MX" != none ] || { keep_logs; fail "no guild keeper in the picture"; }
-    click_at "$MX" "$MY"
-    sleep 1.5
-done
-dev_has "^# guild: $MASTER talks to the guild keeper\$" || { keep_logs; fail "the talk to the guild keeper was not answered"; }
+talk_to_npc "^# guild: $MASTER talks to the guild keeper\$" "guild keeper"
 shot creation_window
 
 # The creation window at 450,0: its first step's button (108 x 29 at 491,100) begins the guild.

@@ -12,16 +12,8 @@ KEEP=$BUILD/e2e_output/shop_purchase
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The merchant alone, a tile east of the town's start tile; nothing on the ground.
-SERVER_DATA=$WORK/run/Data/Server
-{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t251\t126\t125\t3\t0\t0\n'; } >"$WORK/spawns.txt"
-mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
-grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
-mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
+# The merchant alone, a tile east of the town's start tile.
+start_beside_npc 251
 # The hero carries the zen for the blade when it enters.
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1], timeout=5)
@@ -49,16 +41,7 @@ xdotool key i
 sleep 0.5
 
 # Clicks on the merchant until the dev server answers the talk.
-xdotool mousemove --window "$WID" 100 500
-for _ in $(seq 1 8); do
-    dev_has "^# shop: $NAME talks to NPC 251" && break
-    shot aim
-    read -r MX MY < <(npc_centre aim)
-    [ "$MX" != none ] || { keep_logs; fail "no merchant in the picture"; }
-    click_at "$MX" "$MY"
-    sleep 1.5
-done
-dev_has "^# shop: $NAME talks to NPC 251" || { keep_logs; fail "the talk to the merchant was not answered"; }
+talk_to_npc "^# shop: $NAME talks to NPC 251" merchant
 shot shop
 
 # The first stock item, at the shop's grid (15, 50) of the shop window at (260, 0).

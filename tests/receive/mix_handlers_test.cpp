@@ -10,12 +10,15 @@
 #include "data/mix_recipes.h"
 #include "data/text_table.h"
 #include "net/request_wire.h"
+#include "receive/event_handlers.h"
 #include "receive/item_handlers.h"
 #include "receive/siege_handlers.h"
 #include "support/started_window_system.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/cursed_temple_enter.h"
+#include "ui/windows/doppel_ganger_window.h"
 #include "ui/windows/gem_integration_msgbox.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/jewel_mix.h"
@@ -124,6 +127,36 @@ TEST_F(MixHandlers, TheTalkAnswerOpensTheMixWindowWithItsTypeAndTheMenuBoxes) {
     ReceiveTalk(C1({0x30, 13}).data(), false);
     EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xB2, 0x00}));
     EXPECT_TRUE(wire.Quiet(20));
+}
+
+TEST_F(MixHandlers, TheNpcsWithWindowsOfTheirOwnOpenThemWithTheirValues) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const struct {
+        int function, window;
+    } rows[] = {{12, 23}, {20, 30}, {35, 67}, {36, 71}, {37, 76}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.function);
+        ASSERT_TRUE(ReceiveTalk(C1({0x30, static_cast<uint8_t>(row.function), 4, 7}).data(), false));
+        EXPECT_TRUE(ui->IsVisible(row.window));
+        EXPECT_FALSE(ui->IsVisible(12)) << "the shop opened instead";
+        ui->HideAll();
+    }
+    auto* enter = dynamic_cast<CNewUICursedTempleEnter*>(ui->GetNewUIWindow(30));
+    auto* doppel = dynamic_cast<CNewUIDoppelGangerWindow*>(ui->GetNewUIWindow(67));
+    ASSERT_NE(enter, nullptr);
+    ASSERT_NE(doppel, nullptr);
+    EXPECT_EQ(enter->GetEnterCount(), 7);
+    EXPECT_EQ(doppel->GetEnterValue(), 4);
+    enter->SetEnterInfo(0, 0);
+    doppel->SetEnterValue(0);
+}
+
+TEST_F(MixHandlers, TheOpenAnswerGivesTheWindowItsBonusRate) {
+    ReceiveZozavuzBenefit(C1({0xBD, 0x09, 25}).data());
+    EXPECT_EQ(g_MixRecipeMgr.GetPlusChaosRate(), 25);
+    ReceiveZozavuzBenefit(C1({0xBD, 0x09}).data());
+    EXPECT_EQ(g_MixRecipeMgr.GetPlusChaosRate(), 25) << "a frame without the rate";
+    g_MixRecipeMgr.SetPlusChaosRate(0);
 }
 
 TEST_F(MixHandlers, TheCombiningResultReleasesTheWindowAndSaysWhatHappened) {

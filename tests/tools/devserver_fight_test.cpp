@@ -354,7 +354,7 @@ TEST_F(DevServerFight, AMoveAgainstTheGridOrTheWearRulesIsRefused) {
         {0, 15, 0, 7, "the level is too low"},     {0, 18, 0, 0, "not for the class"},
         {0, 12, 0, 13, "no room there"},           {0, 12, 0, 12 + 7, "no room there"},
         {0, 40, 0, 41, "nothing stored there"},    {0, 12, 0, 76, "past the bag"},
-        {0, 12, 0, 12, "the same place"},          {0, 12, 3, 0, "a window the dev server does not keep"},
+        {0, 12, 0, 12, "the same place"},          {0, 12, 20, 0, "a window the dev server does not keep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -193,3 +193,16 @@ std::vector<int> PlaceInDevBag(const std::vector<DevStoredItem>& kept, const std
     }
     return places;
 }
+
+const char* MoveDevBagRow(int slot, const std::string& name, int from, int to, int type) {
+    ReleaseDevBagCells(slot, from - DEV_FIRST_BAG_SLOT, type);
+    const char* refusal = nullptr;
+    if (!PutInDevBagAt(slot, to - DEV_FIRST_BAG_SLOT, type)) {
+        refusal = "no room there";
+    } else if (to != from && !MoveDevItem(name, from, to)) {
+        ReleaseDevBagCells(slot, to - DEV_FIRST_BAG_SLOT, type);
+        refusal = "the store did not take it";
+    }
+    if (refusal) PutInDevBagAt(slot, from - DEV_FIRST_BAG_SLOT, type);
+    return refusal;
+}

@@ -30,6 +30,9 @@ void ReleaseDevBagCells(int slot, int cell, int type);
 std::vector<DevStoredItem> LayOutDevBag(const std::vector<DevStoredItem>& items);
 // Puts an item of the type at the cell when its cells there lie in the bag and are free; false otherwise.
 bool PutInDevBagAt(int slot, int cell, int type);
+// The character's bag item of the type goes from its wire slot to another (or the same) one whose cells
+// are free: its cells and its store row move together. Why not, with nothing changed, or null.
+const char* MoveDevBagRow(int slot, const std::string& name, int from, int to, int type);
 // Why a hero of the level and base class cannot wear an item of the type in the equipment slot; null when
 // it can.
 const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass);

@@ -82,20 +82,6 @@ void ToOwnerAndViewers(int owner, Fn send) {
         if (viewer != owner && DevPlayerInWorld(viewer) && DevPlayerSees(viewer, owner)) send(viewer);
 }
 
-// C1 0x24 [0][place][item]: where the moved item stands now; [255] refuses.
-void SendMoved(int slot, int place, const DevStoredItem* item) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x24);
-    if (!item) {
-        e.AddByte(0xFF, false);
-    } else {
-        std::vector<uint8_t> body = {kBagWindow, static_cast<uint8_t>(place)};
-        PutWire(body, *item);
-        e.AddData(body.data(), body.size(), false);
-    }
-    SendToDevPlayer(slot, e);
-}
-
 void Close(int slot, const char* why) {
     Shop& shop = s_Shops[slot];
     if (!shop.open) return;
@@ -131,7 +117,7 @@ void LayOut(int slot, uint8_t from, int cell) {
                                                                           : nullptr;
     if (refusal) {
         LogEvent("personal shop: %s lays out bag slot %d at %d refused: %s", name.c_str(), from, cell, refusal);
-        SendMoved(slot, 0, nullptr);
+        SendDevMoveAnswer(slot, kBagWindow, 0, nullptr);
         return;
     }
     // The price set for the bag slot before the move follows the item into the shop.
@@ -140,7 +126,7 @@ void LayOut(int slot, uint8_t from, int cell) {
     if (price != shop.prices.end()) shop.prices.erase(price);
     shop.offers.push_back(offer);
     LogEvent("personal shop: %s lays out item %d at %d for %d zen", name.c_str(), held->type, cell, offer.price);
-    SendMoved(slot, DEV_FIRST_SHOP_SLOT + cell, &offer.item);
+    SendDevMoveAnswer(slot, kBagWindow, DEV_FIRST_SHOP_SLOT + cell, &offer.item);
 }
 
 void TakeBack(int slot, int cell, uint8_t to) {
@@ -151,25 +137,16 @@ void TakeBack(int slot, int cell, uint8_t to) {
                           : to < DEV_FIRST_BAG_SLOT || to >= kBagEnd     ? "not a bag cell"
                                                                          : nullptr;
     DevStoredItem item = refusal ? DevStoredItem() : offer->item;
-    const int was = item.place;
-    if (!refusal) {
-        ReleaseDevBagCells(slot, was - DEV_FIRST_BAG_SLOT, item.type);
-        if (!PutInDevBagAt(slot, to - DEV_FIRST_BAG_SLOT, item.type)) refusal = "no room there";
-        else if (to != was && !MoveDevItem(name, was, to)) {
-            ReleaseDevBagCells(slot, to - DEV_FIRST_BAG_SLOT, item.type);
-            refusal = "the store did not take it";
-        }
-        if (refusal) PutInDevBagAt(slot, was - DEV_FIRST_BAG_SLOT, item.type);
-    }
+    if (!refusal) refusal = MoveDevBagRow(slot, name, item.place, to, item.type);
     if (refusal) {
         LogEvent("personal shop: %s takes back cell %d to %d refused: %s", name.c_str(), cell, to, refusal);
-        SendMoved(slot, 0, nullptr);
+        SendDevMoveAnswer(slot, kBagWindow, 0, nullptr);
         return;
     }
     shop.offers.erase(offer);
     item.place = to;
     LogEvent("personal shop: %s takes back item %d to %d", name.c_str(), item.type, to);
-    SendMoved(slot, to, &item);
+    SendDevMoveAnswer(slot, kBagWindow, to, &item);
 }
 
 void MoveInside(int slot, int from, int to) {
@@ -177,11 +154,11 @@ void MoveInside(int slot, int from, int to) {
     auto offer = OfferAt(shop, from);
     if (offer == shop.offers.end() || !FitsInDevGrid(Grid(shop, from), kColumns, kRows, to, offer->item.type)) {
         LogEvent("personal shop: move of slot %d from cell %d to %d refused", slot, from, to);
-        SendMoved(slot, 0, nullptr);
+        SendDevMoveAnswer(slot, kBagWindow, 0, nullptr);
         return;
     }
     offer->cell = to;
-    SendMoved(slot, DEV_FIRST_SHOP_SLOT + to, &offer->item);
+    SendDevMoveAnswer(slot, kBagWindow, DEV_FIRST_SHOP_SLOT + to, &offer->item);
 }
 
 // C2 3F 05 [result][key][10 unread][title 36][count] and per item [slot][item 12][3 unread][price LE].
@@ -291,7 +268,7 @@ void MoveDevShopItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindo
     if (refusal) {
         LogEvent("personal shop: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to,
                  refusal);
-        SendMoved(slot, 0, nullptr);
+        SendDevMoveAnswer(slot, kBagWindow, 0, nullptr);
         return;
     }
     if (fromWindow == kBagWindow) LayOut(slot, from, to - DEV_FIRST_SHOP_SLOT);

@@ -8,6 +8,8 @@
 #include "friends.h"
 #include "guild_relations.h"
 #include "guilds.h"
+#include "jewel_requests.h"
+#include "mix_requests.h"
 #include "core/packet_reader.h"
 #include "parties.h"
 #include "quests.h"
@@ -72,6 +74,11 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xA0, -1, OnQuestStates),
     DEV_REQUEST(Game, 0xA2, -1, OnQuestAnswer),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
+    DEV_REQUEST(Game, 0x86, -1, OnMix),
+    DEV_REQUEST(Game, 0x87, -1, OnMixExit),
+    DEV_REQUEST(Game, 0xBC, 0x00, OnJewelCombine),
+    DEV_REQUEST(Game, 0xBC, 0x01, OnJewelUnmix),
+    DEV_REQUEST(Game, 0xBD, 0x09, OnMixWindowOpen),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

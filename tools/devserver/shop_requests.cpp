@@ -8,6 +8,8 @@
 #include "core/packet_reader.h"
 #include "ground_items.h"
 #include "guilds.h"
+#include "jewel_requests.h"
+#include "mix_requests.h"
 #include "net/packet_builder.h"
 #include "login.h"
 #include "quests.h"
@@ -74,6 +76,12 @@ void SendStock(int slot, const std::vector<DevStoredItem>& stock) {
 
 void Talk(int slot, uint16_t key) {
     const int npc = SeenDevNpcType(slot, key);
+    const int jewelFunction = DevJewelTalkFunction(npc);
+    if (jewelFunction >= 0 && DevPlayerCanAct(slot)) {
+        TalkingTo(slot) = key;
+        TalkToDevJewelNpc(slot, jewelFunction);
+        return;
+    }
     const std::vector<DevStoredItem>* stock = npc >= 0 ? DevShopStock(npc) : nullptr;
     const char* refusal = !DevPlayerCanAct(slot) ? "the hero cannot act"
                           : npc < 0              ? "no NPC of that key in view"
@@ -264,6 +272,7 @@ int DevTalkPartnerType(int slot) {
 
 void ForgetDevTalk(int slot) {
     if (IsSlot(slot)) TalkingTo(slot) = 0;
+    ForgetDevMixGrid(slot);
 }
 
 // [key hi][key lo]: the NPC the hero talks to.

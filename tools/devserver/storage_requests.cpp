@@ -36,20 +36,6 @@ void SendZens(int slot, bool done, uint32_t storageZen, uint32_t zen) {
     SendToDevPlayer(slot, e);
 }
 
-// C1 0x24: the window and slot where the moved item stands now with its bytes; [255] refuses the move.
-void SendMoved(int slot, uint8_t window, const DevStoredItem* moved) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x24);
-    if (!moved) {
-        e.AddByte(0xFF, false);
-    } else {
-        uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);
-        e.AddByte(window, false).AddByte(static_cast<uint8_t>(moved->place), false).AddData(bytes, sizeof(bytes), false);
-    }
-    SendToDevPlayer(slot, e);
-}
-
 const DevStoredItem* Find(const std::vector<DevStoredItem>& items, int place) {
     for (const DevStoredItem& i : items)
         if (i.place == place) return &i;
@@ -143,11 +129,11 @@ void MoveDevStorageItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWi
         if (bagTaken) ReleaseDevBagCells(slot, to - DEV_FIRST_BAG_SLOT, moved.type);
         if (bagRelease) PutInDevBagAt(slot, from - DEV_FIRST_BAG_SLOT, moved.type);
         LogEvent("storage: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to, refusal);
-        SendMoved(slot, 0, nullptr);
+        SendDevMoveAnswer(slot, 0, 0, nullptr);
         return;
     }
     LogEvent("storage: %s moves item %d from %d:%d to %d:%d", name.c_str(), moved.type, fromWindow, from, toWindow, to);
-    SendMoved(slot, toStorage ? DEV_STORAGE_WINDOW : kBagWindow, &moved);
+    SendDevMoveAnswer(slot, toStorage ? DEV_STORAGE_WINDOW : kBagWindow, moved.place, &moved);
     if (!fromStorage && from < DEV_EQUIPMENT_SLOTS) DevPlayerTookOff(slot, from);
 }
 

@@ -212,17 +212,6 @@ void Answer(int slot, bool accept) {
     SendOpened(slot, asker);
 }
 
-// C1 0x24: where the moved item stands now, with its bytes; [255] refuses.
-void SendMoved(int slot, uint8_t window, int place, const DevStoredItem* item) {
-    std::vector<uint8_t> body = {0xFF};
-    if (item) {
-        body = {window, static_cast<uint8_t>(place)};
-        const std::vector<uint8_t> bytes = WireItem(*item);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
-    Send(slot, 0x24, body);
-}
-
 }  // namespace
 
 void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
@@ -257,7 +246,7 @@ void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWind
         Unaccept(slot);
         DevStoredItem shown = *held;
         LogEvent("trade: %s offers item %d at %d", name.c_str(), shown.type, to);
-        SendMoved(slot, DEV_TRADE_WINDOW, to, &shown);
+        SendDevMoveAnswer(slot, DEV_TRADE_WINDOW, to, &shown);
         std::vector<uint8_t> body = {to};
         const std::vector<uint8_t> bytes = WireItem(shown);
         body.insert(body.end(), bytes.begin(), bytes.end());
@@ -267,28 +256,20 @@ void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWind
     if (!refusal) {
         // Taken back to the cell asked: its row moves there when that is not where it stands.
         DevStoredItem item = offered->item;
-        const int was = item.place;
-        ReleaseDevBagCells(slot, was - DEV_FIRST_BAG_SLOT, item.type);
-        if (!PutInDevBagAt(slot, to - DEV_FIRST_BAG_SLOT, item.type)) refusal = "no room there";
-        else if (to != was && !MoveDevItem(name, was, to)) {
-            ReleaseDevBagCells(slot, to - DEV_FIRST_BAG_SLOT, item.type);
-            refusal = "the store did not take it";
-        }
-        if (refusal) {
-            PutInDevBagAt(slot, was - DEV_FIRST_BAG_SLOT, item.type);
-        } else {
+        refusal = MoveDevBagRow(slot, name, item.place, to, item.type);
+        if (!refusal) {
             const int cell = offered->cell;
             t->offers.erase(offered);
             item.place = to;
             Unaccept(slot);
             LogEvent("trade: %s takes back item %d to %d", name.c_str(), item.type, to);
-            SendMoved(slot, kBagWindow, to, &item);
+            SendDevMoveAnswer(slot, kBagWindow, to, &item);
             Send(t->partner, 0x38, {static_cast<uint8_t>(cell)});
             return;
         }
     }
     LogEvent("trade: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to, refusal);
-    SendMoved(slot, 0, 0, nullptr);
+    SendDevMoveAnswer(slot, 0, 0, nullptr);
 }
 
 void EndDevTrade(int slot) {

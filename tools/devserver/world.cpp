@@ -20,6 +20,7 @@
 #include "ground_items.h"
 #include "guilds.h"
 #include "login.h"
+#include "mix_requests.h"
 #include "movement.h"
 #include "moves.h"
 #include "parties.h"
@@ -697,20 +698,6 @@ int BaseClassOf(int slot, const std::string& name) {
     return -1;
 }
 
-// C1 0x24: where the moved item stands now, with its bytes; [255] refuses the move.
-void SendMoveAnswer(int slot, const DevStoredItem* moved) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0x24);
-    if (!moved) {
-        e.AddByte(0xFF, false);
-    } else {
-        uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);
-        e.AddByte(0, false).AddByte(static_cast<uint8_t>(moved->place), false).AddData(bytes, sizeof(bytes), false);
-    }
-    Send(slot, e);
-}
-
 // A move within the inventory window: the item the store holds at the source goes to a free equipment slot
 // that takes it for the hero's level and class, or to bag cells free of other items; stored, then answered,
 // then a worn change shown to those in view. Anything else is refused, logged.
@@ -725,6 +712,10 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
     }
     if (fromWindow == DEV_SHOP_WINDOW || toWindow == DEV_SHOP_WINDOW) {
         MoveDevShopItem(slot, fromWindow, from, toWindow, to);
+        return;
+    }
+    if (IsDevMixWindow(fromWindow) || IsDevMixWindow(toWindow)) {
+        MoveDevMixItem(slot, fromWindow, from, toWindow, to);
         return;
     }
     const Player& p = s_Players[slot];
@@ -758,11 +749,11 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
     if (refusal) {
         if (released) PutInDevBagAt(slot, from - DEV_FIRST_BAG_SLOT, moved.type);
         LogEvent("world: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to, refusal);
-        SendMoveAnswer(slot, nullptr);
+        SendDevMoveAnswer(slot, 0, 0, nullptr);
         return;
     }
     LogEvent("world: %s moves item %d from %d to %d", p.name, moved.type, from, to);
-    SendMoveAnswer(slot, &moved);
+    SendDevMoveAnswer(slot, 0, moved.place, &moved);
     uint8_t bytes[DEV_ITEM_BYTES];
     BuildDevWireItem(moved.type, moved.level, bytes, moved.durability);
     EquipmentMove(slot, fromWindow, from, bytes, toWindow, to);
@@ -1040,6 +1031,19 @@ bool DevPlayerStateOf(int slot, DevPlayerState* state) {
 
 bool DevPlayerSees(int viewer, int slot) {
     return DevPlayerInWorld(viewer) && slot >= 0 && slot < MAX_SLOTS && s_Players[viewer].sees[slot];
+}
+
+void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x24);
+    if (!moved) {
+        e.AddByte(0xFF, false);
+    } else {
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);
+        e.AddByte(window, false).AddByte(static_cast<uint8_t>(place), false).AddData(bytes, sizeof(bytes), false);
+    }
+    SendToDevPlayer(slot, e);
 }
 
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {

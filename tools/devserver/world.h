@@ -5,6 +5,7 @@
 #include <string>
 
 struct DevProgress;
+struct DevStoredItem;
 class CStreamPacketEngine;
 class PacketReader;
 
@@ -65,6 +66,8 @@ struct DevPlayerState {
 bool DevPlayerStateOf(int slot, DevPlayerState* state);
 // Whether the player of the viewer's slot has the player of the slot in its view.
 bool DevPlayerSees(int viewer, int slot);
+// C1 0x24: the window and place where a moved item stands now, with its bytes; null refuses the move.
+void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
 // The request handlers of the table (see requests.h).

@@ -11,8 +11,8 @@ bool IsSlideHelpOptionOn();
 const ITEM* FindMyInventoryItemBySlot(int slot);
 // The jewel table's entry of a jewel index: kind 0 is the text number of its name.
 int GetJewelInfo(int jewelIndex, int kind);
-// The un-mix box chooses the bundle in that slot to split.
-void SelectUnmixTarget(int slot, int level);
+// The un-mix box chooses the bundle in that slot to split; whether the bag still holds it there.
+bool SelectUnmixTarget(int slot, int level);
 
 // The name of the first member of the stored guild member list ("" when there is none).
 const char* FirstGuildMemberName();

@@ -16,4 +16,10 @@ public:
     void SetEnterCount(const uint8_t* frame);
 
     uint8_t m_byEnterCounts[kTemples] = {};
+    // The NPC talk's two bytes: the second is how often the hero may still enter.
+    void SetEnterInfo(uint8_t, uint8_t enterCount) { m_iEnterCount = enterCount; }
+    int GetEnterCount() const { return m_iEnterCount; }
+
+private:
+    int m_iEnterCount = 0;
 };

@@ -250,11 +250,9 @@ bool CGemIntegrationDisjointMsgBox::Create(float depth) {
     AddMsgHandler(MSGBOX_MSG_GEM_DISJOINT_SELECT, [](CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
         CUIUnmixgemList& list = GetUnmixgemList();
         auto row = list.GetSelectedRow();
-        if (row == list.GetRows().end()) {
-            // Without a row nothing is split: the dialogue ends instead of leaving the NPC waiting.
-            return CloseDialogue(b);
-        }
-        SelectUnmixTarget(row->Slot, row->Level);
+        // Without a row, or with one whose bundle has left the bag, nothing is split: the dialogue ends
+        // instead of leaving the NPC waiting or asking to split what is not there.
+        if (row == list.GetRows().end() || !SelectUnmixTarget(row->Slot, row->Level)) return CloseDialogue(b);
         if (CNewUICommonMessageBox* check = Open<CGemIntegrationDisjointCheckMsgBoxLayout>()) {
             CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
             const ITEM* item = bag ? bag->FindItemBySlot(row->Slot) : nullptr;

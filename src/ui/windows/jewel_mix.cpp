@@ -142,10 +142,10 @@ bool CheckUnmixTarget() {
     return false;
 }
 
-void SelectUnmixTarget(int slot, int level) {
+bool SelectUnmixTarget(int slot, int level) {
     s_State.targetSlot = slot;
     s_State.targetLevel = level;
-    CheckUnmixTarget();
+    return CheckUnmixTarget();
 }
 
 bool BuildUnmixList() {

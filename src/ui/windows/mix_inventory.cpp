@@ -3,12 +3,15 @@
 #include "ui/windows/mix_inventory.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "assets/sound_effects.h"
 #include "core/debug_console.h"
 #include "core/mouse_state.h"
+#include "core/draw_2d.h"
 #include "core/render_state.h"
+#include "core/scene_state.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
@@ -42,6 +45,9 @@ enum : int {
     TEX_RIGHT = 31353,
     TEX_BOTTOM = 31354,
     TEX_MIX_BUTTON = 31430,
+    TEX_FLARE01 = 32002,
+    TEX_SHINY01 = 32113,
+    TEX_SHINY02 = 32114,
 };
 struct MixImage {
     int id;
@@ -127,6 +133,7 @@ bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 
 void CNewUIMixInventory::Release() {
     if (m_pNewUI3DRenderMng) {
+        m_pNewUI3DRenderMng->DeleteUI2DEffect(RenderMixEffect);
         m_pNewUI3DRenderMng->Remove3DRenderObj(this);
         m_pNewUI3DRenderMng = nullptr;
     }
@@ -186,6 +193,7 @@ void CNewUIMixInventory::SetMixState(int state) {
     m_iMixState = state;
     CNewUIMyInventory* bag = Inventory();
     const bool lock = state == MIX_REQUESTED;
+    if (lock) m_iSparkleCount = SPARKLE_FRAMES;
     if (m_pNewInventoryCtrl) {
         if (lock) m_pNewInventoryCtrl->LockInventory();
         else m_pNewInventoryCtrl->UnlockInventory();
@@ -625,10 +633,42 @@ bool CNewUIMixInventory::Render() {
     RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
     RenderTexts();
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
+    if ((m_iMixState == MIX_REQUESTED || m_iMixState == MIX_FINISHED) && m_pNewUI3DRenderMng)
+        m_pNewUI3DRenderMng->RenderUI2DEffect(kModelDepth, RenderMixEffect, reinterpret_cast<uintptr_t>(this), 0, 0);
     if (m_iMixState != MIX_FINISHED) {
         m_MixButton.SetToolTipText(T(ButtonTooltip(Mgr().GetMixType())), true);
         m_MixButton.Render();
     }
     DisableAlphaBlend();
     return true;
+}
+
+void CNewUIMixInventory::RenderMixEffect(uintptr_t window, uint32_t, uint32_t) {
+    auto* mix = reinterpret_cast<CNewUIMixInventory*>(window);
+    const CNewUIInventoryCtrl* grid = mix ? mix->m_pNewInventoryCtrl : nullptr;
+    if (!grid || mix->m_iSparkleCount <= 0) return;
+    --mix->m_iSparkleCount;
+    EnableAdditiveBlend();
+    const float angle = static_cast<float>(static_cast<int>(g_fWorldTime) % 100 * 20);
+    for (int i = 0; i < grid->GetNumberOfItems(); ++i) {
+        const ITEM* item = grid->GetItem(i);
+        if (!item) continue;
+        int width = 1, height = 1;
+        ItemCells(item, &width, &height);
+        for (int cy = 0; cy < height; ++cy)
+            for (int cx = 0; cx < width; ++cx) {
+                const float x = static_cast<float>(grid->GetX() + 20 * (item->posX + cx) + std::rand() % 20);
+                const float y = static_cast<float>(grid->GetY() + 20 * (item->posY + cy) + std::rand() % 20);
+                const float red = 0.1f * static_cast<float>(std::rand() % 6 + 6);
+                const float green = 0.1f * static_cast<float>(std::rand() % 4 + 4);
+                gl.Color3f(red, green, 0.2f);
+                const float m = static_cast<float>(std::rand() % 10 + 5);
+                RenderBitmapLocalRotate(TEX_SHINY01, x, y, m, m, 0.0f);
+                RenderBitmapLocalRotate(TEX_SHINY01, x, y, m, m, angle);
+                RenderBitmapLocalRotate(TEX_SHINY02, x, y, 3 * m, 3 * m, angle);
+                RenderBitmapLocalRotate(TEX_FLARE01, x, y, 6 * m, 6 * m, 0.0f);
+            }
+    }
+    gl.Color3f(1, 1, 1);
+    EnableAlphaBlend(true);
 }

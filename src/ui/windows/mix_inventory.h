@@ -22,6 +22,8 @@ public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 4;
     enum { MIX_READY = 0, MIX_REQUESTED = 1, MIX_FINISHED = 2 };
+    // Frames the sparkles over the grid items are drawn after the mix is asked for.
+    static constexpr int SPARKLE_FRAMES = 50;
     // A rate request for a server-rated recipe goes out at most this often.
     static constexpr uint32_t RATE_REQUEST_INTERVAL_MS = 500;
 
@@ -59,6 +61,7 @@ public:
     // The first item's sockets, listed for the seed mixes (types 12 and 13).
     CUISocketListBox& GetSocketList() { return m_SocketList; }
     int GetPointedSlot() const;
+    int GetSparkleCount() const { return m_iSparkleCount; }
     // The mix button: the checks, then the confirmation box.
     void Mix();
     // The rate shown; for a server-rated recipe it asks the server again when the last ask is old.
@@ -83,12 +86,15 @@ private:
     void UpdateSocketList();
     // The socket checks of mix types 12 and 13; false after the refusal's chat line.
     bool CheckChosenSocket(int mixType);
+    // The sparkles over every cell of every grid item, drawn over the item models.
+    static void RenderMixEffect(uintptr_t window, uint32_t, uint32_t);
 
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_MixButton;
     CUISocketListBox m_SocketList;
     int m_iMixState = MIX_READY;
+    int m_iSparkleCount = 0;
     bool m_bMovePending = false;
     int m_iPendingX = 0, m_iPendingY = 0;
     uint32_t m_dwLastRateRequest = 0;

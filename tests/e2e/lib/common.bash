@@ -569,6 +569,33 @@ changed_until() {
     done
     echo "$n"
 }
+# Clicks on the NPC in view until the dev server logs the pattern $1 of its talk; $2 names the NPC in
+# the failures. Leaves the mouse where it clicked.
+talk_to_npc() {
+    xdotool mousemove --window "$WID" 100 500
+    for _ in $(seq 1 8); do
+        dev_has "$1" && return
+        shot aim
+        read -r MX MY < <(npc_centre aim)
+        [ "$MX" != none ] || { keep_logs; fail "no $2 in the picture"; }
+        click_at "$MX" "$MY"
+        sleep 1.5
+    done
+    dev_has "$1" || { keep_logs; fail "the talk to the $2 was not answered"; }
+}
+# The NPC of type $1 alone a tile east of the town's start tile, nothing on the ground; the dev server
+# started and the sample account logged in with a character (SERVER_DATA its data folder).
+start_beside_npc() {
+    SERVER_DATA=$WORK/run/Data/Server
+    { grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t%s\t126\t125\t3\t0\t0\n' "$1"; } >"$WORK/spawns.txt"
+    mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+    grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+    mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+    start_devserver
+    read_sample_account
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
+}
 # The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none".
 npc_centre() {
     search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -fx "$NPC_HUE" -channel R -separate \

@@ -39,8 +39,9 @@ int GetJewelInfo(int jewelIndex, int kind) {
     return fakes::FAKE_JEWEL_NAME_TEXT + jewelIndex;
 }
 
-void SelectUnmixTarget(int slot, int level) {
+bool SelectUnmixTarget(int slot, int level) {
     fakes::Record("SelectUnmixTarget", std::to_string(slot) + " " + std::to_string(level));
+    return true;
 }
 
 bool ChatLogHasText(const char* text) {

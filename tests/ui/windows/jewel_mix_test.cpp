@@ -129,4 +129,32 @@ TEST_F(JewelMix, SplittingWithoutAChosenBundleEndsTheDialogue) {
     EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31})) << "the jewel NPC would wait for good";
 }
 
+TEST_F(JewelMix, ABundleThatLeftTheBagBeforeTheConfirmationIsNotAskedFor) {
+    ASSERT_TRUE(Bag()->InsertItem(3, BundleBytes(0).data()));
+    for (const bool stillThere : {true, false}) {
+        SCOPED_TRACE(stillThere ? "the bundle is there" : "the bundle left");
+        ASSERT_TRUE(VORN3B::OpenJewelMixMenu());
+        Boxes()->PostMsg(Boxes()->GetCurrentMsgBox(), VORN3B::MSGBOX_MSG_GEM_DISJOINT);
+        Boxes()->Update();
+        Boxes()->Update();
+        auto* split = dynamic_cast<VORN3B::CGemIntegrationDisjointMsgBox*>(Boxes()->GetCurrentMsgBox());
+        ASSERT_NE(split, nullptr);
+        GetUnmixgemList().SetSelectLine(1);
+        if (!stillThere) Bag()->DeleteItem(3);
+        Boxes()->PostMsg(split, VORN3B::MSGBOX_MSG_GEM_DISJOINT_SELECT);
+        Boxes()->Update();
+        Boxes()->Update();
+        if (stillThere) {
+            ASSERT_NE(dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox()), nullptr) << "the confirmation";
+            Boxes()->DeleteAllMsgBoxes();
+            ResetJewelMixState();
+            continue;
+        }
+        EXPECT_TRUE(Said("no bundle"));
+        EXPECT_TRUE(Boxes()->IsEmpty()) << "a confirmation whose OK would split what is not there";
+        EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+        EXPECT_TRUE(wire.Quiet(20));
+    }
+}
+
 }  // namespace

@@ -310,4 +310,27 @@ TEST_F(MixWindow, ABagItemMovesInOnlyWhenTheAnswerComesAndARefusalLeavesItInTheB
     EXPECT_EQ(Mix()->GetInventoryCtrl()->GetNumberOfItems(), 1);
 }
 
+TEST_F(MixWindow, AnAskedMixSparklesOverTheGridForFiftyFramesAndAReadyWindowNever) {
+    ASSERT_TRUE(Mix()->InsertItem(9, hud_test::PotionBytes(kJewel, 0, 1).data()));
+    VORN3B::CNewUI3DCamera* camera = CNewUISystem::GetInstance()->GetNewUI3DRenderMng()->FindCamera(5.5f);
+    ASSERT_NE(camera, nullptr) << "the grid's item models have their camera";
+    const auto frame = [&] {
+        Mix()->Render();
+        const size_t queued = camera->GetUI2DEffectCount();
+        camera->Render();
+        return queued;
+    };
+    EXPECT_EQ(frame(), 0u) << "a ready window";
+    Mix()->SetMixState(CNewUIMixInventory::MIX_REQUESTED);
+    EXPECT_EQ(Mix()->GetSparkleCount(), CNewUIMixInventory::SPARKLE_FRAMES);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(frame(), 1u);
+    // The result arrives: the rest of the sparkles still run, then none.
+    Mix()->SetMixState(CNewUIMixInventory::MIX_FINISHED);
+    EXPECT_EQ(Mix()->GetSparkleCount(), CNewUIMixInventory::SPARKLE_FRAMES - 30);
+    for (int i = 0; i < 25; ++i) frame();
+    EXPECT_EQ(Mix()->GetSparkleCount(), 0);
+    Mix()->SetMixState(CNewUIMixInventory::MIX_READY);
+    EXPECT_EQ(frame(), 0u);
+}
+
 }  // namespace
