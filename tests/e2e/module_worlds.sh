@@ -22,10 +22,7 @@ fi
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 # The level enters with the character list, so the client starts again on the new store.
 close_client
-kill -TERM "$SERVER"
-wait "$SERVER" || true
-SERVER=""
-mv "$DEVLOG" "$WORK/devserver-1.log"
+stop_devserver
 # Gate 30 of the sample table covers tiles 159..163 x 130..132 of world 0 (from level 40) and leads to
 # gate 31's area in world 24.
 store_place "$NAME" 0 161 135 3 || fail "no character $NAME to place"
@@ -58,10 +55,7 @@ echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"
 for place in "33 115 135 edrin" "42 95 155 refuge"; do
     read -r world x y picture <<<"$place"
     close_client
-    kill -TERM "$SERVER"
-    wait "$SERVER" || true
-    SERVER=""
-    mv "$DEVLOG" "$WORK/devserver-before-$world.log"
+    stop_devserver
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
     start_devserver
     start_and_log_in
