@@ -713,14 +713,14 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
 bool DrawMonsterMesh(OBJECT* o, BmdModel* m) {
     const int type = o->Type;
     if (type == 344 || type == 346) return DrawSkillFigure(o, m);
-    if (IsOneOf(type, {336, 337, 338, 339, 340, 343})) {
+    const bool debris = IsOneOf(type, {336, 337, 338, 339, 340, 343});
+    if (!debris && (type < 673 || type > 679)) return false;
+    switch (type) {
+    case 336: case 337: case 338: case 339: case 340: case 343:
         Body(o, m, 2, o->HiddenMesh);
         Light(m, 0.4f, 0.4f, 0.3f);
         Body(o, m, 68, o->HiddenMesh);
-        return true;
-    }
-    if (type < 673 || type > 679) return false;
-    switch (type) {
+        break;
     case 673:
         Dissolve(o, m);
         Body(o, m, 2, -1);

@@ -5,11 +5,13 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/mesh_render.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
 #include "core/random.h"
+#include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -165,9 +167,14 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m) {
             m->RenderBody(2, 0.3f, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
                           o->HiddenMesh, 30318 + g_iAnimationCycle32);
         }
-        if (o->Type == 34 && m->MeshCount > 1)
+        if (o->Type == 34 && m->MeshCount > 1) {
+            PushModelMatrix();
             m->RenderMesh(1, 68, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+            PopModelMatrix();
+        }
         if (IsFloating(o->Type)) {
+            // The shadow is drawn opaque, whatever blend the body passes left on.
+            DisableAlphaBlend();
             m->Light[0] = m->Light[1] = m->Light[2] = 0.1f;
             m->RenderBody(34, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
                           o->HiddenMesh);

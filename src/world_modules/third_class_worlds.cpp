@@ -26,6 +26,8 @@
 #include "world_modules/module_weapon_trails.h"
 #include "world/upcalls.h"
 
+namespace VORN3A {
+
 namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -453,3 +455,5 @@ void CGM3rdChangeUp::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
         SpawnParticle(32003, p, o->Angle, spark, 2, 0.6f, nullptr);
     }
 }
+
+}  // namespace VORN3A

@@ -8,6 +8,8 @@ struct OBJECT;
 struct Particle;
 class BmdModel;
 
+namespace VORN3A {
+
 class CGM3rdChangeUp {
 public:
     virtual ~CGM3rdChangeUp() = default;
@@ -46,3 +48,8 @@ public:
     // Set by the making of a type-412 monster, cleared when its appearance burst shows.
     uint8_t m_bAppearEffect = 0;
 };
+
+}  // namespace VORN3A
+
+// The hook sites name the module without its namespace.
+using VORN3A::CGM3rdChangeUp;

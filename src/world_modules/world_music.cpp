@@ -83,7 +83,7 @@ void PlayWorldMusic() {
 }  // namespace Zedivez2ndWorld
 
 // Each world's tune starts over once it has ended.
-void CGM3rdChangeUp::PlayWorldMusic() {
+void VORN3A::CGM3rdChangeUp::PlayWorldMusic() {
     const char* const barrack = "data\\music\\ZoruraBarrack.mp3";
     const char* const refuge = "data\\music\\ZoruraRefuge.mp3";
     const int world = g_MapManager.WorldActive;

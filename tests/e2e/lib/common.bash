@@ -395,15 +395,19 @@ leave_by_menu() {
 }
 
 # Stops the dev server in order, so what it keeps is on disk (or kills it outright with the signal $1,
-# KILL, to show what it committed), and starts a new one on the same run folder; the old log is kept
-# as devserver-<n>.log.
-restart_devserver() {
+# KILL, to show what it committed); its log is kept as devserver-<n>.log.
+stop_devserver() {
     kill -"${1:-TERM}" "$SERVER"
     wait "$SERVER" || true
     SERVER=""
     local n=1
     while [ -f "$WORK/devserver-$n.log" ]; do n=$((n + 1)); done
     mv "$DEVLOG" "$WORK/devserver-$n.log"
+}
+
+# The same, then a new one on the same run folder.
+restart_devserver() {
+    stop_devserver "$@"
     start_devserver
 }
 

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The worlds with modules of their own are reached and drawn by them: a hero of level 40 stands a few
+# tiles below the town's Korvath entrance, the player clicks the ground past it; the dev server moves the
+# hero to the Korvath arrival area, the client loads the world, says the move is done and draws the water
+# surface where other worlds draw their ground (a view mostly of the water's blue). The same hero then
+# enters Edrin and the second quest world of the third class change, which load and draw.
+# Pictures in the build folder's e2e_output/module_worlds.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/module_worlds
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then
+    make_character Diver 0
+fi
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+# The level enters with the character list, so the client starts again on the new store.
+close_client
+stop_devserver
+# Gate 30 of the sample table covers tiles 159..163 x 130..132 of world 0 (from level 40) and leads to
+# gate 31's area in world 24.
+store_place "$NAME" 0 161 135 3 || fail "no character $NAME to place"
+store_level_zen "$NAME" 40 0 || fail "no character $NAME to raise"
+start_devserver
+start_and_log_in
+enter_world town
+dev_has "^# world: $NAME enters world 0 at 161,135\$" || { keep_logs; fail "$NAME did not enter below the entrance"; }
+
+# The same walk as through the town's first gate: about four tiles towards lower tile y.
+click_ground "$WID" 240 335 "$NAME"
+for _ in $(seq 1 50); do dev_has "^# world: $NAME goes through gate 30 to world 24 at " && break; sleep 0.2; done
+dev_has "^# world: $NAME goes through gate 30 to world 24 at " ||
+    { keep_logs; fail "$NAME did not go through gate 30 (last: $(grep "^# world: $NAME " "$DEVLOG" | tail -1))"; }
+wait_dev '^gs C1 F3 12'
+# Water pixels: blue well above red, and not dark.
+water_pixels() {
+    convert "$KEEP/$1.png" -crop 800x380+0+60 +repage -fx 'u.b > u.r + 0.15 && u.b > 0.3 ? 1 : 0' \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+shot_until korvath '[ "$(water_pixels korvath)" -gt 150000 ]' 10 || true
+water=$(water_pixels korvath)
+town=$(water_pixels town)
+echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"
+[ "$(view_colours korvath)" -gt 500 ] || { keep_logs; fail "the Korvath view is nearly blank"; }
+[ "$water" -gt 150000 ] || { keep_logs; fail "no water surface drawn in Korvath ($water water pixels)"; }
+[ "$town" -lt 100000 ] || { keep_logs; fail "the town already looks like water ($town pixels)"; }
+
+# Edrin and the second quest world, entered where their arrival gates stand.
+for place in "33 115 135 edrin" "42 95 155 refuge"; do
+    read -r world x y picture <<<"$place"
+    close_client
+    stop_devserver
+    store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
+    start_devserver
+    start_and_log_in
+    enter_world "$picture"
+    dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
+    water=$(water_pixels "$picture")
+    echo "water pixels of the view in world $world: $water"
+    [ "$water" -lt 100000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }
+done
+keep_logs
+close_client
+echo "module_worlds: ok"
