@@ -138,14 +138,20 @@ TEST_F(HotKeyTableTest, AltAndOneRightClickOnAPlayerOpenTheQuickCommandOnceNotEv
     g_Characters[kPlayer].Object.Live = 1;
     g_Characters[kPlayer].Object.Position[0] = g_pHero->Object.Position[0] + 1000;  // out of reach: a log line
     fakes::g_iSelectedCharacter = kPlayer;
+    SetText(1388, "too far for the menu");
     CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
     ASSERT_NE(log, nullptr);
-    const int before = log->GetLineCount(4);
+    const auto told = [log] {
+        int n = 0;
+        for (int i = 0; i < log->GetLineCount(4); ++i) n += log->GetLine(4, i)->text == "too far for the menu";
+        return n;
+    };
+    const int before = told();
     PressKeys({platform::VK_MENU});
     CKeyStateTable::GetInstance().StepKey(platform::VK_MENU, true);
     g_bMouseRightReleased = true;  // the one release; nothing presses the button again
     for (int frame = 0; frame < 3; ++frame) GetNewUIHotKey()->UpdateMouseEvent();
-    EXPECT_EQ(log->GetLineCount(4), before + 1);
+    EXPECT_EQ(told(), before + 1) << "one line for one click";
     ReleaseKeys();
     g_bMouseRightReleased = false;
     g_Characters[kPlayer] = saved;
