@@ -202,7 +202,7 @@ void CUIFriendListTabWindow::UpdateMouseContents() {
 void CUIFriendListTabWindow::RefreshFriendList() {
     char name[11] = {};
     if (m_FriendList.GetSelectLine() > 0)
-        if (const char* selected = GetSelectedFriend()) std::strncpy(name, selected, 10);
+        if (const char* selected = GetSelectedFriend()) CopyListText(name, selected, sizeof name - 1);
     const int line = GetFriendList()->FillListBox(&m_FriendList.GetRowList(), name);
     m_FriendList.SetSelectLine(line);
     m_FriendList.Scroll(0);
