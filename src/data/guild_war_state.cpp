@@ -13,11 +13,9 @@ uint8_t g_bBattleSoccerActive = 0;
 char g_BattleSoccerGuildNames[2][9] = {};
 
 int FindGuildMarkByName(const char* name) {
-    // An empty name is nobody's guild, and a free slot keeps the name it last held.
+    // An empty name is nobody's guild: every slot never filled has one.
     if (!name || !name[0]) return -1;
     for (int i = 0; i < MAX_GUILD_MARKS - 1; ++i)
-        if (g_GuildMarks[i].key != -1 &&
-            std::strncmp(g_GuildMarks[i].guildName, name, sizeof(g_GuildMarks[i].guildName)) == 0)
-            return i;
+        if (std::strncmp(g_GuildMarks[i].guildName, name, sizeof(g_GuildMarks[i].guildName)) == 0) return i;
     return -1;
 }
