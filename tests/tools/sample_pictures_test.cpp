@@ -457,6 +457,6 @@ TEST(SamplePictures, TheOptionsCheckBoxShowsItsTickWhenOn) {
     ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_option_check.tga", pic));
     ASSERT_EQ(pic.Width, 15);
     ASSERT_EQ(pic.Height, 30);
-    EXPECT_GT(CountColour(pic, 0, 0, 15, 15, 90, 200, 90), 10);
-    EXPECT_EQ(CountColour(pic, 0, 15, 15, 15, 90, 200, 90), 0);
+    EXPECT_GT(CountColour(pic, 0, 0, 15, 15, 250, 230, 80), 10);
+    EXPECT_EQ(CountColour(pic, 0, 15, 15, 15, 250, 230, 80), 0);
 }
