@@ -205,7 +205,7 @@ void RenderModel1095(OBJECT* o) {
     std::memcpy(m->Origin, o->Position, sizeof(m->Origin));
     m->CurrentAction = o->CurrentAction;
     m->AnimateBones(g_SharedBoneMatrices, o->AnimationFrame, o->PriorAnimationFrame,
-                    static_cast<uint16_t>(o->PriorAction < 0 ? 0 : o->PriorAction), o->Angle, head, false, false);
+                    o->PriorAction, o->Angle, head, false, false);
     OBJECT shared = *o;
     shared.BoneTransform = nullptr;  // the points come from the shared matrices
     const float d = std::fabs(std::sin(T() * 0.002f)) * 0.2f;

@@ -13,7 +13,8 @@ uint8_t g_bBattleSoccerActive = 0;
 char g_BattleSoccerGuildNames[2][9] = {};
 
 int FindGuildMarkByName(const char* name) {
-    if (!name) return -1;
+    // An empty name is nobody's guild: every slot never filled has one.
+    if (!name || !name[0]) return -1;
     for (int i = 0; i < MAX_GUILD_MARKS - 1; ++i)
         if (std::strncmp(g_GuildMarks[i].guildName, name, sizeof(g_GuildMarks[i].guildName)) == 0) return i;
     return -1;

@@ -1,4 +1,5 @@
 // The words of a recipe: its name, description and advice lines, and one coloured line per ingredient.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,6 +19,16 @@ namespace {
 constexpr size_t kSourceLineBuffer = 100;
 
 const char* T(int number) { return g_TextTable.GetText(number); }
+
+// Adds to the text in the buffer, cut at the buffer's end.
+__attribute__((format(printf, 3, 4))) void AppendText(char* text, size_t size, const char* format, ...) {
+    const size_t used = std::strlen(text);
+    if (used + 1 >= size) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text + used, size - used, format, args);
+    va_end(args);
+}
 
 int CopyOut(const char* text, char* out, size_t size) {
     if (!out || size == 0) return 0;
@@ -89,47 +100,42 @@ int CMixRecipes::GetSourceName(int source, char* out, size_t size, bool empty) c
     if (!recipe || source < 0 || source >= recipe->SourceCount || !out || size == 0) return 0;
     const MIX_RECIPE_ITEM& s = recipe->Sources[source];
     char line[kSourceLineBuffer];
-    char work[kSourceLineBuffer];
     GetItemName(s.TypeMin, s.LevelMin, line, sizeof line);
     const bool levelFree = s.LevelMin == 0 && s.LevelMax == 255;
     const bool optionFree = s.OptionMin == 0 && s.OptionMax == 255;
     const bool single = s.TypeMin == s.TypeMax && (s.LevelMin == s.LevelMax || levelFree) &&
                         (s.OptionMin == s.OptionMax || optionFree);
-    auto put = [&](int written) {
-        (void)written;
-        std::snprintf(line, sizeof line, "%s", work);
-    };
     if (!single) RangeName(s, line, sizeof line);
-    if (s.DurabilityMin == s.DurabilityMax) put(std::snprintf(work, sizeof work, "%s(%d)", line, s.DurabilityMin));
+    if (s.DurabilityMin == s.DurabilityMax) AppendText(line, sizeof line, "(%d)", s.DurabilityMin);
     if (!single) {
         if (!levelFree) {
-            if (s.LevelMin == s.LevelMax) put(std::snprintf(work, sizeof work, "%s +%d", line, s.LevelMin));
-            else if (s.LevelMin == 0) put(std::snprintf(work, sizeof work, "%s +%d%s", line, s.LevelMax, T(2342)));
-            else if (s.LevelMax == 255) put(std::snprintf(work, sizeof work, "%s +%d%s", line, s.LevelMin, T(2341)));
-            else put(std::snprintf(work, sizeof work, "%s +%d~%d", line, s.LevelMin, s.LevelMax));
+            if (s.LevelMin == s.LevelMax) AppendText(line, sizeof line, " +%d", s.LevelMin);
+            else if (s.LevelMin == 0) AppendText(line, sizeof line, " +%d%s", s.LevelMax, T(2342));
+            else if (s.LevelMax == 255) AppendText(line, sizeof line, " +%d%s", s.LevelMin, T(2341));
+            else AppendText(line, sizeof line, " +%d~%d", s.LevelMin, s.LevelMax);
         }
         if (!optionFree) {
-            if (s.OptionMin == s.OptionMax)
-                put(std::snprintf(work, sizeof work, "%s +%d%s", line, s.OptionMin, T(2343)));
-            else if (s.OptionMin == 0)
-                put(std::snprintf(work, sizeof work, "%s +%d%s%s", line, s.OptionMax, T(2343), T(2342)));
-            else if (s.OptionMax == 255)
-                put(std::snprintf(work, sizeof work, "%s +%d%s%s", line, s.OptionMin, T(2343), T(2341)));
-            else put(std::snprintf(work, sizeof work, "%s +%d~%d%s", line, s.OptionMin, s.OptionMax, T(2343)));
+            if (s.OptionMin == s.OptionMax) AppendText(line, sizeof line, " +%d%s", s.OptionMin, T(2343));
+            else if (s.OptionMin == 0) AppendText(line, sizeof line, " +%d%s%s", s.OptionMax, T(2343), T(2342));
+            else if (s.OptionMax == 255) AppendText(line, sizeof line, " +%d%s%s", s.OptionMin, T(2343), T(2341));
+            else AppendText(line, sizeof line, " +%d~%d%s", s.OptionMin, s.OptionMax, T(2343));
         }
     }
-    if (s.CountMin == 0 && s.CountMax == 255) put(std::snprintf(work, sizeof work, "%s (%s)", line, T(2344)));
-    else if (s.CountMin == s.CountMax) put(std::snprintf(work, sizeof work, "%s %d%s", line, s.CountMin, T(2345)));
-    else if (s.CountMin == 0) put(std::snprintf(work, sizeof work, "%s %d%s %s", line, s.CountMax, T(2345), T(2342)));
-    else if (s.CountMax == 255)
-        put(std::snprintf(work, sizeof work, "%s %d%s %s", line, s.CountMin, T(2345), T(2341)));
-    else put(std::snprintf(work, sizeof work, "%s %d~%d%s", line, s.CountMin, s.CountMax, T(2345)));
+    if (s.CountMin == 0 && s.CountMax == 255) AppendText(line, sizeof line, " (%s)", T(2344));
+    else if (s.CountMin == s.CountMax) AppendText(line, sizeof line, " %d%s", s.CountMin, T(2345));
+    else if (s.CountMin == 0) AppendText(line, sizeof line, " %d%s %s", s.CountMax, T(2345), T(2342));
+    else if (s.CountMax == 255) AppendText(line, sizeof line, " %d%s %s", s.CountMin, T(2345), T(2341));
+    else AppendText(line, sizeof line, " %d~%d%s", s.CountMin, s.CountMax, T(2345));
     int prefix = 0;
     if (s.RequiredFlags & 16) prefix = 2650;
     else if (s.RequiredFlags & 8) prefix = 1550;
     else if (s.RequiredFlags & 4) prefix = 1089;
     else if (s.RequiredFlags & 1) prefix = 620;
-    if (prefix) put(std::snprintf(work, sizeof work, "%s %s", T(prefix), line));
+    if (prefix) {
+        char work[kSourceLineBuffer] = {};
+        AppendText(work, sizeof work, "%s %s", T(prefix), line);
+        std::memcpy(line, work, sizeof line);
+    }
     std::snprintf(out, size, "%s", line);
     if (empty) return s.CountMin > 0 ? 1 : 2;
     const int n = m_iMostSimilarSourceNeeded[source];

@@ -253,10 +253,16 @@ void UpdateAmbientParticles() {
         if (!p.Live) {
             p.Light[0] = p.Light[1] = p.Light[2] = 1.0f;
             p.Live = 1;
-            // A slot nobody takes stays live with what it held and is moved from the next tick.
-            CreateAmbientRain(p) || CreateAmbientCastleRain(p) || CreateAmbientFoliage(p) ||
-                CreateAmbientWeatherRain(p, i) || CreateAmbientSnow(p) || CreateModuleAmbientParticle(&p) ||
-                CreateBehaviourAmbientParticle(&p);
+            const bool taken = CreateAmbientRain(p) || CreateAmbientCastleRain(p) || CreateAmbientFoliage(p) ||
+                               CreateAmbientWeatherRain(p, i) || CreateAmbientSnow(p) ||
+                               CreateModuleAmbientParticle(&p) || CreateBehaviourAmbientParticle(&p);
+            // A slot nobody takes stays live and is moved from the next tick, but keeps nothing an
+            // earlier world left in it: no old rain or leaf comes back at its old place.
+            if (!taken) {
+                p = Particle{};
+                p.Light[0] = p.Light[1] = p.Light[2] = 1.0f;
+                p.Live = 1;
+            }
             continue;
         }
         if (MoveAmbientRain(p) || MoveAmbientCastleRain(p) || MoveAmbientFoliage(p) ||

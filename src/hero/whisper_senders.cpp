@@ -3,6 +3,7 @@
 
 #include "receive/upcalls.h"
 
+#include <algorithm>
 #include <cstring>
 
 char g_WhisperSenders[WHISPER_SENDER_COUNT][WHISPER_SENDER_NAME_SIZE];
@@ -12,7 +13,8 @@ void ClearWhisperSenders() { std::memset(g_WhisperSenders, 0, sizeof(g_WhisperSe
 void RememberWhisperSender(const char* name) {
     if (!name || !*name) return;
     char entry[WHISPER_SENDER_NAME_SIZE] = {};
-    std::strncpy(entry, name, WHISPER_SENDER_NAME_SIZE);
+    // A fixed field compared whole: a name of its full length fills it without a zero.
+    std::memcpy(entry, name, std::min(std::strlen(name), sizeof entry));
     int last = WHISPER_SENDER_COUNT - 1;
     for (int i = 0; i < WHISPER_SENDER_COUNT; ++i)
         if (std::memcmp(g_WhisperSenders[i], entry, WHISPER_SENDER_NAME_SIZE) == 0) {

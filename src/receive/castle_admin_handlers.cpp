@@ -29,9 +29,12 @@ int ResultOf(const uint8_t* packet) {
 }
 
 // The text of a result from its table, none past it.
+void ResultText(int result, const int* texts, int count) {
+    if (result >= 0 && result < count) SystemText(texts[result]);
+}
 template <int N>
 void ResultText(int result, const int (&texts)[N]) {
-    if (result >= 0 && result < N) SystemText(texts[result]);
+    ResultText(result, texts, N);
 }
 
 // The gate or statue a message names by its 32-bit kind at 8 and index at 12.

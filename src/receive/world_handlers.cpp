@@ -1,6 +1,7 @@
 // Receive handlers of world entry, relocation and the world-state messages.
 #include "receive/world_handlers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -270,7 +271,9 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     SetHeroPartsFromEquipment(hero);
     g_pHero = hero;
     std::memset(hero->Name, 0, sizeof(hero->Name));
-    std::strncpy(hero->Name, g_SMServer.GetCharacterName(), 10);
+    // At most the 10 characters of a name; the zeroed record keeps its terminator.
+    const char* name = g_SMServer.GetCharacterName();
+    std::memcpy(hero->Name, name, std::min<size_t>(std::strlen(name), 10));
     if (g_HeroAttributes)
         for (ITEM& item : g_HeroAttributes->equipment) {
             item.type = -1;

@@ -3,6 +3,7 @@
 #include "world_modules/world_modules.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "assets/bmd_model.h"
 #include "assets/mesh_render.h"
@@ -53,8 +54,8 @@ void Laser(CHARACTER* c, int subType, float width) {
     SpawnRibbon(32223, o.Position, o.Position, o.Angle, subType, &o, width, -1, 0, 0, -1, kWhite, -1);
 }
 
-template <size_t N>
-void Register(CHARACTER* c, const NamedBone (&bones)[N], size_t from = 0, size_t to = N) {
+// The bones from one entry of the table up to (not with) another.
+void Register(CHARACTER* c, const NamedBone* bones, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) RegisterBone(c, bones[i].name, bones[i].bone);
 }
 
@@ -79,7 +80,8 @@ CHARACTER* MakeBoss(int type, int tileX, int tileY, int key) {
         Laser(c, 19, 10.0f);
         Register(c, kNightmareBones, 18, 19);
     } else {
-        Register(c, type == 362 ? kLeftHandBones : kRightHandBones);
+        static_assert(std::size(kLeftHandBones) == std::size(kRightHandBones));
+        Register(c, type == 362 ? kLeftHandBones : kRightHandBones, 0, std::size(kLeftHandBones));
         static const int kLeft[5] = {18, 19, 20, 21, 27}, kRight[5] = {28, 29, 30, 31, 33};
         for (int sub : type == 362 ? kLeft : kRight) Laser(c, sub, 15.0f);
     }

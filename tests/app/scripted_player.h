@@ -87,13 +87,12 @@ public:
     }
     // The server key of the greeting Enter read.
     uint16_t Key() const { return m_Key; }
+    // The name goes in a 10-byte wire field: a name of 10 characters fills it without a zero.
     void Join(const char* name) {
-        char field[10] = {};
-        std::strncpy(field, name, sizeof(field));
         CStreamPacketEngine e;
         e.Init(0xC1, 0xF3);
         e.AddByte(0x03);
-        e.AddData(field, sizeof(field), true);
+        e.AddFixedText(name, 10, true);
         Send(e, false);
     }
     // The next frame of the opcode (and sub-code, when not -1); the frames before it are kept.

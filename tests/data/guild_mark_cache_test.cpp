@@ -1,8 +1,10 @@
-// Guild mark cache: slots in order of addition, the full table, emblem unpacking, reset and the hero's rank.
+// Guild mark cache: slots in order of addition, the full table, emblem unpacking, reset, the slot of a
+// guild name and the hero's rank.
 #include <gtest/gtest.h>
 
 #include "data/object_records.h"
 #include "data/guild_mark_cache.h"
+#include "data/guild_war_state.h"
 
 TEST(GuildMarkCache, KeysTakeSlotsInOrderUntilTheTableIsFull) {
     CGuildCache cache;
@@ -41,6 +43,19 @@ TEST(GuildMarkCache, SetGuildMarkCopiesNamesAndUnpacksTheEmblem) {
     EXPECT_EQ(s.emblem[63], 1);
     EXPECT_EQ(cache.SetGuildMark(33, "x", "y", emblem), -1);
     EXPECT_STREQ(g_GuildMarks[0].guildName, "");
+    cache.Reset();
+}
+
+TEST(GuildMarkCache, AGuildNameFindsItsSlotAndAnEmptyNameNone) {
+    CGuildCache cache;
+    cache.Reset();
+    uint8_t emblem[32] = {};
+    cache.AddGuildKey(11);
+    cache.SetGuildMark(11, "", "Ravens", emblem);
+    EXPECT_EQ(FindGuildMarkByName("Ravens"), 0);
+    EXPECT_EQ(FindGuildMarkByName("Crows"), -1);
+    EXPECT_EQ(FindGuildMarkByName(""), -1) << "the free slots have no name either";
+    EXPECT_EQ(FindGuildMarkByName(nullptr), -1);
     cache.Reset();
 }
 

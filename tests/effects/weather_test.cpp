@@ -115,6 +115,20 @@ TEST_F(WeatherTest, UnservedWorldFadesOnTheGroundAndOffersTheSlotAgain) {
     EXPECT_EQ(p.Light[0], 1.0f);
 }
 
+TEST_F(WeatherTest, ASlotNoCreatorTakesKeepsNothingAnEarlierWorldLeftInIt) {
+    g_MapManager.WorldActive = 9;
+    UpdateAmbientParticles();
+    Particle& p = g_AmbientParticles[0];
+    ASSERT_EQ(p.Type, 30359);
+    ClearAmbientParticles();  // the world is left: the slots are free, their records as they were
+    g_MapManager.WorldActive = 1;
+    UpdateAmbientParticles();
+    EXPECT_EQ(p.Live, 1);
+    EXPECT_EQ(p.Type, 0) << "not the old world's rain";
+    EXPECT_EQ(p.Position[2], 0.0f);
+    EXPECT_EQ(p.Light[0], 1.0f);
+}
+
 // The world hooks: the modules, then the behaviour registry, after the older worlds' creators.
 std::vector<std::string> g_Asked;
 bool ModuleCreates(Particle* p) {

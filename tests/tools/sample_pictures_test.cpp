@@ -453,4 +453,10 @@ TEST(SamplePictures, TheOptionsCheckBoxShowsItsTickWhenOn) {
     EXPECT_EQ(CountColour(pic, 0, 0, 16, 16, 250, 230, 80), 0);
     EXPECT_GT(CountColour(pic, 0, 16, 16, 16, 250, 230, 80), 12);
     for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(At(pic, 8, frame * 16 + 1)[3], 255) << frame;
+    // The new interface's check box: on above, off below.
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_option_check.tga", pic));
+    ASSERT_EQ(pic.Width, 15);
+    ASSERT_EQ(pic.Height, 30);
+    EXPECT_GT(CountColour(pic, 0, 0, 15, 15, 250, 230, 80), 10);
+    EXPECT_EQ(CountColour(pic, 0, 15, 15, 15, 250, 230, 80), 0);
 }

@@ -101,9 +101,9 @@ void ResetDevDuels() {
     for (Duel& d : s_Duels) d = Duel();
 }
 
-void EndDevDuelOf(int slot) {
+void EndDevDuelOf(int slot, const char* why) {
     if (!IsSlot(slot)) return;
-    Finish(slot, "one left");
+    Finish(slot, why);
     for (Duel& d : s_Duels)
         if (d.invitedBy == slot) d.invitedBy = -1;
     s_Duels[slot] = Duel();

@@ -9,8 +9,8 @@ constexpr int DEV_DUEL_WINNING_SCORE = 3;
 
 // The world is reset: no duel, no invitation.
 void ResetDevDuels();
-// The player of the slot leaves the world: its duel ends, its invitations lapse.
-void EndDevDuelOf(int slot);
+// The player of the slot leaves the world or dies (why, for the log): its duel ends, its invitations lapse.
+void EndDevDuelOf(int slot, const char* why);
 // The player of the slot lands a blow on the character of the key: true when that is its duel
 // opponent, whose blow is scored (the last one ends the duel with its result); false for anyone else.
 bool DevDuelBlow(int slot, uint16_t key);

@@ -88,7 +88,6 @@ struct Player {
     Place place;
     Vitals vitals;
     DevProgress stored;  // as the store held it at the entry: the statistics come from it
-    uint8_t equipment[EQUIPMENT_SLOTS][12];  // wire form; 0xFF bytes: empty
     bool sees[MAX_SLOTS] = {};
 };
 
@@ -290,9 +289,6 @@ void Join(int slot, const std::string& name) {
     std::memcpy(p.name, name.data(), name.size());
     const std::vector<DevStoredItem> items = LoadDevItems(name);
     FillDevBag(slot, items);
-    std::memset(p.equipment, 0xFF, sizeof(p.equipment));
-    for (const DevStoredItem& item : items)
-        if (item.place < EQUIPMENT_SLOTS) BuildDevWireItem(item.type, item.level, p.equipment[item.place], item.durability);
     EnterWithProgress(p, stored);
     p.inWorld = true;
     LogEvent("world: %s enters world %d at %d,%d", p.name, p.place.world, p.place.x, p.place.y);
@@ -657,29 +653,12 @@ uint8_t LevelCode(uint8_t levelByte) {
     return static_cast<uint8_t>(level < 3 ? 0 : (level - 1) / 2 > 7 ? 7 : (level - 1) / 2);
 }
 
-// An item put on or taken off is shown to every player in view.
-void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t (&item)[12], uint8_t toWindow,
-                   uint8_t toSlot) {
-    Player& p = s_Players[slot];
-    if (!p.inWorld) {
-        LogEvent("world: an item move before the character entered the world refused");
-        return;
-    }
-    int changed = -1;
-    uint8_t block[12];
-    if (toWindow == 0 && toSlot < EQUIPMENT_SLOTS) {
-        changed = toSlot;
-        std::memcpy(p.equipment[changed], item, 12);
-        std::memcpy(block, item, 12);
-    } else if (fromWindow == 0 && fromSlot < EQUIPMENT_SLOTS) {
-        changed = fromSlot;
-        std::memset(p.equipment[changed], 0xFF, 12);
-        static const uint8_t kEmptySlot[12] = {0xFF, 0, 0, 0x80, 0, 0xF0};  // type 8191: the slot is empty
-        std::memcpy(block, kEmptySlot, 12);
-    }
-    if (changed < 0 || changed > 8) return;
+// A worn slot's new content is shown to every player in view; the rings and the pendant do not show.
+void ShowWornChange(int slot, int changed, const uint8_t (&block)[12]) {
+    if (changed > 8) return;
+    const Player& p = s_Players[slot];
     // The second byte carries the slot and, but for wings and helpers, the level code.
-    const uint8_t levelCode = changed == 7 || changed == 8 ? 0 : LevelCode(item[1]);
+    const uint8_t levelCode = changed == 7 || changed == 8 ? 0 : LevelCode(block[1]);
     for (int other = 0; other < MAX_SLOTS; ++other) {
         if (other == slot || !s_Players[other].open || !s_Players[other].sees[slot]) continue;
         CStreamPacketEngine e;
@@ -689,6 +668,22 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
         e.AddData(block + 2, 10, false);
         Send(other, e);
     }
+}
+
+// An item put on, taken off or moved from one worn slot to another (the slot it left is empty now); the
+// store alone keeps what is worn.
+void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t (&item)[12], uint8_t toWindow,
+                   uint8_t toSlot) {
+    if (!s_Players[slot].inWorld) {
+        LogEvent("world: an item move before the character entered the world refused");
+        return;
+    }
+    const bool on = toWindow == 0 && toSlot < EQUIPMENT_SLOTS;
+    if (fromWindow == 0 && fromSlot < EQUIPMENT_SLOTS && !(on && toSlot == fromSlot)) {
+        static const uint8_t kEmptySlot[12] = {0xFF, 0, 0, 0x80, 0, 0xF0};  // type 8191: the slot is empty
+        ShowWornChange(slot, fromSlot, kEmptySlot);
+    }
+    if (on) ShowWornChange(slot, toSlot, item);
 }
 
 // The base class of the character of the slot's account; -1 when it has none of the name.
@@ -883,7 +878,6 @@ uint16_t OnWorldConnectionOpened(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS) return FIRST_KEY;
     Player& p = s_Players[slot];
     p = Player();
-    std::memset(p.equipment, 0xFF, sizeof(p.equipment));
     p.open = true;
     p.key = s_NextKey;
     // Keys stay below the appear flag and never repeat among the connections of a run.
@@ -897,7 +891,7 @@ void OnWorldConnectionClosed(int slot) {
     ForgetDevTalk(slot);
     EndDevTrade(slot);
     EndDevShop(slot);
-    EndDevDuelOf(slot);
+    EndDevDuelOf(slot, "one left");
     ForgetDevGuildApplications(slot);
     if (p.inWorld) {
         OnDevFriendLeaving(slot);
@@ -946,6 +940,7 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
     if (v.dead) {
         v.diedAt = s_Now;
         LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
+        EndDevDuelOf(slot, "one died");
     }
 }
 

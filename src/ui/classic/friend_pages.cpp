@@ -85,8 +85,8 @@ void OpenLetter(int index) {
 
 // --- the page base
 
-void CUITabWindow::InitPage(const char* title, int parentId, CUIControl& list,
-                            const std::vector<std::pair<CUIButton*, int>>& buttons) {
+void CUITabWindow::Init(const char* title, int parentId) {
+    const PageLayout layout = Layout();
     SetTitle(title);
     m_iParentId = parentId;
     SetPosition(50, 50);
@@ -94,35 +94,48 @@ void CUITabWindow::InitPage(const char* title, int parentId, CUIControl& list,
     SetSizeLimits(250, 150, 0, 0);
     SetAnchorRule(0, 0, 21);
     SetResizeRule(3, 0, -19);
-    list.SetParentId(m_iControlId);
-    list.SetAnchorRule(2, 0, 22);
-    list.SetResizeRule(3, 0, -39);
-    for (const auto& b : buttons) {
-        b.first->SetParentId(m_iControlId);
-        b.first->SetSize(50, 14);
-        b.first->SetAnchorRule(2, b.second, 17);
+    layout.list->SetParentId(m_iControlId);
+    layout.list->SetAnchorRule(2, 0, 22);
+    layout.list->SetResizeRule(3, 0, -39);
+    for (const PageButton& b : layout.buttons) {
+        b.button->SetCaptionAndParam(b.param, g_TextTable.GetText(b.text));
+        b.button->SetParentId(m_iControlId);
+        b.button->SetSize(50, 14);
+        b.button->SetAnchorRule(2, b.x, 17);
     }
 }
 
-void CUITabWindow::LayoutControls(CUIControl& list, const std::vector<CUIButton*>& buttons, bool resize) {
-    for (CUIButton* b : buttons) b->SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
-    list.SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
+void CUITabWindow::LayoutControls(const PageLayout& layout, bool resize) {
+    for (const PageButton& b : layout.buttons) b.button->SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
+    layout.list->SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
     if (!resize) return;
-    list.SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
-    list.SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
+    layout.list->SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
+    layout.list->SendUIMessageNow(UI_MSG_RESIZE, 0, nullptr);
 }
 
-void CUITabWindow::RenderPage(CUIControl& list, const std::vector<CUIButton*>& buttons,
-                              const std::vector<int>& boundaries) {
+void CUITabWindow::RefreshLayout() {
+    const PageLayout layout = Layout();
+    LayoutControls(layout, true);
+    layout.list->SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
+}
+
+void CUITabWindow::UpdateExtra(int) {
+    const PageLayout layout = Layout();
+    layout.list->Update();
+    for (const PageButton& b : layout.buttons) b.button->Update();
+}
+
+void CUITabWindow::RenderPage(const std::vector<int>& boundaries) {
+    const PageLayout layout = Layout();
     if (m_iState == WINDOW_STATE_MOVING || m_iState == WINDOW_STATE_RESIZING)
-        LayoutControls(list, buttons, m_iState == WINDOW_STATE_RESIZING);
+        LayoutControls(layout, m_iState == WINDOW_STATE_RESIZING);
     const int x = GetClientX(0), y = GetClientY(0), w = GetClientWidth(), h = GetClientHeight();
-    const int listHeight = list.GetHeight();
+    const int listHeight = layout.list->GetHeight();
     EnableAlphaBlend(true);
     Rect(7, x, y + listHeight + 18, w, h - listHeight - 18);
     EndRenderColor();
-    list.Render();
-    for (CUIButton* b : buttons) b->Render();
+    layout.list->Render();
+    for (const PageButton& b : layout.buttons) b.button->Render();
     EnableAlphaBlend(true);
     Rect(2, x, y + 16, w, 1);
     Rect(5, x, y, w, 16);
@@ -147,29 +160,20 @@ bool CUITabWindow::IsMouseInHeader(int offset, int width) const {
 
 // --- the friend page
 
+CUITabWindow::PageLayout CUIFriendListTabWindow::Layout() {
+    return {&m_FriendList,
+            {{&m_AddButton, 1, 1018, 2}, {&m_DeleteButton, 2, 1019, 53}, {&m_ChatButton, 3, 1020, 104},
+             {&m_LetterButton, 4, 1015, 155}}};
+}
+
 void CUIFriendListTabWindow::Init(const char* title, int parentId) {
     m_FriendList.SetShowServer(1);
-    m_AddButton.SetCaptionAndParam(1, g_TextTable.GetText(1018));
-    m_DeleteButton.SetCaptionAndParam(2, g_TextTable.GetText(1019));
-    m_ChatButton.SetCaptionAndParam(3, g_TextTable.GetText(1020));
-    m_LetterButton.SetCaptionAndParam(4, g_TextTable.GetText(1015));
-    InitPage(title, parentId, m_FriendList,
-             {{&m_AddButton, 2}, {&m_DeleteButton, 53}, {&m_ChatButton, 104}, {&m_LetterButton, 155}});
+    CUITabWindow::Init(title, parentId);
     RefreshFriendList();
 }
 
-void CUIFriendListTabWindow::RefreshLayout() {
-    LayoutControls(m_FriendList, Buttons(), true);
-    m_FriendList.SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
-}
-
-void CUIFriendListTabWindow::UpdateExtra(int) {
-    m_FriendList.Update();
-    for (CUIButton* b : Buttons()) b->Update();
-}
-
 void CUIFriendListTabWindow::RenderContents() {
-    RenderPage(m_FriendList, Buttons(), {m_FriendList.SumColumnWidths(1)});
+    RenderPage({m_FriendList.SumColumnWidths(1)});
     const int sort = GetFriendList()->GetSortMode();
     const int first = m_FriendList.SumColumnWidths(1);
     RenderHeaderText(0, first - 4, g_TextTable.GetText(kTextFriendHeading), IsMouseInHeader(0, first) || sort == 0);
@@ -198,7 +202,7 @@ void CUIFriendListTabWindow::UpdateMouseContents() {
 void CUIFriendListTabWindow::RefreshFriendList() {
     char name[11] = {};
     if (m_FriendList.GetSelectLine() > 0)
-        if (const char* selected = GetSelectedFriend()) std::strncpy(name, selected, 10);
+        if (const char* selected = GetSelectedFriend()) CopyListText(name, selected, sizeof name - 1);
     const int line = GetFriendList()->FillListBox(&m_FriendList.GetRowList(), name);
     m_FriendList.SetSelectLine(line);
     m_FriendList.Scroll(0);
@@ -273,23 +277,12 @@ int CUIFriendListTabWindow::MessageHook() {
 
 // --- the window page
 
-void CUIChatRoomListTabWindow::Init(const char* title, int parentId) {
-    m_MinimizeAllButton.SetCaptionAndParam(1, g_TextTable.GetText(1025));
-    InitPage(title, parentId, m_WindowList, {{&m_MinimizeAllButton, 2}});
-}
-
-void CUIChatRoomListTabWindow::RefreshLayout() {
-    LayoutControls(m_WindowList, {&m_MinimizeAllButton}, true);
-    m_WindowList.SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
-}
-
-void CUIChatRoomListTabWindow::UpdateExtra(int) {
-    m_WindowList.Update();
-    m_MinimizeAllButton.Update();
+CUITabWindow::PageLayout CUIChatRoomListTabWindow::Layout() {
+    return {&m_WindowList, {{&m_MinimizeAllButton, 1, 1025, 2}}};
 }
 
 void CUIChatRoomListTabWindow::RenderContents() {
-    RenderPage(m_WindowList, {&m_MinimizeAllButton}, {});
+    RenderPage({});
     CUIRenderText* r = CUIRenderText::GetInstance();
     r->SetBgColor(0);
     r->SetTextColor(LIST_TEXT_NORMAL);
@@ -332,30 +325,21 @@ int CUIChatRoomListTabWindow::MessageHook() {
 
 // --- the letter page
 
+CUITabWindow::PageLayout CUILetterBoxTabWindow::Layout() {
+    return {&m_LetterList,
+            {{&m_WriteButton, 1, 1015, 2}, {&m_ReadButton, 2, 1027, 53}, {&m_ReplyButton, 3, 1010, 104},
+             {&m_DeleteButton, 4, 1011, 155}}};
+}
+
 void CUILetterBoxTabWindow::Init(const char* title, int parentId) {
-    m_WriteButton.SetCaptionAndParam(1, g_TextTable.GetText(1015));
-    m_ReadButton.SetCaptionAndParam(2, g_TextTable.GetText(1027));
-    m_ReplyButton.SetCaptionAndParam(3, g_TextTable.GetText(1010));
-    m_DeleteButton.SetCaptionAndParam(4, g_TextTable.GetText(1011));
-    InitPage(title, parentId, m_LetterList,
-             {{&m_WriteButton, 2}, {&m_ReadButton, 53}, {&m_ReplyButton, 104}, {&m_DeleteButton, 155}});
+    CUITabWindow::Init(title, parentId);
     RefreshLetterList();
-}
-
-void CUILetterBoxTabWindow::RefreshLayout() {
-    LayoutControls(m_LetterList, Buttons(), true);
-    m_LetterList.SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
-}
-
-void CUILetterBoxTabWindow::UpdateExtra(int) {
-    m_LetterList.Update();
-    for (CUIButton* b : Buttons()) b->Update();
 }
 
 void CUILetterBoxTabWindow::RenderContents() {
     std::vector<int> boundaries;
     for (int column = 1; column < 4; ++column) boundaries.push_back(m_LetterList.SumColumnWidths(column));
-    RenderPage(m_LetterList, Buttons(), boundaries);
+    RenderPage(boundaries);
     const int sort = GetLetterList()->GetSortMode();
     for (int column = 1; column < 4; ++column) {
         const int offset = m_LetterList.SumColumnWidths(column);

@@ -18,31 +18,42 @@ public:
     int GetClientY(int offset) const override { return m_iY + offset; }
     int GetClientWidth() const override { return m_iWidth; }
     int GetClientHeight() const override { return m_iHeight; }
+    // The captions, size, limits, anchor and resize rules of the page, its list box and its buttons.
+    void Init(const char* title, int parentId) override;
+    void RefreshLayout() override;
+    void UpdateExtra(int flag) override;
     // The list box that takes the arrow keys while the page is shown.
-    virtual int GetListId() const = 0;
+    int GetListId() { return Layout().list->GetControlId(); }
 
 protected:
-    // Size, limits, anchor and resize rules of a page, its list box and its buttons (caption text, x).
-    void InitPage(const char* title, int parentId, CUIControl& list,
-                  const std::vector<std::pair<CUIButton*, int>>& buttons);
-    void LayoutControls(CUIControl& list, const std::vector<CUIButton*>& buttons, bool resize);
+    // A button under the list: the param its click sends, its caption's text number and its x offset.
+    struct PageButton {
+        CUIButton* button;
+        int param, text, x;
+    };
+    // What a page is made of: its list box and the row of buttons under it.
+    struct PageLayout {
+        CUIControl* list;
+        std::vector<PageButton> buttons;
+    };
+    virtual PageLayout Layout() = 0;
     // The strip under the list, the list, the buttons and the header's lines; boundaries are the x
     // offsets of the column lines.
-    void RenderPage(CUIControl& list, const std::vector<CUIButton*>& buttons, const std::vector<int>& boundaries);
+    void RenderPage(const std::vector<int>& boundaries);
     // The header text of a column at that offset: white when hovered or the sort column.
     void RenderHeaderText(int offset, int width, const char* text, bool bright);
     bool IsMouseInHeader(int offset, int width) const;
+
+private:
+    void LayoutControls(const PageLayout& layout, bool resize);
 };
 
 class CUIFriendListTabWindow : public CUITabWindow {
 public:
     void Init(const char* title, int parentId) override;
-    void RefreshLayout() override;
-    void UpdateExtra(int flag) override;
     int MessageHook() override;
     void RenderContents() override;
     void UpdateMouseContents() override;
-    int GetListId() const override { return m_FriendList.GetControlId(); }
 
     // Keeps the selected friend (by name) selected.
     void RefreshFriendList();
@@ -51,20 +62,16 @@ public:
     CUIChatPalListBox& GetListBox() { return m_FriendList; }
 
 private:
+    PageLayout Layout() override;
     void AskChat();
-    std::vector<CUIButton*> Buttons() { return {&m_AddButton, &m_DeleteButton, &m_ChatButton, &m_LetterButton}; }
     CUIChatPalListBox m_FriendList;
     CUIButton m_AddButton, m_DeleteButton, m_ChatButton, m_LetterButton;
 };
 
 class CUIChatRoomListTabWindow : public CUITabWindow {
 public:
-    void Init(const char* title, int parentId) override;
-    void RefreshLayout() override;
-    void UpdateExtra(int flag) override;
     int MessageHook() override;
     void RenderContents() override;
-    int GetListId() const override { return m_WindowList.GetControlId(); }
 
     void AddWindowItem(int windowId, const char* caption) { m_WindowList.AddText(windowId, caption, 0); }
     void RemoveWindowItem(int windowId);
@@ -74,6 +81,7 @@ public:
     CUIWindowListBox& GetListBox() { return m_WindowList; }
 
 private:
+    PageLayout Layout() override;
     CUIWindowListBox m_WindowList;
     CUIButton m_MinimizeAllButton;
 };
@@ -81,12 +89,9 @@ private:
 class CUILetterBoxTabWindow : public CUITabWindow {
 public:
     void Init(const char* title, int parentId) override;
-    void RefreshLayout() override;
-    void UpdateExtra(int flag) override;
     int MessageHook() override;
     void RenderContents() override;
     void UpdateMouseContents() override;
-    int GetListId() const override { return m_LetterList.GetControlId(); }
 
     // Keeps the selected letter (by index) selected and unticks every row.
     void RefreshLetterList();
@@ -98,8 +103,8 @@ public:
     CUILetterListBox& GetListBox() { return m_LetterList; }
 
 private:
+    PageLayout Layout() override;
     void ReadSelected();
-    std::vector<CUIButton*> Buttons() { return {&m_WriteButton, &m_ReadButton, &m_ReplyButton, &m_DeleteButton}; }
     CUILetterListBox m_LetterList;
     CUIButton m_WriteButton, m_ReadButton, m_ReplyButton, m_DeleteButton;
     int m_bAllChecked = 0;

@@ -87,10 +87,12 @@ int CUINewGuildMemberListBox::RenderRow(int line) {
     }
     OpenRow(line, 0.5f);
     CUIRenderText* r = CUIRenderText::GetInstance();
-    r->RenderText(x + 8, y, row.Name, 0, 0, 1);
+    // A long name is cut where the position column begins rather than run into it.
+    constexpr int kNameX = 8, kPositionX = 53, kPositionWidth = 70;
+    r->RenderText(x + kNameX, y, row.Name, kPositionX - kNameX, 0, 1);
     const int title = row.Status == GUILD_MASTER ? kTextGuildMaster : row.Status == GUILD_ASSISTANT ? kTextAssistant
                       : row.Status == GUILD_BATTLE_MASTER ? kTextBattleMaster : 0;
-    if (title) r->RenderText(x + 53, y, g_TextTable.GetText(title), 70, 0, 3);
+    if (title) r->RenderText(x + kPositionX, y, g_TextTable.GetText(title), kPositionWidth, 0, 3);
     if (row.Server != FRIEND_SERVER_OFFLINE) {
         char number[8];
         std::snprintf(number, sizeof number, "%d", row.Server + 1);

@@ -164,8 +164,9 @@ void CUIMoveCommandListBox::AddText(int index, const char* name, const char* tex
                                     int value3) {
     if (!name || !*name || index < 0) return;
     tagMOVECOMMAND_TEXT row{};
-    std::strncpy(row.Name, name, sizeof(row.Name));
-    if (text) std::strncpy(row.Text, text, sizeof(row.Text));
+    // Both are drawn as texts: a long one is cut short of its field's end, which keeps the zero.
+    CopyListText(row.Name, name, sizeof(row.Name) - 1);
+    CopyListText(row.Text, text, sizeof(row.Text) - 1);
     row.Value1 = value1;
     row.Value2 = value2;
     row.Value3 = value3;

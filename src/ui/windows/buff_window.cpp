@@ -31,9 +31,13 @@ constexpr int kSlotStepMs = 1;
 constexpr int kPassWaitMs = 979;
 std::atomic<int> s_CountdownSpeed{1};
 
+// A token longer than its field is cut to it.
 template <size_t N>
 void CopyText(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text ? text : "");
+    size_t n = 0;
+    while (text && n + 1 < N && text[n]) ++n;
+    if (n) std::memcpy(out, text, n);
+    out[n] = 0;
 }
 }  // namespace
 

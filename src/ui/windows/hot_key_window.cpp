@@ -235,6 +235,8 @@ bool CNewUIHotKey::UpdateMouseEvent() {
     if (!g_pHero || g_pHero->Object.Buffs.IsBuffed(kNoQuickCommandBuff) || selected < 0) return true;
     if (!IsKeyHeld(VK_MENU) || !g_bMouseRightReleased) return true;
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) || g_MapManager.IsCursedTemple()) return true;
+    // The release stays set until the next press: taken here, it opens the menu once.
+    g_bMouseRightReleased = false;
     OpenQuickCommandOn(selected);
     return false;
 }

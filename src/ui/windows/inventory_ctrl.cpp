@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
@@ -25,6 +26,13 @@ namespace {
 CNewUIPickedItem* s_pPickedItem = nullptr;
 // The camera the bag's models stand on; the tooltip goes on top of them.
 constexpr float kToolTipDepth = 5.5f;
+// Wire slots 0 to 11 are the equipment; the bag's places follow.
+constexpr int kFirstBagWireSlot = MAX_EQUIPMENT;
+
+CNewUIMyInventory* Bag() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? ui->GetNewUIMyInventory() : nullptr;
+}
 
 }  // namespace
 
@@ -73,6 +81,89 @@ int CNewUIInventoryCtrl::FindEmptySlot(int width, int height) const {
     for (int cell = 0; cell < m_iColumns * m_iRows; ++cell)
         if (cell % m_iColumns <= m_iColumns - width && CheckSlot(cell, width, height)) return cell;
     return -1;
+}
+
+bool CNewUIInventoryCtrl::AutoMoveFromBag(const std::function<bool(const ITEM*)>& accept, const MoveSender& send) {
+    CNewUIMyInventory* bag = Bag();
+    if (s_pPickedItem || m_bAutoMoving || !bag) return false;
+    int page = 0;
+    const ITEM* item = bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page);
+    if (!item || item->type < 0 || item->type >= MAX_ITEM_TYPES || (accept && !accept(item))) return false;
+    int w, h;
+    ItemCells(item, &w, &h);
+    const int place = FindEmptySlot(w, h);
+    if (place == -1) return false;
+    BeginAutoMove();
+    send(item, CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page) + kFirstBagWireSlot, place);
+    PlaySoundEffect(29);
+    return true;
+}
+
+bool CNewUIInventoryCtrl::AutoMoveToBag(const MoveSender& send) {
+    CNewUIMyInventory* bag = Bag();
+    if (s_pPickedItem || m_bAutoMoving || !bag) return false;
+    const ITEM* item = FindItemAtPt(g_iMouseX, g_iMouseY);
+    if (!item) return false;
+    const int place = bag->FindEmptySlotForItem(item);
+    if (place == -1) return false;
+    BeginAutoMove();
+    send(item, item->posY * m_iColumns + item->posX, place + kFirstBagWireSlot);
+    PlaySoundEffect(29);
+    return true;
+}
+
+void CNewUIInventoryCtrl::BeginAutoMove() {
+    m_bAutoMoving = true;
+    m_iAutoMoveX = g_iMouseX;
+    m_iAutoMoveY = g_iMouseY;
+}
+
+void CNewUIInventoryCtrl::RemoveAutoMovedBagItem() {
+    if (!m_bAutoMoving) return;
+    m_bAutoMoving = false;
+    CNewUIMyInventory* bag = Bag();
+    int page = 0;
+    if (ITEM* moved = bag ? bag->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY, &page) : nullptr)
+        bag->GetInventoryCtrl(page)->RemoveItem(moved);
+}
+
+void CNewUIInventoryCtrl::RemoveAutoMovedItem() {
+    if (!m_bAutoMoving) return;
+    m_bAutoMoving = false;
+    if (ITEM* moved = FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY)) RemoveItem(moved);
+}
+
+ITEM* CNewUIInventoryCtrl::GetAutoMovedItem() const {
+    return m_bAutoMoving ? FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY) : nullptr;
+}
+
+CNewUIInventoryCtrl::PickedItemDrop CNewUIInventoryCtrl::GetPickedItemDrop() const {
+    PickedItemDrop drop;
+    if (!s_pPickedItem || !s_pPickedItem->GetItem()) return drop;
+    drop.item = s_pPickedItem->GetItem();
+    drop.target = s_pPickedItem->GetTargetSlotIndex(this);
+    drop.fits = drop.target != -1 && CanMove(drop.target % m_iColumns, drop.target / m_iColumns, drop.item);
+    const CNewUIInventoryCtrl* owner = s_pPickedItem->GetOwnerInventory();
+    CNewUIMyInventory* bag = Bag();
+    const int page = bag && owner ? bag->GetInventoryCtrlIndex(owner) : -1;
+    if (page != -1) {
+        drop.source = PickedItemDrop::BAG;
+        drop.from = CNewUIMyInventory::ToBagSlot(s_pPickedItem->GetSourceSlot(), page) + kFirstBagWireSlot;
+    } else if (owner == this) {
+        drop.source = PickedItemDrop::OWN;
+        drop.from = s_pPickedItem->GetSourceSlot();
+    } else if (!owner && drop.item->posY == 1) {
+        drop.source = PickedItemDrop::EQUIPMENT;
+        drop.from = s_pPickedItem->GetSourceSlot();
+    }
+    return drop;
+}
+
+bool CNewUIInventoryCtrl::DropPickedItem(const MoveSender& bringIn, const MoveSender& moveWithin) const {
+    const PickedItemDrop drop = GetPickedItemDrop();
+    if (!drop.fits || drop.source == PickedItemDrop::NONE) return false;
+    (drop.source == PickedItemDrop::OWN ? moveWithin : bringIn)(drop.item, drop.from, drop.target);
+    return true;
 }
 
 bool CNewUIInventoryCtrl::AddItem(int column, int row, ITEM* item) {

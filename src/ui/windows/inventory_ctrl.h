@@ -3,6 +3,7 @@
 // the cursor item with where it came from).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct ITEM;
@@ -123,6 +124,38 @@ public:
     // Whether the held item can join the target's stack.
     static bool IsStackable(const ITEM* held, const ITEM* target);
 
+    // A move request of a window holding this grid: the item, where it is and where it goes (a bag
+    // place by its wire slot, a place here by its cell).
+    using MoveSender = std::function<void(const ITEM* item, int from, int to)>;
+    // Right-click moves between this grid and the bag, one at a time: the mouse point where one began
+    // finds its item again when the server answers. The bag item under the mouse goes to this grid's
+    // first free place for it (unless accept refuses it), or this grid's item under the mouse to the
+    // bag's; the move is pending before send is called, and send may cancel it. False: none started.
+    bool AutoMoveFromBag(const std::function<bool(const ITEM*)>& accept, const MoveSender& send);
+    bool AutoMoveToBag(const MoveSender& send);
+    bool IsAutoMoving() const { return m_bAutoMoving; }
+    // The server's answers: the item reached this grid (its bag copy goes), it reached the bag (its
+    // copy here goes), or the move was refused.
+    void RemoveAutoMovedBagItem();
+    void RemoveAutoMovedItem();
+    void CancelAutoMove() { m_bAutoMoving = false; }
+    // This grid's item the pending move takes to the bag, or null.
+    ITEM* GetAutoMovedItem() const;
+
+    // Where the held item would land here and where it comes from.
+    struct PickedItemDrop {
+        enum Source { NONE, BAG, EQUIPMENT, OWN };
+        Source source = NONE;  // NONE: nothing held, or it is another window's
+        const ITEM* item = nullptr;
+        int target = -1;    // the cell under its top-left cell, -1 off the grid
+        bool fits = false;  // whether its cells there are free
+        int from = -1;      // its bag wire slot, its equipment slot or its cell here
+    };
+    PickedItemDrop GetPickedItemDrop() const;
+    // The held item let go where it fits: one from the bag or the equipment goes to bringIn, one of
+    // this grid's own to moveWithin. False: nothing was sent.
+    bool DropPickedItem(const MoveSender& bringIn, const MoveSender& moveWithin) const;
+
     // The one cursor item of the client.
     static CNewUIPickedItem* GetPickedItem();
     // Picks up a copy of the item; source is null for an item taken from the equipment (its posX is
@@ -133,6 +166,8 @@ public:
     static void ReturnPickedItem();
 
 private:
+    void BeginAutoMove();
+
     int m_iColumns;
     int m_iRows;
     int m_iX = 0;
@@ -142,6 +177,8 @@ private:
     bool m_bRepairMode = false;
     int m_EventState = 0;  // 0 idle, 1 armed over a cell with the button up, 2 picked up
     int m_iPointedSquareIndex = -1;
+    bool m_bAutoMoving = false;
+    int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
     ITEM* m_pToolTipItem = nullptr;
     int m_ToolTipType = 1;
     std::vector<ITEM*> m_vecItem;             // the items in the order they were added

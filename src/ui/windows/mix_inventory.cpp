@@ -442,12 +442,7 @@ bool CNewUIMixInventory::UpdateMouseEvent() {
         Mix();
         return false;
     }
-    if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        CNewUIMyInventory::ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return CNewUIMyInventory::FinishWindowMouseEvent(GetX(), GetY(), kWidth, kHeight);
 }
 
 bool CNewUIMixInventory::UpdateKeyEvent() {

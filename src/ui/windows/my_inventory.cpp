@@ -379,6 +379,15 @@ void CNewUIMyInventory::ClearRButtonState() {
     g_bMouseRightHeld = g_bMouseRightReleased = g_bMouseRightPressed = false;
 }
 
+bool CNewUIMyInventory::FinishWindowMouseEvent(int x, int y, int width, int height) {
+    if (!IsMouseInRect(x, y, width, height)) return true;
+    if (IsKeyPressed(platform::VK_RBUTTON)) {
+        ClearRButtonState();
+        return false;
+    }
+    return IsKeyUp(platform::VK_LBUTTON);
+}
+
 bool CNewUIMyInventory::Render() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
     EnableAlphaBlend(true);
@@ -603,10 +612,5 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
         const bool result = DropPickedItemOnGround(&noGround);
         if (!noGround) return result;
     }
-    if (!IsMouseInRect(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return FinishWindowMouseEvent(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT);
 }

@@ -165,6 +165,10 @@ public:
 
     static void ClearLButtonState();
     static void ClearRButtonState();
+    // The end of an item window's mouse pass: outside the window's rect the mouse goes on (true);
+    // inside, a right press is the window's and clears the right button, so the bag uses no item
+    // through it, and so is a left button that is not up.
+    static bool FinishWindowMouseEvent(int x, int y, int width, int height);
     bool UpdateButtons();
 
 private:

@@ -241,31 +241,27 @@ bool CNewUIMyShopInventory::ProcessGridClick() {
     if (!m_pNewInventoryCtrl || !IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return false;
     CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
     if (held && held->GetItem() && IsKeyReleased(platform::VK_LBUTTON)) {
-        const ITEM* item = held->GetItem();
-        const int target = held->GetTargetSlotIndex(m_pNewInventoryCtrl);
-        if (target == -1) return true;
-        const bool fits = m_pNewInventoryCtrl->CanMove(target % COLUMNS, target / COLUMNS, item);
-        CNewUIMyInventory* bag = Inventory();
-        const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
-        const bool fromBag = page != -1, fromEquipment = !held->GetOwnerInventory() && item->posY == 1;
-        if (fromBag || fromEquipment) {
-            if (IsPersonalShopRestrictedItem(item)) {
+        using Drop = CNewUIInventoryCtrl::PickedItemDrop;
+        const Drop drop = m_pNewInventoryCtrl->GetPickedItemDrop();
+        if (drop.target == -1) return true;
+        if (drop.source == Drop::BAG || drop.source == Drop::EQUIPMENT) {
+            if (IsPersonalShopRestrictedItem(drop.item)) {
                 AddChatLogText(g_TextTable.GetText(2226));
                 return true;
             }
-            if (!fits) return fromEquipment;
-            m_iSourceSlot = fromBag ? CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12 : held->GetSourceSlot();
-            m_iTargetSlot = target;
+            if (!drop.fits) return drop.source == Drop::EQUIPMENT;
+            m_iSourceSlot = drop.from;
+            m_iTargetSlot = drop.target;
             OpenPriceBox();
             return true;
         }
-        if (held->GetOwnerInventory() == m_pNewInventoryCtrl) {
-            if (!fits) return false;
+        if (drop.source == Drop::OWN) {
+            if (!drop.fits) return false;
             // A move inside the shop keeps the price, which follows the item when the server confirms it.
-            m_iSourceSlot = held->GetSourceSlot();
-            m_iTargetSlot = target;
-            SendRequestEquipmentItem(kShopWireWindow, m_iSourceSlot + FIRST_WIRE_SLOT, item, kShopWireWindow,
-                                     target + FIRST_WIRE_SLOT);
+            m_iSourceSlot = drop.from;
+            m_iTargetSlot = drop.target;
+            SendRequestEquipmentItem(kShopWireWindow, m_iSourceSlot + FIRST_WIRE_SLOT, drop.item, kShopWireWindow,
+                                     drop.target + FIRST_WIRE_SLOT);
             return true;
         }
         return false;
@@ -285,24 +281,17 @@ void CNewUIMyShopInventory::ApplyPrice(int price) {
     // A shop's prices change only closed: it must be opened again after.
     if (m_bIsShopOpened) SendRequestDestroyPersonalShop();
     const int kind = GetPersonalShopWindowKind();
-    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
-    if (held && held->GetItem()) {
-        const ITEM* item = held->GetItem();
-        CNewUIMyInventory* bag = Inventory();
-        const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
+    using Drop = CNewUIInventoryCtrl::PickedItemDrop;
+    const Drop drop = m_pNewInventoryCtrl ? m_pNewInventoryCtrl->GetPickedItemDrop() : Drop();
+    if (drop.item) {
+        // Only an item from the bag, the equipment or this grid was let go here.
+        if (drop.source == Drop::NONE) return;
         const int target = m_iTargetSlot + FIRST_WIRE_SLOT;
-        if (page != -1) {
-            const int source = CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12;
-            SendRequestPersonalShopPrice(source, price);
-            SendRequestEquipmentItem(kInventoryWireWindow, source, item, kShopWireWindow, target);
-        } else if (held->GetOwnerInventory() == m_pNewInventoryCtrl) {
-            const int source = held->GetSourceSlot() + FIRST_WIRE_SLOT;
-            SendRequestPersonalShopPrice(source, price);
-            SendRequestEquipmentItem(kShopWireWindow, source, item, kShopWireWindow, target);
-        } else {
-            SendRequestPersonalShopPrice(held->GetSourceSlot(), price);
-            SendRequestEquipmentItem(kInventoryWireWindow, held->GetSourceSlot(), item, kShopWireWindow, target);
-        }
+        const bool own = drop.source == Drop::OWN;
+        const int source = own ? drop.from + FIRST_WIRE_SLOT : drop.from;
+        SendRequestPersonalShopPrice(source, price);
+        SendRequestEquipmentItem(own ? kShopWireWindow : kInventoryWireWindow, source, drop.item, kShopWireWindow,
+                                 target);
         SetPersonalShopItemPrice(target, price, kind);
     } else {
         SendRequestPersonalShopPrice(m_iSourceSlot + FIRST_WIRE_SLOT, price);
@@ -350,12 +339,7 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
         HideShopAndInventory();
         return false;
     }
-    if (!IsMouseInRect(x, y, kWidth, kHeight)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        CNewUIMyInventory::ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return CNewUIMyInventory::FinishWindowMouseEvent(x, y, kWidth, kHeight);
 }
 
 bool CNewUIMyShopInventory::UpdateKeyEvent() {

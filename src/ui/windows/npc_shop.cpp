@@ -323,12 +323,7 @@ bool CNewUINPCShop::UpdateMouseEvent() {
         }
     }
     if (UpdateButtons()) return false;
-    if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        CNewUIMyInventory::ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return CNewUIMyInventory::FinishWindowMouseEvent(GetX(), GetY(), kWidth, kHeight);
 }
 
 bool CNewUINPCShop::UpdateKeyEvent() {

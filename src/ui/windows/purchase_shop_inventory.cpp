@@ -112,12 +112,7 @@ bool CNewUIPurchaseShopInventory::UpdateMouseEvent() {
             return false;
         }
     }
-    if (!IsMouseInRect(x, y, kWidth, kHeight)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        CNewUIMyInventory::ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return CNewUIMyInventory::FinishWindowMouseEvent(x, y, kWidth, kHeight);
 }
 
 bool CNewUIPurchaseShopInventory::Update() { return !m_pNewInventoryCtrl || m_pNewInventoryCtrl->Update(); }

@@ -74,8 +74,6 @@ constexpr int kStorageWireWindow = 2, kInventoryWireWindow = 0;
 constexpr float kModelDepth = 5.5f;
 enum : int { BTN_DEPOSIT, BTN_WITHDRAW, BTN_LOCK, BTN_PREV, BTN_NEXT };
 
-CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
-
 }  // namespace
 
 int ComputeStorageCharge(int level, int masterLevel, bool locked) {
@@ -128,7 +126,6 @@ bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y
     SetPos(x, y);
     m_iLockState = 0;
     m_bLockOpened = false;
-    m_bAutoMoving = false;
     ClearPendingAction();
     Show(false);
     return true;
@@ -178,59 +175,40 @@ bool CNewUIStorageInventory::InsertItem(int slot, const uint8_t* bytes) {
 
 void CNewUIStorageInventory::InsertMovedItem(int slot, const uint8_t* bytes) {
     CNewUIInventoryCtrl::DeletePickedItem();
-    if (slot < 0 || slot >= COLUMNS * ROWS) return;
-    if (m_bAutoMoving) {
-        int page = 0;
-        CNewUIMyInventory* bag = Inventory();
-        if (ITEM* moved = bag ? bag->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY, &page) : nullptr)
-            bag->GetInventoryCtrl(page)->RemoveItem(moved);
-        m_bAutoMoving = false;
-    }
+    if (slot < 0 || slot >= COLUMNS * ROWS || !m_pNewInventoryCtrl) return;
+    m_pNewInventoryCtrl->RemoveAutoMovedBagItem();
     InsertItem(slot, bytes);
 }
 
+bool CNewUIStorageInventory::IsAutoMoving() const { return m_pNewInventoryCtrl && m_pNewInventoryCtrl->IsAutoMoving(); }
+
+void CNewUIStorageInventory::StopAutoMove() {
+    if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->CancelAutoMove();
+}
+
 void CNewUIStorageInventory::AutoMoveFromInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pNewInventoryCtrl || !g_ItemInfo) return;
-    CNewUIMyInventory* bag = Inventory();
-    int page = 0;
-    const ITEM* item = bag ? bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page) : nullptr;
+    if (!m_pNewInventoryCtrl) return;
     constexpr int kNeverStored = 6676;
-    if (!item || item->type == kNeverStored || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
-    const ItemInfo& kind = g_ItemInfo[item->type];
-    const int place = m_pNewInventoryCtrl->FindEmptySlot(kind.width, kind.height);
-    if (place == -1) return;
-    m_bAutoMoving = true;
-    m_iAutoMoveX = g_iMouseX;
-    m_iAutoMoveY = g_iMouseY;
-    SendRequestItemToStorage(item, CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page) + 12, place);
-    PlaySoundEffect(29);
+    m_pNewInventoryCtrl->AutoMoveFromBag([](const ITEM* item) { return item->type != kNeverStored; },
+                                         [this](const ITEM* item, int from, int to) {
+                                             SendRequestItemToStorage(item, from, to);
+                                         });
 }
 
 void CNewUIStorageInventory::AutoMoveToInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pNewInventoryCtrl) return;
-    const ITEM* item = m_pNewInventoryCtrl->FindItemAtPt(g_iMouseX, g_iMouseY);
-    CNewUIMyInventory* bag = Inventory();
-    if (!item || !bag) return;
-    const int place = bag->FindEmptySlotForItem(item);
-    if (place == -1) return;
-    m_bAutoMoving = true;
-    m_iAutoMoveX = g_iMouseX;
-    m_iAutoMoveY = g_iMouseY;
-    SendRequestItemToInventory(item, item->posY * COLUMNS + item->posX, place + 12);
-    PlaySoundEffect(29);
+    if (!m_pNewInventoryCtrl) return;
+    m_pNewInventoryCtrl->AutoMoveToBag(
+        [this](const ITEM* item, int from, int to) { SendRequestItemToInventory(item, from, to); });
 }
 
 void CNewUIStorageInventory::RemoveAutoMovedItem() {
-    if (!CNewUIObj::IsVisible() || !m_bAutoMoving || !m_pNewInventoryCtrl) return;
-    if (ITEM* moved = m_pNewInventoryCtrl->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY))
-        m_pNewInventoryCtrl->RemoveItem(moved);
-    m_bAutoMoving = false;
+    if (CNewUIObj::IsVisible() && m_pNewInventoryCtrl) m_pNewInventoryCtrl->RemoveAutoMovedItem();
 }
 
 void CNewUIStorageInventory::CancelAutoMove() {
     if (!CNewUIObj::IsVisible()) return;
     ClearPendingAction();
-    m_bAutoMoving = false;
+    StopAutoMove();
 }
 
 void CNewUIStorageInventory::RemoveAllItems() {
@@ -276,7 +254,7 @@ bool CNewUIStorageInventory::ClosingProcess() {
     SendRequestStorageExit();
     // A page, a right-click move or an action waiting for the PIN belongs to this visit only.
     OnPageLoaded();
-    m_bAutoMoving = false;
+    StopAutoMove();
     ClearPendingAction();
     return true;
 }
@@ -330,7 +308,7 @@ void CNewUIStorageInventory::SendRequestItemToStorage(const ITEM* item, int wire
     if (IsStorageRestrictedItem(item)) {
         AddChatLogText(g_TextTable.GetText(667));
         CNewUIInventoryCtrl::ReturnPickedItem();
-        m_bAutoMoving = false;
+        StopAutoMove();
         return;
     }
     SendRequestEquipmentItem(kInventoryWireWindow, wireSlot, item, kStorageWireWindow, slot);
@@ -344,7 +322,7 @@ void CNewUIStorageInventory::SendRequestItemToInventory(const ITEM* item, int sl
     // Nothing leaves a locked warehouse before its PIN: the move waits for the lock to open.
     m_bWithdrawPending = false;
     m_iPendingTargetSlot = wireSlot;
-    if (!m_bAutoMoving)
+    if (!IsAutoMoving())
         if (CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) held->HidePickedItem();
     OpenLayoutMsgBox<CPasswordKeyPadMsgBoxLayout>();
 }
@@ -367,8 +345,8 @@ void CNewUIStorageInventory::PerformPendingAction() {
     }
     const ITEM* item = nullptr;
     int slot = -1;
-    if (m_bAutoMoving) {
-        item = m_pNewInventoryCtrl ? m_pNewInventoryCtrl->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY) : nullptr;
+    if (IsAutoMoving()) {
+        item = m_pNewInventoryCtrl->GetAutoMovedItem();
         if (item) slot = item->posY * COLUMNS + item->posX;
     } else if (CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) {
         item = held->GetItem();
@@ -379,20 +357,12 @@ void CNewUIStorageInventory::PerformPendingAction() {
 }
 
 void CNewUIStorageInventory::ProcessGridDrop() {
-    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
-    if (!m_pNewInventoryCtrl || m_bLoading || !held || !held->GetItem() || !IsKeyPressed(platform::VK_LBUTTON))
-        return;
-    const ITEM* item = held->GetItem();
-    const int target = held->GetTargetSlotIndex(m_pNewInventoryCtrl);
-    if (target == -1 || !m_pNewInventoryCtrl->CanMove(target % COLUMNS, target / COLUMNS, item)) return;
-    CNewUIMyInventory* bag = Inventory();
-    const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
-    if (page != -1)
-        SendRequestItemToStorage(item, CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12, target);
-    else if (held->GetOwnerInventory() == m_pNewInventoryCtrl)
-        SendRequestEquipmentItem(kStorageWireWindow, held->GetSourceSlot(), item, kStorageWireWindow, target);
-    else if (item->posY == 1)
-        SendRequestItemToStorage(item, held->GetSourceSlot(), target);
+    if (!m_pNewInventoryCtrl || m_bLoading || !IsKeyPressed(platform::VK_LBUTTON)) return;
+    m_pNewInventoryCtrl->DropPickedItem(
+        [this](const ITEM* item, int from, int to) { SendRequestItemToStorage(item, from, to); },
+        [](const ITEM* item, int from, int to) {
+            SendRequestEquipmentItem(kStorageWireWindow, from, item, kStorageWireWindow, to);
+        });
 }
 
 bool CNewUIStorageInventory::UpdateButtons() {
@@ -429,12 +399,7 @@ bool CNewUIStorageInventory::UpdateMouseEvent() {
     ProcessGridDrop();
     if (!CNewUIInventoryCtrl::GetPickedItem() && IsKeyPressed(platform::VK_RBUTTON)) AutoMoveToInventory();
     if (UpdateButtons()) return false;
-    if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        CNewUIMyInventory::ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return CNewUIMyInventory::FinishWindowMouseEvent(GetX(), GetY(), kWidth, kHeight);
 }
 
 bool CNewUIStorageInventory::UpdateKeyEvent() {

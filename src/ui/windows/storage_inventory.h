@@ -68,8 +68,9 @@ public:
     // item into the first free bag place; one such move at a time.
     void AutoMoveFromInventory();
     void AutoMoveToInventory();
-    bool IsAutoMoving() const { return m_bAutoMoving; }
-    void SetAutoMoving(bool moving) { m_bAutoMoving = moving; }
+    bool IsAutoMoving() const;
+    // The right-click move ends without an answer to wait for.
+    void StopAutoMove();
     // A withdrawal that waits for the lock's PIN; the server's lock result 12 sends it.
     void SetPendingWithdraw(int amount);
     bool IsWithdrawPending() const { return m_bWithdrawPending; }
@@ -101,8 +102,6 @@ private:
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[5];
-    bool m_bAutoMoving = false;
-    int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
     bool m_bWithdrawPending = false;
     int m_iPendingAmount = 0;
     int m_iPendingTargetSlot = -1;

@@ -167,7 +167,7 @@ int OpenLock(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
 int CancelOpenLock(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
     if (CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) held->ShowPickedItem();
     if (CNewUISystem::GetInstance()->IsVisible(8))
-        if (CNewUIStorageInventory* storage = GetNewUIStorageInventory()) storage->SetAutoMoving(false);
+        if (CNewUIStorageInventory* storage = GetNewUIStorageInventory()) storage->StopAutoMove();
     return VORN3B::CloseMsgBoxWithSound(box);
 }
 

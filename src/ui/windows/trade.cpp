@@ -74,8 +74,6 @@ const TradeImage kTradeImages[] = {
     {TEX_ZEN, "Interface\\newui_Bt_money01.tga"},
 };
 
-CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
-
 int Answer(VORN3B::CNewUIMessageBoxBase* box, bool accept) {
     SendRequestTradeAnswer(accept);
     return VORN3B::CloseMsgBoxWithSound(box);
@@ -365,7 +363,7 @@ bool CNewUITrade::ClosingProcess() {
 void CNewUITrade::SendRequestItemToTrade(const ITEM* item, int wireSlot, int slot) {
     if (IsUntradeableItem(item)) {
         AddChatLogText(g_TextTable.GetText(494));
-        m_bAutoMoving = false;
+        if (m_pMyCtrl) m_pMyCtrl->CancelAutoMove();
         return;
     }
     // Even an accept already off is told again: the server takes the new offer unaccepted.
@@ -381,60 +379,36 @@ void CNewUITrade::ReturnItemToInventory(const ITEM* item, int slot, int wireSlot
 }
 
 void CNewUITrade::AutoMoveFromInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pMyCtrl || !g_ItemInfo) return;
-    CNewUIMyInventory* bag = Inventory();
-    int page = 0;
-    const ITEM* item = bag ? bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page) : nullptr;
-    if (!item || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
-    if (IsUntradeableItem(item)) {
-        if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(g_TextTable.GetText(494), 3);
-        return;
-    }
-    const ItemInfo& kind = g_ItemInfo[item->type];
-    const int place = m_pMyCtrl->FindEmptySlot(kind.width, kind.height);
-    if (place == -1) return;
-    m_bAutoMoving = true;
-    m_iAutoMoveX = g_iMouseX;
-    m_iAutoMoveY = g_iMouseY;
-    SendRequestItemToTrade(item, CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page) + 12, place);
-    PlaySoundEffect(29);
+    if (!m_pMyCtrl) return;
+    m_pMyCtrl->AutoMoveFromBag(
+        [](const ITEM* item) {
+            if (!IsUntradeableItem(item)) return true;
+            if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(g_TextTable.GetText(494), 3);
+            return false;
+        },
+        [this](const ITEM* item, int from, int to) { SendRequestItemToTrade(item, from, to); });
 }
 
 void CNewUITrade::AutoMoveToInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bAutoMoving || !m_pMyCtrl) return;
-    const ITEM* item = m_pMyCtrl->FindItemAtPt(g_iMouseX, g_iMouseY);
-    CNewUIMyInventory* bag = Inventory();
-    if (!item || !bag) return;
-    const int place = bag->FindEmptySlotForItem(item);
-    if (place == -1) return;
-    m_bAutoMoving = true;
-    m_iAutoMoveX = g_iMouseX;
-    m_iAutoMoveY = g_iMouseY;
-    ReturnItemToInventory(item, item->posY * COLUMNS + item->posX, place + 12);
-    PlaySoundEffect(29);
+    if (!m_pMyCtrl) return;
+    m_pMyCtrl->AutoMoveToBag([this](const ITEM* item, int from, int to) { ReturnItemToInventory(item, from, to); });
 }
+
+bool CNewUITrade::IsAutoMoving() const { return m_pMyCtrl && m_pMyCtrl->IsAutoMoving(); }
 
 void CNewUITrade::InsertMovedItem(int slot, const uint8_t* bytes) {
     CNewUIInventoryCtrl::DeletePickedItem();
     if (slot < 0 || slot >= COLUMNS * ROWS || !m_pMyCtrl) return;
-    if (m_bAutoMoving) {
-        int page = 0;
-        CNewUIMyInventory* bag = Inventory();
-        if (ITEM* moved = bag ? bag->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY, &page) : nullptr)
-            bag->GetInventoryCtrl(page)->RemoveItem(moved);
-        m_bAutoMoving = false;
-    }
+    m_pMyCtrl->RemoveAutoMovedBagItem();
     m_pMyCtrl->AddItem(slot, bytes);
 }
 
 void CNewUITrade::RemoveAutoMovedItem() {
-    if (!CNewUIObj::IsVisible() || !m_bAutoMoving || !m_pMyCtrl) return;
-    if (ITEM* moved = m_pMyCtrl->FindItemAtPt(m_iAutoMoveX, m_iAutoMoveY)) m_pMyCtrl->RemoveItem(moved);
-    m_bAutoMoving = false;
+    if (CNewUIObj::IsVisible() && m_pMyCtrl) m_pMyCtrl->RemoveAutoMovedItem();
 }
 
 void CNewUITrade::CancelAutoMove() {
-    if (CNewUIObj::IsVisible()) m_bAutoMoving = false;
+    if (CNewUIObj::IsVisible() && m_pMyCtrl) m_pMyCtrl->CancelAutoMove();
 }
 
 int CNewUITrade::GetPointedMySlot() const { return m_pMyCtrl ? m_pMyCtrl->GetPointedSquareIndex() : -1; }
@@ -449,20 +423,11 @@ void CNewUITrade::ProcessMyGridDrop() {
         if (IsKeyPressed(platform::VK_RBUTTON)) AutoMoveToInventory();
         return;
     }
-    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
-    if (!held || !held->GetItem()) return;
-    const ITEM* item = held->GetItem();
-    const int target = held->GetTargetSlotIndex(m_pMyCtrl);
-    const bool fits = target != -1 && m_pMyCtrl->CanMove(target % COLUMNS, target / COLUMNS, item);
-    CNewUIMyInventory* bag = Inventory();
-    const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
-    if (page != -1) {
-        if (fits) SendRequestItemToTrade(item, CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12, target);
-    } else if (held->GetOwnerInventory() == m_pMyCtrl) {
-        if (fits) SendRequestEquipmentItem(kTradeWireWindow, held->GetSourceSlot(), item, kTradeWireWindow, target);
-    } else if (item->posY == 1) {
-        if (fits) SendRequestItemToTrade(item, held->GetSourceSlot(), target);
-    }
+    m_pMyCtrl->DropPickedItem(
+        [this](const ITEM* item, int from, int to) { SendRequestItemToTrade(item, from, to); },
+        [](const ITEM* item, int from, int to) {
+            SendRequestEquipmentItem(kTradeWireWindow, from, item, kTradeWireWindow, to);
+        });
 }
 
 int CNewUITrade::GetPartnerLevelBand(int level, uint32_t* color) {
@@ -517,12 +482,7 @@ bool CNewUITrade::UpdateMouseEvent() {
     }
     ProcessMyGridDrop();
     if (UpdateButtons()) return false;
-    if (!IsMouseInRect(GetX(), GetY(), kWidth, kHeight)) return true;
-    if (IsKeyPressed(platform::VK_RBUTTON)) {
-        CNewUIMyInventory::ClearRButtonState();
-        return false;
-    }
-    return IsKeyUp(platform::VK_LBUTTON);
+    return CNewUIMyInventory::FinishWindowMouseEvent(GetX(), GetY(), kWidth, kHeight);
 }
 
 bool CNewUITrade::UpdateKeyEvent() {

@@ -69,7 +69,7 @@ public:
     // first free bag place; one such move at a time.
     void AutoMoveFromInventory();
     void AutoMoveToInventory();
-    bool IsAutoMoving() const { return m_bAutoMoving; }
+    bool IsAutoMoving() const;
     // The move answers: the item reached the own grid, it left the own grid for the bag, or refused.
     void InsertMovedItem(int slot, const uint8_t* bytes);
     void RemoveAutoMovedItem();
@@ -126,8 +126,6 @@ private:
     int m_iMyAccept = 0;
     int m_iAcceptWait = 0;
     bool m_bAlert = false;
-    bool m_bAutoMoving = false;
-    int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
     bool m_bImagesLoaded = false;
 
     char m_szPartnerName[11] = {};

@@ -118,6 +118,8 @@ TEST_F(GuildListBoxTest, ASelectedMasterShowsThePositionBandUnderTheWhiteBand) {
     ASSERT_EQ(TextsNamed("Master").size(), 1u);
     EXPECT_EQ(TextsNamed("Master")[0].alignment, 3);
     EXPECT_EQ(TextsNamed("Master")[0].x, 466 + 53);
+    EXPECT_GT(TextsNamed("Boss")[0].boxWidth, 0) << "the name is cut at its column";
+    EXPECT_LE(TextsNamed("Boss")[0].x + TextsNamed("Boss")[0].boxWidth, TextsNamed("Master")[0].x);
     EXPECT_EQ(TextsNamed("1").size(), 1u);  // server 0
     EXPECT_EQ(TextsNamed("1")[0].colour, textrec::Rgba(255, 196, 0));
 }

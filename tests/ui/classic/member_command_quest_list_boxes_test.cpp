@@ -136,6 +136,11 @@ TEST_F(UncreatedListBoxes, TheMoveCommandBoxRefusesNamelessAndNegativeRowsAndKee
     EXPECT_STREQ(box.GetRows().back().Name, "w1");  // the oldest was pushed out
     EXPECT_EQ(box.GetRows().front().Value3, 450);
     EXPECT_EQ(box.GetRows().front().Spare, 0);
+    // A name or text of the whole field's length or more is cut and stays a text.
+    const std::string full(40, 'n');
+    box.AddText(7, full.c_str(), full.c_str(), 0, 0, 0);
+    EXPECT_EQ(std::string(box.GetRows().front().Name), full.substr(0, 31));
+    EXPECT_EQ(std::string(box.GetRows().front().Text), full.substr(0, 31));
 }
 
 TEST_F(UncreatedListBoxes, AQuestLineClickedOnceAsksForItsQuestOnce) {

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/framework/new_ui_manager.h"
+#include "ui/windows/chat_log_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/hud_fixture.h"
 
@@ -127,6 +128,33 @@ TEST_F(HotKeyTableTest, AltAndARightClickOnAMonsterIsTakenWithoutAMenu) {
     EXPECT_TRUE(GetNewUIHotKey()->UpdateMouseEvent()) << "no click, nothing taken";
     ReleaseKeys();
     g_Characters[kMonster] = saved;
+}
+
+TEST_F(HotKeyTableTest, AltAndOneRightClickOnAPlayerOpenTheQuickCommandOnceNotEveryFrame) {
+    constexpr int kPlayer = 8;
+    const CHARACTER saved = g_Characters[kPlayer];
+    g_Characters[kPlayer] = CHARACTER();
+    g_Characters[kPlayer].Object.Kind = 1;
+    g_Characters[kPlayer].Object.Live = 1;
+    g_Characters[kPlayer].Object.Position[0] = g_pHero->Object.Position[0] + 1000;  // out of reach: a log line
+    fakes::g_iSelectedCharacter = kPlayer;
+    SetText(1388, "too far for the menu");
+    CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
+    ASSERT_NE(log, nullptr);
+    const auto told = [log] {
+        int n = 0;
+        for (int i = 0; i < log->GetLineCount(4); ++i) n += log->GetLine(4, i)->text == "too far for the menu";
+        return n;
+    };
+    const int before = told();
+    PressKeys({platform::VK_MENU});
+    CKeyStateTable::GetInstance().StepKey(platform::VK_MENU, true);
+    g_bMouseRightReleased = true;  // the one release; nothing presses the button again
+    for (int frame = 0; frame < 3; ++frame) GetNewUIHotKey()->UpdateMouseEvent();
+    EXPECT_EQ(told(), before + 1) << "one line for one click";
+    ReleaseKeys();
+    g_bMouseRightReleased = false;
+    g_Characters[kPlayer] = saved;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// The item grid: cells covered by an item's size, free space, stacking, and giving the cursor item back.
+// The item grid: cells covered by an item's size, free space, stacking, giving the cursor item back, and
+// where an item let go over it is sent from.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "ui/windows/inventory_ctrl.h"
@@ -151,6 +154,48 @@ TEST_F(ItemGrid, AReturnedItemWhoseCellsWereFilledTakesTheFirstFreePlace) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->type, kWide);
     EXPECT_EQ(grid.GetIndexByItem(back), 1);
+}
+
+TEST_F(ItemGrid, AnItemLetGoOverAGridIsSentByWhereItCameFrom) {
+    CNewUIInventoryCtrl here(8, 4), other(8, 4);
+    here.SetPos(100, 100);
+    other.SetPos(300, 100);
+    ASSERT_TRUE(here.AddItem(5, 0, Make(kSmall)));
+    const int savedX = g_iMouseX, savedY = g_iMouseY;
+    const struct {
+        const char* what;
+        CNewUIInventoryCtrl* from;  // null: the equipment, slot 7
+        int overColumn;             // over row 0 of the grid here
+        const char* sent;
+    } cases[] = {
+        {"its own item", &here, 3, "within 9 3"},
+        {"from the equipment", nullptr, 3, "in 7 3"},
+        {"from another window's grid, row 1", &other, 3, ""},  // not an equipment slot
+        {"onto a taken cell", &here, 5, ""},
+    };
+    for (const auto& c : cases) {
+        ITEM* item = Make(kSmall);
+        if (c.from) {
+            PickUp(*c.from, 1, 1, item);
+        } else {
+            item->posX = 7;
+            item->posY = 1;
+            ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, item));
+        }
+        g_iMouseX = here.GetX() + 20 * c.overColumn + 10;
+        g_iMouseY = here.GetY() + 10;
+        std::string sent;
+        const auto record = [&sent](const char* kind) {
+            return [&sent, kind](const ITEM*, int from, int to) {
+                sent = std::string(kind) + " " + std::to_string(from) + " " + std::to_string(to);
+            };
+        };
+        EXPECT_EQ(here.DropPickedItem(record("in"), record("within")), *c.sent != 0) << c.what;
+        EXPECT_EQ(sent, c.sent) << c.what;
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
+    g_iMouseX = savedX;
+    g_iMouseY = savedY;
 }
 
 }  // namespace

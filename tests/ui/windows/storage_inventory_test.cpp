@@ -19,6 +19,7 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/storage_inventory.h"
 #include "ui/windows/storage_msgbox_layouts.h"
+#include "ui/windows/trade.h"
 
 namespace {
 
@@ -206,6 +207,42 @@ TEST_F(StorageWindow, ARightClickMovesAWarehouseItemIntoTheBagOneMoveAtATime) {
     Storage()->RemoveAutoMovedItem();
     EXPECT_EQ(Storage()->GetInventoryCtrl()->GetNumberOfItems(), 0);
     EXPECT_FALSE(Storage()->IsAutoMoving());
+}
+
+TEST_F(StorageWindow, AHeldItemLetGoOverTheGridIsSentOnlyWhenItCameFromTheEquipmentBagOrWarehouse) {
+    CNewUIInventoryCtrl* foreign = GetNewUITrade() ? GetNewUITrade()->GetMyInventoryCtrl() : nullptr;
+    ASSERT_NE(foreign, nullptr);
+    const struct {
+        const char* what;
+        bool worn;
+    } cases[] = {{"a worn item, slot 2", true}, {"the trade grid's item from its row 1", false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(foreign->AddItem(9, hud_test::PotionBytes(kPotion, 0, 1).data()));
+        ITEM* item = foreign->FindItem(9);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(c.worn ? nullptr : foreign, item));
+        foreign->RemoveItem(item);
+        if (c.worn) {
+            CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posX = 2;
+            CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posY = 1;
+        }
+        g_iMouseX = Storage()->GetX() + 15 + 3 * 20 + 10;
+        g_iMouseY = Storage()->GetY() + 36 + 2 * 20 + 10;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        Storage()->Update();
+        Storage()->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+        if (c.worn) {
+            const std::vector<uint8_t> move = wire.Next(nettest::EncryptedSize(19));
+            ASSERT_EQ(move.size(), 19u) << c.what;
+            EXPECT_EQ((std::vector<int>{move[2], move[3], move[4], move[17], move[18]}),
+                      (std::vector<int>{0x24, 0, 2, 2, 19}))
+                << "from equipment slot 2 to warehouse cell 19";
+        } else {
+            EXPECT_TRUE(wire.Quiet()) << c.what << " is no equipment slot";
+        }
+        g_bItemMovePending = false;
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
 }
 
 TEST_F(StorageWindow, TheLockButtonAsksForAPinTwiceThenAPasswordAndRefusesEasyOrDifferentPins) {
