@@ -76,6 +76,11 @@ protected:
             if (c.Key >= 900 && c.Key < 1000) c = CHARACTER();
     }
     static GMEmpireGuardian1* Fortress() { return GetEmpireGuardian1Map(69); }
+    static void Pose(CHARACTER& monster, int model, int action, float frame) {
+        monster.Object.Type = model;
+        monster.Object.CurrentAction = static_cast<uint16_t>(action);
+        monster.Object.AnimationFrame = frame;
+    }
     static OBJECT Gate(int model, int tileX, int tileY) {
         OBJECT o{};
         o.Type = model;
@@ -279,9 +284,7 @@ TEST_F(FortressWorlds, GuardiansThrowTheirSlashesAndShockRingsInTheirFrames) {
                      std::to_string(c.target));
         g_MapManager.WorldActive = c.world;
         CHARACTER monster;
-        monster.Object.Type = c.model;
-        monster.Object.CurrentAction = static_cast<uint16_t>(c.action);
-        monster.Object.AnimationFrame = c.frame;
+        Pose(monster, c.model, c.action, c.frame);
         monster.TargetIndex = static_cast<int16_t>(c.target);
         fakes::EffectSpawns().clear();
         switch (c.world) {
@@ -410,9 +413,7 @@ TEST_F(FortressWorlds, SampledPassesLeaveTrailsStreaksAndSparksInTheirFrames) {
                      std::to_string(c.frame));
         g_MapManager.WorldActive = c.world;
         CHARACTER monster;
-        monster.Object.Type = c.model;
-        monster.Object.CurrentAction = static_cast<uint16_t>(c.action);
-        monster.Object.AnimationFrame = c.frame;
+        Pose(monster, c.model, c.action, c.frame);
         monster.Object.Position[2] = 200.0f;
         const size_t before = CallsLike(c.point);
         fakes::EffectSpawns().clear();
@@ -429,9 +430,7 @@ TEST_F(FortressWorlds, SampledPassesLeaveTrailsStreaksAndSparksInTheirFrames) {
     // The assassin's four streaks run along its blade, each 30 lower than the one before.
     g_MapManager.WorldActive = 71;
     CHARACTER assassin;
-    assassin.Object.Type = 786;
-    assassin.Object.CurrentAction = 4;
-    assassin.Object.AnimationFrame = 4.55f;
+    Pose(assassin, 786, 4, 4.55f);
     fakes::EffectSpawns().clear();
     GetEmpireGuardian3Map(71)->UpdateMonsterVisuals(&assassin, &assassin.Object, &skeleton);
     const auto streaks = fakes::EffectSpawnsOf('R', 32215);
@@ -451,9 +450,7 @@ TEST_F(FortressWorlds, TheThirdBossStreaksAndSparksInItsThirdAttack) {
     for (float frame : {4.6f, 5.0f}) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         CHARACTER boss;
-        boss.Object.Type = 778;
-        boss.Object.CurrentAction = 8;
-        boss.Object.AnimationFrame = frame;
+        Pose(boss, 778, 8, frame);
         boss.Object.Position[0] = 1000.0f;
         boss.Object.Position[1] = 2000.0f;
         boss.Object.Position[2] = 300.0f;
