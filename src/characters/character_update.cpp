@@ -33,6 +33,8 @@
 
 int g_AttackReleaseFrame = 15;
 
+void ReleaseCharacterAttack(CHARACTER* c) { c->AttackTime = static_cast<uint8_t>(g_AttackReleaseFrame); }
+
 namespace {
 
 constexpr int DELETE_IDLE = -128;

@@ -150,6 +150,30 @@ void SlashFan(OBJECT* o, int key) {
     }
 }
 
+// Monster 508's third attack: three streaks fall on it from random heights around, red sparks fly off
+// its bones and a blast leaves its hand once.
+void StreakStorm(OBJECT* o, BmdModel* m, float speed) {
+    for (int i = 0; i < 3; ++i) {
+        const float a[3] = {static_cast<float>(Random() % 90), 0.0f, static_cast<float>(Random() % 360)};
+        mat34_t turn;
+        EulerToMatrix(a, turn);
+        const vec3_t reach = {0.0f, -500.0f, 0.0f};
+        vec3_t v;
+        RotateVector(reach, turn, v);
+        const float from[3] = {o->Position[0] - v[0], o->Position[1] - v[1], o->Position[2] - v[2] + 120.0f};
+        SpawnRibbon(32224, from, o->Position, a, 17, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
+    }
+    const float red[3] = {1.0f, 0.1f, 0.0f};
+    float p[3];
+    for (int i = 0; i < 10; ++i) {
+        if (MatrixPoint(m, o, Random() % 62, nullptr, p))
+            ParticleAt(32002, p, 5, static_cast<float>(Random() % 100) / 50.0f + 0.5f, red, o);
+        if (MatrixPoint(m, o, 50, nullptr, p))
+            ParticleAt(32002, p, 5, static_cast<float>(Random() % 100) / 50.0f + 0.5f, red, o);
+    }
+    if (InFrame(o, 4.5f, 4.5f + speed) && MatrixPoint(m, o, 11, nullptr, p)) Effect(301, p, 1, red, o, o);
+}
+
 // The healer's staff glows while it stands or walks; it sends its beam to the target it heals.
 void HealerVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
     const int a = o->CurrentAction;
@@ -788,6 +812,8 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             } else if (a == 7 && m_bBossBurst[2]) {
                 Burst(o);
                 m_bBossBurst[2] = 0;
+            } else if (a == 8) {
+                StreakStorm(o, m, speed);
             }
             return false;
         case 781: {

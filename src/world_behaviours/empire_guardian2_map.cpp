@@ -251,9 +251,8 @@ bool GMEmpireGuardian2::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
         const float blue[3] = {0.4f, 0.5f, 0.7f};
         if (MatrixPoint(m, o, 8, nullptr, p)) Sprite(32400, p, 2.0f, blue, o);
         if ((a == 4 || a == 7) && o->AnimationFrame >= 6.6f && o->AnimationFrame <= 7.4f) {
-            const float down[3] = {0.0f, 0.0f, -150.0f};
-            if (BonePoint(m, o, 23, nullptr, p))
-                for (int i = 0; i < 3; ++i) p[i] += down[i];
+            if (!BonePoint(m, o, 23, nullptr, p)) return true;
+            p[2] -= 150.0f;
             const float saved = o->Angle[2];
             o->Angle[2] += 5.0f;
             if (a == 4) {

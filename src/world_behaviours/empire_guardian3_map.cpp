@@ -12,6 +12,7 @@
 #include "data/world_number.h"
 #include "world/followers.h"
 #include "world/upcalls.h"
+#include "world_behaviours/emitters.h"
 #include "world_behaviours/empire_guardian1_map.h"
 #include "world_behaviours/fortress_steps.h"
 #include "world_behaviours/upcalls.h"
@@ -22,6 +23,43 @@ namespace {
 
 GMEmpireGuardian1* Fortress() { return GetEmpireGuardian1Map(69); }
 bool InWorld() { return g_MapManager.IsEmpireGuardian3(); }
+
+float Jitter() { return static_cast<float>(Random() % 80 - 40); }
+
+// One batch of sparks off the two blades of the pose in the shared bone buffer: embers, then pale glints.
+void BladeSparks(OBJECT* o, BmdModel* m) {
+    const float pale[3] = {0.9f, 0.9f, 0.9f};
+    static const int kBones[4] = {24, 25, 43, 44};
+    for (int pass = 0; pass < 2; ++pass)
+        for (int bone : kBones) {
+            const float offset[3] = {Jitter(), Jitter(), Jitter()};
+            float p[3];
+            if (!SharedBonePosition(m, bone, p, offset)) continue;
+            if (pass == 0) ParticleAt(32071, p, 0, 1.0f, o->Light, o);
+            else ParticleAt(32385, p, 3, 1.0f, pale, o);
+        }
+}
+
+// The assassin leader's slash: its blade trail, then four green (or white) streaks along the blade,
+// each 30 lower than the one before.
+void AssassinSlash(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    const float orange[3] = {1.0f, 0.5f, 0.2f};
+    float a[3] = {}, b[3] = {};
+    bool posed = false;
+    SampledPass(o, m, 8, 6.0f, [&](int) {
+        WeaponTrailPoint(c, m, 49, 51, orange, 2, 0);
+        posed = SharedBonePosition(m, 49, a) && SharedBonePosition(m, 51, b);
+    });
+    if (!posed) return;
+    const float green[3] = {0.1f, 0.6f, 0.3f}, white[3] = {1.0f, 1.0f, 1.0f};
+    const float* colour = o->CurrentAction == 4 ? green : white;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) a[2] -= 30.0f, b[2] -= 30.0f;
+        // The record's target key and skill words (a character's stay as its creation left them).
+        SpawnRibbon(32215, a, b, o->Angle, 10, o, 150.0f, static_cast<int16_t>(o->UserWord2), o->UserWord1, 1, -1,
+                    colour, -1);
+    }
+}
 
 }  // namespace
 
@@ -81,11 +119,16 @@ void GMEmpireGuardian3::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
     if (o->Type == 780) {
         if (a == 3 && InFrame(o, 4.2f, 6.6f)) SampledTrail(c, o, m, 24, 25, 3, 5.0f, w, 2, 1);
         if (a == 3 && InFrame(o, 10.2f, 12.6f)) SampledTrail(c, o, m, 43, 44, 3, 5.0f, w, 2, 0);
-        if ((a == 4 || a == 8) && InFrame(o, 6.2f, 8.2f)) {
-            const int n = a == 4 ? 3 : 16;
-            const float d = a == 4 ? 5.0f : 10.0f;
-            SampledTrail(c, o, m, 43, 44, n, d, w, 2, a == 4 ? 0 : 10);
-            SampledTrail(c, o, m, 24, 25, n, d, w, 2, a == 4 ? 1 : 21);
+        if (a == 4 && InFrame(o, 6.2f, 8.2f)) {
+            SampledTrail(c, o, m, 43, 44, 3, 5.0f, w, 2, 0);
+            SampledTrail(c, o, m, 24, 25, 3, 5.0f, w, 2, 1);
+        } else if (a == 8 && InFrame(o, 6.2f, 8.2f) && c) {
+            const bool sparks = InFrame(o, 7.4f, 8.0f);
+            SampledPass(o, m, 16, 10.0f, [&](int) {
+                WeaponTrailPoint(c, m, 43, 44, w, 2, 10);
+                WeaponTrailPoint(c, m, 24, 25, w, 2, 21);
+                for (int batch = 0; sparks && batch < 8; ++batch) BladeSparks(o, m);
+            });
         }
     } else if (o->Type == 787 && a == 3 && InFrame(o, 4.2f, 8.9f)) {
         SampledTrail(c, o, m, 36, 35, 5, 5.0f, white, 6, 0);
@@ -146,8 +189,14 @@ bool GMEmpireGuardian3::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             }
             return true;
         case 786:
+            if (a == 3 && InFrame(o, 2.0f, 15.0f)) {
+                const float green[3] = {0.3f, 0.8f, 0.4f};
+                SampledPass(o, m, 10, 10.0f,
+                            [&](int) { ObjectTrailPoint(o, m, 49, 51, green, 3, false, o->Skin + 1, -1); });
+            }
             if ((a == 4 || a == 8) && c && (c->AttackTime == 1 || c->AttackTime == 2))
                 Effect(32217, o->Position, 1, o->Light, o, o);
+            if ((a == 4 || a == 8) && c && InFrame(o, 4.5f, 4.6f)) AssassinSlash(c, o, m);
             return true;
         case 787: {
             float p[3];

@@ -11,6 +11,7 @@
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
+#include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -66,6 +67,23 @@ const SwordAction kSwordActions[] = {
     {8, 0x00, 0.5f, 3, {{542, 4}, {544, 8}, {543, 2}, {545, 10}, {546, 6}}, 5},
     {9, 0x0F, 0.5f, 1, {{546, 6}}, 1},
 };
+
+// One sample of the second warrior's charged blade: an ember at its tip and a crackle drawn in to it
+// from a random direction.
+void BladeCrackle(OBJECT* o, BmdModel* m) {
+    float p[3];
+    if (!SharedBonePosition(m, 61, p)) return;
+    ParticleAt(32071, p, 0, 1.0f, o->Light, o);
+    const float r[3] = {static_cast<float>(Random() % 360), 0.0f, static_cast<float>(Random() % 360)};
+    mat34_t turn;
+    EulerToMatrix(r, turn);
+    const vec3_t reach = {0.0f, static_cast<float>(Random() % 100 + 100), 0.0f};
+    vec3_t d;
+    RotateVector(reach, turn, d);
+    const float from[3] = {p[0] + d[0], p[1] + d[1], p[2] + d[2]};
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    SpawnRibbon(32134, from, p, r, 3, nullptr, 10.0f, 10, 10, 0, -1, white, -1);
+}
 
 }  // namespace
 
@@ -310,11 +328,17 @@ bool GMEmpireGuardian4::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
         return true;
     }
     if (o->Type != 775 && o->Type != 792) return false;
-    if (a == 4 && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 5.0f) Effect(32217, o->Position, 1, o->Light, o, o);
-    if (a == 4 && InFrame(o, 6.0f, 10.1f)) {
-        const float white[3] = {1.0f, 1.0f, 1.0f};
-        SampledTrail(c, o, m, 61, 51, 40, 10.0f, white, 2, 0);
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    if (a == 3 && InFrame(o, 7.5f, 10.8f)) {
+        const float orange[3] = {1.0f, 0.5f, 0.2f};
+        SampledPass(o, m, 14, 10.0f, [&](int) {
+            for (int key : {1, 2}) ObjectTrailPoint(o, m, 61, 51, orange, 0, true, key, 30);
+            for (int key : {11, 12}) ObjectTrailPoint(o, m, 52, 60, orange, 0, true, key, 30);
+        });
     }
+    if (a == 4 && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 5.0f) Effect(32217, o->Position, 1, o->Light, o, o);
+    if (a == 4 && InFrame(o, 8.0f, 10.1f)) SampledPass(o, m, 100, 10.0f, [&](int) { BladeCrackle(o, m); });
+    if (a == 4 && InFrame(o, 6.0f, 10.1f)) SampledTrail(c, o, m, 61, 51, 40, 10.0f, white, 2, 0);
     if (a == 7 && m_bBurst505) {
         Burst(o);
         m_bBurst505 = 0;
@@ -324,6 +348,11 @@ bool GMEmpireGuardian4::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             const float to[3] = {target[0], target[1], target[2]};
             Effect(547, o->Position, 0, to, o, o, -1, 1.0f);
         }
+    }
+    if (a == 8 && InFrame(o, 9.8f, 14.0f)) {
+        SampledPass(o, m, 10, 10.0f, [&](int) {
+            for (int key = 0; key < 3; ++key) ObjectTrailPoint(o, m, 58, 52, white, 10, false, key, -1);
+        });
     }
     return true;
 }

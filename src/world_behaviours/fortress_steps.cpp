@@ -50,18 +50,30 @@ void Sprite(int texture, const float p[3], float scale, const float colour[3], O
     CreateBillboardSprite(texture, p, scale, colour, owner, rotation, 0);
 }
 
+bool PoseSharedBones(OBJECT* o, BmdModel* m, float frame) {
+    if (!m || !m->Bones) return false;  // a model without a skeleton has no pose to sample
+    m->AnimateBones(g_SharedBoneMatrices, frame, o->PriorAnimationFrame, o->PriorAction, o->Angle, o->HeadAngle, false,
+                    true);
+    return true;
+}
+
+void ObjectTrailPoint(OBJECT* o, BmdModel* m, int b1, int b2, const float colour[3], int kind, bool isShort, int key,
+                      int life) {
+    float a[3], b[3];
+    if (SharedBonePosition(m, b1, a) && SharedBonePosition(m, b2, b))
+        AddObjectSwingPoint(o, a, b, colour, kind, isShort, key, life);
+}
+
+void WeaponTrailPoint(CHARACTER* c, BmdModel* m, int b1, int b2, const float colour[3], int kind, int key) {
+    float a[3], b[3];
+    if (c && SharedBonePosition(m, b1, a) && SharedBonePosition(m, b2, b))
+        AddWeaponSwingPoint(c, a, b, colour, kind, false, key);
+}
+
 void SampledTrail(CHARACTER* c, OBJECT* o, BmdModel* m, int b1, int b2, int n, float divisor, const float colour[3],
                   int kind, int key) {
-    if (!c || !m || !m->Bones) return;  // a model without a skeleton has no pose to sample
-    const float speed = ActionSpeed(m, o);
-    float frame = o->AnimationFrame - speed;
-    for (int i = 0; i < n; ++i, frame += speed / divisor) {
-        m->AnimateBones(g_SharedBoneMatrices, frame, o->PriorAnimationFrame, o->PriorAction, o->Angle, o->HeadAngle,
-                        false, true);
-        float a[3], b[3];
-        if (SharedBonePosition(m, b1, a) && SharedBonePosition(m, b2, b))
-            AddWeaponSwingPoint(c, a, b, colour, kind, false, key);
-    }
+    if (!c) return;
+    SampledPass(o, m, n, divisor, [&](int) { WeaponTrailPoint(c, m, b1, b2, colour, kind, key); });
 }
 
 void Burst(OBJECT* o) {

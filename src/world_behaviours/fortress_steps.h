@@ -3,8 +3,9 @@
 #pragma once
 #include <cstddef>
 
+#include "data/object_records.h"
+
 struct CHARACTER;
-struct OBJECT;
 class BmdModel;
 
 namespace fortress {
@@ -29,6 +30,25 @@ void ParticleAt(int type, const float position[3], int subType, float scale, con
               OBJECT* owner = nullptr);
 void Sprite(int texture, const float position[3], float scale, const float colour[3], OBJECT* owner,
             float rotation = 0.0f);
+
+// Poses the object's model into the shared bone buffer at the frame; false for a model without a skeleton.
+bool PoseSharedBones(OBJECT* object, BmdModel* model, float frame);
+
+// The sampled pass: from the tick's first frame, n poses a step of speed / divisor apart, each posed into
+// the shared bone buffer before step(sample) runs.
+template <class Step>
+void SampledPass(OBJECT* object, BmdModel* model, int n, float divisor, Step step) {
+    const float speed = ActionSpeed(model, object);
+    float frame = object->AnimationFrame - speed;
+    for (int i = 0; i < n; ++i, frame += speed / divisor)
+        if (PoseSharedBones(object, model, frame)) step(i);
+}
+
+// The pair of bones of the shared bone buffer added to the character's weapon trail (long life).
+void WeaponTrailPoint(CHARACTER* character, BmdModel* model, int b1, int b2, const float colour[3], int kind, int key);
+// The pair of bones of the shared bone buffer added to the object's own trail (life in ticks, -1 by isShort).
+void ObjectTrailPoint(OBJECT* object, BmdModel* model, int b1, int b2, const float colour[3], int kind, bool isShort,
+                      int key, int life);
 
 // The sub-stepped weapon trail: from the tick's first frame, n poses a step of speed / divisor apart, each
 // adding the pair of bones of the shared bone buffer to the character's trail (long life, the key given).

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
@@ -193,6 +194,13 @@ bool CGM_Rezedaz::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, bool) {
             o->BlendMeshLight = 0.8f;
             if (o->Type == 378) m->RenderMesh(0, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight);
             else body(o->Type == 376 ? 0x2 : 0x40, -1);
+            return true;
+        case 6: case 7: case 8: case 9: case 10: case 11: case 12:
+            // The ice rocks take an even half light over every vertex instead of their shading.
+            for (int mesh = 0; mesh < m->MeshCount && mesh < MAX_MESHES; ++mesh)
+                for (int j = 0; j < m->Meshes[mesh].NormalCount && j < MAX_VERTICES; ++j) g_VertexIntensity[mesh][j] = 0.5f;
+            o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
+            body(0x2, -1);
             return true;
         case 82:
             if (!m_bObjectsActive) o->AnimationFrame = o->PriorAnimationFrame = 0.0f;

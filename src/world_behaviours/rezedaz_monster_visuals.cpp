@@ -14,6 +14,7 @@
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/fortress_steps.h"
 #include "world_behaviours/rezedaz_map.h"
+#include "world_behaviours/upcalls.h"
 
 using fortress::BonePoint;
 using fortress::SampledTrail;
@@ -177,6 +178,53 @@ void IronKnightSparks(OBJECT* o, BmdModel* m) {
     }
 }
 
+// The iron knight's second attack, by the ticks it has run: lightning gathers behind it, its hand's reach is
+// kept as the attack point, the bolt runs out of the hand and shocks a live target, then the attack ends.
+void IronKnightBolt(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!c) return;
+    const int t = c->AttackTime;
+    const float a = o->Angle[2] * 3.14159265f / 180.0f, s = std::sin(a), k = std::cos(a);
+    if (t > 1 && t <= 8) {
+        for (int i = 0; i < 3; ++i) {
+            const float raised[3] = {o->Position[0], o->Position[1], o->Position[2] + 120.0f};
+            float p[3];
+            RandomOffsetPosition(raised, 300, p);
+            p[0] -= 1400.0f * s;
+            p[1] += 1400.0f * k;
+            SpawnRibbon(322, p, p, o->Angle, 2, o, 40.0f, -1, 0, 0, -1, nullptr, -1);
+        }
+    }
+    float hand[3];
+    if (!fortress::MatrixPoint(m, o, 26, nullptr, hand)) return;
+    if (t <= 8) {
+        o->UserVector2[0] = hand[0] + 300.0f * s;
+        o->UserVector2[1] = hand[1] - 300.0f * k;
+        o->UserVector2[2] = hand[2];
+    }
+    if (t > 5 && t <= 12) {
+        const float reach = static_cast<float>(t - 8) * 10.0f + 100.0f;
+        const float p[3] = {hand[0] + reach * s, hand[1] - reach * k, hand[2]};
+        const float white[3] = {1.0f, 1.0f, 1.0f};
+        SpawnEffect(2673, p, o->Angle, white, 1, o, -1, 0, 0, 0, 0.0f, -1);
+        OBJECT* target = fortress::TargetObject(c);
+        if (target && t > 9) target->UserByte4 = 35;  // the target's shock counter
+    }
+    if (t > 11) {
+        ReleaseCharacterAttack(c);
+        SpawnEffect(325, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    }
+}
+
+// The mammoth's stamp: frost puffs and rings at its foot, and a spray of ice.
+void MammothStamp(OBJECT* o, BmdModel* m) {
+    float p[3];
+    if (!fortress::MatrixPoint(m, o, 28, nullptr, p)) return;
+    const float frost[3] = {0.7f, 0.7f, 1.0f}, pale[3] = {0.9f, 0.9f, 0.9f}, ice[3] = {0.4f, 0.8f, 0.9f};
+    for (int i = 0; i < 2; ++i) SpawnParticle(32260, p, o->Angle, frost, 7, 2.0f, nullptr);
+    for (int sub : {8, 13, 13}) SpawnEffect(32278, p, o->Angle, pale, sub, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 60; ++i) SpawnEffect(490 + Random() % 3, p, o->Angle, ice, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+}
+
 // Vavozuv's glowing eye, hands and orb.
 void VavozuvGlow(OBJECT* o, BmdModel* m) {
     for (int i = 0; i < 3; ++i) m->Origin[i] = o->Position[i];
@@ -205,6 +253,38 @@ void VavozuvGlow(OBJECT* o, BmdModel* m) {
         CreateBillboardSprite(32002, p, 1.8f + q, hand, o, 0.0f, 0);
         CreateBillboardSprite(32119, p, 1.3f + q, hand, o, 0.0f, 0);
     }
+}
+
+// The three eggs of a cluster: copies beside and beyond the egg itself, each glowing at its own bones
+// while whole and fading through its shell as it breaks.
+void DrawEggCluster(OBJECT* o, BmdModel* m) {
+    const float d = o->Type == 761 ? 60.0f : 100.0f;
+    const float home[2] = {o->Position[0], o->Position[1]};
+    static const int kGlowBones[3][3] = {{57, -1, -1}, {95, 115, -1}, {95, 115, 173}};
+    const int* glow = kGlowBones[o->Type - 761];
+    const float g = (std::sin(g_fWorldTime * 0.004f) + 1.2f) * 0.5f + 0.1f;
+    const float light[3] = {0.1f * g, 0.6f * g, 0.7f * g};
+    for (int copy = 0; copy < 3; ++copy) {
+        o->Position[0] = copy < 2 ? home[0] + d : home[0];
+        o->Position[1] = copy == 1 ? home[1] + d : home[1];
+        if (!PrepareObjectModel(o, true, 0, 0)) continue;
+        if (o->CurrentAction == 6) {
+            for (int n : {0, 1, 2}) Mesh(o, m, n, 0x2);
+            m->RenderMesh(3, 0x42, o->Alpha, 3, (20.0f - o->AnimationFrame) / 15.0f, o->BlendMeshScrollU,
+                          o->BlendMeshScrollV);
+            continue;
+        }
+        m->RenderBody(0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
+                      o->HiddenMesh);
+        for (int i = 0; i < 3 && glow[i] >= 0; ++i) {
+            float p[3];
+            if (!BonePoint(m, o, glow[i], nullptr, p)) continue;
+            CreateBillboardSprite(32002, p, 3.0f, light, o, 0.0f, 0);
+            if (Random() % 100 == 0) SpawnParticle(32101, p, o->Angle, light, 33, 1.0f, nullptr);
+        }
+    }
+    o->Position[0] = home[0];
+    o->Position[1] = home[1];
 }
 
 }  // namespace
@@ -256,10 +336,7 @@ void CGM_Rezedaz::DrawMonsterMesh(OBJECT* o, BmdModel* m) {
             Mesh(o, m, 3, 0x42);
             break;
         }
-        default:  // the eggs: one body of the cluster (its copies around it are not drawn yet)
-            m->RenderBody(0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
-                          o->HiddenMesh);
-            break;
+        default: DrawEggCluster(o, m); break;
     }
 }
 
@@ -292,6 +369,8 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
             }
             break;
         case 756: case 815:
+            if (o->CurrentAction == 4 && fortress::InFrame(o, 8.0f, 8.0f + fortress::ActionSpeed(m, o)))
+                MammothStamp(o, m);
             if (o->CurrentAction == 6) {
                 o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
                 // The tail and spine bones the mammoths register under their names, in that order.
@@ -340,6 +419,7 @@ bool CGM_Rezedaz::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
         case 759: case 818:
             SampledTrail(c, o, m, 35, 36, 10, 10.0f, kIce, 3);
             IronKnightSparks(o, m);
+            if (o->CurrentAction == 4) IronKnightBolt(c, o, m);
             break;
         case 760:
             SampledTrail(c, o, m, 69, 73, 10, 10.0f, kIce, 0);

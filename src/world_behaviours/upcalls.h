@@ -47,11 +47,18 @@ struct Particle;
 // An ambient particle that is not its world's weather drifts and turns at random, and dies once it has
 // strayed far from where it started.
 void WanderAmbientParticle(Particle* particle);
+// Appends a pair of points to the object's own swing trail (a new trail lives life ticks when 0 or more).
+void AddObjectSwingPoint(const void* owner, const float a[3], const float b[3], const float colour[3], int kind,
+                         bool isShort, int key, int life);
 
 // --- characters/ (the fortress and Rezedaz monsters' named bones and bone points)
 class BmdModel;
 void RegisterBone(CHARACTER* character, const char* name, int bone);
 void UpdateObjectBonePoints(OBJECT* object, BmdModel* model, int a, int b, int c, int d, int e, int f);
+// out = in with x, y and z each moved by a random whole number in [-range, range].
+void RandomOffsetPosition(const float in[3], int range, float out[3]);
+// The character's attack is released at its next update.
+void ReleaseCharacterAttack(CHARACTER* character);
 
 // --- receive/ (the holy item's effect needs the characters and effects above the world behaviours)
 // The holy item's carrier changed from oldKey to newKey (0xFFFF nobody): a lost carrier takes every

@@ -3,11 +3,13 @@
 // the world-69 object first.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/model_writer.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -19,6 +21,29 @@
 #include "world_behaviours/map_process.h"
 
 namespace {
+
+// A still skeleton of 130 bones and ten actions of speed 0.25, posed by the sampled passes.
+void LoadSkeleton(BmdModel& model) {
+    const float centre[3] = {0, 0, 40}, half[3] = {40, 20, 40};
+    ModelSource m = MakeStillBoxModel("Guard", centre, half, "guard.jpg");
+    m.Bones.resize(130, m.Bones[0]);
+    m.Actions.resize(10, m.Actions[0]);
+    for (ModelSource::Bone& b : m.Bones) {
+        if (b.Positions.empty()) continue;
+        b.Positions.resize(10, b.Positions[0]);
+        b.Rotations.resize(10, b.Rotations[0]);
+    }
+    const std::vector<uint8_t> file = WriteModelFile(m, 10);
+    ASSERT_TRUE(model.LoadFromMemory("guard.bmd", file.data(), file.size()));
+    for (int a = 0; a < model.ActionCount; ++a) model.Actions[a].PlaySpeed = 0.25f;
+}
+
+// How many of the calls so far begin with the text.
+size_t CallsLike(const std::string& prefix) {
+    size_t n = 0;
+    for (const std::string& call : fakes::Calls()) n += call.compare(0, prefix.size(), prefix) == 0;
+    return n;
+}
 
 class FortressWorlds : public ::testing::Test {
 protected:
@@ -51,6 +76,11 @@ protected:
             if (c.Key >= 900 && c.Key < 1000) c = CHARACTER();
     }
     static GMEmpireGuardian1* Fortress() { return GetEmpireGuardian1Map(69); }
+    static void Pose(CHARACTER& monster, int model, int action, float frame) {
+        monster.Object.Type = model;
+        monster.Object.CurrentAction = static_cast<uint16_t>(action);
+        monster.Object.AnimationFrame = frame;
+    }
     static OBJECT Gate(int model, int tileX, int tileY) {
         OBJECT o{};
         o.Type = model;
@@ -254,9 +284,7 @@ TEST_F(FortressWorlds, GuardiansThrowTheirSlashesAndShockRingsInTheirFrames) {
                      std::to_string(c.target));
         g_MapManager.WorldActive = c.world;
         CHARACTER monster;
-        monster.Object.Type = c.model;
-        monster.Object.CurrentAction = static_cast<uint16_t>(c.action);
-        monster.Object.AnimationFrame = c.frame;
+        Pose(monster, c.model, c.action, c.frame);
         monster.TargetIndex = static_cast<int16_t>(c.target);
         fakes::EffectSpawns().clear();
         switch (c.world) {
@@ -350,6 +378,95 @@ TEST_F(FortressWorlds, EmberPillarsSparkOnlyInTheFourthWorld) {
         EXPECT_EQ(GetEmpireGuardian4Map(72)->DrawWorldObjectEffects(&pillar, &m_Model), c.handled);
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32394).size(), c.embers);
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32101).size(), c.sparks);
+    }
+}
+
+// The sampled passes of the later worlds' monsters: each pose of a pass adds its trail points, and the
+// streaks and sparks ride on the same poses only inside their frames.
+TEST_F(FortressWorlds, SampledPassesLeaveTrailsStreaksAndSparksInTheirFrames) {
+    BmdModel skeleton;
+    LoadSkeleton(skeleton);
+    const struct {
+        int world, model, action;
+        float frame;
+        const char* point;  // the trail call its poses make
+        size_t points;
+        int ribbon;
+        size_t ribbons;
+        int particle;
+        size_t particles;
+    } cases[] = {
+        {71, 786, 3, 14.9f, "AddObjectSwingPoint kind 3 key 1 long life -1", 10, 0, 0, 0, 0},
+        {71, 786, 3, 15.0f, "AddObjectSwingPoint", 0, 0, 0, 0, 0},
+        {71, 786, 4, 4.55f, "AddWeaponSwingPoint kind 2 key 0", 8, 32215, 4, 0, 0},
+        {71, 786, 8, 4.6f, "AddWeaponSwingPoint", 0, 32215, 0, 0, 0},
+        {71, 780, 8, 7.5f, "AddWeaponSwingPoint kind 2 key 21", 16, 0, 0, 32385, 16 * 8 * 4},
+        {71, 780, 8, 6.5f, "AddWeaponSwingPoint kind 2 key 10", 16, 0, 0, 32385, 0},
+        {72, 775, 3, 8.0f, "AddObjectSwingPoint kind 0 key 11 short life 30", 14, 0, 0, 0, 0},
+        {72, 775, 4, 9.0f, "AddWeaponSwingPoint kind 2 key 0", 40, 32134, 100, 32071, 100},
+        {72, 775, 4, 7.0f, "AddWeaponSwingPoint kind 2 key 0", 40, 32134, 0, 32071, 0},
+        {72, 775, 8, 10.0f, "AddObjectSwingPoint kind 10 key 2 long life -1", 10, 0, 0, 0, 0},
+        {72, 775, 8, 14.0f, "AddObjectSwingPoint", 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("model " + std::to_string(c.model) + " action " + std::to_string(c.action) + " frame " +
+                     std::to_string(c.frame));
+        g_MapManager.WorldActive = c.world;
+        CHARACTER monster;
+        Pose(monster, c.model, c.action, c.frame);
+        monster.Object.Position[2] = 200.0f;
+        const size_t before = CallsLike(c.point);
+        fakes::EffectSpawns().clear();
+        if (c.world == 71) {
+            GetEmpireGuardian3Map(71)->UpdateMonsterVisuals(&monster, &monster.Object, &skeleton);
+            GetEmpireGuardian3Map(71)->DrawWeaponTrail(&monster, &monster.Object, &skeleton);
+        } else {
+            GetEmpireGuardian4Map(72)->UpdateMonsterVisuals(&monster, &monster.Object, &skeleton);
+        }
+        EXPECT_EQ(CallsLike(c.point) - before, c.points);
+        if (c.ribbon) EXPECT_EQ(fakes::EffectSpawnsOf('R', c.ribbon).size(), c.ribbons);
+        if (c.particle) EXPECT_EQ(fakes::EffectSpawnsOf('P', c.particle).size(), c.particles);
+    }
+    // The assassin's four streaks run along its blade, each 30 lower than the one before.
+    g_MapManager.WorldActive = 71;
+    CHARACTER assassin;
+    Pose(assassin, 786, 4, 4.55f);
+    fakes::EffectSpawns().clear();
+    GetEmpireGuardian3Map(71)->UpdateMonsterVisuals(&assassin, &assassin.Object, &skeleton);
+    const auto streaks = fakes::EffectSpawnsOf('R', 32215);
+    ASSERT_EQ(streaks.size(), 4u);
+    for (size_t i = 1; i < streaks.size(); ++i) {
+        EXPECT_FLOAT_EQ(streaks[i].position[2], streaks[0].position[2] - 30.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(streaks[i].target[2], streaks[0].target[2] - 30.0f * static_cast<float>(i));
+    }
+    EXPECT_EQ(streaks[0].owner, &assassin.Object);
+    EXPECT_FLOAT_EQ(streaks[0].light[1], 0.6f);
+}
+
+// Monster 508's third attack: three streaks of 500 fall on it from 120 above the far end, red sparks every
+// frame, and one blast only in the tick its frame passes 4.5; its visual hook still leaves the chain going.
+TEST_F(FortressWorlds, TheThirdBossStreaksAndSparksInItsThirdAttack) {
+    g_MapManager.WorldActive = 69;
+    for (float frame : {4.6f, 5.0f}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        CHARACTER boss;
+        Pose(boss, 778, 8, frame);
+        boss.Object.Position[0] = 1000.0f;
+        boss.Object.Position[1] = 2000.0f;
+        boss.Object.Position[2] = 300.0f;
+        fakes::EffectSpawns().clear();
+        EXPECT_FALSE(Fortress()->UpdateMonsterVisuals(&boss, &boss.Object, &m_Model));
+        const auto streaks = fakes::EffectSpawnsOf('R', 32224);
+        ASSERT_EQ(streaks.size(), 3u);
+        for (const fakes::EffectSpawn& r : streaks) {
+            EXPECT_EQ(r.subType, 17);
+            EXPECT_EQ(r.owner, &boss.Object);
+            EXPECT_FLOAT_EQ(r.target[0], 1000.0f);
+            const float d[3] = {r.position[0] - 1000.0f, r.position[1] - 2000.0f, r.position[2] - 420.0f};
+            EXPECT_NEAR(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), 500.0f, 0.01f);
+        }
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32002).size(), 20u);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 301).size(), frame < 4.75f ? 1u : 0u);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/object_records.h"
 #include "data/particle_record.h"
 #include "data/world_number.h"
+#include "fakes/characters/world_calls.h"
 #include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
 #include "platform/clock.h"
@@ -335,6 +336,130 @@ TEST_F(RezedazWorld, IceCrystalsSparkleRestAndWake) {
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32290).size(), c.bright);
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32288).size(), c.glints);
         EXPECT_EQ(crystal.CurrentAction, c.actionAfter);
+    }
+}
+
+// The iron knight's second attack by the ticks it has run: lightning gathers behind it up to tick 8 while
+// its attack point is kept, the bolt leaves its hand from tick 6 and shocks a live target after tick 9,
+// and after tick 11 the attack is released with a last flash.
+TEST_F(RezedazWorld, TheIronKnightsBoltRunsByTheTicksOfItsAttack) {
+    BmdModel model;
+    model.BoneCount = 60;
+    OBJECT& target = g_Characters[5].Object;
+    const uint8_t savedLive = target.Live, savedShock = target.UserByte4;
+    target.Live = 1;
+    const struct {
+        int tick;
+        size_t gathered, bolts, flashes;
+        bool pointKept, shocked, released;
+    } cases[] = {
+        {1, 0, 0, 0, true, false, false},  {2, 3, 0, 0, true, false, false},  {6, 3, 1, 0, true, false, false},
+        {9, 0, 1, 0, false, false, false}, {10, 0, 1, 0, false, true, false}, {12, 0, 1, 1, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tick " + std::to_string(c.tick));
+        CHARACTER knight;
+        knight.TargetIndex = 5;
+        knight.AttackTime = static_cast<uint8_t>(c.tick);
+        knight.Object.Type = 759;
+        knight.Object.CurrentAction = 4;
+        knight.Object.Position[0] = 3000.0f;
+        knight.Object.UserVector2[0] = -1.0f;
+        target.UserByte4 = 0;
+        const int released = fakes::Count("ReleaseCharacterAttack");
+        fakes::EffectSpawns().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(&knight, &knight.Object, &model));
+        const auto gathered = fakes::EffectSpawnsOf('R', 322);
+        EXPECT_EQ(gathered.size(), c.gathered);
+        // Heading 0: the lightning gathers 1400 behind the knight, 120 up.
+        for (const fakes::EffectSpawn& r : gathered) {
+            EXPECT_FLOAT_EQ(r.position[1], 1400.0f);
+            EXPECT_FLOAT_EQ(r.position[2], 120.0f);
+            EXPECT_EQ(r.owner, &knight.Object);
+        }
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 2673).size(), c.bolts);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 325).size(), c.flashes);
+        EXPECT_EQ(knight.Object.UserVector2[0] != -1.0f, c.pointKept);
+        EXPECT_EQ(target.UserByte4, c.shocked ? 35 : 0);
+        EXPECT_EQ(fakes::Count("ReleaseCharacterAttack") - released, c.released ? 1 : 0);
+    }
+    // A target index off the table is never read.
+    CHARACTER knight;
+    knight.TargetIndex = 900;
+    knight.AttackTime = 10;
+    knight.Object.Type = 818;
+    knight.Object.CurrentAction = 4;
+    EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(&knight, &knight.Object, &model));
+    target.Live = savedLive;
+    target.UserByte4 = savedShock;
+}
+
+// The mammoths stamp once in their second attack, in the tick the frame passes 8: frost and sixty shards.
+TEST_F(RezedazWorld, TheMammothStampsOnceInItsSecondAttack) {
+    BmdModel model;
+    model.BoneCount = 50;
+    model.ActionCount = 10;
+    model.Actions = new BmdAction[10]();
+    for (int a = 0; a < 10; ++a) model.Actions[a].PlaySpeed = 0.3f;
+    const struct {
+        int type, action;
+        float frame;
+        bool stamps;
+    } cases[] = {{756, 4, 8.0f, true}, {815, 4, 8.29f, true}, {756, 4, 8.31f, false}, {756, 3, 8.1f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("model " + std::to_string(c.type) + " frame " + std::to_string(c.frame));
+        OBJECT mammoth{};
+        mammoth.Type = c.type;
+        mammoth.CurrentAction = static_cast<uint16_t>(c.action);
+        mammoth.AnimationFrame = c.frame;
+        fakes::EffectSpawns().clear();
+        EXPECT_FALSE(GetMapProcess()->DrawMonsterEffects(&mammoth, &model));
+        size_t shards = 0;
+        for (int type = 490; type <= 492; ++type) shards += fakes::EffectSpawnsOf('E', type).size();
+        EXPECT_EQ(shards, c.stamps ? 60u : 0u);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 32278).size(), c.stamps ? 3u : 0u);
+        EXPECT_EQ(fakes::EffectSpawnsOf('P', 32260).size(), c.stamps ? 2u : 0u);
+    }
+}
+
+// A cluster of spider eggs is drawn three times, beside, beyond and at the egg itself, each copy glowing
+// at its own bones while whole; the egg is left where it stands.
+TEST_F(RezedazWorld, SpiderEggsAreDrawnAsAClusterOfThree) {
+    fakes::g_bObjectModelsPrepared = true;
+    BmdModel model;
+    model.BoneCount = 180;
+    const struct {
+        int type;
+        float d;
+        size_t glows;  // a copy's glowing bones
+    } cases[] = {{761, 60.0f, 1}, {762, 100.0f, 2}, {763, 100.0f, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("egg " + std::to_string(c.type));
+        OBJECT egg{};
+        egg.Type = c.type;
+        egg.Alpha = 1.0f;
+        egg.Position[0] = 4000.0f;
+        egg.Position[1] = 5000.0f;
+        fakes::PreparedObjects().clear();
+        fakes::EffectSpawns().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&egg, &model, false));
+        EXPECT_EQ(fakes::PreparedObjects().size(), 3u);
+        const auto glows = fakes::EffectSpawnsOf('S', 32002);
+        ASSERT_EQ(glows.size(), 3 * c.glows);
+        const fakes::EffectSpawn& first = glows[0];
+        const fakes::EffectSpawn& second = glows[c.glows];
+        const fakes::EffectSpawn& third = glows[2 * c.glows];
+        EXPECT_FLOAT_EQ(second.position[0], first.position[0]);
+        EXPECT_FLOAT_EQ(second.position[1], first.position[1] + c.d);
+        EXPECT_FLOAT_EQ(third.position[0], first.position[0] - c.d);
+        EXPECT_FLOAT_EQ(third.position[1], first.position[1]);
+        EXPECT_FLOAT_EQ(egg.Position[0], 4000.0f);
+        EXPECT_FLOAT_EQ(egg.Position[1], 5000.0f);
+        // A breaking egg fades through its shell: no glow.
+        egg.CurrentAction = 6;
+        fakes::EffectSpawns().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&egg, &model, false));
+        EXPECT_TRUE(fakes::EffectSpawnsOf('S', 32002).empty());
     }
 }
 

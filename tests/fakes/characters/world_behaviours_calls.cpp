@@ -71,3 +71,14 @@ bool SetMonsterSkillAction(CHARACTER* c, OBJECT* o) {
     o->CurrentAction = static_cast<uint16_t>(c->Skill);
     return true;
 }
+
+// No randomness: the fixture sees where the offset starts.
+void RandomOffsetPosition(const float in[3], int, float out[3]) {
+    for (int k = 0; k < 3; ++k) out[k] = in[k];
+}
+
+// The release the character update would take, a frame no attack reaches in a test.
+void ReleaseCharacterAttack(CHARACTER* c) {
+    fakes::Record("ReleaseCharacterAttack");
+    c->AttackTime = 255;
+}
