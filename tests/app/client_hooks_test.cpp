@@ -185,6 +185,9 @@ TEST_F(ClientHooks, TheGroundViewOfWorld39FollowsTheDirectorsEvent) {
 }
 
 TEST_F(ClientHooks, AFatalErrorShutsTheClientDownAndEndsTheRun) {
+    // A fresh process: a forked child of a run that made a GL context hangs in the driver's exit
+    // handler, which waits for threads the fork did not copy.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     test_support::ScratchFolder home;
     ASSERT_TRUE(home.Create("fatal_home"));
     home.UseAsConfigHome();
