@@ -2,10 +2,12 @@
 // change, the Korvath water, the object renderer and effects, the fatal path and the mouse keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "support/started_window_system.h"
 #include "app/client_hooks.h"
@@ -191,7 +193,9 @@ TEST_F(ClientHooks, AFatalErrorShutsTheClientDownAndEndsTheRun) {
     test_support::ScratchFolder home;
     ASSERT_TRUE(home.Create("fatal_home"));
     home.UseAsConfigHome();
-    nettest::TestLog log("client_hooks_fatal.log");
+    // The child runs this body afresh in a process of its own: it writes the log the parent names.
+    setenv("VASK_FATAL_LOG_OWNER", std::to_string(getpid()).c_str(), 0);
+    nettest::TestLog log(std::string("./") + std::getenv("VASK_FATAL_LOG_OWNER") + "_client_hooks_fatal.log");
     EXPECT_EXIT(ShowFatalErrorBox("Data\\Local\\Gone.bmd - File corrupted."), ::testing::ExitedWithCode(1),
                 "Gone.bmd - File corrupted.");
     // The regular shutdown's last line.
