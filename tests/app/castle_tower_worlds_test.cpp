@@ -34,6 +34,9 @@ protected:
         platform::UseManualClock(50000);
         g_iSceneState = 5;
         m_SavedStage = g_byChaosCastleStage;
+        // No frame has drawn yet: an earlier test's frame left its blocks marked in view, and the object
+        // pass skips the new objects of a block in view until a frame has looked at them.
+        for (OBJECT_BLOCK& block : g_ObjectBlocks) block.Visible = false;
     }
     void TearDown() override {
         g_byChaosCastleStage = m_SavedStage;

@@ -2,10 +2,12 @@
 // change, the Korvath water, the object renderer and effects, the fatal path and the mouse keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "support/started_window_system.h"
 #include "app/client_hooks.h"
@@ -185,10 +187,15 @@ TEST_F(ClientHooks, TheGroundViewOfWorld39FollowsTheDirectorsEvent) {
 }
 
 TEST_F(ClientHooks, AFatalErrorShutsTheClientDownAndEndsTheRun) {
+    // A fresh process: a forked child of a run that made a GL context hangs in the driver's exit
+    // handler, which waits for threads the fork did not copy.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     test_support::ScratchFolder home;
     ASSERT_TRUE(home.Create("fatal_home"));
     home.UseAsConfigHome();
-    nettest::TestLog log("client_hooks_fatal.log");
+    // The child runs this body afresh in a process of its own: it writes the log the parent names.
+    setenv("VASK_FATAL_LOG_OWNER", std::to_string(getpid()).c_str(), 0);
+    nettest::TestLog log(std::string("./") + std::getenv("VASK_FATAL_LOG_OWNER") + "_client_hooks_fatal.log");
     EXPECT_EXIT(ShowFatalErrorBox("Data\\Local\\Gone.bmd - File corrupted."), ::testing::ExitedWithCode(1),
                 "Gone.bmd - File corrupted.");
     // The regular shutdown's last line.

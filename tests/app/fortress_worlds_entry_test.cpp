@@ -55,6 +55,8 @@ protected:
         GetEmpireGuardian1Map(69)->m_iWeather = m_SavedWeather;
         g_iLogicTickCount = m_SavedTick;
         g_iSceneState = 0;
+        // World 58 refuses the helper: a later test would start in it.
+        g_MapManager.WorldActive = 0;
     }
     static std::vector<OBJECT*> ObjectsOfType(int type) {
         std::vector<OBJECT*> out;

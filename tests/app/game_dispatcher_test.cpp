@@ -20,6 +20,7 @@
 #include "net/net_test_support.h"
 #include "support/console_trace.h"
 #include "ui/login/ui_mng.h"
+#include "world_modules/castle_siege_state.h"
 
 using nettest::TestLog;
 
@@ -223,6 +224,8 @@ protected:
         g_iSceneState = 1;
         g_iLoginState = 0;
         g_WarpWaitTicks = 0;
+        // The siege message among the routes starts the battle; a log-out does not end it.
+        g_bCastleSiegeInProgress = false;
     }
     // The handlers a frame reached, in order.
     std::vector<std::string> Reached(const std::vector<uint8_t>& frame) {

@@ -35,6 +35,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/client_fonts.h"
 #include "support/said_boxes.h"
 #include "support/display.h"
 #include "support/test_files.h"
@@ -62,7 +63,7 @@ protected:
         if (platform::HasMainWindow()) platform::DestroyMainWindow();
         platform::SetWindowProc(nullptr);
         platform::ResetMessageQueue();
-        DeleteClientFonts();
+        test_support::DeleteTestClientFonts();
         ASSERT_TRUE(m_Dir.Remove());
     }
     static void ExpectClient(int w, int h) {

@@ -46,6 +46,7 @@ protected:
         g_PickupRequest = -1;
         Place(hero(), 100, 100);
         hero()->Object.Live = 1;
+        hero()->SafeZone = 0;  // a world an earlier test entered may have left the hero in its town
         helper.reset(new CNewUIHelper(hero()));
         helper->m_bAutoPotion = 0;
         helper->m_bReturnToStart = 0;

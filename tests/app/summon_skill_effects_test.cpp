@@ -6,6 +6,7 @@
 #include "characters/upcalls.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
@@ -20,6 +21,9 @@ protected:
         platform::LoadNullGlApi();
         InstallClientHooks();
         Clear();
+        // World 74 shows no summoned creature; a world an earlier test left active is not this test's.
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
         saved = g_Characters[9];
         caster = &g_Characters[9];
         caster->Object.Live = 1;
@@ -28,6 +32,7 @@ protected:
     void TearDown() override {
         Clear();
         g_Characters[9] = saved;
+        g_MapManager.WorldActive = savedWorld;
     }
     static void Clear() {
         for (OBJECT& o : g_EffectPool) o.Reset();
@@ -44,6 +49,7 @@ protected:
         return n;
     }
     CHARACTER saved;
+    int savedWorld = 0;
     CHARACTER* caster = nullptr;
 };
 

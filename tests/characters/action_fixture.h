@@ -118,6 +118,7 @@ protected:
         m.CurrentAction = 0;
         m_Prepared.push_back(type);
     }
+    bool Prepared(int type) const { return std::find(m_Prepared.begin(), m_Prepared.end(), type) != m_Prepared.end(); }
     static float Speed(int type, int action) { return g_ModelTable[type].Actions[action].PlaySpeed; }
 
     // A live character of the model on the tile, facing 0, every part empty.

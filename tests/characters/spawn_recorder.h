@@ -80,7 +80,8 @@ protected:
     // Gives the model `bones` bones (and the actions it has); its scale 1 at the origin.
     void AddBones(int type, int bones) {
         BmdModel& m = g_ModelTable[type];
-        if (!m.Actions) PrepareModel(type);
+        // A model an earlier test loaded from its file is released first: its bones own their keys.
+        if (!Prepared(type)) PrepareModel(type);
         delete[] m.Bones;
         m.Bones = new BmdBone[bones]();
         m.BoneCount = static_cast<int16_t>(bones);

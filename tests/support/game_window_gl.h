@@ -21,6 +21,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/window.h"
+#include "support/client_fonts.h"
 #include "support/display.h"
 #include "support/test_files.h"
 #include "ui/classic/ui_render_text.h"
@@ -55,7 +56,7 @@ protected:
         g_bWindowActive = m_SavedActive;
         CNewUISystem::GetInstance()->Release();
         CUIRenderText::GetInstance()->Release();
-        DeleteClientFonts();
+        test_support::DeleteTestClientFonts();
         // The pictures and the cached GL state belong to this test's context, which goes with the window;
         // the client makes one context in its life.
         g_GlobalBitmap.UnloadAllImages();
