@@ -576,15 +576,19 @@ changed_until() {
 # Clicks on the NPC in view until the dev server logs the pattern $1 of its talk; $2 names the NPC in
 # the failures. Leaves the mouse where it clicked.
 talk_to_npc() {
+    local seen=0
     xdotool mousemove --window "$WID" 100 500
-    for _ in $(seq 1 8); do
+    # On a loaded machine the NPC may come into the view a few frames after the world is drawn.
+    for _ in $(seq 1 12); do
         dev_has "$1" && return
         shot aim
         read -r MX MY < <(npc_centre aim)
-        [ "$MX" != none ] || { keep_logs; fail "no $2 in the picture"; }
+        [ "$MX" != none ] || { sleep 0.5; continue; }
+        seen=1
         click_at "$MX" "$MY"
         sleep 1.5
     done
+    [ "$seen" -eq 1 ] || { keep_logs; fail "no $2 in the picture"; }
     dev_has "$1" || { keep_logs; fail "the talk to the $2 was not answered"; }
 }
 # The NPC of type $1 alone a tile east of the town's start tile, nothing on the ground; the dev server
