@@ -1,5 +1,7 @@
-// The sample text table against the windows' sources: every literal text number a window draws has a text.
+// The sample text table against the client's sources: every literal text number the client shows has a text.
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,32 +38,78 @@ struct Use {
     std::string formatter;  // empty when the text is drawn as it stands
 };
 
-// The literal text numbers of the interface sources and the handlers that fill windows: direct lookups,
-// named text constants and the caption tables of buttons, tooltips and menu rows.
+// A function of the file whose first parameter is a text number: the name it is called by and the
+// formatter its body hands that text to (empty when it shows the text as it stands).
+struct TextHelper {
+    std::string name;
+    std::string formatter;
+};
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The helpers defined in the lines: a definition's header names an int as its first parameter and its body
+// (the header's own line, or up to the closing brace at the line's start) looks that parameter up.
+std::vector<TextHelper> TextHelpers(const std::vector<std::string>& lines) {
+    static const std::regex kHeader(R"(^[A-Za-z][\w:<>*& ]*?\b(\w+)\((?:const )?int (\w+)[,)])");
+    std::vector<TextHelper> helpers;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || !std::isalpha(static_cast<unsigned char>(line[0])) || line.find("int ") == std::string::npos)
+            continue;
+        std::smatch header;
+        if (line.back() == ';' || !std::regex_search(line, header, kHeader)) continue;  // a declaration
+        std::string body = line;
+        if (line.back() != '}')
+            for (size_t j = i + 1; j < lines.size() && j < i + 40 && lines[j] != "}"; ++j) body += "\n" + lines[j];
+        const std::string param = header[2].str();
+        const std::string lookup =
+            R"((?:g_TextTable\.(?:GetText|Get)|\bText|\bT)\(\s*)" + param + R"(\s*\))";
+        if (!std::regex_search(body, std::regex(lookup))) continue;
+        std::smatch format;
+        const std::regex formatted(R"((FormatText\w*)\(\s*)" + lookup);
+        helpers.push_back({header[1].str(), std::regex_search(body, format, formatted) ? format[1].str() : ""});
+    }
+    return helpers;
+}
+
+// The literal text numbers of the client's sources: direct lookups, named text constants, the caption
+// tables of buttons, tooltips and menu rows, and calls of a file's own text helpers.
 std::vector<Use> WindowTextUses() {
     static const std::regex kLookup(R"((FormatText\w*\()?g_TextTable\.(?:GetText|Get)\(\s*(\d+)\s*\))");
     static const std::regex kTable(R"(\b(?:kCaptions|kTooltips|kRowTexts|captions)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\})");
     static const std::regex kConstant(R"(\b(?:kText(?!ure)\w*|TEXT_\w+)\s*=\s*(\d+)\b)");
     static const std::regex kNumber(R"(\d+)");
     std::vector<Use> uses;
-    std::vector<fs::path> files;
-    for (const char* dir : {"/src/ui", "/src/receive"})
-        for (const auto& entry : fs::recursive_directory_iterator(kRoot + dir)) files.push_back(entry.path());
-    for (const fs::path& path : files) {
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot + "/src")) {
+        const fs::path& path = entry.path();
         const std::string ext = path.extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(path);
-        std::string line;
-        int row = 0;
-        while (std::getline(in, line)) {
-            ++row;
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        const std::string file = fs::relative(path, kRoot).string();
+        const std::vector<TextHelper> helpers = TextHelpers(lines);
+        for (size_t row = 0; row < lines.size(); ++row) {
+            const std::string& line = lines[row];
+            const std::string where = file + ":" + std::to_string(row + 1);
+            for (const TextHelper& h : helpers)
+                for (size_t at = line.find(h.name + "("); at != std::string::npos; at = line.find(h.name + "(", at + 1)) {
+                    if (at > 0 && IsWordChar(line[at - 1])) continue;
+                    size_t p = at + h.name.size() + 1;
+                    while (p < line.size() && line[p] == ' ') ++p;
+                    size_t end = p;
+                    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+                    while (end < line.size() && line[end] == ' ') ++end;
+                    if (end == p || end >= line.size() || (line[end] != ')' && line[end] != ',')) continue;
+                    uses.push_back({std::stol(line.substr(p, end - p)), where, h.formatter});
+                }
             // The regexes are slow: only lines that can hold a lookup, a constant or a table reach them.
             if (line.find("g_TextTable") == std::string::npos && line.find("constexpr") == std::string::npos &&
                 line.find("aptions") == std::string::npos && line.find("kTooltips") == std::string::npos &&
                 line.find("kRowTexts") == std::string::npos)
                 continue;
-            const std::string where = fs::relative(path, kRoot).string() + ":" + std::to_string(row);
-            if (line.find("constexpr") != std::string::npos)
+            // Text numbers are ints; a TEXT_ size or magic of another type is no text.
+            if (line.find("constexpr int ") != std::string::npos)
                 for (std::sregex_iterator m(line.begin(), line.end(), kConstant), end; m != end; ++m)
                     uses.push_back({std::stol((*m)[1].str()), where, ""});
             for (std::sregex_iterator m(line.begin(), line.end(), kLookup), end; m != end; ++m) {
@@ -72,7 +121,7 @@ std::vector<Use> WindowTextUses() {
             if (std::regex_search(line, table, kTable)) {
                 const std::string items = table[1].str();
                 for (std::sregex_iterator n(items.begin(), items.end(), kNumber), end; n != end; ++n)
-                    uses.push_back({std::stol(n->str()), where, ""});
+                    if (n->str() != "0") uses.push_back({std::stol(n->str()), where, ""});  // 0: no caption
             }
         }
     }
