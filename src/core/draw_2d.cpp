@@ -45,6 +45,13 @@ void TexCorners(float u, float v, float uw, float vh, vec2_t out[4]) {
     SetVector2(out[3], u + uw, v);
 }
 
+// A picture drawn with texturing off comes out as a blank box of the current colour, and a colour
+// rectangle just before it switched texturing off: each picture switches it on (a cached switch).
+void BindPicture(int texture) {
+    EnableTexture2D();
+    BindTexture(texture);
+}
+
 // Quads of one texture in a row go to the driver in one draw.
 void DrawTexturedFan(const vec2_t pos[4], const vec2_t tex[4], float alpha) { BatchQuad2D(pos, tex, alpha); }
 
@@ -91,7 +98,7 @@ void RenderBitmap(int texture, float x, float y, float width, float height, floa
         width = ConvertX(width);
         height = ConvertY(height);
     }
-    BindTexture(texture);
+    BindPicture(texture);
     vec2_t pos[4], tex[4];
     RectCorners(x, y, width, height, pos);
     TexCorners(u, v, uWidth, vHeight, tex);
@@ -100,7 +107,7 @@ void RenderBitmap(int texture, float x, float y, float width, float height, floa
 
 void RenderBitmapColor(int texture, float x, float y, float width, float height, float u, float v, float uWidth,
                        float vHeight, uint32_t colour) {
-    BindTexture(texture);
+    BindPicture(texture);
     vec2_t pos[4], tex[4];
     RectCorners(ConvertX(x), ConvertY(y), ConvertX(width), ConvertY(height), pos);
     TexCorners(u, v, uWidth, vHeight, tex);
@@ -117,7 +124,7 @@ void RenderBitmapColor(int texture, float x, float y, float width, float height,
 
 void RenderBitmapAlpha(int texture, float x, float y, float width, float height, float u, float v, float uWidth,
                        float vHeight) {
-    BindTexture(texture);
+    BindPicture(texture);
     vec2_t pos[4], tex[4];
     RectCorners(ConvertX(x), ConvertY(y), ConvertX(width), ConvertY(height), pos);
     // The left edge samples only the middle half of the window.
@@ -143,7 +150,7 @@ void RenderBitmapLocalRotate(int texture, float x, float y, float width, float h
         SetVector2(pos[i], X + r[0], Y + r[1]);
     }
     TexCorners(u, v, uWidth, vHeight, tex);
-    BindTexture(texture);
+    BindPicture(texture);
     DrawTexturedFan(pos, tex, 0);
 }
 
@@ -158,7 +165,7 @@ void RenderBitmapRotate(int texture, float x, float y, float width, float height
     SetVector2(pos[2], px - rx * c, py - ry * s);
     SetVector2(pos[3], px - rx * s, py + ry * c);
     TexCorners(u, v, uWidth, vHeight, tex);
-    BindTexture(texture);
+    BindPicture(texture);
     DrawTexturedFan(pos, tex, 0);
 }
 
@@ -176,7 +183,7 @@ float RenderNumber(float x, float y, int number, float width, float height) {
 
 void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
                   float rotation, float u, float v, float uWidth, float vHeight) {
-    BindTexture(texture);
+    BindPicture(texture);
     vec3_t eye;
     TransformVector(position, g_mCameraMatrix, eye);
     float hw = width / 2, hh = height / 2;
@@ -215,7 +222,7 @@ void RenderSprite(int texture, const vec3_t position, float width, float height,
 
 void RenderSpriteUV(int texture, const vec3_t position, float width, float height, const vec2_t textureCorners[4],
                     const vec3_t vertexColours[4], float alpha) {
-    BindTexture(texture);
+    BindPicture(texture);
     vec3_t eye;
     TransformVector(position, g_mCameraMatrix, eye);
     float hw = width / 2, hh = height / 2;
