@@ -12,6 +12,7 @@
 #include "data/pet_info.h"
 #include "data/item_table.h"
 #include "data/quest_manager.h"
+#include "data/upcalls.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
@@ -21,6 +22,7 @@
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/main_frame_window.h"
+#include "ui/windows/storage_inventory.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
@@ -202,6 +204,37 @@ TEST_F(InventoryWindow, PointingAtAnotherSlotForgetsThePetAnswerUnlessAnItemIsHe
     Bag()->Update();  // off the slots with the ring held
     EXPECT_EQ(g_RequestedPetInfo.type, 1);
     ClearPetInfoCache();
+}
+
+// The pet information request names the window by its code: the bag's worn slots and cells are 0, a
+// storage cell 1; the bag comes first, and a window's slot counts only while it is open.
+TEST_F(InventoryWindow, ThePointedItemPlaceNamesTheWindowByItsCode) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(13);
+    int code = -1, slot = -1;
+    MouseAt(Bag()->GetX() + 60, Bag()->GetY() + 155);
+    Bag()->Update();
+    ASSERT_TRUE(FindPointedItemPlace(&code, &slot));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(slot, 10);
+    MouseAt(0, 0);
+    Bag()->Update();
+    EXPECT_FALSE(FindPointedItemPlace(&code, &slot));
+
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    ASSERT_NE(storage, nullptr);
+    ui->Show(8);
+    CNewUIInventoryCtrl* grid = storage->GetInventoryCtrl();
+    ASSERT_NE(grid, nullptr);
+    MouseAt(grid->GetX() + 2 * INVENTORY_SQUARE + 5, grid->GetY() + INVENTORY_SQUARE + 5);
+    grid->Update();
+    ASSERT_TRUE(FindPointedItemPlace(&code, &slot));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(slot, grid->GetPointedSquareIndex());
+    EXPECT_GE(slot, 0);
+    ui->Hide(8);
+    EXPECT_FALSE(FindPointedItemPlace(&code, &slot)) << "a closed storage points at nothing";
 }
 
 TEST_F(InventoryWindow, AWornItemDroppedOnItsOwnSlotGoesBackWithoutARequest) {
