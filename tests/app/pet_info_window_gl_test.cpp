@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         GameWindowGlTest::SetUp();
         m_SavedCharacter = g_pHero;
+        m_SavedMouse[0] = g_iMouseX;
+        m_SavedMouse[1] = g_iMouseY;
         m_Character.reset(new CHARACTER());
         g_pHero = m_Character.get();
         *g_pHero->GetPetInfo(1) = PetInfoRecord{1, 40, 1100, 3, 255, 10, 20, 22, 1048};
@@ -27,14 +29,17 @@ protected:
     }
     void TearDown() override {
         g_pHero = m_SavedCharacter;
+        g_iMouseX = m_SavedMouse[0];
+        g_iMouseY = m_SavedMouse[1];
         GameWindowGlTest::TearDown();
     }
-    // A left click at the interface point, through the window pass of a tick.
+    // A left click at the interface point: pressed in one tick's window pass, released in the next.
     static void ClickAt(CNewUISystem* ui, int x, int y) {
         g_iMouseX = x;
         g_iMouseY = y;
         PressKey(ui, platform::VK_LBUTTON);
         CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        ui->Update();
     }
     static int FillPixels() {
         return Count(Read(kFillX, kFillY, kFillWidth, kFillHeight), kFillRed, kFillGreen, kFillBlue, 40);
@@ -42,6 +47,7 @@ protected:
     static int RedLinePixels() { return Count(Read(275, 100, 160, 30), 255, 0, 0, 60); }
     std::unique_ptr<CHARACTER> m_Character;
     CHARACTER* m_SavedCharacter = nullptr;
+    int m_SavedMouse[2] = {};
 };
 
 TEST_F(PetInfoWindowGl, ThePetButtonOpensTheTabsWithTheirTablesBarsAndCommands) {

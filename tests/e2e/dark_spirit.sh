@@ -21,7 +21,7 @@ read_sample_account
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Ravenmark 4; fi
 NAME=$(stored_characters "$ACCOUNT" | head -1)
-[ "$(store_sql 'SELECT class >> 4 FROM characters WHERE name = ?' "$NAME")" = 4 ] ||
+[ "$(store_sql 'SELECT class >> 5 FROM characters WHERE name = ?' "$NAME")" = 4 ] ||
     fail "$NAME is not of class 4: $(store_sql 'SELECT class FROM characters WHERE name = ?' "$NAME")"
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 6661, 0, 255)' "$NAME"
@@ -30,7 +30,9 @@ enter_world start
 dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
 xdotool mousemove --window "$WID" 400 20
 
-# The client's spirit moves: its first step sends the reset command, which the server answers.
+# The spirit item put on at the entry asks for its values, which the server answers; the client's spirit
+# moves, and its first step sends the reset command, which the server answers too.
+wait_dev '^gs C1 A9 -- \[00 00 01\]$'
 wait_dev_more '^gs C1 A7 -- \[00 96 FF FF\]$' "$resets"
 wait_dev "^# pets: the spirit of $NAME takes command 0\$"
 wait_dev "^# pets: the spirit of $NAME strikes monster 0200\$"

@@ -137,15 +137,12 @@ int DevSummonLife(int skill) { return IsDevSummonSkill(skill) ? skill - 220 : 0;
 void SummonDevCreature(int slot, int skill, int x, int y) {
     DevPlayerState owner;
     if (!IsDevSummonSkill(skill) || !DevPlayerCanAct(slot) || !DevPlayerStateOf(slot, &owner)) return;
-    int count = 0;
-    for (auto it = s_Summons.begin(); it != s_Summons.end();) {
-        if (it->slot == slot && ++count >= DEV_MAX_SUMMONS) {
-            it = s_Summons.erase(it);  // the oldest gives way
-            --count;
-        } else {
-            ++it;
-        }
-    }
+    if (DevSummonCount(slot, nullptr) >= DEV_MAX_SUMMONS)  // the oldest gives way
+        for (auto it = s_Summons.begin(); it != s_Summons.end(); ++it)
+            if (it->slot == slot) {
+                s_Summons.erase(it);
+                break;
+            }
     Summon s{slot, DevPlayerName(slot), skill, owner.world, x, y, DevSummonLife(skill)};
     s.nextBlow = s.idleSince = 0;
     s_Summons.push_back(s);
