@@ -1,5 +1,6 @@
 // The pet information window in the running client: opened from the character information window's
-// pet button, its tabs clicked, each pet's table, life bar and commands drawn from the sample pictures.
+// pet button, its tabs clicked, each pet's table, life bar and commands drawn from the sample pictures
+// (the test's text table is empty: the texts draw nothing here).
 #include "support/game_window_gl.h"
 
 #include "core/mouse_state.h"
@@ -8,8 +9,7 @@
 
 namespace {
 
-// Where the window stands (260, 0) puts its pieces: the life bar's fill, the first command box, the
-// red line of a missing pet.
+// Where the window stands (260, 0) puts its pieces: the life bar's fill and the first command box.
 constexpr int kFillX = 260 + 12 + 9, kFillY = 75 + 42, kFillWidth = 147, kFillHeight = 8;
 constexpr int kBoxX = 260 + 12 + 10, kBoxY = 196 + 28;
 constexpr int kFillRed = 60, kFillGreen = 200, kFillBlue = 90;
@@ -44,7 +44,8 @@ protected:
     static int FillPixels() {
         return Count(Read(kFillX, kFillY, kFillWidth, kFillHeight), kFillRed, kFillGreen, kFillBlue, 40);
     }
-    static int RedLinePixels() { return Count(Read(275, 100, 160, 30), 255, 0, 0, 60); }
+    // The first table's header, filled nearly black.
+    static int TablePixels() { return Count(Read(260 + 12 + 3, 75 + 2, 50, 18), 0, 0, 0, 25); }
     std::unique_ptr<CHARACTER> m_Character;
     CHARACTER* m_SavedCharacter = nullptr;
     int m_SavedMouse[2] = {};
@@ -60,6 +61,8 @@ TEST_F(PetInfoWindowGl, ThePetButtonOpensTheTabsWithTheirTablesBarsAndCommands) 
     // C opens the character information window, its pet button (450 + 87, 392) the pet window.
     PressKey(ui, 'C');
     ASSERT_TRUE(ui->IsVisible(16));
+    CKeyStateTable::GetInstance().StepKey('C', false);
+    CKeyStateTable::GetInstance().StepKey('C', false);
     ClickAt(ui, 450 + 87 + 18, 392 + 14);
     ASSERT_TRUE(ui->IsVisible(11));
 
@@ -75,21 +78,21 @@ TEST_F(PetInfoWindowGl, ThePetButtonOpensTheTabsWithTheirTablesBarsAndCommands) 
         const int percent = FillPixels() * 100 / whole;
         EXPECT_GE(percent, k.lowPercent) << "life " << k.life;
         EXPECT_LE(percent, k.highPercent) << "life " << k.life;
-        EXPECT_EQ(RedLinePixels(), 0) << "a horse is there";
+        EXPECT_GT(TablePixels(), 200) << "life " << k.life;
     }
     // The spirit's command boxes are not on the horse's page.
     const int boxesOnHorsePage = Count(Read(kBoxX, kBoxY, 32, 38), 50, 56, 80, 12);
 
-    // The second tab (12 + 56 along): no spirit, so only its red line and no bar.
+    // The second tab (12 + 56 along): no spirit, so no table and no bar (only the line that says so).
     ClickAt(ui, 260 + 12 + 56 + 28, 48 + 11);
     RenderFrame(ui);
-    EXPECT_GT(RedLinePixels(), 20);
+    EXPECT_LT(TablePixels(), 20);
     EXPECT_EQ(FillPixels(), 0);
 
     // With a spirit: its bar, and the four command boxes of its second table.
     *g_pHero->GetPetInfo(0) = PetInfoRecord{0, 5, 1100, 0, 255, 180, 200, 20, 1000};
     RenderFrame(ui);
-    EXPECT_EQ(RedLinePixels(), 0);
+    EXPECT_GT(TablePixels(), 200);
     EXPECT_GT(FillPixels() * 100 / whole, 85);
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(Count(Read(kBoxX, kBoxY + 40 * i, 32, 38), 50, 56, 80, 12), boxesOnHorsePage + 100) << "box " << i;

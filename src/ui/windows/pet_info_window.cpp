@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "assets/texture_registry.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
@@ -23,6 +22,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/table_frame.h"
 #include "ui/windows/window_frame.h"
+#include "ui/windows/window_images.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ constexpr int kWidth = 190, kHeight = 429;
 constexpr int kHorseRecord = 1, kSpiritRecord = 0;
 constexpr int kHorseSkill = 62;
 constexpr int kFullLife = 255, kLifeBarFill = 147;
-constexpr int GL_NEAREST_FILTER = 0x2600, GL_LINEAR_FILTER = 0x2601, GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_TOP = 31351, TEX_EXIT = 31367, TEX_TAB = 31466, TEX_COMMAND = 31310, TEX_COMMAND_BOX = 31312,
               TEX_LIFE_BACK = 31416, TEX_LIFE = 31417;
 const struct {
@@ -88,17 +87,13 @@ void CNewUIPetInfoWindow::Release() {
 }
 
 void CNewUIPetInfoWindow::LoadImages() {
-    for (const auto& image : kImages) {
-        const bool table = image.id >= TEXTURE_TABLE_FRAME && image.id < TEXTURE_TABLE_FRAME + 8;
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), table ? GL_NEAREST_FILTER : GL_LINEAR_FILTER,
-                   GL_CLAMP_TO_EDGE_WRAP);
-    }
+    LoadWindowImagesWithTableFrame(kImages);
     m_bImagesLoaded = true;
 }
 
 void CNewUIPetInfoWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    for (size_t k = sizeof kImages / sizeof kImages[0]; k-- > 0;) DeleteBitmap(static_cast<uint32_t>(kImages[k].id));
+    UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
 }
 
