@@ -47,10 +47,7 @@ dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the spiri
 strikes=$(dev_count "^# pets: the spirit of $NAME strikes monster 0200\$")
 echo "spirit strikes at the monster: $strikes"
 [ "$strikes" -ge 2 ] || { keep_logs; fail "the monster died of fewer strikes than its life takes ($strikes)"; }
-gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
-echo "$gain"
-echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the spirit's kill"; }
-# The client saw the strikes: its spirit's attack frames came with each.
+kill_gave_experience "$NAME" "the spirit's kill"
 shot killed
 keep_logs
 close_client

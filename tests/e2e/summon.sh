@@ -38,11 +38,7 @@ for _ in $(seq 1 8); do
     shot aim
     read -r MX MY < <(creature_centre aim)
     [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
-    xdotool mousemove --window "$WID" "$MX" "$MY"
-    sleep 0.3
-    xdotool mousedown 3
-    sleep 0.4
-    xdotool mouseup 3
+    right_click_at "$MX" "$MY"
     sleep 1
 done
 grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
@@ -53,9 +49,7 @@ for _ in $(seq 1 40); do dev_has '^# fight: monster 0200 killed by slot ' && bre
 dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the summon did not kill the monster"; }
 grep "^# pets: the summon 223 of $NAME" "$DEVLOG"
 [ "$(dev_count "^# pets: the summon 223 of $NAME strikes monster 0200")" -ge 1 ] || { keep_logs; fail "the kill was not the summon's"; }
-gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
-echo "$gain"
-echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the summon's kill"; }
+kill_gave_experience "$NAME" "the summon's kill"
 shot killed
 keep_logs
 close_client
