@@ -350,5 +350,5 @@ bool CheckFullArmorSet(CHARACTER* c) {
 
 void CreatePetDarkSpiritIfEquipped(CHARACTER* character) {
     if (!character || character->Weapon[1].Type != MODEL_DARK_SPIRIT_PART) return;
-    CreatePetDarkSpirit(character);
+    RemakePetDarkSpirit(character);
 }

@@ -83,6 +83,8 @@ void QueuePortalLabel(const char* text, const float position[3]);
 void DeletePetDarkSpirit(CHARACTER* character);
 // Deletes any old pet object and, outside the Zivad Ivodov worlds, makes a new one.
 void CreatePetDarkSpirit(CHARACTER* character);
+// Deletes any old pet object and makes a new one in whatever world.
+void RemakePetDarkSpirit(CHARACTER* character);
 // Gives the character's pet object the record it shows and uses.
 void SetPetInfo(CHARACTER* character, const PetInfoRecord* info);
 // The dark-spirit pet's tick and its drawing.

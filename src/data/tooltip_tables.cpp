@@ -796,9 +796,8 @@ void BuildItemTooltipText(int x, int y, const ITEM* item, bool sell, int slotKin
     const int type = item->type;
     if (type == 6660 || type == 6661) {
         // The pet's own values come with the answer to this request.
-        const int pointed = PointedInventorySlot();
-        const int wanted = type == 6660 ? 8 : 1;
-        if (pointed == wanted) SendRequestPetInfo(x, y, item, slotKind, wanted);
+        int windowCode = 0, slot = -1;
+        if (FindPointedItemPlace(&windowCode, &slot)) SendRequestPetInfo(x, y, item, windowCode, slot);
         BuildPetInfoTooltip(x, y, item, slotKind);
         return;
     }

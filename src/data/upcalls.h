@@ -26,6 +26,10 @@ int GetBagItemCount();
 const ITEM* GetBagItem(int n);
 // The wire slot under the mouse in the inventory: 0 to 11 equipment, bag cells + 12, or -1.
 int PointedInventorySlot();
+// The window code and slot of the first open item window with a slot under the mouse, in the order
+// bag (0), own personal shop (0), storage (1), own and other side of the trade (2, 3), combining (4),
+// another player's shop (5), NPC shop (6); false when none has one.
+bool FindPointedItemPlace(int* windowCode, int* slot);
 // Wraps the text at "#" into at most 10 lines, 150 pixels wide (mode 0) or 200 (mode 1), each with a
 // leading blank, into the tooltip line buffer from line on; with doublePercent the text shows as it
 // stands, without, "%%" shows as "%". Answers the next free line.

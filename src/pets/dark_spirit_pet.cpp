@@ -366,8 +366,16 @@ void DeletePetDarkSpirit(CHARACTER* character) {
 
 void CreatePetDarkSpirit(CHARACTER* character) {
     if (!character) return;
+    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
+        DeletePetDarkSpirit(character);
+        return;
+    }
+    RemakePetDarkSpirit(character);
+}
+
+void RemakePetDarkSpirit(CHARACTER* character) {
+    if (!character) return;
     DeletePetDarkSpirit(character);
-    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive)) return;
     character->Pet = new CSPetDarkSpirit(character);
 }
 

@@ -40,6 +40,8 @@ public:
     ~CSPetDarkSpirit() override;
     void MovePet() override;
     void Unused() override {}
+    // No window or pass calls the HUD slot, so the spirit keeps no HUD picture of its own: its state is
+    // shown by the pet information window.
     void RenderPetHUD() override {}
     void RenderPet(int flags) override;
     void ShowInfoEffect() override;

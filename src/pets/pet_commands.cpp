@@ -37,6 +37,9 @@ void StorePetInfo(uint8_t windowCode, uint8_t slot, const PetInfoRecord& answer)
             if (windowCode == 0xFE) pet->ShowInfoEffect();
             if (windowCode == 0xFF) pet->ShowInfoEffectLarge();
         } else {
+            // The horse's mount shows the burst of the answer the server sent with effects.
+            if (windowCode == 0xFE) g_pHero->Object.BurstFlag = 1;
+            if (windowCode == 0xFF) g_pHero->Object.BurstFlag = 2;
             if (g_HeroAttributes) UpdatePetItemInfo(&g_HeroAttributes->equipment[8], &g_pHero->PetItemInfo[1]);
         }
         RecalculateHeroAttributes();

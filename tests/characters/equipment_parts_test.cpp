@@ -560,13 +560,13 @@ TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
     } cases[] = {{MODEL_DARK_SPIRIT_PART, true}, {7797, false}, {-1, false}, {3702, false}};
     for (const auto& k : cases) {
         c.Weapon[1].Type = k.leftHand;
-        const int before = fakes::Count("CreatePetDarkSpirit");
+        const int before = fakes::Count("RemakePetDarkSpirit");
         CreatePetDarkSpiritIfEquipped(&c);
-        EXPECT_EQ(fakes::Count("CreatePetDarkSpirit") - before, k.made ? 1 : 0) << k.leftHand;
-        if (k.made) EXPECT_EQ(fakes::Calls().back(), "CreatePetDarkSpirit 5");
+        EXPECT_EQ(fakes::Count("RemakePetDarkSpirit") - before, k.made ? 1 : 0) << k.leftHand;
+        if (k.made) EXPECT_EQ(fakes::Calls().back(), "RemakePetDarkSpirit 5");
     }
     CreatePetDarkSpiritIfEquipped(nullptr);
-    EXPECT_EQ(fakes::Count("CreatePetDarkSpirit"), 1);
+    EXPECT_EQ(fakes::Count("RemakePetDarkSpirit"), 1);
     c.Weapon[1].Type = saved;
 }
 

@@ -364,15 +364,20 @@ TEST_F(ItemTooltipTest, PetItemsAskForTheirPetAndShowItsTooltip) {
     fakes::g_iPointedInventorySlot = 8;  // the pet slot of the equipment
     ITEM guardian = Item(6660);
     BuildItemTooltipText(100, 200, &guardian, false, 0, false);
-    // C1 A9: 1 for this pet, the slot kind, the pointed slot; sent plain.
+    // C1 A9: 1 for this pet, the window code, the pointed slot; sent plain.
     EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 6, 0xA9, 1, 0, 8}));
     // The pet code draws the tooltip.
     EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"BuildPetInfoTooltip 100,200 type 6660 slot kind 0"}));
-    // Pointed at another slot, the tooltip shows without asking.
-    fakes::g_iPointedInventorySlot = 1;
+    // In another window (the storage, code 1) it asks with that window's code and slot.
+    fakes::g_iPointedWindowCode = 1;
+    fakes::g_iPointedInventorySlot = 17;
+    BuildItemTooltipText(140, 60, &guardian, false, 1, false);
+    EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 6, 0xA9, 1, 1, 17}));
+    // With no window's slot under the mouse the tooltip shows without asking.
+    fakes::g_iPointedInventorySlot = -1;
     BuildItemTooltipText(100, 200, &guardian, false, 0, false);
     EXPECT_TRUE(wire.Quiet());
-    EXPECT_EQ(fakes::Count("BuildPetInfoTooltip"), 2);
+    EXPECT_EQ(fakes::Count("BuildPetInfoTooltip"), 3);
 }
 
 TEST_F(ItemTooltipTest, PersonalShopPricesAndTheirNotes) {

@@ -8,6 +8,7 @@
 
 #include "characters/upcalls.h"
 #include "data/pet_info.h"
+#include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/hero/data_calls.h"
@@ -127,12 +128,15 @@ TEST_F(DarkSpiritTest, AnswersForTheWornPetsGoToTheHerosRecords) {
         bool spirit;     // the hero has a spirit object
         bool heroRecord;  // the hero's record of the type takes it
         bool lastAnswer;  // g_RequestedPetInfo takes it
+        uint8_t burst;    // the hero's burst byte after it
     } cases[] = {
-        {"worn horse", 0, 8, 1, true, true, true},
-        {"horse in another window", 0x22, 8, 1, true, false, true},
-        {"horse item in another slot", 0, 3, 1, true, false, true},
-        {"worn spirit", 0xFE, 1, 0, true, true, true},
-        {"worn spirit without its object", 0, 1, 0, false, true, false},
+        {"worn horse", 0, 8, 1, true, true, true, 0},
+        {"worn horse with the small burst", 0xFE, 8, 1, true, true, true, 1},
+        {"worn horse with the large burst", 0xFF, 8, 1, true, true, true, 2},
+        {"horse in another window", 0x22, 8, 1, true, false, true, 0},
+        {"horse item in another slot", 0, 3, 1, true, false, true, 0},
+        {"worn spirit", 0xFE, 1, 0, true, true, true, 0},
+        {"worn spirit without its object", 0, 1, 0, false, true, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +144,7 @@ TEST_F(DarkSpiritTest, AnswersForTheWornPetsGoToTheHerosRecords) {
         hero.ClearPetInfo(0);
         hero.ClearPetInfo(1);
         ClearPetInfoCache();
+        hero.Object.BurstFlag = 0;
         if (!c.spirit) DeletePetDarkSpirit(&hero);
         else if (!hero.Pet) hero.Pet = new CSPetDarkSpirit(&hero);
         PetInfoRecord answer = horse;
@@ -148,7 +153,32 @@ TEST_F(DarkSpiritTest, AnswersForTheWornPetsGoToTheHerosRecords) {
         EXPECT_EQ(hero.PetItemInfo[c.type].type, c.heroRecord ? c.type : -1);
         if (c.heroRecord) EXPECT_EQ(hero.PetItemInfo[c.type].nextExperience, 4 * 4 * 4 * 14 * 100);
         EXPECT_EQ(g_RequestedPetInfo.type, c.lastAnswer ? c.type : -1);
+        EXPECT_EQ(hero.Object.BurstFlag, c.burst);
     }
+    g_Characters[0].Object.BurstFlag = 0;
+}
+
+// Only the equipping path stays out of the Zivad Ivodov worlds: a join or a revival there remakes it.
+TEST_F(DarkSpiritTest, InAZivadIvodovWorldOnlyTheRemakeGivesASpirit) {
+    CHARACTER& owner = g_Characters[3];
+    const int saved = g_MapManager.WorldActive;
+    const struct {
+        int world;
+        bool created, remade;
+    } cases[] = {{0, true, true}, {18, false, true}, {53, false, true}};
+    for (const auto& k : cases) {
+        g_MapManager.WorldActive = k.world;
+        CreatePetDarkSpirit(&owner);
+        EXPECT_EQ(owner.Pet != nullptr, k.created) << "world " << k.world;
+        DeletePetDarkSpirit(&owner);
+        RemakePetDarkSpirit(&owner);
+        EXPECT_EQ(owner.Pet != nullptr, k.remade) << "world " << k.world;
+        // An old spirit goes when a Zivad Ivodov world refuses the new one.
+        CreatePetDarkSpirit(&owner);
+        EXPECT_EQ(owner.Pet != nullptr, k.created) << "world " << k.world;
+        DeletePetDarkSpirit(&owner);
+    }
+    g_MapManager.WorldActive = saved;
 }
 
 }  // namespace

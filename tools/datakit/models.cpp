@@ -22,6 +22,13 @@ ModelSource Box(const std::string& name, const std::string& texture) {
     return MakeStillBoxModel(name, centre, half, texture);
 }
 
+// A small winged creature whose actions glide and beat their wings in turn.
+ModelSource FlyerModel(const std::string& name, int actions, const std::string& texture) {
+    std::vector<int> kinds;
+    for (int a = 0; a < actions; ++a) kinds.push_back(a % 2 ? 1 : 5);
+    return FigureModel(name, kinds, texture, 0.4f, BodyPlan::FLYER);
+}
+
 bool BuildModels(const BuildContext& ctx) {
     bool ok = true;
     for (const auto& row : ReadSampleTable(ctx.sampleDir + "/models.txt")) {
@@ -32,6 +39,7 @@ bool BuildModels(const BuildContext& ctx) {
         const std::string& texture = row[4];
         const int actions = std::atoi(row[3].c_str());
         const ModelSource m = row[2] == "figure"     ? FigureModel(stem, MonsterActionKinds(actions), texture)
+                              : row[2] == "flyer"    ? FlyerModel(stem, actions, texture)
                               : row[2] == "skeleton" ? SkeletonModel(stem, actions)
                                                      : Box(stem, texture);
         const bool armor = file == "SFarmor1.bmd";

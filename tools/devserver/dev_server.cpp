@@ -23,6 +23,7 @@
 #include "control.h"
 #include "login.h"
 #include "parties.h"
+#include "pets.h"
 #include "request_log.h"
 #include "requests.h"
 #include "session.h"
@@ -368,6 +369,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     while (!*stop) {
         const uint32_t now = platform::GetTickCount();
         TickDevSpawns(now);
+        TickDevPets(now);
         TickDevPlayers(now);
         TickDevParties(now);
         PollDevControl();

@@ -18,6 +18,7 @@
 #include "shop_requests.h"
 #include "storage_requests.h"
 #include "personal_shops.h"
+#include "pets.h"
 #include "trade_requests.h"
 #include "world.h"
 
@@ -73,6 +74,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
     DEV_REQUEST(Game, 0xA0, -1, OnQuestStates),
     DEV_REQUEST(Game, 0xA2, -1, OnQuestAnswer),
+    DEV_REQUEST(Game, 0xA7, -1, OnPetCommand),
+    DEV_REQUEST(Game, 0xA9, -1, OnPetInfo),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
     DEV_REQUEST(Game, 0x86, -1, OnMix),
     DEV_REQUEST(Game, 0x87, -1, OnMixExit),

@@ -321,3 +321,21 @@ int SeenDevNpcType(int slot, uint16_t key) {
         if (s_Spawns[i].key == key) return s_SeesSpawn[slot][i] && s_Spawns[i].kind < 0 ? s_Spawns[i].type : -1;
     return -1;
 }
+
+uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferred) {
+    if (slot < 0 || slot >= MAX_SLOTS) return 0;
+    uint16_t best = 0;
+    int bestSteps = range + 1;
+    for (size_t i = 0; i < s_Spawns.size(); ++i) {
+        const Spawn& s = s_Spawns[i];
+        if (s.kind < 0 || !s.alive || !s_SeesSpawn[slot][i]) continue;
+        const int steps = std::max(std::abs(s.x - x), std::abs(s.y - y));
+        if (steps > range) continue;
+        if (s.key == preferred) return s.key;
+        if (steps < bestSteps) {
+            best = s.key;
+            bestSteps = steps;
+        }
+    }
+    return best;
+}

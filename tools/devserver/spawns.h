@@ -35,6 +35,9 @@ struct DevMonsterHit {
 // its caller, with the experience). False, logged, when the slot does not see a live monster of that key.
 bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skill, int minDamage, int maxDamage,
                       DevMonsterHit* hit);
+// The key of a live monster the player of the slot sees within range tiles of (x, y): the preferred
+// key when that one is, else the nearest (the first of equals); 0 when none.
+uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferred);
 // The type of the NPC of the key when the player of the slot sees it; -1 for a monster, one it does not
 // see or no such key.
 int SeenDevNpcType(int slot, uint16_t key);

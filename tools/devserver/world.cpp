@@ -36,6 +36,7 @@
 #include "starting_items.h"
 #include "storage_requests.h"
 #include "personal_shops.h"
+#include "pets.h"
 #include "trade_requests.h"
 #include "store.h"
 
@@ -561,6 +562,19 @@ void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
         hit.killed)
         AwardKill(slot, key, hit);
 }
+
+}  // namespace
+
+bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, int maxDamage) {
+    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld || s_Players[slot].vitals.dead) return false;
+    DevMonsterHit hit;
+    if (!StrikeDevMonster(slot, key, s_Players[slot].key, skill, minDamage, maxDamage, &hit) || !hit.killed)
+        return false;
+    AwardKill(slot, key, hit);
+    return true;
+}
+
+namespace {
 
 // A skill costs its mana first; false, logged, when the hero lacks it or cannot act.
 bool PayForSkill(int slot, uint16_t skill) {
@@ -1157,11 +1171,13 @@ bool OnMagic(int slot, PacketReader& fields) {
 // [skill BE][x][y][heading][two bytes][target key BE][serial]: the target, when one is named, is struck.
 bool OnAreaMagic(int slot, PacketReader& fields) {
     const uint16_t skill = fields.WordBE();
-    fields.Skip(5);
+    const uint8_t x = fields.Byte(), y = fields.Byte();
+    fields.Skip(3);
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != 0xFFFF && key != s_Players[slot].key)
-        HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    if (!IsWorldSlot(slot) || !PayForSkill(slot, skill)) return true;
+    if (key != 0xFFFF && key != s_Players[slot].key) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    if (IsDevSummonSkill(skill)) SummonDevCreature(slot, skill, x, y);
     return true;
 }
 

@@ -29,6 +29,9 @@ bool DevPlayerCanBeStruck(int slot);
 // A monster of the key strikes the player of the slot: its life falls, and at 0 it dies and revives in
 // its town after a while. Nothing for a slot that cannot be struck.
 void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage);
+// A blow for the player of the slot from one that fights beside it (its pet, its summon) at the monster
+// of the key; the kill is the player's, with its experience. True when it killed.
+bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, int maxDamage);
 // Life and mana come back over time, and the dead whose time has come revive.
 void TickDevPlayers(uint32_t nowMs);
 // The level and experience of the character in the world on the slot; false when none.

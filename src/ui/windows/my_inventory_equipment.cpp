@@ -23,6 +23,7 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "items/item_predicates.h"
+#include "net/packet_builder.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int kWorldWithoutMounts = 7;
 constexpr int kSkyWorld = 10;
 constexpr int kSlotHelper = 8, kSlotWings = 7;
+constexpr int kHorseItem = 6660, kSpiritItem = 6661;
 constexpr int kNpcShop = 12;
 
 // Slot: x, y, width, height relative to the window, and its background picture.
@@ -142,6 +144,11 @@ void CNewUIMyInventory::EquipItem(int slot, const uint8_t* bytes) {
     if (g_HeroAttributes->equipment[slot].type != -1) UnequipItem(slot);
     ITEM* made = mng->CreateItem(bytes);
     if (!made) return;
+    // The living pets: the server keeps their values, asked for as the item goes on.
+    if (made->type == kHorseItem || made->type == kSpiritItem) {
+        if (made->type == kSpiritItem) CreatePetDarkSpirit(g_pHero);
+        SendByteRequest(0xA9, {static_cast<uint8_t>(made->type == kHorseItem ? 1 : 0), 0, static_cast<uint8_t>(slot)});
+    }
     made->posX = static_cast<uint8_t>(slot);
     made->posY = 1;
     ITEM& e = g_HeroAttributes->equipment[slot];
@@ -183,7 +190,13 @@ void CNewUIMyInventory::UnequipItem(int slot) {
     if (slot < 0 || slot >= MAX_EQUIPMENT || !g_HeroAttributes) return;
     ITEM& e = g_HeroAttributes->equipment[slot];
     if (e.type == -1) return;
-    OnUnequipItem(&e);
+    if (g_pHero && e.type == kHorseItem) g_pHero->ClearPetInfo(1);
+    if (g_pHero && e.type == kSpiritItem) {
+        DeletePetDarkSpirit(g_pHero);
+        g_pHero->ClearPetInfo(0);
+    } else {
+        OnUnequipItem(&e);
+    }
     e.type = -1;
     e.levelOption = 0;
     e.reserved91 = -1;

@@ -34,9 +34,6 @@
 
 namespace {
 
-constexpr int GL_NEAREST_FILTER = 0x2600;
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_ESCAPE = 27;
 constexpr int SOUND_CLICK = 25;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
@@ -132,10 +129,7 @@ void CNewUIPartyInfoWindow::Release() {
 }
 
 void CNewUIPartyInfoWindow::LoadImages() {
-    for (const auto& image : kImages) {
-        const bool table = image.id >= TEX_TABLE && image.id < TEX_TABLE + 8;
-        LoadBitmap(image.file, image.id, table ? GL_NEAREST_FILTER : GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
-    }
+    LoadWindowImagesWithTableFrame(kImages);
     m_bImagesLoaded = true;
 }
 

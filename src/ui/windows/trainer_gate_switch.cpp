@@ -68,6 +68,7 @@ void SendRequestTrainerRecover(int pet) {
     const int cost = ComputeTrainerRecoverCost(pet, text, sizeof text);
     if (cost == -1 || !g_HeroAttributes || cost > g_HeroAttributes->money) return;
     SendRequestRepair(pet == TRAINER_PET_HORSE ? 8 : 1, 0);
+    ClearPetInfoCache();  // the pet's life changes: its tooltip asks again
 }
 
 void SetGateSwitchTarget(int key) {

@@ -610,3 +610,20 @@ npc_centre() {
         -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
 }
+
+# A right click at the window point $1,$2 of $WID: pressed and released in different frames.
+right_click_at() {
+    xdotool mousemove --window "$WID" "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 3
+    sleep 0.4
+    xdotool mouseup 3
+}
+# The last kill of the character $1 gave it experience: the dev server's line is shown, else the test
+# fails with $2 naming the kill.
+kill_gave_experience() {
+    local gain
+    gain=$(grep "^# fight: $1 gains " "$DEVLOG" | tail -1)
+    echo "$gain"
+    echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for $2"; }
+}

@@ -8,6 +8,7 @@ using fakes::CharacterText;
 
 void DeletePetDarkSpirit(CHARACTER* character) { fakes::Record("DeletePetDarkSpirit", CharacterText(character)); }
 void CreatePetDarkSpirit(CHARACTER* character) { fakes::Record("CreatePetDarkSpirit", CharacterText(character)); }
+void RemakePetDarkSpirit(CHARACTER* character) { fakes::Record("RemakePetDarkSpirit", CharacterText(character)); }
 void SetPetInfo(CHARACTER* character, const PetInfoRecord* info) {
     fakes::Record("SetPetInfo", CharacterText(character) + " " + std::to_string(info ? info->type : -9));
 }

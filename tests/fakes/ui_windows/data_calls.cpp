@@ -14,6 +14,7 @@ std::vector<LogLine> g_ChatLogLines;
 std::map<int, uint32_t> g_QuestProgress;
 std::vector<const ITEM*> g_BagItems;
 int g_iPointedInventorySlot = -1;
+int g_iPointedWindowCode = 0;
 std::map<int, int> g_PersonalShopPrices;
 
 namespace {
@@ -23,6 +24,7 @@ const ResetHook s_Reset([] {
     g_QuestProgress.clear();
     g_BagItems.clear();
     g_iPointedInventorySlot = -1;
+    g_iPointedWindowCode = 0;
     g_PersonalShopPrices.clear();
 });
 }  // namespace
@@ -53,6 +55,12 @@ const ITEM* GetBagItem(int n) {
 }
 
 int PointedInventorySlot() { return fakes::g_iPointedInventorySlot; }
+bool FindPointedItemPlace(int* windowCode, int* slot) {
+    if (fakes::g_iPointedInventorySlot < 0) return false;
+    *windowCode = fakes::g_iPointedWindowCode;
+    *slot = fakes::g_iPointedInventorySlot;
+    return true;
+}
 
 // Each piece between "#" on one line with its leading blank (no pixel width here); without
 // doublePercent "%%" shows as "%".

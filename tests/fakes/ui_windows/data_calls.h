@@ -23,6 +23,7 @@ extern std::vector<LogLine> g_ChatLogLines;
 extern std::map<int, uint32_t> g_QuestProgress;  // window id -> quest
 extern std::vector<const ITEM*> g_BagItems;
 extern int g_iPointedInventorySlot;
+extern int g_iPointedWindowCode;  // with the pointed slot: the window that has it (0 the bag)
 extern std::map<int, int> g_PersonalShopPrices;  // slot -> price, of either kind
 
 }  // namespace fakes

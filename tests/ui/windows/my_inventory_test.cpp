@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/camera.h"
+#include "fakes/fake_calls.h"
 #include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/pet_info.h"
 #include "data/item_table.h"
 #include "data/quest_manager.h"
+#include "data/upcalls.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
@@ -21,6 +23,7 @@
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/main_frame_window.h"
+#include "ui/windows/storage_inventory.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
@@ -202,6 +205,65 @@ TEST_F(InventoryWindow, PointingAtAnotherSlotForgetsThePetAnswerUnlessAnItemIsHe
     Bag()->Update();  // off the slots with the ring held
     EXPECT_EQ(g_RequestedPetInfo.type, 1);
     ClearPetInfoCache();
+}
+
+// The living pets: each asks the server for its values as it goes on (the spirit first gets its pet
+// object), and taking it off forgets its record (the spirit's object goes with it).
+TEST_F(InventoryWindow, TheLivingPetsAskForTheirValuesAsTheyGoOnAndForgetThemAsTheyComeOff) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(254));
+    Kind(6660, 1, 1, 8);
+    Kind(6661, 1, 1, 1);
+    const struct {
+        int type, slot, record;
+        uint8_t petType;
+        bool spirit;
+    } cases[] = {{6660, 8, 1, 1, false}, {6661, 1, 0, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        const int made = fakes::Count("CreatePetDarkSpirit"), gone = fakes::Count("DeletePetDarkSpirit");
+        Bag()->EquipItem(k.slot, Wire(k.type).data());
+        EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 6, 0xA9, k.petType, 0, static_cast<uint8_t>(k.slot)}));
+        EXPECT_EQ(fakes::Count("CreatePetDarkSpirit") - made, k.spirit ? 1 : 0);
+        *g_pHero->GetPetInfo(k.record) = PetInfoRecord{static_cast<int32_t>(k.petType), 0, 1100, 1, 200, 0, 0, 0, 0};
+        Bag()->UnequipItem(k.slot);
+        EXPECT_EQ(g_pHero->GetPetInfo(k.record)->type, -1);
+        EXPECT_EQ(fakes::Count("DeletePetDarkSpirit") - gone, k.spirit ? 1 : 0);
+    }
+    // Another item sends nothing.
+    Bag()->EquipItem(10, Wire(kRing).data());
+    EXPECT_TRUE(wire.Quiet());
+}
+
+// The pet information request names the window by its code: the bag's worn slots and cells are 0, a
+// storage cell 1; the bag comes first, and a window's slot counts only while it is open.
+TEST_F(InventoryWindow, ThePointedItemPlaceNamesTheWindowByItsCode) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(13);
+    int code = -1, slot = -1;
+    MouseAt(Bag()->GetX() + 60, Bag()->GetY() + 155);
+    Bag()->Update();
+    ASSERT_TRUE(FindPointedItemPlace(&code, &slot));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(slot, 10);
+    MouseAt(0, 0);
+    Bag()->Update();
+    EXPECT_FALSE(FindPointedItemPlace(&code, &slot));
+
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    ASSERT_NE(storage, nullptr);
+    ui->Show(8);
+    CNewUIInventoryCtrl* grid = storage->GetInventoryCtrl();
+    ASSERT_NE(grid, nullptr);
+    MouseAt(grid->GetX() + 2 * INVENTORY_SQUARE + 5, grid->GetY() + INVENTORY_SQUARE + 5);
+    grid->Update();
+    ASSERT_TRUE(FindPointedItemPlace(&code, &slot));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(slot, grid->GetPointedSquareIndex());
+    EXPECT_GE(slot, 0);
+    ui->Hide(8);
+    EXPECT_FALSE(FindPointedItemPlace(&code, &slot)) << "a closed storage points at nothing";
 }
 
 TEST_F(InventoryWindow, AWornItemDroppedOnItsOwnSlotGoesBackWithoutARequest) {

@@ -7,6 +7,7 @@
 
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/pet_info.h"
 #include "net/request_wire.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/trainer_gate_switch.h"
@@ -59,6 +60,25 @@ TEST_F(Trainer, NoHorseReadsItsTextAndSendsNothingAWholeOneStillSends) {
     Wear(1, 6661, 255);
     SendRequestTrainerRecover(TRAINER_PET_SPIRIT);
     EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x34, 1, 0}));
+}
+
+// A recovery sent forgets the last pet answer, so the next look at the pet asks the server again; one
+// the hero cannot pay keeps it.
+TEST_F(Trainer, ASentRecoveryForgetsTheLastPetAnswer) {
+    Wear(8, 6660, 0);
+    char line[100];
+    g_HeroAttributes->money = 0;
+    g_RequestedPetInfo.type = 1;
+    g_PetInfoRequest = {0x00050003, 6660, 0};
+    SendRequestTrainerRecover(TRAINER_PET_HORSE);
+    EXPECT_EQ(g_RequestedPetInfo.type, 1) << "nothing sent, nothing forgotten";
+    g_HeroAttributes->money = ComputeTrainerRecoverCost(TRAINER_PET_HORSE, line, sizeof line);
+    SendRequestTrainerRecover(TRAINER_PET_HORSE);
+    EXPECT_EQ(wire.Next(EncryptedSize(5)), (std::vector<uint8_t>{0xC1, 0x05, 0x34, 8, 0}));
+    EXPECT_EQ(g_RequestedPetInfo.type, -1);
+    EXPECT_EQ(g_PetInfoRequest.key, 0u);
+    EXPECT_EQ(g_PetInfoRequest.type, 0);
+    ClearPetInfoCache();
 }
 
 TEST_F(Trainer, AWornPetCostsZenAndTheLineSaysWhatIsMissing) {

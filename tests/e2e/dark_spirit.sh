@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A dark spirit fights beside its carrier: a new class-4 hero is given the spirit item in its left hand
+# and enters the world out of the town's safe zone, two tiles from one weak monster. The client makes
+# the spirit and sends its reset command; the dev server's spirit strikes the monster until it dies,
+# each strike told to the client, and the kill's experience is the hero's. The picture shows the
+# spirit's magenta beside the hero. Pictures in the build folder's e2e_output/dark_spirit.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/dark_spirit
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+SERVER_DATA=$WORK/run/Data/Server
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t0\t152\t125\t3\t600\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Ravenmark 4; fi
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+[ "$(store_sql 'SELECT class >> 5 FROM characters WHERE name = ?' "$NAME")" = 4 ] ||
+    fail "$NAME is not of class 4: $(store_sql 'SELECT class FROM characters WHERE name = ?' "$NAME")"
+store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 6661, 0, 255)' "$NAME"
+resets=$(dev_count '^gs C1 A7 -- \[00 96 FF FF\]$')
+enter_world start
+dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+xdotool mousemove --window "$WID" 400 20
+
+# The spirit item put on at the entry asks for its values, which the server answers; the client's spirit
+# moves, and its first step sends the reset command, which the server answers too.
+wait_dev '^gs C1 A9 -- \[00 00 01\]$'
+wait_dev_more '^gs C1 A7 -- \[00 96 FF FF\]$' "$resets"
+wait_dev "^# pets: the spirit of $NAME takes command 0\$"
+wait_dev "^# pets: the spirit of $NAME strikes monster 0200\$"
+# The spirit flies beside the hero while it fights.
+SPIRIT_HUE='u.r > 0.84 && u.r < 0.94 && u.g > 0.5 && u.b > 0.2 ? 1 : 0'
+shot_until fighting '[ "$(hue_pixels fighting "$SPIRIT_HUE" "")" -gt 40 ]' 15 || true
+spirit=$(hue_pixels fighting "$SPIRIT_HUE" "")
+echo "spirit pixels in the game view: $spirit"
+[ "$spirit" -gt 40 ] || { keep_logs; fail "no spirit in the picture ($spirit pixels)"; }
+for _ in $(seq 1 60); do dev_has '^# fight: monster 0200 killed by slot ' && break; sleep 0.5; done
+dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the spirit did not kill the monster"; }
+strikes=$(dev_count "^# pets: the spirit of $NAME strikes monster 0200\$")
+echo "spirit strikes at the monster: $strikes"
+[ "$strikes" -ge 2 ] || { keep_logs; fail "the monster died of fewer strikes than its life takes ($strikes)"; }
+kill_gave_experience "$NAME" "the spirit's kill"
+shot killed
+keep_logs
+close_client
+echo "dark_spirit: ok"

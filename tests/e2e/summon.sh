@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A summoner's creature fights beside the hero: a new class-5 hero enters with its class's summoning
+# skills from the dev server, two tiles from one weak monster; a right click on the monster casts the
+# first (the area magic request reaches the dev server), the creature called there strikes the monster
+# with its life of blows until it dies, and the kill's experience is the hero's.
+# Pictures in the build folder's e2e_output/summon.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/summon
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# Life for two of the summon's blows at level 1, and no blows of its own.
+printf '0\t0\t152\t125\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
+printf '0\t2\t20\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
+start_devserver
+read_sample_account
+start_and_log_in
+# The sample account holds no summoner's card: the hero is made and then stored as a summoner, which
+# the next start's character list shows.
+if log_has '^\[ReceiveList Count 0 '; then make_character Callowmere 0; fi
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+close_client
+store_sql 'UPDATE characters SET class = ? WHERE name = ?' $((5 << 5)) "$NAME"
+store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
+start_and_log_in
+enter_world start
+dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+xdotool mousemove --window "$WID" 400 20
+
+# The class's first skill, the lesser summon, is the selected one: a right click on the monster casts it.
+casts=$(dev_count '^gs C[13] 1E -- \[00 DF ')
+for _ in $(seq 1 8); do
+    [ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] && break
+    shot aim
+    read -r MX MY < <(creature_centre aim)
+    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
+    right_click_at "$MX" "$MY"
+    sleep 1
+done
+grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
+[ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] || { keep_logs; fail "a right click on the monster cast no summon"; }
+wait_dev "^# pets: $NAME calls summon 223 at "
+xdotool mousemove --window "$WID" 400 20
+for _ in $(seq 1 40); do dev_has '^# fight: monster 0200 killed by slot ' && break; sleep 0.25; done
+dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the summon did not kill the monster"; }
+grep "^# pets: the summon 223 of $NAME" "$DEVLOG"
+[ "$(dev_count "^# pets: the summon 223 of $NAME strikes monster 0200")" -ge 1 ] || { keep_logs; fail "the kill was not the summon's"; }
+kill_gave_experience "$NAME" "the summon's kill"
+shot killed
+keep_logs
+close_client
+echo "summon: ok"
