@@ -241,9 +241,11 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
         MoveShopPriceWithItem(slot);
         CNewUIInventoryCtrl::DeletePickedItem();
         PutBySlot(slot, bytes);
-        if (storage && slot >= 12) storage->RemoveAutoMovedItem();
-        if (trade && slot >= 12) trade->RemoveAutoMovedItem();
-        if (mix) mix->OnItemMovedOut();
+        // Only a move into the bag ends a window's pending move out of its grid.
+        const bool intoBag = slot >= 12 && slot <= 203;
+        if (storage && intoBag) storage->RemoveAutoMovedItem();
+        if (trade && intoBag) trade->RemoveAutoMovedItem();
+        if (mix && intoBag) mix->OnItemMovedOut();
     } else if (window == 2) {
         if (storage) storage->InsertMovedItem(slot, bytes);
         else CNewUIInventoryCtrl::DeletePickedItem();

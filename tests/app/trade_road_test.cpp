@@ -271,6 +271,8 @@ TEST_F(TradeRoad, RightClicksOfferABagItemAndTakeItBackAndTheGridsChangeOnlyWith
     EXPECT_GE(move[18], 12) << "a bag slot";
     // The wait starts with the take-back; the pass that sent it counts as its first.
     EXPECT_EQ(trade->GetAcceptWait(), CNewUITrade::ACCEPT_WAIT_PASSES - 1) << "taking an item back starts the wait";
+    ASSERT_TRUE(Dispatch(Moved(0, 210)));
+    EXPECT_EQ(own->GetNumberOfItems(), 1) << "an answer into the own shop ends no take-back";
     ASSERT_TRUE(Dispatch(Moved(0, move[18])));
     EXPECT_EQ(own->GetNumberOfItems(), 0);
     EXPECT_EQ(bagGrid->GetNumberOfItems(), 1);
