@@ -121,10 +121,15 @@ void CUIBaseWindow::Render() {
     }
     if (HasOption(WINDOW_OPT_TITLE)) {
         Line(2, x + 5, y + 20, w - 10, 1);
+        // The frame's lines leave texturing off and their colour current: the title's strip and the
+        // buttons' icons are textured, so without this they came out as boxes of the last line's colour.
+        EndRenderColor();
         text->SetFont(g_hFontBold);
         text->SetTextColorRGBA(active ? 230 : 115, active ? 220 : 110, active ? 200 : 100, 255);
         text->SetBgColor(0);
-        text->RenderText(x + 9, y + 8, m_Title.c_str(), w - 50, 0, 1);
+        char title[256] = {};
+        WrapTextByWidthA(m_Title.c_str(), title, w - 50, 1, sizeof title, 0);
+        text->RenderText(x + 9, y + 8, title, 0, 0, 1);
         constexpr float kIcon = 0.28125f;
         const bool withMax = HasOption(WINDOW_OPT_MAXIMIZE);
         if (HasOption(WINDOW_OPT_MINIMIZE)) {
@@ -143,9 +148,11 @@ void CUIBaseWindow::Render() {
         EndRenderColor();
         text->SetFont(g_hFontNormal);
     }
-    if (HasOption(WINDOW_OPT_RESIZE))
+    if (HasOption(WINDOW_OPT_RESIZE)) {
+        EndRenderColor();  // without a title bar the frame's lines still leave texturing off here
         RenderBitmap(TEXTURE_WINDOW_GRIP, static_cast<float>(x + w - 10), static_cast<float>(y + h - 10), 9, 9, 0, 0,
                      0.5625f, 0.5625f);
+    }
     EndRenderColor();
     DisableAlphaBlend();
     RenderOver();
