@@ -19,9 +19,9 @@ void CWindowImageSet::Unload() {
     m_Count = 0;
 }
 
-bool CWindowModelPlace::Take(INewUI3DRenderObj* window, float depth) {
+bool CWindowModelPlace::Take(INewUI3DRenderObj* window, float depth, CNewUI3DRenderMng* mng) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    m_pMng = ui ? ui->GetNewUI3DRenderMng() : nullptr;
+    m_pMng = mng ? mng : ui ? ui->GetNewUI3DRenderMng() : nullptr;
     if (!m_pMng) return false;
     m_pMng->Add3DRenderObj(window, depth);
     return true;

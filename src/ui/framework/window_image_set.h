@@ -57,8 +57,8 @@ private:
 // A window's place among the window system's 3D render manager's objects, at one depth.
 class CWindowModelPlace {
 public:
-    // Into the window system's manager; false without one.
-    bool Take(INewUI3DRenderObj* window, float depth);
+    // Into the given manager, or the window system's when none is given; false without one.
+    bool Take(INewUI3DRenderObj* window, float depth, CNewUI3DRenderMng* mng = nullptr);
     // Out of it, with the 2D drawing the window queued (when given); nothing when not taken.
     void Give(INewUI3DRenderObj* window, UI2DEffectCallback queued = nullptr);
     CNewUI3DRenderMng* GetMng() const { return m_pMng; }
