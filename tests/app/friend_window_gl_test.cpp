@@ -74,7 +74,7 @@ TEST_F(FriendWindowGl, TheFriendWindowAndALetterWithItsPhotoAreDrawnOverTheGame)
 }
 
 // The title bar as the client draws it, with its language helper: the title's glyphs over the bar and
-// the buttons' icons, not boxes in the colour of the frame line drawn before them.
+// the buttons' icons, not boxes in the colour of the frame line drawn before them, nor a black strip.
 TEST_F(FriendWindowGl, TheTitleShowsItsGlyphsAndTheButtonsTheirIcons) {
     SKIP_WITHOUT_DISPLAY();
     if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
@@ -89,6 +89,7 @@ TEST_F(FriendWindowGl, TheTitleShowsItsGlyphsAndTheButtonsTheirIcons) {
     const int lineColour = Count(title, 106, 97, 88, 6);  // the frame's last line, palette entry 2
     const int ink = Count(title, 230, 220, 200, 24) + Count(title, 115, 110, 100, 12);
     EXPECT_LT(lineColour, pixels / 10) << "a box in the line's colour";
+    EXPECT_LT(Count(title, 0, 0, 0, 8), pixels / 10) << "the strip's empty texels drawn black over the bar";
     EXPECT_GT(ink, 20) << "the glyphs in the title colour";
     EXPECT_LT(ink, pixels * 2 / 3) << "glyphs, with the bar between them";
     // The close icon: the icon's picture tinted grey 0.8, not one flat grey.

@@ -104,6 +104,9 @@ void CUIBaseWindow::Render() {
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontNormal);
     RenderContents();
+    // The contents may leave blending off (their list rows end so): the title's strip and the icons
+    // need it, or the strip's empty texels cover the bar in black.
+    EnableAlphaBlend(true);
     const bool active = IsActive();
     if (!active) gl.Color4f(0.5f, 0.5f, 0.5f, 1.0f);
     if (HasOption(WINDOW_OPT_FRAME)) {
