@@ -124,8 +124,8 @@ void CUIBaseWindow::Render() {
     }
     if (HasOption(WINDOW_OPT_TITLE)) {
         Line(2, x + 5, y + 20, w - 10, 1);
-        // The frame's lines leave texturing off and their colour current: the title's strip and the
-        // buttons' icons are textured, so without this they came out as boxes of the last line's colour.
+        // The frame's lines leave their colour current: the title's strip would be tinted by it (and,
+        // with texturing left off, came out as a box of that colour).
         EndRenderColor();
         text->SetFont(g_hFontBold);
         text->SetTextColorRGBA(active ? 230 : 115, active ? 220 : 110, active ? 200 : 100, 255);
@@ -152,7 +152,7 @@ void CUIBaseWindow::Render() {
         text->SetFont(g_hFontNormal);
     }
     if (HasOption(WINDOW_OPT_RESIZE)) {
-        EndRenderColor();  // without a title bar the frame's lines still leave texturing off here
+        EndRenderColor();  // without a title bar the frame's last line colour would tint the grip
         RenderBitmap(TEXTURE_WINDOW_GRIP, static_cast<float>(x + w - 10), static_cast<float>(y + h - 10), 9, 9, 0, 0,
                      0.5625f, 0.5625f);
     }
