@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/scene_textures.h"
 #include "core/language_helper.h"
 #include "data/object_records.h"
 #include "support/game_window_gl.h"
@@ -80,6 +81,7 @@ TEST_F(FriendWindowGl, TheTitleShowsItsGlyphsAndTheButtonsTheirIcons) {
     if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
     CUIFriendWindow* friends = ShowFriendWindow();
     ASSERT_NE(friends, nullptr);
+    OpenFontTextures();  // the text strip texture, as the client's start-up loads it
     friends->SetTitle("Friends Window");
     RenderFrame(m_pUi);
     const int x = friends->GetX(), y = friends->GetY(), w = friends->GetWidth();
