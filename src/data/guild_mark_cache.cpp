@@ -14,7 +14,12 @@ CGuildCache::~CGuildCache() = default;
 
 void CGuildCache::Reset() {
     m_iCount = 0;
-    for (GuildMarkSlot& slot : g_GuildMarks) slot.key = -1;
+    // A freed slot keeps no names: a search by guild name must not find it.
+    for (GuildMarkSlot& slot : g_GuildMarks) {
+        slot.key = -1;
+        slot.unionName[0] = 0;
+        slot.guildName[0] = 0;
+    }
 }
 
 int CGuildCache::FindGuildMark(int32_t key) const {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/scene_textures.h"
+#include "core/language_helper.h"
 #include "data/object_records.h"
 #include "support/game_window_gl.h"
 #include "ui/classic/friend_pages.h"
@@ -25,6 +27,7 @@ protected:
     void TearDown() override {
         GetLetterList()->RemoveAll();
         g_pHero = m_pSavedHero;
+        delete m_pLanguage;
         GameWindowGlTest::TearDown();
     }
     // The game windows with interface 1 shown; its friend window, null when it did not open.
@@ -40,6 +43,7 @@ protected:
 
     CHARACTER m_Figure;
     CHARACTER* m_pSavedHero = nullptr;
+    CLanguageHelper* m_pLanguage = nullptr;
     CNewUISystem* m_pUi = nullptr;
     CUIWindowMgr* m_pMgr = nullptr;
 };
@@ -68,6 +72,33 @@ TEST_F(FriendWindowGl, TheFriendWindowAndALetterWithItsPhotoAreDrawnOverTheGame)
     RenderFrame(ui);
     ui->Hide(1);
     ui->Update();
+}
+
+// The title bar as the client draws it, with its language helper: the title's glyphs over the bar and
+// the buttons' icons, not boxes in the colour of the frame line drawn before them, nor a black strip.
+TEST_F(FriendWindowGl, TheTitleShowsItsGlyphsAndTheButtonsTheirIcons) {
+    SKIP_WITHOUT_DISPLAY();
+    if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
+    CUIFriendWindow* friends = ShowFriendWindow();
+    ASSERT_NE(friends, nullptr);
+    OpenFontTextures();  // the text strip texture, as the client's start-up loads it
+    friends->SetTitle("Friends Window");
+    RenderFrame(m_pUi);
+    const int x = friends->GetX(), y = friends->GetY(), w = friends->GetWidth();
+    // The title's strip: at most 120 units of a bold line of about 11 units from (x + 9, y + 8).
+    const std::vector<uint8_t> title = Read(x + 9, y + 8, 70, 10);
+    const int pixels = static_cast<int>(title.size() / 4);
+    const int lineColour = Count(title, 106, 97, 88, 6);  // the frame's last line, palette entry 2
+    const int ink = Count(title, 230, 220, 200, 24) + Count(title, 115, 110, 100, 12);
+    EXPECT_LT(lineColour, pixels / 10) << "a box in the line's colour";
+    EXPECT_LT(Count(title, 0, 0, 0, 8), pixels / 10) << "the strip's empty texels drawn black over the bar";
+    EXPECT_GT(ink, 20) << "the glyphs in the title colour";
+    EXPECT_LT(ink, pixels * 2 / 3) << "glyphs, with the bar between them";
+    // The close icon: the icon's picture tinted grey 0.8, not one flat grey.
+    const std::vector<uint8_t> close = Read(x + w - 16, y + 8, 9, 9);
+    EXPECT_LT(Count(close, 204, 204, 204, 2), static_cast<int>(close.size() / 4)) << "a flat grey box";
+    m_pUi->Hide(1);
+    m_pUi->Update();
 }
 
 // The letter page's read button hands a kept letter text to the client's own letter-text handler,

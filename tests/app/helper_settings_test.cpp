@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../net/request_wire.h"
-#include "helper/new_ui_helper.h"
+#include "helper_fixture.h"
 #include "receive/pet_handlers.h"
 
 namespace {
@@ -16,14 +16,13 @@ uint32_t DwordAt(const uint8_t* r, int offset) {
     return r[offset] | (r[offset + 1] << 8) | (r[offset + 2] << 16) | (static_cast<uint32_t>(r[offset + 3]) << 24);
 }
 
-class HelperSettings : public ::testing::Test {
+class HelperSettings : public HelperFixture {
 protected:
     std::vector<uint8_t> Packed() const {
         std::vector<uint8_t> record(HELPER_SETTINGS_RECORD_SIZE, 0xCC);
         EXPECT_TRUE(helper.PackSettings(record.data()));
         return record;
     }
-    CNewUIHelper helper{nullptr};
 };
 
 TEST_F(HelperSettings, DefaultsPackToTheirKnownBytes) {
@@ -135,7 +134,6 @@ TEST_F(HelperSettings, ARecordMarkedEmptyChangesNothing) {
 
 // The AE answer: defaults first, then the record only when the status byte is 0.
 TEST_F(HelperSettings, AnswerRestoresDefaultsAndUnpacksOnlyOnStatusZero) {
-    g_pHelper = &helper;
     std::vector<uint8_t> frame = {0xC2, 0x01, 0x05, 0xAE, 0x00};
     helper.m_iHuntingRange = 2;
     std::vector<uint8_t> record = Packed();
@@ -149,7 +147,6 @@ TEST_F(HelperSettings, AnswerRestoresDefaultsAndUnpacksOnlyOnStatusZero) {
     frame[4] = 0;
     ReceiveHelperSettings(frame.data());
     EXPECT_EQ(helper.m_iHuntingRange, 2);
-    g_pHelper = nullptr;
 }
 
 TEST(HelperSettingsWire, SendGoesOutAsAPlainC2FrameWithTheRecord) {

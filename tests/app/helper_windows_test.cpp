@@ -8,8 +8,8 @@
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
-#include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
+#include "helper_fixture.h"
 #include "support/scoped_texts.h"
 #include "support/test_files.h"
 #include "ui/framework/common_msgbox.h"
@@ -18,31 +18,28 @@
 
 namespace {
 
-class HelperWindows : public ::testing::Test {
+class HelperWindows : public HelperFixture {
 protected:
     void SetUp() override {
+        HelperFixture::SetUp();
         // The list's scroll bar loads its pictures from the sample run folder; the boxes need a language.
         ASSERT_TRUE(m_RunFolder.Enter(VASK_BINARY_DIR "/run"));
         if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
-        m_pSavedHelper = g_pHelper;
         m_pSavedHero = g_pHero;
-        g_pHelper = &helper;
         g_pHero = &hero;
         g_TextTable.AddText(3570, "at most %d names");
     }
     void TearDown() override {
-        g_pHelper = m_pSavedHelper;
         g_pHero = m_pSavedHero;
         delete m_pLanguage;
+        HelperFixture::TearDown();
     }
     std::string BoxText(CUITextInputBox& box) {
         char text[16] = {};
         box.GetText(text, sizeof text);
         return text;
     }
-    CNewUIHelper helper{nullptr};
     CHARACTER hero{};
-    CNewUIHelper* m_pSavedHelper = nullptr;
     CHARACTER* m_pSavedHero = nullptr;
     CLanguageHelper* m_pLanguage = nullptr;
     test_support::WorkingFolder m_RunFolder;

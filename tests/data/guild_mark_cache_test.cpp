@@ -51,12 +51,14 @@ TEST(GuildMarkCache, AGuildNameFindsItsSlotAndAnEmptyNameNone) {
     cache.Reset();
     uint8_t emblem[32] = {};
     cache.AddGuildKey(11);
-    cache.SetGuildMark(11, "", "Ravens", emblem);
+    cache.SetGuildMark(11, "Owls", "Ravens", emblem);
     EXPECT_EQ(FindGuildMarkByName("Ravens"), 0);
     EXPECT_EQ(FindGuildMarkByName("Crows"), -1);
     EXPECT_EQ(FindGuildMarkByName(""), -1) << "the free slots have no name either";
     EXPECT_EQ(FindGuildMarkByName(nullptr), -1);
     cache.Reset();
+    EXPECT_EQ(FindGuildMarkByName("Ravens"), -1) << "a freed slot keeps no name";
+    EXPECT_STREQ(g_GuildMarks[0].unionName, "");
 }
 
 TEST(GuildMarkCache, HeroIsTopRankOnlyAsGuildMaster) {

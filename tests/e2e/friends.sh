@@ -120,6 +120,16 @@ open_friends "$WID" friend_again friend_window
 click_in "$WID" 590 364
 shot_until letter_listed '[ "$(bright_in letter_listed 280x20+500+398)" -gt 20 ]' 10 ||
     { keep_logs; fail "the letter is not in the letter list of $FRIEND"; }
+# The window's title ("Friends", from 501,335) shows its glyphs over the title bar, not a box in the
+# colour of the frame line drawn before it (106, 97, 88) nor a black strip.
+title_pixels() {
+    convert "$KEEP/letter_listed.png" -crop 50x10+502+336 +repage -fx "$1 ? 1 : 0" -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+TITLE_BOX=$(title_pixels 'abs(u.r-0.416)<0.03 && abs(u.g-0.38)<0.03 && abs(u.b-0.345)<0.03')
+TITLE_BLACK=$(title_pixels 'u.r<0.06 && u.g<0.06 && u.b<0.06')
+[ "$TITLE_BOX" -lt 50 ] && [ "$TITLE_BLACK" -lt 50 ] ||
+    { keep_logs; fail "the friend window's title is a box ($TITLE_BOX line-coloured, $TITLE_BLACK black pixels)"; }
 click_in "$WID" 560 405
 click_in "$WID" 590 521
 wait_dev '^gs C[13] C7 '

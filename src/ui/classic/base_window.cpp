@@ -104,6 +104,9 @@ void CUIBaseWindow::Render() {
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontNormal);
     RenderContents();
+    // The contents may leave blending off (their list rows end so): the title's strip and the icons
+    // need it, or the strip's empty texels cover the bar in black.
+    EnableAlphaBlend(true);
     const bool active = IsActive();
     if (!active) gl.Color4f(0.5f, 0.5f, 0.5f, 1.0f);
     if (HasOption(WINDOW_OPT_FRAME)) {
@@ -121,10 +124,15 @@ void CUIBaseWindow::Render() {
     }
     if (HasOption(WINDOW_OPT_TITLE)) {
         Line(2, x + 5, y + 20, w - 10, 1);
+        // The frame's lines leave their colour current: the title's strip would be tinted by it (and,
+        // with texturing left off, came out as a box of that colour).
+        EndRenderColor();
         text->SetFont(g_hFontBold);
         text->SetTextColorRGBA(active ? 230 : 115, active ? 220 : 110, active ? 200 : 100, 255);
         text->SetBgColor(0);
-        text->RenderText(x + 9, y + 8, m_Title.c_str(), w - 50, 0, 1);
+        char title[256] = {};
+        WrapTextByWidthA(m_Title.c_str(), title, w - 50, 1, sizeof title, 0);
+        text->RenderText(x + 9, y + 8, title, 0, 0, 1);
         constexpr float kIcon = 0.28125f;
         const bool withMax = HasOption(WINDOW_OPT_MAXIMIZE);
         if (HasOption(WINDOW_OPT_MINIMIZE)) {
@@ -143,9 +151,11 @@ void CUIBaseWindow::Render() {
         EndRenderColor();
         text->SetFont(g_hFontNormal);
     }
-    if (HasOption(WINDOW_OPT_RESIZE))
+    if (HasOption(WINDOW_OPT_RESIZE)) {
+        EndRenderColor();  // without a title bar the frame's last line colour would tint the grip
         RenderBitmap(TEXTURE_WINDOW_GRIP, static_cast<float>(x + w - 10), static_cast<float>(y + h - 10), 9, 9, 0, 0,
                      0.5625f, 0.5625f);
+    }
     EndRenderColor();
     DisableAlphaBlend();
     RenderOver();

@@ -33,6 +33,8 @@ float TextWidthUnits(const char* text) {
 
 int MeasureColumnWidth(const char* text) { return static_cast<int>(TextWidthUnits(text) + 8); }
 
+int MeasureNameColumnWidth() { return MeasureColumnWidth("ZZZZZZZZZZ"); }
+
 int MeasureTextWidth(const char* text) { return static_cast<int>(TextWidthUnits(text) + 0.5f); }
 
 CUIChatPalListBox::CUIChatPalListBox() {
@@ -40,7 +42,7 @@ CUIChatPalListBox::CUIChatPalListBox() {
     m_iLineNum = 6;
     m_fBarWidth = 13;
     m_bSelectable = 1;
-    m_aColumnWidth[0] = MeasureColumnWidth("ZZZZZZZZZZ");
+    m_aColumnWidth[0] = MeasureNameColumnWidth();
     m_aColumnWidth[1] = MeasureColumnWidth(g_TextTable.GetText(kTextServerHeading));
 }
 

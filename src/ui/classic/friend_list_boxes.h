@@ -26,6 +26,8 @@ struct WINDOWLIST_TEXT {
 
 // Width of a text in the renderer's font in interface units, plus 8.
 int MeasureColumnWidth(const char* text);
+// The column width of a name of ten of the widest letters: any character name fits.
+int MeasureNameColumnWidth();
 // Width of a text in the renderer's font in interface units, to the nearest unit.
 int MeasureTextWidth(const char* text);
 

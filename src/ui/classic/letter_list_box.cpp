@@ -1,9 +1,12 @@
 // The letter list box of the letter-box tab.
 #include "ui/classic/letter_list_box.h"
 
+#include <algorithm>
+
 #include "data/text_table.h"
 #include "ui/classic/friend_list_boxes.h"
 #include "ui/classic/letter_list.h"
+#include "ui/classic/ui_text_helpers.h"
 
 namespace {
 
@@ -21,8 +24,10 @@ CUILetterListBox::CUILetterListBox() {
     m_fBarWidth = 13;
     m_bSelectable = 1;
     m_aColumnWidth[0] = 25;
-    m_aColumnWidth[1] = MeasureColumnWidth(g_TextTable.GetText(kTextSenderHeading));
-    m_aColumnWidth[2] = MeasureColumnWidth(g_TextTable.GetText(kTextDateHeading));
+    // The sender and the shown date ("yy-mm-dd") fit their columns even where the headings are
+    // shorter, so neither runs into the next column.
+    m_aColumnWidth[1] = std::max(MeasureColumnWidth(g_TextTable.GetText(kTextSenderHeading)), MeasureNameColumnWidth());
+    m_aColumnWidth[2] = std::max(MeasureColumnWidth(g_TextTable.GetText(kTextDateHeading)), MeasureColumnWidth("00-00-00"));
     m_aColumnWidth[3] = MeasureColumnWidth(g_TextTable.GetText(kTextSubjectHeading));
 }
 
@@ -58,7 +63,10 @@ int CUILetterListBox::RenderRow(int line) {
     else
         RenderBitmap(TEXTURE_LETTER_ENVELOPE, ex, static_cast<float>(y - 1), 13, 9, 0, 0, 0.8125f, 0.28125f);
     CUIRenderText* r = CUIRenderText::GetInstance();
-    r->RenderText(x + SumColumnWidths(1) + 4, y, row.Sender, GetColumnWidth(1) - 4, 0, 2);
+    // A sender wider than its column is cut at a whole character rather than clipped mid-glyph.
+    char sender[sizeof row.Sender] = {};
+    WrapTextByWidthA(row.Sender, sender, GetColumnWidth(1) - 4, 1, sizeof sender, 0);
+    r->RenderText(x + SumColumnWidths(1) + 4, y, sender, GetColumnWidth(1) - 4, 0, 2);
     // The year's first two digits are left out.
     const size_t dateLength = strnlen(row.Date, sizeof row.Date);
     if (dateLength > 2) r->RenderText(x + SumColumnWidths(2), y, row.Date + 2, GetColumnWidth(2), 0, 3);

@@ -11,6 +11,9 @@ namespace VORN3B {
 
 constexpr int MSGBOX_TEXT_INPUT_HEIGHT = 132;
 
+// What an amount box's OK does with the typed amount, which is never 0; answers as a box handler does.
+using AmountAction = int (*)(CNewUIMessageBoxBase* box, int amount);
+
 class CNewUITextInputMsgBox : public CNewUIMessageBoxBase {
 public:
     CNewUITextInputMsgBox() = default;
@@ -31,6 +34,8 @@ public:
     int GetKind() const { return m_Body.kind; }
     void SetPin(uint16_t pin) { m_wPin = pin; }
     uint16_t GetPin() const { return m_wPin; }
+    void SetAmountAction(AmountAction action) { m_pAmountAction = action; }
+    AmountAction GetAmountAction() const { return m_pAmountAction; }
 
     void Release() override;
     bool Update() override;
@@ -49,6 +54,7 @@ private:
     MsgBoxBody m_Body;
     std::unique_ptr<CUITextInputBox> m_pField;
     uint16_t m_wPin = 0;
+    AmountAction m_pAmountAction = nullptr;
 };
 
 }  // namespace VORN3B

@@ -59,11 +59,7 @@ enum : int {
     TEX_BUTTON_MASTER = 31408,
 };
 
-struct Image {
-    int id;
-    const char* file;
-};
-const Image kImages[] = {
+const WindowImage kImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
     {TEX_TOP, "Interface\\newui_item_back04.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},

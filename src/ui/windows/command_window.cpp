@@ -58,11 +58,7 @@ enum : int {
     TEX_BUTTON = 31326,
     TEX_TARGET_PLATE = 31612,
 };
-struct Image {
-    int id;
-    const char* file;
-};
-const Image kImages[] = {
+const WindowImage kImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},   {TEX_TOP, "Interface\\newui_item_back01.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"}, {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
     {TEX_BOTTOM, "Interface\\newui_item_back03.tga"}, {TEX_EXIT, "Interface\\newui_exit_00.tga"},
@@ -174,31 +170,20 @@ bool IsCommandTarget(const CHARACTER* c) {
 
 bool CNewUICommandWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadImages();
+    m_Images.Load(kImages);
     InitButtons();
     Show(false);
     return true;
 }
 
 void CNewUICommandWindow::Release() {
-    UnloadImages();
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
 void CNewUICommandWindow::SetPos(int x, int y) {
     CNewUIEmptyWindow::SetPos(x, y);
     InitButtons();
-}
-
-void CNewUICommandWindow::LoadImages() {
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUICommandWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUICommandWindow::InitButtons() {

@@ -5,6 +5,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct CHARACTER;
 
@@ -71,8 +72,6 @@ public:
 
 private:
     void ResetCommand();
-    void LoadImages();
-    void UnloadImages();
     void InitButtons();
     bool BtnProcess();
     void UpdateCommand();
@@ -84,6 +83,6 @@ private:
     int m_iSelectedCommand = -1;
     bool m_bTargetPicked = false;
     bool m_bTargetValid = false;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 

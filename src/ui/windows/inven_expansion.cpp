@@ -37,11 +37,7 @@ enum : int {
     TEX_LOCK_COVER = 31392,
     TEX_PAGE_NUMBER_1 = 31393,
 };
-struct PanelImage {
-    int id;
-    const char* file;
-};
-const PanelImage kPanelImages[] = {
+const WindowImage kPanelImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
     {TEX_TOP, "Interface\\newui_item_back04.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},

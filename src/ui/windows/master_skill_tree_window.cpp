@@ -36,11 +36,7 @@ enum : int {
     TEX_EXIT = 31548,  // the arrows of kinds 1 to 8 follow it
 };
 
-struct Image {
-    int id;
-    const char* file;
-};
-constexpr Image kImages[] = {
+const WindowImage kImages[] = {
     {TEX_BACK_LEFT, "Interface\\new_Master_back01.jpg"}, {TEX_BACK_RIGHT, "Interface\\new_Master_back02.jpg"},
     {TEX_ICONS, "Interface\\new_Master_Icon.jpg"},       {TEX_ICONS_UNUSABLE, "Interface\\new_Master_Non_Icon.jpg"},
     {TEX_BOX, "Interface\\new_Master_box.tga"},          {TEX_EXIT, "Interface\\new_Master_exit.jpg"},

@@ -33,7 +33,6 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/mix_msgbox_layouts.h"
 #include "ui/windows/my_inventory.h"
-#include "ui/windows/window_images.h"
 
 int g_MixTaxRate = 0;
 
@@ -49,11 +48,7 @@ enum : int {
     TEX_SHINY01 = 32113,
     TEX_SHINY02 = 32114,
 };
-struct MixImage {
-    int id;
-    const char* file;
-};
-const MixImage kMixImages[] = {
+const WindowImage kMixImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},       {TEX_TOP, "Interface\\newui_item_back04.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},     {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
     {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},     {TEX_MIX_BUTTON, "Interface\\newui_bt_mix.tga"},
@@ -120,9 +115,8 @@ bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
-    LoadImages();
+    m_ModelPlace.Take(this, kModelDepth);
+    m_Images.Load(kMixImages);
     m_MixButton.SetImageStates(true, TEX_MIX_BUTTON, false, false, false);
     m_MixButton.SetToolTipText(T(591), true);
     SetPos(x, y);
@@ -132,27 +126,11 @@ bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIMixInventory::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->DeleteUI2DEffect(RenderMixEffect);
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
-    UnloadImages();
+    m_ModelPlace.Give(this, RenderMixEffect);
+    m_Images.Unload();
     delete m_pNewInventoryCtrl;
     m_pNewInventoryCtrl = nullptr;
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIMixInventory::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kMixImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUIMixInventory::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kMixImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUIMixInventory::SetPos(int x, int y) {
@@ -166,7 +144,7 @@ void CNewUIMixInventory::OpeningProcess() {
     Mgr().SetPlusChaosRate(0);
     SendByteRequest(0xBD, {0x09});
     SetMixState(MIX_READY);
-    m_bMovePending = false;
+    if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->CancelAutoMove();
     m_bRateAsked = false;
     if (Mgr().GetMixType() == 0) {
         CLayoutHolder<VORN3B::CChaosMixMenuMsgBoxLayout> box;
@@ -185,7 +163,7 @@ bool CNewUIMixInventory::ClosingProcess() {
     else if (type >= 0 && type < VORN3A::MIX_TYPE_COUNT) SendRequestMixExit();
     RemoveAllItems();
     Mgr().ResetCurRecipe();
-    m_bMovePending = false;
+    if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->CancelAutoMove();
     return true;
 }
 
@@ -220,62 +198,40 @@ int CNewUIMixInventory::GetPointedSlot() const {
 
 void CNewUIMixInventory::OnItemMovedIn(int slot, const uint8_t* bytes) {
     CNewUIInventoryCtrl::DeletePickedItem();
-    if (slot < 0 || slot >= COLUMNS * ROWS) return;
-    if (m_bMovePending) {
-        int page = 0;
-        CNewUIMyInventory* bag = Inventory();
-        if (ITEM* moved = bag ? bag->FindItemAtPt(m_iPendingX, m_iPendingY, &page) : nullptr)
-            bag->GetInventoryCtrl(page)->RemoveItem(moved);
-        m_bMovePending = false;
-    }
+    if (slot < 0 || slot >= COLUMNS * ROWS || !m_pNewInventoryCtrl) return;
+    m_pNewInventoryCtrl->RemoveAutoMovedBagItem();
     InsertItem(slot, bytes);
 }
 
 void CNewUIMixInventory::OnItemMovedOut() {
-    if (!CNewUIObj::IsVisible() || !m_bMovePending || !m_pNewInventoryCtrl) return;
-    if (ITEM* moved = m_pNewInventoryCtrl->FindItemAtPt(m_iPendingX, m_iPendingY)) m_pNewInventoryCtrl->RemoveItem(moved);
-    m_bMovePending = false;
+    if (CNewUIObj::IsVisible() && m_pNewInventoryCtrl) m_pNewInventoryCtrl->RemoveAutoMovedItem();
 }
 
 void CNewUIMixInventory::OnItemMoveFailed() {
-    if (CNewUIObj::IsVisible()) m_bMovePending = false;
+    if (CNewUIObj::IsVisible() && m_pNewInventoryCtrl) m_pNewInventoryCtrl->CancelAutoMove();
 }
+
+bool CNewUIMixInventory::IsMovePending() const { return m_pNewInventoryCtrl && m_pNewInventoryCtrl->IsAutoMoving(); }
 
 void CNewUIMixInventory::SendMove(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot) {
     SendRequestEquipmentItem(srcWindow, srcSlot, item, dstWindow, dstSlot);
 }
 
 void CNewUIMixInventory::MoveItemFromInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bMovePending || !m_pNewInventoryCtrl) return;
-    CNewUIMyInventory* bag = Inventory();
-    int page = 0;
-    const ITEM* item = bag ? bag->FindItemAtPt(g_iMouseX, g_iMouseY, &page) : nullptr;
-    if (!item || m_iMixState != MIX_READY || !Mgr().IsMixSource(item)) return;
-    int width = 1, height = 1;
-    ItemCells(item, &width, &height);
-    const int place = m_pNewInventoryCtrl->FindEmptySlot(width, height);
-    if (place == -1) return;
-    m_bMovePending = true;
-    m_iPendingX = g_iMouseX;
-    m_iPendingY = g_iMouseY;
-    SendMove(kBagWireWindow, CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page) + 12, item,
-             Mgr().GetMixInventoryType(), place);
-    PlaySoundEffect(29);
+    if (!m_pNewInventoryCtrl) return;
+    m_pNewInventoryCtrl->AutoMoveFromBag(
+        [this](const ITEM* item) { return m_iMixState == MIX_READY && Mgr().IsMixSource(item); },
+        [this](const ITEM* item, int from, int to) {
+            SendMove(kBagWireWindow, from, item, Mgr().GetMixInventoryType(), to);
+        });
 }
 
 void CNewUIMixInventory::MoveItemToInventory() {
-    if (CNewUIInventoryCtrl::GetPickedItem() || m_bMovePending || !m_pNewInventoryCtrl) return;
-    const ITEM* item = m_pNewInventoryCtrl->FindItemAtPt(g_iMouseX, g_iMouseY);
-    CNewUIMyInventory* bag = Inventory();
-    if (!item || !bag) return;
-    const int place = bag->FindEmptySlotForItem(item);
-    if (place == -1) return;
-    m_bMovePending = true;
-    m_iPendingX = g_iMouseX;
-    m_iPendingY = g_iMouseY;
-    if (m_iMixState == MIX_FINISHED) SetMixState(MIX_READY);
-    SendMove(Mgr().GetMixInventoryType(), item->posY * COLUMNS + item->posX, item, kBagWireWindow, place + 12);
-    PlaySoundEffect(29);
+    if (!m_pNewInventoryCtrl) return;
+    m_pNewInventoryCtrl->AutoMoveToBag([this](const ITEM* item, int from, int to) {
+        if (m_iMixState == MIX_FINISHED) SetMixState(MIX_READY);
+        SendMove(Mgr().GetMixInventoryType(), from, item, kBagWireWindow, to);
+    });
 }
 
 void CNewUIMixInventory::ProcessGridDrop() {
@@ -628,8 +584,8 @@ bool CNewUIMixInventory::Render() {
     RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
     RenderTexts();
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
-    if ((m_iMixState == MIX_REQUESTED || m_iMixState == MIX_FINISHED) && m_pNewUI3DRenderMng)
-        m_pNewUI3DRenderMng->RenderUI2DEffect(kModelDepth, RenderMixEffect, reinterpret_cast<uintptr_t>(this), 0, 0);
+    if ((m_iMixState == MIX_REQUESTED || m_iMixState == MIX_FINISHED) && m_ModelPlace.GetMng())
+        m_ModelPlace.GetMng()->RenderUI2DEffect(kModelDepth, RenderMixEffect, reinterpret_cast<uintptr_t>(this), 0, 0);
     if (m_iMixState != MIX_FINISHED) {
         m_MixButton.SetToolTipText(T(ButtonTooltip(Mgr().GetMixType())), true);
         m_MixButton.Render();

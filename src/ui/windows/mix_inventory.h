@@ -7,6 +7,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct ITEM;
 class CNewUIInventoryCtrl;
@@ -56,7 +57,7 @@ public:
     void MoveItemFromInventory();
     // A right click on the grid: the item under the mouse into the first free bag place.
     void MoveItemToInventory();
-    bool IsMovePending() const { return m_bMovePending; }
+    bool IsMovePending() const;
     CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
     // The first item's sockets, listed for the seed mixes (types 12 and 13).
     CUISocketListBox& GetSocketList() { return m_SocketList; }
@@ -75,8 +76,6 @@ public:
     int m_iServerTax = 0;
 
 private:
-    void LoadImages();
-    void UnloadImages();
     void RebuildRecipeTest();
     void ProcessGridDrop();
     void SendMove(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot);
@@ -89,17 +88,15 @@ private:
     // The sparkles over every cell of every grid item, drawn over the item models.
     static void RenderMixEffect(uintptr_t window, uint32_t, uint32_t);
 
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_MixButton;
     CUISocketListBox m_SocketList;
     int m_iMixState = MIX_READY;
     int m_iSparkleCount = 0;
-    bool m_bMovePending = false;
-    int m_iPendingX = 0, m_iPendingY = 0;
     uint32_t m_dwLastRateRequest = 0;
     bool m_bRateAsked = false;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The combining window of the window system, or null before the game-scene windows are made.

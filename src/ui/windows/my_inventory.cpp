@@ -34,7 +34,6 @@
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/storage_inventory.h"
 #include "world/terrain_render.h"
-#include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 int32_t g_iRepairMode = 0;
@@ -138,10 +137,6 @@ enum : int {
     TEX_OPEN_SHOP = 31373,
     TEX_CLOSE_SHOP = 31374,
 };
-struct WindowImage {
-    int id;
-    const char* file;
-};
 const WindowImage kWindowImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
     {TEX_TOP, "Interface\\newui_item_back04.tga"},
@@ -204,8 +199,7 @@ bool CNewUIMyInventory::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DR
     if (!renderMng) renderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
     if (!manager || !renderMng || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
-    m_pNewUI3DRenderMng = renderMng;
-    m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    m_ModelPlace.Take(this, kModelDepth, renderMng);
     for (int page = 0; page < INVENTORY_PAGES; ++page) {
         if (m_pNewInventoryCtrl[page]) continue;
         m_pNewInventoryCtrl[page] =
@@ -220,10 +214,7 @@ bool CNewUIMyInventory::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DR
 }
 
 void CNewUIMyInventory::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
+    m_ModelPlace.Give(this);
     UnequipAllItems();
     RemoveAllItems();
     UnloadImages();
@@ -236,17 +227,15 @@ void CNewUIMyInventory::Release() {
 }
 
 void CNewUIMyInventory::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kWindowImages);
+    if (m_Images.IsLoaded()) return;
+    m_Images.Load(kWindowImages);
     CNewUIInventoryCtrl::LoadImages();
-    m_bImagesLoaded = true;
 }
 
 void CNewUIMyInventory::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kWindowImages);
+    if (!m_Images.IsLoaded()) return;
+    m_Images.Unload();
     CNewUIInventoryCtrl::UnloadImages();
-    m_bImagesLoaded = false;
 }
 
 void CNewUIMyInventory::SetButtonInfo() {

@@ -7,6 +7,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct ITEM;
 class CNewUIInventoryCtrl;
@@ -186,7 +187,7 @@ private:
         int x, y, width, height, texture;
     };
 
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl[INVENTORY_PAGES] = {};
     EquipmentSlotInfo m_EquipmentSlots[12] = {};
     int m_iPointedSlot = -1;
@@ -201,5 +202,5 @@ private:
     bool m_bMyShopEnabled = false;
     int m_iMyShopButtonState = 0;
     std::vector<int> m_listPage;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

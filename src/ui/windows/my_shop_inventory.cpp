@@ -27,7 +27,6 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_prices.h"
 #include "ui/windows/window_frame.h"
-#include "ui/windows/window_images.h"
 #include "ui/windows/window_item_rules.h"
 
 namespace {
@@ -50,11 +49,7 @@ enum : int {
     TEX_OPEN = 31373,
     TEX_CLOSE = 31374,
 };
-struct ShopImage {
-    int id;
-    const char* file;
-};
-const ShopImage kShopImages[] = {
+const WindowImage kShopImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},   {TEX_TOP, "Interface\\newui_item_back01.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"}, {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
     {TEX_BOTTOM, "Interface\\newui_item_back03.tga"}, {TEX_TITLE_FRAME, "Interface\\newui_Box_openTitle.tga"},
@@ -119,15 +114,11 @@ CNewUIMyShopInventory::~CNewUIMyShopInventory() { Release(); }
 bool CNewUIMyShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) {
-        LoadWindowImages(kShopImages);
-        m_bImagesLoaded = true;
-    }
+    m_Images.Load(kShopImages);
     m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
     m_pNewInventoryCtrl->SetPos(x + 16, y + 90);
     m_pNewInventoryCtrl->SetToolTipType(4);
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    m_ModelPlace.Take(this, kModelDepth);
     const struct {
         int picture, x, text;
     } buttons[] = {{TEX_EXIT, 13, 1002}, {TEX_OPEN, 53, 1107}, {TEX_CLOSE, 93, 1108}};
@@ -147,16 +138,10 @@ bool CNewUIMyShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y)
 }
 
 void CNewUIMyShopInventory::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
+    m_ModelPlace.Give(this);
     delete m_pNewInventoryCtrl;
     m_pNewInventoryCtrl = nullptr;
-    if (m_bImagesLoaded) {
-        UnloadWindowImages(kShopImages);
-        m_bImagesLoaded = false;
-    }
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -397,14 +382,7 @@ bool CNewUIMyShopInventory::Render() {
 }
 
 bool CPersonalShopItemValueMsgBoxLayout::SetLayout() {
-    VORN3B::CNewUITextInputMsgBox* box = GetMsgBox();
-    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 50, 12, 8, false)) return false;
-    box->SetOption(TEXTBOX_DIGITS_ONLY | TEXTBOX_DARK_BACKDROP);
-    box->AddText(g_TextTable.GetText(1129));
-    box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
-        auto* input = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(b);
-        const int price = input ? input->GetInputAmount() : 0;
-        if (price == 0) return VORN3B::MSGBOX_RESULT_NEXT;
+    const bool made = SetAmountLayout(1129, 8, [](VORN3B::CNewUIMessageBoxBase* b, int price) {
         CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
         const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
         const ITEM* item = held && held->GetItem() ? held->GetItem() : shop->FindItem(shop->GetSourceSlot());
@@ -415,7 +393,8 @@ bool CPersonalShopItemValueMsgBoxLayout::SetLayout() {
         shop->SetPriceBoxOpen(false);
         return VORN3B::CloseMsgBoxWithSound(b);
     });
-    box->AddMsgHandler(VORN3B::MSGBOX_MSG_CANCEL, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
+    if (!made) return false;
+    GetMsgBox()->AddMsgHandler(VORN3B::MSGBOX_MSG_CANCEL, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
         CNewUIInventoryCtrl::ReturnPickedItem();
         GetNewUIMyShopInventory()->SetPriceBoxOpen(false);
         return VORN3B::CloseMsgBoxWithSound(b);

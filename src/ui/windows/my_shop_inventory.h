@@ -5,12 +5,14 @@
 #include <string>
 
 #include "ui/classic/text_input_box.h"
+#include "ui/framework/amount_msgbox_layout.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/text_input_msgbox.h"
+#include "ui/framework/window_image_set.h"
 
 struct ITEM;
 class CNewUIInventoryCtrl;
@@ -95,7 +97,7 @@ private:
     void OpenPriceBox();
     void RenderTexts() const;
 
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[3];
     CUITextInputBox m_TitleBox;
@@ -104,13 +106,13 @@ private:
     int m_iPendingPrice = 0;
     bool m_bIsShopOpened = false;
     bool m_bPriceBoxOpen = false;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 CNewUIMyShopInventory* GetNewUIMyShopInventory();
 
 // Text 1129 over a digits-only field of eight: OK takes the price (none or 0 keeps the box open).
-class CPersonalShopItemValueMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUITextInputMsgBox> {
+class CPersonalShopItemValueMsgBoxLayout : public VORN3B::CAmountMsgBoxLayout {
 public:
     bool SetLayout() override;
 };

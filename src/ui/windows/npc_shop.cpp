@@ -33,7 +33,6 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/repair_cost.h"
 #include "ui/windows/system_log_window.h"
-#include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
@@ -46,11 +45,7 @@ enum : int {
     TEX_REPAIR = 31368,
     TEX_MONEY = 31402,
 };
-struct ShopImage {
-    int id;
-    const char* file;
-};
-const ShopImage kShopImages[] = {
+const WindowImage kShopImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},    {TEX_TOP, "Interface\\newui_item_back04.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},  {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
     {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},  {TEX_REPAIR, "Interface\\newui_repair_00.tga"},
@@ -111,36 +106,20 @@ bool CNewUINPCShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
     // The stock is never taken onto the cursor.
     m_pNewInventoryCtrl->LockInventory();
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    m_ModelPlace.Take(this, kModelDepth);
     SetPos(x, y);
-    LoadImages();
+    m_Images.Load(kShopImages);
     SetButtonInfo();
     Show(false);
     return true;
 }
 
 void CNewUINPCShop::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
-    UnloadImages();
+    m_ModelPlace.Give(this);
+    m_Images.Unload();
     delete m_pNewInventoryCtrl;
     m_pNewInventoryCtrl = nullptr;
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUINPCShop::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kShopImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUINPCShop::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kShopImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUINPCShop::SetButtonInfo() {

@@ -7,6 +7,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct ITEM;
 class CNewUIInventoryCtrl;
@@ -69,12 +70,10 @@ public:
     bool UpdateButtons();
 
 private:
-    void LoadImages();
-    void UnloadImages();
     void SetButtonInfo();
     void BuyItem(const ITEM* item);
 
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     int m_iRepairState = REPAIR_OFF;
     int m_iTaxRate = 0;
@@ -84,7 +83,7 @@ private:
     VORN3B::CNewUIButton m_BtnRepairAll;
     uint32_t m_dwSelectedItemKey = 0;
     bool m_bSellPending = false;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The NPC shop of the window system, or null before the game-scene windows are made.

@@ -40,8 +40,7 @@ bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, 
     m_pNewInventoryCtrl->SetToolTipType(5);
     // Nothing is taken out of another player's shop by hand: a purchase goes through the server.
     m_pNewInventoryCtrl->LockInventory();
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
+    m_ModelPlace.Take(this, kModelDepth);
     m_CloseButton.SetImageStates(true, kExitPicture, false, false, false);
     m_CloseButton.SetButtonRect(x + 13, y + 391, 36, 29, 36, 29, 0);
     Show(false);
@@ -49,10 +48,7 @@ bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, 
 }
 
 void CNewUIPurchaseShopInventory::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
+    m_ModelPlace.Give(this);
     delete m_pNewInventoryCtrl;
     m_pNewInventoryCtrl = nullptr;
     CNewUIEmptyWindow::Release();

@@ -9,6 +9,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIInventoryCtrl;
 
@@ -51,7 +52,7 @@ public:
     int m_iShopCharacterIndex = -1;
 
 private:
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     VORN3B::CNewUIButton m_CloseButton;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     int m_iSelectedCell = -1;

@@ -23,8 +23,6 @@
 #include "ui/windows/upcalls.h"
 
 namespace {
-constexpr int GL_LINEAR_FILTER = 0x2601;
-constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int VK_LBUTTON = 1;
 constexpr int VK_ESCAPE = 27;
 constexpr int kCommandWindow = 10;
@@ -39,11 +37,7 @@ enum : int {
     TEX_ARROW_RIGHT = 31597,
     TEX_TOP = 31599,
 };
-struct Image {
-    int id;
-    const char* file;
-};
-const Image kImages[] = {
+const WindowImage kImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},     {TEX_TOP, "Interface\\newui_commamd04.tga"},
     {TEX_MIDDLE, "Interface\\newui_commamd02.tga"},     {TEX_BOTTOM, "Interface\\newui_commamd03.tga"},
     {TEX_LINE, "Interface\\newui_commamd_Line.jpg"},    {TEX_ARROW_LEFT, "Interface\\newui_arrow(L).tga"},
@@ -65,25 +59,14 @@ CNewUICommandWindow* Commands() {
 
 bool CNewUIQuickCommandWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadImages();
+    m_Images.Load(kImages);
     Show(false);
     return true;
 }
 
 void CNewUIQuickCommandWindow::Release() {
-    UnloadImages();
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIQuickCommandWindow::LoadImages() {
-    for (const Image& i : kImages) LoadBitmap(i.file, i.id, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
-    m_bImagesLoaded = true;
-}
-
-void CNewUIQuickCommandWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    for (const Image& i : kImages) DeleteBitmap(i.id);
-    m_bImagesLoaded = false;
 }
 
 void CNewUIQuickCommandWindow::OpenAt(const char* name, int characterIndex, int x, int y) {

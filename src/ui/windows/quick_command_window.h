@@ -2,6 +2,7 @@
 // at the cursor by Alt and a right click.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 // How near, in world units, a player must stand for the pop-up to open and to stay open.
 constexpr float QUICK_COMMAND_REACH = 300.0f;
@@ -34,15 +35,13 @@ public:
     int GetHovered() const { return m_iHovered; }
 
 private:
-    void LoadImages();
-    void UnloadImages();
     void RunEntry(int entry);
     static void OpenWebPage(const char* name);
 
     int m_iHovered = -1;
     char m_szName[32] = {};
     int m_iTarget = -1;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The pop-up on the player under the cursor when it stands within reach; a farther player gets the

@@ -40,11 +40,7 @@ constexpr int kSlotW = 32;
 constexpr int kSlotH = 38;
 constexpr int kCurrentX = 385;
 
-struct SkillImage {
-    int id;
-    const char* file;
-};
-const SkillImage kImages[] = {
+const WindowImage kImages[] = {
     {31308, "Interface\\newui_skill.jpg"},       {31309, "Interface\\newui_skill2.jpg"},
     {31310, "Interface\\newui_command.jpg"},     {31311, "Interface\\newui_skill3.jpg"},
     {31312, "Interface\\newui_skillbox.jpg"},    {31313, "Interface\\newui_skillbox2.jpg"},

@@ -31,7 +31,6 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/storage_msgbox_layouts.h"
-#include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
@@ -49,11 +48,7 @@ enum : int {
     TEX_PAGE_RIGHT = 31427,
     TEX_MONEY = 31428,
 };
-struct StorageImage {
-    int id;
-    const char* file;
-};
-const StorageImage kStorageImages[] = {
+const WindowImage kStorageImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
     {TEX_TOP, "Interface\\newui_item_back01.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
@@ -110,9 +105,8 @@ bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
-    LoadImages();
+    m_ModelPlace.Take(this, kModelDepth);
+    m_Images.Load(kStorageImages);
     const struct {
         int image;
         bool threeRows;
@@ -132,26 +126,11 @@ bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y
 }
 
 void CNewUIStorageInventory::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
-    UnloadImages();
+    m_ModelPlace.Give(this);
+    m_Images.Unload();
     delete m_pNewInventoryCtrl;
     m_pNewInventoryCtrl = nullptr;
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIStorageInventory::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kStorageImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUIStorageInventory::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kStorageImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUIStorageInventory::SetPos(int x, int y) {

@@ -6,6 +6,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct ITEM;
 class CNewUIInventoryCtrl;
@@ -90,8 +91,6 @@ public:
     uint8_t m_byLockValues[2] = {0, 0};
 
 private:
-    void LoadImages();
-    void UnloadImages();
     void SetLockImage();
     void RequestPage(int page, VORN3B::CNewUIButton& button);
     void ProcessGridDrop();
@@ -99,7 +98,7 @@ private:
     void PerformPendingAction();
     void ClearPendingAction();
 
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[5];
     bool m_bWithdrawPending = false;
@@ -107,7 +106,7 @@ private:
     int m_iPendingTargetSlot = -1;
     bool m_bLoading = false;
     int m_iLoadingTicks = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The storage inventory of the window system, or null before the game-scene windows are made.

@@ -21,17 +21,10 @@ using VORN3B::CNewUIMessageBoxBase;
 using VORN3B::CNewUITextInputMsgBox;
 
 constexpr int kPinLength = 4;
-constexpr int kAmountField = 50;
 constexpr int kPasswordField = 100;
 constexpr int kFieldHeight = 12;
 constexpr int kAmountDigits = 9;
 constexpr int kPasswordLength = 20;
-
-// The typed amount; 0 for an empty field or one of zeros, which leaves the box open.
-int ReadAmount(CNewUIMessageBoxBase* box) {
-    auto* input = dynamic_cast<CNewUITextInputMsgBox*>(box);
-    return input ? input->GetInputAmount() : 0;
-}
 
 // The typed password in a zeroed field of 20 bytes; false when nothing was typed.
 bool ReadPassword(CNewUIMessageBoxBase* box, uint8_t (&password)[kPasswordLength]) {
@@ -46,15 +39,6 @@ void ShowNotice(int text) { VORN3B::CreateOkMessageBox(g_TextTable.GetText(text)
 
 uint32_t CarriedZen() { return g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->money) : 0u; }
 uint32_t StoredZen() { return g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->storageMoney) : 0u; }
-
-bool CreateAmountBox(CNewUITextInputMsgBox* box, int text, VORN3B::MsgBoxCallback answer) {
-    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, kAmountField, kFieldHeight, kAmountDigits, false))
-        return false;
-    box->SetOption(TEXTBOX_DIGITS_ONLY | TEXTBOX_DARK_BACKDROP);
-    box->AddText(g_TextTable.GetText(text));
-    box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, answer);
-    return true;
-}
 
 bool CreatePasswordBox(CNewUITextInputMsgBox* box, int first, int second, VORN3B::MsgBoxCallback answer) {
     if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, kPasswordField, kFieldHeight, kPasswordLength, true))
@@ -77,17 +61,13 @@ bool CreateKeyPad(CNewUIKeyPadMsgBox* box, int first, int second, VORN3B::MsgBox
 
 int Cancel(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) { return VORN3B::CloseMsgBoxWithSound(box); }
 
-int Deposit(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    const int amount = ReadAmount(box);
-    if (amount == 0) return VORN3B::MSGBOX_RESULT_NEXT;
+int Deposit(CNewUIMessageBoxBase* box, int amount) {
     if (static_cast<uint32_t>(amount) > CarriedZen()) ShowNotice(423);
     else SendRequestStorageGold(0, static_cast<uint32_t>(amount));
     return VORN3B::CloseMsgBoxWithSound(box);
 }
 
-int Withdraw(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    const int amount = ReadAmount(box);
-    if (amount == 0) return VORN3B::MSGBOX_RESULT_NEXT;
+int Withdraw(CNewUIMessageBoxBase* box, int amount) {
     const uint32_t wanted = static_cast<uint32_t>(amount);
     const uint32_t carried = CarriedZen() + wanted;
     if (wanted <= StoredZen() && carried <= MAX_CARRIED_ZEN) {
@@ -181,9 +161,9 @@ void SendRequestStorageLock(uint8_t mode, uint16_t pin, const uint8_t (&password
     engine.Send(true, false);
 }
 
-bool CZenReceiptMsgBoxLayout::SetLayout() { return CreateAmountBox(GetMsgBox(), 420, Deposit); }
+bool CZenReceiptMsgBoxLayout::SetLayout() { return SetAmountLayout(420, kAmountDigits, Deposit); }
 
-bool CZenPaymentMsgBoxLayout::SetLayout() { return CreateAmountBox(GetMsgBox(), 421, Withdraw); }
+bool CZenPaymentMsgBoxLayout::SetLayout() { return SetAmountLayout(421, kAmountDigits, Withdraw); }
 
 bool CPasswordKeyPadMsgBoxLayout::SetLayout() { return CreateKeyPad(GetMsgBox(), 690, 695, OpenLock, CancelOpenLock); }
 

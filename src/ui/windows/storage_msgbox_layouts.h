@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/framework/amount_msgbox_layout.h"
 #include "ui/framework/key_pad_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/text_input_msgbox.h"
@@ -14,14 +15,14 @@ constexpr uint32_t MAX_CARRIED_ZEN = 2000000000u;
 void SendRequestStorageLock(uint8_t mode, uint16_t pin, const uint8_t (&password)[20]);
 
 // Text 420 over a digits-only field of nine: OK deposits the amount unless the hero carries less (423).
-class CZenReceiptMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUITextInputMsgBox> {
+class CZenReceiptMsgBoxLayout : public VORN3B::CAmountMsgBoxLayout {
 public:
     bool SetLayout() override;
 };
 
 // Text 421: OK withdraws the amount; too little in the warehouse shows 423, too much to carry nothing;
 // a locked warehouse not yet opened keeps the amount and asks for the PIN first.
-class CZenPaymentMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUITextInputMsgBox> {
+class CZenPaymentMsgBoxLayout : public VORN3B::CAmountMsgBoxLayout {
 public:
     bool SetLayout() override;
 };

@@ -35,7 +35,6 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/window_frame.h"
-#include "ui/windows/window_images.h"
 #include "ui/windows/window_item_rules.h"
 
 namespace {
@@ -61,11 +60,7 @@ enum : int {
     TEX_EXIT = 31367,
     TEX_ZEN = 31422,
 };
-struct TradeImage {
-    int id;
-    const char* file;
-};
-const TradeImage kTradeImages[] = {
+const WindowImage kTradeImages[] = {
     {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},    {TEX_TOP, "Interface\\newui_item_back01.tga"},
     {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},  {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
     {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},  {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
@@ -126,12 +121,8 @@ bool CNewUITrade::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_pPartnerCtrl->LockInventory();
     m_pMyCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
     m_pMyCtrl->SetPos(x + 16, y + 274);
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, kModelDepth);
-    if (!m_bImagesLoaded) {
-        LoadWindowImages(kTradeImages);
-        m_bImagesLoaded = true;
-    }
+    m_ModelPlace.Take(this, kModelDepth);
+    m_Images.Load(kTradeImages);
     m_Buttons[BTN_EXIT].SetImageStates(true, TEX_EXIT, false, false, false);
     m_Buttons[BTN_EXIT].SetButtonRect(x + 13, y + 390, 36, 29, 36, 29, 0);
     m_Buttons[BTN_EXIT].SetToolTipText(g_TextTable.GetText(1002), true);
@@ -147,15 +138,8 @@ bool CNewUITrade::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUITrade::Release() {
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->DeleteUI2DEffect(RenderChangedItemMarks);
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
-        m_pNewUI3DRenderMng = nullptr;
-    }
-    if (m_bImagesLoaded) {
-        UnloadWindowImages(kTradeImages);
-        m_bImagesLoaded = false;
-    }
+    m_ModelPlace.Give(this, RenderChangedItemMarks);
+    m_Images.Unload();
     delete m_pPartnerCtrl;
     m_pPartnerCtrl = nullptr;
     delete m_pMyCtrl;
@@ -603,8 +587,8 @@ bool CNewUITrade::Render() {
     if (m_pPartnerCtrl) m_pPartnerCtrl->Render(true);
     if (m_pMyCtrl) m_pMyCtrl->Render(true);
     for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
-    if (m_pNewUI3DRenderMng)
-        m_pNewUI3DRenderMng->RenderUI2DEffect(kModelDepth, RenderChangedItemMarks, reinterpret_cast<uintptr_t>(this), 0, 0);
+    if (VORN3B::CNewUI3DRenderMng* mng = m_ModelPlace.GetMng())
+        mng->RenderUI2DEffect(kModelDepth, RenderChangedItemMarks, reinterpret_cast<uintptr_t>(this), 0, 0);
     DisableAlphaBlend();
     return true;
 }
@@ -637,16 +621,8 @@ bool CTradeAlertMsgBoxLayout::SetLayout() {
 }
 
 bool CTradeZenMsgBoxLayout::SetLayout() {
-    VORN3B::CNewUITextInputMsgBox* box = GetMsgBox();
-    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 50, 12, 9, false)) return false;
-    box->SetOption(TEXTBOX_DIGITS_ONLY | TEXTBOX_DARK_BACKDROP);
-    box->AddText(g_TextTable.GetText(422));
-    box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
-        auto* input = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(b);
-        const int amount = input ? input->GetInputAmount() : 0;
-        if (amount == 0) return VORN3B::MSGBOX_RESULT_NEXT;
+    return SetAmountLayout(422, 9, [](VORN3B::CNewUIMessageBoxBase* b, int amount) {
         if (CNewUITrade* trade = GetNewUITrade()) trade->SetMyZen(amount);
         return VORN3B::CloseMsgBoxWithSound(b);
     });
-    return true;
 }

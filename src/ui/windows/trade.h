@@ -5,12 +5,14 @@
 #include <cstdint>
 
 #include "data/item_record.h"
+#include "ui/framework/amount_msgbox_layout.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/text_input_msgbox.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIInventoryCtrl;
 class CUIRenderText;
@@ -116,7 +118,7 @@ private:
     void ProcessMyGridDrop();
     static void RenderChangedItemMarks(uintptr_t window, uint32_t, uint32_t);
 
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pPartnerCtrl = nullptr;
     CNewUIInventoryCtrl* m_pMyCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[2];
@@ -126,7 +128,7 @@ private:
     int m_iMyAccept = 0;
     int m_iAcceptWait = 0;
     bool m_bAlert = false;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 
     char m_szPartnerName[11] = {};
     int m_iPartnerLevel = 0;
@@ -151,7 +153,7 @@ public:
 };
 
 // Text 422 over a digits-only field of nine: OK offers the amount.
-class CTradeZenMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUITextInputMsgBox> {
+class CTradeZenMsgBoxLayout : public VORN3B::CAmountMsgBoxLayout {
 public:
     bool SetLayout() override;
 };

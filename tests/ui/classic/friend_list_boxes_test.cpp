@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/text_table.h"
 #include "ui/classic/friend_list_boxes.h"
 #include "ui/classic/letter_list.h"
 #include "ui/classic/letter_list_box.h"
@@ -238,6 +239,14 @@ TEST_F(FriendListBoxTest, ATenCharacterDateDrawsItsLastEightAndATwoCharacterDate
     ASSERT_EQ(TextsNamed("ABCDEFGHIJ").size(), 1u);
     EXPECT_EQ(TextsNamed("ABCDEFGHIJ")[0].alignment, 2);  // a long sender shows its end
     EXPECT_EQ(TextsNamed("ABCDEFGHIJ")[0].boxWidth, box.GetColumnWidth(1) - 4);
+}
+
+TEST_F(FriendListBoxTest, ATenCharacterSenderAndTheShownDateFitTheirColumns) {
+    CUILetterListBox box;
+    // The sender's box is its column less the 4 units it starts in; the date is centred in its own.
+    EXPECT_LE(MeasureTextWidth("ZZZZZZZZZZ"), box.GetColumnWidth(1) - 4);
+    EXPECT_LE(MeasureTextWidth("26-12-28"), box.GetColumnWidth(2));
+    EXPECT_GE(box.GetColumnWidth(1), MeasureColumnWidth(g_TextTable.GetText(1028))) << "the heading fits too";
 }
 
 TEST_F(FriendListBoxTest, ACheckBoxPressMarksTheRowAndTheLetterAPressOnTheSenderOnlySelects) {
