@@ -18,4 +18,11 @@ int AnswerEventBox(CNewUIMessageBoxBase* box, uint8_t answer) {
     return CloseMsgBoxWithSound(box);
 }
 
+bool CVedoziTournamentMsgBoxLayout::SetLayout() {
+    return LayOutEventAnswerBox(GetMsgBox(), 3196, [](CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+        SendByteRequest(0xF3, {0x77, 0x01});
+        return CloseMsgBoxWithSound(box);
+    });
+}
+
 }  // namespace VORN3B
