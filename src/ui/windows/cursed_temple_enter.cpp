@@ -13,7 +13,6 @@
 #include "net/frame_reader.h"
 #include "net/packet_builder.h"
 #include "ui/classic/interface_drawing.h"
-#include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/event_box_look.h"
@@ -25,7 +24,6 @@ const struct {
     int lowest, highest;
 } kTempleLevels[] = {{220, 270}, {271, 320}, {321, 350}, {351, 380}, {381, 400}};
 constexpr int kThirdClassTemple = 6;
-constexpr int kEscape = 27;
 const uint32_t kTitle = MakeColorRGBA(255, 176, 73, 255), kWhite = MakeColorRGBA(255, 255, 255, 255),
                kRed = MakeColorRGBA(255, 0, 0, 255);
 }  // namespace
@@ -97,12 +95,7 @@ bool CNewUICursedTempleEnter::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUICursedTempleEnter::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(GetInterfaceId()) || !IsKeyPressed(kEscape)) return true;
-    ui->Hide(GetInterfaceId());
-    return false;
-}
+bool CNewUICursedTempleEnter::UpdateKeyEvent() { return HideEventBoxOnEscape(GetInterfaceId()); }
 
 bool CNewUICursedTempleEnter::Render() {
     const int x = GetX(), y = GetY();

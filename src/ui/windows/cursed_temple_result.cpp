@@ -15,7 +15,6 @@
 #include "net/packet_builder.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
-#include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/event_box_look.h"
@@ -26,7 +25,6 @@ constexpr int kSuccess = 1, kFailure = 2;
 constexpr size_t kRowBytes = 20;
 constexpr size_t kMaxRows = 30;  // more than the two sides field
 constexpr int TEX_SUCCESS = 31700, TEX_FAILURE = 31701;
-constexpr int kEscape = 27;
 const struct {
     int id;
     const char* file;
@@ -110,12 +108,7 @@ bool CNewUICursedTempleResult::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUICursedTempleResult::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(GetInterfaceId()) || !IsKeyPressed(kEscape)) return true;
-    ui->Hide(GetInterfaceId());
-    return false;
-}
+bool CNewUICursedTempleResult::UpdateKeyEvent() { return HideEventBoxOnEscape(GetInterfaceId()); }
 
 // A side's rows, as many as its part of the board holds; the hero's own row on a red bar.
 void CNewUICursedTempleResult::RenderRows(const std::vector<Row>& rows, int top, uint32_t colour) const {

@@ -6,7 +6,9 @@
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_system.h"
 
 void RenderEventBoxFrame(int x, int y, int strips) {
     using namespace VORN3B;
@@ -38,4 +40,12 @@ void RenderColorText(const char* text, int x, int y, uint32_t colour, uint32_t b
     r->RenderText(x, y, text, boxWidth, 0, alignment);
     r->SetTextColor(oldText);
     r->SetBgColor(oldBack);
+}
+
+bool HideEventBoxOnEscape(int window) {
+    constexpr int kEscape = 27;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui->IsVisible(window) || !IsKeyPressed(kEscape)) return true;
+    ui->Hide(window);
+    return false;
 }

@@ -32,15 +32,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint8_t kThirdClass = 0x10;
 constexpr int kEntry = 30, kHud = 31, kBoard = 32;
 
-Bytes ItemBytes(int type, int level) {
-    Bytes b(12, 0);
-    b[0] = static_cast<uint8_t>(type % 512);
-    b[1] = static_cast<uint8_t>(level << 3);
-    b[2] = 1;
-    b[5] = static_cast<uint8_t>((type / 512) << 4);
-    b[6] = 0xFF;
-    return b;
-}
+using hud_test::ItemBytes;
 
 Bytes C1(Bytes body) {
     body.insert(body.begin(), {0xC1, 0});
@@ -87,20 +79,10 @@ protected:
         CKeyStateTable::GetInstance().Clear();
         hud_test::HudTest::TearDown();
     }
-    template <class W>
-    static W* Window(int id) {
-        return dynamic_cast<W*>(CNewUISystem::GetInstance()->GetNewUIWindow(id));
-    }
     // A press and release over the button handed to its window.
     template <class W>
     static bool Click(W* window, VORN3B::CNewUIButton& button) {
-        g_iMouseX = button.GetX() + 3;
-        g_iMouseY = button.GetY() + 3;
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        const bool passed = window->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().Clear();
-        return passed;
+        return HudTest::Click(window, button.GetX() + 3, button.GetY() + 3);
     }
     void Hero(int level, uint8_t classCode) {
         m_Attributes->level = static_cast<uint16_t>(level);
