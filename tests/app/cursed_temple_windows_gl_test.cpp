@@ -1,17 +1,19 @@
 // The Durizi Ridazi windows in the running client, drawn from the sample pictures over the game window:
-// the entry window with the hero's band on its red bar, the result board under its success picture, and
-// the HUD's mini map on the right of a temple world.
+// the entry window with its buttons, the result board under its success picture, and the HUD's mini map
+// on the right of a temple world.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "data/object_records.h"
+#include "data/text_table.h"
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
 #include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 
 namespace {
-
 class CursedTempleWindowsGl : public GameWindowGlTest {
 protected:
     CursedTempleWindowsGl() : GameWindowGlTest("cursedtemplegl") {}
@@ -21,9 +23,14 @@ protected:
         m_pSavedHeroCharacter = g_pHero;
         g_pHero = &m_HeroCharacter;
         m_Hero->level = 300;  // temple 2
+        m_SavedTexts = g_TextTable.Entries();
+        g_TextTable.Clear();
+        ASSERT_TRUE(g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP));
     }
     void TearDown() override {
         CNewUICursedTempleSystem::ResetGame();
+        g_TextTable.Clear();
+        for (const auto& [number, text] : m_SavedTexts) g_TextTable.AddText(number, text.c_str());
         g_pHero = m_pSavedHeroCharacter;
         g_MapManager.WorldActive = m_iSavedWorld;
         GameWindowGlTest::TearDown();
@@ -31,6 +38,7 @@ protected:
     int m_iSavedWorld = 0;
     CHARACTER m_HeroCharacter;
     CHARACTER* m_pSavedHeroCharacter = nullptr;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(CursedTempleWindowsGl, TheEntryWindowTheBoardAndTheHudAreDrawnInTheirPlaces) {
@@ -40,12 +48,12 @@ TEST_F(CursedTempleWindowsGl, TheEntryWindowTheBoardAndTheHudAreDrawnInTheirPlac
     CNewUISystem* ui = CreateGameWindows();
     ASSERT_NE(ui, nullptr);
 
-    // The entry window at (205, 80); the hero's own band (the second row) lies on a red bar.
+    // The entry window at (205, 80) with its enter and close buttons on the bottom strip.
     ui->Show(30);
     RenderFrame(ui);
     EXPECT_FALSE(Untouched(205, 80, 230, 252));
-    EXPECT_GT(Count(Read(215, 80 + 67 + 15, 200, 10), 255, 0, 0, 40), 400);
-    EXPECT_LT(Count(Read(215, 80 + 67, 200, 10), 255, 0, 0, 40), 50);
+    for (int x : {205 + 30, 205 + 145}) EXPECT_GT(Count(Read(x + 4, 80 + 206, 44, 16), 52, 96, 160, 30), 300) << x;
+    EXPECT_LT(Count(Read(205 + 92, 80 + 206, 44, 16), 52, 96, 160, 30), 30);
     ui->Hide(30);
 
     // The board at (205, 120) under its success picture once the picture has faded in.
