@@ -1,6 +1,7 @@
 // The Durizi Ridazi HUD's pictures, drawing, timed notices and mouse: the time frame, the mini map with
 // the posts, members, carrier and hero, the skill frame with its tooltips, the score banner and the
 // three-page guide notice.
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -32,53 +33,60 @@ enum : int {
 };
 constexpr int TEX_DOT = 31253, TEX_SKILL_SHEET = 31309, TEX_SKILL_SHEET_GREY = 31315;
 
+// Plain records, so that the table outlives the window system's own clean-up at exit.
 struct Image {
     int id;
-    std::string file;
+    char file[64];
 };
+constexpr size_t kImageCount = 48;
 
-const std::vector<Image>& Images() {
-    static const std::vector<Image> images = [] {
-        std::vector<Image> v = {{TEX_MAP_FRAME, "Interface\\newui_ctminmapframe.tga"},
-                                {TEX_MAP, "Interface\\newui_ctminmap.jpg"},
-                                {TEX_OPACITY, "Interface\\newui_Bt_clearness_illusion.jpg"},
-                                {TEX_RELIC, "Interface\\newui_ctminmap_Relic.tga"},
-                                {TEX_ALLIED_BOX, "Interface\\newui_ctminmap_TeamA_box.tga"},
-                                {TEX_ALLIED_MEMBER, "Interface\\newui_ctminmap_TeamA_member.tga"},
-                                {TEX_ALLIED_NPC, "Interface\\newui_ctminmap_TeamA_npc.tga"},
-                                {TEX_ILLUSION_BOX, "Interface\\newui_ctminmap_TeamB_box.tga"},
-                                {TEX_ILLUSION_MEMBER, "Interface\\newui_ctminmap_TeamB_member.tga"},
-                                {TEX_ILLUSION_NPC, "Interface\\newui_ctminmap_TeamB_npc.tga"},
-                                {TEX_HERO, "Interface\\newui_ctminmap_Hero.tga"},
-                                {TEX_SKILL_FRAME, "Interface\\newui_ctskillframe.tga"},
-                                {TEX_SKILL_UP, "Interface\\newui_ctskillup.jpg"},
-                                {TEX_SKILL_DOWN, "Interface\\newui_ctskilldown.jpg"},
-                                {TEX_TIME_FRAME, "Interface\\newui_ctgametimeframe.tga"}};
-        char name[64];
-        for (int d = 0; d < 10; ++d) {
-            std::snprintf(name, sizeof name, "Interface\\newui_ctscorealliednum%d.tga", d);
-            v.push_back({TEX_ALLIED_DIGIT + d, name});
-        }
-        for (int d = 0; d < 10; ++d) {
-            std::snprintf(name, sizeof name, "Interface\\newui_ctscoreillusionnum%d.tga", d);
-            v.push_back({TEX_ILLUSION_DIGIT + d, name});
-        }
-        const Image rest[] = {{TEX_VS, "Interface\\newui_ctscorevs0.tga"},
-                              {TEX_SEPARATOR, "Interface\\newui_ctscorevs1.tga"},
-                              {TEX_ALLIED_LABEL, "Interface\\newui_ctscorealliedgaail.tga"},
-                              {TEX_ILLUSION_LABEL, "Interface\\newui_ctscoreillsiongaail.tga"},
-                              {TEX_LEFT, "Interface\\newui_ctscoreleft.tga"},
-                              {TEX_RIGHT, "Interface\\newui_ctscoreright.tga"},
-                              {31319, "Interface\\newui_msgbox_top.tga"},
-                              {31320, "Interface\\newui_msgbox_middle.tga"},
-                              {31321, "Interface\\newui_msgbox_bottom.tga"},
-                              {31322, "Interface\\newui_msgbox_back.jpg"},
-                              {31329, "Interface\\newui_btn_empty_very_small.tga"},
-                              {TEX_SKILL_SHEET, "Interface\\newui_skill2.jpg"},
-                              {TEX_SKILL_SHEET_GREY, "Interface\\newui_non_skill2.jpg"}};
-        v.insert(v.end(), std::begin(rest), std::end(rest));
-        return v;
-    }();
+const std::array<Image, kImageCount>& Images() {
+    static std::array<Image, kImageCount> images = {};
+    static bool filled = false;
+    if (filled) return images;
+    size_t n = 0;
+    auto add = [&n](int id, const char* file) {
+        images[n].id = id;
+        std::snprintf(images[n].file, sizeof images[n].file, "%s", file);
+        ++n;
+    };
+    const Image fixed[] = {{TEX_MAP_FRAME, "Interface\\newui_ctminmapframe.tga"},
+                           {TEX_MAP, "Interface\\newui_ctminmap.jpg"},
+                           {TEX_OPACITY, "Interface\\newui_Bt_clearness_illusion.jpg"},
+                           {TEX_RELIC, "Interface\\newui_ctminmap_Relic.tga"},
+                           {TEX_ALLIED_BOX, "Interface\\newui_ctminmap_TeamA_box.tga"},
+                           {TEX_ALLIED_MEMBER, "Interface\\newui_ctminmap_TeamA_member.tga"},
+                           {TEX_ALLIED_NPC, "Interface\\newui_ctminmap_TeamA_npc.tga"},
+                           {TEX_ILLUSION_BOX, "Interface\\newui_ctminmap_TeamB_box.tga"},
+                           {TEX_ILLUSION_MEMBER, "Interface\\newui_ctminmap_TeamB_member.tga"},
+                           {TEX_ILLUSION_NPC, "Interface\\newui_ctminmap_TeamB_npc.tga"},
+                           {TEX_HERO, "Interface\\newui_ctminmap_Hero.tga"},
+                           {TEX_SKILL_FRAME, "Interface\\newui_ctskillframe.tga"},
+                           {TEX_SKILL_UP, "Interface\\newui_ctskillup.jpg"},
+                           {TEX_SKILL_DOWN, "Interface\\newui_ctskilldown.jpg"},
+                           {TEX_TIME_FRAME, "Interface\\newui_ctgametimeframe.tga"},
+                           {TEX_VS, "Interface\\newui_ctscorevs0.tga"},
+                           {TEX_SEPARATOR, "Interface\\newui_ctscorevs1.tga"},
+                           {TEX_ALLIED_LABEL, "Interface\\newui_ctscorealliedgaail.tga"},
+                           {TEX_ILLUSION_LABEL, "Interface\\newui_ctscoreillsiongaail.tga"},
+                           {TEX_LEFT, "Interface\\newui_ctscoreleft.tga"},
+                           {TEX_RIGHT, "Interface\\newui_ctscoreright.tga"},
+                           {31319, "Interface\\newui_msgbox_top.tga"},
+                           {31320, "Interface\\newui_msgbox_middle.tga"},
+                           {31321, "Interface\\newui_msgbox_bottom.tga"},
+                           {31322, "Interface\\newui_msgbox_back.jpg"},
+                           {31329, "Interface\\newui_btn_empty_very_small.tga"},
+                           {TEX_SKILL_SHEET, "Interface\\newui_skill2.jpg"},
+                           {TEX_SKILL_SHEET_GREY, "Interface\\newui_non_skill2.jpg"}};
+    for (const Image& image : fixed) add(image.id, image.file);
+    char name[64];
+    for (int d = 0; d < 10; ++d) {
+        std::snprintf(name, sizeof name, "Interface\\newui_ctscorealliednum%d.tga", d);
+        add(TEX_ALLIED_DIGIT + d, name);
+        std::snprintf(name, sizeof name, "Interface\\newui_ctscoreillusionnum%d.tga", d);
+        add(TEX_ILLUSION_DIGIT + d, name);
+    }
+    filled = true;
     return images;
 }
 
@@ -111,7 +119,7 @@ CNewUICursedTempleSystem::~CNewUICursedTempleSystem() { Release(); }
 
 bool CNewUICursedTempleSystem::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    for (const Image& image : Images()) LoadBitmap(image.file.c_str(), static_cast<uint32_t>(image.id), 0x2601, 0x812F);
+    for (const Image& image : Images()) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2601, 0x812F);
     m_bImagesLoaded = true;
     const struct {
         int texture, x, y, w, h;
