@@ -21,7 +21,7 @@
 #include "ui/windows/window_images.h"
 
 namespace {
-constexpr int TEX_TITLE = 31702;
+constexpr int TEX_TITLE = 31962;
 constexpr int kRecordSize = 20;
 constexpr int kCountOffset = 8;
 constexpr int VK_ESCAPE = 27;

@@ -25,7 +25,7 @@
 #include "ui/windows/window_images.h"
 
 namespace {
-constexpr int TEX_TITLE = 31700;
+constexpr int TEX_TITLE = 31960;  // 31700-31702 are the event temple's result pictures and mini map frame
 constexpr int kKeyL = 'L';
 constexpr int kRowTexts[CNewUIHuntingLog::ROWS] = {3236, 3237, 3238, 3239, 3240, 3241, 3242};
 const struct {

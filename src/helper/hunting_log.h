@@ -7,7 +7,7 @@
 #include "ui/framework/new_ui_empty_window.h"
 
 // The close button picture the hunting log loads and the event timer uses too.
-constexpr int TEXTURE_MACRO_CLOSE = 31701;
+constexpr int TEXTURE_MACRO_CLOSE = 31961;
 
 class CNewUIHuntingLog : public VORN3B::CNewUIEmptyWindow {
 public:

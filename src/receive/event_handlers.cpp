@@ -376,7 +376,7 @@ void ReceiveCursedTempleEnterInfo(const uint8_t* packet) {
 
 void ReceiveCursedTempleSkillUse(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCursedTempleSkillUse");
-    CNewUICursedTempleSystem::ReceiveSkillUse(packet);
+    CNewUICursedTempleSystem::ReceiveSkillResult(packet);
 }
 
 void ReceiveCursedTempleResult(const uint8_t* packet) {

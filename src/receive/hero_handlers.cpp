@@ -8,6 +8,7 @@
 #include "characters/equipment_parts.h"
 #include "core/error_report.h"
 #include "effects/effect_pool.h"
+#include "ui/framework/event_msgbox_layouts.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/terrain_queries.h"
 #include "core/scene_state.h"
@@ -412,6 +413,8 @@ void Receive_Master_LevelUp(const uint8_t* packet) {
 
 void ReceiveVedoziTournament(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveVedoziTournament");
+    CLayoutHolder<VORN3B::CVedoziTournamentMsgBoxLayout> holder;
+    OpenMsgBox(&holder);
 }
 
 void Receive_CharacterStats(const uint8_t* packet) {

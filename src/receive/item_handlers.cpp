@@ -15,6 +15,7 @@
 #include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "receive/upcalls.h"
+#include "ui/framework/event_msgbox_layouts.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/mix_inventory.h"
@@ -499,6 +500,11 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
         ui->Show(kMixWindow);
     }
     VORN3B::OpenTalkMenuBox(function);
+    constexpr int kWingMixOffer = 18;
+    if (function == kWingMixOffer) {
+        CLayoutHolder<VORN3B::CVezivodeMsgBoxLayout> offer;
+        OpenMsgBox(&offer);
+    }
     constexpr int kJewelTalk = 9, kCastleTax = 13;
     if (function == kJewelTalk && !g_bJewelMixWaiting) {
         if (ui) ui->HideAll();

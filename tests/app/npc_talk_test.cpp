@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/class_change_quests.h"
 #include "hero/altar_contract_layout.h"
@@ -14,6 +15,8 @@
 #include "ui/framework/cursed_temple_progress_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/chat_log_window.h"
+#include "ui/windows/cursed_temple_system.h"
+#include "ui/windows/my_inventory.h"
 #include "ui/windows/zoz_avuz.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/event_world_state.h"
@@ -222,26 +225,45 @@ TEST_F(NpcTalkTest, TheStatueOpensTheHolyItemBoxOnceUntilThePendingUseEnds) {
     EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), 0);
 }
 
+// The own side's storage takes the holy item from its carrier and tells any other hero he carries none;
+// the other side's storage does nothing at all.
 TEST_F(NpcTalkTest, AStorageTakesTheHolyItemOnlyFromItsCarrier) {
     g_MapManager.WorldActive = 47;
-    for (bool carries : {false, true}) {
-        SCOPED_TRACE(carries);
-        m_Attributes->equipment[2].type = static_cast<int16_t>(carries ? 7232 : -1);
-        Npc(383, 400, 0x0388);
+    m_Texts.Set(2092, "no relic");
+    CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    std::vector<uint8_t> relic(12, 0);
+    relic[0] = 64;  // 7232: group 14, index 64
+    relic[5] = 14 << 4;
+    relic[6] = 0xFF;
+    const struct {
+        int npc, team;
+        bool carries;
+        bool box, notice;
+    } cases[] = {{383, 0, false, false, true}, {383, 0, true, true, false}, {384, 1, true, true, false},
+                 {383, 1, true, false, false}, {384, 0, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.npc << " team " << c.team << " carries " << c.carries);
+        bag->RemoveAllItems();
+        if (c.carries) ASSERT_TRUE(bag->InsertItem(3, relic.data()));
+        CNewUICursedTempleSystem::Match().team = c.team;
+        const int lines = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4);
+        Npc(c.npc, 400, 0x0388);
         Talk();
-        if (carries) {
+        if (c.box) {
             auto* box = dynamic_cast<CCursedTempleProgressMsgBox*>(Boxes()->GetCurrentMsgBox());
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->GetNpcKey(), 0x0388u);
-            EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), 1);
         } else {
             EXPECT_TRUE(Boxes()->IsEmpty());
-            EXPECT_EQ(wire.Next(kTalkWire), TalkFrame(0x0388));
-            EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), 0);
         }
-        EXPECT_TRUE(wire.Quiet(20));
+        EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4) - lines, c.notice ? 1 : 0);
+        EXPECT_EQ(CursedTemple::GetInstance()->GetPendingState(), c.carries ? 1 : 0);
+        EXPECT_TRUE(wire.Quiet(20)) << "a storage is never talked to";
         Boxes()->DeleteAllMsgBoxes();
+        CursedTemple::GetInstance()->SetPendingState(0);
     }
+    bag->RemoveAllItems();
+    CNewUICursedTempleSystem::ResetGame();
 }
 
 TEST_F(NpcTalkTest, TheAltarContractIsAskedForUnlessTheHeroRides) {

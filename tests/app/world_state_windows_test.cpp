@@ -9,6 +9,7 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "receive/chat_handlers.h"
+#include "receive/hero_handlers.h"
 #include "receive/world_handlers.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
@@ -134,6 +135,29 @@ TEST_F(WorldStateWindows, EventCommandsOpenTheirAnswerBoxes) {
         EXPECT_TRUE(Boxes()->IsEmpty());
         if (c.answer >= 0)
             EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xD0, static_cast<uint8_t>(c.answer)}));
+        EXPECT_TRUE(wire.Quiet());
+    }
+}
+
+// The tournament's question: OK answers C1 F3 77 01, Cancel only closes it.
+TEST_F(WorldStateWindows, TheTournamentsQuestionIsAnsweredOnlyByOk) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(86));
+    g_TextTable.AddText(3196, "Take part?");
+    const uint8_t f[] = {0xC1, 4, 0xF3, 0x77};
+    for (int answer : {VORN3B::MSGBOX_MSG_OK, VORN3B::MSGBOX_MSG_CANCEL}) {
+        SCOPED_TRACE(answer);
+        ReceiveVedoziTournament(f);
+        auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetKind(), 1);
+        ASSERT_EQ(box->GetLines().size(), 1u);
+        EXPECT_EQ(box->GetLines()[0]->text, "Take part?");
+        Boxes()->PostMsg(box, answer);
+        Boxes()->Update();
+        Boxes()->Update();
+        EXPECT_TRUE(Boxes()->IsEmpty());
+        if (answer == VORN3B::MSGBOX_MSG_OK) EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 5, 0xF3, 0x77, 0x01}));
         EXPECT_TRUE(wire.Quiet());
     }
 }

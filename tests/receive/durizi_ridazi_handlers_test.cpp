@@ -17,6 +17,7 @@
 #include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "world_behaviours/upcalls.h"
+#include "data/hero_attributes.h"
 #include "world_behaviours/world_hooks.h"
 
 namespace {
@@ -153,7 +154,8 @@ TEST_F(DuriziRidaziHandlers, TheMatchEndOpensTheBoardWithTheSystemWindowsTeam) {
         uint8_t allied, illusion;
         int ownTeam, result;
     } cases[] = {{true, 0, 3, 1, 0, 1}, {true, 1, 3, 1, 1, 2}, {true, 0, 1, 0, 0, 2},
-                 {true, 1, 2, 4, 1, 1}, {false, 0, 3, 1, 2, 2}, {true, 0, 2, 2, 0, 2}};
+                 {true, 1, 2, 4, 1, 1}, {false, 0, 3, 1, 2, 2}, {true, 0, 2, 2, 0, 2},
+                 {true, 0, 3, 3, 0, 2}, {true, 1, 3, 3, 1, 2}, {true, 0, 2, 1, 0, 1}, {true, 1, 2, 1, 1, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.systemShown << " team " << c.team << " " << int(c.allied) << ":"
                                         << int(c.illusion));
@@ -209,16 +211,31 @@ TEST_F(DuriziRidaziHandlers, TheSkillsEndTakesItsEffectsFromThatCharacter) {
     EXPECT_EQ(Effects(419), 2);
 }
 
-// The entries left go to the entry window per temple, as far as the frame holds them.
-TEST_F(DuriziRidaziHandlers, TheEntriesLeftReachTheEntryWindowPerTemple) {
+// The entries left reach the entry window for the hero's own temple, as far as the frame holds it; a
+// hero without a temple keeps the count he had.
+TEST_F(DuriziRidaziHandlers, TheEntriesLeftOfTheHerosTempleReachTheEntryWindow) {
     auto* entry = dynamic_cast<CNewUICursedTempleEnter*>(CNewUISystem::GetInstance()->GetNewUIWindow(30));
     ASSERT_NE(entry, nullptr);
-    ReceiveCursedTempleResult(C1({0xBF, 0x03, 1, 2, 3, 4, 5, 6}).data());
-    for (int t = 0; t < 6; ++t) EXPECT_EQ(entry->m_byEnterCounts[t], t + 1);
-    ReceiveCursedTempleResult(C1({0xBF, 0x03, 9, 9}).data());  // two temples only
-    EXPECT_EQ(entry->m_byEnterCounts[1], 9);
-    EXPECT_EQ(entry->m_byEnterCounts[2], 3);
-    EXPECT_EQ(entry->m_byEnterCounts[5], 6);
+    HeroAttributes* const saved = g_HeroAttributes;
+    HeroAttributes hero;
+    InitHeroAttributes(&hero);
+    g_HeroAttributes = &hero;
+    const struct {
+        int level;
+        std::vector<uint8_t> counts;
+        int kept;
+    } cases[] = {{300, {1, 2, 3, 4, 5, 6}, 2}, {390, {1, 2, 3, 4, 5, 6}, 5}, {390, {9, 9}, 5},
+                 {100, {7, 7, 7, 7, 7, 7}, 5}};
+    entry->SetEnterInfo(0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        hero.level = static_cast<uint16_t>(c.level);
+        std::vector<uint8_t> body = {0xBF, 0x03};
+        body.insert(body.end(), c.counts.begin(), c.counts.end());
+        ReceiveCursedTempleResult(C1(body).data());
+        EXPECT_EQ(entry->GetEnterCount(), c.kept);
+    }
+    g_HeroAttributes = saved;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "receive/item_handlers.h"
 #include "receive/siege_handlers.h"
 #include "support/started_window_system.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
@@ -149,6 +150,32 @@ TEST_F(MixHandlers, TheNpcsWithWindowsOfTheirOwnOpenThemWithTheirValues) {
     EXPECT_EQ(doppel->GetEnterValue(), 4);
     enter->SetEnterInfo(0, 0);
     doppel->SetEnterValue(0);
+}
+
+// The wing combination offer has OK alone: Esc keeps it, OK opens the combining window on that combination.
+TEST_F(MixHandlers, TheWingOfferOpensTheCombiningWindowOnItsCombination) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    g_MixRecipeMgr.SetMixType(0);
+    ASSERT_TRUE(ReceiveTalk(C1({0x30, 18}).data(), false));
+    auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetLines().size(), 3u);
+    EXPECT_TRUE(box->GetLines()[0]->bold);
+    EXPECT_EQ(box->GetLines()[2]->colour, 0xFF67BFDFu);
+    Boxes()->PostMsg(box, VORN3B::MSGBOX_MSG_CANCEL);
+    Boxes()->Update();
+    EXPECT_EQ(Boxes()->GetCurrentMsgBox(), box) << "no Cancel: the offer stays";
+    EXPECT_FALSE(ui->IsVisible(9));
+    Boxes()->PostMsg(box, VORN3B::MSGBOX_MSG_OK);
+    Boxes()->Update();
+    Boxes()->Update();
+    EXPECT_TRUE(Boxes()->IsEmpty());
+    EXPECT_TRUE(ui->IsVisible(9));
+    EXPECT_EQ(g_MixRecipeMgr.GetMixType(), 5);
+    EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xBD, 0x09}));
+    ui->HideAll();
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x87}));
+    g_MixRecipeMgr.SetMixType(0);
 }
 
 TEST_F(MixHandlers, TheOpenAnswerGivesTheWindowItsBonusRate) {

@@ -27,6 +27,19 @@ bool CEventAnswerLayout<Text, Answer>::SetLayout() {
                                 });
 }
 
+// The tournament's question (text 3196); OK answers C1 F3 77 01.
+class CVedoziTournamentMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
+};
+
+// The offer of the wing combination (texts 2223 and 2224) with OK alone, which opens the combining
+// window on that combination.
+class CVezivodeMsgBoxLayout : public TMsgBoxLayout<CNewUICommonMessageBox> {
+public:
+    bool SetLayout() override;
+};
+
 using CWhiteAngelEventLayout = CEventAnswerLayout<2020, 0x03>;
 using CHarvestEventLayout = CEventAnswerLayout<2020, 0x09>;
 using CSantaTownSantaMsgBoxLayout = CEventAnswerLayout<0, 0x10>;

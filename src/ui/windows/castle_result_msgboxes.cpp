@@ -1,8 +1,9 @@
 // The result boxes of the Vivar Urazid and Zivad Ivodov events: an OK box whose lines the match draws.
 #include "ui/windows/castle_result_msgboxes.h"
 
-#include "ui/classic/ui_render_text.h"
+#include "core/render_state.h"
 #include "core/screen_size.h"
+#include "ui/classic/ui_render_text.h"
 #include "world_behaviours/match_event.h"
 #include "world_behaviours/upcalls.h"
 
@@ -23,7 +24,10 @@ bool MakeResultBox(CCastleResultMsgBox* box) {
 
 bool CCastleResultMsgBox::Render() {
     CNewUICommonMessageBox::Render();
+    // The match's result lines glow over the frame.
+    EnableAdditiveBlend();
     if (g_pCurrentMatch) g_pCurrentMatch->RenderMatchResult();
+    DisableAlphaBlend();
     return true;
 }
 

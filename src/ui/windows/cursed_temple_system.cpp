@@ -10,7 +10,6 @@
 #include "data/buff_changes.h"
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
-#include "platform/clock.h"
 #include "data/item_record.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
@@ -24,6 +23,10 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/npc_talk_request.h"
 #include "ui/framework/upcalls.h"
+#include "core/math_3d.h"
+#include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/upcalls.h"
@@ -61,23 +64,40 @@ bool IsPartyMemberKey(int key) {
 }  // namespace
 
 bool CNewUICursedTempleSystem::IsHolyItemHolder(const CHARACTER* character) {
-    if (!character || character != g_pHero || !g_HeroAttributes) return false;
-    for (const ITEM& item : g_HeroAttributes->equipment)
-        if (item.type == ITEM_TYPE_HOLY_ITEM) return true;
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    const CNewUIMyInventory* bag = ui ? ui->GetNewUIMyInventory() : nullptr;
-    for (int n = 0; bag && n < bag->GetTotalItemCount(); ++n)
-        if (const ITEM* item = bag->GetItemByIndex(n); item && item->type == ITEM_TYPE_HOLY_ITEM) return true;
-    return false;
+    if (!character) return false;
+    if (character == g_pHero) {
+        const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+        if (held && held->GetItem()) return held->GetItem()->type == ITEM_TYPE_HOLY_ITEM;
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        const CNewUIMyInventory* bag = ui ? ui->GetNewUIMyInventory() : nullptr;
+        return bag && bag->HasItemOfType(ITEM_TYPE_HOLY_ITEM, false);
+    }
+    const uint16_t holder = Match().holderKey;
+    if (holder == 0xFFFF) return false;
+    const CHARACTER* carrier = GetCharacterByIndex(FindCharacterByKey(static_cast<int16_t>(holder)));
+    return carrier && carrier->Object.Live && carrier == character;
 }
 
-void CNewUICursedTempleSystem::TalkToNpc(int npcType, int npcKey) {
-    if (npcType == 380)
+bool CNewUICursedTempleSystem::TalkToNpc(int npcType, int npcKey) {
+    constexpr int kStatue = 380, kAlliedStorage = 383, kIllusionStorage = 384;
+    const int team = Match().team;
+    if (npcType == kStatue) {
         OpenHolyItemBox<VORN3B::CCursedTempleHolicItemGetLayout>(npcKey);
-    else if ((npcType == 383 || npcType == 384) && IsHolyItemHolder(g_pHero))
-        OpenHolyItemBox<VORN3B::CCursedTempleHolicItemSaveLayout>(npcKey);
-    else
-        SendRequestTalk(static_cast<uint16_t>(npcKey));
+        return true;
+    }
+    if ((npcType == kAlliedStorage && team != 0) || (npcType == kIllusionStorage && team != 1)) return false;
+    if (npcType == kAlliedStorage || npcType == kIllusionStorage) {
+        if (IsHolyItemHolder(g_pHero)) OpenHolyItemBox<VORN3B::CCursedTempleHolicItemSaveLayout>(npcKey);
+        else AddChatNotice(2092);
+        return true;
+    }
+    if (npcType == 381 || npcType == 382) {
+        VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+        if (!boxes || boxes->IsEmpty()) VORN3B::CreateOkMessageBox(g_TextTable.GetText(npcType == 381 ? 2359 : 2362));
+        return true;
+    }
+    SendRequestTalk(static_cast<uint16_t>(npcKey));
+    return false;
 }
 
 CursedTempleMatch& CNewUICursedTempleSystem::Match() {
@@ -86,7 +106,6 @@ CursedTempleMatch& CNewUICursedTempleSystem::Match() {
 }
 
 void CNewUICursedTempleSystem::ResetGame() { Match() = CursedTempleMatch{}; }
-void CNewUICursedTempleSystem::StartTimer() { Match().clockStart = platform::GetTickCount(); }
 
 void CNewUICursedTempleSystem::UpdateGameInfo(const uint8_t* frame) {
     PacketReader r = FrameReader(frame);
@@ -104,7 +123,7 @@ void CNewUICursedTempleSystem::UpdateGameInfo(const uint8_t* frame) {
     m.team = team;
     if (const int text = ScoreText(team, allied, illusion)) {
         PlaySoundEffect(738);
-        m.scoreEffect = true;
+        StartScoreEffect();
         AddChatNotice(text);
     }
     m.alliedScore = allied, m.illusionScore = illusion;
@@ -132,20 +151,48 @@ void CNewUICursedTempleSystem::SetSkillPoint(const uint8_t* frame) {
     m.skillPoints = points;
 }
 
-// Only the wait for the answer is built: the skills' visible results are not.
-void CNewUICursedTempleSystem::ReceiveSkillUse(const uint8_t* frame) {
+void CNewUICursedTempleSystem::ReceiveSkillResult(const uint8_t* frame) {
     PacketReader r = FrameReader(frame);
     r.Seek(4);
-    r.Byte();  // the result: an answer of either kind ends the wait
-    r.WordBE();
+    const uint8_t result = r.Byte();
+    const uint16_t skill = r.WordBE();
     r.Byte();
     const uint16_t casterKey = r.Word();
     const uint16_t targetKey = r.Word();
     if (r.Overrun()) return;
-    const int caster = FindCharacterByKey(static_cast<int16_t>(casterKey));
-    const int target = FindCharacterByKey(static_cast<int16_t>(targetKey));
-    if (caster < 0 || caster >= MAX_CHARACTERS || target < 0 || target >= MAX_CHARACTERS) return;
-    if (&g_Characters[caster] == g_pHero) g_pHero->EventSkillPending = 0;
+    CHARACTER* caster = GetCharacterByIndex(FindCharacterByKey(static_cast<int16_t>(casterKey)));
+    const int targetIndex = FindCharacterByKey(static_cast<int16_t>(targetKey));
+    CHARACTER* target = GetCharacterByIndex(targetIndex);
+    if (!caster || !target) return;
+    const bool heroCast = caster == g_pHero;
+    if (heroCast) g_pHero->EventSkillPending = 0;
+    if (result == 0) return;
+    if (!heroCast && skill != 6 && skill != 15 && target->Object.Live)
+        caster->Object.Angle[2] = CalcAngle(caster->Object.Position[0], caster->Object.Position[1],
+                                            target->Object.Position[0], target->Object.Position[1]);
+    if (!heroCast && skill >= 210 && skill <= 213) SetAction(&caster->Object, kEventSkillCastAction, true);
+    switch (skill) {
+    case 210:
+        target->Object.Buffs.RegisterBuff(34);
+        CreateEventSkillEffect(target, 210, false);
+        break;
+    case 211:
+        target->Moving = 0;
+        SetCharacterStandAction(target);
+        target->Object.Buffs.RegisterBuff(65);
+        caster->AttackTime = 1;
+        caster->TargetIndex = static_cast<int16_t>(targetIndex);
+        caster->Skill = 211;
+        CreateEventSkillEffect(target, 211, false);
+        break;
+    case 213:
+        SetAction(&target->Object, 230, true);
+        CreateEventSkillEffect(target, 213, false);
+        CreateEventSkillEffect(caster, 213, true);
+        break;
+    default:
+        break;
+    }
 }
 
 // An event skill's effect on a character ends: its buff goes and its effects with it.

@@ -12,6 +12,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/event_box_look.h"
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/window_images.h"
 #include "world_behaviours/duel_manager.h"
@@ -41,7 +42,7 @@ bool CNewUIDuelWatchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
     m_bImagesLoaded = true;
     for (int i = 0; i < CHANNELS; ++i) {
         m_iChannelShown[i] = 0;
-        SetButtonInfo(m_WatchButtons[i], x + 68, y + 100 + 90 * i, g_TextTable.GetText(2701));
+        SetEventCaptionButton(m_WatchButtons[i], x + 68, y + 100 + 90 * i, 53, g_TextTable.GetText(2701));
     }
     Show(false);
     return true;
@@ -51,14 +52,6 @@ void CNewUIDuelWatchWindow::Release() {
     if (m_bImagesLoaded) UnloadWindowImages(kImages);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIDuelWatchWindow::SetButtonInfo(VORN3B::CNewUIButton& button, int x, int y, const char* caption) {
-    button.ChangeText(caption);
-    button.SetImageStates(true, TEX_BUTTON, true, false, false);
-    button.SetButtonRect(x, y, 53, 23, 53, 23, 0);
-    button.SetStateColor(0, MakeColorRGBA(255, 255, 255, 255));
-    button.SetStateColor(1, MakeColorRGBA(255, 255, 255, 255));
 }
 
 bool CNewUIDuelWatchWindow::ClosingProcess() {

@@ -26,7 +26,6 @@ public:
     VORN3B::CNewUIButton& GetWatchButton(int channel) { return m_WatchButtons[channel]; }
 
 private:
-    void SetButtonInfo(VORN3B::CNewUIButton& button, int x, int y, const char* caption);
     bool BtnProcess();
 
     VORN3B::CNewUIButton m_WatchButtons[CHANNELS];

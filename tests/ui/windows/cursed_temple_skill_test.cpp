@@ -161,6 +161,13 @@ TEST_F(CursedTempleSkill, TheMatchReportKeepsTheHolderTheMembersAndAnnouncesASco
     CNewUICursedTempleSystem::UpdateGameInfo(cut.data());
     EXPECT_EQ(m.members[0].key, 0x1111);
     EXPECT_EQ(m.members[1].key, 0xFFFF);
+    // A count above the five entries the table holds keeps five, and the entries past them are not read.
+    std::vector<Bytes> seven;
+    for (uint8_t k = 1; k <= 7; ++k) seven.push_back({k, 0x01, 9, k, k, 0});
+    Bytes many = GameInfo(2, 2, 0, {seven[0], seven[1], seven[2], seven[3], seven[4], seven[5], seven[6]});
+    CNewUICursedTempleSystem::UpdateGameInfo(many.data());
+    EXPECT_EQ(m.memberCount, 5);
+    EXPECT_EQ(m.members[4].key, 0x0105);
 }
 
 TEST_F(CursedTempleSkill, OnlyAGainOfPointsIsToldInTheSystemLog) {

@@ -38,21 +38,6 @@ protected:
         CKeyStateTable::GetInstance().Clear();
         hud_test::HudTest::TearDown();
     }
-    template <class W>
-    static W* Window(int id) {
-        return dynamic_cast<W*>(CNewUISystem::GetInstance()->GetNewUIWindow(id));
-    }
-    // A press and release at (x, y) handed to the window.
-    template <class W>
-    static bool Click(W* window, int x, int y) {
-        g_iMouseX = x;
-        g_iMouseY = y;
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        const bool passed = window->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().Clear();
-        return passed;
-    }
 };
 
 TEST_F(DuelWindows, OnlyAChannelInUseAndOpenCanBeWatchedAndTheRequestCarriesItsIndex) {

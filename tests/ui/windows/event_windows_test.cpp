@@ -32,16 +32,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr int kBloodEntry = 20, kDevilEntry = 19, kBloodTimer = 44, kChaosTimer = 45;
 constexpr uint8_t kThirdClass = 0x10;
 
-// A wire item of any group and index at an item level.
-Bytes ItemBytes(int type, int level) {
-    Bytes b(12, 0);
-    b[0] = static_cast<uint8_t>(type % 512);
-    b[1] = static_cast<uint8_t>(level << 3);
-    b[2] = 1;
-    b[5] = static_cast<uint8_t>((type / 512) << 4);
-    b[6] = 0xFF;
-    return b;
-}
+using hud_test::ItemBytes;
 
 class EventWindows : public hud_test::HudTest {
 protected:

@@ -10,6 +10,9 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
+#include "core/mouse_state.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/my_inventory.h"
@@ -24,6 +27,17 @@ inline std::vector<uint8_t> PotionBytes(int type, int level, int durability) {
     b[1] = static_cast<uint8_t>(level << 3);
     b[2] = static_cast<uint8_t>(durability);
     b[5] = static_cast<uint8_t>(14 << 4);
+    b[6] = 0xFF;
+    return b;
+}
+
+// A wire item of any group and index at an item level.
+inline std::vector<uint8_t> ItemBytes(int type, int level) {
+    std::vector<uint8_t> b(12, 0);
+    b[0] = static_cast<uint8_t>(type % 512);
+    b[1] = static_cast<uint8_t>(level << 3);
+    b[2] = 1;
+    b[5] = static_cast<uint8_t>((type / 512) << 4);
     b[6] = 0xFF;
     return b;
 }
@@ -66,6 +80,21 @@ protected:
         m_Texts.push_back(number);
     }
     static CNewUIMyInventory* Bag() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
+    template <class W>
+    static W* Window(int id) {
+        return dynamic_cast<W*>(CNewUISystem::GetInstance()->GetNewUIWindow(id));
+    }
+    // A press and release at (x, y) handed to the window; what its mouse pass answered.
+    template <class W>
+    static bool Click(W* window, int x, int y) {
+        g_iMouseX = x;
+        g_iMouseY = y;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        const bool passed = window->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+        return passed;
+    }
     static void Carry(int slot, int type, int level, int durability) {
         ASSERT_TRUE(Bag()->InsertItem(slot, PotionBytes(type, level, durability).data()));
     }
