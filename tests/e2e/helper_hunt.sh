@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The auto-play helper hunting on the dev server: a level 80 hero, hurt, stands outside the town among the
+# The auto-play helper hunting on the dev server: a level 80 hero stands outside the town among the
 # sample's weakest monsters. Z opens the helper settings window (its frame and controls drawn), the
 # hunting range goes up to 8, the first attack skill goes on the basic slot, the potion page of the
 # sub-settings window (drawn too) takes the potion threshold to 90 %, the obtaining page picks up every
-# item; saving stores the record on the dev server. Home starts the helper, which the dev server answers
-# after taking the first minute's zen; left alone for a minute it kills monsters, drinks potions and
-# picks up what they drop, all of it in the store; Home stops it. The next entry brings the settings
-# back: Home starts the helper again at once, which the defaults (no basic skill) would refuse.
+# item; saving stores the record on the dev server. The client starts again and the hero enters hurt:
+# the record comes back with the entry, so Home starts the helper at once (the defaults have no basic
+# skill, and the start check would refuse), which the dev server answers after taking the first
+# minute's zen. Left alone for a minute it kills monsters, drinks potions and picks up what they drop,
+# all of it in the store; Home stops it.
 # Pictures in the build folder's e2e_output/helper_hunt.
 set -euo pipefail
 
@@ -33,8 +34,6 @@ raise_character 1 Fenwarden 80
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_level_zen "$NAME" 80 100000 || fail "no $NAME to give zen"
 store_place "$NAME" 0 150 125 3 || fail "no $NAME to place"
-# A third of its life: the potions are due from the start.
-store_sql "UPDATE characters SET life = 150 WHERE name = ?" "$NAME" >/dev/null
 
 start_and_log_in
 enter_world entered
@@ -115,6 +114,12 @@ print("record checks failing:", bad) if bad else None
 sys.exit(1 if bad else 0)
 EOF
 
+# The next entry with a third of its life: the potions are due from the start.
+close_client
+store_sql "UPDATE characters SET life = 150 WHERE name = ?" "$NAME" >/dev/null
+start_and_log_in
+enter_world again
+
 potions() { store_sql "SELECT coalesce(sum(durability), 0) FROM items WHERE owner = ? AND type IN (7168, 7171)" "$NAME"; }
 carried() { store_sql "SELECT count(*) FROM items WHERE owner = ?" "$NAME"; }
 zen() { store_sql "SELECT zen FROM characters WHERE name = ?" "$NAME"; }
@@ -128,7 +133,7 @@ xdotool mousemove --window "$WID" 400 20
 xdotool key Home
 wait_dev "^# helper: $NAME starts at [0-9]*,[0-9]* for 2000 zen\$"
 shot started
-sleep 60
+sleep "${HUNT_SECONDS:-60}"
 shot hunted
 xdotool key Home
 wait_dev "^# helper: $NAME stops: asked\$"
@@ -142,25 +147,15 @@ zen_after=$(zen)
 echo "in a minute: $kills kills, $drinks potions ($potions_before to $potions_after in the store), $picks pick-ups ($carried_before to $carried_after items), zen $zen_before to $zen_after"
 [ "$kills" -ge 3 ] || { keep_logs; fail "the helper killed $kills monsters in a minute"; }
 [ "$drinks" -ge 1 ] && [ "$potions_after" -lt "$potions_before" ] || { keep_logs; fail "the helper drank no potion"; }
-[ "$picks" -ge 1 ] || { keep_logs; fail "the helper picked nothing up"; }
-grep -q "^# world: $NAME picks up item " "$DEVLOG" && { [ "$carried_after" -gt "$carried_before" ] || { keep_logs; fail "an item picked up is not in the store"; }; }
+# A third of the sample monster's kills drop an item, the rest zen: both kinds come up.
+dev_has "^# world: $NAME picks up [0-9]* zen " || { keep_logs; fail "the helper picked up no zen"; }
+dev_has "^# world: $NAME picks up item " || { keep_logs; fail "the helper picked up no item"; }
+[ "$carried_after" -gt "$carried_before" ] || { keep_logs; fail "the items picked up are not in the store"; }
 [ "$zen_after" -le $((zen_before - 2000 + picks * 12)) ] || { keep_logs; fail "the helper's zen was not taken"; }
 after_stop=$(dev_count "^# fight: $NAME gains ")
 sleep 3
 [ "$(dev_count "^# fight: $NAME gains ")" -le $((after_stop + 1)) ] || { keep_logs; fail "the hero kept killing after the stop"; }
 
-# The next entry: the record comes back with it. The defaults have no basic skill, so the start
-# check would refuse (and send nothing); with the stored record Home asks again at once.
-close_client
-start_and_log_in
-enter_world again
-starts=$(dev_count "^# helper: $NAME starts at ")
-xdotool mousemove --window "$WID" 400 20
-xdotool key Home
-wait_dev_more "^# helper: $NAME starts at " "$starts"
-stops=$(dev_count "^# helper: $NAME stops: asked\$")
-xdotool key Home
-wait_dev_more "^# helper: $NAME stops: asked\$" "$stops"
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client
