@@ -7,7 +7,8 @@
 # the record comes back with the entry, so Home starts the helper at once (the defaults have no basic
 # skill, and the start check would refuse), which the dev server answers after taking the first
 # minute's zen. Left alone for a minute it kills monsters, drinks potions and picks up what they drop,
-# all of it in the store; Home stops it.
+# all of it in the store; Home stops it. Before all that, H shows the event timer with the dev server's
+# timetable.
 # Pictures in the build folder's e2e_output/helper_hunt.
 set -euo pipefail
 
@@ -60,7 +61,17 @@ window_drawn() {
     [ "$edge" -gt 1500 ] && [ "$save" -gt 600 ] && [ "$reset" -gt 600 ]
 }
 
+# H opens the event timer, which asks the dev server for its timetable: a countdown row, white text,
+# for each of the sample's events below the timer's title at (250, 33).
 xdotool mousemove --window "$WID" 300 300
+rows=$(grep -vc '^#' "$SERVER_DATA/event_times.txt")
+xdotool key h
+wait_dev "^# event times: $rows sent to $NAME "
+shot_until timer '[ "$(bright_in timer 175x60+325+76)" -gt 150 ]' 10 || true
+echo "event timer rows: $(bright_in timer 175x60+325+76) bright pixels"
+[ "$(bright_in timer 175x60+325+76)" -gt 150 ] || { keep_logs; fail "the event timer shows no countdowns"; }
+xdotool key h
+
 shot world
 xdotool key z
 shot_until settings 'window_drawn settings 450 >/dev/null' 10 || true
