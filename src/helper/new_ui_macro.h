@@ -73,7 +73,11 @@ public:
     bool UpdateKeyEvent() override;
     bool Render() override;
     int GetPage() const { return m_iPage; }
-    void SetPage(int page) { m_iPage = page; }
+    // The page with its tab selected, as a click on the tab leaves them.
+    void SetPage(int page) {
+        m_iPage = page;
+        m_Tabs.SelectButton(page);
+    }
     int GetClassPage() const { return m_iClassPage; }
     // Everything from the helper into the window's copy, the candidate lists built, the range shown.
     void OpeningProcess() override;

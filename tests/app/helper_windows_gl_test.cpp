@@ -1,7 +1,6 @@
 // The helper's settings window (80) and its sub-settings window (81) drawn in a real client window from
 // the sample pictures: the frame, the buttons, the check boxes as the helper's settings have them, the
 // number inputs, the range digit and a page's sliders, each found by its picture's colour where it stands.
-#include "core/language_helper.h"
 #include "data/object_records.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
@@ -18,7 +17,6 @@ constexpr int kTick[3] = {250, 230, 80};         // a check box's tick
 constexpr int kDigitInk[3] = {255, 236, 64};     // the range digit
 constexpr int kSliderFill[3] = {90, 160, 220};   // a slider's filled part
 constexpr int kFrameFace[3] = {44, 56, 92};      // the window's edge pieces
-constexpr int kInputText[3] = {0, 0, 0};         // what the number inputs hold
 
 class HelperWindowsGl : public GameWindowGlTest {
 protected:
@@ -29,10 +27,8 @@ protected:
         m_pSavedHero = g_pHero;
         g_pHelper = &m_Helper;
         g_pHero = nullptr;  // class page 0, and no range rings to make
-        if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");  // the input boxes draw through it
     }
     void TearDown() override {
-        delete m_pLanguage;
         g_pHelper = m_pSavedHelper;
         g_pHero = m_pSavedHero;
         GameWindowGlTest::TearDown();
@@ -44,7 +40,6 @@ protected:
     CNewUIHelper m_Helper{nullptr};
     CNewUIHelper* m_pSavedHelper = nullptr;
     CHARACTER* m_pSavedHero = nullptr;
-    CLanguageHelper* m_pLanguage = nullptr;
 };
 
 TEST_F(HelperWindowsGl, TheSettingsWindowDrawsItsFrameAndEachControlWhereItStands) {
@@ -56,7 +51,6 @@ TEST_F(HelperWindowsGl, TheSettingsWindowDrawsItsFrameAndEachControlWhereItStand
     m_Helper.m_iHuntingRange = 3;
     m_Helper.m_bAutoPotion = 1;
     m_Helper.m_bLongRangeCounter = 0;
-    m_Helper.m_iMaxSecondsAway = 88;
     constexpr int x0 = 450;
     ASSERT_TRUE(Untouched(x0, 0, 190, 429));
     ui->Show(80);
@@ -81,7 +75,6 @@ TEST_F(HelperWindowsGl, TheSettingsWindowDrawsItsFrameAndEachControlWhereItStand
         {"delay input", 135, 174, 28, 15, kNumberWell, 150},
         {"potion check box, on", 79, 80, 15, 15, kTick, 30},
         {"range digit", 29, 92, 15, 19, kDigitInk, 10},
-        {"seconds away, 88 in black", 142, 137, 30, 15, kInputText, 10},
     };
     for (const auto& d : drawn)
         EXPECT_GE(ColourIn(x0, d.x, d.y, d.w, d.h, d.rgb), d.atLeast) << d.what;
@@ -99,7 +92,6 @@ TEST_F(HelperWindowsGl, TheSettingsWindowDrawsItsFrameAndEachControlWhereItStand
     RenderFrame(ui);
     EXPECT_GE(ColourIn(x0, 34, 216, 93, 15, kNumberWell), 400) << "the name input's field";
     EXPECT_EQ(ColourIn(x0, 135, 137, 28, 15, kNumberWell), 0) << "the hunting page's inputs are gone";
-    EXPECT_EQ(ColourIn(x0, 142, 137, 30, 15, kInputText), 0) << "and so is what they hold";
 }
 
 TEST_F(HelperWindowsGl, TheSubSettingsWindowDrawsItsButtonsAndThePagesSliders) {

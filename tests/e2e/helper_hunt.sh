@@ -81,6 +81,10 @@ window_drawn settings 450 >/dev/null || { keep_logs; fail "Z did not draw the he
 tick=$(colour_in settings "18x18+$(((450 + 79) * 5 / 4))+100" 250 230 80)
 echo "potion check box tick pixels: $tick"
 [ "$tick" -gt 10 ] || { keep_logs; fail "the potion check box is not drawn ticked"; }
+# The seconds-away input at (142, 141) holds the default 4, in black on its light field.
+digit=$(colour_in settings "37x17+$(((450 + 142) * 5 / 4))+$((141 * 5 / 4))" 0 0 0)
+echo "seconds-away input ink: $digit"
+[ "$digit" -gt 5 ] || { keep_logs; fail "the seconds-away input shows no number"; }
 
 # The hunting range up twice (6 to 8); the basic slot's chooser, its first attack skill.
 press 514 85
