@@ -140,7 +140,7 @@ int CNewUIHelper::ChooseTarget() {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER* c = &g_Characters[i];
         const OBJECT& o = c->Object;
-        if (!o.Live || c->DeleteCountdown != 0 || o.Kind != kMonsterKind || o.CurrentAction == 6 ||
+        if (!o.Live || c->Dying != 0 || o.Kind != kMonsterKind || o.CurrentAction == 6 ||
             o.PriorAction == 7)
             continue;
         if (c == m_pTarget && targetHeldTooLong) continue;

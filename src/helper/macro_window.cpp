@@ -573,10 +573,15 @@ void CNewUIMacro::OpenSubPage(int page) {
 }
 
 bool CNewUIMacro::Update() {
-    if (!IsVisible()) return true;
-    m_PickList.Update();
-    const int tab = m_Tabs.GetSelectedIndex();
-    if (tab >= 0 && tab != m_iPage) m_iPage = tab;
+    const bool visible = IsVisible();
+    if (visible) {
+        m_PickList.Update();
+        const int tab = m_Tabs.GetSelectedIndex();
+        if (tab >= 0 && tab != m_iPage) m_iPage = tab;
+    }
+    for (int i = 0; i < MACRO_NUMBER_INPUTS; ++i)
+        ShowHelperInput(m_NumberBoxes[i], visible && m_iPage == 0 && (i != 2 || m_iClassPage != 4));
+    ShowHelperInput(m_NameBox, visible && m_iPage == 1);
     return true;
 }
 

@@ -104,6 +104,16 @@ void CNewUIMacroSub::SetPos(int x, int y) {
     m_Buttons[SAVE_BUTTON].SetButtonRect(x + 120, y + 388, 52, 26, 52, 26, 0);
 }
 
+void ShowHelperInput(CUITextInputBox& box, bool shown) {
+    if (box.GetHandle() && platform::IsEditFieldVisible(box.GetHandle()) != shown) box.SetState(shown ? 0 : UI_STATE_HIDDEN);
+}
+
+bool CNewUIMacroSub::Update() {
+    ShowHelperInput(m_NumberBoxes[0], IsVisible() && m_iPage == 6);
+    ShowHelperInput(m_NumberBoxes[1], IsVisible() && m_iPage == 7);
+    return true;
+}
+
 void CNewUIMacroSub::OpenPage(int page) {
     m_iBaseClass = g_pHero ? CCharacterManager::GetBaseClass(g_pHero->Class) : 0;
     m_iPage = page;

@@ -73,7 +73,11 @@ public:
     bool UpdateKeyEvent() override;
     bool Render() override;
     int GetPage() const { return m_iPage; }
-    void SetPage(int page) { m_iPage = page; }
+    // The page with its tab selected, as a click on the tab leaves them.
+    void SetPage(int page) {
+        m_iPage = page;
+        m_Tabs.SelectButton(page);
+    }
     int GetClassPage() const { return m_iClassPage; }
     // Everything from the helper into the window's copy, the candidate lists built, the range shown.
     void OpeningProcess() override;
@@ -166,6 +170,8 @@ public:
     // The controls follow the window.
     void SetPos(int x, int y) override;
     bool Render() override;
+    // Shows each number box while its page is open; always true.
+    bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
     // Slider 0 to 3; other numbers read 0 and write nothing.
@@ -221,6 +227,10 @@ private:
 
 // The back, edges and bold title (a text number, 0 none) of the two settings windows, 190 x 429.
 void RenderHelperWindowBack(int x, int y, int titleText);
+
+// A hidden edit field draws nothing and takes no keys: an input box is shown exactly while its window
+// and page are.
+void ShowHelperInput(CUITextInputBox& box, bool shown);
 
 // Prints into a 16-byte buffer: at most 15 characters and the terminator.
 int FormatText16(char* buffer, const char* format, ...);

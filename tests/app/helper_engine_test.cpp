@@ -78,7 +78,8 @@ protected:
         m->Object.Live = 1;
         m->Object.Kind = 2;
         m->Object.CurrentAction = m->Object.PriorAction = 0;
-        m->DeleteCountdown = 0;
+        m->Dying = 0;
+        m->DeleteCountdown = -128;  // not due for deletion, as every record in view stands
         m->TargetIndex = -1;
         return m;
     }
@@ -144,6 +145,15 @@ TEST_F(HelperEngine, TargetIsDroppedAfterThreeSecondsForOneChoice) {
     EXPECT_EQ(helper->GetTarget(), nullptr);
     EXPECT_EQ(helper->ChooseTarget(), 1);
     EXPECT_EQ(helper->GetTarget(), m);
+}
+
+TEST_F(HelperEngine, AMonsterCountsUntilItsDeathTimerRuns) {
+    CHARACTER* m = Monster(3, 102, 100);
+    EXPECT_EQ(helper->ChooseTarget(), 1);
+    EXPECT_EQ(helper->GetTarget(), m);
+    m->Dying = 1;  // struck down: it falls over the next frames
+    EXPECT_EQ(helper->ChooseTarget(), 0);
+    EXPECT_EQ(helper->GetTarget(), nullptr);
 }
 
 TEST_F(HelperEngine, EqualDistanceTakesTheLowerIndexUnlessTheOtherIsTheTarget) {

@@ -74,6 +74,9 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xBC, 0x00, "OnJewelCombine"},
     {DevServerSide::Game, 0xBC, 0x01, "OnJewelUnmix"},
     {DevServerSide::Game, 0xBD, 0x09, "OnMixWindowOpen"},
+    {DevServerSide::Game, 0xAE, -1, "OnHelperSettings"},
+    {DevServerSide::Game, 0xBF, 0x51, "OnHelperStartStop"},
+    {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -213,6 +216,9 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xC5, -1, 78, "gs: OnSendLetter"},
         {DevServerSide::Game, 0xC7, -1, 3, "gs: OnReadLetter"},
         {DevServerSide::Game, 0xC8, -1, 3, "gs: OnDeleteLetter"},
+        {DevServerSide::Game, 0xAE, -1, 257, "gs: OnHelperSettings"},
+        {DevServerSide::Game, 0xBF, 0x51, 1, "gs: OnHelperStartStop"},
+        {DevServerSide::Game, 0xFF, 0x0B, 4, "gs: OnEventTimes"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

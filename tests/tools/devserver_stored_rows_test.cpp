@@ -225,7 +225,7 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
 }
 
 // A store of a former version (1 without items, 2 without the ground and storage, 3 without guilds, 4 without
-// their unions and rivalries) opens with its characters and empty new tables and is the current version from
+// their unions and rivalries, 5 without the helper's settings) opens with its characters and empty new tables and is the current version from
 // then on; a later version than the server knows is refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
     struct Former {
@@ -234,16 +234,18 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     };
     const char* const kBeforeThree = "DROP TABLE ground; DROP TABLE storage; ALTER TABLE accounts DROP COLUMN storage_zen;";
     const char* const kBeforeFive = "DROP TABLE guild_unions; DROP TABLE guild_rivals;";
+    const char* const kBeforeSix = "DROP TABLE helper_settings;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
-    for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}}) {
+    for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}}) {
         SCOPED_TRACE(former.version);
         ASSERT_NO_FATAL_FAILURE(MakeStore());
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
         ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(former.undo) + (former.version < 3 ? kBeforeThree : "") +
-                                             kBeforeFive + (former.version < 4 ? kBeforeFour : "") +
+                                             (former.version < 5 ? kBeforeFive : "") + kBeforeSix +
+                                             (former.version < 4 ? kBeforeFour : "") +
                                              " PRAGMA user_version=" +
                                              std::to_string(former.version) + ";")
                                                 .c_str()));
@@ -259,9 +261,10 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         const uint8_t mark[DEV_GUILD_MARK_BYTES] = {1};
         EXPECT_NE(CreateDevGuild("Oakhold", mark, "Alpha"), 0);
         EXPECT_TRUE(devstore::Exec("SELECT 1 FROM guild_unions, guild_rivals"));
+        EXPECT_TRUE(devstore::Exec("SELECT 1 FROM helper_settings"));
         CloseDevStore();
         EXPECT_EQ(FileSchemaVersion(StorePath()), current);
-        if (former.version < 4)  // the last store is kept for the later version below
+        if (former.version < 5)  // the last store is kept for the later version below
             for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(StorePath() + end);
     }
     std::string error;

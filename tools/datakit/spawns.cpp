@@ -53,6 +53,9 @@ bool BuildSpawns(const BuildContext& ctx) {
                      "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "class_skills.txt", "Data\\Server\\class_skills.txt", "# base class\tskill\n",
                      {{0, 6}, {1, 649}}) &&
+           WriteRows(ctx, "event_times.txt", "Data\\Server\\event_times.txt",
+                     "# event id\tweekday (1 Sunday, -1 every day)\thour\tminute\tname text\n",
+                     {{0, 255}, {-1, 7}, {0, 23}, {0, 59}, {0, 65535}}) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
                      "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
                      "item group\titem index\titem level\titem chance %\n",

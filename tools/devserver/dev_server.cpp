@@ -21,6 +21,8 @@
 #include "characters.h"
 #include "chat_rooms.h"
 #include "control.h"
+#include "event_times.h"
+#include "helper.h"
 #include "login.h"
 #include "parties.h"
 #include "pets.h"
@@ -313,6 +315,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevWorld(config.dataDir, SendDevFrame);
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
     SetDevMonsterStrikes(config.monsterStrikes);
+    InitDevEventTimes(config.dataDir);
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
     if (!LoadKeyFile(s_DecryptKey, dec.c_str(), KEY_FILE_ID_THREE_GROUPS, true, false, true, true) ||
@@ -372,6 +375,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         TickDevPets(now);
         TickDevPlayers(now);
         TickDevParties(now);
+        TickDevHelpers(now);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

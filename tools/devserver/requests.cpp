@@ -8,6 +8,8 @@
 #include "friends.h"
 #include "guild_relations.h"
 #include "guilds.h"
+#include "event_times.h"
+#include "helper.h"
 #include "jewel_requests.h"
 #include "mix_requests.h"
 #include "core/packet_reader.h"
@@ -82,6 +84,9 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xBC, 0x00, OnJewelCombine),
     DEV_REQUEST(Game, 0xBC, 0x01, OnJewelUnmix),
     DEV_REQUEST(Game, 0xBD, 0x09, OnMixWindowOpen),
+    DEV_REQUEST(Game, 0xAE, -1, OnHelperSettings),
+    DEV_REQUEST(Game, 0xBF, 0x51, OnHelperStartStop),
+    DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

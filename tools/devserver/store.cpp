@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 5;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
-                                   // 5: guild unions and rivalries
+constexpr int kSchemaVersion = 6;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                   // 5: guild unions and rivalries; 6: the helper's settings
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -74,6 +74,12 @@ const char* const kTogetherSchema =
     " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
     " sent_at INTEGER NOT NULL,"
     " read INTEGER NOT NULL CHECK (read IN (0, 1)));";
+
+// Each character's auto-play helper settings, the 256-byte record the client sends.
+const char* const kHelperSchema =
+    "CREATE TABLE helper_settings ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " record BLOB NOT NULL CHECK (length(record) = 256));";
 
 using devstore::Exec;
 using devstore::InTransaction;
@@ -226,14 +232,15 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     if (ok && fresh)
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(setVersion.c_str());
+                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) &&
+                   Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
             return (version >= 2 || Exec(kItemsSchema)) &&
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
-                   Exec(setVersion.c_str());
+                   (version >= 6 || Exec(kHelperSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

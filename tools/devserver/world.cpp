@@ -19,6 +19,7 @@
 #include "friends.h"
 #include "ground_items.h"
 #include "guilds.h"
+#include "helper.h"
 #include "login.h"
 #include "mix_requests.h"
 #include "movement.h"
@@ -300,6 +301,7 @@ void Join(int slot, const std::string& name) {
     CStreamPacketEngine skills;
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
     Send(slot, skills);
+    SendDevHelperSettings(slot);
     SendDevGuildViewport(slot, slot);
     RefreshView(slot);
     OnDevFriendEntered(slot);
