@@ -48,6 +48,16 @@ SenatusNpcRecord* NamedRecord(PacketReader& r) {
     return r.Overrun() ? nullptr : g_SenatusInfo.GetNpcRecord(kind, index);
 }
 
+// A guild list's entries from 12: its count at 8, bounded by the entries the frame holds and the
+// list's rows; kNoList for a refusal or a frame without the count.
+constexpr size_t kNoList = static_cast<size_t>(-1);
+size_t GuildListCount(PacketReader& r, int result, size_t entrySize) {
+    if (result != 1) return kNoList;
+    r.Seek(8);
+    const uint32_t declared = r.Dword();
+    return r.Overrun() ? kNoList : r.ClampCount(declared, entrySize, LIST_BOX_MAX_ROWS);
+}
+
 }  // namespace
 
 void ReceiveBCState(const uint8_t* packet) {
@@ -209,13 +219,9 @@ void ReceiveBCGuardResult(const uint8_t* packet) {
     const int result = ResultOf(packet);
     if (result == 0) SystemText(860);
     CNewUIGuardWindow* guard = GetNewUIGuardWindow();
-    if (result != 1 || !guard) return;
     PacketReader r = FrameReader(packet);
-    r.Seek(8);
-    const uint32_t declared = r.Dword();
-    if (r.Overrun()) return;
-    constexpr size_t kEntry = 14;
-    const size_t count = r.ClampCount(declared, kEntry, LIST_BOX_MAX_ROWS);
+    const size_t count = GuildListCount(r, result, 14);
+    if (!guard || count == kNoList) return;
     guard->ClearDeclareGuildList();
     for (size_t n = 0; n < count; ++n) {
         char name[9] = {};
@@ -233,13 +239,9 @@ void ReceiveBCNpcList(const uint8_t* packet) {
     const int result = ResultOf(packet);
     ResultText(result, {860, kNoText, 1609, 1609});
     CNewUIGuardWindow* guard = GetNewUIGuardWindow();
-    if (result != 1 || !guard) return;
     PacketReader r = FrameReader(packet);
-    r.Seek(8);
-    const uint32_t declared = r.Dword();
-    if (r.Overrun()) return;
-    constexpr size_t kEntry = 16;
-    const size_t count = r.ClampCount(declared, kEntry, LIST_BOX_MAX_ROWS);
+    const size_t count = GuildListCount(r, result, 16);
+    if (!guard || count == kNoList) return;
     guard->ClearSiegeGuildList();
     for (size_t n = 0; n < count; ++n) {
         const uint8_t first = r.Byte(), second = r.Byte();

@@ -26,11 +26,7 @@ constexpr int kMixWindow = 9, kCastleMixType = 3;
 const struct {
     int id;
     const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
+} kImages[] = {
                {31367, "Interface\\newui_exit_00.tga"},
                {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
                {31410, "Interface\\newui_myquest_Line.tga"},
@@ -38,14 +34,6 @@ const struct {
                {31402, "Interface\\newui_item_money2.tga"},
                {TEX_RATE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
                {TEX_RATE_DOWN, "Interface\\newui_Bt_scroll_dn.jpg"}};
-// The box pieces keep their texels sharp.
-const struct {
-    int id;
-    const char* file;
-} kBoxImages[] = {{31340, "Interface\\newui_item_table01(L).tga"},  {31341, "Interface\\newui_item_table01(R).tga"},
-                  {31342, "Interface\\newui_item_table02(L).tga"},  {31343, "Interface\\newui_item_table02(R).tga"},
-                  {31344, "Interface\\newui_item_table03(Up).tga"}, {31345, "Interface\\newui_item_table03(Dw).tga"},
-                  {31346, "Interface\\newui_item_table03(L).tga"},  {31347, "Interface\\newui_item_table03(R).tga"}};
 
 
 std::string Text(int number) { return g_TextTable.GetText(number); }
@@ -130,15 +118,17 @@ void CNewUICastleWindow::Release() {
 
 void CNewUICastleWindow::LoadImages() {
     if (m_bImagesLoaded) return;
+    LoadNpcFrameImages();
     LoadWindowImages(kImages);
-    for (const auto& image : kBoxImages) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2600, 0x812F);
+    LoadNpcBoxPieces();
     m_bImagesLoaded = true;
 }
 
 void CNewUICastleWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kBoxImages);
+    UnloadNpcBoxPieces();
     UnloadWindowImages(kImages);
+    UnloadNpcFrameImages();
     m_bImagesLoaded = false;
 }
 
@@ -170,13 +160,7 @@ bool CNewUICastleWindow::Update() {
     return true;
 }
 
-bool CNewUICastleWindow::BtnProcess() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (IsNpcCloseMarkPressed(GetX(), GetY())) ui->Hide(GetInterfaceId());
-    if (!m_ExitButton.UpdateMouseEvent()) return false;
-    ui->Hide(GetInterfaceId());
-    return true;
-}
+bool CNewUICastleWindow::BtnProcess() { return CloseNpcWindowOnExit(GetInterfaceId(), GetX(), GetY(), m_ExitButton); }
 
 bool CNewUICastleWindow::UpdateMouseEvent() {
     switch (m_iCurrentTab) {

@@ -69,6 +69,7 @@ void CNewUICastleWindow::RenderBoxHeader(int left, int top, int width) {
     RenderImage(31340, l + 12, t - 4, 14, 14);
     RenderImage(31341, l + w + 4, t - 4, 14, 14);
     RenderImage(31344, l + 25, t - 4, w - 21, 14);
+    DisableTexture2D();
     gl.Color4f(0, 0, 0, 0.3f);
     RenderColorRect(l + 15, t - 3, w - 2, 15);
     EndRenderColor();
@@ -95,6 +96,7 @@ void CNewUICastleWindow::RenderNpcIcon(int left, int top, const SenatusNpcRecord
     gl.Color4f(1, 1, 1, 1);
     if (record.exists) {
         DisableAlphaBlend();
+        DisableTexture2D();
         const float w = static_cast<float>(hpStep * (CSenatusInfo::GetGateHPLevel(record) + 1));
         const float life = record.maxHP > 0 ? static_cast<float>(record.hp) / static_cast<float>(record.maxHP) : 0.0f;
         const float hpTop = gate ? t - 10 : t - 15, defenseTop = gate ? t - 5 : t - 10;
@@ -183,6 +185,7 @@ void CNewUICastleWindow::RenderTaxPage() {
     text->SetTextColorRGBA(255, 255, 255, 255);
     text->SetBgColor(0);
     EnableAlphaBlend(true);
+    DisableTexture2D();
     gl.Color4f(0.4f, 0.4f, 0.4f, 0.5f);
     RenderColorRect(fx + 15, fy + 75, 150, 24);
     RenderColorRect(fx + 15, fy + 103, 150, 24);

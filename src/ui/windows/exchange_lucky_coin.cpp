@@ -25,11 +25,7 @@ const uint32_t kGreyed = MakeColorRGBA(128, 128, 128, 255);
 const struct {
     int id;
     const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP_PLAIN, "Interface\\newui_item_back04.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
+} kImages[] = {
                {TEX_CLOSE, "Interface\\newui_btn_empty_small.tga"},
                {TEX_EXCHANGE, "Interface\\newui_btn_empty.tga"}};
 
@@ -48,7 +44,7 @@ CNewUIExchangeLuckyCoin::~CNewUIExchangeLuckyCoin() { Release(); }
 
 bool CNewUIExchangeLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadWindowImages(kImages);
+    if (!m_bImagesLoaded) LoadNpcFrameImages(NPC_FRAME_TOP_PLAIN), LoadWindowImages(kImages);
     m_bImagesLoaded = true;
     SetNpcCaptionButton(m_CloseButton, TEX_CLOSE, x + 63, y + 360, 64, 29, g_TextTable.GetText(1002));
     for (int i = 0; i < EXCHANGE_BUTTONS; ++i) {
@@ -61,7 +57,7 @@ bool CNewUIExchangeLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, int 
 }
 
 void CNewUIExchangeLuckyCoin::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
+    if (m_bImagesLoaded) UnloadWindowImages(kImages), UnloadNpcFrameImages(NPC_FRAME_TOP_PLAIN);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }

@@ -21,20 +21,9 @@ constexpr int TEX_LEVER = 31326, TEX_GATE_CLOSED = 31249, TEX_GATE_OPEN = 31250;
 const struct {
     int id;
     const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
+} kImages[] = {
                {31367, "Interface\\newui_exit_00.tga"},
                {TEX_LEVER, "Interface\\newui_btn_empty.tga"}};
-const struct {
-    int id;
-    const char* file;
-} kBoxImages[] = {{31340, "Interface\\newui_item_table01(L).tga"},  {31341, "Interface\\newui_item_table01(R).tga"},
-                  {31342, "Interface\\newui_item_table02(L).tga"},  {31343, "Interface\\newui_item_table02(R).tga"},
-                  {31344, "Interface\\newui_item_table03(Up).tga"}, {31345, "Interface\\newui_item_table03(Dw).tga"},
-                  {31346, "Interface\\newui_item_table03(L).tga"},  {31347, "Interface\\newui_item_table03(R).tga"}};
 
 }  // namespace
 
@@ -43,8 +32,9 @@ CNewUIGateSwitchWindow::~CNewUIGateSwitchWindow() { Release(); }
 bool CNewUIGateSwitchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
     if (!m_bImagesLoaded) {
+        LoadNpcFrameImages();
         LoadWindowImages(kImages);
-        for (const auto& image : kBoxImages) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2600, 0x812F);
+        LoadNpcBoxPieces();
         m_bImagesLoaded = true;
     }
     SetNpcExitButton(m_ExitButton, x, y);
@@ -55,8 +45,9 @@ bool CNewUIGateSwitchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y
 
 void CNewUIGateSwitchWindow::Release() {
     if (m_bImagesLoaded) {
-        UnloadWindowImages(kBoxImages);
+        UnloadNpcBoxPieces();
         UnloadWindowImages(kImages);
+        UnloadNpcFrameImages();
         m_bImagesLoaded = false;
     }
     CNewUIEmptyWindow::Release();
@@ -68,11 +59,7 @@ bool CNewUIGateSwitchWindow::ClosingProcess() {
 }
 
 bool CNewUIGateSwitchWindow::BtnProcess() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (IsNpcCloseMarkPressed(GetX(), GetY())) ui->Hide(GetInterfaceId());
-    if (!m_ExitButton.UpdateMouseEvent()) return false;
-    ui->Hide(GetInterfaceId());
-    return true;
+    return CloseNpcWindowOnExit(GetInterfaceId(), GetX(), GetY(), m_ExitButton);
 }
 
 bool CNewUIGateSwitchWindow::UpdateMouseEvent() {

@@ -31,11 +31,7 @@ const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255);
 const struct {
     int id;
     const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
+} kImages[] = {
                {31367, "Interface\\newui_exit_00.tga"},
                {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
                {TEX_FEE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
@@ -66,7 +62,7 @@ CNewUIGatemanWindow::~CNewUIGatemanWindow() { Release(); }
 
 bool CNewUIGatemanWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadWindowImages(kImages);
+    if (!m_bImagesLoaded) LoadNpcFrameImages(), LoadWindowImages(kImages);
     m_bImagesLoaded = true;
     SetNpcExitButton(m_CloseButton, x, y);
     SetNpcCaptionButton(m_EnterButton, TEX_CAPTION, x + 68, y + 320, 53, 23, g_TextTable.GetText(1593));
@@ -80,7 +76,7 @@ bool CNewUIGatemanWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIGatemanWindow::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
+    if (m_bImagesLoaded) UnloadWindowImages(kImages), UnloadNpcFrameImages();
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }
@@ -96,11 +92,7 @@ void CNewUIGatemanWindow::Enter() {
 }
 
 bool CNewUIGatemanWindow::BtnProcess() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (IsNpcCloseMarkPressed(GetX(), GetY())) ui->Hide(GetInterfaceId());
-    if (!m_CloseButton.UpdateMouseEvent()) return false;
-    ui->Hide(GetInterfaceId());
-    return true;
+    return CloseNpcWindowOnExit(GetInterfaceId(), GetX(), GetY(), m_CloseButton);
 }
 
 bool CNewUIGatemanWindow::UpdateMouseEvent() {
@@ -196,9 +188,10 @@ void CNewUIGatemanWindow::RenderOwnerMode() {
     RenderCheckBoxMark(x + 35, y + 110, g_pGateKeeper->IsGateOpen() ? 1 : 0);
     Line(x + 55, y + 110, g_TextTable.GetText(1598), 0, 1);
     Line(x + 35, y + 128, WithAmount(1602, g_pGateKeeper->GetFee()), 0, 1);
+    DisableTexture2D();
     gl.Color4f(0, 0, 0, 0.3f);
     RenderColorRect(static_cast<float>(x + 20), static_cast<float>(y + 180), 90, 30);
-    gl.Color4f(1, 1, 1, 1);
+    EndRenderColor();
     EnableAlphaBlend(true);
     text->SetFont(g_hFontBold);
     Line(x, y + 158, g_TextTable.GetText(1599));

@@ -34,11 +34,7 @@ const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255);
 const struct {
     int id;
     const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
+} kImages[] = {
                {31367, "Interface\\newui_exit_00.tga"},
                {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
                {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
@@ -118,6 +114,7 @@ void CNewUIGuardWindow::Release() {
 
 void CNewUIGuardWindow::LoadImages() {
     if (m_bImagesLoaded) return;
+    LoadNpcFrameImages();
     LoadWindowImages(kImages);
     for (const auto& image : kScrollImages) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2600, 0x812F);
     m_bImagesLoaded = true;
@@ -127,6 +124,7 @@ void CNewUIGuardWindow::UnloadImages() {
     if (!m_bImagesLoaded) return;
     UnloadWindowImages(kScrollImages);
     UnloadWindowImages(kImages);
+    UnloadNpcFrameImages();
     m_bImagesLoaded = false;
 }
 
@@ -186,13 +184,7 @@ bool CNewUIGuardWindow::Update() {
     return true;
 }
 
-bool CNewUIGuardWindow::BtnProcess() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (IsNpcCloseMarkPressed(GetX(), GetY())) ui->Hide(GetInterfaceId());
-    if (!m_CloseButton.UpdateMouseEvent()) return false;
-    ui->Hide(GetInterfaceId());
-    return true;
-}
+bool CNewUIGuardWindow::BtnProcess() { return CloseNpcWindowOnExit(GetInterfaceId(), GetX(), GetY(), m_CloseButton); }
 
 bool CNewUIGuardWindow::UpdateMouseEvent() {
     if (m_iCurrentTab == TAB_REGISTER) UpdateRegisterTab();

@@ -28,3 +28,10 @@ void SetNpcCaptionButton(VORN3B::CNewUIButton& button, int picture, int x, int y
 void SetNpcButtonEnabled(VORN3B::CNewUIButton& button, bool enabled, uint32_t greyed);
 // A left press this tick on the close mark in the frame's top-right corner.
 bool IsNpcCloseMarkPressed(int x, int y);
+// The frame's five pictures with the given top, loaded and given back as one set (linear, clamped); the eight box pieces of the framed tables the same way (nearest).
+void LoadNpcFrameImages(int top = NPC_FRAME_TOP);
+void UnloadNpcFrameImages(int top = NPC_FRAME_TOP);
+void LoadNpcBoxPieces();
+void UnloadNpcBoxPieces();
+// The close mark pressed or the exit button clicked hides the window; true for the exit button's click.
+bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit);

@@ -30,11 +30,7 @@ const uint32_t kGreyed = MakeColorRGBA(128, 128, 128, 255);
 const struct {
     int id;
     const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP_PLAIN, "Interface\\newui_item_back04.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
+} kImages[] = {
                {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"}};
 
 void SetBagLocked(bool locked) {
@@ -56,7 +52,7 @@ CNewUIRegistrationLuckyCoin::~CNewUIRegistrationLuckyCoin() {
 
 bool CNewUIRegistrationLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadWindowImages(kImages);
+    if (!m_bImagesLoaded) LoadNpcFrameImages(NPC_FRAME_TOP_PLAIN), LoadWindowImages(kImages);
     m_bImagesLoaded = true;
     SetNpcCaptionButton(m_RegisterButton, TEX_BUTTON, x + 63, y + 209, 64, 29, g_TextTable.GetText(1894));
     SetNpcCaptionButton(m_CloseButton, TEX_BUTTON, x + 63, y + 360, 64, 29, g_TextTable.GetText(1002));
@@ -67,7 +63,7 @@ bool CNewUIRegistrationLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, 
 }
 
 void CNewUIRegistrationLuckyCoin::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
+    if (m_bImagesLoaded) UnloadWindowImages(kImages), UnloadNpcFrameImages(NPC_FRAME_TOP_PLAIN);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }
