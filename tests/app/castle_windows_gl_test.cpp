@@ -35,6 +35,14 @@ protected:
                         {31250, "Interface\\DoorOP.jpg"}};
         for (const auto& p : pictures) LoadBitmap(p.file, static_cast<uint32_t>(p.id), 0x2600, 0x812F);
     }
+    // The client's window with the game scene's windows and the start-up pictures; null when not made.
+    CNewUISystem* OpenGameWindows() {
+        OpenClientWindow();
+        if (HasFatalFailure()) return nullptr;
+        CNewUISystem* ui = CreateGameWindows();
+        if (ui) LoadStartupPictures();
+        return ui;
+    }
     static void Gate(int slot, int maxHP, int hp, int defense, bool exists) {
         *g_SenatusInfo.GetGate(slot) = SenatusNpcRecord{277, slot + 1, defense, 0, maxHP, hp, static_cast<uint8_t>(exists)};
     }
@@ -49,11 +57,8 @@ protected:
 
 TEST_F(CastleWindowsGl, TheSelectedGateHasItsOwnIconAndAStandingGateItsBars) {
     SKIP_WITHOUT_DISPLAY();
-    OpenClientWindow();
-    if (HasFatalFailure()) return;
-    CNewUISystem* ui = CreateGameWindows();
+    CNewUISystem* ui = OpenGameWindows();
     ASSERT_NE(ui, nullptr);
-    LoadStartupPictures();
     for (int g = 0; g < SENATUS_GATES; ++g) Gate(g, 1900000, 1900000, 0, true);
     Gate(1, 2500000, 1250000, 3, true);  // life level 1 at half life, defence at the top
     Gate(2, 1900000, 0, 0, false);
@@ -87,11 +92,8 @@ TEST_F(CastleWindowsGl, TheSelectedGateHasItsOwnIconAndAStandingGateItsBars) {
 
 TEST_F(CastleWindowsGl, TheLeverShowsTheClosedGateWithoutTheOpenBuff) {
     SKIP_WITHOUT_DISPLAY();
-    OpenClientWindow();
-    if (HasFatalFailure()) return;
-    CNewUISystem* ui = CreateGameWindows();
+    CNewUISystem* ui = OpenGameWindows();
     ASSERT_NE(ui, nullptr);
-    LoadStartupPictures();
     SetGateSwitchTarget(0x4321);  // no such gate in view: taken as closed
     ui->Show(kGateSwitch);
     RenderFrame(ui);
