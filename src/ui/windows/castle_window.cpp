@@ -94,10 +94,10 @@ bool CNewUICastleWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     SetNpcExitButton(m_ExitButton, x, y);
     const struct {
         int button, dx, dy, caption;
-    } kCaptions[] = {{BTN_BUY, 68, 250, 1558},     {BTN_REPAIR, 110, 260, 1559},  {BTN_HP, 110, 310, 1550},
+    } kCaptionButtons[] = {{BTN_BUY, 68, 250, 1558},     {BTN_REPAIR, 110, 260, 1559},  {BTN_HP, 110, 310, 1550},
                      {BTN_DEFENSE, 110, 334, 1550}, {BTN_RECOVERY, 110, 358, 1550}, {BTN_APPLY, 120, 133, 1106},
                      {BTN_WITHDRAW, 120, 322, 236}};
-    for (const auto& c : kCaptions)
+    for (const auto& c : kCaptionButtons)
         SetNpcCaptionButton(m_Buttons[c.button], TEX_CAPTION, x + c.dx, y + c.dy, 53, 23, g_TextTable.GetText(c.caption));
     const struct {
         int button, picture, dy;
