@@ -16,6 +16,7 @@
 #include "ui/framework/senatus_info.h"
 #include "ui/windows/castle_msgbox_layouts.h"
 #include "ui/windows/castle_window.h"
+#include "ui/windows/catapult_window.h"
 #include "ui/windows/exchange_lucky_coin.h"
 #include "ui/windows/gate_keeper.h"
 #include "ui/windows/gate_switch_window.h"
@@ -29,7 +30,8 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr int kGuard = 22, kCastle = 23, kGateman = 24, kGateSwitch = 25, kMix = 9, kRegister = 61, kExchange = 62;
+constexpr int kGuard = 22, kCastle = 23, kGateman = 24, kGateSwitch = 25, kCatapult = 26, kMix = 9, kRegister = 61,
+              kExchange = 62;
 const Bytes kTalkEnd = {0xC1, 0x03, 0x31};
 const Bytes kMixExit = {0xC1, 0x03, 0x87};
 
@@ -52,7 +54,7 @@ protected:
     }
     void TearDown() override {
         CNewUISystem* ui = CNewUISystem::GetInstance();
-        for (int id : {kGuard, kCastle, kGateman, kGateSwitch, kMix, kRegister, kExchange}) ui->Hide(id);
+        for (int id : {kGuard, kCastle, kGateman, kGateSwitch, kCatapult, kMix, kRegister, kExchange}) ui->Hide(id);
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         g_SenatusInfo = m_SavedSenatus;
         g_GuardsMan = m_SavedGuards;
@@ -500,6 +502,40 @@ TEST_F(CastleWindows, EachExchangeButtonAsksForItsCoinsAndLocksAllThree) {
         CNewUISystem::GetInstance()->Hide(kExchange);
         EXPECT_EQ(wire.Next(3), kMixExit);
     }
+}
+
+TEST_F(CastleWindows, TheCatapultFiresAtTheChosenTargetOnlyAndEndsTheTalk) {
+    const struct {
+        int kind, targets;
+    } kinds[] = {{1, 4}, {2, 3}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        CNewUISystem::GetInstance()->Show(kCatapult);
+        CNewUICatapultWindow* w = Window<CNewUICatapultWindow>(kCatapult);
+        ASSERT_EQ(w, CNewUICatapultWindow::GetInstance()) << "the state message's window is the one drawn";
+        w->SetCatapultState(0x1234, k.kind);
+        EXPECT_EQ(w->GetTargets().GetCount(), k.targets);
+        EXPECT_TRUE(w->GetFireButton().IsLocked());
+        Click(w, w->GetFireButton());
+        EXPECT_TRUE(wire.Quiet()) << "no target, no shot";
+        g_iMouseX = w->GetX() + 100;  // an empty part of the window lets the click through
+        g_iMouseY = w->GetY() + 300;
+        EXPECT_TRUE(w->UpdateMouseEvent());
+        Click(w, *w->GetTargets().GetButton(0));
+        Click(w, *w->GetTargets().GetButton(1));
+        EXPECT_FALSE(w->GetTargets().GetButton(0)->IsLocked()) << "the first choice is white again";
+        EXPECT_TRUE(w->GetTargets().GetButton(1)->IsLocked());
+        EXPECT_FALSE(w->GetFireButton().IsLocked());
+        Click(w, w->GetFireButton());
+        EXPECT_EQ(wire.Next(7), (Bytes{0xC1, 7, 0xB7, 0x01, 0x12, 0x34, 2}));
+        EXPECT_EQ(wire.Next(3), kTalkEnd);
+        EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(kCatapult));
+    }
+    CNewUISystem::GetInstance()->Show(kCatapult);
+    CKeyStateTable::GetInstance().StepKey(platform::VK_ESCAPE, true);
+    Window<CNewUICatapultWindow>(kCatapult)->UpdateKeyEvent();
+    EXPECT_EQ(wire.Next(3), kTalkEnd);
+    EXPECT_TRUE(wire.Quiet());
 }
 
 }  // namespace
