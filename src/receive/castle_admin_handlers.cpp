@@ -8,7 +8,10 @@
 #include "net/packet_builder.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/login/senatus_info.h"
+#include "ui/framework/senatus_info.h"
+#include "ui/windows/gate_keeper.h"
+#include "ui/windows/guard_window.h"
+#include "ui/windows/guards_man.h"
 #include "ui/windows/system_log_window.h"
 
 namespace {
@@ -45,20 +48,35 @@ SenatusNpcRecord* NamedRecord(PacketReader& r) {
     return r.Overrun() ? nullptr : g_SenatusInfo.GetNpcRecord(kind, index);
 }
 
+// A guild list's entries from 12: its count at 8, bounded by the entries the frame holds and the
+// list's rows; kNoList for a refusal or a frame without the count.
+constexpr size_t kNoList = static_cast<size_t>(-1);
+size_t GuildListCount(PacketReader& r, int result, size_t entrySize) {
+    if (result != 1) return kNoList;
+    r.Seek(8);
+    const uint32_t declared = r.Dword();
+    return r.Overrun() ? kNoList : r.ClampCount(declared, entrySize, LIST_BOX_MAX_ROWS);
+}
+
 }  // namespace
 
 void ReceiveBCState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCState");
     const int result = ResultOf(packet);
     constexpr int kGuardWindow = 22;
-    // STAND-IN (guard window): it opens, but does not read the castle state yet.
-    if (result == 1 || result == 2) CNewUISystem::GetInstance()->Show(kGuardWindow);
-    else ResultText(result, {1500, kNoText, kNoText, 1501, 1502});
+    if (result == 1 || result == 2) {
+        CNewUISystem::GetInstance()->Show(kGuardWindow);
+        if (CNewUIGuardWindow* guard = GetNewUIGuardWindow()) guard->SetSiegeInfo(packet);
+    } else {
+        ResultText(result, {1500, kNoText, kNoText, 1501, 1502});
+    }
 }
 
 void ReceiveBCRequestResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCRequestResult");
-    ResultText(ResultOf(packet), {1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511});
+    const int result = ResultOf(packet);
+    if (result == 1) g_GuardsMan.SetRegistered(true);
+    ResultText(result, {1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511});
 }
 
 void ReceiveBCNpcCommand(const uint8_t* packet) {
@@ -72,17 +90,36 @@ void ReceiveBCNpcCommand(const uint8_t* packet) {
         CStreamPacketEngine guilds;
         guilds.Init(0xC1, 0xB4);
         guilds.Send(false, false);
+        g_GuardsMan.SetRegistered(false);
     }
     ResultText(result, {1512, 1513, 1514, 1515});
 }
 
+// The guild's registration: its mark count at 13 (high byte first), the given-up byte at 17.
 void ReceiveBCTaxInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCTaxInfo");
+    const int result = ResultOf(packet);
+    if (result == 0 || result == 2) g_GuardsMan.SetRegistered(false);
+    if (result != 1) return;
+    PacketReader r = FrameReader(packet);
+    r.Seek(13);
+    const int32_t marks = static_cast<int32_t>(r.DwordBE());
+    const int givenUp = r.Byte();
+    if (r.Overrun()) return;
+    g_GuardsMan.SetRegistered(givenUp == 0);
+    g_GuardsMan.SetRegMarkCount(marks);
 }
 
 void ReceiveBCTaxResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCTaxResult");
-    ResultText(ResultOf(packet), {1516, kNoText, 1517, 1518});
+    const int result = ResultOf(packet);
+    if (result == 1) {
+        PacketReader r = FrameReader(packet);
+        r.Seek(13);
+        const int32_t marks = static_cast<int32_t>(r.DwordBE());
+        if (!r.Overrun()) g_GuardsMan.SetRegMarkCount(marks);
+    }
+    ResultText(result, {1516, kNoText, 1517, 1518});
 }
 
 void ReceiveBCRegisterResult(const uint8_t* packet) {
@@ -138,8 +175,16 @@ void ReceiveBCSenateUpdate(const uint8_t* packet) {
 void ReceiveBCSenateInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCSenateInfo");
     const int result = ResultOf(packet);
-    // STAND-IN (gatekeeper data): kind 3 carries the gatekeeper's fee, which is not kept yet.
-    if (result == 1) g_SenatusInfo.SetRate(packet, FrameSize(packet));
+    if (result == 1) {
+        PacketReader r = FrameReader(packet);
+        r.Seek(5);
+        const int kind = r.Byte();
+        const int32_t fee = static_cast<int32_t>(r.DwordBE());
+        // Kind 3 is the gate's entry fee; the others are the castle's two rates.
+        if (r.Overrun()) return;
+        if (kind == 3) g_pGateKeeper->SetFee(fee);
+        else g_SenatusInfo.SetRate(packet, FrameSize(packet));
+    }
     ResultText(result, {1526, kNoText, 1386});
 }
 
@@ -168,13 +213,42 @@ void ReceiveBCNpcRepair(const uint8_t* packet) {
     ResultText(result, {860, kNoText, 1386});
 }
 
-// STAND-IN (guard window): its two lists are not built, so the guild and NPC lists are not shown.
+// The declared guilds: 14-byte entries from 12, the count at 8 bounded by what the frame holds.
 void ReceiveBCGuardResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCGuardResult");
-    if (ResultOf(packet) == 0) SystemText(860);
+    const int result = ResultOf(packet);
+    if (result == 0) SystemText(860);
+    CNewUIGuardWindow* guard = GetNewUIGuardWindow();
+    PacketReader r = FrameReader(packet);
+    const size_t count = GuildListCount(r, result, 14);
+    if (!guard || count == kNoList) return;
+    guard->ClearDeclareGuildList();
+    for (size_t n = 0; n < count; ++n) {
+        char name[9] = {};
+        r.Bytes(reinterpret_cast<uint8_t*>(name), 8);
+        const int32_t number = static_cast<int32_t>(r.DwordBE());
+        const uint8_t flag = r.Byte(), guilds = r.Byte();
+        guard->AddDeclareGuild(name, number, flag, guilds);
+    }
+    guard->SortDeclareGuildList();
 }
 
+// The siege guilds: 16-byte entries from 12, the count at 8 bounded by what the frame holds.
 void ReceiveBCNpcList(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCNpcList");
-    ResultText(ResultOf(packet), {860, kNoText, 1609, 1609});
+    const int result = ResultOf(packet);
+    ResultText(result, {860, kNoText, 1609, 1609});
+    CNewUIGuardWindow* guard = GetNewUIGuardWindow();
+    PacketReader r = FrameReader(packet);
+    const size_t count = GuildListCount(r, result, 16);
+    if (!guard || count == kNoList) return;
+    guard->ClearSiegeGuildList();
+    for (size_t n = 0; n < count; ++n) {
+        const uint8_t first = r.Byte(), second = r.Byte();
+        char name[9] = {};
+        r.Bytes(reinterpret_cast<uint8_t*>(name), 8);
+        r.Skip(2);
+        const int32_t number = static_cast<int32_t>(r.Dword());
+        guard->AddSiegeGuild(name, first, second, number);
+    }
 }

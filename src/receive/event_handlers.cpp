@@ -27,12 +27,17 @@
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_layout.h"
 #include "ui/framework/cursed_temple_progress_msgbox.h"
 #include "assets/sound_effects.h"
 #include "ui/windows/cursed_temple_enter.h"
 #include "ui/windows/cursed_temple_result.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/event_entry_msgboxes.h"
+#include "ui/windows/exchange_lucky_coin.h"
+#include "ui/windows/lucky_coin_msgbox_layouts.h"
+#include "ui/windows/registration_lucky_coin.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/npc_dialogue.h"
 #include "ui/windows/sworn_ranking.h"
 #include "ui/windows/zedivez2nd_enter_npc.h"
@@ -465,25 +470,59 @@ void ReceiveCursedTempleSkill(const uint8_t* packet) {
     }
 }
 
+namespace {
+template <class Window>
+Window* EventWindow(int id) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<Window*>(ui->GetNewUIWindow(id)) : nullptr;
+}
+constexpr int kRegistLuckyCoinWindow = 61, kExchangeLuckyCoinWindow = 62;
+}  // namespace
+
 void ReceiveRegistLuckyCoinCount(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRegistLuckyCoinCount");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int32_t count = static_cast<int32_t>(r.Dword());
+    auto* window = EventWindow<CNewUIRegistrationLuckyCoin>(kRegistLuckyCoinWindow);
+    if (!r.Overrun() && count >= 0 && window) window->SetCoinCount(count);
 }
 
 void ReceiveRegistLuckyCoinResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveRegistLuckyCoinResult");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    auto* window = EventWindow<CNewUIRegistrationLuckyCoin>(kRegistLuckyCoinWindow);
+    if (window) window->UnlockRegisterButton();
+    if (result == 0) {
+        OpenLayoutMsgBox<VORN3B::CUseRegistLuckyCoinMsgBoxLayout>();
+    } else if (result == 1) {
+        r.Seek(8);
+        const int32_t count = static_cast<int32_t>(r.Dword());
+        if (!r.Overrun() && window) window->SetCoinCount(count);
+    } else if (result == 100) {
+        OpenLayoutMsgBox<VORN3B::CRegistOverLuckyCoinMsgBoxLayout>();
+    }
 }
 
 void ReceiveExchangeLuckyCoin(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveExchangeLuckyCoin");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int result = r.Byte();
+    if (r.Overrun()) return;
+    if (auto* window = EventWindow<CNewUIExchangeLuckyCoin>(kExchangeLuckyCoinWindow)) window->UnlockExchangeButtons();
+    if (result == 0) {
+        OpenLayoutMsgBox<VORN3B::CExchangeLuckyCoinMsgBoxLayout>();
+    } else if (result == 1) {
+        if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(g_TextTable.GetText(1888), 3);
+    } else if (result == 2) {
+        OpenLayoutMsgBox<VORN3B::CExchangeLuckyCoinInvenErrMsgBoxLayout>();
+    }
 }
 
-namespace {
-template <class Window>
-Window* ZedivezWindow(int id) {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    return ui ? dynamic_cast<Window*>(ui->GetNewUIWindow(id)) : nullptr;
-}
-}  // namespace
 
 void ReceiveZedivezState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveZedivezState");
@@ -492,7 +531,7 @@ void ReceiveZedivezState(const uint8_t* packet) {
     const uint8_t state = r.Byte(), detail = r.Byte(), allowed = r.Byte(), count = r.Byte();
     const uint32_t seconds = r.Dword();
     if (r.Overrun()) return;
-    if (auto* npc = ZedivezWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->SetStateInfo(state, detail, allowed, count, seconds);
+    if (auto* npc = EventWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->SetStateInfo(state, detail, allowed, count, seconds);
 }
 
 void ReceiveZedivezEntryAnswer(const uint8_t* packet) {
@@ -501,7 +540,7 @@ void ReceiveZedivezEntryAnswer(const uint8_t* packet) {
     r.Seek(4);
     const uint8_t result = r.Byte();
     if (r.Overrun()) return;
-    if (auto* npc = ZedivezWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->ReceiveEnterResult(result);
+    if (auto* npc = EventWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->ReceiveEnterResult(result);
 }
 
 namespace {
@@ -565,7 +604,7 @@ void ReceiveZedivezTimeLeft(const uint8_t* packet) {
     r.Seek(4);
     const uint32_t milliseconds = r.Dword();
     if (r.Overrun()) return;
-    if (auto* info = ZedivezWindow<CNewUIZedivezInfoWindow>(40)) info->SetRemainTime(milliseconds);
+    if (auto* info = EventWindow<CNewUIZedivezInfoWindow>(40)) info->SetRemainTime(milliseconds);
 }
 
 void Receive_ZedivezValue06(const uint8_t* packet) {

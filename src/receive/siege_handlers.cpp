@@ -21,6 +21,7 @@
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/login/ui_popup.h"
 #include "ui/windows/catapult_window.h"
+#include "ui/windows/gate_keeper.h"
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/siege_warfare.h"
@@ -250,9 +251,10 @@ void ReceiveBCOptionResult(const uint8_t* packet) {
     PacketReader r = FrameReader(packet);
     r.Skip(4);
     const uint8_t result = r.Byte();
-    if (r.Overrun() || !g_pUIPopup) return;
-    // Result 1 carries the gate state for the gateman's data, which this client does not keep yet.
-    if (result != 0 && result != 2) return;
+    if (r.Overrun()) return;
+    const uint8_t open = r.Byte();
+    if (result == 1 && !r.Overrun()) g_pGateKeeper->SetGateOpen(open != 0);
+    if (!g_pUIPopup || (result != 0 && result != 2)) return;
     // A second answer replaces the box rather than being refused by it.
     g_pUIPopup->ClosePopup();
     g_pUIPopup->SetPopup(g_TextTable.GetText(result == 0 ? 860 : 1386), 1, 50, POPUP_ONE_BUTTON, nullptr, 0);
@@ -323,9 +325,21 @@ void ReceiveCastleOwnerMark(const uint8_t* packet) {
 
 void ReceiveCastleGateResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveCastleGateResult");
-    // STAND-IN (receive): a success fills the gatekeeper's state and opens the gateman window once
-    // that window is built; a failure is told here already.
-    OpenGatemanFailBoxOnZero(packet);
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t kind = r.Byte();
+    const bool open = r.Byte() != 0;
+    r.Seek(8);
+    const int32_t fee = static_cast<int32_t>(r.Dword());
+    const int32_t feeMax = static_cast<int32_t>(r.Dword());
+    const int32_t feeStep = static_cast<int32_t>(r.Dword());
+    if (kind == 0 || r.Overrun()) {
+        OpenGatemanFailBoxOnZero(packet);
+        return;
+    }
+    constexpr int kGatemanWindow = 24;
+    g_pGateKeeper->SetGateData(kind, open, fee, feeMax, feeStep);
+    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kGatemanWindow);
 }
 
 void ReceiveCastleGateFail(const uint8_t* packet) {

@@ -23,7 +23,7 @@
 #include "platform/clock.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/login/senatus_info.h"
+#include "ui/framework/senatus_info.h"
 #include "ui/windows/catapult_window.h"
 #include "ui/windows/siege_warfare.h"
 #include "world/sample_world.h"

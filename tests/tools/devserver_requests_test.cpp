@@ -72,6 +72,8 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x86, -1, "OnMix"},
     {DevServerSide::Game, 0x87, -1, "OnMixExit"},
     {DevServerSide::Game, 0xBC, 0x00, "OnJewelCombine"},
+    {DevServerSide::Game, 0xB3, -1, "OnCastleNpcList"},
+    {DevServerSide::Game, 0xB2, 0x08, "OnCastleSenateInfo"},
     {DevServerSide::Game, 0xBC, 0x01, "OnJewelUnmix"},
     {DevServerSide::Game, 0xBD, 0x09, "OnMixWindowOpen"},
     {DevServerSide::Game, 0xAE, -1, "OnHelperSettings"},

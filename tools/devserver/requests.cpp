@@ -2,6 +2,7 @@
 // and the dispatch of a plain request by it.
 #include "requests.h"
 
+#include "castle_senate.h"
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
@@ -82,6 +83,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x86, -1, OnMix),
     DEV_REQUEST(Game, 0x87, -1, OnMixExit),
     DEV_REQUEST(Game, 0xBC, 0x00, OnJewelCombine),
+    DEV_REQUEST(Game, 0xB3, -1, OnCastleNpcList),
+    DEV_REQUEST(Game, 0xB2, 0x08, OnCastleSenateInfo),
     DEV_REQUEST(Game, 0xBC, 0x01, OnJewelUnmix),
     DEV_REQUEST(Game, 0xBD, 0x09, OnMixWindowOpen),
     DEV_REQUEST(Game, 0xAE, -1, OnHelperSettings),

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bag.h"
+#include "castle_senate.h"
 #include "core/packet_reader.h"
 #include "ground_items.h"
 #include "guilds.h"
@@ -76,6 +77,11 @@ void SendStock(int slot, const std::vector<DevStoredItem>& stock) {
 
 void Talk(int slot, uint16_t key) {
     const int npc = SeenDevNpcType(slot, key);
+    if (npc == DEV_CASTLE_SENATE && DevPlayerCanAct(slot)) {
+        TalkingTo(slot) = key;
+        TalkToDevCastleSenate(slot);
+        return;
+    }
     const int jewelFunction = DevJewelTalkFunction(npc);
     if (jewelFunction >= 0 && DevPlayerCanAct(slot)) {
         TalkingTo(slot) = key;

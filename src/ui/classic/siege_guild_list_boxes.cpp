@@ -19,15 +19,14 @@ constexpr int kTextStripLabel = 1977;
 
 void Title(int number, int x, int y) { CUIRenderText::GetInstance()->RenderText(x, y, g_TextTable.GetText(number), 0, 0, 1); }
 
-// The hero's guild and its alliance, by name; none for a hero without a guild.
+}  // namespace
+
 bool IsHeroGuildOrAlliance(const char* name) {
     const int own = g_pHero ? g_pHero->GuildIndex : -1;
-    if (own < 0 || own >= MAX_GUILD_MARKS) return false;
+    if (!name || !*name || own < 0 || own >= MAX_GUILD_MARKS) return false;
     const GuildMarkSlot& slot = g_GuildMarks[own];
     return std::strcmp(name, slot.guildName) == 0 || std::strcmp(name, slot.unionName) == 0;
 }
-
-}  // namespace
 
 CUIBCDeclareGuildListBox::CUIBCDeclareGuildListBox() {
     m_iMaxRows = LIST_BOX_MAX_ROWS;

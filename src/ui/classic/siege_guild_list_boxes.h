@@ -4,6 +4,10 @@
 #pragma once
 #include "ui/classic/list_box_rows.h"
 
+// The name is the hero's guild's or its alliance's; an empty name is nobody's, so a castle without an
+// owner is not taken for a guild without an alliance.
+bool IsHeroGuildOrAlliance(const char* name);
+
 struct BCDECLAREGUILD_TEXT {
     int32_t Marked;
     char Name[9];

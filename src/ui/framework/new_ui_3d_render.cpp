@@ -19,6 +19,33 @@ constexpr float CAMERA_NEAR = 20.0f;
 constexpr float CAMERA_FAR = 2000.0f;
 }  // namespace
 
+void Begin3DItemView() {
+    End2DMode();
+    const int w = static_cast<int>(g_iWindowWidth), h = static_cast<int>(g_iWindowHeight);
+    gl.MatrixMode(GL_PROJECTION);
+    gl.PushMatrix();
+    gl.LoadIdentity();
+    SetViewport(0, 0, w, h);
+    SetPerspective(CAMERA_FOV, h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f, CAMERA_NEAR, CAMERA_FAR);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.PushMatrix();
+    gl.LoadIdentity();
+    GetModelViewMatrix(g_mCameraMatrix);
+    EnableDepthTest();
+    EnableDepthMask();
+    gl.Clear(GL_DEPTH_BUFFER_BIT);
+}
+
+void End3DItemView() {
+    SetCameraTransform();
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.PopMatrix();
+    gl.MatrixMode(GL_PROJECTION);
+    gl.PopMatrix();
+    gl.MatrixMode(GL_MODELVIEW);
+    Begin2DMode();
+}
+
 CNewUI3DCamera::~CNewUI3DCamera() {
     m_Objects.clear();
     m_Effects.clear();
@@ -57,31 +84,12 @@ void CNewUI3DCamera::RemoveUI2DEffect(UI2DEffectCallback callback) {
 
 bool CNewUI3DCamera::Render() {
     if (m_Objects.empty()) return true;
-    End2DMode();
-    const int w = static_cast<int>(g_iWindowWidth), h = static_cast<int>(g_iWindowHeight);
-    gl.MatrixMode(GL_PROJECTION);
-    gl.PushMatrix();
-    gl.LoadIdentity();
-    SetViewport(0, 0, w, h);
-    SetPerspective(CAMERA_FOV, h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f, CAMERA_NEAR, CAMERA_FAR);
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.PushMatrix();
-    gl.LoadIdentity();
-    GetModelViewMatrix(g_mCameraMatrix);
-    EnableDepthTest();
-    EnableDepthMask();
-    gl.Clear(GL_DEPTH_BUFFER_BIT);
+    Begin3DItemView();
     // A Render3D may add or remove objects (a box that closes itself, say): walk a copy.
     const std::vector<INewUI3DRenderObj*> objects = m_Objects;
     for (INewUI3DRenderObj* o : objects)
         if (HasRenderObj(o) && o->IsVisible()) o->Render3D();
-    SetCameraTransform();
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.PopMatrix();
-    gl.MatrixMode(GL_PROJECTION);
-    gl.PopMatrix();
-    gl.MatrixMode(GL_MODELVIEW);
-    Begin2DMode();
+    End3DItemView();
     while (!m_Effects.empty()) {
         const UI2DEffect e = m_Effects.front();
         m_Effects.pop_front();

@@ -13,6 +13,11 @@ namespace VORN3B {
 class CNewUIManager;
 
 // An object that draws 3D models in a window (a window's second base).
+// Out of 2D mode into the item models' own view over the whole window (both matrices saved, depth
+// cleared), and back; what a window draws between them is drawn as its items are.
+void Begin3DItemView();
+void End3DItemView();
+
 class INewUI3DRenderObj {
 public:
     // Called with the camera's projection set and the depth buffer cleared.

@@ -235,8 +235,8 @@ void RegisterNewUIWindows() {
         return VORN3B::MakeNewUIWindow<CNewUICommandWindow>(m, 450, 0);
     });
     RegisterNewUIWindowStep(33, 26, [](W&, M* m, R3D*) {
-        return VORN3B::MakeNewUIWindow<CNewUICatapultWindow>(m, 450, 0);
-    });
+        return VORN3B::TakeNewUIWindow(CNewUICatapultWindow::GetInstance(), m, 450, 0);
+    }, false);
     RegisterNewUIWindowStep(34, 34, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIWindowMenu>(m, 528, 309);
     });

@@ -2,18 +2,21 @@
 #include "ui/windows/npc_window_frame.h"
 
 #include "assets/sound_effects.h"
+#include "data/text_table.h"
 #include "core/render_state.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_images.h"
 
-void RenderNpcWindowFrame(int x, int y) {
+void RenderNpcWindowFrame(int x, int y, int top) {
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     RenderImage(NPC_FRAME_BACK, fx, fy, 190, 429);
-    RenderImage(NPC_FRAME_TOP, fx, fy, 190, 64);
+    RenderImage(top, fx, fy, 190, 64);
     RenderImage(NPC_FRAME_LEFT, fx, fy + 64, 21, 320);
     RenderImage(NPC_FRAME_RIGHT, fx + 169, fy + 64, 21, 320);
     RenderImage(NPC_FRAME_BOTTOM, fx, fy + 384, 190, 45);
@@ -26,4 +29,75 @@ bool UpdateNpcWindowEscape(int window) {
     ui->Hide(window);
     PlaySoundEffect(25);
     return false;
+}
+
+void SetNpcExitButton(VORN3B::CNewUIButton& button, int x, int y) {
+    button.SetImageStates(true, 31367, false, false, false);
+    button.SetButtonRect(x + 13, y + 391, 36, 29, 36, 29, 0);
+    button.SetToolTipText(g_TextTable.GetText(1002), true);
+}
+
+void SetNpcCaptionButton(VORN3B::CNewUIButton& button, int picture, int x, int y, int width, int height,
+                         const char* caption) {
+    button.ChangeText(caption);
+    button.SetImageStates(true, picture, true, false, false);
+    button.SetButtonRect(x, y, width, height, width, height, 0);
+    button.SetStateColor(0, 0xFFFFFFFFu);
+    button.SetStateColor(1, 0xFFFFFFFFu);
+}
+
+void SetNpcButtonEnabled(VORN3B::CNewUIButton& button, bool enabled, uint32_t greyed) {
+    const uint32_t colour = enabled ? 0xFFFFFFFFu : greyed;
+    if (enabled) button.Unlock();
+    else button.Lock();
+    button.SetStateColor(0, colour);
+    button.ChangeTextColor(colour);
+}
+
+bool IsNpcCloseMarkPressed(int x, int y) {
+    constexpr int kLeftButton = 1;
+    return IsKeyPressed(kLeftButton) && IsMouseInRect(x + 169, y + 7, 13, 12);
+}
+
+namespace {
+struct FrameImage {
+    int id;
+    const char* file;
+};
+const FrameImage kFrameSides[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
+                                  {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
+                                  {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
+                                  {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"}};
+const FrameImage kBoxPieces[] = {
+    {31340, "Interface\\newui_item_table01(L).tga"},  {31341, "Interface\\newui_item_table01(R).tga"},
+    {31342, "Interface\\newui_item_table02(L).tga"},  {31343, "Interface\\newui_item_table02(R).tga"},
+    {31344, "Interface\\newui_item_table03(Up).tga"}, {31345, "Interface\\newui_item_table03(Dw).tga"},
+    {31346, "Interface\\newui_item_table03(L).tga"},  {31347, "Interface\\newui_item_table03(R).tga"}};
+const char* TopFile(int top) {
+    return top == NPC_FRAME_TOP_PLAIN ? "Interface\\newui_item_back04.tga" : "Interface\\newui_item_back01.tga";
+}
+}  // namespace
+
+void LoadNpcFrameImages(int top) {
+    LoadBitmap(TopFile(top), static_cast<uint32_t>(top), 0x2601, 0x812F);
+    LoadWindowImages(kFrameSides);
+}
+
+void UnloadNpcFrameImages(int top) {
+    UnloadWindowImages(kFrameSides);
+    DeleteBitmap(static_cast<uint32_t>(top));
+}
+
+void LoadNpcBoxPieces() {
+    for (const FrameImage& image : kBoxPieces) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2600, 0x812F);
+}
+
+void UnloadNpcBoxPieces() { UnloadWindowImages(kBoxPieces); }
+
+bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (IsNpcCloseMarkPressed(x, y)) ui->Hide(window);
+    if (!exit.UpdateMouseEvent()) return false;
+    ui->Hide(window);
+    return true;
 }

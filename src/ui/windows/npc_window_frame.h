@@ -1,16 +1,37 @@
 // The 190 x 429 frame the NPC windows stand in: its five pictures, their drawing and its Esc key.
 #pragma once
+#include <cstdint>
 
 // Ids of the frame's pictures; the windows that draw it list them in their own picture tables.
 enum : int {
     NPC_FRAME_BACK = 31322,
     NPC_FRAME_TOP = 31350,
+    NPC_FRAME_TOP_PLAIN = 31351,  // the top without the title ornament
     NPC_FRAME_LEFT = 31352,
     NPC_FRAME_RIGHT = 31353,
     NPC_FRAME_BOTTOM = 31354,
 };
 // Blending on and white, then background, top, both edges and bottom, with the window's top-left
 // corner at (x, y). Blending stays on.
-void RenderNpcWindowFrame(int x, int y);
+void RenderNpcWindowFrame(int x, int y, int top = NPC_FRAME_TOP);
 // Esc while the window is open closes it with the click sound; false when it took the key.
 bool UpdateNpcWindowEscape(int window);
+namespace VORN3B {
+class CNewUIButton;
+}
+// The exit button at the frame's foot: picture 31367 without a hover row, tooltip text 1002.
+void SetNpcExitButton(VORN3B::CNewUIButton& button, int x, int y);
+// A caption button of three picture rows: white caption on no background, white in states 0 and 1.
+void SetNpcCaptionButton(VORN3B::CNewUIButton& button, int picture, int x, int y, int width, int height,
+                         const char* caption);
+// Unlocked and white, or locked with its picture and caption in the greyed colour.
+void SetNpcButtonEnabled(VORN3B::CNewUIButton& button, bool enabled, uint32_t greyed);
+// A left press this tick on the close mark in the frame's top-right corner.
+bool IsNpcCloseMarkPressed(int x, int y);
+// The frame's five pictures with the given top, loaded and given back as one set (linear, clamped); the eight box pieces of the framed tables the same way (nearest).
+void LoadNpcFrameImages(int top = NPC_FRAME_TOP);
+void UnloadNpcFrameImages(int top = NPC_FRAME_TOP);
+void LoadNpcBoxPieces();
+void UnloadNpcBoxPieces();
+// The close mark pressed or the exit button clicked hides the window; true for the exit button's click.
+bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/request_wire.h"
-#include "ui/login/senatus_info.h"
+#include "ui/framework/senatus_info.h"
 
 namespace {
 

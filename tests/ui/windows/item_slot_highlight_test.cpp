@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         CNewUIInventoryCtrl::DeletePickedItem();
-        if (auto* coin = Coin()) coin->SetRenderingCoin(false);
+        if (auto* coin = Coin()) coin->SetCoinRendering(false);
         ui()->GetNewUIManager()->ShowAll(false);
         ui()->GetNewUIManager()->ClearActiveMouseUIObj();
         m_Made.clear();
@@ -109,7 +109,7 @@ TEST_F(ItemSlotHighlightTest, TheLuckyCoinSpinsInItsWindowWithoutTheMouse) {
     g_iMouseX = 500;
     g_iMouseY = 400;
     EXPECT_FALSE(IsItemSlotHighlighted(10, 20, 20, 40, T(14, 100), false));
-    Coin()->SetRenderingCoin(true);
+    Coin()->SetCoinRendering(true);
     EXPECT_TRUE(IsItemSlotHighlighted(10, 20, 20, 40, T(14, 100), false));
     EXPECT_FALSE(IsItemSlotHighlighted(10, 20, 20, 40, T(14, 99), false));  // only the coin
 }

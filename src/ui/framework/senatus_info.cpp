@@ -1,6 +1,6 @@
 // The client's copy of the castle's management data: gates and statues, the two rates, the castle's
 // money, the rules that price and level them, and the castle requests.
-#include "ui/login/senatus_info.h"
+#include "ui/framework/senatus_info.h"
 
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
