@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/classic/shop_list_boxes.h"
+#include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_radio_button.h"
@@ -12,7 +13,7 @@
 constexpr int SHOP_WINDOW_WIDTH = 640;
 constexpr int SHOP_WINDOW_HEIGHT = 429;
 
-class CNewUIInGameShop : public VORN3B::CNewUIEmptyWindow {
+class CNewUIInGameShop : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
     CNewUIInGameShop();
     ~CNewUIInGameShop() override;
@@ -31,6 +32,9 @@ public:
     bool Render() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
+    // The shown packages' items, each in its slot of the grid, over the window.
+    void Render3D() override;
+    bool IsVisible() override { return IsShopVisible(); }
 
     void SetBanner(const char* imagePath, const char* link);
     void ReleaseBanner();
@@ -85,6 +89,7 @@ private:
     int m_iStorageReceived = 0;
     bool m_bStorageReload = false;
     CUIInGameShopListBox m_StorageListBox;
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
 };
 
 // Registers the window's step with the window system (start-up).
