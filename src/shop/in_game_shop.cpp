@@ -127,7 +127,7 @@ bool CNewUIInGameShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_bImagesLoaded = true;
     SetButtonInfo();
     m_pNewUI3DRenderMng = CNewUISystem::GetInstance() ? CNewUISystem::GetInstance()->GetNewUI3DRenderMng() : nullptr;
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(this, ITEM_MODEL_DEPTH);
+    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(&m_ItemModels, ITEM_MODEL_DEPTH);
     return true;
 }
 
@@ -137,7 +137,7 @@ void CNewUIInGameShop::Release() {
         m_bImagesLoaded = false;
     }
     if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(this);
+        m_pNewUI3DRenderMng->Remove3DRenderObj(&m_ItemModels);
         m_pNewUI3DRenderMng = nullptr;
     }
     ReleaseBanner();
@@ -391,7 +391,7 @@ bool CNewUIInGameShop::Render() {
     return true;
 }
 
-void CNewUIInGameShop::Render3D() {
+void CNewUIInGameShop::RenderItems() {
     CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
     for (int i = 0; i < shop->GetDisplayCount(); ++i) {
         const uint16_t code = shop->GetDisplayItemCode(i);

@@ -13,7 +13,7 @@
 constexpr int SHOP_WINDOW_WIDTH = 640;
 constexpr int SHOP_WINDOW_HEIGHT = 429;
 
-class CNewUIInGameShop : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUIInGameShop : public VORN3B::CNewUIEmptyWindow {
 public:
     CNewUIInGameShop();
     ~CNewUIInGameShop() override;
@@ -33,8 +33,7 @@ public:
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
     // The shown packages' items, each in its slot of the grid, over the window.
-    void Render3D() override;
-    bool IsVisible() override { return IsShopVisible(); }
+    void RenderItems();
 
     void SetBanner(const char* imagePath, const char* link);
     void ReleaseBanner();
@@ -89,6 +88,17 @@ private:
     int m_iStorageReceived = 0;
     bool m_bStorageReload = false;
     CUIInGameShopListBox m_StorageListBox;
+    // The window's models in the 3D pass (a window's own IsVisible is another one).
+    class ItemModels : public VORN3B::INewUI3DRenderObj {
+    public:
+        explicit ItemModels(CNewUIInGameShop* shop) : m_pShop(shop) {}
+        void Render3D() override { m_pShop->RenderItems(); }
+        bool IsVisible() override { return m_pShop->IsShopVisible(); }
+
+    private:
+        CNewUIInGameShop* m_pShop;
+    };
+    ItemModels m_ItemModels{this};
     VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
 };
 

@@ -66,6 +66,14 @@ BANNER=$(convert "$KEEP/shop.png" -crop 191x78+603+167 +repage -format '%[fx:int
 echo "banner blue over red: $BANNER"
 [ "$BANNER" -gt 15 ] || { keep_logs; fail "no banner in the shop window ($BANNER)"; }
 
+# The first package's item model stands in its slot (102,51 108 x 58 of the layout), the draught's pink;
+# the next slot, empty, shows none.
+pink_in() { convert "$KEEP/shop.png" -crop "$1" +repage -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }
+MODEL=$(pink_in 135x72+127+63)
+EMPTY=$(pink_in 135x72+280+63)
+echo "pink pixels in the first slot: $MODEL, in the second: $EMPTY"
+[ "$MODEL" -gt 40 ] && [ "$EMPTY" -lt 5 ] || { keep_logs; fail "the first package shows no item model ($MODEL, $EMPTY)"; }
+
 # The first package's buy button, its box's OK and the confirmation's OK (Enter confirms a box).
 buys=$(dev_count "^# cash shop: $NAME buys package 101 variant 0 for 300: done")
 shop_click 188 139
@@ -98,11 +106,12 @@ xdotool key Return
 sleep 1
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME uses storage row " "$uses"
-dev_has "^# cash shop: $NAME uses storage row [0-9]*: item 7171 into bag cell 0" || { keep_logs; fail "the use did not put the draughts into the bag"; }
+CELL=$(sed -n "s/^# cash shop: $NAME uses storage row [0-9]*: item 7171 into bag cell \([0-9]*\)$/\1/p" "$DEVLOG" | tail -1)
+[ -n "$CELL" ] || { keep_logs; fail "the use did not put the draughts into the bag"; }
 sleep 1
 shot used
-[ "$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 7171" "$NAME")" = 1 ] ||
-    { keep_logs; fail "the store holds no draughts of $NAME"; }
+[ "$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 7171 AND place = ?" "$NAME" $((12 + CELL)))" = 1 ] ||
+    { keep_logs; fail "the store holds no draughts of $NAME in bag cell $CELL"; }
 [ "$(store_sql "SELECT count(*) FROM cash_shop_rows WHERE account = ?" "$ACCOUNT")" = 0 ] ||
     { keep_logs; fail "the used row is still stored"; }
 keep_logs
