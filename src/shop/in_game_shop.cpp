@@ -12,6 +12,7 @@
 #include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
@@ -394,8 +395,9 @@ bool CNewUIInGameShop::Render() {
 void CNewUIInGameShop::RenderItems() {
     CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
     for (int i = 0; i < shop->GetDisplayCount(); ++i) {
+        // The code comes from a downloaded file: only item types have models.
         const uint16_t code = shop->GetDisplayItemCode(i);
-        if (code == 0xFFFF) continue;
+        if (code >= MAX_ITEM_TYPES) continue;
         RenderItemInSlot(static_cast<float>(102 + (i % 3) * 122), static_cast<float>(51 + (i / 3) * 121), 108, 58, code,
                          0, 0, 0, true);
     }

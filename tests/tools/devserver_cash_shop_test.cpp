@@ -157,6 +157,7 @@ TEST_F(DevServerCashShop, AUseMovesTheStoredItemIntoTheBagOnce) {
     Request(OnCashShopUse, use);
     EXPECT_EQ(ResultOf(0x0B), 0);
     EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{12, kDraughtItem}}));
+    EXPECT_EQ(LoadDevItems("Fighter")[0].durability, 10) << "the product's ten draughts";
     EXPECT_TRUE(LoadDevCashShopRows("fighter", 'S').empty());
     EXPECT_TRUE(std::any_of(s_Sent.begin(), s_Sent.end(), [](const SentFrame& f) {
         return f.bytes[0] == 0xC2 && f.bytes[3] == 0xF3 && f.bytes[4] == 0x10;

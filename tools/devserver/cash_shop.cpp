@@ -13,6 +13,7 @@
 #include "login.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
+#include "shop/in_game_shop_system.h"
 #include "shop/shop_list_files.h"
 #include "world.h"
 
@@ -93,6 +94,19 @@ bool FindOffer(uint32_t packageKey, uint32_t variant, Offer* offer) {
     offer->price = chosen.m_iPrice;
     if (chosen.m_szItemCode[0]) offer->itemType = std::atoi(chosen.m_szItemCode);
     return true;
+}
+
+// What the row's item lasts: its product's quantity as the client reads it (a stack of draughts), else
+// what a dropped item lasts.
+int DurabilityOf(const DevCashShopRow& row) {
+    CShopProduct product;
+    int quantity = -1;
+    std::string unit;
+    if (s_Shop) {
+        s_Shop->products.SetFirstByOption(row.product, row.option);
+        if (s_Shop->products.GetNextByOption(&product)) CInGameShopSystem::FormatProductInfo(product, 3, &quantity, &unit);
+    }
+    return quantity >= 1 && quantity <= 255 ? quantity : DEV_ITEM_DURABILITY;
 }
 
 DevCashShopRow RowOf(const Offer& offer, char kind) {
@@ -262,7 +276,7 @@ bool OnCashShopUse(int slot, PacketReader& fields) {
     for (const DevCashShopRow& r : rows)
         if (r.id == key && r.itemType >= 0) row = &r;
     const int cell = row ? PutInDevBag(slot, row->itemType) : -1;
-    const DevStoredItem item{DEV_FIRST_BAG_SLOT + cell, row ? row->itemType : 0, 0, DEV_ITEM_DURABILITY};
+    const DevStoredItem item{DEV_FIRST_BAG_SLOT + cell, row ? row->itemType : 0, 0, row ? DurabilityOf(*row) : 0};
     uint8_t result = kDone;
     if (!row) result = kUseNoSuchItem;
     else if (cell < 0) result = kUseBagFull;
