@@ -106,4 +106,4 @@ private:
 void RegisterInGameShopWindow();
 // The shop button or hot key: asks, loads the lists, then opens (or closes) the shop; false when the
 // shop may not open or its lists did not load.
-bool ToggleInGameShop(bool handBanner);
+bool ToggleInGameShop();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The in-game cash shop by a real client: the hero enters, X opens the shop after the client downloaded
 # the list sets and the banner from the dev server's file server; the first package is bought with the
-# shop's cash; the dev server stops and starts again, the client comes back, finds the bought row in
-# the shop storage and uses it, and the item lands in the bag. Pictures in e2e_output/in_game_shop.
+# shop's cash; the dev server stops and starts again, the client comes back, opens the shop with the
+# HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
+# uses it, and the item lands in the bag. Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -26,14 +27,14 @@ start_shop_server() {
     printf '[Config]\r\nShopServer=%s\r\nShopPort=%s\r\n' "$HOST" "$SPORT" >"$WORK/run/config.ini"
 }
 
-# X opens the shop: the open request reaches the dev server, it answers and the window asks for its
-# first storage page.
+# X (or with $1 "button" the HUD's shop button) opens the shop: the open request reaches the dev server,
+# it answers and the window asks for its first storage page.
 open_shop() {
     local opens pages
     opens=$(dev_count "^# cash shop: $NAME opens the shop")
     pages=$(dev_count "^# cash shop: $NAME sees page ")
     xdotool mousemove --window "$WID" 400 300
-    xdotool key x
+    if [ "${1:-}" = button ]; then click_at 630 561; else xdotool key x; fi
     wait_dev_more "^# cash shop: $NAME opens the shop" "$opens"
     wait_dev_more "^# cash shop: $NAME sees page " "$pages"
     sleep 1
@@ -61,10 +62,15 @@ for f in data/InGameShopScript/001.0000.000/IBSCategory.txt data/InGameShopScrip
 done
 grep -q "http://$HOST:$SPORT/" "$(find "$WORK/run" -ipath '*/InGameShopBanner/001.0000.000/IBSBanner.txt')" ||
     { keep_logs; fail "the banner list names no picture on the file server"; }
-# The banner (482,133 153 x 63 of the layout) shows its blue picture; the shop's background does not.
-BANNER=$(convert "$KEEP/shop.png" -crop 191x78+603+167 +repage -format '%[fx:int(100*(mean.b-mean.r))]' info:)
-echo "banner blue over red: $BANNER"
-[ "$BANNER" -gt 15 ] || { keep_logs; fail "no banner in the shop window ($BANNER)"; }
+# The banner (482,133 153 x 63 of the layout) shows its blue picture in picture $1; the shop's background
+# does not.
+banner_shown() {
+    local blue
+    blue=$(convert "$KEEP/$1.png" -crop 191x78+603+167 +repage -format '%[fx:int(100*(mean.b-mean.r))]' info:)
+    echo "banner blue over red in $1: $blue"
+    [ "$blue" -gt 15 ] || { keep_logs; fail "no banner in the shop window of $1 ($blue)"; }
+}
+banner_shown shop
 
 # The first package's item model stands in its slot (102,51 108 x 58 of the layout), the draught's pink;
 # the next slot, empty, shows none.
@@ -95,9 +101,10 @@ stop_devserver
 start_shop_server
 start_and_log_in
 enter_world again
-open_shop
+open_shop button
 dev_has "^# cash shop: $NAME sees page 1 of 1 of 'S': 1 rows" || { keep_logs; fail "the bought row is not in the storage after the restart"; }
 shot storage
+banner_shown storage
 # The row is chosen when its page is complete: the use button, the item's box and the confirmation.
 uses=$(dev_count "^# cash shop: $NAME uses storage row ")
 shop_click 598 409
