@@ -17,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "platform/version.h"
+#include "shop/in_game_shop_system.h"
 
 char g_AccountId[ACCOUNT_ID_SIZE + 1] = "";
 int g_bSoundOn = 1;
@@ -67,6 +68,11 @@ void CopyBounded(char* out, size_t outSize, const char* in) {
 
 bool ReadClientConfig() {
     g_bShowHealthBar = platform::GetPrivateProfileInt("Config", "HealthBar", 1, CONFIG_INI) != 0;
+    // The shop's file server: the sample data's dev server unless the file names another.
+    platform::GetPrivateProfileString("Config", "ShopServer", g_szShopFileServer, g_szShopFileServer,
+                                      sizeof(g_szShopFileServer), CONFIG_INI);
+    const int shopPort = platform::GetPrivateProfileInt("Config", "ShopPort", g_wShopFileServerPort, CONFIG_INI);
+    if (shopPort > 0 && shopPort <= 65535) g_wShopFileServerPort = static_cast<uint16_t>(shopPort);
 
     g_AccountId[0] = 0;
     g_bSoundOn = 1;

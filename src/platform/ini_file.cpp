@@ -182,6 +182,20 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
     return static_cast<int>(n);
 }
 
+size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* out, size_t size,
+                               const char* fileName) {
+    if (!out || size == 0) return 0;
+    std::string value = defaultValue ? defaultValue : "";
+    IniDocument doc;
+    if (section && key && fileName && doc.Load(ResolvePath(fileName))) {
+        if (const std::string* v = doc.Find(section, key)) value = *v;
+    }
+    const size_t n = value.size() < size - 1 ? value.size() : size - 1;
+    value.copy(out, n);
+    out[n] = '\0';
+    return n;
+}
+
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName) {
     if (!section || !fileName || !IsWritableName(section)) return false;
     if (key && !IsWritableName(key)) return false;

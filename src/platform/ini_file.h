@@ -1,5 +1,6 @@
 // Ini files in place of the private-profile calls: a tolerant reader and an atomic writer.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,10 @@ private:
 // The value's leading decimal integer (optional sign); the default when the file, section or key is
 // missing or the value holds no digits. A damaged file is rewritten without its damaged lines.
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName);
+// The value as it stands (the default when the file, section or key is missing), cut to fit size - 1
+// characters and terminated; its length.
+size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, char* out, size_t size,
+                               const char* fileName);
 // Sets the value (a null value removes the key, a null key the section) and writes the file
 // atomically. False when the file cannot be written.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* fileName);

@@ -12,6 +12,7 @@
 #include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
@@ -28,6 +29,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/upcalls.h"
 
 namespace {
 
@@ -86,6 +88,8 @@ constexpr int MAIN_TAB_X = 95, MAIN_TAB_W = 76, MAIN_TAB_H = 23, MAIN_TAB_GAP = 
 constexpr int SUB_TAB_X = 13, SUB_TAB_Y = 31, SUB_TAB_W = 73, SUB_TAB_H = 27, SUB_TAB_GAP = 6;
 constexpr int STORAGE_TAB_X = 486, STORAGE_TAB_Y = 208, STORAGE_TAB_W = 49, STORAGE_TAB_H = 20, STORAGE_TAB_GAP = -2;
 constexpr int BANNER_X = 482, BANNER_Y = 133, BANNER_W = 153, BANNER_H = 63;
+// Just above the window's own depth, under the message boxes.
+constexpr float ITEM_MODEL_DEPTH = 10.09f;
 
 void SetupButton(VORN3B::CNewUIButton& button, int texture, int x, int y, int w, int h, int caption, int tooltip) {
     button.ClearImageStates();
@@ -123,6 +127,8 @@ bool CNewUIInGameShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     for (const ShopImage& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_EDGE);
     m_bImagesLoaded = true;
     SetButtonInfo();
+    m_pNewUI3DRenderMng = CNewUISystem::GetInstance() ? CNewUISystem::GetInstance()->GetNewUI3DRenderMng() : nullptr;
+    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(&m_ItemModels, ITEM_MODEL_DEPTH);
     return true;
 }
 
@@ -130,6 +136,10 @@ void CNewUIInGameShop::Release() {
     if (m_bImagesLoaded) {
         for (const ShopImage& image : kImages) DeleteBitmap(image.id);
         m_bImagesLoaded = false;
+    }
+    if (m_pNewUI3DRenderMng) {
+        m_pNewUI3DRenderMng->Remove3DRenderObj(&m_ItemModels);
+        m_pNewUI3DRenderMng = nullptr;
     }
     ReleaseBanner();
     ClearStorageList();
@@ -380,6 +390,17 @@ bool CNewUIInGameShop::Render() {
     m_StorageListBox.Render();
     DisableAlphaBlend();
     return true;
+}
+
+void CNewUIInGameShop::RenderItems() {
+    CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
+    for (int i = 0; i < shop->GetDisplayCount(); ++i) {
+        // The code comes from a downloaded file: only item types have models.
+        const uint16_t code = shop->GetDisplayItemCode(i);
+        if (code >= MAX_ITEM_TYPES) continue;
+        RenderItemInSlot(static_cast<float>(102 + (i % 3) * 122), static_cast<float>(51 + (i / 3) * 121), 108, 58, code,
+                         0, 0, 0, true);
+    }
 }
 
 void CNewUIInGameShop::SetStorageListInfo(int kind, int rowCount, int pageCount, int currentPage) {

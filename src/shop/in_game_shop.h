@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/classic/shop_list_boxes.h"
+#include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_radio_button.h"
@@ -31,6 +32,8 @@ public:
     bool Render() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
+    // The shown packages' items, each in its slot of the grid, over the window.
+    void RenderItems();
 
     void SetBanner(const char* imagePath, const char* link);
     void ReleaseBanner();
@@ -85,10 +88,22 @@ private:
     int m_iStorageReceived = 0;
     bool m_bStorageReload = false;
     CUIInGameShopListBox m_StorageListBox;
+    // The window's models in the 3D pass (a window's own IsVisible is another one).
+    class ItemModels : public VORN3B::INewUI3DRenderObj {
+    public:
+        explicit ItemModels(CNewUIInGameShop* shop) : m_pShop(shop) {}
+        void Render3D() override { m_pShop->RenderItems(); }
+        bool IsVisible() override { return m_pShop->IsShopVisible(); }
+
+    private:
+        CNewUIInGameShop* m_pShop;
+    };
+    ItemModels m_ItemModels{this};
+    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
 };
 
 // Registers the window's step with the window system (start-up).
 void RegisterInGameShopWindow();
 // The shop button or hot key: asks, loads the lists, then opens (or closes) the shop; false when the
 // shop may not open or its lists did not load.
-bool ToggleInGameShop(bool handBanner);
+bool ToggleInGameShop();

@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-char g_szShopFileServer[20] = "127.0.0.1";
-uint16_t g_wShopFileServerPort = 80;
+char g_szShopFileServer[20] = "127.0.0.2";
+uint16_t g_wShopFileServerPort = 44480;
 
 namespace {
 
@@ -242,6 +243,11 @@ const CShopPackage* CInGameShopSystem::GetDisplayPackage(int index) const {
     auto it = m_listDisplayPackage.begin();
     std::advance(it, index);
     return &*it;
+}
+
+uint16_t CInGameShopSystem::GetDisplayItemCode(int index) const {
+    const CShopPackage* package = GetDisplayPackage(index);
+    return package ? static_cast<uint16_t>(std::atoi(package->m_szItemCode)) : 0xFFFF;
 }
 
 void CInGameShopSystem::SetServerPackageCount(int count) {

@@ -8,7 +8,8 @@
 #include <map>
 #include <string>
 
-// Host of the shop's file server (at most 19 characters) and its port; both sets come from it.
+// Host of the shop's file server (at most 19 characters) and its port; both sets come from it. The sample
+// dev server's by default; config.ini's ShopServer and ShopPort name another.
 extern char g_szShopFileServer[20];
 extern uint16_t g_wShopFileServerPort;
 
@@ -73,6 +74,8 @@ public:
     void NextPage();
     int GetDisplayCount() const { return static_cast<int>(m_listDisplayPackage.size()); }
     const CShopPackage* GetDisplayPackage(int index) const;
+    // The item drawn for the page's package: its item code read as a number; 0xFFFF past the last.
+    uint16_t GetDisplayItemCode(int index) const;
 
     // A server-listed category: the count announced, then the package numbers as they come.
     void SetServerPackageCount(int count);

@@ -65,11 +65,12 @@ void SetIGSServerPackageCount(int count) { Shop()->SetServerPackageCount(count);
 
 void AddIGSServerPackages(const int32_t* packages, int count) { Shop()->AddServerPackages(packages, count); }
 
-bool ToggleInGameShop(bool handBanner) {
+bool ToggleInGameShop() {
     if (!CNewUIInGameShop::IsInGameShopOpen()) return false;
     CInGameShopSystem* shop = Shop();
     if (shop->IsScriptDownload() && !shop->ScriptDownload()) return false;
-    if (shop->IsBannerDownload() && shop->BannerDownload() && handBanner) {
+    // Both openers hand a freshly loaded banner to the window: the button's first opening shows it too.
+    if (shop->IsBannerDownload() && shop->BannerDownload()) {
         if (CNewUIInGameShop* window = ShopWindow()) window->SetBanner(shop->GetBannerImagePath(), shop->GetBannerLinkUrl());
     }
     CNewUISystem* ui = CNewUISystem::GetInstance();
@@ -86,6 +87,6 @@ bool ToggleInGameShop(bool handBanner) {
     return true;
 }
 
-bool PressInGameShopButton() { return ToggleInGameShop(false); }
+bool PressInGameShopButton() { return ToggleInGameShop(); }
 
-bool PressInGameShopKey() { return ToggleInGameShop(true); }
+bool PressInGameShopKey() { return ToggleInGameShop(); }

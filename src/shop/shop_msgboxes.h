@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/msgbox_layout.h"
 
 class CMsgBoxIGSCommon : public VORN3B::CNewUICommonMessageBox {
@@ -30,7 +31,9 @@ constexpr int MSGBOX_MSG_IGS_GIFT = 3887;
 // then the box closes with the click sound; Cancel only closes.
 class CMsgBoxIGSConfirmBase : public VORN3B::CNewUICommonMessageBox {
 public:
+    ~CMsgBoxIGSConfirmBase() override { ReleaseItemModel(); }
     bool Create();
+    void Release() override;
     bool Update() override;
     bool Render() override;
     virtual void OnOk() = 0;
@@ -41,17 +44,41 @@ public:
     VORN3B::CNewUIMessageBoxButton& GetGiftButton() { return m_BtnGift; }
     bool HasGiftButton() const { return m_bHasGift; }
 
+    // The item's model under the title, in the room the empty lines after it keep; none for 0xFFFF or a
+    // code that is no item type.
+    void RenderItemModel();
+    uint16_t GetItemModelCode() const { return m_wItemModelCode; }
+    const VORN3B::INewUI3DRenderObj* GetItemModelObject() const { return &m_ItemModel; }
+
 protected:
     // Between OK and Cancel; a disabled button ignores its clicks.
     void AddGiftButton(bool enabled);
+    // An item box: the model of the item drawn over the box (the lines then begin below it).
+    void ShowItemModel(uint16_t itemCode);
+    void SetItemModelCode(uint16_t itemCode) { m_wItemModelCode = itemCode; }
 
 private:
     static int HitTest(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
     static int OkHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
     static int GiftHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    void ReleaseItemModel();
     VORN3B::CNewUIMessageBoxButton m_BtnGift;
     bool m_bHasGift = false;
     std::vector<std::string> m_ShownLines;
+    // The model in the message boxes' 3D pass (a box's own Render is another one).
+    class ItemModel : public VORN3B::INewUI3DRenderObj {
+    public:
+        explicit ItemModel(CMsgBoxIGSConfirmBase* box) : m_pBox(box) {}
+        void Render3D() override { m_pBox->RenderItemModel(); }
+        bool IsVisible() override { return true; }
+
+    private:
+        CMsgBoxIGSConfirmBase* m_pBox;
+    };
+    ItemModel m_ItemModel{this};
+    VORN3B::CNewUI3DRenderMng* m_pRenderMng = nullptr;
+    uint16_t m_wItemModelCode = 0xFFFF;
+    bool m_bItemModel = false;
 };
 
 template <class T>

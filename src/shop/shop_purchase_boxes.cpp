@@ -221,6 +221,7 @@ void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {
     m_Purchase.itemCode = static_cast<uint16_t>(std::atoi(package.m_szItemCode));
     std::vector<std::string> lines = {m_Purchase.name, m_Purchase.priceText};
     for (std::string& line : DescriptionLines(package.m_szDescription)) lines.push_back(line);
+    ShowItemModel(m_Purchase.itemCode);
     SetLines(2890, lines);
     AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
 }
@@ -264,6 +265,7 @@ void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
     std::vector<std::string> lines = {m_Purchase.name};
     for (std::string& line : DescriptionLines(package.m_szDescription)) lines.push_back(line);
     for (const IGSSelectRow& row : m_Rows) lines.push_back(row.name + "  " + row.detailText);
+    ShowItemModel(m_Purchase.itemCode);
     SetLines(2890, lines);
     AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
     if (!m_Rows.empty()) SelectRow(0);
@@ -273,6 +275,7 @@ void CMsgBoxIGSBuySelectItem::SelectRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_Rows.size())) return;
     m_iSelected = row;
     m_Purchase.itemCode = m_Rows[row].itemCode;
+    SetItemModelCode(m_Purchase.itemCode);
     m_Purchase.priceText = m_Rows[row].priceText;
     m_Purchase.variantKey = m_Rows[row].variantKey;
     m_Purchase.periodText = m_Rows[row].periodText;

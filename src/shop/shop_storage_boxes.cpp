@@ -46,6 +46,7 @@ void UseStoredItem(const IGSStoredItem& item) {
 void CMsgBoxIGSStorageItemInfo::Initialize(uint32_t storage, uint32_t storageItem, uint16_t itemCode, uint8_t kind,
                                            const char* name, const char* quantity, const char* period) {
     FillItem(&m_Item, storage, storageItem, itemCode, kind, name);
+    ShowItemModel(itemCode);
     SetLines(3049, ItemLines(m_Item, quantity, period));
 }
 
@@ -62,6 +63,7 @@ void CMsgBoxIGSGiftStorageItemInfo::Initialize(uint32_t storage, uint32_t storag
     std::vector<std::string> lines = ItemLines(m_Item, quantity, period);
     lines.push_back(FormatTextName(g_TextTable.GetText(3041), sender ? sender : ""));
     lines.push_back(message ? message : "");
+    ShowItemModel(itemCode);
     SetLines(3048, lines);
 }
 

@@ -25,8 +25,8 @@ struct Entry {
 };
 
 // Start-up's windows, then the game scene's in their creation order; the bottom frame's quick-slot
-// models bring the 3D camera of depth 11 and the inventory's item models the one of depth 5.5 (id -1
-// here: not windows of their own).
+// models bring the 3D camera of depth 11, the inventory's item models the one of depth 5.5 and the shop's
+// package models the one of depth 10.09 (id -1 here: not windows of their own).
 const Entry kCreationOrder[] = {
     {41, 6.1f, 8.0f},   {42, 6.05f, 8.0f},  {35, 10.5f, 10.0f}, {47, 1.91f, 3.0f},  {49, 10.7f, 10.0f},
     {33, 6.2f, 9.0f},   {85, 1.0f, 1.0f},   {54, 10.6f, 2.9f},  {-1, 11.0f, 3.0f},  {55, 5.2f, 3.0f},   {1, 6.0f, 3.0f},
@@ -40,7 +40,7 @@ const Entry kCreationOrder[] = {
     {50, 1.1f, 3.0f},   {52, 1.0f, 3.0f},   {53, 1.6f, 3.0f},   {56, 3.5f, 3.0f},   {57, 0.95f, 3.0f},
     {30, 10.3f, 3.0f},  {31, 1.5f, 3.0f},   {32, 10.2f, 3.0f},  {51, 1.4f, 3.0f},   {58, 8.1f, 3.0f},
     {73, 8.1f, 3.0f},   {59, 3.4f, 3.0f},   {60, 3.4f, 3.0f},   {61, 4.2f, 3.0f},   {62, 4.2f, 3.0f},
-    {63, 5.0f, 3.0f},   {64, 5.0f, 3.0f},   {65, 5.0f, 3.0f},   {66, 10.08f, 3.0f}, {67, 5.0f, 3.0f},
+    {63, 5.0f, 3.0f},   {64, 5.0f, 3.0f},   {65, 5.0f, 3.0f},   {66, 10.08f, 3.0f}, {-1, 10.09f, 3.0f}, {67, 5.0f, 3.0f},
     {68, 1.2f, 3.0f},   {74, 3.1f, 3.0f},   {69, 3.1f, 3.0f},   {70, 3.1f, 3.0f},   {71, 1.2f, 3.0f},
     {72, 1.2f, 3.0f},   {75, 4.2f, 3.0f},   {76, 5.0f, 3.0f},   {80, 3.4f, 3.4f},   {81, 2.3f, 3.0f},
     {82, 1.3f, 3.0f},   {83, 1.3f, 3.0f},   {84, 4.2f, 3.0f},

@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
+#include "shop/in_game_shop_system.h"
 #include "support/test_files.h"
 
 namespace {
@@ -90,6 +91,51 @@ TEST_F(SettingsTest, StoredValuesAreTakenAsTheyStand) {
     EXPECT_FALSE(g_bShowHealthBar);
     EXPECT_EQ(g_iWindowWidth, 800u);
     EXPECT_EQ(g_iWindowHeight, 600u);
+}
+
+// The shop's file server as the client started with it, put back after each test.
+class ShopServerSettings : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        std::memcpy(m_Host, g_szShopFileServer, sizeof(m_Host));
+        m_Port = g_wShopFileServerPort;
+    }
+    void TearDown() override {
+        std::memcpy(g_szShopFileServer, m_Host, sizeof(m_Host));
+        g_wShopFileServerPort = m_Port;
+        SettingsTest::TearDown();
+    }
+    char m_Host[sizeof(g_szShopFileServer)];
+    uint16_t m_Port = 0;
+};
+
+// The shop's file server comes from config.ini's ShopServer and ShopPort, each kept where it is missing,
+// a host cut to its 19 characters and a port outside 1..65535 ignored.
+TEST_F(ShopServerSettings, TheShopFileServerIsTakenFromConfigIni) {
+    struct Case {
+        const char* host;  // null: no such key
+        const char* port;
+        const char* expectedHost;  // null: as the client started
+        int expectedPort;          // -1: as the client started
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, -1},
+        {"127.0.0.9", "44999", "127.0.0.9", 44999},
+        {"shop.example.invalid.host", "0", "shop.example.invali", -1},
+        {nullptr, "70000", nullptr, -1},
+        {nullptr, "port", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.host ? c.host : "-") + " " + (c.port ? c.port : "-"));
+        std::memcpy(g_szShopFileServer, m_Host, sizeof(m_Host));
+        g_wShopFileServerPort = m_Port;
+        ASSERT_TRUE(platform::WritePrivateProfileString("Config", "ShopServer", c.host, CONFIG_INI));
+        ASSERT_TRUE(platform::WritePrivateProfileString("Config", "ShopPort", c.port, CONFIG_INI));
+        ReadClientConfig();
+        EXPECT_STREQ(g_szShopFileServer, c.expectedHost ? c.expectedHost : m_Host);
+        EXPECT_EQ(g_wShopFileServerPort, c.expectedPort < 0 ? m_Port : c.expectedPort);
+    }
 }
 
 TEST(CommandLine, OptionsAreFoundInEitherCaseAndRunToTheNextBlank) {

@@ -350,6 +350,15 @@ TEST_F(ShopButtonTest, UsingAStoredItemSendsTheUseThenTheCashRequest) {
     ClickAt(572 + 10, 396 + 10);
     auto* info = Current<CMsgBoxIGSStorageItemInfo>();
     ASSERT_NE(info, nullptr);
+    // The stored item's model is drawn in the message boxes' 3D pass while the box lives, and no longer.
+    VORN3B::CNewUI3DRenderMng* models = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    const VORN3B::INewUI3DRenderObj* model = info->GetItemModelObject();
+    auto drawn = [&] {
+        const VORN3B::CNewUI3DCamera* camera = models->FindCamera(VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+        return camera && camera->HasRenderObj(model);
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(info->GetItemModelCode(), 0x0411);
     Answer(info, VORN3B::MSGBOX_MSG_OK);
     auto* confirm = Current<CMsgBoxIGSUseItemConfirm>();
     ASSERT_NE(confirm, nullptr);
@@ -357,6 +366,9 @@ TEST_F(ShopButtonTest, UsingAStoredItemSendsTheUseThenTheCashRequest) {
     Answer(confirm, VORN3B::MSGBOX_MSG_OK);
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 15, 0xD2, 0x0B, 31, 0, 0, 0, 32, 0, 0, 0, 0x11, 0x04, 'p'}), NextRequest(wire));
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x04, 0xD2, 0x01}), NextRequest(wire));
+    Tick();
+    Boxes()->DeleteAllMsgBoxes();
+    EXPECT_FALSE(drawn());
 
     // With no row, the use button only says so.
     Receive(ReceiveIGSStorageListInfo, {0xC1, 0, 0xD2, 0x06, 0, 0, 0, 0, 0, 0, 0, 0});

@@ -11,6 +11,7 @@
 
 #include "core/packet_reader.h"
 #include "data/table_file.h"
+#include "devserver/cash_shop.h"
 #include "devserver/characters.h"
 #include "devserver/chat_rooms.h"
 #include "devserver/login.h"
@@ -74,6 +75,16 @@ struct World {
         InitDevSpawns(dir, Sink, 0);
         InitDevChatRooms("127.0.0.1");
         InitDevWorld(dir, Sink);
+        // The cash shop's versions and a catalogue of one package with one variant.
+        const std::string folder = dir + "/Data/Server/shop/Global/Payment/ProductTransfer/001.0000.000";
+        platform::MakeDirectories(folder.c_str());
+        const std::string versions = "script\t1\t0\t0\nbanner\t1\t0\t0\n";
+        const std::string packages = "1@0@101@Box@0@300@x@@0@184@0@0@0@0@@Cash@0@0@0@1001@7171@0@2@5@0@0@0\n";
+        const std::string products = "1001@Box@@10@pcs@300@0@0@0@0@0@0@0@7171@7@0@0\n1001@Box@@20@pcs@500@5@0@0@0@0@0@0@7171@7@0@0\n";
+        platform::WriteFileAtomic(dir + "/Data/Server/shop/versions.txt", versions.data(), versions.size());
+        platform::WriteFileAtomic(folder + "/IBSPackage.txt", packages.data(), packages.size());
+        platform::WriteFileAtomic(folder + "/IBSProduct.txt", products.data(), products.size());
+        InitDevCashShop(dir);
         // Two characters in the world on connections 0 and 1, so that requests between players reach someone.
         const char* const names[] = {"Fuzzer", "Fuzzer2"};
         for (int connection = 0; connection < 2; ++connection) {

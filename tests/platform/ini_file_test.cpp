@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -85,4 +86,32 @@ TEST_F(IniFile, DamagedFileFallsBackAndIsRewritten) {
         ASSERT_TRUE(WritePrivateProfileString("Config", "HealthBar", "1", m_File.c_str()));
         EXPECT_EQ(GetPrivateProfileInt("Config", "HealthBar", 5, m_File.c_str()), 1);
     }
+}
+
+TEST_F(IniFile, TextValuesComeWholeOrCutToTheBuffer) {
+    ASSERT_TRUE(WritePrivateProfileString("Config", "ShopServer", "127.0.0.77", m_File.c_str()));
+    struct Case {
+        const char* section;
+        const char* key;
+        size_t size;
+        const char* expected;
+    } cases[] = {
+        {"Config", "ShopServer", 20, "127.0.0.77"},
+        {"config", "shopserver", 20, "127.0.0.77"},
+        {"Config", "ShopServer", 5, "127."},
+        {"Config", "Missing", 20, "fallback"},
+        {"Config", "Missing", 4, "fal"},
+        {"Other", "ShopServer", 20, "fallback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.size));
+        char out[32];
+        std::memset(out, 'x', sizeof(out));
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "fallback", out, c.size, m_File.c_str()), std::strlen(c.expected));
+        EXPECT_STREQ(out, c.expected);
+        EXPECT_EQ(out[c.size], 'x') << "written past the buffer";
+    }
+    char none[8] = "keep";
+    EXPECT_EQ(GetPrivateProfileString("Config", "Missing", nullptr, none, sizeof(none), (m_Dir + "/absent.ini").c_str()), 0u);
+    EXPECT_STREQ(none, "");
 }

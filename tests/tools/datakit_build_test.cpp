@@ -27,7 +27,11 @@ TEST(DatakitBuild, LeavesNoPlainPictureInTheRunFolderAndNothingInItsTemporaryFol
     const std::string exe = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(0, std::system(("TMPDIR='" + tmp.Path() + "' '" + exe + "' build '" + out.Path() + "/run' >/dev/null").c_str()));
     EXPECT_EQ("", Output("find '" + tmp.Path() + "' -mindepth 1"));
-    EXPECT_EQ("", Output("find '" + out.Path() + "/run' -type f \\( -iname '*.jpg' -o -iname '*.tga' -o -iname '*.bmp' \\)"));
+    // The shop's file server serves its banner pictures plain: the client makes the container of what it
+    // downloads.
+    EXPECT_EQ("", Output("find '" + out.Path() + "/run' -type f \\( -iname '*.jpg' -o -iname '*.tga' -o -iname '*.bmp' \\)"
+                         " -not -path '*/Data/Server/shop/*'"));
+    EXPECT_NE("", Output("find '" + out.Path() + "/run/Data/Server/shop' -name '*.jpg'"));
     // The pictures are there as their containers.
     EXPECT_NE("", Output("find '" + out.Path() + "/run/Data/Interface' -name '*.OZJ'"));
     EXPECT_NE("", Output("find '" + out.Path() + "/run/Data/Interface' -name '*.OZT'"));

@@ -225,7 +225,7 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
 }
 
 // A store of a former version (1 without items, 2 without the ground and storage, 3 without guilds, 4 without
-// their unions and rivalries, 5 without the helper's settings) opens with its characters and empty new tables and is the current version from
+// their unions and rivalries, 5 without the helper's settings, 6 without the cash shop) opens with its characters and empty new tables and is the current version from
 // then on; a later version than the server knows is refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
     struct Former {
@@ -235,16 +235,18 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     const char* const kBeforeThree = "DROP TABLE ground; DROP TABLE storage; ALTER TABLE accounts DROP COLUMN storage_zen;";
     const char* const kBeforeFive = "DROP TABLE guild_unions; DROP TABLE guild_rivals;";
     const char* const kBeforeSix = "DROP TABLE helper_settings;";
+    const char* const kBeforeSeven = "DROP TABLE cash_shop_rows; ALTER TABLE accounts DROP COLUMN cash;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
-    for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}}) {
+    for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}}) {
         SCOPED_TRACE(former.version);
         ASSERT_NO_FATAL_FAILURE(MakeStore());
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
         ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(former.undo) + (former.version < 3 ? kBeforeThree : "") +
-                                             (former.version < 5 ? kBeforeFive : "") + kBeforeSix +
+                                             (former.version < 5 ? kBeforeFive : "") +
+                                             (former.version < 6 ? kBeforeSix : "") + kBeforeSeven +
                                              (former.version < 4 ? kBeforeFour : "") +
                                              " PRAGMA user_version=" +
                                              std::to_string(former.version) + ";")
@@ -262,9 +264,10 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         EXPECT_NE(CreateDevGuild("Oakhold", mark, "Alpha"), 0);
         EXPECT_TRUE(devstore::Exec("SELECT 1 FROM guild_unions, guild_rivals"));
         EXPECT_TRUE(devstore::Exec("SELECT 1 FROM helper_settings"));
+        EXPECT_TRUE(devstore::Exec("SELECT cash FROM accounts, cash_shop_rows"));
         CloseDevStore();
         EXPECT_EQ(FileSchemaVersion(StorePath()), current);
-        if (former.version < 5)  // the last store is kept for the later version below
+        if (former.version < 6)  // the last store is kept for the later version below
             for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(StorePath() + end);
     }
     std::string error;

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
+#include "cash_shop.h"
 #include "characters.h"
 #include "chat_rooms.h"
 #include "control.h"
@@ -29,6 +30,7 @@
 #include "request_log.h"
 #include "requests.h"
 #include "session.h"
+#include "shop_files.h"
 #include "slots.h"
 #include "spawns.h"
 #include "store.h"
@@ -245,6 +247,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--connect-port" && ok) ok = ParsePort(value, &config->connectPort);
         else if (opt == "--game-port" && ok) ok = ParsePort(value, &config->gamePort);
         else if (opt == "--chat-port" && ok) ok = ParsePort(value, &config->chatPort);
+        else if (opt == "--shop-port" && ok) ok = ParsePort(value, &config->shopPort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (opt == "--monster-strikes" && ok) {
             int on = 0;
@@ -262,7 +265,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--chat-port N] [--wander-ms N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
+                         "[--game-port N] [--chat-port N] [--shop-port N] [--wander-ms N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
                          "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
             return false;
         }
@@ -337,6 +340,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     }
     InitDevSession(config.host, s_byVersion);
     InitDevChatRooms(config.host);
+    InitDevCashShop(config.dataDir);
     if (!config.controlPath.empty() && !OpenDevControl(config.controlPath)) {
         std::fprintf(stderr, "devserver: cannot open the control FIFO %s\n", config.controlPath.c_str());
         CloseDevStore();
@@ -362,6 +366,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             CloseRequestLog();
             return 2;
         }
+    // A second server on the same address has no shop files rather than no game.
+    StartDevShopFiles(config.dataDir, config.host, config.shopPort);
     for (const DevGameServer& g : GetDevGameServers())
         if (g.port) LogEvent("game server %u (load %u) on %s:%u", g.code, g.load, config.host.c_str(), g.port);
     LogEvent("listening: connect server %s:%u, game server %s:%u, chat server %s:%u", config.host.c_str(),
@@ -420,6 +426,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     for (Connection& c : s_Connections) CloseConnection(c, "the server stops");
     FlushDevPlaces(platform::GetTickCount(), true);
     for (int l : listeners) platform::SocketClose(l);
+    StopDevShopFiles();
     CloseDevControl();
     LogEvent("stopped");
     CloseDevStore();

@@ -2,6 +2,7 @@
 // and the dispatch of a plain request by it.
 #include "requests.h"
 
+#include "cash_shop.h"
 #include "castle_senate.h"
 #include "chat.h"
 #include "chat_rooms.h"
@@ -112,6 +113,12 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xC8, -1, OnDeleteLetter),
     DEV_REQUEST(Game, 0xCA, -1, OnOpenChatRoom),
     DEV_REQUEST(Game, 0xCB, -1, OnInviteToChatRoom),
+    DEV_REQUEST(Game, 0xD2, 0x01, OnCashShopPoints),
+    DEV_REQUEST(Game, 0xD2, 0x02, OnCashShopOpen),
+    DEV_REQUEST(Game, 0xD2, 0x03, OnCashShopBuy),
+    DEV_REQUEST(Game, 0xD2, 0x04, OnCashShopGift),
+    DEV_REQUEST(Game, 0xD2, 0x05, OnCashShopStoragePage),
+    DEV_REQUEST(Game, 0xD2, 0x0B, OnCashShopUse),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
     DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),
     DEV_REQUEST(Chat, 0x04, -1, OnChatLine),

@@ -13,13 +13,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cash_shop_store.h"
 #include "request_log.h"
 #include "store_sql.h"
 
 namespace {
 
-constexpr int kSchemaVersion = 6;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
-                                   // 5: guild unions and rivalries; 6: the helper's settings
+constexpr int kSchemaVersion = 7;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                   // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -232,7 +233,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     if (ok && fresh)
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) &&
+                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) && Exec(kDevCashShopSchema) &&
                    Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
@@ -240,7 +241,8 @@ bool OpenDevStore(const std::string& path, std::string* error) {
             return (version >= 2 || Exec(kItemsSchema)) &&
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
-                   (version >= 6 || Exec(kHelperSchema)) && Exec(setVersion.c_str());
+                   (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
+                   Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

@@ -16,6 +16,7 @@
 #include "duels.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
+#include "cash_shop.h"
 #include "friends.h"
 #include "ground_items.h"
 #include "guilds.h"
@@ -305,6 +306,7 @@ void Join(int slot, const std::string& name) {
     SendDevGuildViewport(slot, slot);
     RefreshView(slot);
     OnDevFriendEntered(slot);
+    OnDevCashShopEntered(slot);
 }
 
 // C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience, the

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The in-game cash shop by a real client: the hero enters, X opens the shop after the client downloaded
+# the list sets and the banner from the dev server's file server; the first package is bought with the
+# shop's cash; the dev server stops and starts again, the client comes back, opens the shop with the
+# HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
+# uses it, and the item lands in the bag. Pictures in e2e_output/in_game_shop.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/in_game_shop
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The dev server with its shop file server (another script's server on the same address may hold the
+# port: then on other addresses); config.ini names it to the client. SPORT: its port.
+start_shop_server() {
+    local attempt
+    for attempt in 1 2 3; do
+        start_devserver
+        SPORT=$(sed -n 's|^# shop file server on http://[0-9.]*:\([0-9]*\)/$|\1|p' "$DEVLOG")
+        [ -n "$SPORT" ] && break
+        stop_devserver
+    done
+    [ -n "$SPORT" ] || fail "the dev server serves no shop files"
+    printf '[Config]\r\nShopServer=%s\r\nShopPort=%s\r\n' "$HOST" "$SPORT" >"$WORK/run/config.ini"
+}
+
+# X (or with $1 "button" the HUD's shop button) opens the shop: the open request reaches the dev server,
+# it answers and the window asks for its first storage page.
+open_shop() {
+    local opens pages
+    opens=$(dev_count "^# cash shop: $NAME opens the shop")
+    pages=$(dev_count "^# cash shop: $NAME sees page ")
+    xdotool mousemove --window "$WID" 400 300
+    if [ "${1:-}" = button ]; then click_at 630 561; else xdotool key x; fi
+    wait_dev_more "^# cash shop: $NAME opens the shop" "$opens"
+    wait_dev_more "^# cash shop: $NAME sees page " "$pages"
+    sleep 1
+}
+
+# The interface point $1,$2 of the 640 x 480 layout in the 800 x 600 window.
+shop_click() { click_at $(($1 * 5 / 4)) $(($2 * 5 / 4)); }
+
+start_shop_server
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
+enter_world world
+NAME=$(entered_name)
+open_shop
+shot shop
+# The lists and the banner came from the file server into the client's version folders.
+for f in data/InGameShopScript/001.0000.000/IBSCategory.txt data/InGameShopScript/001.0000.000/IBSPackage.txt \
+    data/InGameShopScript/001.0000.000/IBSProduct.txt data/InGameShopBanner/001.0000.000/IBSBanner.txt \
+    data/InGameShopBanner/001.0000.000/opening.jpg; do
+    found=$(find "$WORK/run" -ipath "*/$f" | head -1)
+    [ -n "$found" ] || { keep_logs; fail "the client did not download $f"; }
+    cmp -s "$found" "$(find "$RUN/Data/Server/shop" -name "$(basename "$f")" | head -1)" ||
+        [ "$(basename "$f")" = IBSBanner.txt ] || { keep_logs; fail "$f differs from what the server serves"; }
+done
+grep -q "http://$HOST:$SPORT/" "$(find "$WORK/run" -ipath '*/InGameShopBanner/001.0000.000/IBSBanner.txt')" ||
+    { keep_logs; fail "the banner list names no picture on the file server"; }
+# The banner (482,133 153 x 63 of the layout) shows its blue picture in picture $1; the shop's background
+# does not.
+banner_shown() {
+    local blue
+    blue=$(convert "$KEEP/$1.png" -crop 191x78+603+167 +repage -format '%[fx:int(100*(mean.b-mean.r))]' info:)
+    echo "banner blue over red in $1: $blue"
+    [ "$blue" -gt 15 ] || { keep_logs; fail "no banner in the shop window of $1 ($blue)"; }
+}
+banner_shown shop
+
+# The first package's item model stands in its slot (102,51 108 x 58 of the layout), the draught's pink;
+# the next slot, empty, shows none.
+pink_in() { convert "$KEEP/shop.png" -crop "$1" +repage -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }
+MODEL=$(pink_in 135x72+127+63)
+EMPTY=$(pink_in 135x72+280+63)
+echo "pink pixels in the first slot: $MODEL, in the second: $EMPTY"
+[ "$MODEL" -gt 40 ] && [ "$EMPTY" -lt 5 ] || { keep_logs; fail "the first package shows no item model ($MODEL, $EMPTY)"; }
+
+# The first package's buy button, its box's OK and the confirmation's OK (Enter confirms a box).
+buys=$(dev_count "^# cash shop: $NAME buys package 101 variant 0 for 300: done")
+shop_click 188 139
+sleep 1
+shot buy_box
+xdotool key Return
+sleep 1
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME buys package 101 variant 0 for 300: done" "$buys"
+sleep 1
+shot bought
+xdotool key Return
+ACCOUNT_ROWS=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = ? AND kind = 'S'" "$ACCOUNT" "$ACCOUNT")
+[ "$ACCOUNT_ROWS" = "1 4700" ] || { keep_logs; fail "the store holds rows and cash $ACCOUNT_ROWS, not 1 and 4700"; }
+
+# The server stops in order and starts again; the client comes back and opens the shop again.
+close_client
+stop_devserver
+start_shop_server
+start_and_log_in
+enter_world again
+open_shop button
+dev_has "^# cash shop: $NAME sees page 1 of 1 of 'S': 1 rows" || { keep_logs; fail "the bought row is not in the storage after the restart"; }
+shot storage
+banner_shown storage
+# The row is chosen when its page is complete: the use button, the item's box and the confirmation.
+uses=$(dev_count "^# cash shop: $NAME uses storage row ")
+shop_click 598 409
+sleep 1
+xdotool key Return
+sleep 1
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME uses storage row " "$uses"
+CELL=$(sed -n "s/^# cash shop: $NAME uses storage row [0-9]*: item 7171 into bag cell \([0-9]*\)$/\1/p" "$DEVLOG" | tail -1)
+[ -n "$CELL" ] || { keep_logs; fail "the use did not put the draughts into the bag"; }
+sleep 1
+shot used
+[ "$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 7171 AND place = ?" "$NAME" $((12 + CELL)))" = 1 ] ||
+    { keep_logs; fail "the store holds no draughts of $NAME in bag cell $CELL"; }
+[ "$(store_sql "SELECT count(*) FROM cash_shop_rows WHERE account = ?" "$ACCOUNT")" = 0 ] ||
+    { keep_logs; fail "the used row is still stored"; }
+keep_logs
+close_client
+echo "in_game_shop: ok"
