@@ -12,11 +12,13 @@ export LP_NUM_THREADS=0  # llvmpipe threads make LeakSanitizer's exit-time scan 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Each step's heading says how far into the run it starts: where the time goes.
+step() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 
-echo "== layers (every include runs down the folder table)"
+step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
 
-echo "== build (test preset: clang, ASan + UBSan)"
+step "build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
 
@@ -41,13 +43,13 @@ run_tests() {
     exit 1
   fi
 }
-echo "== tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
+step "tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
 run_tests unit -LE "case|e2e"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
-echo "== end-to-end tests (the client and the dev server as a player drives them)"
+step "end-to-end tests (the client and the dev server as a player drives them)"
 run_tests e2e -L e2e
 
-echo "== fuzz targets (bounded)"
+step "fuzz targets (bounded)"
 shopt -s nullglob
 fuzzers=(build/test/tests/fuzz/fuzz_*)
 pids=()
@@ -76,11 +78,11 @@ done
 [ "$fail" -eq 0 ] || exit 1
 echo "fuzz: ${#fuzzers[@]} targets ran clean"
 
-echo "== benchmarks (release, smoke run)"
+step "benchmarks (release, smoke run)"
 cmake --preset release >/dev/null
 cmake --build --preset release
 for b in build/release/bench/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0.05 || exit 1
 done
-echo "== all tests passed"
+step "all tests passed"
