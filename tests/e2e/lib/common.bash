@@ -153,10 +153,38 @@ for (name,) in db.execute("SELECT name FROM characters WHERE account = ? ORDER B
 # Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP. Each
 # picture's window is noted, so that a search that finds nothing in it can take it again.
 shot() { shot_of "$WID" "$1"; }
-# Waits up to 30 s until the region $1 (WxH+X+Y) of the window $WID is about as bright in two pictures
-# a second apart: the login scene's logo fades in frame by frame, for seconds on a loaded machine.
+# Waits up to 90 s until the login scene's logo (256 x 128 at 272,31 of the 800 x 600 window $WID) has
+# faded in: the same in two pictures between which the client drew a frame, its ground below changed.
+# The fade steps once a frame, so on a loaded machine that draws a few frames a second it lasts half a
+# minute, and a brightness that hardly changed in a second could still be fading.
+wait_logo_faded_in() {
+    local end=$((SECONDS + 90)) ground logo
+    import -window "$WID" "$WORK/logo_a.png"
+    while [ "$SECONDS" -lt "$end" ]; do
+        sleep 0.5
+        import -window "$WID" "$WORK/logo_b.png"
+        ground=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 700x25+100+560)
+        if [ "$ground" -gt 500 ]; then
+            logo=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 256x128+272+31)
+            [ "$logo" -lt 100 ] && return 0
+            mv "$WORK/logo_b.png" "$WORK/logo_a.png"
+        fi
+    done
+    echo "the logo was still fading in after 90 s" >&2
+}
+# Pixels of the region $3 (WxH+X+Y) that differ at all between the pictures $1 and $2.
+pixels_changed() {
+    local n
+    convert "$1" -crop "$3" +repage "$WORK/changed_a.png"
+    convert "$2" -crop "$3" +repage "$WORK/changed_b.png"
+    n=$(compare -metric AE "$WORK/changed_a.png" "$WORK/changed_b.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+# Waits until the login scene's logo has faded in, then up to 30 s until the region $1 (WxH+X+Y) of the
+# window $WID is about as bright in two pictures a second apart.
 wait_brightness_settles() {
     local before=-1 now
+    wait_logo_faded_in
     for _ in $(seq 1 30); do
         sleep 1
         import -window "$WID" "$WORK/settling.png"
