@@ -47,6 +47,12 @@ step "tests (each program whole, in one process; ctest writes the sample run fol
 run_tests unit -LE "case|e2e"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
 step "end-to-end tests (the client and the dev server as a player drives them)"
+# The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures
+# more than they compute. Its own session, so that a failing run ends it too.
+setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --preset release' \
+  >build/release-build.log 2>&1 &
+release_build=$!
+trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
 run_tests e2e -L e2e
 
 step "fuzz targets (bounded)"
@@ -59,7 +65,7 @@ for f in "${fuzzers[@]}"; do
   work=build/test/fuzz-work/$name
   rm -rf "$work"; mkdir -p "$work/corpus"  # a fixed seed and a fresh corpus make each run the same
   # A fixed number of runs too: a time bound lets a faster machine walk further down the same
-  # sequence than the run here did. About 45 s of each target here; longer hunts are run by hand.
+  # sequence than the run here did. Longer hunts are run by hand.
   runs=$(awk -v t="$name" '$1 == t { print $2 }' tests/fuzz/runs.txt)
   [ -n "$runs" ] || { echo "fuzz target $name has no row in tests/fuzz/runs.txt"; exit 1; }
   seeds=()
@@ -74,13 +80,14 @@ fail=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}; name=${entry#*:}
   if ! wait "$pid"; then echo "fuzz target $name failed:"; tail -40 "build/test/fuzz-work/$name.log"; fail=1; fi
+  # One that the time bound stopped walked less of its sequence than its count says: the count is too high.
+  grep -a "^Done [0-9]* runs" "build/test/fuzz-work/$name.log" | tail -1 | sed "s/^/fuzz target $name: /" || true
 done
 [ "$fail" -eq 0 ] || exit 1
 echo "fuzz: ${#fuzzers[@]} targets ran clean"
 
 step "benchmarks (release, smoke run)"
-cmake --preset release >/dev/null
-cmake --build --preset release
+wait "$release_build" || { tail -40 build/release-build.log; echo "release build failed"; exit 1; }
 for b in build/release/bench/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0.05 || exit 1
