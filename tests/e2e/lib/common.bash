@@ -76,16 +76,17 @@ find_window() {
     WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vx "${OTHER_WID:-none}" | head -1 || true)
 }
 
-# Waits up to 20 s for the window of $CLIENT.
+# Waits up to 60 s for the window of $CLIENT: a sanitizer client's start took more than 20 s while
+# the machine ran three times as many processes as it has processors.
 wait_for_window() {
     WID=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         find_window
         [ -n "$WID" ] && return
         kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before its window appeared"; }
         sleep 0.2
     done
-    fail "no window within 20 s"
+    fail "no window within 60 s"
 }
 
 # Closes $CLIENT in order (it maps SIGTERM to a close request) and expects exit code 0.
