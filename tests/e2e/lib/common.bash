@@ -627,14 +627,15 @@ changed_until() {
     echo "$n"
 }
 # Clicks on the NPC in view until the dev server logs the pattern $1 of its talk; $2 names the NPC in
-# the failures. Leaves the mouse where it clicked.
+# the failures, $3 is the search that finds it (npc_centre, the NPCs' blue, by default). Leaves the
+# mouse where it clicked.
 talk_to_npc() {
-    local seen=0
+    local seen=0 search=${3:-npc_centre}
     xdotool mousemove --window "$WID" 100 500
     for _ in $(seq 1 12); do
         dev_has "$1" && return
         shot aim
-        read -r MX MY < <(npc_centre aim)
+        read -r MX MY < <("$search" aim)
         # Not found in time: never in view, or hidden by what the last click opened.
         [ "$MX" != none ] || { [ "$seen" -eq 1 ] || break; sleep 0.5; continue; }
         seen=1
@@ -656,6 +657,14 @@ start_beside_npc() {
     read_sample_account
     start_and_log_in
     if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
+}
+# The middle of the largest patch of a saturated skin hue (an NPC's orange: the road's stones have the
+# hue, pale) in picture $1: "X Y", or "none" after the picture was taken again for a while. For an NPC
+# the NPCs' blue misses (the jewel NPC): that search finds only the blue of the hero's staff beside it,
+# and a click there walks the hero off.
+skin_centre() {
+    hue_largest_box "$1" 'u.r > 0.03 && u.r < 0.17 && u.g > 0.6 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' "" |
+        awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
 }
 # The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none" after
 # the picture was taken again for a while.
