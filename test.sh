@@ -12,11 +12,13 @@ export LP_NUM_THREADS=0  # llvmpipe threads make LeakSanitizer's exit-time scan 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Each step's heading says how far into the run it starts: where the time goes.
+step() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 
-echo "== layers (every include runs down the folder table)"
+step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
 
-echo "== build (test preset: clang, ASan + UBSan)"
+step "build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
 
@@ -41,13 +43,19 @@ run_tests() {
     exit 1
   fi
 }
-echo "== tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
+step "tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
 run_tests unit -LE "case|e2e"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
-echo "== end-to-end tests (the client and the dev server as a player drives them)"
+step "end-to-end tests (the client and the dev server as a player drives them)"
+# The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures
+# more than they compute. Its own session, so that a failing run ends it too.
+setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --preset release' \
+  >build/release-build.log 2>&1 &
+release_build=$!
+trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
 run_tests e2e -L e2e
 
-echo "== fuzz targets (bounded)"
+step "fuzz targets (bounded)"
 shopt -s nullglob
 fuzzers=(build/test/tests/fuzz/fuzz_*)
 pids=()
@@ -57,7 +65,7 @@ for f in "${fuzzers[@]}"; do
   work=build/test/fuzz-work/$name
   rm -rf "$work"; mkdir -p "$work/corpus"  # a fixed seed and a fresh corpus make each run the same
   # A fixed number of runs too: a time bound lets a faster machine walk further down the same
-  # sequence than the run here did. About 45 s of each target here; longer hunts are run by hand.
+  # sequence than the run here did. Longer hunts are run by hand.
   runs=$(awk -v t="$name" '$1 == t { print $2 }' tests/fuzz/runs.txt)
   [ -n "$runs" ] || { echo "fuzz target $name has no row in tests/fuzz/runs.txt"; exit 1; }
   seeds=()
@@ -72,15 +80,16 @@ fail=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}; name=${entry#*:}
   if ! wait "$pid"; then echo "fuzz target $name failed:"; tail -40 "build/test/fuzz-work/$name.log"; fail=1; fi
+  # One that the time bound stopped walked less of its sequence than its count says: the count is too high.
+  grep -a "^Done [0-9]* runs" "build/test/fuzz-work/$name.log" | tail -1 | sed "s/^/fuzz target $name: /" || true
 done
 [ "$fail" -eq 0 ] || exit 1
 echo "fuzz: ${#fuzzers[@]} targets ran clean"
 
-echo "== benchmarks (release, smoke run)"
-cmake --preset release >/dev/null
-cmake --build --preset release
+step "benchmarks (release, smoke run)"
+wait "$release_build" || { tail -40 build/release-build.log; echo "release build failed"; exit 1; }
 for b in build/release/bench/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0.05 || exit 1
 done
-echo "== all tests passed"
+step "all tests passed"

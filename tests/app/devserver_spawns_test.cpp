@@ -160,6 +160,10 @@ TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepTo
         ReceiveMoveCharacter(f.data());
         const CHARACTER& walker = g_Characters[FindCharacterByKey(key)];
         for (int t = 0; t < 300 && walker.Moving; ++t) ASSERT_NO_FATAL_FAILURE(tick());
+        // The client marks the tiles characters hold at the start of a tick, so after the tick that
+        // ended the walk the walker's last tile but one is still marked: one tick more, as the next
+        // frame before its steps arrive. Without it a wanderer sent to that tile stopped beside it.
+        ASSERT_NO_FATAL_FAILURE(tick());
     }
     EXPECT_GE(steps, 3);
     for (const auto& l : last) {

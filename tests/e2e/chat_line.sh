@@ -26,14 +26,8 @@ name_field() {
     while [ "$n" -lt 10 ]; do h="$h 00"; n=$((n + 1)); done
     echo "$h"
 }
-# Changed pixels above the hero between two pictures: the balloon over its head.
-balloon_change() {
-    convert "$KEEP/$1.png" -crop 300x140+250+90 +repage "$WORK/a.png"
-    convert "$KEEP/$2.png" -crop 300x140+250+90 +repage "$WORK/b.png"
-    local n
-    n=$(compare -metric AE -fuzz 10% "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)
-    echo "${n%%.*}"
-}
+# Above the hero: the balloon over its head.
+BALLOON=300x140+250+90
 shot quiet
 xdotool windowfocus --sync "$WID"
 open_chat_input
@@ -43,8 +37,8 @@ xdotool key Return
 LINE="gs C1 00 -- [$(name_field "$NAME") $(hex "hello there") 00]"
 wait_dev "^$(printf '%s' "$LINE" | sed 's/\[/\\[/; s/\]/\\]/')\$"
 echo "the dev server heard: $LINE"
-shot_until said '[ "$(balloon_change quiet said)" -gt 150 ]' 10 || true
-changed=$(balloon_change quiet said)
+shot_until said '[ "$(region_change quiet said "$BALLOON")" -gt 150 ]' 10 || true
+changed=$(region_change quiet said "$BALLOON")
 echo "pixels changed above the hero: $changed"
 [ "$changed" -gt 150 ] || { keep_logs; fail "the answered line does not show over the hero"; }
 

@@ -35,7 +35,7 @@ print(db.execute("SELECT count(*) FROM items WHERE owner = ? AND type = ?", (sys
 }
 [ "$(stored 7181)" = 10 ] || { keep_logs; fail "the hero does not carry the ten jewels"; }
 
-talk_to_npc "^# jewels: $NAME talks to the NPC of function 9" "jewel NPC"
+talk_to_npc "^# jewels: $NAME talks to the NPC of function 9" "jewel NPC" skin_centre
 shot menu
 
 # The boxes stand at (205, 100) of the 640 x 480 interface, scaled by 1.25 in the 800 x 600 window:

@@ -23,10 +23,7 @@ CHAT_LOG=280x150+0+330
 # The invited one enters two tiles from the leader, both off the tiles where the sample items lie.
 two_players_enter 124,123 125,125 invited_enters leader_enters
 INVITED=$OTHER_NAME INVITED_WID=$OTHER_WID LEADER=$NAME
-for _ in $(seq 1 20); do
-    shot leader_sees
-    [ "$(player_pixels leader_sees)" -gt 80 ] && break
-done
+shot_until leader_sees '[ "$(player_pixels leader_sees)" -gt 80 ]' 30 || true
 shot_of "$INVITED_WID" invited_alone
 
 # D opens the command window at 450,0 of the layout; its third button, the party (108 x 29 at 491,93),

@@ -17,8 +17,9 @@ REVIVE_AT=140,115
 LIFE=60x58+196+540
 MANA=60x58+544+540
 
-# The monster beside the hero has life for many blows and kills a new hero in a few of its own.
-enter_beside_monster Cindervale $'0\t2\t4000\t12\t15\t1\t0\t3000\t30\t12\t0\t0\t0\t0' entered
+# The monster beside the hero has life for many blows and kills a new hero in a few of its own. Its
+# blows wait until the skill was seen: on a slow machine they killed the hero before it could cast.
+MONSTER_STRIKES=0 enter_beside_monster Cindervale $'0\t2\t4000\t12\t15\t1\t0\t3000\t30\t12\t0\t0\t0\t0' entered
 
 shot before_skill
 box=$(largest_creature_box before_skill)
@@ -50,6 +51,8 @@ shot_until cast '[ "$(region_change before_skill cast "$MANA")" -gt 20 ]' 10 || 
 mana_n=$(region_change before_skill cast "$MANA")
 echo "the mana gauge changed by $mana_n pixels with the skill"
 [ "$mana_n" -gt 20 ] || { keep_logs; fail "the mana gauge did not change with the skill"; }
+echo "strikes on" >"$DEVCONTROL"
+wait_dev '^# control: monsters strike again$'
 
 # Killed, the hero lies a while and comes back at the revival place.
 reports=$(dev_count "^# world: $NAME stands at $REVIVE_AT\$")

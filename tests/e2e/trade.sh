@@ -45,10 +45,7 @@ dev_has "^# world: $TRADER sees $PARTNER\$" || { keep_logs; fail "$TRADER does n
 TRADER_BLADES=$(blades "$TRADER") PARTNER_BLADES=$(blades "$PARTNER")
 read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$TRADER")
 [ -n "$PLACE" ] || { keep_logs; fail "$TRADER carries no blade"; }
-for _ in $(seq 1 20); do
-    shot trader_sees
-    [ "$(player_pixels trader_sees)" -gt 80 ] && break
-done
+shot_until trader_sees '[ "$(player_pixels trader_sees)" -gt 80 ]' 30 || true
 
 # D opens the command window at 450,0 of the layout; its first button, the trade (108 x 29 at 491,35),
 # is chosen, and the right button on the other player applies it. The open window narrows the view to

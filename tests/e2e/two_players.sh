@@ -39,12 +39,8 @@ enter_world first_enters
 NAME=$(entered_name)
 dev_has "^# world: $NAME sees $OTHER\$" || { keep_logs; fail "the dev server did not send $OTHER into the view of $NAME"; }
 # The other character may be drawn a few frames after the view opens: wait for it before the baseline.
-seen=0
-for _ in $(seq 1 20); do
-    shot still
-    seen=$(player_pixels still)
-    [ "$seen" -gt 80 ] && break
-done
+shot_until still '[ "$(player_pixels still)" -gt 80 ]' 30 || true
+seen=$(player_pixels still)
 
 # The second character walks on: the first client sees it go.
 shot still_again

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,6 +22,13 @@
 extern char** environ;
 
 namespace test_support {
+
+// The run-queue wait (the second number) of a thread's schedstat file, in nanoseconds; 0 when unreadable.
+inline uint64_t RunQueueNsOf(const std::string& schedstat) {
+    std::ifstream in(schedstat);
+    uint64_t ran = 0, waited = 0;
+    return in >> ran >> waited ? waited : 0;
+}
 
 class DevServerProcess {
 public:
@@ -57,6 +65,9 @@ public:
         if (m_Pid > 0) Stop();
     }
     std::string Log() const { return ReadWholeFile(m_Log); }
+    // Nanoseconds the server's one thread has waited, runnable, for a processor: what the machine's
+    // load added to its answers.
+    uint64_t RunQueueNs() const { return RunQueueNsOf("/proc/" + std::to_string(m_Pid) + "/schedstat"); }
 
 private:
     std::string m_Host;

@@ -3,6 +3,8 @@
 // blows at what the hero does not see refused.
 #include "devserver_hero.h"
 
+#include "devserver/control.h"
+
 namespace {
 
 class DevServerFight : public DevServerHero {};
@@ -190,6 +192,19 @@ TEST_F(DevServerFight, WithStrikesSwitchedOffNoMonsterStrikes) {
     Attack(kWeak);
     EXPECT_EQ(SentOf(0x16).size(), 1u);
     SetDevMonsterStrikes(true);
+}
+
+// A script holds the blows back until it is ready for them, from the operator's FIFO.
+TEST_F(DevServerFight, TheOperatorStopsAndStartsTheStrikes) {
+    ASSERT_TRUE(RunDevControlLine("strikes off"));
+    Tick(0);
+    EXPECT_TRUE(SentOf(0x11).empty());
+    EXPECT_FALSE(RunDevControlLine("strikes maybe"));
+    Tick(1000);
+    EXPECT_TRUE(SentOf(0x11).empty());
+    ASSERT_TRUE(RunDevControlLine("strikes on"));
+    Tick(2000);
+    EXPECT_EQ(SentOf(0x11).size(), 2u) << "both biters strike once they may";
 }
 
 

@@ -167,6 +167,7 @@ protected:
         OnWorldConnectionClosed(0);
         OnDevConnectionClosed(0);
         InitDevSpawns(m_Folder.Path(), nullptr, 0);
+        SetDevMonsterStrikes(true);  // back on for the next test, after a failed one too
         InitDevWorld(m_Folder.Path(), nullptr);
         InitDevMovement("");
         ResetDevLogins();

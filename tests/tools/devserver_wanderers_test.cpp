@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "devserver/movement.h"
@@ -90,6 +92,36 @@ TEST_F(DevServerWanderers, NobodyIsToldOfAStepNobodySees) {
     EXPECT_TRUE(s_Sent.empty());
 }
 
+// Two wanderers of one small area, an NPC and the player inside it: no step ends on a tile another of
+// them holds, which the client would walk only to the tile beside.
+TEST_F(DevServerWanderers, NoStepEndsOnATileAnotherCharacterHolds) {
+    {
+        std::ofstream spawns(m_Folder.Path() + "/Data/Server/spawns.txt");
+        spawns << "0\t3\t" << kHomeX << "\t" << kHomeY << "\t2\t20\t1\n"
+               << "0\t3\t" << kHomeX + 1 << "\t" << kHomeY << "\t2\t20\t1\n"
+               << "0\t251\t" << kHomeX << "\t" << kHomeY + 1 << "\t3\t0\t0\n";
+    }
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 200));
+    const std::pair<int, int> player{kHomeX - 1, kHomeY};
+    RefreshSpawnView(0, true, 0, player.first, player.second);
+    s_Sent.clear();
+    std::map<int, std::pair<int, int>> at = {{0x0200, {kHomeX, kHomeY}},
+                                             {0x0201, {kHomeX + 1, kHomeY}},
+                                             {0x0202, {kHomeX, kHomeY + 1}}};
+    for (uint32_t now = 0; now <= 60000; now += 40) TickDevSpawns(now);
+    int moves = 0;
+    for (const SentFrame& f : s_Sent) {
+        ASSERT_EQ(f.bytes[2], 0xD4);
+        const int key = f.bytes[3] << 8 | f.bytes[4];
+        const std::pair<int, int> to{f.bytes[5], f.bytes[6]};
+        EXPECT_NE(to, player) << "moves: " << moves;
+        for (const auto& other : at)
+            if (other.first != key) EXPECT_NE(to, other.second) << key << " onto " << other.first;
+        at[key] = to;
+        ++moves;
+    }
+    EXPECT_GE(moves, 20);
+}
 
 // Rows whose numbers the frames or the wander step cannot carry are left out; the rows after them load.
 TEST_F(DevServerWanderers, RowsOutOfRangeAreLeftOut) {

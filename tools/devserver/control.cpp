@@ -9,6 +9,7 @@
 
 #include "chat.h"
 #include "request_log.h"
+#include "spawns.h"
 #include "world.h"
 
 namespace {
@@ -62,6 +63,12 @@ bool RunDevControlLine(const std::string& line) {
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {
         const int reached = SendDevNoticeToAll(DEV_NOTICE_CENTRE, line.substr(kNotice.size()));
         LogEvent("control: a notice to %d players", reached);
+        return true;
+    }
+    if (line == "strikes on" || line == "strikes off") {
+        const bool on = line == "strikes on";
+        SetDevMonsterStrikes(on);
+        LogEvent("control: monsters strike %s", on ? "again" : "no more");
         return true;
     }
     LogEvent("control: unknown command \"%.64s\"", line.c_str());

@@ -8,6 +8,7 @@ bool OpenDevControl(const std::string& path);
 void CloseDevControl();
 // Runs every whole line written since the last call.
 void PollDevControl();
-// One command line: "revive <character name>", or "notice <text>" for every player in the world (the
-// middle of the screen); false (and logged) for anything else.
+// One command line: "revive <character name>", "notice <text>" for every player in the world (the
+// middle of the screen), or "strikes off" / "strikes on" for the monsters' blows; false (and logged)
+// for anything else.
 bool RunDevControlLine(const std::string& line);

@@ -58,6 +58,18 @@ bool InView(int world, int x, int y, int slot) {
     return s_World[slot] == world && std::abs(s_X[slot] - x) <= VIEW_RANGE && std::abs(s_Y[slot] - y) <= VIEW_RANGE;
 }
 
+// Whether a live monster or NPC other than the spawn `self`, or a player, stands on the tile. The client
+// walks a character sent to a held tile only to the one beside it, one tile short of the server's place.
+bool TileHeld(int world, int x, int y, size_t self) {
+    for (size_t i = 0; i < s_Spawns.size(); ++i) {
+        const Spawn& s = s_Spawns[i];
+        if (i != self && s.alive && s.world == world && s.x == x && s.y == y) return true;
+    }
+    for (int slot = 0; slot < MAX_SLOTS; ++slot)
+        if (s_World[slot] == world && s_X[slot] == x && s_Y[slot] == y) return true;
+    return false;
+}
+
 // A monster's or NPC's entry, standing on its tile (its walks are move frames).
 void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
     e.AddWordBE(static_cast<uint16_t>(s.key | (appear ? 0x8000 : 0)), false);
@@ -300,7 +312,7 @@ void TickDevSpawns(uint32_t nowMs) {
         const int span = 2 * s.radius + 1;
         const int tx = std::min(255, std::max(0, s.homeX - s.radius + NextRandom() % span));
         const int ty = std::min(255, std::max(0, s.homeY - s.radius + NextRandom() % span));
-        if ((tx == s.x && ty == s.y) || !IsWalkableTile(s.world, tx, ty)) continue;
+        if ((tx == s.x && ty == s.y) || !IsWalkableTile(s.world, tx, ty) || TileHeld(s.world, tx, ty, i)) continue;
         // The move, which the client walks from the tile it has; an entry sent again would place the
         // monster anew on the server's tile and leave it walking back to it.
         for (int slot = 0; slot < MAX_SLOTS; ++slot) {

@@ -20,7 +20,8 @@ void SetDevMonsterStrikes(bool on);
 void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y);
 // Takes away the corpses and brings back the monsters whose respawn time has come, lets the live ones
 // strike the nearest player in range (StrikeDevPlayer), and moves the wanderers whose time has come,
-// each to a walkable tile of its area, telling who sees them with the move frame.
+// each to a walkable tile of its area that no other character stands on, telling who sees them with
+// the move frame.
 void TickDevSpawns(uint32_t nowMs);
 
 // What a blow on a monster did; the table's experience, level and zen when it killed.

@@ -76,16 +76,17 @@ find_window() {
     WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vx "${OTHER_WID:-none}" | head -1 || true)
 }
 
-# Waits up to 20 s for the window of $CLIENT.
+# Waits up to 60 s for the window of $CLIENT: a sanitizer client's start took more than 20 s while
+# the machine ran three times as many processes as it has processors.
 wait_for_window() {
     WID=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         find_window
         [ -n "$WID" ] && return
         kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before its window appeared"; }
         sleep 0.2
     done
-    fail "no window within 20 s"
+    fail "no window within 60 s"
 }
 
 # Closes $CLIENT in order (it maps SIGTERM to a close request) and expects exit code 0.
@@ -150,12 +151,41 @@ for (name,) in db.execute("SELECT name FROM characters WHERE account = ? ORDER B
         "$WORK/run/Data/Server/world.db" "$1"
 }
 
-# Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP.
-shot() { sleep 0.6; import -window "$WID" "$KEEP/$1.png"; }
-# Waits up to 30 s until the region $1 (WxH+X+Y) of the window $WID is about as bright in two pictures
-# a second apart: the login scene's logo fades in frame by frame, for seconds on a loaded machine.
+# Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP. Each
+# picture's window is noted, so that a search that finds nothing in it can take it again.
+shot() { shot_of "$WID" "$1"; }
+# Waits up to 90 s until the login scene's logo (256 x 128 at 272,31 of the 800 x 600 window $WID) has
+# faded in: the same in two pictures between which the client drew a frame, its ground below changed.
+# The fade steps once a frame, so on a loaded machine that draws a few frames a second it lasts half a
+# minute, and a brightness that hardly changed in a second could still be fading.
+wait_logo_faded_in() {
+    local end=$((SECONDS + 90)) ground logo
+    import -window "$WID" "$WORK/logo_a.png"
+    while [ "$SECONDS" -lt "$end" ]; do
+        sleep 0.5
+        import -window "$WID" "$WORK/logo_b.png"
+        ground=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 700x25+100+560)
+        if [ "$ground" -gt 500 ]; then
+            logo=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 256x128+272+31)
+            [ "$logo" -lt 100 ] && return 0
+            mv "$WORK/logo_b.png" "$WORK/logo_a.png"
+        fi
+    done
+    echo "the logo was still fading in after 90 s" >&2
+}
+# Pixels of the region $3 (WxH+X+Y) that differ at all between the pictures $1 and $2.
+pixels_changed() {
+    local n
+    convert "$1" -crop "$3" +repage "$WORK/changed_a.png"
+    convert "$2" -crop "$3" +repage "$WORK/changed_b.png"
+    n=$(compare -metric AE "$WORK/changed_a.png" "$WORK/changed_b.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+# Waits until the login scene's logo has faded in, then up to 30 s until the region $1 (WxH+X+Y) of the
+# window $WID is about as bright in two pictures a second apart.
 wait_brightness_settles() {
     local before=-1 now
+    wait_logo_faded_in
     for _ in $(seq 1 30); do
         sleep 1
         import -window "$WID" "$WORK/settling.png"
@@ -319,13 +349,13 @@ enter_world() {
 }
 
 # A new hero $1 in world 0 at 150,125, out of the town's safe zone (where no one strikes), with one
-# monster of the monster-table row $2 (its type 0) standing on the next tile; the dev server strikes.
-# The picture $3 is taken on entering (the strikes begin as soon as the hero stands in the world);
-# NAME is the hero's name.
+# monster of the monster-table row $2 (its type 0) standing on the next tile; the dev server strikes
+# unless MONSTER_STRIKES is 0 (then "strikes on" to DEVCONTROL starts the blows). The picture $3 is
+# taken on entering (the strikes begin as soon as the hero stands in the world); NAME is the hero's name.
 enter_beside_monster() {
     printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
     printf '%s\n' "$2" >"$WORK/run/Data/Server/monsters.txt"
-    MONSTER_STRIKES=1 start_devserver
+    MONSTER_STRIKES=${MONSTER_STRIKES:-1} start_devserver
     read_sample_account
     start_and_log_in
     if log_has '^\[ReceiveList Count 0 '; then make_character "$1" 0; fi
@@ -433,8 +463,9 @@ CREATURE_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85
 PLAYER_HUE='u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0'
 NPC_HUE='u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0'
 # The middle of the pixels a hue picks (its -fx expression $2) in picture $1 with what $3 leaves out,
-# as "X Y" of the window, or "none" with $4 pixels or fewer.
-hue_centre() {
+# as "X Y" of the window, or "none" with $4 pixels or fewer after the picture was taken again for a while.
+hue_centre() { found_in_view hue_centre_now "$@"; }
+hue_centre_now() {
     search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, -v least="$4" 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > least) printf "%d %d\n", x / n, y / n; else print "none" }'
 }
@@ -442,8 +473,10 @@ hue_centre() {
 hue_pixels() {
     search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
-# The box (WxH+X+Y) of the largest patch of a hue in picture $1 with what $3 leaves out.
-hue_largest_box() {
+# The box (WxH+X+Y) of the largest patch of a hue in picture $1 with what $3 leaves out; nothing when
+# there is none after the picture was taken again for a while.
+hue_largest_box() { found_in_view hue_largest_box_now "$@"; }
+hue_largest_box_now() {
     search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
@@ -561,7 +594,27 @@ keep_both_logs() {
     ! grep -q 'Strange packet' "$KEEP/client.log" "$KEEP/client2.log"
 }
 # A picture of the window $1 as $KEEP/$2.png.
-shot_of() { sleep 0.6; import -window "$1" "$KEEP/$2.png"; }
+shot_of() {
+    sleep 0.6
+    import -window "$1" "$KEEP/$2.png"
+    mkdir -p "$WORK/windows"
+    echo "$1" >"$WORK/windows/$2"
+}
+# What the search $1 (a function taking the picture's name first, then $3...) prints for the picture
+# $2. While it finds nothing (prints nothing or "none") the picture is taken again from its window, up
+# to FIND_WITHIN seconds (15): on a loaded machine a figure comes into view frames after the world is
+# drawn. The picture it was found in, or the last one, stays for the checks that follow.
+found_in_view() {
+    local search=$1 pic=$2 end=$((SECONDS + ${FIND_WITHIN:-15})) found wid
+    shift 2
+    while :; do
+        found=$("$search" "$pic" "$@")
+        [ -n "$found" ] && [ "$found" != none ] && break
+        [ "$SECONDS" -lt "$end" ] && wid=$(cat "$WORK/windows/$pic" 2>/dev/null) || break
+        shot_of "$wid" "$pic"
+    done
+    echo "$found"
+}
 # Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
 # for up to 10 s; the count of the last picture.
 changed_until() {
@@ -574,16 +627,17 @@ changed_until() {
     echo "$n"
 }
 # Clicks on the NPC in view until the dev server logs the pattern $1 of its talk; $2 names the NPC in
-# the failures. Leaves the mouse where it clicked.
+# the failures, $3 is the search that finds it (npc_centre, the NPCs' blue, by default). Leaves the
+# mouse where it clicked.
 talk_to_npc() {
-    local seen=0
+    local seen=0 search=${3:-npc_centre}
     xdotool mousemove --window "$WID" 100 500
-    # On a loaded machine the NPC may come into the view a few frames after the world is drawn.
     for _ in $(seq 1 12); do
         dev_has "$1" && return
         shot aim
-        read -r MX MY < <(npc_centre aim)
-        [ "$MX" != none ] || { sleep 0.5; continue; }
+        read -r MX MY < <("$search" aim)
+        # Not found in time: never in view, or hidden by what the last click opened.
+        [ "$MX" != none ] || { [ "$seen" -eq 1 ] || break; sleep 0.5; continue; }
         seen=1
         click_at "$MX" "$MY"
         sleep 1.5
@@ -604,8 +658,18 @@ start_beside_npc() {
     start_and_log_in
     if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
 }
-# The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none".
-npc_centre() {
+# The middle of the largest patch of a saturated skin hue (an NPC's orange: the road's stones have the
+# hue, pale) in picture $1: "X Y", or "none" after the picture was taken again for a while. For an NPC
+# the NPCs' blue misses (the jewel NPC): that search finds only the blue of the hero's staff beside it,
+# and a click there walks the hero off.
+skin_centre() {
+    hue_largest_box "$1" 'u.r > 0.03 && u.r < 0.17 && u.g > 0.6 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' "" |
+        awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
+}
+# The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none" after
+# the picture was taken again for a while.
+npc_centre() { found_in_view npc_centre_now "$1"; }
+npc_centre_now() {
     search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -fx "$NPC_HUE" -channel R -separate \
         -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
