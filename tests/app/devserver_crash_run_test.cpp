@@ -221,6 +221,12 @@ protected:
         Request(*m_Players[who], 0x30, {static_cast<uint8_t>(npc >> 8), static_cast<uint8_t>(npc)});
         Await(who, 0x30);
     }
+    // The keeper's talk answer, the warehouse's list and its zen.
+    void OpenWarehouse(int who) {
+        Talk(who, kKeeper);
+        Await(who, 0x31);
+        Await(who, 0x81);
+    }
     // The committing request goes out; unless the kill cuts it off, its answer is read by `answer`, which
     // tells whether it was done.
     static void Commit(Step& step, bool cutOff, const std::function<void()>& send, const std::function<bool()>& answer) {
@@ -243,9 +249,7 @@ protected:
     }
     void StoreOrTake(Step& step, int who, bool cutOff) {
         step.after = m_Expected;
-        Talk(who, kKeeper);
-        Await(who, 0x31);
-        Await(who, 0x81);
+        OpenWarehouse(who);
         const std::vector<DevStoredItem> carried = Carried(who), kept = LoadDevStorage(kHeroes[who].account);
         const bool toStorage = kept.empty() || (!carried.empty() && m_Random() % 2);
         if (toStorage && carried.empty()) return;
@@ -259,9 +263,7 @@ protected:
     }
     void MoveZen(Step& step, int who, bool cutOff) {
         step.after = m_Expected;
-        Talk(who, kKeeper);
-        Await(who, 0x31);
-        Await(who, 0x81);
+        OpenWarehouse(who);
         const uint8_t direction = static_cast<uint8_t>(m_Random() % 2);
         std::vector<uint8_t> body = {direction};
         const std::vector<uint8_t> amount = Dword(1 + m_Random() % 50000);
