@@ -54,9 +54,7 @@ xdotool key i
 sleep 0.8
 xdotool mousemove --window "$WID" $(bag_point "$CELL")
 shot thirsty
-xdotool mousedown 3
-sleep 0.15
-xdotool mouseup 3
+right_click_at $(bag_point "$CELL")
 wait_dev "^# world: $NAME drinks item 7171: life "
 shot_until drank '[ "$(life_red drank)" -gt $(($(life_red thirsty) + 40)) ]' 10 || true
 echo "red of the life gauge: $(life_red thirsty) before the draught, $(life_red drank) after"
@@ -89,11 +87,7 @@ xdotool mousemove --window "$WID" 400 20
 xdotool key i
 sleep 0.8
 shot inventory_bare
-xdotool mousemove --window "$WID" $(bag_point $((BLADE_PLACE - 12)))
-sleep 0.3
-xdotool mousedown 3
-sleep 0.15
-xdotool mouseup 3
+right_click_at $(bag_point $((BLADE_PLACE - 12)))
 wait_dev "^# world: $NAME moves item 0 from $BLADE_PLACE to 0\$"
 xdotool mousemove --window "$WID" 400 20
 shot_until inventory_armed '[ "$(region_change inventory_bare inventory_armed "$WEAPON_SLOT")" -gt 15 ]' 5 || true
@@ -107,11 +101,7 @@ read -r APPLE_PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND t
 APPLES=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 7168' "$NAME")
 talk_to_npc "^# storage: $NAME opens the warehouse" "warehouse keeper"
 shot warehouse
-xdotool mousemove --window "$WID" $(bag_point $((APPLE_PLACE - 12)))
-sleep 0.3
-xdotool mousedown 3
-sleep 0.15
-xdotool mouseup 3
+right_click_at $(bag_point $((APPLE_PLACE - 12)))
 wait_dev "^# storage: $NAME moves item 7168 from 0:$APPLE_PLACE to 2:"
 STORED_CELL=$(grep "^# storage: $NAME moves item 7168 from 0:$APPLE_PLACE to 2:" "$DEVLOG" | tail -1 | sed 's/.* to 2:\([0-9]*\)$/\1/')
 shot stored
@@ -133,11 +123,7 @@ xdotool key i
 worn_check inventory_again
 talk_to_npc "^# storage: $NAME opens the warehouse" "warehouse keeper"
 shot warehouse_again
-xdotool mousemove --window "$WID" $(layout_point $((260 + 15 + 20 * (STORED_CELL % 8) + 10)) $((36 + 20 * (STORED_CELL / 8) + 10)))
-sleep 0.3
-xdotool mousedown 3
-sleep 0.15
-xdotool mouseup 3
+right_click_at $(layout_point $((260 + 15 + 20 * (STORED_CELL % 8) + 10)) $((36 + 20 * (STORED_CELL / 8) + 10)))
 wait_dev "^# storage: $NAME moves item 7168 from 2:$STORED_CELL to 0:"
 shot taken_back
 [ "$(stored_apples)" = 0 ] || { keep_logs; fail "the apple is still in the warehouse"; }
