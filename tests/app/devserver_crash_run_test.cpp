@@ -228,13 +228,17 @@ protected:
         Await(who, 0x81);
     }
     // The committing request goes out; unless the kill cuts it off, its answer is read by `answer`, which
-    // tells whether it was done.
-    static void Commit(Step& step, bool cutOff, const std::function<void()>& send, const std::function<bool()>& answer) {
+    // tells whether it was done (counted in `done`), and the NPC's dialogue ends with the request `close`
+    // of the player `who` (none: -1).
+    void Commit(Step& step, bool cutOff, const std::function<void()>& send, const std::function<bool()>& answer,
+                int who = -1, int close = -1, int* done = nullptr) {
         send();
         step.sent = true;
         if (cutOff) return;
         step.answered = true;
         step.taken = answer();
+        if (close >= 0) Request(*m_Players[who], static_cast<uint8_t>(close), {});
+        if (done && step.taken) ++*done;
     }
 
     void Buy(Step& step, int who, bool cutOff) {
@@ -243,9 +247,7 @@ protected:
         step.after = m_Expected.Plus(item.type, 1, -static_cast<int64_t>(m_Prices[pick]));
         Talk(who, kSeller);
         Commit(step, cutOff, [&] { Request(*m_Players[who], 0x32, {static_cast<uint8_t>(item.place)}); },
-               [&] { return Await(who, 0x32).at(3) != 0xFF; });
-        if (!cutOff) Request(*m_Players[who], 0x31, {});
-        if (step.taken) ++m_Bought;
+               [&] { return Await(who, 0x32).at(3) != 0xFF; }, who, 0x31, &m_Bought);
     }
     void StoreOrTake(Step& step, int who, bool cutOff) {
         step.after = m_Expected;
@@ -257,9 +259,7 @@ protected:
         const int to = toStorage ? static_cast<int>(m_Random() % 120) : 12 + static_cast<int>(m_Random() % 64);
         Commit(step, cutOff,
                [&] { Move(*m_Players[who], toStorage ? kBag : kStorage, item.place, toStorage ? kStorage : kBag, to); },
-               [&] { return Await(who, 0x24).at(3) != 0xFF; });
-        if (!cutOff) Request(*m_Players[who], 0x82, {});
-        if (step.taken) ++m_Stored;
+               [&] { return Await(who, 0x24).at(3) != 0xFF; }, who, 0x82, &m_Stored);
     }
     void MoveZen(Step& step, int who, bool cutOff) {
         step.after = m_Expected;
@@ -269,8 +269,7 @@ protected:
         const std::vector<uint8_t> amount = Dword(1 + m_Random() % 50000);
         body.insert(body.end(), amount.begin(), amount.end());
         Commit(step, cutOff, [&] { Request(*m_Players[who], 0x81, body); },
-               [&] { return Await(who, 0x81).at(3) == 1; });
-        if (!cutOff) Request(*m_Players[who], 0x82, {});
+               [&] { return Await(who, 0x81).at(3) == 1; }, who, 0x82);
     }
     void Trade(Step& step, int asker, bool cutOff) {
         step.after = m_Expected;
@@ -302,8 +301,8 @@ protected:
                    const Frame done = Await(asker, 0x3D);
                    Await(other, 0x3D);
                    return done.at(3) == 1;
-               });
-        if (step.taken) ++m_Traded;
+               },
+               -1, -1, &m_Traded);
     }
     void Combine(Step& step, int who, bool cutOff) {
         step.after = m_Expected.Plus(kApple, -1, -static_cast<int64_t>(kMixZen));
@@ -321,9 +320,8 @@ protected:
                    const bool done = result.at(3) == 1 || (result.at(3) == 0 && !m_Players[who]->Await(0x31, 3, 1000).empty());
                    m_Raised += result.at(3) == 1;
                    return done;
-               });
-        if (!cutOff) Request(*m_Players[who], 0x87, {});
-        if (step.taken) ++m_Combined;
+               },
+               who, 0x87, &m_Combined);
     }
 
     std::string m_Dir;
