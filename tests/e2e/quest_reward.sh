@@ -94,14 +94,19 @@ sleep 0.5
 # window) asks for the reward. The hero may still be busy with the fight when the window opens: the
 # talk and the accept are tried again then.
 sleep 2
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5 6; do
     talks=$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")
     xdotool mousemove --window "$WID" 400 20
     shot aim
     read -r MX MY < <(npc_centre aim)
     [ "$MX" != none ] || { sleep 1; continue; }
     click_at "$MX" "$MY"
-    wait_dev_more "^# quest: $NAME talks about quest $QUEST, state 1" "$talks"
+    # The hero may walk to the smith first; a click beside it is tried again.
+    for _ in $(seq 1 25); do
+        [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] && break
+        sleep 0.2
+    done
+    [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] || continue
     sleep 1
     xdotool mousemove --window "$WID" 400 20
     shot finish
