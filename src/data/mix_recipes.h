@@ -54,6 +54,8 @@ struct MIX_RECIPE {
 // One record from its 656 unscrambled bytes, and back.
 void ReadMixRecipeRecord(const uint8_t* bytes, MIX_RECIPE& out);
 void WriteMixRecipeRecord(const MIX_RECIPE& in, uint8_t* bytes);
+// A whole recipe file of the lists, one per mix type, each block scrambled as the loader expects.
+std::vector<uint8_t> BuildMixRecipeFile(const std::vector<MIX_RECIPE> (&lists)[MIX_TYPE_COUNT]);
 
 // One entry of the placed-item summary: an item, or identical items merged.
 class CMixItem {

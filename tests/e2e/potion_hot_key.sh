@@ -17,20 +17,12 @@ mkdir -p "$KEEP"
 enter_beside_monster Mossgather $'0\t2\t1\t3\t5\t1\t0\t2000\t30\t12\t0\t0\t0\t0' entered
 
 # Regions of the 800 x 600 window: the interface's 640 x 480 layout times 1.25.
-LIFE=60x58+196+540
 R_SLOT=46x36+155+550  # the fourth quick slot, 20 x 20 at (124, 443), and its count at (144, 457)
 EXIT=45x36+572+486    # the inventory's exit button
 # The draught lies in bag cell 1 (the starting blade covers cells 0, 8 and 16): the grid starts at
 # (465, 200), 20 units a cell.
 DRAUGHT_X=619
 DRAUGHT_Y=262
-
-# Pixels of the life gauge's red liquid in a picture.
-red_in() {
-    convert "$KEEP/$1.png" -crop "$LIFE" +repage -colorspace HSL \
-        -fx '(u.r < 0.04 || u.r > 0.96) && u.g > 0.5 && u.b > 0.2 ? 1 : 0' -channel R -separate \
-        -format '%[fx:int(mean*w*h)]' info:
-}
 
 # Bound: Ctrl+R over the draught in the open inventory puts the healing potions on the R slot.
 xdotool key i
@@ -52,17 +44,17 @@ echo "the R slot changed by $bound_n pixels with the binding"
 [ "$bound_n" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
 
 # Struck: the gauge has lost some of its red.
-full=$(red_in entered)
-shot_until struck '[ "$(red_in struck)" -lt $((full - 40)) ]' 30 || true
-struck_red=$(red_in struck)
+full=$(life_red entered)
+shot_until struck '[ "$(life_red struck)" -lt $((full - 40)) ]' 30 || true
+struck_red=$(life_red struck)
 echo "red of the life gauge: $full on entering, $struck_red struck"
 [ "$struck_red" -lt $((full - 40)) ] || { keep_logs; fail "the monster's strikes did not empty the life gauge in part"; }
 
 # R drinks: the dev server answers the use, the gauge fills again, the count falls.
 xdotool key r
 wait_dev "^# world: $NAME drinks item 7171: life [0-9]*, mana "
-shot_until drank '[ "$(red_in drank)" -gt $((struck_red + 40)) ]' 10 || true
-drank_red=$(red_in drank)
+shot_until drank '[ "$(life_red drank)" -gt $((struck_red + 40)) ]' 10 || true
+drank_red=$(life_red drank)
 echo "red of the life gauge after the draught: $drank_red"
 [ "$drank_red" -gt $((struck_red + 40)) ] || { keep_logs; fail "the life gauge did not fill again after R"; }
 count_n=$(region_change bound drank "$R_SLOT")

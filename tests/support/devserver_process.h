@@ -1,5 +1,5 @@
 // The dev server as a child process of a test (started on a data folder, waited for until it listens, stopped with
-// SIGTERM), and the client's message pump run until a condition holds.
+// SIGTERM or killed), and the client's message pump run until a condition holds.
 #pragma once
 #include <signal.h>
 #include <spawn.h>
@@ -60,6 +60,14 @@ public:
         waitpid(m_Pid, &status, 0);
         m_Pid = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // SIGKILL: the server dies where it stands, as in a crash.
+    void Kill() {
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGKILL);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = 0;
     }
     ~DevServerProcess() {
         if (m_Pid > 0) Stop();

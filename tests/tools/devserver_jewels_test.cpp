@@ -1,8 +1,12 @@
 // The dev server's jewel NPC and combining NPC: their talk answers, jewels bundled and bundles split for
-// their zen, each stored before its answer, and refusals that change nothing.
+// their zen, combinations by the recipe file's rate with the seeded roll, each stored before its answer,
+// and refusals that change nothing.
 #include "devserver_hero.h"
 
+#include <random>
+
 #include "data/item_record.h"
+#include "data/mix_recipes.h"
 #include "devserver/jewel_requests.h"
 #include "devserver/mix_requests.h"
 #include "devserver/shop_requests.h"
@@ -12,6 +16,31 @@ namespace {
 constexpr uint16_t kCutter = 0x0208;  // the jewel NPC, appended after the fixture's rows
 constexpr uint16_t kMixer = 0x0209;   // the combining NPC
 const int kJewel = GetJewelTypeOfIndex(0), kBundle = GetJewelTypeOfIndex(1);
+constexpr uint8_t kChaosGrid = 3;
+constexpr int kBladePlace = 12 + 16;  // bag row 2, below the jewels of the first two rows
+
+// A recipe of mix type 0 whose rate is its highest rate: the sources as {type, lowest count, highest
+// count}, any level.
+VORN3A::MIX_RECIPE Recipe(int mixId, int rate, uint8_t zenRule, int zen, int minLevel,
+                          const std::vector<std::vector<int>>& sources) {
+    VORN3A::MIX_RECIPE r{};
+    r.MixId = mixId;
+    r.ResultWidth = -1;
+    r.MinLevel = minLevel;
+    r.ZenRule = zenRule;
+    r.Zen = zen;
+    r.RateTokenCount = 1;
+    r.RateTokens[0].Op = 32;
+    r.MaxRate = rate;
+    for (const std::vector<int>& s : sources) {
+        VORN3A::MIX_RECIPE_ITEM& item = r.Sources[r.SourceCount++];
+        item.TypeMin = item.TypeMax = static_cast<int16_t>(s[0]);
+        item.LevelMax = item.OptionMax = item.DurabilityMax = 255;
+        item.CountMin = s[1];
+        item.CountMax = s[2];
+    }
+    return r;
+}
 
 class DevServerJewels : public DevServerHero {
 protected:
@@ -21,7 +50,25 @@ protected:
         const std::string spawns = m_Folder.Path() + "/Data/Server/spawns.txt";
         std::ofstream(spawns, std::ios::app) << "0\t" << DEV_JEWEL_CUTTER << "\t124\t126\t1\t0\t0\n0\t"
                                              << DEV_MIX_MASTER << "\t126\t127\t1\t0\t0\n";
+        ASSERT_NO_FATAL_FAILURE(WriteRecipes(62, 1));
+    }
+    // Recipes of mix type 0: 3 makes one or two jewels one level higher, always; 7 raises the blade with
+    // one jewel at the rate for 1,000 zen. Of type 1: 11, 7 at 48 percent for 10 zen a percent; of type
+    // 2: 8, 7 from level 50. The server starts again on them, its rolls from the seed.
+    void WriteRecipes(int rate, uint32_t seed) {
+        std::vector<VORN3A::MIX_RECIPE> lists[VORN3A::MIX_TYPE_COUNT];
+        lists[0] = {Recipe(3, 100, 0, 0, 0, {{kJewel, 1, 2}}),
+                    Recipe(7, rate, 'A', 1000, 1, {{kBlade, 1, 1}, {kJewel, 1, 1}})};
+        lists[1] = {Recipe(11, 48, 'B', 10, 1, {{kBlade, 1, 1}, {kJewel, 1, 1}})};
+        lists[2] = {Recipe(8, 100, 'A', 1000, 50, {{kBlade, 1, 1}, {kJewel, 1, 1}})};
+        for (std::vector<VORN3A::MIX_RECIPE>& list : lists)
+            for (size_t i = 0; i < list.size(); ++i) list[i].Index = static_cast<int32_t>(i);
+        const std::vector<uint8_t> file = VORN3A::BuildMixRecipeFile(lists);
+        std::ofstream(m_Folder.Path() + "/Data/Local/Mix.bmd", std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         ASSERT_NO_FATAL_FAILURE(Restart());
+        SeedDevMixRolls(seed);
+        s_Sent.clear();
     }
     static void Request(bool (*handler)(int, PacketReader&), std::vector<uint8_t> fields) {
         PacketReader r(fields.data(), fields.size());
@@ -34,15 +81,33 @@ protected:
         for (const DevStoredItem& i : LoadDevItems("Fighter")) out.push_back({i.place, i.type, i.level});
         return out;
     }
-    void Give(int jewels, uint32_t zen) {
+    void Give(int jewels, uint32_t zen, bool blade = false) {
         OnWorldConnectionClosed(0);
         for (int i = 0; i < jewels; ++i) ASSERT_TRUE(InsertDevItem("Fighter", {12 + i, kJewel, 0, 1}));
+        if (blade) ASSERT_TRUE(InsertDevItem("Fighter", {kBladePlace, kBlade, 0, 20}));
         DevProgress p;
         ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
         p.zen = zen;
         ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
         ASSERT_NO_FATAL_FAILURE(Reconnect());
         s_Sent.clear();
+    }
+    // The blade and one jewel go into the grid (the blade only when it is not there still) and are combined by
+    // the recipe; the answers of that combination.
+    static std::vector<SentFrame> CombineBladeAndJewel(int jewelPlace, bool placeBlade, uint8_t mixId = 7) {
+        if (placeBlade) Move(0, kBladePlace, kChaosGrid, 0);
+        Move(0, static_cast<uint8_t>(jewelPlace), kChaosGrid, 2);
+        s_Sent.clear();
+        uint8_t fields[2] = {mixId, 0};
+        PacketReader r(fields, sizeof(fields));
+        EXPECT_TRUE(OnMix(0, r));
+        return s_Sent;
+    }
+
+    static int BladeLevel() {
+        for (const DevStoredItem& i : LoadDevItems("Fighter"))
+            if (i.type == kBlade) return i.level;
+        return -1;
     }
 };
 
@@ -96,7 +161,6 @@ TEST_F(DevServerJewels, TenJewelsBecomeABundleForTheirZenAndTheBundleSplitsBack)
 
 TEST_F(DevServerJewels, PlacedItemsStayInTheBagUntilTheCombinationMakesTheFirstOneLevelHigher) {
     ASSERT_NO_FATAL_FAILURE(Give(2, 0));
-    constexpr uint8_t kChaosGrid = 3;
     Move(0, 12, kChaosGrid, 0);
     EXPECT_EQ(SentOf(0x24).back(), (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF})) << "no combining window open";
     TalkTo(kMixer);
@@ -134,6 +198,107 @@ TEST_F(DevServerJewels, PlacedItemsStayInTheBagUntilTheCombinationMakesTheFirstO
     Request(OnMix, {3, 0});
     EXPECT_EQ(SentOf(0x86).back()[3], 0);
     EXPECT_EQ(Carried(), (std::vector<std::vector<int>>{{12, kJewel, 1}}));
+}
+
+TEST_F(DevServerJewels, ACombinationSucceedsByTheSeededRollBelowTheRecipesRateAndAlwaysCostsItsZenAndJewel) {
+    struct Case {
+        int rate;
+        uint32_t seed;
+    };
+    for (const Case c : {Case{0, 1}, Case{100, 1}, Case{62, 7}, Case{62, 8}}) {
+        SCOPED_TRACE("rate " + std::to_string(c.rate) + " seed " + std::to_string(c.seed));
+        ASSERT_NO_FATAL_FAILURE(WriteRecipes(c.rate, c.seed));
+        OnWorldConnectionClosed(0);
+        for (const DevStoredItem& i : LoadDevItems("Fighter")) ASSERT_TRUE(DeleteDevItem("Fighter", i.place));
+        ASSERT_NO_FATAL_FAILURE(Give(8, 20000, true));
+        TalkTo(kMixer);
+        std::mt19937 documented(c.seed);
+        int level = 0;
+        for (int round = 0; round < 8; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            const bool success = documented() % 100 < static_cast<uint32_t>(c.rate);
+            const std::vector<SentFrame> sent = CombineBladeAndJewel(12 + round, round == 0);
+            level += success ? 1 : 0;
+            std::vector<std::vector<uint8_t>> results, lists;
+            for (const SentFrame& f : sent) {
+                if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x86) {
+                    results.push_back(f.bytes);
+                    // The store held the outcome before the answer went out.
+                    EXPECT_EQ(f.stored.zen, 20000u - 1000u * static_cast<uint32_t>(round + 1));
+                    EXPECT_EQ(f.items.size(), static_cast<size_t>(8 - round));
+                }
+                if (f.bytes[0] == 0xC2 && f.bytes[3] == 0x31) lists.push_back(f.bytes);
+            }
+            ASSERT_EQ(results.size(), 1u);
+            EXPECT_EQ(results[0][3], success ? 1 : 0);
+            EXPECT_EQ(BladeLevel(), level);
+            if (success) {
+                EXPECT_EQ(GetItemTypeFromBytes(&results[0][4]), kBlade);
+                EXPECT_EQ(results[0][5] >> 3 & 15, level);
+                EXPECT_TRUE(lists.empty());
+            } else {
+                // The grid is told what it still holds: the blade where it lay.
+                ASSERT_EQ(lists.size(), 1u);
+                ASSERT_EQ(lists[0].size(), 6u + 13u);
+                EXPECT_EQ(lists[0][4], 3);
+                EXPECT_EQ(lists[0][5], 1);
+                EXPECT_EQ(lists[0][6], 0);
+                EXPECT_EQ(GetItemTypeFromBytes(&lists[0][7]), kBlade);
+            }
+        }
+        if (c.rate == 0) EXPECT_EQ(level, 0);
+        if (c.rate == 100) EXPECT_EQ(level, 8);
+    }
+}
+
+TEST_F(DevServerJewels, ACombinationTheHeroCannotPayOrIsTooLowForOrNoRecipeMatchesTakesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Give(3, 999, true));
+    TalkTo(kMixer);
+    const std::vector<std::vector<int>> before = Carried();
+    struct Case {
+        uint8_t mixId;
+        uint8_t result;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {7, 2, "lacks the 1000 zen of recipe 7"},
+        {8, 0, "the hero's level is too low"},
+        {3, 0, "the placed items make no such recipe"},  // a jewel recipe, a blade placed
+        {0, 0, "the placed items make no such recipe"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].logged);
+        const std::vector<SentFrame> sent = CombineBladeAndJewel(12, i == 0, cases[i].mixId);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].bytes[2], 0x86);
+        EXPECT_EQ(sent[0].bytes[3], cases[i].result);
+        EXPECT_EQ(Carried(), before);
+        EXPECT_EQ(sent[0].stored.zen, 999u);
+        EXPECT_NE(Log().find(cases[i].logged), std::string::npos);
+        Move(kChaosGrid, 2, 0, 12);  // the jewel back, for the next case
+    }
+}
+
+TEST_F(DevServerJewels, TheRateRequestAnswersTheRateAndZenTheCombinationWouldTake) {
+    ASSERT_NO_FATAL_FAILURE(Give(1, 0, true));
+    TalkTo(kMixer);
+    Move(0, kBladePlace, kChaosGrid, 0);
+    Move(0, 12, kChaosGrid, 2);
+    struct Case {
+        uint8_t mixId;
+        uint32_t rate, zen;
+    };
+    for (const Case c : {Case{7, 62, 1000}, Case{11, 48, 480}, Case{3, 0, 0}}) {
+        SCOPED_TRACE(int(c.mixId));
+        s_Sent.clear();
+        Request(OnMixRate, {0, c.mixId, 0, 0, 0});
+        const auto answers = SentOf(0x88);
+        ASSERT_EQ(answers.size(), 1u);
+        ASSERT_EQ(answers[0].size(), 16u);
+        EXPECT_EQ(Dword(answers[0], 4), c.rate);
+        EXPECT_EQ(Dword(answers[0], 8), c.zen);
+        EXPECT_EQ(Dword(answers[0], 12), 0u) << "no tax";
+    }
 }
 
 }  // namespace

@@ -69,20 +69,7 @@ std::vector<uint8_t> RecipeFile(const std::vector<std::vector<std::string>>& row
         for (const std::string& f : files) mine = mine || f == file;
         if (mine) lists[type].push_back(RecipeOf(r, static_cast<int>(lists[type].size())));
     }
-    std::vector<uint8_t> out(MIX_RECIPE_HEADER_SIZE, 0);
-    for (int t = 0; t < MIX_TYPE_COUNT; ++t) {
-        const uint32_t n = static_cast<uint32_t>(lists[t].size());
-        for (int b = 0; b < 4; ++b) out[static_cast<size_t>(t) * 4 + b] = static_cast<uint8_t>(n >> (8 * b));
-    }
-    Xor3ByteKey(out.data(), static_cast<int>(MIX_RECIPE_HEADER_SIZE));
-    for (const std::vector<MIX_RECIPE>& list : lists)
-        for (const MIX_RECIPE& m : list) {
-            uint8_t record[MIX_RECIPE_RECORD_SIZE];
-            WriteMixRecipeRecord(m, record);
-            Xor3ByteKey(record, static_cast<int>(sizeof record));
-            out.insert(out.end(), record, record + sizeof record);
-        }
-    return out;
+    return BuildMixRecipeFile(lists);
 }
 
 bool BuildMixRecipes(const BuildContext& ctx) {

@@ -25,6 +25,7 @@
 #include "event_times.h"
 #include "helper.h"
 #include "login.h"
+#include "mix_requests.h"
 #include "parties.h"
 #include "pets.h"
 #include "request_log.h"
@@ -249,6 +250,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--chat-port" && ok) ok = ParsePort(value, &config->chatPort);
         else if (opt == "--shop-port" && ok) ok = ParsePort(value, &config->shopPort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
+        else if (opt == "--mix-seed" && ok) config->mixSeed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (opt == "--monster-strikes" && ok) {
             int on = 0;
             ok = ParseCount(value, 0, 1, &on);
@@ -265,7 +267,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--chat-port N] [--shop-port N] [--wander-ms N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
+                         "[--game-port N] [--chat-port N] [--shop-port N] [--wander-ms N] [--mix-seed N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
                          "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
             return false;
         }
@@ -319,6 +321,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
     SetDevMonsterStrikes(config.monsterStrikes);
     InitDevEventTimes(config.dataDir);
+    SeedDevMixRolls(config.mixSeed);
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
     if (!LoadKeyFile(s_DecryptKey, dec.c_str(), KEY_FILE_ID_THREE_GROUPS, true, false, true, true) ||

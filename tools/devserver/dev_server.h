@@ -14,6 +14,7 @@ struct DevServerConfig {
     uint16_t chatPort = 55980;  // the chat rooms' server
     uint16_t shopPort = 44480;  // the in-game shop's file server (HTTP)
     uint32_t wanderMs = 4000;  // how often a wandering monster takes a step (0: never)
+    uint32_t mixSeed = 1;      // seeds the combinations' success rolls
     bool monsterStrikes = true;  // monsters strike players in their range (0 for scripts that only walk)
     std::string controlPath;   // the operator's command FIFO; none when empty
     int connectSlots = 300;    // connections the connect server holds at once
@@ -24,7 +25,8 @@ struct DevServerConfig {
     long logMaxBytes = 64L << 20;  // the request log rotates past this size
 };
 
-// Parses --data, --log, --host, --connect-port, --game-port, --chat-port, --shop-port, --wander-ms, --monster-strikes (0 or 1),
+// Parses --data, --log, --host, --connect-port, --game-port, --chat-port, --shop-port, --wander-ms, --mix-seed,
+// --monster-strikes (0 or 1),
 // --control, --connect-slots,
 // --game-slots (1 to DEV_MAX_SLOTS), --login-wait-ms, --idle-ms, --requests-per-second and --log-max-bytes;
 // false (with a message on standard error) for anything else.

@@ -1,19 +1,25 @@
 // The dev server's combining grid. A placed item stays in its bag row with its cells held, as a trade's
-// offer does, so a player who leaves loses nothing; the combination takes every placed row and gives the
-// first placed item back one level higher, in one transaction before the answer.
+// offer does, so a player who leaves loses nothing. A combination is judged by the client's own recipe
+// file: the recipe the placed items make, its success rate and its zen; a seeded roll decides it, and
+// what it takes and gives is one transaction before the answer.
 #include "mix_requests.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bag.h"
 #include "core/packet_reader.h"
+#include "data/item_record.h"
+#include "data/mix_recipes.h"
+#include "platform/paths.h"
 #include "ground_items.h"
 #include "jewel_requests.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
 #include "shop_requests.h"
+#include "shops.h"
 #include "slots.h"
 #include "store.h"
 #include "world.h"
@@ -22,8 +28,10 @@ namespace {
 
 constexpr uint8_t kBagWindow = 0;
 constexpr int kBagEnd = DEV_FIRST_BAG_SLOT + DEV_BAG_COLUMNS * DEV_BAG_ROWS;
-// The combining answer's results the client knows: 1 done, the result in the grid's first cell; 0 failed.
-enum : uint8_t { kFailed = 0, kDone = 1 };
+// The combining answer's results the client knows: 1 done, the result in the grid's first cell; 0 failed
+// (or refused: nothing taken); 2 too little zen.
+enum : uint8_t { kFailed = 0, kDone = 1, kNoZen = 2 };
+constexpr uint8_t kMixGridList = 3;  // the item list's kind for the combining grid
 
 struct Placed {
     int cell;
@@ -31,6 +39,8 @@ struct Placed {
 };
 
 std::vector<Placed> s_Grids[DEV_MAX_SLOTS];
+VORN3A::CMixRecipeMgr s_Recipes;  // the client's Data/Local/Mix.bmd
+std::mt19937 s_Rolls(1);
 
 bool IsSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 bool AtMixer(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_MIX_MASTER; }
@@ -53,36 +63,128 @@ std::vector<DevStoredItem> GridItems(const std::vector<Placed>& grid, int leftOu
     return out;
 }
 
+// C2 0x31 of the grid: what lies in it after a failed combination.
+void SendGridList(int slot, const std::vector<Placed>& grid) {
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0x31);
+    e.AddByte(kMixGridList, false).AddByte(static_cast<uint8_t>(grid.size()), false);
+    for (const Placed& p : grid) {
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(p.item.type, p.item.level, bytes, p.item.durability);
+        e.AddByte(static_cast<uint8_t>(p.cell), false).AddData(bytes, sizeof(bytes), false);
+    }
+    SendToDevPlayer(slot, e);
+}
+
+// What the grid makes by the recipe of the mix id: the client's match over the placed items, so the
+// server asks what the combining window shows.
+struct Judged {
+    const VORN3A::MIX_RECIPE* recipe = nullptr;
+    int rate = 0;
+    uint32_t zen = 0;
+    size_t kept = 0;  // the grid entry the recipe's first source took: the item raised
+};
+
+Judged Judge(const std::vector<Placed>& grid, int mixId) {
+    Judged out;
+    VORN3A::CMixItemInventory inventory;
+    WithDevItemRules([&] {
+        for (const Placed& p : grid) {
+            const ITEM item = DevClientItem(p.item);
+            inventory.AddItem(&item);
+        }
+    });
+    for (int type = 0; type < VORN3A::MIX_TYPE_COUNT && !out.recipe && mixId > 0; ++type) {
+        VORN3A::CMixRecipes* list = s_Recipes.GetRecipes(type);
+        bool listed = false;
+        for (int r = 0; r < list->GetCount(); ++r) listed = listed || list->GetRecipe(r)->MixId == mixId;
+        if (!listed) continue;
+        list->CheckRecipe(inventory);
+        const VORN3A::MIX_RECIPE* current = list->GetCurRecipe();
+        if (!current || current->MixId != mixId) continue;
+        out.recipe = current;
+        out.rate = std::max(0, list->GetSuccessRate());
+        out.zen = static_cast<uint32_t>(std::max(0, list->GetReqZen()));
+        for (size_t i = 0; i < grid.size(); ++i)
+            if (grid[i].item.type == list->m_iFirstItemType && grid[i].item.level == list->m_iFirstItemLevel) {
+                out.kept = i;
+                break;
+            }
+    }
+    return out;
+}
+
 void Combine(int slot, int mixId) {
     std::vector<Placed>* grid = IsSlot(slot) ? &s_Grids[slot] : nullptr;
     const std::string name = DevPlayerName(slot);
     DevProgress progress;
     const bool acting = grid && DevPlayerProgressNow(slot, &progress) && AtMixer(slot);
-    const char* refusal = !acting ? "not at the combining NPC" : grid->empty() ? "nothing placed" : nullptr;
-    DevItemChange change;
-    DevStoredItem made;
-    if (!refusal) {
-        for (const Placed& p : *grid) change.take.push_back(p.item.place);
-        made = grid->front().item;
-        made.level = std::min(made.level + 1, DEV_MIX_MAX_LEVEL);
-        change.put.push_back(made);
-        if (!CommitDevItemChange(name, change, progress)) refusal = "the store did not take it";
+    const Judged judged = acting && !grid->empty() ? Judge(*grid, mixId) : Judged();
+    const char* refusal = !acting                                        ? "not at the combining NPC"
+                          : grid->empty()                                ? "nothing placed"
+                          : !judged.recipe                               ? "the placed items make no such recipe"
+                          : progress.level < judged.recipe->MinLevel     ? "the hero's level is too low"
+                                                                         : nullptr;
+    if (!refusal && progress.zen < judged.zen) {
+        LogEvent("mix: %s lacks the %u zen of recipe %d", name.c_str(), judged.zen, mixId);
+        SendMixResult(slot, kNoZen, nullptr);
+        return;
     }
     if (refusal) {
         LogEvent("mix: combination %d of slot %d refused: %s", mixId, slot, refusal);
         SendMixResult(slot, kFailed, nullptr);
         return;
     }
-    // The used rows' cells are free; the result's row keeps the first item's cells while in the grid.
-    for (size_t i = 1; i < grid->size(); ++i)
-        ReleaseDevBagCells(slot, (*grid)[i].item.place - DEV_FIRST_BAG_SLOT, (*grid)[i].item.type);
-    grid->assign(1, Placed{0, made});
-    LogEvent("mix: %s combines %zu items by recipe %d into item %d +%d", name.c_str(), change.take.size(), mixId,
-             made.type, made.level);
-    SendMixResult(slot, kDone, &made);
+    // The roll: the generator's next number modulo 100, a success when it is below the rate.
+    const uint32_t roll = static_cast<uint32_t>(s_Rolls() % 100);
+    const bool success = roll < static_cast<uint32_t>(judged.rate);
+    // Either way the zen is paid and every placed item but the raised one is used up; the raised one
+    // goes one level up on a success and stays as it was on a failure.
+    Placed kept = (*grid)[judged.kept];
+    DevItemChange change;
+    for (const Placed& p : *grid)
+        if (p.item.place != kept.item.place) change.take.push_back(p.item.place);
+    if (success) {
+        change.take.push_back(kept.item.place);
+        kept.item.level = std::min(kept.item.level + 1, DEV_MIX_MAX_LEVEL);
+        change.put.push_back(kept.item);
+    }
+    progress.zen -= judged.zen;
+    if (!CommitDevItemChange(name, change, progress)) {
+        LogEvent("mix: combination %d of slot %d refused: the store did not take it", mixId, slot);
+        SendMixResult(slot, kFailed, nullptr);
+        return;
+    }
+    SetDevPlayerZen(slot, progress.zen);
+    if (judged.zen) SendDevZen(slot, progress.zen);
+    for (const Placed& p : *grid)
+        if (p.item.place != kept.item.place) ReleaseDevBagCells(slot, p.item.place - DEV_FIRST_BAG_SLOT, p.item.type);
+    LogEvent("mix: %s combines %zu items by recipe %d at %d%% for %u zen: roll %u, %s", name.c_str(), grid->size(),
+             mixId, judged.rate, judged.zen, roll, success ? "done" : "failed");
+    // The result stands in the grid's first cell; a failure leaves the raised item where it lay.
+    grid->assign(1, Placed{success ? 0 : kept.cell, kept.item});
+    if (success) {
+        SendMixResult(slot, kDone, &kept.item);
+        return;
+    }
+    SendMixResult(slot, kFailed, nullptr);
+    SendGridList(slot, *grid);
 }
 
 }  // namespace
+
+void InitDevMix(const std::string& dataDir) {
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Local\\Mix.bmd").c_str());
+    std::vector<uint8_t> bytes;
+    const bool read = platform::ReadFileBytes(path.c_str(), bytes);
+    if (!read || s_Recipes.LoadFromBytes(bytes.data(), bytes.size()) != VORN3A::MixFileResult::Loaded) {
+        s_Recipes.LoadFromBytes(nullptr, 0);
+        LogEvent("mix: no recipes (%s): nothing can be combined", path.c_str());
+    }
+    for (std::vector<Placed>& grid : s_Grids) grid.clear();
+}
+
+void SeedDevMixRolls(uint32_t seed) { s_Rolls.seed(seed); }
 
 bool IsDevMixWindow(uint8_t window) { return window == 3 || (window >= 5 && window <= 14); }
 
@@ -152,5 +254,21 @@ bool OnMix(int slot, PacketReader& fields) {
     fields.Byte();
     if (fields.Overrun()) return false;
     Combine(slot, mixId);
+    return true;
+}
+
+// [0][mix id, 32 bits]: the rate and zen of the recipe the grid makes, as a combination would take them.
+bool OnMixRate(int slot, PacketReader& fields) {
+    fields.Byte();
+    const int mixId = static_cast<int>(fields.Int());
+    if (fields.Overrun()) return false;
+    const std::vector<Placed>* grid = IsSlot(slot) ? &s_Grids[slot] : nullptr;
+    const Judged judged = grid && AtMixer(slot) && !grid->empty() ? Judge(*grid, mixId) : Judged();
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x88);
+    e.AddByte(0, false);
+    for (uint32_t v : {static_cast<uint32_t>(judged.rate), judged.zen, 0u})  // no tax on the dev server
+        for (int b = 0; b < 4; ++b) e.AddByte(static_cast<uint8_t>(v >> (8 * b)), false);
+    SendToDevPlayer(slot, e);
     return true;
 }

@@ -83,6 +83,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
     DEV_REQUEST(Game, 0x86, -1, OnMix),
     DEV_REQUEST(Game, 0x87, -1, OnMixExit),
+    DEV_REQUEST(Game, 0x88, -1, OnMixRate),
     DEV_REQUEST(Game, 0xBC, 0x00, OnJewelCombine),
     DEV_REQUEST(Game, 0xB3, -1, OnCastleNpcList),
     DEV_REQUEST(Game, 0xB2, 0x08, OnCastleSenateInfo),

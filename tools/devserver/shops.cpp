@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 
 #include "bag.h"
@@ -38,7 +39,15 @@ auto WithClientTables(Rule rule) -> decltype(rule()) {
     return result;
 }
 
-ITEM ClientItem(const DevStoredItem& stored) {
+uint32_t Price(const DevStoredItem& stored, int mode) {
+    if (!DevItemTable()) return 0;
+    const ITEM item = DevClientItem(stored);
+    return WithClientTables([&] { return ComputeItemPrice(&item, mode); });
+}
+
+}  // namespace
+
+ITEM DevClientItem(const DevStoredItem& stored) {
     ITEM item{};
     item.type = static_cast<int16_t>(stored.type);
     item.levelOption = static_cast<uint8_t>((stored.level & 15) << 3);
@@ -46,13 +55,9 @@ ITEM ClientItem(const DevStoredItem& stored) {
     return item;
 }
 
-uint32_t Price(const DevStoredItem& stored, int mode) {
-    if (!DevItemTable()) return 0;
-    const ITEM item = ClientItem(stored);
-    return WithClientTables([&] { return ComputeItemPrice(&item, mode); });
+void WithDevItemRules(const std::function<void()>& rule) {
+    WithClientTables([&] { return rule(), 0; });
 }
-
-}  // namespace
 
 void InitDevShops(const std::string& dataDir) {
     s_Stock.clear();
@@ -96,7 +101,7 @@ uint32_t DevSellPrice(const DevStoredItem& item) { return Price(item, PRICE_SELL
 
 uint32_t DevRepairCost(const DevStoredItem& stored) {
     if (!DevItemTable()) return 0;
-    const ITEM item = ClientItem(stored);
+    const ITEM item = DevClientItem(stored);
     return WithClientTables([&] {
         return IsUnrepairableItem(&item) ? 0u : static_cast<uint32_t>(std::max(0, ComputeItemRepairCost(&item)));
     });

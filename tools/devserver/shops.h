@@ -2,10 +2,13 @@
 // of buying, selling and repairing by the client's own item rules.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "store.h"
+
+struct ITEM;
 
 constexpr int DEV_SHOP_COLUMNS = 8;
 constexpr int DEV_SHOP_ROWS = 15;
@@ -24,3 +27,7 @@ uint32_t DevSellPrice(const DevStoredItem& item);
 uint32_t DevRepairCost(const DevStoredItem& item);
 // The item's full durability (a potion's: one).
 int DevFullDurability(int type, int level);
+// The client's item record of a stored item, for the client's item rules.
+ITEM DevClientItem(const DevStoredItem& stored);
+// Runs the rule with the dev server's item table and price list standing in for the client's.
+void WithDevItemRules(const std::function<void()>& rule);

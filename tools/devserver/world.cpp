@@ -886,6 +886,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
+    InitDevMix(dataDir);
     InitDevQuests(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
     InitDevStartingItems(dataDir);

@@ -691,3 +691,9 @@ kill_gave_experience() {
     echo "$gain"
     echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for $2"; }
 }
+# Pixels of the life gauge's red liquid (its globe, 60 x 58 at (196, 540) of the window) in picture $1.
+life_red() {
+    convert "$KEEP/$1.png" -crop 60x58+196+540 +repage -colorspace HSL \
+        -fx '(u.r < 0.04 || u.r > 0.96) && u.g > 0.5 && u.b > 0.2 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A quest taken, done and rewarded by a real client: the hero (level 20, its first quest behind it)
+# talks to the old smith, reads on in the quest window and accepts; it kills the five monsters the quest
+# asks for, one blow each as they come back; talked to again, the smith's window offers the finish, and
+# its accept gives the reward: the store has the quest done and the points given, and the character
+# window shows the free points. Pictures in the build folder's e2e_output/quest_reward.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/quest_reward
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+SERVER_DATA=$WORK/run/Data/Server
+QUEST=1  # the smith's second quest: five kills of monster type 0, from level 20 once quest 0 is done
+# Outside the town's safe zone: the smith a tile west of the hero's tile, and a monster two tiles east
+# that stands again six seconds after each kill, when its body has left the view.
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t229\t149\t125\t3\t0\t0\n0\t0\t152\t125\t7\t6\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+# The monster falls to one blow and leaves nothing on the ground to click by mistake.
+printf '0\t2\t1\t1\t1\t1\t0\t2200\t30\t0\t0\t0\t0\t0\n' >"$SERVER_DATA/monsters.txt"
+start_devserver
+raise_character 1 Quillby 20
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
+store_sql 'UPDATE characters SET points = 0 WHERE name = ?' "$NAME"
+store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, 0, 2, 0)' "$NAME"
+start_and_log_in
+enter_world entered
+NAME=$(entered_name)
+quest_state() { store_sql 'SELECT state FROM quest_states WHERE name = ? AND quest = ?' "$NAME" "$QUEST"; }
+# Orange pixels (255, 138, 0) of the character window's free points line in picture $1.
+orange_in() {
+    convert "$KEEP/$1.png" -crop 110x22+695+66 +repage -colorspace HSL \
+        -fx 'u.r > 0.05 && u.r < 0.12 && u.g > 0.7 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+
+# The quest window stands at (450, 0) of the layout; the answers of an untaken quest begin at y 250,
+# 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
+# answer accepts: both at the first line.
+ANSWER=$(layout_point 545 259)
+talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
+xdotool mousemove --window "$WID" 400 20
+shot offer
+for _ in 1 2 3 4; do
+    dev_has "^# quest: $NAME takes quest $QUEST\$" && break
+    click_at $ANSWER
+    sleep 1
+done
+wait_dev "^# quest: $NAME takes quest $QUEST\$"
+shot taken
+[ "$(quest_state)" = 1 ] || { keep_logs; fail "the store does not have quest $QUEST running"; }
+xdotool key Escape
+sleep 0.5
+
+# Five kills, each of one blow at the monster in the picture.
+for kill in 1 2 3 4 5; do
+    for _ in $(seq 1 20); do
+        [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] && break
+        xdotool mousemove --window "$WID" 400 580
+        shot aim
+        read -r MX MY < <(creature_centre aim)
+        if [ "$MX" = none ]; then sleep 1; continue; fi
+        click_at "$MX" "$MY"
+        sleep 1
+    done
+    [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
+done
+KILLS=$(store_sql 'SELECT kills FROM quest_states WHERE name = ? AND quest = ?' "$NAME" "$QUEST")
+echo "kills stored for quest $QUEST: $KILLS"
+[ "$KILLS" = 5 ] || { keep_logs; fail "the store counts $KILLS kills, not 5"; }
+# The monster stands again before the pictures of the reward, so its return is not taken for the burst;
+# a step on the ground ends the hero's attack, which would go on at the monster come back.
+for _ in $(seq 1 40); do
+    [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge 5 ] && break
+    sleep 0.25
+done
+click_ground "$WID" 330 300 "$NAME"
+wait_walk_over "$NAME"
+# The character window (C, at (450, 0)) shows no free points yet.
+xdotool mousemove --window "$WID" 400 20
+xdotool key c
+sleep 0.8
+shot character_before
+xdotool key c
+sleep 0.5
+
+# Talked to again, the smith's window has the finish; its accept button (108 x 29 at 41, 355 of the
+# window) asks for the reward. The hero may still be busy with the fight when the window opens: the
+# talk and the accept are tried again then.
+sleep 2
+for _ in 1 2 3 4 5 6; do
+    talks=$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")
+    xdotool mousemove --window "$WID" 400 20
+    shot aim
+    read -r MX MY < <(npc_centre aim)
+    [ "$MX" != none ] || { sleep 1; continue; }
+    click_at "$MX" "$MY"
+    # The hero may walk to the smith first; a click beside it is tried again.
+    for _ in $(seq 1 25); do
+        [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] && break
+        sleep 0.2
+    done
+    [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] || continue
+    sleep 1
+    xdotool mousemove --window "$WID" 400 20
+    shot finish
+    click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
+    sleep 1
+    dev_has "^# quest: $NAME finishes quest $QUEST " && break
+done
+wait_dev "^# quest: $NAME finishes quest $QUEST "
+# The reward in the character window: its free points in orange at (560, 58), where there were none.
+xdotool key Escape
+sleep 0.5
+xdotool key c
+shot_until character_after '[ "$(orange_in character_after)" -gt 20 ]' 5 || true
+echo "orange pixels of the free points line: $(orange_in character_before) before the reward, $(orange_in character_after) after"
+[ "$(orange_in character_before)" -lt 5 ] && [ "$(orange_in character_after)" -gt 20 ] ||
+    { keep_logs; fail "the character window does not show the reward's free points"; }
+[ "$(quest_state)" = 2 ] || { keep_logs; fail "the store does not have quest $QUEST done"; }
+POINTS=$(store_sql 'SELECT points FROM characters WHERE name = ?' "$NAME")
+[ "$POINTS" = 5 ] || { keep_logs; fail "the store holds $POINTS level-up points, not the reward's 5"; }
+log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
+keep_logs
+close_client
+echo "quest_reward: ok"
