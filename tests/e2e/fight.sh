@@ -77,11 +77,20 @@ echo "experience bar pixels: $bar_before before the kill, $bar_after after it"
 
 # The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
 sleep 3.5
+stepped=0
 for _ in $(seq 1 10); do
     dev_has "^# world: $NAME picks up item " && break
     shot drop
     read -r DX DY < <(item_centre drop)
-    [ "$DX" != none ] || { keep_logs; fail "no drop in the picture"; }
+    if [ "$DX" = none ]; then
+        # The hero follows the monster to the tile it falls on and may stand on the drop, hiding it:
+        # one step aside shows it.
+        [ "$stepped" -eq 0 ] || { keep_logs; fail "no drop in the picture"; }
+        stepped=1
+        click_ground "$WID" 400 140 "$NAME"
+        wait_walk_over "$NAME"
+        continue
+    fi
     click_at "$DX" "$DY"
     sleep 1.5
 done
