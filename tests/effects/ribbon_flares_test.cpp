@@ -132,14 +132,15 @@ TEST_F(FlareTest, ASwirlSoundsOnceAtThirtyAndAHelixNever) {
         int subType, heard;
     } cases[] = {{7, 1}, {46, 1}, {12, 0}};
     for (const auto& c : cases) {
-        ClearRibbons();
+        for (RibbonTrail& old : g_RibbonPool) old = RibbonTrail{};
         SpawnRibbon(32131, here, aim, zero, c.subType, other, 10.0f);
         const RibbonTrail& r = g_RibbonPool[0];
         int heard = 0, lifeHeard = -1;
         while (r.Live) {
             StopAllSoundEffects();
+            const int life = r.LifeTime;  // what the tick finds before its count-down
             Tick();
-            if (testwave::Heard(66)) ++heard, lifeHeard = r.LifeTime;
+            if (testwave::Heard(66)) ++heard, lifeHeard = life;
         }
         EXPECT_EQ(heard, c.heard) << c.subType;
         if (c.heard) EXPECT_EQ(lifeHeard, 30) << c.subType;

@@ -83,7 +83,7 @@ TEST_F(ThunderBoltTest, ABoltFromATargetTurnsItsCreatorsHeadingToItsEnd) {
     } cases[] = {{0.0f, 0.0f, 180.0f}, {300.0f, 0.0f, 90.0f}, {-300.0f, 0.0f, 270.0f},
                  {0.0f, -300.0f, 0.0f}, {0.0f, 300.0f, 180.0f}};
     for (const Case& c : cases) {
-        ClearRibbons();
+        for (RibbonTrail& old : g_RibbonPool) old = RibbonTrail{};
         const float to[3] = {here[0] + c.dx, here[1] + c.dy, here[2]};
         float heading[3] = {10.0f, 20.0f, 33.0f};
         SpawnRibbon(32135, here, to, heading, 4, other, 40.0f);

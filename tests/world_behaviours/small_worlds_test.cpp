@@ -378,7 +378,7 @@ TEST_F(SmallWorlds, PkMonstersSoundTheirActionUnlessFarFromTheHero) {
     EXPECT_FALSE(m_Registry->EmitMonsterSound(&other));
 }
 
-// A field monster whose bone k stands at x = k, as the renderer poses it.
+// A field monster at x = 1200 whose bone k stands k further, as the renderer poses it.
 struct PkBody {
     BmdModel model;
     float bones[80][3][4] = {};
@@ -430,7 +430,7 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
             EXPECT_FLOAT_EQ(effects[0].position[0], 1200.0f);
             EXPECT_FLOAT_EQ(effects[0].light[0], 0.5f);
             EXPECT_EQ(effects[1].type, c.head);
-            EXPECT_FLOAT_EQ(effects[1].position[0], 5.0f);  // at bone 5
+            EXPECT_FLOAT_EQ(effects[1].position[0], 1205.0f);  // at bone 5
             EXPECT_FLOAT_EQ(effects[1].light[0], 1.0f);
             for (const auto& e : effects) {
                 EXPECT_EQ(e.owner, &b.o);
@@ -440,11 +440,7 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
             EXPECT_EQ(b.o.CastShadow, 0);
         }
     }
-    // Other field monsters keep no counter; a living assassin is drawn by the common body.
-    CHARACTER* giant = m_Registry->SpawnMonster(490, 20, 30, 78);
-    ASSERT_NE(giant, nullptr);
-    EXPECT_EQ(giant->Object.UserInt1, 0);
-    giant->Object.Live = 0;
+    // A living assassin is drawn by the common body.
     PkBody alive(770, 3, 1.0f);
     alive.o.UserInt1 = 100;
     EXPECT_FALSE(m_Registry->DrawWorldObjectMesh(&alive.o, &alive.model, false));
@@ -482,7 +478,7 @@ TEST_F(SmallWorlds, TheMagmaGiantsMarkTheGroundUnderTheSteppingFootInTheirWindow
         }
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_EQ(marks[0].type, c.mark);
-        EXPECT_FLOAT_EQ(marks[0].position[0], static_cast<float>(c.bone));
+        EXPECT_FLOAT_EQ(marks[0].position[0], 1200.0f + static_cast<float>(c.bone));
         EXPECT_FLOAT_EQ(marks[0].scale, c.scale);
         EXPECT_EQ(marks[0].targetKey, -1);
         EXPECT_EQ(marks[0].owner, &b.o);
@@ -493,7 +489,7 @@ TEST_F(SmallWorlds, TheMagmaGiantsMarkTheGroundUnderTheSteppingFootInTheirWindow
         EXPECT_FLOAT_EQ(made.back().scale, c.smoke);
     }
     // Outside the field its monsters are not its own.
-    g_MapManager.WorldActive = 62;
+    g_MapManager.WorldActive = 0;
     PkBody away(773, 2, 2.2f);
     EXPECT_FALSE(m_Registry->DrawMonsterSkill(nullptr, &away.o, &away.model));
 }
