@@ -3,6 +3,7 @@
 // bone emitters, and the market's rain with its splash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -444,6 +445,37 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
     PkBody alive(770, 3, 1.0f);
     alive.o.UserInt1 = 100;
     EXPECT_FALSE(m_Registry->DrawWorldObjectMesh(&alive.o, &alive.model, false));
+}
+
+TEST_F(SmallWorlds, ADyingAssassinsBonesBurnOutInItsOwnColour) {
+    g_MapManager.WorldActive = 63;
+    const struct {
+        int model;
+        std::vector<int> flames;  // the three textures one of which each particle takes
+        float light;              // the red of the particles' light
+    } cases[] = {{770, {32390, 32369, 32391}, 1.0f}, {771, {32392, 32393, 32394}, 0.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        fakes::EffectSpawns().clear();
+        PkBody b(c.model, 6, 1.0f);
+        EXPECT_TRUE(m_Registry->DrawMonsterEffects(&b.o, &b.model));
+        std::vector<float> glows;
+        int flames = 0;
+        for (const fakes::EffectSpawn& e : fakes::EffectSpawns()) {
+            if (e.kind == 'S') glows.push_back(e.scale);
+            if (e.kind != 'P') continue;
+            EXPECT_NE(std::find(c.flames.begin(), c.flames.end(), e.type), c.flames.end()) << e.type;
+            EXPECT_FLOAT_EQ(e.light[0], c.light);
+            ++flames;
+        }
+        EXPECT_EQ(glows, (std::vector<float>{2.5f, 1.0f, 1.0f}));  // bones 5, 6 and 7
+        EXPECT_EQ(flames, 6);
+        // Alive, the assassin is the field's own but burns nothing.
+        fakes::EffectSpawns().clear();
+        PkBody alive(c.model, 3, 1.0f);
+        EXPECT_TRUE(m_Registry->DrawMonsterEffects(&alive.o, &alive.model));
+        EXPECT_TRUE(fakes::EffectSpawns().empty());
+    }
 }
 
 TEST_F(SmallWorlds, TheMagmaGiantsMarkTheGroundUnderTheSteppingFootInTheirWindows) {
