@@ -49,11 +49,9 @@ void ApplyCreationValues(RibbonTrail& r, const RibbonSpawnArgs& args) {
     if (RibbonCreation creation = s_Creations.Of(r.Type)) creation(&r, args);
 }
 
-}  // namespace
-
-void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
-                 int subType, OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial,
-                 int link, const float* light, int16_t extra) {
+void Spawn(int type, const float position[3], const float targetPosition[3], const float angle[3], float* callerAngle,
+           int subType, OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial, int link,
+           const float* light, int16_t extra) {
     RibbonTrail* slot = nullptr;
     for (RibbonTrail& r : g_RibbonPool)
         if (!r.Live) {
@@ -99,17 +97,29 @@ void SpawnRibbon(int type, const float position[3], const float targetPosition[3
         SetRibbonSegment(r, 0, m, false);
     }
 
-    ApplyCreationValues(r, RibbonSpawnArgs{targetPosition, width, link, light != nullptr});
+    ApplyCreationValues(r, RibbonSpawnArgs{targetPosition, width, link, light != nullptr, callerAngle});
     if (r.MaxTails > MAX_RIBBON_TAILS) r.MaxTails = MAX_RIBBON_TAILS;
 }
-
-namespace {
 
 bool Matches(const RibbonTrail& r, int type, int subType) {
     return r.Live && r.Type == type && (subType == -1 || r.SubType == subType);
 }
 
 }  // namespace
+
+void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
+                 int subType, OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial,
+                 int link, const float* light, int16_t extra) {
+    Spawn(type, position, targetPosition, angle, nullptr, subType, target, width, targetKey, skillIndex, serial, link,
+          light, extra);
+}
+
+void SpawnRibbon(int type, const float position[3], const float targetPosition[3], float angle[3], int subType,
+                 OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial, int link,
+                 const float* light, int16_t extra) {
+    Spawn(type, position, targetPosition, angle, angle, subType, target, width, targetKey, skillIndex, serial, link,
+          light, extra);
+}
 
 bool RegisterRibbonCreation(int type, RibbonCreation creation) { return s_Creations.Set(type, creation); }
 

@@ -52,6 +52,7 @@ struct RibbonSpawnArgs {
     float Width;
     int Link;
     bool HasLight;  // false when the creator passed no light (the record then holds white)
+    float* CallerAngle = nullptr;  // the creator's own angle when it passed one it lets the creation turn
 };
 // A type's own creation values, laid over the common ones (width, no life, no tail) before the tail
 // bound; false (nothing kept) for a type outside the ribbon type tables. 32284 uses those of 32220.
@@ -64,6 +65,11 @@ void ClearRibbonCreations();
 void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
                  int subType, OBJECT* target, float width, int16_t targetKey = -1, uint16_t skillIndex = 0,
                  uint8_t serial = 0, int link = -1, const float* light = nullptr, int16_t extra = -1);
+// The same with an angle the creation may write back: a bolt from a target (32135 sub-type 4) turns the
+// creator's yaw to face the bolt's end.
+void SpawnRibbon(int type, const float position[3], const float targetPosition[3], float angle[3], int subType,
+                 OBJECT* target, float width, int16_t targetKey = -1, uint16_t skillIndex = 0, uint8_t serial = 0,
+                 int link = -1, const float* light = nullptr, int16_t extra = -1);
 // Frees the ribbons of the type and sub-type (-1: any) that follow the target (null: any target).
 void RemoveRibbons(int type, const OBJECT* target, int subType);
 // Some live ribbon of the type and sub-type (-1: any) follows exactly this target (null: none).

@@ -293,6 +293,9 @@ void CreateThunderBoltRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
         StartStrike(r, args.TargetPosition);
     } else if (s == 4) {
         StartFromTarget(r, args.TargetPosition);
+        // The creator's heading turns toward the bolt's end (the ribbon's own angle stays zero).
+        if (args.CallerAngle)
+            args.CallerAngle[2] = CalcAngle(r.Position[0], r.Position[1], r.TargetPosition[0], r.TargetPosition[1]);
     } else if (IsBent(s)) {
         StartBent(r, args.TargetPosition);
     } else if (s == 11 || s == 12) {

@@ -313,7 +313,7 @@ void CSPetDarkSpirit::RenderEffects() {
     if (GetState() == kDash && m_pPetTarget) {
         if (counter <= 2) {
             for (int i = 0; i < 10; ++i)
-                SpawnRibbon(32002, o.Position, o.Position, o.Angle, 0, &o, static_cast<float>(Random() % 40 + 20));
+                SpawnRibbon(32002, o.Position, o.Position, o.Angle, 1, &o, static_cast<float>(Random() % 40 + 20));
             if (counter == 1) {
                 const float angle[3] = {45.0f, static_cast<float>(Random() % 180 - 90), 0.0f};
                 const float colour[3] = {1.0f, 0.8f, 0.6f};

@@ -9,6 +9,7 @@
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/camera.h"
+#include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -16,6 +17,7 @@
 #include "data/world_number.h"
 #include "world/world_objects.h"
 #include "world_behaviours/emitters.h"
+#include "world_behaviours/fortress_steps.h"
 #include "world_behaviours/upcalls.h"
 
 namespace {
@@ -73,6 +75,79 @@ int PkMonsterSound(int model, int action) {
     }
 }
 
+using fortress::BonePoint;
+using fortress::ParticleAt;
+using fortress::Sprite;
+
+const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+
+bool IsFieldMonster(const OBJECT* o) { return o->Type >= 767 && o->Type <= 773; }
+bool IsAssassin(const OBJECT* o) { return o->Type == 770 || o->Type == 771; }
+bool FrameWithin(const OBJECT* o, float from, float to) { return o->AnimationFrame >= from && o->AnimationFrame <= to; }
+
+// A death effect: sub-type 0, owned by the body, key 0, its own scale.
+void DeathEffect(int type, const float p[3], const float light[3], OBJECT* o) {
+    SpawnEffect(type, p, o->Angle, light, 0, o, 0, 0, 0, 0, 0.0f, -1);
+}
+
+// The magma giants leave a fading mark under the stepping foot, with a puff of smoke.
+void Footprint(OBJECT* o, BmdModel* m, int bone, float scale, float smoke) {
+    float p[3];
+    if (!BonePoint(m, o, bone, nullptr, p)) return;
+    SpawnEffect(o->Type == 772 ? 515 : 514, p, o->Angle, kWhite, 0, o, -1, 0, 0, 0, scale, -1);
+    ParticleAt(32101, p, 62, smoke, kWhite, o);
+}
+
+void AssassinSkill(OBJECT* o, BmdModel* m) {
+    const bool red = o->Type == 770;
+    const float c[3] = {red ? 0.9f : 0.3f, red ? 0.2f : 0.9f, red ? 0.1f : 0.2f};
+    float p[3];
+    if (o->CurrentAction == 6) {
+        // The head flies off once: the counter drops from 100 to 90.
+        if (o->UserInt1 != 100) return;
+        o->UserInt1 = 90;
+        o->CastShadow = 0;
+        if (BonePoint(m, o, 5, nullptr, p)) DeathEffect(red ? 511 : 510, p, kWhite, o);
+        return;
+    }
+    for (int bone : {37, 11, 70, 65}) {
+        if (!OneIn(4) || !BonePoint(m, o, bone, nullptr, p)) continue;
+        ParticleAt(32101, p, 50, 1.0f, c, o);
+        ParticleAt(32384 + static_cast<int>(Random() % 3), p, 0, 0.01f, c, o);
+    }
+    if (o->CurrentAction != 3 || !g_pHero || !BonePoint(m, o, 6, nullptr, p)) return;
+    const float dx = g_pHero->Object.Position[0] - p[0], dy = g_pHero->Object.Position[1] - p[1];
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d > 0.0f) {
+        p[0] += dx / d * 50.0f;
+        p[1] += dy / d * 50.0f;
+    }
+    ParticleAt(32004, p, 7, 0.5f, c, o);
+    const float c2[3] = {red ? 0.9f : 0.6f, red ? 0.4f : 0.9f, red ? 0.1f : 0.2f};
+    ParticleAt(32049, p, 29, 1.0f, c2, o);
+}
+
+void GiantSkill(OBJECT* o, BmdModel* m) {
+    const bool violet = o->Type == 772;
+    const float c[3] = {violet ? 0.5f : 0.9f, violet ? 0.1f : 0.4f, violet ? 0.9f : 0.1f};
+    const float spin = static_cast<float>(static_cast<int>(g_fWorldTime * 0.1f) % 360);
+    const float wave = std::sin(g_fWorldTime * 0.003f) + 1.0f;
+    float p[3];
+    if (BonePoint(m, o, 3, nullptr, p)) Sprite(32400, p, wave * 0.4f + 1.5f, c, o, spin);
+    for (int bone : {37, 43})
+        if (BonePoint(m, o, bone, nullptr, p)) Sprite(32400, p, wave * 0.4f + 0.5f, c, o, spin);
+    if (o->CurrentAction == 2 && FrameWithin(o, 2.0f, 2.4f))
+        Footprint(o, m, 36, 1.3f, 1.0f);
+    else if (o->CurrentAction == 2 && FrameWithin(o, 7.0f, 7.4f))
+        Footprint(o, m, 42, 1.3f, 1.0f);
+    else if (o->CurrentAction == 4 && FrameWithin(o, 6.0f, 6.4f))
+        Footprint(o, m, 42, 1.6f, 4.0f);
+    if (!OneIn(4)) return;
+    VectorCopy(c, o->Light);
+    const float up[3] = {0.0f, 50.0f, 0.0f};
+    if (BonePoint(m, o, 7, up, p)) ParticleAt(32101, p, 61, 1.0f, o->Light, o);
+}
+
 }  // namespace
 
 CHARACTER* CGM_PK_Field::SpawnMonster(int type, int tileX, int tileY, int key) {
@@ -85,6 +160,8 @@ CHARACTER* CGM_PK_Field::SpawnMonster(int type, int tileX, int tileY, int key) {
     c->Object.Scale = kind->scale;
     c->Weapon[0].Type = -1;
     c->Weapon[1].Type = -1;
+    // The assassins keep a counter that lets each death effect come once.
+    if (type >= 486 && type <= 488) c->Object.UserInt1 = 100;
     return c;
 }
 
@@ -113,9 +190,15 @@ bool CGM_PK_Field::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     return g_MapManager.IsPKFieldWorld() && DrawFieldEmitter(o);
 }
 
-// Object 15's surface scrolls; the monsters' and the gates' passes are not drawn here yet.
+// Object 15's surface scrolls; a dying assassin is not drawn and leaves its body effect once.
+// STAND-IN: the living monsters' own mesh passes and the gates' are not built; the common body draws them.
 bool CGM_PK_Field::DrawWorldObjectMesh(OBJECT* o, BmdModel* model, bool) {
-    if (!g_MapManager.IsPKFieldWorld() || !model || o->Type != 15) return false;
+    if (!g_MapManager.IsPKFieldWorld()) return false;
+    if (IsAssassin(o) && o->CurrentAction == 6) {
+        if (o->UserInt1 == 100) DeathEffect(o->Type == 770 ? 513 : 512, o->Position, o->Light, o);
+        return true;
+    }
+    if (!model || o->Type != 15) return false;
     model->ScrollMesh = 0;
     const float scroll = static_cast<float>(-static_cast<int>(g_fWorldTime) % 10000) * 0.0001f;
     model->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, scroll);
@@ -127,6 +210,49 @@ void CGM_PK_Field::DrawWorldObjectOverlay(OBJECT* o, BmdModel* model, bool) {
     if (!g_MapManager.IsPKFieldWorld() || !model || o->Type != 16) return;
     const float light = (std::sin(g_fWorldTime * 0.002f) + 1.0f) * 0.5f;
     model->RenderBody(2, o->Alpha, 0, light, o->BlendMeshScrollU, o->BlendMeshScrollV, o->HiddenMesh);
+}
+
+// A dying assassin's bones burn out in its own colour.
+bool CGM_PK_Field::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
+    if (!g_MapManager.IsPKFieldWorld() || !IsAssassin(o)) return false;
+    if (o->CurrentAction != 6) return true;
+    const bool red = o->Type == 770;
+    const float c[3] = {red ? 1.0f : 0.2f, red ? 0.2f : 1.0f, 0.0f};
+    if (!red) o->Light[0] = 0.6f, o->Light[1] = 0.9f, o->Light[2] = 0.1f;
+    const float* light = red ? kWhite : o->Light;
+    for (int bone : {5, 6, 7}) {
+        float p[3];
+        if (!BonePoint(m, o, bone, nullptr, p)) continue;
+        const int spread = bone == 5 ? 20 : 10;
+        if (bone == 5) p[2] += 50.0f;
+        Sprite(32002, p, bone == 5 ? 2.5f : 1.0f, c, o);
+        float offset[3];
+        for (float& v : offset) v = static_cast<float>(static_cast<int>(Random() % spread) - spread / 2);
+        if (!BonePoint(m, o, bone, offset, p)) continue;
+        for (int k = 0; k < 2; ++k) {
+            const float scale = static_cast<float>(Random() % 5 + 18) * 0.03f;
+            static const int kRed[3][2] = {{32390, 0}, {32369, 4}, {32391, 0}};
+            static const int kGreen[3][2] = {{32392, 0}, {32393, 4}, {32394, 0}};
+            const int(&pick)[2] = (red ? kRed : kGreen)[Random() % 3];
+            ParticleAt(pick[0], p, pick[1], scale, light, o);
+        }
+    }
+    return true;
+}
+
+bool CGM_PK_Field::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
+    if (!g_MapManager.IsPKFieldWorld() || !IsFieldMonster(o)) return false;
+    if (o->Type == 769 && OneIn(4)) {
+        VectorCopy(kWhite, o->Light);
+        const float up[3] = {0.0f, 50.0f, 0.0f};
+        float p[3];
+        if (BonePoint(m, o, 6, up, p)) ParticleAt(32101, p, 61, 1.0f, o->Light, o);
+    } else if (IsAssassin(o)) {
+        AssassinSkill(o, m);
+    } else if (o->Type == 772 || o->Type == 773) {
+        GiantSkill(o, m);
+    }
+    return true;
 }
 
 bool CGM_PK_Field::CreateAmbientParticle(Particle* p) {

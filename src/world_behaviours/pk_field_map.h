@@ -12,6 +12,8 @@ public:
     bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model, bool flag) override;
     void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, bool flag) override;
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
+    bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) override;
     bool EmitMonsterSound(OBJECT* object) override;
     void EmitObjectSound(OBJECT* /*object*/) override {}
 

@@ -1,6 +1,12 @@
 // Tests of the flare ribbons: the group's common values, the spirals' let-go, helices and hit-carrying swirls.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
 #include "effects/effect_fields.h"
 #include "effects/ribbon_family_fixture.h"
+#include "support/test_wave.h"
 
 namespace fx {
 namespace {
@@ -114,6 +120,34 @@ TEST_F(FlareTest, AHitCarryingSwirlMovesItsEffectUntilItsHitEndsIt) {
     EXPECT_EQ(carrier.Live, 1);
     Tick();
     EXPECT_EQ(carrier.Live, 0);
+}
+
+// Each swirl sounds once in its life, on the tick its life reads 30; a helix never does.
+TEST_F(FlareTest, ASwirlSoundsOnceAtThirtyAndAHelixNever) {
+    char folder[] = "/tmp/vask_flare_XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string wave = std::string(folder) + "/swirl.wav";
+    ASSERT_TRUE(testwave::StartWithSlots(wave, {66}));
+    const struct {
+        int subType, heard;
+    } cases[] = {{7, 1}, {46, 1}, {12, 0}};
+    for (const auto& c : cases) {
+        for (RibbonTrail& old : g_RibbonPool) old = RibbonTrail{};
+        SpawnRibbon(32131, here, aim, zero, c.subType, other, 10.0f);
+        const RibbonTrail& r = g_RibbonPool[0];
+        int heard = 0, lifeHeard = -1;
+        while (r.Live) {
+            StopAllSoundEffects();
+            const int life = r.LifeTime;  // what the tick finds before its count-down
+            Tick();
+            if (testwave::Heard(66)) ++heard, lifeHeard = life;
+        }
+        EXPECT_EQ(heard, c.heard) << c.subType;
+        if (c.heard) EXPECT_EQ(lifeHeard, 30) << c.subType;
+    }
+    ShutdownDirectSound();
+    std::remove(wave.c_str());
+    rmdir(folder);
 }
 
 class Flare02Test : public FlareTest {};

@@ -6,6 +6,8 @@
 #include "data/hero_attributes.h"
 #include "data/world_number.h"
 #include "effects/magic_serial.h"
+#include "effects/effect_update.h"
+#include "effects/effect_families.h"
 #include "effects/ribbon_family_fixture.h"
 #include "effects/ribbon_spirit_joints.h"
 #include "fakes/world_modules/world_calls.h"
@@ -156,6 +158,30 @@ TEST_F(SpiritJointTest, TheRingCarrierHoldsItsEffectAsTargetAndMovesIt) {
     r.Target->Live = 0;
     Tick();
     EXPECT_EQ(r.Live, 0);
+}
+
+TEST_F(SpiritJointTest, TheRingCarrierStraysUpTo150AndEndsOnTheTickItsRingDoes) {
+    for (int seed : {1, 2, 3, 4, 5}) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        SeedRandom(seed);
+        SpawnRibbon(32220, here, here, zero, 24, nullptr, 100.0f);
+        const RibbonTrail& r = g_RibbonPool[0];
+        ASSERT_NE(r.Target, nullptr);
+        EXPECT_LE(std::fabs(r.Target->Position[0] - here[0]), 150.0f);
+        EXPECT_LE(std::fabs(r.Target->Position[1] - here[1]), 150.0f);
+        EXPECT_EQ(LiveRibbons(32223), 6);  // the ring's own laser joints
+        const OBJECT* ring = r.Target;
+        int ticks = 0;
+        while (ring->Live && ticks < 400) {
+            UpdateEffects();
+            UpdateRibbons();
+            ++ticks;
+            if (!ring->Live) EXPECT_EQ(r.Live, 0) << "tick " << ticks;
+        }
+        EXPECT_LT(ticks, 400);
+    }
+    ClearEffectTypeBodies();
 }
 
 TEST_F(SpiritJointTest, TheSecondTextureKeepsTheDarkeningBlendAndWhiteLight) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "effects/ribbon_families.h"
+#include "effects/ribbon_pool.h"
+#include "effects/ribbon_update.h"
 #include "effects/skill_effect_mgr.h"
 #include "effect_family_fixture.h"
 #include "net/request_wire.h"
@@ -166,6 +169,20 @@ TEST_F(SpellTest, BlizzardShardLeavesAnImpactWithItsKeyButFallsThroughAnUndrawnT
         EXPECT_LT(impact->Position[2], 50.0f);
         EXPECT_GT(lastZ, 0.0f);
     }
+}
+
+TEST_F(SpellTest, ATrailedBlizzardShardFacesWhereItsBoltsEnd) {
+    RegisterRibbonFamilies();
+    const float heading[3] = {0.0f, 0.0f, 45.0f};
+    OBJECT* shard = Make(315, 2, nullptr, 0.0f, 3, nullptr, heading);
+    int bolts = 0;
+    for (const RibbonTrail& r : g_RibbonPool) bolts += r.Live && r.Type == 32135 && r.SubType == 4 ? 1 : 0;
+    ClearRibbonCreations();
+    ClearRibbonBehaviours();
+    ASSERT_NE(shard, nullptr);
+    EXPECT_GE(bolts, 1);
+    // Its bolts run from the shard straight up, so the turn leaves it at 180.
+    EXPECT_FLOAT_EQ(shard->Angle[2], 180.0f);
 }
 
 }  // namespace

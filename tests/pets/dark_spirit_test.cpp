@@ -9,6 +9,7 @@
 #include "characters/upcalls.h"
 #include "data/pet_info.h"
 #include "data/world_number.h"
+#include "effects/ribbon_pool.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/hero/data_calls.h"
@@ -96,6 +97,24 @@ TEST_F(DarkSpiritTest, WhileTheOwnerIsHeldAnAttackOnlyChangesTheTarget) {
     g_Characters[0].Object.Buffs.UnregisterBuff(61);
     Spirit()->SetAttack(0x0102, 0);
     EXPECT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kDash);
+}
+
+TEST_F(DarkSpiritTest, ADashingSpiritLeavesTenStreaksOfThePetsOwnKind) {
+    for (RibbonTrail& r : g_RibbonPool) r = RibbonTrail{};
+    CHARACTER& foe = g_Characters[1];
+    foe.Key = 0x0102;
+    foe.Object.Live = 1;
+    Spirit()->SetAttack(0x0102, 0);
+    ASSERT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kDash);
+    Spirit()->RenderPet(0);
+    int streaks = 0, others = 0;
+    for (const RibbonTrail& r : g_RibbonPool) {
+        if (!r.Live || r.Type != 32002) continue;
+        (r.SubType == 1 ? streaks : others) += 1;
+    }
+    for (RibbonTrail& r : g_RibbonPool) r = RibbonTrail{};
+    EXPECT_EQ(streaks, 10);
+    EXPECT_EQ(others, 0);
 }
 
 TEST_F(DarkSpiritTest, CommandSlotsOfASpiritMasterHaveTheirOwnTooltip) {

@@ -3,6 +3,7 @@
 // bone emitters, and the market's rain with its splash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -376,6 +377,153 @@ TEST_F(SmallWorlds, PkMonstersSoundTheirActionUnlessFarFromTheHero) {
     OBJECT other = near;
     other.Type = 700;
     EXPECT_FALSE(m_Registry->EmitMonsterSound(&other));
+}
+
+// A field monster at x = 1200 whose bone k stands k further, as the renderer poses it.
+struct PkBody {
+    BmdModel model;
+    float bones[80][3][4] = {};
+    OBJECT o{};
+    PkBody(int type, int action, float frame) {
+        model.BoneCount = 80;
+        model.Scale = 1.0f;
+        for (int k = 0; k < 80; ++k) bones[k][0][3] = static_cast<float>(k);
+        o.Type = type;
+        o.Live = 1;
+        o.Alpha = 1.0f;
+        o.CastShadow = 1;
+        o.CurrentAction = static_cast<uint16_t>(action);
+        o.AnimationFrame = frame;
+        o.Position[0] = 1200.0f;
+        o.BoneTransform = bones;
+        for (float& c : o.Light) c = 0.5f;
+    }
+};
+
+// The dying assassins leave their body and their head once; the counter that lets them do so is set when
+// the field makes them.
+TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
+    g_MapManager.WorldActive = 63;
+    const struct {
+        int monster, model, body, head;
+    } cases[] = {{486, 770, 513, 511}, {487, 771, 512, 510}, {488, 771, 512, 510}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        CHARACTER* made = m_Registry->SpawnMonster(c.monster, 20, 30, 77);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Object.UserInt1, 100);
+        made->Object.Live = 0;
+        PkBody b(c.model, 6, 1.0f);
+        b.o.UserInt1 = 100;
+        for (int round = 0; round < 2; ++round) {
+            fakes::EffectSpawns().clear();
+            EXPECT_TRUE(m_Registry->DrawWorldObjectMesh(&b.o, &b.model, false));  // the body is not drawn
+            EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &b.o, &b.model));
+            std::vector<fakes::EffectSpawn> effects;
+            for (const fakes::EffectSpawn& e : fakes::EffectSpawns())
+                if (e.kind == 'E') effects.push_back(e);
+            if (round == 1) {
+                EXPECT_TRUE(effects.empty());
+                continue;
+            }
+            ASSERT_EQ(effects.size(), 2u);
+            EXPECT_EQ(effects[0].type, c.body);
+            EXPECT_FLOAT_EQ(effects[0].position[0], 1200.0f);
+            EXPECT_FLOAT_EQ(effects[0].light[0], 0.5f);
+            EXPECT_EQ(effects[1].type, c.head);
+            EXPECT_FLOAT_EQ(effects[1].position[0], 1205.0f);  // at bone 5
+            EXPECT_FLOAT_EQ(effects[1].light[0], 1.0f);
+            for (const auto& e : effects) {
+                EXPECT_EQ(e.owner, &b.o);
+                EXPECT_EQ(e.targetKey, 0);
+            }
+            EXPECT_EQ(b.o.UserInt1, 90);
+            EXPECT_EQ(b.o.CastShadow, 0);
+        }
+    }
+    // A living assassin is drawn by the common body.
+    PkBody alive(770, 3, 1.0f);
+    alive.o.UserInt1 = 100;
+    EXPECT_FALSE(m_Registry->DrawWorldObjectMesh(&alive.o, &alive.model, false));
+}
+
+TEST_F(SmallWorlds, ADyingAssassinsBonesBurnOutInItsOwnColour) {
+    g_MapManager.WorldActive = 63;
+    const struct {
+        int model;
+        std::vector<int> flames;  // the three textures one of which each particle takes
+        float light;              // the red of the particles' light
+    } cases[] = {{770, {32390, 32369, 32391}, 1.0f}, {771, {32392, 32393, 32394}, 0.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        fakes::EffectSpawns().clear();
+        PkBody b(c.model, 6, 1.0f);
+        EXPECT_TRUE(m_Registry->DrawMonsterEffects(&b.o, &b.model));
+        std::vector<float> glows;
+        int flames = 0;
+        for (const fakes::EffectSpawn& e : fakes::EffectSpawns()) {
+            if (e.kind == 'S') glows.push_back(e.scale);
+            if (e.kind != 'P') continue;
+            EXPECT_NE(std::find(c.flames.begin(), c.flames.end(), e.type), c.flames.end()) << e.type;
+            EXPECT_FLOAT_EQ(e.light[0], c.light);
+            ++flames;
+        }
+        EXPECT_EQ(glows, (std::vector<float>{2.5f, 1.0f, 1.0f}));  // bones 5, 6 and 7
+        EXPECT_EQ(flames, 6);
+        // Alive, the assassin is the field's own but burns nothing.
+        fakes::EffectSpawns().clear();
+        PkBody alive(c.model, 3, 1.0f);
+        EXPECT_TRUE(m_Registry->DrawMonsterEffects(&alive.o, &alive.model));
+        EXPECT_TRUE(fakes::EffectSpawns().empty());
+    }
+}
+
+TEST_F(SmallWorlds, TheMagmaGiantsMarkTheGroundUnderTheSteppingFootInTheirWindows) {
+    g_MapManager.WorldActive = 63;
+    const struct {
+        int model, action;
+        float frame;
+        int mark, bone;  // mark 0: no footprint
+        float scale, smoke;
+    } cases[] = {
+        {773, 2, 2.0f, 514, 36, 1.3f, 1.0f}, {773, 2, 2.4f, 514, 36, 1.3f, 1.0f}, {772, 2, 7.2f, 515, 42, 1.3f, 1.0f},
+        {772, 4, 6.3f, 515, 42, 1.6f, 4.0f}, {773, 2, 2.5f, 0, 0, 0, 0},          {773, 4, 2.2f, 0, 0, 0, 0},
+        {772, 3, 6.2f, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + " action " + std::to_string(c.action) + " frame " +
+                     std::to_string(c.frame));
+        fakes::EffectSpawns().clear();
+        SetRandomScript({1});  // no smoke at bone 7 this frame
+        PkBody b(c.model, c.action, c.frame);
+        EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &b.o, &b.model));
+        const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
+        int sprites = 0;
+        for (const auto& e : made) sprites += e.kind == 'S' && e.type == 32400 ? 1 : 0;
+        EXPECT_EQ(sprites, 3);  // the glows at bones 3, 37 and 43
+        std::vector<fakes::EffectSpawn> marks;
+        for (const auto& e : made)
+            if (e.kind == 'E') marks.push_back(e);
+        if (!c.mark) {
+            EXPECT_TRUE(marks.empty());
+            continue;
+        }
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0].type, c.mark);
+        EXPECT_FLOAT_EQ(marks[0].position[0], 1200.0f + static_cast<float>(c.bone));
+        EXPECT_FLOAT_EQ(marks[0].scale, c.scale);
+        EXPECT_EQ(marks[0].targetKey, -1);
+        EXPECT_EQ(marks[0].owner, &b.o);
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(made.back().kind, 'P');
+        EXPECT_EQ(made.back().type, 32101);
+        EXPECT_EQ(made.back().subType, 62);
+        EXPECT_FLOAT_EQ(made.back().scale, c.smoke);
+    }
+    // Outside the field its monsters are not its own.
+    g_MapManager.WorldActive = 0;
+    PkBody away(773, 2, 2.2f);
+    EXPECT_FALSE(m_Registry->DrawMonsterSkill(nullptr, &away.o, &away.model));
 }
 
 // What the fourth arena made, in order: a ribbon's other end in (toX, toY).
