@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/world_number.h"
 #include "support/game_window_gl.h"
+#include "ui/framework/msgbox_mng.h"
 #include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/doppel_ganger_window.h"
+#include "ui/windows/zoz_avuz.h"
+#include "world_behaviours/zozavuz_event_state.h"
 
 namespace {
 class LateEventWindowsGl : public GameWindowGlTest {
@@ -81,6 +85,64 @@ TEST_F(LateEventWindowsGl, TheEntryButtonGreysWithItsLockAndTheBarTakesTheCounte
         EXPECT_GT(CountOf(Read(p.x, p.y, p.w, p.h), p.face), p.w * p.h);
         ui->Hide(p.id);
     }
+}
+
+// In world 34 the battle panel draws the statue's bar from its right end, the altars by their bytes and
+// the boss bar once the boss panel has waited; the end banner, run out, opens the ranking and goes.
+TEST_F(LateEventWindowsGl, TheAltarPanelDrawsItsBarsAndTheBannerEndsInTheRanking) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    const int savedWorld = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = 34;
+    ui->Show(51);
+    g_byZozAvuzState = 3;
+    const Rgb statueFace{60, 170, 210}, bossFace{200, 40, 40}, contractedTwo{190, 120, 40};
+    const struct {
+        int statue;
+        int fromX;  // where the bar starts
+    } statues[] = {{100, 548}, {50, 593}};
+    for (const auto& c : statues) {
+        SCOPED_TRACE(c.statue);
+        g_iZozAvuzGauge = c.statue;
+        RenderFrame(ui);
+        EXPECT_GT(CountOf(Read(c.fromX + 2, 326, 20, 20), statueFace), 400);
+        if (c.fromX > 548) EXPECT_EQ(CountOf(Read(550, 326, 20, 20), statueFace), 0);
+    }
+    g_iZozAvuzGauge = 0;
+    g_byZozAvuzAltar[0] = 0x12;
+    g_byZozAvuzAltar[1] = 0x00;
+    g_bZozAvuzBossBar = true;
+    g_iZozAvuzBossHp = 50;
+    g_fZozAvuzBossBarDelay = 0;
+    for (int frame = 0; frame < 20; ++frame) RenderFrame(ui);
+    EXPECT_EQ(CountOf(Read(548, 389, 30, 6), bossFace), 0) << "the boss panel waits 21 frames";
+    RenderFrame(ui);
+    EXPECT_GT(CountOf(Read(548, 389, 30, 6), bossFace), 150);
+    EXPECT_EQ(CountOf(Read(584, 389, 10, 6), bossFace), 0) << "50 percent is 34 pixels";
+    EXPECT_EQ(CountOf(Read(548, 323, 40, 30), statueFace), 0) << "a fallen statue has no bar";
+    EXPECT_GT(CountOf(Read(566, 281, 10, 10), contractedTwo), 60);
+
+    // The last step of the leaving banner.
+    g_bZozAvuzBossBar = false;
+    g_byZozAvuzState = 5;
+    g_chZozAvuzBanner = 0;
+    g_iZozAvuzBannerTick = 31;
+    g_iZozAvuzBannerSlide = 0;
+    VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+    ASSERT_TRUE(boxes->IsEmpty());
+    RenderFrame(ui);
+    EXPECT_EQ(g_chZozAvuzBanner, -1);
+    EXPECT_EQ(g_iZozAvuzBannerSlide, 390);
+    EXPECT_FALSE(boxes->IsEmpty()) << "the ranking box";
+    EXPECT_FALSE(ui->IsVisible(51));
+    boxes->DeleteAllMsgBoxes();
+    g_byZozAvuzState = 0;
+    g_byZozAvuzAltar[0] = g_byZozAvuzAltar[1] = 2;
+    g_iZozAvuzBannerTick = 1;
+    g_MapManager.WorldActive = savedWorld;
 }
 
 }  // namespace

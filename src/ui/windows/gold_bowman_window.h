@@ -53,6 +53,7 @@ private:
 class CNewUIGoldBowmanWindow : public CGoldBowmanFrameWindow {
 public:
     CNewUIGoldBowmanWindow();
+    ~CNewUIGoldBowmanWindow() override { Release(); }
     int GetInterfaceId() const override { return 59; }
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
     void Release() override;

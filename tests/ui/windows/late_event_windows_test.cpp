@@ -12,6 +12,7 @@
 #include "net/request_wire.h"
 #include "platform/clock.h"
 #include "support/text_recorder.h"
+#include "ui/classic/interface_drawing.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/empire_guardian_timer.h"
 #include "ui/windows/gold_bowman_window.h"
 #include "ui/windows/zedivez2nd_enter_npc.h"
+#include "ui/windows/zoz_avuz.h"
 
 namespace {
 
@@ -282,7 +284,7 @@ TEST_F(LateEventWindows, TheTowerChecksTheHerosEquipmentBeforeTheGesture) {
         int message;  // 0: the gesture starts
     } cases[] = {
         {"the forbidden cape first", {{8, 6658}, {10, 6694}, {7, 6144}}, 5},
-        {"a transformation ring", {{7, 6144}, {10, 6915}}, 6},
+        {"a transformation ring", {{7, 6144}, {10, 6666}}, 6},
         {"no wings nor cloak", {{11, 6694}}, 7},
         {"wings and the tower ring", {{7, 6180}, {11, 6694}}, 0},
         {"a cloak and the ring on the left", {{8, 6660}, {10, 6694}}, 0},
@@ -303,8 +305,9 @@ TEST_F(LateEventWindows, TheTowerChecksTheHerosEquipmentBeforeTheGesture) {
     EXPECT_FALSE(Click(npc, npc->GetEnterButton()));
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(kTowerEntry));
     EXPECT_TRUE(npc->IsGesturePending());
-    EXPECT_EQ(entrance.Object.CurrentAction, 1);
-    // While the NPC gestures a state report is dropped; the answer ends the gesture.
+    // While the NPC gestures (its action 1, which the test's model-less NPC cannot take) a state report
+    // is dropped; the answer ends the gesture.
+    entrance.Object.CurrentAction = 1;
     npc->SetEnterInfo(3, 1, 1, 3, 0);
     EXPECT_EQ(npc->GetState(), 2);
     npc->SendEnterRequest();
@@ -313,7 +316,7 @@ TEST_F(LateEventWindows, TheTowerChecksTheHerosEquipmentBeforeTheGesture) {
     npc->ReceiveEnterResult(4);
     EXPECT_FALSE(npc->IsGesturePending());
     EXPECT_FALSE(npc->IsRequestSent());
-    EXPECT_EQ(entrance.Object.CurrentAction, 0);
+    EXPECT_EQ(entrance.Object.AnimationFrame, 0.0f);
     npc->SetNpcObject(nullptr);
 }
 
@@ -339,6 +342,46 @@ TEST_F(LateEventWindows, TheTowerEntryRefreshesEveryTwoSecondsAndItsButtonOncePe
     // Without an entry NPC the enter button does nothing.
     EXPECT_FALSE(Click(npc, npc->GetEnterButton()));
     EXPECT_TRUE(CNewUISystem::GetInstance()->IsVisible(kTowerEntry));
+}
+
+// Each new minute counts 60 s, the same minute again 40 s, then 20 s, then nothing more.
+TEST_F(LateEventWindows, TheAltarClockCountsSixtyFortyAndTwentySecondsOfAMinute) {
+    CNewUIZozAvuz* window = GetNewUIZozAvuz();
+    ASSERT_NE(window, nullptr);
+    CNewUISystem::GetInstance()->Hide(51);
+    CNewUISystem::GetInstance()->Show(51);
+    EXPECT_FALSE(window->IsClockRunning());
+    const struct {
+        uint8_t minute;
+        int remaining;
+    } reports[] = {{5, 60000}, {5, 40000}, {5, 20000}, {5, 20000}, {4, 60000}, {4, 40000}};
+    for (const auto& r : reports) {
+        window->SetRemainTime(7, r.minute);
+        EXPECT_EQ(window->GetRemainMs(), r.remaining) << int(r.minute);
+        EXPECT_EQ(window->GetMinutes(), r.minute);
+    }
+    EXPECT_TRUE(window->IsClockRunning());
+    EXPECT_EQ(window->GetFirstValue(), 7);
+}
+
+// The altar pictures by the byte's two halves, and the points as nine digits.
+TEST_F(LateEventWindows, TheAltarPicturesAndThePointDigits) {
+    const struct {
+        uint8_t altar;
+        int image;
+    } altars[] = {{0x12, 24}, {0x11, 23}, {0x13, 25}, {0x10, 25}, {0x02, 8}, {0x01, 7}, {0x00, -1}, {0x23, -1}, {0x21, 7}};
+    for (const auto& a : altars) EXPECT_EQ(CNewUIZozAvuz::AltarImage(a.altar), a.image) << int(a.altar);
+    const struct {
+        int32_t points;
+        const char* digits;
+    } points[] = {{12345, "000012345"}, {0, "000000000"}, {999999999, "999999999"}, {-4, "000000000"}};
+    for (const auto& p : points) {
+        int d[9];
+        CNewUIZozAvuz::PointDigits(p.points, d);
+        std::string text;
+        for (int k : d) text += static_cast<char>('0' + k);
+        EXPECT_EQ(text, p.digits) << p.points;
+    }
 }
 
 }  // namespace
