@@ -10,14 +10,10 @@
 #include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/doppel_ganger_window.h"
 #include "ui/windows/zoz_avuz.h"
+#include "world_behaviours/match_event.h"
 #include "world_behaviours/zozavuz_event_state.h"
 
 namespace {
-class LateEventWindowsGl : public GameWindowGlTest {
-protected:
-    LateEventWindowsGl() : GameWindowGlTest("lateeventgl") {}
-};
-
 // The sample pictures' faces.
 struct Rgb {
     int r, g, b;
@@ -25,7 +21,11 @@ struct Rgb {
 constexpr Rgb kButtonFace{52, 96, 160}, kYellow{240, 230, 40}, kOrange{240, 140, 20}, kRed{220, 30, 30},
     kFramePanel{40, 30, 60}, kFortressPanel{70, 34, 30}, kTowerPanel{36, 40, 70}, kCouponWell{16, 20, 34};
 
-int CountOf(const std::vector<uint8_t>& rgba, Rgb c) { return GameWindowGlTest::Count(rgba, c.r, c.g, c.b, 24); }
+class LateEventWindowsGl : public GameWindowGlTest {
+protected:
+    LateEventWindowsGl() : GameWindowGlTest("lateeventgl") {}
+    static int CountOf(const std::vector<uint8_t>& rgba, Rgb c) { return Count(rgba, c.r, c.g, c.b, 24); }
+};
 
 TEST_F(LateEventWindowsGl, TheEntryButtonGreysWithItsLockAndTheBarTakesTheCountersColours) {
     SKIP_WITHOUT_DISPLAY();
@@ -70,16 +70,17 @@ TEST_F(LateEventWindowsGl, TheEntryButtonGreysWithItsLockAndTheBarTakesTheCounte
     EXPECT_GT(CountOf(Read(413 + 5, 342 + 30, 80, 30), kFramePanel), 1000);
     ui->Hide(68);
 
-    // The fortress timer at (507, 342), the tower's panel at (541, 351), the coupon well at (495, 255)
-    // left of its text box.
+    // The fortress timer at (507, 342), the tower's panel at (541, 351), each read inside its bevel
+    // where no text falls, and the coupon well at (495, 255) left of its text box.
     const struct {
         int id, x, y, w, h;
         Rgb face;
-    } panels[] = {{72, 509, 344, 40, 12, kFortressPanel}, {40, 543, 353, 40, 12, kTowerPanel},
+    } panels[] = {{72, 507 + 6, 342 + 64, 20, 10, kFortressPanel}, {40, 541 + 6, 351 + 66, 20, 7, kTowerPanel},
                   {59, 496, 256, 4, 20, kCouponWell}};
     for (const auto& p : panels) {
         SCOPED_TRACE(p.id);
-        EXPECT_TRUE(Untouched(p.x, p.y, p.w, p.h));
+        RenderFrame(ui);
+        EXPECT_EQ(CountOf(Read(p.x, p.y, p.w, p.h), p.face), 0);
         ui->Show(p.id);
         RenderFrame(ui);
         EXPECT_GT(CountOf(Read(p.x, p.y, p.w, p.h), p.face), p.w * p.h);
@@ -143,6 +144,34 @@ TEST_F(LateEventWindowsGl, TheAltarPanelDrawsItsBarsAndTheBannerEndsInTheRanking
     g_byZozAvuzAltar[0] = g_byZozAvuzAltar[1] = 2;
     g_iZozAvuzBannerTick = 1;
     g_MapManager.WorldActive = savedWorld;
+}
+
+// The Dovid Izured ranking opens its box at (205, 60): the divider below eleven strips and the OK
+// button at its foot; the match's rows are drawn inside it.
+TEST_F(LateEventWindowsGl, TheSquaresRankingBoxStandsWithItsDividerAndOkButton) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CreateMatchEvent(9);
+    ASSERT_NE(g_pCurrentMatch, nullptr);
+    std::vector<uint8_t> records(2 * 24, 0);
+    records[0] = 'A';
+    records[24] = 'B';
+    g_pCurrentMatch->ReceiveMatchResult(2, 4, records.data(), records.size(), 4);
+    VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+    ASSERT_FALSE(boxes->IsEmpty());
+    boxes->Update();
+    RenderFrame(ui);
+    EXPECT_EQ(g_pCurrentMatch->m_iPosX, 205) << "the rows follow the box";
+    // The divider's picture over the strips, blended.
+    constexpr Rgb kDivider{120, 67, 100}, kOk{52, 96, 160};
+    EXPECT_GT(CountOf(Read(260, 60 + 67 + 165 + 4, 80, 12), kDivider), 1000);
+    EXPECT_EQ(CountOf(Read(260, 60 + 67 + 165 - 12, 80, 10), kDivider), 0);
+    EXPECT_GT(CountOf(Read(205 + 115 - 27 + 4, 60 + 298 + 4, 40, 20), kOk), 300);
+    boxes->DeleteAllMsgBoxes();
+    DestroyMatchEvent();
 }
 
 }  // namespace

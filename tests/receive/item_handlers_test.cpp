@@ -14,6 +14,7 @@
 #include "data/text_table.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/receive_calls.h"
+#include "data/event_window_state.h"
 #include "receive/item_handlers.h"
 #include "receive/shop_handlers.h"
 #include "ui/windows/chat_log_window.h"

@@ -35,19 +35,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr float kBarU = 0.64453125f, kBarV = 0.75f;
 }  // namespace
 
-CNewUIDoppelGangerFrame::~CNewUIDoppelGangerFrame() { Release(); }
-
-bool CNewUIDoppelGangerFrame::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_Images.Load(kImages);
-    Show(false);
-    return true;
-}
-
-void CNewUIDoppelGangerFrame::Release() {
-    m_Images.Unload();
-    CNewUIEmptyWindow::Release();
-}
+CNewUIDoppelGangerFrame::CNewUIDoppelGangerFrame() : CNewUIPictureWindow(kImages) {}
 
 void CNewUIDoppelGangerFrame::OpeningProcess() {
     m_iCounter = m_iCounterLimit = 0;

@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <map>
 
-#include "ui/framework/new_ui_empty_window.h"
-#include "ui/framework/window_image_set.h"
+#include "ui/framework/picture_window.h"
 
-class CNewUIDoppelGangerFrame : public VORN3B::CNewUIEmptyWindow {
+class CNewUIDoppelGangerFrame : public VORN3B::CNewUIPictureWindow {
 public:
     static constexpr int WIDTH = 227, HEIGHT = 87;
     static constexpr int BAR_WIDTH = 167;
 
-    ~CNewUIDoppelGangerFrame() override;
-    bool Create(VORN3B::CNewUIManager* manager, int x, int y);
-    void Release() override;
+    CNewUIDoppelGangerFrame();
     int GetInterfaceId() const override { return 68; }
     float GetLayerDepth() override { return 1.2f; }
     // An opened frame starts a new event: 600 seconds, empty bars and counters, the tune on.
@@ -66,6 +63,5 @@ private:
     void RenderGauge(int x, int y);
     void RenderMarkers(int x, int y);
 
-    VORN3B::CWindowImageSet m_Images;
     int m_iEventRunning = 0;
 };

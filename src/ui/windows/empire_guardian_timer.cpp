@@ -18,19 +18,7 @@ constexpr int TEX_PANEL = 31698;
 const WindowImage kImages[] = {{TEX_PANEL, "Interface\\newui_Figure_blood.tga"}};
 }  // namespace
 
-CNewUIEmpireGuardianTimer::~CNewUIEmpireGuardianTimer() { Release(); }
-
-bool CNewUIEmpireGuardianTimer::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_Images.Load(kImages);
-    Show(false);
-    return true;
-}
-
-void CNewUIEmpireGuardianTimer::Release() {
-    m_Images.Unload();
-    CNewUIEmptyWindow::Release();
-}
+CNewUIEmpireGuardianTimer::CNewUIEmpireGuardianTimer() : CNewUIPictureWindow(kImages) {}
 
 void CNewUIEmpireGuardianTimer::FormatTime(char* out, int size) const {
     const uint32_t seconds = m_dwTimeLeft / 1000;

@@ -3,16 +3,13 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/framework/new_ui_empty_window.h"
-#include "ui/framework/window_image_set.h"
+#include "ui/framework/picture_window.h"
 
-class CNewUIEmpireGuardianTimer : public VORN3B::CNewUIEmptyWindow {
+class CNewUIEmpireGuardianTimer : public VORN3B::CNewUIPictureWindow {
 public:
     static constexpr int WIDTH = 124, HEIGHT = 81;
 
-    ~CNewUIEmpireGuardianTimer() override;
-    bool Create(VORN3B::CNewUIManager* manager, int x, int y);
-    void Release() override;
+    CNewUIEmpireGuardianTimer();
     int GetInterfaceId() const override { return 72; }
     float GetLayerDepth() override { return 1.2f; }
     bool Render() override;
@@ -27,7 +24,4 @@ public:
     int m_iFirstNumber = 0;
     int m_iSecondNumber = 1;
     int m_iBracketNumber = 0;
-
-private:
-    VORN3B::CWindowImageSet m_Images;
 };

@@ -61,23 +61,16 @@ void SendRequestGoldBowmanCoupon(const char* coupon) {
 
 void SendRequestGoldBowmanHandIn(int bagSlot) { SendByteRequest(0x95, {0x00, static_cast<uint8_t>(bagSlot)}); }
 
-CGoldBowmanFrameWindow::~CGoldBowmanFrameWindow() { Release(); }
+CGoldBowmanFrameWindow::CGoldBowmanFrameWindow() : CNewUIPictureWindow(kImages) {}
 
 bool CGoldBowmanFrameWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_Images.Load(kImages);
+    if (!CNewUIPictureWindow::Create(manager, x, y)) return false;
     m_ActionButton.SetImageStates(true, TEX_BUTTON, false, false, false);
     m_ActionButton.SetButtonRect(x + 45, y + 285, 108, 29, 108, 29, 0);
     m_CloseButton.SetImageStates(true, TEX_EXIT, false, false, false);
     m_CloseButton.SetButtonRect(x + 13, y + 392, 36, 29, 36, 29, 0);
     m_CloseButton.SetToolTipText(g_TextTable.GetText(1002), true);
-    Show(false);
     return true;
-}
-
-void CGoldBowmanFrameWindow::Release() {
-    m_Images.Unload();
-    CNewUIEmptyWindow::Release();
 }
 
 bool CGoldBowmanFrameWindow::UpdateKeyEvent() { return HideEventBoxOnEscape(GetInterfaceId()); }
@@ -122,7 +115,7 @@ bool CNewUIGoldBowmanWindow::Create(VORN3B::CNewUIManager* manager, int x, int y
 void CNewUIGoldBowmanWindow::Release() {
     delete m_pCouponBox;
     m_pCouponBox = nullptr;
-    CGoldBowmanFrameWindow::Release();
+    CNewUIPictureWindow::Release();
 }
 
 void CNewUIGoldBowmanWindow::SetInputBoxState(int state) {

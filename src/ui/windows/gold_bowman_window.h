@@ -7,8 +7,7 @@
 
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_button.h"
-#include "ui/framework/new_ui_empty_window.h"
-#include "ui/framework/window_image_set.h"
+#include "ui/framework/picture_window.h"
 
 constexpr int ITEM_TYPE_GOLD_BOWMAN_EVENT_ITEM = 7189;  // level 0
 constexpr int NPC_TYPE_GOLD_BOWMAN = 236;
@@ -21,13 +20,12 @@ void SendRequestGoldBowmanHandIn(int bagSlot);
 
 // What both windows share: the frame, the close mark, the exit button, the mouse-state reset on a
 // right press, Esc, and the close request.
-class CGoldBowmanFrameWindow : public VORN3B::CNewUIEmptyWindow {
+class CGoldBowmanFrameWindow : public VORN3B::CNewUIPictureWindow {
 public:
     static constexpr int WIDTH = 190, HEIGHT = 429;
 
-    ~CGoldBowmanFrameWindow() override;
+    CGoldBowmanFrameWindow();
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
-    void Release() override;
     float GetLayerDepth() override { return 3.4f; }
     bool UpdateKeyEvent() override;
 
@@ -46,7 +44,6 @@ protected:
     VORN3B::CNewUIButton m_ActionButton;
 
 private:
-    VORN3B::CWindowImageSet m_Images;
     VORN3B::CNewUIButton m_CloseButton;
 };
 

@@ -3,16 +3,13 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/framework/new_ui_empty_window.h"
-#include "ui/framework/window_image_set.h"
+#include "ui/framework/picture_window.h"
 
-class CNewUIZedivezInfoWindow : public VORN3B::CNewUIEmptyWindow {
+class CNewUIZedivezInfoWindow : public VORN3B::CNewUIPictureWindow {
 public:
     static constexpr int WIDTH = 99, HEIGHT = 78;
 
-    ~CNewUIZedivezInfoWindow() override;
-    bool Create(VORN3B::CNewUIManager* manager, int x, int y);
-    void Release() override;
+    CNewUIZedivezInfoWindow();
     int GetInterfaceId() const override { return 40; }
     float GetLayerDepth() override { return 1.92f; }
     float GetKeyEventOrder() override { return 9.1f; }
@@ -25,7 +22,4 @@ public:
 
     uint32_t m_dwSeconds = 0;
     uint32_t m_dwArrivalTick = 0;
-
-private:
-    VORN3B::CWindowImageSet m_Images;
 };

@@ -272,19 +272,7 @@ bool ColonShown() {
 }
 }  // namespace
 
-CNewUIZedivezInfoWindow::~CNewUIZedivezInfoWindow() { Release(); }
-
-bool CNewUIZedivezInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_Images.Load(kInfoImages);
-    Show(false);
-    return true;
-}
-
-void CNewUIZedivezInfoWindow::Release() {
-    m_Images.Unload();
-    CNewUIEmptyWindow::Release();
-}
+CNewUIZedivezInfoWindow::CNewUIZedivezInfoWindow() : CNewUIPictureWindow(kInfoImages) {}
 
 void CNewUIZedivezInfoWindow::SetRemainTime(uint32_t milliseconds) {
     m_dwSeconds = milliseconds / 1000;

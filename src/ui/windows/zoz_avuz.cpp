@@ -106,20 +106,8 @@ bool CCry_Wolf_Result_Set_Temple::SetLayout() {
 }
 }  // namespace VORN3B
 
-CNewUIZozAvuz::~CNewUIZozAvuz() { Release(); }
-
-bool CNewUIZozAvuz::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_Images.Load(kImages);
-    // Left visible: outside world 34 it draws nothing.
-    Show(true);
-    return true;
-}
-
-void CNewUIZozAvuz::Release() {
-    m_Images.Unload();
-    CNewUIEmptyWindow::Release();
-}
+// Left visible: outside world 34 it draws nothing.
+CNewUIZozAvuz::CNewUIZozAvuz() : CNewUIPictureWindow(kImages, true) {}
 
 void CNewUIZozAvuz::OpeningProcess() {
     m_iFirst = m_iMinutes = m_iRemainMs = m_iCountStep = 0;

@@ -6,8 +6,7 @@
 
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
-#include "ui/framework/new_ui_empty_window.h"
-#include "ui/framework/window_image_set.h"
+#include "ui/framework/picture_window.h"
 
 // Shared with the altar contract box: 1 the player declined a contract, 2 a contract was requested;
 // the panel sets it back to 0 when it shows the answer.
@@ -21,13 +20,11 @@ public:
 };
 }  // namespace VORN3B
 
-class CNewUIZozAvuz : public VORN3B::CNewUIEmptyWindow {
+class CNewUIZozAvuz : public VORN3B::CNewUIPictureWindow {
 public:
     static constexpr int FIRST_TEXTURE = 31497;
 
-    ~CNewUIZozAvuz() override;
-    bool Create(VORN3B::CNewUIManager* manager, int x, int y);
-    void Release() override;
+    CNewUIZozAvuz();
     int GetInterfaceId() const override { return 51; }
     float GetLayerDepth() override { return 1.4f; }
     void OpeningProcess() override;
@@ -55,7 +52,6 @@ private:
     void RenderBattlePanel();
     void RenderClock();
 
-    VORN3B::CWindowImageSet m_Images;
     int m_iFirst = 0;
     int m_iMinutes = 0;
     int m_iRemainMs = 0;

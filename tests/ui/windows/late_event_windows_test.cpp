@@ -16,6 +16,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/windows/doppel_ganger_frame.h"
 #include "ui/windows/doppel_ganger_window.h"
 #include "ui/windows/empire_guardian_npc.h"
 #include "ui/windows/empire_guardian_timer.h"
@@ -48,10 +49,6 @@ protected:
         platform::ResetClockHooks();
         CKeyStateTable::GetInstance().Clear();
         hud_test::HudTest::TearDown();
-    }
-    template <class W>
-    static bool Click(W* window, VORN3B::CNewUIButton& button) {
-        return HudTest::Click(window, button.GetX() + 3, button.GetY() + 3);
     }
     static const char* BoxLine() {
         auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(
@@ -382,6 +379,32 @@ TEST_F(LateEventWindows, TheAltarPicturesAndThePointDigits) {
         for (int k : d) text += static_cast<char>('0' + k);
         EXPECT_EQ(text, p.digits) << p.points;
     }
+}
+
+// The frame's time as the messages set it with a running hundredths field, 00 once stopped; its bar
+// and markers ease a hundredth a frame, and a marker switched on stands at its place at once.
+TEST_F(LateEventWindows, TheDoppelgangerFrameShowsTheTimeAndEasesItsBarAndMarkers) {
+    auto* frame = Window<CNewUIDoppelGangerFrame>(68);
+    ASSERT_NE(frame, nullptr);
+    CNewUISystem::GetInstance()->Show(68);
+    char time[32];
+    frame->FormatTime(time, sizeof time, 1234);
+    EXPECT_STREQ(time, "10:00:65");
+    frame->SetRemainTime(125);
+    frame->SetTimerStopped(1);
+    frame->FormatTime(time, sizeof time, 1234);
+    EXPECT_STREQ(time, "02:05:00");
+    const struct {
+        float shown, target, next;
+    } steps[] = {{0.0f, 0.5f, 0.01f}, {0.495f, 0.5f, 0.5f}, {0.5f, 0.2f, 0.49f}, {0.3f, 0.3f, 0.3f}};
+    for (const auto& c : steps) EXPECT_FLOAT_EQ(CNewUIDoppelGangerFrame::EaseToward(c.shown, c.target), c.next);
+    frame->SetMonsterMarker(1, 0.75f);
+    EXPECT_FLOAT_EQ(frame->m_MonsterMarker.position, 0.75f);
+    frame->SetMonsterMarker(1, 0.25f);
+    EXPECT_FLOAT_EQ(frame->m_MonsterMarker.position, 0.75f) << "an on marker eases";
+    frame->SetMonsterMarker(0, 0.0f);
+    frame->SetMonsterMarker(1, 0.25f);
+    EXPECT_FLOAT_EQ(frame->m_MonsterMarker.position, 0.25f) << "off and on again jumps";
 }
 
 }  // namespace
