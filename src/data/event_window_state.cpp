@@ -2,3 +2,5 @@
 #include "data/event_window_state.h"
 
 int32_t g_iEventNpcWindowKind = 0;
+int32_t g_iEventValue = 0;
+char g_szGoldBowmanText[64] = {};

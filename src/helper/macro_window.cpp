@@ -42,9 +42,10 @@ constexpr int kComboEmptiedText = 3564, kComboNeedsSlotsText = 3565, kComboExclu
 constexpr int kComboBox = 7;
 constexpr float kTooltipDepth = 5.5f;
 
-// The window's own pictures, and those of other windows it draws, held while it stands.
+// The window's own pictures, and those of other windows it draws, held while it stands. The rank
+// digits keep the altar event window's ids for the same files (31698 is the fortress timer's panel).
 constexpr int TEX_RANGE_MINUS = 31679, TEX_OPTION = 31680, TEX_INPUT_NUMBER = 31681, TEX_INPUT_STRING = 31682,
-              TEX_CAPTION_BUTTON = 31689, TEX_DETAIL_BUTTON = 31683, TEX_TAB = 31466, TEX_RANK_DIGIT = 31690;
+              TEX_CAPTION_BUTTON = 31689, TEX_DETAIL_BUTTON = 31683, TEX_TAB = 31466, TEX_RANK_DIGIT = 31530;
 constexpr int TEX_EXIT = 31367, TEX_TABLE = 31340, TEX_CHECK = 31606, TEX_PLUS = 31405, TEX_SKILL_BOX = 31312,
               TEX_SKILL_BOX_LIT = 31313;
 const struct {

@@ -61,7 +61,7 @@ void OpenAltarBox(const CHARACTER& npc) {
 bool ZedivezEntryAnimates() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     auto* entry = ui ? dynamic_cast<CNewUIZedivez2ndEnterNpc*>(ui->GetNewUIWindow(kZedivezEntryWindow)) : nullptr;
-    return entry && entry->IsNpcAnimating();
+    return entry && entry->IsGesturePending();
 }
 
 // The rule of the world and the NPC: the talk request, a box, both or nothing.

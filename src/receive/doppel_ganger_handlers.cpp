@@ -63,15 +63,15 @@ void ReceiveDoppelGangerEnterResult(const uint8_t* packet) {
     CNewUIDoppelGangerWindow* window = EntryWindow();
     if (result == 2) ChatLine(2864);
     if (result == 3) ChatLine(2865);
-    if (result >= 1 && result <= 3 && window) window->LockEnterButton(1);
-    if (result == 4 && window) window->LockEnterButton(0);
+    if (result >= 1 && result <= 3 && window) window->SetEnterLock(1);
+    if (result == 4 && window) window->SetEnterLock(0);
 }
 
 void ReceiveDoppelGangerGauge(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDoppelGangerGauge");
     uint8_t step = 0;
     if (!ReadByteAt(packet, 4, step)) return;
-    if (CNewUIDoppelGangerFrame* frame = Frame()) frame->SetProgressGauge(static_cast<float>(step) / kSteps);
+    if (CNewUIDoppelGangerFrame* frame = Frame()) frame->SetGaugeTarget(static_cast<float>(step) / kSteps);
 }
 
 void ReceiveDoppelGangerState(const uint8_t* packet) {
@@ -88,8 +88,8 @@ void ReceiveDoppelGangerMonsterGauge(const uint8_t* packet) {
     if (!ReadByteAt(packet, 4, mode) || !ReadByteAt(packet, 5, step)) return;
     CNewUIDoppelGangerFrame* frame = Frame();
     if (!frame) return;
-    if (mode == 0) frame->SetMonsterGauge(1, FromFarEnd(step));
-    if (mode == 1) frame->SetMonsterGauge(0, 0.0f);
+    if (mode == 0) frame->SetMonsterMarker(1, FromFarEnd(step));
+    if (mode == 1) frame->SetMonsterMarker(0, 0.0f);
 }
 
 // Only the entries the frame holds are read.
@@ -102,15 +102,15 @@ void ReceiveDoppelGangerPartyPosition(const uint8_t* packet) {
     if (r.Overrun()) return;
     CNewUIDoppelGangerFrame* frame = Frame();
     if (!frame) return;
-    frame->SetTimeLeft(seconds);
-    frame->ClearPartyPositions();
+    frame->SetRemainTime(seconds);
+    frame->HidePartyMarkers();
     r.Seek(8);
     for (int n = 0; n < count; ++n) {
         const uint16_t key = r.Word();
         r.Byte();
         const uint8_t step = r.Byte();
         if (r.Overrun()) break;
-        frame->SetPartyPosition(key, FromFarEnd(step));
+        frame->SetPartyMarker(key, FromFarEnd(step));
     }
 }
 
@@ -126,7 +126,7 @@ void ReceiveDoppelGangerResult(const uint8_t* packet) {
     }
     switch (result) {
     case 0:
-        if (frame) frame->SetTimeLeft(0);
+        if (frame) frame->SetRemainTime(0);
         OpenEventBox({2769, 0, 2770});
         break;
     case 1: OpenEventBox({2766}); break;
@@ -139,5 +139,5 @@ void ReceiveDoppelGangerCounts(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveDoppelGangerCounts");
     uint8_t total = 0, current = 0;
     if (!ReadByteAt(packet, 4, total) || !ReadByteAt(packet, 5, current)) return;
-    if (CNewUIDoppelGangerFrame* frame = Frame()) frame->SetCounts(current, total);
+    if (CNewUIDoppelGangerFrame* frame = Frame()) frame->SetCounter(total, current);
 }

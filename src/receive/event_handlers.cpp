@@ -182,8 +182,6 @@ void ReceiveEventWindow(const uint8_t* packet) {
     }
 }
 
-int32_t g_iEventValue = 0;
-
 void ReceiveEventValue(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventValue");
     PacketReader r = FrameReader(packet);
@@ -531,7 +529,7 @@ void ReceiveZedivezState(const uint8_t* packet) {
     const uint8_t state = r.Byte(), detail = r.Byte(), allowed = r.Byte(), count = r.Byte();
     const uint32_t seconds = r.Dword();
     if (r.Overrun()) return;
-    if (auto* npc = EventWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->SetStateInfo(state, detail, allowed, count, seconds);
+    if (auto* npc = EventWindow<CNewUIZedivez2ndEnterNpc>(29)) npc->SetEnterInfo(state, detail, allowed, count, seconds);
 }
 
 void ReceiveZedivezEntryAnswer(const uint8_t* packet) {

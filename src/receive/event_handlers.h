@@ -5,8 +5,6 @@
 #include "data/event_window_state.h"
 
 void ReceiveEventState(const uint8_t* packet);  // 0B
-// 0x95: the value the event windows show; -1 leaves it.
-extern int32_t g_iEventValue;
 // 0x94: the event NPC's three words, kept only when none is -1.
 extern int16_t g_EventNpcInfo[3];
 void ReceiveDevilSquareEnterResult(const uint8_t* packet);  // 90

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/sound_effects.h"
+#include "data/event_window_state.h"
 #include "core/error_report.h"
 #include "data/hero_attributes.h"
 #include "data/item_names.h"
@@ -48,7 +49,6 @@
 #include "ui/windows/purchase_shop_inventory.h"
 #include "ui/windows/system_log_window.h"
 
-char g_szGoldBowmanText[65] = {};
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.
@@ -493,7 +493,7 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
             enter->SetEnterInfo(value1, value2);
     if (function == kDoppelGangerTalk && ui)
         if (auto* doppel = dynamic_cast<CNewUIDoppelGangerWindow*>(ui->GetNewUIWindow(kDoppelGangerWindow)))
-            doppel->SetEnterValue(value1);
+            doppel->SetStatusValue(value1);
     const int mixType = TalkMixType(function);
     if (mixType != -1 && ui) {
         g_MixRecipeMgr.SetMixType(mixType);
@@ -1146,6 +1146,7 @@ void ReceiveGoldBowmanResult(const uint8_t* packet) {
     }
     if (result <= 4) TextBox(886 + result);
     else if (result == 5) TextBox(899);
-    std::memcpy(g_szGoldBowmanText, text, sizeof(text));
-    g_szGoldBowmanText[64] = 0;
+    // The line keeps 63 characters: its last byte always ends it.
+    std::memcpy(g_szGoldBowmanText, text, sizeof g_szGoldBowmanText);
+    g_szGoldBowmanText[sizeof g_szGoldBowmanText - 1] = 0;
 }

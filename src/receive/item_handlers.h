@@ -47,6 +47,4 @@ void ReceivePersonalShopClosed(const uint8_t* packet);  // 3F 12
 void ReceiveRefreshItemList(const uint8_t* packet);  // 3F 13
 void ReceiveGemIntegrationResult(const uint8_t* packet);  // BC 00
 void ReceiveGemUnmixResult(const uint8_t* packet);  // BC 01
-// The text line the Gold Bowman window shows when it is not empty (64 characters).
-extern char g_szGoldBowmanText[65];
 void ReceiveGoldBowmanResult(const uint8_t* packet);  // 9D

@@ -3,9 +3,12 @@
 #include "world_behaviours/match_event.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <new>
 
+#include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -49,6 +52,53 @@ public:
             std::memcpy(&out.value1, r + 12, 4);
             std::memcpy(&out.value2, r + 16, 4);
             std::memcpy(&out.value3, r + 20, 4);
+        }
+        OpenDevilSquareRankBox();
+    }
+    // The ranking at the box's place: the hero's line, the heads, the ranked rows and the hero's own.
+    void RenderMatchResult() override {
+        const int x = m_iPosX, y = m_iPosY;
+        const int c0 = x, c1 = x + 15, c2 = x + 30, c3 = x + 90, c4 = x + 140, c5 = x + 178;
+        const uint8_t white[4] = {255, 255, 255, 255}, green[4] = {0, 255, 0, 255}, yellow[4] = {255, 255, 0, 255},
+                      own[4] = {200, 120, 0, 255};
+        int v = y + 40;
+        DrawMatchResultText(c2, v, g_TextTable.GetText(647), white, 0, 1);
+        v += 16;
+        const std::string hero = FormatTextName(g_TextTable.GetText(648), g_pHero ? g_pHero->Name : "");
+        DrawMatchResultText(c2, v, hero.c_str(), white, 0, 1);
+        v += 24;
+        DrawMatchResultText(c2, v, g_TextTable.GetText(680), green, c3 - c1, 1);
+        DrawMatchResultText(c3, v, g_TextTable.GetText(682), green, c4 - c3, 1);
+        DrawMatchResultText(c4, v, g_TextTable.GetText(683), green, c5 - c4, 1);
+        DrawMatchResultText(c5, v, g_TextTable.GetText(684), green, 415 - c5, 1);
+        v += 20;
+        const int top = v;
+        const int rows = std::min(m_iResult, static_cast<int32_t>(kMaxRecords));
+        for (int i = 0; i < rows; ++i) {
+            // Record 0 is the hero's own: it comes last, below the others.
+            const MatchResultRecord& r = m_Records[(i + 1) % rows];
+            char rank[16], name[11], score[16], second[16], third[16];
+            const uint8_t* colour = yellow;
+            if (i == rows - 1) {
+                v = top + 160;
+                DrawMatchResultText(c0, v, g_TextTable.GetText(685), own, 230, 3);
+                v += 20;
+                colour = own;
+                std::snprintf(rank, sizeof rank, "%2d", m_iOwnRank);
+            } else {
+                std::snprintf(rank, sizeof rank, "%2d", i + 1);
+            }
+            std::memcpy(name, r.name, sizeof r.name);
+            name[10] = '\0';
+            std::snprintf(score, sizeof score, "%10d", r.value1);
+            std::snprintf(second, sizeof second, "%6d", r.value2);
+            std::snprintf(third, sizeof third, "%6d", r.value3);
+            DrawMatchResultText(c1, v, rank, colour, 0, 1);
+            DrawMatchResultText(c2, v, name, colour, 0, 1);
+            DrawMatchResultText(c3, v, score, colour, 0, 1);
+            DrawMatchResultText(c4, v, second, colour, 0, 1);
+            DrawMatchResultText(c5, v, third, colour, 0, 1);
+            v += 16;
         }
     }
 };

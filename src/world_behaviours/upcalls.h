@@ -41,6 +41,11 @@ void ReturnPickedInventoryItem();
 void OpenCastleResultBox(bool chaosCastle);
 // One line of that result, centred on x in the normal or the bold font, on no background.
 void DrawMatchResultLine(int x, int y, const char* text, const uint8_t colour[4], bool bold);
+// The Dovid Izured ranking box, which draws the current match's ranking at its own place every frame
+// until it is closed.
+void OpenDevilSquareRankBox();
+// One text of that ranking in the normal font in a box of the width, with the renderer's alignment.
+void DrawMatchResultText(int x, int y, const char* text, const uint8_t colour[4], int boxWidth, int alignment);
 
 // --- effects/ (which the world behaviours do not stand on)
 struct Particle;

@@ -8,7 +8,6 @@
 #include "world_modules/world_modules.h"
 #include "world_modules/zozavuz_event.h"
 
-uint8_t g_byZozAvuzAltar[ZOZAVUZ_ALTARS] = {2, 2, 2, 2, 2};
 
 bool IsZozAvuzWorld() { return g_MapManager.WorldActive == 34; }
 bool IsZedivez2ndWorld() { return g_MapManager.WorldActive == 38; }

@@ -3,12 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "world_behaviours/zozavuz_event_state.h"
+
 struct CHARACTER;
 
-constexpr int ZOZAVUZ_ALTARS = 5;
-// One byte per altar, set by the ZozAvuz messages: high 4 bits 1 = contracted, low 4 bits the count of
-// contracts left. Two each at start; a log-out keeps them.
-extern uint8_t g_byZozAvuzAltar[ZOZAVUZ_ALTARS];
 
 // The current world is 34, 38.
 bool IsZozAvuzWorld();

@@ -222,6 +222,9 @@ void SetMonsterCount(uint8_t monsters, uint8_t users) {
     g_iZedivezUserCount = users;
 }
 
+int GetMonsterCount() { return g_iZedivezMonsterCount; }
+int GetUserCount() { return g_iZedivezUserCount; }
+
 void SetResult(uint8_t outcome) {
     if (outcome == 0) g_iZedivezResult = 0;
     else if (outcome == 1 && Scene().m_iState == 3) g_iZedivezResult = 1;

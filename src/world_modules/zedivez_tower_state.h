@@ -34,6 +34,8 @@ void SetTowerState(uint8_t stage, uint8_t detail);
 // Once per drawn frame of the boss body (world object 0).
 void UpdateVesraAttackEffects(OBJECT* body, BmdModel* model);
 void SetMonsterCount(uint8_t monsters, uint8_t users);
+int GetMonsterCount();
+int GetUserCount();
 // 0 failure in any stage; 1 success only in stage 3.
 void SetResult(uint8_t outcome);
 // In world 39 while an outcome is set: its panel fades in, holds five seconds and is put away.

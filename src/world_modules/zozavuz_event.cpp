@@ -18,26 +18,10 @@
 #include "world_modules/upcalls.h"
 
 uint8_t g_byZozAvuzOccupation = 0;
-uint8_t g_byZozAvuzState = 0;
-int32_t g_iZozAvuzGauge = 0;
-int32_t g_iZozAvuzBossHp = 100;
-int32_t g_iZozAvuzBossInfo = 0;
-bool g_bZozAvuzBossBar = false;
-float g_fZozAvuzBossBarDelay = 0.0f;
 bool g_bZozAvuzBattleStart = false;
 int32_t g_iZozAvuzReportFirst = 0, g_iZozAvuzReportSecond = 0;
 uint32_t g_dwZozAvuzReportTick = 0;
 bool g_bZozAvuzReportReceived = false;
-uint8_t g_byZozAvuzGrade = 0;
-int32_t g_iZozAvuzExperience = 0;
-int32_t g_iZozAvuzRankScore[ZOZAVUZ_RANK_ROWS] = {-1, -1, -1, -1, -1};
-uint8_t g_byZozAvuzRankClass[ZOZAVUZ_RANK_ROWS] = {};
-char g_szZozAvuzRankName[ZOZAVUZ_RANK_ROWS][ZOZAVUZ_RANK_NAME + 1] = {};
-int8_t g_chZozAvuzBanner = -1;
-int32_t g_iZozAvuzBannerTick = 1;
-int32_t g_iZozAvuzBannerImage = 10;
-int32_t g_iZozAvuzBannerSlide = 390;
-uint8_t g_byZozAvuzResult = 0xFF;
 bool g_bZozAvuzRankTable = false;
 int32_t g_iZozAvuzInfoPage = -1;
 
@@ -119,7 +103,8 @@ void SetState(int occupation, int state) {
             g_iZozAvuzBannerImage = o == 0 ? 11 : 10;
             g_byZozAvuzResult = o == 0 ? 1 : 0xFF;
         }
-        ui->Hide(kEventWindow);
+        // With a banner to show the window stays up and goes when the banner has run.
+        if (g_chZozAvuzBanner != 1) ui->Hide(kEventWindow);
     }
     if (o == g_byZozAvuzOccupation) return;
     g_byZozAvuzOccupation = o;

@@ -2,32 +2,14 @@
 #pragma once
 #include <cstdint>
 
+#include "world_behaviours/zozavuz_event_state.h"
 #include "world_modules/event_world_state.h"
 
-constexpr int ZOZAVUZ_RANK_ROWS = 5;
-constexpr int ZOZAVUZ_RANK_NAME = 10;
-
 extern uint8_t g_byZozAvuzOccupation;  // 0, 1 or 2: picks the attribute and light variant of world 34
-extern uint8_t g_byZozAvuzState;       // 0 to 5
-extern int32_t g_iZozAvuzGauge;        // percent
-extern int32_t g_iZozAvuzBossHp;       // percent
-extern int32_t g_iZozAvuzBossInfo;
-extern bool g_bZozAvuzBossBar;
-extern float g_fZozAvuzBossBarDelay;
 extern bool g_bZozAvuzBattleStart;  // raised when the battle begins, lowered by its one-shot effect
 extern int32_t g_iZozAvuzReportFirst, g_iZozAvuzReportSecond;
 extern uint32_t g_dwZozAvuzReportTick;
 extern bool g_bZozAvuzReportReceived;
-extern uint8_t g_byZozAvuzGrade;  // 0 to 4
-extern int32_t g_iZozAvuzExperience;
-extern int32_t g_iZozAvuzRankScore[ZOZAVUZ_RANK_ROWS];  // -1: an empty row
-extern uint8_t g_byZozAvuzRankClass[ZOZAVUZ_RANK_ROWS];
-extern char g_szZozAvuzRankName[ZOZAVUZ_RANK_ROWS][ZOZAVUZ_RANK_NAME + 1];
-extern int8_t g_chZozAvuzBanner;  // -1 off, 1 entering and holding, 0 leaving
-extern int32_t g_iZozAvuzBannerTick;
-extern int32_t g_iZozAvuzBannerImage;  // 10 failure, 11 success; also picks the result sound
-extern int32_t g_iZozAvuzBannerSlide;
-extern uint8_t g_byZozAvuzResult;  // 1 success, 0xFF failure
 extern bool g_bZozAvuzRankTable;
 extern int32_t g_iZozAvuzInfoPage;  // -1 until the battle text first turns a page
 

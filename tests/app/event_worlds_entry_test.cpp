@@ -127,9 +127,9 @@ TEST_F(EventWorldsEntry, TheArenaFrameFollowsItsMessages) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsEventRunning());
     Dispatch({0xBF, 0x0F, 22});
-    EXPECT_FLOAT_EQ(frame->m_fProgress, 1.0f);
+    EXPECT_FLOAT_EQ(frame->m_fGaugeTarget, 1.0f);
     Dispatch({0xBF, 0x14, 4, 2});
-    EXPECT_EQ(frame->m_iCurrent, 2);
+    EXPECT_EQ(frame->m_iCounter, 2);
     Dispatch({0xBF, 0x13, 3});
     EXPECT_FALSE(frame->IsEventRunning());
     EXPECT_TRUE(frame->m_bTimerStopped);

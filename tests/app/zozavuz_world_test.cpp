@@ -109,8 +109,8 @@ TEST_F(ZozAvuzWorld, TheStateSequenceRunsTheWindowAndReadsTheOccupiedTerrain) {
     EXPECT_EQ(window->GetRemainMs(), 60000);
 
     Send({0xBD, 0x00, 1, 5});
-    // Opened (its fields cleared) and closed again within the message.
-    EXPECT_FALSE(ui->IsVisible(51));
+    // Opened (its fields cleared) and kept up for the end banner, which hides it when it has run.
+    EXPECT_TRUE(ui->IsVisible(51));
     EXPECT_EQ(window->GetLastTick(), 0u);
     EXPECT_FALSE(g_bZozAvuzBossBar);
     EXPECT_EQ(g_chZozAvuzBanner, 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "receive/event_handlers.h"
 #include "receive/frame_and_pools.h"
@@ -60,10 +61,10 @@ TEST_F(ArenaEventHandlers, EntryResultsLockAndUnlockTheEnterButton) {
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.result));
         ReceiveDoppelGangerEnterResult(C1({0xBF, 0x0E, c.result}).data());
-        EXPECT_EQ(Entry()->IsEnterButtonLocked(), c.locked);
+        EXPECT_EQ(Entry()->IsEnterLocked(), c.locked);
     }
     ReceiveDoppelGangerEnterResult(C1({0xBF, 0x0E}).data());
-    EXPECT_TRUE(Entry()->IsEnterButtonLocked()) << "a frame without its result changes nothing";
+    EXPECT_TRUE(Entry()->IsEnterLocked()) << "a frame without its result changes nothing";
 }
 
 TEST_F(ArenaEventHandlers, TheStartOpensTheFrameAndTheMessagesMoveItsBarsAndMarkers) {
@@ -77,7 +78,7 @@ TEST_F(ArenaEventHandlers, TheStartOpensTheFrameAndTheMessagesMoveItsBarsAndMark
     EXPECT_TRUE(f->IsEventRunning());
 
     ReceiveDoppelGangerGauge(C1({0xBF, 0x0F, 11}).data());
-    EXPECT_FLOAT_EQ(f->m_fProgress, 0.5f);
+    EXPECT_FLOAT_EQ(f->m_fGaugeTarget, 0.5f);
     // Turning the marker on puts it there at once; later steps move only its target.
     ReceiveDoppelGangerMonsterGauge(C1({0xBF, 0x11, 0, 22}).data());
     EXPECT_TRUE(f->m_bMonsterMarker);
@@ -103,8 +104,8 @@ TEST_F(ArenaEventHandlers, TheStartOpensTheFrameAndTheMessagesMoveItsBarsAndMark
     EXPECT_FLOAT_EQ(f->m_PartyMarkers[0x0403].target, -1.0f);
 
     ReceiveDoppelGangerCounts(C1({0xBF, 0x14, 3, 1}).data());
-    EXPECT_EQ(f->m_iCurrent, 1);
-    EXPECT_EQ(f->m_iTotal, 3);
+    EXPECT_EQ(f->m_iCounter, 1);
+    EXPECT_EQ(f->m_iCounterLimit, 3);
 }
 
 TEST_F(ArenaEventHandlers, TheResultStopsTheClockAndTheTuneAndShowsItsBox) {
@@ -118,7 +119,7 @@ TEST_F(ArenaEventHandlers, TheResultStopsTheClockAndTheTuneAndShowsItsBox) {
         CloseBoxes();
         Ui()->Show(68);
         CNewUIDoppelGangerFrame* f = Frame();
-        f->SetTimeLeft(77);
+        f->SetRemainTime(77);
         ReceiveDoppelGangerResult(C1({0xBF, 0x13, c.result}).data());
         EXPECT_TRUE(f->m_bTimerStopped);
         EXPECT_FALSE(f->IsEventRunning());
@@ -174,28 +175,27 @@ TEST_F(ArenaEventHandlers, TheTowerEntryNpcShowsTheStateAndItsAnswerClosesIt) {
     ASSERT_TRUE(npc && info);
     ReceiveZedivezState(C1({0xD1, 0x00, 2, 5, 1, 9, 0x2C, 0x01, 0, 0}).data());
     EXPECT_TRUE(Ui()->IsVisible(29));
-    EXPECT_EQ(npc->m_byState, 2);
-    EXPECT_EQ(npc->m_byDetail, 5);
-    EXPECT_EQ(npc->m_byEntryAllowed, 1);
-    EXPECT_EQ(npc->m_byCount, 9);
-    EXPECT_EQ(npc->m_dwSeconds, 300u);
+    EXPECT_EQ(npc->GetState(), 2);
+    EXPECT_STREQ(npc->GetTitle(), g_TextTable.GetText(2152));
+    ASSERT_EQ(npc->GetLineCount(), 2);
+    EXPECT_EQ(std::string(npc->GetLine(1)), FormatTextNumber(g_TextTable.GetText(2154), 9));
+    EXPECT_FALSE(npc->GetEnterButton().IsLocked());
     ReceiveZedivezState(C1({0xD1, 0x00, 3, 1, 0, 0, 0, 0, 0}).data());  // short of the time's last byte
-    EXPECT_EQ(npc->m_byState, 2);
+    EXPECT_EQ(npc->GetState(), 2);
 
     ReceiveZedivezEntryAnswer(C1({0xD1, 0x01, 6}).data());
     EXPECT_TRUE(BoxOpen());
     EXPECT_FALSE(Ui()->IsVisible(29));
-    EXPECT_EQ(npc->m_byState, 0);
     // While the box is open a new state is not taken.
-    ReceiveZedivezState(C1({0xD1, 0x00, 2, 5, 1, 9, 1, 0, 0, 0}).data());
+    ReceiveZedivezState(C1({0xD1, 0x00, 3, 5, 1, 9, 1, 0, 0, 0}).data());
     EXPECT_FALSE(Ui()->IsVisible(29));
-    EXPECT_EQ(npc->m_byState, 0);
+    EXPECT_EQ(npc->GetState(), 2);
 
     const struct {
         uint8_t result;
         int text;
     } texts[] = {{0, 2170}, {2, 2172}, {3, 2170}, {4, 2170}, {5, 569}, {6, 2175}, {7, 2176}, {8, 2178}};
-    for (const auto& t : texts) EXPECT_EQ(CNewUIZedivez2ndEnterNpc::EnterResultText(t.result), t.text) << int(t.result);
+    for (const auto& t : texts) EXPECT_EQ(CNewUIZedivez2ndEnterNpc::MessageText(t.result), t.text) << int(t.result);
 
     ReceiveZedivezTimeLeft(C1({0xD1, 0x05, 0x10, 0x27, 0, 0}).data());  // 10000 ms
     EXPECT_EQ(info->m_dwSeconds, 10u);

@@ -14,6 +14,7 @@
 #include "data/text_table.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/receive_calls.h"
+#include "data/event_window_state.h"
 #include "receive/item_handlers.h"
 #include "receive/shop_handlers.h"
 #include "ui/windows/chat_log_window.h"
@@ -265,6 +266,11 @@ TEST_F(ItemHandlers, GoldBowmanAnswerKeepsItsTextWhateverTheResult) {
     cut[4] = 'y';
     ReceiveGoldBowmanResult(cut.data());
     EXPECT_STREQ(g_szGoldBowmanText, "xxxxx");
+    // A line without its end keeps 63 characters.
+    std::vector<uint8_t> full = {0x9D, 7};
+    full.insert(full.end(), 64, 'z');
+    ReceiveGoldBowmanResult(C1(full).data());
+    EXPECT_EQ(std::string(g_szGoldBowmanText), std::string(63, 'z'));
     g_szGoldBowmanText[0] = 0;
 }
 

@@ -147,9 +147,9 @@ TEST_F(MixHandlers, TheNpcsWithWindowsOfTheirOwnOpenThemWithTheirValues) {
     ASSERT_NE(enter, nullptr);
     ASSERT_NE(doppel, nullptr);
     EXPECT_EQ(enter->GetEnterCount(), 7);
-    EXPECT_EQ(doppel->GetEnterValue(), 4);
+    EXPECT_EQ(doppel->GetStatusValue(), 4);
     enter->SetEnterInfo(0, 0);
-    doppel->SetEnterValue(0);
+    doppel->SetStatusValue(0);
 }
 
 // The wing combination offer has OK alone: Esc keeps it, OK opens the combining window on that combination.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/text_table.h"
+#include "fakes/fake_calls.h"
 #include "platform/clock.h"
 #include "world_behaviours/match_event.h"
 
@@ -105,6 +107,32 @@ TEST_F(MatchNotice, RankResultKeepsAtMostElevenRecordsAndNoMoreThanItWasGiven) {
     }
     match().ReceiveMatchResult(200, 1, nullptr, 0, 1);
     EXPECT_EQ(match().m_iOwnRank, 5);  // 200 and above are no rank result
+}
+
+// A rank result opens the ranking box; the rows follow the box's place, the ranked ones first in
+// yellow, the hero's own (record 0) last under its heading with the hero's rank.
+TEST_F(MatchNotice, TheRankResultOpensItsBoxAndDrawsTheHerosRowLast) {
+    const std::vector<uint8_t> records = Records(3);
+    match().ReceiveMatchResult(3, 7, records.data(), records.size(), 7);
+    EXPECT_EQ(fakes::Count("OpenDevilSquareRankBox"), 1);
+    match().SetPosition(205, 60);
+    match().RenderMatchResult();
+    std::vector<std::string> rows;
+    for (const std::string& call : fakes::Calls())
+        if (call.rfind("DrawMatchResultText", 0) == 0 && call.find("255.255.0") != std::string::npos) rows.push_back(call);
+    const std::vector<std::string> expected = {
+        "DrawMatchResultText 220,160  1 255.255.0 0/1", "DrawMatchResultText 235,160 B 255.255.0 0/1",
+        "DrawMatchResultText 295,160       1001 255.255.0 0/1", "DrawMatchResultText 345,160     21 255.255.0 0/1",
+        "DrawMatchResultText 383,160     31 255.255.0 0/1", "DrawMatchResultText 220,176  2 255.255.0 0/1",
+        "DrawMatchResultText 235,176 C 255.255.0 0/1", "DrawMatchResultText 295,176       1002 255.255.0 0/1",
+        "DrawMatchResultText 345,176     22 255.255.0 0/1", "DrawMatchResultText 383,176     32 255.255.0 0/1"};
+    EXPECT_EQ(rows, expected);
+    int ownRows = 0;
+    for (const std::string& call : fakes::Calls()) {
+        if (call == "DrawMatchResultText 220,340  7 200.120.0 0/1") ++ownRows;
+        if (call == "DrawMatchResultText 235,340 A 200.120.0 0/1") ++ownRows;
+    }
+    EXPECT_EQ(ownRows, 2) << "the hero's rank and name 160 + 20 below the first row";
 }
 
 TEST(MatchInit, ReturnsToIdleAndKeepsTheNoticeAndResult) {

@@ -1,7 +1,9 @@
-// The result boxes of the Vivar Urazid and Zivad Ivodov events: an OK box whose lines the match draws.
+// The result boxes of the Vivar Urazid and Zivad Ivodov events, an OK box whose lines the match draws,
+// and the Dovid Izured ranking box, whose rows the match draws at the box's place.
 #pragma once
 
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_button.h"
 #include "ui/framework/msgbox_layout.h"
 
 namespace VORN3B {
@@ -19,6 +21,31 @@ public:
     bool SetLayout() override;
 };
 class CChaosCastleResultMsgBoxLayout : public TMsgBoxLayout<CChaosCastleResultMsgBox> {
+public:
+    bool SetLayout() override;
+};
+
+// 230 x 348 at (205, 60): the frame with its divider and lines, an OK button, and the match's ranking.
+class CDevilSquareRankMsgBox : public CNewUIMessageBoxBase {
+public:
+    static constexpr int X = 205, Y = 60, WIDTH = 230, HEIGHT = 348;
+
+    bool Create(float depth);
+    void SetPos(int x, int y) override;
+    // The OK button; the match's panel follows the box.
+    bool Update() override;
+    bool Render() override;
+    const CNewUIMessageBoxButton& GetOkButton() const { return m_OkButton; }
+
+    using CNewUIMessageBoxBase::Create;
+
+private:
+    static int Click(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+    static int Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
+
+    CNewUIMessageBoxButton m_OkButton;
+};
+class CDevilSquareRankMsgBoxLayout : public TMsgBoxLayout<CDevilSquareRankMsgBox> {
 public:
     bool SetLayout() override;
 };

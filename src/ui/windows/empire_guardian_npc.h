@@ -1,9 +1,20 @@
-// The empire guardian npc (interface 71; least form: registered under its id and layer, it draws nothing).
+// The Dododa Ridevido entry window (interface 71): the fortress event's explanation, the entry item's
+// model and the enter button; the answer comes back in boxes of its handler.
 #pragma once
-#include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/event_npc_window.h"
 
-class CNewUIEmpireGuardianNPC : public VORN3B::CNewUIEmptyWindow {
+constexpr int ITEM_TYPE_EMPIRE_GUARDIAN_TICKET = 7270;
+
+// C1 F7 01 01: plain, nothing else.
+void SendRequestEnterEmpireGuardian();
+
+class CNewUIEmpireGuardianNPC : public CEventNpcWindow {
 public:
+    CNewUIEmpireGuardianNPC();
     int GetInterfaceId() const override { return 71; }
     float GetLayerDepth() override { return 1.2f; }
+    bool Render() override;
+
+protected:
+    void OnEnter() override;
 };

@@ -1,19 +1,27 @@
-// The empire guardian timer (interface 72): the fortress event's mode, time left and numbers as the
-// server reports them.
+// The Dododa Ridevido timer (interface 72): the fortress event's header, state line and the zone's
+// time left as the server last reported them; it never counts down itself.
 #pragma once
 #include <cstdint>
 
-#include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/picture_window.h"
 
-// STAND-IN (event windows): the timer keeps what the messages give it; it draws nothing yet.
-class CNewUIEmpireGuardianTimer : public VORN3B::CNewUIEmptyWindow {
+class CNewUIEmpireGuardianTimer : public VORN3B::CNewUIPictureWindow {
 public:
+    static constexpr int WIDTH = 124, HEIGHT = 81;
+
+    CNewUIEmpireGuardianTimer();
     int GetInterfaceId() const override { return 72; }
     float GetLayerDepth() override { return 1.2f; }
+    bool Render() override;
 
-    int m_iMode = 0;
-    uint32_t m_dwTimeLeft = 0;  // milliseconds
+    // "mm:ss(count)" of the time left and the count.
+    void FormatTime(char* out, int size) const;
+    // The time's colour: orange from three minutes up, red-orange at one and two, red below one.
+    uint32_t TimeColor() const;
+
+    int m_iMode = 1;
+    uint32_t m_dwTimeLeft = 600000;  // milliseconds
     int m_iFirstNumber = 0;
-    int m_iSecondNumber = 0;
+    int m_iSecondNumber = 1;
     int m_iBracketNumber = 0;
 };

@@ -53,7 +53,6 @@
 #include "ui/windows/friend_window_frame.h"
 #include "ui/windows/gate_switch_window.h"
 #include "ui/windows/gateman_window.h"
-#include "ui/windows/gold_bowman_lena.h"
 #include "ui/windows/gold_bowman_window.h"
 #include "ui/windows/guard_window.h"
 #include "ui/windows/help_window.h"

@@ -97,3 +97,9 @@ bool IsZozAvuzWorld();
 namespace ZozAvuz34 {
 void RenderBattleInfo();
 }  // namespace ZozAvuz34
+// The Zedivez tower's information window shows the last D1 07 counts in world 39 only.
+bool IsZedivez3rdWorld();
+namespace Zedivez3rdWorld {
+int GetMonsterCount();
+int GetUserCount();
+}  // namespace Zedivez3rdWorld

@@ -16,3 +16,10 @@ void DrawMatchResultLine(int x, int y, const char* text, const uint8_t colour[4]
                                              std::to_string(colour[0]) + "." + std::to_string(colour[1]) + "." +
                                              std::to_string(colour[2]) + (bold ? " bold" : ""));
 }
+void OpenDevilSquareRankBox() { fakes::Record("OpenDevilSquareRankBox"); }
+void DrawMatchResultText(int x, int y, const char* text, const uint8_t colour[4], int boxWidth, int alignment) {
+    fakes::Record("DrawMatchResultText", std::to_string(x) + "," + std::to_string(y) + " " + text + " " +
+                                             std::to_string(colour[0]) + "." + std::to_string(colour[1]) + "." +
+                                             std::to_string(colour[2]) + " " + std::to_string(boxWidth) + "/" +
+                                             std::to_string(alignment));
+}

@@ -7,3 +7,9 @@ bool IsZozAvuzWorld() {
     return false;
 }
 void ZozAvuz34::RenderBattleInfo() { fakes::Record("ZozAvuz34::RenderBattleInfo"); }
+bool IsZedivez3rdWorld() {
+    fakes::Record("IsZedivez3rdWorld");
+    return false;
+}
+int Zedivez3rdWorld::GetMonsterCount() { return 0; }
+int Zedivez3rdWorld::GetUserCount() { return 0; }

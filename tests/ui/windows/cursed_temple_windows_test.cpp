@@ -79,11 +79,6 @@ protected:
         CKeyStateTable::GetInstance().Clear();
         hud_test::HudTest::TearDown();
     }
-    // A press and release over the button handed to its window.
-    template <class W>
-    static bool Click(W* window, VORN3B::CNewUIButton& button) {
-        return HudTest::Click(window, button.GetX() + 3, button.GetY() + 3);
-    }
     void Hero(int level, uint8_t classCode) {
         m_Attributes->level = static_cast<uint16_t>(level);
         m_Attributes->classCode = classCode;

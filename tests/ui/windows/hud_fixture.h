@@ -13,6 +13,7 @@
 #include "core/mouse_state.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/windows/main_frame_window.h"
 #include "ui/windows/my_inventory.h"
@@ -94,6 +95,11 @@ protected:
         const bool passed = window->UpdateMouseEvent();
         CKeyStateTable::GetInstance().Clear();
         return passed;
+    }
+    // A press and release over the button, handed to its window.
+    template <class W>
+    static bool Click(W* window, VORN3B::CNewUIButton& button) {
+        return Click(window, button.GetX() + 3, button.GetY() + 3);
     }
     static void Carry(int slot, int type, int level, int durability) {
         ASSERT_TRUE(Bag()->InsertItem(slot, PotionBytes(type, level, durability).data()));
