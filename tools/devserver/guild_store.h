@@ -28,6 +28,13 @@ bool LoadDevGuild(int64_t id, DevGuild* guild);
 // The guild's members, the master first, then in the order they joined.
 std::vector<DevGuildMember> LoadDevGuildMembers(int64_t id);
 bool IsDevGuildNameTaken(const std::string& name);
+// The guild of that name in any letter case; false when there is none.
+bool LoadDevGuildNamed(const std::string& name, DevGuild* guild);
+// The guild's notice, empty when none is set; set anew (empty: none) in one statement.
+std::string LoadDevGuildNotice(int64_t id);
+bool SaveDevGuildNotice(int64_t id, const std::string& notice);
+// The guild's score rises by the points; false when the guild is gone.
+bool AddDevGuildScore(int64_t id, int points);
 // Each one transaction that also sets the characters' guild status in their list entries. A new guild
 // with its master: its id, 0 when the name is taken or the master is in a guild.
 int64_t CreateDevGuild(const std::string& name, const uint8_t mark[DEV_GUILD_MARK_BYTES], const std::string& master);

@@ -10,7 +10,9 @@
 #include "core/packet_reader.h"
 #include "guild_relation_store.h"
 #include "guild_relations.h"
+#include "guild_notice.h"
 #include "guild_store.h"
+#include "guild_wars.h"
 #include "login.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
@@ -123,6 +125,7 @@ void TakeOut(int64_t id, const std::string& name, uint8_t told) {
 }
 
 void Disband(const DevGuild& guild) {
+    CallOffDevGuildWar(guild.id);
     const std::vector<DevGuildMember> members = LoadDevGuildMembers(guild.id);
     if (!DeleteDevGuild(guild.id)) return;
     LogEvent("guild: %s is disbanded", guild.name.c_str());
@@ -142,6 +145,7 @@ bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
 void ResetDevGuilds() {
     std::fill(std::begin(s_AppliedBy), std::end(s_AppliedBy), 0);
     ResetDevGuildRelations();
+    ResetDevGuildWars();
 }
 
 void ForgetDevGuildApplications(int slot) {
@@ -181,14 +185,25 @@ void SendDevGuildViewport(int to, int of) {
 }
 
 std::vector<int> DevGuildMembersInWorld(int slot) {
-    std::vector<int> out;
-    DevGuild guild, other;
+    DevGuild guild;
     uint8_t status = 0;
-    if (!DevGuildOfPlayer(slot, &guild, &status)) return out;
-    for (int s = 0; s < DEV_MAX_SLOTS; ++s)
-        if (DevGuildOfPlayer(s, &other, &status) && other.id == guild.id) out.push_back(s);
+    return DevGuildOfPlayer(slot, &guild, &status) ? DevGuildSlotsInWorld(guild.id) : std::vector<int>();
+}
+
+std::vector<int> DevGuildSlotsInWorld(int64_t id) {
+    std::vector<int> out;
+    for (const DevGuildMember& m : LoadDevGuildMembers(id))
+        if (const int slot = SlotOfName(m.name); slot >= 0) out.push_back(slot);
+    std::sort(out.begin(), out.end());
     return out;
 }
+
+void GreetDevGuildMember(int slot) {
+    SendDevGuildNotice(slot);
+    TellDevGuildWar(slot);
+}
+
+void OnDevGuildMemberLeaving(int slot) { EndDevGuildWarsOf(slot); }
 
 // [the master's key, high byte first]: the hero asks to join the guild of the master.
 bool OnGuildApply(int slot, PacketReader& fields) {
@@ -241,6 +256,7 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
     SendResult(applicant, 0x51, APPLY_JOINED);
     SendGuildAround(applicant);
     SendListToMembers(guild.id);
+    GreetDevGuildMember(applicant);
     return true;
 }
 

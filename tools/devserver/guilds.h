@@ -23,6 +23,13 @@ void SendDevGuildViewport(int to, int of);
 // The slots of the players in the world who are in the guild of the slot's player, itself among them;
 // empty when it is in none.
 std::vector<int> DevGuildMembersInWorld(int slot);
+// The slots of the guild's members in the world.
+std::vector<int> DevGuildSlotsInWorld(int64_t guild);
+// The player of the slot comes into its guild's company, entering the world or joining: it learns the
+// guild's notice and a war the guild fights.
+void GreetDevGuildMember(int slot);
+// The player of the slot leaves the world: a war its guild fights while it is the master is lost.
+void OnDevGuildMemberLeaving(int slot);
 
 // The request handlers of the table (see requests.h).
 bool OnGuildApply(int slot, PacketReader& fields);
