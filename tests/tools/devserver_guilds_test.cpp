@@ -313,6 +313,66 @@ TEST_F(DevServerGuilds, AGuildLineReachesTheMembersWhereverTheyStandAndNoOneElse
     EXPECT_EQ(Receivers(0x0D), std::vector<int>{3});
 }
 
+TEST_F(DevServerGuilds, TheMasterGivesRanksWithinTheirNumbersAndTakesThemAway) {
+    Create(0, "Oakhold");
+    Join(1, 0);
+    Join(3, 0);
+    const auto assign = [](int slot, uint8_t kind, uint8_t rank, const std::string& name) {
+        std::vector<uint8_t> f = {kind, rank};
+        f.resize(12, 0);
+        std::copy(name.begin(), name.end(), f.begin() + 2);
+        Sent().clear();
+        Call(OnGuildAssign, slot, f);
+        const Frames answers = SentTo(slot, 0xE1);
+        return answers.size() == 1 && answers[0].size() == 5 ? answers[0][4] : -1;
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        uint8_t kind, rank;
+        const char* name;
+        int result;         // of C1 0xE1
+        const char* after;  // the named one's guild and status
+    };
+    const Case refused[] = {
+        {"a member gives a rank", 1, 1, 0x40, "Fourth", 0x13, "Oakhold 0"},
+        {"one outside the guild", 0, 1, 0x40, "Faraway", 0x12, "none"},
+        {"the master himself", 0, 1, 0x40, "Leader", 0x12, "Oakhold 128"},
+        {"a rank that is none", 0, 1, 0x10, "Fourth", 0x12, "Oakhold 0"},
+        {"no rank to take away", 0, 3, 0, "Fourth", 0x12, "Oakhold 0"},
+        {"a kind that is none", 0, 4, 0x40, "Fourth", 0x12, "Oakhold 0"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(assign(c.slot, c.kind, c.rank, c.name), c.result);
+        EXPECT_EQ(GuildNameOf(c.name), c.after);
+        EXPECT_TRUE(WideTo(c.slot, 0x52).empty());
+    }
+
+    EXPECT_EQ(assign(0, 1, 0x40, "Second"), 1);
+    EXPECT_EQ(GuildNameOf("Second"), "Oakhold 64");
+    EXPECT_EQ(ListStatus(1), 0x40);
+    // Those who see the member learn its rank, and every member gets the list with it.
+    for (int slot : {0, 1, 3}) {
+        SCOPED_TRACE(slot);
+        const Frames views = WideTo(slot, 0x65);
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0][9], 0x40);
+        ASSERT_EQ(WideTo(slot, 0x52).size(), 1u);
+        EXPECT_EQ(Listed(WideTo(slot, 0x52)[0]),
+                  (std::vector<std::string>{"Leader 128 128", "Second 128 64", "Fourth 128 0"}));
+    }
+    // One assistant at most; a rank changed frees the old one; a rank taken away leaves a member.
+    EXPECT_EQ(assign(0, 1, 0x40, "Fourth"), 0x12);
+    EXPECT_EQ(assign(0, 1, 0x20, "Fourth"), 1);
+    EXPECT_EQ(assign(0, 2, 0x20, "Second"), 1);
+    EXPECT_EQ(assign(0, 2, 0x40, "Fourth"), 1);
+    EXPECT_EQ(GuildNameOf("Fourth"), "Oakhold 64");
+    EXPECT_EQ(assign(0, 3, 0, "Second"), 1);
+    EXPECT_EQ(GuildNameOf("Second"), "Oakhold 0");
+    EXPECT_NE(Log().find("# guild: Leader gives Second rank 0 in Oakhold\n"), std::string::npos) << Log();
+}
+
 // Two masters' guilds beside each other, Oakhold (slot 0, with Fourth its member) and Ashgrove (slot 1).
 class DevServerGuildRelations : public DevServerGuilds {
 protected:

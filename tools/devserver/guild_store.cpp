@@ -97,6 +97,14 @@ bool RemoveDevGuildMember(const std::string& character) {
     });
 }
 
+bool SetDevGuildMemberStatus(const std::string& character, uint8_t status) {
+    return InTransaction([&] {
+        Statement set("UPDATE guild_members SET status = ?2 WHERE name = ?1");
+        return set.Text(1, character).Int(2, status).Run() && sqlite3_changes(devstore::Db()) == 1 &&
+               SetListStatus(character, status);
+    });
+}
+
 bool DeleteDevGuild(int64_t id) {
     return InTransaction([&] {
         Statement free("UPDATE characters SET guild = ?2 WHERE name IN (SELECT name FROM guild_members WHERE guild = ?1)");

@@ -31,6 +31,9 @@ constexpr uint8_t APPLY_REFUSED = 0, APPLY_JOINED = 1, APPLY_FULL = 2, APPLY_NOT
 // Leave answers (C1 0x53).
 constexpr uint8_t LEAVE_WRONG_CODE = 0, LEAVE_OUT = 1, LEAVE_NOT_MASTER = 2, LEAVE_NO_MEMBER = 3,
                   LEAVE_DISBANDED = 4, LEAVE_PUT_OUT = 5;
+// Position answers (C1 0xE1 result).
+constexpr uint8_t ASSIGN_DONE = 1, ASSIGN_CANNOT = 0x12, ASSIGN_NOT_MASTER = 0x13;
+constexpr uint8_t ASSIGN_CANCEL = 3;  // the kind that takes a rank away
 // Creation answers (C1 0x56).
 constexpr uint8_t CREATE_NAME_TAKEN = 0, CREATE_DONE = 1, CREATE_BAD_NAME = 2, CREATE_IN_GUILD = 3,
                   CREATE_NO_MARK = 4;
@@ -356,5 +359,44 @@ bool OnGuildMarkRequest(int slot, PacketReader& fields) {
     e.AddFixedText(guild.name.c_str(), DEV_GUILD_NAME_BYTES, false);
     e.AddData(guild.mark, sizeof guild.mark, false);
     SendToDevPlayer(slot, e);
+    return true;
+}
+
+// [kind: 1 a rank for a member, 2 another rank, 3 none][the rank: 0x40 assistant, 0x20 battle master]
+// [member name 10]: the master gives a member of his guild a rank or takes it away.
+bool OnGuildAssign(int slot, PacketReader& fields) {
+    const uint8_t kind = fields.Byte(), rank = fields.Byte();
+    const std::string name = ReadName(fields, NAME_BYTES);
+    if (fields.Overrun()) return false;
+    if (!DevPlayerInWorld(slot)) return true;
+    DevGuild guild, theirs;
+    uint8_t status = 0, theirStatus = 0;
+    const auto answer = [&](uint8_t result) {
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xE1);
+        e.AddByte(kind, false).AddByte(result, false);
+        SendToDevPlayer(slot, e);
+    };
+    if (!DevGuildOfPlayer(slot, &guild, &status) || status != DEV_GUILD_MASTER) return answer(ASSIGN_NOT_MASTER), true;
+    const uint8_t wanted = kind == ASSIGN_CANCEL ? DEV_GUILD_MEMBER : rank;
+    int holders = 0;
+    for (const DevGuildMember& m : LoadDevGuildMembers(guild.id))
+        if (m.status == wanted && m.name != name) ++holders;
+    const int room = wanted == DEV_GUILD_ASSISTANT       ? 1
+                     : wanted == DEV_GUILD_BATTLE_MASTER ? DEV_GUILD_BATTLE_MASTERS
+                                                         : DEV_GUILD_SIZE;
+    const bool fits = (kind >= 1 && kind <= ASSIGN_CANCEL) &&
+                      (kind == ASSIGN_CANCEL || rank == DEV_GUILD_ASSISTANT || rank == DEV_GUILD_BATTLE_MASTER) &&
+                      LoadDevGuildOf(name, &theirs, &theirStatus) && theirs.id == guild.id &&
+                      theirStatus != DEV_GUILD_MASTER && (kind != ASSIGN_CANCEL || theirStatus != DEV_GUILD_MEMBER) &&
+                      holders < room;
+    if (!fits || !SetDevGuildMemberStatus(name, wanted)) {
+        LogEvent("guild: %s may not give %s rank %d", DevPlayerName(slot).c_str(), name.c_str(), wanted);
+        return answer(ASSIGN_CANNOT), true;
+    }
+    LogEvent("guild: %s gives %s rank %d in %s", DevPlayerName(slot).c_str(), name.c_str(), wanted, guild.name.c_str());
+    answer(ASSIGN_DONE);
+    if (const int member = SlotOfName(name); member >= 0) SendGuildAround(member);
+    SendListToMembers(guild.id);
     return true;
 }

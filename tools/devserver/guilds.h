@@ -9,6 +9,7 @@ struct DevGuild;
 
 constexpr int DEV_GUILD_KEEPER = 241;  // the NPC type at which guilds are made
 constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
+constexpr int DEV_GUILD_BATTLE_MASTERS = 3;  // battle masters of one guild at most
 
 // The guild of the player of the slot in the world and its status in it; false when it is in none.
 bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status);
@@ -39,3 +40,4 @@ bool OnGuildLeave(int slot, PacketReader& fields);
 bool OnGuildKeeperAnswer(int slot, PacketReader& fields);
 bool OnCreateGuild(int slot, PacketReader& fields);
 bool OnGuildMarkRequest(int slot, PacketReader& fields);
+bool OnGuildAssign(int slot, PacketReader& fields);

@@ -76,6 +76,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x55, -1, OnCreateGuild),
     DEV_REQUEST(Game, 0x66, -1, OnGuildMarkRequest),
     DEV_REQUEST(Game, 0x61, -1, OnGuildWarAnswer),
+    DEV_REQUEST(Game, 0xE1, -1, OnGuildAssign),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
     DEV_REQUEST(Game, 0xA0, -1, OnQuestStates),
