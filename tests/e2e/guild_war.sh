@@ -13,10 +13,8 @@ KEEP=$BUILD/e2e_output/guild_war
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# No monster and nothing on the ground: the blows go to the other player alone.
-SERVER_DATA=$WORK/run/Data/Server
-grep '^#' "$SERVER_DATA/spawns.txt" >"$WORK/spawns.txt"
-mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+# No monster: the blows go to the other player alone.
+only_spawns
 start_devserver
 
 # Both characters made first, then each stored as the master of a guild of its own.
