@@ -47,13 +47,6 @@ Declaration s_Declared[DEV_MAX_SLOTS];  // by the slot of the master asked
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
-void SendByte(int to, uint8_t opcode, uint8_t value) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, opcode);
-    e.AddByte(value, false);
-    SendToDevPlayer(to, e);
-}
-
 bool MasterOf(int slot, DevGuild* guild) {
     uint8_t status = 0;
     return DevGuildOfPlayer(slot, guild, &status) && status == DEV_GUILD_MASTER;
@@ -127,7 +120,7 @@ void Finish(const War& ended, const uint8_t (&told)[2], int winner, const char* 
     LogEvent("guild: the war of %s and %s ends at %d:%d (%s)", a.name.c_str(), b.name.c_str(), w.score[0], w.score[1],
              why);
     for (int side : {0, 1})
-        for (int slot : DevGuildSlotsInWorld(w.guild[side])) SendByte(slot, 0x63, told[side]);
+        for (int slot : DevGuildSlotsInWorld(w.guild[side])) SendDevGuildResult(slot, 0x63, told[side]);
 }
 
 // The checks of a declaration in order; DECLARE_SENT when it can go to the other master.
@@ -170,7 +163,7 @@ bool RunDevGuildWarCommand(int slot, const char* line) {
     if (result != DECLARE_SENT) {
         LogEvent("guild: %s may not declare a %s: result %d", DevPlayerName(slot).c_str(), kind == WAR ? "war" : "match",
                  result);
-        SendByte(slot, 0x60, result);
+        SendDevGuildResult(slot, 0x60, result);
         return true;
     }
     s_Declared[otherMaster] = {own.id, static_cast<uint8_t>(kind)};
@@ -179,7 +172,7 @@ bool RunDevGuildWarCommand(int slot, const char* line) {
     e.AddFixedText(own.name.c_str(), DEV_GUILD_NAME_BYTES, false);
     e.AddByte(static_cast<uint8_t>(kind), false);
     SendToDevPlayer(otherMaster, e);
-    SendByte(slot, 0x60, DECLARE_SENT);
+    SendDevGuildResult(slot, 0x60, DECLARE_SENT);
     LogEvent("guild: %s declares a %s on %s", own.name.c_str(), kind == WAR ? "war" : "match", other.name.c_str());
     return true;
 }
@@ -254,11 +247,11 @@ bool OnGuildWarAnswer(int slot, PacketReader& fields) {
     if (!LoadDevGuild(d.from, &declaring) || declarer < 0) return true;
     if (!accepted) {
         LogEvent("guild: %s refuses the war of %s", DevPlayerName(slot).c_str(), declaring.name.c_str());
-        return SendByte(declarer, 0x60, DECLARE_FAILED), true;
+        return SendDevGuildResult(declarer, 0x60, DECLARE_FAILED), true;
     }
     // Either may have left his guild or gone to war since the declaration.
     if (!MasterOf(slot, &own) || WarOf(own.id) || WarOf(declaring.id))
-        return SendByte(declarer, 0x60, DECLARE_FAILED), true;
+        return SendDevGuildResult(declarer, 0x60, DECLARE_FAILED), true;
     War w;
     w.guild[0] = declaring.id;
     w.guild[1] = own.id;

@@ -42,13 +42,6 @@ int s_AppliedBy[DEV_MAX_SLOTS];  // the applicant's key + 1 of the master slot's
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
-void SendResult(int slot, uint8_t opcode, uint8_t result) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, opcode);
-    e.AddByte(result, false);
-    SendToDevPlayer(slot, e);
-}
-
 int SlotOfName(const std::string& name) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot)
         if (DevPlayerInWorld(slot) && DevPlayerName(slot) == name) return slot;
@@ -121,7 +114,7 @@ std::string ReadName(PacketReader& fields, size_t width) {
 void TakeOut(int64_t id, const std::string& name, uint8_t told) {
     if (!RemoveDevGuildMember(name)) return;
     if (const int slot = SlotOfName(name); slot >= 0) {
-        SendResult(slot, 0x53, told);
+        SendDevGuildResult(slot, 0x53, told);
         SendGuildGone(slot);
     }
     SendListToMembers(id);
@@ -134,12 +127,19 @@ void Disband(const DevGuild& guild) {
     LogEvent("guild: %s is disbanded", guild.name.c_str());
     for (const DevGuildMember& m : members)
         if (const int slot = SlotOfName(m.name); slot >= 0) {
-            SendResult(slot, 0x53, LEAVE_DISBANDED);
+            SendDevGuildResult(slot, 0x53, LEAVE_DISBANDED);
             SendGuildGone(slot);
         }
 }
 
 }  // namespace
+
+void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, opcode);
+    e.AddByte(result, false);
+    SendToDevPlayer(slot, e);
+}
 
 bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
     return DevPlayerInWorld(slot) && LoadDevGuildOf(DevPlayerName(slot), guild, status);
@@ -165,7 +165,7 @@ void TalkToDevGuildKeeper(int slot) {
     uint8_t status = 0;
     if (DevGuildOfPlayer(slot, &guild, &status)) {
         LogEvent("guild: %s talks to the guild keeper, in %s already", DevPlayerName(slot).c_str(), guild.name.c_str());
-        return SendResult(slot, 0x56, CREATE_IN_GUILD);
+        return SendDevGuildResult(slot, 0x56, CREATE_IN_GUILD);
     }
     LogEvent("guild: %s talks to the guild keeper", DevPlayerName(slot).c_str());
     CStreamPacketEngine e;
@@ -216,12 +216,12 @@ bool OnGuildApply(int slot, PacketReader& fields) {
     DevGuild guild;
     uint8_t status = 0;
     const int master = DevPlayerSlotOfKey(key);
-    if (DevGuildOfPlayer(slot, &guild, &status)) return SendResult(slot, 0x51, APPLY_IN_GUILD), true;
-    if (master < 0 || master == slot) return SendResult(slot, 0x51, APPLY_NOT_HERE), true;
+    if (DevGuildOfPlayer(slot, &guild, &status)) return SendDevGuildResult(slot, 0x51, APPLY_IN_GUILD), true;
+    if (master < 0 || master == slot) return SendDevGuildResult(slot, 0x51, APPLY_NOT_HERE), true;
     if (!DevGuildOfPlayer(master, &guild, &status) || status != DEV_GUILD_MASTER)
-        return SendResult(slot, 0x51, APPLY_NOT_MASTER), true;
-    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendResult(slot, 0x51, APPLY_FULL), true;
-    if (s_AppliedBy[master]) return SendResult(slot, 0x51, APPLY_BUSY), true;
+        return SendDevGuildResult(slot, 0x51, APPLY_NOT_MASTER), true;
+    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendDevGuildResult(slot, 0x51, APPLY_FULL), true;
+    if (s_AppliedBy[master]) return SendDevGuildResult(slot, 0x51, APPLY_BUSY), true;
     s_AppliedBy[master] = DevPlayerKey(slot) + 1;
     CStreamPacketEngine e;
     e.Init(0xC1, 0x50);
@@ -247,16 +247,16 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
     if (applicant < 0) return true;
     if (!accepted) {
         LogEvent("guild: %s refuses %s", DevPlayerName(slot).c_str(), DevPlayerName(applicant).c_str());
-        return SendResult(applicant, 0x51, APPLY_REFUSED), true;
+        return SendDevGuildResult(applicant, 0x51, APPLY_REFUSED), true;
     }
     if (!DevGuildOfPlayer(slot, &guild, &status) || status != DEV_GUILD_MASTER)
-        return SendResult(applicant, 0x51, APPLY_NOT_MASTER), true;
-    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendResult(applicant, 0x51, APPLY_FULL), true;
+        return SendDevGuildResult(applicant, 0x51, APPLY_NOT_MASTER), true;
+    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendDevGuildResult(applicant, 0x51, APPLY_FULL), true;
     if (!AddDevGuildMember(guild.id, DevPlayerName(applicant), DEV_GUILD_MEMBER))
-        return SendResult(applicant, 0x51, APPLY_IN_GUILD), true;
+        return SendDevGuildResult(applicant, 0x51, APPLY_IN_GUILD), true;
     LogEvent("guild: %s joins %s of %zu", DevPlayerName(applicant).c_str(), guild.name.c_str(),
              LoadDevGuildMembers(guild.id).size());
-    SendResult(applicant, 0x51, APPLY_JOINED);
+    SendDevGuildResult(applicant, 0x51, APPLY_JOINED);
     SendGuildAround(applicant);
     SendListToMembers(guild.id);
     GreetDevGuildMember(applicant);
@@ -282,19 +282,19 @@ bool OnGuildLeave(int slot, PacketReader& fields) {
     if (!DevGuildOfPlayer(slot, &guild, &status)) return true;
     const std::string self = DevPlayerName(slot);
     if (CheckDevDeleteCode(DevConnectionAccount(slot), code) != DEV_SECRET_MATCHES)
-        return SendResult(slot, 0x53, LEAVE_WRONG_CODE), true;
+        return SendDevGuildResult(slot, 0x53, LEAVE_WRONG_CODE), true;
     if (name == self) {
         if (status == DEV_GUILD_MASTER) return Disband(guild), true;
         LogEvent("guild: %s leaves %s", self.c_str(), guild.name.c_str());
         TakeOut(guild.id, self, LEAVE_OUT);
         return true;
     }
-    if (status != DEV_GUILD_MASTER) return SendResult(slot, 0x53, LEAVE_NOT_MASTER), true;
+    if (status != DEV_GUILD_MASTER) return SendDevGuildResult(slot, 0x53, LEAVE_NOT_MASTER), true;
     if (!LoadDevGuildOf(name, &theirs, &theirStatus) || theirs.id != guild.id)
-        return SendResult(slot, 0x53, LEAVE_NO_MEMBER), true;
+        return SendDevGuildResult(slot, 0x53, LEAVE_NO_MEMBER), true;
     LogEvent("guild: %s puts %s out of %s", self.c_str(), name.c_str(), guild.name.c_str());
     TakeOut(guild.id, name, LEAVE_OUT);
-    SendResult(slot, 0x53, LEAVE_PUT_OUT);
+    SendDevGuildResult(slot, 0x53, LEAVE_PUT_OUT);
     return true;
 }
 
@@ -334,11 +334,11 @@ bool OnCreateGuild(int slot, PacketReader& fields) {
     if (refusal != CREATE_DONE || !CreateDevGuild(name, mark, DevPlayerName(slot))) {
         LogEvent("guild: %s may not make a guild: result %d", DevPlayerName(slot).c_str(),
                  refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal);
-        return SendResult(slot, 0x56, refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal), true;
+        return SendDevGuildResult(slot, 0x56, refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal), true;
     }
     ForgetDevTalk(slot);
     LogEvent("guild: %s makes %s", DevPlayerName(slot).c_str(), name.c_str());
-    SendResult(slot, 0x56, CREATE_DONE);
+    SendDevGuildResult(slot, 0x56, CREATE_DONE);
     SendGuildAround(slot);
     return true;
 }

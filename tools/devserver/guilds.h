@@ -11,6 +11,8 @@ constexpr int DEV_GUILD_KEEPER = 241;  // the NPC type at which guilds are made
 constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
 constexpr int DEV_GUILD_BATTLE_MASTERS = 3;  // battle masters of one guild at most
 
+// C1 [opcode][result]: a guild request's one-byte answer to the player of the slot.
+void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result);
 // The guild of the player of the slot in the world and its status in it; false when it is in none.
 bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status);
 // No application or relation request pending, as after the world is reset.
