@@ -8,21 +8,56 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/msgbox_layout.h"
 
-class CMsgBoxIGSCommon : public VORN3B::CNewUICommonMessageBox {
+// The narrow frame of the shop's boxes, 190 units wide: the background at the box's size, a top band,
+// middle rows of 10 units (an edge piece each side) and a bottom band, 109 + 10 x rows high in all. A box
+// loads its pictures when it is made and deletes them when it goes (the registry counts references).
+constexpr int SHOP_NARROW_WIDTH = 190;
+int ShopNarrowFrameHeight(int rows);
+void LoadShopNarrowFrame();
+void DeleteShopNarrowFrame();
+void RenderShopNarrowFrame(int x, int y, int height, int rows);
+
+constexpr int SHOP_NOTICE_LINES = 7;       // lines the notice box keeps at most
+constexpr int SHOP_NOTICE_LINE_BYTES = 255;
+
+// The shop's notice box: a title in bold over a text wrapped to at most seven lines, and one OK button;
+// Enter or OK closes it, Esc leaves it open. The frame grows by a row for each line past three.
+class CMsgBoxIGSCommon : public VORN3B::CNewUIMessageBoxBase {
 public:
-    // The title line in bold over the text; OK closes the box.
+    ~CMsgBoxIGSCommon() override { CMsgBoxIGSCommon::Release(); }
+    bool Create(float depth);
+    void Release() override;
+    bool Update() override;
+    bool Render() override;
     void Initialize(const char* title, const char* text);
     const std::string& GetTitle() const { return m_strTitle; }
     const std::string& GetText() const { return m_strText; }
+    int GetLineCount() const { return m_iLineCount; }
+    const char* GetLine(int i) const { return i >= 0 && i < m_iLineCount ? m_szLines[i] : ""; }
+    // Where the first line is drawn below the box's top.
+    int GetLinesTop() const { return m_iLineCount > 3 ? 40 : 55 - 5 * m_iLineCount; }
+    int GetExtraRows() const { return m_iExtraRows; }
+    VORN3B::CNewUIMessageBoxButton& GetOkButton() { return m_BtnOk; }
+
+    using CNewUIMessageBoxBase::Create;
 
 private:
+    void PlaceOkButton();
+    VORN3B::CNewUIMessageBoxButton m_BtnOk;
     std::string m_strTitle;
     std::string m_strText;
+    char m_szLines[SHOP_NOTICE_LINES][SHOP_NOTICE_LINE_BYTES] = {};
+    int m_iLineCount = 0;
+    int m_iExtraRows = 0;
+    bool m_bLoaded = false;
 };
 
 class CMsgBoxIGSCommonLayout : public VORN3B::TMsgBoxLayout<CMsgBoxIGSCommon> {
 public:
-    bool SetLayout() override { return GetMsgBox() != nullptr; }
+    bool SetLayout() override {
+        CMsgBoxIGSCommon* box = GetMsgBox();
+        return box && box->Create(3.0f);
+    }
 };
 
 constexpr int MSGBOX_MSG_IGS_GIFT = 3887;

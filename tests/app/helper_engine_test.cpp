@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "../net/request_wire.h"
+#include "assets/sound_effects.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "helper/new_ui_helper.h"
 #include "hero/hero_control.h"
 #include "platform/clock.h"
+#include "platform/sound.h"
 #include "receive/pet_handlers.h"
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
@@ -282,6 +284,41 @@ TEST_F(HelperPotion, DrinksTheLastPotionOfTheFirstKindBelowThePercentageNotAtIt)
     EXPECT_TRUE(wire.Quiet());
     Tick(300);
     EXPECT_EQ(wire.Next(EncryptedSize(6)).size(), 6u);
+}
+
+// A drunk draught sounds its own sound, a drunk apple another; other potions and a refused use sound none.
+TEST_F(HelperPotion, ADrunkPotionSoundsItsKindsSound) {
+    ASSERT_EQ(InitDirectSound(nullptr), 0);
+    LoadSoundEffect(32, "Data\\Sound\\pDrink.wav");
+    LoadSoundEffect(33, "Data\\Sound\\pEatApple.wav");
+    ASSERT_NE(GetSoundEffectBuffer(32), 0);
+    ASSERT_NE(GetSoundEffectBuffer(33), 0);
+    struct Case {
+        int type;
+        bool drink, apple;  // sounds 32 and 33
+    };
+    helper->m_byPotionPercent = 50;
+    g_HeroAttributes->life = 10;
+    for (const Case& c : {Case{7168, false, true}, Case{7169, true, false}, Case{7171, true, false},
+                          Case{7206, false, false}}) {
+        SCOPED_TRACE(c.type);
+        Bag()->RemoveAllItems();
+        Put(0, c.type);
+        StopAllSoundEffects();
+        g_PotionUseDelay = 0;
+        Tick(600);
+        ASSERT_EQ(wire.Next(EncryptedSize(6)).size(), 6u);
+        EXPECT_EQ(platform::IsSoundBufferPlaying(GetSoundEffectBuffer(32)), c.drink);
+        EXPECT_EQ(platform::IsSoundBufferPlaying(GetSoundEffectBuffer(33)), c.apple);
+    }
+    // A use the delay holds back sends nothing and sounds nothing.
+    StopAllSoundEffects();
+    g_PotionUseDelay = 5;
+    Tick(600);
+    EXPECT_TRUE(wire.Quiet());
+    EXPECT_FALSE(platform::IsSoundBufferPlaying(GetSoundEffectBuffer(33)));
+    StopAllSoundEffects();
+    ShutdownDirectSound();
 }
 
 }  // namespace

@@ -391,4 +391,46 @@ TEST_F(ShopButtonTest, ABannerThatDoesNotLoadIsLeftOutAndTheClientGoesOn) {
     EXPECT_FALSE(shop->IsBannerClickable());
 }
 
+// The notice box keeps its narrow frame's width and grows a row for each line past three, its lines
+// higher up as it grows and its OK button on its bottom band; Esc and a click beside the button leave
+// it open, Enter closes it.
+TEST_F(ShopButtonTest, TheNoticeBoxGrowsWithItsLinesAndOnlyItsOkClosesIt) {
+    struct Case {
+        const char* text;
+        int lines, height, top;
+    } cases[] = {
+        {"One line.", 1, 109, 50},
+        {"one#two#three", 3, 109, 40},
+        {"one#two#three#four#five", 5, 129, 40},
+        {"1#2#3#4#5#6#7#8#9", 7, 149, 40},  // cut at the seven lines it keeps
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        OpenShopCommonBoxText(3028, c.text);
+        auto* box = Current<CMsgBoxIGSCommon>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetTitle(), g_TextTable.Get(3028));
+        EXPECT_EQ(box->GetLineCount(), c.lines);
+        EXPECT_EQ(box->GetLine(0)[0], ' ') << "each piece behind a blank";
+        EXPECT_EQ(box->GetX(), 225);
+        EXPECT_EQ(box->GetY(), 160);
+        EXPECT_EQ(box->GetWidth(), 190);
+        EXPECT_EQ(box->GetHeight(), c.height);
+        EXPECT_EQ(box->GetLinesTop(), c.top);
+        EXPECT_EQ(box->GetOkButton().GetX(), 225 + 69);
+        EXPECT_EQ(box->GetOkButton().GetY(), 160 + c.height - 31);
+        EXPECT_EQ(box->GetOkButton().GetText(), g_TextTable.Get(228));
+        Boxes()->DeleteAllMsgBoxes();
+    }
+    OpenShopCommonBoxText(3028, "Stay a while.");
+    auto* box = Current<CMsgBoxIGSCommon>();
+    ASSERT_NE(box, nullptr);
+    Answer(box, VORN3B::MSGBOX_MSG_CANCEL);
+    EXPECT_EQ(Current<CMsgBoxIGSCommon>(), box) << "Esc leaves it open";
+    ClickAt(225 + 10, 160 + 10);
+    EXPECT_EQ(Current<CMsgBoxIGSCommon>(), box) << "a click beside the button";
+    Answer(box, VORN3B::MSGBOX_MSG_OK);
+    EXPECT_TRUE(Boxes()->GetMsgBoxes().empty());
+}
+
 }  // namespace

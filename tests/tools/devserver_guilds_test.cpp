@@ -14,6 +14,7 @@
 #include "devserver/guild_relation_store.h"
 #include "devserver/guild_relations.h"
 #include "devserver/guild_store.h"
+#include "devserver/guild_wars.h"
 #include "devserver/requests.h"
 #include "devserver/shop_requests.h"
 #include "devserver/spawns.h"
@@ -312,6 +313,66 @@ TEST_F(DevServerGuilds, AGuildLineReachesTheMembersWhereverTheyStandAndNoOneElse
     EXPECT_EQ(Receivers(0x0D), std::vector<int>{3});
 }
 
+TEST_F(DevServerGuilds, TheMasterGivesRanksWithinTheirNumbersAndTakesThemAway) {
+    Create(0, "Oakhold");
+    Join(1, 0);
+    Join(3, 0);
+    const auto assign = [](int slot, uint8_t kind, uint8_t rank, const std::string& name) {
+        std::vector<uint8_t> f = {kind, rank};
+        f.resize(12, 0);
+        std::copy(name.begin(), name.end(), f.begin() + 2);
+        Sent().clear();
+        Call(OnGuildAssign, slot, f);
+        const Frames answers = SentTo(slot, 0xE1);
+        return answers.size() == 1 && answers[0].size() == 5 ? answers[0][4] : -1;
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        uint8_t kind, rank;
+        const char* name;
+        int result;         // of C1 0xE1
+        const char* after;  // the named one's guild and status
+    };
+    const Case refused[] = {
+        {"a member gives a rank", 1, 1, 0x40, "Fourth", 0x13, "Oakhold 0"},
+        {"one outside the guild", 0, 1, 0x40, "Faraway", 0x12, "none"},
+        {"the master himself", 0, 1, 0x40, "Leader", 0x12, "Oakhold 128"},
+        {"a rank that is none", 0, 1, 0x10, "Fourth", 0x12, "Oakhold 0"},
+        {"no rank to take away", 0, 3, 0, "Fourth", 0x12, "Oakhold 0"},
+        {"a kind that is none", 0, 4, 0x40, "Fourth", 0x12, "Oakhold 0"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(assign(c.slot, c.kind, c.rank, c.name), c.result);
+        EXPECT_EQ(GuildNameOf(c.name), c.after);
+        EXPECT_TRUE(WideTo(c.slot, 0x52).empty());
+    }
+
+    EXPECT_EQ(assign(0, 1, 0x40, "Second"), 1);
+    EXPECT_EQ(GuildNameOf("Second"), "Oakhold 64");
+    EXPECT_EQ(ListStatus(1), 0x40);
+    // Those who see the member learn its rank, and every member gets the list with it.
+    for (int slot : {0, 1, 3}) {
+        SCOPED_TRACE(slot);
+        const Frames views = WideTo(slot, 0x65);
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0][9], 0x40);
+        ASSERT_EQ(WideTo(slot, 0x52).size(), 1u);
+        EXPECT_EQ(Listed(WideTo(slot, 0x52)[0]),
+                  (std::vector<std::string>{"Leader 128 128", "Second 128 64", "Fourth 128 0"}));
+    }
+    // One assistant at most; a rank changed frees the old one; a rank taken away leaves a member.
+    EXPECT_EQ(assign(0, 1, 0x40, "Fourth"), 0x12);
+    EXPECT_EQ(assign(0, 1, 0x20, "Fourth"), 1);
+    EXPECT_EQ(assign(0, 2, 0x20, "Second"), 1);
+    EXPECT_EQ(assign(0, 2, 0x40, "Fourth"), 1);
+    EXPECT_EQ(GuildNameOf("Fourth"), "Oakhold 64");
+    EXPECT_EQ(assign(0, 3, 0, "Second"), 1);
+    EXPECT_EQ(GuildNameOf("Second"), "Oakhold 0");
+    EXPECT_NE(Log().find("# guild: Leader gives Second rank 0 in Oakhold\n"), std::string::npos) << Log();
+}
+
 // Two masters' guilds beside each other, Oakhold (slot 0, with Fourth its member) and Ashgrove (slot 1).
 class DevServerGuildRelations : public DevServerGuilds {
 protected:
@@ -447,6 +508,257 @@ TEST_F(DevServerGuildRelations, AnAnswerAfterTheAskerLeftHisGuildMakesNothing) {
     EXPECT_EQ(SentTo(1, 0xE6), (Frames{Result(1, 1, 0x15, KeyOf(1))}));
     EXPECT_TRUE(SentTo(0, 0xE6).empty());
     EXPECT_EQ(CountDevUnion(m_Oak.id), 0);
+}
+
+// Oakhold (slot 0, Fourth its member) declares on Ashgrove (slot 1); the names as the client reads them.
+class DevServerGuildWars : public DevServerGuildRelations {
+protected:
+    static void Say(int slot, const std::string& line) { Call(OnChat, slot, Fields(DevPlayerName(slot), line)); }
+    static void Answer(int slot, bool yes) { Call(OnGuildWarAnswer, slot, {static_cast<uint8_t>(yes)}); }
+    static void Strike(int slot, int target) {
+        Call(OnAttack, slot, {static_cast<uint8_t>(KeyOf(target) >> 8), static_cast<uint8_t>(KeyOf(target)), 0, 0});
+    }
+    static std::vector<uint8_t> WarStart(const char* enemy, uint8_t kind, uint8_t side) {
+        std::vector<uint8_t> f = {0xC1, 0x0D, 0x62, 0, 0, 0, 0, 0, 0, 0, 0, kind, side};
+        std::memcpy(&f[3], enemy, strnlen(enemy, 8));
+        return f;
+    }
+    static std::vector<uint8_t> Score(uint8_t own, uint8_t theirs) { return {0xC1, 0x05, 0x64, own, theirs}; }
+    static std::vector<uint8_t> Byte(uint8_t opcode, uint8_t value) { return {0xC1, 0x04, opcode, value}; }
+    static int ScoreOf(int64_t id) {
+        DevGuild g;
+        return LoadDevGuild(id, &g) ? g.score : -1;
+    }
+    void War() {
+        Say(0, "/GuildWar Ashgrove");
+        Answer(1, true);
+        Sent().clear();
+    }
+};
+
+TEST_F(DevServerGuildWars, AnAcceptedWarMarksBothGuildsAndTheFirstToTheWinningScoreOfBlowsWins) {
+    Say(0, "/guildwar ashgrove");
+    EXPECT_EQ(SentTo(0, 0x60), (Frames{Byte(0x60, 1)}));
+    std::vector<uint8_t> asked = {0xC1, 0x0C, 0x61, 'O', 'a', 'k', 'h', 'o', 'l', 'd', 0, 0};
+    EXPECT_EQ(SentTo(1, 0x61), (Frames{asked}));
+    EXPECT_EQ(Receivers(0x00), std::vector<int>{}) << "a declaration is no chat line";
+    EXPECT_EQ(Receivers(0x0D), std::vector<int>{});
+    Strike(3, 1);
+    EXPECT_EQ(Receivers(0x64), std::vector<int>{}) << "no war before the answer";
+
+    Sent().clear();
+    Answer(1, true);
+    for (int slot : {0, 3}) {
+        EXPECT_EQ(SentTo(slot, 0x62), (Frames{WarStart("Ashgrove", 0, 0)})) << slot;
+        EXPECT_EQ(SentTo(slot, 0x64), (Frames{Score(0, 0)})) << slot;
+    }
+    EXPECT_EQ(SentTo(1, 0x62), (Frames{WarStart("Oakhold", 0, 1)}));
+    EXPECT_EQ(Receivers(0x62), (std::vector<int>{0, 3, 1})) << "no one outside the two guilds";
+    EXPECT_NE(Log().find("# guild: Oakhold and Ashgrove are at war\n"), std::string::npos) << Log();
+
+    // Blows at those outside the war, or at one's own guild, score nothing.
+    Sent().clear();
+    Strike(3, 2);
+    Strike(3, 0);
+    EXPECT_EQ(Receivers(0x64), std::vector<int>{});
+    Strike(1, 0);
+    for (int i = 0; i < DEV_GUILD_WAR_WINNING_SCORE - 1; ++i) Strike(3, 1);
+    EXPECT_EQ(SentTo(0, 0x64).back(), Score(DEV_GUILD_WAR_WINNING_SCORE - 1, 1));
+    EXPECT_EQ(SentTo(1, 0x64).back(), Score(1, DEV_GUILD_WAR_WINNING_SCORE - 1));
+    EXPECT_EQ(Receivers(0x63), std::vector<int>{});
+
+    Sent().clear();
+    Strike(0, 1);
+    for (int slot : {0, 3}) EXPECT_EQ(SentTo(slot, 0x63), (Frames{Byte(0x63, 1)})) << slot;
+    EXPECT_EQ(SentTo(1, 0x63), (Frames{Byte(0x63, 0)}));
+    EXPECT_EQ(ScoreOf(m_Oak.id), 1);
+    EXPECT_EQ(ScoreOf(m_Ash.id), 0);
+    Sent().clear();
+    Strike(0, 1);
+    EXPECT_EQ(Receivers(0x64), std::vector<int>{}) << "the war is over";
+    // The points won are in the member list.
+    Call(OnGuildMemberList, 3, {});
+    ASSERT_EQ(WideTo(3, 0x52).size(), 1u);
+    EXPECT_EQ(WideTo(3, 0x52)[0][8], 1);
+}
+
+TEST_F(DevServerGuildWars, ADeclarationThatCannotBeMadeOrIsRefusedIsAnsweredToTheDeclarerWithWhy) {
+    struct Case {
+        const char* what;
+        int slot;
+        const char* line;
+        uint8_t result;  // of C1 0x60
+    };
+    const Case cases[] = {
+        {"a member declares", 3, "/GuildWar Ashgrove", 4},
+        {"one in no guild declares", 2, "/GuildWar Ashgrove", 4},
+        {"no guild of the name", 0, "/GuildWar Nowhere", 2},
+        {"no name", 0, "/BattleSoccer", 2},
+        {"its own guild", 0, "/BattleSoccer OAKHOLD", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sent().clear();
+        Say(c.slot, c.line);
+        EXPECT_EQ(SentTo(c.slot, 0x60), (Frames{Byte(0x60, c.result)}));
+        EXPECT_EQ(Receivers(0x61), std::vector<int>{});
+    }
+    // A guild whose master is not in the world cannot be asked.
+    ASSERT_NE(CreateDevGuild("Birchen", kMark.data(), "Faraway"), 0);
+    OnWorldConnectionClosed(2);
+    Sent().clear();
+    Say(0, "/GuildWar Birchen");
+    EXPECT_EQ(SentTo(0, 0x60), (Frames{Byte(0x60, 0)}));
+
+    // While one declaration waits, neither guild can be declared on again; a refusal tells the declarer.
+    Sent().clear();
+    Say(0, "/BattleSoccer Ashgrove");
+    EXPECT_EQ(SentTo(1, 0x61).at(0).at(11), 1) << "a match";
+    Say(1, "/GuildWar Oakhold");
+    EXPECT_EQ(SentTo(1, 0x60), (Frames{Byte(0x60, 5)}));
+    Answer(1, false);
+    EXPECT_EQ(SentTo(0, 0x60), (Frames{Byte(0x60, 1), Byte(0x60, 0)}));
+    EXPECT_EQ(Receivers(0x62), std::vector<int>{});
+    Sent().clear();
+    Answer(1, true);
+    EXPECT_EQ(Receivers(0x62), std::vector<int>{}) << "an answer to nothing declared";
+
+    // At war, neither declares again.
+    War();
+    Say(0, "/GuildWar Ashgrove");
+    EXPECT_EQ(SentTo(0, 0x60), (Frames{Byte(0x60, 5)}));
+}
+
+TEST_F(DevServerGuildWars, AMemberWhoComesLaterLearnsTheWarAMasterWhoLeavesLosesItAndDisbandingCallsItOff) {
+    War();
+    Strike(1, 3);
+    Sent().clear();
+    char name[10] = "Fourth";
+    PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof name);
+    ASSERT_TRUE(OnJoinWorld(3, join));
+    EXPECT_EQ(SentTo(3, 0x62), (Frames{WarStart("Ashgrove", 0, 0)}));
+    EXPECT_EQ(SentTo(3, 0x64), (Frames{Score(0, 1)}));
+
+    Sent().clear();
+    OnWorldConnectionClosed(1);
+    for (int slot : {0, 3}) EXPECT_EQ(SentTo(slot, 0x63), (Frames{Byte(0x63, 3)})) << slot;
+    EXPECT_EQ(SentTo(1, 0x63), (Frames{Byte(0x63, 4)}));
+    EXPECT_EQ(ScoreOf(m_Oak.id), 1) << "the guild left standing wins";
+
+    // A war with a guild that is disbanded ends for the other guild as called off.
+    const int64_t birchen = CreateDevGuild("Birchen", kMark.data(), "Faraway");
+    ASSERT_NE(birchen, 0);
+    Say(2, "/GuildWar Oakhold");
+    Answer(0, true);
+    Sent().clear();
+    Call(OnGuildLeave, 2, LeaveFields("Faraway", CodeOf(2)));
+    EXPECT_EQ(SentTo(2, 0x53), (Frames{Byte(0x53, 4)}));
+    for (int slot : {0, 3}) EXPECT_EQ(SentTo(slot, 0x63), (Frames{Byte(0x63, 5)})) << slot;
+    EXPECT_EQ(ScoreOf(m_Oak.id), 1);
+}
+
+TEST_F(DevServerGuilds, AMastersNoticeReachesTheMembersNowAndLaterAndOutlastsARestart) {
+    Create(0, "Oakhold");
+    Join(3, 0);
+    const auto say = [](int slot, const std::string& line) { Call(OnChat, slot, Fields(DevPlayerName(slot), line)); };
+    const auto notices = [](int slot, uint8_t kind) {
+        std::vector<std::string> out;
+        for (const auto& f : SentTo(slot, 0x0D))
+            if (f[3] == kind) out.push_back(TextAt(f, 13));
+        return out;
+    };
+    using Texts = std::vector<std::string>;
+    Sent().clear();
+    say(3, "/guildnotice Not mine to set");
+    say(1, "/guildnotice Nor mine");
+    EXPECT_EQ(notices(3, 1), Texts{"Only the guild master sets the guild notice."});
+    EXPECT_EQ(notices(1, 1), Texts{"You are in no guild."});
+    DevGuild oak;
+    uint8_t status = 0;
+    ASSERT_TRUE(LoadDevGuildOf("Leader", &oak, &status));
+    EXPECT_EQ(LoadDevGuildNotice(oak.id), "");
+
+    Sent().clear();
+    say(0, "/guildnotice Meet at the gate at dusk");
+    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{0, 3}));
+    for (int slot : {0, 3}) EXPECT_EQ(notices(slot, 2), Texts{"Meet at the gate at dusk"}) << slot;
+    EXPECT_EQ(Receivers(0x00), std::vector<int>{});
+    EXPECT_NE(Log().find("# guild: Leader sets the notice of Oakhold\n"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("dusk"), std::string::npos) << "the log holds no notice text";
+
+    // Kept: after the store opens again a member who enters finds it, and so does one who joins.
+    CloseDevStore();
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(m_Folder.Path() + "/Data/Server/world.db", &error)) << error;
+    Sent().clear();
+    char name[10] = "Fourth";
+    PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof name);
+    ASSERT_TRUE(OnJoinWorld(3, join));
+    EXPECT_EQ(notices(3, 2), Texts{"Meet at the gate at dusk"});
+    Join(1, 0);
+    EXPECT_EQ(notices(1, 2), Texts{"Meet at the gate at dusk"});
+
+    // Taken down, it is told to no one who comes later.
+    say(0, "/guildnotice");
+    EXPECT_EQ(LoadDevGuildNotice(oak.id), "");
+    Sent().clear();
+    PacketReader again(reinterpret_cast<const uint8_t*>(name), sizeof name);
+    ASSERT_TRUE(OnJoinWorld(3, again));
+    EXPECT_EQ(notices(3, 2), Texts{});
+}
+
+TEST_F(DevServerGuildRelations, AMemberSeesItsUnionsGuildsAndTheLeaderPutsAGuildOut) {
+    Call(OnGuildRelationRequest, 1, Ask(1, 1, KeyOf(0)));
+    Call(OnGuildRelationAnswer, 0, Answer(1, 1, true, KeyOf(1)));
+    ASSERT_NE(CreateDevGuild("Birchen", kMark.data(), "Faraway"), 0);
+    Sent().clear();
+    Call(OnUnionList, 3, {});
+    const Frames lists = WideTo(3, 0xE9);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0].size(), 8u + 2 * 41);
+    EXPECT_EQ(lists[0][4], 2);
+    EXPECT_EQ(lists[0][5], 1);
+    struct Row {
+        int members;
+        std::string name;
+    };
+    const Row rows[] = {{2, "Oakhold"}, {1, "Ashgrove"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const size_t at = 8 + 41 * i;
+        EXPECT_EQ(lists[0][at], rows[i].members) << i;
+        EXPECT_EQ(std::vector<uint8_t>(lists[0].begin() + at + 1, lists[0].begin() + at + 33), kMark) << i;
+        const char* name = reinterpret_cast<const char*>(&lists[0][at + 33]);
+        EXPECT_EQ(std::string(name, strnlen(name, 8)), rows[i].name) << i;
+    }
+    // A guild in no union has an empty list.
+    Call(OnUnionList, 2, {});
+    EXPECT_EQ(WideTo(2, 0xE9), (Frames{{0xC2, 0x00, 0x08, 0xE9, 0, 0, 0, 0}}));
+
+    const auto putOut = [](int slot, const std::string& name) {
+        std::vector<uint8_t> f(8, 0);
+        std::copy(name.begin(), name.end(), f.begin());
+        Call(OnUnionPutOut, slot, f);
+    };
+    const std::vector<uint8_t> refused = {0xC1, 0x05, 0xEB, 0x01, 0};
+    struct Case {
+        const char* what;
+        int slot;
+        const char* name;
+    };
+    for (const Case& c : {Case{"a member guild's master", 1, "Ashgrove"}, Case{"a member", 3, "Ashgrove"},
+                          Case{"the leader itself", 0, "Oakhold"}, Case{"a guild not in the union", 0, "Birchen"}}) {
+        SCOPED_TRACE(c.what);
+        Sent().clear();
+        putOut(c.slot, c.name);
+        EXPECT_EQ(SentTo(c.slot, 0xEB), (Frames{refused}));
+        EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), m_Oak.id);
+    }
+    Sent().clear();
+    putOut(0, "ashgrove");
+    EXPECT_EQ(SentTo(0, 0xEB), (Frames{{0xC1, 0x05, 0xEB, 0x01, 1}}));
+    EXPECT_EQ(SentTo(1, 0xE6), (Frames{Result(1, 2, 1, KeyOf(1))})) << "told as if it left";
+    EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), 0);
+    EXPECT_EQ(UnionNameSeen(m_Ash.id), "");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/packet_reader.h"
+#include "guild_notice.h"
+#include "guild_wars.h"
 #include "guilds.h"
 #include "net/packet_builder.h"
 #include "parties.h"
@@ -87,6 +89,7 @@ void RunCommand(int slot, const char* speaker, const char* line) {
         LogEvent("chat: %s posts a line to %d players", speaker, reached);
         return;
     }
+    if (RunDevGuildWarCommand(slot, line) || RunDevGuildNoticeCommand(slot, line)) return;
     LogEvent("chat: %s sends an unknown command", speaker);
     SendDevNotice(slot, DEV_NOTICE_SYSTEM, kUnknownCommand);
 }

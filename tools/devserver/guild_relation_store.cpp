@@ -32,6 +32,15 @@ int CountDevUnion(int64_t leader) {
     return q.Int(1, leader).Row() ? static_cast<int>(q.ColumnInt(0)) : 0;
 }
 
+std::vector<int64_t> LoadDevUnionGuilds(int64_t leader) {
+    std::vector<int64_t> out;
+    if (CountDevUnion(leader) < 2) return out;
+    Statement q("SELECT guild FROM guild_unions WHERE leader = ?1 ORDER BY guild = ?1 DESC, guild");
+    q.Int(1, leader);
+    while (q.Row()) out.push_back(q.ColumnInt(0));
+    return out;
+}
+
 bool JoinDevUnion(int64_t guild, int64_t leader) {
     if (guild == leader) return false;
     return InTransaction([&] {

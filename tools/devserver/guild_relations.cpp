@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/packet_reader.h"
 #include "guild_relation_store.h"
@@ -155,5 +157,52 @@ bool OnGuildRelationAnswer(int slot, PacketReader& fields) {
              KindName(kind));
     SendResult(asker, kind, action, REL_DONE, key);
     SendResult(slot, kind, action, REL_DONE, key);
+    return true;
+}
+
+// No fields: the guilds of the hero's union, the leader first, each with its member count, mark and name;
+// result 0 and no rows when its guild is in none.
+bool OnUnionList(int slot, PacketReader&) {
+    DevGuild guild;
+    uint8_t status = 0;
+    if (!DevGuildOfPlayer(slot, &guild, &status)) return true;
+    const std::vector<int64_t> guilds = LoadDevUnionGuilds(UnionOf(guild.id));
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0xE9);
+    e.AddByte(static_cast<uint8_t>(guilds.size()), false).AddByte(guilds.empty() ? 0 : 1, false);
+    e.AddZeros(2, false);
+    for (int64_t id : guilds) {
+        DevGuild g;
+        if (!LoadDevGuild(id, &g)) g.id = id;
+        e.AddByte(static_cast<uint8_t>(LoadDevGuildMembers(id).size()), false);
+        e.AddData(g.mark, sizeof g.mark, false);
+        e.AddFixedText(g.name.c_str(), DEV_GUILD_NAME_BYTES, false);
+    }
+    SendToDevPlayer(slot, e);
+    return true;
+}
+
+// [guild name 8]: the master of a union's leading guild puts a member guild out of the union.
+bool OnUnionPutOut(int slot, PacketReader& fields) {
+    char name[DEV_GUILD_NAME_BYTES + 1] = {};
+    fields.Text(name, sizeof name, DEV_GUILD_NAME_BYTES);
+    if (fields.Overrun()) return false;
+    if (!DevPlayerInWorld(slot)) return true;
+    DevGuild leader, member;
+    const bool done = MasterOf(slot, &leader) && LoadDevUnionLeader(leader.id) == leader.id &&
+                      LoadDevGuildNamed(name, &member) && member.id != leader.id &&
+                      LoadDevUnionLeader(member.id) == leader.id && LeaveDevUnion(member.id);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xEB);
+    e.AddByte(0x01, false).AddByte(done ? 1 : 0, false);
+    SendToDevPlayer(slot, e);
+    if (!done) {
+        LogEvent("guild: %s may not put %s out of a union", DevPlayerName(slot).c_str(), name);
+        return true;
+    }
+    LogEvent("guild: %s puts %s out of its union", leader.name.c_str(), member.name.c_str());
+    // The master put out learns his guild left, as when he leaves himself.
+    for (int m : DevGuildSlotsInWorld(member.id))
+        if (DevGuild g; MasterOf(m, &g)) SendResult(m, UNION, END, REL_DONE, DevPlayerKey(m));
     return true;
 }

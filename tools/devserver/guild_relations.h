@@ -1,5 +1,6 @@
 // The dev server's relations between guilds: a master asks another to take his guild into its union or to
-// be rivals (or to end the rivalry), the other answers, and a member guild leaves its union.
+// be rivals (or to end the rivalry), the other answers, a member guild leaves its union or its leader puts
+// it out, and a member sees its union's guilds.
 #pragma once
 
 class PacketReader;
@@ -14,3 +15,5 @@ void ForgetDevGuildRelationRequests(int slot);
 // The request handlers of the table (see requests.h).
 bool OnGuildRelationRequest(int slot, PacketReader& fields);
 bool OnGuildRelationAnswer(int slot, PacketReader& fields);
+bool OnUnionList(int slot, PacketReader& fields);
+bool OnUnionPutOut(int slot, PacketReader& fields);

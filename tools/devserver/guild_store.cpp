@@ -54,6 +54,26 @@ bool IsDevGuildNameTaken(const std::string& name) {
     return q.Text(1, name).Row();
 }
 
+bool LoadDevGuildNamed(const std::string& name, DevGuild* guild) {
+    Statement q("SELECT id, name, mark, score FROM guilds WHERE name = ?1");
+    return q.Text(1, name).Row() && ReadGuild(q, guild);
+}
+
+std::string LoadDevGuildNotice(int64_t id) {
+    Statement q("SELECT notice FROM guilds WHERE id = ?1");
+    return q.Int(1, id).Row() ? q.ColumnText(0) : std::string();
+}
+
+bool SaveDevGuildNotice(int64_t id, const std::string& notice) {
+    Statement set("UPDATE guilds SET notice = ?2 WHERE id = ?1");
+    return set.Int(1, id).Text(2, notice).Run() && sqlite3_changes(devstore::Db()) == 1;
+}
+
+bool AddDevGuildScore(int64_t id, int points) {
+    Statement add("UPDATE guilds SET score = score + ?2 WHERE id = ?1");
+    return add.Int(1, id).Int(2, points).Run() && sqlite3_changes(devstore::Db()) == 1;
+}
+
 int64_t CreateDevGuild(const std::string& name, const uint8_t mark[DEV_GUILD_MARK_BYTES], const std::string& master) {
     int64_t id = 0;
     const bool ok = InTransaction([&] {
@@ -74,6 +94,14 @@ bool RemoveDevGuildMember(const std::string& character) {
         Statement drop("DELETE FROM guild_members WHERE name = ?1");
         return drop.Text(1, character).Run() && sqlite3_changes(devstore::Db()) == 1 &&
                SetListStatus(character, DEV_NO_GUILD);
+    });
+}
+
+bool SetDevGuildMemberStatus(const std::string& character, uint8_t status) {
+    return InTransaction([&] {
+        Statement set("UPDATE guild_members SET status = ?2 WHERE name = ?1");
+        return set.Text(1, character).Int(2, status).Run() && sqlite3_changes(devstore::Db()) == 1 &&
+               SetListStatus(character, status);
     });
 }
 

@@ -10,7 +10,9 @@
 #include "core/packet_reader.h"
 #include "guild_relation_store.h"
 #include "guild_relations.h"
+#include "guild_notice.h"
 #include "guild_store.h"
+#include "guild_wars.h"
 #include "login.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
@@ -29,6 +31,9 @@ constexpr uint8_t APPLY_REFUSED = 0, APPLY_JOINED = 1, APPLY_FULL = 2, APPLY_NOT
 // Leave answers (C1 0x53).
 constexpr uint8_t LEAVE_WRONG_CODE = 0, LEAVE_OUT = 1, LEAVE_NOT_MASTER = 2, LEAVE_NO_MEMBER = 3,
                   LEAVE_DISBANDED = 4, LEAVE_PUT_OUT = 5;
+// Position answers (C1 0xE1 result).
+constexpr uint8_t ASSIGN_DONE = 1, ASSIGN_CANNOT = 0x12, ASSIGN_NOT_MASTER = 0x13;
+constexpr uint8_t ASSIGN_CANCEL = 3;  // the kind that takes a rank away
 // Creation answers (C1 0x56).
 constexpr uint8_t CREATE_NAME_TAKEN = 0, CREATE_DONE = 1, CREATE_BAD_NAME = 2, CREATE_IN_GUILD = 3,
                   CREATE_NO_MARK = 4;
@@ -36,13 +41,6 @@ constexpr uint8_t CREATE_NAME_TAKEN = 0, CREATE_DONE = 1, CREATE_BAD_NAME = 2, C
 int s_AppliedBy[DEV_MAX_SLOTS];  // the applicant's key + 1 of the master slot's pending application; 0: none
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
-
-void SendResult(int slot, uint8_t opcode, uint8_t result) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, opcode);
-    e.AddByte(result, false);
-    SendToDevPlayer(slot, e);
-}
 
 int SlotOfName(const std::string& name) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot)
@@ -116,24 +114,32 @@ std::string ReadName(PacketReader& fields, size_t width) {
 void TakeOut(int64_t id, const std::string& name, uint8_t told) {
     if (!RemoveDevGuildMember(name)) return;
     if (const int slot = SlotOfName(name); slot >= 0) {
-        SendResult(slot, 0x53, told);
+        SendDevGuildResult(slot, 0x53, told);
         SendGuildGone(slot);
     }
     SendListToMembers(id);
 }
 
 void Disband(const DevGuild& guild) {
+    CallOffDevGuildWar(guild.id);
     const std::vector<DevGuildMember> members = LoadDevGuildMembers(guild.id);
     if (!DeleteDevGuild(guild.id)) return;
     LogEvent("guild: %s is disbanded", guild.name.c_str());
     for (const DevGuildMember& m : members)
         if (const int slot = SlotOfName(m.name); slot >= 0) {
-            SendResult(slot, 0x53, LEAVE_DISBANDED);
+            SendDevGuildResult(slot, 0x53, LEAVE_DISBANDED);
             SendGuildGone(slot);
         }
 }
 
 }  // namespace
+
+void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, opcode);
+    e.AddByte(result, false);
+    SendToDevPlayer(slot, e);
+}
 
 bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
     return DevPlayerInWorld(slot) && LoadDevGuildOf(DevPlayerName(slot), guild, status);
@@ -142,6 +148,7 @@ bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
 void ResetDevGuilds() {
     std::fill(std::begin(s_AppliedBy), std::end(s_AppliedBy), 0);
     ResetDevGuildRelations();
+    ResetDevGuildWars();
 }
 
 void ForgetDevGuildApplications(int slot) {
@@ -158,7 +165,7 @@ void TalkToDevGuildKeeper(int slot) {
     uint8_t status = 0;
     if (DevGuildOfPlayer(slot, &guild, &status)) {
         LogEvent("guild: %s talks to the guild keeper, in %s already", DevPlayerName(slot).c_str(), guild.name.c_str());
-        return SendResult(slot, 0x56, CREATE_IN_GUILD);
+        return SendDevGuildResult(slot, 0x56, CREATE_IN_GUILD);
     }
     LogEvent("guild: %s talks to the guild keeper", DevPlayerName(slot).c_str());
     CStreamPacketEngine e;
@@ -181,14 +188,25 @@ void SendDevGuildViewport(int to, int of) {
 }
 
 std::vector<int> DevGuildMembersInWorld(int slot) {
-    std::vector<int> out;
-    DevGuild guild, other;
+    DevGuild guild;
     uint8_t status = 0;
-    if (!DevGuildOfPlayer(slot, &guild, &status)) return out;
-    for (int s = 0; s < DEV_MAX_SLOTS; ++s)
-        if (DevGuildOfPlayer(s, &other, &status) && other.id == guild.id) out.push_back(s);
+    return DevGuildOfPlayer(slot, &guild, &status) ? DevGuildSlotsInWorld(guild.id) : std::vector<int>();
+}
+
+std::vector<int> DevGuildSlotsInWorld(int64_t id) {
+    std::vector<int> out;
+    for (const DevGuildMember& m : LoadDevGuildMembers(id))
+        if (const int slot = SlotOfName(m.name); slot >= 0) out.push_back(slot);
+    std::sort(out.begin(), out.end());
     return out;
 }
+
+void GreetDevGuildMember(int slot) {
+    SendDevGuildNotice(slot);
+    TellDevGuildWar(slot);
+}
+
+void OnDevGuildMemberLeaving(int slot) { EndDevGuildWarsOf(slot); }
 
 // [the master's key, high byte first]: the hero asks to join the guild of the master.
 bool OnGuildApply(int slot, PacketReader& fields) {
@@ -198,12 +216,12 @@ bool OnGuildApply(int slot, PacketReader& fields) {
     DevGuild guild;
     uint8_t status = 0;
     const int master = DevPlayerSlotOfKey(key);
-    if (DevGuildOfPlayer(slot, &guild, &status)) return SendResult(slot, 0x51, APPLY_IN_GUILD), true;
-    if (master < 0 || master == slot) return SendResult(slot, 0x51, APPLY_NOT_HERE), true;
+    if (DevGuildOfPlayer(slot, &guild, &status)) return SendDevGuildResult(slot, 0x51, APPLY_IN_GUILD), true;
+    if (master < 0 || master == slot) return SendDevGuildResult(slot, 0x51, APPLY_NOT_HERE), true;
     if (!DevGuildOfPlayer(master, &guild, &status) || status != DEV_GUILD_MASTER)
-        return SendResult(slot, 0x51, APPLY_NOT_MASTER), true;
-    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendResult(slot, 0x51, APPLY_FULL), true;
-    if (s_AppliedBy[master]) return SendResult(slot, 0x51, APPLY_BUSY), true;
+        return SendDevGuildResult(slot, 0x51, APPLY_NOT_MASTER), true;
+    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendDevGuildResult(slot, 0x51, APPLY_FULL), true;
+    if (s_AppliedBy[master]) return SendDevGuildResult(slot, 0x51, APPLY_BUSY), true;
     s_AppliedBy[master] = DevPlayerKey(slot) + 1;
     CStreamPacketEngine e;
     e.Init(0xC1, 0x50);
@@ -229,18 +247,19 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
     if (applicant < 0) return true;
     if (!accepted) {
         LogEvent("guild: %s refuses %s", DevPlayerName(slot).c_str(), DevPlayerName(applicant).c_str());
-        return SendResult(applicant, 0x51, APPLY_REFUSED), true;
+        return SendDevGuildResult(applicant, 0x51, APPLY_REFUSED), true;
     }
     if (!DevGuildOfPlayer(slot, &guild, &status) || status != DEV_GUILD_MASTER)
-        return SendResult(applicant, 0x51, APPLY_NOT_MASTER), true;
-    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendResult(applicant, 0x51, APPLY_FULL), true;
+        return SendDevGuildResult(applicant, 0x51, APPLY_NOT_MASTER), true;
+    if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendDevGuildResult(applicant, 0x51, APPLY_FULL), true;
     if (!AddDevGuildMember(guild.id, DevPlayerName(applicant), DEV_GUILD_MEMBER))
-        return SendResult(applicant, 0x51, APPLY_IN_GUILD), true;
+        return SendDevGuildResult(applicant, 0x51, APPLY_IN_GUILD), true;
     LogEvent("guild: %s joins %s of %zu", DevPlayerName(applicant).c_str(), guild.name.c_str(),
              LoadDevGuildMembers(guild.id).size());
-    SendResult(applicant, 0x51, APPLY_JOINED);
+    SendDevGuildResult(applicant, 0x51, APPLY_JOINED);
     SendGuildAround(applicant);
     SendListToMembers(guild.id);
+    GreetDevGuildMember(applicant);
     return true;
 }
 
@@ -263,19 +282,19 @@ bool OnGuildLeave(int slot, PacketReader& fields) {
     if (!DevGuildOfPlayer(slot, &guild, &status)) return true;
     const std::string self = DevPlayerName(slot);
     if (CheckDevDeleteCode(DevConnectionAccount(slot), code) != DEV_SECRET_MATCHES)
-        return SendResult(slot, 0x53, LEAVE_WRONG_CODE), true;
+        return SendDevGuildResult(slot, 0x53, LEAVE_WRONG_CODE), true;
     if (name == self) {
         if (status == DEV_GUILD_MASTER) return Disband(guild), true;
         LogEvent("guild: %s leaves %s", self.c_str(), guild.name.c_str());
         TakeOut(guild.id, self, LEAVE_OUT);
         return true;
     }
-    if (status != DEV_GUILD_MASTER) return SendResult(slot, 0x53, LEAVE_NOT_MASTER), true;
+    if (status != DEV_GUILD_MASTER) return SendDevGuildResult(slot, 0x53, LEAVE_NOT_MASTER), true;
     if (!LoadDevGuildOf(name, &theirs, &theirStatus) || theirs.id != guild.id)
-        return SendResult(slot, 0x53, LEAVE_NO_MEMBER), true;
+        return SendDevGuildResult(slot, 0x53, LEAVE_NO_MEMBER), true;
     LogEvent("guild: %s puts %s out of %s", self.c_str(), name.c_str(), guild.name.c_str());
     TakeOut(guild.id, name, LEAVE_OUT);
-    SendResult(slot, 0x53, LEAVE_PUT_OUT);
+    SendDevGuildResult(slot, 0x53, LEAVE_PUT_OUT);
     return true;
 }
 
@@ -315,11 +334,11 @@ bool OnCreateGuild(int slot, PacketReader& fields) {
     if (refusal != CREATE_DONE || !CreateDevGuild(name, mark, DevPlayerName(slot))) {
         LogEvent("guild: %s may not make a guild: result %d", DevPlayerName(slot).c_str(),
                  refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal);
-        return SendResult(slot, 0x56, refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal), true;
+        return SendDevGuildResult(slot, 0x56, refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal), true;
     }
     ForgetDevTalk(slot);
     LogEvent("guild: %s makes %s", DevPlayerName(slot).c_str(), name.c_str());
-    SendResult(slot, 0x56, CREATE_DONE);
+    SendDevGuildResult(slot, 0x56, CREATE_DONE);
     SendGuildAround(slot);
     return true;
 }
@@ -340,5 +359,44 @@ bool OnGuildMarkRequest(int slot, PacketReader& fields) {
     e.AddFixedText(guild.name.c_str(), DEV_GUILD_NAME_BYTES, false);
     e.AddData(guild.mark, sizeof guild.mark, false);
     SendToDevPlayer(slot, e);
+    return true;
+}
+
+// [kind: 1 a rank for a member, 2 another rank, 3 none][the rank: 0x40 assistant, 0x20 battle master]
+// [member name 10]: the master gives a member of his guild a rank or takes it away.
+bool OnGuildAssign(int slot, PacketReader& fields) {
+    const uint8_t kind = fields.Byte(), rank = fields.Byte();
+    const std::string name = ReadName(fields, NAME_BYTES);
+    if (fields.Overrun()) return false;
+    if (!DevPlayerInWorld(slot)) return true;
+    DevGuild guild, theirs;
+    uint8_t status = 0, theirStatus = 0;
+    const auto answer = [&](uint8_t result) {
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xE1);
+        e.AddByte(kind, false).AddByte(result, false);
+        SendToDevPlayer(slot, e);
+    };
+    if (!DevGuildOfPlayer(slot, &guild, &status) || status != DEV_GUILD_MASTER) return answer(ASSIGN_NOT_MASTER), true;
+    const uint8_t wanted = kind == ASSIGN_CANCEL ? DEV_GUILD_MEMBER : rank;
+    int holders = 0;
+    for (const DevGuildMember& m : LoadDevGuildMembers(guild.id))
+        if (m.status == wanted && m.name != name) ++holders;
+    const int room = wanted == DEV_GUILD_ASSISTANT       ? 1
+                     : wanted == DEV_GUILD_BATTLE_MASTER ? DEV_GUILD_BATTLE_MASTERS
+                                                         : DEV_GUILD_SIZE;
+    const bool fits = (kind >= 1 && kind <= ASSIGN_CANCEL) &&
+                      (kind == ASSIGN_CANCEL || rank == DEV_GUILD_ASSISTANT || rank == DEV_GUILD_BATTLE_MASTER) &&
+                      LoadDevGuildOf(name, &theirs, &theirStatus) && theirs.id == guild.id &&
+                      theirStatus != DEV_GUILD_MASTER && (kind != ASSIGN_CANCEL || theirStatus != DEV_GUILD_MEMBER) &&
+                      holders < room;
+    if (!fits || !SetDevGuildMemberStatus(name, wanted)) {
+        LogEvent("guild: %s may not give %s rank %d", DevPlayerName(slot).c_str(), name.c_str(), wanted);
+        return answer(ASSIGN_CANNOT), true;
+    }
+    LogEvent("guild: %s gives %s rank %d in %s", DevPlayerName(slot).c_str(), name.c_str(), wanted, guild.name.c_str());
+    answer(ASSIGN_DONE);
+    if (const int member = SlotOfName(name); member >= 0) SendGuildAround(member);
+    SendListToMembers(guild.id);
     return true;
 }

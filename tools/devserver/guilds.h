@@ -9,7 +9,10 @@ struct DevGuild;
 
 constexpr int DEV_GUILD_KEEPER = 241;  // the NPC type at which guilds are made
 constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
+constexpr int DEV_GUILD_BATTLE_MASTERS = 3;  // battle masters of one guild at most
 
+// C1 [opcode][result]: a guild request's one-byte answer to the player of the slot.
+void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result);
 // The guild of the player of the slot in the world and its status in it; false when it is in none.
 bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status);
 // No application or relation request pending, as after the world is reset.
@@ -23,6 +26,13 @@ void SendDevGuildViewport(int to, int of);
 // The slots of the players in the world who are in the guild of the slot's player, itself among them;
 // empty when it is in none.
 std::vector<int> DevGuildMembersInWorld(int slot);
+// The slots of the guild's members in the world.
+std::vector<int> DevGuildSlotsInWorld(int64_t guild);
+// The player of the slot comes into its guild's company, entering the world or joining: it learns the
+// guild's notice and a war the guild fights.
+void GreetDevGuildMember(int slot);
+// The player of the slot leaves the world: a war its guild fights while it is the master is lost.
+void OnDevGuildMemberLeaving(int slot);
 
 // The request handlers of the table (see requests.h).
 bool OnGuildApply(int slot, PacketReader& fields);
@@ -32,3 +42,4 @@ bool OnGuildLeave(int slot, PacketReader& fields);
 bool OnGuildKeeperAnswer(int slot, PacketReader& fields);
 bool OnCreateGuild(int slot, PacketReader& fields);
 bool OnGuildMarkRequest(int slot, PacketReader& fields);
+bool OnGuildAssign(int slot, PacketReader& fields);

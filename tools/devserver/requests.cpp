@@ -9,6 +9,7 @@
 #include "duels.h"
 #include "friends.h"
 #include "guild_relations.h"
+#include "guild_wars.h"
 #include "guilds.h"
 #include "event_times.h"
 #include "helper.h"
@@ -74,6 +75,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x54, -1, OnGuildKeeperAnswer),
     DEV_REQUEST(Game, 0x55, -1, OnCreateGuild),
     DEV_REQUEST(Game, 0x66, -1, OnGuildMarkRequest),
+    DEV_REQUEST(Game, 0x61, -1, OnGuildWarAnswer),
+    DEV_REQUEST(Game, 0xE1, -1, OnGuildAssign),
     DEV_REQUEST(Game, 0x71, -1, OnPing),
     DEV_REQUEST(Game, 0x81, -1, OnStorageZen),
     DEV_REQUEST(Game, 0xA0, -1, OnQuestStates),
@@ -103,6 +106,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x8E, 0x02, OnMoveList),
     DEV_REQUEST(Game, 0xE5, -1, OnGuildRelationRequest),
     DEV_REQUEST(Game, 0xE6, -1, OnGuildRelationAnswer),
+    DEV_REQUEST(Game, 0xE9, -1, OnUnionList),
+    DEV_REQUEST(Game, 0xEB, 0x01, OnUnionPutOut),
     DEV_REQUEST(Game, 0xAA, 0x01, OnDuelRequest),
     DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
     DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),

@@ -19,8 +19,9 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 7;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
-                                   // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop
+constexpr int kSchemaVersion = 8;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                   // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
+                                   // 8: the guild notice
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -40,6 +41,10 @@ const char* const kRelationsSchema =
     " guild INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,"
     " rival INTEGER NOT NULL REFERENCES guilds(id) ON DELETE CASCADE,"
     " PRIMARY KEY (guild, rival));";
+
+// The notice a guild's master leaves for its members, empty while none is set.
+const char* const kGuildNoticeSchema =
+    "ALTER TABLE guilds ADD COLUMN notice TEXT NOT NULL DEFAULT '' CHECK (length(notice) <= 89);";
 
 const char* const kTogetherSchema =
     "CREATE TABLE guilds ("
@@ -234,7 +239,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
                    Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) && Exec(kDevCashShopSchema) &&
-                   Exec(setVersion.c_str());
+                   Exec(kGuildNoticeSchema) && Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
@@ -242,7 +247,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
-                   Exec(setVersion.c_str());
+                   (version >= 8 || Exec(kGuildNoticeSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

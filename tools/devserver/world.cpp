@@ -19,6 +19,7 @@
 #include "cash_shop.h"
 #include "friends.h"
 #include "ground_items.h"
+#include "guild_wars.h"
 #include "guilds.h"
 #include "helper.h"
 #include "login.h"
@@ -276,6 +277,7 @@ void Join(int slot, const std::string& name) {
         return;
     }
     if (p.inWorld) {
+        OnDevGuildMemberLeaving(slot);
         OnDevFriendLeaving(slot);
         LeaveDevParty(slot);
         SaveProgress(slot);
@@ -304,6 +306,7 @@ void Join(int slot, const std::string& name) {
     Send(slot, skills);
     SendDevHelperSettings(slot);
     SendDevGuildViewport(slot, slot);
+    GreetDevGuildMember(slot);
     RefreshView(slot);
     OnDevFriendEntered(slot);
     OnDevCashShopEntered(slot);
@@ -558,7 +561,7 @@ void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
         LogEvent("fight: a blow from slot %d, %s: refused", slot, p.inWorld ? "whose hero is dead" : "not in the world");
         return;
     }
-    if (DevDuelBlow(slot, key)) return;
+    if (DevDuelBlow(slot, key) || DevGuildWarBlow(slot, key)) return;
     DevMonsterHit hit;
     const bool bySkill = skill != 0;
     if (StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
@@ -882,6 +885,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
     ResetDevGuilds();
+    InitDevGuildWars(dataDir);
     ResetDevDuels();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
@@ -913,6 +917,7 @@ void OnWorldConnectionClosed(int slot) {
     EndDevDuelOf(slot, "one left");
     ForgetDevGuildApplications(slot);
     if (p.inWorld) {
+        OnDevGuildMemberLeaving(slot);
         OnDevFriendLeaving(slot);
         LeaveDevParty(slot);
         SaveProgress(slot);  // a player who left finds its place and what it carried on the next start

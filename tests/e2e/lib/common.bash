@@ -697,3 +697,9 @@ life_red() {
         -fx '(u.r < 0.04 || u.r > 0.96) && u.g > 0.5 && u.b > 0.2 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# The run copy's spawn table with only the rows given, each a tab-separated line; its comments kept.
+only_spawns() {
+    local spawns=$WORK/run/Data/Server/spawns.txt
+    { grep '^#' "$spawns"; [ $# -eq 0 ] || printf '%s\n' "$@"; } >"$WORK/spawns.txt"
+    mv "$WORK/spawns.txt" "$spawns"
+}

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Two guild masters go to war, as two clients on one dev server: the first types the war command with
+# the other's guild in its chat line, the other accepts the question with Enter; both see the score
+# board of the war, the first strikes the other's master until its guild wins, and the store keeps the
+# point won. Then the first leaves a notice for its guild, which its own screen shows and the store
+# keeps. Pictures in the build folder's e2e_output/guild_war.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/guild_war
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# No monster: the blows go to the other player alone.
+only_spawns
+start_devserver
+
+# Both characters made first, then each stored as the master of a guild of its own.
+raise_character 2 Larkspur
+ENEMY=$(stored_characters "$ACCOUNT" | head -1)
+raise_character 1 Hollowmere
+MASTER=$(stored_characters "$ACCOUNT" | head -1)
+make_guild() {
+    store_sql "INSERT INTO guilds (name, mark) VALUES (?, X'$(printf '%064d' 0 | tr 0 "$3")')" "$1"
+    store_sql "INSERT INTO guild_members (name, guild, status) SELECT ?, id, 128 FROM guilds WHERE name = ?" "$2" "$1"
+    store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$2"
+}
+make_guild Oakhold "$MASTER" 1
+make_guild Ashgrove "$ENEMY" 2
+
+# Side by side east of the town, out of its safe zone.
+two_players_enter 151,125 150,125 enemy_enters master_enters
+[ "$OTHER_NAME" = "$ENEMY" ] && [ "$NAME" = "$MASTER" ] || fail "the two did not enter as $MASTER and $ENEMY"
+ENEMY_WID=$OTHER_WID
+
+# The war board, 131 x 70 at 509,359 of the layout.
+BOARD=164x88+636+449
+shot board_before
+shot_of "$ENEMY_WID" enemy_board_before
+
+# The declaration in the client's own words, then the other master's Enter on the question.
+open_chat_input
+xdotool type --delay 60 "/warfare Ashgrove"
+xdotool key Return
+wait_dev "^# guild: Oakhold declares a war on Ashgrove\$"
+sleep 1
+shot_of "$ENEMY_WID" war_question
+xdotool windowfocus --sync "$ENEMY_WID"
+xdotool key Return
+wait_dev "^# guild: Oakhold and Ashgrove are at war\$"
+master_n=$(changed_until "$WID" board_war board_before "$BOARD" 500)
+enemy_n=$(changed_until "$ENEMY_WID" enemy_board_war enemy_board_before "$BOARD" 500)
+echo "the war board: $master_n pixels for $MASTER, $enemy_n for $ENEMY"
+[ "$master_n" -gt 500 ] || { keep_both_logs || true; fail "$MASTER sees no war board"; }
+[ "$enemy_n" -gt 500 ] || { keep_both_logs || true; fail "$ENEMY sees no war board"; }
+
+# The other master is an enemy now: a click on his figure strikes, until five blows win the war. The
+# search finds the top of the figure; points below it are tried until one strikes, then kept.
+WON="^# guild: the war of Oakhold and Ashgrove ends at 5:0 (won)\$"
+xdotool windowfocus --sync "$WID"
+OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
+k=0 scored=0
+for _ in $(seq 1 40); do
+    dev_has "$WON" && break
+    shot aim
+    read -r PX PY < <(player_centre aim)
+    [ "$PX" != none ] || { sleep 0.5; continue; }
+    read -r DX DY <<<"${OFFSETS[$k]}"
+    click_at $((PX + DX)) $((PY + DY))
+    sleep 0.8
+    n=$(dev_count "^# guild: $MASTER scores for Oakhold")
+    [ "$n" -gt "$scored" ] || k=$(((k + 1) % ${#OFFSETS[@]}))
+    scored=$n
+done
+wait_dev "$WON"
+[ "$(dev_count "^# guild: $MASTER scores for Oakhold against Ashgrove")" -eq 5 ] || fail "not five blows scored"
+dev_has '^gs C[13] 11 -- ' || fail "the request log holds no attack"
+[ "$(store_sql "SELECT score FROM guilds WHERE name = ?" Oakhold)" = 1 ] || fail "the store does not hold the point won"
+shot_until board_gone '[ "$(region_change board_war board_gone "$BOARD")" -gt 500 ]' 10 ||
+    fail "the war board stays after the war"
+
+# The notice: shown on the master's own screen, kept in the store.
+NOTICE=400x50+200+360
+shot notice_before
+open_chat_input
+xdotool type --delay 60 "/guildnotice Meet at the gate"
+xdotool key Return
+wait_dev "^# guild: $MASTER sets the notice of Oakhold\$"
+notice_n=$(changed_until "$WID" notice_shown notice_before "$NOTICE" 500)
+echo "the notice rows changed by $notice_n pixels"
+[ "$notice_n" -gt 500 ] || { keep_both_logs || true; fail "the guild notice does not show for $MASTER"; }
+[ "$(store_sql "SELECT notice FROM guilds WHERE name = ?" Oakhold)" = "Meet at the gate" ] ||
+    fail "the store does not hold the notice"
+
+keep_both_logs || fail "a client logged a strange packet"
+close_client
+echo "guild_war: ok"
