@@ -31,11 +31,12 @@ struct Projection {
 };
 Projection s_Proj;
 
-// Drops the fraction toward zero; values beyond any window (a point on the eye plane) are clamped.
+// Drops the fraction toward zero; values beyond any window (a point on the eye plane) are clamped, low
+// enough that the scalings to and from the virtual screen stay within an int.
 int Trunc(float v) {
     if (!(v == v)) return 0;
-    if (v > 1e9f) return 1000000000;
-    if (v < -1e9f) return -1000000000;
+    if (v > 1e6f) return 1000000;
+    if (v < -1e6f) return -1000000;
     return static_cast<int>(v);
 }
 

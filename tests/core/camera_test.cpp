@@ -213,6 +213,23 @@ TEST_F(CameraTest, AxisPointProjectsToTheViewportCentre) {
     EndCamera3D();
 }
 
+// A point level with the eye projects to no pixel: it must land far outside the window, not overflow.
+TEST_F(CameraTest, APointLevelWithTheEyeProjectsFarOutsideTheWindow) {
+    PlaceCamera(0, 0, 0, 0, 0, 0);
+    SetupCamera3D(0, 0, 640, 480);
+    const vec3_t cases[] = {{300, 200, 0}, {-300, -200, 0}, {300, -200, -1e-30f}};
+    for (const vec3_t& p : cases) {
+        int sx = 0, sy = 0;
+        ProjectPosition(p, &sx, &sy);
+        EXPECT_GT(std::abs(sx), 10000);
+        EXPECT_GT(std::abs(sy), 10000);
+        int wx = 0, wy = 0;
+        ProjectToWindow(p, &wx, &wy);
+        EXPECT_GT(std::abs(wx), 10000);
+    }
+    EndCamera3D();
+}
+
 TEST_F(CameraTest, DepthVisibilityReadsDepthOnlyInsideTheViewport) {
     PlaceCamera(0, 0, 0, 0, 0, 0);
     SetupCamera3D(0, 0, 640, 480);
