@@ -3,6 +3,7 @@
 // opacity; the observer's grey dots, the commander's members and command column; nothing elsewhere.
 #include <vector>
 
+#include "core/mouse_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
@@ -61,10 +62,9 @@ protected:
         w->Update();
         return w;
     }
-    // The 3 x 3 dot at a tile is mostly of the colour.
+    // The middle of the 3 x 3 dot at a tile is of the colour.
     static bool DotOf(int tileX, int tileY, int r, int g, int b) {
-        const std::vector<uint8_t> dot = Read(MapX(tileX), MapY(tileY), 3, 3);
-        return Count(dot, r, g, b, 40) * 2 > static_cast<int>(dot.size() / 4);
+        return Count(Read(MapX(tileX) + 1, MapY(tileY) + 1, 1, 1), r, g, b, 40) == 1;
     }
     CHARACTER* m_SavedHero = nullptr;
     CHARACTER m_Saved[4];
@@ -147,10 +147,16 @@ TEST_F(SiegeWarfareGl, TheObserverSeesGreyDotsAndTheCommanderHisMembersAndTheCom
     RenderFrame(ui);
     EXPECT_TRUE(DotOf(110, 140, 0, 255, 255)) << "a member of kind 1";
     EXPECT_FALSE(DotOf(140, 128, 0, 255, 0)) << "his side is no character dot in the commander's frame";
-    // The command column beside group 2: the defence icon (blue) in its second row.
+    // The command column beside group 2: the defence icon tints the right of its row blue (the
+    // sample icon fades in from the left); the bare button face above it has no such blue.
     const int gx = 486, gy = 234 + 5 + 22;
-    const std::vector<uint8_t> defence = Read(gx + 36, gy + 27, 10, 8);
-    EXPECT_GT(Count(defence, 80, 120, 200, 60), 0);
+    const auto blue = [](const std::vector<uint8_t>& rgba) {
+        int n = 0;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) n += rgba[i + 2] > rgba[i] + 30;
+        return n;
+    };
+    EXPECT_GT(blue(Read(gx + 44, gy + 28, 6, 8)), 0);
+    EXPECT_EQ(blue(Read(gx + 44, gy + 23, 6, 2)), 0);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
     // The guild answer 0x65 for the hero: guild key 9 at a status.
     static void HeroGuild(uint8_t status) {
         Bytes entry = {0x65, 1, 9, 0, 0, 0, status, 0, 0, 0x00, 0x42, 0, 0, 0};
-        ReceiveGuildIDViewport(C1(entry).data());
+        ReceiveGuildIDViewport(C2(entry).data());
     }
     static const std::vector<VORN3B::SiegeMember>* Members() {
         auto* c = dynamic_cast<VORN3B::CNewUISiegeWarCommander*>(GetNewUISiegeWarfare()->GetPanel());

@@ -8,12 +8,13 @@
 
 namespace VORN3B {
 
-class CNewUISiegeWarObserver : public CNewUISiegeWarBase {
+// A frame with no controls of its own: only its layer of dots over the map differs.
+class CNewUISiegeWarPlainFrame : public CNewUISiegeWarBase {
 protected:
     bool OnCreate(int, int) override { return true; }
     bool OnUpdate() override { return true; }
-    bool OnRender() override;
     void OnRelease() override {}
+    // No buttons of its own, so the mouse is left to others.
     bool OnUpdateMouseEvent() override { return true; }
     bool OnUpdateKeyEvent() override { return true; }
     bool OnBtnProcess() override { return false; }
@@ -22,18 +23,14 @@ protected:
     void OnSetPos(int, int) override {}
 };
 
-class CNewUISiegeWarSoldier : public CNewUISiegeWarBase {
+class CNewUISiegeWarObserver : public CNewUISiegeWarPlainFrame {
 protected:
-    bool OnCreate(int, int) override { return true; }
-    bool OnUpdate() override { return true; }
     bool OnRender() override;
-    void OnRelease() override {}
-    bool OnUpdateMouseEvent() override { return true; }
-    bool OnUpdateKeyEvent() override { return true; }
-    bool OnBtnProcess() override { return false; }
-    void OnLoadImages() override {}
-    void OnUnloadImages() override {}
-    void OnSetPos(int, int) override {}
+};
+
+class CNewUISiegeWarSoldier : public CNewUISiegeWarPlainFrame {
+protected:
+    bool OnRender() override;
 };
 
 // A position the server reports to the commander: kind 0, 1 or 2 picks its colour.

@@ -52,7 +52,9 @@ void CNewUISiegeWarfare::ResetState() {
 void CNewUISiegeWarfare::InitState() {
     // Only the old frame goes: the guild just handed in decides the new one.
     ReleasePanel();
-    if (!g_pHero || !VORN3B::IsSiegeFighterMark(g_pHero->MarkKind) || g_pHero->GuildStatus == 0) m_byGuildStatus = 255;
+    // Status 0 is no rank in the siege, whether the hero's own byte or the one the guild answer left.
+    if (!g_pHero || !VORN3B::IsSiegeFighterMark(g_pHero->MarkKind) || g_pHero->GuildStatus == 0 || m_byGuildStatus == 0)
+        m_byGuildStatus = 255;
     if (m_byGuildStatus == 0x80) {
         // A master whose guild stands in a union that another guild leads fights as a soldier.
         const bool cached = m_iGuildIndex >= 0 && m_iGuildIndex < MAX_GUILD_MARKS;

@@ -22,7 +22,7 @@
 #include "ui/windows/siege_battle_skill.h"
 #include "ui/windows/siege_war_frames.h"
 #include "ui/windows/siege_warfare.h"
-#include "world_modules/castle_siege_state.h"
+#include "fakes/world_modules/world_calls.h"
 
 namespace {
 
@@ -44,9 +44,8 @@ protected:
         m_Skills.reset(new SkillInfo[MAX_SKILLS]());
         g_SkillInfo = m_Skills.get();
         m_SavedWorld = g_MapManager.WorldActive;
-        m_SavedSiege = g_bCastleSiegeInProgress;
         g_MapManager.WorldActive = 30;
-        g_bCastleSiegeInProgress = false;
+        fakes::g_bCastleSiegeInProgress = false;
         g_pHero->MarkKind = 7;
         g_pHero->GuildStatus = 0x20;
         g_pHero->PositionX = g_pHero->PositionY = 128;
@@ -63,7 +62,7 @@ protected:
         CKeyStateTable::GetInstance().Clear();
         for (int i = 0; i < 4; ++i) g_Characters[i].Object.Live = 0;
         g_GuildCache.Reset();
-        g_bCastleSiegeInProgress = m_SavedSiege;
+        
         g_MapManager.WorldActive = m_SavedWorld;
         g_SkillInfo = m_SavedSkills;
         hud_test::HudTest::TearDown();
@@ -87,7 +86,6 @@ protected:
     std::unique_ptr<SkillInfo[]> m_Skills;
     SkillInfo* m_SavedSkills = nullptr;
     int m_SavedWorld = -1;
-    bool m_SavedSiege = false;
 };
 
 TEST_F(SiegeFrames, TheMapFollowsTheHeroNorthUpAndScrollsOnlyWithinItsRows) {
@@ -149,7 +147,7 @@ TEST_F(SiegeFrames, TheTimerBlinksItsColonAndPadsTheMinutes) {
     char line[16];
     frame->SetTime(1, 5);
     EXPECT_STREQ(frame->FormatTime(line, sizeof line), "1:05");
-    g_bCastleSiegeInProgress = true;
+    fakes::g_bCastleSiegeInProgress = true;
     g_fWorldTime = 10000.0f;
     frame->Render();  // more than half a second since the last blink: the colon goes
     EXPECT_STREQ(frame->FormatTime(line, sizeof line), "1 05");
@@ -332,7 +330,7 @@ TEST_F(SiegeFrames, TheTimeLeftCountsDownByTheMinuteOnlyInTheRunningSiegeOfTheSi
     W* w = GetNewUISiegeWarfare();
     ASSERT_NE(Frame(), nullptr);
     w->SetTimeLeft(1, 0);
-    g_bCastleSiegeInProgress = true;
+    fakes::g_bCastleSiegeInProgress = true;
     platform::ManualClockAdvance(59999);
     w->Update();
     EXPECT_EQ(w->GetMinutes(), 0);
@@ -353,7 +351,7 @@ TEST_F(SiegeFrames, TheTimeLeftCountsDownByTheMinuteOnlyInTheRunningSiegeOfTheSi
     platform::ManualClockAdvance(120000);
     w->Update();
     g_MapManager.WorldActive = 30;
-    g_bCastleSiegeInProgress = false;
+    fakes::g_bCastleSiegeInProgress = false;
     platform::ManualClockAdvance(120000);
     w->Update();
     EXPECT_EQ(w->GetMinutes(), 58);
