@@ -1,6 +1,8 @@
 // The castle-siege world's creatures: the castle gate's open and closed states and bounds, the sparks of
-// blows on the gate and the guard stones, and the catapults' rest after a shot.
+// blows on the gate and the guard stones, the catapults' rest after a shot, and the guards' alert.
 #include "world_modules/castle_siege_monsters.h"
+
+#include <cmath>
 
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
@@ -8,6 +10,7 @@
 #include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "world_modules/castle_siege_state.h"
 
 namespace CastleSiegeWorld {
 namespace {
@@ -16,6 +19,30 @@ constexpr int kGateModel = 683, kGuardStoneModel = 684, kAttackingCatapultModel 
 constexpr int kGateType = 277, kAttackingCatapult = 221, kDefendingCatapult = 222;
 constexpr int kGateOpenBuff = 13;
 constexpr int kGateOpen = 2, kRest = 0;
+constexpr int kGuardTypeA = 286, kGuardTypeB = 287, kGuardModelA = 686, kGuardModelB = 687;
+constexpr int kGuardAttack = 5, kGuardOnWatch = 4, kGuardTurn = 2;
+constexpr int kAlerted = 2, kAlertTicks = 300;
+constexpr float kGuardSight = 500.0f;
+constexpr int kPlayerKind = 1, kPlayerModel = 1129;
+
+// The guard's own state: whether it is up (0 down, 1 on watch, 3 attacking) and its ticks left.
+uint8_t& GuardActive(OBJECT& o) { return o.UserByte1; }
+int32_t& GuardCountdown(OBJECT& o) { return o.UserInt1; }
+
+bool IsGuard(const CHARACTER& c) { return c.MonsterType == kGuardTypeA || c.MonsterType == kGuardTypeB; }
+
+// A guard's action set outright, from its first frame.
+void SetGuardAction(OBJECT& o, int action) {
+    o.CurrentAction = o.PriorAction = static_cast<uint16_t>(action);
+    o.AnimationFrame = o.PriorAnimationFrame = 0.0f;
+}
+
+void RaiseGuard(OBJECT& o) {
+    SetGuardAction(o, kGuardOnWatch);
+    SetGuardAlertState(kAlerted);
+    GuardActive(o) = 1;
+    GuardCountdown(o) = kAlertTicks;
+}
 
 void SetBounds(OBJECT& o, float x, float y, float zLow, float zHigh) {
     o.BoundingBoxMin[0] = -x, o.BoundingBoxMin[1] = -y, o.BoundingBoxMin[2] = zLow;
@@ -59,6 +86,14 @@ bool SetMonsterEquipment(CHARACTER* character, int model) {
 
 bool SetMonsterAttackAction(CHARACTER* character, OBJECT* object) {
     if (!character || !object || !CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive)) return false;
+    if (IsGuard(*character)) {
+        const int action = object->CurrentAction;
+        if (action == kGuardAttack) RaiseGuard(*object);
+        else if (action == kGuardOnWatch || action == kGuardTurn) SetGuardAction(*object, kGuardOnWatch);
+        else if (action == kRest) SetGuardAction(*object, kRest);
+        else return false;
+        return true;
+    }
     switch (character->MonsterType) {
         case kGateType: {
             const bool open = object->Buffs.IsBuffed(kGateOpenBuff);
@@ -73,6 +108,48 @@ bool SetMonsterAttackAction(CHARACTER* character, OBJECT* object) {
         default:
             return false;
     }
+}
+
+bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
+    if (!character || !object || (object->Type != kGuardModelA && object->Type != kGuardModelB)) return false;
+    GuardActive(*object) = 3;
+    SetGuardAction(*object, kGuardAttack);
+    return true;
+}
+
+void UpdateGuard(CHARACTER* character, OBJECT* object) {
+    if (!character || !object || !IsGuard(*character) || !CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive))
+        return;
+    OBJECT& o = *object;
+    if (GuardActive(o) == 0) {
+        GuardCountdown(o) = 0;
+        if (IsPlayerNear(&o, 1, kGuardSight) || GuardAlertState() == kAlerted) RaiseGuard(o);
+    }
+    if (o.CurrentAction != kGuardAttack && GuardActive(o) != 0 && (GuardCountdown(o) < 0 || GuardAlertState() == 0)) {
+        if (IsPlayerNear(&o, 1, kGuardSight)) {
+            GuardCountdown(o) = kAlertTicks;
+            SetGuardAlertState(kAlerted);
+        } else {
+            SetGuardAction(o, kRest);
+            GuardActive(o) = 0;
+            SetGuardAlertState(0);
+        }
+    }
+    --GuardCountdown(o);
+}
+
+bool IsPlayerNear(const OBJECT* object, int mode, float range) {
+    if (!object) return false;
+    for (int i = 0; i < MAX_CHARACTERS; ++i) {
+        const OBJECT& p = g_Characters[i].Object;
+        if (p.Kind != kPlayerKind || p.Type != kPlayerModel || !p.Visible) continue;
+        const float dx = object->Position[0] - p.Position[0], dy = object->Position[1] - p.Position[1];
+        const bool near = mode == 0   ? dx < range && dy < 100.0f
+                          : mode == 1 ? std::fabs(dx) < 1.0f && dy > 0.0f && dy < range
+                                      : std::hypot(dx, dy) < range;
+        if (near) return true;
+    }
+    return false;
 }
 
 }  // namespace CastleSiegeWorld

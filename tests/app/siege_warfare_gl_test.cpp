@@ -1,10 +1,14 @@
 // The siege battle frame in the running client, drawn from the sample pictures and read back: the map
 // under the frame, the hero's yellow dot, the side colours of the others, a group's marker, the
 // opacity; the observer's grey dots, the commander's members and command column; nothing elsewhere.
+#include <memory>
 #include <vector>
 
 #include "core/mouse_state.h"
+#include "assets/scene_textures.h"
+#include "core/language_helper.h"
 #include "data/object_records.h"
+#include "data/skill_table.h"
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
 #include "ui/windows/siege_war_frames.h"
@@ -33,8 +37,11 @@ protected:
         Place(kHero, 1, 128, 128, 15);
         g_pHero->MarkKind = 7;
         g_pHero->GuildStatus = 0x20;
+        // The timer and the numbers are laid out by the language helper that start-up makes.
+        if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
     }
     void TearDown() override {
+        delete m_pLanguage;
         if (CNewUISiegeWarfare* w = GetNewUISiegeWarfare()) w->ResetState();
         for (int i = 0; i < 4; ++i) g_Characters[i] = m_Saved[i];
         g_pHero = m_SavedHero;
@@ -57,6 +64,7 @@ protected:
         *ui = CreateGameWindows();
         CNewUISiegeWarfare* w = *ui ? GetNewUISiegeWarfare() : nullptr;
         if (!w) return nullptr;
+        OpenFontTextures();  // the text strip texture, as the client's start-up loads it
         w->SetHeroGuildInfo(g_pHero);
         w->InitState();
         w->Update();
@@ -66,6 +74,7 @@ protected:
     static bool DotOf(int tileX, int tileY, int r, int g, int b) {
         return Count(Read(MapX(tileX) + 1, MapY(tileY) + 1, 1, 1), r, g, b, 40) == 1;
     }
+    CLanguageHelper* m_pLanguage = nullptr;
     CHARACTER* m_SavedHero = nullptr;
     CHARACTER m_Saved[4];
     int m_SavedWorld = -1;
@@ -157,6 +166,50 @@ TEST_F(SiegeWarfareGl, TheObserverSeesGreyDotsAndTheCommanderHisMembersAndTheCom
     };
     EXPECT_GT(blue(Read(gx + 44, gy + 28, 6, 8)), 0);
     EXPECT_EQ(blue(Read(gx + 44, gy + 23, 6, 2)), 0);
+}
+
+TEST_F(SiegeWarfareGl, TheBattleShowsTheTimerAndASkillIconTintedRedUntilTheKillsReachItsRequirement) {
+    SKIP_WITHOUT_DISPLAY();
+    std::unique_ptr<SkillInfo[]> skills(new SkillInfo[MAX_SKILLS]());
+    SkillInfo* saved = g_SkillInfo;
+    g_SkillInfo = skills.get();
+    g_SkillInfo[67].requiredCount = 5;
+    g_bCastleSiegeInProgress = true;
+    g_pHero->KillCount = 4;
+    CNewUISystem* ui = nullptr;
+    CNewUISiegeWarfare* w = OpenFrame(&ui);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->GetPanel()->IsSkillPanelShown()) << "the battle already runs: the sergeant's skills";
+    ASSERT_EQ(g_pHero->KillSkill, 67);
+    w->SetTimeLeft(1, 5);
+    w->Update();
+    // The icon of skill 67, the sheet's eleventh cell, at the panel's icon place (538, 202).
+    const auto greenOfIcon = [] {
+        const std::vector<uint8_t> icon = Read(540, 206, 16, 20);
+        long g = 0;
+        for (size_t i = 1; i < icon.size(); i += 4) g += icon[i];
+        return g / static_cast<long>(icon.size() / 4);
+    };
+    // The timer's light text over the dark time box (whose lightest edge stays far below it).
+    const auto timeText = [] {
+        const std::vector<uint8_t> box = Read(506, 396, 134, 28);
+        int n = 0;
+        for (size_t i = 0; i + 3 < box.size(); i += 4) n += box[i] + box[i + 1] + box[i + 2] > 360;
+        return n;
+    };
+    RenderFrame(ui);
+    const long tinted = greenOfIcon();
+    EXPECT_GT(timeText(), 0) << "the time left in its box";
+    g_pHero->KillCount = 5;
+    RenderFrame(ui);
+    const long plain = greenOfIcon();
+    EXPECT_LT(tinted * 10, plain * 7) << "red while a kill short: green at half";
+    g_bCastleSiegeInProgress = false;
+    w->OnSiegeEnd();
+    RenderFrame(ui);
+    EXPECT_TRUE(Untouched(520, 183, 110, 40)) << "the panel goes with the battle";
+    EXPECT_EQ(timeText(), 0) << "and the timer";
+    g_SkillInfo = saved;
 }
 
 }  // namespace
