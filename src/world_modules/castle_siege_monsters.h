@@ -14,6 +14,9 @@ bool SetMonsterAttackAction(CHARACTER* character, OBJECT* object);
 // A blow landed on the object (world 30): a closed gate throws its sparks (the big one only when the hero
 // carries neither buff 10 nor 11), a guard stone its chips.
 void OnTargetHit(OBJECT* object);
+// The siege creature of a server type in world 30 with its model, name and set-up; null for any other
+// type or world.
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 // A guard (models 686, 687, whatever the world) starts its attack: action 5.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // A guard's per-tick step (world 30): a player in front of it, or any guard's alert, raises it for 300

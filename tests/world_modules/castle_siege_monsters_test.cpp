@@ -2,6 +2,8 @@
 // bounds are set by its model, and the guards share one alert raised by a player in front of any.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "assets/bmd_model.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -198,6 +200,72 @@ TEST_F(CastleSiegeGuardTest, AnAttackRaisesTheAlertWhenItEndsAndOnlyTheGuardMode
         EXPECT_EQ(CastleSiegeWorld::SetMonsterAttackAction(&g, &g.Object), e.handled) << e.before;
         EXPECT_EQ(Action(kGuardA), e.after) << e.before;
     }
+}
+
+TEST_F(CastleSiegeMonsterTest, TheSiegeCreaturesComeWithTheirModelsNamesAndSetUpOnlyInTheSiegeWorld) {
+    const bool savedSiege = g_bCastleSiegeInProgress;
+    g_bCastleSiegeInProgress = false;
+    const struct {
+        int type, model;
+        float scale;
+        const char* name;
+        int weapon;
+        uint8_t shadow;
+    } kinds[] = {{221, 1060, 0.8f, "", -1, 0},
+                 {223, 1062, 1.1f, "\xBF\xF8\xB7\xCE\xBF\xF8", -1, 1},
+                 {277, 683, 1.0f, "", -1, 0},
+                 {287, 687, 1.0f, "", -1, 1}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.type);
+        CHARACTER* c = CastleSiegeWorld::SpawnMonster(k.type, 20, 30, 0x0700 + k.type);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Object.Type, k.model);
+        EXPECT_FLOAT_EQ(c->Object.Scale, k.scale);
+        if (*k.name) EXPECT_STREQ(c->Name, k.name);
+        EXPECT_EQ(c->NoPushBack, 1) << "no skill pushes a siege creature";
+        EXPECT_EQ(c->Weapon[0].Type, k.weapon);
+        if (k.shadow == 0) EXPECT_EQ(c->Object.CastShadow, 0);
+        c->Reset();
+    }
+    CHARACTER* guard = CastleSiegeWorld::SpawnMonster(287, 20, 30, 0x0799);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->Object.Skin, 30);
+    guard->Reset();
+    CHARACTER* clerk = CastleSiegeWorld::SpawnMonster(224, 20, 30, 0x0798);
+    ASSERT_NE(clerk, nullptr);
+    EXPECT_EQ(std::strlen(clerk->Name), 5u) << "the five bytes the server's table has";
+    EXPECT_TRUE(clerk->Object.Skin == 10 || clerk->Object.Skin == 11);
+    clerk->Reset();
+    // The crown's stand sinks while no battle runs; the guard stone hides; the marker glows.
+    g_bCastleSiegeInProgress = true;
+    CHARACTER* stand = CastleSiegeWorld::SpawnMonster(217, 20, 30, 0x0797);
+    ASSERT_NE(stand, nullptr);
+    const float raised = stand->Object.Position[2];
+    stand->Reset();
+    g_bCastleSiegeInProgress = false;
+    stand = CastleSiegeWorld::SpawnMonster(218, 20, 30, 0x0797);
+    ASSERT_NE(stand, nullptr);
+    EXPECT_FLOAT_EQ(stand->Object.Position[2], raised - 100.0f);
+    stand->Reset();
+    CHARACTER* stone = CastleSiegeWorld::SpawnMonster(283, 20, 30, 0x0796);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->Object.HiddenMesh, -2);
+    stone->Reset();
+    const size_t before = fakes::EffectSpawns().size();
+    CHARACTER* marker = CastleSiegeWorld::SpawnMonster(278, 20, 30, 0x0795);
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(fakes::EffectSpawns().size(), before + 1);
+    const fakes::EffectSpawn& glow = fakes::EffectSpawns().back();
+    EXPECT_EQ(glow.type, 359);
+    EXPECT_EQ(glow.targetKey, 120);
+    EXPECT_FLOAT_EQ(glow.position[0], marker->Object.Position[0]);
+    EXPECT_EQ(marker->Object.BlendMesh, 3);
+    marker->Reset();
+
+    EXPECT_EQ(CastleSiegeWorld::SpawnMonster(300, 20, 30, 0x0794), nullptr) << "not a siege creature";
+    g_MapManager.WorldActive = 0;
+    EXPECT_EQ(CastleSiegeWorld::SpawnMonster(221, 20, 30, 0x0793), nullptr) << "outside the siege world";
+    g_bCastleSiegeInProgress = savedSiege;
 }
 
 }  // namespace
