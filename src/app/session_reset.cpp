@@ -23,6 +23,7 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/option_window.h"
 #include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/siege_warfare.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/duel_manager.h"
 #include "world_behaviours/match_event.h"
@@ -78,6 +79,7 @@ void ResetAfterNpcClose() {
     CDirection::GetInstance()->Init();
     CDirection::GetInstance()->DeleteDirectionMonsters();
 
+    if (CNewUISiegeWarfare* siege = GetNewUISiegeWarfare()) siege->ResetState();
     ClearPersonalShopPrices(1);
     ClearPersonalShopPrices(2);
     GetNewUIHotKey()->SetLocked(false);

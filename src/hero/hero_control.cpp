@@ -59,6 +59,9 @@ void ResetPotionUseDelay() { g_PotionUseDelay = 0; }
 
 void StopFollowing() { g_FollowTarget = -1; }
 int GetSelectedCharacter() { return g_SelectedCharacter; }
+void StopHeldAttackOn(int index) {
+    if (g_HeldAttackMode != -1 && g_SelectedCharacter == index) g_HeldAttackMode = -1;
+}
 void SetSelectedCharacter(int index) { g_SelectedCharacter = index; }
 
 int GetSelectedNpc() { return g_SelectedNpc; }

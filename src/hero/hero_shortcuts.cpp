@@ -9,6 +9,7 @@
 #include "core/math_3d.h"
 #include "core/mouse_state.h"
 #include "data/event_records.h"
+#include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/ribbon_pool.h"
@@ -18,7 +19,9 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/login/ui_manager.h"
 #include "ui/windows/main_frame_window.h"
+#include "ui/windows/siege_battle_skill.h"
 #include "world_behaviours/direction.h"
+#include "world_modules/castle_siege_state.h"
 
 int g_GuildWarRingRequest = 0;
 
@@ -39,6 +42,7 @@ void SendMacros() {
 
 void HandleHeroShortcuts() {
     if (CDirection::GetInstance()->IsCameraDirected()) return;
+    if (IsCastleSiegeInProgress() && g_HeroAttributes && g_HeroAttributes->skillCount != 0) UpdateBattleSkillShiftKey();
     SendMacros();
     if (g_pHero && !g_pHero->Dying) GetNewUIMainFrameWindow()->UseItemHotKeyByMouse();
     if (!CUIManager::IsInputBlocked()) return;

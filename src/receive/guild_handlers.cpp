@@ -18,6 +18,7 @@
 #include "characters/character_table.h"
 #include "data/object_records.h"
 #include "data/upcalls.h"
+#include "data/world_number.h"
 #include "items/guild_mark.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
@@ -29,6 +30,7 @@
 #include "ui/windows/command_window.h"
 #include "ui/windows/guild_info_window.h"
 #include "ui/windows/guild_msgbox_layouts.h"
+#include "ui/windows/siege_warfare.h"
 #include "ui/windows/system_log_window.h"
 
 namespace {
@@ -310,6 +312,13 @@ void ReceiveGuildIDViewport(const uint8_t* packet) {
             c->GuildIndex = static_cast<int16_t>(g_GuildCache.AddGuildKey(guild));
         }
         UpdateCharacterGuildWarMark(c);
+        // In the siege world the hero's guild picks his battle frame.
+        if (c == g_pHero && CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive))
+            if (CNewUISiegeWarfare* siege = GetNewUISiegeWarfare()) {
+                siege->ResetState();
+                siege->SetHeroGuildInfo(g_pHero);
+                siege->InitState();
+            }
     }
 }
 
@@ -357,12 +366,39 @@ void ReceiveUnionViewport(const uint8_t* packet) {
     }
 }
 
+// The commander's map: B6 lays the guild's NPCs anew, each BB adds member positions to them.
 void ReceiveGuildNpcPosition(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildNpcPosition");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint32_t declared = r.Dword();
+    if (Dropped(r, "ReceiveGuildNpcPosition")) return;
+    CNewUISiegeWarfare* siege = GetNewUISiegeWarfare();
+    if (!siege || siege->GetPanelKind() != CNewUISiegeWarfare::PANEL_COMMANDER) return;
+    constexpr size_t kEntrySize = 2;
+    const size_t count = r.ClampCount(declared, kEntrySize, VORN3B::CNewUISiegeWarCommander::MEMBERS_RESERVED);
+    siege->ClearMarkers();
+    for (size_t e = 0; e < count; ++e) {
+        const int x = r.Byte(), y = r.Byte();
+        siege->AddMarker(0, x, y);
+    }
 }
 
 void ReceiveGuildPosition(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildPosition");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int declared = r.Byte();
+    if (Dropped(r, "ReceiveGuildPosition")) return;
+    CNewUISiegeWarfare* siege = GetNewUISiegeWarfare();
+    if (!siege || siege->GetPanelKind() != CNewUISiegeWarfare::PANEL_COMMANDER) return;
+    constexpr size_t kEntrySize = 3;
+    const size_t count = r.ClampCount(static_cast<size_t>(declared), kEntrySize,
+                                      VORN3B::CNewUISiegeWarCommander::MEMBERS_RESERVED);
+    for (size_t e = 0; e < count; ++e) {
+        const int kind = r.Byte(), x = r.Byte(), y = r.Byte();
+        siege->AddMarker(kind + 1, x, y);
+    }
 }
 
 void ReceiveGuildAssign(const uint8_t* packet) {

@@ -114,14 +114,14 @@ void ReceiveHelperStartResult(const uint8_t* packet) {
 }
 
 // F3 E2: the whole table is replaced; only the records the frame holds are read.
-void ReceiveHelperInfo(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveHelperInfo");
+void ReceiveMonsterHPBars(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveMonsterHPBars");
     constexpr int kRecordSize = 12;
     PacketReader r = FrameReader(packet);
     r.Seek(5);
     const int count = r.Byte();
     if (r.Overrun()) {
-        g_ErrorReport.Write("[ReceiveHelperInfo] short frame dropped\r\n");
+        g_ErrorReport.Write("[ReceiveMonsterHPBars] short frame dropped\r\n");
         return;
     }
     ClearMonsterHPBars();

@@ -7,4 +7,4 @@ void ReceivePetAttack(const uint8_t* packet);  // A8
 void ReceivePetInfo(const uint8_t* packet);  // A9
 void ReceiveHelperSettings(const uint8_t* packet);  // AE
 void ReceiveHelperStartResult(const uint8_t* packet);  // BF 51
-void ReceiveHelperInfo(const uint8_t* packet);  // F3 E2
+void ReceiveMonsterHPBars(const uint8_t* packet);  // F3 E2

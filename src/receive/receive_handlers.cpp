@@ -230,7 +230,7 @@ void RegisterReceiveHandlers() {
     OnByFrame(0xB2, 0x1A, Packet<ReceiveTaxInfo>);
     OnByFrame(0xB2, 0x1B, Packet<ReceiveBCUnused1B>);
     OnByFrame(0xB2, 0x1D, Packet<ReceiveGuildCastleState>);
-    OnByFrame(0xB2, 0x1E, Packet<ReceiveMiniMapState>);
+    OnByFrame(0xB2, 0x1E, Packet<ReceiveSiegeTimeLeft>);
     OnByFrame(0xB2, 0x1F, Packet<ReceiveBCOptionResult>);
     OnByFrame(0xB2, 0x20, Packet<ReceiveBCGuildList>);
     On(0xB3, Packet<ReceiveBCNpcRepair>);
@@ -364,7 +364,7 @@ void RegisterReceiveHandlers() {
     OnByFrame(0xF3, 0x77, Packet<ReceiveVedoziTournament>);
     OnByFrame(0xF3, 0xE0, Packet<Receive_CharacterStats>);
     OnByFrame(0xF3, 0xE1, Packet<Receive_CharacterInfo>);
-    OnByFrame(0xF3, 0xE2, Packet<ReceiveHelperInfo>);
+    OnByFrame(0xF3, 0xE2, Packet<ReceiveMonsterHPBars>);
     OnByFrame(0xF3, 0xE4, Packet<ReceiveCustomMessage>);
     OnByFrame(0xF3, 0xF0, Packet<ReceivePartySearchList>);
     OnByFrame(0xF4, 0x03, Packet<ReceiveServerConnect>);

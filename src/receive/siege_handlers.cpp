@@ -64,8 +64,13 @@ void ReceiveGateOperate(const uint8_t* packet) {
     const int index = FindCharacterByKey(key);
     if (index < 0 || index >= MAX_CHARACTERS) return;
     CHARACTER& gate = g_Characters[index];
-    if (open) OpenCastleGate(&gate, &gate.Object);
-    else CloseCastleGate(&gate, &gate.Object);
+    if (!open) {
+        CloseCastleGate(&gate, &gate.Object);
+        return;
+    }
+    // The hero stops hitting a gate that opens under his mouse attack.
+    StopHeldAttackOn(index);
+    OpenCastleGate(&gate, &gate.Object);
 }
 
 namespace {
@@ -192,11 +197,10 @@ void ReceiveBCSiegeWindow(const uint8_t* packet) {
     const bool on = r.Byte() != 0;
     if (r.Overrun()) return;
     SetCastleSiegeState(on);
-    constexpr int kSiegeWarfare = 53;
-    auto* siege = dynamic_cast<CNewUISiegeWarfare*>(CNewUISystem::GetInstance()->GetNewUIWindow(kSiegeWarfare));
+    CNewUISiegeWarfare* siege = GetNewUISiegeWarfare();
     if (!siege) return;
-    if (on) siege->StartSiege();
-    else siege->EndSiege();
+    if (on) siege->OnSiegeStart();
+    else siege->OnSiegeEnd();
 }
 
 void ReceiveBCNotice(const uint8_t* packet) {
@@ -240,10 +244,22 @@ void ReceiveBCUnused1B(const uint8_t* packet) {
 
 void ReceiveGuildCastleState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildCastleState");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    uint8_t record[4];
+    r.Bytes(record, sizeof record);
+    if (r.Overrun()) return;
+    if (CNewUISiegeWarfare* siege = GetNewUISiegeWarfare()) siege->SetCastleState(record);
 }
 
-void ReceiveMiniMapState(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveMiniMapState");
+void ReceiveSiegeTimeLeft(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveSiegeTimeLeft");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int hours = r.Byte();
+    const int minutes = r.Byte();
+    if (r.Overrun()) return;
+    if (CNewUISiegeWarfare* siege = GetNewUISiegeWarfare()) siege->SetTimeLeft(hours, minutes);
 }
 
 void ReceiveBCOptionResult(const uint8_t* packet) {

@@ -14,7 +14,7 @@ void ReceiveBCSiegeState(const uint8_t* packet);  // B2 19
 void ReceiveTaxInfo(const uint8_t* packet);  // B2 1A
 void ReceiveBCUnused1B(const uint8_t* packet);  // B2 1B
 void ReceiveGuildCastleState(const uint8_t* packet);  // B2 1D
-void ReceiveMiniMapState(const uint8_t* packet);  // B2 1E
+void ReceiveSiegeTimeLeft(const uint8_t* packet);  // B2 1E
 void ReceiveBCOptionResult(const uint8_t* packet);  // B2 1F
 void ReceiveBCGuildList(const uint8_t* packet);  // B2 20
 void ReceiveCatapultState(const uint8_t* packet);  // B7 00

@@ -21,6 +21,8 @@ void RememberWhisperSender(const char* name);
 void ResetPotionUseDelay();
 // The character under the cursor, in g_Characters; -1 none.
 int GetSelectedCharacter();
+// The hero's held mouse attack ends when it aims at that character (an index into g_Characters).
+void StopHeldAttackOn(int index);
 // The ground item the last pick-up request aimed at (-1 none), and the end of that request.
 int GetPickupItemIndex();
 void EndPickupRequest();

@@ -303,7 +303,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     ShowMapName();
     AddMapNameMessage(world);
     if (world == 30)
-        if (auto* siege = WindowOf<CNewUISiegeWarfare>(53)) siege->RebuildSoldierMarks();
+        if (auto* siege = WindowOf<CNewUISiegeWarfare>(53)) siege->InitState();
     HideEventWindows(world);
     if (CNewUIPartyInfoWindow* party = CNewUISystem::GetInstance()->GetNewUIPartyInfoWindow()) party->ResetPartySearchRegistration();
     return true;

@@ -1,5 +1,5 @@
 // The castle-siege world's creatures: the castle gate's open and closed states and bounds, the sparks of
-// blows on the gate and the guard stones, and the catapults' rest after a shot.
+// blows on the gate and the guard stones, the catapults' rest after a shot, and the guards' shared alert.
 #pragma once
 
 struct CHARACTER;
@@ -14,4 +14,16 @@ bool SetMonsterAttackAction(CHARACTER* character, OBJECT* object);
 // A blow landed on the object (world 30): a closed gate throws its sparks (the big one only when the hero
 // carries neither buff 10 nor 11), a guard stone its chips.
 void OnTargetHit(OBJECT* object);
+// The siege creature of a server type in world 30 with its model, name and set-up; null for any other
+// type or world.
+CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// A guard (models 686, 687, whatever the world) starts its attack: action 5.
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
+// A guard's per-tick step (world 30): a player in front of it, or any guard's alert, raises it for 300
+// ticks; with nobody in front when they run out it stands down and the alert ends.
+void UpdateGuard(CHARACTER* character, OBJECT* object);
+// A visible player (object kind 1, the player model) near the object: mode 0 west of it by less than
+// the range and less than a tile north; mode 1 in its column south of it within the range; mode 2
+// within the range in the plane.
+bool IsPlayerNear(const OBJECT* object, int mode, float range);
 }  // namespace CastleSiegeWorld

@@ -19,6 +19,7 @@
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 #include "world/world_objects.h"
+#include "world_modules/castle_siege_monsters.h"
 
 bool g_bCastleSiegeInProgress = false;
 bool IsCastleSiegeInProgress() { return g_bCastleSiegeInProgress; }
@@ -32,6 +33,7 @@ constexpr int kSiegeWorld = 30;
 constexpr int kSideOne = 14;  // the side the other three fight against
 constexpr int kSideMarkOne = 12;
 constexpr int kCrownType = 216, kGateType = 277, kMarkerType = 278, kGuardStoneType = 283;
+constexpr int kGuardTypeA = 286, kGuardTypeB = 287;
 constexpr int kCrownShieldBuff = 20;
 constexpr int kZoneSparkle = 32242;
 constexpr float kSiegePointRadius = 380.0f;
@@ -112,6 +114,7 @@ namespace CastleSiegeWorld {
 
 float& MusicRestartTime() { return s_fMusicRestartTime; }
 int GuardAlertState() { return s_iGuardAlert; }
+void SetGuardAlertState(int state) { s_iGuardAlert = state; }
 bool IsCrownShielded() { return s_bCrownShielded; }
 
 void LoadWorld() {
@@ -217,6 +220,10 @@ void UpdateMonsterPosition(CHARACTER* character, OBJECT* object) {
                 s_vMarker[0] = object->Position[0];
                 s_vMarker[1] = object->Position[1];
             }
+            break;
+        case kGuardTypeA:
+        case kGuardTypeB:
+            UpdateGuard(character, object);
             break;
         case kGuardStoneType:
             // The guard stones stand only in a battle.

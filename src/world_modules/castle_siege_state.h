@@ -41,7 +41,8 @@ void DrawCharacterZoneEffect(CHARACTER* character, OBJECT* object);
 // After the characters are drawn: the marker forgotten, and the gates freed when none was seen.
 void EndCharacterPass();
 // The per-tick position step of the siege creatures: the crown kept above the ground and pickable only
-// under its shield, the gate seen, the marker's place, the guard stones shown only in a battle.
+// under its shield, the gate seen, the marker's place, the guard stones shown only in a battle, the
+// guards' watch.
 void UpdateMonsterPosition(CHARACTER* character, OBJECT* object);
 bool IsInBattleArea(const float position[3]);
 // The range bounds the distance in x and in y, bound included.
@@ -50,6 +51,7 @@ bool IsWithinRange2D(float x, float y, const float position[3], float range);
 float& MusicRestartTime();
 // The guards' shared alert (0 or 2).
 int GuardAlertState();
+void SetGuardAlertState(int state);
 // The crown carried its shield (buff 20) at its last position step.
 bool IsCrownShielded();
 }  // namespace CastleSiegeWorld

@@ -7,6 +7,7 @@
 #include "data/world_number.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"
+#include "world_modules/castle_siege_monsters.h"
 #include "world_modules/korvath_monsters.h"
 #include "world_modules/korvath_water.h"
 #include "world_modules/korvath_world.h"
@@ -124,19 +125,20 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
 }
 
 // STAND-IN (per-world modules): of the modules only the Korvath, Edrin, Zedivez tower and quest worlds'
-// have monster attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz world picks
-// actions too; the Durizi Ridazi object is asked in its place);
+// have monster attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz and castle-siege
+// worlds pick actions too; the Durizi Ridazi object is asked in its place);
 // each chain asks them and what stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
+    const bool siege = CastleSiegeWorld::PickMonsterAction(character, object);
     const bool korvath = KorvathWorld::PickMonsterAction(character, object);
     const bool edrin = EdrinWorld::PickMonsterAction(character, object);
     const bool tower = Zedivez3rdWorld::PickMonsterAction(character, object);
     const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
     const bool temple = CursedTemple::GetInstance()->PickMonsterAction(character, object);
     const bool registry = GetMapProcess()->PickMonsterAction(character, object);
-    return zozAvuz || korvath || edrin || tower || questWorlds || temple || registry;
+    return zozAvuz || siege || korvath || edrin || tower || questWorlds || temple || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.

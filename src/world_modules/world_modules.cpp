@@ -33,8 +33,6 @@ namespace CastleSiegeWorld {
 bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
 bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
 
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-
 void EnableFog(const float colour[3]) {
     const float rgba[4] = {colour[0], colour[1], colour[2], 1.0f};
     gl.Enable(GL_FOG);

@@ -20,8 +20,6 @@ class BmdModel;
 
 namespace CastleSiegeWorld {
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
-CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 // The texture laid on the terrain at (x, y) twice, turning both ways; mode 64 adds it and scales
 // light in place by the pulse, mode 128 subtracts it.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);

@@ -117,10 +117,15 @@ TEST_F(CastleSiegeWorld30, TheSiegeMessagesSetTheFlagReadTheBattlesTerrainAndMar
     EXPECT_FALSE(GateClosed());
     auto* siege = dynamic_cast<CNewUISiegeWarfare*>(CNewUISystem::GetInstance()->GetNewUIWindow(53));
     ASSERT_NE(siege, nullptr);
+    // A soldier's frame: the battle's start and end fill and empty its battle skills.
+    g_pHero->MarkKind = 7;
+    g_pHero->GuildStatus = 0x20;
+    siege->InitState();
+    ASSERT_NE(siege->GetPanel(), nullptr);
 
     Send({0xB2, 0x17, 1});
     EXPECT_TRUE(IsCastleSiegeInProgress());
-    EXPECT_TRUE(siege->IsSiegeRunning());
+    EXPECT_TRUE(siege->GetPanel()->IsSkillPanelShown());
     EXPECT_TRUE(GateClosed());
     // No gate came into view before the characters were drawn: the gates stand open.
     RenderCharacters();
@@ -129,8 +134,11 @@ TEST_F(CastleSiegeWorld30, TheSiegeMessagesSetTheFlagReadTheBattlesTerrainAndMar
     EXPECT_TRUE(GateClosed());
     Send({0xB2, 0x17, 0});
     EXPECT_FALSE(IsCastleSiegeInProgress());
-    EXPECT_FALSE(siege->IsSiegeRunning());
+    EXPECT_FALSE(siege->GetPanel()->IsSkillPanelShown());
     EXPECT_FALSE(GateClosed());
+    siege->ResetState();
+    g_pHero->GuildStatus = 255;
+    g_pHero->MarkKind = 0;
 
     Send({0xB2, 0x19, 2});
     EXPECT_EQ(g_pHero->MarkKind, 6);

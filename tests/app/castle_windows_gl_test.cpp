@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "assets/texture_registry.h"
+#include "core/mouse_state.h"
 #include "support/game_window_gl.h"
 #include "ui/framework/senatus_info.h"
 #include "ui/windows/castle_window.h"
+#include "ui/windows/catapult_window.h"
 #include "ui/windows/trainer_gate_switch.h"
 
 namespace {
 
-constexpr int kCastle = 23, kGateSwitch = 25, kLeft = 450;
+constexpr int kCastle = 23, kGateSwitch = 25, kCatapult = 26, kLeft = 450;
 
 class CastleWindowsGl : public GameWindowGlTest {
 protected:
@@ -99,6 +101,46 @@ TEST_F(CastleWindowsGl, TheLeverShowsTheClosedGateWithoutTheOpenBuff) {
     RenderFrame(ui);
     const std::vector<uint8_t> gate = Read(kLeft + 40, 150, 100, 100);
     EXPECT_GT(Count(gate, 150, 134, 210, 10), static_cast<int>(gate.size() / 4) * 3 / 4);
+}
+
+TEST_F(CastleWindowsGl, TheCatapultShowsItsKindsTargetsAndGreysTheChosenOneAndTheFireButtonUntilThen) {
+    SKIP_WITHOUT_DISPLAY();
+    CNewUISystem* ui = OpenGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CNewUICatapultWindow* catapult = CNewUICatapultWindow::GetInstance();
+    // The middle of a button of the window: its face colour, or that colour greyed.
+    const auto face = [](int dx, int dy, int r, int g, int b) {
+        const std::vector<uint8_t> centre = Read(kLeft + dx - 3, dy - 3, 6, 6);
+        return Count(centre, r, g, b, 24) * 2 > static_cast<int>(centre.size() / 4);
+    };
+    const auto grey = [](int c) { return c * 100 / 255; };
+    const struct {
+        int kind;
+        std::vector<std::vector<int>> targets;  // centre x, y and whether a gate (else a round) button
+    } kinds[] = {{1, {{45, 153, 1}, {97, 153, 1}, {149, 153, 1}, {97, 205, 0}}},
+                 {2, {{56, 148, 0}, {135, 148, 0}, {94, 202, 0}}}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ui->Show(kCatapult);
+        catapult->SetCatapultState(0x0101, k.kind);
+        RenderFrame(ui);
+        for (const auto& t : k.targets)
+            EXPECT_TRUE(t[2] ? face(t[0], t[1], 120, 96, 60) : face(t[0], t[1], 96, 120, 60)) << t[0] << "," << t[1];
+        EXPECT_TRUE(face(95, 264, grey(52), grey(96), grey(160))) << "no target yet: the fire button greyed";
+        const auto& chosen = k.targets[1];
+        g_iMouseX = kLeft + chosen[0], g_iMouseY = chosen[1];
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        catapult->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+        g_iMouseX = g_iMouseY = 0;
+        RenderFrame(ui);
+        EXPECT_TRUE(chosen[2] ? face(chosen[0], chosen[1], grey(120), grey(96), grey(60))
+                              : face(chosen[0], chosen[1], grey(96), grey(120), grey(60)))
+            << "the chosen target greyed";
+        EXPECT_TRUE(face(95, 264, 52, 96, 160));
+        ui->Hide(kCatapult);
+    }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(MonsterHPBars, EachMessageReplacesTheTableWithWhatTheFrameHolds) {
-    ReceiveHelperInfo(Message(2, {Record(7, 2, 40, 400), Record(7, 2, 90, 900)}).data());
+    ReceiveMonsterHPBars(Message(2, {Record(7, 2, 40, 400), Record(7, 2, 90, 900)}).data());
     ASSERT_EQ(Used(), 2);
     const MonsterHPBar* bar = FindMonsterHPBar(7, 2);
     ASSERT_NE(bar, nullptr);
@@ -43,12 +43,12 @@ TEST_F(MonsterHPBars, EachMessageReplacesTheTableWithWhatTheFrameHolds) {
     EXPECT_EQ(FindMonsterHPBar(7, 1), nullptr);
 
     // A count past the records the frame carries reads only those.
-    ReceiveHelperInfo(Message(255, {Record(9, 2, 10, 100)}).data());
+    ReceiveMonsterHPBars(Message(255, {Record(9, 2, 10, 100)}).data());
     EXPECT_EQ(Used(), 1);
     EXPECT_EQ(FindMonsterHPBar(7, 2), nullptr);
     ASSERT_NE(FindMonsterHPBar(9, 2), nullptr);
 
-    ReceiveHelperInfo(Message(0, {}).data());
+    ReceiveMonsterHPBars(Message(0, {}).data());
     EXPECT_EQ(Used(), 0);
 }
 

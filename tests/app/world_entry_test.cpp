@@ -322,27 +322,34 @@ TEST_F(WorldEntry, World34AsksForItsStateAfterLoading) {
 
 // In the siege world a hero of one of the fighting sides gets its soldier marks; elsewhere, or as an
 // onlooker, none.
-TEST_F(WorldEntry, SiegeWorldEntryBuildsTheSoldierMarksOfAFighter) {
+TEST_F(WorldEntry, SiegeWorldEntryGivesTheHeroTheBattleFrameOfHisPlaceInTheSiege) {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ASSERT_TRUE(ui->Create());
     ASSERT_TRUE(ui->CreateMainSceneWindows());
+    using W = CNewUISiegeWarfare;
     const struct {
-        uint8_t world, mark;
-        bool built;
-    } cases[] = {{30, 7, true}, {30, 12, true}, {30, 0, false}, {30, 9, false}, {0, 6, false}};
+        uint8_t world, mark, status;
+        int panel;
+    } cases[] = {{30, 7, 0x20, W::PANEL_SOLDIER},   {30, 12, 0x80, W::PANEL_COMMANDER}, {30, 0, 0x20, W::PANEL_OBSERVER},
+                 {30, 9, 0x40, W::PANEL_OBSERVER}, {30, 7, 0, W::PANEL_OBSERVER},      {0, 6, 0x20, W::PANEL_NONE}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.world * 100 + c.mark);
+        SCOPED_TRACE(c.world * 1000 + c.mark * 10 + c.status);
         ui->ReleaseMainSceneWindows();
         ASSERT_TRUE(ui->CreateMainSceneWindows());
         auto* siege = dynamic_cast<CNewUISiegeWarfare*>(ui->GetNewUIWindow(53));
         ASSERT_NE(siege, nullptr);
         g_Characters[0].MarkKind = c.mark;
+        g_Characters[0].GuildStatus = c.status;
+        siege->SetHeroGuildInfo(&g_Characters[0]);
         ASSERT_TRUE(ReceiveJoinMapServer(JoinAnswer(20, 20, c.world, 1, 0, 0).data(), false));
         ASSERT_EQ(g_MapManager.WorldActive, c.world);
-        EXPECT_EQ(siege->AreSoldierMarksBuilt(), c.built);
+        EXPECT_EQ(siege->GetPanelKind(), c.panel);
+        EXPECT_EQ(siege->GetPanel() != nullptr, c.panel != W::PANEL_NONE);
+        if (c.panel != W::PANEL_NONE) EXPECT_TRUE(siege->IsVisible());
     }
+    g_Characters[0].GuildStatus = 255;
     g_Characters[0].MarkKind = 0;
     ui->ReleaseMainSceneWindows();
     ui->Release();

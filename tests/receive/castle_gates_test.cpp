@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/object_records.h"
+#include "fakes/fake_calls.h"
 #include "receive/castle_gates.h"
 #include "receive/siege_handlers.h"
 #include "frame_and_pools.h"
@@ -45,6 +46,16 @@ TEST_F(CastleGates, OnlyAGateWithAResultOfOneMoves) {
     g_Characters[kIndex].MonsterType = CASTLE_GATE_TYPE;
     ApplyGateState(0x0123, 0, 1);
     EXPECT_FALSE(Open()) << "closing clears the open buff";
+}
+
+TEST_F(CastleGates, AGateThatOpensStopsTheHerosAttackOnItFirstAndOneThatClosesDoesNot) {
+    ReceiveGateOperate(C1({0xB2, 0x13, 1, 0x01, 0x23}).data());
+    EXPECT_TRUE(Open());
+    ASSERT_EQ(fakes::Count("StopHeldAttackOn"), 1);
+    EXPECT_EQ(fakes::Calls()[0], "StopHeldAttackOn 77") << "before anything of the opening";
+    ReceiveGateOperate(C1({0xB2, 0x13, 0, 0x01, 0x23}).data());
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(fakes::Count("StopHeldAttackOn"), 1) << "a closing gate leaves the attack alone";
 }
 
 }  // namespace

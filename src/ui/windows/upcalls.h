@@ -4,6 +4,8 @@
 #include <string>
 
 // --- hero/
+// The slot of a skill in the hero's skill list, or -1 when the hero lacks it.
+int FindHeroSkillSlot(int skill);
 // The ground item under the cursor (an index into g_GroundItems), or -1.
 int32_t GetSelectedItem();
 // The pick-up key: the hero picks up the ground item at once, wherever it lies.

@@ -30,6 +30,8 @@ void SendHeroAction(CHARACTER*, OBJECT*, int action, int actionCode) {
 
 void StopFollowing() { fakes::Record("StopFollowing"); }
 
+void StopHeldAttackOn(int index) { fakes::Record("StopHeldAttackOn", std::to_string(index)); }
+
 void ClearGuildNameInputLine() { fakes::Record("ClearGuildNameInputLine"); }
 
 void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
