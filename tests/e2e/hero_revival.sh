@@ -27,7 +27,7 @@ echo "$NAME walked to $AT"
 xdotool mousemove --window "$WID" 400 580
 shot walked
 shot walked_still
-idle=$(grey_diff walked walked_still)
+idle=$(view_diff walked walked_still)
 
 reports=$(dev_count "^# world: $NAME stands at $REVIVE_AT\$")
 echo "revive $NAME" >"$DEVCONTROL"
@@ -36,10 +36,10 @@ wait_dev "^# world: $NAME revives at $REVIVE_AT\$"
 # revival tile.
 wait_dev_more "^# world: $NAME stands at $REVIVE_AT\$" "$reports"
 # The view follows the hero to the revival tile a few frames later.
-shot_until revived '[ "$(grey_diff walked revived)" -gt $((idle + 15)) ]' || true
-moved=$(grey_diff walked revived)
+shot_until revived '[ "$(view_diff walked revived)" -gt $((idle + 30)) ]' || true
+moved=$(view_diff walked revived)
 echo "per mille changed by the revival: $moved, while the hero stands: $idle"
-[ "$moved" -gt $((idle + 15)) ] || { keep_logs; fail "the view did not move with the revived hero ($moved against $idle)"; }
+[ "$moved" -gt $((idle + 30)) ] || { keep_logs; fail "the view did not move with the revived hero ($moved against $idle)"; }
 colours=$(view_colours revived)
 [ "$colours" -gt 500 ] || { keep_logs; fail "the view after the revival is nearly blank ($colours colours)"; }
 keep_logs

@@ -519,6 +519,16 @@ grey_diff() {
     n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
     echo $((${n%%.*} * 1000 / (800 * 530)))
 }
+# Per mille of the game view (the hero's place and the banner left out) whose colour differs by more
+# than 15 % between pictures $1 and $2: the checkered ground shifts under a view that moved, where the
+# low-saturation pixels grey_diff counts may be few (a revival tile far from the road).
+view_diff() {
+    local a=$WORK/view_a.png b=$WORK/view_b.png n
+    search_view "$1" "hero banner" "$a"
+    search_view "$2" "hero banner" "$b"
+    n=$(compare -fuzz 15% -metric AE "$a" "$b" null: 2>&1 || true)
+    echo $((${n%%.*} * 1000 / (800 * 530)))
+}
 # Pixels of the game view in the violet of the sample player model, the hero's place left out: other
 # players standing in view.
 player_pixels() { hue_pixels "$1" "$PLAYER_HUE" hero; }
