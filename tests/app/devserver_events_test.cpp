@@ -39,14 +39,16 @@ uint32_t Le(const Frame& f, size_t at, int bytes) {
     return v;
 }
 
-// The castle of the sample's world 11 for levels 15 to 80, open 3 s, run 30 s, its result shown 1 s;
-// one kill wins it. Its timetable opens it in the minute the server starts in; a herald stands beside
+// Two castles of the sample's world 11 for levels 15 to 80, run 30 s, their result shown 1 s, one kill
+// winning: castle 1, open 35 s (its entrants are told 5 s after it opens), which its timetable opens
+// in the minute the server starts in, and castle 2, open 2 s, for the operator. A herald stands beside
 // the start.
 void WriteCastle(const std::string& dir) {
     std::ofstream(dir + "/Data/Server/events.txt")
-        << "crimson\t4\t11\t1\t15\t80\t" << kHerald << "\t40\t4\t2\t3\t30\t1\t1\t" << kReward << "\n";
+        << "crimson\t4\t11\t1\t15\t80\t" << kHerald << "\t40\t4\t2\t35\t30\t1\t1\t" << kReward << "\n"
+        << "dusk\t5\t11\t2\t15\t80\t" << kHerald + 1 << "\t40\t4\t2\t2\t30\t1\t1\t" << kReward << "\n";
     // Not so near the minute's end that the server starts in the next one.
-    while (std::time(nullptr) % 60 >= 50) usleep(200000);
+    while (std::time(nullptr) % 60 >= 55) usleep(200000);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -179,13 +181,16 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     EXPECT_EQ(window[3], 6);
 
     // The timetable's start time: the castle opens for entry.
-    ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry for 3 s")) << server.Log();
-    // Refused by its rules: a ticket of another castle, a level above the band, a castle of no row.
+    ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry for 35 s")) << server.Log();
+    // Refused by its rules: a ticket of another castle, a level above the band, a castle not open, a
+    // castle of no row.
     Enter(beta, 1, 12);
     EXPECT_EQ(EntryAnswer(beta), DEV_EVENT_NO_TICKET);
     Enter(gamma, 1, 12);
     EXPECT_EQ(EntryAnswer(gamma), DEV_EVENT_LEVEL_HIGH);
     Enter(beta, 2, 12);
+    EXPECT_EQ(EntryAnswer(beta), DEV_EVENT_NOT_OPEN);
+    Enter(beta, 3, 12);
     EXPECT_EQ(EntryAnswer(beta), DEV_EVENT_NO_WAY);
     // Alpha goes in: the ticket is used up and it stands on the arrival gate's area in world 11.
     Enter(alpha, 1, 12);
@@ -198,10 +203,10 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     EXPECT_EQ(Le(arrived, 4, 2), 40u);
     EXPECT_EQ(arrived[6], 11);
     // Within 30 s of its start the entrants are told it begins; then it starts and counts down.
-    const Frame notice = alpha.Await(0x92);
+    const Frame notice = alpha.Await(0x92, -1, 10000);
     ASSERT_EQ(notice.size(), 4u) << server.Log();
     EXPECT_EQ(notice[3], 3);
-    const Frame start = alpha.Await(0x9B, 0, 5000);
+    const Frame start = alpha.Await(0x9B, 0, 37000);
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(start, 0, 1, 0));
     EXPECT_EQ(Le(start, 4, 2), 30u);
     const Frame second = alpha.Await(0x9B, 1, 2000);
@@ -228,21 +233,24 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     EXPECT_EQ(EntryAnswer(alpha), DEV_EVENT_NOT_OPEN);
 
     // A round the operator opens and stops: lost, nothing paid, home after its second.
-    Operator(control, "event crimson start");
-    ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry", 2)) << server.Log();
-    Enter(alpha, 1, 13);
+    Operator(control, "event dusk begin");
+    Operator(control, "event dusk start");
+    ASSERT_TRUE(LogShows(log, "# event: dusk opens for entry for 2 s")) << server.Log();
+    EXPECT_TRUE(LogShows(log, "# control: unknown command \"event dusk begin\""));
+    Enter(alpha, 2, 13);
     ASSERT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED) << server.Log();
+    ASSERT_EQ(alpha.Await(0x1C).size(), 10u);
     ASSERT_FALSE(alpha.Await(0x9B, 0, 5000).empty()) << server.Log();
-    Operator(control, "event crimson stop");
+    Operator(control, "event dusk stop");
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(alpha.Await(0x9B, 2), 2, 1, 0));
     ASSERT_NO_FATAL_FAILURE(ExpectResult(alpha.Await(0x93), false, "Alpha", 0, 0));
     EXPECT_TRUE(alpha.Quiet(0x22));
     ASSERT_FALSE(alpha.Await(0x1C, -1, 3000).empty());
 
     // Inside a round when the server dies: kept at the town's revival place, paid, the passes used up.
-    Operator(control, "event crimson start");
-    ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry", 3)) << server.Log();
-    Enter(alpha, 1, 14);
+    Operator(control, "event dusk start");
+    ASSERT_TRUE(LogShows(log, "# event: dusk opens for entry", 2)) << server.Log();
+    Enter(alpha, 2, 14);
     ASSERT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED) << server.Log();
     ASSERT_FALSE(alpha.Await(0x1C).empty());
     server.Kill();

@@ -195,7 +195,8 @@ void Step(Event& e, const std::tm* local, long minute) {
             break;
         case DevEventState::Open: {
             const uint32_t open = s_Now - e.since;
-            if (!e.warned && open + kWarnMs >= e.openMs && !e.members.empty()) {
+            // Told once, to those inside 30 s before the start: the client counts the notice down from 30.
+            if (!e.warned && open + kWarnMs >= e.openMs) {
                 e.warned = true;
                 CStreamPacketEngine f;
                 f.Init(0xC1, 0x92);
