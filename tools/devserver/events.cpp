@@ -202,6 +202,7 @@ void Step(Event& e, const std::tm* local, long minute) {
                 f.Init(0xC1, 0x92);
                 f.AddByte(kStartNotice, false);
                 for (const Member& m : e.members) SendToDevPlayer(m.slot, f);
+                LogEvent("event: %s begins in 30 s, %zu told", e.name.c_str(), e.members.size());
             }
             if (open >= e.openMs) Start(e);
             break;
