@@ -74,13 +74,13 @@ int EntryAnswer(nettest::ScriptedPlayer& p) {
     return f.size() == 4 ? f[3] : -1;
 }
 
-// The key of the first monster or NPC of the type in the player's next view frames whose tile row is
-// at least `fromRow`; 0 when none came.
-uint16_t InView(nettest::ScriptedPlayer& p, int type, int fromRow) {
+// The key of the first monster or NPC of the type in the player's next view frames whose tile column
+// is below `belowColumn`; 0 when none came.
+uint16_t InView(nettest::ScriptedPlayer& p, int type, int belowColumn) {
     for (int frames = 0; frames < 4; ++frames) {
         const Frame f = p.Await(0x13);
         for (size_t at = 5; at + 10 <= f.size(); at += 10)
-            if (((f[at + 2] & 0x03) << 8 | f[at + 3]) == type && f[at + 5] >= fromRow)
+            if (((f[at + 2] & 0x03) << 8 | f[at + 3]) == type && f[at + 4] < belowColumn)
                 return static_cast<uint16_t>((f[at] << 8 | f[at + 1]) & 0x7FFF);
     }
     return 0;
@@ -170,7 +170,7 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     ASSERT_TRUE(gamma.Enter("hollis", "brine3fern", "Gamma", 3));
 
     // The herald beside the start answers with the castle's entry window (talk function 6).
-    const uint16_t herald = InView(alpha, kHerald, 0);
+    const uint16_t herald = InView(alpha, kHerald, 256);
     ASSERT_NE(herald, 0) << server.Log();
     CStreamPacketEngine talk;
     talk.Init(0xC1, 0x30);
@@ -215,7 +215,7 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     EXPECT_TRUE(beta.Quiet(0x9B));
 
     // One kill wins: the end, the reward paid (stored first), the result, then home after its second.
-    const uint16_t monster = InView(alpha, 1, 145);
+    const uint16_t monster = InView(alpha, 1, 115);  // the castle's, not the town's
     ASSERT_NE(monster, 0) << server.Log();
     ASSERT_TRUE(Kill(alpha, monster)) << server.Log();
     const Frame zen = alpha.Await(0x22);

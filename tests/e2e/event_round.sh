@@ -19,7 +19,7 @@ mkdir -p "$KEEP"
 SERVER_DATA=$WORK/run/Data/Server
 {
     grep '^#' "$SERVER_DATA/spawns.txt"
-    printf '0\t237\t126\t125\t3\t0\t0\n11\t0\t123\t147\t3\t3\t0\n'
+    printf '0\t237\t126\t125\t3\t0\t0\n11\t0\t104\t121\t3\t3\t0\n'
 } >"$WORK/spawns.txt"
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
