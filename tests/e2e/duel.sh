@@ -20,10 +20,11 @@ done
 start_devserver
 
 # The other: a run folder and a settings store of its own, its window out of the challenger's way. Both
-# are of level 30, the least a challenger needs.
+# are of level 30, the least a challenger needs, and stand south of the town's safe zone, where no stone
+# of the town shares the players' violet in the view.
 second_run
 raise_character 2 Larkspur 30
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 124 125 3 || fail "no character of $ACCOUNT to place"
+store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 124 145 3 || fail "no character of $ACCOUNT to place"
 start_and_log_in
 xdotool windowmove --sync "$WID" 1000 0
 xdotool windowfocus --sync "$WID"
@@ -33,7 +34,7 @@ OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
 
 RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
 raise_character 1 Hollowmere 30
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 126 125 3 || fail "no character of $ACCOUNT to place"
+store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 126 145 3 || fail "no character of $ACCOUNT to place"
 start_and_log_in
 xdotool windowmove --sync "$WID" 0 0
 xdotool windowfocus --sync "$WID"
@@ -43,31 +44,11 @@ CHALLENGER_WID=$WID
 dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
 shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
 
-# D opens the command window at 450,0 of the layout; its tenth button, the duel (108 x 29 at 491,303),
-# is chosen, and the right button on the other player applies it. The open window narrows the view to
-# the 562 pixels left of it, so the heroes are drawn 119 pixels further left than before.
+# The command window's tenth button, the duel (108 x 29 at 491,303), applied to the other player.
 read -r PX PY < <(player_centre challenger_sees)
 [ "$PX" != none ] || { keep_logs; fail "$OTHER is not drawn in the view of $CHALLENGER"; }
-xdotool mousemove --window "$WID" 400 20
-sleep 0.3
-xdotool key d
-sleep 0.8
-asked=0
-for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
-    set -- $d
-    click_at $(layout_point $((491 + 54)) $((303 + 14)))
-    sleep 0.3
-    xdotool mousemove --window "$WID" $((PX - 119 + $1)) $((PY + $2))
-    sleep 0.4
-    xdotool mousedown 3
-    sleep 0.15
-    xdotool mouseup 3
-    for _ in $(seq 1 10); do dev_has "^# duel: $CHALLENGER asks $OTHER for a duel\$" && break; sleep 0.2; done
-    dev_has "^# duel: $CHALLENGER asks $OTHER for a duel\$" && { asked=1; break; }
-    echo "no duel request with the pointer at $((PX - 119 + $1)),$((PY + $2))"
-done
-xdotool key Escape
-[ "$asked" -eq 1 ] || { keep_logs; shot no_request; fail "$CHALLENGER could not ask $OTHER for a duel"; }
+command_on_player $((491 + 54)) $((303 + 14)) "$PX" "$PY" "^# duel: $CHALLENGER asks $OTHER for a duel\$" ||
+    { keep_logs; shot no_request; fail "$CHALLENGER could not ask $OTHER for a duel"; }
 
 # The invitation box on the other client, 230 x 222 at (205, 70): its OK (54 x 30 at 235,242) accepts.
 sleep 1
@@ -92,7 +73,9 @@ shot before_blows
 for _ in $(seq 1 20); do
     dev_has "^# duel: $CHALLENGER scores against $OTHER (3:0)\$" && break
     shot aim
-    read -r AX AY < <(player_centre aim)
+    # The middle of the other's figure, the largest patch of the players' violet besides the hero (the
+    # town's stones share specks of it).
+    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
     [ "$AX" != none ] || { sleep 0.5; continue; }
     click_at "$AX" "$AY"
     sleep 1.2

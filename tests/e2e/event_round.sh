@@ -19,7 +19,7 @@ mkdir -p "$KEEP"
 SERVER_DATA=$WORK/run/Data/Server
 {
     grep '^#' "$SERVER_DATA/spawns.txt"
-    printf '0\t237\t126\t125\t3\t0\t0\n11\t0\t104\t121\t3\t3\t0\n'
+    printf '0\t237\t126\t125\t3\t0\t0\n11\t0\t97\t122\t3\t3\t0\n'
 } >"$WORK/spawns.txt"
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
@@ -95,6 +95,8 @@ for _ in $(seq 1 30); do
     dev_has '^# event: crimson ends won' && break
     shot aim
     read -r MX MY < <(creature_centre aim)
+    # Beside the hero the monster stands where the search leaves the hero out.
+    [ "$MX" != none ] || read -r MX MY < <(hue_centre aim "$CREATURE_HUE" "" 30)
     [ "$MX" != none ] || { sleep 1; continue; }
     click_at "$MX" "$MY"
     sleep 1
