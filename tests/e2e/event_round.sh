@@ -90,13 +90,20 @@ ticked=$(region_change panel panel_later 155x101+641+435)
 echo "changed pixels of the panel two seconds later: $ticked"
 [ "$ticked" -gt 50 ] || { keep_logs; fail "the timer panel does not count down"; }
 
+# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view)
+# and the timer panel, whose orange and red the search would take for a creature: "X Y", or "none".
+monster_centre() {
+    search_view "$1" "$2" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL -fx "$CREATURE_HUE" \
+        -channel R -separate -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
+}
 # Two kills win the round.
 for _ in $(seq 1 30); do
     dev_has '^# event: crimson ends won' && break
     shot aim
-    read -r MX MY < <(creature_centre aim)
+    read -r MX MY < <(monster_centre aim hero)
     # Beside the hero the monster stands where the search leaves the hero out.
-    [ "$MX" != none ] || read -r MX MY < <(hue_centre aim "$CREATURE_HUE" "" 30)
+    [ "$MX" != none ] || read -r MX MY < <(monster_centre aim "")
     [ "$MX" != none ] || { sleep 1; continue; }
     click_at "$MX" "$MY"
     sleep 1
