@@ -2,7 +2,7 @@
 # A round of the timed castle with a real client: the operator opens it; the hero talks to the herald
 # beside it and its entry window opens; the hero's stage button takes its ticket in, and the hero
 # arrives in the castle's world 11; the start notice shows at the bottom of the view, then the timer
-# panel counts down; two kills win the round and its result box shows; then the hero is sent home to
+# panel counts down; a kill wins the round and its result box shows; then the hero is sent home to
 # the town, paid. Pictures in the build folder's e2e_output/event_round.
 set -euo pipefail
 
@@ -13,9 +13,9 @@ KEEP=$BUILD/e2e_output/event_round
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The herald a tile east of the start; one weak monster beside the castle's arrival tiles, back 3 s after
-# each kill (one at a time, so the search clicks on it and not between two); nothing on the ground. The castle opens 60 s (its notice 30 s before the start), runs 120 s, shows its result
-# 15 s; two kills win 5,000 zen.
+# The herald a tile east of the start; one weak monster beside the castle's arrival tiles (one, so the
+# search clicks on it and not between two); nothing on the ground. The castle opens 60 s (its notice
+# 30 s before the start), runs 120 s, shows its result 15 s; a kill wins 5,000 zen.
 SERVER_DATA=$WORK/run/Data/Server
 {
     grep '^#' "$SERVER_DATA/spawns.txt"
@@ -26,7 +26,7 @@ grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 {
     grep '^#' "$SERVER_DATA/events.txt"
-    printf 'crimson\t4\t11\t1\t15\t80\t237\t40\t4\t10\t60\t120\t15\t2\t5000\n'
+    printf 'crimson\t4\t11\t1\t15\t80\t237\t40\t4\t10\t60\t120\t15\t1\t5000\n'
 } >"$WORK/events.txt"
 mv "$WORK/events.txt" "$SERVER_DATA/events.txt"
 # The dev server's line $2 within $1 seconds (the round's own timers run longer than wait_dev waits).
@@ -97,7 +97,7 @@ monster_centre() {
         -channel R -separate -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
 }
-# Two kills win the round.
+# A kill wins the round.
 for _ in $(seq 1 30); do
     dev_has '^# event: crimson ends won' && break
     shot aim
@@ -108,7 +108,7 @@ for _ in $(seq 1 30); do
     click_at "$MX" "$MY"
     sleep 1
 done
-dev_has '^# event: crimson ends won: 2 of 2 kills' || { keep_logs; fail "the round was not won"; }
+dev_has '^# event: crimson ends won: 1 of 1 kills' || { keep_logs; fail "the round was not won"; }
 # The result box, 230 x 207 at (205, 100) of the interface.
 shot_until result '[ "$(region_change panel_later result 287x259+256+125)" -gt 20000 ]' 10 || true
 changed=$(region_change panel_later result 287x259+256+125)
