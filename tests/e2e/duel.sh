@@ -23,23 +23,13 @@ start_devserver
 # are of level 30, the least a challenger needs, and stand south of the town's safe zone, where no stone
 # of the town shares the players' violet in the view.
 second_run
-raise_character 2 Larkspur 30
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 124 145 3 || fail "no character of $ACCOUNT to place"
-start_and_log_in
-xdotool windowmove --sync "$WID" 1000 0
-xdotool windowfocus --sync "$WID"
-enter_world other_enters
-OTHER=$(entered_name)
+raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
+OTHER=$ENTERED
 OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
 
 RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_character 1 Hollowmere 30
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 126 145 3 || fail "no character of $ACCOUNT to place"
-start_and_log_in
-xdotool windowmove --sync "$WID" 0 0
-xdotool windowfocus --sync "$WID"
-enter_world challenger_enters
-CHALLENGER=$(entered_name)
+raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
+CHALLENGER=$ENTERED
 CHALLENGER_WID=$WID
 dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
 shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true

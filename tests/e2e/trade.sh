@@ -24,23 +24,13 @@ blades() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "
 
 # The partner: a run folder and a settings store of its own, its window out of the other's way.
 second_run
-raise_character 2 Larkspur
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 124 125 3 || fail "no character of $ACCOUNT to place"
-start_and_log_in
-xdotool windowmove --sync "$WID" 1000 0
-xdotool windowfocus --sync "$WID"
-enter_world partner_enters
-PARTNER=$(entered_name)
+raise_and_enter 2 Larkspur "" 124 125 1000 partner_enters
+PARTNER=$ENTERED
 PARTNER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
 
 RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_character 1 Hollowmere
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 126 125 3 || fail "no character of $ACCOUNT to place"
-start_and_log_in
-xdotool windowmove --sync "$WID" 0 0
-xdotool windowfocus --sync "$WID"
-enter_world trader_enters
-TRADER=$(entered_name)
+raise_and_enter 1 Hollowmere "" 126 125 0 trader_enters
+TRADER=$ENTERED
 dev_has "^# world: $TRADER sees $PARTNER\$" || { keep_logs; fail "$TRADER does not see $PARTNER"; }
 TRADER_BLADES=$(blades "$TRADER") PARTNER_BLADES=$(blades "$PARTNER")
 read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$TRADER")

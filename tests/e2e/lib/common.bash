@@ -742,3 +742,15 @@ command_on_player() {
     xdotool key Escape
     return 1
 }
+# The sample account $1's first character (made as $2 when it has none) raised to level $3 (6 when
+# empty) and put at tile $4,$5 of the town; then the client starts with its window at x $6 of the
+# screen and enters the world (the picture $7). The character's name is in ENTERED.
+raise_and_enter() {
+    raise_character "$1" "$2" "$3"
+    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "$4" "$5" 3 || fail "no character of $ACCOUNT to place"
+    start_and_log_in
+    xdotool windowmove --sync "$WID" "$6" 0
+    xdotool windowfocus --sync "$WID"
+    enter_world "$7"
+    ENTERED=$(entered_name)
+}
