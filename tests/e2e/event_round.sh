@@ -17,11 +17,7 @@ mkdir -p "$KEEP"
 # search clicks on it and not between two); nothing on the ground. The castle opens 60 s (its notice
 # 30 s before the start), runs 120 s, shows its result 15 s; a kill wins 5,000 zen.
 SERVER_DATA=$WORK/run/Data/Server
-{
-    grep '^#' "$SERVER_DATA/spawns.txt"
-    printf '0\t237\t126\t125\t3\t0\t0\n11\t0\t97\t122\t3\t3\t0\n'
-} >"$WORK/spawns.txt"
-mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+only_spawns $'0\t237\t126\t125\t3\t0\t0' $'11\t0\t97\t122\t3\t3\t0'
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 {
