@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A fight on the dev server with its monsters striking: log in, enter the world, walk out of the town's
 # safe zone towards the one monster of the world, click it until it dies; the dev server logs the
-# blows, the kill and the experience, and the experience bar along the bottom edge of the client's
-# picture moves. The monster's item lies on its tile: a click on it picks it up into the bag. Killed
-# outright and started again, the dev server still holds the hero's experience.
+# blows, the kill and the experience, the damage numbers rise over the monster, and the experience
+# bar along the bottom edge of the client's picture moves. The monster's item lies on its tile: a click
+# on it picks it up into the bag. Killed outright and started again, the dev server still holds the
+# hero's experience.
 # Pictures in the build folder's e2e_output/fight.
 set -euo pipefail
 
@@ -48,24 +49,43 @@ item_centre() { hue_centre "$1" 'u.b > 0.85 && u.g < 0.3 ? 1 : 0' "" 10; }
 # The experience bar: the thin strip along the picture's bottom edge.
 bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray -threshold 40% -format '%[fx:int(mean*w*h)]' info:; }
 
+# Pixels of the hero's damage numbers over a monster, white digits in its full orange (hue 36
+# degrees, saturated as no body of the sample is), in the game view of picture $1.
+number_pixels() { hue_pixels "$1" 'u.r > 0.08 && u.r < 0.12 && u.g > 0.9 && u.b > 0.35 && u.b < 0.65 ? 1 : 0' ""; }
+
 xdotool mousemove --window "$WID" 400 580
 # Counted before the fight: a blow aimed where the monster fell can already land on its drop.
 picks=$(dev_count '^gs C[13] 22 -- \[00 00\]$')
 shot before
 bar_before=$(bar_pixels before)
-blows=0
+blows=0 hit=0 numbers=0
 for _ in $(seq 1 30); do
     dev_has '^# fight: monster 0200 killed by slot ' && break
     shot aim
     read -r MX MY < <(creature_centre aim)
+    # Beside the hero the monster stands where the search leaves the hero out.
+    [ "$MX" != none ] || read -r MX MY < <(hue_centre aim "$CREATURE_HUE" "" 30)
     [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
+    struck=$(dev_count '^gs C1 11 -- \[02 00 ')
     click_at "$MX" "$MY"
-    sleep 1
+    # The damage answer follows the blow at once; its number rises over the monster for about a second.
+    for _ in $(seq 1 5); do [ "$(dev_count '^gs C1 11 -- \[02 00 ')" -gt "$struck" ] && break; sleep 0.1; done
+    if [ "$(dev_count '^gs C1 11 -- \[02 00 ')" -gt "$struck" ]; then
+        hit=$((hit + 1))
+        shot "hit_$hit"
+        n=$(number_pixels "hit_$hit")
+        [ "$n" -gt "$numbers" ] && numbers=$n
+        sleep 0.3
+    else
+        sleep 0.5
+    fi
 done
 blows=$(dev_count '^gs C1 11 -- \[02 00 ')
 echo "blows at the monster: $blows"
 dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the monster was not killed"; }
 [ "$blows" -ge 2 ] || { keep_logs; fail "the monster died of fewer blows than its life takes ($blows)"; }
+echo "damage number pixels: $(number_pixels before) before the fight, at most $numbers after a blow"
+[ "$(number_pixels before)" -lt 5 ] && [ "$numbers" -gt 6 ] || { keep_logs; fail "no damage number over the monster"; }
 gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
 echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }

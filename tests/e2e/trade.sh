@@ -24,56 +24,24 @@ blades() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "
 
 # The partner: a run folder and a settings store of its own, its window out of the other's way.
 second_run
-raise_character 2 Larkspur
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 124 125 3 || fail "no character of $ACCOUNT to place"
-start_and_log_in
-xdotool windowmove --sync "$WID" 1000 0
-xdotool windowfocus --sync "$WID"
-enter_world partner_enters
-PARTNER=$(entered_name)
+raise_and_enter 2 Larkspur "" 124 125 1000 partner_enters
+PARTNER=$ENTERED
 PARTNER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
 
 RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_character 1 Hollowmere
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 126 125 3 || fail "no character of $ACCOUNT to place"
-start_and_log_in
-xdotool windowmove --sync "$WID" 0 0
-xdotool windowfocus --sync "$WID"
-enter_world trader_enters
-TRADER=$(entered_name)
+raise_and_enter 1 Hollowmere "" 126 125 0 trader_enters
+TRADER=$ENTERED
 dev_has "^# world: $TRADER sees $PARTNER\$" || { keep_logs; fail "$TRADER does not see $PARTNER"; }
 TRADER_BLADES=$(blades "$TRADER") PARTNER_BLADES=$(blades "$PARTNER")
 read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$TRADER")
 [ -n "$PLACE" ] || { keep_logs; fail "$TRADER carries no blade"; }
 shot_until trader_sees '[ "$(player_pixels trader_sees)" -gt 80 ]' 30 || true
 
-# D opens the command window at 450,0 of the layout; its first button, the trade (108 x 29 at 491,35),
-# is chosen, and the right button on the other player applies it. The open window narrows the view to
-# the 562 pixels left of it, so the heroes are drawn 119 pixels further left than before; a few points
-# round the figure's coloured middle are tried, the button chosen again for each.
+# The command window's first button, the trade (108 x 29 at 491,35), applied to the other player.
 read -r PX PY < <(player_centre trader_sees)
 [ "$PX" != none ] || { keep_logs; fail "$PARTNER is not drawn in the view of $TRADER"; }
-xdotool windowfocus --sync "$WID"
-xdotool mousemove --window "$WID" 400 20
-sleep 0.3
-xdotool key d
-sleep 0.8
-asked=0
-for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
-    set -- $d
-    click_at $(layout_point $((491 + 54)) $((35 + 14)))
-    sleep 0.3
-    xdotool mousemove --window "$WID" $((PX - 119 + $1)) $((PY + $2))
-    sleep 0.4
-    xdotool mousedown 3
-    sleep 0.15
-    xdotool mouseup 3
-    for _ in $(seq 1 10); do dev_has "^# trade: $TRADER asks $PARTNER\$" && break; sleep 0.2; done
-    dev_has "^# trade: $TRADER asks $PARTNER\$" && { asked=1; break; }
-    echo "no trade request with the pointer at $((PX - 119 + $1)),$((PY + $2))"
-done
-xdotool key Escape
-[ "$asked" -eq 1 ] || { keep_logs; shot no_request; fail "$TRADER could not ask $PARTNER to trade"; }
+command_on_player $((491 + 54)) $((35 + 14)) "$PX" "$PY" "^# trade: $TRADER asks $PARTNER\$" ||
+    { keep_logs; shot no_request; fail "$TRADER could not ask $PARTNER to trade"; }
 
 # The request box opens on the other client; its OK accepts it and both trade windows open.
 sleep 1

@@ -82,6 +82,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xAE, -1, "OnHelperSettings"},
     {DevServerSide::Game, 0xBF, 0x51, "OnHelperStartStop"},
     {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
+    {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -236,6 +237,7 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xAE, -1, 257, "gs: OnHelperSettings"},
         {DevServerSide::Game, 0xBF, 0x51, 1, "gs: OnHelperStartStop"},
         {DevServerSide::Game, 0xFF, 0x0B, 4, "gs: OnEventTimes"},
+        {DevServerSide::Game, 0x9A, -1, 2, "gs: OnCastleEntry"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

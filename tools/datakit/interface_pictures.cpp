@@ -256,7 +256,10 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             continue;
         }
         if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
-        const bool clear = kind == "outline" || kind == "symbols" || (kind == "well" && row.size() > 8);
+        // A digit strip on black is a sprite's (the floating numbers): its black is clear.
+        const bool blackFace = face.c[0] == 0 && face.c[1] == 0 && face.c[2] == 0;
+        const bool clear = kind == "outline" || kind == "symbols" || (kind == "well" && row.size() > 8) ||
+                           (kind == "digits" && blackFace);
         ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, !clear, clear);
     }
     return ok;

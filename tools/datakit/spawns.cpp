@@ -1,5 +1,6 @@
 // datakit family "spawns": the dev server's monsters and NPCs per world, its monster table, its small drop
-// table, a new character's starting items and where the move list's destinations arrive, as readable files.
+// table, a new character's starting items, where the move list's destinations arrive and the timed events,
+// as readable files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,18 +14,28 @@ namespace {
 
 bool InRange(long v, long lo, long hi) { return v >= lo && v <= hi; }
 
-// Each row checked against its columns' ranges and written back tab-separated under the header.
+// Each row checked against its columns' ranges and written back tab-separated under the header; with
+// `named`, a word before the numbers (a name without blanks) is written first as it stands.
 bool WriteRows(const BuildContext& ctx, const char* source, const char* gameName, const char* header,
-               const std::vector<std::pair<long, long>>& ranges) {
+               const std::vector<std::pair<long, long>>& ranges, bool named = false) {
     std::string text = header;
     const std::string path = ctx.sampleDir + "/" + source;
+    const size_t first = named ? 1 : 0;
     for (const auto& r : ReadSampleTable(path)) {
-        if (r.size() < ranges.size()) {
-            std::fprintf(stderr, "datakit: %s: a row has %zu of %zu columns\n", path.c_str(), r.size(), ranges.size());
+        if (r.size() < first + ranges.size()) {
+            std::fprintf(stderr, "datakit: %s: a row has %zu of %zu columns\n", path.c_str(), r.size(),
+                         first + ranges.size());
             return false;
         }
+        if (named) {
+            if (r[0].empty() || r[0].find(' ') != std::string::npos) {
+                std::fprintf(stderr, "datakit: %s: \"%s\" is not a name\n", path.c_str(), r[0].c_str());
+                return false;
+            }
+            text += r[0] + '\t';
+        }
         for (size_t i = 0; i < ranges.size(); ++i) {
-            const long v = Num(r, i);
+            const long v = Num(r, first + i);
             if (!InRange(v, ranges[i].first, ranges[i].second)) {
                 std::fprintf(stderr, "datakit: %s: column %zu value %ld outside %ld..%ld\n", path.c_str(), i + 1, v,
                              ranges[i].first, ranges[i].second);
@@ -56,6 +67,24 @@ bool BuildSpawns(const BuildContext& ctx) {
            WriteRows(ctx, "event_times.txt", "Data\\Server\\event_times.txt",
                      "# event id\tweekday (1 Sunday, -1 every day)\thour\tminute\tname text\n",
                      {{0, 255}, {-1, 7}, {0, 23}, {0, 59}, {0, 65535}}) &&
+           WriteRows(ctx, "events.txt", "Data\\Server\\events.txt",
+                     "# name\tschedule id\tworld\tcastle\tlowest level\thighest level\tnpc type\tarrival gate\t"
+                     "return gate\tplayers\topen seconds\trun seconds\tresult seconds\tkills to win\treward zen\n",
+                     {{0, 255},
+                      {0, 255},
+                      {1, 8},
+                      {0, 400},
+                      {0, 400},
+                      {0, 1023},
+                      {1, 511},
+                      {1, 511},
+                      {1, 500},
+                      {0, 86400},
+                      {1, 86400},
+                      {0, 3600},
+                      {1, 10000},
+                      {0, 100000000}},
+                     true) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
                      "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
                      "item group\titem index\titem level\titem chance %\n",

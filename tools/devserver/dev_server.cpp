@@ -23,6 +23,7 @@
 #include "chat_rooms.h"
 #include "control.h"
 #include "event_times.h"
+#include "events.h"
 #include "helper.h"
 #include "login.h"
 #include "mix_requests.h"
@@ -321,6 +322,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
     SetDevMonsterStrikes(config.monsterStrikes);
     InitDevEventTimes(config.dataDir);
+    InitDevEvents(config.dataDir);
     SeedDevMixRolls(config.mixSeed);
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
@@ -385,6 +387,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         TickDevPlayers(now);
         TickDevParties(now);
         TickDevHelpers(now);
+        TickDevEvents(now, std::time(nullptr));
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

@@ -110,6 +110,10 @@ DevMoveRefusal DevListMove(uint16_t destination, int level, uint32_t zen, uint16
     return DevMoveRefusal::None;
 }
 
+bool DevGateArrival(uint16_t gate, DevPlace* to) {
+    return gate != 0 && gate < s_Gates.size() && s_Gates[gate].kind != 0 && ArrivalIn(s_Gates[gate], to);
+}
+
 const char* DevMoveRefusalText(DevMoveRefusal refusal) {
     switch (refusal) {
         case DevMoveRefusal::None: return "";

@@ -22,5 +22,7 @@ DevMoveRefusal DevGateMove(uint16_t gate, const DevPlace& from, int level, DevPl
 // tile there and the price it pays.
 DevMoveRefusal DevListMove(uint16_t destination, int level, uint32_t zen, uint16_t* gate, DevPlace* to,
                            uint32_t* price);
+// The tile of the gate's area a move onto it arrives at; false for no such gate or no walkable tile there.
+bool DevGateArrival(uint16_t gate, DevPlace* to);
 // What the player is told of a refusal.
 const char* DevMoveRefusalText(DevMoveRefusal refusal);

@@ -7,6 +7,7 @@
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
+#include "events.h"
 #include "friends.h"
 #include "guild_relations.h"
 #include "guild_wars.h"
@@ -95,6 +96,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAE, -1, OnHelperSettings),
     DEV_REQUEST(Game, 0xBF, 0x51, OnHelperStartStop),
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
+    DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

@@ -6,6 +6,7 @@
 
 #include "bag.h"
 #include "castle_senate.h"
+#include "events.h"
 #include "core/packet_reader.h"
 #include "ground_items.h"
 #include "guilds.h"
@@ -80,6 +81,11 @@ void Talk(int slot, uint16_t key) {
     if (npc == DEV_CASTLE_SENATE && DevPlayerCanAct(slot)) {
         TalkingTo(slot) = key;
         TalkToDevCastleSenate(slot);
+        return;
+    }
+    if (IsDevEventNpc(npc) && DevPlayerCanAct(slot)) {
+        TalkingTo(slot) = key;
+        TalkToDevEventNpc(slot, npc);
         return;
     }
     const int jewelFunction = DevJewelTalkFunction(npc);

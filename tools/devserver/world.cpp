@@ -14,6 +14,7 @@
 #include "characters.h"
 #include "chat.h"
 #include "duels.h"
+#include "events.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
 #include "cash_shop.h"
@@ -103,8 +104,16 @@ uint16_t s_NextKey = FIRST_KEY;
 uint32_t s_Now = 0;        // the last tick's time: deaths are timed by it
 uint32_t s_RegenAt = 0;    // when life and mana last came back
 
+const Place& RevivalPlaceOf(uint8_t world);
+
+// Where the character is kept: an event world's round does not outlast the session, so one who stands
+// there is kept at its town's revival place.
+const Place& KeptPlace(const Player& p) {
+    return p.vitals.dead || IsDevEventWorld(p.place.world) ? RevivalPlaceOf(p.place.world) : p.place;
+}
+
 // Stored by FlushDevPlaces: a commit on every step would hold up every other player.
-void Remember(const Player& p) { s_Places[p.name] = p.place; }
+void Remember(const Player& p) { s_Places[p.name] = KeptPlace(p); }
 
 int BaseClassOf(int slot, const std::string& name);
 
@@ -242,13 +251,11 @@ void EnterWithProgress(Player& p, const DevProgress& stored) {
     v.mana = stored.mana == 0 ? v.maxMana : std::min(stored.mana, v.maxMana);
 }
 
-const Place& RevivalPlaceOf(uint8_t world);
-
 // What the store keeps of the player now; the dead are kept at the revival place they will reach.
 DevProgress ProgressOf(const Player& p) {
     DevProgress out = p.stored;
     const Vitals& v = p.vitals;
-    const Place& place = v.dead ? RevivalPlaceOf(p.place.world) : p.place;
+    const Place& place = KeptPlace(p);
     out.world = place.world;
     out.x = place.x;
     out.y = place.y;
@@ -263,10 +270,12 @@ DevProgress ProgressOf(const Player& p) {
 }
 
 // One commit of the player's whole progress, before the answer that reports its change.
-void SaveProgress(int slot) {
+bool SaveProgress(int slot) {
     Player& p = s_Players[slot];
     s_Places.erase(p.name);
-    if (!SaveDevCharacterProgress(p.name, ProgressOf(p))) LogEvent("world: the progress of %s could not be stored", p.name);
+    if (SaveDevCharacterProgress(p.name, ProgressOf(p))) return true;
+    LogEvent("world: the progress of %s could not be stored", p.name);
+    return false;
 }
 
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
@@ -552,6 +561,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     if (gain > 0) SaveProgress(slot);
     Send(slot, e);
     for (CStreamPacketEngine& level : levels) Send(slot, level);
+    CountDevEventKill(slot, s_Players[slot].place.world);
 }
 
 // A blow of the hero of the slot at the monster of the key, a skill's when skill is not 0.
@@ -823,6 +833,28 @@ void DropItem(int slot, int x, int y, uint8_t where) {
     }
 }
 
+// One of the stored item used up with the player's progress, in one transaction.
+bool UseUp(int slot, const DevStoredItem& item) {
+    Player& p = s_Players[slot];
+    s_Places.erase(p.name);
+    return ConsumeDevItem(p.name, item.place, ProgressOf(p));
+}
+
+// What is left of an item one of which was used up: its count (C1 0x2A), or that it is gone (C1 0x28).
+void SendUsedUp(int slot, const DevStoredItem& item) {
+    const uint8_t where = static_cast<uint8_t>(item.place);
+    CStreamPacketEngine e;
+    if (item.durability > 1) {
+        e.Init(0xC1, 0x2A);
+        e.AddByte(where, false).AddByte(static_cast<uint8_t>(item.durability - 1), false).AddByte(1, false);
+    } else {
+        if (item.place >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, item.place - DEV_FIRST_BAG_SLOT, item.type);
+        e.Init(0xC1, 0x28);
+        e.AddByte(where, false).AddByte(1, false);
+    }
+    Send(slot, e);
+}
+
 // C1 0x26 0xFD: a use that did nothing, so the client may use again.
 void SendUseRefused(int slot) {
     CStreamPacketEngine e;
@@ -849,11 +881,11 @@ void UseItem(int slot, uint8_t where) {
             ? "not a potion"
             : nullptr;
     const Vitals before = v;
+    const DevStoredItem drunk = held ? *held : DevStoredItem();
     if (!refusal) {
         v.life = std::min(v.maxLife, v.life + static_cast<uint32_t>(life));
         v.mana = std::min(v.maxMana, v.mana + static_cast<uint32_t>(mana));
-        s_Places.erase(p.name);
-        if (!ConsumeDevItem(p.name, where, ProgressOf(p))) refusal = "the store did not take it";
+        if (!UseUp(slot, drunk)) refusal = "the store did not take it";
     }
     if (refusal) {
         v = before;
@@ -861,19 +893,10 @@ void UseItem(int slot, uint8_t where) {
         SendUseRefused(slot);
         return;
     }
-    LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, held->type, v.life, v.mana);
+    LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, drunk.type, v.life, v.mana);
     if (life) SendLife(slot);
     if (mana) SendMana(slot);
-    CStreamPacketEngine e;
-    if (held->durability > 1) {
-        e.Init(0xC1, 0x2A);
-        e.AddByte(where, false).AddByte(static_cast<uint8_t>(held->durability - 1), false).AddByte(1, false);
-    } else {
-        if (where >= DEV_FIRST_BAG_SLOT) ReleaseDevBagCells(slot, where - DEV_FIRST_BAG_SLOT, held->type);
-        e.Init(0xC1, 0x28);
-        e.AddByte(where, false).AddByte(1, false);
-    }
-    Send(slot, e);
+    SendUsedUp(slot, drunk);
 }
 
 }  // namespace
@@ -1068,6 +1091,37 @@ void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem*
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {
     // A C2 frame enciphered as C3 would reach the client re-headed as C1, its fields one byte early.
     if (IsWorldSlot(slot)) Send(slot, frame, true, frame.GetBuffer()[0] == 0xC2);
+}
+
+bool SendDevPlayerToGate(int slot, uint16_t gate) {
+    DevPlace to;
+    if (!DevPlayerCanAct(slot) || !DevGateArrival(gate, &to)) return false;
+    AnswerGate(slot, gate, &to, DevMoveRefusal::None);
+    return true;
+}
+
+bool UseUpDevPlayerItem(int slot, int place) {
+    if (!DevPlayerInWorld(slot)) return false;
+    for (const DevStoredItem& item : LoadDevItems(s_Players[slot].name)) {
+        if (item.place != place) continue;
+        if (!UseUp(slot, item)) return false;
+        SendUsedUp(slot, item);
+        return true;
+    }
+    return false;
+}
+
+bool PayDevPlayerZen(int slot, uint32_t zen) {
+    if (!DevPlayerInWorld(slot)) return false;
+    Player& p = s_Players[slot];
+    const uint32_t before = p.vitals.zen;
+    p.vitals.zen = before + std::min(zen, UINT32_MAX - before);
+    if (!SaveProgress(slot)) {
+        p.vitals.zen = before;
+        return false;
+    }
+    SendZen(slot);
+    return true;
 }
 
 bool ReviveDevCharacter(const std::string& name) {

@@ -73,6 +73,15 @@ bool DevPlayerSees(int viewer, int slot);
 void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
+// The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
+// first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
+bool SendDevPlayerToGate(int slot, uint16_t gate);
+// One of the item at the wire place of the slot's character is used up, stored with its progress; the
+// client is told what is left of it. False when nothing stored lies there.
+bool UseUpDevPlayerItem(int slot, int place);
+// The character of the slot is paid the zen, stored before the client is told; false when the store
+// did not take it.
+bool PayDevPlayerZen(int slot, uint32_t zen);
 // The request handlers of the table (see requests.h).
 bool OnJoinWorld(int slot, PacketReader& fields);
 bool OnGateMoveDone(int slot, PacketReader& fields);

@@ -713,3 +713,44 @@ only_spawns() {
     { grep '^#' "$spawns"; [ $# -eq 0 ] || printf '%s\n' "$@"; } >"$WORK/spawns.txt"
     mv "$WORK/spawns.txt" "$spawns"
 }
+# D opens the command window at 450,0 of the layout; the command of the button whose middle is at the
+# layout point $1,$2 is chosen, and the right button on the other player applies it. The open window
+# narrows the view to the 562 pixels left of it, so the figure seen at $3,$4 of the window before it
+# opened is drawn 119 pixels further left; a few points round it are tried, the button chosen again
+# for each, until the dev server logs the pattern $5. The window is closed again; false when no point
+# made the request.
+command_on_player() {
+    local bx=$1 by=$2 px=$3 py=$4 pattern=$5 d
+    xdotool windowfocus --sync "$WID"
+    xdotool mousemove --window "$WID" 400 20
+    sleep 0.3
+    xdotool key d
+    sleep 0.8
+    for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+        set -- $d
+        click_at $(layout_point "$bx" "$by")
+        sleep 0.3
+        xdotool mousemove --window "$WID" $((px - 119 + $1)) $((py + $2))
+        sleep 0.4
+        xdotool mousedown 3
+        sleep 0.15
+        xdotool mouseup 3
+        for _ in $(seq 1 10); do dev_has "$pattern" && break; sleep 0.2; done
+        dev_has "$pattern" && { xdotool key Escape; return 0; }
+        echo "no request with the pointer at $((px - 119 + $1)),$((py + $2))"
+    done
+    xdotool key Escape
+    return 1
+}
+# The sample account $1's first character (made as $2 when it has none) raised to level $3 (6 when
+# empty) and put at tile $4,$5 of the town; then the client starts with its window at x $6 of the
+# screen and enters the world (the picture $7). The character's name is in ENTERED.
+raise_and_enter() {
+    raise_character "$1" "$2" "$3"
+    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "$4" "$5" 3 || fail "no character of $ACCOUNT to place"
+    start_and_log_in
+    xdotool windowmove --sync "$WID" "$6" 0
+    xdotool windowfocus --sync "$WID"
+    enter_world "$7"
+    ENTERED=$(entered_name)
+}

@@ -1,0 +1,274 @@
+// The dev server's timed castle over real TCP: the herald's talk, entries refused by the castle's rules,
+// a round opened by the timetable, its countdown, a won round paid and its entrant sent home, a round the
+// operator stops lost, and a character kept in town when the server dies during a round.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dev_accounts.h"
+#include "devserver/events.h"
+#include "devserver_run_folder.h"
+#include "net/net_test_support.h"
+#include "net/packet_builder.h"
+#include "net/packet_cipher.h"
+#include "scripted_player.h"
+#include "support/devserver_process.h"
+#include "support/test_files.h"
+
+namespace {
+
+const std::string kHost = nettest::TestHost(98);
+constexpr uint16_t kConnectPort = 44498;
+constexpr uint16_t kGamePort = 55938;
+
+using Frame = std::vector<uint8_t>;
+
+constexpr int kHerald = 237;
+constexpr uint32_t kReward = 700;
+
+uint32_t Le(const Frame& f, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(f[at + static_cast<size_t>(i)]) << (8 * i);
+    return v;
+}
+
+// Two castles of the sample's world 11 for levels 15 to 80, run 30 s, their result shown 1 s, one kill
+// winning: castle 1, open 35 s (its entrants are told 5 s after it opens), which its timetable opens
+// in the minute the server starts in, and castle 2, open 2 s, for the operator. A herald stands beside
+// the start.
+void WriteCastle(const std::string& dir) {
+    std::ofstream(dir + "/Data/Server/events.txt")
+        << "crimson\t4\t11\t1\t15\t80\t" << kHerald << "\t40\t4\t2\t35\t30\t1\t1\t" << kReward << "\n"
+        << "dusk\t5\t11\t2\t15\t80\t" << kHerald + 1 << "\t40\t4\t2\t2\t30\t1\t1\t" << kReward << "\n";
+    // Not so near the minute's end that the server starts in the next one.
+    while (std::time(nullptr) % 60 >= 55) usleep(200000);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::ofstream(dir + "/Data/Server/event_times.txt") << "4\t-1\t" << local.tm_hour << "\t" << local.tm_min << "\t1146\n";
+    std::ofstream(dir + "/Data/Server/spawns.txt", std::ios::app) << "0\t" << kHerald << "\t126\t126\t3\t0\t0\n";
+}
+
+DevProgress Hero(int level) {
+    DevProgress p;
+    p.level = level;
+    return p;
+}
+
+void Enter(nettest::ScriptedPlayer& p, int castle, int place) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x9A);
+    e.AddByte(static_cast<uint8_t>(castle)).AddByte(static_cast<uint8_t>(place));
+    p.Send(e, false);
+}
+
+int EntryAnswer(nettest::ScriptedPlayer& p) {
+    const Frame f = p.Await(0x9A);
+    return f.size() == 4 ? f[3] : -1;
+}
+
+// The key of the first monster or NPC of the type in the player's next view frames whose tile column
+// is below `belowColumn`; 0 when none came.
+uint16_t InView(nettest::ScriptedPlayer& p, int type, int belowColumn) {
+    for (int frames = 0; frames < 4; ++frames) {
+        const Frame f = p.Await(0x13);
+        for (size_t at = 5; at + 10 <= f.size(); at += 10)
+            if (((f[at + 2] & 0x03) << 8 | f[at + 3]) == type && f[at + 4] < belowColumn)
+                return static_cast<uint16_t>((f[at] << 8 | f[at + 1]) & 0x7FFF);
+    }
+    return 0;
+}
+
+// Blows at the monster until it dies (C1 16), at most twenty.
+bool Kill(nettest::ScriptedPlayer& p, uint16_t key) {
+    for (int blow = 0; blow < 20; ++blow) {
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x11);
+        e.AddByte(static_cast<uint8_t>(key >> 8)).AddByte(static_cast<uint8_t>(key)).AddByte(120).AddByte(3);
+        p.Send(e, true);
+        if (!p.Await(0x16, -1, 400).empty()) return true;
+    }
+    return false;
+}
+
+void Operator(const std::string& control, const std::string& line) {
+    const int fifo = ::open(control.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    const std::string text = line + "\n";
+    ASSERT_EQ(::write(fifo, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fifo);
+}
+
+// A 0x9B frame: [type][time left][kills to win][kills][no character][mark].
+void ExpectMatch(const Frame& f, int type, int killsToWin, int kills) {
+    ASSERT_EQ(f.size(), 13u);
+    EXPECT_EQ(f[3], type);
+    EXPECT_EQ(Le(f, 6, 2), static_cast<uint32_t>(killsToWin));
+    EXPECT_EQ(Le(f, 8, 2), static_cast<uint32_t>(kills));
+    EXPECT_EQ(Le(f, 10, 2), 0xFFFFu);
+}
+
+// A 0x93 castle result: [won][255][name][kills][zen paid][heroes at the end].
+void ExpectResult(const Frame& f, bool won, const char* name, int kills, uint32_t paid) {
+    ASSERT_EQ(f.size(), 29u);
+    EXPECT_EQ(f[3], won ? 1 : 0);
+    EXPECT_EQ(f[4], 255);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[5])), name);
+    EXPECT_EQ(Le(f, 17, 4), static_cast<uint32_t>(kills));
+    EXPECT_EQ(Le(f, 21, 4), paid);
+    EXPECT_EQ(Le(f, 25, 4), 1u);
+}
+
+// Waits up to 5 s until the log holds the line `times` times.
+bool LogShows(const std::string& log, const std::string& line, int times = 1) {
+    for (int waited = 0; waited < 100; ++waited) {
+        const std::string text = test_support::ReadWholeFile(log);
+        int seen = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++seen;
+        if (seen >= times) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_events_" + std::to_string(getpid());
+    const std::string log = dir + "/devserver.log", control = dir + "/control";
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
+    ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
+                                                {"oakley", "ember4pine", "9175302", {"Beta"}},
+                                                {"hollis", "brine3fern", "6402817", {"Gamma"}}}));
+    {
+        std::string error;
+        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
+        ASSERT_TRUE(SaveDevCharacterProgress("Alpha", Hero(20)));
+        ASSERT_TRUE(SaveDevCharacterProgress("Beta", Hero(20)));
+        ASSERT_TRUE(SaveDevCharacterProgress("Gamma", Hero(90)));
+        CloseDevStore();
+    }
+    // Alpha: a ticket of castle 1 and two passes; Beta: a ticket of castle 2; Gamma, too strong, a pass.
+    ASSERT_TRUE(nettest::PutDevItems(
+        dir, "Alpha", {{12, DEV_CASTLE_TICKET, 1, 1}, {13, DEV_CASTLE_PASS, 0, 1}, {14, DEV_CASTLE_PASS, 0, 1}}));
+    ASSERT_TRUE(nettest::PutDevItems(dir, "Beta", {{12, DEV_CASTLE_TICKET, 2, 1}}));
+    ASSERT_TRUE(nettest::PutDevItems(dir, "Gamma", {{12, DEV_CASTLE_PASS, 0, 1}}));
+    WriteCastle(dir);
+    test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
+    ASSERT_TRUE(server.Start(dir, log, {"--control", control, "--monster-strikes", "0"})) << server.Log();
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
+    ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
+
+    nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort), gamma(kHost, kGamePort);
+    ASSERT_TRUE(alpha.Enter("wren", "tidal9moss", "Alpha", 1));
+    ASSERT_TRUE(beta.Enter("oakley", "ember4pine", "Beta", 2));
+    ASSERT_TRUE(gamma.Enter("hollis", "brine3fern", "Gamma", 3));
+
+    // The herald beside the start answers with the castle's entry window (talk function 6).
+    const uint16_t herald = InView(alpha, kHerald, 256);
+    ASSERT_NE(herald, 0) << server.Log();
+    CStreamPacketEngine talk;
+    talk.Init(0xC1, 0x30);
+    talk.AddByte(static_cast<uint8_t>(herald >> 8)).AddByte(static_cast<uint8_t>(herald));
+    alpha.Send(talk, true);
+    const Frame window = alpha.Await(0x30);
+    ASSERT_EQ(window.size(), 6u) << server.Log();
+    EXPECT_EQ(window[3], 6);
+
+    // The timetable's start time: the castle opens for entry.
+    ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry for 35 s")) << server.Log();
+    // Refused by its rules: a ticket of another castle, a level above the band, a castle not open, a
+    // castle of no row.
+    Enter(beta, 1, 12);
+    EXPECT_EQ(EntryAnswer(beta), DEV_EVENT_NO_TICKET);
+    Enter(gamma, 1, 12);
+    EXPECT_EQ(EntryAnswer(gamma), DEV_EVENT_LEVEL_HIGH);
+    Enter(beta, 2, 12);
+    EXPECT_EQ(EntryAnswer(beta), DEV_EVENT_NOT_OPEN);
+    Enter(beta, 3, 12);
+    EXPECT_EQ(EntryAnswer(beta), DEV_EVENT_NO_WAY);
+    // Alpha goes in: the ticket is used up and it stands on the arrival gate's area in world 11.
+    Enter(alpha, 1, 12);
+    const Frame gone = alpha.Await(0x28);
+    ASSERT_EQ(gone.size(), 5u) << server.Log();
+    EXPECT_EQ(gone[3], 12);
+    EXPECT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED);
+    const Frame arrived = alpha.Await(0x1C);
+    ASSERT_EQ(arrived.size(), 10u) << server.Log();
+    EXPECT_EQ(Le(arrived, 4, 2), 40u);
+    EXPECT_EQ(arrived[6], 11);
+    // Within 30 s of its start the entrants are told it begins; then it starts and counts down.
+    const Frame notice = alpha.Await(0x92, -1, 10000);
+    ASSERT_EQ(notice.size(), 4u) << server.Log();
+    EXPECT_EQ(notice[3], 3);
+    const Frame start = alpha.Await(0x9B, 0, 37000);
+    ASSERT_NO_FATAL_FAILURE(ExpectMatch(start, 0, 1, 0));
+    EXPECT_EQ(Le(start, 4, 2), 30u);
+    const Frame second = alpha.Await(0x9B, 1, 2000);
+    ASSERT_NO_FATAL_FAILURE(ExpectMatch(second, 1, 1, 0));
+    EXPECT_EQ(Le(second, 4, 2), 29u);
+    EXPECT_TRUE(beta.Quiet(0x9B));
+
+    // One kill wins: the end, the reward paid (stored first), the result, then home after its second.
+    const uint16_t monster = InView(alpha, 1, 115);  // the castle's, not the town's
+    ASSERT_NE(monster, 0) << server.Log();
+    ASSERT_TRUE(Kill(alpha, monster)) << server.Log();
+    const Frame zen = alpha.Await(0x22);
+    ASSERT_EQ(zen.size(), 8u);
+    EXPECT_EQ(zen[3], 0xFE);
+    EXPECT_EQ(static_cast<uint32_t>(zen[4] << 24 | zen[5] << 16 | zen[6] << 8 | zen[7]), kReward);
+    ASSERT_NO_FATAL_FAILURE(ExpectMatch(alpha.Await(0x9B, 2), 2, 1, 1));
+    ASSERT_NO_FATAL_FAILURE(ExpectResult(alpha.Await(0x93), true, "Alpha", 1, kReward));
+    const Frame home = alpha.Await(0x1C, -1, 3000);
+    ASSERT_EQ(home.size(), 10u) << server.Log();
+    EXPECT_EQ(Le(home, 4, 2), 4u);
+    EXPECT_EQ(home[6], 0);
+    // Closed again, and the timetable does not open it twice in its minute.
+    Enter(alpha, 1, 13);
+    EXPECT_EQ(EntryAnswer(alpha), DEV_EVENT_NOT_OPEN);
+
+    // A round the operator opens and stops: lost, nothing paid, home after its second.
+    Operator(control, "event dusk begin");
+    Operator(control, "event dusk start");
+    ASSERT_TRUE(LogShows(log, "# event: dusk opens for entry for 2 s")) << server.Log();
+    EXPECT_TRUE(LogShows(log, "# control: unknown command \"event dusk begin\""));
+    Enter(alpha, 2, 13);
+    ASSERT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED) << server.Log();
+    ASSERT_EQ(alpha.Await(0x1C).size(), 10u);
+    ASSERT_FALSE(alpha.Await(0x9B, 0, 5000).empty()) << server.Log();
+    Operator(control, "event dusk stop");
+    ASSERT_NO_FATAL_FAILURE(ExpectMatch(alpha.Await(0x9B, 2), 2, 1, 0));
+    ASSERT_NO_FATAL_FAILURE(ExpectResult(alpha.Await(0x93), false, "Alpha", 0, 0));
+    EXPECT_TRUE(alpha.Quiet(0x22));
+    ASSERT_FALSE(alpha.Await(0x1C, -1, 3000).empty());
+
+    // Inside a round when the server dies: kept at the town's revival place, paid, the passes used up.
+    Operator(control, "event dusk start");
+    ASSERT_TRUE(LogShows(log, "# event: dusk opens for entry", 2)) << server.Log();
+    Enter(alpha, 2, 14);
+    ASSERT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED) << server.Log();
+    ASSERT_FALSE(alpha.Await(0x1C).empty());
+    server.Kill();
+    EXPECT_EQ(nettest::StoredPlace(dir, "Alpha"), "0\t140\t115\t1");
+    {
+        std::string error;
+        DevProgress p;
+        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
+        ASSERT_TRUE(LoadDevCharacterProgress("Alpha", &p));
+        EXPECT_EQ(p.zen, kReward);
+        EXPECT_TRUE(LoadDevItems("Alpha").empty());
+        CloseDevStore();
+    }
+
+    for (nettest::ScriptedPlayer* p : {&alpha, &beta, &gamma}) p->Close();
+    g_SendKey = CPacketCipherKeys();
+    g_ReceiveKey = CPacketCipherKeys();
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace

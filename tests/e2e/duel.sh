@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# A duel between two real clients on one dev server: the challenger chooses the duel in its command
+# window and points at the other with the right button; the other's invitation box opens and its OK
+# accepts; the challenger strikes the other until the third scored blow wins; both clients show the
+# duel's result box and the dev server ends the duel. Pictures in the build folder's e2e_output/duel.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/duel
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# No monsters and nothing on the ground: only the two players in the town.
+for table in spawns drops; do
+    grep '^#' "$SERVER_DATA/$table.txt" >"$WORK/$table.txt"
+    mv "$WORK/$table.txt" "$SERVER_DATA/$table.txt"
+done
+start_devserver
+
+# The other: a run folder and a settings store of its own, its window out of the challenger's way. Both
+# are of level 30, the least a challenger needs, and stand south of the town's safe zone, where no stone
+# of the town shares the players' violet in the view.
+second_run
+raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
+OTHER=$ENTERED
+OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
+
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
+CHALLENGER=$ENTERED
+CHALLENGER_WID=$WID
+dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
+shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+
+# The command window's tenth button, the duel (108 x 29 at 491,303), applied to the other player.
+read -r PX PY < <(player_centre challenger_sees)
+[ "$PX" != none ] || { keep_logs; fail "$OTHER is not drawn in the view of $CHALLENGER"; }
+command_on_player $((491 + 54)) $((303 + 14)) "$PX" "$PY" "^# duel: $CHALLENGER asks $OTHER for a duel\$" ||
+    { keep_logs; shot no_request; fail "$CHALLENGER could not ask $OTHER for a duel"; }
+
+# The invitation box on the other client, 230 x 222 at (205, 70): its OK (54 x 30 at 235,242) accepts.
+sleep 1
+WID=$OTHER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+shot invitation
+read -r OX OY < <(layout_point 262 257)
+for _ in 1 2 3; do
+    dev_has "^# duel: $CHALLENGER and $OTHER start a duel\$" && break
+    click_at "$OX" "$OY"
+    sleep 1
+done
+wait_dev "^# duel: $CHALLENGER and $OTHER start a duel\$"
+shot other_duels
+
+# The challenger clicks the other until three blows have scored.
+WID=$CHALLENGER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+shot before_blows
+for _ in $(seq 1 20); do
+    dev_has "^# duel: $CHALLENGER scores against $OTHER (3:0)\$" && break
+    shot aim
+    # The middle of the other's figure, the largest patch of the players' violet besides the hero (the
+    # town's stones share specks of it).
+    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
+    [ "$AX" != none ] || { sleep 0.5; continue; }
+    click_at "$AX" "$AY"
+    sleep 1.2
+done
+wait_dev "^# duel: $CHALLENGER scores against $OTHER (3:0)\$"
+wait_dev "^# duel: $CHALLENGER and $OTHER end their duel "
+grep "^# duel: " "$DEVLOG"
+
+# Both show the result box, 230 x 222 at (205, 70) of the layout.
+xdotool mousemove --window "$WID" 400 560
+shot_until challenger_result '[ "$(region_change before_blows challenger_result 287x277+256+87)" -gt 20000 ]' 10 || true
+changed=$(region_change before_blows challenger_result 287x277+256+87)
+echo "changed pixels where the challenger's result box stands: $changed"
+[ "$changed" -gt 20000 ] || { keep_logs; fail "no result box for $CHALLENGER ($changed pixels changed)"; }
+WID=$OTHER_WID
+shot_until other_result '[ "$(region_change other_duels other_result 287x277+256+87)" -gt 20000 ]' 10 || true
+changed=$(region_change other_duels other_result 287x277+256+87)
+echo "changed pixels where the other's result box stands: $changed"
+[ "$changed" -gt 20000 ] || { keep_logs; fail "no result box for $OTHER ($changed pixels changed)"; }
+keep_both_logs || fail "a client met a frame it could not read"
+kill -TERM "$CLIENT2" 2>/dev/null || true
+wait "$CLIENT2" 2>/dev/null || true
+CLIENT2=""
+WID=$CHALLENGER_WID
+close_client
+echo "duel: ok"

@@ -1,0 +1,411 @@
+// The dev server's timed events: each castle of Data/Server/events.txt opens for entry at its start times
+// (or the operator's word), its entrants fight in its world against the clock, and the round ends with
+// its result and the entrants sent home.
+#include "events.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "chat.h"
+#include "common/text_rows.h"
+#include "core/packet_reader.h"
+#include "event_times.h"
+#include "net/packet_builder.h"
+#include "platform/paths.h"
+#include "request_log.h"
+#include "bag.h"
+#include "slots.h"
+#include "store.h"
+#include "world.h"
+
+namespace {
+
+constexpr uint32_t kWarnMs = 30000;   // the client's start notice counts down from 30 seconds
+constexpr uint8_t kStartNotice = 3;   // C1 92's state for "begins in %d seconds"
+constexpr uint8_t kCastleResult = 255;
+constexpr uint16_t kNoCharacter = 0xFFFF;
+// The 0x9B message types the castle's match reads.
+constexpr uint8_t kMatchStart = 0, kMatchRunning = 1, kMatchEnd = 2;
+constexpr size_t kNameBytes = 10;
+
+struct Member {
+    int slot;
+    uint16_t key;
+    int kills = 0;
+};
+
+struct Event {
+    std::string name;
+    int schedule, world, castle, lowestLevel, highestLevel, npc, arrivalGate, returnGate, players;
+    uint32_t openMs, runMs, resultMs;
+    int killsToWin;
+    uint32_t rewardZen;
+    // The round.
+    DevEventState state = DevEventState::Closed;
+    uint32_t since = 0;           // when the state began
+    uint32_t secondsTold = 0;     // the last time left told, in seconds
+    bool warned = false;
+    bool won = false;
+    int kills = 0;
+    std::vector<Member> members;
+    long openedMinute = -1;       // the timetable's minute it was last opened at: once a minute
+};
+
+std::vector<Event> s_Events;
+uint32_t s_Now = 0;
+
+const char* StateName(DevEventState s) {
+    switch (s) {
+        case DevEventState::Closed: return "closed";
+        case DevEventState::Open: return "open";
+        case DevEventState::Running: return "running";
+        case DevEventState::Ended: return "ended";
+    }
+    return "";
+}
+
+Event* FindByName(const std::string& name) {
+    for (Event& e : s_Events)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+int WorldOf(int slot) {
+    DevPlayerState state{};
+    return DevPlayerStateOf(slot, &state) ? state.world : -1;
+}
+
+void SendMatchState(const Event& e, const Member& m, uint8_t type, uint32_t secondsLeft) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x9B);
+    f.AddByte(type, false);
+    f.AddWord(static_cast<uint16_t>(std::min<uint32_t>(secondsLeft, 0xFFFF)), false);
+    f.AddWord(static_cast<uint16_t>(std::min(e.killsToWin, 0xFFFE)), false);
+    f.AddWord(static_cast<uint16_t>(std::min(e.kills, 0xFFFE)), false);
+    f.AddWord(kNoCharacter, false);
+    f.AddByte(0, false);
+    SendToDevPlayer(m.slot, f);
+}
+
+uint32_t SecondsLeft(const Event& e) {
+    const uint32_t ran = s_Now - e.since;
+    return ran >= e.runMs ? 0 : (e.runMs - ran + 999) / 1000;
+}
+
+void TellEveryone(const Event& e, uint8_t type) {
+    const uint32_t left = type == kMatchEnd ? 0 : SecondsLeft(e);
+    for (const Member& m : e.members) SendMatchState(e, m, type, left);
+}
+
+// C1 93: the castle's result for one entrant, with its own kills, the zen each was paid and how many
+// lasted to the end.
+void SendResult(const Event& e, const Member& m, uint32_t paid) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x93);
+    f.AddByte(e.won ? 1 : 0, false).AddByte(kCastleResult, false);
+    const std::string name = DevPlayerName(m.slot);
+    f.AddData(name.data(), std::min(name.size(), kNameBytes), false);
+    f.AddZeros(kNameBytes - std::min(name.size(), kNameBytes) + 2, false);
+    f.AddDword(static_cast<uint32_t>(m.kills), false);
+    f.AddDword(paid, false);
+    f.AddDword(static_cast<uint32_t>(e.members.size()), false);
+    SendToDevPlayer(m.slot, f);
+}
+
+void SetState(Event& e, DevEventState state) {
+    e.state = state;
+    e.since = s_Now;
+}
+
+// Everyone of the round back home; the round is over.
+void Close(Event& e) {
+    for (const Member& m : e.members)
+        if (!SendDevPlayerToGate(m.slot, static_cast<uint16_t>(e.returnGate)))
+            LogEvent("event: %s cannot be sent home from %s", DevPlayerName(m.slot).c_str(), e.name.c_str());
+    LogEvent("event: %s closes, %zu sent home", e.name.c_str(), e.members.size());
+    e.members.clear();
+    SetState(e, DevEventState::Closed);
+}
+
+void Open(Event& e) {
+    e.members.clear();
+    e.kills = 0;
+    e.won = false;
+    e.warned = false;
+    SetState(e, DevEventState::Open);
+    const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " castle is open: its herald lets you in.");
+    LogEvent("event: %s opens for entry for %u s (%d players told)", e.name.c_str(), e.openMs / 1000, told);
+}
+
+void Start(Event& e) {
+    if (e.members.empty()) {
+        LogEvent("event: %s starts with nobody in it", e.name.c_str());
+        SetState(e, DevEventState::Closed);
+        return;
+    }
+    SetState(e, DevEventState::Running);
+    e.secondsTold = SecondsLeft(e);
+    TellEveryone(e, kMatchStart);
+    LogEvent("event: %s starts with %zu players: %d kills in %u s", e.name.c_str(), e.members.size(), e.killsToWin,
+             e.runMs / 1000);
+}
+
+// The result: on a win each entrant is paid, stored before any is told.
+void End(Event& e, bool won) {
+    e.won = won;
+    SetState(e, DevEventState::Ended);
+    LogEvent("event: %s ends %s: %d of %d kills, %zu players", e.name.c_str(), won ? "won" : "lost", e.kills,
+             e.killsToWin, e.members.size());
+    for (const Member& m : e.members) {
+        const bool paid = won && e.rewardZen > 0 && PayDevPlayerZen(m.slot, e.rewardZen);
+        if (won && e.rewardZen > 0 && !paid) LogEvent("event: %s could not be paid", DevPlayerName(m.slot).c_str());
+        SendMatchState(e, m, kMatchEnd, 0);
+        SendResult(e, m, paid ? e.rewardZen : 0);
+    }
+}
+
+// An entrant who left the world, died or logged out is out of the round.
+void DropGone(Event& e) {
+    e.members.erase(std::remove_if(e.members.begin(), e.members.end(),
+                                   [&](const Member& m) {
+                                       const bool here = DevPlayerCanAct(m.slot) && DevPlayerKey(m.slot) == m.key &&
+                                                         WorldOf(m.slot) == e.world;
+                                       if (!here) LogEvent("event: slot %d is out of %s", m.slot, e.name.c_str());
+                                       return !here;
+                                   }),
+                    e.members.end());
+}
+
+bool StartsAt(const Event& e, const std::tm& t) {
+    for (const DevEventTime& time : DevEventTimes())
+        if (time.id == e.schedule && (time.weekday == -1 || time.weekday == t.tm_wday + 1) && time.hour == t.tm_hour &&
+            time.minute == t.tm_min)
+            return true;
+    return false;
+}
+
+void Step(Event& e, const std::tm* local, long minute) {
+    if (e.state != DevEventState::Closed) DropGone(e);
+    switch (e.state) {
+        case DevEventState::Closed:
+            if (local && minute != e.openedMinute && StartsAt(e, *local)) {
+                e.openedMinute = minute;
+                Open(e);
+            }
+            break;
+        case DevEventState::Open: {
+            const uint32_t open = s_Now - e.since;
+            // Told once, to those inside 30 s before the start: the client counts the notice down from 30.
+            if (!e.warned && open + kWarnMs >= e.openMs) {
+                e.warned = true;
+                CStreamPacketEngine f;
+                f.Init(0xC1, 0x92);
+                f.AddByte(kStartNotice, false);
+                for (const Member& m : e.members) SendToDevPlayer(m.slot, f);
+                LogEvent("event: %s begins in 30 s, %zu told", e.name.c_str(), e.members.size());
+            }
+            if (open >= e.openMs) Start(e);
+            break;
+        }
+        case DevEventState::Running: {
+            if (e.members.empty()) {
+                End(e, false);
+                break;
+            }
+            const uint32_t left = SecondsLeft(e);
+            if (left == 0) {
+                End(e, e.kills >= e.killsToWin);
+            } else if (left != e.secondsTold) {
+                e.secondsTold = left;
+                TellEveryone(e, kMatchRunning);
+            }
+            break;
+        }
+        case DevEventState::Ended:
+            if (s_Now - e.since >= e.resultMs) Close(e);
+            break;
+    }
+}
+
+Event* EventOfNpc(int npc) {
+    for (Event& e : s_Events)
+        if (e.npc == npc) return &e;
+    return nullptr;
+}
+
+void AnswerEntry(int slot, uint8_t result) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x9A);
+    f.AddByte(result, false);
+    SendToDevPlayer(slot, f);
+}
+
+// Why the player of the slot may not go into the castle with the item at the place; DEV_EVENT_ENTERED
+// when it may.
+uint8_t EntryRefusal(int slot, const Event* e, int place) {
+    int level = 0, points = 0;
+    uint64_t experience = 0;
+    if (!e || !DevPlayerProgress(slot, &level, &experience, &points)) return DEV_EVENT_NO_WAY;
+    if (e->state != DevEventState::Open) return DEV_EVENT_NOT_OPEN;
+    if (level < e->lowestLevel) return DEV_EVENT_LEVEL_LOW;
+    if (level > e->highestLevel) return DEV_EVENT_LEVEL_HIGH;
+    if (static_cast<int>(e->members.size()) >= e->players) return DEV_EVENT_FULL;
+    bool ticket = false;
+    for (const DevStoredItem& item : LoadDevItems(DevPlayerName(slot)))
+        if (item.place == place && place >= DEV_FIRST_BAG_SLOT)
+            ticket = (item.type == DEV_CASTLE_TICKET && item.level == e->castle) || item.type == DEV_CASTLE_PASS;
+    return ticket ? DEV_EVENT_ENTERED : DEV_EVENT_NO_TICKET;
+}
+
+const char* EntryRefusalText(uint8_t result) {
+    switch (result) {
+        case DEV_EVENT_NO_TICKET: return "no ticket of that castle there";
+        case DEV_EVENT_NOT_OPEN: return "not open for entry";
+        case DEV_EVENT_LEVEL_LOW: return "level too low";
+        case DEV_EVENT_LEVEL_HIGH: return "level too high";
+        case DEV_EVENT_FULL: return "full";
+        default: return "no such castle, or no way into it";
+    }
+}
+
+void Enter(int slot, int castle, int place) {
+    Event* e = nullptr;
+    for (Event& candidate : s_Events)
+        if (candidate.castle == castle) e = &candidate;
+    if (e && e->state != DevEventState::Closed) DropGone(*e);
+    uint8_t result = EntryRefusal(slot, e, place);
+    if (result == DEV_EVENT_ENTERED && !UseUpDevPlayerItem(slot, place)) result = DEV_EVENT_NO_TICKET;
+    if (result != DEV_EVENT_ENTERED) {
+        LogEvent("event: entry of slot %d to castle %d refused: %s", slot, castle, EntryRefusalText(result));
+        AnswerEntry(slot, result);
+        return;
+    }
+    AnswerEntry(slot, result);
+    if (!SendDevPlayerToGate(slot, static_cast<uint16_t>(e->arrivalGate))) {
+        LogEvent("event: %s took the ticket but cannot stand in %s", DevPlayerName(slot).c_str(), e->name.c_str());
+        return;
+    }
+    e->members.push_back({slot, DevPlayerKey(slot)});
+    LogEvent("event: %s enters %s (%zu players)", DevPlayerName(slot).c_str(), e->name.c_str(), e->members.size());
+}
+
+}  // namespace
+
+void InitDevEvents(const std::string& dataDir) {
+    s_Events.clear();
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\events.txt").c_str());
+    constexpr size_t kNumbers = 14;
+    const TextRows table = ReadTextRows(path, 1 + kNumbers);
+    for (const std::string& error : table.errors) LogEvent("events: %s", error.c_str());
+    // schedule, world, castle, lowest and highest level, npc, arrival and return gates, players at most,
+    // open, run and result seconds, kills to win, reward zen
+    const long lo[kNumbers] = {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0};
+    const long hi[kNumbers] = {255, 255, 8, 400, 400, 1023, 511, 511, DEV_MAX_SLOTS, 86400, 86400, 3600, 10000,
+                               100000000};
+    for (const TextRow& row : table.rows) {
+        long v[kNumbers] = {};
+        const std::string& name = row.fields[0];
+        bool ok = !name.empty() && name.size() <= 32 && !FindByName(name);
+        for (size_t i = 0; ok && i < kNumbers; ++i) ok = ParseTextNumber(row.fields[i + 1], 10, lo[i], hi[i], &v[i]);
+        if (!ok || v[3] > v[4]) {
+            LogEvent("events: %s", TextRowError(path, row, "not an event row, or a name taken").c_str());
+            continue;
+        }
+        Event e;
+        e.name = name;
+        e.schedule = static_cast<int>(v[0]);
+        e.world = static_cast<int>(v[1]);
+        e.castle = static_cast<int>(v[2]);
+        e.lowestLevel = static_cast<int>(v[3]);
+        e.highestLevel = static_cast<int>(v[4]);
+        e.npc = static_cast<int>(v[5]);
+        e.arrivalGate = static_cast<int>(v[6]);
+        e.returnGate = static_cast<int>(v[7]);
+        e.players = static_cast<int>(v[8]);
+        e.openMs = static_cast<uint32_t>(v[9]) * 1000;
+        e.runMs = static_cast<uint32_t>(v[10]) * 1000;
+        e.resultMs = static_cast<uint32_t>(v[11]) * 1000;
+        e.killsToWin = static_cast<int>(v[12]);
+        e.rewardZen = static_cast<uint32_t>(v[13]);
+        s_Events.push_back(e);
+    }
+    LogEvent("events: %zu events", s_Events.size());
+}
+
+void TickDevEvents(uint32_t nowMs, std::time_t wallClock) {
+    s_Now = nowMs;
+    std::tm local{};
+    const bool known = localtime_r(&wallClock, &local) != nullptr;
+    const long minute = static_cast<long>(wallClock / 60);
+    for (Event& e : s_Events) Step(e, known ? &local : nullptr, minute);
+}
+
+bool RunDevEventCommand(const std::string& words) {
+    const size_t space = words.rfind(' ');
+    Event* e = space == std::string::npos ? nullptr : FindByName(words.substr(0, space));
+    const std::string verb = space == std::string::npos ? std::string() : words.substr(space + 1);
+    if (!e || (verb != "start" && verb != "stop")) return false;
+    if (verb == "start") {
+        if (e->state != DevEventState::Closed) {
+            LogEvent("control: %s is %s already", e->name.c_str(), StateName(e->state));
+            return true;
+        }
+        Open(*e);
+        return true;
+    }
+    if (e->state != DevEventState::Closed) DropGone(*e);
+    if (e->state == DevEventState::Running) End(*e, false);
+    else if (e->state != DevEventState::Closed) Close(*e);
+    LogEvent("control: %s stopped, %s now", e->name.c_str(), StateName(e->state));
+    return true;
+}
+
+bool IsDevEventWorld(int world) {
+    for (const Event& e : s_Events)
+        if (e.world == world) return true;
+    return false;
+}
+
+DevEventState DevEventStateOf(const std::string& name) {
+    const Event* e = FindByName(name);
+    return e ? e->state : DevEventState::Closed;
+}
+
+bool IsDevEventNpc(int npc) { return EventOfNpc(npc) != nullptr; }
+
+// C1 30 with talk function 6: the client opens its castle entry window.
+void TalkToDevEventNpc(int slot, int npc) {
+    const Event* e = EventOfNpc(npc);
+    if (!e) return;
+    constexpr uint8_t kCastleEntryTalk = 6;
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x30);
+    f.AddByte(kCastleEntryTalk, false).AddByte(0, false).AddByte(0, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("event: %s talks to the herald of %s (%s)", DevPlayerName(slot).c_str(), e->name.c_str(),
+             StateName(e->state));
+}
+
+void CountDevEventKill(int slot, int world) {
+    for (Event& e : s_Events) {
+        if (e.state != DevEventState::Running || e.world != world) continue;
+        for (Member& m : e.members) {
+            if (m.slot != slot || m.key != DevPlayerKey(slot)) continue;
+            ++m.kills;
+            ++e.kills;
+            if (e.kills >= e.killsToWin) {
+                End(e, true);
+                return;
+            }
+            TellEveryone(e, kMatchRunning);
+            return;
+        }
+    }
+}
+
+bool OnCastleEntry(int slot, PacketReader& fields) {
+    const uint8_t castle = fields.Byte(), place = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (DevPlayerCanAct(slot)) Enter(slot, castle, place);
+    return true;
+}

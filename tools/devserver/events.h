@@ -1,0 +1,46 @@
+// The dev server's timed events: the Vivar Urazid castles of Data/Server/events.txt, each opened for entry
+// at the start times of its timetable (or by the operator), then run against the clock and ended with
+// its result.
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+class PacketReader;
+
+// How a round stands.
+enum class DevEventState : uint8_t { Closed, Open, Running, Ended };
+
+// The 0x9A answer's codes, as the client words them.
+enum DevEventEntry : uint8_t {
+    DEV_EVENT_ENTERED = 0,
+    DEV_EVENT_NO_TICKET = 1,
+    DEV_EVENT_NOT_OPEN = 2,
+    DEV_EVENT_LEVEL_LOW = 3,
+    DEV_EVENT_LEVEL_HIGH = 4,
+    DEV_EVENT_FULL = 5,
+    DEV_EVENT_NO_WAY = 7,
+};
+
+constexpr int DEV_CASTLE_TICKET = 13 * 512 + 18;  // its level is the castle it opens
+constexpr int DEV_CASTLE_PASS = 13 * 512 + 47;    // opens any castle
+
+// Reads Data/Server/events.txt of the run folder; rows out of range are logged and left out.
+void InitDevEvents(const std::string& dataDir);
+// Opens the rounds whose start time the wall clock has reached, and moves each round on by the clock.
+void TickDevEvents(uint32_t nowMs, std::time_t wallClock);
+// The operator's "<name> start" (opens it for entry now) or "<name> stop" (ends it now); false for an
+// event of no such name or another word.
+bool RunDevEventCommand(const std::string& words);
+// Whether the world is one of an event's: nobody is kept there between sessions.
+bool IsDevEventWorld(int world);
+// The state of the named event; Closed for no such event.
+DevEventState DevEventStateOf(const std::string& name);
+// Whether the NPC type keeps an event's entry; its talk answer is TalkToDevEventNpc.
+bool IsDevEventNpc(int npc);
+void TalkToDevEventNpc(int slot, int npc);
+// The player of the slot killed a monster in the world: its round counts it.
+void CountDevEventKill(int slot, int world);
+
+// The request handler of the table (see requests.h): the castle entry, [castle 1-8][wire slot of the ticket].
+bool OnCastleEntry(int slot, PacketReader& fields);
