@@ -123,8 +123,8 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): the castle-siege and new-town modules have no monster
-// attack effects, skill drawing or weapon trails of their own yet; each chain asks the modules that have
+// STAND-IN (per-world modules): the castle-siege module has no monster attack effects, skill drawing or
+// weapon trails of its own yet; each chain asks the modules that have
 // them (the Durizi Ridazi object in its place) and what stands in the others' places (the holiday objects,
 // the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
@@ -151,7 +151,7 @@ bool EmitMonsterSound(OBJECT* body) {
         case 51:
         case 73:
         case 74:
-            return false;
+            return GMNewTown::EmitMonsterSound(body);
         case 56:
             return GMSwampOfQuiet::EmitMonsterSound(body);
         default:
@@ -219,6 +219,7 @@ void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (Zedivez3rdWorld::DrawMonsterSkill(character, object, model)) return;
     if (CGM3rdChangeUp::GetInstance()->DrawMonsterSkill(character, object, model)) return;
     if (CursedTemple::GetInstance()->DrawMonsterSkill(character, object, model)) return;
+    GMNewTown::DrawMonsterSkill(character, object, model);
     GMSwampOfQuiet::DrawMonsterSkill(character, object, model);
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
@@ -233,6 +234,7 @@ void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
     Zedivez3rdWorld::DrawWeaponTrail(character, body, model);
     CGM3rdChangeUp::GetInstance()->DrawWeaponTrail(character, body, model);
     CursedTemple::GetInstance()->DrawWeaponTrail(character, body, model);
+    GMNewTown::DrawWeaponTrail(character, body, model);
     GMSwampOfQuiet::DrawWeaponTrail(character, body, model);
     GetMapProcess()->DrawWeaponTrail(character, body, model);
 }

@@ -161,13 +161,27 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 }  // namespace Zedivez3rdWorld
 
+// The current world is the new town (51) or one of the fortress's town worlds (73, 74).
+bool IsNewTownWorld();
+bool IsWorld73Or74();
+// The key of a scenery character in its record: never one the server sends.
+int SceneryCharacterKey(int record);
+
 namespace GMNewTown {
+// World 51: object 103 casts light; worlds 73/74: the fortress's set-up, its scenery pieces hidden.
 bool SetupWorldObject(OBJECT* object);
 bool TickWorldObject(OBJECT* object);
+// World 51's emitters and its scenery townsfolk and monsters, made once an object; 73/74 the fortress's.
 bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 bool DrawWorldObjectOverlay(OBJECT* object, BmdModel* model);
-// Its own monsters in its own worlds; null otherwise (least form: none yet).
+// Its NPCs and monsters by type, in every world; null for other types.
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
+// The werewolf's claw trail, in every world.
+void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
+// Worlds 51, 73, 74: the NPCs' glows, the lich's fire and the golem's fall; never reports handled.
+bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+// Worlds 51, 73, 74: its monsters' sounds; silent beyond 500 units of the hero.
+bool EmitMonsterSound(OBJECT* object);
 }  // namespace GMNewTown
 
 // The current world is 56, the swamp.

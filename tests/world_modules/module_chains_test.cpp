@@ -44,9 +44,9 @@ TEST_F(ModuleChains, EachSiteAsksTheRegistryByItsRule) {
         {"overlay", 64, true, [](OBJECT* o, CHARACTER*) { DrawWorldObjectOverlay(o, nullptr); return false; },
          {"m:overlay:false"}, false},
         {"monster sound", 64, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {"m:monster-sound"}, true},
-        // The swamp's own hook answers: the object is beyond the hero's hearing.
+        // The swamp's and the town's own hooks answer: the object is beyond the hero's hearing.
         {"monster sound, swamp world", 56, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {}, true},
-        {"monster sound, new town", 51, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {}, false},
+        {"monster sound, new town", 51, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {}, true},
         {"monster tick", 64, true,
          [](OBJECT* o, CHARACTER* c) { return TickMonsterEffects(c, o, nullptr); }, {"m:monster-tick"}, true},
         // The registry's answer is not the visual step's.

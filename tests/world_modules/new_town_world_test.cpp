@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "assets/bmd_model.h"
+#include "characters/character_table.h"
+#include "characters/rigged_model.h"
+#include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "fakes/effects/assets_calls.h"
+#include "platform/gl_api.h"
 #include "world_modules/world_modules.h"
 
 namespace {
@@ -30,6 +37,112 @@ TEST(NewTownWorld, TheTownsFortressPiecesAreSetUpByTheFortressAndHidden) {
         EXPECT_FLOAT_EQ(o.Angle[2], c.yaw);
     }
     g_MapManager.WorldActive = saved;
+}
+
+class NewTownScenery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::LoadNullGlApi();
+        m_SavedWorld = g_MapManager.WorldActive;
+        m_pSavedHero = g_pHero;
+        g_pHero = &m_Hero;
+        g_MapManager.WorldActive = 51;
+        fakes::EffectSpawns().clear();
+    }
+    void TearDown() override {
+        for (int i = 0; i < MAX_CHARACTERS; ++i)
+            if (g_Characters[i].Key <= SceneryCharacterKey(0) || g_Characters[i].Key == kKey) DeleteCharacterByKey(g_Characters[i].Key);
+        g_ModelTable[743].Release();
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_pHero = m_pSavedHero;
+    }
+    static constexpr int kKey = 7300;
+    CHARACTER m_Hero;
+    CHARACTER* m_pSavedHero = nullptr;
+    int m_SavedWorld = 0;
+};
+
+TEST_F(NewTownScenery, ATownsmanIsMadeOnceUnderAKeyNoServerSendsAndAServerKeyNeverTakesHim) {
+    OBJECT place;
+    place.Type = 134;
+    place.HiddenMesh = -1;
+    place.Position[0] = 12000.0f;
+    EXPECT_TRUE(GMNewTown::DrawWorldObjectEffects(&place, nullptr));
+    ASSERT_NE(place.Owner, nullptr);
+    const int record = place.UserInt3;
+    CHARACTER& man = g_Characters[record];
+    EXPECT_EQ(&man.Object, place.Owner);
+    EXPECT_EQ(man.Object.Type, MODEL_PLAYER);
+    EXPECT_TRUE(man.Key < 0 || man.Key > 0x7FFF) << man.Key;
+    EXPECT_EQ(man.Class, 1);
+    EXPECT_EQ(man.BodyPart[1].Type, 4722);
+    EXPECT_EQ(man.BodyPart[5].Type, 6770);
+    EXPECT_EQ(man.BodyPart[2].Level, 10);
+    EXPECT_EQ(man.Wing.Type, 7286);
+    EXPECT_FLOAT_EQ(man.Object.Position[0], 12000.0f);
+    // Drawn again he is not made again.
+    EXPECT_TRUE(GMNewTown::DrawWorldObjectEffects(&place, nullptr));
+    EXPECT_EQ(place.UserInt3, record);
+    // A monster the server names by the record's own number gets a record of its own.
+    CHARACTER* monster = CreateCharacter(record, 700, 30, 30, 0.0f);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_NE(monster, &man);
+    EXPECT_EQ(man.Object.Type, MODEL_PLAYER);
+    DeleteCharacterByKey(record);
+}
+
+TEST_F(NewTownScenery, TheScenicMonstersAreTheirTypesAndTwoPlacesStayEmpty) {
+    const struct {
+        int objectType, model;  // -1: nothing made
+    } cases[] = {{149, 739}, {151, 741}, {152, -1}, {154, -1}, {155, 745}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectType);
+        OBJECT place;
+        place.Type = c.objectType;
+        place.HiddenMesh = -1;
+        GMNewTown::DrawWorldObjectEffects(&place, nullptr);
+        EXPECT_EQ(place.HiddenMesh, -2);
+        if (c.model < 0) {
+            EXPECT_EQ(place.Owner, nullptr);
+            continue;
+        }
+        ASSERT_NE(place.Owner, nullptr);
+        EXPECT_EQ(place.Owner->Type, c.model);
+        EXPECT_LE(g_Characters[place.UserInt3].Key, SceneryCharacterKey(0));
+    }
+}
+
+TEST_F(NewTownScenery, TheTotemGolemFallsApartOnceAndTheTownHearsOnlyNearMonsters) {
+    chartest::LoadRiggedModel(743, 10, 100);
+    CHARACTER* golem = GMNewTown::SpawnMonster(423, 30, 30, kKey);
+    ASSERT_NE(golem, nullptr);
+    EXPECT_FLOAT_EQ(golem->Object.Scale, 0.1615f);
+    golem->Object.CurrentAction = 6;
+    for (int frame = 0; frame < 3; ++frame) DrawMonsterSkill(golem, &golem->Object, &g_ModelTable[743]);
+    std::vector<int> pieces;
+    for (const fakes::EffectSpawn& s : fakes::EffectSpawns())
+        if (s.kind == 'E') pieces.push_back(s.type);
+    EXPECT_EQ(pieces, (std::vector<int>{426, 427, 428, 429, 430, 431}));
+    EXPECT_EQ(fakes::EffectSpawnsOf('P', 32370).size(), 6u);
+    EXPECT_EQ(fakes::EffectSpawnsOf('P', 32101).size(), 20u);
+    // Fallen, it is not drawn as a body.
+    EXPECT_TRUE(GMNewTown::DrawWorldObjectMesh(&golem->Object, &g_ModelTable[743], 0));
+
+    const struct {
+        int world, model;
+        float distance;
+        bool answered;
+    } sounds[] = {{51, 743, 100.0f, true}, {73, 745, 100.0f, true}, {51, 743, 600.0f, true}, {51, 700, 100.0f, false},
+                  {52, 743, 100.0f, false}};
+    for (const auto& s : sounds) {
+        g_MapManager.WorldActive = s.world;
+        OBJECT o;
+        o.Type = s.model;
+        o.CurrentAction = 3;
+        o.Position[0] = m_Hero.Object.Position[0] + s.distance;
+        o.Position[1] = m_Hero.Object.Position[1];
+        EXPECT_EQ(GMNewTown::EmitMonsterSound(&o), s.answered) << s.world << " " << s.model << " " << s.distance;
+    }
 }
 
 }  // namespace
