@@ -25,6 +25,7 @@
 #include "world/upcalls.h"
 #include "world_modules/hero_mist.h"
 #include "world_modules/module_mesh_passes.h"
+#include "world_modules/module_monster_making.h"
 #include "world_modules/module_monster_sounds.h"
 #include "world_modules/module_weapon_trails.h"
 #include "world_modules/world_modules.h"
@@ -245,23 +246,6 @@ bool DrawMonsterMesh(OBJECT* o, BmdModel* m, int renderPass) {
 
 namespace {
 
-struct KnightBone {
-    const char* name;
-    int bone;
-};
-
-CHARACTER* MakeKnightMonster(int number, float scale, std::initializer_list<KnightBone> bones, int tileX, int tileY,
-                             int key) {
-    OpenMonsterModel(number);
-    CHARACTER* c = CreateCharacter(key, 610 + number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
-    if (!c) return nullptr;
-    c->Object.Scale = scale;
-    c->Weapon[0].Type = -1;
-    c->Weapon[1].Type = -1;
-    for (const KnightBone& b : bones) RegisterBone(c, b.name, b.bone);
-    return c;
-}
-
 // The cursed knight walks on the player's skeleton in a full dark set.
 CHARACTER* MakeCursedKnight(int tileX, int tileY, int key) {
     CHARACTER* c = CreateCharacter(key, MODEL_PLAYER, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
@@ -284,25 +268,23 @@ CHARACTER* MakeCursedKnight(int tileX, int tileY, int key) {
 
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     switch (type) {
-        case 290: return MakeKnightMonster(81, 1.2f, {{"Monster81_EyeRight", 29}, {"Monster81_EyeLeft", 30}}, tileX, tileY, key);
+        case 290: return MakeModuleMonster(81, tileX, tileY, key, 1.2f, {{"Monster81_EyeRight", 29}, {"Monster81_EyeLeft", 30}});
         case 291:
-            return MakeKnightMonster(82, 1.8f,
+            return MakeModuleMonster(82, tileX, tileY, key, 1.8f,
                                      {{"Monster82_RHand", 45}, {"Monster82_LHand", 34}, {"Monster82_Eye", 48},
-                                      {"Monster82_Back", 46}},
-                                     tileX, tileY, key);
-        case 292: return MakeKnightMonster(83, 1.4f, {{"Monster83_Tail", 62}}, tileX, tileY, key);
+                                      {"Monster82_Back", 46}});
+        case 292: return MakeModuleMonster(83, tileX, tileY, key, 1.4f, {{"Monster83_Tail", 62}});
         case 293: case 303:
-            return MakeKnightMonster(84, 1.4f,
+            return MakeModuleMonster(84, tileX, tileY, key, 1.4f,
                                      {{"Monster84_PoisonTop", 53}, {"Monster84_PoisonRight", 54},
                                       {"Monster84_PoisonLeft", 55}, {"Monster84_LeftHand", 37},
-                                      {"Monster84_RightHand", 50}},
-                                     tileX, tileY, key);
+                                      {"Monster84_RightHand", 50}});
         case 294: case 302:
-            return MakeKnightMonster(85, 0.7f, {{"Monster85_LeftEye", 18}, {"Monster85_RightEye", 19}}, tileX, tileY, key);
+            return MakeModuleMonster(85, tileX, tileY, key, 0.7f, {{"Monster85_LeftEye", 18}, {"Monster85_RightEye", 19}});
         case 295: {
-            CHARACTER* c = MakeKnightMonster(87, 2.0f,
-                                             {{"Monster87_LeftEye", 8}, {"Monster87_RightEye", 9}, {"Monster87_LeftHand", 16}},
-                                             tileX, tileY, key);
+            CHARACTER* c = MakeModuleMonster(
+                87, tileX, tileY, key, 2.0f,
+                {{"Monster87_LeftEye", 8}, {"Monster87_RightEye", 9}, {"Monster87_LeftHand", 16}});
             if (c) PlaySoundEffect(522);
             return c;
         }

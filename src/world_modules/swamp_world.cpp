@@ -20,6 +20,7 @@
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 #include "world_modules/module_mesh_passes.h"
+#include "world_modules/module_monster_making.h"
 #include "world_modules/module_weapon_trails.h"
 #include "world_modules/world_modules.h"
 
@@ -186,12 +187,17 @@ bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return IsSwampOfQuietWorld(); 
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     const SwampKind* kind = FindKind(type);
     if (!kind) return nullptr;
-    OpenMonsterModel(kind->number);
-    CHARACTER* c = CreateCharacter(key, 610 + kind->number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    CHARACTER* c = nullptr;
+    if (kind->unarmed) {
+        c = MakeModuleMonster(kind->number, tileX, tileY, key, kind->scale);
+    } else {
+        // Medusa keeps whatever weapons the record was made with.
+        OpenMonsterModel(kind->number);
+        c = CreateCharacter(key, 610 + kind->number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+        if (c) c->Object.Scale = kind->scale;
+    }
     if (!c) return nullptr;
     std::snprintf(c->Name, sizeof c->Name, "%s", kind->name);
-    c->Object.Scale = kind->scale;
-    if (kind->unarmed) c->Weapon[0].Type = c->Weapon[1].Type = -1;
     if (kind->breaksApart) EffectState(&c->Object) = 100;
     return c;
 }

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "world/terrain_render.h"
 #include "world/upcalls.h"
+#include "world_modules/module_monster_making.h"
 #include "world_modules/module_monster_sounds.h"
 #include "world_modules/module_weapon_trails.h"
 #include "world_modules/world_modules.h"
@@ -170,13 +171,9 @@ namespace Zedivez1stWorld {
 CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     const FirstWorldKind* kind = FindKind(type);
     if (!kind) return nullptr;
-    OpenMonsterModel(kind->number);
-    CHARACTER* c = CreateCharacter(key, 610 + kind->number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    CHARACTER* c = MakeModuleMonster(kind->number, tileX, tileY, key, kind->scale);
     if (!c) return nullptr;
     OBJECT& o = c->Object;
-    o.Scale = kind->scale;
-    c->Weapon[0].Type = -1;
-    c->Weapon[1].Type = -1;
     RegisterBones(c, o.Type);
     if (kind->name) std::snprintf(c->Name, sizeof c->Name, "%s", kind->name);
     if (type == 351) {

@@ -28,6 +28,7 @@
 #include "world/upcalls.h"
 #include "world_modules/event_world_state.h"
 #include "world_modules/module_mesh_passes.h"
+#include "world_modules/module_monster_making.h"
 #include "world_modules/module_monster_sounds.h"
 #include "world_modules/module_weapon_trails.h"
 #include "world_modules/upcalls.h"
@@ -318,22 +319,6 @@ void LoadEntranceNpcModel() {
 
 namespace {
 
-struct NamedBone {
-    const char* name;
-    int bone;
-};
-
-CHARACTER* MakeMonster(int number, int tileX, int tileY, int key, float scale, std::initializer_list<NamedBone> bones) {
-    OpenMonsterModel(number);
-    CHARACTER* c = CreateCharacter(key, 610 + number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
-    if (!c) return nullptr;
-    c->Object.Scale = scale;
-    c->Weapon[0].Type = -1;
-    c->Weapon[1].Type = -1;
-    for (const NamedBone& b : bones) RegisterBone(c, b.name, b.bone);
-    return c;
-}
-
 // The twins and the dread fear turn and rest on the ground; their rings start at a random size.
 void SettleLowMonster(CHARACTER* c) {
     c->Object.Angle[0] = 0.0f;
@@ -369,15 +354,15 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     CHARACTER* c = nullptr;
     switch (type) {
         case 358: case 438:
-            c = MakeMonster(114, tileX, tileY, key, 1.0f,
+            c = MakeModuleMonster(114, tileX, tileY, key, 1.0f,
                             {{"PRSona_A1", 73}, {"PRSona_Tail", 76}, {"PRSona_Tail1", 77}});
             break;
         case 359:
-            c = MakeMonster(115, tileX, tileY, key, 1.3f, {{"Twintail_Hair24", 16}, {"Twintail_Hair32", 24}});
+            c = MakeModuleMonster(115, tileX, tileY, key, 1.3f, {{"Twintail_Hair24", 16}, {"Twintail_Hair32", 24}});
             if (c) SettleLowMonster(c);
             break;
         case 360: case 439:
-            c = MakeMonster(116, tileX, tileY, key, 1.3f,
+            c = MakeModuleMonster(116, tileX, tileY, key, 1.3f,
                             {{"Dreadfear_Wing32", 71}, {"Dreadfear_Wing34", 68}, {"Dreadfear_Wing51", 50},
                              {"Dreadfear_Wing53", 47}, {"Dreadfear_Eye52", 9}, {"Dreadfear_Eye54", 10}});
             if (c) SettleLowMonster(c);
