@@ -232,7 +232,13 @@ namespace GMNewTown {
 
 bool SetupWorldObject(OBJECT* o) {
     if (InTown()) {
-        if (o->Type == 103) RegisterObjectLight(o);
+        switch (o->Type) {
+            case 103: RegisterObjectLight(o); break;
+            // The large pieces stay drawn a little past the ground view.
+            case 15: case 25: case 27: case 45: case 46: case 47: case 48: case 53: case 98: case 107: case 115:
+            case 122: case 130: ObjectViewMargin(o) = -300.0f; break;
+            default: break;
+        }
         return false;
     }
     if (!IsWorld73Or74() || !Fortress()->SetupWorldObject(o)) return false;

@@ -14,6 +14,7 @@
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "world/world_objects.h"
 #include "world_modules/hero_mist.h"
 #include "world_modules/screen_overlays.h"
 #include "world_modules/upcalls.h"
@@ -138,7 +139,10 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     if (o->Type == 41) {
         g_fZozAvuzSpriteAngle += 1.0f;
         if (g_fZozAvuzSpriteAngle >= 360.0f) g_fZozAvuzSpriteAngle = 0.0f;
-        const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 350.0f};
+        // The flare bobs with the object pass's frame count, up 20 units and down again.
+        const int pass = g_WorldObjectRenderCounter;
+        const float w = static_cast<float>(pass <= 20 ? pass : 40 - pass);
+        const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 350.0f + w};
         CreateBillboardSprite(32131, p, 1.3f, kWhite, o, 0.0f, 0);
         CreateBillboardSprite(32131, p, 1.3f, kWhite, o, g_fZozAvuzSpriteAngle, 0);
     } else if (o->Type == 84 && g_byZozAvuzOccupation == 1 && OneIn(3)) {

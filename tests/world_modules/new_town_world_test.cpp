@@ -12,6 +12,7 @@
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "platform/gl_api.h"
+#include "world/world_objects.h"
 #include "world_modules/world_modules.h"
 
 namespace {
@@ -142,6 +143,21 @@ TEST_F(NewTownScenery, TheTotemGolemFallsApartOnceAndTheTownHearsOnlyNearMonster
         o.Position[0] = m_Hero.Object.Position[0] + s.distance;
         o.Position[1] = m_Hero.Object.Position[1];
         EXPECT_EQ(GMNewTown::EmitMonsterSound(&o), s.answered) << s.world << " " << s.model << " " << s.distance;
+    }
+}
+
+TEST_F(NewTownScenery, TheTownsLargePiecesStayDrawnPastTheGroundView) {
+    const struct {
+        int world, type;
+        float margin;
+    } cases[] = {{51, 15, -300.0f}, {51, 130, -300.0f}, {51, 14, 7.0f}, {52, 15, 7.0f}};
+    for (const auto& c : cases) {
+        g_MapManager.WorldActive = c.world;
+        OBJECT o;
+        o.Type = c.type;
+        ObjectViewMargin(&o) = 7.0f;
+        EXPECT_FALSE(GMNewTown::SetupWorldObject(&o));
+        EXPECT_FLOAT_EQ(ObjectViewMargin(&o), c.margin) << c.world << " " << c.type;
     }
 }
 
