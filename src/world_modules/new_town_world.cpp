@@ -21,6 +21,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "world/ambient_creatures.h"
 #include "world/object_lights.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -56,6 +57,29 @@ void FireLight(OBJECT* o, float r, float g, float b) {
     const float light[3] = {r * x, g * x, b * x};
     AddTerrainLight(o->Position[0], o->Position[1], light, 3, g_TerrainFrameLight);
     o->HiddenMesh = -2;
+}
+
+// The bird circling over its perch takes the second flying-creature slot whenever that one is free.
+void ReleaseTownBird(const OBJECT* perch) {
+    OBJECT& bird = g_FlyingCreatures[1];
+    if (bird.Live) return;
+    bird.Reset();
+    bird.Live = 1;
+    bird.Type = 192;
+    for (int c = 0; c < 3; ++c) bird.Position[c] = perch->Position[c], bird.Light[c] = 0.5f;
+    bird.Scale = 0.5f;
+    bird.Alpha = 0.0f;
+    bird.AlphaTarget = 1.0f;
+    ObjectAnimationSpeed(&bird) = 0.0f;
+    CreatureTurnStep(&bird) = 10.0f * perch->Scale;
+    // Only a bird perched high casts its shadow.
+    CreatureSpeed(&bird) = perch->Position[2] > 100.0f ? 15.0f : 0.0f;
+    bird.HiddenMesh = bird.BlendMesh = -1;
+    CreaturePhase(&bird) = static_cast<float>(Random() % 314) * 0.01f;
+    bird.Skin = 1;
+    CreatureState(&bird) = 0;
+    bird.TerrainLit = 1;
+    bird.AlphaFade = 1;
 }
 
 void PlayObjectSounds(OBJECT* o) {
@@ -265,8 +289,10 @@ bool TickWorldObject(OBJECT* o) {
             o->BlendMeshLight = std::sin(T() * 0.003f) * 0.3f + 0.5f;
             o->AnimationSpeed = 0.05f;
             break;
-        // STAND-IN (new town): the town's bird is not put into the flying creatures; its spot stays empty.
-        case 62: o->HiddenMesh = -2; break;
+        case 62:
+            o->HiddenMesh = -2;
+            ReleaseTownBird(o);
+            break;
         default: break;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "platform/gl_api.h"
+#include "world/ambient_creatures.h"
 #include "world/world_objects.h"
 #include "world_modules/world_modules.h"
 
@@ -159,6 +160,35 @@ TEST_F(NewTownScenery, TheTownsLargePiecesStayDrawnPastTheGroundView) {
         EXPECT_FALSE(GMNewTown::SetupWorldObject(&o));
         EXPECT_FLOAT_EQ(ObjectViewMargin(&o), c.margin) << c.world << " " << c.type;
     }
+}
+
+TEST_F(NewTownScenery, ThePerchReleasesItsBirdIntoTheSecondFlyingSlotWheneverItIsFree) {
+    OBJECT& bird = g_FlyingCreatures[1];
+    const OBJECT saved = bird;
+    const struct {
+        float height;
+        float shadow;
+    } perches[] = {{150.0f, 15.0f}, {80.0f, 0.0f}};
+    for (const auto& p : perches) {
+        bird.Live = 0;
+        OBJECT perch;
+        perch.Type = 62;
+        perch.Scale = 1.5f;
+        perch.Position[0] = 9000.0f;
+        perch.Position[2] = p.height;
+        EXPECT_TRUE(GMNewTown::TickWorldObject(&perch));
+        EXPECT_EQ(perch.HiddenMesh, -2);
+        ASSERT_EQ(bird.Live, 1);
+        EXPECT_EQ(bird.Type, 192);
+        EXPECT_FLOAT_EQ(bird.Position[0], 9000.0f);
+        EXPECT_FLOAT_EQ(CreatureTurnStep(&bird), 15.0f);
+        EXPECT_FLOAT_EQ(CreatureSpeed(&bird), p.shadow);
+        // A bird already flying is left alone.
+        bird.Position[0] = 1.0f;
+        GMNewTown::TickWorldObject(&perch);
+        EXPECT_FLOAT_EQ(bird.Position[0], 1.0f);
+    }
+    bird = saved;
 }
 
 }  // namespace
