@@ -22,6 +22,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/ambient_creatures.h"
+#include "world/followers.h"
 #include "world/object_lights.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -134,8 +135,12 @@ void Dress(CHARACTER* c, const SceneryDress& d) {
     c->Weapon[1].Level = static_cast<uint8_t>(d.weapon2 < 0 ? 0 : d.level2);
     c->Wing.Type = static_cast<int16_t>(d.wings);
     c->Helper.Type = static_cast<int16_t>(d.mount);
-    // STAND-IN (new town): the followers of the mounted two (models 386 and 226) are not made.
-    if (d.type == 146) CreatePetDarkSpiritIfEquipped(c);
+    // The two mounted ones ride their mounts; the lord of the dark horse also has his spirit.
+    if (d.type == 136) CreateFollowers(386, c->Object.Position, &c->Object, 0);
+    if (d.type == 146) {
+        CreateFollowers(226, c->Object.Position, &c->Object, 0);
+        CreatePetDarkSpiritIfEquipped(c);
+    }
 }
 
 // The first record not in use, or -1 when every one is.

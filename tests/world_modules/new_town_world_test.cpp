@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -13,6 +14,7 @@
 #include "fakes/effects/assets_calls.h"
 #include "platform/gl_api.h"
 #include "world/ambient_creatures.h"
+#include "world/followers.h"
 #include "world/world_objects.h"
 #include "world_modules/world_modules.h"
 
@@ -189,6 +191,25 @@ TEST_F(NewTownScenery, ThePerchReleasesItsBirdIntoTheSecondFlyingSlotWheneverItI
         EXPECT_FLOAT_EQ(bird.Position[0], 1.0f);
     }
     bird = saved;
+}
+
+TEST_F(NewTownScenery, TheMountedTownsfolkRideTheirOwnMounts) {
+    for (const auto& [type, mount] : {std::pair<int, int>{136, 386}, {146, 226}}) {
+        SCOPED_TRACE(type);
+        OBJECT place;
+        place.Type = type;
+        place.HiddenMesh = -1;
+        GMNewTown::DrawWorldObjectEffects(&place, nullptr);
+        ASSERT_NE(place.Owner, nullptr);
+        int riding = 0;
+        for (OBJECT& f : g_Followers)
+            if (f.Live && f.Owner == place.Owner) {
+                EXPECT_EQ(f.Type, mount);
+                ++riding;
+            }
+        EXPECT_EQ(riding, 1);
+        RemoveFollowers(place.Owner);
+    }
 }
 
 }  // namespace
