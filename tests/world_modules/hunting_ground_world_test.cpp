@@ -2,6 +2,8 @@
 // in its reach, the mist around a hero in the mist area, the attack choice and the objects of world 31.
 #include <gtest/gtest.h>
 
+#include "world_modules/module_world_fixture.h"
+
 #include <cmath>
 #include <vector>
 
@@ -19,26 +21,10 @@
 
 namespace {
 
-class HuntingGround : public ::testing::Test {
+class HuntingGround : public ModuleWorldTest {
 protected:
-    void SetUp() override {
-        platform::LoadNullGlApi();
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_pSavedHero = g_pHero;
-        g_pHero = &m_Hero;
-        g_MapManager.WorldActive = 31;
-        fakes::EffectSpawns().clear();
-    }
-    void TearDown() override {
-        for (int key = kKey; key < kKey + 20; ++key) DeleteCharacterByKey(key);
-        g_ModelTable[692].Release();
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_pHero = m_pSavedHero;
-    }
+    HuntingGround() : ModuleWorldTest(31, kKey) {}
     static constexpr int kKey = 6600;
-    CHARACTER m_Hero;
-    CHARACTER* m_pSavedHero = nullptr;
-    int m_SavedWorld = 0;
 };
 
 TEST_F(HuntingGround, TheFamilyAndTheCursedKnightAreMadeInAnyWorld) {
@@ -78,7 +64,7 @@ TEST_F(HuntingGround, TheFamilyAndTheCursedKnightAreMadeInAnyWorld) {
 }
 
 TEST_F(HuntingGround, TheFireGiantsSlamFlashesOnThePlayersInItsReachOnceAnAttack) {
-    chartest::LoadRiggedModel(692, 10, 50);
+    Rig(692, 50);
     CHARACTER* giant = HuntingGroundWorld::SpawnMonster(291, 20, 20, kKey);
     ASSERT_NE(giant, nullptr);
     ASSERT_NE(giant->Object.BoneTransform, nullptr);

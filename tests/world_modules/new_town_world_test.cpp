@@ -1,6 +1,8 @@
 // The new town's worlds 73 and 74 take their world objects from the fourth fortress world's object.
 #include <gtest/gtest.h>
 
+#include "world_modules/module_world_fixture.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,27 +45,16 @@ TEST(NewTownWorld, TheTownsFortressPiecesAreSetUpByTheFortressAndHidden) {
     g_MapManager.WorldActive = saved;
 }
 
-class NewTownScenery : public ::testing::Test {
+class NewTownScenery : public ModuleWorldTest {
 protected:
-    void SetUp() override {
-        platform::LoadNullGlApi();
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_pSavedHero = g_pHero;
-        g_pHero = &m_Hero;
-        g_MapManager.WorldActive = 51;
-        fakes::EffectSpawns().clear();
-    }
+    NewTownScenery() : ModuleWorldTest(51, kKey) {}
     void TearDown() override {
+        // The scenery characters' own keys as well.
         for (int i = 0; i < MAX_CHARACTERS; ++i)
-            if (g_Characters[i].Key <= SceneryCharacterKey(0) || g_Characters[i].Key == kKey) DeleteCharacterByKey(g_Characters[i].Key);
-        g_ModelTable[743].Release();
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_pHero = m_pSavedHero;
+            if (g_Characters[i].Key <= SceneryCharacterKey(0)) DeleteCharacterByKey(g_Characters[i].Key);
+        ModuleWorldTest::TearDown();
     }
     static constexpr int kKey = 7300;
-    CHARACTER m_Hero;
-    CHARACTER* m_pSavedHero = nullptr;
-    int m_SavedWorld = 0;
 };
 
 TEST_F(NewTownScenery, ATownsmanIsMadeOnceUnderAKeyNoServerSendsAndAServerKeyNeverTakesHim) {
@@ -117,7 +108,7 @@ TEST_F(NewTownScenery, TheScenicMonstersAreTheirTypesAndTwoPlacesStayEmpty) {
 }
 
 TEST_F(NewTownScenery, TheTotemGolemFallsApartOnceAndTheTownHearsOnlyNearMonsters) {
-    chartest::LoadRiggedModel(743, 10, 100);
+    Rig(743, 100);
     CHARACTER* golem = GMNewTown::SpawnMonster(423, 30, 30, kKey);
     ASSERT_NE(golem, nullptr);
     EXPECT_FLOAT_EQ(golem->Object.Scale, 0.1615f);

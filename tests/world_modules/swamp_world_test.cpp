@@ -2,6 +2,8 @@
 // the Sorvi claw trails in any world.
 #include <gtest/gtest.h>
 
+#include "world_modules/module_world_fixture.h"
+
 #include <set>
 #include <vector>
 
@@ -18,31 +20,14 @@
 
 namespace {
 
-class SwampWorld : public ::testing::Test {
+class SwampWorld : public ModuleWorldTest {
 protected:
-    void SetUp() override {
-        platform::LoadNullGlApi();
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_pSavedHero = g_pHero;
-        g_pHero = &m_Hero;
-        g_MapManager.WorldActive = 56;
-        fakes::EffectSpawns().clear();
-        fakes::g_SwingPoints.clear();
-    }
-    void TearDown() override {
-        for (int key = kKey; key < kKey + 10; ++key) DeleteCharacterByKey(key);
-        for (int model : {749, 748}) g_ModelTable[model].Release();
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_pHero = m_pSavedHero;
-    }
+    SwampWorld() : ModuleWorldTest(56, kKey) {}
     static constexpr int kKey = 7100;
-    CHARACTER m_Hero;
-    CHARACTER* m_pSavedHero = nullptr;
-    int m_SavedWorld = 0;
 };
 
 TEST_F(SwampWorld, AShadowPawnBreaksIntoItsNineArmourPiecesOnce) {
-    chartest::LoadRiggedModel(749, 10, 50);
+    Rig(749, 50);
     CHARACTER* pawn = GMSwampOfQuiet::SpawnMonster(444, 30, 30, kKey);
     ASSERT_NE(pawn, nullptr);
     EXPECT_EQ(pawn->Object.Type, 749);
@@ -115,7 +100,7 @@ TEST_F(SwampWorld, ItsMonstersAreHeardOnlyWithin500OfTheHero) {
 }
 
 TEST_F(SwampWorld, TheSorviClawTrailsAreSweptInAnyWorldWithinTheirWindows) {
-    chartest::LoadRiggedModel(748, 10, 90);
+    Rig(748, 90);
     BmdModel& body = g_ModelTable[748];
     const struct {
         int model;

@@ -2,6 +2,8 @@
 // their attacks, shoot at their attack ticks, sweep their trails and sound.
 #include <gtest/gtest.h>
 
+#include "world_modules/module_world_fixture.h"
+
 #include <cstring>
 #include <vector>
 
@@ -22,28 +24,10 @@
 
 namespace {
 
-class ZedivezFirstWorld : public ::testing::Test {
+class ZedivezFirstWorld : public ModuleWorldTest {
 protected:
-    void SetUp() override {
-        platform::LoadNullGlApi();
-        m_SavedWorld = g_MapManager.WorldActive;
-        g_MapManager.WorldActive = 37;
-        fakes::EffectSpawns().clear();
-        fakes::g_SwingPoints.clear();
-    }
-    void TearDown() override {
-        for (int key = kKey; key < kKey + 20; ++key) DeleteCharacterByKey(key);
-        for (int model : m_Loaded) g_ModelTable[model].Release();
-        g_MapManager.WorldActive = m_SavedWorld;
-    }
-    // A body with enough bones for the model's named bones, made before its monsters.
-    void Rig(int model) {
-        chartest::LoadRiggedModel(model, 10, 90);
-        m_Loaded.push_back(model);
-    }
+    ZedivezFirstWorld() : ModuleWorldTest(37, kKey) {}
     static constexpr int kKey = 5300;
-    std::vector<int> m_Loaded;
-    int m_SavedWorld = 0;
 };
 
 TEST_F(ZedivezFirstWorld, EachTypeMakesItsMonsterAndTheSpareTypesMakeTheirTwins) {
@@ -119,7 +103,7 @@ TEST_F(ZedivezFirstWorld, AttacksFollowTheTypeAndSkillOnlyInWorld37) {
 }
 
 TEST_F(ZedivezFirstWorld, TheCentaurFansThreeArrowsAtTick14AndKeepsItsFacing) {
-    Rig(721);
+    Rig(721, 90);
     CHARACTER* c = Zedivez1stWorld::SpawnMonster(355, 40, 50, kKey);
     ASSERT_NE(c, nullptr);
     ASSERT_NE(c->Object.BoneTransform, nullptr);
@@ -150,7 +134,7 @@ TEST_F(ZedivezFirstWorld, TheCentaurFansThreeArrowsAtTick14AndKeepsItsFacing) {
 }
 
 TEST_F(ZedivezFirstWorld, TrailsAreSweptOnlyInsideTheSwingWindow) {
-    Rig(723);
+    Rig(723, 90);
     BmdModel& body = g_ModelTable[723];
     const struct {
         int model, action;

@@ -2,6 +2,8 @@
 // index, the attack choice, the monsters as made, and the objects of world 38 only.
 #include <gtest/gtest.h>
 
+#include "world_modules/module_world_fixture.h"
+
 #include <string>
 #include <vector>
 
@@ -20,16 +22,11 @@
 
 namespace {
 
-class ZedivezSecondWorld : public ::testing::Test {
+class ZedivezSecondWorld : public ModuleWorldTest {
 protected:
+    ZedivezSecondWorld() : ModuleWorldTest(38, kKey) {}
     void SetUp() override {
-        platform::LoadNullGlApi();
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_SavedTime = g_fWorldTime;
-        m_pSavedHero = g_pHero;
-        g_pHero = &m_Hero;
-        g_MapManager.WorldActive = 38;
-        fakes::EffectSpawns().clear();
+        ModuleWorldTest::SetUp();
         BmdModel& device = g_ModelTable[1077];
         device.Actions = m_Actions;
         device.ActionCount = 2;
@@ -37,18 +34,11 @@ protected:
     void TearDown() override {
         g_ModelTable[1077].Actions = nullptr;
         g_ModelTable[1077].ActionCount = 0;
-        for (int key = kKey; key < kKey + 20; ++key) DeleteCharacterByKey(key);
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_fWorldTime = m_SavedTime;
-        g_pHero = m_pSavedHero;
+        ModuleWorldTest::TearDown();
     }
     static int Requests() { return fakes::Count("SendZedivezEnterRequestOnce"); }
     static constexpr int kKey = 6100;
     BmdAction m_Actions[2] = {};
-    CHARACTER m_Hero;
-    CHARACTER* m_pSavedHero = nullptr;
-    int m_SavedWorld = 0;
-    float m_SavedTime = 0.0f;
 };
 
 TEST_F(ZedivezSecondWorld, TheEntranceDeviceAsksToEnterFromFrame42AndStandsIdleAtFrame50) {

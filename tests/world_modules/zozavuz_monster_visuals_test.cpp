@@ -3,6 +3,8 @@
 // the trails swept over the last frame step.
 #include <gtest/gtest.h>
 
+#include "world_modules/module_world_fixture.h"
+
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -22,21 +24,18 @@
 
 namespace {
 
-class ZozAvuzMonsterVisuals : public ::testing::Test {
+class ZozAvuzMonsterVisuals : public ModuleWorldTest {
 protected:
+    ZozAvuzMonsterVisuals() : ModuleWorldTest(34, 8000) {}
     void SetUp() override {
-        platform::LoadNullGlApi();
-        m_SavedWorld = g_MapManager.WorldActive;
+        ModuleWorldTest::SetUp();
         m_SavedState = g_byZozAvuzState;
         m_SavedStart = g_bZozAvuzBattleStart;
-        g_MapManager.WorldActive = 34;
-        fakes::EffectSpawns().clear();
-        fakes::g_SwingPoints.clear();
     }
     void TearDown() override {
-        g_MapManager.WorldActive = m_SavedWorld;
         g_byZozAvuzState = m_SavedState;
         g_bZozAvuzBattleStart = m_SavedStart;
+        ModuleWorldTest::TearDown();
     }
     static CHARACTER Monster(int model, int action, float frame) {
         CHARACTER c;
@@ -51,7 +50,6 @@ protected:
         return c;
     }
     BmdModel m_Model;  // no actions: nothing crosses a frame
-    int m_SavedWorld = 0;
     uint8_t m_SavedState = 0;
     bool m_SavedStart = false;
 };
@@ -188,11 +186,7 @@ protected:
     static constexpr int kBody = 708;
     void SetUp() override {
         ZozAvuzMonsterVisuals::SetUp();
-        chartest::LoadRiggedModel(kBody, 10, 90);
-    }
-    void TearDown() override {
-        g_ModelTable[kBody].Release();
-        ZozAvuzMonsterVisuals::TearDown();
+        Rig(kBody, 90);
     }
 };
 
