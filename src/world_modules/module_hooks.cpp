@@ -124,9 +124,8 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
 }
 
 // STAND-IN (per-world modules): the castle-siege module has no monster attack effects, skill drawing or
-// weapon trails of its own yet; each chain asks the modules that have
-// them (the Durizi Ridazi object in its place) and what stands in the others' places (the holiday objects,
-// the registry).
+// weapon trails of its own yet; each chain asks the modules that have them (the Durizi Ridazi object in its
+// place) and what stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
