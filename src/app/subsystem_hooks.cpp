@@ -31,6 +31,7 @@
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/hot_key_window.h"
 #include "ui/windows/system_log_window.h"
+#include "ui/windows/zedivez2nd_enter_npc.h"
 #include "ui/windows/zoz_avuz.h"
 #include "ui/windows/master_skill_tree.h"
 #include "ui/windows/my_inventory.h"
@@ -74,6 +75,32 @@ void ForgetZozAvuzTalk() {
 
 void MarkZozAvuzBattleClock() {
     if (CNewUIZozAvuz* window = GetNewUIZozAvuz()) window->MarkTime();
+}
+
+namespace {
+CNewUIZedivez2ndEnterNpc* ZedivezEntryWindow() {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    return ui ? dynamic_cast<CNewUIZedivez2ndEnterNpc*>(ui->GetNewUIWindow(29)) : nullptr;
+}
+}  // namespace
+
+void LinkZedivezEntranceDevice(OBJECT* device) {
+    if (CNewUIZedivez2ndEnterNpc* window = ZedivezEntryWindow()) {
+        window->SetNpcObject(device);
+        window->SetGesturePending(0);
+    }
+}
+
+void SendZedivezEnterRequestOnce() {
+    CNewUIZedivez2ndEnterNpc* window = ZedivezEntryWindow();
+    if (window && !window->IsRequestSent()) window->SendEnterRequest();
+}
+
+void EndZedivezEntranceRun() {
+    if (CNewUIZedivez2ndEnterNpc* window = ZedivezEntryWindow()) {
+        window->SetGesturePending(0);
+        window->SetRequestSent(0);
+    }
 }
 
 void RegisterSubsystemHooks() {

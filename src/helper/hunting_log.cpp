@@ -1,5 +1,6 @@
 // The hunting log: its counters and their minute boundary, the seven rows, dragging and moving aside.
 #include "helper/hunting_log.h"
+#include "ui/windows/upcalls.h"
 
 #include <cstdio>
 
@@ -206,6 +207,10 @@ void CNewUIHuntingLog::MoveAside(int x, int y) {
     m_iSavedY = GetY();
     SetPos(x, y);
     m_bMovedAside = 1;
+}
+
+void MoveHuntingLogAsideOfPanel(int x, int y) {
+    if (CNewUIHuntingLog* log = GetNewUIHuntingLog()) log->MoveAside(x, y);
 }
 
 bool CNewUIHuntingLog::Update() {

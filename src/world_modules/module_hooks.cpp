@@ -90,11 +90,10 @@ bool ObjectAmbientEffect(OBJECT* o, int& strike, int& counter) {
            CastleSiegeWorld::ObjectAmbientEffect(o, strike, counter);
 }
 
-// STAND-IN (per-world modules): the hunting-ground world has no weather of its own yet; world 34 makes
-// mist only in its mist weather, and the Edrin, third-class-change and castle-siege modules take their
-// places in the order.
+// World 34 makes mist only in its mist weather; each module fills slots only in its own world.
 bool CreateModuleAmbientParticle(Particle* particle) {
-    return (ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle)) ||
+    return HuntingGroundWorld::CreateAmbientParticle(particle) ||
+           (ZozAvuzWeatherKind() == 2 && ZozAvuz34::CreateAmbientParticle(particle)) ||
            EdrinWorld::CreateAmbientParticle(particle) || CGM3rdChangeUp::GetInstance()->CreateAmbientParticle(particle) ||
            CastleSiegeWorld::CreateAmbientParticle(particle);
 }
@@ -124,21 +123,25 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): of the modules only the Korvath, Edrin, Zedivez tower and quest worlds'
-// have monster attack effects, skill drawing or weapon trails of their own yet (the ZozAvuz and castle-siege
-// worlds pick actions too; the Durizi Ridazi object is asked in its place);
-// each chain asks them and what stands in the others' places (the holiday objects, the registry).
+// STAND-IN (per-world modules): the castle-siege module has no monster attack effects, skill drawing or
+// weapon trails of its own yet; each chain asks the modules that have them (the Durizi Ridazi object in its
+// place) and what stands in the others' places (the holiday objects, the registry).
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
     const bool siege = CastleSiegeWorld::PickMonsterAction(character, object);
     const bool korvath = KorvathWorld::PickMonsterAction(character, object);
+    const bool huntingGround = HuntingGroundWorld::PickMonsterAction(character, object);
     const bool edrin = EdrinWorld::PickMonsterAction(character, object);
+    const bool firstZedivez = Zedivez1stWorld::PickMonsterAction(character, object);
+    const bool secondZedivez = Zedivez2ndWorld::PickMonsterAction(character, object);
     const bool tower = Zedivez3rdWorld::PickMonsterAction(character, object);
     const bool questWorlds = CGM3rdChangeUp::GetInstance()->PickMonsterAction(character, object);
     const bool temple = CursedTemple::GetInstance()->PickMonsterAction(character, object);
+    const bool swamp = GMSwampOfQuiet::PickMonsterAction(character, object);
     const bool registry = GetMapProcess()->PickMonsterAction(character, object);
-    return zozAvuz || siege || korvath || edrin || tower || questWorlds || temple || registry;
+    return zozAvuz || siege || korvath || huntingGround || edrin || firstZedivez || secondZedivez || tower ||
+           questWorlds || temple || swamp || registry;
 }
 
 // One module by world: the new-town and swamp worlds have their own sound hooks, any other the registry.
@@ -147,8 +150,9 @@ bool EmitMonsterSound(OBJECT* body) {
         case 51:
         case 73:
         case 74:
+            return GMNewTown::EmitMonsterSound(body);
         case 56:
-            return false;
+            return GMSwampOfQuiet::EmitMonsterSound(body);
         default:
             return GetMapProcess()->EmitMonsterSound(body);
     }
@@ -162,8 +166,13 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
         if (KorvathWorld::TickMonsterEffects(character, target, object, target ? &target->Object : nullptr, model))
             return true;
     }
+    if (HuntingGroundWorld::TickMonsterEffects(character, object, model)) return true;
     if (EdrinWorld::TickMonsterEffects(character, object, model)) return true;
+    if (ZozAvuz35::TickMonsterEffects(character, object, model)) return true;
+    if (Zedivez1stWorld::TickMonsterEffects(character, object, model)) return true;
+    if (Zedivez2ndWorld::TickMonsterEffects(character, object, model)) return true;
     if (Zedivez3rdWorld::TickMonsterEffects(character, object, model)) return true;
+    if (ZozAvuz34::TickMonsterEffects(character, object, model)) return true;
     if (CGM3rdChangeUp::GetInstance()->TickMonsterEffects(character, object, model)) return true;
     if (CursedTemple::GetInstance()->TickMonsterEffects(character, object, model)) return true;
     return GetMapProcess()->TickMonsterEffects(character, object, model);
@@ -183,11 +192,16 @@ static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, B
 
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterEffects(object, model)) return true;
+    HuntingGroundWorld::DrawMonsterEffects(object, model);
+    ZozAvuz35::DrawMonsterEffects(object, model);
+    if (ZozAvuz34::DrawMonsterEffects(character, object, model)) return true;
     EdrinWorld::DrawMonsterEffects(object, model);
+    Zedivez2ndWorld::DrawMonsterEffects(character, object, model);
     Zedivez3rdWorld::DrawMonsterEffects(object, model);
     CGM3rdChangeUp::GetInstance()->DrawMonsterEffects(character, object, model);
     if (GetNewYearEvent()->RenderEffects(character, object, model)) return true;
     if (CursedTemple::GetInstance()->DrawMonsterEffects(object, model)) return true;
+    GMSwampOfQuiet::DrawMonsterEffects(object, model);
     if (GetUmbrellaEvent()->RenderEffects(character, object, model)) return true;
     if (UpdateFortressMonsterVisuals(character, object, model)) return true;
     GetMapProcess()->DrawMonsterEffects(object, model);
@@ -196,17 +210,30 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
+    HuntingGroundWorld::DrawMonsterSkill(character, object, model);
+    if (ZozAvuz34::DrawMonsterSkill(character, object, model)) return;
     EdrinWorld::DrawMonsterSkill(character, object, model);
+    if (Zedivez1stWorld::DrawMonsterSkill(character, object, model)) return;
+    if (Zedivez2ndWorld::DrawMonsterSkill(character, object, model)) return;
     if (Zedivez3rdWorld::DrawMonsterSkill(character, object, model)) return;
     if (CGM3rdChangeUp::GetInstance()->DrawMonsterSkill(character, object, model)) return;
     if (CursedTemple::GetInstance()->DrawMonsterSkill(character, object, model)) return;
+    GMNewTown::DrawMonsterSkill(character, object, model);
+    GMSwampOfQuiet::DrawMonsterSkill(character, object, model);
     GetMapProcess()->DrawMonsterSkill(character, object, model);
 }
 
 void DrawWeaponTrail(CHARACTER* character, OBJECT* body, BmdModel* model) {
+    HuntingGroundWorld::DrawWeaponTrail(character, body, model);
+    ZozAvuz35::DrawWeaponTrail(character, body, model);
+    ZozAvuz34::DrawWeaponTrail(character, body, model);
     EdrinWorld::DrawWeaponTrail(character, body, model);
+    Zedivez1stWorld::DrawWeaponTrail(character, body, model);
+    Zedivez2ndWorld::DrawWeaponTrail(character, body, model);
     Zedivez3rdWorld::DrawWeaponTrail(character, body, model);
     CGM3rdChangeUp::GetInstance()->DrawWeaponTrail(character, body, model);
     CursedTemple::GetInstance()->DrawWeaponTrail(character, body, model);
+    GMNewTown::DrawWeaponTrail(character, body, model);
+    GMSwampOfQuiet::DrawWeaponTrail(character, body, model);
     GetMapProcess()->DrawWeaponTrail(character, body, model);
 }

@@ -5,15 +5,16 @@
 #include "assets/bone_animation.h"
 #include "data/object_records.h"
 
-// Poses the model's bones ten times from one play-speed step back up to the current frame, into the shared
-// bone matrices, and calls step(i) after each pose. Nothing for an action the model does not have.
+// Poses the model's bones from one play-speed step back, a tenth of a step at a time (ten poses reach the
+// current frame), into the shared bone matrices, and calls step(i) after each pose. Nothing for an action
+// the model does not have.
 template <typename Step>
-void SweepLastFrameStep(BmdModel* model, OBJECT* o, Step step) {
+void SweepLastFrameStep(BmdModel* model, OBJECT* o, Step step, int poses = 10) {
     if (!model || !model->Actions || o->CurrentAction >= model->ActionCount) return;
     const float speed = model->Actions[o->CurrentAction].PlaySpeed;
     const float head[2] = {o->HeadAngle[0], o->HeadAngle[1]};
     float f = o->AnimationFrame - speed;
-    for (int i = 0; i < 10; ++i, f += speed / 10.0f) {
+    for (int i = 0; i < poses; ++i, f += speed / 10.0f) {
         model->AnimateBones(g_SharedBoneMatrices, f, o->PriorAnimationFrame, o->PriorAction, o->Angle, head, false,
                             false);
         step(i);

@@ -1,6 +1,8 @@
 // The calls the world modules make up into the folders above them, grouped by the folder that defines each.
 #pragma once
 
+struct OBJECT;
+
 // --- ui/classic/
 // Prints a portal's name at a screen point (virtual 640 x 480): bold, light on dark red.
 void PrintPortalLabel(int x, int y, const char* text);
@@ -23,3 +25,8 @@ void MoveHuntingLogAside(int x, int y);
 void ForgetZozAvuzTalk();
 // The ZozAvuz event window's battle clock counts from now.
 void MarkZozAvuzBattleClock();
+// The second Zedivez world's entrance device and its window (interface 29) work as one: the window keeps
+// the device; one enter request (C1 04 D1 01) goes out a run, none once sent until the run ends.
+void LinkZedivezEntranceDevice(OBJECT* device);
+void SendZedivezEnterRequestOnce();
+void EndZedivezEntranceRun();

@@ -45,45 +45,6 @@ void EnableFog(const float colour[3]) {
 void DisableFog() { gl.Disable(GL_FOG); }
 }  // namespace CastleSiegeWorld
 
-namespace HuntingGroundWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace HuntingGroundWorld
-
-namespace Zedivez1stWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace Zedivez1stWorld
-
-namespace Zedivez2ndWorld {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-void LoadEntranceNpcModel() {
-    g_LoadData.OpenModel(1078, "Data\\Npc\\", "c_mon");
-    g_LoadData.OpenTexture(1078, "Npc\\", GL_REPEAT, GL_NEAREST);
-}
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace Zedivez2ndWorld
-
-namespace GMSwampOfQuiet {
-bool SetupWorldObject(OBJECT*) { return false; }
-bool TickWorldObject(OBJECT*) { return false; }
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*, int) { return false; }
-bool DrawWorldObjectOverlay(OBJECT*, BmdModel*) { return false; }
-CHARACTER* SpawnMonster(int, int, int, int) { return nullptr; }
-}  // namespace GMSwampOfQuiet
-
 // STAND-IN (per-world modules): no module steps model 696's effect yet.
 void UpdateType696Effect(OBJECT* /*object*/) {}
 

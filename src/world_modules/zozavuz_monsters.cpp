@@ -7,6 +7,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world_modules/event_world_state.h"
+#include "world_modules/module_monster_making.h"
 #include "world_modules/world_modules.h"
 
 namespace {
@@ -17,13 +18,7 @@ struct ZozAvuzMonster {
 };
 
 CHARACTER* MakeMonster(const ZozAvuzMonster& kind, int tileX, int tileY, int key, float angle = 0.0f) {
-    OpenMonsterModel(kind.number);
-    CHARACTER* c = CreateCharacter(key, 610 + kind.number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), angle);
-    if (!c) return nullptr;
-    c->Object.Scale = kind.scale;
-    c->Weapon[0].Type = -1;
-    c->Weapon[1].Type = -1;
-    return c;
+    return MakeModuleMonster(kind.number, tileX, tileY, key, kind.scale, {}, angle);
 }
 
 void RegisterSplitterBones(CHARACTER* c) {

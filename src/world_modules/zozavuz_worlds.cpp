@@ -14,6 +14,8 @@
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "world/world_objects.h"
+#include "world_modules/hero_mist.h"
 #include "world_modules/screen_overlays.h"
 #include "world_modules/upcalls.h"
 #include "world_modules/world_modules.h"
@@ -137,7 +139,10 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     if (o->Type == 41) {
         g_fZozAvuzSpriteAngle += 1.0f;
         if (g_fZozAvuzSpriteAngle >= 360.0f) g_fZozAvuzSpriteAngle = 0.0f;
-        const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 350.0f};
+        // The flare bobs with the object pass's frame count, up 20 units and down again.
+        const int pass = g_WorldObjectRenderCounter;
+        const float w = static_cast<float>(pass <= 20 ? pass : 40 - pass);
+        const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 350.0f + w};
         CreateBillboardSprite(32131, p, 1.3f, kWhite, o, 0.0f, 0);
         CreateBillboardSprite(32131, p, 1.3f, kWhite, o, g_fZozAvuzSpriteAngle, 0);
     } else if (o->Type == 84 && g_byZozAvuzOccupation == 1 && OneIn(3)) {
@@ -148,30 +153,10 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
 
 bool CreateAmbientParticle(Particle* slot) {
     if (!IsZozAvuzWorld() || !g_pHero || !OneIn(30)) return false;
-    const float hx = g_pHero->Object.Position[0], hy = g_pHero->Object.Position[1];
-    const auto r = [] { return static_cast<float>(Random() % 250); };
-    float q[3] = {hx, hy, 400.0f};
-    switch (Random() % 8) {
-        case 0: q[0] = hx + r() + 100.0f; q[1] = hy + r() + 100.0f; break;
-        case 1: q[0] = hx + r() + 50.0f; q[1] = hy - (r() + 50.0f); break;
-        case 2: q[0] = hx - r(); q[1] = hy + r(); break;
-        case 3: q[0] = hx - (r() + 100.0f); q[1] = hy - (r() + 100.0f); break;
-        case 4: q[0] = hx + r() + 200.0f; break;
-        case 5: q[0] = hx - (r() + 200.0f); break;
-        case 6: q[1] = hy + r() + 200.0f; break;
-        default: q[1] = hy - (r() + 200.0f); break;
-    }
-    const bool walking = g_pHero->Moving != 0;
-    if (walking) {
-        // Made ahead of a walking hero, so he walks into the mist.
-        mat34_t m;
-        EulerToMatrix(g_pHero->Object.Angle, m);
-        const float ahead[3] = {0.0f, -45.0f * GetCharacterMoveSpeed(g_pHero), 0.0f};
-        float turned[3];
-        RotateVector(ahead, m, turned);
-        for (int c = 0; c < 3; ++c) q[c] += turned[c];
-    }
-    if (walking || OneIn(2)) {
+    static const float kNear[5] = {100.0f, 50.0f, 0.0f, 100.0f, 200.0f};
+    float q[3] = {0.0f, 0.0f, 400.0f};
+    MistPointAroundHero(kNear, q);
+    if (ShiftAheadOfWalkingHero(q) || OneIn(2)) {
         const float zero[3] = {0.0f, 0.0f, 0.0f};
         const float light[3] = {0.07f, 0.07f, 0.07f};
         SpawnParticle(32146, q, zero, light, 8, 0.4f, nullptr);
@@ -180,7 +165,7 @@ bool CreateAmbientParticle(Particle* slot) {
     return true;
 }
 
-bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int /*renderMode*/) {
+bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int renderMode) {
     if (!IsZozAvuzWorld() || !m) return false;
     const auto body = [o, m](int flags) {
         m->RenderBody(flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
@@ -260,8 +245,8 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int /*renderMode*/) {
             body(2);
             return true;
         default:
-            // The monsters' own meshes are another hook's; the site draws the rest itself.
-            return false;
+            // The monsters' own meshes; the site draws the rest itself.
+            return DrawMonsterMesh(o, m, renderMode);
     }
 }
 

@@ -45,8 +45,8 @@ uint32_t Le(const Frame& f, size_t at, int bytes) {
 // the start.
 void WriteCastle(const std::string& dir) {
     std::ofstream(dir + "/Data/Server/events.txt")
-        << "crimson\t4\t11\t1\t15\t80\t" << kHerald << "\t40\t4\t2\t35\t30\t1\t1\t" << kReward << "\n"
-        << "dusk\t5\t11\t2\t15\t80\t" << kHerald + 1 << "\t40\t4\t2\t2\t30\t1\t1\t" << kReward << "\n";
+        << "crimson\t4\t11\t1\t15\t80\t" << kHerald << "\t46\t4\t2\t35\t30\t1\t1\t" << kReward << "\n"
+        << "dusk\t5\t11\t2\t15\t80\t" << kHerald + 1 << "\t46\t4\t2\t2\t30\t1\t1\t" << kReward << "\n";
     // Not so near the minute's end that the server starts in the next one.
     while (std::time(nullptr) % 60 >= 55) usleep(200000);
     const std::time_t now = std::time(nullptr);
@@ -200,7 +200,7 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     EXPECT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED);
     const Frame arrived = alpha.Await(0x1C);
     ASSERT_EQ(arrived.size(), 10u) << server.Log();
-    EXPECT_EQ(Le(arrived, 4, 2), 40u);
+    EXPECT_EQ(Le(arrived, 4, 2), 46u);
     EXPECT_EQ(arrived[6], 11);
     // Within 30 s of its start the entrants are told it begins; then it starts and counts down.
     const Frame notice = alpha.Await(0x92, -1, 10000);

@@ -14,12 +14,12 @@ namespace chartest {
 
 constexpr int kRiggedBones = 21;
 
-inline ModelSource RiggedModelSource(int actions) {
+inline ModelSource RiggedModelSource(int actions, int bones = kRiggedBones) {
     ModelSource m = fixtures::MakeTestModel();
     m.Actions.assign(static_cast<size_t>(actions), ModelSource::Action{});
     for (ModelSource::Action& a : m.Actions) a.KeyCount = 2;
     m.Bones.clear();
-    for (int b = 0; b < kRiggedBones; ++b) {
+    for (int b = 0; b < bones; ++b) {
         ModelSource::Bone bone;
         bone.Name = "Bone" + std::to_string(b);
         bone.Parent = static_cast<int16_t>(b - 1);
@@ -34,8 +34,8 @@ inline ModelSource RiggedModelSource(int actions) {
 }
 
 // Loads the rigged body into the model record; every action plays at 0.5 a tick.
-inline void LoadRiggedModel(int type, int actions = 300) {
-    const std::vector<uint8_t> file = WriteModelFile(RiggedModelSource(actions), 10);
+inline void LoadRiggedModel(int type, int actions = 300, int bones = kRiggedBones) {
+    const std::vector<uint8_t> file = WriteModelFile(RiggedModelSource(actions, bones), 10);
     BmdModel& m = g_ModelTable[type];
     m.Release();
     ASSERT_TRUE(m.LoadFromMemory("rig.bmd", file.data(), file.size()));

@@ -59,7 +59,7 @@ loads=$(dev_count '^gs C[13] F3 12')
 read -r BX BY < <(layout_point 546 139)
 click_at "$BX" "$BY"
 wait_dev "^# event: $NAME enters crimson"
-grep "^# world: $NAME goes through gate 40 to world 11 " "$DEVLOG" || { keep_logs; fail "$NAME did not arrive at the castle's gate"; }
+grep "^# world: $NAME goes through gate 46 to world 11 " "$DEVLOG" || { keep_logs; fail "$NAME did not arrive at the castle's gate"; }
 wait_dev_more '^gs C[13] F3 12' "$loads"
 xdotool mousemove --window "$WID" 400 20
 shot_until castle '[ "$(view_colours castle)" -gt 500 ]' 20 || true

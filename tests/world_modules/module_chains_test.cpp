@@ -8,6 +8,7 @@
 #include "assets/bmd_model.h"
 #include "characters/combat_actions.h"
 #include "characters/upcalls.h"
+#include "data/object_records.h"
 #include "support/logging_maps.h"
 #include "world_behaviours/world_hooks.h"
 #include "world/upcalls.h"
@@ -15,6 +16,13 @@
 namespace {
 
 using Log = std::vector<std::string>;
+
+// A monster sound 600 units from the hero.
+bool BeyondHearing(OBJECT* o) {
+    o->Position[0] = g_pHero->Object.Position[0] + 600.0f;
+    o->Position[1] = g_pHero->Object.Position[1];
+    return EmitMonsterSound(o);
+}
 
 class ModuleChains : public ::testing::Test {
 protected:
@@ -44,8 +52,9 @@ TEST_F(ModuleChains, EachSiteAsksTheRegistryByItsRule) {
         {"overlay", 64, true, [](OBJECT* o, CHARACTER*) { DrawWorldObjectOverlay(o, nullptr); return false; },
          {"m:overlay:false"}, false},
         {"monster sound", 64, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {"m:monster-sound"}, true},
-        {"monster sound, swamp world", 56, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {}, false},
-        {"monster sound, new town", 51, true, [](OBJECT* o, CHARACTER*) { return EmitMonsterSound(o); }, {}, false},
+        // The swamp's and the town's own hooks answer: the object is beyond the hero's hearing.
+        {"monster sound, swamp world", 56, true, [](OBJECT* o, CHARACTER*) { return BeyondHearing(o); }, {}, true},
+        {"monster sound, new town", 51, true, [](OBJECT* o, CHARACTER*) { return BeyondHearing(o); }, {}, true},
         {"monster tick", 64, true,
          [](OBJECT* o, CHARACTER* c) { return TickMonsterEffects(c, o, nullptr); }, {"m:monster-tick"}, true},
         // The registry's answer is not the visual step's.

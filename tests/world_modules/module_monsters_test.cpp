@@ -141,7 +141,8 @@ TEST_F(ModuleMonsters, EdrinAndQuestAttackTicksFireOnTheirTimerInTheirWorldsOnly
         {33, 304, 710, 3, 10, true, 0, 0},     {33, 308, 714, 4, 9, true, 0, 0},
         {33, 309, 715, 3, 10, true, 242, 5},   {33, 305, 711, 3, 10, false, 0, 0},
         {24, 304, 710, 4, 10, false, 0, 0},    {41, 409, 701, 3, 14, true, 295, 1},
-        {42, 409, 701, 3, 13, false, 0, 0},    {9, 409, 701, 3, 14, false, 0, 0},
+        {42, 409, 701, 3, 13, false, 0, 0},    {9, 409, 701, 3, 14, true, 295, 1},  // the ZozAvuz hook serves world 9
+        {43, 409, 701, 3, 14, false, 0, 0},
     };
     for (const auto& c : cases) {
         g_MapManager.WorldActive = c.world;
@@ -224,7 +225,7 @@ TEST_F(ModuleMonsters, EdrinAndQuestWorldObjectsTickOnlyInTheirWorlds) {
     } cases[] = {
         {33, 56, true, -2, 1.0f}, {54, 70, true, -2, 1.0f}, {33, 41, true, -1, 0.5f}, {33, 12, true, -1, 1.0f},
         {41, 2, true, -2, 1.0f},  {42, 93, true, -2, 1.0f}, {41, 78, true, -1, 0.5f}, {42, 12, true, -1, 1.0f},
-        {40, 56, false, -1, 1.0f}, {43, 2, false, -1, 1.0f},
+        {44, 56, false, -1, 1.0f}, {43, 2, false, -1, 1.0f},
     };
     for (const auto& c : cases) {
         g_MapManager.WorldActive = c.world;

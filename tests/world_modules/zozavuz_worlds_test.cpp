@@ -16,6 +16,7 @@
 #include "data/world_number.h"
 #include "fakes/effects/world_modules_calls.h"
 #include "fakes/fake_calls.h"
+#include "world/world_objects.h"
 #include "world_modules/screen_overlays.h"
 #include "world_modules/world_modules.h"
 #include "world_modules/zozavuz_event.h"
@@ -163,6 +164,25 @@ TEST_F(ZozAvuzWorlds, MistGathersAroundAStandingHeroAndGivesItsSlotBack) {
         EXPECT_FLOAT_EQ(mist[0].scale, 0.4f);
     }
     g_pHero = savedHero;
+}
+
+TEST_F(ZozAvuzWorlds, TheAltarFlareBobsWithTheObjectPassesFrameCount) {
+    const int saved = g_WorldObjectRenderCounter;
+    m_Object.Type = 41;
+    m_Object.Position[2] = 100.0f;
+    const struct {
+        int pass;
+        float height;
+    } cases[] = {{1, 451.0f}, {20, 470.0f}, {21, 469.0f}, {40, 450.0f}, {41, 449.0f}};
+    for (const auto& c : cases) {
+        fakes::EffectSpawns().clear();
+        g_WorldObjectRenderCounter = c.pass;
+        ZozAvuz34::DrawWorldObjectEffects(&m_Object, &m_Model);
+        const std::vector<fakes::EffectSpawn> flares = fakes::EffectSpawnsOf('S', 32131);
+        ASSERT_EQ(flares.size(), 2u) << c.pass;
+        for (const fakes::EffectSpawn& f : flares) EXPECT_FLOAT_EQ(f.position[2], c.height) << c.pass;
+    }
+    g_WorldObjectRenderCounter = saved;
 }
 
 }  // namespace

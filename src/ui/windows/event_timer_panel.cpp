@@ -1,5 +1,6 @@
 // The event timer panels: the time text and its colour, the tally line, and the panel's picture.
 #include "ui/windows/event_timer_panel.h"
+#include "ui/windows/upcalls.h"
 
 #include <cstdio>
 
@@ -107,11 +108,12 @@ void FeedEventTimerPanel(int window, int seconds, int count, int total) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     auto* panel = ui ? dynamic_cast<CNewUIEventTimerPanel*>(ui->GetNewUIWindow(window)) : nullptr;
     if (!panel) return;
-    constexpr int kChaosCastleTimer = 45;
+    constexpr int kChaosCastleTimer = 45, kBloodCastleTimer = 44;
     if (!ui->IsVisible(window)) {
         // The Zivad Ivodov arena is played with every other window closed.
         if (window == kChaosCastleTimer) ui->HideAll();
         ui->Show(window);
+        if (window == kBloodCastleTimer) MoveHuntingLogAsideOfPanel(534, 243);
     }
     panel->SetTime(seconds);
     panel->SetKillMonsterStatus(count, total);

@@ -57,6 +57,8 @@ void AddNoticeLine(const char* text, int colour);
 bool IsHelperRunning();
 // The start request when the helper may start (it says why not itself), or the stop request while it runs.
 void HelperStartOrStopRequest();
+// The hunting log steps out of the way of an event's timer panel (it steps back once the panel closes).
+void MoveHuntingLogAsideOfPanel(int x, int y);
 
 // --- shop/
 // The HUD's shop button: the shop opens when it may (its lists loaded first), or closes; false when

@@ -27,3 +27,8 @@ void MoveHuntingLogAside(int x, int y) {
 }
 void ForgetZozAvuzTalk() { fakes::Record("ForgetZozAvuzTalk"); }
 void MarkZozAvuzBattleClock() { fakes::Record("MarkZozAvuzBattleClock"); }
+void LinkZedivezEntranceDevice(OBJECT* device) {
+    fakes::Record("LinkZedivezEntranceDevice", device ? "device" : "none");
+}
+void SendZedivezEnterRequestOnce() { fakes::Record("SendZedivezEnterRequestOnce"); }
+void EndZedivezEntranceRun() { fakes::Record("EndZedivezEntranceRun"); }

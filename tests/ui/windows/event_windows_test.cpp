@@ -3,11 +3,13 @@
 // board's lines by war and battle soccer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/mouse_state.h"
+#include "fakes/fake_calls.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
 #include "data/guild_war_state.h"
@@ -272,6 +274,30 @@ TEST_F(EventWindows, TheCastlePanelNeedsAMatchWhileTheArenaPanelNeedsOnlyItsWorl
         Timer(c.id)->Update();
         EXPECT_EQ(ui->IsVisible(c.id), c.stays);
         ui->Hide(c.id);
+    }
+}
+
+TEST_F(EventWindows, TheHuntingLogStepsAsideOnceWhenTheCastlesPanelOpensAndNotForTheArenas) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const struct {
+        int world, type;
+        int moves;
+    } cases[] = {{11, 1, 1}, {18, 6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        g_MapManager.WorldActive = c.world;
+        CreateMatchEvent(c.world);
+        const int before = fakes::Count("MoveHuntingLogAsideOfPanel");
+        const uint8_t running[13] = {0xC1, 13, 0x9B, static_cast<uint8_t>(c.type), 0x2B, 0x01, 7, 0, 20, 0, 0xFF, 0xFF, 0};
+        g_pCurrentMatch->ReceiveMatchState(running);
+        for (int frame = 0; frame < 3; ++frame) g_pCurrentMatch->Process();
+        EXPECT_EQ(fakes::Count("MoveHuntingLogAsideOfPanel") - before, c.moves);
+        if (c.moves) {
+            const std::vector<std::string>& calls = fakes::Calls();
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "MoveHuntingLogAsideOfPanel 534,243"), calls.end());
+        }
+        ui->Hide(kBloodTimer);
+        ui->Hide(kChaosTimer);
     }
 }
 
