@@ -22,7 +22,7 @@ grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 {
     grep '^#' "$SERVER_DATA/events.txt"
-    printf 'crimson\t4\t11\t1\t15\t80\t237\t40\t4\t10\t60\t120\t15\t1\t5000\n'
+    printf 'crimson\t4\t11\t1\t15\t80\t237\t46\t4\t10\t60\t120\t15\t1\t5000\n'
 } >"$WORK/events.txt"
 mv "$WORK/events.txt" "$SERVER_DATA/events.txt"
 # The dev server's line $2 within $1 seconds (the round's own timers run longer than wait_dev waits).
