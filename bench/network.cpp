@@ -32,11 +32,13 @@ std::vector<uint8_t> MakeMix(const nettest::KeySet& keys, int* frameCount) {
         mix.insert(mix.end(), viewport.begin(), viewport.end());
         const uint8_t life[] = {0xC1, 0x08, 0x26, 0xFF, 0x00, 0x64, 0x00, 0x00};
         mix.insert(mix.end(), life, life + sizeof(life));
-        std::vector<uint8_t> damage(12, 0x11);
+        // A whole damage report (key, kind, life, shield, damage, shield damage), so the handler does its
+        // work rather than dropping a short frame with a log line.
+        std::vector<uint8_t> damage(28, 0x11);
         damage[0] = 0xC1;
-        damage[1] = 12;
+        damage[1] = 28;
         damage[2] = 0x11;
-        int n = EncipherFrame(keys.peerEncrypt, damage.data(), 12, serial++, false, out.data(), out.size());
+        int n = EncipherFrame(keys.peerEncrypt, damage.data(), 28, serial++, false, out.data(), out.size());
         mix.insert(mix.end(), out.begin(), out.begin() + n);
         std::vector<uint8_t> list(300, 0x22);
         list[0] = 0xC2;

@@ -1,6 +1,7 @@
 // The one instance of the debug console and the lines it keeps.
 #include "core/debug_console.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,19 +11,21 @@ CvaskConsoleDebug* CvaskConsoleDebug::GetInstance() {
 }
 
 void CvaskConsoleDebug::Write(int kind, const char* format, ...) {
-    char text[256];
+    char* line = m_Lines[m_qwWritten % kKeptLines];
+    char* text = std::to_chars(line, line + 15, kind).ptr;  // an int takes at most 11 characters
+    *text++ = ' ';
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
+    std::vsnprintf(text, kTextMax, format, args);
     va_end(args);
-    if (m_Lines.size() == kKeptLines) m_Lines.pop_front();
-    m_Lines.push_back(std::to_string(kind) + " " + text);
     ++m_qwWritten;
 }
 
 std::vector<std::string> CvaskConsoleDebug::LinesSince(uint64_t written) const {
-    const uint64_t dropped = m_qwWritten - m_Lines.size();
-    const uint64_t first = written > dropped ? written - dropped : 0;
-    if (first >= m_Lines.size()) return {};
-    return std::vector<std::string>(m_Lines.begin() + static_cast<std::ptrdiff_t>(first), m_Lines.end());
+    const uint64_t kept = m_qwWritten < kKeptLines ? m_qwWritten : kKeptLines;
+    uint64_t from = m_qwWritten - kept;
+    if (written > from) from = written;
+    std::vector<std::string> lines;
+    for (uint64_t n = from; n < m_qwWritten; ++n) lines.emplace_back(m_Lines[n % kKeptLines]);
+    return lines;
 }

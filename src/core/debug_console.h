@@ -2,7 +2,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,9 @@ public:
 
 private:
     static constexpr size_t kKeptLines = 256;
-    std::deque<std::string> m_Lines;  // the last kKeptLines lines, oldest first
+    static constexpr size_t kTextMax = 256;  // a line's text, its terminator counted
+    // The last kKeptLines lines as a ring, line n in slot n % kKeptLines: formatted in place, so a
+    // trace costs no allocation (handlers trace every frame they take).
+    char m_Lines[kKeptLines][16 + kTextMax] = {};
     uint64_t m_qwWritten = 0;
 };

@@ -56,13 +56,15 @@ public:
     void Bytes(void* out, size_t n) {
         uint8_t* o = static_cast<uint8_t*>(out);
         size_t avail = Remaining();
-        size_t take = n < avail ? n : avail;
-        if (take) std::memcpy(o, m_pData + m_nPos, take);
-        if (take < n) {
-            std::memset(o + take, 0, n - take);
-            m_bOverrun = true;
+        if (n <= avail) {  // the usual case, a copy of a constant size for the fixed-width reads
+            if (n) std::memcpy(o, m_pData + m_nPos, n);  // an empty read may have no buffer
+            m_nPos += n;
+            return;
         }
-        m_nPos += take;
+        if (avail) std::memcpy(o, m_pData + m_nPos, avail);
+        std::memset(o + avail, 0, n - avail);
+        m_bOverrun = true;
+        m_nPos += avail;
     }
     // A fixed-length text field of `n` bytes copied into `out` (capacity `cap`), always terminated.
     // The field is taken in one copy; bytes past the end read as zeros, as Byte() gives them.

@@ -17,46 +17,92 @@ const char* const TABLE_FILE_CORRUPTED = "%s - File corrupted.";
 // A box owned by the main window, no caption, OK button.
 static void ShowDataFileFailureBox(const char* text) { platform::ShowMessageBox(text, nullptr, platform::MB_OK); }
 
-static void XorWithKey(uint8_t* buffer, int length, const uint8_t key[3]) {
-    if (!buffer || length <= 0) return;
-    // 24 bytes hold the key a whole number of times and fill three 64-bit words.
-    uint8_t pattern[24];
-    for (int i = 0; i < 24; ++i) pattern[i] = key[i % 3];
-    uint64_t words[3];
-    std::memcpy(words, pattern, sizeof words);
-    int i = 0;
-    for (; i + 24 <= length; i += 24) {
-        for (int k = 0; k < 3; ++k) {
-            uint64_t v;
-            std::memcpy(&v, buffer + i + 8 * k, 8);
-            v ^= words[k];
-            std::memcpy(buffer + i + 8 * k, &v, 8);
-        }
+namespace {
+
+// A three-byte key laid out 24 bytes long (a whole number of keys), as bytes and as the three
+// 64-bit words that XOR a buffer eight bytes at a time; laid out once per key, not per record.
+struct XorPattern {
+    explicit XorPattern(const uint8_t key[3]) {
+        for (int i = 0; i < 24; ++i) bytes[i] = key[i % 3];
+        std::memcpy(words, bytes, sizeof words);
     }
-    for (; i < length; ++i) buffer[i] ^= pattern[i % 24];
+    uint8_t bytes[24];
+    uint64_t words[3];
+};
+
+// Laid out on first use, so loaders run by other files' static set-up find them ready.
+const XorPattern& RecordPattern() {
+    static const XorPattern pattern(RECORD_KEY);
+    return pattern;
+}
+const XorPattern& ItemRecordPattern() {
+    static const XorPattern pattern(ITEM_RECORD_KEY);
+    return pattern;
 }
 
-void DescrambleRecord(uint8_t* buffer, int length) { XorWithKey(buffer, length, RECORD_KEY); }
-void DescrambleItemRecord(uint8_t* buffer, int length) { XorWithKey(buffer, length, ITEM_RECORD_KEY); }
-void Xor3ByteKey(uint8_t* buffer, int length) { XorWithKey(buffer, length, RECORD_KEY); }
+void XorWithPattern(uint8_t* buffer, int length, const XorPattern& pattern) {
+    if (!buffer || length <= 0) return;
+    auto xorWord = [&](int at, int k) {
+        uint64_t v;
+        std::memcpy(&v, buffer + at, 8);
+        v ^= pattern.words[k];
+        std::memcpy(buffer + at, &v, 8);
+    };
+    int i = 0;
+    for (; i + 24 <= length; i += 24)
+        for (int k = 0; k < 3; ++k) xorWord(i + 8 * k, k);
+    // Fewer than 24 bytes are left: whole words first, then single bytes.
+    for (int k = 0; i + 8 <= length; i += 8, ++k) xorWord(i, k);
+    for (; i < length; ++i) buffer[i] ^= pattern.bytes[i % 24];
+}
+
+}  // namespace
+
+void DescrambleRecord(uint8_t* buffer, int length) { XorWithPattern(buffer, length, RecordPattern()); }
+void DescrambleItemRecord(uint8_t* buffer, int length) { XorWithPattern(buffer, length, ItemRecordPattern()); }
+void Xor3ByteKey(uint8_t* buffer, int length) { XorWithPattern(buffer, length, RecordPattern()); }
+
+namespace {
+
+inline uint32_t WordAt(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Word i is XORed in when i + key is even and added otherwise; after words 0 and 4 of every eight
+// the sum is folded. Eight words a step, the choices known for each, with the key's parity fixed.
+template <bool XorEvenWords>
+uint32_t ChecksumWords(const uint8_t* data, uint32_t words, uint32_t k, uint32_t r) {
+    auto mix = [&r](uint32_t w, bool x) { r = x ? (r ^ w) : (r + w); };
+    uint32_t i = 0;
+    for (; i + 8 <= words; i += 8) {
+        const uint8_t* p = data + 4 * i;
+        mix(WordAt(p), XorEvenWords);
+        r ^= (k + r) >> CHECKSUM_FOLD_SHIFT_EVEN;
+        mix(WordAt(p + 4), !XorEvenWords);
+        mix(WordAt(p + 8), XorEvenWords);
+        mix(WordAt(p + 12), !XorEvenWords);
+        mix(WordAt(p + 16), XorEvenWords);
+        r ^= (k + r) >> CHECKSUM_FOLD_SHIFT_ODD;
+        mix(WordAt(p + 20), !XorEvenWords);
+        mix(WordAt(p + 24), XorEvenWords);
+        mix(WordAt(p + 28), !XorEvenWords);
+    }
+    for (; i < words; ++i) {
+        mix(WordAt(data + 4 * i), ((i & 1) == 0) == XorEvenWords);
+        if (i % 4 == 0) r ^= (k + r) >> ((i % 8 == 0) ? CHECKSUM_FOLD_SHIFT_EVEN : CHECKSUM_FOLD_SHIFT_ODD);
+    }
+    return r;
+}
+
+}  // namespace
 
 uint32_t ComputeFileChecksum(const uint8_t* data, uint32_t length, uint16_t key) {
     const uint32_t k = key;
-    uint32_t r = k << CHECKSUM_START_SHIFT;
-    for (uint32_t i = 0; data && 4ull * i + 4 <= length; ++i) {
-        const uint8_t* p = data + 4 * i;
-        uint32_t w = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                     (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-        if (((i + k) & 1) == 0)
-            r ^= w;
-        else
-            r += w;
-        if (i % 4 == 0) {
-            unsigned s = (i % 8 == 0) ? CHECKSUM_FOLD_SHIFT_EVEN : CHECKSUM_FOLD_SHIFT_ODD;
-            r ^= (k + r) >> s;
-        }
-    }
-    return r;
+    const uint32_t r = k << CHECKSUM_START_SHIFT;
+    if (!data) return r;
+    const uint32_t words = length / 4;
+    return (k & 1) == 0 ? ChecksumWords<true>(data, words, k, r) : ChecksumWords<false>(data, words, k, r);
 }
 
 void ReportTableFileFailure(const char* format, const char* fileName) {
