@@ -30,8 +30,6 @@ const WindowImage kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
                                {TEX_RATE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
                                {TEX_RATE_DOWN, "Interface\\newui_Bt_scroll_dn.jpg"}};
 
-std::string Text(int number) { return g_TextTable.GetText(number); }
-
 // Text 1553 with the step and the price; only the price is an amount.
 std::string UpgradeLine(int step, int64_t price) { return CNewUICastleWindow::FormatGrouped(1553, {step, price}, 1); }
 
