@@ -18,8 +18,6 @@ namespace {
 // An ingredient line is joined in a work buffer of this size; a longer line is cut, never overrun.
 constexpr size_t kSourceLineBuffer = 100;
 
-const char* T(int number) { return g_TextTable.GetText(number); }
-
 // Adds to the text in the buffer, cut at the buffer's end.
 __attribute__((format(printf, 3, 4))) void AppendText(char* text, size_t size, const char* format, ...) {
     const size_t used = std::strlen(text);
@@ -38,7 +36,7 @@ int CopyOut(const char* text, char* out, size_t size) {
 
 int TextLine(const int32_t* numbers, int line, char* out, size_t size) {
     if (line < 1 || line > 3 || numbers[line - 1] < 1) return 0;
-    return CopyOut(T(numbers[line - 1]), out, size);
+    return CopyOut(Text(numbers[line - 1]), out, size);
 }
 
 // "A +n" and the like lose their level: the name ends before the character in front of the '+'.
@@ -57,18 +55,18 @@ bool Exactly(const MIX_RECIPE_ITEM& s, int t) { return s.TypeMin == t && s.TypeM
 // The replaced name of a source that stands for more than one kind.
 void RangeName(const MIX_RECIPE_ITEM& s, char* line, size_t size) {
     char work[kSourceLineBuffer];
-    if (s.RequiredFlags & 2) std::snprintf(work, sizeof work, "%s", T(2335));
-    else if (Range(s, 0, 6143) || Range(s, 0, 7167)) std::snprintf(work, sizeof work, "%s", T(2336));
-    else if (Range(s, 0, 3071)) std::snprintf(work, sizeof work, "%s", T(2337));
-    else if (Range(s, 3072, 6143)) std::snprintf(work, sizeof work, "%s", T(2338));
-    else if (Range(s, 6144, 6146) || Exactly(s, 6185)) std::snprintf(work, sizeof work, "%s", T(2339));
-    else if (Range(s, 6147, 6150) || Exactly(s, 6186)) std::snprintf(work, sizeof work, "%s", T(2348));
-    else if (Exactly(s, 1030) || Exactly(s, 2054) || Exactly(s, 2567)) std::snprintf(work, sizeof work, "%s", T(2340));
-    else if (Range(s, 6204, 6209)) std::snprintf(work, sizeof work, "%s", T(2680));
-    else if (Range(s, 6214, 6218)) std::snprintf(work, sizeof work, "%s", T(2681));
-    else if (Range(s, 6244, 6273)) std::snprintf(work, sizeof work, "%s", T(2682));
-    else if (Range(s, 6244, 6272)) std::snprintf(work, sizeof work, "%s (%s)", T(2682), T(2684));
-    else if (Range(s, 6245, 6273)) std::snprintf(work, sizeof work, "%s (%s)", T(2682), T(2685));
+    if (s.RequiredFlags & 2) std::snprintf(work, sizeof work, "%s", Text(2335));
+    else if (Range(s, 0, 6143) || Range(s, 0, 7167)) std::snprintf(work, sizeof work, "%s", Text(2336));
+    else if (Range(s, 0, 3071)) std::snprintf(work, sizeof work, "%s", Text(2337));
+    else if (Range(s, 3072, 6143)) std::snprintf(work, sizeof work, "%s", Text(2338));
+    else if (Range(s, 6144, 6146) || Exactly(s, 6185)) std::snprintf(work, sizeof work, "%s", Text(2339));
+    else if (Range(s, 6147, 6150) || Exactly(s, 6186)) std::snprintf(work, sizeof work, "%s", Text(2348));
+    else if (Exactly(s, 1030) || Exactly(s, 2054) || Exactly(s, 2567)) std::snprintf(work, sizeof work, "%s", Text(2340));
+    else if (Range(s, 6204, 6209)) std::snprintf(work, sizeof work, "%s", Text(2680));
+    else if (Range(s, 6214, 6218)) std::snprintf(work, sizeof work, "%s", Text(2681));
+    else if (Range(s, 6244, 6273)) std::snprintf(work, sizeof work, "%s", Text(2682));
+    else if (Range(s, 6244, 6272)) std::snprintf(work, sizeof work, "%s (%s)", Text(2682), Text(2684));
+    else if (Range(s, 6245, 6273)) std::snprintf(work, sizeof work, "%s (%s)", Text(2682), Text(2685));
     else {
         std::snprintf(work, sizeof work, "%s", line);
         CutLevel(work);
@@ -83,15 +81,15 @@ int CMixRecipes::GetRecipeName(const MIX_RECIPE* recipe, char* out, size_t size,
     if (recipe->Kind == 'C') {
         std::vector<std::string> lines;
         if (g_pItemAddOptioninfo) g_pItemAddOptioninfo->BuildOptionText(lines, m_iFirstItemType);
-        if (lines.empty() || asSimilar) return line == 1 ? CopyOut(T(2194), out, size) : 0;
+        if (lines.empty() || asSimilar) return line == 1 ? CopyOut(Text(2194), out, size) : 0;
         if (static_cast<size_t>(line) > lines.size()) return 0;
         return CopyOut(lines[static_cast<size_t>(line - 1)].c_str(), out, size);
     }
     if (line != 1) return 0;
     const int32_t* n = recipe->Name;
-    if (n[1] == 0) std::snprintf(out, size, "%s", T(n[0]));
-    else if (n[2] == 0) std::snprintf(out, size, "%s %s", T(n[0]), T(n[1]));
-    else std::snprintf(out, size, "%s %s %s", T(n[0]), T(n[1]), T(n[2]));
+    if (n[1] == 0) std::snprintf(out, size, "%s", Text(n[0]));
+    else if (n[2] == 0) std::snprintf(out, size, "%s %s", Text(n[0]), Text(n[1]));
+    else std::snprintf(out, size, "%s %s %s", Text(n[0]), Text(n[1]), Text(n[2]));
     return 1;
 }
 
@@ -110,22 +108,22 @@ int CMixRecipes::GetSourceName(int source, char* out, size_t size, bool empty) c
     if (!single) {
         if (!levelFree) {
             if (s.LevelMin == s.LevelMax) AppendText(line, sizeof line, " +%d", s.LevelMin);
-            else if (s.LevelMin == 0) AppendText(line, sizeof line, " +%d%s", s.LevelMax, T(2342));
-            else if (s.LevelMax == 255) AppendText(line, sizeof line, " +%d%s", s.LevelMin, T(2341));
+            else if (s.LevelMin == 0) AppendText(line, sizeof line, " +%d%s", s.LevelMax, Text(2342));
+            else if (s.LevelMax == 255) AppendText(line, sizeof line, " +%d%s", s.LevelMin, Text(2341));
             else AppendText(line, sizeof line, " +%d~%d", s.LevelMin, s.LevelMax);
         }
         if (!optionFree) {
-            if (s.OptionMin == s.OptionMax) AppendText(line, sizeof line, " +%d%s", s.OptionMin, T(2343));
-            else if (s.OptionMin == 0) AppendText(line, sizeof line, " +%d%s%s", s.OptionMax, T(2343), T(2342));
-            else if (s.OptionMax == 255) AppendText(line, sizeof line, " +%d%s%s", s.OptionMin, T(2343), T(2341));
-            else AppendText(line, sizeof line, " +%d~%d%s", s.OptionMin, s.OptionMax, T(2343));
+            if (s.OptionMin == s.OptionMax) AppendText(line, sizeof line, " +%d%s", s.OptionMin, Text(2343));
+            else if (s.OptionMin == 0) AppendText(line, sizeof line, " +%d%s%s", s.OptionMax, Text(2343), Text(2342));
+            else if (s.OptionMax == 255) AppendText(line, sizeof line, " +%d%s%s", s.OptionMin, Text(2343), Text(2341));
+            else AppendText(line, sizeof line, " +%d~%d%s", s.OptionMin, s.OptionMax, Text(2343));
         }
     }
-    if (s.CountMin == 0 && s.CountMax == 255) AppendText(line, sizeof line, " (%s)", T(2344));
-    else if (s.CountMin == s.CountMax) AppendText(line, sizeof line, " %d%s", s.CountMin, T(2345));
-    else if (s.CountMin == 0) AppendText(line, sizeof line, " %d%s %s", s.CountMax, T(2345), T(2342));
-    else if (s.CountMax == 255) AppendText(line, sizeof line, " %d%s %s", s.CountMin, T(2345), T(2341));
-    else AppendText(line, sizeof line, " %d~%d%s", s.CountMin, s.CountMax, T(2345));
+    if (s.CountMin == 0 && s.CountMax == 255) AppendText(line, sizeof line, " (%s)", Text(2344));
+    else if (s.CountMin == s.CountMax) AppendText(line, sizeof line, " %d%s", s.CountMin, Text(2345));
+    else if (s.CountMin == 0) AppendText(line, sizeof line, " %d%s %s", s.CountMax, Text(2345), Text(2342));
+    else if (s.CountMax == 255) AppendText(line, sizeof line, " %d%s %s", s.CountMin, Text(2345), Text(2341));
+    else AppendText(line, sizeof line, " %d~%d%s", s.CountMin, s.CountMax, Text(2345));
     int prefix = 0;
     if (s.RequiredFlags & 16) prefix = 2650;
     else if (s.RequiredFlags & 8) prefix = 1550;
@@ -133,7 +131,7 @@ int CMixRecipes::GetSourceName(int source, char* out, size_t size, bool empty) c
     else if (s.RequiredFlags & 1) prefix = 620;
     if (prefix) {
         char work[kSourceLineBuffer] = {};
-        AppendText(work, sizeof work, "%s %s", T(prefix), line);
+        AppendText(work, sizeof work, "%s %s", Text(prefix), line);
         std::memcpy(line, work, sizeof line);
     }
     std::snprintf(out, size, "%s", line);
@@ -150,8 +148,8 @@ int CMixRecipeMgr::GetCurRecipeName(char* out, size_t size, int line) const {
     if (const MIX_RECIPE* cur = list->GetCurRecipe()) return list->GetRecipeName(cur, out, size, line, false);
     if (line != 1) return 0;
     static const int kTypeNames[] = {1212, 2061, 2062, 2063};
-    if (m_iMixType >= 4 && m_iMixType <= 7) CopyOut(FormatTextName(T(1213), T(kTypeNames[m_iMixType - 4])).c_str(), out, size);
-    else std::snprintf(out, size, "%s", T(601));
+    if (m_iMixType >= 4 && m_iMixType <= 7) CopyOut(FormatTextName(Text(1213), Text(kTypeNames[m_iMixType - 4])).c_str(), out, size);
+    else std::snprintf(out, size, "%s", Text(601));
     return 1;
 }
 

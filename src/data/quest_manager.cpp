@@ -409,8 +409,6 @@ static std::string BuffNameOf(int id) {
     return std::string(info.m_szName, strnlen(info.m_szName, sizeof(info.m_szName)));
 }
 
-static const char* Text(int number) { return g_TextTable.GetText(number); }
-
 static std::string RequestText(const QuestRequestEntry& q, uint32_t quest, bool& known) {
     char buf[256];
     const unsigned long shown = std::min<unsigned long>(q.current, q.needed);

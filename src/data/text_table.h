@@ -37,3 +37,6 @@ private:
 };
 
 extern CTextTable g_TextTable;
+
+// The client's text by number, the shorthand every window and handler uses.
+inline const char* Text(int number) { return g_TextTable.GetText(number); }

@@ -487,8 +487,6 @@ namespace {
 
 void PutSpacer(int* line) { PutTooltipLine(line, "\n", 0, 0); }
 
-std::string Text(int number) { return g_TextTable.Get(number); }
-
 std::string Printf(const char* format, const std::string& a, const std::string& b = std::string()) {
     char out[256];
     std::snprintf(out, sizeof out, format, a.c_str(), b.c_str());
@@ -674,7 +672,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
     const ItemInfo* description = (g_ItemInfo && type >= 0 && type < MAX_ITEM_TYPES) ? &g_ItemInfo[type] : nullptr;
     const int heroLevel = g_HeroAttributes ? g_HeroAttributes->level : 0;
     if (type == 6685) {
-        PutTooltipLine(&line, Text(1147) + " " + Text(368) + "    " + Text(935) + "      " + Text(936) + "    ", 0, 0);
+        PutTooltipLine(&line, std::string(Text(1147)) + " " + Text(368) + "    " + Text(935) + "      " + Text(936) + "    ", 0, 0);
         static const int kBands[6][2] = {{15, 49}, {50, 119}, {120, 179}, {180, 239}, {240, 299}, {300, 999}};
         static const int kFees[6] = {25, 80, 150, 250, 400, 650};
         const bool third = CCharacterManager::IsThirdClassByte(HeroClassByte()) != 0;
@@ -685,7 +683,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
             const bool inBand = heroLevel >= kBands[i][0] && heroLevel <= kBands[i][1];
             PutTooltipLine(&line, row, inBand && !third ? 8 : 0, 0);
         }
-        std::snprintf(row, sizeof row, "         %d          %s   %3d,000", 7, Text(737).c_str(), 1000);
+        std::snprintf(row, sizeof row, "         %d          %s   %3d,000", 7, Text(737), 1000);
         PutTooltipLine(&line, row, third ? 8 : 0, 0);
         PutSpacer(&line);
         PutTooltipLine(&line, Text(1157), 7, 0);
@@ -751,7 +749,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
                 PutSpacer(&line);
             } else {
                 char harmony[TOOLTIP_LINE_LENGTH];
-                std::snprintf(harmony, sizeof harmony, "%s : %d %d %d", Text(2204).c_str(), kind,
+                std::snprintf(harmony, sizeof harmony, "%s : %d %d %d", Text(2204), kind,
                               static_cast<int>(item->harmonyKind), static_cast<int>(item->harmonyLevel));
                 PutSpacer(&line);
                 PutTooltipLine(&line, harmony, 5, 1);

@@ -26,10 +26,7 @@ constexpr int kRecordSize = 20;
 constexpr int kCountOffset = 8;
 constexpr int VK_ESCAPE = 27;
 constexpr std::time_t kDay = 86400;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_TITLE, "Interface\\MacroUI\\EventTimer.tga"}};
+const WindowImage kImages[] = {{TEX_TITLE, "Interface\\MacroUI\\EventTimer.tga"}};
 
 // The calendar time of a date at an hour and minute, daylight saving as the calendar decides.
 std::time_t At(int year, int month, int day, int hour, int minute) {
@@ -62,8 +59,7 @@ CNewUIEventTimer::~CNewUIEventTimer() { Release(); }
 
 bool CNewUIEventTimer::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     m_CloseButton.SetImageStates(true, TEXTURE_MACRO_CLOSE, true, false, false);
     m_CloseButton.SetButtonRect(x + 123, y + 3, 12, 12, 36, 108, 1);
     m_CloseButton.SetToolTipText(g_TextTable.GetText(388), false);
@@ -72,8 +68,7 @@ bool CNewUIEventTimer::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIEventTimer::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 // One start time of an event, as the schedule answer carries it.
 struct EventTimeRecord {
@@ -54,7 +55,7 @@ private:
     VORN3B::CNewUIButton m_CloseButton;
     std::vector<EventTimeRecord> m_Schedule;
     int m_iHighestId = -1;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The one event timer of the run, registered with the game-scene windows.

@@ -29,11 +29,8 @@ namespace {
 constexpr int TEX_TITLE = 31960;  // 31700-31702 are the event temple's result pictures and mini map frame
 constexpr int kKeyL = 'L';
 constexpr int kRowTexts[CNewUIHuntingLog::ROWS] = {3236, 3237, 3238, 3239, 3240, 3241, 3242};
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_TITLE, "Interface\\MacroUI\\HuntingLog.tga"},
-               {TEXTURE_MACRO_CLOSE, "Interface\\MacroUI\\BtnClose.tga"}};
+const WindowImage kImages[] = {{TEX_TITLE, "Interface\\MacroUI\\HuntingLog.tga"},
+                               {TEXTURE_MACRO_CLOSE, "Interface\\MacroUI\\BtnClose.tga"}};
 
 void FormatClock(char* out, uint32_t hours, uint32_t minutes, uint32_t seconds) {
     std::snprintf(out, 32, "%02u:%02u:%02u", hours, minutes, seconds);
@@ -56,8 +53,7 @@ CNewUIHuntingLog::~CNewUIHuntingLog() { Release(); }
 
 bool CNewUIHuntingLog::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     m_CloseButton.SetImageStates(true, TEXTURE_MACRO_CLOSE, true, false, false);
     m_CloseButton.SetButtonRect(x + 90, y - 13, 12, 12, 36, 108, 1);
     m_CloseButton.SetToolTipText(g_TextTable.GetText(3243), false);
@@ -67,8 +63,7 @@ bool CNewUIHuntingLog::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIHuntingLog::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

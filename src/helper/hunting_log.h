@@ -5,6 +5,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 // The close button picture the hunting log loads and the event timer uses too.
 constexpr int TEXTURE_MACRO_CLOSE = 31961;
@@ -65,7 +66,7 @@ private:
     // Kept though not drawn: the experience since the last level-up and when it began.
     int64_t m_i64LevelExperience = 0;
     uint32_t m_dwLevelStart = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The one hunting log of the run.

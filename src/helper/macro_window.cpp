@@ -48,21 +48,23 @@ constexpr int TEX_RANGE_MINUS = 31679, TEX_OPTION = 31680, TEX_INPUT_NUMBER = 31
               TEX_CAPTION_BUTTON = 31689, TEX_DETAIL_BUTTON = 31683, TEX_TAB = 31466, TEX_RANK_DIGIT = 31530;
 constexpr int TEX_EXIT = 31367, TEX_TABLE = 31340, TEX_CHECK = 31606, TEX_PLUS = 31405, TEX_SKILL_BOX = 31312,
               TEX_SKILL_BOX_LIT = 31313;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_RANGE_MINUS, "Interface\\MacroUI\\MacroUI_RangeMinus.tga"},
-               {TEX_OPTION, "Interface\\MacroUI\\MacroUI_OptionButton.tga"},
-               {TEX_INPUT_NUMBER, "Interface\\MacroUI\\MacroUI_InputNumber.tga"},
-               {TEX_INPUT_STRING, "Interface\\MacroUI\\MacroUI_InputString.tga"},
-               {TEX_CAPTION_BUTTON, "Interface\\InGameShop\\Ingame_Bt03.tga"},
-               {TEX_DETAIL_BUTTON, "Interface\\newui_Bt_clearness_illusion.jpg"},
-               {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
-               {TEX_RANK_DIGIT + 0, "Interface\\icon_Rank_0.tga"}, {TEX_RANK_DIGIT + 1, "Interface\\icon_Rank_1.tga"},
-               {TEX_RANK_DIGIT + 2, "Interface\\icon_Rank_2.tga"}, {TEX_RANK_DIGIT + 3, "Interface\\icon_Rank_3.tga"},
-               {TEX_RANK_DIGIT + 4, "Interface\\icon_Rank_4.tga"}, {TEX_RANK_DIGIT + 5, "Interface\\icon_Rank_5.tga"},
-               {TEX_RANK_DIGIT + 6, "Interface\\icon_Rank_6.tga"}, {TEX_RANK_DIGIT + 7, "Interface\\icon_Rank_7.tga"},
-               {TEX_RANK_DIGIT + 8, "Interface\\icon_Rank_8.tga"}, {TEX_RANK_DIGIT + 9, "Interface\\icon_Rank_9.tga"}};
+const WindowImage kImages[] = {{TEX_RANGE_MINUS, "Interface\\MacroUI\\MacroUI_RangeMinus.tga"},
+                               {TEX_OPTION, "Interface\\MacroUI\\MacroUI_OptionButton.tga"},
+                               {TEX_INPUT_NUMBER, "Interface\\MacroUI\\MacroUI_InputNumber.tga"},
+                               {TEX_INPUT_STRING, "Interface\\MacroUI\\MacroUI_InputString.tga"},
+                               {TEX_CAPTION_BUTTON, "Interface\\InGameShop\\Ingame_Bt03.tga"},
+                               {TEX_DETAIL_BUTTON, "Interface\\newui_Bt_clearness_illusion.jpg"},
+                               {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
+                               {TEX_RANK_DIGIT + 0, "Interface\\icon_Rank_0.tga"},
+                               {TEX_RANK_DIGIT + 1, "Interface\\icon_Rank_1.tga"},
+                               {TEX_RANK_DIGIT + 2, "Interface\\icon_Rank_2.tga"},
+                               {TEX_RANK_DIGIT + 3, "Interface\\icon_Rank_3.tga"},
+                               {TEX_RANK_DIGIT + 4, "Interface\\icon_Rank_4.tga"},
+                               {TEX_RANK_DIGIT + 5, "Interface\\icon_Rank_5.tga"},
+                               {TEX_RANK_DIGIT + 6, "Interface\\icon_Rank_6.tga"},
+                               {TEX_RANK_DIGIT + 7, "Interface\\icon_Rank_7.tga"},
+                               {TEX_RANK_DIGIT + 8, "Interface\\icon_Rank_8.tga"},
+                               {TEX_RANK_DIGIT + 9, "Interface\\icon_Rank_9.tga"}};
 
 constexpr uint16_t Classes(std::initializer_list<int> pages) {
     uint16_t mask = 0;
@@ -230,8 +232,7 @@ CNewUIMacro::~CNewUIMacro() { Release(); }
 
 bool CNewUIMacro::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Pictures.Load(kImages);
     BuildControls();
     m_PickList.Create(x + 18, y + 230, 154, 78, 5, HELPER_PICK_NAMES);
     Show(false);
@@ -306,8 +307,7 @@ void CNewUIMacro::BuildControls() {
 void CNewUIMacro::Release() {
     if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
         mng->DeleteUI2DEffect(RenderTooltip);
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Pictures.Unload();
     m_Buttons.clear();
     m_Checks.clear();
     m_Images.clear();

@@ -13,6 +13,7 @@
 #include "helper/macro_pick_list.h"
 #include "ui/classic/slider_bar.h"
 #include "ui/classic/text_input_box.h"
+#include "ui/framework/window_image_set.h"
 
 constexpr int MACRO_NUMBER_BOXES = 2;
 constexpr int MACRO_SLIDERS = 4;
@@ -152,7 +153,7 @@ private:
     int m_iClassPage = 0;
     // The settings without a control: written back as opening found them, 0 after a reset.
     uint8_t m_bPartyNoAutoAnswer = 0, m_bPartyAutoAccept = 0, m_bSpareOption = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Pictures;
 };
 
 constexpr int MACRO_SUB_CHECKS = 3;

@@ -35,8 +35,6 @@ CNewUIMyInventory* Inventory() {
     return ui ? ui->GetNewUIMyInventory() : nullptr;
 }
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 }  // namespace
 
 bool CheckHeroAmmunition() {

@@ -39,7 +39,6 @@ bool HasWord(const char* line, const EmoteWord& word) {
 }
 
 EmoteWord Texts(int first, int last) { return {nullptr, first, last}; }
-EmoteWord Text(int number) { return {nullptr, number, number}; }
 EmoteWord Word(const char* literal) { return {literal, 0, -1}; }
 
 bool WearsRing(int type) {
@@ -115,10 +114,10 @@ void PlayChatEmote(const char* line) {
         {{Texts(339, 341)}, 217, 0x92},
         {{Texts(342, 343), Word("/\xA4\xD1"), Word("\xA4\xD1^")}, 218, 0x93},
         {{Texts(344, 347)}, 228, 0x94},
-        {{Text(783), Word("hustle")}, 222, 0x98},
-        {{Text(291)}, 223, 0x99},
-        {{Text(317)}, 226, 0x9B},
-        {{Text(348)}, 224, 0x9A},
+        {{Texts(783, 783), Word("hustle")}, 222, 0x98},
+        {{Texts(291, 291)}, 223, 0x99},
+        {{Texts(317, 317)}, 226, 0x9B},
+        {{Texts(348, 348)}, 224, 0x9A},
     };
     for (const Group& g : kGroups) {
         for (const EmoteWord& w : g.words) {
@@ -127,9 +126,9 @@ void PlayChatEmote(const char* line) {
             return;
         }
     }
-    if (HasWord(line, Text(2228))) {
+    if (HasWord(line, Texts(2228, 2228))) {
         PlaySnowmanRing();
         return;
     }
-    if (HasWord(line, Text(2243))) PlayFigureRing();
+    if (HasWord(line, Texts(2243, 2243))) PlayFigureRing();
 }

@@ -29,7 +29,6 @@ constexpr int kWarning = 5;
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
 std::string Numbers(int text, std::initializer_list<int64_t> values) {
     return FormatTextNumbers(Text(text), values.begin(), static_cast<int>(values.size()));
 }

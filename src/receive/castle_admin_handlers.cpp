@@ -2,6 +2,8 @@
 // money, and the castle gates' and statues' records.
 #include "receive/castle_admin_handlers.h"
 
+#include <cstdint>
+
 #include "core/packet_reader.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"
@@ -201,14 +203,10 @@ void ReceiveBCNpcRepair(const uint8_t* packet) {
     if (result == 1) {
         PacketReader r = FrameReader(packet);
         r.Seek(8);
-        const uint32_t count = r.Dword();
-        const int size = FrameSize(packet);
+        const uint32_t declared = r.Dword();
         // Records the frame announces but does not hold are left out.
-        for (uint32_t n = 0; n < count; ++n) {
-            const size_t at = 12 + static_cast<size_t>(n) * SENATUS_RECORD_SIZE;
-            if (at + SENATUS_RECORD_SIZE > static_cast<size_t>(size)) break;
-            g_SenatusInfo.StoreNpcRecord(packet + at);
-        }
+        const size_t count = r.ClampCount(declared, SENATUS_RECORD_SIZE, SIZE_MAX);
+        for (size_t n = 0; n < count; ++n, r.Skip(SENATUS_RECORD_SIZE)) g_SenatusInfo.StoreNpcRecord(r.Current());
     }
     ResultText(result, {860, kNoText, 1386});
 }

@@ -21,7 +21,6 @@ CNewUIEmpireGuardianTimer* Timer() {
     return dynamic_cast<CNewUIEmpireGuardianTimer*>(CNewUISystem::GetInstance()->GetNewUIWindow(kTimer));
 }
 
-std::string Text(int number) { return g_TextTable.GetText(number); }
 std::string TextWith(int number, int64_t value) { return FormatTextNumber(g_TextTable.GetText(number), value); }
 
 }  // namespace

@@ -45,8 +45,6 @@ void Notice(const std::string& text) {
     if (CUIWindowMgr* manager = GetFriendWindowMgr()) manager->AddWindow(WINDOW_TYPE_NOTICE_FREE, -1, -1, text.c_str(), 0, 0);
 }
 
-std::string Text(int number) { return g_TextTable.GetText(number); }
-
 void ReadName(PacketReader& r, char (&name)[kNameBytes + 1]) { r.Text(name, sizeof name, kNameBytes); }
 
 void RefreshFriendPage() {
@@ -83,7 +81,7 @@ int LetterSendRefusalText(uint8_t result) {
 CUIChatWindow* OpenRoomWindow(int type, const char* address, int room, uint32_t ticket) {
     CUIWindowMgr* manager = GetFriendWindowMgr();
     if (!manager) return nullptr;
-    const int id = manager->AddWindow(type, 100, 100, Text(TEXT_CHAT_ROOM_TITLE).c_str(), 0, 0);
+    const int id = manager->AddWindow(type, 100, 100, Text(TEXT_CHAT_ROOM_TITLE), 0, 0);
     CUIChatWindow* window = ChatWindow(id);
     if (window) window->ConnectToChatServer(address, room, ticket);
     return window;
@@ -129,7 +127,7 @@ void ReceiveAddFriend(const uint8_t* packet) {
     const uint8_t state = r.Byte();
     if (r.Overrun()) return;
     switch (result) {
-    case 0: Notice(name + Text(kTextAddFailed)); break;
+    case 0: Notice(std::string(name) + Text(kTextAddFailed)); break;
     case 1:
         AddSystemLogLine(g_TextTable.GetText(kTextFriendAdded), 3);
         GetFriendList()->AddFriend(name, 0, state);
@@ -138,7 +136,7 @@ void ReceiveAddFriend(const uint8_t* packet) {
         GetFriendMenu()->RefreshFriendChatWindows();
         break;
     case 3: Notice(Text(kTextAddAlready)); break;
-    case 4: Notice(name + Text(kTextAddFull)); break;
+    case 4: Notice(std::string(name) + Text(kTextAddFull)); break;
     case 5: Notice(Text(kTextAddSelf)); break;
     case 6: Notice(Text(kTextAddLevel)); break;
     default: break;
@@ -155,7 +153,7 @@ void ReceiveRequestFriend(const uint8_t* packet) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui && !ui->IsVisible(kInterfaceFriendWindow)) ui->Show(kInterfaceFriendWindow);
     if (CUIWindowMgr* manager = GetFriendWindowMgr()) {
-        const int id = manager->AddWindow(WINDOW_TYPE_QUESTION_FREE, -1, -1, (name + Text(kTextAsksFriendship)).c_str(), -1, 0);
+        const int id = manager->AddWindow(WINDOW_TYPE_QUESTION_FREE, -1, -1, (std::string(name) + Text(kTextAsksFriendship)).c_str(), -1, 0);
         if (auto* question = dynamic_cast<CUIQuestionWindow*>(manager->GetWindow(id))) question->SetRequesterName(name);
     }
     PlaySoundEffect(kSoundFriendRequest);
@@ -377,7 +375,7 @@ void ReceiveChatRoomInvite(const uint8_t* packet) {
         window->AddChatText(255, g_TextTable.GetText(kTextInviteFailed), 1, 0);
     } else if (result == 1) {
         if (const char* invited = window->GetSelectedInviteName())
-            window->AddChatText(255, (invited + Text(kTextInvited)).c_str(), 1, 0);
+            window->AddChatText(255, (std::string(invited) + Text(kTextInvited)).c_str(), 1, 0);
     } else if (result == 3) {
         window->AddChatText(255, g_TextTable.GetText(kTextRoomFull), 1, 0);
     }
@@ -403,9 +401,9 @@ void ReceiveChatRoomUserState(int windowId, const uint8_t* packet) {
     CUIChatWindow* window = ChatWindow(windowId);
     if (r.Overrun() || !window) return;
     if (state == 0) {
-        if (window->UpdateMember(name, index, 0) > 2) window->AddChatText(255, (name + Text(kTextJoined)).c_str(), 1, 0);
+        if (window->UpdateMember(name, index, 0) > 2) window->AddChatText(255, (std::string(name) + Text(kTextJoined)).c_str(), 1, 0);
     } else if (state == 1) {
-        if (window->GetMemberCount() > 2) window->AddChatText(255, (name + Text(kTextLeft)).c_str(), 1, 0);
+        if (window->GetMemberCount() > 2) window->AddChatText(255, (std::string(name) + Text(kTextLeft)).c_str(), 1, 0);
         window->RemoveMember(name);
     } else {
         return;

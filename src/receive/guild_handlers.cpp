@@ -40,8 +40,6 @@ constexpr int kGuildMakeWindow = 21;
 constexpr size_t kMemberEntrySize = 13;
 constexpr size_t kUnionEntrySize = 41;
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 bool Dropped(const PacketReader& r, const char* handler) {
     if (!r.Overrun()) return false;
     g_ErrorReport.Write("[%s] short frame dropped\r\n", handler);

@@ -33,8 +33,6 @@ bool Dropped(const PacketReader& r, const char* handler) {
     return true;
 }
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 }  // namespace
 
 void ReceivePartyRequest(const uint8_t* packet) {

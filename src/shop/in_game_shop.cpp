@@ -55,11 +55,7 @@ enum : int {
     BANNER_TEXTURE_ID = 32349,
 };
 
-struct ShopImage {
-    int id;
-    const char* file;
-};
-const ShopImage kImages[] = {
+const WindowImage kImages[] = {
     {TEX_CLOSE, "Interface\\newui_exit_00.tga"},
     {TEX_BACK, "Interface\\InGameShop\\Ingame_shopback.jpg"},
     {TEX_SUB_TAB, "Interface\\InGameShop\\Ingame_Bt01.tga"},
@@ -124,23 +120,15 @@ CNewUIInGameShop::~CNewUIInGameShop() { Release(); }
 
 bool CNewUIInGameShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    for (const ShopImage& image : kImages) LoadBitmap(image.file, image.id, GL_LINEAR_FILTER, GL_CLAMP_EDGE);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     SetButtonInfo();
-    m_pNewUI3DRenderMng = CNewUISystem::GetInstance() ? CNewUISystem::GetInstance()->GetNewUI3DRenderMng() : nullptr;
-    if (m_pNewUI3DRenderMng) m_pNewUI3DRenderMng->Add3DRenderObj(&m_ItemModels, ITEM_MODEL_DEPTH);
+    m_ModelPlace.Take(&m_ItemModels, ITEM_MODEL_DEPTH);
     return true;
 }
 
 void CNewUIInGameShop::Release() {
-    if (m_bImagesLoaded) {
-        for (const ShopImage& image : kImages) DeleteBitmap(image.id);
-        m_bImagesLoaded = false;
-    }
-    if (m_pNewUI3DRenderMng) {
-        m_pNewUI3DRenderMng->Remove3DRenderObj(&m_ItemModels);
-        m_pNewUI3DRenderMng = nullptr;
-    }
+    m_Images.Unload();
+    m_ModelPlace.Give(&m_ItemModels);
     ReleaseBanner();
     ClearStorageList();
     CNewUIEmptyWindow::Release();

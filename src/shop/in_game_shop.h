@@ -9,6 +9,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_radio_button.h"
+#include "ui/framework/window_image_set.h"
 
 constexpr int SHOP_WINDOW_WIDTH = 640;
 constexpr int SHOP_WINDOW_HEIGHT = 429;
@@ -74,7 +75,7 @@ private:
     VORN3B::CNewUIButton m_BtnGift, m_BtnCash, m_BtnRefresh, m_BtnUseStorage, m_BtnPrevPage, m_BtnNextPage,
         m_BtnClose, m_BtnStoragePrev, m_BtnStorageNext;
     int m_iStorageTab = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
     bool m_bBannerShown = false;
     bool m_bBannerClickable = false;
     char m_szBannerLink[2084] = "";
@@ -99,7 +100,7 @@ private:
         CNewUIInGameShop* m_pShop;
     };
     ItemModels m_ItemModels{this};
-    VORN3B::CNewUI3DRenderMng* m_pNewUI3DRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
 };
 
 // Registers the window's step with the window system (start-up).

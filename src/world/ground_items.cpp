@@ -59,8 +59,6 @@ const char* ItemName(int model) {
     return g_ItemInfo[type].name;
 }
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 // The label field holds 80 bytes: texts are cut at a whole character of the code page (a lead byte
 // above 0x80 takes its trail byte with it).
 class LabelText {

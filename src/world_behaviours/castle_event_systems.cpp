@@ -64,8 +64,6 @@ void KeepFirstRecord(CSBaseMatch* match, const uint8_t* records, size_t recordBy
     std::memcpy(&out.value3, records + 20, 4);
 }
 
-const char* Text(int index) { return g_TextTable.GetText(index); }
-
 std::string JoinTexts(int first, int second) { return std::string(Text(first)) + " " + Text(second); }
 
 std::string WithValue(int text, int32_t value) { return FormatTextNumber(Text(text), value); }

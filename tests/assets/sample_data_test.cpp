@@ -25,7 +25,7 @@ TEST(SampleData, ModelsAndTexturesOpen) {
         int number;
         const char* textures;
         int meshes, bones, actions, components;
-    } cases[] = {{MODEL_PLAYER, "Data\\Player\\", "SFarmor1", -1, "Player\\", 0, 21, 284, 3},
+    } cases[] = {{MODEL_PLAYER, "Data\\Player\\", "SFarmor1", -1, "Player\\", 0, 48, 284, 3},
                  {MODEL_MONSTER01, "Data\\Monster\\", "Monster", 1, "Monster\\", 7, 8, 11, 3},
                  {MODEL_ITEM, "Data\\Item\\", "Sword", 1, "Item\\", 1, 1, 1, 3},
                  {MODEL_ITEM + 6 * 512, "Data\\Item\\", "Shield", 1, "Item\\", 1, 1, 1, 4}};

@@ -161,10 +161,10 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         const char* file;
         const char* head;
     } models[] = {
-        {"Player/SFarmor1.bmd", "0 meshes, 21 bones, 284 actions"},
-        {"Player/t_PantMale19.bmd", "3 meshes, 21 bones, 1 actions"},
-        {"Player/HelmClass201.bmd", "2 meshes, 21 bones, 1 actions"},
-        {"Player/GloveMale10.bmd", "2 meshes, 21 bones, 1 actions"},
+        {"Player/SFarmor1.bmd", "0 meshes, 48 bones, 284 actions"},
+        {"Player/t_PantMale19.bmd", "3 meshes, 48 bones, 1 actions"},
+        {"Player/HelmClass201.bmd", "2 meshes, 48 bones, 1 actions"},
+        {"Player/GloveMale10.bmd", "2 meshes, 48 bones, 1 actions"},
         {"Item/Sword20.bmd", "1 meshes, 1 bones, 1 actions"},
         {"Skill/DarkHorse.bmd", "1 meshes, 1 bones, 1 actions"},
         {"Logo/NewFace07.bmd", "7 meshes, 8 bones, 2 actions"},
@@ -178,6 +178,16 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
     EXPECT_NE(Dump("Player/t_PantMale19.bmd").find("mesh 2: 40 vertices, 1 normals, 40 texture coordinates, 56 triangles"),
               std::string::npos);
     EXPECT_NE(Dump("Player/SFarmor1.bmd").find("bone 20: Head, parent 18"), std::string::npos);
+}
+
+// The client hangs a hero's weapons on bones 33 (right hand) and 42 (left hand) and what it carries on
+// its back on bone 47: the sample skeleton has them, on the hands and the back.
+TEST_F(DatakitRoundTrip, TheSkeletonHasTheBonesWeaponsHangOn) {
+    ASSERT_TRUE(s_built) << ReadWholeFile(s_dir + "/build.log");
+    const std::string dump = Dump("Player/SFarmor1.bmd");
+    for (const char* bone : {"bone 33: GripR, parent 6\n", "bone 42: GripL, parent 13\n", "bone 47: BackHold, parent 17\n",
+                             "bone 6: HandR,", "bone 13: HandL,", "bone 17: Back,"})
+        EXPECT_NE(dump.find(bone), std::string::npos) << bone;
 }
 
 namespace {

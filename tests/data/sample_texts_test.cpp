@@ -1,6 +1,7 @@
 // The sample text table against the client's sources: every literal text number the client shows has a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include <filesystem>
@@ -72,8 +73,31 @@ std::vector<TextHelper> TextHelpers(const std::vector<std::string>& lines) {
     return helpers;
 }
 
+std::vector<std::string> FileLines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The text helpers a file calls: its own and those of the headers it includes.
+std::vector<TextHelper> HelpersOfFile(const std::vector<std::string>& lines) {
+    static const std::regex kInclude(R"re(^#include "([^"]+\.h)")re");
+    std::vector<TextHelper> helpers = TextHelpers(lines);
+    for (const std::string& line : lines) {
+        std::smatch include;
+        if (line.rfind("#include", 0) != 0 || !std::regex_search(line, include, kInclude)) continue;
+        static std::map<std::string, std::vector<TextHelper>> headers;
+        auto it = headers.find(include[1].str());
+        if (it == headers.end())
+            it = headers.emplace(include[1].str(), TextHelpers(FileLines(kRoot + "/src/" + include[1].str()))).first;
+        helpers.insert(helpers.end(), it->second.begin(), it->second.end());
+    }
+    return helpers;
+}
+
 // The literal text numbers of the client's sources: direct lookups, named text constants, the caption
-// tables of buttons, tooltips and menu rows, and calls of a file's own text helpers.
+// tables of buttons, tooltips and menu rows, and calls of a file's own text helpers and its headers'.
 std::vector<Use> WindowTextUses() {
     static const std::regex kLookup(R"((FormatText\w*\()?g_TextTable\.(?:GetText|Get)\(\s*(\d+)\s*\))");
     static const std::regex kTable(R"(\b(?:kCaptions|kTooltips|kRowTexts|captions)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\})");
@@ -84,11 +108,9 @@ std::vector<Use> WindowTextUses() {
         const fs::path& path = entry.path();
         const std::string ext = path.extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(path);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        const std::vector<std::string> lines = FileLines(path);
         const std::string file = fs::relative(path, kRoot).string();
-        const std::vector<TextHelper> helpers = TextHelpers(lines);
+        const std::vector<TextHelper> helpers = HelpersOfFile(lines);
         for (size_t row = 0; row < lines.size(); ++row) {
             const std::string& line = lines[row];
             const std::string where = file + ":" + std::to_string(row + 1);
@@ -137,6 +159,9 @@ TEST(SampleTexts, EveryWindowTextNumberHasAText) {
     const auto texts = SampleTexts();
     const auto uses = WindowTextUses();
     ASSERT_GT(uses.size(), 100u);  // the scan finds the windows' lookups at all
+    // The text table's own shorthand is read through the include: a file that calls only it counts.
+    EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),
+                            [](const Use& u) { return u.where.rfind("src/receive/guild_handlers.cpp:", 0) == 0; }));
     std::set<long> missing;
     for (const Use& u : uses) {
         const auto it = texts.find(u.number);

@@ -5,8 +5,8 @@
 # and the draught stays gone; the starting blade put on with a right click (the inventory's weapon
 # slot shows it) and an apple put into the warehouse with a right click; the server starts again, the
 # blade is still worn (in the store and in the inventory's weapon slot), the warehouse still holds the
-# apple and a right click takes it back into the bag. Pictures in the build folder's
-# e2e_output/own_things.
+# apple and a right click takes it back into the bag; out of the safe zone the blade is seen in the
+# hero's hand. Pictures in the build folder's e2e_output/own_things.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -74,8 +74,7 @@ ZEN=$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")
 [ "$ZEN" = $((ZEN_BEFORE - PRICE)) ] || { keep_logs; fail "the store holds $ZEN zen, not $ZEN_BEFORE less $PRICE"; }
 
 # The right button on the blade puts it on: the worn slot 0 holds it, and the inventory's weapon slot
-# shows it (the sample blade is a thin line across the slot; the empty shield slot beside it stays as it
-# was).
+# shows it (the empty shield slot beside it stays as it was).
 worn_check() {
     local worn still
     worn=$(region_change inventory_bare "$1" "$WEAPON_SLOT")
@@ -130,6 +129,24 @@ shot taken_back
 [ "$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 7168' "$NAME")" = "$APPLES" ] ||
     { keep_logs; fail "the bag does not hold its $APPLES apples again"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
+
+# Out of the town's safe zone the worn blade is drawn in the hero's hand: pixels of the sample blade's
+# near-white beside the hero's body, in the view's middle above the world's name plate.
+close_client
+stop_devserver
+store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
+start_devserver
+start_and_log_in
+enter_world outside
+xdotool mousemove --window "$WID" 400 20
+blade_pixels() {
+    convert "$KEEP/$1.png" -crop 100x120+350+150 +repage -colorspace HSL -fx 'u.b > 0.7 && u.g < 0.3 ? 1 : 0' \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+shot_until outside '[ "$(blade_pixels outside)" -gt 20 ]' 10 || true
+BLADE=$(blade_pixels outside)
+echo "near-white pixels beside the hero outside the safe zone: $BLADE"
+[ "$BLADE" -gt 20 ] || { keep_logs; fail "no blade in the hero's hand ($BLADE near-white pixels)"; }
 keep_logs
 close_client
 echo "own_things: ok"

@@ -12,6 +12,7 @@
 #include "support/started_window_system.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/framework/senatus_info.h"
 #include "ui/windows/gate_keeper.h"
 #include "ui/windows/guard_window.h"
 #include "ui/windows/guards_man.h"
@@ -144,6 +145,30 @@ TEST_F(CastleWindowHandlers, TheGuildListsTakeOnlyTheEntriesTheirFramesHold) {
     // A refusal leaves the lists as they were.
     ReceiveBCGuardResult(C2({0xB4, 0, 0, 0, 0, 0, 0, 0, 0}).data());
     EXPECT_EQ(Guard()->GetDeclareGuilds().GetRowCount(), 2);
+}
+
+// The repair answer's records replace the gates they name; a record the frame cuts off is not read.
+TEST_F(CastleWindowHandlers, TheRepairAnswerStoresOnlyTheRecordsItsFrameHolds) {
+    const CSenatusInfo saved = g_SenatusInfo;
+    g_SenatusInfo = CSenatusInfo();
+    auto record = [](int index, uint8_t hp) {
+        Bytes r(SENATUS_RECORD_SIZE, 0);
+        r[0] = 277 & 0xFF, r[1] = 277 >> 8;
+        r[4] = static_cast<uint8_t>(index);
+        r[16] = 200, r[20] = hp;
+        r[26] = 1;
+        return r;
+    };
+    Bytes answer = {0xB3, 1, 0, 0, 0, 5, 0, 0, 0};  // five records announced
+    for (const Bytes& r : {record(1, 150), record(2, 90)}) answer.insert(answer.end(), r.begin(), r.end());
+    const Bytes cut = record(3, 60);
+    answer.insert(answer.end(), cut.begin(), cut.end() - 4);
+    ReceiveBCNpcRepair(C2(answer).data());
+    EXPECT_EQ(g_SenatusInfo.GetGate(0)->hp, 150);
+    EXPECT_EQ(g_SenatusInfo.GetGate(1)->hp, 90);
+    EXPECT_EQ(g_SenatusInfo.GetGate(1)->maxHP, 200);
+    EXPECT_EQ(g_SenatusInfo.GetGate(2)->hp, 0) << "the cut record is left out";
+    g_SenatusInfo = saved;
 }
 
 TEST_F(CastleWindowHandlers, TheGateDataOpenTheGatemanAndTheFeeAndStateAnswersFollow) {

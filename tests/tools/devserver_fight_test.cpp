@@ -592,6 +592,21 @@ TEST_F(DevServerFight, SkillsCostManaAndManaComesBack) {
 }
 
 
+// A restart is a new run: its regeneration clock and its keys begin again, whatever time the run
+// before it stood at.
+TEST_F(DevServerFight, ARestartStartsTheRunsClockAndKeysAgain) {
+    const uint16_t firstKey = m_Key;
+    Tick(DEV_REGEN_MS);  // the run before stands at one regeneration step
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(m_Key, firstKey);
+    SetDevMonsterStrikes(false);  // the hero lives to see its mana back
+    Magic(1, kBiter);
+    ASSERT_EQ(SentOf(0x27).size(), 1u) << "the skill is paid";
+    s_Sent.clear();
+    Tick(DEV_REGEN_MS);
+    EXPECT_FALSE(SentOf(0x27).empty()) << "mana comes back one step after the restart";
+}
+
 // Every ground item sent to slot 0 as {index, x, y, type, level, zen}.
 std::vector<std::vector<int>> GroundArrivals() {
     std::vector<std::vector<int>> out;

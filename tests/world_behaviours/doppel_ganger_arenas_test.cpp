@@ -18,28 +18,16 @@
 #include "world/world_objects.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
+#include "world_behaviours/world_registry_fixture.h"
 
 namespace {
 
-class DoppelGangerArenas : public ::testing::Test {
+class DoppelGangerArenas : public WorldRegistryTest {
 protected:
+    DoppelGangerArenas() : WorldRegistryTest(200.0f) {}
     void SetUp() override {
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_SavedHero = g_pHero;
-        m_SavedRegistry = g_MapProcess;
-        m_SavedTime = g_fWorldTime;
-        g_MapProcess = MakeMapProcess();
-        m_Hero = std::make_unique<CHARACTER>();
-        m_Hero->Object.Position[0] = 5000.0f, m_Hero->Object.Position[1] = 6000.0f, m_Hero->Object.Position[2] = 200.0f;
-        g_pHero = m_Hero.get();
+        WorldRegistryTest::SetUp();
         m_Model.BoneCount = 64;
-    }
-    void TearDown() override {
-        SetRandomScript({});
-        g_fWorldTime = m_SavedTime;
-        g_MapProcess = m_SavedRegistry;
-        g_pHero = m_SavedHero;
-        g_MapManager.WorldActive = m_SavedWorld;
     }
     static OBJECT Object(int type) {
         OBJECT o{};
@@ -51,12 +39,7 @@ protected:
         o.Position[0] = 1234.5f, o.Position[1] = 800.0f, o.Position[2] = 40.0f;
         return o;
     }
-    std::unique_ptr<CHARACTER> m_Hero;
     BmdModel m_Model;
-    int m_SavedWorld = 0;
-    float m_SavedTime = 0.0f;
-    CHARACTER* m_SavedHero = nullptr;
-    std::shared_ptr<MapProcess> m_SavedRegistry;
 };
 
 // The second arena's object widens the view of its emitter types 0 to 6 in its own world only: offered

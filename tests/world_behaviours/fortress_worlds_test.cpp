@@ -19,6 +19,7 @@
 #include "fakes/fake_calls.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
+#include "world_behaviours/world_registry_fixture.h"
 
 namespace {
 
@@ -45,18 +46,11 @@ size_t CallsLike(const std::string& prefix) {
     return n;
 }
 
-class FortressWorlds : public ::testing::Test {
+class FortressWorlds : public WorldRegistryTest {
 protected:
+    FortressWorlds() : WorldRegistryTest(300.0f) {}
     void SetUp() override {
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_SavedHero = g_pHero;
-        m_SavedRegistry = g_MapProcess;
-        g_MapProcess = MakeMapProcess();
-        m_Hero = std::make_unique<CHARACTER>();
-        m_Hero->Object.Position[0] = 5000.0f;
-        m_Hero->Object.Position[1] = 6000.0f;
-        m_Hero->Object.Position[2] = 300.0f;
-        g_pHero = m_Hero.get();
+        WorldRegistryTest::SetUp();
         m_Model.BoneCount = 64;
         m_Model.ActionCount = 10;
         m_Model.Actions = new BmdAction[10]();
@@ -65,15 +59,12 @@ protected:
         m_SavedTargetLive = g_Characters[3].Object.Live;
     }
     void TearDown() override {
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_pHero = m_SavedHero;
-        g_MapProcess = m_SavedRegistry;
-        SetRandomScript({});
         for (int i = 0; i < 3; ++i) g_Characters[3].Object.Position[i] = m_SavedTarget[i];
         g_Characters[3].Object.Live = m_SavedTargetLive;
         // The monsters the tests made (keys 900 and up) leave the table as a world unload clears them.
         for (CHARACTER& c : g_Characters)
             if (c.Key >= 900 && c.Key < 1000) c = CHARACTER();
+        WorldRegistryTest::TearDown();
     }
     static GMEmpireGuardian1* Fortress() { return GetEmpireGuardian1Map(69); }
     static void Pose(CHARACTER& monster, int model, int action, float frame) {
@@ -99,11 +90,7 @@ protected:
                 out.push_back(std::to_string(s.type) + "/" + std::to_string(s.subType));
         return out;
     }
-    std::unique_ptr<CHARACTER> m_Hero;
     BmdModel m_Model;
-    int m_SavedWorld = 0;
-    CHARACTER* m_SavedHero = nullptr;
-    std::shared_ptr<MapProcess> m_SavedRegistry;
     float m_SavedTarget[3] = {};
     uint8_t m_SavedTargetLive = 0;
 };

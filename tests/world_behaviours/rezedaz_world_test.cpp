@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
+#include "world_behaviours/world_registry_fixture.h"
 
 namespace {
 
@@ -50,30 +51,18 @@ TEST(IntervalTimerRules, NoIntervalIsAlwaysElapsedAndAPeriodCountsFromTheFirstUp
     EXPECT_TRUE(t.IsElapsed());
 }
 
-class RezedazWorld : public ::testing::Test {
+class RezedazWorld : public WorldRegistryTest {
 protected:
     void SetUp() override {
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_SavedHero = g_pHero;
-        m_SavedTick = g_iLogicTickCount;
-        m_SavedRegistry = g_MapProcess;
-        g_MapProcess = MakeMapProcess();
-        m_Hero = std::make_unique<CHARACTER>();
-        m_Hero->Object.Position[0] = 5000.0f;
-        m_Hero->Object.Position[1] = 6000.0f;
-        g_pHero = m_Hero.get();
+        WorldRegistryTest::SetUp();
         platform::UseManualClock(100000);
         g_MapManager.WorldActive = 58;
     }
     void TearDown() override {
         platform::ResetClockHooks();
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_pHero = m_SavedHero;
-        g_iLogicTickCount = m_SavedTick;
-        g_MapProcess = m_SavedRegistry;
-        SetRandomScript({});
         for (CHARACTER& c : g_Characters)
             if (c.Key >= 700 && c.Key < 800) c = CHARACTER();
+        WorldRegistryTest::TearDown();
     }
     static VORN4A::CGM_Rezedaz* Rezedaz() { return GetRezedazMapObject(57); }
     // One logic tick of the world objects: several objects, one boss effect step.
@@ -86,11 +75,6 @@ protected:
         }
     }
     static int Quakes() { return static_cast<int>(fakes::EffectSpawnsOf('E', 490).size() + fakes::EffectSpawnsOf('E', 491).size()); }
-    std::unique_ptr<CHARACTER> m_Hero;
-    int m_SavedWorld = 0;
-    int m_SavedTick = 0;
-    CHARACTER* m_SavedHero = nullptr;
-    std::shared_ptr<MapProcess> m_SavedRegistry;
 };
 
 TEST_F(RezedazWorld, TheStatesSetMusicObjectsAndDetailAsTheServerSends) {

@@ -25,29 +25,17 @@
 #include "world/world_objects.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
+#include "world_behaviours/world_registry_fixture.h"
 
 namespace {
 
-class SmallWorlds : public ::testing::Test {
+class SmallWorlds : public WorldRegistryTest {
 protected:
-    void SetUp() override {
-        m_SavedWorld = g_MapManager.WorldActive;
-        m_SavedTime = g_fWorldTime;
-        m_SavedHero = g_pHero;
-        m_Registry = MakeMapProcess();
-        m_Hero = std::make_unique<CHARACTER>();
-        m_Hero->Object.Position[0] = 5000.0f;
-        m_Hero->Object.Position[1] = 6000.0f;
-        m_Hero->Object.Position[2] = 300.0f;
-        g_pHero = m_Hero.get();
-    }
+    SmallWorlds() : WorldRegistryTest(300.0f) {}
     void TearDown() override {
-        g_MapManager.WorldActive = m_SavedWorld;
-        g_fWorldTime = m_SavedTime;
-        g_pHero = m_SavedHero;
-        SetRandomScript({});
         platform::ResetClockHooks();
         ClearObjectLights();
+        WorldRegistryTest::TearDown();
     }
     // A world object as the world load makes it, before any module set it up.
     static OBJECT Placed(int type, float x = 1200.0f, float scale = 1.5f) {
@@ -62,11 +50,6 @@ protected:
         ObjectViewMargin(&o) = -30.0f;
         return o;
     }
-    std::shared_ptr<MapProcess> m_Registry;
-    std::unique_ptr<CHARACTER> m_Hero;
-    int m_SavedWorld = 0;
-    float m_SavedTime = 0.0f;
-    CHARACTER* m_SavedHero = nullptr;
 };
 
 TEST_F(SmallWorlds, WideViewMarginOnlyForTheWorldsOwnObjects) {
@@ -82,7 +65,7 @@ TEST_F(SmallWorlds, WideViewMarginOnlyForTheWorldsOwnObjects) {
         SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
         g_MapManager.WorldActive = c.world;
         OBJECT o = Placed(c.type);
-        EXPECT_EQ(m_Registry->SetupWorldObject(&o), c.margin != -30.0f);
+        EXPECT_EQ(g_MapProcess->SetupWorldObject(&o), c.margin != -30.0f);
         EXPECT_FLOAT_EQ(ObjectViewMargin(&o), c.margin);
     }
 }
@@ -90,14 +73,14 @@ TEST_F(SmallWorlds, WideViewMarginOnlyForTheWorldsOwnObjects) {
 TEST_F(SmallWorlds, MarketLampPostsCastLightOnlyInTheMarket) {
     g_MapManager.WorldActive = 0;
     OBJECT elsewhere = Placed(67);
-    EXPECT_FALSE(m_Registry->SetupWorldObject(&elsewhere));
+    EXPECT_FALSE(g_MapProcess->SetupWorldObject(&elsewhere));
     EXPECT_EQ(elsewhere.HiddenMesh, -1);
     EXPECT_FALSE(IsObjectLight(&elsewhere));
 
     g_MapManager.WorldActive = 79;
     OBJECT lamp = Placed(67);
     // The registry's answer stays no, so later objects are asked too.
-    EXPECT_FALSE(m_Registry->SetupWorldObject(&lamp));
+    EXPECT_FALSE(g_MapProcess->SetupWorldObject(&lamp));
     EXPECT_EQ(lamp.HiddenMesh, -2);
     EXPECT_TRUE(IsObjectLight(&lamp));
     EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[0], 100.0f);
@@ -145,7 +128,7 @@ TEST_F(SmallWorlds, EmittersMakeTheirPicturesAtTheirPlace) {
         g_fWorldTime = c.time;
         SetRandomScript(c.random);
         OBJECT o = Placed(c.type);
-        EXPECT_EQ(m_Registry->DrawWorldObjectEffects(&o, nullptr), c.handled);
+        EXPECT_EQ(g_MapProcess->DrawWorldObjectEffects(&o, nullptr), c.handled);
         const std::vector<Spawn> made = Made();
         ASSERT_EQ(made.size(), c.made.size());
         for (size_t i = 0; i < made.size(); ++i) {
@@ -171,9 +154,9 @@ TEST_F(SmallWorlds, TheSantaTownLightsPulseInTheirOwnColours) {
         SCOPED_TRACE(c.type);
         fakes::EffectSpawns().clear();
         OBJECT o = Placed(c.type);
-        EXPECT_TRUE(m_Registry->TickWorldObject(&o));
+        EXPECT_TRUE(g_MapProcess->TickWorldObject(&o));
         EXPECT_EQ(o.HiddenMesh, -2);
-        ASSERT_TRUE(m_Registry->DrawWorldObjectEffects(&o, nullptr));
+        ASSERT_TRUE(g_MapProcess->DrawWorldObjectEffects(&o, nullptr));
         ASSERT_EQ(fakes::EffectSpawns().size(), 1u);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(fakes::EffectSpawns()[0].light[k], c.light[k], 1e-5f);
     }
@@ -196,7 +179,7 @@ TEST_F(SmallWorlds, ThePkWaterfallRunsInTheWindowItsPlacePicks) {
         fakes::EffectSpawns().clear();
         g_fWorldTime = c.time;
         OBJECT o = Placed(0, c.x);
-        EXPECT_TRUE(m_Registry->DrawWorldObjectEffects(&o, nullptr));
+        EXPECT_TRUE(g_MapProcess->DrawWorldObjectEffects(&o, nullptr));
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32287).size(), c.drops);
     }
 }
@@ -207,12 +190,12 @@ TEST_F(SmallWorlds, TheDuelArenaFlameLightsTheGroundAndIsNeverDrawn) {
         SCOPED_TRACE(type);
         SetRandomScript({2});
         OBJECT o = Placed(type);
-        EXPECT_FALSE(m_Registry->TickWorldObject(&o));
+        EXPECT_FALSE(g_MapProcess->TickWorldObject(&o));
         EXPECT_EQ(o.HiddenMesh, -2);
     }
     g_MapManager.WorldActive = 0;
     OBJECT o = Placed(34);
-    m_Registry->TickWorldObject(&o);
+    g_MapProcess->TickWorldObject(&o);
     EXPECT_EQ(o.HiddenMesh, -1);
 }
 
@@ -285,18 +268,18 @@ TEST_F(SmallWorlds, MarketNpcsAndDistantMonstersAreLeftAlone) {
     g_MapManager.WorldActive = 79;
     CHARACTER c{};
     c.MonsterType = 507;
-    EXPECT_TRUE(m_Registry->PickMonsterAction(&c, &c.Object));
+    EXPECT_TRUE(g_MapProcess->PickMonsterAction(&c, &c.Object));
     c.MonsterType = 506;
-    EXPECT_FALSE(m_Registry->PickMonsterAction(&c, &c.Object));
+    EXPECT_FALSE(g_MapProcess->PickMonsterAction(&c, &c.Object));
     OBJECT far = Placed(1121);
     far.Position[0] = 5000.0f + 501.0f;
     far.Position[1] = 6000.0f;
-    EXPECT_TRUE(m_Registry->EmitMonsterSound(&far));
+    EXPECT_TRUE(g_MapProcess->EmitMonsterSound(&far));
     far.Position[0] = 5000.0f + 300.0f;
-    EXPECT_FALSE(m_Registry->EmitMonsterSound(&far));
+    EXPECT_FALSE(g_MapProcess->EmitMonsterSound(&far));
     // Objects 8 and 30 are left to the after-pass.
     OBJECT fountain = Placed(8);
-    EXPECT_TRUE(m_Registry->DrawWorldObjectMesh(&fountain, nullptr, false));
+    EXPECT_TRUE(g_MapProcess->DrawWorldObjectMesh(&fountain, nullptr, false));
     EXPECT_EQ(ObjectAfterPass(&fountain), 1);
 }
 
@@ -317,7 +300,7 @@ TEST_F(SmallWorlds, TheirOwnMonstersAndNpcsAreMadeWhereTheyBelong) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         g_MapManager.WorldActive = c.world;
-        CHARACTER* made = m_Registry->SpawnMonster(c.type, 20, 30, 1234);
+        CHARACTER* made = g_MapProcess->SpawnMonster(c.type, 20, 30, 1234);
         if (c.model == 0) {
             EXPECT_EQ(made, nullptr);
             continue;
@@ -341,7 +324,7 @@ TEST_F(SmallWorlds, TheSecondMarketNpcSmokesAndGlowsAtItsBones) {
     OBJECT npc = Placed(1120);
     npc.BoneTransform = bones;
     SetRandomScript({1});
-    EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &npc, &model));
+    EXPECT_TRUE(g_MapProcess->DrawMonsterSkill(nullptr, &npc, &model));
     const struct {
         char kind;
         int type;
@@ -360,7 +343,7 @@ TEST_F(SmallWorlds, TheSecondMarketNpcSmokesAndGlowsAtItsBones) {
     // The first NPC draws nothing but is handled all the same.
     OBJECT first = Placed(1119);
     fakes::EffectSpawns().clear();
-    EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &first, &model));
+    EXPECT_TRUE(g_MapProcess->DrawMonsterSkill(nullptr, &first, &model));
     EXPECT_TRUE(fakes::EffectSpawns().empty());
 }
 
@@ -370,13 +353,13 @@ TEST_F(SmallWorlds, PkMonstersSoundTheirActionUnlessFarFromTheHero) {
     far.Position[0] = 5000.0f + 600.0f;
     far.Position[1] = 6000.0f;
     far.CurrentAction = 3;
-    EXPECT_TRUE(m_Registry->EmitMonsterSound(&far));
+    EXPECT_TRUE(g_MapProcess->EmitMonsterSound(&far));
     OBJECT near = far;
     near.Position[0] = 5000.0f + 100.0f;
-    EXPECT_TRUE(m_Registry->EmitMonsterSound(&near));
+    EXPECT_TRUE(g_MapProcess->EmitMonsterSound(&near));
     OBJECT other = near;
     other.Type = 700;
-    EXPECT_FALSE(m_Registry->EmitMonsterSound(&other));
+    EXPECT_FALSE(g_MapProcess->EmitMonsterSound(&other));
 }
 
 // A field monster at x = 1200 whose bone k stands k further, as the renderer poses it.
@@ -409,7 +392,7 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
     } cases[] = {{486, 770, 513, 511}, {487, 771, 512, 510}, {488, 771, 512, 510}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.monster);
-        CHARACTER* made = m_Registry->SpawnMonster(c.monster, 20, 30, 77);
+        CHARACTER* made = g_MapProcess->SpawnMonster(c.monster, 20, 30, 77);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->Object.UserInt1, 100);
         made->Object.Live = 0;
@@ -417,8 +400,8 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
         b.o.UserInt1 = 100;
         for (int round = 0; round < 2; ++round) {
             fakes::EffectSpawns().clear();
-            EXPECT_TRUE(m_Registry->DrawWorldObjectMesh(&b.o, &b.model, false));  // the body is not drawn
-            EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &b.o, &b.model));
+            EXPECT_TRUE(g_MapProcess->DrawWorldObjectMesh(&b.o, &b.model, false));  // the body is not drawn
+            EXPECT_TRUE(g_MapProcess->DrawMonsterSkill(nullptr, &b.o, &b.model));
             std::vector<fakes::EffectSpawn> effects;
             for (const fakes::EffectSpawn& e : fakes::EffectSpawns())
                 if (e.kind == 'E') effects.push_back(e);
@@ -444,7 +427,7 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
     // A living assassin is drawn by the common body.
     PkBody alive(770, 3, 1.0f);
     alive.o.UserInt1 = 100;
-    EXPECT_FALSE(m_Registry->DrawWorldObjectMesh(&alive.o, &alive.model, false));
+    EXPECT_FALSE(g_MapProcess->DrawWorldObjectMesh(&alive.o, &alive.model, false));
 }
 
 TEST_F(SmallWorlds, ADyingAssassinsBonesBurnOutInItsOwnColour) {
@@ -458,7 +441,7 @@ TEST_F(SmallWorlds, ADyingAssassinsBonesBurnOutInItsOwnColour) {
         SCOPED_TRACE(c.model);
         fakes::EffectSpawns().clear();
         PkBody b(c.model, 6, 1.0f);
-        EXPECT_TRUE(m_Registry->DrawMonsterEffects(&b.o, &b.model));
+        EXPECT_TRUE(g_MapProcess->DrawMonsterEffects(&b.o, &b.model));
         std::vector<float> glows;
         int flames = 0;
         for (const fakes::EffectSpawn& e : fakes::EffectSpawns()) {
@@ -473,7 +456,7 @@ TEST_F(SmallWorlds, ADyingAssassinsBonesBurnOutInItsOwnColour) {
         // Alive, the assassin is the field's own but burns nothing.
         fakes::EffectSpawns().clear();
         PkBody alive(c.model, 3, 1.0f);
-        EXPECT_TRUE(m_Registry->DrawMonsterEffects(&alive.o, &alive.model));
+        EXPECT_TRUE(g_MapProcess->DrawMonsterEffects(&alive.o, &alive.model));
         EXPECT_TRUE(fakes::EffectSpawns().empty());
     }
 }
@@ -496,7 +479,7 @@ TEST_F(SmallWorlds, TheMagmaGiantsMarkTheGroundUnderTheSteppingFootInTheirWindow
         fakes::EffectSpawns().clear();
         SetRandomScript({1});  // no smoke at bone 7 this frame
         PkBody b(c.model, c.action, c.frame);
-        EXPECT_TRUE(m_Registry->DrawMonsterSkill(nullptr, &b.o, &b.model));
+        EXPECT_TRUE(g_MapProcess->DrawMonsterSkill(nullptr, &b.o, &b.model));
         const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
         int sprites = 0;
         for (const auto& e : made) sprites += e.kind == 'S' && e.type == 32400 ? 1 : 0;
@@ -523,7 +506,7 @@ TEST_F(SmallWorlds, TheMagmaGiantsMarkTheGroundUnderTheSteppingFootInTheirWindow
     // Outside the field its monsters are not its own.
     g_MapManager.WorldActive = 0;
     PkBody away(773, 2, 2.2f);
-    EXPECT_FALSE(m_Registry->DrawMonsterSkill(nullptr, &away.o, &away.model));
+    EXPECT_FALSE(g_MapProcess->DrawMonsterSkill(nullptr, &away.o, &away.model));
 }
 
 // What the fourth arena made, in order: a ribbon's other end in (toX, toY).
@@ -590,7 +573,7 @@ TEST_F(SmallWorlds, TheFourthArenasEmittersMakeTheirParticlesOnlyInTheirWorld) {
         platform::UseManualClock(c.clock);
         OBJECT o = Placed(c.type);
         o.HiddenMesh = c.hidden;
-        EXPECT_EQ(m_Registry->DrawWorldObjectEffects(&o, nullptr), c.handled);
+        EXPECT_EQ(g_MapProcess->DrawWorldObjectEffects(&o, nullptr), c.handled);
         ExpectMade(o, c.made);
         if (c.type == 37) EXPECT_EQ(o.HiddenMesh, -2);
     }
@@ -634,7 +617,7 @@ TEST_F(SmallWorlds, TheFourthArenasBoneEmittersMakeTheirBoltsSparksAndFlaresAtTh
         fakes::EffectSpawns().clear();
         SetRandomScript(c.random);
         OBJECT o = Placed(c.type);
-        EXPECT_TRUE(m_Registry->DrawWorldObjectEffects(&o, &model));
+        EXPECT_TRUE(g_MapProcess->DrawWorldObjectEffects(&o, &model));
         ExpectMade(o, c.made);
     }
     std::memcpy(g_SharedBoneMatrices, saved, sizeof saved);
@@ -646,7 +629,7 @@ TEST_F(SmallWorlds, TheFourthArenasTickHidesSpeedsScrollsAndTimesItsScenery) {
     for (int type : {47, 48, 59, 62, 81, 82, 83, 107, 108}) {
         SCOPED_TRACE(type);
         OBJECT o = Placed(type);
-        EXPECT_TRUE(m_Registry->TickWorldObject(&o));
+        EXPECT_TRUE(g_MapProcess->TickWorldObject(&o));
         EXPECT_EQ(o.HiddenMesh, -2);
     }
     const struct {
@@ -656,15 +639,15 @@ TEST_F(SmallWorlds, TheFourthArenasTickHidesSpeedsScrollsAndTimesItsScenery) {
     for (const auto& s : speeds) {
         SCOPED_TRACE(s.type);
         OBJECT o = Placed(s.type);
-        EXPECT_TRUE(m_Registry->TickWorldObject(&o));
+        EXPECT_TRUE(g_MapProcess->TickWorldObject(&o));
         EXPECT_FLOAT_EQ(ObjectAnimationSpeed(&o), s.speed);
     }
     OBJECT veil = Placed(96);
-    EXPECT_TRUE(m_Registry->TickWorldObject(&veil));
+    EXPECT_TRUE(g_MapProcess->TickWorldObject(&veil));
     EXPECT_FLOAT_EQ(veil.Alpha, 0.5f);
     g_fWorldTime = 12500.0f;  // 2500 into the period of 10000
     OBJECT stream = Placed(77);
-    EXPECT_TRUE(m_Registry->TickWorldObject(&stream));
+    EXPECT_TRUE(g_MapProcess->TickWorldObject(&stream));
     EXPECT_FLOAT_EQ(stream.BlendMeshScrollV, -0.5f);
 
     // The fountain sprays in the second half of its timer's run and starts over past 10.
@@ -677,14 +660,14 @@ TEST_F(SmallWorlds, TheFourthArenasTickHidesSpeedsScrollsAndTimesItsScenery) {
         fakes::EffectSpawns().clear();
         OBJECT fountain = Placed(97);
         fountain.Timer = t.timer;
-        EXPECT_TRUE(m_Registry->TickWorldObject(&fountain));
+        EXPECT_TRUE(g_MapProcess->TickWorldObject(&fountain));
         EXPECT_NEAR(fountain.Timer, t.after, 1e-5f);
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32214).size(), t.sprays);
         EXPECT_EQ(fountain.HiddenMesh, -2);
     }
     g_MapManager.WorldActive = 66;
     OBJECT elsewhere = Placed(81);
-    EXPECT_FALSE(m_Registry->TickWorldObject(&elsewhere));
+    EXPECT_FALSE(g_MapProcess->TickWorldObject(&elsewhere));
     EXPECT_EQ(elsewhere.HiddenMesh, -1);
 }
 

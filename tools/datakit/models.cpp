@@ -41,6 +41,7 @@ bool BuildModels(const BuildContext& ctx) {
         const ModelSource m = row[2] == "figure"     ? FigureModel(stem, MonsterActionKinds(actions), texture)
                               : row[2] == "flyer"    ? FlyerModel(stem, actions, texture)
                               : row[2] == "skeleton" ? SkeletonModel(stem, actions)
+                              : row[2] == "blade"    ? ItemModel(stem, 0, texture)
                                                      : Box(stem, texture);
         const bool armor = file == "SFarmor1.bmd";
         ok &= WriteOut(ctx, (folder + file).c_str(), WriteModelFile(m, 12, armor));

@@ -17,6 +17,9 @@ struct SkeletonBone {
     bool dummy;
 };
 
+// A bone the client hangs nothing on, standing on the hips.
+constexpr SkeletonBone kSpare = {"Spare", 0, {0, 0, 0}, false};
+
 const SkeletonBone kSkeleton[SKELETON_BONES] = {
     {"Hips", -1, {0, 0, 95}, false},     {"Spine", 0, {0, 0, 10}, false},     {"Chest", 1, {0, 0, 30}, false},
     {"ShoulderR", 2, {14, 0, 22}, false}, {"ArmR", 3, {10, 0, 0}, false},     {"ForeArmR", 4, {0, 0, -26}, false},
@@ -25,6 +28,12 @@ const SkeletonBone kSkeleton[SKELETON_BONES] = {
     {"ForeArmL", 11, {0, 0, -26}, false}, {"HandL", 12, {0, 0, -24}, false},  {"ThighL", 0, {-9, 0, -6}, false},
     {"ShinL", 14, {0, 0, -42}, false},   {"FootL", 15, {0, 0, -40}, false},   {"Back", 2, {0, 8, 20}, false},
     {"Neck", 2, {0, 0, 28}, false},      {"", -1, {0, 0, 0}, true},           {"Head", 18, {0, 0, 8}, false},
+    kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare,  // 21 to 32
+    {"GripR", 6, {0, 0, -6}, false},     {"Saddle", 0, {0, 0, 0}, false},                             // 33, 34
+    kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare,                                          // 35 to 41
+    {"GripL", 13, {0, 0, -6}, false},                                                                // 42
+    kSpare, kSpare, kSpare, kSpare,                                                                  // 43 to 46
+    {"BackHold", 17, {0, 6, 0}, false},                                                              // 47
 };
 
 // The skeleton's bones by what they do: the left thigh with the right arm, the right thigh with the left arm.
@@ -358,31 +367,33 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
     const float a = Share(h, 0), b = Share(h, 1), c = Share(h, 2);
     ModelSource::Mesh mesh = NewMesh(texture, 0);
     switch (group) {
+        // Weapons broad enough to be seen in a hero's hand at the game camera's distance and across
+        // the bag's cells.
         case 0:  // a blade over a guard and a grip
-            Box(mesh, 0, 0, 14, 2, 4, 8, 0);
-            Box(mesh, 0, 0, 23, 5 + 3 * a, 2, 1.5f, 0);
-            Box(mesh, 0, 0, 60 + 12 * b, 1, 3 + 2 * c, 36 + 12 * b, 0);
+            Box(mesh, 0, 0, 14, 3, 4, 8, 0);
+            Box(mesh, 0, 0, 23, 9 + 3 * a, 3, 2, 0);
+            Box(mesh, 0, 0, 60 + 12 * b, 5, 6 + 2 * c, 36 + 12 * b, 0);
             break;
         case 1:  // a haft with a wide head
-            Box(mesh, 0, 0, 35, 2, 2, 35, 0);
-            Box(mesh, 0, 7 + 4 * a, 62, 2, 8 + 4 * b, 10 + 4 * c, 0);
+            Box(mesh, 0, 0, 35, 3, 3, 35, 0);
+            Box(mesh, 0, 7 + 4 * a, 62, 3, 10 + 4 * b, 10 + 4 * c, 0);
             break;
         case 2:  // a short haft with a heavy knob
-            Box(mesh, 0, 0, 28, 2, 2, 28, 0);
-            Box(mesh, 0, 0, 62, 7 + 3 * a, 7 + 3 * a, 8 + 3 * b, 0);
+            Box(mesh, 0, 0, 28, 3, 3, 28, 0);
+            Box(mesh, 0, 0, 62, 8 + 3 * a, 8 + 3 * a, 8 + 3 * b, 0);
             break;
         case 3:  // a long pole with a point
-            Box(mesh, 0, 0, 60, 1.5f, 1.5f, 60, 0);
-            Box(mesh, 0, 0, 128 + 6 * a, 3 + 2 * b, 1, 8 + 4 * c, 0);
+            Box(mesh, 0, 0, 60, 2.5f, 2.5f, 60, 0);
+            Box(mesh, 0, 0, 128 + 6 * a, 5 + 2 * b, 2, 8 + 4 * c, 0);
             break;
         case 4:  // a bow: a grip and two limbs bent back
-            Box(mesh, 0, 0, 40, 2, 2, 8, 0);
-            Box(mesh, 0, -5 - 3 * a, 60, 1.5f, 2, 14, 0);
-            Box(mesh, 0, -5 - 3 * a, 20, 1.5f, 2, 14, 0);
+            Box(mesh, 0, 0, 40, 3, 3, 8, 0);
+            Box(mesh, 0, -5 - 3 * a, 60, 2.5f, 3, 14, 0);
+            Box(mesh, 0, -5 - 3 * a, 20, 2.5f, 3, 14, 0);
             break;
         case 5:  // a staff with an orb
-            Box(mesh, 0, 0, 45, 1.5f, 1.5f, 45, 0);
-            Box(mesh, 0, 0, 95 + 4 * a, 5 + 3 * b, 5 + 3 * b, 5 + 3 * b, 0);
+            Box(mesh, 0, 0, 45, 2.5f, 2.5f, 45, 0);
+            Box(mesh, 0, 0, 95 + 4 * a, 6 + 3 * b, 6 + 3 * b, 6 + 3 * b, 0);
             break;
         case 6:  // a shield: a wide plate with a boss
             Box(mesh, 0, 0, 30, 18 + 6 * a, 3, 24 + 6 * b, 0);

@@ -102,6 +102,8 @@ void InitDevChatRooms(const std::string& host) {
     s_Host = host;
     s_Tickets.clear();
     s_Rooms.clear();
+    s_NextRoom = 1;
+    s_NextTicket = 100000;
 }
 
 void OnDevChatConnectionClosed(int connection) { Leave(connection); }

@@ -2,6 +2,7 @@
 // start and stop answers (C1 BF 51), and the zen each running minute costs, paid in the store first.
 #include "helper.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/packet_reader.h"
@@ -116,6 +117,8 @@ void SendDevHelperSettings(int slot) {
 bool DevHelperRunning(int slot) {
     return IsSlot(slot) && s_Runs[slot].running && DevPlayerInWorld(slot) && s_Runs[slot].name == DevPlayerName(slot);
 }
+
+void ResetDevHelpers() { std::fill(std::begin(s_Runs), std::end(s_Runs), Run()); }
 
 void TickDevHelpers(uint32_t nowMs) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {

@@ -22,6 +22,8 @@ void SendDevHelperSettings(int slot);
 bool DevHelperRunning(int slot);
 // Each running helper whose period is over pays the next one, or stops when its hero cannot.
 void TickDevHelpers(uint32_t nowMs);
+// No helper running on any slot, as at a start.
+void ResetDevHelpers();
 // The request handlers of the table (see requests.h).
 bool OnHelperSettings(int slot, PacketReader& fields);
 bool OnHelperStartStop(int slot, PacketReader& fields);

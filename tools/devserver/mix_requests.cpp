@@ -182,6 +182,7 @@ void InitDevMix(const std::string& dataDir) {
         LogEvent("mix: no recipes (%s): nothing can be combined", path.c_str());
     }
     for (std::vector<Placed>& grid : s_Grids) grid.clear();
+    s_Rolls.seed(1);  // the start's seed until one is given
 }
 
 void SeedDevMixRolls(uint32_t seed) { s_Rolls.seed(seed); }

@@ -287,6 +287,8 @@ void TellDevShopTitle(int viewer, int owner) {
     SendToDevPlayer(viewer, e);
 }
 
+void ResetDevShops() { std::fill(std::begin(s_Shops), std::end(s_Shops), Shop()); }
+
 void EndDevShop(int slot) {
     if (!IsSlot(slot)) return;
     Close(slot, "left");

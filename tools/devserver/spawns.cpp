@@ -243,6 +243,8 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
     s_WanderMs = wanderMs;
     s_Spawns.clear();
     s_Now = 0;
+    s_Random = 0x5EED;
+    s_MonsterStrikes = true;
     const std::string monsters = platform::ResolvePath((dataDir + "\\Data\\Server\\monsters.txt").c_str());
     if (!LoadDevMonsterTypes(monsters, &s_Types)) LogEvent("spawns: no monster table (%s): none can be struck", monsters.c_str());
     for (int slot = 0; slot < MAX_SLOTS; ++slot) s_World[slot] = -1;

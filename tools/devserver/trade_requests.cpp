@@ -272,6 +272,8 @@ void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWind
     SendDevMoveAnswer(slot, 0, 0, nullptr);
 }
 
+void ResetDevTrades() { std::fill(std::begin(s_Trades), std::end(s_Trades), Trade()); }
+
 void EndDevTrade(int slot) {
     if (!IsSlot(slot) || s_Trades[slot].stage == Stage::None) return;
     const int partner = s_Trades[slot].partner;

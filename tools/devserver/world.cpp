@@ -904,12 +904,21 @@ void UseItem(int slot, uint8_t where) {
 void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_Send = send;
     s_Places.clear();
+    // A start is a new run: its clocks and keys begin again as in a new process.
+    s_NextKey = FIRST_KEY;
+    s_Now = 0;
+    s_RegenAt = 0;
+    s_PlacesWrittenAt = 0;
     InitDevMovement(dataDir);
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
     ResetDevGuilds();
     InitDevGuildWars(dataDir);
     ResetDevDuels();
+    ResetDevTrades();
+    ResetDevShops();
+    ResetDevHelpers();
+    ResetDevPets();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);

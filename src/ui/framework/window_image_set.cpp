@@ -5,9 +5,9 @@
 
 namespace VORN3B {
 
-void CWindowImageSet::Load(const WindowImage* images, size_t count) {
+void CWindowImageSet::Load(const WindowImage* images, size_t count, uint32_t filter) {
     if (m_pImages || !images) return;
-    LoadWindowImages(images, count);
+    LoadWindowImages(images, count, filter);
     m_pImages = images;
     m_Count = count;
 }

@@ -13,10 +13,13 @@ struct WindowImage {
     const char* file;
 };
 
-// Every {id, file} row drawn with linear filtering and clamped at the edges.
+// The filterings a window's pictures are drawn with: linear, or nearest for one-pixel lines.
+constexpr uint32_t kWindowImageLinear = 0x2601, kWindowImageNearest = 0x2600;
+
+// Every {id, file} row drawn with the filtering (linear unless given) and clamped at the edges.
 template <class Image>
-void LoadWindowImages(const Image* images, size_t count) {
-    for (size_t k = 0; k < count; ++k) LoadBitmap(images[k].file, static_cast<uint32_t>(images[k].id), 0x2601, 0x812F);
+void LoadWindowImages(const Image* images, size_t count, uint32_t filter = kWindowImageLinear) {
+    for (size_t k = 0; k < count; ++k) LoadBitmap(images[k].file, static_cast<uint32_t>(images[k].id), filter, 0x812F);
 }
 template <class Image, size_t N>
 void LoadWindowImages(const Image (&images)[N]) {
@@ -41,10 +44,10 @@ namespace VORN3B {
 class CWindowImageSet {
 public:
     template <size_t N>
-    void Load(const WindowImage (&images)[N]) {
-        Load(images, N);
+    void Load(const WindowImage (&images)[N], uint32_t filter = kWindowImageLinear) {
+        Load(images, N, filter);
     }
-    void Load(const WindowImage* images, size_t count);
+    void Load(const WindowImage* images, size_t count, uint32_t filter = kWindowImageLinear);
     // Gives back what Load loaded.
     void Unload();
     bool IsLoaded() const { return m_pImages != nullptr; }

@@ -17,26 +17,18 @@
 #include "ui/windows/castle_msgbox_layouts.h"
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/npc_window_frame.h"
-#include "ui/windows/window_images.h"
 
 namespace {
 
 constexpr int TEX_TAB = 31466, TEX_CAPTION = 31329, TEX_RATE_UP = 31432, TEX_RATE_DOWN = 31433;
 constexpr int kMixWindow = 9, kCastleMixType = 3;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
-               {31367, "Interface\\newui_exit_00.tga"},
-               {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
-               {31410, "Interface\\newui_myquest_Line.tga"},
-               {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
-               {31402, "Interface\\newui_item_money2.tga"},
-               {TEX_RATE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
-               {TEX_RATE_DOWN, "Interface\\newui_Bt_scroll_dn.jpg"}};
-
-
-std::string Text(int number) { return g_TextTable.GetText(number); }
+const WindowImage kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
+                               {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
+                               {31410, "Interface\\newui_myquest_Line.tga"},
+                               {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
+                               {31402, "Interface\\newui_item_money2.tga"},
+                               {TEX_RATE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
+                               {TEX_RATE_DOWN, "Interface\\newui_Bt_scroll_dn.jpg"}};
 
 // Text 1553 with the step and the price; only the price is an amount.
 std::string UpgradeLine(int step, int64_t price) { return CNewUICastleWindow::FormatGrouped(1553, {step, price}, 1); }
@@ -86,7 +78,7 @@ CNewUICastleWindow::~CNewUICastleWindow() { Release(); }
 
 bool CNewUICastleWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadImages();
+    m_Images.Load(kImages, NPC_FRAME_TOP, true);
     m_Tabs.CreateButtons(4, TEX_TAB, false);
     m_Tabs.SetButtonTexts({Text(1589), Text(1590), Text(1591), Text(1640)});
     m_Tabs.SetButtonsPos(true, x + 12, y + 32, 40, 22, 1);
@@ -112,24 +104,8 @@ bool CNewUICastleWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUICastleWindow::Release() {
-    UnloadImages();
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUICastleWindow::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadNpcFrameImages();
-    LoadWindowImages(kImages);
-    LoadNpcBoxPieces();
-    m_bImagesLoaded = true;
-}
-
-void CNewUICastleWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadNpcBoxPieces();
-    UnloadWindowImages(kImages);
-    UnloadNpcFrameImages();
-    m_bImagesLoaded = false;
 }
 
 void CNewUICastleWindow::OpeningProcess() {

@@ -10,6 +10,7 @@
 #include "ui/framework/new_ui_radio_button.h"
 
 #include "ui/framework/senatus_info.h"
+#include "ui/windows/npc_window_frame.h"
 
 // The gate and statue icons' squares (24 x 24) on the castle map, from the window's origin.
 struct CastleIconSquare {
@@ -71,8 +72,6 @@ public:
     VORN3B::CNewUIRadioGroupButton& GetTabs() { return m_Tabs; }
 
 private:
-    void LoadImages();
-    void UnloadImages();
     bool BtnProcess();
     void UpdateGatePage();
     void UpdateStatuePage();
@@ -82,6 +81,8 @@ private:
     void OpenConfirmation(int action, const std::string& line1, const std::string& line2, int line3);
 
     void RenderFrame();
+    // The dark strip behind a box's caption; the box round the caption and its rows, with the line
+    // under the caption, drawn after them.
     void RenderBoxHeader(int left, int top, int width);
     void RenderBoxBorder(int left, int top, int width, int height);
     void RenderNpcIcon(int left, int top, const SenatusNpcRecord& record);
@@ -95,7 +96,7 @@ private:
     VORN3B::CNewUIButton m_Buttons[BUTTON_COUNT];
     int m_iCurrentTab = TAB_GATE;
     int m_iCastleAction = CASTLE_ACTION_NONE;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };
 
 CNewUICastleWindow* GetNewUICastleWindow();

@@ -14,6 +14,7 @@
 #include "ui/framework/senatus_info.h"
 #include "ui/windows/castle_window.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/table_frame.h"
 
 namespace {
 
@@ -66,9 +67,6 @@ void CNewUICastleWindow::RenderFrame() {
 
 void CNewUICastleWindow::RenderBoxHeader(int left, int top, int width) {
     const float l = static_cast<float>(left), t = static_cast<float>(top), w = static_cast<float>(width);
-    RenderImage(31340, l + 12, t - 4, 14, 14);
-    RenderImage(31341, l + w + 4, t - 4, 14, 14);
-    RenderImage(31344, l + 25, t - 4, w - 21, 14);
     DisableTexture2D();
     gl.Color4f(0, 0, 0, 0.3f);
     RenderColorRect(l + 15, t - 3, w - 2, 15);
@@ -76,14 +74,8 @@ void CNewUICastleWindow::RenderBoxHeader(int left, int top, int width) {
 }
 
 void CNewUICastleWindow::RenderBoxBorder(int left, int top, int width, int height) {
-    const float l = static_cast<float>(left), t = static_cast<float>(top), w = static_cast<float>(width);
-    const float h = static_cast<float>(height), bottom = t + h + 3;
-    RenderImage(31346, l + 12, t + 9, 14, h);
-    RenderImage(31347, l + w + 4, t + 9, 14, h);
-    RenderImage(31345, l + 15, t + 3, w - 2, 14);
-    RenderImage(31342, l + 12, bottom, 14, 14);
-    RenderImage(31343, l + w + 4, bottom, 14, 14);
-    RenderImage(31345, l + 25, bottom, w - 21, 14);
+    RenderTableBox(left + 12, left + width + 4, top - 4, top + height + 3, left + 25, left + width + 4, top + 9 + height);
+    RenderImage(31345, static_cast<float>(left + 15), static_cast<float>(top + 3), static_cast<float>(width - 2), 14);
 }
 
 void CNewUICastleWindow::RenderNpcIcon(int left, int top, const SenatusNpcRecord& record) {

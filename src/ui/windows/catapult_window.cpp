@@ -16,7 +16,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/npc_window_frame.h"
-#include "ui/windows/window_images.h"
+#include "ui/windows/table_frame.h"
 
 namespace {
 
@@ -28,13 +28,10 @@ int StoneOfKind(int kind) { return kind == 1 ? kStoneOfKind1 : kind == 2 ? kSton
 
 constexpr int TEX_FIRE = 31326, TEX_GATE_TARGET = 31587, TEX_ROUND_TARGET = 31588;
 const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255);
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
-               {TEX_FIRE, "Interface\\newui_btn_empty.tga"},
-               {TEX_GATE_TARGET, "Interface\\newui_Btn_gate.tga"},
-               {TEX_ROUND_TARGET, "Interface\\newui_Btn_round.tga"}};
+const WindowImage kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
+                               {TEX_FIRE, "Interface\\newui_btn_empty.tga"},
+                               {TEX_GATE_TARGET, "Interface\\newui_Btn_gate.tga"},
+                               {TEX_ROUND_TARGET, "Interface\\newui_Btn_round.tga"}};
 
 struct Target {
     int caption, picture, dx, dy, width, height;
@@ -105,12 +102,7 @@ CNewUICatapultWindow::~CNewUICatapultWindow() { CNewUICatapultWindow::Release();
 
 bool CNewUICatapultWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) {
-        LoadNpcFrameImages();
-        LoadWindowImages(kImages);
-        LoadNpcBoxPieces();
-        m_bImagesLoaded = true;
-    }
+    m_Images.Load(kImages, NPC_FRAME_TOP, true);
     SetPos(x, y);
     SetNpcExitButton(m_ExitButton, x, y);
     m_ExitButton.SetButtonRect(x + 13, y + 392, 36, 29, 36, 29, 0);
@@ -121,12 +113,7 @@ bool CNewUICatapultWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) 
 }
 
 void CNewUICatapultWindow::Release() {
-    if (m_bImagesLoaded) {
-        UnloadNpcBoxPieces();
-        UnloadWindowImages(kImages);
-        UnloadNpcFrameImages();
-        m_bImagesLoaded = false;
-    }
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -182,16 +169,8 @@ bool CNewUICatapultWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetIn
 
 bool CNewUICatapultWindow::Render() {
     const int x = GetX(), y = GetY();
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     RenderNpcWindowFrame(x, y);
-    RenderImage(31340, fx + 12, fy + 116, 14, 14);
-    RenderImage(31341, fx + 166, fy + 116, 14, 14);
-    RenderImage(31344, fx + 25, fy + 116, 141, 14);
-    RenderImage(31346, fx + 12, fy + 129, 14, 100);
-    RenderImage(31347, fx + 166, fy + 129, 14, 100);
-    RenderImage(31342, fx + 12, fy + 223, 14, 14);
-    RenderImage(31343, fx + 166, fy + 223, 14, 14);
-    RenderImage(31345, fx + 25, fy + 223, 141, 14);
+    RenderTableBox(x + 12, x + 166, y + 116, y + 223, x + 25, x + 166, y + 229);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontBold);
     text->SetTextColorRGBA(220, 220, 220, 255);

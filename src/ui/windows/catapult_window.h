@@ -6,6 +6,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 class CNewUICatapultWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -78,5 +79,5 @@ private:
     VORN3B::CNewUIButton m_FireButton;
     int m_iCatapultKind = 0;
     int m_iCatapultKey = 0;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };

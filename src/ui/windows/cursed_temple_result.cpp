@@ -25,10 +25,8 @@ constexpr int kSuccess = 1, kFailure = 2;
 constexpr size_t kRowBytes = 20;
 constexpr size_t kMaxRows = 30;  // more than the two sides field
 constexpr int TEX_SUCCESS = 31700, TEX_FAILURE = 31701;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_SUCCESS, "Interface\\illusion_success.tga"}, {TEX_FAILURE, "Interface\\illusion_failure.tga"}};
+const WindowImage kImages[] = {{TEX_SUCCESS, "Interface\\illusion_success.tga"},
+                               {TEX_FAILURE, "Interface\\illusion_failure.tga"}};
 const uint32_t kTitle = MakeColorRGBA(255, 176, 73, 255), kRed = MakeColorRGBA(255, 0, 0, 255);
 }  // namespace
 
@@ -38,16 +36,14 @@ CNewUICursedTempleResult::~CNewUICursedTempleResult() { Release(); }
 
 bool CNewUICursedTempleResult::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     SetPos(x, y);
     Show(false);
     return true;
 }
 
 void CNewUICursedTempleResult::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 // C1 BF 05: the result board was closed; plain.
 void SendRequestCursedTempleResultClosed();
@@ -51,5 +52,5 @@ private:
     void RenderRows(const std::vector<Row>& rows, int top, uint32_t colour) const;
 
     VORN3B::CNewUIButton m_CloseButton;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -26,18 +26,15 @@ enum : int {
     TEX_SD_TRAIL = 31663,
     TEX_LEAVE = 31367,
 };
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_LEFT, "Interface\\menu_pk_01.jpg"},
-               {TEX_MIDDLE, "Interface\\menu_pk_02.jpg"},
-               {TEX_RIGHT, "Interface\\menu_pk_03.jpg"},
-               {TEX_MARK, "Interface\\menu_pk_bt02.tga"},
-               {TEX_HP_FRONT, "Interface\\menu_pk_hp03(bar2).jpg"},
-               {TEX_SD_FRONT, "Interface\\menu_pk_sd03(bar2).jpg"},
-               {TEX_HP_TRAIL, "Interface\\menu_pk_hp06(bar).jpg"},
-               {TEX_SD_TRAIL, "Interface\\menu_pk_sd05(bar).jpg"},
-               {TEX_LEAVE, "Interface\\newui_exit_00.tga"}};
+const WindowImage kImages[] = {{TEX_LEFT, "Interface\\menu_pk_01.jpg"},
+                               {TEX_MIDDLE, "Interface\\menu_pk_02.jpg"},
+                               {TEX_RIGHT, "Interface\\menu_pk_03.jpg"},
+                               {TEX_MARK, "Interface\\menu_pk_bt02.tga"},
+                               {TEX_HP_FRONT, "Interface\\menu_pk_hp03(bar2).jpg"},
+                               {TEX_SD_FRONT, "Interface\\menu_pk_sd03(bar2).jpg"},
+                               {TEX_HP_TRAIL, "Interface\\menu_pk_hp06(bar).jpg"},
+                               {TEX_SD_TRAIL, "Interface\\menu_pk_sd05(bar).jpg"},
+                               {TEX_LEAVE, "Interface\\newui_exit_00.tga"}};
 constexpr float kFrameDepth = 11.0f;
 constexpr float kBarTexWidth = 0.91796875f;
 
@@ -62,8 +59,7 @@ bool CNewUIDuelWatchMainFrameWindow::Create(VORN3B::CNewUIManager* manager, VORN
     if (!manager || !renderMng || !CNewUIEmptyWindow::Create(manager, 0, 0)) return false;
     m_pRenderMng = renderMng;
     m_pRenderMng->Add3DRenderObj(this, kFrameDepth);
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     m_LeaveButton.SetPos(604, 451);
     m_LeaveButton.SetImageStates(true, TEX_LEAVE, false, false, false);
     m_LeaveButton.SetButtonRect(604, 451, 36, 29, 36, 29, 0);
@@ -73,8 +69,7 @@ bool CNewUIDuelWatchMainFrameWindow::Create(VORN3B::CNewUIManager* manager, VORN
 }
 
 void CNewUIDuelWatchMainFrameWindow::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     if (m_pRenderMng) m_pRenderMng->Remove3DRenderObj(this);
     m_pRenderMng = nullptr;
     CNewUIEmptyWindow::Release();

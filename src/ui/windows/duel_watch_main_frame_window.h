@@ -4,6 +4,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 // C1 AA 09 [channel], sent encrypted.
 void SendRequestDuelWatchLeave(int channel);
@@ -42,5 +43,5 @@ private:
     float m_fDisplayed[GAUGES] = {};
     float m_fLastKnown[GAUGES] = {};
     float m_fStart[GAUGES] = {};
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -13,25 +13,20 @@
 
 namespace {
 constexpr int TEX_BOX = 31665;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BOX, "Interface\\Pk_box.tga"}};
+const WindowImage kImages[] = {{TEX_BOX, "Interface\\Pk_box.tga"}};
 }  // namespace
 
 CNewUIDuelWatchUserListWindow::~CNewUIDuelWatchUserListWindow() { Release(); }
 
 bool CNewUIDuelWatchUserListWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     Show(false);
     return true;
 }
 
 void CNewUIDuelWatchUserListWindow::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

@@ -1,6 +1,7 @@
 // The duel spectator list (interface 65): one boxed row per spectator, stacked up from its origin.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIDuelWatchUserListWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -15,5 +16,5 @@ public:
     bool UpdateMouseEvent() override;
 
 private:
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -20,16 +20,8 @@
 namespace {
 constexpr int TEX_BUTTON = 31329, TEX_LINE = 31410;
 constexpr int kLeftButton = 1;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
-               {TEX_BUTTON, "Interface\\newui_btn_empty_very_small.tga"},
-               {TEX_LINE, "Interface\\newui_myquest_Line.tga"}};
+const WindowImage kImages[] = {{TEX_BUTTON, "Interface\\newui_btn_empty_very_small.tga"},
+                               {TEX_LINE, "Interface\\newui_myquest_Line.tga"}};
 }  // namespace
 
 void SendRequestDuelWatch(int channel) { SendByteRequest(0xAA, {0x07, static_cast<uint8_t>(channel)}, true); }
@@ -38,8 +30,7 @@ CNewUIDuelWatchWindow::~CNewUIDuelWatchWindow() { Release(); }
 
 bool CNewUIDuelWatchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     for (int i = 0; i < CHANNELS; ++i) {
         m_iChannelShown[i] = 0;
         SetEventCaptionButton(m_WatchButtons[i], x + 68, y + 100 + 90 * i, 53, g_TextTable.GetText(2701));
@@ -49,8 +40,7 @@ bool CNewUIDuelWatchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
 }
 
 void CNewUIDuelWatchWindow::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

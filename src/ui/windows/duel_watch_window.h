@@ -2,6 +2,7 @@
 #pragma once
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 // C1 AA 07 [channel 0-3], sent encrypted.
 void SendRequestDuelWatch(int channel);
@@ -30,5 +31,5 @@ private:
 
     VORN3B::CNewUIButton m_WatchButtons[CHANNELS];
     int m_iChannelShown[CHANNELS] = {};
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };

@@ -23,16 +23,8 @@
 namespace {
 constexpr int TEX_EXIT = 31367, TEX_ENTER = 31328;
 constexpr int kLeftButton = 1;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-               {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"},
-               {TEX_EXIT, "Interface\\newui_exit_00.tga"},
-               {TEX_ENTER, "Interface\\newui_btn_empty_big.tga"}};
+const WindowImage kImages[] = {{TEX_EXIT, "Interface\\newui_exit_00.tga"},
+                               {TEX_ENTER, "Interface\\newui_btn_empty_big.tga"}};
 const uint32_t kLockedCaption = MakeColorRGBA(150, 150, 150, 255);
 const uint32_t kFreeCaption = MakeColorRGBA(255, 255, 255, 255);
 }  // namespace
@@ -41,7 +33,7 @@ CNewUIEventEntryWindow::~CNewUIEventEntryWindow() { Release(); }
 
 bool CNewUIEventEntryWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadImages();
+    m_Images.Load(kImages);
     m_CloseButton.SetImageStates(true, TEX_EXIT, false, false, false);
     m_CloseButton.SetToolTipText(g_TextTable.GetText(1002), true);
     for (int i = 0; i < m_Layout.buttons; ++i) m_EnterButtons[i].SetImageStates(true, TEX_ENTER, true, false, false);
@@ -51,20 +43,8 @@ bool CNewUIEventEntryWindow::Create(VORN3B::CNewUIManager* manager, int x, int y
 }
 
 void CNewUIEventEntryWindow::Release() {
-    UnloadImages();
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIEventEntryWindow::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUIEventEntryWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUIEventEntryWindow::SetPos(int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 struct EntryLevelRange {
     int lowest, highest;
@@ -51,12 +52,10 @@ protected:
 
 private:
     bool BtnProcess();
-    void LoadImages();
-    void UnloadImages();
 
     Layout m_Layout;
     VORN3B::CNewUIButton m_CloseButton;
     VORN3B::CNewUIButton m_EnterButtons[MAX_ENTER_BUTTONS];
     int m_iChosenButton = 1;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };

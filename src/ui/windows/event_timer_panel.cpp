@@ -18,36 +18,21 @@
 
 namespace {
 constexpr int TEX_PANEL = 31579;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_PANEL, "Interface\\newui_Figure_blood.tga"}};
+const WindowImage kImages[] = {{TEX_PANEL, "Interface\\newui_Figure_blood.tga"}};
 }  // namespace
 
 CNewUIEventTimerPanel::~CNewUIEventTimerPanel() { Release(); }
 
 bool CNewUIEventTimerPanel::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadImages();
+    m_Images.Load(kImages);
     Show(false);
     return true;
 }
 
 void CNewUIEventTimerPanel::Release() {
-    UnloadImages();
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIEventTimerPanel::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUIEventTimerPanel::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUIEventTimerPanel::SetTime(int seconds) {

@@ -2,6 +2,7 @@
 // event's tally of two numbers.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIEventTimerPanel : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -33,8 +34,6 @@ protected:
     virtual int GetTallyText() const = 0;
 
 private:
-    void LoadImages();
-    void UnloadImages();
 
     char m_szTime[256] = {};
     int m_iSeconds = 0;
@@ -42,5 +41,5 @@ private:
     int m_iTallyTotal = NO_TALLY;
     int m_iTallyCount = 0;
     float m_fSecondStart = 0.0f;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -15,19 +15,14 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/registration_lucky_coin.h"
-#include "ui/windows/window_images.h"
 
 namespace {
 
 constexpr int TEX_CLOSE = 31327, TEX_EXCHANGE = 31326, kInventory = 13, kAllBagPages = 5;
 constexpr uint32_t kCoins[CNewUIExchangeLuckyCoin::EXCHANGE_BUTTONS] = {10, 20, 30};
 const uint32_t kGreyed = MakeColorRGBA(128, 128, 128, 255);
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
-               {TEX_CLOSE, "Interface\\newui_btn_empty_small.tga"},
-               {TEX_EXCHANGE, "Interface\\newui_btn_empty.tga"}};
+const WindowImage kImages[] = {{TEX_CLOSE, "Interface\\newui_btn_empty_small.tga"},
+                               {TEX_EXCHANGE, "Interface\\newui_btn_empty.tga"}};
 
 CNewUIMyInventory* Bag() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
 
@@ -44,8 +39,7 @@ CNewUIExchangeLuckyCoin::~CNewUIExchangeLuckyCoin() { Release(); }
 
 bool CNewUIExchangeLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadNpcFrameImages(NPC_FRAME_TOP_PLAIN), LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages, NPC_FRAME_TOP_PLAIN);
     SetNpcCaptionButton(m_CloseButton, TEX_CLOSE, x + 63, y + 360, 64, 29, g_TextTable.GetText(1002));
     for (int i = 0; i < EXCHANGE_BUTTONS; ++i) {
         SetNpcCaptionButton(m_ExchangeButtons[i], TEX_EXCHANGE, x, y, 108, 29, g_TextTable.GetText(1896 + i));
@@ -57,8 +51,7 @@ bool CNewUIExchangeLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, int 
 }
 
 void CNewUIExchangeLuckyCoin::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages), UnloadNpcFrameImages(NPC_FRAME_TOP_PLAIN);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

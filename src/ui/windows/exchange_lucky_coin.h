@@ -4,6 +4,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 class CNewUIExchangeLuckyCoin : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -36,7 +37,7 @@ private:
     int m_iTextX = 0, m_iTextY = 0;
     int m_iButtonX = 0, m_iButtonY = 0;
     uint32_t m_dwLockedAt = 0;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };
 
 // C1 BF [0D] and the coins to exchange, 32 bits low byte first.

@@ -13,17 +13,13 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/trainer_gate_switch.h"
-#include "ui/windows/window_images.h"
+#include "ui/windows/table_frame.h"
 
 namespace {
 
 constexpr int TEX_LEVER = 31326, TEX_GATE_CLOSED = 31249, TEX_GATE_OPEN = 31250;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
-               {31367, "Interface\\newui_exit_00.tga"},
-               {TEX_LEVER, "Interface\\newui_btn_empty.tga"}};
+const WindowImage kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
+                               {TEX_LEVER, "Interface\\newui_btn_empty.tga"}};
 
 }  // namespace
 
@@ -31,12 +27,7 @@ CNewUIGateSwitchWindow::~CNewUIGateSwitchWindow() { Release(); }
 
 bool CNewUIGateSwitchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) {
-        LoadNpcFrameImages();
-        LoadWindowImages(kImages);
-        LoadNpcBoxPieces();
-        m_bImagesLoaded = true;
-    }
+    m_Images.Load(kImages, NPC_FRAME_TOP, true);
     SetNpcExitButton(m_ExitButton, x, y);
     SetNpcCaptionButton(m_LeverButton, TEX_LEVER, x + 41, y + 320, 108, 29, g_TextTable.GetText(1479));
     Show(false);
@@ -44,12 +35,7 @@ bool CNewUIGateSwitchWindow::Create(VORN3B::CNewUIManager* manager, int x, int y
 }
 
 void CNewUIGateSwitchWindow::Release() {
-    if (m_bImagesLoaded) {
-        UnloadNpcBoxPieces();
-        UnloadWindowImages(kImages);
-        UnloadNpcFrameImages();
-        m_bImagesLoaded = false;
-    }
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -88,14 +74,7 @@ bool CNewUIGateSwitchWindow::Render() {
     text->RenderText(x + 95, y + 84, g_TextTable.GetText(1478), 0, 0, 8);
     text->SetBgColor(0);
     gl.Color4f(1, 1, 1, 1);
-    RenderImage(31340, fx + 12, fy + 116, 14, 14);
-    RenderImage(31341, fx + 166, fy + 116, 14, 14);
-    RenderImage(31344, fx + 25, fy + 116, 141, 14);
-    RenderImage(31346, fx + 12, fy + 129, 14, 159);
-    RenderImage(31347, fx + 166, fy + 129, 14, 159);
-    RenderImage(31342, fx + 12, fy + 282, 14, 14);
-    RenderImage(31343, fx + 166, fy + 282, 14, 14);
-    RenderImage(31345, fx + 25, fy + 282, 141, 14);
+    RenderTableBox(x + 12, x + 166, y + 116, y + 282, x + 25, x + 166, y + 288);
     const bool open = IsGateSwitchTargetOpen();
     RenderBitmap(open ? TEX_GATE_OPEN : TEX_GATE_CLOSED, fx + 17, fy + 120, 155, 168, 0, 0, 0.60546875f, 0.65625f);
     m_LeverButton.ChangeText(g_TextTable.GetText(open ? 1002 : 1479));

@@ -3,6 +3,7 @@
 #pragma once
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 class CNewUIGateSwitchWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -25,5 +26,5 @@ private:
 
     VORN3B::CNewUIButton m_ExitButton;
     VORN3B::CNewUIButton m_LeverButton;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };

@@ -22,20 +22,15 @@
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/windows/gate_keeper.h"
 #include "ui/windows/npc_window_frame.h"
-#include "ui/windows/window_images.h"
 
 namespace {
 
 constexpr int TEX_CAPTION = 31329, TEX_FEE_UP = 31432, TEX_FEE_DOWN = 31433;
 const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255);
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
-               {31367, "Interface\\newui_exit_00.tga"},
-               {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
-               {TEX_FEE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
-               {TEX_FEE_DOWN, "Interface\\newui_Bt_scroll_dn.jpg"}};
+const WindowImage kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
+                               {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
+                               {TEX_FEE_UP, "Interface\\newui_Bt_scroll_up.jpg"},
+                               {TEX_FEE_DOWN, "Interface\\newui_Bt_scroll_dn.jpg"}};
 
 std::string Grouped(int32_t value) {
     char text[32];
@@ -62,8 +57,7 @@ CNewUIGatemanWindow::~CNewUIGatemanWindow() { Release(); }
 
 bool CNewUIGatemanWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadNpcFrameImages(), LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     SetNpcExitButton(m_CloseButton, x, y);
     SetNpcCaptionButton(m_EnterButton, TEX_CAPTION, x + 68, y + 320, 53, 23, g_TextTable.GetText(1593));
     SetNpcCaptionButton(m_ApplyButton, TEX_CAPTION, x + 68, y + 220, 53, 23, g_TextTable.GetText(1619));
@@ -76,8 +70,7 @@ bool CNewUIGatemanWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIGatemanWindow::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages), UnloadNpcFrameImages();
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

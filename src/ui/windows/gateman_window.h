@@ -3,6 +3,7 @@
 #pragma once
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 class CNewUIGatemanWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -40,5 +41,5 @@ private:
     VORN3B::CNewUIButton m_ApplyButton;
     VORN3B::CNewUIButton m_FeeUpButton;
     VORN3B::CNewUIButton m_FeeDownButton;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };

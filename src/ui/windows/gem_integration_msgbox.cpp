@@ -30,8 +30,6 @@ constexpr int kWidth = 230;
 constexpr int kLineStep = 17;
 const int kJewelButtonTexts[10] = {1806, 1807, 3312, 3313, 3314, 2081, 3315, 3316, 3317, 3318};
 
-const char* T(int n) { return g_TextTable.GetText(n); }
-
 void Post(CNewUIMessageBoxBase* box, int message) { CNewUIMessageBoxMng::GetInstance()->PostMsg(box, message); }
 
 template <typename L>
@@ -70,7 +68,7 @@ int SendAndClose(CNewUIMessageBoxBase* box) {
 
 std::string ResultLine(int first) {
     char line[256];
-    std::snprintf(line, sizeof line, "%s%s %s", T(first), T(1816), T(858));
+    std::snprintf(line, sizeof line, "%s%s %s", Text(first), Text(1816), Text(858));
     return line;
 }
 }  // namespace
@@ -115,7 +113,7 @@ bool CGemIntegrationMsgBox::Create(float depth) {
     AddMsgHandler(MSGBOX_MSG_GEM_DISJOINT, [](CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
         SetJewelMixMode(JEWEL_MIX_UNMIX);
         if (!BuildUnmixList()) {
-            AddChatLogText(T(1818));
+            AddChatLogText(Text(1818));
             return MSGBOX_RESULT_STOP;
         }
         Open<CGemIntegrationDisjointMsgBoxLayout>();
@@ -125,13 +123,13 @@ bool CGemIntegrationMsgBox::Create(float depth) {
     });
     AddMsgHandler(MSGBOX_MSG_CANCEL, [](CNewUIMessageBoxBase* b, const korrim::xstreambuf&) { return CloseDialogue(b); });
     CNewUIMessageBoxBase::Create(205, 100, kWidth, 192, depth);
-    AddText(T(1801), kOrange, true);
-    AddText(T(3307), kWhite, false);
-    AddText(T(3308), kWhite, false);
+    AddText(Text(1801), kOrange, true);
+    AddText(Text(3307), kWhite, false);
+    AddText(Text(3308), kWhite, false);
     const int x = GetX() + GetWidth() / 2, y = GetY();
-    SetButton(m_Combine, TEXTURE_MSGBOX_BUTTON_EMPTY, x - 54, y + 60, 108, 29, MSGBOX_BUTTON_KIND_WIDE, T(1801));
-    SetButton(m_Split, TEXTURE_MSGBOX_BUTTON_EMPTY, x - 54, y + 100, 108, 29, MSGBOX_BUTTON_KIND_WIDE, T(1800));
-    SetButton(m_Close, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x - 32, y + 140, 64, 29, MSGBOX_BUTTON_KIND_MIDDLE, T(1002));
+    SetButton(m_Combine, TEXTURE_MSGBOX_BUTTON_EMPTY, x - 54, y + 60, 108, 29, MSGBOX_BUTTON_KIND_WIDE, Text(1801));
+    SetButton(m_Split, TEXTURE_MSGBOX_BUTTON_EMPTY, x - 54, y + 100, 108, 29, MSGBOX_BUTTON_KIND_WIDE, Text(1800));
+    SetButton(m_Close, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x - 32, y + 140, 64, 29, MSGBOX_BUTTON_KIND_MIDDLE, Text(1002));
     return true;
 }
 
@@ -183,9 +181,9 @@ bool CGemIntegrationUnityMsgBox::Create(float depth) {
         if (!CheckUnmixTarget()) return MSGBOX_RESULT_STOP;
         if (CNewUICommonMessageBox* check = Open<CGemIntegrationUnityCheckMsgBoxLayout>()) {
             const int jewel = GetJewelMixJewel();
-            check->AddText(FormatTextNameNumber(T(1809), T(GetJewelInfo(jewel, 0)), GetJewelMixFound()).c_str(),
+            check->AddText(FormatTextNameNumber(Text(1809), Text(GetJewelInfo(jewel, 0)), GetJewelMixFound()).c_str(),
                            kPaleYellow, true);
-            check->AddText(FormatTextNumber(T(1810), GetJewelMixPrice()).c_str(), kPaleYellow, true);
+            check->AddText(FormatTextNumber(Text(1810), GetJewelMixPrice()).c_str(), kPaleYellow, true);
         }
         PlaySoundEffect(25);
         Post(b, MSGBOX_MSG_CLOSE);
@@ -193,19 +191,19 @@ bool CGemIntegrationUnityMsgBox::Create(float depth) {
     });
     CNewUIMessageBoxBase::Create(205, 100, kWidth, 267, depth);
     m_Lines.clear();
-    AddText(T(1801), kOrange, true);
-    AddText(T(GetJewelMixJewel() < 0 ? 3309 : 3310), kWhite, false);
+    AddText(Text(1801), kOrange, true);
+    AddText(Text(GetJewelMixJewel() < 0 ? 3309 : 3310), kWhite, false);
     const int x = GetX(), y = GetY();
     for (int j = 0; j < 10; ++j)
         SetButton(m_Jewels[j], TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x + 20 + (j % 2) * 104, y + 50 + (j / 2) * 34, 84,
-                  29, MSGBOX_BUTTON_KIND_MIDDLE, T(kJewelButtonTexts[j]));
+                  29, MSGBOX_BUTTON_KIND_MIDDLE, Text(kJewelButtonTexts[j]));
     for (int i = 0; i < 3; ++i) {
-        const std::string caption = FormatTextNumbers(T(1808), std::vector<int64_t>{(i + 1) * 10, (i + 1) * 500000}.data(), 2);
+        const std::string caption = FormatTextNumbers(Text(1808), std::vector<int64_t>{(i + 1) * 10, (i + 1) * 500000}.data(), 2);
         SetButton(m_Sizes[i], TEXTURE_MSGBOX_BUTTON_EMPTY, x + 50, y + 50 + i * 39, 128, 29, MSGBOX_BUTTON_KIND_WIDE,
                   caption.c_str());
     }
     SetButton(m_Cancel, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x + GetWidth() / 2 - 32, y + 182, 64, 29,
-              MSGBOX_BUTTON_KIND_MIDDLE, T(1002));
+              MSGBOX_BUTTON_KIND_MIDDLE, Text(1002));
     SetStep(false);
     return true;
 }
@@ -258,9 +256,9 @@ bool CGemIntegrationDisjointMsgBox::Create(float depth) {
             const ITEM* item = bag ? bag->FindItemBySlot(row->Slot) : nullptr;
             const int jewel = item ? GetJewelIndex(item->type, 0, 0) : -1;
             SetJewelMixJewel(jewel);
-            check->AddText(FormatTextNameNumber(T(1813), T(GetJewelInfo(jewel, 0)), GetUnmixTargetLevel() + 1).c_str(),
+            check->AddText(FormatTextNameNumber(Text(1813), Text(GetJewelInfo(jewel, 0)), GetUnmixTargetLevel() + 1).c_str(),
                            kYellow, true);
-            check->AddText(FormatTextNumber(T(1814), GetJewelMixPrice()).c_str(), kYellow, true);
+            check->AddText(FormatTextNumber(Text(1814), GetJewelMixPrice()).c_str(), kYellow, true);
         }
         PlaySoundEffect(25);
         Post(b, MSGBOX_MSG_CLOSE);
@@ -269,14 +267,14 @@ bool CGemIntegrationDisjointMsgBox::Create(float depth) {
     AddMsgHandler(MSGBOX_MSG_CANCEL, [](CNewUIMessageBoxBase* b, const korrim::xstreambuf&) { return CloseDialogue(b); });
     m_iMiddleCount = 1;
     CNewUIMessageBoxBase::Create(205, 100, kWidth, 132, depth);
-    AddText(T(1800), kOrange, true);
+    AddText(Text(1800), kOrange, true);
     const int x = GetX() + GetWidth() / 2 - 32, y = GetY() + 40;
-    SetButton(m_Cancel, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x, y, 64, 29, MSGBOX_BUTTON_KIND_MIDDLE, T(1002));
-    SetButton(m_Split, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x, y, 64, 29, MSGBOX_BUTTON_KIND_MIDDLE, T(188));
+    SetButton(m_Cancel, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x, y, 64, 29, MSGBOX_BUTTON_KIND_MIDDLE, Text(1002));
+    SetButton(m_Split, TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, x, y, 64, 29, MSGBOX_BUTTON_KIND_MIDDLE, Text(188));
     m_Split.SetEnabled(false);
     SetListView();
     AddText(" ", kOrange, true);
-    AddText(T(3311), kPaleYellow, true);
+    AddText(Text(3311), kPaleYellow, true);
     return true;
 }
 

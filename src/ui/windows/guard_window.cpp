@@ -22,7 +22,6 @@
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/windows/guards_man.h"
 #include "ui/windows/npc_window_frame.h"
-#include "ui/windows/window_images.h"
 
 namespace {
 
@@ -31,25 +30,14 @@ constexpr uint8_t kGuildMaster = 0x80;
 constexpr int kPageTop = 125;
 constexpr int kPageUp = 0x21, kPageDown = 0x22;  // the virtual keys the window system maps them to
 const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255);
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
-               {31367, "Interface\\newui_exit_00.tga"},
-               {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
-               {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
-               {31344, "Interface\\newui_item_table03(Up).tga"},
-               {31345, "Interface\\newui_item_table03(Dw).tga"},
-               {31346, "Interface\\newui_item_table03(L).tga"},
-               {31347, "Interface\\newui_item_table03(R).tga"},
-               {31272, "Interface\\newui_scroll_on.tga"},
-               {31273, "Interface\\newui_scroll_off.tga"}};
-const struct {
-    int id;
-    const char* file;
-} kScrollImages[] = {{31269, "Interface\\newui_scrollbar_up.tga"},
-                     {31270, "Interface\\newui_scrollbar_m.tga"},
-                     {31271, "Interface\\newui_scrollbar_down.tga"}};
+const WindowImage kImages[] = {{31367, "Interface\\newui_exit_00.tga"},
+                               {TEX_TAB, "Interface\\newui_guild_tab04.tga"},
+                               {TEX_CAPTION, "Interface\\newui_btn_empty_very_small.tga"},
+                               {31272, "Interface\\newui_scroll_on.tga"},
+                               {31273, "Interface\\newui_scroll_off.tga"}};
+const WindowImage kScrollImages[] = {{31269, "Interface\\newui_scrollbar_up.tga"},
+                                     {31270, "Interface\\newui_scrollbar_m.tga"},
+                                     {31271, "Interface\\newui_scrollbar_down.tga"}};
 
 // Texts of the information tab's state line, states -1 to 9.
 constexpr int kStateTexts[] = {1535, 1535, 1536, 1537, 1538, 1539, 1540, 1541, 1542, 1543, 1544};
@@ -94,7 +82,8 @@ CNewUIGuardWindow::~CNewUIGuardWindow() { Release(); }
 
 bool CNewUIGuardWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadImages();
+    m_Images.Load(kImages, NPC_FRAME_TOP, true);
+    m_ScrollImages.Load(kScrollImages, kWindowImageNearest);
     m_Tabs.CreateButtons(3, TEX_TAB, false);
     m_Tabs.SetButtonTexts({g_TextTable.GetText(1448), g_TextTable.GetText(1439), g_TextTable.GetText(1449)});
     m_Tabs.SetButtonsPos(true, x + 12, y + 84, 56, 22, 1);
@@ -108,24 +97,9 @@ bool CNewUIGuardWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIGuardWindow::Release() {
-    UnloadImages();
+    m_ScrollImages.Unload();
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUIGuardWindow::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadNpcFrameImages();
-    LoadWindowImages(kImages);
-    for (const auto& image : kScrollImages) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2600, 0x812F);
-    m_bImagesLoaded = true;
-}
-
-void CNewUIGuardWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kScrollImages);
-    UnloadWindowImages(kImages);
-    UnloadNpcFrameImages();
-    m_bImagesLoaded = false;
 }
 
 void CNewUIGuardWindow::OpeningProcess() {

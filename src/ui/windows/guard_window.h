@@ -7,6 +7,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_radio_button.h"
+#include "ui/windows/npc_window_frame.h"
 
 struct SiegeDate {
     uint16_t year;
@@ -66,8 +67,6 @@ public:
     bool IsGiveUpButtonShown() const;
 
 private:
-    void LoadImages();
-    void UnloadImages();
     bool BtnProcess();
     void UpdateRegisterTab();
     void UpdateListTab();
@@ -88,7 +87,8 @@ private:
     CUIBCGuildListBox m_SiegeGuilds;
     SiegeInfo m_SiegeInfo = {};
     int m_iCurrentTab = TAB_INFO;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
+    VORN3B::CWindowImageSet m_ScrollImages;
 };
 
 CNewUIGuardWindow* GetNewUIGuardWindow();

@@ -76,8 +76,6 @@ const struct {
                {TEX_THUMB_OFF, "Interface\\newui_scroll_off.tga"},
                {TEX_SCROLL_STRETCH, "Interface\\newui_scrollbar_stretch.jpg"}};
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 bool HeroIsMaster() { return g_pHero && g_pHero->GuildStatus == GUILD_MASTER; }
 
 // The hero's entry of the guild-mark cache; null while the hero has no guild.

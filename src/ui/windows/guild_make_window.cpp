@@ -47,8 +47,6 @@ const struct {
                {TEX_EXIT, "Interface\\newui_exit_00.tga"},
                {TEX_NAME_BACK, "Interface\\newui_guildmakeeditbox.tga"}};
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 bool Inside(int x, int y, int width, int height) {
     return g_iMouseX >= x && g_iMouseX < x + width && g_iMouseY >= y && g_iMouseY < y + height;
 }

@@ -18,8 +18,6 @@ namespace {
 
 using Param = korrim::xstreambuf;
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 // An OK or OK-and-Cancel box with the given white lines; null when the manager took no box.
 CNewUICommonMessageBox* MakeBox(CNewUICommonMessageBox* box, int kind, std::initializer_list<const char*> lines,
                                 bool bold = false) {

@@ -22,20 +22,15 @@
 #include "ui/windows/upcalls.h"
 
 namespace {
-constexpr int kLinear = 0x2601, kClampToEdge = 0x812F;
 constexpr int TEX_STRIP = 31615, TEX_SETUP = 31618, TEX_START = 31619, TEX_STOP = 31620, TEX_OFFLINE = 31621;
 constexpr int kHelperSettings = 80, kHelperSubSettings = 81;
 constexpr uint32_t kMaxShownPing = 999;
 
-struct Picture {
-    int id;
-    const char* file;
-};
-constexpr Picture kPictures[] = {{TEX_STRIP, "Interface\\MacroUI\\Minimap_positionC.tga"},
-                                 {TEX_SETUP, "Interface\\MacroUI\\MacroUI_Setup.tga"},
-                                 {TEX_START, "Interface\\MacroUI\\MacroUI_Start.tga"},
-                                 {TEX_STOP, "Interface\\MacroUI\\MacroUI_Stop.tga"},
-                                 {TEX_OFFLINE, "Interface\\MacroUI\\MacroUI_Offline.tga"}};
+const WindowImage kPictures[] = {{TEX_STRIP, "Interface\\MacroUI\\Minimap_positionC.tga"},
+                               {TEX_SETUP, "Interface\\MacroUI\\MacroUI_Setup.tga"},
+                               {TEX_START, "Interface\\MacroUI\\MacroUI_Start.tga"},
+                               {TEX_STOP, "Interface\\MacroUI\\MacroUI_Stop.tga"},
+                               {TEX_OFFLINE, "Interface\\MacroUI\\MacroUI_Offline.tga"}};
 
 void SetupButton(VORN3B::CNewUIButton& b, int texture, int x, int y, int tooltip) {
     b.SetImageStates(true, texture, true, false, true);
@@ -49,7 +44,7 @@ void SetupButton(VORN3B::CNewUIButton& b, int texture, int x, int y, int tooltip
 bool CNewUIHeroPositionInfo::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_iTextWidth = 112;
-    for (const Picture& p : kPictures) LoadBitmap(p.file, p.id, kLinear, kClampToEdge);
+    m_Images.Load(kPictures);
     SetupButton(m_SetupButton, TEX_SETUP, x + m_iTextWidth + 23, y, 3561);
     SetupButton(m_StartButton, TEX_START, x + 153, y, 3562);
     SetupButton(m_StopButton, TEX_STOP, x + 153, y, 3563);
@@ -59,8 +54,7 @@ bool CNewUIHeroPositionInfo::Create(VORN3B::CNewUIManager* manager, int x, int y
 }
 
 void CNewUIHeroPositionInfo::Release() {
-    if (GetManager())
-        for (const Picture& p : kPictures) DeleteBitmap(p.id);
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIHeroPositionInfo : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -43,6 +44,7 @@ private:
     uint32_t m_dwLastPingTick = 0;
     uint32_t m_dwPingTime = 0;
     bool m_bPingSent = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The window the window system made, null while there is none.

@@ -23,7 +23,6 @@ constexpr uint32_t kYellow = 0xFF00FFFFu;
 constexpr int kFruitBoxHeight = 132;
 constexpr int kModelColumn = 60;
 
-const char* Text(int n) { return g_TextTable.GetText(n); }
 const ITEM* StandbyItem() {
     const CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
     return bag ? bag->GetStandbyItem() : nullptr;

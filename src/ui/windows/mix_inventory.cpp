@@ -62,7 +62,6 @@ constexpr int kMixTypeTrainer = 4;
 constexpr int kMixTypeSeedSphere = 12, kMixTypeSocketSeed = 13;
 
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
-const char* T(int number) { return g_TextTable.GetText(number); }
 VORN3A::CMixRecipeMgr& Mgr() { return g_MixRecipeMgr; }
 
 int TitleText(int mixType) {
@@ -118,7 +117,7 @@ bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_ModelPlace.Take(this, kModelDepth);
     m_Images.Load(kMixImages);
     m_MixButton.SetImageStates(true, TEX_MIX_BUTTON, false, false, false);
-    m_MixButton.SetToolTipText(T(591), true);
+    m_MixButton.SetToolTipText(Text(591), true);
     SetPos(x, y);
     m_iMixState = MIX_READY;
     Show(false);
@@ -154,7 +153,7 @@ void CNewUIMixInventory::OpeningProcess() {
 
 bool CNewUIMixInventory::ClosingProcess() {
     if ((m_pNewInventoryCtrl && m_pNewInventoryCtrl->GetNumberOfItems() > 0) || CNewUIInventoryCtrl::GetPickedItem()) {
-        AddChatLogText(T(593));
+        AddChatLogText(Text(593));
         return false;
     }
     const int type = Mgr().GetMixType();
@@ -265,7 +264,7 @@ void CNewUIMixInventory::UpdateSocketList() {
     if (m_SocketList.GetRowCount() == 0) {
         for (int i = 0; i < count; ++i) {
             const int seed = mgr.GetFirstItemSocketSeed(i);
-            std::string option = T(2652);
+            std::string option = Text(2652);
             if (seed != 255) g_SocketItemMgr.GetOptionText(option, seed, mgr.GetFirstItemSocketLevel(i));
             char row[128];
             std::snprintf(row, sizeof row, "%d: %s", i + 1, option.c_str());
@@ -296,19 +295,19 @@ bool CNewUIMixInventory::CheckChosenSocket(int mixType) {
         for (int i = 0; i < rows; ++i) {
             const int seed = mgr.GetFirstItemSocketSeed(i);
             if (seed != 255 && seed == grade) {
-                AddChatLogText(T(2683));
+                AddChatLogText(Text(2683));
                 return false;
             }
         }
     }
     const bool seedMix = mixType == kMixTypeSeedSphere;
     if (selected == 0) {
-        AddChatLogText(T(seedMix ? 2676 : 2678));
+        AddChatLogText(Text(seedMix ? 2676 : 2678));
         return false;
     }
     const bool empty = mgr.GetFirstItemSocketSeed(chosen) == 255;
     if (mgr.GetFirstItemSocketCount() < chosen || (seedMix ? !empty : empty)) {
-        AddChatLogText(T(seedMix ? 2677 : 2679));
+        AddChatLogText(Text(seedMix ? 2677 : 2679));
         return false;
     }
     mgr.SetMixSubType(chosen);
@@ -351,24 +350,24 @@ void CNewUIMixInventory::Mix() {
     PlaySoundEffect(25);
     VORN3A::CMixRecipeMgr& mgr = Mgr();
     if (HeroMoney() < GetReqZenWithTax(mgr.GetReqZen(), g_MixTaxRate)) {
-        AddChatLogText(T(596));
+        AddChatLogText(Text(596));
         return;
     }
     const VORN3A::MIX_RECIPE* recipe = mgr.GetCurRecipe();
     if (!recipe) {
-        AddChatLogText(FormatTextName(T(580), T(591)).c_str());
+        AddChatLogText(FormatTextName(Text(580), Text(591)).c_str());
         return;
     }
     if (HeroLevel() < recipe->MinLevel) {
         char name[256] = "";
         mgr.GetCurRecipeName(name, sizeof name, 1);
-        AddChatLogText(FormatTextNameNumber(T(2347), name, recipe->MinLevel).c_str());
+        AddChatLogText(FormatTextNameNumber(Text(2347), name, recipe->MinLevel).c_str());
         return;
     }
     if (recipe->ResultWidth != -1) {
         CNewUIMyInventory* bag = Inventory();
         if (!bag || bag->FindEmptySlot(recipe->ResultWidth, recipe->ResultHeight) == -1) {
-            AddChatLogText(T(581));
+            AddChatLogText(Text(581));
             return;
         }
     }
@@ -429,7 +428,7 @@ void CNewUIMixInventory::RenderSourceLines(int x0, int y0) {
         text->SetTextColorRGBA(220, 220, 220, 255);
         text->SetBgColorRGBA(40, 40, 40, 128);
         if (!mgr.GetCurRecipe() && mgr.GetMostSimilarRecipeName(line, sizeof line, 1))
-            drawWrapped(FormatTextName(T(2334), line).c_str(), 150);
+            drawWrapped(FormatTextName(Text(2334), line).c_str(), 150);
         if (mgr.GetMixType() == 2) text->RenderText(x0, y0 + 13 * n++, "All Excellent item are allowed", 0, 0, 1);
         for (int i = 0; i < VORN3A::MAX_MIX_SOURCES; ++i) {
             const int colour = mgr.GetSourceName(i, line, sizeof line);
@@ -443,10 +442,10 @@ void CNewUIMixInventory::RenderSourceLines(int x0, int y0) {
         text->SetTextColorRGBA(255, 50, 20, 255);
         text->SetBgColorRGBA(40, 40, 40, 128);
         if (mgr.IsMixInventoryEmpty()) {
-            text->RenderText(x0, y0, T(2346), 0, 0, 1);
+            text->RenderText(x0, y0, Text(2346), 0, 0, 1);
         } else {
-            text->RenderText(x0, y0, FormatTextName(T(2334), " ").c_str(), 0, 0, 1);
-            text->RenderText(x0, y0 + 15, T(601), 0, 0, 1);
+            text->RenderText(x0, y0, FormatTextName(Text(2334), " ").c_str(), 0, 0, 1);
+            text->RenderText(x0, y0 + 15, Text(601), 0, 0, 1);
         }
         n = 1;
     }
@@ -468,9 +467,9 @@ void CNewUIMixInventory::RenderTexts() {
     text->SetFont(g_hFontBold);
     text->SetBgColor(0);
     text->SetTextColorRGBA(220, 220, 220, 255);
-    text->RenderText(x0, y + 11, T(TitleText(type)), 160, 0, 3);
+    text->RenderText(x0, y + 11, Text(TitleText(type)), 160, 0, 3);
     if (type == 0 || type == 1 || type == 2 || type == 4)
-        text->RenderText(x0, y + 28, FormatTextNumber(T(1623), g_MixTaxRate).c_str(), 160, 0, 3);
+        text->RenderText(x0, y + 28, FormatTextNumber(Text(1623), g_MixTaxRate).c_str(), 160, 0, 3);
     if (m_iMixState == MIX_FINISHED) return;
     char line[256];
     int L = 49;
@@ -488,11 +487,11 @@ void CNewUIMixInventory::RenderTexts() {
         std::string s;
         if (cur && cur->Kind == 'F' && mgr.GetPlusChaosRate() > 0) {
             text->SetTextColorRGBA(255, 255, 48, 255);
-            s = FormatTextNameNumber(T(584), T(591), rate);
+            s = FormatTextNameNumber(Text(584), Text(591), rate);
             std::snprintf(line, sizeof line, "%s + %d%%", s.c_str(), mgr.GetPlusChaosRate());
         } else {
             text->SetTextColorRGBA(210, 230, 255, 255);
-            std::snprintf(line, sizeof line, "%s", FormatTextNameNumber(T(584), T(name), rate).c_str());
+            std::snprintf(line, sizeof line, "%s", FormatTextNameNumber(Text(584), Text(name), rate).c_str());
         }
         text->RenderText(x0, y + L, line, 0, 0, 1);
         L += 20;
@@ -504,7 +503,7 @@ void CNewUIMixInventory::RenderTexts() {
         const VORN3A::MIX_RECIPE* cur = mgr.GetCurRecipe();
         const int format = cur && cur->ZenRule == 'C' ? 1636 : 1622;
         // Both amounts go in as names: the format holds two strings.
-        std::string s = FormatTextName(T(format), zen);
+        std::string s = FormatTextName(Text(format), zen);
         s = FormatTextName(s.c_str(), zenTax);
         text->SetTextColorRGBA(220, 220, 220, 255);
         text->RenderText(x0, y + L, s.c_str(), 0, 0, 1);
@@ -523,50 +522,50 @@ void CNewUIMixInventory::RenderMixTypeInfo(int x0) {
     switch (Mgr().GetMixType()) {
         case 3:
             text->SetTextColorRGBA(200, 200, 200, 255);
-            for (int i = 0; i < 6; ++i) centre(270 + 13 * i, T(1644 + i));
+            for (int i = 0; i < 6; ++i) centre(270 + 13 * i, Text(1644 + i));
             break;
         case 5:
             text->SetTextColorRGBA(255, 255, 255, 255);
-            centre(250, T(2220));
-            centre(263, T(2221));
-            centre(276, FormatTextName(FormatTextName(T(2084), T(2061)).c_str(), T(2082)).c_str());
-            centre(289, T(2098));
+            centre(250, Text(2220));
+            centre(263, Text(2221));
+            centre(276, FormatTextName(FormatTextName(Text(2084), Text(2061)).c_str(), Text(2082)).c_str());
+            centre(289, Text(2098));
             text->SetTextColorRGBA(255, 0, 0, 255);
-            centre(302, T(2222));
+            centre(302, Text(2222));
             break;
         case 6: {
             text->SetTextColorRGBA(255, 255, 255, 255);
             const int lines[] = {2102, 2103, 2104, 2088, 2100, 2101};
-            for (int i = 0; i < 6; ++i) centre(250 + 13 * i, T(lines[i]));
+            for (int i = 0; i < 6; ++i) centre(250 + 13 * i, Text(lines[i]));
             break;
         }
         case 7:
             text->SetTextColorRGBA(255, 255, 255, 255);
-            centre(250, T(2071));
-            centre(263, T(2095));
-            centre(276, T(2096));
+            centre(250, Text(2071));
+            centre(263, Text(2095));
+            centre(276, Text(2096));
             break;
         case 8:
             text->SetTextColorRGBA(255, 40, 20, 255);
-            centre(302, T(2223));
+            centre(302, Text(2223));
             text->SetTextColorRGBA(255, 255, 255, 255);
-            left(328, 200, T(2262));
-            left(341, 200, T(2306));
-            left(354, 200, T(2261));
+            left(328, 200, Text(2262));
+            left(341, 200, Text(2306));
+            left(354, 200, Text(2261));
             break;
         case 9:
             text->SetTextColorRGBA(255, 40, 20, 255);
-            centre(250, T(2223));
+            centre(250, Text(2223));
             text->SetTextColorRGBA(255, 255, 255, 255);
-            left(276, 160, T(2565));
-            left(289, 180, T(2540));
-            left(302, 200, T(2306));
+            left(276, 160, Text(2565));
+            left(289, 180, Text(2540));
+            left(302, 200, Text(2306));
             break;
         case kMixTypeSeedSphere:
         case kMixTypeSocketSeed:
             text->SetTextColorRGBA(200, 200, 200, 255);
-            if (Mgr().GetMixType() == kMixTypeSeedSphere) centre(297, T(2674));
-            else centre(280, T(2675));
+            if (Mgr().GetMixType() == kMixTypeSeedSphere) centre(297, Text(2674));
+            else centre(280, Text(2675));
             m_SocketList.Render();
             break;
         default: break;
@@ -587,7 +586,7 @@ bool CNewUIMixInventory::Render() {
     if ((m_iMixState == MIX_REQUESTED || m_iMixState == MIX_FINISHED) && m_ModelPlace.GetMng())
         m_ModelPlace.GetMng()->RenderUI2DEffect(kModelDepth, RenderMixEffect, reinterpret_cast<uintptr_t>(this), 0, 0);
     if (m_iMixState != MIX_FINISHED) {
-        m_MixButton.SetToolTipText(T(ButtonTooltip(Mgr().GetMixType())), true);
+        m_MixButton.SetToolTipText(Text(ButtonTooltip(Mgr().GetMixType())), true);
         m_MixButton.Render();
     }
     DisableAlphaBlend();

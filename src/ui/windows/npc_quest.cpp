@@ -33,18 +33,15 @@ constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_LINE = 31410, TEX_ZEN = 31402, TEX_BUTTON = 31326, TEX_EXIT = 31367;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {TEX_TOP, "Interface\\newui_item_back04.tga"},
-               {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
-               {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
-               {TEX_ZEN, "Interface\\newui_item_money2.tga"},
-               {TEX_BUTTON, "Interface\\newui_btn_empty.tga"},
-               {TEX_EXIT, "Interface\\newui_exit_00.tga"}};
+const WindowImage kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+                               {TEX_TOP, "Interface\\newui_item_back04.tga"},
+                               {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+                               {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+                               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+                               {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
+                               {TEX_ZEN, "Interface\\newui_item_money2.tga"},
+                               {TEX_BUTTON, "Interface\\newui_btn_empty.tga"},
+                               {TEX_EXIT, "Interface\\newui_exit_00.tga"}};
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kInterface = 5;
 constexpr int kLineHeight = 18, kRequirementStep = 32;
@@ -78,9 +75,8 @@ void SendRequestQuestAccept() {
 bool CNewUINPCQuest::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y) {
     if (!manager || !renderMng || !CNewUISystem::GetInstance()->GetNewUIItemMng()) return false;
     if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
-    m_pRenderMng = renderMng;
-    m_pRenderMng->Add3DRenderObj(this, 5.5f);
-    LoadImages();
+    m_ModelPlace.Take(this, 5.5f, renderMng);
+    m_Images.Load(kImages);
     m_AcceptButton.ChangeText(g_TextTable.GetText(699));
     m_AcceptButton.SetImageStates(true, TEX_BUTTON, true, false, false);
     m_AcceptButton.SetButtonRect(x + 41, y + 355, 108, 29, 108, 29, 0);
@@ -92,23 +88,9 @@ bool CNewUINPCQuest::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRend
 }
 
 void CNewUINPCQuest::Release() {
-    UnloadImages();
-    if (m_pRenderMng) {
-        m_pRenderMng->Remove3DRenderObj(this);
-        m_pRenderMng = nullptr;
-    }
+    m_Images.Unload();
+    m_ModelPlace.Give(this);
     CNewUIEmptyWindow::Release();
-}
-
-void CNewUINPCQuest::LoadImages() {
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
-}
-
-void CNewUINPCQuest::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
 }
 
 void CNewUINPCQuest::OpeningProcess() { g_csQuest.SetQuestNpc(-1); }

@@ -4,6 +4,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUINPCQuest : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
@@ -31,8 +32,6 @@ public:
     VORN3B::CNewUIButton& GetCloseButton() { return m_CloseButton; }
 
 private:
-    void LoadImages();
-    void UnloadImages();
     bool UpdateButtons();
     void ProcessAnswerClick();
     void RenderTexts();
@@ -40,9 +39,9 @@ private:
     // classes talks to NPC 229.
     bool ShowsSecondQuestNpc() const;
 
-    VORN3B::CNewUI3DRenderMng* m_pRenderMng = nullptr;
+    VORN3B::CWindowModelPlace m_ModelPlace;
     VORN3B::CNewUIButton m_AcceptButton, m_CloseButton;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // C1 A2 [current quest][1], encrypted.

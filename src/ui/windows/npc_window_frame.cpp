@@ -9,7 +9,6 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/window_images.h"
 
 void RenderNpcWindowFrame(int x, int y, int top) {
     EnableAlphaBlend(true);
@@ -60,39 +59,33 @@ bool IsNpcCloseMarkPressed(int x, int y) {
 }
 
 namespace {
-struct FrameImage {
-    int id;
-    const char* file;
-};
-const FrameImage kFrameSides[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-                                  {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-                                  {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-                                  {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"}};
-const FrameImage kBoxPieces[] = {
+const WindowImage kTops[] = {{NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
+                             {NPC_FRAME_TOP_PLAIN, "Interface\\newui_item_back04.tga"}};
+const WindowImage kFrameSides[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
+                                   {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
+                                   {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
+                                   {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"}};
+const WindowImage kBoxPieces[] = {
     {31340, "Interface\\newui_item_table01(L).tga"},  {31341, "Interface\\newui_item_table01(R).tga"},
     {31342, "Interface\\newui_item_table02(L).tga"},  {31343, "Interface\\newui_item_table02(R).tga"},
     {31344, "Interface\\newui_item_table03(Up).tga"}, {31345, "Interface\\newui_item_table03(Dw).tga"},
     {31346, "Interface\\newui_item_table03(L).tga"},  {31347, "Interface\\newui_item_table03(R).tga"}};
-const char* TopFile(int top) {
-    return top == NPC_FRAME_TOP_PLAIN ? "Interface\\newui_item_back04.tga" : "Interface\\newui_item_back01.tga";
-}
 }  // namespace
 
-void LoadNpcFrameImages(int top) {
-    LoadBitmap(TopFile(top), static_cast<uint32_t>(top), 0x2601, 0x812F);
-    LoadWindowImages(kFrameSides);
+void CNpcWindowImages::Load(const WindowImage* own, size_t count, int top, bool boxes) {
+    if (IsLoaded()) return;
+    m_Top.Load(&kTops[top == NPC_FRAME_TOP_PLAIN ? 1 : 0], 1);
+    m_Sides.Load(kFrameSides);
+    m_Own.Load(own, count);
+    if (boxes) m_Boxes.Load(kBoxPieces, kWindowImageNearest);
 }
 
-void UnloadNpcFrameImages(int top) {
-    UnloadWindowImages(kFrameSides);
-    DeleteBitmap(static_cast<uint32_t>(top));
+void CNpcWindowImages::Unload() {
+    m_Boxes.Unload();
+    m_Own.Unload();
+    m_Sides.Unload();
+    m_Top.Unload();
 }
-
-void LoadNpcBoxPieces() {
-    for (const FrameImage& image : kBoxPieces) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2600, 0x812F);
-}
-
-void UnloadNpcBoxPieces() { UnloadWindowImages(kBoxPieces); }
 
 bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit) {
     CNewUISystem* ui = CNewUISystem::GetInstance();

@@ -1,6 +1,9 @@
 // The 190 x 429 frame the NPC windows stand in: its five pictures, their drawing and its Esc key.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+
+#include "ui/framework/window_image_set.h"
 
 // Ids of the frame's pictures; the windows that draw it list them in their own picture tables.
 enum : int {
@@ -28,10 +31,21 @@ void SetNpcCaptionButton(VORN3B::CNewUIButton& button, int picture, int x, int y
 void SetNpcButtonEnabled(VORN3B::CNewUIButton& button, bool enabled, uint32_t greyed);
 // A left press this tick on the close mark in the frame's top-right corner.
 bool IsNpcCloseMarkPressed(int x, int y);
-// The frame's five pictures with the given top, loaded and given back as one set (linear, clamped); the eight box pieces of the framed tables the same way (nearest).
-void LoadNpcFrameImages(int top = NPC_FRAME_TOP);
-void UnloadNpcFrameImages(int top = NPC_FRAME_TOP);
-void LoadNpcBoxPieces();
-void UnloadNpcBoxPieces();
+// An NPC window's pictures: the frame's five with the given top, the window's own table and, for a
+// window with framed tables, the eight box pieces (nearest, as their one-pixel lines need). Loaded at
+// Create and given back at Release as one; a second Load or an Unload of nothing does nothing.
+class CNpcWindowImages {
+public:
+    template <size_t N>
+    void Load(const WindowImage (&own)[N], int top = NPC_FRAME_TOP, bool boxes = false) {
+        Load(own, N, top, boxes);
+    }
+    void Load(const WindowImage* own, size_t count, int top, bool boxes);
+    void Unload();
+    bool IsLoaded() const { return m_Sides.IsLoaded(); }
+
+private:
+    VORN3B::CWindowImageSet m_Top, m_Sides, m_Own, m_Boxes;
+};
 // The close mark pressed or the exit button clicked hides the window; true for the exit button's click.
 bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit);

@@ -29,28 +29,23 @@
 
 namespace {
 constexpr int kWindowId = 35;
-constexpr int kLinear = 0x2601, kClampToEdge = 0x812F;
 constexpr int TEX_CLOSE = 31325, TEX_BACK = 31322, TEX_BOTTOM = 31354, TEX_TOP = 31601, TEX_LEFT = 31602,
               TEX_RIGHT = 31603, TEX_LINE = 31604, TEX_POINT = 31605, TEX_CHECK = 31606, TEX_EFFECT = 31607,
               TEX_EFFECT_ON = 31608, TEX_VOLUME = 31609, TEX_VOLUME_ON = 31610;
 constexpr int TEX_BUTTON = 31689, TEX_LIST_BUTTON = 31433, TEX_TABLE_FIRST = 31340;
-struct Picture {
-    int id;
-    const char* file;
-};
-constexpr Picture kPictures[] = {{TEX_CLOSE, "Interface\\newui_button_close.tga"},
-                                 {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-                                 {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
-                                 {TEX_TOP, "Interface\\newui_option_top.tga"},
-                                 {TEX_LEFT, "Interface\\newui_option_back06(L).tga"},
-                                 {TEX_RIGHT, "Interface\\newui_option_back06(R).tga"},
-                                 {TEX_LINE, "Interface\\newui_option_line.jpg"},
-                                 {TEX_POINT, "Interface\\newui_option_point.tga"},
-                                 {TEX_CHECK, "Interface\\newui_option_check.tga"},
-                                 {TEX_EFFECT, "Interface\\newui_option_effect03.tga"},
-                                 {TEX_EFFECT_ON, "Interface\\newui_option_effect04.tga"},
-                                 {TEX_VOLUME, "Interface\\newui_option_volume01.tga"},
-                                 {TEX_VOLUME_ON, "Interface\\newui_option_volume02.tga"}};
+const WindowImage kPictures[] = {{TEX_CLOSE, "Interface\\newui_button_close.tga"},
+                               {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+                               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+                               {TEX_TOP, "Interface\\newui_option_top.tga"},
+                               {TEX_LEFT, "Interface\\newui_option_back06(L).tga"},
+                               {TEX_RIGHT, "Interface\\newui_option_back06(R).tga"},
+                               {TEX_LINE, "Interface\\newui_option_line.jpg"},
+                               {TEX_POINT, "Interface\\newui_option_point.tga"},
+                               {TEX_CHECK, "Interface\\newui_option_check.tga"},
+                               {TEX_EFFECT, "Interface\\newui_option_effect03.tga"},
+                               {TEX_EFFECT_ON, "Interface\\newui_option_effect04.tga"},
+                               {TEX_VOLUME, "Interface\\newui_option_volume01.tga"},
+                               {TEX_VOLUME_ON, "Interface\\newui_option_volume02.tga"}};
 constexpr int kResolutions = 19;
 constexpr int kMaxVolume = 10, kMaxRenderLevel = 4;
 
@@ -59,7 +54,7 @@ void LeftText(int x, int y, const char* text) { CUIRenderText::GetInstance()->Re
 
 bool CNewUIOptionWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    for (const Picture& p : kPictures) LoadBitmap(p.file, p.id, kLinear, kClampToEdge);
+    m_Images.Load(kPictures);
     CreateButtons();
     m_bResolutionListOpen = false;
     Show(false);
@@ -67,8 +62,7 @@ bool CNewUIOptionWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIOptionWindow::Release() {
-    if (GetManager())
-        for (const Picture& p : kPictures) DeleteBitmap(p.id);
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

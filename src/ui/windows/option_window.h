@@ -3,6 +3,7 @@
 #pragma once
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIOptionWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -54,6 +55,7 @@ private:
     bool m_bSlideHelp = true;
     int m_iVolumeLevel = 0;  // start-up sets it from the registry
     int m_iRenderLevel = 4;  // stored nowhere: full quality at every start
+    VORN3B::CWindowImageSet m_Images;
 };
 
 // The game scene's option window.

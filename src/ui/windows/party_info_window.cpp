@@ -69,8 +69,6 @@ const struct {
 constexpr int kClassTexts[PARTY_SEARCH_CLASSES] = {20, 21, 22, 23, 24, 1687, 3150};
 constexpr int kWidth = 190, kHeight = 429;
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 CUIRenderText* Writer() { return CUIRenderText::GetInstance(); }
 
 void Write(int x, int y, const char* text, int box, int alignment) {

@@ -55,8 +55,6 @@ const struct {
                {TEX_LIFE_BACK, "Interface\\newui_pet_lifebar01.jpg"},
                {TEX_LIFE, "Interface\\newui_pet_lifebar02.jpg"}};
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 CUIRenderText* Writer() { return CUIRenderText::GetInstance(); }
 
 void Write(int x, int y, const std::string& text, int box) { Writer()->RenderText(x, y, text.c_str(), box, 0, box ? 3 : 1); }

@@ -21,17 +21,12 @@
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_window_frame.h"
-#include "ui/windows/window_images.h"
 
 namespace {
 
 constexpr int TEX_BUTTON = 31327, kAllBagPages = 5;
 const uint32_t kGreyed = MakeColorRGBA(128, 128, 128, 255);
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
-               {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"}};
+const WindowImage kImages[] = {{TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"}};
 
 void SetBagLocked(bool locked) {
     CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
@@ -52,8 +47,7 @@ CNewUIRegistrationLuckyCoin::~CNewUIRegistrationLuckyCoin() {
 
 bool CNewUIRegistrationLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) LoadNpcFrameImages(NPC_FRAME_TOP_PLAIN), LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages, NPC_FRAME_TOP_PLAIN);
     SetNpcCaptionButton(m_RegisterButton, TEX_BUTTON, x + 63, y + 209, 64, 29, g_TextTable.GetText(1894));
     SetNpcCaptionButton(m_CloseButton, TEX_BUTTON, x + 63, y + 360, 64, 29, g_TextTable.GetText(1002));
     m_RegisterButton.SetCaptionFont(g_hFontBold);
@@ -63,8 +57,7 @@ bool CNewUIRegistrationLuckyCoin::Create(VORN3B::CNewUIManager* manager, int x, 
 }
 
 void CNewUIRegistrationLuckyCoin::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages), UnloadNpcFrameImages(NPC_FRAME_TOP_PLAIN);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

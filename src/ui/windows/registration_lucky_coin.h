@@ -5,6 +5,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/windows/npc_window_frame.h"
 
 struct ITEM;
 
@@ -52,7 +53,7 @@ private:
     int m_iCoinCount = 0;
     uint32_t m_dwLockedAt = 0;
     uint8_t m_byCoinRendering = 0;
-    bool m_bImagesLoaded = false;
+    CNpcWindowImages m_Images;
 };
 
 // C1 BF [0B]: the registered count; C1 BF [0C]: register coins.

@@ -8,25 +8,20 @@
 
 namespace {
 constexpr int TEX_BOARD = 31590;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BOARD, "Interface\\newui_Figure_ground.tga"}};
+const WindowImage kImages[] = {{TEX_BOARD, "Interface\\newui_Figure_ground.tga"}};
 }  // namespace
 
 CNewUIScoreBoardWindow::~CNewUIScoreBoardWindow() { Release(); }
 
 bool CNewUIScoreBoardWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     Show(false);
     return true;
 }
 
 void CNewUIScoreBoardWindow::Release() {
-    if (m_bImagesLoaded) UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 

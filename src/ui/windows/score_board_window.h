@@ -2,6 +2,7 @@
 // picture under the board's own lines; it never takes the mouse or the keys.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIScoreBoardWindow : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -14,5 +15,5 @@ protected:
     virtual void RenderContents() = 0;
 
 private:
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

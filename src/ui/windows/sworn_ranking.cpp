@@ -36,8 +36,6 @@ constexpr int TEX_RANK_BACK = 31773, TEX_FIRST_SHEET = 31771, TEX_SECOND_SHEET =
               TEX_TOP = 31351, TEX_FIELD = 31404;
 constexpr int kMarkWidth = 50, kMarkHeight = 69;
 
-const char* Text(int number) { return g_TextTable.GetText(number); }
-
 }  // namespace
 
 SwornMarkCell GetSwornMarkCell(int faction, int grade) {

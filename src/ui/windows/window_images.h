@@ -14,6 +14,6 @@ template <class Image, size_t N>
 void LoadWindowImagesWithTableFrame(const Image (&images)[N]) {
     for (const Image& image : images) {
         const bool table = image.id >= TEXTURE_TABLE_FRAME && image.id < TEXTURE_TABLE_FRAME + 8;
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), table ? 0x2600 : 0x2601, 0x812F);
+        LoadBitmap(image.file, static_cast<uint32_t>(image.id), table ? kWindowImageNearest : kWindowImageLinear, 0x812F);
     }
 }

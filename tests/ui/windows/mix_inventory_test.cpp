@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(wire.Open(251));
         ASSERT_NE(Mix(), nullptr);
         m_iSavedTax = g_MixTaxRate;
+        m_iSavedSubType = g_MixRecipeMgr.GetMixSubType();
         for (CMixRecipes& list : m_SavedLists) list = CMixRecipes();
         for (int t = 0; t < MIX_TYPE_COUNT; ++t) m_SavedLists[t] = *g_MixRecipeMgr.GetRecipes(t);
         for (int t = 0; t < MIX_TYPE_COUNT; ++t) g_MixRecipeMgr.GetRecipes(t)->Clear();
@@ -71,6 +72,7 @@ protected:
         g_MixRecipeMgr.ResetCurRecipe();
         for (int t = 0; t < MIX_TYPE_COUNT; ++t) *g_MixRecipeMgr.GetRecipes(t) = m_SavedLists[t];
         g_MixTaxRate = m_iSavedTax;
+        g_MixRecipeMgr.SetMixSubType(m_iSavedSubType);  // the socket cases choose one
         platform::ResetClockHooks();
         hud_test::HudTest::TearDown();
     }
@@ -87,6 +89,7 @@ protected:
     }
     nettest::RequestWire wire;
     int m_iSavedTax = 0;
+    int m_iSavedSubType = 0;
     CMixRecipes m_SavedLists[MIX_TYPE_COUNT];
 };
 
