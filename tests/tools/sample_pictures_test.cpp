@@ -119,6 +119,34 @@ TEST(SamplePictures, MessageBoxButtonsCarryTheirLabelsAndEmptyFacesNone) {
     }
 }
 
+// The small step buttons come in pairs, one raising and one lowering a number; each shows its sign in
+// every state row, the lowering one too (a face with no sign reads as a broken button). JPEG pales the
+// yellow ink, so every pixel light in red and green with less blue counts.
+TEST(SamplePictures, TheStepButtonsShowTheirSignInEveryRow) {
+    const LabelCase steps[] = {
+        {"Data\\Interface\\newui_chainfo_btn_level.tga", 16, 15, 2},
+        {"Data\\Interface\\MacroUI\\MacroUI_RangeMinus.tga", 16, 15, 2},
+        {"Data\\Interface\\newui_ctskillup.jpg", 15, 13, 3},
+        {"Data\\Interface\\newui_ctskilldown.jpg", 15, 13, 3},
+    };
+    for (const LabelCase& c : steps) {
+        SCOPED_TRACE(c.picture);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.picture, pic));
+        ASSERT_EQ(pic.Width, c.width);
+        ASSERT_EQ(pic.Height, c.height * c.states);
+        for (int s = 0; s < c.states; ++s) {
+            int ink = 0;
+            for (int y = s * c.height; y < (s + 1) * c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const uint8_t* p = At(pic, x, y);
+                    ink += p[0] > 150 && p[1] > 150 && p[2] + 20 < p[1];
+                }
+            EXPECT_GE(ink, 3) << "state " << s;
+        }
+    }
+}
+
 // The bottom frame's menu buttons carry their labels in every row, the pressed look under the cursor
 // too; JPEG pales the yellow ink, so every pixel light in red and green with less blue counts (no face
 // or edge is).
