@@ -119,6 +119,47 @@ TEST(SamplePictures, MessageBoxButtonsCarryTheirLabelsAndEmptyFacesNone) {
     }
 }
 
+struct StepCase {
+    const char* picture;
+    int width, height, states;
+    bool lowers;
+};
+
+// The small step buttons come in pairs, one raising and one lowering a number; each shows its sign in
+// every state row: the raising one a cross (ink over several rows), the lowering one a bar (ink in a row
+// or two), not a blank face nor a missing-glyph box. JPEG pales the yellow ink, so every pixel light in
+// red and green with less blue counts.
+TEST(SamplePictures, TheStepButtonsShowTheirSignInEveryRow) {
+    const StepCase steps[] = {
+        {"Data\\Interface\\newui_chainfo_btn_level.tga", 16, 15, 2, false},
+        {"Data\\Interface\\MacroUI\\MacroUI_RangeMinus.tga", 16, 15, 2, true},
+        {"Data\\Interface\\newui_ctskillup.jpg", 15, 13, 3, false},
+        {"Data\\Interface\\newui_ctskilldown.jpg", 15, 13, 3, true},
+    };
+    for (const StepCase& c : steps) {
+        SCOPED_TRACE(c.picture);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.picture, pic));
+        ASSERT_EQ(pic.Width, c.width);
+        ASSERT_EQ(pic.Height, c.height * c.states);
+        for (int s = 0; s < c.states; ++s) {
+            SCOPED_TRACE(s);
+            int top = c.height, bottom = -1, left = c.width, right = -1;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const uint8_t* p = At(pic, x, s * c.height + y);
+                    if (p[0] <= 150 || p[1] <= 150 || p[2] + 20 >= p[1]) continue;
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+            ASSERT_GE(bottom, 0) << "no sign";
+            EXPECT_GE(right - left + 1, 3);
+            if (c.lowers) EXPECT_LE(bottom - top + 1, 3);
+            else EXPECT_GE(bottom - top + 1, 4);
+        }
+    }
+}
+
 // The bottom frame's menu buttons carry their labels in every row, the pressed look under the cursor
 // too; JPEG pales the yellow ink, so every pixel light in red and green with less blue counts (no face
 // or edge is).

@@ -70,8 +70,11 @@ std::vector<unsigned char> ButtonPicture(int w, int h, int rows, const std::stri
             k = {{grey + 50, grey + 50, grey + 50}};
         }
         Bevel(rgb, w, total, 0, y, w, h, f, pressed);
-        // A face without a label is one the window writes its caption on.
-        if (label != "-")
+        // A face without a label is one the window writes its caption on. "\-" is a lowering button's
+        // sign: a bar as long as a "+" arm, since the font's hyphen is a pale dot at this size.
+        if (label == "\\-")
+            Fill(rgb, w, total, w / 4, y + (pressed ? h / 2 : h / 2 - 1), w - 2 * (w / 4), 2, k);
+        else if (label != "-")
             *inked &= DrawLabel(rgb, w, total, 2, y + (pressed ? 3 : 2), w - 4, h - 4, label, k.c);
     }
     return rgb;
