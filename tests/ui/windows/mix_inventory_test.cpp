@@ -404,8 +404,8 @@ TEST_F(MixWindow, ARefusedHeldItemShowsTheWarningColourOnFreeCellsAndIsNotSent) 
             EXPECT_EQ(move[18], 1);
         }
         EXPECT_TRUE(wire.Quiet(20));
-        CNewUIInventoryCtrl::ReturnPickedItem();
-        g_bItemMovePending = false;
+        g_bItemMovePending = false;  // no answer comes
+        CNewUIInventoryCtrl::DeletePickedItem();  // the bag still holds the item: it was never lifted
     }
 }
 
