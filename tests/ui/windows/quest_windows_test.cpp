@@ -15,6 +15,7 @@
 #include "data/small_tables.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
+#include "support/text_recorder.h"
 #include "ui/windows/npc_quest.h"
 #include "ui/windows/quest_progress.h"
 
@@ -186,6 +187,61 @@ TEST_F(NpcQuestWindow, TheAcceptButtonOpensOnceTheKillsAreReachedAndSendsTheQues
     Window()->UpdateMouseEvent();
     ReleaseKeys();
     EXPECT_EQ(Next(kEncryptedWire), (Frame{0xC1, 0x05, 0xA2, 0x00, 0x01}));
+}
+
+// The requirement lines stand 32 apart in list order whatever their kind: a kill line with its count
+// held to the required one, an item line red while the bag lacks the items.
+TEST_F(NpcQuestWindow, RequirementLinesStandInListOrderAndTellMetFromMissing) {
+    const std::string mine = fixture::TempDir() + "/QuestTwoSteps.bmd";
+    WriteQuests(mine, [](int i, uint8_t* rec) {
+        if (i != 0) return;
+        QuestRecord q = {};
+        q.stepCount = 2;
+        q.steps[0].kind = 2;
+        q.steps[0].type = 77;
+        q.steps[0].count = 5;
+        q.steps[1].kind = 1;
+        q.steps[1].type = 14;
+        q.steps[1].index = 13;
+        q.steps[1].level = 255;
+        q.steps[1].count = 2;
+        for (QuestStep& step : q.steps) {
+            step.classFlags[1] = 1;
+            step.texts[1] = 30;
+            step.texts[2] = 31;
+        }
+        WriteQuestRecord(q, rec);
+    });
+    ASSERT_TRUE(g_csQuest.LoadQuestFile(mine.c_str()));
+    const uint8_t states[1] = {0x01};
+    g_csQuest.SetQuestStates(states, 1, 1, 1);
+    SetDialog(30, "Hunt them", {{0, 0}});
+    Kills(77, 9);
+    CNewUISystem::GetInstance()->Show(INTERFACE_NPC_QUEST);
+    textrec::Install();
+    Window()->Render();
+    const int x = Window()->GetX(), y = Window()->GetY();
+    const textrec::Text* kill = nullptr;
+    const textrec::Text* item = nullptr;
+    for (const textrec::Text& t : textrec::Texts()) {
+        if (t.y == y + 244) kill = &t;
+        if (t.y == y + 276) item = &t;
+    }
+    ASSERT_NE(kill, nullptr);
+    ASSERT_NE(item, nullptr);
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_TRUE(endsWith(kill->text, " x 5/5")) << kill->text;
+    EXPECT_EQ(kill->x, x + 50);
+    EXPECT_EQ(kill->colour, textrec::Rgba(223, 191, 103));
+    EXPECT_TRUE(endsWith(item->text, " x 2")) << item->text;
+    EXPECT_EQ(item->x, x + 60);
+    EXPECT_EQ(item->colour, textrec::Rgba(255, 30, 30));
+    EXPECT_EQ(kill->font, g_hFontBold);
+    EXPECT_TRUE(Window()->GetAcceptButton().IsLocked()) << "the items are still missing";
+    CUIRenderText::GetInstance()->Release();
+    textrec::Texts().clear();
 }
 
 class QuestProgressWindows : public QuestWindowTest {
