@@ -62,17 +62,26 @@ protected:
         m_SavedQuests = fixture::TempDir() + "/SavedQuest.bmd";
         WriteQuests(m_SavedQuests, [](int i, uint8_t* rec) { WriteQuestRecord(*g_csQuest.GetQuestRecord(i), rec); });
         m_Hero->Class = 1;
+        QuestStep kill = {};
+        kill.kind = 2;
+        kill.type = 77;
+        kill.count = 5;
+        RunQuestZero({kill});
+    }
+    // Quest 0 made of the steps, each for the hero's class with its reminder and finish dialogues,
+    // and running.
+    static void RunQuestZero(std::vector<QuestStep> steps) {
         const std::string mine = fixture::TempDir() + "/Quest.bmd";
-        WriteQuests(mine, [](int i, uint8_t* rec) {
+        WriteQuests(mine, [&steps](int i, uint8_t* rec) {
             if (i != 0) return;
             QuestRecord q = {};
-            q.stepCount = 1;
-            q.steps[0].kind = 2;
-            q.steps[0].type = 77;
-            q.steps[0].count = 5;
-            q.steps[0].classFlags[1] = 1;
-            q.steps[0].texts[1] = 30;  // reminder
-            q.steps[0].texts[2] = 31;  // finish
+            q.stepCount = static_cast<int16_t>(steps.size());
+            for (size_t n = 0; n < steps.size(); ++n) {
+                q.steps[n] = steps[n];
+                q.steps[n].classFlags[1] = 1;
+                q.steps[n].texts[1] = 30;  // reminder
+                q.steps[n].texts[2] = 31;  // finish
+            }
             WriteQuestRecord(q, rec);
         });
         ASSERT_TRUE(g_csQuest.LoadQuestFile(mine.c_str()));
@@ -192,29 +201,16 @@ TEST_F(NpcQuestWindow, TheAcceptButtonOpensOnceTheKillsAreReachedAndSendsTheQues
 // The requirement lines stand 32 apart in list order whatever their kind: a kill line with its count
 // held to the required one, an item line red while the bag lacks the items.
 TEST_F(NpcQuestWindow, RequirementLinesStandInListOrderAndTellMetFromMissing) {
-    const std::string mine = fixture::TempDir() + "/QuestTwoSteps.bmd";
-    WriteQuests(mine, [](int i, uint8_t* rec) {
-        if (i != 0) return;
-        QuestRecord q = {};
-        q.stepCount = 2;
-        q.steps[0].kind = 2;
-        q.steps[0].type = 77;
-        q.steps[0].count = 5;
-        q.steps[1].kind = 1;
-        q.steps[1].type = 14;
-        q.steps[1].index = 13;
-        q.steps[1].level = 255;
-        q.steps[1].count = 2;
-        for (QuestStep& step : q.steps) {
-            step.classFlags[1] = 1;
-            step.texts[1] = 30;
-            step.texts[2] = 31;
-        }
-        WriteQuestRecord(q, rec);
-    });
-    ASSERT_TRUE(g_csQuest.LoadQuestFile(mine.c_str()));
-    const uint8_t states[1] = {0x01};
-    g_csQuest.SetQuestStates(states, 1, 1, 1);
+    QuestStep hunt = {}, bring = {};
+    hunt.kind = 2;
+    hunt.type = 77;
+    hunt.count = 5;
+    bring.kind = 1;
+    bring.type = 14;
+    bring.index = 13;
+    bring.level = 255;
+    bring.count = 2;
+    RunQuestZero({hunt, bring});
     SetDialog(30, "Hunt them", {{0, 0}});
     Kills(77, 9);
     CNewUISystem::GetInstance()->Show(INTERFACE_NPC_QUEST);
