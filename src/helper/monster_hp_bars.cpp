@@ -1,13 +1,14 @@
 // The monster health bars: the table the server fills and the bars drawn over the monsters in view.
 #include "helper/monster_hp_bars.h"
 
-#include <cstdio>
+#include <string>
 
 #include "core/camera.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
+#include "data/short_number.h"
 #include "hero/hero_control.h"
 #include "hero/upcalls.h"
 #include "platform/gl_api.h"
@@ -70,10 +71,9 @@ void RenderMonsterHPBars() {
         text->SetFont(g_hFontBold);
         text->SetBgColor(0);
         if (i == g_SelectedCharacter) {
-            char line[64];
-            std::snprintf(line, sizeof(line), "HP %d/%d", bar->hp, bar->max);
+            const std::string line = "HP " + FormatNumberShort(bar->hp) + "/" + FormatNumberShort(bar->max);
             text->SetTextColorRGBA(0, 255, 0, 255);
-            text->RenderText(sx + 5, sy - 10, line, 180, 0, 8);
+            text->RenderText(sx + 5, sy - 10, line.c_str(), 180, 0, 8);
         } else {
             text->SetTextColorRGBA(255, 189, 25, 255);
             text->RenderText(sx + 5, sy - 11, c.Name, 0, 0, 8);

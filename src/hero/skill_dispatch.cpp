@@ -26,6 +26,7 @@
 #include "hero/targeted_skill_use.h"
 #include "pets/dark_spirit_pet.h"
 #include "platform/clock.h"
+#include "receive/upcalls.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/cursed_temple_system.h"

@@ -26,6 +26,7 @@
 #include "receive/upcalls.h"
 #include "ui/windows/guild_info_window.h"
 #include "receive/world_handlers.h"
+#include "ui/login/ui_manager.h"
 #include "ui/login/ui_mng.h"
 
 namespace {
@@ -112,6 +113,8 @@ void ReceiveChatKey(const uint8_t* packet) {
     CHARACTER* speaker = &g_Characters[index];
     if (g_pHero && g_pHero->GuildStatus == 128 && std::strcmp(speaker->Name, kGuildMasterName) == 0) {
         CNewUISystem::GetInstance()->Show(21);
+        // Keys go to the guild's name and mark, not to the hero's shortcuts, until the window closes.
+        g_bGuildMakeDialog = true;
         ClearChatInput(false);
         if (g_pHero->GuildIndex == -1) g_pHero->GuildIndex = 1999;
         return;

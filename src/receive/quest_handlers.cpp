@@ -7,6 +7,7 @@
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
 #include "characters/equipment_parts.h"
+#include "core/debug_console.h"
 #include "data/class_change_quests.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -153,6 +154,16 @@ void ReceiveQuestUserInfo(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestUserInfo");
     if (FrameSize(packet) < 4 + QUEST_USER_INFO_BYTES) return;
     if (CNewUIMyQuestInfoWindow* info = QuestInfoWindow()) info->SetQuestUserInfo(packet + 4);
+    // The block's own values that no window shows, for whoever reads the console.
+    PacketReader r = FrameReader(packet);
+    const struct {
+        int offset;
+        const char* format;
+    } kLogged[] = {{24, "PK:%d"}, {36, "Class:%d"}, {48, "Vip:%d"}, {60, "Vip:%d"}};
+    for (const auto& value : kLogged) {
+        r.Seek(4 + value.offset);
+        CvaskConsoleDebug::GetInstance()->Write(1, value.format, static_cast<int32_t>(r.Dword()));
+    }
 }
 
 void ReceiveQuestUserInfoEmpty(const uint8_t* packet) {

@@ -182,7 +182,7 @@ void ApplyRow(const Cast& k) {
         break;
     case 40:
         Action(k, 73);
-        if (k.hero) g_bMouseRightHeld = g_bMouseRightPressed = g_bMouseRightReleased = false;
+        if (k.hero) CancelSkillTrigger();
         flag();
         break;
     case 43: case 336: case 342:

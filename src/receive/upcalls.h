@@ -19,6 +19,8 @@ void RememberWhisperSender(const char* name);
 
 // The next potion may be asked for at once.
 void ResetPotionUseDelay();
+// The right button's press, hold and release forgotten, and the ticks a charge counted while it was held.
+void CancelSkillTrigger();
 // The character under the cursor, in g_Characters; -1 none.
 int GetSelectedCharacter();
 // The hero's held mouse attack ends when it aims at that character (an index into g_Characters).

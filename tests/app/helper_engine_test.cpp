@@ -8,15 +8,19 @@
 
 #include "../net/request_wire.h"
 #include "assets/sound_effects.h"
+#include "core/mouse_state.h"
 #include "data/hero_attributes.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
+#include "data/party_list.h"
+#include "data/skill_table.h"
 #include "helper/new_ui_helper.h"
 #include "hero/hero_control.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "receive/pet_handlers.h"
 #include "support/test_files.h"
+#include "support/test_wave.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/framework/msgbox_mng.h"
@@ -215,6 +219,43 @@ TEST_F(HelperEngine, PicksUpMoneyInRangeButNeverOnASafeTile) {
     EXPECT_FALSE(helper->ChoosePickUpItem());
 }
 
+TEST_F(HelperEngine, AnInvitationIsAcceptedOnlyFromAGuildmateInViewWhileRunningAndAllowed) {
+    ASSERT_TRUE(testwave::StartWithSlots(testing::TempDir() + "helper_party.wav", {25}));
+    CHARACTER* asker = &g_Characters[9];
+    asker->Key = 0x1234;
+    hero()->Key = 0x11;
+    const int16_t savedGuild = hero()->GuildIndex;
+    const int32_t savedRequest = g_iPartyRequestKey;
+    hero()->GuildIndex = 3;
+    g_iPartyRequestKey = 0x1234;
+    const struct {
+        bool running, noAutoAnswer, autoAccept, sameGuild, inView, accepts;
+    } cases[] = {
+        {true, false, true, true, true, true},    {false, false, true, true, true, false},
+        {true, true, true, true, true, false},    {true, false, false, true, true, false},
+        {true, false, true, false, true, false},  {true, false, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.running << c.noAutoAnswer << c.autoAccept << c.sameGuild << c.inView);
+        if (c.running) helper->Start();
+        else helper->Stop();
+        helper->m_bPartyNoAutoAnswer = c.noAutoAnswer;
+        helper->m_bPartyAutoAccept = c.autoAccept;
+        asker->GuildIndex = c.sameGuild ? 3 : 4;
+        asker->Object.Live = c.inView;
+        EXPECT_EQ(helper->AcceptPartyRequest(0x1234), c.accepts);
+        EXPECT_EQ(testwave::Heard(25), c.accepts);
+        if (c.accepts)
+            EXPECT_EQ(wire.Next(EncryptedSize(6)), (std::vector<uint8_t>{0xC1, 0x06, 0x41, 0x01, 0x12, 0x34}));
+        EXPECT_TRUE(wire.Quiet());
+        StopAllSoundEffects();
+    }
+    asker->GuildIndex = 0;
+    hero()->GuildIndex = savedGuild;
+    g_iPartyRequestKey = savedRequest;
+    ShutdownDirectSound();
+}
+
 TEST_F(HelperEngine, ServerAnswerStartsAndStops) {
     g_pHelper = helper.get();
     auto answer = [](uint8_t flag, uint8_t kind) {
@@ -319,6 +360,35 @@ TEST_F(HelperPotion, ADrunkPotionSoundsItsKindsSound) {
     EXPECT_FALSE(platform::IsSoundBufferPlaying(GetSoundEffectBuffer(33)));
     StopAllSoundEffects();
     ShutdownDirectSound();
+}
+
+// A skill that costs more mana than the hero has is aimed only while a mana potion is in the bag.
+TEST_F(HelperPotion, ASkillBeyondTheManaIsAimedOnlyWithAManaPotionAndNeverBeyondTheAbility) {
+    std::vector<SkillInfo> skills(MAX_SKILLS);
+    SkillInfo* saved = g_SkillInfo;
+    g_SkillInfo = skills.data();
+    skills[19].manaCost = 50;
+    skills[19].distance = 3;
+    g_HeroAttributes->skills[0] = 19;
+    g_HeroAttributes->skillCount = 1;
+    g_HeroAttributes->mana = 10;
+    g_HeroAttributes->ability = 100;
+    CHARACTER* m = Monster(5, 101, 100);
+    m->Key = 0x55;
+    hero()->Key = 0x11;
+    g_bMouseRightPressed = false;
+    EXPECT_FALSE(helper->UseSkill(19, m, true));
+    EXPECT_FALSE(g_bMouseRightPressed);
+    Put(30, 7172);
+    EXPECT_TRUE(helper->UseSkill(19, m, true));
+    EXPECT_TRUE(g_bMouseRightPressed);
+    EXPECT_EQ(g_SelectedCharacter, 5);
+    skills[19].abilityCost = 101;
+    g_bMouseRightPressed = false;
+    EXPECT_FALSE(helper->UseSkill(19, m, true));
+    EXPECT_FALSE(g_bMouseRightPressed);
+    g_bMouseRightPressed = false;
+    g_SkillInfo = saved;
 }
 
 }  // namespace

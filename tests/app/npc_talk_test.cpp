@@ -17,6 +17,7 @@
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/cursed_temple_system.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/zedivez2nd_enter_npc.h"
 #include "ui/windows/zoz_avuz.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/event_world_state.h"
@@ -192,6 +193,22 @@ TEST_F(NpcTalkTest, ThePetTrainerHearsOfBothPetsHorseFirst) {
     EXPECT_EQ(wire.Next(kTalkWire), TalkFrame());
     EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 0x06, 0xA9, 0x00, 0x00, 0x01}));
     EXPECT_TRUE(wire.Quiet(20));
+}
+
+// In the tower world a talk goes out unless the entry NPC is still making its entrance gesture.
+TEST_F(NpcTalkTest, InTheTowerWorldTheEntryNpcsGestureHoldsTheTalk) {
+    constexpr int kTowerEntryWindow = 29;
+    auto* entry = dynamic_cast<CNewUIZedivez2ndEnterNpc*>(CNewUISystem::GetInstance()->GetNewUIWindow(kTowerEntryWindow));
+    ASSERT_NE(entry, nullptr);
+    g_MapManager.WorldActive = 38;
+    Npc(250, 400);
+    for (const bool gesture : {true, false}) {
+        SCOPED_TRACE(gesture);
+        entry->SetGesturePending(gesture ? 1 : 0);
+        Talk();
+        if (!gesture) EXPECT_EQ(wire.Next(kTalkWire), TalkFrame());
+        EXPECT_TRUE(wire.Quiet(20));
+    }
 }
 
 TEST_F(NpcTalkTest, TheTicketSellersTellThePriceWhateverTheWorldsEntryNpcDoes) {

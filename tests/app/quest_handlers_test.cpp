@@ -5,6 +5,7 @@
 #include <cstring>
 #include <list>
 
+#include "core/debug_console.h"
 #include "data/class_change_quests.h"
 #include "data/data_fixture.h"
 #include "data/hero_attributes.h"
@@ -364,9 +365,22 @@ TEST_F(QuestWindows, TheCountersAndTheUserInformationReachTheQuestInformationWin
 
     Bytes info = {0xC1, 68, 0xF2, 0x00};
     for (int i = 0; i < QUEST_USER_INFO_BYTES; ++i) info.push_back(static_cast<uint8_t>(i + 1));
+    const uint64_t mark = CvaskConsoleDebug::GetInstance()->Written();
     Dispatch(info);
     EXPECT_EQ(Info()->GetQuestUserInfo()[0], 1);
     EXPECT_EQ(Info()->GetQuestUserInfo()[63], 64);
+    // The values at 24, 36, 48 and 60 of the block go to the console, little-endian.
+    std::vector<std::string> logged;
+    for (const std::string& line : CvaskConsoleDebug::GetInstance()->LinesSince(mark))
+        if (line.find("PK:") != std::string::npos || line.find("Class:") != std::string::npos ||
+            line.find("Vip:") != std::string::npos)
+            logged.push_back(line);
+    auto value = [](int offset) { return std::to_string(0x01010101 * (offset + 1) + 0x03020100); };
+    ASSERT_EQ(logged.size(), 4u);
+    EXPECT_NE(logged[0].find("PK:" + value(24)), std::string::npos) << logged[0];
+    EXPECT_NE(logged[1].find("Class:" + value(36)), std::string::npos) << logged[1];
+    EXPECT_NE(logged[2].find("Vip:" + value(48)), std::string::npos) << logged[2];
+    EXPECT_NE(logged[3].find("Vip:" + value(60)), std::string::npos) << logged[3];
     info[1] = 67;
     info[4] = 0xEE;
     Dispatch(info);

@@ -13,6 +13,7 @@
 #include "fakes/fake_calls.h"
 #include "net/request_wire.h"
 #include "receive/chat_handlers.h"
+#include "ui/login/ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_input_window.h"
 #include "ui/windows/chat_log_window.h"
@@ -151,6 +152,41 @@ TEST_F(ChatMessagesTest, AShortFrameReadsNoFurtherThanItsEnd) {
     ReceiveChat(cut);
     ASSERT_EQ(Log()->GetLineCount(1), 1);
     EXPECT_EQ(Row(1, 0), "Orla: ");  // an empty text leaves a row with the sender only
+}
+
+// The guild master's words to a hero who asked for a guild open the guild-creation window, whose
+// dialogue holds the keyboard until the window closes; any other speaker's words are a balloon.
+TEST_F(ChatMessagesTest, TheGuildMastersWordsOpenTheGuildCreationWhichHoldsTheKeysUntilItCloses) {
+    const char* const kGuildMaster = "\xB1\xE6\xB5\xE5 \xB8\xB6\xBD\xBA\xC5\xCD";
+    CHARACTER& hero = Player(0, "Hero");
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &hero;
+    hero.GuildIndex = -1;
+    const bool savedDialog = g_bGuildMakeDialog;
+    g_bGuildMakeDialog = false;
+    const struct {
+        uint8_t status;
+        const char* speaker;
+        bool opens;
+    } cases[] = {{0, kGuildMaster, false}, {128, "Orla", false}, {128, kGuildMaster, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.status) << " " << c.opens);
+        hero.GuildStatus = c.status;
+        CHARACTER& speaker = Player(5, c.speaker);
+        speaker.Key = 0x0155;
+        const int balloons = fakes::Count("SetSpeechBalloon");
+        const std::vector<uint8_t> f = {0xC1, 9, 0x01, 0x01, 0x55, 'h', 'e', 'y', 0};
+        ReceiveChatKey(f.data());
+        EXPECT_EQ(ui()->IsVisible(21), c.opens);
+        EXPECT_EQ(g_bGuildMakeDialog, c.opens);
+        if (c.opens) EXPECT_TRUE(CUIManager::IsInputBlocked());
+        EXPECT_EQ(fakes::Count("SetSpeechBalloon") - balloons, c.opens ? 0 : 1);
+        EXPECT_EQ(hero.GuildIndex, c.opens ? 1999 : -1);
+    }
+    ui()->Hide(21);
+    EXPECT_FALSE(g_bGuildMakeDialog) << "closing the window ends its dialogue";
+    g_bGuildMakeDialog = savedDialog;
+    g_pHero = savedHero;
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// The master-level messages: their fields land in the master-level state; a short message changes none.
+// The master-level messages: their fields land in the master-level state; a short message changes none;
+// the learned master skills come whole with each list.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "data/master_level.h"
 #include "receive/hero_handlers.h"
+#include "ui/windows/master_skill_tree.h"
 
 namespace {
 
@@ -88,6 +92,55 @@ TEST_F(MasterLevel, LevelUpMessageSkipsItsUnusedWords) {
     Put16(cut, 4, 52);
     Receive_Master_LevelUp(cut.data());
     EXPECT_EQ(g_wMasterLevel, 51);
+}
+
+// Three tree positions of one class; the list message replaces what was learned, reading no more
+// entries than the frame holds whatever its count says.
+TEST(MasterSkillList, EachListReplacesTheLearnedSkillsWithTheEntriesTheFrameHolds) {
+    std::unique_ptr<MASTER_SKILL_TREE_DATA[]> saved(new MASTER_SKILL_TREE_DATA[MASTER_SKILL_RECORDS]);
+    std::memcpy(saved.get(), g_MasterSkillTreeData, sizeof(g_MasterSkillTreeData));
+    std::memset(g_MasterSkillTreeData, 0, sizeof(g_MasterSkillTreeData));
+    const struct {
+        int position, tree, skill;
+    } records[] = {{1, 0, 300}, {2, 2, 301}, {3, 1, 302}};
+    for (int i = 0; i < 3; ++i) {
+        MASTER_SKILL_TREE_DATA& d = g_MasterSkillTreeData[i];
+        d.position = static_cast<uint16_t>(records[i].position);
+        d.classMask = 0xFFFF;
+        d.tree = static_cast<uint8_t>(records[i].tree);
+        d.skill = records[i].skill;
+    }
+    CNewUIMasterSkillTree* tree = GetNewUIMasterSkillTree();
+    const int savedClass = tree->GetTreeClass();
+    tree->SetTreeClass(12);
+    tree->ClearSkills();
+    tree->ResetPoints();
+    ASSERT_TRUE(tree->SetSkill(3, 5, 0, 0));
+
+    // Count 5, two entries: position 1 at level 7, position 2 at level 4.
+    std::vector<uint8_t> f = Frame(0x53, 12 + 2 * 12);
+    f[8] = 5;
+    const float values[2][2] = {{1.5f, 2.5f}, {3.0f, 4.0f}};
+    const uint8_t entries[2][2] = {{1, 7}, {2, 4}};
+    for (int i = 0; i < 2; ++i) {
+        uint8_t* e = &f[12 + 12 * i];
+        e[0] = entries[i][0];
+        e[1] = entries[i][1];
+        std::memcpy(e + 4, &values[i][0], 4);
+        std::memcpy(e + 8, &values[i][1], 4);
+    }
+    ReceiveMasterSkillList(f.data());
+    EXPECT_FALSE(tree->IsLearned(302)) << "the earlier list is gone";
+    EXPECT_EQ(tree->GetLearnedLevel(300), 7);
+    EXPECT_EQ(tree->GetLearnedLevel(301), 4);
+    EXPECT_EQ(tree->GetSpentPoints(0), 7);
+    EXPECT_EQ(tree->GetSpentPoints(1), 0);
+    EXPECT_EQ(tree->GetSpentPoints(2), 4);
+
+    tree->ClearSkills();
+    tree->ResetPoints();
+    std::memcpy(g_MasterSkillTreeData, saved.get(), sizeof(g_MasterSkillTreeData));
+    tree->SetTreeClass(savedClass);
 }
 
 }  // namespace

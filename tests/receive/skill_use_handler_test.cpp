@@ -14,6 +14,7 @@
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
+#include "fakes/fake_calls.h"
 #include "receive/combat_handlers.h"
 #include "receive/skill_use_handler.h"
 #include "ui/windows/system_log_window.h"
@@ -187,6 +188,22 @@ TEST_F(SkillUseHandler, Skill23AlternatesItsSwingAndSkill70OnOneselfAddsNoBuff) 
     const std::vector<uint8_t> self = Magic(70, kCasterKey, kCasterKey, true);
     ReceiveMagic(self.data(), static_cast<int>(self.size()), false);
     EXPECT_FALSE(caster->Object.Buffs.IsBuffed(18));
+}
+
+// The charge skill's answer forgets the right button and its charge count only when the hero cast it.
+TEST_F(SkillUseHandler, TheHerosOwnChargeAnswerEndsItsRightButtonCharge) {
+    const struct {
+        bool heroCasts;
+        int calls;
+    } cases[] = {{false, 0}, {true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heroCasts);
+        const int before = fakes::Count("CancelSkillTrigger");
+        g_pHero = c.heroCasts ? caster : target;
+        EXPECT_TRUE(Send(40, true));
+        EXPECT_EQ(caster->Object.CurrentAction, 73);
+        EXPECT_EQ(fakes::Count("CancelSkillTrigger") - before, c.calls);
+    }
 }
 
 }  // namespace

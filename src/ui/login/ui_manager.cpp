@@ -60,6 +60,8 @@ bool CUIManager::IsOpen(int type) { return (type == 0 || type == kOldType) && g_
 
 bool IsClassicUiWindowOpen(int type) { return CUIManager::IsOpen(type); }
 
+void EndGuildMakeDialog() { g_bGuildMakeDialog = false; }
+
 bool CUIManager::CanOpen(int /*type*/) { return true; }
 
 bool CUIManager::CloseTypes(const std::vector<int>& /*types*/, int /*flag*/) { return true; }

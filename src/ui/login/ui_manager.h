@@ -38,6 +38,7 @@ public:
 
 // The switchboard's answer for the windows above, which reach it through their own upcalls.h.
 bool IsClassicUiWindowOpen(int type);
+void EndGuildMakeDialog();
 
 // Set by the login and character scenes and their text-entry windows, cleared by the game scene.
 extern bool g_bOldWinTextInput;

@@ -23,6 +23,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/upcalls.h"
 #include "ui/windows/window_frame.h"
 
 int g_GuildMarkColor = 0;
@@ -109,6 +110,7 @@ bool CNewUIGuildMakeWindow::HasGuildMarkColor() const {
 bool CNewUIGuildMakeWindow::ClosingProcess() {
     m_iStep = 0;
     SetNameBoxState(3);
+    EndGuildMakeDialog();
     SendByteRequest(0x54, {0});
     return true;
 }

@@ -459,7 +459,7 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
         RenderImage(TEX_TABLE_LEFT, x - 4, y + 11, 14, height - 20);
         RenderImage(TEX_TABLE_RIGHT, x + width - 9, y + 11, 14, height - 20);
     }
-    // Where the held item would land: blue on free cells, red on taken ones.
+    // Where the held item would land: the normal colour on free cells, the warning colour on taken ones.
     const CNewUIPickedItem* held = GetPickedItem();
     if (held && held->IsVisible() && held->GetItem()) {
         const int target = held->GetTargetSlotIndex(this);
@@ -471,8 +471,12 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
                     const int column = target % m_iColumns + i, row = target / m_iColumns + j;
                     if (column >= m_iColumns || row >= m_iRows) continue;
                     const bool free = m_pdwItemCheckBox[static_cast<std::size_t>(row * m_iColumns + column)] <= 1;
-                    if (free) gl.Color4f(0.1f, 0.4f, 0.8f, 0.4f);
-                    else gl.Color4f(1.0f, 0.2f, 0.2f, 0.4f);
+                    if (free) {
+                        gl.Color4f(m_SquareColorNormal[0], m_SquareColorNormal[1], m_SquareColorNormal[2], 0.4f);
+                    } else {
+                        SetColour(m_SquareColorWarning, 1.0f, 0.2f, 0.2f);
+                        gl.Color4f(m_SquareColorWarning[0], m_SquareColorWarning[1], m_SquareColorWarning[2], 0.4f);
+                    }
                     RenderColorRect(x + static_cast<float>(column * INVENTORY_SQUARE),
                                     y + static_cast<float>(row * INVENTORY_SQUARE), INVENTORY_SQUARE, INVENTORY_SQUARE);
                     EndRenderColor();

@@ -110,6 +110,12 @@ public:
     bool Update();
     // A release over an item with the cursor empty lifts it onto the cursor: false, the event used.
     bool UpdateMouseEvent();
+    // The colours of the held item's landing cells: free ones in the normal colour, taken ones in the
+    // warning colour. The combining window turns the normal colour into its warning to refuse a drop.
+    void SetSquareColorNormal(float r, float g, float b) { SetColour(m_SquareColorNormal, r, g, b); }
+    void GetSquareColorNormal(float* out) const { CopyColour(m_SquareColorNormal, out); }
+    void SetSquareColorWarning(float r, float g, float b) { SetColour(m_SquareColorWarning, r, g, b); }
+    void GetSquareColorWarning(float* out) const { CopyColour(m_SquareColorWarning, out); }
     // The cells (and with the frame its border), and where the held item would land.
     void Render(bool drawFrame) const;
     // The items' models in their cells.
@@ -167,6 +173,14 @@ public:
 
 private:
     void BeginAutoMove();
+    static void SetColour(float* colour, float r, float g, float b) {
+        colour[0] = r;
+        colour[1] = g;
+        colour[2] = b;
+    }
+    static void CopyColour(const float* colour, float* out) {
+        for (int i = 0; i < 3; ++i) out[i] = colour[i];
+    }
 
     int m_iColumns;
     int m_iRows;
@@ -183,6 +197,9 @@ private:
     int m_ToolTipType = 1;
     std::vector<ITEM*> m_vecItem;             // the items in the order they were added
     std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
+    float m_SquareColorNormal[3] = {0.1f, 0.4f, 0.8f};
+    // Rewritten by each drawing of a taken landing cell.
+    mutable float m_SquareColorWarning[3] = {1.0f, 0.2f, 0.2f};
 };
 
 // The cut-scene director's way to put the held item back (it does not stand on the windows).

@@ -163,7 +163,14 @@ bool BuildUnmixList() {
 
 void ClearUnmixList() { GetUnmixgemList().Clear(); }
 void RenderUnmixList() { GetUnmixgemList().Render(); }
-void UpdateUnmixList() { GetUnmixgemList().Update(); }
+// The list takes the arrow keys while its update runs; whichever control held them before has them back.
+void UpdateUnmixList() {
+    CUIUnmixgemList& list = GetUnmixgemList();
+    const int focus = g_iFocusControlId;
+    g_iFocusControlId = list.GetControlId();
+    list.Update();
+    g_iFocusControlId = focus;
+}
 
 void SendJewelMixRequest() {
     // A refused check clears the jewel: nothing is asked for without one.

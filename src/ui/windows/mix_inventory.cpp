@@ -119,6 +119,8 @@ bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_MixButton.SetImageStates(true, TEX_MIX_BUTTON, false, false, false);
     m_MixButton.SetToolTipText(Text(591), true);
     SetPos(x, y);
+    m_pNewInventoryCtrl->GetSquareColorNormal(m_fSquareColorNormal);
+    m_pNewInventoryCtrl->GetSquareColorWarning(m_fSquareColorWarning);
     m_iMixState = MIX_READY;
     Show(false);
     return true;
@@ -234,21 +236,19 @@ void CNewUIMixInventory::MoveItemToInventory() {
 }
 
 void CNewUIMixInventory::ProcessGridDrop() {
-    CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
-    if (!m_pNewInventoryCtrl || !held || !held->GetItem() || !IsKeyPressed(platform::VK_LBUTTON)) return;
-    const ITEM* item = held->GetItem();
-    const int target = held->GetTargetSlotIndex(m_pNewInventoryCtrl);
-    if (target == -1 || !m_pNewInventoryCtrl->CanMove(target % COLUMNS, target / COLUMNS, item)) return;
-    CNewUIMyInventory* bag = Inventory();
-    const int page = bag ? bag->GetInventoryCtrlIndex(held->GetOwnerInventory()) : -1;
-    const bool placeable = m_iMixState == MIX_READY && Mgr().IsMixSource(item);
+    if (!m_pNewInventoryCtrl) return;
+    using Drop = CNewUIInventoryCtrl::PickedItemDrop;
+    const Drop drop = m_pNewInventoryCtrl->GetPickedItemDrop();
+    if (!drop.item) return;
+    const bool placeable = m_iMixState == MIX_READY && Mgr().IsMixSource(drop.item);
+    const bool accepted =
+        drop.source == Drop::OWN || ((drop.source == Drop::BAG || drop.source == Drop::EQUIPMENT) && placeable);
+    // A refused item shows even the free cells in the warning colour.
+    const float* colour = accepted ? m_fSquareColorNormal : m_fSquareColorWarning;
+    m_pNewInventoryCtrl->SetSquareColorNormal(colour[0], colour[1], colour[2]);
+    if (!accepted || !drop.fits || !IsKeyPressed(platform::VK_LBUTTON)) return;
     const int code = Mgr().GetMixInventoryType();
-    if (page != -1 && placeable)
-        SendMove(kBagWireWindow, CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), page) + 12, item, code, target);
-    else if (page == -1 && held->GetOwnerInventory() == m_pNewInventoryCtrl)
-        SendMove(code, held->GetSourceSlot(), item, code, target);
-    else if (page == -1 && !held->GetOwnerInventory() && placeable && item->posY == 1)
-        SendMove(kBagWireWindow, held->GetSourceSlot(), item, code, target);
+    SendMove(drop.source == Drop::OWN ? code : kBagWireWindow, drop.from, drop.item, code, drop.target);
 }
 
 void CNewUIMixInventory::RebuildRecipeTest() {

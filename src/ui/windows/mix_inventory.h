@@ -93,6 +93,9 @@ private:
     VORN3B::CNewUIButton m_MixButton;
     CUISocketListBox m_SocketList;
     int m_iMixState = MIX_READY;
+    // The grid's landing colours as it was made: a refused drop shows the warning one on free cells.
+    float m_fSquareColorNormal[3] = {};
+    float m_fSquareColorWarning[3] = {};
     int m_iSparkleCount = 0;
     uint32_t m_dwLastRateRequest = 0;
     bool m_bRateAsked = false;

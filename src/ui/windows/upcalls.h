@@ -90,6 +90,8 @@ void ClearGuildWarState();
 // --- ui/login/
 // A window type of the classic interface's switchboard is open.
 bool IsClassicUiWindowOpen(int type);
+// The guild-creation window closed: the keyboard is no longer held for its dialogue.
+void EndGuildMakeDialog();
 // The server group chosen in the server selection window of this run, or -1.
 int GetSelectedServerGroup();
 // The flag byte of the server chosen in the server selection window (bit 0: a non-PvP server).

@@ -24,6 +24,8 @@ const ResetHook s_Reset([] {
 
 bool IsClassicUiWindowOpen(int type) { return fakes::g_bClassicWindowOpen[type & 31]; }
 
+void EndGuildMakeDialog() { fakes::Record("EndGuildMakeDialog"); }
+
 int GetSelectedServerGroup() { return fakes::g_iSelectedServerGroup; }
 
 int GetChosenServerFlag() { return fakes::g_iChosenServerFlag; }

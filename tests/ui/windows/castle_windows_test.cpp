@@ -209,6 +209,22 @@ TEST_F(CastleWindows, AConfirmedActionSendsTheRequestOfTheSelectedRecordAsItStan
     }
 }
 
+// A pending action outside 1 to 10 confirms nothing: the box closes and no request leaves.
+TEST_F(CastleWindows, AConfirmationOfNoKnownActionSendsNothing) {
+    CNewUICastleWindow* w = OpenCastle(0);
+    for (int action : {0, 11, -1}) {
+        SCOPED_TRACE(action);
+        w->SetCastleAction(action);
+        VORN3B::CNewUICommonMessageBox* box = OpenLayoutMsgBox<VORN3B::CCastleMsgBoxLayout>();
+        ASSERT_NE(box, nullptr);
+        VORN3B::CCastleMsgBoxLayout::OkBtnDown(box, {});
+        EXPECT_TRUE(wire.Quiet());
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    }
+    CNewUISystem::GetInstance()->Hide(kCastle);
+    EXPECT_EQ(wire.Next(3), kMixExit);
+}
+
 TEST_F(CastleWindows, LockedAndUndrawnButtonsTakeNoClick) {
     const struct {
         const char* what;

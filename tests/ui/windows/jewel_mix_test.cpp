@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "net/request_wire.h"
+#include "platform/window.h"
+#include "ui/classic/ui_control.h"
 #include "ui/classic/unmix_list_boxes.h"
 #include "ui/classic/upcalls.h"
 #include "ui/framework/msgbox_mng.h"
@@ -155,6 +157,32 @@ TEST_F(JewelMix, ABundleThatLeftTheBagBeforeTheConfirmationIsNotAskedFor) {
         EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
         EXPECT_TRUE(wire.Quiet(20));
     }
+}
+
+// The un-mix list answers the arrow keys while the box updates it, and the keyboard goes back to the
+// control that held it.
+TEST_F(JewelMix, TheUnmixListTakesTheArrowKeysOnlyWhileTheBoxUpdatesIt) {
+    ASSERT_TRUE(Bag()->InsertItem(40, BundleBytes(0).data()));
+    ASSERT_TRUE(Bag()->InsertItem(50, BundleBytes(1).data()));
+    ASSERT_TRUE(BuildUnmixList());
+    CUIUnmixgemList& list = GetUnmixgemList();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    list.SetSelectLine(2);
+    const int savedFocus = g_iFocusControlId;
+    g_iFocusControlId = 12345;  // a text field holds the keyboard
+    static bool s_Down = false;
+    platform::SetKeyHeldSource([](int key) { return s_Down && key == platform::VK_DOWN; });
+    s_Down = true;
+    list.Update();  // not published: the list leaves the key alone
+    list.Update();
+    EXPECT_EQ(list.GetSelectLine(), 2);
+    UpdateUnmixList();  // the key is seen and queued
+    UpdateUnmixList();  // and handled
+    EXPECT_EQ(list.GetSelectLine(), 1);
+    EXPECT_EQ(g_iFocusControlId, 12345);
+    s_Down = false;
+    platform::SetKeyHeldSource(nullptr);
+    g_iFocusControlId = savedFocus;
 }
 
 }  // namespace

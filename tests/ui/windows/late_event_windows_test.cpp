@@ -23,6 +23,7 @@
 #include "ui/windows/gold_bowman_window.h"
 #include "ui/windows/zedivez2nd_enter_npc.h"
 #include "ui/windows/zoz_avuz.h"
+#include "world_behaviours/zozavuz_event_state.h"
 
 namespace {
 
@@ -362,6 +363,59 @@ TEST_F(LateEventWindows, TheAltarClockCountsSixtyFortyAndTwentySecondsOfAMinute)
 }
 
 // The altar pictures by the byte's two halves, and the points as nine digits.
+// The altar event's ranking: the heading, a row for each ranked place only, four blank lines in
+// magenta whatever the ranking, then the outcome's lines.
+TEST_F(LateEventWindows, TheAltarRankingSkipsEmptyPlacesAndAlwaysShowsItsFourBlankLines) {
+    int32_t scores[ZOZAVUZ_RANK_ROWS];
+    uint8_t classes[ZOZAVUZ_RANK_ROWS];
+    char names[ZOZAVUZ_RANK_ROWS][ZOZAVUZ_RANK_NAME + 1];
+    std::memcpy(scores, g_iZozAvuzRankScore, sizeof scores);
+    std::memcpy(classes, g_byZozAvuzRankClass, sizeof classes);
+    std::memcpy(names, g_szZozAvuzRankName, sizeof names);
+    const uint8_t savedResult = g_byZozAvuzResult;
+    for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{
+             {680, "Rank"}, {681, "Name"}, {1973, "Class"}, {1977, "Points"}, {2000, "Won"}, {2001, "Well held"},
+             {2009, "Lost"}})
+        SetText(n, text);
+    for (int i = 0; i < ZOZAVUZ_RANK_ROWS; ++i) g_iZozAvuzRankScore[i] = -1;
+    g_iZozAvuzRankScore[0] = 900;
+    std::strcpy(g_szZozAvuzRankName[0], "Aster");
+    g_iZozAvuzRankScore[2] = 300;
+    std::strcpy(g_szZozAvuzRankName[2], "Brin");
+    const uint32_t heading = MakeColorRGBA(255, 148, 21, 255), magenta = MakeColorRGBA(255, 0, 255, 255);
+    const struct {
+        uint8_t result;
+        std::vector<std::string> outcome;
+    } cases[] = {{1, {"Won", "Well held"}}, {0xFF, {"Lost"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        g_byZozAvuzResult = c.result;
+        VORN3B::CNewUICommonMessageBox* box = OpenLayoutMsgBox<VORN3B::CCry_Wolf_Result_Set_Temple>();
+        ASSERT_NE(box, nullptr);
+        const auto& lines = box->GetLines();
+        ASSERT_EQ(lines.size(), 1 + 2 + 4 + c.outcome.size());
+        EXPECT_EQ(lines[0]->text, "Rank    Name    Class    Points");
+        EXPECT_EQ(lines[0]->colour, heading);
+        EXPECT_EQ(lines[1]->text.rfind("1      Aster      ", 0), 0u) << lines[1]->text;
+        EXPECT_NE(lines[1]->text.find("      900"), std::string::npos) << lines[1]->text;
+        EXPECT_EQ(lines[2]->text.rfind("3      Brin      ", 0), 0u) << lines[2]->text;
+        for (int i = 3; i < 7; ++i) {
+            EXPECT_EQ(lines[i]->text, "    ");
+            EXPECT_EQ(lines[i]->colour, magenta);
+        }
+        for (size_t i = 0; i < c.outcome.size(); ++i) {
+            EXPECT_EQ(lines[7 + i]->text, c.outcome[i]);
+            EXPECT_EQ(lines[7 + i]->colour, magenta);
+        }
+        for (const auto* line : lines) EXPECT_FALSE(line->bold);
+        CloseBoxes();
+    }
+    std::memcpy(g_iZozAvuzRankScore, scores, sizeof scores);
+    std::memcpy(g_byZozAvuzRankClass, classes, sizeof classes);
+    std::memcpy(g_szZozAvuzRankName, names, sizeof names);
+    g_byZozAvuzResult = savedResult;
+}
+
 TEST_F(LateEventWindows, TheAltarPicturesAndThePointDigits) {
     const struct {
         uint8_t altar;

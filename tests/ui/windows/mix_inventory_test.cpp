@@ -2,6 +2,7 @@
 // confirmation that sends the combining request, the rate requests, the zen with tax and the moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "data/mix_recipes.h"
 #include "net/request_wire.h"
 #include "platform/clock.h"
+#include "platform/gl_api.h"
+#include "support/gl_recorder.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/chat_log_window.h"
@@ -334,6 +337,76 @@ TEST_F(MixWindow, AnAskedMixSparklesOverTheGridForFiftyFramesAndAReadyWindowNeve
     EXPECT_EQ(Mix()->GetSparkleCount(), 0);
     Mix()->SetMixState(CNewUIMixInventory::MIX_READY);
     EXPECT_EQ(frame(), 0u);
+}
+
+// A held item the window would refuse shows even the free landing cells in the warning colour, and a
+// press over them sends nothing; an accepted one shows them in the normal colour.
+TEST_F(MixWindow, ARefusedHeldItemShowsTheWarningColourOnFreeCellsAndIsNotSent) {
+    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
+    constexpr int kPotion = 7169;
+    for (int type : {kJewel, kPotion}) table[type].width = table[type].height = 1;
+    ItemInfo* savedTable = g_ItemInfo;
+    g_ItemInfo = table.get();
+    struct Restore {
+        ItemInfo* table;
+        ~Restore() {
+            CNewUIInventoryCtrl::DeletePickedItem();
+            platform::LoadNullGlApi();
+            g_ItemInfo = table;
+        }
+    } restore{savedTable};
+    g_MixRecipeMgr.GetRecipes(7)->Add(OneJewelRecipe(21, 1000, 0));
+    OpenWithType(7);
+    Carry(0, kJewel, 0, 1);
+    Carry(1, kPotion, 0, 1);
+    CNewUIInventoryCtrl* bagGrid = Bag()->GetInventoryCtrl(0);
+    CNewUIInventoryCtrl* grid = Mix()->GetInventoryCtrl();
+    float normal[3], warning[3];
+    grid->GetSquareColorNormal(normal);
+    grid->GetSquareColorWarning(warning);
+    const struct {
+        int bagSlot;
+        int state;
+        bool accepted;
+    } cases[] = {{0, CNewUIMixInventory::MIX_READY, true},
+                 {1, CNewUIMixInventory::MIX_READY, false},
+                 {0, CNewUIMixInventory::MIX_REQUESTED, false},
+                 {0, CNewUIMixInventory::MIX_READY, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bagSlot << " state " << c.state);
+        Mix()->SetMixState(c.state);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(bagGrid, bagGrid->FindItem(c.bagSlot)));
+        g_iMouseX = grid->GetX() + 25;  // over the free cell 1
+        g_iMouseY = grid->GetY() + 5;
+        Mix()->UpdateMouseEvent();
+        float shown[3];
+        grid->GetSquareColorNormal(shown);
+        const float* expected = c.accepted ? normal : warning;
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(shown[i], expected[i]) << i;
+        glrec::Install();
+        grid->Render(false);
+        bool landing = false;
+        for (const glrec::Call& call : glrec::Named("Color4f"))
+            landing = landing || (std::abs(call.args[0] - expected[0]) < 1e-6 &&
+                                  std::abs(call.args[1] - expected[1]) < 1e-6 &&
+                                  std::abs(call.args[2] - expected[2]) < 1e-6 && std::abs(call.args[3] - 0.4) < 1e-6);
+        EXPECT_TRUE(landing) << "the landing cell in its colour";
+        platform::LoadNullGlApi();
+        // A press sends only the accepted item, into the cell under it.
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        Mix()->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+        if (c.accepted) {
+            const std::vector<uint8_t> move = wire.Next(nettest::EncryptedSize(19));
+            ASSERT_EQ(move.size(), 19u);
+            EXPECT_EQ(move[3], 0);
+            EXPECT_EQ(move[4], 12 + c.bagSlot);
+            EXPECT_EQ(move[18], 1);
+        }
+        EXPECT_TRUE(wire.Quiet(20));
+        g_bItemMovePending = false;  // no answer comes
+        CNewUIInventoryCtrl::DeletePickedItem();  // the bag still holds the item: it was never lifted
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/small_tables.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
+#include "support/text_recorder.h"
 #include "ui/windows/npc_quest.h"
 #include "ui/windows/quest_progress.h"
 
@@ -61,17 +62,26 @@ protected:
         m_SavedQuests = fixture::TempDir() + "/SavedQuest.bmd";
         WriteQuests(m_SavedQuests, [](int i, uint8_t* rec) { WriteQuestRecord(*g_csQuest.GetQuestRecord(i), rec); });
         m_Hero->Class = 1;
+        QuestStep kill = {};
+        kill.kind = 2;
+        kill.type = 77;
+        kill.count = 5;
+        RunQuestZero({kill});
+    }
+    // Quest 0 made of the steps, each for the hero's class with its reminder and finish dialogues,
+    // and running.
+    static void RunQuestZero(std::vector<QuestStep> steps) {
         const std::string mine = fixture::TempDir() + "/Quest.bmd";
-        WriteQuests(mine, [](int i, uint8_t* rec) {
+        WriteQuests(mine, [&steps](int i, uint8_t* rec) {
             if (i != 0) return;
             QuestRecord q = {};
-            q.stepCount = 1;
-            q.steps[0].kind = 2;
-            q.steps[0].type = 77;
-            q.steps[0].count = 5;
-            q.steps[0].classFlags[1] = 1;
-            q.steps[0].texts[1] = 30;  // reminder
-            q.steps[0].texts[2] = 31;  // finish
+            q.stepCount = static_cast<int16_t>(steps.size());
+            for (size_t n = 0; n < steps.size(); ++n) {
+                q.steps[n] = steps[n];
+                q.steps[n].classFlags[1] = 1;
+                q.steps[n].texts[1] = 30;  // reminder
+                q.steps[n].texts[2] = 31;  // finish
+            }
             WriteQuestRecord(q, rec);
         });
         ASSERT_TRUE(g_csQuest.LoadQuestFile(mine.c_str()));
@@ -186,6 +196,48 @@ TEST_F(NpcQuestWindow, TheAcceptButtonOpensOnceTheKillsAreReachedAndSendsTheQues
     Window()->UpdateMouseEvent();
     ReleaseKeys();
     EXPECT_EQ(Next(kEncryptedWire), (Frame{0xC1, 0x05, 0xA2, 0x00, 0x01}));
+}
+
+// The requirement lines stand 32 apart in list order whatever their kind: a kill line with its count
+// held to the required one, an item line red while the bag lacks the items.
+TEST_F(NpcQuestWindow, RequirementLinesStandInListOrderAndTellMetFromMissing) {
+    QuestStep hunt = {}, bring = {};
+    hunt.kind = 2;
+    hunt.type = 77;
+    hunt.count = 5;
+    bring.kind = 1;
+    bring.type = 14;
+    bring.index = 13;
+    bring.level = 255;
+    bring.count = 2;
+    RunQuestZero({hunt, bring});
+    SetDialog(30, "Hunt them", {{0, 0}});
+    Kills(77, 9);
+    CNewUISystem::GetInstance()->Show(INTERFACE_NPC_QUEST);
+    textrec::Install();
+    Window()->Render();
+    const int x = Window()->GetX(), y = Window()->GetY();
+    const textrec::Text* kill = nullptr;
+    const textrec::Text* item = nullptr;
+    for (const textrec::Text& t : textrec::Texts()) {
+        if (t.y == y + 244) kill = &t;
+        if (t.y == y + 276) item = &t;
+    }
+    ASSERT_NE(kill, nullptr);
+    ASSERT_NE(item, nullptr);
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_TRUE(endsWith(kill->text, " x 5/5")) << kill->text;
+    EXPECT_EQ(kill->x, x + 50);
+    EXPECT_EQ(kill->colour, textrec::Rgba(223, 191, 103));
+    EXPECT_TRUE(endsWith(item->text, " x 2")) << item->text;
+    EXPECT_EQ(item->x, x + 60);
+    EXPECT_EQ(item->colour, textrec::Rgba(255, 30, 30));
+    EXPECT_EQ(kill->font, g_hFontBold);
+    EXPECT_TRUE(Window()->GetAcceptButton().IsLocked()) << "the items are still missing";
+    CUIRenderText::GetInstance()->Release();
+    textrec::Texts().clear();
 }
 
 class QuestProgressWindows : public QuestWindowTest {
