@@ -23,11 +23,17 @@ void ClearChatInput(bool alsoLineOne) {
     if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetText(nullptr);
 }
 
-// Least form: the lines keep no count in use nor a length limit, so the code length is not enforced here.
-void OpenMaskedCodeInput(int /*maxLength*/) {
+void OpenMaskedCodeInput(int maxLength) {
     ClearChatInput(false);
     g_bOldWinTextInput = false;
+    g_ChatInputLines.linesInUse = 1;
     g_ChatInputLines.masked[0] = 1;
+    g_ChatInputLines.maxLength[0] = maxLength;
+}
+
+void ResetFirstChatInputLine(int maxLength) {
+    g_ChatInputLines.length[0] = 0;
+    g_ChatInputLines.maxLength[0] = maxLength;
 }
 
 void ClearGuildNameInputLine() { std::memset(g_ChatInputLines.text[0], 0, 10); }

@@ -453,8 +453,10 @@ bool IsHeroActionLocked() { return false; }
 
 int GetTalkNpc() { return g_TalkNpc; }
 
-// STAND-IN (hero control): hero control moves no weapon by itself yet, so none is in transit.
+// The lone left-hand weapon hero control moved to the right hand, until the server answers the move.
 const ITEM* GetHeroWeaponInTransit(int* hand) {
-    if (hand) *hand = 0;
-    return nullptr;
+    const bool moving = g_bItemMovePending && g_EquipMoveSource.owner == EQUIP_MOVE_FROM_EQUIPMENT &&
+                        g_EquipMoveSource.slot == 1 && g_EquipMoveItem.type != -1;
+    if (hand) *hand = moving ? 1 : 0;
+    return moving ? &g_EquipMoveItem : nullptr;
 }

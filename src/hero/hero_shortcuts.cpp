@@ -15,6 +15,7 @@
 #include "effects/ribbon_pool.h"
 #include "hero/chat_send.h"
 #include "receive/hero_handlers.h"
+#include "receive/upcalls.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/login/ui_manager.h"
@@ -68,6 +69,8 @@ void UpdateEventPanelInput() {
     for (int i = 0; i < MAX_CHARACTERS; ++i) SpawnGuildWarRings(&g_Characters[i]);
     g_GuildWarRingRequest = 0;
 }
+
+void RequestGuildWarRings(int mark) { g_GuildWarRingRequest = mark; }
 
 void SpawnGuildWarRings(CHARACTER* c) {
     if (!c || !c->Object.Live) return;

@@ -1,11 +1,16 @@
 // The gauge bar, the framed text and the chat block gauge of the overlay and the windows.
 #include "hero/overlay_helpers.h"
 
+#include <cstring>
+#include <string>
+
 #include "core/draw_2d.h"
 #include "core/language_helper.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "hero/chat_input.h"
 #include "hero/chat_send.h"
+#include "hero/requests/balloon_metrics.h"
 #include "platform/gl_api.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
@@ -99,4 +104,22 @@ void RenderMacroTime() {
         RenderGaugeBar(x, 404.0f, kWidth, 2.0f, static_cast<float>(fill), false, true);
     }
     gl.Color3f(1.0f, 1.0f, 1.0f);
+}
+
+void RenderChatInputLine(int x, int y, int line) {
+    if (g_bUseTextInputBoxes == 1 || line < 0 || line >= CHAT_INPUT_LINES) return;
+    const char* text = g_ChatInputLines.text[line];
+    const size_t length = strnlen(text, CHAT_INPUT_LINE_LENGTH - 1);
+    const std::string shown = g_ChatInputLines.masked[line] ? std::string(length, '*') : std::string(text, length);
+    CUIRenderText* renderer = CUIRenderText::GetInstance();
+    renderer->SetFont(g_hFontNormal);
+    renderer->SetTextColorRGBA(255, 255, 255, 255);
+    renderer->SetBgColor(0);
+    renderer->RenderText(x, y, shown.c_str(), 0, 0, 1);
+    if (line != g_ChatInputLines.activeLine) return;
+    platform::TextSize size{0, 0};
+    if (CLanguageHelper* helper = GetLanguageHelper())
+        helper->GetTextExtent(renderer->GetFontDC(), shown.c_str(), static_cast<int>(shown.size()), &size);
+    SetImeCompositionWindow(static_cast<float>(x) + static_cast<float>(size.cx) / g_fScreenRateX,
+                            static_cast<float>(y));
 }

@@ -10,3 +10,7 @@ void RenderGaugeBar(float x, float y, float width, float height, float fill, boo
 void RenderFramedText(int x, int y, const char* text);
 // While chat input is blocked: "Macro Time" and its gauge, centred over the free screen width.
 void RenderMacroTime();
+// A classic window's input line (of the ten chat input lines) at (x, y). The edit boxes draw their own
+// text, so this draws only without them: the line (masked ones as stars) and, for the line being
+// edited, the composition window just after it.
+void RenderChatInputLine(int x, int y, int line);

@@ -12,6 +12,7 @@
 #include "data/world_number.h"
 #include "hero/any_class_skill_use.h"
 #include "hero/attack_permission.h"
+#include "hero/charge_release.h"
 #include "hero/class035_skill_use.h"
 #include "hero/class134_skill_use.h"
 #include "hero/class2_skill_use.h"
@@ -96,7 +97,7 @@ bool TakeTrigger(CHARACTER* hero, int* skill, bool* stop) {
     bool trigger = false;
     if (g_SkillChargeTicks != 0) {
         // The charge is released by the right button's release, or by a left click with 40 in the slot.
-        if (g_bMouseRightReleased || (*skill == kCharge && g_bMouseLeftPressed)) {
+        if (g_bMouseRightReleased || IsChargingSkill(*skill)) {
             CancelSkillTrigger();
             trigger = true;
         } else {

@@ -244,6 +244,8 @@ void ReceiveGuildBeginWar(const uint8_t* packet) {
     const int enemy = FindGuildMarkByName(name);
     if (enemy >= 0) g_iGuildWarEnemyIndex = enemy;
     if (g_iGuildWarEnemyIndex >= 0) UpdateAllGuildWarMarks();
+    // The hero's side is ringed as the war begins.
+    RequestGuildWarRings(1);
     HeroWarGesture(228, 148);
     if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kScoreWindow);
 }

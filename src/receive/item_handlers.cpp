@@ -204,6 +204,7 @@ void ReceiveModifyItem(const uint8_t* packet) {
 bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
     (void)encrypted;
     g_bItemMovePending = false;  // the next move may be asked, whatever this answer says
+    g_EquipMoveSource = {0, 0, 0};  // and no item is in transit any more
     TraceReceive(packet, "ReceiveEquipmentItem");
     // A trade end that waited for this answer ends the trade once the answer is taken, on every return.
     struct ReplayDeferredTradeExit {

@@ -6,6 +6,8 @@ struct CHARACTER;
 struct OBJECT;
 
 // --- hero/
+// The characters of one guild-war mark (1 the hero's guild, 2 its enemy) get rings in the next tick.
+void RequestGuildWarRings(int mark);
 // Pushes a line onto the notice lines over the world (colour 0: a server notice, which blinks).
 void AddNoticeLine(const char* text, int colour);
 // A (re)join or teleport: the selections to none and the next tick reports the hero's tile.

@@ -1,19 +1,25 @@
-// The speech-balloon table: slots by owner, label timers, text lives, the line moving up, the ageing
-// and a full table.
+// The speech-balloon table: slots by owner, label timers, text lives, the line moving up, the ageing,
+// a full table, the name labels and the rows a balloon draws.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "core/camera.h"
 #include "core/language_helper.h"
 #include "core/screen_size.h"
+#include "data/guild_mark_cache.h"
 #include "data/object_records.h"
+#include "data/text_table.h"
 #include "hero/speech_balloons.h"
 #include "platform/fonts.h"
 #include "platform/gl_api.h"
+#include "support/text_recorder.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/windows/personal_shop_titles.h"
+#include "world_modules/castle_siege_state.h"
 
 namespace {
 
@@ -47,6 +53,7 @@ protected:
             c.Object.Visible = 1;
             c.Object.Kind = 1;
             c.PKLevel = 3;
+            c.GuildIndex = -1;
         }
     }
     void TearDown() override {
@@ -82,6 +89,41 @@ protected:
     unsigned savedW_ = 0, savedH_ = 0;
     float savedRateX_ = 1.0f, savedRateY_ = 1.0f;
     static CHARACTER* C(int i) { return &g_Characters[10 + i]; }
+};
+
+// Balloons with the label words and a guild of the cache, drawn into the text recorder.
+class BalloonRows : public SpeechBalloons {
+protected:
+    void SetUp() override {
+        SpeechBalloons::SetUp();
+        savedSlot_ = g_GuildMarks[kSlot];
+        g_GuildMarks[kSlot] = GuildMarkSlot{77, "Allies", "Guild", {}};
+        for (int number : {1104, 1295, 1296, 1297, 1298, 1299, 1300, 1301, 1302, 1330}) {
+            if (g_TextTable.Entries().count(number)) savedTexts_[number] = g_TextTable.Get(number);
+            g_TextTable.RemoveText(number);
+            g_TextTable.AddText(number, ("w" + std::to_string(number)).c_str());
+        }
+        savedHero_ = g_pHero;
+        g_pHero = C(2);
+        for (int i = 0; i < 3; ++i) C(i)->Key = static_cast<int16_t>(100 + i);
+        textrec::Install();
+    }
+    void TearDown() override {
+        CUIRenderText::GetInstance()->Release();
+        for (int number : {1104, 1295, 1296, 1297, 1298, 1299, 1300, 1301, 1302, 1330}) {
+            g_TextTable.RemoveText(number);
+            if (savedTexts_.count(number)) g_TextTable.AddText(number, savedTexts_[number].c_str());
+        }
+        g_GuildMarks[kSlot] = savedSlot_;
+        GetPersonalShopTitleMng()->RemoveAllTitles();
+        g_bCastleSiegeInProgress = false;
+        g_pHero = savedHero_;
+        SpeechBalloons::TearDown();
+    }
+    static constexpr int kSlot = 5;
+    GuildMarkSlot savedSlot_{};
+    std::map<int, std::string> savedTexts_;
+    CHARACTER* savedHero_ = nullptr;
 };
 
 TEST_F(SpeechBalloons, TextsAndLabelsTakeTheirLivesAndTheOwnersSlot) {
@@ -191,6 +233,161 @@ TEST_F(SpeechBalloons, BalloonsOverOnePointArePushedApart) {
     RenderSpeechBalloons();
     EXPECT_EQ(b->height, a->height);
     EXPECT_EQ(a->y, b->y + b->height);
+}
+
+TEST_F(BalloonRows, TheLabelsNameTheAllianceAndGuildWithTheWordsOfRelationAndRank) {
+    const struct {
+        int guild;
+        uint8_t relation, status;
+        const char *alliance, *guildRow;
+        int8_t warMark;
+    } cases[] = {
+        {kSlot, 1, 0, "<Allies> w1295", "[Guild] w1330", 2},    {kSlot, 4, 0x80, "<Allies> w1296", "[Guild] w1300", 2},
+        {kSlot, 4, 0x40, "<Allies> w1295", "[Guild] w1301", 2}, {kSlot, 2, 0x80, "<Allies> w1298", "[Guild] w1300", 2},
+        {kSlot, 2, 0x20, "<Allies> w1297", "[Guild] w1302", 2}, {kSlot, 8, 7, "<Allies> w1299", "[Guild]", 2},
+        {kSlot, 0, 0, "<Allies>", "[Guild] w1330", 2},          {-1, 1, 0, "", "", 0},
+        {kSlot + 1, 1, 0, "", "", 0},  // a slot the cache has not filled
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.guild << " " << int(c.relation) << " " << int(c.status));
+        C(0)->GuildIndex = static_cast<int16_t>(c.guild);
+        C(0)->GuildRelationship = c.relation;
+        C(0)->GuildStatus = c.status;
+        C(0)->GuildWarState = 2;
+        SpeechBalloon b{};
+        std::strcpy(b.labels[0], "stale");
+        BuildBalloonNameLabel(&b, C(0));
+        EXPECT_STREQ(b.labels[0], c.alliance);
+        EXPECT_STREQ(b.labels[1], c.guildRow);
+        EXPECT_EQ(b.guildWarMark, c.warMark);
+    }
+    // Without an alliance name only the guild row; a long word is cut to the row.
+    g_GuildMarks[kSlot].unionName[0] = 0;
+    g_TextTable.RemoveText(1330);
+    g_TextTable.AddText(1330, std::string(40, 'r').c_str());
+    C(0)->GuildIndex = kSlot;
+    C(0)->GuildStatus = 0;
+    SpeechBalloon b{};
+    BuildBalloonNameLabel(&b, C(0));
+    EXPECT_STREQ(b.labels[0], "");
+    EXPECT_EQ(std::string(b.labels[1]), "[Guild] " + std::string(21, 'r'));
+}
+
+TEST_F(BalloonRows, ABalloonDrawsItsShopTitleLabelsNameAndLinesDownwards) {
+    C(0)->GuildIndex = kSlot;
+    C(0)->GuildRelationship = 1;
+    C(0)->GuildStatus = 0x80;
+    GetPersonalShopTitleMng()->SetTitle(C(0)->Key, "Wares");
+    SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    SetSpeechBalloon("Ash", "there", C(0), 0, -1);
+    const SpeechBalloon& b = g_SpeechBalloons[0];
+    ASSERT_STREQ(b.shopTitle, "Wares");
+    textrec::Texts().clear();
+    RenderSpeechBalloon(100, 50, &b);
+    const int line = static_cast<int>(static_cast<float>(std::min(g_iFontBaseSize, 32)) / g_fScreenRateY);
+    const struct {
+        const char* text;
+        int x, y;
+    } rows[] = {{"w1104", 100, 50}, {"Wares", -1, 50},        {"<Allies> w1295", 100, 50 + line},
+                {"[Guild] w1300", 100, 50 + 2 * line}, {"Ash", 100, 50 + 3 * line}, {"hi", 100, 50 + 4 * line},
+                {"there", 100, 50 + 5 * line}};
+    const std::vector<textrec::Text>& drawn = textrec::Texts();
+    ASSERT_EQ(drawn.size(), std::size(rows));
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(rows[i].text);
+        EXPECT_EQ(drawn[i].text, rows[i].text);
+        if (rows[i].x >= 0) EXPECT_EQ(drawn[i].x, rows[i].x);
+        EXPECT_EQ(drawn[i].y, rows[i].y);
+    }
+    // The word in the title's label colour, the title in its text colour (PK level 3).
+    EXPECT_EQ(drawn[0].colour, textrec::Rgba(250, 150, 0));
+    EXPECT_EQ(drawn[1].colour, textrec::Rgba(230, 230, 0));
+    // The other guild's labels take its relation's colours; the lines the background of no war.
+    EXPECT_EQ(drawn[2].background, drawn[4].background);
+    EXPECT_EQ(drawn[5].background, textrec::Rgba(10, 30, 50, 150));
+}
+
+TEST_F(BalloonRows, TheLinesBackgroundFollowsTheGuildWarAndStaffMarks) {
+    const struct {
+        int warMark;
+        uint8_t authority;
+        uint32_t background;
+        uint32_t nameColour;
+    } cases[] = {{0, 0, textrec::Rgba(10, 30, 50, 150), textrec::Rgba(200, 220, 255)},
+                 {1, 0, textrec::Rgba(30, 50, 0, 150), textrec::Rgba(200, 220, 255)},
+                 {2, 0, textrec::Rgba(50, 0, 0, 150), textrec::Rgba(200, 220, 255)},
+                 {2, 0x20, textrec::Rgba(30, 30, 30, 200), textrec::Rgba(100, 250, 250)},
+                 {0, 0x08, textrec::Rgba(10, 30, 50, 150), textrec::Rgba(100, 250, 250)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.warMark << " authority " << int(c.authority));
+        C(0)->ControlFlags = c.authority;
+        SpeechBalloon b{};
+        b.owner = C(0);
+        b.colourType = 3;
+        b.guildWarMark = static_cast<int8_t>(c.warMark);
+        std::strcpy(b.name, "Ash");
+        std::strcpy(b.lines[0], "hi");
+        b.lineLife[0] = 50;
+        textrec::Texts().clear();
+        RenderSpeechBalloon(0, 0, &b);
+        ASSERT_EQ(textrec::Texts().size(), 2u);
+        EXPECT_EQ(textrec::Texts()[0].colour, c.nameColour);
+        EXPECT_EQ(textrec::Texts()[1].background, c.background);
+    }
+}
+
+TEST_F(BalloonRows, DuringASiegeOnlyTheHerosSideReadsAFightersBalloon) {
+    const struct {
+        bool siege, fighter;
+        uint8_t heroMark, ownerMark;
+        bool drawn;
+    } cases[] = {{false, true, 6, 7, true},  {true, false, 6, 7, true}, {true, true, 6, 9, true},
+                 {true, true, 6, 7, false},  {true, true, 12, 13, true}, {true, true, 0, 7, true},
+                 {true, true, 8, 0, false}};
+    SpeechBalloon b{};
+    b.owner = C(0);
+    std::strcpy(b.name, "Ash");
+    b.labelTimer = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.siege << c.fighter << " " << int(c.heroMark) << "/" << int(c.ownerMark));
+        g_bCastleSiegeInProgress = c.siege;
+        C(0)->Object.Buffs.ClearBuffs();
+        if (c.fighter) C(0)->Object.Buffs.RegisterBuff(18);
+        g_pHero->MarkKind = c.heroMark;
+        C(0)->MarkKind = c.ownerMark;
+        textrec::Texts().clear();
+        RenderSpeechBalloon(0, 0, &b);
+        EXPECT_EQ(!textrec::Texts().empty(), c.drawn);
+    }
+    C(0)->Object.Buffs.ClearBuffs();
+}
+
+TEST_F(BalloonRows, AShopTitleGivesWayWhileItsOwnerSpeaks) {
+    CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
+    titles->SetTitle(C(0)->Key, "Wares");
+    SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    UpdateSpeechBalloons();
+    EXPECT_FALSE(titles->IsShopTitleVisible(C(0)));
+    for (int tick = 0; tick < 170 && g_SpeechBalloons[0].lineLife[0] > 0; ++tick) UpdateSpeechBalloons();
+    UpdateSpeechBalloons();
+    EXPECT_TRUE(titles->IsShopTitleVisible(C(0)));
+}
+
+TEST_F(BalloonRows, AnObjectBalloonFloatsOverAVisibleObjectWithoutOwner) {
+    OBJECT o;
+    o.Live = o.Visible = 1;
+    o.Position[0] = 100, o.Position[1] = 200, o.Position[2] = 30;
+    o.BoundingBoxMax[2] = 90;
+    EXPECT_EQ(SetObjectSpeechBalloon("Sign", "read me", &o, 400, -1), 400);
+    const SpeechBalloon& b = g_SpeechBalloons[0];
+    EXPECT_EQ(b.owner, nullptr);
+    EXPECT_STREQ(b.lines[0], "read me");
+    EXPECT_EQ(b.lineLife[0], 400);
+    EXPECT_EQ(b.colourType, 0);
+    EXPECT_FLOAT_EQ(b.anchor[2], 30 + 90 + 60);
+    o.Visible = 0;
+    EXPECT_EQ(SetObjectSpeechBalloon("Sign", "again", &o, 400, -1), 0);
+    EXPECT_EQ(g_SpeechBalloons[1].lineLife[0], 0);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // the chat block gauge's fill and caption.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "hero/chat_input.h"
 #include "hero/chat_send.h"
+#include "hero/requests/balloon_metrics.h"
+#include "platform/ime.h"
 #include "hero/overlay_helpers.h"
 #include "support/overlay_fixture.h"
 
@@ -120,6 +124,43 @@ TEST_F(OverlayHelpers, TheMacroGaugeFillsWithTheBlockTimeAndGoesWithIt) {
         EXPECT_DOUBLE_EQ(RectWidth(3), c.fill);
     }
     g_ChatBlockTime = saved;
+}
+
+TEST_F(OverlayHelpers, AnInputLineIsDrawnOnlyWithoutTheEditBoxesAndLeadsTheComposition) {
+    const ChatInputLines savedLines = g_ChatInputLines;
+    int savedX = 0, savedY = 0;
+    platform::GetImeCompositionWindow(&savedX, &savedY);
+    std::memset(&g_ChatInputLines, 0, sizeof g_ChatInputLines);
+    std::strcpy(g_ChatInputLines.text[0], "Orla");
+    std::strcpy(g_ChatInputLines.text[2], "1234");
+    g_ChatInputLines.masked[2] = 1;
+    g_ChatInputLines.activeLine = 2;
+    const struct {
+        int mode, line;
+        const char* drawn;  // null: nothing
+        bool composition;   // the composition window moved to the line
+    } cases[] = {{1, 0, nullptr, false}, {1, 2, nullptr, false}, {0, 0, "Orla", false},
+                 {0, 2, "****", true},   {0, 10, nullptr, false}, {0, -1, nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " line " << c.line);
+        g_bUseTextInputBoxes = c.mode;
+        platform::SetImeCompositionWindow(1, 1);
+        textrec::Texts().clear();
+        RenderChatInputLine(100, 200, c.line);
+        ASSERT_EQ(textrec::Texts().size(), c.drawn ? 1u : 0u);
+        if (c.drawn) {
+            EXPECT_EQ(textrec::Texts()[0].text, c.drawn);
+            EXPECT_EQ(textrec::Texts()[0].x, 100);
+            EXPECT_EQ(textrec::Texts()[0].y, 200);
+        }
+        int x = 0, y = 0;
+        platform::GetImeCompositionWindow(&x, &y);
+        EXPECT_EQ(x, c.composition ? 100 : 1);  // the recording renderer measures no width
+        EXPECT_EQ(y, c.composition ? 200 : 1);
+    }
+    g_bUseTextInputBoxes = 1;
+    g_ChatInputLines = savedLines;
+    platform::SetImeCompositionWindow(savedX, savedY);
 }
 
 }  // namespace

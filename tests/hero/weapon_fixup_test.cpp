@@ -1,4 +1,4 @@
-// The lone left-hand weapon moved to the right hand on a click, the item-move request read back off a
+// The lone left-hand weapon moved to the right hand on a click (and counted in its hand until the answer), the item-move request read back off a
 // loopback wire, the item's wire bytes and the equip rule.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
+#include "items/upcalls.h"
 #include "receive/item_handlers.h"
 #include "net/request_wire.h"
 #include "ui/framework/new_ui_system.h"
@@ -250,6 +251,23 @@ TEST_F(WeaponFixupTest, OnlyALoneFittingOneHandedWeaponMoves) {
         g_ItemInfo[c.left].classGrade[1] = 1;
     }
     EXPECT_TRUE(wire.Quiet());
+}
+
+TEST_F(WeaponFixupTest, TheMovedWeaponStaysInTheLeftHandForTheDamageUntilTheAnswer) {
+    int hand = -1;
+    EXPECT_EQ(GetHeroWeaponInTransit(&hand), nullptr);
+    EXPECT_EQ(hand, 0);
+    m_Hero->equipment[1] = Item(3);
+    Click();
+    const ITEM* moving = GetHeroWeaponInTransit(&hand);
+    ASSERT_NE(moving, nullptr);
+    EXPECT_EQ(moving->type, 3);
+    EXPECT_EQ(hand, 1);
+    Answer();
+    EXPECT_EQ(GetHeroWeaponInTransit(&hand), nullptr);
+    // Another window's pending move carries no weapon of the hero's.
+    g_bItemMovePending = true;
+    EXPECT_EQ(GetHeroWeaponInTransit(&hand), nullptr);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(GuildMarkHandlers, WarStartMarksTheEnemyAndItsEndForgetsIt) {
     EXPECT_EQ(g_iGuildWarEnemyIndex, enemy);
     EXPECT_EQ(b->GuildWarState, 2);
     EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"SetGuildWarAttackRules 1 0", "AddNoticeLine War with Rivals colour 1",
-                                                         "SendHeroAction 228 148"}));
+                                                         "RequestGuildWarRings 1", "SendHeroAction 228 148"}));
     const uint8_t calledOff[] = {0xC1, 4, 0x63, 6};
     ReceiveGuildEndWar(calledOff);
     EXPECT_EQ(g_bGuildWarActive, 0);

@@ -14,6 +14,7 @@ struct Text {
     uint32_t colour;  // red in the low byte
     platform::Font* font;
     size_t glCall;  // how many gl calls were recorded before it, to order texts among them
+    uint32_t background;
 };
 
 inline std::vector<Text>& Texts() {
@@ -43,7 +44,7 @@ public:
         return old;
     }
     void RenderText(int x, int y, const char* text, int boxWidth, int, int alignment, platform::TextSize*) override {
-        Texts().push_back({x, y, boxWidth, alignment, text ? text : "", m_Text, m_Font, glrec::Calls().size()});
+        Texts().push_back({x, y, boxWidth, alignment, text ? text : "", m_Text, m_Font, glrec::Calls().size(), m_Bg});
     }
 
 private:

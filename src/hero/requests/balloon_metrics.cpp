@@ -43,17 +43,17 @@ int Largest(std::initializer_list<int> widths) {
     return largest;
 }
 
-bool IsStaffOwner(const CHARACTER* owner) {
+}  // namespace
+
+bool IsBalloonStaff(const CHARACTER* owner) {
     return owner && (owner->Object.Buffs.IsBuffed(BUFF_STAFF_MARK) || owner->ControlFlags == 32 || owner->ControlFlags == 8);
 }
-
-}  // namespace
 
 void MeasureSpeechBalloon(SpeechBalloon* balloon) {
     if (!balloon) return;
     CUIRenderText* text = CUIRenderText::GetInstance();
     Measured name;
-    if (IsStaffOwner(balloon->owner)) {
+    if (IsBalloonStaff(balloon->owner)) {
         text->SetFont(g_hFontBold);
         name = Measure(balloon->name);
         text->SetFont(g_hFontNormal);

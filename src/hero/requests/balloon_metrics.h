@@ -2,11 +2,14 @@
 // window and conversion modes.
 #pragma once
 
+struct CHARACTER;
 struct SpeechBalloon;
 
 // 1: the text boxes handle the input method themselves, and the two IME helpers do nothing.
 extern int g_bUseTextInputBoxes;
 
+// The marks of the game's staff: buff 28 or an authority byte of 0x20 or 0x08.
+bool IsBalloonStaff(const CHARACTER* owner);
 // Width and height in interface units from the measured name, lines, labels and shop title.
 void MeasureSpeechBalloon(SpeechBalloon* balloon);
 // The text renderer's colour by colour type (only its low 8 bits count); types past 5 are red.

@@ -258,4 +258,7 @@ void CCharMakeWin::RenderControls() {
         draw(m_sprDescPanel.GetXPos() + 10, m_sprDescPanel.GetYPos() + 12 + 19 * k, m_aszDesc[k]);
     text->SetFont(g_hFontNormal);
     if (m_pNameBox) m_pNameBox->Render();
+    const int nameX = m_sprNameBox.GetXPos() + 78, nameY = m_sprNameBox.GetYPos() + 21;
+    RenderChatInputLine(static_cast<int>(static_cast<float>(nameX) / g_fScreenRateX),
+                        static_cast<int>(static_cast<float>(nameY) / g_fScreenRateY), 0);
 }

@@ -21,6 +21,7 @@
 #include "ui/login/char_sel_main_win.h"
 #include "ui/login/delete_code_input.h"
 #include "ui/login/ui_mng.h"
+#include "ui/login/upcalls.h"
 
 namespace {
 
@@ -314,6 +315,10 @@ void CMsgWin::RenderControls() {
         draw(bx + 25, by + (buttons ? 51.0f : 66.0f), m_aszText[1], 0, 1);
     }
     m_sprInput.Render();
-    if (m_iKind == 95) RenderDeleteCodeInput();
+    if (m_iKind == 95) {
+        RenderDeleteCodeInput();
+        RenderChatInputLine(static_cast<int>(static_cast<float>(m_sprInput.GetXPos()) / g_fScreenRateX),
+                            static_cast<int>(static_cast<float>(m_sprInput.GetYPos()) / g_fScreenRateY), 0);
+    }
     RenderButtons();
 }

@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "assets/sound_effects.h"
+#include "core/draw_2d.h"
+#include "core/render_state.h"
 #include "data/harmony_options.h"
 #include "data/item_add_options.h"
 #include "platform/edit_field.h"
+#include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/framework/logout_requests.h"
 #include "ui/login/ui_popup.h"
@@ -20,6 +23,10 @@ bool g_bOldType14Open = false;
 namespace {
 constexpr int kOldType = 14;
 constexpr int kLastType = 31;
+
+constexpr int TEXTURE_FRAME_MIDDLE = 31044;
+constexpr int TEXTURE_FRAME_EDGE = 31045;
+constexpr int kFrameWidth = 213;
 
 void PlayOpenCloseSounds() {
     PlaySoundEffect(25, nullptr, 0);
@@ -109,4 +116,28 @@ void CUIManager::CloseAll() {
     for (int type = 1; type <= kLastType; ++type)
         if (IsOpen(type)) Close(type, 0);
     if (g_pUIPopup) g_pUIPopup->ClosePopup();
+}
+
+void CUIManager::RenderFrameBox(int height, int top, int* left, int* boxTop) {
+    constexpr int x = 320 - kFrameWidth / 2;
+    if (top == -1) top = std::max(130 - height / 2, 40);
+    constexpr float u = kFrameWidth / 256.0f, v = 0.625f;
+    const float fx = static_cast<float>(x), w = static_cast<float>(kFrameWidth);
+    EnableAlphaBlendNoDepth();
+    gl.Color4f(1.0f, 1.0f, 1.0f, 0.8f);
+    float y = static_cast<float>(top);
+    RenderBitmap(TEXTURE_FRAME_EDGE, fx, y, w, 5, 0, 0, u, v);
+    y += 5;
+    const int middle = std::max(height - 10, 0);
+    for (int i = 0; i < middle / 40; ++i, y += 40) RenderBitmap(TEXTURE_FRAME_MIDDLE, fx, y, w, 40, 0, 0, u, v);
+    if (middle % 40) {
+        const float f = static_cast<float>(middle % 40) / 40.0f;
+        RenderBitmap(TEXTURE_FRAME_MIDDLE, fx, y, w, 40 * f, 0, 0, u, v * f);
+        y += 40 * f;
+    }
+    RenderBitmap(TEXTURE_FRAME_EDGE, fx, y, w, 5, 0, 0, u, v);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    DisableAlphaBlend();
+    if (left) *left = x;
+    if (boxTop) *boxTop = top;
 }

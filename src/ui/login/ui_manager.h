@@ -34,6 +34,9 @@ public:
     static void FillTypeList(std::vector<int>& list);
     static void AddType(std::vector<int>& list, int type);
     static void RemoveType(std::vector<int>& list, int type);
+    // The popup's framed box, 213 wide and centred across; top -1 centres it around y 130 but never
+    // above 40. Gives the box's left and top.
+    static void RenderFrameBox(int height, int top, int* left, int* boxTop);
 };
 
 // The switchboard's answer for the windows above, which reach it through their own upcalls.h.

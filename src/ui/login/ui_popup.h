@@ -41,8 +41,11 @@ public:
     bool IsTimeUp() const;
     // Escape always, Enter only with an input line, give a result; true when the key was used.
     bool PressKey(int virtualKey);
-    // The deadline and the buttons of the layout, once per tick.
+    // The deadline and the buttons of the layout, once per tick; the mouse over the box is over the
+    // interface.
     void Update();
+    // The framed box, its lines, the input line, the time gauge and the layout's buttons.
+    void Render();
 
     int GetLineCount() const { return m_iLineCount; }
     const char* GetLine(int i) const { return i >= 0 && i < MAX_LINES ? m_szLines[i] : ""; }

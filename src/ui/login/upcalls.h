@@ -15,6 +15,10 @@ void ResetItemUiState();
 // --- hero/
 // Empties the chat input lines (line 1 too with alsoLineOne) and the two shared text boxes.
 void ClearChatInput(bool alsoLineOne);
+// The first input line emptied and limited to maxLength bytes.
+void ResetFirstChatInputLine(int maxLength);
+// A window's input line of the text-input mode without edit boxes (draws nothing with them).
+void RenderChatInputLine(int x, int y, int line);
 
 // --- app/
 // The account and the whole password for a later automatic re-login, kept in memory only.

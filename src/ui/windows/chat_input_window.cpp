@@ -24,6 +24,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/system_log_window.h"
@@ -88,6 +89,10 @@ const char16_t* KindPrefix(int kind) {
     static const char16_t* const kPrefixes[] = {u"", u"~", u"@", u"$"};
     return kind >= 0 && kind < 4 ? kPrefixes[kind] : u"";
 }
+
+// The ten button zones that show a tooltip: the four tabs, then two groups of three a little apart.
+int TooltipZoneShift(int zone) { return zone < 4 ? 0 : zone < 7 ? 6 : 12; }
+constexpr int kTooltipTexts[10] = {1681, 1682, 1683, 3321, 1684, 1685, 750, 1686, 751, 752};
 
 int CodePage() {
     const CLanguageHelper* helper = GetLanguageHelper();
@@ -190,6 +195,7 @@ void CNewUIChatInputBox::Release() {
     m_pSystemLog = nullptr;
     m_iMessageCursor = m_iWhisperCursor = 0;
     m_iChatKind = 0;
+    m_iHoveredTab = -1;
     m_bWhisperBlocked = 0;
     m_bSystemLogToggle = m_bSystemLogShown = m_bChatLogShown = m_bWhisperBoxShown = 1;
 }
@@ -235,6 +241,7 @@ bool CNewUIChatInputBox::Render() {
         RenderImageAt(TEXTURE_CHAT_FRAME_SIZE, x + 227, y, kButton, kButtonHeight, 0, 0);
         RenderImageAt(TEXTURE_CHAT_FRAME_ALPHA, x + 254, y, kButton, kButtonHeight, 0, 0);
     }
+    RenderTooltip();
     m_MessageBox.Render();
     m_WhisperBox.Render();
     if (!m_bWhisperBoxShown) {
@@ -249,6 +256,22 @@ bool CNewUIChatInputBox::Render() {
     }
     DisableAlphaBlend();
     return true;
+}
+
+void CNewUIChatInputBox::RenderTooltip() const {
+    if (m_iHoveredTab < 0 || m_iHoveredTab >= 10) return;
+    const char* text = g_TextTable.GetText(kTooltipTexts[m_iHoveredTab]);
+    float width = 0, height = 0;
+    VORN3B::GetVirtualTextExtent(g_hFontNormal, text, &width, &height);
+    CUIRenderText* renderer = CUIRenderText::GetInstance();
+    float left = static_cast<float>(GetX() + kButton * m_iHoveredTab + TooltipZoneShift(m_iHoveredTab)) - width / 2 + 10;
+    // Only the tabs at the left edge are kept on the screen.
+    if (m_iHoveredTab < 4 && left < 0) left = 0;
+    const float top = static_cast<float>(GetY()) - height - 1;
+    renderer->SetTextColorRGBA(255, 255, 255, 255);
+    renderer->SetBgColorRGBA(0, 0, 0, 180);
+    renderer->RenderText(static_cast<int>(left), static_cast<int>(top), text, static_cast<int>(width) + 6, 0, 3);
+    renderer->SetBgColor(0);
 }
 
 bool CNewUIChatInputBox::Update() {
@@ -267,9 +290,12 @@ bool CNewUIChatInputBox::Update() {
 }
 
 bool CNewUIChatInputBox::UpdateMouseEvent() {
+    m_iHoveredTab = -1;
     if (!CNewUISystem::GetInstance()->IsVisible(GetInterfaceId())) return true;
     const int x = GetX(), y = GetY();
     auto over = [&](int left) { return IsMouseInBox(x + left, y, kButton, kButtonHeight, 1) != 0; };
+    for (int zone = 0; zone < 10 && m_iHoveredTab == -1; ++zone)
+        if (over(kButton * zone + TooltipZoneShift(zone))) m_iHoveredTab = zone;
     auto click = [&](int left) { return g_bMouseLeftReleased && over(left); };
     int tab = -1;
     for (int k = 0; k < 3; ++k)

@@ -59,6 +59,8 @@ public:
     bool HasTextFocus() const { return m_MessageBox.HaveFocus() || m_WhisperBox.HaveFocus(); }
     const std::vector<std::string>& GetMessageHistory() const { return m_MessageHistory; }
     const std::vector<std::string>& GetWhisperHistory() const { return m_WhisperHistory; }
+    // The button zone 0-9 under the mouse in the last mouse pass, -1 for none.
+    int GetHoveredTab() const { return m_iHoveredTab; }
 
     void OpeningProcess() override;
     bool ClosingProcess() override;
@@ -73,6 +75,7 @@ private:
     static void StepHistory(std::vector<std::string>& history, int& cursor, int step, CUITextInputBox& box);
     static void AddHistory(std::vector<std::string>& history, const std::string& line, size_t max);
     void InitBoxes();
+    void RenderTooltip() const;
 
     CNewUIChatLogWindow* m_pChatLog = nullptr;
     CNewUISystemLogWindow* m_pSystemLog = nullptr;
@@ -83,6 +86,7 @@ private:
     int m_iMessageCursor = 0;
     int m_iWhisperCursor = 0;
     int m_iChatKind = 0;
+    int m_iHoveredTab = -1;
     int m_bWhisperBlocked = 0;
     int m_bSystemLogToggle = 1;
     int m_bSystemLogShown = 1;

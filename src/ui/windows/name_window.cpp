@@ -44,10 +44,11 @@ bool CNewUINameWindow::Render() {
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
     RenderNames();
-    GetPersonalShopTitleMng()->RenderTitles();
     RenderMacroTime();
     RenderEventMatchOverlay();
     RenderSpeechBalloons();
+    // The shop titles stand over the balloons.
+    GetPersonalShopTitleMng()->RenderTitles();
     DisableAlphaBlend();
     return true;
 }

@@ -133,7 +133,7 @@ void CPersonalShopTitleMng::RenderTitles() const {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         const CHARACTER& c = g_Characters[i];
         const auto it = m_Titles.find(c.Key);
-        if (!c.Object.Live || c.Object.Kind != 1 || it == m_Titles.end()) continue;
+        if (!c.Object.Live || c.Object.Kind != 1 || it == m_Titles.end() || m_HiddenKeys.count(c.Key)) continue;
         VORN3B::GetVirtualTextExtent(g_hFontBold, label, &labelWidth, &row);
         VORN3B::GetVirtualTextExtent(g_hFontBold, c.Name, &nameWidth, &row);
         VORN3B::GetVirtualTextExtent(g_hFontNormal, it->second, &lineWidth, &row);

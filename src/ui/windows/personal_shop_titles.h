@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,17 @@ public:
     // Titles by the owner's character key.
     void SetTitle(int ownerKey, const std::string& title) { m_Titles[ownerKey] = title; }
     bool HasTitle(int ownerKey) const { return m_Titles.count(ownerKey) != 0; }
-    // The character shows a shop title over its head (least form: it has one, and titles are on).
+    // The character shows a shop title over its head: it has one, titles are on and its speech does
+    // not hide it.
     bool IsShopTitleVisible(const CHARACTER* character) const {
-        return m_bTitlesShown && character && HasTitle(character->Key);
+        return m_bTitlesShown && character && HasTitle(character->Key) && !m_HiddenKeys.count(character->Key);
+    }
+    // While the owner's speech shows, its title gives way; its end shows the title again.
+    void HideTitle(const CHARACTER* character) {
+        if (character) m_HiddenKeys.insert(character->Key);
+    }
+    void ShowTitle(const CHARACTER* character) {
+        if (character) m_HiddenKeys.erase(character->Key);
     }
     // The chat commands that show and hide the titles over players.
     void EnableTitles() { m_bTitlesShown = true; }
@@ -42,7 +51,10 @@ public:
     bool GetShortShopTitleText(const CHARACTER* character, std::string& out) const;
     bool GetShopTitleText(const CHARACTER* character, std::string& out) const;
     void RemoveAllExceptHero();
-    void RemoveAllTitles() { m_Titles.clear(); }
+    void RemoveAllTitles() {
+        m_Titles.clear();
+        m_HiddenKeys.clear();
+    }
     // The balloons over every player in view that runs a shop, laid out so that none covers another.
     void RenderTitles() const;
     // Per game tick: drops the titles whose owner is no longer a live character in view.
@@ -50,6 +62,7 @@ public:
 
 private:
     std::map<int, std::string> m_Titles;
+    std::set<int> m_HiddenKeys;
     bool m_bTitlesShown = true;
 };
 

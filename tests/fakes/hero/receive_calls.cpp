@@ -43,3 +43,5 @@ void SetSpeechBalloonByName(const char* name, const char* text, int mode) {
 }
 
 void RememberWhisperSender(const char* name) { fakes::Record("RememberWhisperSender", name); }
+
+void RequestGuildWarRings(int mark) { fakes::Record("RequestGuildWarRings", std::to_string(mark)); }

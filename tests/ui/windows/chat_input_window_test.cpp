@@ -13,8 +13,13 @@
 #include "fakes/app/ui_windows_calls.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/ui_windows_calls.h"
+#include "core/language_helper.h"
+#include "core/screen_size.h"
 #include "net/request_wire.h"
+#include "platform/fonts.h"
+#include "platform/text_dc.h"
 #include "platform/window.h"
+#include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/windows/chat_input_window.h"
 #include "ui/windows/chat_log_window.h"
@@ -323,6 +328,79 @@ TEST_F(ChatInputTest, TheSenderDropsStaffDeadAndFilteredLinesAndSwitchesTheWhisp
         Type(typed);
         EXPECT_EQ(Sent().back(), sent);
     }
+}
+
+// A recording text renderer that measures in a real font, so the tooltip's place follows its text.
+class MeasuringRecorder : public textrec::Recorder {
+public:
+    explicit MeasuringRecorder(platform::TextDC* dc) : m_DC(dc) {}
+    platform::TextDC* GetFontDC() const override { return m_DC; }
+
+private:
+    platform::TextDC* m_DC;
+};
+
+TEST_F(ChatInputTest, AButtonUnderTheMouseShowsItsTooltipAboveIt) {
+    platform::TextDC* dc = platform::CreateTextDC();
+    platform::SelectTextFont(dc, g_hFontNormal);
+    textrec::Texts().clear();
+    CUIRenderText::GetInstance()->Adopt(new MeasuringRecorder(dc));
+    SetText(1681, "Normal chat for everyone near");
+    SetText(3321, "Sworn");
+    SetText(1684, "Block whispers");
+    SetText(752, "Background");
+    Press({platform::VK_RETURN});
+    ASSERT_TRUE(Open());
+    const int x = Box()->GetX(), y = Box()->GetY();
+    const struct {
+        int mouseX;  // from the window's left edge
+        int zone;
+        const char* text;
+        int zoneLeft;  // where the zone starts
+    } cases[] = {
+        {5, 0, "Normal chat for everyone near", 0},  // wider than 20: held at the screen's edge
+        {81 + 5, 3, "Sworn", 81},
+        {110, -1, nullptr, 0},                       // the gap before the whisper button
+        {114 + 5, 4, "Block whispers", 114},
+        {255 + 5, 9, "Background", 255},
+        {300, -1, nullptr, 0},
+    };
+    for (unsigned width : {640u, 1280u}) {
+        SetWindowSize(width, width * 3 / 4);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(width) + " " + std::to_string(c.mouseX));
+            g_iMouseX = x + c.mouseX;
+            g_iMouseY = y + 10;
+            Box()->UpdateMouseEvent();
+            EXPECT_EQ(Box()->GetHoveredTab(), c.zone);
+            textrec::Texts().clear();
+            Box()->Render();
+            const textrec::Text* tip = nullptr;
+            for (const textrec::Text& t : textrec::Texts())
+                if (t.alignment == 3) tip = &t;
+            if (!c.text) {
+                EXPECT_EQ(tip, nullptr);
+                continue;
+            }
+            ASSERT_NE(tip, nullptr);
+            EXPECT_EQ(tip->text, c.text);
+            platform::TextSize size{0, 0};
+            ASSERT_TRUE(GetLanguageHelper()->GetTextExtent(dc, c.text, static_cast<int>(std::strlen(c.text)), &size));
+            const float w = static_cast<float>(size.cx) * 640.0f / static_cast<float>(width);
+            const float h = static_cast<float>(size.cy) * 480.0f / static_cast<float>(width * 3 / 4);
+            float left = static_cast<float>(x + c.zoneLeft) - w / 2 + 10;
+            if (c.zone < 4 && left < 0) left = 0;
+            EXPECT_EQ(tip->x, static_cast<int>(left));
+            EXPECT_EQ(tip->y, static_cast<int>(static_cast<float>(y) - h - 1));
+            EXPECT_EQ(tip->boxWidth, static_cast<int>(w) + 6);
+            EXPECT_EQ(tip->alignment, 3);
+            EXPECT_EQ(tip->colour, textrec::Rgba(255, 255, 255));
+        }
+    }
+    SetWindowSize(640, 480);
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+    platform::DeleteTextDC(dc);
 }
 
 }  // namespace

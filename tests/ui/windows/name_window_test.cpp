@@ -9,7 +9,9 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "fakes/fake_calls.h"
+#include "fakes/hero/characters_calls.h"
 #include "fakes/hero/ui_windows_calls.h"
+#include "support/text_recorder.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/windows/name_window.h"
 #include "ui/windows/personal_shop_titles.h"
@@ -38,6 +40,7 @@ protected:
         g_pHero = savedHero;
         g_MapManager.WorldActive = savedWorld;
         fakes::g_iSelectedNpc = -1;
+        fakes::g_iSelectedCharacter = -1;
         ClassicPixelTest::TearDown();
     }
     static CHARACTER& Put(int index, const char* name, uint8_t kind, int key) {
@@ -108,6 +111,31 @@ TEST_F(NameWindowTest, TheMatchOverlayRunsBetweenTheNamesAndTheBalloons) {
         }
         EXPECT_EQ(order, (std::vector<std::string>{"RenderEventMatchOverlay", "RenderSpeechBalloons"}));
     }
+}
+
+TEST_F(NameWindowTest, APointedMonsterIsNamedAtTheTopAndAPointedPlayerIsNot) {
+    static CNewUINameWindow window;
+    textrec::Install();
+    const struct {
+        int selected;
+        const char* named;  // null: nothing at the top
+    } cases[] = {{5, "Wolf"}, {1, nullptr}, {-1, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        fakes::g_iSelectedCharacter = c.selected;
+        textrec::Texts().clear();
+        window.Render();
+        const textrec::Text* top = nullptr;
+        for (const textrec::Text& t : textrec::Texts())
+            if (t.x == 320 && t.y == 2) top = &t;
+        ASSERT_EQ(top != nullptr, c.named != nullptr);
+        if (!top) continue;
+        EXPECT_EQ(top->text, c.named);
+        EXPECT_EQ(top->alignment, 8);
+        EXPECT_EQ(top->colour, textrec::Rgba(255, 230, 200));
+    }
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
 }
 
 }  // namespace
