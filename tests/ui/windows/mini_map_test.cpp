@@ -2,11 +2,14 @@
 // the party request while open and the close request only for a map the player opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/screen_size.h"
 #include "data/party_list.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
@@ -126,6 +129,30 @@ TEST_F(MiniMapTest, TheHeroAndThePartyOnItsWorldGetTheirHoverPlaces) {
     // Without a picture nothing is drawn.
     Map()->UnloadImages(false);
     EXPECT_FALSE(Map()->Render());
+}
+
+TEST_F(MiniMapTest, ThePictureStandsAsADiamondUnderTheTurnedTiles) {
+    Map()->LoadMapImage("World1");
+    ASSERT_TRUE(Map()->HasMapImage());
+    glrec::Clear();
+    ASSERT_TRUE(Map()->Render());
+    // The picture is the first thing drawn: its four corners, in the interface's 640 x 480 units.
+    std::vector<std::pair<double, double>> corners;
+    for (const glrec::Call& c : glrec::Calls())
+        if (c.name == "Vertex2f" && corners.size() < 4)
+            corners.push_back({c.args[0] * 640.0 / g_iWindowWidth, 480.0 - c.args[1] * 480.0 / g_iWindowHeight});
+    ASSERT_EQ(corners.size(), 4u);
+    // Tile (0, 0) lies at the left corner, (255, 255) at the right, the other two at the top and bottom.
+    const int tiles[4][2] = {{0, 0}, {255, 0}, {255, 255}, {0, 255}};
+    for (const auto& tile : tiles) {
+        double x = 0, y = 0;
+        PlaceMiniMapTile(tile[0], tile[1], &x, &y);
+        x += 5, y += 5;  // the middle of a 10 x 10 icon placed there
+        double nearest = 1e9;
+        for (const auto& [cx, cy] : corners) nearest = std::min(nearest, std::hypot(cx - x, cy - y));
+        EXPECT_LT(nearest, 16.0) << "tile " << tile[0] << "," << tile[1] << " at " << x << "," << y;
+    }
+    Map()->UnloadImages(false);
 }
 
 TEST_F(MiniMapTest, OpenItAsksForThePartyEveryTwoSecondsAndClosingItSendsTheCloseOnce) {
