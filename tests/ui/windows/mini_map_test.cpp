@@ -155,6 +155,39 @@ TEST_F(MiniMapTest, ThePictureStandsAsADiamondUnderTheTurnedTiles) {
     Map()->UnloadImages(false);
 }
 
+TEST_F(MiniMapTest, EachPlaceKindDrawsItsOwnIconAndAnUnknownKindNone) {
+    Map()->LoadMapImage("World1");
+    ASSERT_TRUE(Map()->HasMapImage());
+    const std::string dir = test_support::ProcessScratchDir("mini_map_kinds");
+    const std::string path = dir + "/places.txt";
+    ASSERT_TRUE(test_support::WriteWholeFile(path, "77 0 10 10 A\n77 2 20 20 B\n77 8 30 30 C\n77 5 40 40 D\n77 1 50 50 E\n"));
+    Map()->LoadMiniMapData(path.c_str());
+    g_MapManager.WorldActive = 77;
+    glrec::Clear();
+    ASSERT_TRUE(Map()->Render());
+    struct Kind {
+        int kind, texture;
+    };
+    // The kinds 0, 2 and 8 take the event temple's pictures, which that window keeps for the whole run.
+    const Kind kinds[] = {{0, 31710}, {2, 31712}, {8, 31706}, {1, TEXTURE_MINI_MAP_PORTAL}};
+    const std::vector<framework_test::Quad> quads = framework_test::RecordedQuads();
+    for (const Kind& k : kinds) {
+        const MINIMAP_ENTRY* place = nullptr;
+        for (const MINIMAP_ENTRY& e : Map()->GetEntries())
+            if (e.world == 77 && e.kind == k.kind) place = &e;
+        ASSERT_NE(place, nullptr) << k.kind;
+        const double name = framework_test::TextureName(k.texture);
+        EXPECT_NE(name, 0) << "kind " << k.kind << ": its picture is loaded";
+        bool drawn = false;
+        for (const framework_test::Quad& q : quads)
+            drawn |= q.texture == name && std::abs(q.x - place->x) < 1 && std::abs(q.w - place->width) < 1;
+        EXPECT_TRUE(drawn) << "kind " << k.kind;
+    }
+    // Kind 5 has no icon: nothing but the picture, the hero and the four icons is drawn.
+    EXPECT_EQ(quads.size(), 6u);
+    Map()->UnloadImages(false);
+}
+
 TEST_F(MiniMapTest, OpenItAsksForThePartyEveryTwoSecondsAndClosingItSendsTheCloseOnce) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(239));
