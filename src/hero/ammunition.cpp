@@ -86,10 +86,10 @@ void ReloadAmmunition() {
     ITEM* stack = inventory->FindItemBySlot(slot, 0);
     // One move at a time: while another is outstanding the stack stays in the bag for a later tick.
     if (!stack || g_bItemMovePending) return;
-    // The bag has no grid of its own yet: the stack is held as from nowhere, so a refusal keeps it held.
-    if (!CNewUIInventoryCtrl::CreatePickedItem(nullptr, stack)) return;
+    // Held from its bag page's grid, so a refused move puts the stack back into its cells.
+    if (!CNewUIInventoryCtrl::CreatePickedItem(inventory->GetInventoryCtrl(CNewUIMyInventory::GetPageOfSlot(slot)), stack))
+        return;
     ITEM* held = CNewUIInventoryCtrl::GetPickedItem()->GetItem();
-    held->posY = 0;  // never mistaken for an equipment slot on the way back
     if (!SendRequestEquipmentItem(0, slot + kFirstBagWireSlot, held, 0, target)) return;
     inventory->DeleteItem(slot);
     if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow()) log->AddText(Text(kReloadedText), 3);

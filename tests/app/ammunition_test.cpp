@@ -150,6 +150,12 @@ TEST_F(AmmunitionTest, AnEmptyBowHandTakesTheFirstStackOfPageZeroFromTheRight) {
     EXPECT_TRUE(wire.Quiet());
     EXPECT_EQ(Lines("reloaded"), 1);
     EXPECT_EQ(FindAmmunitionSlot(), 6);  // column 6 still holds one
+    // A refused move puts the stack back where it lay.
+    g_bItemMovePending = false;
+    CNewUIInventoryCtrl::ReturnPickedItem();
+    EXPECT_EQ(HeldType(), -1);
+    ASSERT_NE(Inventory()->FindItemBySlot(46, 0), nullptr);
+    EXPECT_EQ(Inventory()->FindItemBySlot(46, 0)->type, kArrows);
 }
 
 TEST_F(AmmunitionTest, ACrossbowsBoltsGoIntoTheLeftHand) {

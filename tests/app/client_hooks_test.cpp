@@ -32,6 +32,7 @@
 #include "effects/swing_trails.h"
 #include "effects/weather.h"
 #include "data/hero_attributes.h"
+#include "ui/windows/master_skill_tree.h"
 #include "net/game_session.h"
 #include "receive/connection_handlers.h"
 #include "net/net_test_support.h"
@@ -319,14 +320,31 @@ TEST_F(ClientHooks, TheCharactersExplosionIsTheEffectsBurstWithTheFlashFirst) {
     for (Particle& p : g_ParticlePool) p = Particle{};
 }
 
-TEST_F(ClientHooks, TheCharacterCodeAsksTheHerosSkillListForLearnedSkillsAndSlots) {
+TEST_F(ClientHooks, TheCharacterCodeAsksTheMasterTreeForLearnedSkillsAndTheSkillListForSlots) {
     HeroAttributes* savedAttributes = g_HeroAttributes;
     HeroAttributes attributes{};
     attributes.skills[5] = 418;
     attributes.skills[9] = 24;
     g_HeroAttributes = &attributes;
-    EXPECT_TRUE(HasMasterSkill(418));
-    EXPECT_FALSE(HasMasterSkill(419));
+    // A master skill counts as learned when the server's list put it into the tree, not when the hero's
+    // skill list holds its number.
+    CNewUIMasterSkillTree* tree = GetNewUIMasterSkillTree();
+    const MASTER_SKILL_TREE_DATA savedRecord = g_MasterSkillTreeData[0];
+    const int savedClass = tree->GetTreeClass();
+    tree->ClearSkills();
+    EXPECT_FALSE(HasMasterSkill(418));
+    g_MasterSkillTreeData[0] = MASTER_SKILL_TREE_DATA{};
+    g_MasterSkillTreeData[0].position = 1;
+    g_MasterSkillTreeData[0].classMask = 1;
+    g_MasterSkillTreeData[0].skill = 419;
+    tree->SetTreeClass(12);
+    ASSERT_TRUE(tree->SetSkill(1, 1, 0.0f, 0.0f));
+    EXPECT_TRUE(HasMasterSkill(419));
+    EXPECT_FALSE(HasMasterSkill(418));
+    tree->ClearSkills();
+    tree->ResetPoints();
+    g_MasterSkillTreeData[0] = savedRecord;
+    tree->SetTreeClass(savedClass);
     EXPECT_EQ(FindHeroSkillSlot(24), 9);
     EXPECT_EQ(FindHeroSkillSlot(418), 5);
     EXPECT_EQ(FindHeroSkillSlot(77), -1);  // absent: not slot 0's skill

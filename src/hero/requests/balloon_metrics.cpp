@@ -11,6 +11,7 @@
 #include "hero/speech_balloons.h"
 #include "platform/ime.h"
 #include "ui/classic/ime_control.h"
+#include "ui/windows/upcalls.h"
 #include "ui/classic/ui_render_text.h"
 
 int g_bUseTextInputBoxes = 1;

@@ -84,6 +84,8 @@ void CNewUISystem::Show(int id) {
         FlagOff(48);
         FlagOff(43);
     }
+    // The move list's translucent panel lies over the position strip, whose texts would show through it.
+    if (IsVisible(2)) FlagOff(48);
 }
 
 void CNewUISystem::RunShowSteps(int id) {
@@ -213,7 +215,7 @@ void CNewUISystem::Hide(int id) {
     FlagOff(id);
     PlaceHudWindows();
     if (!IsBesideWindowOpen()) {
-        FlagOn(48);
+        if (!IsVisible(2)) FlagOn(48);
         FlagOn(43);
     }
 }

@@ -40,7 +40,6 @@ constexpr int kClickSound = 25;
 constexpr int kEmptyAccountMessage = 100;
 constexpr int kEmptyPasswordMessage = 101;
 constexpr const char* kEditionGroup = "Vintrel";
-const int kServerLineTexts[4] = {461, 460, 3130, 3131};
 
 void MakeBox(std::unique_ptr<CUITextInputBox>& box, int limit, bool password, int backBlue) {
     box.reset(new CUITextInputBox);
@@ -119,13 +118,7 @@ void CLoginWin::UpdateWhileActive(double /*dt*/) {
     }
 }
 
-std::string CLoginWin::GetServerLine() const {
-    const CServerListManager* list = GetServerListManager();
-    const uint8_t type = list->GetSelectedServerType();
-    // Types past the table's four show the plain server line.
-    const int text = kServerLineTexts[type < 4 ? type : 0];
-    return FormatTextNameNumber(g_TextTable.GetText(text), list->GetSelectedGroupName(), list->GetSelectedServerNumber());
-}
+std::string CLoginWin::GetServerLine() const { return GetServerInUseLine(); }
 
 void CLoginWin::RenderControls() {
     if (m_iFocusPending != FOCUS_DONE && m_pAccountBox && m_pPasswordBox) {

@@ -11,6 +11,7 @@
 #include "assets/upcalls.h"
 #include "core/packet_reader.h"
 #include "data/table_file.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "platform/paths.h"
 
@@ -200,5 +201,14 @@ CServerListManager* GetServerListManager() {
 }
 
 int GetChosenServerFlag() { return GetServerListManager()->GetSelectedServerType(); }
+
+std::string GetServerInUseLine() {
+    static const int kServerLineTexts[4] = {461, 460, 3130, 3131};
+    const CServerListManager* list = GetServerListManager();
+    const uint8_t type = list->GetSelectedServerType();
+    // Types past the table's four show the plain server line.
+    const int text = kServerLineTexts[type < 4 ? type : 0];
+    return FormatTextNameNumber(g_TextTable.GetText(text), list->GetSelectedGroupName(), list->GetSelectedServerNumber());
+}
 
 void LoadServerList() { GetServerListManager()->LoadServerList(); }

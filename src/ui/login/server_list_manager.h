@@ -116,3 +116,5 @@ size_t ReadServerListRecords(const uint8_t* data, size_t size, std::map<uint16_t
 CServerListManager* GetServerListManager();
 // The chosen server's flag byte, for the windows of the game scene.
 int GetChosenServerFlag();
+// The line naming the server in use: text 461, 460, 3130 or 3131 by its kind, with its group and number.
+std::string GetServerInUseLine();

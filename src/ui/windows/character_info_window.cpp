@@ -18,8 +18,11 @@
 #include "data/object_records.h"
 #include "data/quest_manager.h"
 #include "data/set_item_options.h"
+#include "data/skill_table.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "characters/equipment_parts.h"
+#include "items/hero_damage.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -28,6 +31,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/window_images.h"
+#include "ui/windows/upcalls.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
@@ -100,6 +104,77 @@ std::string Text(int number, std::initializer_list<int64_t> values) {
 
 void Colour(uint8_t r, uint8_t g, uint8_t b) { CUIRenderText::GetInstance()->SetTextColorRGBA(r, g, b, 255); }
 void Line(int x, int y, const std::string& s) { CUIRenderText::GetInstance()->RenderText(x, y, s.c_str(), 0, 0, 1); }
+
+const ITEM& Worn(int slot) { return Hero()->equipment[slot]; }
+bool WornIn(int slot, int first, int last) { return Worn(slot).type >= first && Worn(slot).type <= last; }
+
+// The five armour pieces count as a full set when each is worn, unbroken and of one kind; base class 3
+// wears no helm and base class 6 no gloves, and base class 3's kind is read from a few armours only.
+bool WearsFullSet(int base) {
+    for (int slot = 2; slot <= 6; ++slot) {
+        if ((base == 3 && slot == 2) || (base == 6 && slot == 5)) {
+            if (Worn(slot).type == -1) continue;
+        }
+        if (Worn(slot).type == -1 || Worn(slot).durability == 0) return false;
+    }
+    int kind = Worn(2).type % 512;
+    if (base == 3) {
+        static const int kArmours[] = {4111, 4116, 4119, 4128, 4133, 4143, 4144};
+        if (std::find(std::begin(kArmours), std::end(kArmours), static_cast<int>(Worn(3).type)) == std::end(kArmours))
+            return false;
+        kind = Worn(3).type % 512;
+    }
+    for (int slot = 3; slot <= 6; ++slot) {
+        if (base == 6 && slot == 5) continue;
+        if (Worn(slot).type % 512 != kind) return false;
+    }
+    return true;
+}
+
+// Minimum and maximum raised and lowered by their percentages, in unsigned 32-bit steps.
+void ApplyPercents(uint32_t& lo, uint32_t& hi, int32_t up, int32_t down) {
+    lo += lo * static_cast<uint32_t>(up) / 100;
+    hi += hi * static_cast<uint32_t>(up) / 100;
+    lo -= lo * static_cast<uint32_t>(down) / 100;
+    hi -= hi * static_cast<uint32_t>(down) / 100;
+}
+
+// The magic line (or the second magic line) with the current skill's bonus; the rise shows only with a
+// hand item that raises it.
+std::string MagicLine(bool second) {
+    int bonus = 0;
+    if (g_pHero && g_SkillInfo) {  // a slot byte is always within the skill list
+        const int skill = Hero()->skills[g_pHero->SkillSlot];
+        if (skill < MAX_SKILLS) bonus = g_SkillInfo[skill].damage;
+    }
+    const int first = second ? 9 : 7;
+    uint32_t lo = static_cast<uint32_t>(Shown(first) + bonus);
+    uint32_t hi = static_cast<uint32_t>(Shown(first + 1) + bonus + bonus / 2);
+    ApplyPercents(lo, hi, Shown(second ? 15 : 13), Shown(second ? 16 : 14));
+    const uint32_t rise = hi * static_cast<uint32_t>(Shown(second ? 18 : 17)) / 100;
+    bool raised;
+    if (second) {
+        raised = WornIn(1, 2581, 2589);
+    } else {
+        const int t = Worn(0).type;
+        raised = (t >= 2560 && t <= 3071) || t == 21 || t == 23 || t == 25 || t == 28 || t == 31;
+    }
+    if (second) return raised ? Text(1693, {lo, hi, rise}) : Text(1694, {lo, hi});
+    return raised ? Text(215, {lo, hi, rise}) : Text(216, {lo, hi});
+}
+
+std::string DefenceLine(int base) {
+    const int32_t def = Shown(23), rate = Shown(24);
+    const bool full = WearsFullSet(base);
+    if (full) return rate > 0 ? Text(206, {def, rate, rate / 10}) : Text(207, {def, def / 10});
+    int32_t bonus = 0;
+    if (Buffed(131)) {
+        const int p = std::min(100, static_cast<int>((static_cast<double>(Hero()->energy) - 80.0) / 10.0 + 10.0));
+        bonus = rate * p / 100;
+    }
+    if (rate > 0) return bonus != 0 ? Text(206, {def, rate, rate / 10}) : Text(208, {def, rate});
+    return Text(209, {def});
+}
 }  // namespace
 
 int GetFruitChance(int count, int limit) {
@@ -215,6 +290,7 @@ bool CNewUICharacterInfoWindow::UpdateKeyEvent() {
 }
 
 void CNewUICharacterInfoWindow::OpeningProcess() {
+    ApplyEquipmentLevels();
     const bool master = HasMasterTree();
     const uint32_t colour = master ? 0xFFFFFFFFu : 0xFF646464u;
     if (master) m_MasterButton.Unlock();
@@ -227,6 +303,16 @@ void CNewUICharacterInfoWindow::OpeningProcess() {
         SendRequestQuestDone(QUEST_REPORTED_ON_OPENING);
         g_QuestMng.SetQuestRequestResult(QUEST_REPORTED_ON_OPENING, 0);
     }
+}
+
+// The worn parts of the hero take the levels of the items in their slots, so the full-set glow follows.
+void CNewUICharacterInfoWindow::ApplyEquipmentLevels() {
+    if (!Hero() || !g_pHero) return;
+    const auto level = [](int slot) { return static_cast<uint8_t>((Worn(slot).levelOption >> 3) & 15); };
+    g_pHero->Weapon[0].Level = level(0);
+    g_pHero->Weapon[1].Level = level(1);
+    for (int slot = 2; slot <= 6; ++slot) g_pHero->BodyPart[slot - 1].Level = level(slot);
+    CheckFullArmorSet(g_pHero);
 }
 
 bool CNewUICharacterInfoWindow::Render() {
@@ -270,12 +356,16 @@ void CNewUICharacterInfoWindow::RenderHeader() {
     CUIRenderText* t = CUIRenderText::GetInstance();
     t->SetFont(g_hFontBold);
     t->SetBgColorRGBA(20, 20, 20, 20);
-    Colour(255, 255, 255);
+    if (g_pHero) SetBalloonTextColor(g_pHero->PKLevel);
+    else Colour(255, 255, 255);
     t->RenderText(x, y + 11, g_pHero ? g_pHero->Name : "", WIDTH, 0, 3);
+    // The class line and the server line share one place and fade into each other.
     const double a = std::sin(static_cast<double>(platform::TimeGetTime()) * 0.001) + 1.0;
     t->SetTextColorRGBA(255, 255, 255, static_cast<uint8_t>((2.0 - a) * 127.0));
     const std::string line = "(" + std::string(CCharacterManager::GetClassName(Hero()->classCode)) + ")";
     t->RenderText(x, y + 28, line.c_str(), WIDTH, 0, 3);
+    t->SetTextColorRGBA(255, 255, 255, static_cast<uint8_t>(127.0 * a));
+    t->RenderText(x, y + 28, GetServerInUseLine().c_str(), WIDTH, 0, 3);
 }
 
 void CNewUICharacterInfoWindow::RenderLevelTable() {
@@ -327,29 +417,54 @@ void CNewUICharacterInfoWindow::RenderStatistics() {
     t->SetBgColor(0);
     row(126, 166, static_cast<uint16_t>(h.strength + Shown(0)), Shown(0) != 0, 50);
     uint32_t lo = static_cast<uint32_t>(Shown(5)), hi = static_cast<uint32_t>(Shown(6));
-    lo += lo * static_cast<uint32_t>(Shown(11)) / 100;
-    hi += hi * static_cast<uint32_t>(Shown(11)) / 100;
-    lo -= lo * static_cast<uint32_t>(Shown(12)) / 100;
-    hi -= hi * static_cast<uint32_t>(Shown(12)) / 100;
-    plain(Buffed(36) || Buffed(46) || Buffed(80));
+    ApplyPercents(lo, hi, Shown(11), Shown(12));
+    int heroMin = 0, heroMax = 0;
+    const bool attackBlue = GetHeroDamageRange(&heroMin, &heroMax);
+    const bool attackPink = Buffed(36) || Buffed(46) || Buffed(80);
+    auto attackColour = [&] {
+        if (attackPink) Colour(255, 0, 240);
+        else if (attackBlue) Colour(100, 150, 255);
+        else Colour(255, 255, 255);
+    };
+    attackColour();
     if (Shown(21) > 0) Line(x + 20, y + 145, Text(203, {lo, hi, Shown(21)}));
     else Line(x + 20, y + 145, Text(204, {std::min(lo, hi), hi}));
     if (Shown(22) > 0) Line(x + 20, y + 158, Text(2044, {Shown(22)}));
     row(181, 1702, static_cast<uint16_t>(h.agility + Shown(1)), h.addedAgility != 0, 51);
-    plain(Buffed(37) || Buffed(45));
-    const int32_t def = Shown(23), rate = Shown(24);
-    Line(x + 20, y + 199, rate > 0 ? Text(208, {def, rate}) : Text(209, {def}));
-    plain(Buffed(35) || Buffed(44));
     const int b = BaseClass();
+    if (Buffed(131)) Colour(100, 150, 255);
+    else plain(Buffed(37) || Buffed(45));
+    Line(x + 20, y + 199, DefenceLine(b));
+    plain(Buffed(35) || Buffed(44));
     Line(x + 20, y + 212, Text(64, {static_cast<uint16_t>(b == 0 || b == 5 ? Shown(20) : Shown(19))}));
     plain(false);
     Line(x + 20, y + 225, Text(2045, {Shown(25)}));
     row(246, 169, static_cast<int64_t>(h.vitality) + Shown(2), Buffed(130), 52);
-    plain(Buffed(38) || Buffed(48) || Buffed(79));
+    const bool lifePink = Buffed(38) || Buffed(48) || Buffed(79);
+    plain(lifePink);
     Line(x + 20, y + 264, Text(211, {h.life, h.maxLife}));
+    if (b == 6) Line(x + 20, y + 277, Text(3155, {Shown(27)}));
     row(301, 168, static_cast<int64_t>(h.energy) + Shown(3), h.addedEnergy != 0, 53);
-    plain(Buffed(39) || Buffed(49) || Buffed(78));
+    const bool manaPink = Buffed(39) || Buffed(49) || Buffed(78);
+    const bool magicPink = Buffed(36) || Buffed(47) || Buffed(80);
+    plain(manaPink);
     Line(x + 18, y + 319, Text(213, {h.mana, h.maxMana}));
+    if (b == 0 || b == 3 || b == 5) {
+        plain(magicPink);
+        Line(x + 18, y + 332, MagicLine(false));
+        if (b == 5) Line(x + 18, y + 345, MagicLine(true));
+    }
+    // Text 582 takes the colour of the line drawn just before it.
+    if (b == 1 || b == 4) {
+        plain(manaPink);
+        Line(x + 20, y + 332, Text(582, {Shown(26)}));
+    } else if (b == 3) {
+        Line(x + 20, y + 345, Text(582, {Shown(26)}));
+    } else if (b == 6) {
+        plain(manaPink);
+        Line(x + 20, y + 332, Text(3156, {Shown(28)}));
+        Line(x + 20, y + 345, Text(3157, {Shown(29)}));
+    }
     if (b == 4) row(356, 1900, static_cast<int64_t>(h.command) + Shown(4), Shown(4) != 0, 54);
 }
 

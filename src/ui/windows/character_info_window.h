@@ -44,6 +44,7 @@ private:
     void UnloadImages();
     void SetButtons();
     bool ProcessButtons();
+    void ApplyEquipmentLevels();
     void RenderBackground();
     void RenderHeader();
     void RenderLevelTable();

@@ -131,13 +131,7 @@ int AddTooltipLines(const char* text, int mode, int line, int colour, int bold, 
     return line;
 }
 
-// Least form: the skill stands in the hero's skill list.
-bool HasMasterSkill(int skill) {
-    if (!g_HeroAttributes || skill <= 0) return false;
-    for (uint16_t learned : g_HeroAttributes->skills)
-        if (learned == skill) return true;
-    return false;
-}
+bool HasMasterSkill(int skill) { return GetNewUIMasterSkillTree()->IsLearned(skill); }
 
 bool CNewUIMasterSkillTree::UpdateKeyEvent() {
     constexpr int VK_ESCAPE = 27, kKeyA = 0x41;

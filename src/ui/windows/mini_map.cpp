@@ -225,7 +225,9 @@ bool CNewUIMiniMap::Render() {
     if (!m_bHasImage) return false;
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderBitmapRotate(TEXTURE_MINI_MAP, 313, 216, 440, 440, static_cast<float>(-135.088 * 3.141592653589793 / 180));
+    // The angle goes in radians as it stands: -135.088 is nearly -43 pi, which sets the picture's corners
+    // on the axes, a diamond under the places turned by -45 degrees (as degrees it stood upright).
+    RenderBitmapRotate(TEXTURE_MINI_MAP, 313, 216, 440, 440, -135.088f);
     const int world = g_MapManager.WorldActive;
     bool partyShown[MAX_PARTY_MEMBERS] = {};
     if (g_pHero) {

@@ -49,6 +49,9 @@ void SetHeroFollowTarget(int index);
 bool IsHeroInDuel();
 bool IsHeroDuelOpponent(const CHARACTER* character);
 
+// The text colour of a name of that PK level, as over the characters' heads.
+void SetBalloonTextColor(int type);
+
 // A line of the on-screen notices (type 1 the AutoCTRL switch).
 void AddNoticeLine(const char* text, int colour);
 
@@ -96,6 +99,8 @@ void EndGuildMakeDialog();
 int GetSelectedServerGroup();
 // The flag byte of the server chosen in the server selection window (bit 0: a non-PvP server).
 int GetChosenServerFlag();
+// The line naming the server in use by its kind, group name and number.
+std::string GetServerInUseLine();
 
 // --- world_modules/
 // In world 34 the event window draws the event's battle text at the end of its drawing.

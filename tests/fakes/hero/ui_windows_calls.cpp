@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fakes/fake_calls.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/windows/upcalls.h"
 
 // Also the receive handlers' call: every program that links them links the windows.
@@ -93,4 +94,11 @@ bool IsHeroDuelOpponent(const CHARACTER* character) { return character && charac
 bool IsWithinHeroTargetTile(CHARACTER*, float range) {
     fakes::Record("IsWithinHeroTargetTile", std::to_string(static_cast<int>(range)));
     return fakes::g_bWithinRange;
+}
+
+// Each PK level colours its name in its own grey, (level, level, level), so a test can read which was asked.
+void SetBalloonTextColor(int type) {
+    fakes::Record("SetBalloonTextColor", std::to_string(type));
+    const uint8_t v = static_cast<uint8_t>(type);
+    CUIRenderText::GetInstance()->SetTextColorRGBA(v, v, v, 255);
 }

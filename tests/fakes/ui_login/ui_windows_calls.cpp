@@ -11,12 +11,14 @@ namespace fakes {
 bool g_bClassicWindowOpen[32] = {};
 int g_iSelectedServerGroup = -1;
 int g_iChosenServerFlag = 0;
+std::string g_sServerInUseLine;
 
 namespace {
 const ResetHook s_Reset([] {
     std::memset(g_bClassicWindowOpen, 0, sizeof g_bClassicWindowOpen);
     g_iSelectedServerGroup = -1;
     g_iChosenServerFlag = 0;
+    g_sServerInUseLine = "Server 1";
 });
 }  // namespace
 
@@ -29,3 +31,5 @@ void EndGuildMakeDialog() { fakes::Record("EndGuildMakeDialog"); }
 int GetSelectedServerGroup() { return fakes::g_iSelectedServerGroup; }
 
 int GetChosenServerFlag() { return fakes::g_iChosenServerFlag; }
+
+std::string GetServerInUseLine() { return fakes::g_sServerInUseLine; }

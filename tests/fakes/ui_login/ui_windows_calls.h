@@ -1,5 +1,6 @@
 // The classic switchboard as the windows' upward calls meet it in a program that does not link it.
 #pragma once
+#include <string>
 
 namespace fakes {
 
@@ -9,5 +10,7 @@ extern bool g_bClassicWindowOpen[32];
 extern int g_iSelectedServerGroup;
 // What GetChosenServerFlag answers; 0 after each reset.
 extern int g_iChosenServerFlag;
+// What GetServerInUseLine answers; "Server 1" after each reset.
+extern std::string g_sServerInUseLine;
 
 }  // namespace fakes

@@ -180,6 +180,21 @@ TEST_F(WindowRulesTest, ABesideWindowHidesHeroPositionAndPartyListAfterShowAndHi
     EXPECT_EQ(calls[calls.size() - 2], "PlaceHudWindows " + std::to_string(GetFreeScreenWidth()));
 }
 
+TEST_F(WindowRulesTest, TheMoveListHidesThePositionStripItLiesOverUntilItCloses) {
+    Open({48, 43});
+    ui()->Show(2);
+    EXPECT_FALSE(ui()->IsVisible(48));
+    EXPECT_TRUE(ui()->IsVisible(43));
+    // Another window closing while the list is open leaves the strip hidden.
+    ui()->Show(36);  // the help window closes the move list itself
+    EXPECT_TRUE(ui()->IsVisible(48));
+    ui()->Show(2);
+    ui()->Hide(16);
+    EXPECT_FALSE(ui()->IsVisible(48));
+    ui()->Hide(2);
+    EXPECT_TRUE(ui()->IsVisible(48) && ui()->IsVisible(43));
+}
+
 TEST_F(WindowRulesTest, CloseInteractionWindowsCancelsTheTradeOnTheWireAndClosesTheRest) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(71));

@@ -2,10 +2,18 @@
 // the fruit chances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "data/hero_attributes.h"
 #include "data/quest_manager.h"
+#include "data/skill_table.h"
+#include "fakes/ui_login/ui_windows_calls.h"
 #include "hud_fixture.h"
+#include "support/text_recorder.h"
 #include "net/request_wire.h"
 #include "ui/windows/character_info_window.h"
 #include "ui/windows/hot_key_window.h"
@@ -203,6 +211,138 @@ TEST_F(CharacterInfoTest, PointButtonsAreDrawnOnTheirRowsOnlyWhilePointsRemain) 
         }
         EXPECT_EQ(rows, c.rows) << c.what;
     }
+}
+
+// The drawn line that starts at (x, y) in the window, with its colour; empty when none is drawn there.
+struct DrawnLine {
+    std::string text;
+    uint32_t colour = 0;
+};
+DrawnLine LineAt(int x, int y) {
+    for (const textrec::Text& t : textrec::Texts())
+        if (t.x == x && t.y == y) return {t.text, t.colour};
+    return {};
+}
+
+TEST_F(CharacterInfoTest, TheDamageDefenceAndClassLinesFollowTheValuesTheWornItemsAndTheBuffs) {
+    const int texts[] = {203, 204, 206, 207, 208, 209, 215, 216, 582, 1693, 1694, 3155, 3156, 3157};
+    const char* formats[] = {"A %d-%d +%d", "A %d-%d", "D %d r%d +%d", "D %d +%d", "D %d r%d", "D %d",
+                             "M %d-%d +%d", "M %d-%d", "X %d", "S %d-%d +%d", "S %d-%d", "L %d", "P %d", "Q %d"};
+    for (int i = 0; i < 14; ++i) SetText(texts[i], formats[i]);
+    std::unique_ptr<SkillInfo[]> skills(new SkillInfo[MAX_SKILLS]());
+    SkillInfo* savedSkills = g_SkillInfo;
+    g_SkillInfo = skills.get();
+    g_SkillInfo[9].damage = 5;  // the magic bonus of the hero's skill in slot 2
+    struct Worn {
+        int slot, type, durability;
+    };
+    const uint32_t white = textrec::Rgba(255, 255, 255), blue = textrec::Rgba(100, 150, 255),
+                   pink = textrec::Rgba(255, 0, 240);
+    struct Case {
+        const char* what;
+        uint8_t classCode;
+        std::vector<std::pair<int, int32_t>> values;  // display value index, value
+        std::vector<Worn> worn;
+        int buff;
+        int x, y;  // the line looked at
+        const char* text;
+        uint32_t colour;
+    };
+    // A full set for base class 0: helm, armour, trousers, gloves and boots of kind 7.
+    const std::vector<Worn> fullSet = {{2, 7 * 1 + 3584, 10}, {3, 7 + 4096, 10}, {4, 7 + 4608, 10},
+                                       {5, 7 + 5120, 10}, {6, 7 + 5632, 10}};
+    std::vector<Worn> brokenSet = fullSet;
+    brokenSet[2].durability = 0;
+    std::vector<Worn> mixedSet = fullSet;
+    mixedSet[4].type += 1;
+    std::vector<Worn> noGloves = fullSet;
+    noGloves.erase(noGloves.begin() + 3);
+    const std::vector<Worn> elfSet = {{3, 4111, 10}, {4, 15 + 4608, 10}, {5, 15 + 5120, 10}, {6, 15 + 5632, 10}};
+    const std::vector<Worn> elfOtherArmour = {{3, 4112, 10}, {4, 16 + 4608, 10}, {5, 16 + 5120, 10}, {6, 16 + 5632, 10}};
+    const Case cases[] = {
+        {"attack, the smaller first", 0, {{5, 50}, {6, 40}}, {}, 0, 20, 145, "A 40-40", white},
+        {"attack with a bonus", 0, {{5, 50}, {6, 40}, {21, 3}}, {}, 0, 20, 145, "A 50-40 +3", white},
+        {"attack percentages", 0, {{5, 100}, {6, 200}, {11, 10}, {12, 50}}, {}, 0, 20, 145, "A 55-110", white},
+        {"attack under buff 46", 0, {{5, 1}, {6, 2}}, {}, 46, 20, 145, "A 1-2", pink},
+        {"defence without rate", 0, {{23, 30}}, {}, 0, 20, 199, "D 30", white},
+        {"defence with rate", 0, {{23, 30}, {24, 40}}, {}, 0, 20, 199, "D 30 r40", white},
+        {"a full set with rate", 0, {{23, 30}, {24, 40}}, fullSet, 0, 20, 199, "D 30 r40 +4", white},
+        {"a full set without rate", 0, {{23, 30}}, fullSet, 0, 20, 199, "D 30 +3", white},
+        {"a broken piece", 0, {{23, 30}}, brokenSet, 0, 20, 199, "D 30", white},
+        {"a piece of another kind", 0, {{23, 30}}, mixedSet, 0, 20, 199, "D 30", white},
+        {"base class 6 needs no gloves", 6, {{23, 30}}, noGloves, 0, 20, 199, "D 30 +3", white},
+        {"base class 0 needs its gloves", 0, {{23, 30}}, noGloves, 0, 20, 199, "D 30", white},
+        {"base class 3 needs no helm", 3, {{23, 30}}, elfSet, 0, 20, 199, "D 30 +3", white},
+        {"base class 3 only in its armours", 3, {{23, 30}}, elfOtherArmour, 0, 20, 199, "D 30", white},
+        {"buff 131 raises the rate", 0, {{23, 30}, {24, 40}}, {}, 131, 20, 199, "D 30 r40 +4", blue},
+        {"buff 131 without rate", 0, {{23, 30}}, {}, 131, 20, 199, "D 30", blue},
+        {"magic with the skill's bonus", 0, {{7, 10}, {8, 20}}, {}, 0, 18, 332, "M 15-27", white},
+        {"magic rise with a staff", 0, {{7, 10}, {8, 20}, {17, 50}}, {{0, 2560, 10}}, 0, 18, 332, "M 15-27 +13", white},
+        {"magic under buff 47", 3, {{7, 0}, {8, 0}}, {}, 47, 18, 332, "M 5-7", pink},
+        {"no magic line for base class 2", 2, {{7, 10}}, {}, 0, 18, 332, "", 0},
+        {"the second magic of base class 5", 5, {{9, 1}, {10, 2}, {18, 100}}, {{1, 2581, 10}}, 0, 18, 345,
+         "S 6-9 +9", white},
+        {"text 582 of base class 1", 1, {{26, 8}}, {}, 0, 20, 332, "X 8", white},
+        {"text 582 of base class 3", 3, {{26, 8}}, {}, 0, 20, 345, "X 8", white},
+        {"text 3155 of base class 6", 6, {{27, 4}}, {}, 0, 20, 277, "L 4", white},
+        {"texts 3156 and 3157 of base class 6", 6, {{28, 5}, {29, 6}}, {}, 0, 20, 345, "Q 6", white},
+    };
+    CNewUICharacterInfoWindow* w = Window();
+    for (const Case& c : cases) {
+        std::fill(std::begin(g_HeroDisplayValues), std::end(g_HeroDisplayValues), 0);
+        for (const auto& [index, value] : c.values) g_HeroDisplayValues[index] = value;
+        for (ITEM& e : g_HeroAttributes->equipment) e.type = -1;
+        for (const Worn& e : c.worn) {
+            g_HeroAttributes->equipment[e.slot].type = static_cast<int16_t>(e.type);
+            g_HeroAttributes->equipment[e.slot].durability = static_cast<uint8_t>(e.durability);
+        }
+        g_HeroAttributes->classCode = c.classCode;
+        g_HeroAttributes->energy = 120;  // buff 131: (120 - 80) / 10 + 10 = 14 percent
+        g_HeroAttributes->skills[2] = 9;
+        g_pHero->SkillSlot = 2;
+        g_pHero->Object.Buffs.ClearBuffs();
+        if (c.buff) g_pHero->Object.Buffs.RegisterBuff(c.buff);
+        textrec::Install();
+        w->Render();
+        const DrawnLine line = LineAt(w->GetX() + c.x, w->GetY() + c.y);
+        CUIRenderText::GetInstance()->Release();
+        EXPECT_EQ(line.text, c.text) << c.what;
+        if (*c.text) EXPECT_EQ(line.colour, c.colour) << c.what;
+    }
+    g_pHero->Object.Buffs.ClearBuffs();
+    std::fill(std::begin(g_HeroDisplayValues), std::end(g_HeroDisplayValues), 0);
+    g_SkillInfo = savedSkills;
+}
+
+TEST_F(CharacterInfoTest, TheHeaderNamesTheHeroInItsPkColourAndTheServerInUse) {
+    std::snprintf(g_pHero->Name, sizeof(g_pHero->Name), "%s", "Ysolde");
+    g_pHero->PKLevel = 5;
+    fakes::g_sServerInUseLine = "Brightwater 3";
+    textrec::Install();
+    Window()->Render();
+    const int x = Window()->GetX(), y = Window()->GetY();
+    const DrawnLine name = LineAt(x, y + 11);
+    std::vector<std::string> shared;
+    for (const textrec::Text& t : textrec::Texts())
+        if (t.x == x && t.y == y + 28) shared.push_back(t.text);
+    CUIRenderText::GetInstance()->Release();
+    EXPECT_EQ(name.text, "Ysolde");
+    EXPECT_EQ(name.colour, textrec::Rgba(5, 5, 5));
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(shared[1], "Brightwater 3");
+}
+
+TEST_F(CharacterInfoTest, OpeningGivesTheWornPartsTheLevelsOfTheirItems) {
+    CNewUISystem::GetInstance()->Hide(16);
+    for (ITEM& e : g_HeroAttributes->equipment) e.type = -1;
+    g_HeroAttributes->equipment[0].type = 5;
+    g_HeroAttributes->equipment[0].levelOption = 7u << 3;
+    g_HeroAttributes->equipment[4].type = 4608;
+    g_HeroAttributes->equipment[4].levelOption = (11u << 3) | 5u;  // the low bits are not the level
+    CNewUISystem::GetInstance()->Show(16);
+    EXPECT_EQ(g_pHero->Weapon[0].Level, 7);
+    EXPECT_EQ(g_pHero->Weapon[1].Level, 0);
+    EXPECT_EQ(g_pHero->BodyPart[3].Level, 11);
 }
 
 TEST(FruitChance, FallsWithTheShareOfTheLimitUsed) {

@@ -2,6 +2,7 @@
 // click's refusals and confirmation, and the base skill of a chain.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "data/master_level.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
+#include "data/tooltip_lines.h"
 #include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/windows/master_skill_learn.h"
@@ -174,6 +176,55 @@ TEST_F(MasterSkillTreeTest, ALearnClickRefusesOrOpensTheConfirmation) {
         Boxes()->DeleteAllMsgBoxes();
         ClearMouse();
     }
+}
+
+TEST_F(MasterSkillTreeTest, TheTooltipOfAHoveredIconGivesItsLinesInTheColoursOfWhatIsMet) {
+    // The tooltip table comes back however the test ends.
+    struct SavedTips {
+        std::unique_ptr<MASTER_SKILL_TOOLTIP[]> copy{new MASTER_SKILL_TOOLTIP[MASTER_SKILL_RECORDS]};
+        SavedTips() { std::memcpy(copy.get(), g_MasterSkillTooltip, sizeof(g_MasterSkillTooltip)); }
+        ~SavedTips() { std::memcpy(g_MasterSkillTooltip, copy.get(), sizeof(g_MasterSkillTooltip)); }
+    } saved;
+    std::memset(g_MasterSkillTooltip, 0, sizeof(g_MasterSkillTooltip));
+    MASTER_SKILL_TOOLTIP& tip = g_MasterSkillTooltip[0];
+    tip.skill = 302;
+    tip.classMask = 1;
+    std::snprintf(tip.levelLine, sizeof tip.levelLine, "%s", "Row %d: %d/%d");
+    std::snprintf(tip.description, sizeof tip.description, "%s", "Adds %.1f");
+    std::snprintf(tip.costLine, sizeof tip.costLine, "%s", "Costs %d");
+    std::snprintf(tip.parentLine, sizeof tip.parentLine, "%s", "Parent");
+    std::snprintf(tip.rowLine, sizeof tip.rowLine, "%s", "Row");
+    std::snprintf(tip.prerequisite1Line, sizeof tip.prerequisite1Line, "%s", "First");
+    std::snprintf(tip.prerequisite2Line, sizeof tip.prerequisite2Line, "%s", "Second");
+    for (int t : {3328, 3329}) g_TextTable.RemoveText(t);
+    g_TextTable.AddText(3328, "Next level");
+    g_TextTable.AddText(3329, "To learn");
+    std::snprintf(g_SkillInfo[302].name, sizeof g_SkillInfo[302].name, "%s", "Frost Ring");
+    g_MasterSkillTreeData[0] = Record(1, 1, 0, 1, 20, 0, 300);
+    g_MasterSkillTreeData[1] = Record(5, 1, 0, 4, 20, 300, 302);  // row 2, needs 300 at 10, costs 4
+    g_MasterSkillTreeData[1].prerequisite2 = 301;
+    g_MasterSkillTreeData[1].value = 2.5f;
+    Tree()->SetTreeClass(12);
+    Tree()->ClearSkills();
+    Tree()->ResetPoints();
+    ASSERT_TRUE(Tree()->SetSkill(1, 9, 0.0f, 0.0f));   // 300 at 9: neither the row nor the prerequisite
+    ASSERT_TRUE(Tree()->SetSkill(5, 3, 1.5f, 2.0f));  // 302 at 3 of 20
+    g_wMasterPoint = 2;                                 // short of the cost
+    int x = 0, y = 0;
+    Tree()->GetSlot(Tree()->GetTreeMap().at(5), &x, &y);
+    g_iMouseX = x + MASTER_ICON_DX + 2;
+    g_iMouseY = y + MASTER_ICON_DY + 2;
+    ClearMouse();
+    EXPECT_TRUE(Tree()->Render());
+    std::vector<std::string> lines;
+    for (int i = 0; i < MAX_TOOLTIP_LINES && g_TooltipText[i][0]; ++i) {
+        std::string line = g_TooltipText[i];
+        while (!line.empty() && line.front() == ' ') line.erase(line.begin());
+        lines.push_back(line + " " + std::to_string(g_TooltipColor[i]) + (g_TooltipBold[i] ? " bold" : ""));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Frost Ring 3 bold", "Row 2: 3/20 0", "Adds 1.5 0", "Next level 4",
+                                               "Adds 2.0 0", "To learn 1", "Costs 4 2", "Parent 0", "Row 2",
+                                               "First 2", "Second 2"}));
 }
 
 TEST_F(MasterSkillTreeTest, AListReplacesTheLearnedSkillsAndTheSpentPointsPerTree) {

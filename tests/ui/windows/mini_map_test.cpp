@@ -2,11 +2,14 @@
 // the party request while open and the close request only for a map the player opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/screen_size.h"
 #include "data/party_list.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
@@ -126,6 +129,63 @@ TEST_F(MiniMapTest, TheHeroAndThePartyOnItsWorldGetTheirHoverPlaces) {
     // Without a picture nothing is drawn.
     Map()->UnloadImages(false);
     EXPECT_FALSE(Map()->Render());
+}
+
+TEST_F(MiniMapTest, ThePictureStandsAsADiamondUnderTheTurnedTiles) {
+    Map()->LoadMapImage("World1");
+    ASSERT_TRUE(Map()->HasMapImage());
+    glrec::Clear();
+    ASSERT_TRUE(Map()->Render());
+    // The picture is the first thing drawn: its four corners, in the interface's 640 x 480 units.
+    std::vector<std::pair<double, double>> corners;
+    for (const glrec::Call& c : glrec::Calls())
+        if (c.name == "Vertex2f" && corners.size() < 4)
+            corners.push_back({c.args[0] * 640.0 / g_iWindowWidth, 480.0 - c.args[1] * 480.0 / g_iWindowHeight});
+    ASSERT_EQ(corners.size(), 4u);
+    // Tile (0, 0) lies at the left corner, (255, 255) at the right, the other two at the top and bottom.
+    const int tiles[4][2] = {{0, 0}, {255, 0}, {255, 255}, {0, 255}};
+    for (const auto& tile : tiles) {
+        double x = 0, y = 0;
+        PlaceMiniMapTile(tile[0], tile[1], &x, &y);
+        x += 5, y += 5;  // the middle of a 10 x 10 icon placed there
+        double nearest = 1e9;
+        for (const auto& [cx, cy] : corners) nearest = std::min(nearest, std::hypot(cx - x, cy - y));
+        EXPECT_LT(nearest, 16.0) << "tile " << tile[0] << "," << tile[1] << " at " << x << "," << y;
+    }
+    Map()->UnloadImages(false);
+}
+
+TEST_F(MiniMapTest, EachPlaceKindDrawsItsOwnIconAndAnUnknownKindNone) {
+    Map()->LoadMapImage("World1");
+    ASSERT_TRUE(Map()->HasMapImage());
+    const std::string dir = test_support::ProcessScratchDir("mini_map_kinds");
+    const std::string path = dir + "/places.txt";
+    ASSERT_TRUE(test_support::WriteWholeFile(path, "77 0 10 10 A\n77 2 20 20 B\n77 8 30 30 C\n77 5 40 40 D\n77 1 50 50 E\n"));
+    Map()->LoadMiniMapData(path.c_str());
+    g_MapManager.WorldActive = 77;
+    glrec::Clear();
+    ASSERT_TRUE(Map()->Render());
+    struct Kind {
+        int kind, texture;
+    };
+    // The kinds 0, 2 and 8 take the event temple's pictures, which that window keeps for the whole run.
+    const Kind kinds[] = {{0, 31710}, {2, 31712}, {8, 31706}, {1, TEXTURE_MINI_MAP_PORTAL}};
+    const std::vector<framework_test::Quad> quads = framework_test::RecordedQuads();
+    for (const Kind& k : kinds) {
+        const MINIMAP_ENTRY* place = nullptr;
+        for (const MINIMAP_ENTRY& e : Map()->GetEntries())
+            if (e.world == 77 && e.kind == k.kind) place = &e;
+        ASSERT_NE(place, nullptr) << k.kind;
+        const double name = framework_test::TextureName(k.texture);
+        EXPECT_NE(name, 0) << "kind " << k.kind << ": its picture is loaded";
+        bool drawn = false;
+        for (const framework_test::Quad& q : quads)
+            drawn |= q.texture == name && std::abs(q.x - place->x) < 1 && std::abs(q.w - place->width) < 1;
+        EXPECT_TRUE(drawn) << "kind " << k.kind;
+    }
+    // Kind 5 has no icon: nothing but the picture, the hero and the four icons is drawn.
+    EXPECT_EQ(quads.size(), 6u);
+    Map()->UnloadImages(false);
 }
 
 TEST_F(MiniMapTest, OpenItAsksForThePartyEveryTwoSecondsAndClosingItSendsTheCloseOnce) {
