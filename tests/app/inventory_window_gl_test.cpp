@@ -1,11 +1,13 @@
 // The inventory window in the running client: opened by its key through the window pass, drawn from the
 // sample pictures over the game window, its exit button's label and its frame read back in pixels.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/mouse_state.h"
 #include "data/item_table.h"
+#include "data/set_item_options.h"
 #include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
 #include "support/game_window_gl.h"
@@ -116,6 +118,102 @@ TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
     for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
     ui->Render();
     for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) EXPECT_EQ(std::string(g_TooltipText[i]).find("Long Blade"), std::string::npos);
+}
+
+bool TooltipHolds(const char* text) {
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i)
+        if (std::string(g_TooltipText[i]).find(text) != std::string::npos) return true;
+    return false;
+}
+void ClearTooltipTexts() {
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
+}
+
+TEST_F(InventoryWindowGl, AHoveredWornItemShowsItsTooltipOrInRepairModeItsRepairPriceAsABagItemDoes) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
+    const int sword = 1;  // its sample tooltip record is titled "Long Blade"
+    table[sword].width = 1;
+    table[sword].height = 2;
+    table[sword].durability = 20;
+    std::snprintf(table[sword].name, sizeof table[sword].name, "Long Blade");
+    g_ItemInfo = table.get();
+    LoadItemTooltipTables();
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+    ASSERT_NE(bag, nullptr);
+    bag->SetExpansionPageCount(0);
+    CKeyStateTable::GetInstance().StepKey('I', true);
+    ui->Update();
+    ASSERT_TRUE(ui->IsVisible(13));
+    const std::vector<uint8_t> worn = {sword, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    bag->EquipItem(0, worn.data());
+    ASSERT_TRUE(bag->InsertItem(9, worn.data()));
+
+    // The cursor on the weapon slot: the slot's tooltip is drawn after the item models.
+    g_iMouseX = bag->GetX() + 38;
+    g_iMouseY = bag->GetY() + 110;
+    CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+    ui->Update();
+    ASSERT_EQ(bag->GetPointedEquipmentSlot(), 0);
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("Long Blade"));
+    EXPECT_FALSE(TooltipHolds("Repair cost"));
+
+    bag->SetRepairMode(true);
+    g_RepairCursorState = 0;
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("Repair cost")) << "the worn slot in repair mode shows its price";
+    EXPECT_EQ(g_RepairCursorState, 2) << "a damaged item rocks the repair cursor";
+
+    // The same in the bag: the grid's repair tooltip.
+    CNewUIInventoryCtrl* grid = bag->GetInventoryCtrl(0);
+    ASSERT_NE(grid, nullptr);
+    g_iMouseX = grid->GetX() + 30;
+    g_iMouseY = grid->GetY() + 50;
+    for (int tick = 0; tick < 6; ++tick) {
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        ui->Update();
+    }
+    ASSERT_NE(grid->GetToolTipItem(), nullptr);
+    g_RepairCursorState = 0;
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("Repair cost"));
+    EXPECT_EQ(g_RepairCursorState, 2);
+    bag->SetRepairMode(false);
+}
+
+TEST_F(InventoryWindowGl, TheSetLabelShowsTheSetOptionsOnlyWhileHovered) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+    ASSERT_NE(bag, nullptr);
+    bag->SetExpansionPageCount(0);
+    CKeyStateTable::GetInstance().StepKey('I', true);
+    ui->Update();
+    ASSERT_TRUE(ui->IsVisible(13));
+    // The label's area is 95 wide and 15 high, 20 below the window's top.
+    const struct {
+        int dx, dy;
+    } places[] = {{40, 27}, {10, 22}, {94, 34}, {96, 27}, {40, 36}, {40, 19}, {40, 27}};
+    for (const auto& p : places) {
+        g_iMouseX = bag->GetX() + p.dx;
+        g_iMouseY = bag->GetY() + p.dy;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        ui->Update();
+        const bool expected = p.dx < 95 && p.dy >= 20 && p.dy < 35;
+        EXPECT_EQ(CSItemOption::GetInstance()->IsShowingSetOptions(), expected) << p.dx << "," << p.dy;
+    }
+    CSItemOption::GetInstance()->SetShowSetOptions(false);
 }
 
 }  // namespace
