@@ -13,6 +13,7 @@
 #include "support/game_window_gl.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/npc_shop.h"
 
 namespace {
 
@@ -214,6 +215,39 @@ TEST_F(InventoryWindowGl, TheSetLabelShowsTheSetOptionsOnlyWhileHovered) {
         EXPECT_EQ(CSItemOption::GetInstance()->IsShowingSetOptions(), expected) << p.dx << "," << p.dy;
     }
     CSItemOption::GetInstance()->SetShowSetOptions(false);
+}
+
+TEST_F(InventoryWindowGl, AHoveredStockItemShowsTheShopsPriceWithItsTax) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
+    const int sword = 1;
+    table[sword].width = 1;
+    table[sword].height = 2;
+    table[sword].fixedPrice = 3000;
+    g_ItemInfo = table.get();
+    LoadItemTooltipTables();
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    ui->Show(12);
+    auto* shop = dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(ui->IsVisible(12));
+    const std::vector<uint8_t> stock = {sword, 0, 20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(shop->InsertItem(0, stock.data()));
+    CNewUIInventoryCtrl* grid = shop->GetInventoryCtrl();
+    ASSERT_NE(grid, nullptr);
+    g_iMouseX = grid->GetX() + 10;
+    g_iMouseY = grid->GetY() + 30;
+    for (int tick = 0; tick < 6; ++tick) {
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        ui->Update();
+    }
+    ASSERT_NE(grid->GetToolTipItem(), nullptr);
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("before tax")) << "the stock's tooltip is the shop's, with the price";
 }
 
 }  // namespace
