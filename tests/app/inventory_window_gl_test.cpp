@@ -1,6 +1,7 @@
 // The inventory window in the running client: opened by its key through the window pass, drawn from the
 // sample pictures over the game window, its exit button's label and its frame read back in pixels.
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/mouse_state.h"
 #include "data/item_table.h"
 #include "data/set_item_options.h"
+#include "data/text_table.h"
 #include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
 #include "support/game_window_gl.h"
@@ -26,16 +28,26 @@ protected:
         m_SavedTable = g_ItemInfo;
         m_SavedMouseX = g_iMouseX;
         m_SavedMouseY = g_iMouseY;
+        m_SavedTexts = g_TextTable.Entries();
+        // The price lines' formats, which the sample's text table holds in the client.
+        for (auto [n, text] : {std::pair<int, const char*>{238, "Repair cost: %s"}, {71, "Durability: %d/%d"},
+                               {1620, "Price: %s zen (%s zen before tax)"}}) {
+            g_TextTable.RemoveText(n);
+            g_TextTable.AddText(n, text);
+        }
     }
     void TearDown() override {
         g_iMouseX = m_SavedMouseX;
         g_iMouseY = m_SavedMouseY;
+        g_TextTable.Clear();
+        for (const auto& [n, text] : m_SavedTexts) g_TextTable.AddText(n, text.c_str());
         GameWindowGlTest::TearDown();
         g_ItemInfo = m_SavedTable;
     }
 
     ItemInfo* m_SavedTable = nullptr;
     int m_SavedMouseX = 0, m_SavedMouseY = 0;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(InventoryWindowGl, TheKeyOpensTheWindowWithItsFrameAndItsLabelledExitButton) {
@@ -150,6 +162,7 @@ TEST_F(InventoryWindowGl, AHoveredWornItemShowsItsTooltipOrInRepairModeItsRepair
     CKeyStateTable::GetInstance().StepKey('I', true);
     ui->Update();
     ASSERT_TRUE(ui->IsVisible(13));
+    CKeyStateTable::GetInstance().StepKey('I', false);
     const std::vector<uint8_t> worn = {sword, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     bag->EquipItem(0, worn.data());
     ASSERT_TRUE(bag->InsertItem(9, worn.data()));
@@ -170,6 +183,7 @@ TEST_F(InventoryWindowGl, AHoveredWornItemShowsItsTooltipOrInRepairModeItsRepair
     ClearTooltipTexts();
     ui->Render();
     EXPECT_TRUE(TooltipHolds("Repair cost")) << "the worn slot in repair mode shows its price";
+    EXPECT_TRUE(TooltipHolds("Durability: 10/20"));
     EXPECT_EQ(g_RepairCursorState, 2) << "a damaged item rocks the repair cursor";
 
     // The same in the bag: the grid's repair tooltip.
@@ -202,6 +216,7 @@ TEST_F(InventoryWindowGl, TheSetLabelShowsTheSetOptionsOnlyWhileHovered) {
     CKeyStateTable::GetInstance().StepKey('I', true);
     ui->Update();
     ASSERT_TRUE(ui->IsVisible(13));
+    CKeyStateTable::GetInstance().StepKey('I', false);
     // The label's area is 95 wide and 15 high, 20 below the window's top.
     const struct {
         int dx, dy;
