@@ -45,6 +45,38 @@ protected:
         g_ItemInfo = m_SavedTable;
     }
 
+    // The sword of the sample's tooltip records ("Long Blade") in a table of the test's own.
+    void UseSwordTable() {
+        m_Table.reset(new ItemInfo[MAX_ITEM_TYPES]());
+        m_Table[kSword].width = 1;
+        m_Table[kSword].height = 2;
+        m_Table[kSword].durability = 20;
+        m_Table[kSword].fixedPrice = 3000;
+        std::snprintf(m_Table[kSword].name, sizeof m_Table[kSword].name, "Long Blade");
+        g_ItemInfo = m_Table.get();
+        LoadItemTooltipTables();
+    }
+    // The game windows with the inventory opened by its key, the key let go again.
+    static CNewUIMyInventory* OpenInventory(CNewUISystem* ui) {
+        CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+        if (!bag) return nullptr;
+        bag->SetExpansionPageCount(0);
+        CKeyStateTable::GetInstance().StepKey('I', true);
+        ui->Update();
+        CKeyStateTable::GetInstance().StepKey('I', false);
+        return ui->IsVisible(13) ? bag : nullptr;
+    }
+    // The mouse rests on (x, y) for the ticks a grid needs to take the item under it for its tooltip.
+    static void RestMouse(CNewUISystem* ui, int x, int y) {
+        g_iMouseX = x;
+        g_iMouseY = y;
+        for (int tick = 0; tick < 6; ++tick) {
+            CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+            ui->Update();
+        }
+    }
+    static constexpr int kSword = 1;
+    std::unique_ptr<ItemInfo[]> m_Table;
     ItemInfo* m_SavedTable = nullptr;
     int m_SavedMouseX = 0, m_SavedMouseY = 0;
     std::map<int, std::string> m_SavedTexts;
@@ -146,32 +178,17 @@ TEST_F(InventoryWindowGl, AHoveredWornItemShowsItsTooltipOrInRepairModeItsRepair
     SKIP_WITHOUT_DISPLAY();
     OpenClientWindow();
     if (HasFatalFailure()) return;
-    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
-    const int sword = 1;  // its sample tooltip record is titled "Long Blade"
-    table[sword].width = 1;
-    table[sword].height = 2;
-    table[sword].durability = 20;
-    std::snprintf(table[sword].name, sizeof table[sword].name, "Long Blade");
-    g_ItemInfo = table.get();
-    LoadItemTooltipTables();
+    UseSwordTable();
     CNewUISystem* ui = CreateGameWindows();
     ASSERT_NE(ui, nullptr);
-    CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+    CNewUIMyInventory* bag = OpenInventory(ui);
     ASSERT_NE(bag, nullptr);
-    bag->SetExpansionPageCount(0);
-    CKeyStateTable::GetInstance().StepKey('I', true);
-    ui->Update();
-    ASSERT_TRUE(ui->IsVisible(13));
-    CKeyStateTable::GetInstance().StepKey('I', false);
-    const std::vector<uint8_t> worn = {sword, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<uint8_t> worn = {kSword, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     bag->EquipItem(0, worn.data());
     ASSERT_TRUE(bag->InsertItem(9, worn.data()));
 
     // The cursor on the weapon slot: the slot's tooltip is drawn after the item models.
-    g_iMouseX = bag->GetX() + 38;
-    g_iMouseY = bag->GetY() + 110;
-    CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-    ui->Update();
+    RestMouse(ui, bag->GetX() + 38, bag->GetY() + 110);
     ASSERT_EQ(bag->GetPointedEquipmentSlot(), 0);
     ClearTooltipTexts();
     ui->Render();
@@ -189,12 +206,7 @@ TEST_F(InventoryWindowGl, AHoveredWornItemShowsItsTooltipOrInRepairModeItsRepair
     // The same in the bag: the grid's repair tooltip.
     CNewUIInventoryCtrl* grid = bag->GetInventoryCtrl(0);
     ASSERT_NE(grid, nullptr);
-    g_iMouseX = grid->GetX() + 30;
-    g_iMouseY = grid->GetY() + 50;
-    for (int tick = 0; tick < 6; ++tick) {
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        ui->Update();
-    }
+    RestMouse(ui, grid->GetX() + 30, grid->GetY() + 50);
     ASSERT_NE(grid->GetToolTipItem(), nullptr);
     g_RepairCursorState = 0;
     ClearTooltipTexts();
@@ -210,13 +222,8 @@ TEST_F(InventoryWindowGl, TheSetLabelShowsTheSetOptionsOnlyWhileHovered) {
     if (HasFatalFailure()) return;
     CNewUISystem* ui = CreateGameWindows();
     ASSERT_NE(ui, nullptr);
-    CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+    CNewUIMyInventory* bag = OpenInventory(ui);
     ASSERT_NE(bag, nullptr);
-    bag->SetExpansionPageCount(0);
-    CKeyStateTable::GetInstance().StepKey('I', true);
-    ui->Update();
-    ASSERT_TRUE(ui->IsVisible(13));
-    CKeyStateTable::GetInstance().StepKey('I', false);
     // The label's area is 95 wide and 15 high, 20 below the window's top.
     const struct {
         int dx, dy;
@@ -236,29 +243,18 @@ TEST_F(InventoryWindowGl, AHoveredStockItemShowsTheShopsPriceWithItsTax) {
     SKIP_WITHOUT_DISPLAY();
     OpenClientWindow();
     if (HasFatalFailure()) return;
-    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
-    const int sword = 1;
-    table[sword].width = 1;
-    table[sword].height = 2;
-    table[sword].fixedPrice = 3000;
-    g_ItemInfo = table.get();
-    LoadItemTooltipTables();
+    UseSwordTable();
     CNewUISystem* ui = CreateGameWindows();
     ASSERT_NE(ui, nullptr);
     ui->Show(12);
     auto* shop = dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12));
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(ui->IsVisible(12));
-    const std::vector<uint8_t> stock = {sword, 0, 20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<uint8_t> stock = {kSword, 0, 20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     ASSERT_TRUE(shop->InsertItem(0, stock.data()));
     CNewUIInventoryCtrl* grid = shop->GetInventoryCtrl();
     ASSERT_NE(grid, nullptr);
-    g_iMouseX = grid->GetX() + 10;
-    g_iMouseY = grid->GetY() + 30;
-    for (int tick = 0; tick < 6; ++tick) {
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        ui->Update();
-    }
+    RestMouse(ui, grid->GetX() + 10, grid->GetY() + 30);
     ASSERT_NE(grid->GetToolTipItem(), nullptr);
     ClearTooltipTexts();
     ui->Render();
