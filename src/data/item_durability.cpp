@@ -4,10 +4,13 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 
-static bool IsDurabilityException(int t) {
+bool IsWingLikeKind(int t) {
     return (t >= 6147 && t <= 6150) || (t >= 6180 && t <= 6184) || t == 6186 || t == 6187 || t == 6193 ||
-           t == 6194 || (t >= 6356 && t <= 6362) || t == 19 || t == 1037 || t == 2066 || t == 2570 || t == 2596 ||
-           t == 6686;
+           t == 6194 || (t >= 6356 && t <= 6362);
+}
+
+static bool IsDurabilityException(int t) {
+    return IsWingLikeKind(t) || t == 19 || t == 1037 || t == 2066 || t == 2570 || t == 2596 || t == 6686;
 }
 
 uint16_t GetItemMaxDurability(const ITEM* item, const ItemInfo* itemInfo, int level) {

@@ -7,3 +7,5 @@ struct ItemInfo;
 
 // The full durability of the item at its level.
 uint16_t GetItemMaxDurability(const ITEM* item, const ItemInfo* itemInfo, int level);
+// The wings and capes, which take no excellent bonus on their durability and name their level alone.
+bool IsWingLikeKind(int type);

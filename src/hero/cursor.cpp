@@ -114,7 +114,7 @@ CursorInputs GatherCursorInputs() {
     const auto* inventory = ShownWindow<CNewUIMyInventory>(ui, kInventory);
     const auto* shop = ShownWindow<CNewUINPCShop>(ui, kNpcShop);
     in.repairMode = (inventory && inventory->IsRepairMode() == 1) || (shop && shop->GetRepairState() == kShopRepairState);
-    in.repairTooltipState = g_RepairTooltipState;
+    in.repairTooltipState = g_RepairCursorState;
     in.leftButton = g_bMouseLeftHeld;
     in.dontMove = g_bDontMoveCursor;
     in.frameTime = g_fWorldTime;

@@ -130,7 +130,7 @@ void SpawnEntryEffect(CHARACTER* hero) {
 void ClearSelections() {
     ResetHeroOnWorldEntry();
     g_iRepairMode = 0;
-    g_RepairTooltipState = 0;
+    g_RepairCursorState = 0;
 }
 
 // The request that tells the server the world is loaded or the gate was passed: no data.

@@ -1,16 +1,21 @@
 // The inventory window in the running client: opened by its key through the window pass, drawn from the
 // sample pictures over the game window, its exit button's label and its frame read back in pixels.
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/mouse_state.h"
 #include "data/item_table.h"
+#include "data/set_item_options.h"
+#include "data/text_table.h"
 #include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
 #include "support/game_window_gl.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/npc_shop.h"
 
 namespace {
 
@@ -23,16 +28,58 @@ protected:
         m_SavedTable = g_ItemInfo;
         m_SavedMouseX = g_iMouseX;
         m_SavedMouseY = g_iMouseY;
+        m_SavedTexts = g_TextTable.Entries();
+        // The price lines' formats, which the sample's text table holds in the client.
+        for (auto [n, text] : {std::pair<int, const char*>{238, "Repair cost: %s"}, {71, "Durability: %d/%d"},
+                               {1620, "Price: %s zen (%s zen before tax)"}}) {
+            g_TextTable.RemoveText(n);
+            g_TextTable.AddText(n, text);
+        }
     }
     void TearDown() override {
         g_iMouseX = m_SavedMouseX;
         g_iMouseY = m_SavedMouseY;
+        g_TextTable.Clear();
+        for (const auto& [n, text] : m_SavedTexts) g_TextTable.AddText(n, text.c_str());
         GameWindowGlTest::TearDown();
         g_ItemInfo = m_SavedTable;
     }
 
+    // The sword of the sample's tooltip records ("Long Blade") in a table of the test's own.
+    void UseSwordTable() {
+        m_Table.reset(new ItemInfo[MAX_ITEM_TYPES]());
+        m_Table[kSword].width = 1;
+        m_Table[kSword].height = 2;
+        m_Table[kSword].durability = 20;
+        m_Table[kSword].fixedPrice = 3000;
+        std::snprintf(m_Table[kSword].name, sizeof m_Table[kSword].name, "Long Blade");
+        g_ItemInfo = m_Table.get();
+        LoadItemTooltipTables();
+    }
+    // The game windows with the inventory opened by its key, the key let go again.
+    static CNewUIMyInventory* OpenInventory(CNewUISystem* ui) {
+        CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+        if (!bag) return nullptr;
+        bag->SetExpansionPageCount(0);
+        CKeyStateTable::GetInstance().StepKey('I', true);
+        ui->Update();
+        CKeyStateTable::GetInstance().StepKey('I', false);
+        return ui->IsVisible(13) ? bag : nullptr;
+    }
+    // The mouse rests on (x, y) for the ticks a grid needs to take the item under it for its tooltip.
+    static void RestMouse(CNewUISystem* ui, int x, int y) {
+        g_iMouseX = x;
+        g_iMouseY = y;
+        for (int tick = 0; tick < 6; ++tick) {
+            CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+            ui->Update();
+        }
+    }
+    static constexpr int kSword = 1;
+    std::unique_ptr<ItemInfo[]> m_Table;
     ItemInfo* m_SavedTable = nullptr;
     int m_SavedMouseX = 0, m_SavedMouseY = 0;
+    std::map<int, std::string> m_SavedTexts;
 };
 
 TEST_F(InventoryWindowGl, TheKeyOpensTheWindowWithItsFrameAndItsLabelledExitButton) {
@@ -116,6 +163,102 @@ TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
     for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
     ui->Render();
     for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) EXPECT_EQ(std::string(g_TooltipText[i]).find("Long Blade"), std::string::npos);
+}
+
+bool TooltipHolds(const char* text) {
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i)
+        if (std::string(g_TooltipText[i]).find(text) != std::string::npos) return true;
+    return false;
+}
+void ClearTooltipTexts() {
+    for (int i = 0; i < MAX_TOOLTIP_LINES; ++i) g_TooltipText[i][0] = 0;
+}
+
+TEST_F(InventoryWindowGl, AHoveredWornItemShowsItsTooltipOrInRepairModeItsRepairPriceAsABagItemDoes) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    UseSwordTable();
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CNewUIMyInventory* bag = OpenInventory(ui);
+    ASSERT_NE(bag, nullptr);
+    const std::vector<uint8_t> worn = {kSword, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    bag->EquipItem(0, worn.data());
+    ASSERT_TRUE(bag->InsertItem(9, worn.data()));
+
+    // The cursor on the weapon slot: the slot's tooltip is drawn after the item models.
+    RestMouse(ui, bag->GetX() + 38, bag->GetY() + 110);
+    ASSERT_EQ(bag->GetPointedEquipmentSlot(), 0);
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("Long Blade"));
+    EXPECT_FALSE(TooltipHolds("Repair cost"));
+
+    bag->SetRepairMode(true);
+    g_RepairCursorState = 0;
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("Repair cost")) << "the worn slot in repair mode shows its price";
+    EXPECT_TRUE(TooltipHolds("Durability: 10/20"));
+    EXPECT_EQ(g_RepairCursorState, 2) << "a damaged item rocks the repair cursor";
+
+    // The same in the bag: the grid's repair tooltip.
+    CNewUIInventoryCtrl* grid = bag->GetInventoryCtrl(0);
+    ASSERT_NE(grid, nullptr);
+    RestMouse(ui, grid->GetX() + 30, grid->GetY() + 50);
+    ASSERT_NE(grid->GetToolTipItem(), nullptr);
+    g_RepairCursorState = 0;
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("Repair cost"));
+    EXPECT_EQ(g_RepairCursorState, 2);
+    bag->SetRepairMode(false);
+}
+
+TEST_F(InventoryWindowGl, TheSetLabelShowsTheSetOptionsOnlyWhileHovered) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CNewUIMyInventory* bag = OpenInventory(ui);
+    ASSERT_NE(bag, nullptr);
+    // The label's area is 95 wide and 15 high, 20 below the window's top.
+    const struct {
+        int dx, dy;
+    } places[] = {{40, 27}, {10, 22}, {94, 34}, {96, 27}, {40, 36}, {40, 19}, {40, 27}};
+    for (const auto& p : places) {
+        g_iMouseX = bag->GetX() + p.dx;
+        g_iMouseY = bag->GetY() + p.dy;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        ui->Update();
+        const bool expected = p.dx < 95 && p.dy >= 20 && p.dy < 35;
+        EXPECT_EQ(CSItemOption::GetInstance()->IsShowingSetOptions(), expected) << p.dx << "," << p.dy;
+    }
+    CSItemOption::GetInstance()->SetShowSetOptions(false);
+}
+
+TEST_F(InventoryWindowGl, AHoveredStockItemShowsTheShopsPriceWithItsTax) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    UseSwordTable();
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    ui->Show(12);
+    auto* shop = dynamic_cast<CNewUINPCShop*>(ui->GetNewUIWindow(12));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(ui->IsVisible(12));
+    const std::vector<uint8_t> stock = {kSword, 0, 20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(shop->InsertItem(0, stock.data()));
+    CNewUIInventoryCtrl* grid = shop->GetInventoryCtrl();
+    ASSERT_NE(grid, nullptr);
+    RestMouse(ui, grid->GetX() + 10, grid->GetY() + 30);
+    ASSERT_NE(grid->GetToolTipItem(), nullptr);
+    ClearTooltipTexts();
+    ui->Render();
+    EXPECT_TRUE(TooltipHolds("before tax")) << "the stock's tooltip is the shop's, with the price";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         g_iMouseY = 50;
         g_bMouseLeftHeld = g_bDontMoveCursor = false;
         g_ClassicUIMode = 0;
-        g_iRepairMode = g_RepairTooltipState = 0;
+        g_iRepairMode = g_RepairCursorState = 0;
     }
     void TearDown() override {
         for (int id : {10, 12, 13}) CNewUISystem::GetInstance()->GetNewUIManager()->Show(id, false);
@@ -54,7 +54,7 @@ protected:
         shop->SetRepairState(0);
         g_bMouseLeftHeld = false;
         g_ClassicUIMode = 0;
-        g_iRepairMode = g_RepairTooltipState = 0;
+        g_iRepairMode = g_RepairCursorState = 0;
         ClearHeroSelections();
         ownCommand.reset();
         ownShop.reset();
@@ -110,7 +110,7 @@ TEST_F(CursorInputsTest, TheWindowsAndTheClassicInterfaceChooseTheSprite) {
         command->m_iCursorState = c.commandState;
         g_iRepairMode = c.repairMode;
         shop->SetRepairState(c.shopState);
-        g_RepairTooltipState = c.tooltip;
+        g_RepairCursorState = c.tooltip;
         Show(10, c.commandShown);
         Show(13, c.inventoryShown);
         Show(12, c.shopShown);

@@ -13,6 +13,7 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/tooltip_tables.h"
+#include "items/repair_price_tooltip.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
@@ -513,10 +514,11 @@ void CNewUIInventoryCtrl::RenderToolTip() const {
     const int y = m_iY + item->posY * INVENTORY_SQUARE + (h == 1 ? INVENTORY_SQUARE / 2 : 0);
     switch (m_ToolTipType) {
         case 1: BuildItemTooltipText(x, y, item, false, 0, false); break;
+        case 2: BuildRepairPriceText(x, y, item); break;
         case 3: BuildItemTooltipText(x, y, item, true, 0, false); break;
         case 4:
         case 5: BuildItemTooltipText(x, y, item, false, m_ToolTipType, false); break;
-        default: break;  // the repair price has no builder yet
+        default: break;
     }
 }
 

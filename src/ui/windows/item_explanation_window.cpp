@@ -158,11 +158,13 @@ bool CNewUIItemExplanationWindow::Render() {
     return true;
 }
 
-bool CNewUIItemExplanationWindow::UpdateKeyEvent() {
+bool CloseOnEscapeOrF1(int windowId) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(kWindowId) || !(IsKeyPressed(platform::VK_ESCAPE) || IsKeyPressed(platform::VK_F1)))
+    if (!ui->IsVisible(windowId) || !(IsKeyPressed(platform::VK_ESCAPE) || IsKeyPressed(platform::VK_F1)))
         return true;
-    ui->Hide(kWindowId);
+    ui->Hide(windowId);
     PlaySoundEffect(25);
     return false;
 }
+
+bool CNewUIItemExplanationWindow::UpdateKeyEvent() { return CloseOnEscapeOrF1(kWindowId); }

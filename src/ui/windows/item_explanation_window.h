@@ -13,6 +13,10 @@ ItemExplanationMetrics GetItemExplanationMetrics(unsigned windowWidth);
 // window does not explain.
 int GetItemExplanationKind(int type, unsigned windowWidth, int* firstX);
 
+// The explanation windows' keys: Escape or F1 hides the shown window and uses the key (false); true
+// otherwise.
+bool CloseOnEscapeOrF1(int windowId);
+
 class CNewUIItemExplanationWindow : public VORN3B::CNewUIEmptyWindow {
 public:
     int GetInterfaceId() const override { return 37; }

@@ -2,6 +2,8 @@
 // and the item requests (move, buy, drop, repair).
 #include "ui/windows/my_inventory.h"
 
+#include <cstdio>
+
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "core/debug_console.h"
@@ -11,8 +13,10 @@
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/item_record.h"
+#include "data/money_color.h"
 #include "data/pet_info.h"
 #include "data/quest_manager.h"
+#include "data/set_item_options.h"
 #include "data/socket_items.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -37,7 +41,6 @@
 #include "ui/windows/window_frame.h"
 
 int32_t g_iRepairMode = 0;
-int32_t g_RepairTooltipState = 0;
 bool g_bItemMovePending = false;
 int32_t g_iBuyPendingPrice = 0;
 ITEM g_EquipMoveItem = {};
@@ -214,7 +217,7 @@ bool CNewUIMyInventory::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DR
 }
 
 void CNewUIMyInventory::Release() {
-    m_ModelPlace.Give(this);
+    m_ModelPlace.Give(this, RenderUI2DCallback);
     UnequipAllItems();
     RemoveAllItems();
     UnloadImages();
@@ -279,7 +282,7 @@ void CNewUIMyInventory::OpeningProcess() {
 bool CNewUIMyInventory::ClosingProcess() {
     // Whatever the page count, nothing is left held on the cursor of a closed window.
     CNewUIInventoryCtrl::ReturnPickedItem();
-    g_RepairTooltipState = 0;
+    g_RepairCursorState = 0;
     SetRepairMode(false);
     if (CNewUIInvenExpansion* panel = Expansion()) panel->SetPos(GetX() - INVENTORY_WIDTH, GetY());
     return true;
@@ -389,14 +392,66 @@ bool CNewUIMyInventory::Render() {
     text->RenderText(GetX(), GetY() + 11, g_TextTable.GetText(223), INVENTORY_WIDTH, 0, 3);
     RenderImage(TEX_MONEY, x + 11, y + 364, 170, 26);
     char zen[256];
-    FormatNumber64(g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->money) : 0u, zen, sizeof zen);
+    const uint32_t money = g_HeroAttributes ? static_cast<uint32_t>(g_HeroAttributes->money) : 0u;
+    FormatNumber64(money, zen, sizeof zen);
+    const uint32_t colour = GetMoneyColor(money);
+    text->SetTextColorRGBA(static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                           static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 24));
     text->RenderText(GetX() + 50, GetY() + 371, zen, 0, 0, 1);
     text->SetFont(g_hFontNormal);
+    EnableAlphaBlend(true);
+    RenderSetOption();
+    RenderSocketOption();
+    DisableAlphaBlend();
     RenderButtons();
     if (m_pNewInventoryCtrl[0]) m_pNewInventoryCtrl[0]->Render(true);
     RenderEquippedItems();
     DisableAlphaBlend();
     return true;
+}
+
+namespace {
+constexpr uint8_t kLabelActive[4] = {255, 204, 25, 255};
+constexpr uint8_t kLabelIdle[4] = {100, 100, 100, 255};
+
+void RenderLabel(int x, int y, int width, int text, bool active) {
+    CUIRenderText* renderer = CUIRenderText::GetInstance();
+    renderer->SetFont(g_hFontBold);
+    const uint8_t* c = active ? kLabelActive : kLabelIdle;
+    renderer->SetTextColorRGBA(c[0], c[1], c[2], c[3]);
+    char label[128];
+    std::snprintf(label, sizeof label, "[%s]", g_TextTable.GetText(text));
+    renderer->RenderText(x, y, label, width, 0, 3);
+}
+}  // namespace
+
+void CNewUIMyInventory::RenderSetOption() {
+    CSItemOption* options = CSItemOption::GetInstance();
+    RenderLabel(GetX() + 35, GetY() + 28, 57, 989,
+                options->GetActiveOptionCount() != 0 || options->GetActiveExtraOptionCount() != 0);
+    if (options->IsShowingSetOptions())
+        if (VORN3B::CNewUI3DRenderMng* mng = m_ModelPlace.GetMng())
+            mng->RenderUI2DEffect(kModelDepth, RenderUI2DCallback, reinterpret_cast<uintptr_t>(this),
+                                  static_cast<uint32_t>(-1), 1);
+}
+
+void CNewUIMyInventory::RenderSocketOption() {
+    RenderLabel(GetX() + 100, GetY() + 28, 60, 2651, g_SocketItemMgr.HasBonusText());
+    if (IsMouseInRect(GetX() + 100, GetY() + 20, 60, 15))
+        if (VORN3B::CNewUI3DRenderMng* mng = m_ModelPlace.GetMng())
+            mng->RenderUI2DEffect(kModelDepth, RenderUI2DCallback, reinterpret_cast<uintptr_t>(this),
+                                  static_cast<uint32_t>(-1), 2);
+}
+
+void CNewUIMyInventory::RenderUI2DCallback(uintptr_t window, uint32_t index, uint32_t kind) {
+    auto* self = reinterpret_cast<CNewUIMyInventory*>(window);
+    if (!self) return;
+    if (kind == 1)
+        CSItemOption::GetInstance()->RenderSetOptionList(self->GetX(), self->GetY());
+    else if (kind == 2)
+        g_SocketItemMgr.RenderBonusText(self->GetX(), self->GetY());
+    else
+        self->RenderEquipmentToolTip(static_cast<int>(index));
 }
 
 void CNewUIMyInventory::RenderButtons() {
@@ -601,5 +656,6 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
         const bool result = DropPickedItemOnGround(&noGround);
         if (!noGround) return result;
     }
+    CSItemOption::GetInstance()->SetShowSetOptions(IsMouseInRect(GetX(), GetY() + 20, 95, 15));
     return FinishWindowMouseEvent(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT);
 }

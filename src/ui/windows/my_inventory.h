@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/repair_price_tooltip.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
@@ -24,8 +25,6 @@ constexpr int INVENTORY_HEIGHT = 429;
 
 // Non-zero while the inventory's repair button is on: the cursor and the repair-price text read it.
 extern int32_t g_iRepairMode;
-// 2 when the last repair-price tooltip described a damaged item, 1 one at full durability, 0 none.
-extern int32_t g_RepairTooltipState;
 
 // Where an item in transit came from: the owner marker, the slot there and the owner's third value.
 struct EquipMoveSource {
@@ -179,6 +178,14 @@ private:
     void UnloadImages();
     void RenderEquippedItems();
     void RenderButtons();
+    // The set-option and socket labels over the equipment; hovered, their lists are drawn above the models.
+    void RenderSetOption();
+    void RenderSocketOption();
+    // The tooltip of the hovered equipment slot: its repair price in repair mode, else the item's own.
+    void RenderEquipmentToolTip(int slot);
+    // Run by the 3D render manager after the item models: kind 1 the set options, 2 the socket bonus,
+    // any other the tooltip of equipment slot index.
+    static void RenderUI2DCallback(uintptr_t window, uint32_t index, uint32_t kind);
     // The held item onto the ground under the cursor; its result ends the mouse pass.
     bool DropPickedItemOnGround(bool* noGround);
     bool AnyTradingWindowOpen() const;

@@ -21,6 +21,7 @@
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "data/text_table.h"
+#include "data/tooltip_tables.h"
 #include "data/world_number.h"
 #include "items/item_predicates.h"
 #include "net/packet_builder.h"
@@ -309,6 +310,9 @@ bool CNewUIMyInventory::ProcessEquipmentMouse() {
     return true;
 }
 
+// The tooltip is drawn in the item models' pass, above them.
+constexpr float kSlotTooltipDepth = 5.5f;
+
 void CNewUIMyInventory::RenderEquippedItems() {
     if (!g_HeroAttributes) return;
     const uint8_t classByte = g_pHero ? g_pHero->Class : g_HeroAttributes->classCode;
@@ -362,4 +366,21 @@ void CNewUIMyInventory::RenderEquippedItems() {
         }
     }
     gl.Color4f(1, 1, 1, 1);
+    if (m_iPointedSlot != -1)
+        if (VORN3B::CNewUI3DRenderMng* mng = m_ModelPlace.GetMng())
+            mng->RenderUI2DEffect(kSlotTooltipDepth, RenderUI2DCallback, reinterpret_cast<uintptr_t>(this),
+                                  static_cast<uint32_t>(m_iPointedSlot), 0);
+}
+
+void CNewUIMyInventory::RenderEquipmentToolTip(int slot) {
+    if (m_iPointedSlot == -1 || slot < 0 || slot >= MAX_EQUIPMENT || !g_HeroAttributes) return;
+    ITEM& item = g_HeroAttributes->equipment[slot];
+    if (item.type == -1) return;
+    item.displaySlot = static_cast<uint8_t>(slot);
+    const EquipmentSlotInfo& s = m_EquipmentSlots[slot];
+    const int x = s.x + s.width / 2, y = s.y + s.height / 2;
+    if (IsRepairMode() == 1)
+        BuildRepairPriceText(x, y, &item);
+    else
+        BuildItemTooltipText(x, y, &item, false, 0, false);
 }

@@ -124,7 +124,7 @@ void SendTradeCancel() {
     if (!CNewUIInventoryCtrl::GetPickedItem()) SendRequestTradeCancel();
 }
 
-// STAND-IN (the item endurance window): it keeps its place until it is built.
+// The HUD windows that stand against the free area's right edge follow it after every show or hide.
 void PlaceHudWindows(int freeWidth) {
     if (CNewUIBuffWindow* buffs = GetNewUIBuffWindow()) buffs->UpdatePosition(freeWidth);
     if (CNewUIPartyListWindow* party = GetNewUIPartyListWindow()) party->SetRightEdge(freeWidth);

@@ -191,16 +191,23 @@ bool CNewUINPCQuest::RenderRequirements() {
     return all;
 }
 
-void CNewUINPCQuest::Render3D() {
-    if (QuestState() != 1) return;
-    const float x = static_cast<float>(GetX() + 30);
-    float modelY = static_cast<float>(GetY() + 235);
+std::vector<QuestItemModelRow> CNewUINPCQuest::GetItemModelRows() const {
+    std::vector<QuestItemModelRow> rows;
+    if (QuestState() != 1) return rows;
+    // Monster entries take a text line but no model row.
+    int modelY = GetY() + 235;
     ForEachApplyingStep([&](const QuestStep& step) {
         if (step.kind != kKindItem) return;
         const int level = step.level == 255 ? 0 : step.level;
-        RenderItemInSlot(x, modelY, 20, 27, StepItemType(step), static_cast<uint32_t>(level * 8), 0, 0, true);
+        rows.push_back({GetX() + 30, modelY, StepItemType(step), static_cast<uint32_t>(level * 8)});
         modelY += kRequirementStep;
     });
+    return rows;
+}
+
+void CNewUINPCQuest::Render3D() {
+    for (const QuestItemModelRow& r : GetItemModelRows())
+        RenderItemInSlot(static_cast<float>(r.x), static_cast<float>(r.y), 20, 27, r.type, r.levelWord, 0, 0, true);
 }
 
 bool CNewUINPCQuest::ShowsSecondQuestNpc() const {

@@ -1,10 +1,19 @@
 // The NPC quest window (interface 5): the class-change quest's NPC, title and dialogue with its answers,
 // and while the quest runs what it asks for, with the items drawn as models and the accept button.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/window_image_set.h"
+
+// One required item's model as the window draws it: its slot's top left, the type and the level word.
+struct QuestItemModelRow {
+    int x, y, type;
+    uint32_t levelWord;
+};
 
 class CNewUINPCQuest : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
@@ -20,6 +29,8 @@ public:
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
     void Render3D() override;
+    // The models Render3D draws: one per applying item entry of a running quest, in list order.
+    std::vector<QuestItemModelRow> GetItemModelRows() const;
     bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     // The top of the first answer row: below the dialogue lines in state 1, else a fixed place.

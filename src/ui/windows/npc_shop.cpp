@@ -104,8 +104,9 @@ bool CNewUINPCShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    // The stock is never taken onto the cursor.
+    // The stock is never taken onto the cursor; its tooltips carry the shop's price lines.
     m_pNewInventoryCtrl->LockInventory();
+    m_pNewInventoryCtrl->SetToolTipType(3);
     m_ModelPlace.Take(this, kModelDepth);
     SetPos(x, y);
     m_Images.Load(kShopImages);

@@ -48,6 +48,9 @@ CNewUISwornRanking::CNewUISwornRanking() { BuildGradeTitles(); }
 
 bool CNewUISwornRanking::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    m_ScrollBar.Create(x, y, 110);
+    m_ScrollBar.SetPercent(0.0f);
+    m_TextBox.Create(x, y, 200, 110);
     SetPos(x, y);
     // The close button sits where the window shows, whatever the place it was made at.
     m_CloseButton.SetImageStates(true, TEX_EXIT, false, false, false);
@@ -62,13 +65,38 @@ bool CNewUISwornRanking::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUISwornRanking::Release() {
+    m_ScrollBar.Release();
     if (m_bImagesLoaded) DeleteBitmap(TEX_RANK_BACK);
     m_bImagesLoaded = false;
     CNewUIEmptyWindow::Release();
 }
 
+void CNewUISwornRanking::SetPos(int x, int y) {
+    CNewUIEmptyWindow::SetPos(x, y);
+    m_ScrollBar.SetPos(x + 170, y + 273);
+    m_TextBox.SetPositionSize(x + 20, y + 280, 150, 110);
+}
+
+bool CNewUISwornRanking::Update() {
+    if (!IsVisible()) return true;
+    m_TextBox.ClearText();
+    m_TextBox.AddText(Text(3101));
+    m_TextBox.AddText(Text(3102));
+    const int beyond = m_TextBox.GetMaxScroll();
+    m_ScrollBar.Show(beyond > 0);
+    if (beyond > 0) {
+        m_ScrollBar.SetMaxValue(beyond);
+        m_ScrollBar.Update();
+        m_TextBox.SetScrollPos(m_ScrollBar.GetCurrentValue());
+    } else {
+        m_TextBox.SetScrollPos(0);
+    }
+    return true;
+}
+
 void CNewUISwornRanking::OpeningProcess() {
     SetPos(450, 0);
+    m_ScrollBar.SetPercent(0.0f);
     SendByteRequest(0xF8, {0x0B});
 }
 
@@ -177,6 +205,8 @@ bool CNewUISwornRanking::Render() {
     RenderTexts();
     m_CloseButton.Render();
     DisableAlphaBlend();
+    if (m_ScrollBar.IsVisible()) m_ScrollBar.Render();
+    m_TextBox.Render();
     return true;
 }
 
@@ -184,6 +214,7 @@ bool CNewUISwornRanking::UpdateMouseEvent() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (!ui->IsVisible(kWindowId)) return true;
     const int x = GetX(), y = GetY();
+    if (m_ScrollBar.IsVisible()) m_ScrollBar.UpdateMouseEvent();
     if (g_bMouseLeftPressed && IsMouseInRect(x + 169, y + 7, 13, 12)) ui->Hide(kWindowId);
     if (m_CloseButton.UpdateMouseEvent()) {
         ui->Hide(kWindowId);

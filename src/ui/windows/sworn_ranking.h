@@ -4,6 +4,8 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/new_ui_scroll_bar.h"
+#include "ui/windows/text_box.h"
 
 constexpr int SWORN_GRADES = 14;
 
@@ -26,7 +28,11 @@ public:
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
     void Release() override;
     void OpeningProcess() override;
+    // The explanation's box beside its scroll bar in the table below the figures.
+    void SetPos(int x, int y) override;
     bool Render() override;
+    // Refills the explanation (texts 3101, 3102) and scrolls it by the bar, shown only when it overflows.
+    bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
 
@@ -39,6 +45,8 @@ public:
     void SetNextGradePoints(int32_t points) { m_iNextGradePoints = points < 0 ? -1 : points; }
     int32_t GetNextGradePoints() const { return m_iNextGradePoints; }
     const char* GetFactionName() const { return m_szFactionName; }
+    const VORN3B::CNewUITextBox& GetTextBox() const { return m_TextBox; }
+    VORN3B::CNewUIScrollBar& GetScrollBar() { return m_ScrollBar; }
     // Text 3104 split at '#' into the titles of grades 1 to 14, each behind a blank.
     void BuildGradeTitles();
     const char* GetGradeTitle(int grade) const;
@@ -55,6 +63,8 @@ private:
     char m_szFactionName[10] = {};
     uint8_t m_byFaction = 0;
     VORN3B::CNewUIButton m_CloseButton;
+    VORN3B::CNewUIScrollBar m_ScrollBar;
+    VORN3B::CNewUITextBox m_TextBox;
     char m_szGradeTitles[SWORN_GRADES][32] = {};
     int32_t m_iNextGradePoints = -1;
     bool m_bImagesLoaded = false;

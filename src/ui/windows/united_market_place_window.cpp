@@ -7,6 +7,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "core/screen_size.h"
+#include "data/item_record.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"
@@ -24,14 +25,25 @@ constexpr int kWidth = 190, kHeight = 429;
 constexpr int kMarketWorld = 79;
 // Hero control stays idle at this count until the server's move answer resets it.
 constexpr int kAwaitMoveTicks = 9999999;
-// Frame pictures the item windows load.
-constexpr int TEX_TOP = 31350, TEX_EXIT = 31367;
+constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
+              TEX_EXIT = 31367;
+const WindowImage kImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_item_back01.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, "Interface\\newui_btn_empty_very_small.tga"},
+    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+};
 }  // namespace
 
 bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng,
                                            int x, int y) {
-    if (!manager || !renderMng) return false;
+    if (!manager || !renderMng || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
+    m_ModelPlace.Take(this, 5.5f, renderMng);
+    m_Images.Load(kImages);
     m_BtnMove.SetImageStates(true, VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, true, false, false);
     m_BtnMove.ChangeText(g_TextTable.GetText(3016));
     m_BtnMove.ChangeTextColor(0xFFFFFFFFu);
@@ -40,6 +52,12 @@ bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3
     SetPos(x, y);
     Show(false);
     return true;
+}
+
+void CNewUIUnitedMarketPlaceWindow::Release() {
+    m_Images.Unload();
+    m_ModelPlace.Give(this);
+    CNewUIEmptyWindow::Release();
 }
 
 void CNewUIUnitedMarketPlaceWindow::SetPos(int x, int y) {

@@ -1,15 +1,22 @@
 // The united market place window (interface 76): its explanation and the button that asks the server to
 // move the hero to or from the market place.
 #pragma once
+#include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
-class CNewUIUnitedMarketPlaceWindow : public VORN3B::CNewUIEmptyWindow {
+class CNewUIUnitedMarketPlaceWindow : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
+    ~CNewUIUnitedMarketPlaceWindow() override { Release(); }
     int GetInterfaceId() const override { return 76; }
     float GetLayerDepth() override { return 5.0f; }
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y);
+    void Release() override;
     void SetPos(int x, int y) override;
+    // It holds a place among the item windows' models but draws none of its own.
+    void Render3D() override {}
+    bool IsVisible() override { return CNewUIObj::IsVisible(); }
     void OpeningProcess() override {
         m_bRequestSent = 0;
         m_BtnMove.Unlock();
@@ -26,4 +33,6 @@ private:
     VORN3B::CNewUIButton m_BtnMove;
     VORN3B::CNewUIButton m_BtnExit;
     int m_bRequestSent = 0;
+    VORN3B::CWindowImageSet m_Images;
+    VORN3B::CWindowModelPlace m_ModelPlace;
 };

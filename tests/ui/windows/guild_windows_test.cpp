@@ -498,6 +498,31 @@ TEST_F(SwornRanking, OpeningAsksForTheFiguresAndTheSettersClampThem) {
     EXPECT_EQ(w->GetNextGradePoints(), -1);
 }
 
+// The explanation under the figures: both texts wrapped in the box beside the bar, which shows only
+// when they overflow and scrolls them by whole lines.
+TEST_F(SwornRanking, TheExplanationFillsTheBoxAndTheBarShowsOnlyWhenItOverflows) {
+    CNewUISwornRanking* w = Window();
+    ASSERT_NE(w, nullptr);
+    CNewUISystem::GetInstance()->Show(75);
+    SetText(3101, "Short");
+    SetText(3102, "Words");
+    w->Update();
+    EXPECT_EQ(w->GetTextBox().GetLineCount(), 2);
+    EXPECT_STREQ(w->GetTextBox().GetLineText(0), " Short");
+    EXPECT_FALSE(w->GetScrollBar().IsVisible());
+
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += (i ? "#" : "") + std::string("Line");
+    SetText(3101, many.c_str());
+    w->Update();
+    w->Update();  // refilled each tick, not appended
+    const int lines = w->GetTextBox().GetLineCount();
+    EXPECT_EQ(lines, 31);
+    EXPECT_GT(w->GetTextBox().GetMaxScroll(), 0);
+    EXPECT_TRUE(w->GetScrollBar().IsVisible());
+    CNewUISystem::GetInstance()->Hide(75);
+}
+
 TEST_F(SwornRanking, TheFamilyNamesTheFactionOrRefusesWithTextThreeThousandNinetyFour) {
     SetText(3092, "FirstFaction");
     SetText(3093, "Second");

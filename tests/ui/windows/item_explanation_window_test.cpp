@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/screen_size.h"
 #include "data/item_table.h"
+#include "data/set_files.h"
+#include "data/tooltip_lines.h"
 #include "hud_fixture.h"
 #include "ui/framework/new_ui_manager.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/item_explanation_window.h"
+#include "ui/windows/set_item_explanation.h"
 
 namespace {
 
@@ -108,6 +112,38 @@ TEST_F(ItemExplanationWindow, EscapeOrF1ClosesTheShownWindowAndUsesTheKey) {
         // Hidden, the key passes on.
         EXPECT_TRUE(Window()->UpdateKeyEvent()) << key;
     }
+}
+
+// The "/name" chat line's set window: the named set's box while shown, nothing without a set, and its
+// own keys close it alone (the command already hid the item explanation).
+TEST_F(ItemExplanationWindow, TheSetWindowDrawsTheNamedSetAndEscapeClosesOnlyIt) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* window = dynamic_cast<CNewUISetItemExplanation*>(ui->GetNewUIManager()->FindUIObj(38));
+    ASSERT_NE(window, nullptr);
+    CSItemOption* options = CSItemOption::GetInstance();
+    const fixture::Bytes file = fixture::SetOptionFile({{1, "Warden", {{0, 1}}, {10, 5}, 4, {}, {1, 1, 1, 1, 1, 1, 1}}});
+    options->LoadSetOptionFromBytes(file.data(), file.size());
+    options->FindSetByCommand("/Nobody");  // forgets a set an earlier test asked for
+
+    ClearTooltipLines();
+    ui->Show(38);
+    EXPECT_TRUE(window->Render());
+    EXPECT_EQ(g_TooltipText[1][0], 0) << "no set asked for: nothing drawn";
+
+    ui->Show(37);
+    options->FindSetByCommand("/Warden");
+    EXPECT_TRUE(ui->IsVisible(38));
+    EXPECT_FALSE(ui->IsVisible(37));
+    window->Render();
+    EXPECT_EQ(std::string(g_TooltipText[1]).rfind("Warden", 0), 0u) << g_TooltipText[1];
+
+    CKeyStateTable::GetInstance().StepKey(27, true);
+    EXPECT_FALSE(window->UpdateKeyEvent());
+    EXPECT_FALSE(ui->IsVisible(38));
+    EXPECT_TRUE(window->UpdateKeyEvent()) << "hidden, the key passes on";
+    options->FindSetByCommand("/Nobody");
+    options->LoadSetOptionFromBytes(nullptr, 0);
+    ClearTooltipLines();
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "data/pet_info.h"
 #include "data/item_table.h"
 #include "data/quest_manager.h"
+#include "data/set_item_options.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
+#include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/inven_expansion.h"
@@ -161,6 +163,43 @@ TEST_F(InventoryWindow, RingsFitBothRingSlotsAndAPendantOnlyItsOwn) {
     } rows[] = {{&ring, 10, true}, {&ring, 11, true}, {&ring, 9, false},
                 {&pendant, 9, true}, {&pendant, 10, false}, {&pendant, 11, false}};
     for (const auto& r : rows) EXPECT_EQ(CNewUIMyInventory::IsEquipable(r.slot, r.item), r.fits) << r.slot;
+}
+
+// The lists that hovering shows are drawn after the item models: the socket bonus while its label is
+// under the cursor, the set options while their list is switched on, a worn slot's tooltip while it
+// is pointed at; nothing is queued otherwise.
+TEST_F(InventoryWindow, HoveredLabelsAndSlotsQueueTheirListsAboveTheModels) {
+    CNewUIMyInventory* bag = Bag();
+    ASSERT_NE(bag, nullptr);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ui->Show(13);
+    VORN3B::CNewUI3DRenderMng* mng = ui->GetNewUI3DRenderMng();
+    ASSERT_NE(mng, nullptr);
+    VORN3B::CNewUI3DCamera* camera = mng->FindCamera(5.5f);
+    ASSERT_NE(camera, nullptr);
+    const std::vector<uint8_t> sword = Wire(kSword);
+    bag->EquipItem(0, sword.data());
+    const struct {
+        int dx, dy;
+        bool setList;
+        size_t queued;
+    } cases[] = {
+        {150, 300, false, 0},  // over the bag's empty cells
+        {110, 25, false, 1},   // the socket label
+        {150, 300, true, 1},   // the set list switched on
+        {38, 110, false, 1},   // the worn weapon's slot
+        {100, 110, false, 1},  // the empty armour slot: queued, its tooltip draws nothing
+    };
+    for (const auto& c : cases) {
+        MouseAt(bag->GetX() + c.dx, bag->GetY() + c.dy);
+        bag->Update();
+        CSItemOption::GetInstance()->SetShowSetOptions(c.setList);
+        const size_t before = camera->GetUI2DEffectCount();
+        bag->Render();
+        EXPECT_EQ(camera->GetUI2DEffectCount() - before, c.queued) << c.dx << "," << c.dy;
+    }
+    CSItemOption::GetInstance()->SetShowSetOptions(false);
+    ui->Hide(13);
 }
 
 TEST_F(InventoryWindow, ALeftClickLiftsAWornItemThatStaysWornUntilTheAnswer) {

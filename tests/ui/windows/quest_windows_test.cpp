@@ -240,6 +240,40 @@ TEST_F(NpcQuestWindow, RequirementLinesStandInListOrderAndTellMetFromMissing) {
     textrec::Texts().clear();
 }
 
+// The required items' models stand in a column of their own: a monster entry before them takes a text
+// line but no model row; each model has its kind and its level in the level word; no quest running, none.
+TEST_F(NpcQuestWindow, ItemModelsStandInTheirOwnColumnInListOrderWithTheirLevels) {
+    QuestStep hunt = {}, jewel = {}, blade = {};
+    hunt.kind = 2;
+    hunt.type = 77;
+    hunt.count = 5;
+    jewel.kind = 1;
+    jewel.type = 14;
+    jewel.index = 13;
+    jewel.level = 255;  // any level: drawn at level 0
+    jewel.count = 2;
+    blade.kind = 1;
+    blade.type = 0;
+    blade.index = 3;
+    blade.level = 4;
+    blade.count = 1;
+    RunQuestZero({hunt, jewel, blade});
+    CNewUISystem::GetInstance()->Show(INTERFACE_NPC_QUEST);
+    const int x = Window()->GetX(), y = Window()->GetY();
+    const std::vector<QuestItemModelRow> rows = Window()->GetItemModelRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const QuestItemModelRow expected[2] = {{x + 30, y + 235, 14 * 512 + 13, 0}, {x + 30, y + 267, 3, 4 * 8}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rows[i].x, expected[i].x) << i;
+        EXPECT_EQ(rows[i].y, expected[i].y) << i;
+        EXPECT_EQ(rows[i].type, expected[i].type) << i;
+        EXPECT_EQ(rows[i].levelWord, expected[i].levelWord) << i;
+    }
+    const uint8_t done[1] = {0x02};  // quest 0 finished
+    g_csQuest.SetQuestStates(done, 1, 1, 1);
+    EXPECT_TRUE(Window()->GetItemModelRows().empty());
+}
+
 class QuestProgressWindows : public QuestWindowTest {
 protected:
     void TearDown() override {
