@@ -85,6 +85,15 @@ protected:
         Storage()->UpdateMouseEvent();
         CKeyStateTable::GetInstance().Clear();
     }
+    // The held item let go over the grid's column 3, row 2 (cell 19).
+    static void LetGoOverCell19() {
+        g_iMouseX = Storage()->GetX() + 15 + 3 * 20 + 10;
+        g_iMouseY = Storage()->GetY() + 36 + 2 * 20 + 10;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        Storage()->Update();
+        Storage()->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+    }
     // The deposit (0), withdraw (1) and lock (2) buttons.
     static void ClickButton(int button) { Click(Storage()->GetX() + 13 + 37 * button + 18, Storage()->GetY() + 404); }
     static VORN3B::CNewUIMessageBoxBase* CurrentBox() {
@@ -226,12 +235,7 @@ TEST_F(StorageWindow, AHeldItemLetGoOverTheGridIsSentOnlyWhenItCameFromTheEquipm
             CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posX = 2;
             CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posY = 1;
         }
-        g_iMouseX = Storage()->GetX() + 15 + 3 * 20 + 10;
-        g_iMouseY = Storage()->GetY() + 36 + 2 * 20 + 10;
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        Storage()->Update();
-        Storage()->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().Clear();
+        LetGoOverCell19();
         if (c.worn) {
             const std::vector<uint8_t> move = wire.Next(nettest::EncryptedSize(19));
             ASSERT_EQ(move.size(), 19u) << c.what;
@@ -252,15 +256,11 @@ TEST_F(StorageWindow, AnItemTheWarehouseMayNotKeepIsRefusedWithTheShopsNoticeAnd
         ITEM item;
         std::memset(&item, 0, sizeof item);
         ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &item));
-        CNewUIInventoryCtrl::GetPickedItem()->GetItem()->type = static_cast<int16_t>(type);
-        CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posX = 2;
-        CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posY = 1;
-        g_iMouseX = Storage()->GetX() + 15 + 3 * 20 + 10;
-        g_iMouseY = Storage()->GetY() + 36 + 2 * 20 + 10;
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        Storage()->Update();
-        Storage()->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().Clear();
+        ITEM* held = CNewUIInventoryCtrl::GetPickedItem()->GetItem();
+        held->type = static_cast<int16_t>(type);
+        held->posX = 2;  // worn in slot 2
+        held->posY = 1;
+        LetGoOverCell19();
         if (type == kBloodScroll) {
             EXPECT_TRUE(wire.Quiet());
             EXPECT_EQ(fakes::Count("OpenShopCommonBox"), 1);
