@@ -95,9 +95,10 @@ TEST(PersonalShopTitle, TheBalloonHasTheOwnersRowAndARowForEachHalfOfTheTitle) {
         const char* title;
         const char *first, *second;
     } splits[] = {
-        {"cheap swords", "cheap ", "swords"},
+        {"fine blades and shields", "fine blades and ", "shields"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 ", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // cut between characters
+        {"cheap swords", "cheap swords", ""},  // as short as a one-line speech: whole
         {"", "", ""},
-        {"x", "x", ""},
     };
     for (const auto& c : splits) {
         CPersonalShopTitle title;

@@ -56,6 +56,13 @@ std::string ShortenShopTitle(const std::string& title) {
 void CPersonalShopTitle::SetText(const std::string& name, const std::string& text) {
     ownerName = name;
     title = text;
+    // A title as short as a one-line speech stays whole; a longer one is halved as speech is.
+    constexpr size_t kOneLine = 20;
+    if (text.size() < kOneLine) {
+        firstLine = text;
+        secondLine.clear();
+        return;
+    }
     char first[TEXT_SPLIT_BUFFER] = {}, second[TEXT_SPLIT_BUFFER] = {};
     SplitTextLine(text.c_str(), second, first, static_cast<int>(text.size()));
     firstLine = first;
