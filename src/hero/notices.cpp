@@ -7,7 +7,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "hero/auto_entry.h"
-#include "hero/text_split.h"
+#include "core/text_split.h"
 #include "platform/gl_api.h"
 #include "platform/text_dc.h"
 #include "receive/upcalls.h"

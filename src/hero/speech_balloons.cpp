@@ -9,7 +9,7 @@
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/upcalls.h"
-#include "hero/text_split.h"
+#include "core/text_split.h"
 #include "receive/upcalls.h"
 #include "ui/windows/personal_shop_titles.h"
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/language_helper.h"
@@ -15,6 +16,7 @@
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "receive/receive_handlers.h"
+#include "ui/framework/item_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/text_input_msgbox.h"
@@ -115,7 +117,10 @@ TEST_F(PersonalShopRoad, ADroppedItemAsksItsPriceAndTheShopOpensUnderItsTitleOnl
     EXPECT_EQ(Box(), priceBox) << "no price keeps the box open";
     priceBox->GetInputBox()->SetText("1500");
     Ok();
-    ASSERT_NE(dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Box()), nullptr) << "the confirmation";
+    const auto* check = dynamic_cast<VORN3B::CNewUI3DItemCommonMsgBox*>(Box());
+    ASSERT_NE(check, nullptr) << "the confirmation";
+    EXPECT_EQ(static_cast<int>(check->GetItem().type), CNewUIItemMng::GetItemTypeFromBytes(kPotion)) << "it shows the item being priced";
+    EXPECT_EQ(check->GetParam(), 1500);
     EXPECT_TRUE(wire.Quiet());
     Ok();
     EXPECT_EQ(Next(9), (std::vector<uint8_t>{0xC1, 9, 0x3F, 0x01, 21, 0xDC, 0x05, 0, 0})) << "priced where it lies";
@@ -207,7 +212,9 @@ TEST_F(PersonalShopRoad, APressOnAViewedItemAsksToBuyItAndTheAnswerMovesItIntoTh
     Press(platform::VK_LBUTTON, false);
     shop->UpdateMouseEvent();
     CKeyStateTable::GetInstance().Clear();
-    ASSERT_NE(Box(), nullptr);
+    const auto* buyBox = dynamic_cast<VORN3B::CNewUI3DItemCommonMsgBox*>(Box());
+    ASSERT_NE(buyBox, nullptr);
+    EXPECT_EQ(static_cast<int>(buyBox->GetItem().type), CNewUIItemMng::GetItemTypeFromBytes(kPotion)) << "it shows the item to buy";
     Ok();
     std::vector<uint8_t> buy = {0xC1, 17, 0x3F, 0x06, 0x01, 0x23, 'I', 'l', 's', 'a'};
     buy.resize(16, 0);
@@ -221,6 +228,62 @@ TEST_F(PersonalShopRoad, APressOnAViewedItemAsksToBuyItAndTheAnswerMovesItIntoTh
     EXPECT_EQ(shop->GetInventoryCtrl()->GetNumberOfItems(), 0);
     EXPECT_FALSE(GetPersonalShopItemPrice(204, nullptr, 2));
     EXPECT_NE(ui->GetNewUIMyInventory()->GetInventoryCtrl(0)->FindItem(18), nullptr) << "bag slot 30";
+}
+
+// A shop list or refresh (3F 05 / 3F 13) from the seller 0x0123: each 20-byte entry a wire slot, an item
+// and, at its 16th byte, its price.
+std::vector<uint8_t> ShopItems(uint8_t subCode, const std::vector<std::pair<int, int>>& entries) {
+    std::vector<uint8_t> f(55, 0);
+    f[0] = 0xC2;
+    f[3] = 0x3F;
+    f[4] = subCode;
+    f[5] = 1;
+    f[6] = 0x01;
+    f[7] = 0x23;
+    f[54] = static_cast<uint8_t>(entries.size());
+    for (const auto& [slot, price] : entries) {
+        f.push_back(static_cast<uint8_t>(slot));
+        f.insert(f.end(), kPotion, kPotion + 12);
+        f.resize(f.size() + 3, 0);
+        for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(price >> (8 * i)));
+    }
+    f[1] = static_cast<uint8_t>(f.size() >> 8);
+    f[2] = static_cast<uint8_t>(f.size());
+    return f;
+}
+
+TEST_F(PersonalShopRoad, ARefreshReplacesTheViewedItemsOnlyWhileTheShopIsViewedAndARefusedPriceTakesTheHeldItem) {
+    CHARACTER& seller = Target(101, 100, 0x0123);
+    seller.Object.Kind = 1;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIPurchaseShopInventory* viewed = ui->GetNewUIPurchaseShopInventory();
+    ASSERT_TRUE(Dispatch(ShopItems(0x05, {{204, 70}})));
+    ASSERT_TRUE(ui->IsVisible(15));
+    ASSERT_TRUE(Dispatch(ShopItems(0x13, {{205, 80}, {207, 90}})));
+    EXPECT_EQ(viewed->GetInventoryCtrl()->GetNumberOfItems(), 2);
+    int price = 0;
+    EXPECT_TRUE(GetPersonalShopItemPrice(207, &price, 2));
+    EXPECT_EQ(price, 90);
+    ui->Hide(15);
+    ASSERT_TRUE(Dispatch(ShopItems(0x13, {{204, 10}})));
+    EXPECT_EQ(viewed->GetInventoryCtrl()->GetNumberOfItems(), 0) << "a refresh of a shop not viewed changes nothing";
+
+    // The own shop: a held item priced for cell 3, which the server refuses.
+    CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    ui->Show(14);
+    CNewUIMyInventory* bag = ui->GetNewUIMyInventory();
+    ASSERT_TRUE(bag->InsertItem(9, kPotion));
+    CNewUIInventoryCtrl* bagGrid = bag->GetInventoryCtrl(0);
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(bagGrid, bagGrid->FindItem(9)));
+    shop->SetTargetSlot(3);
+    SetPersonalShopItemPrice(207, 500, 1);
+    ASSERT_TRUE(Dispatch({0xC1, 5, 0x3F, 0x01, 1}));
+    EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "an accepted price keeps the item";
+    EXPECT_TRUE(wire.Quiet());
+    ASSERT_TRUE(Dispatch({0xC1, 5, 0x3F, 0x01, 0}));
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+    EXPECT_FALSE(GetPersonalShopItemPrice(207, nullptr, 1));
+    EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x10})) << "the whole inventory again";
 }
 
 }  // namespace

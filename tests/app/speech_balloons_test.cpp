@@ -364,13 +364,19 @@ TEST_F(BalloonRows, DuringASiegeOnlyTheHerosSideReadsAFightersBalloon) {
 
 TEST_F(BalloonRows, AShopTitleGivesWayWhileItsOwnerSpeaks) {
     CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
+    C(0)->Key = 0x0210;
+    C(1)->Key = 0x0211;
     titles->SetTitle(C(0)->Key, "Wares");
+    titles->SetTitle(C(1)->Key, "Goods");
     SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+    SetSpeechBalloon("Bo", "", C(1), 0, -1);  // a name label only
     UpdateSpeechBalloons();
-    EXPECT_FALSE(titles->IsShopTitleVisible(C(0)));
+    EXPECT_FALSE(titles->IsTitleShown(C(0)));
+    EXPECT_TRUE(titles->IsShopTitleVisible(C(0))) << "the owner still has its title for its balloon's row";
+    EXPECT_TRUE(titles->IsTitleShown(C(1))) << "a name label hides nothing";
     for (int tick = 0; tick < 170 && g_SpeechBalloons[0].lineLife[0] > 0; ++tick) UpdateSpeechBalloons();
     UpdateSpeechBalloons();
-    EXPECT_TRUE(titles->IsShopTitleVisible(C(0)));
+    EXPECT_TRUE(titles->IsTitleShown(C(0)));
 }
 
 TEST_F(BalloonRows, AnObjectBalloonFloatsOverAVisibleObjectWithoutOwner) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hero/text_split.h"
+#include "core/text_split.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "ui/classic/interface_drawing.h"
 #include "ui/windows/personal_shop_titles.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,6 +88,166 @@ TEST(PersonalShopTitle, TheColoursFollowTheOwnersPkLevel) {
         EXPECT_EQ(label, c.label) << c.pk;
         EXPECT_EQ(back, MakeColorRGBA(108, 57, 41, 128)) << c.pk;
     }
+}
+
+TEST(PersonalShopTitle, TheBalloonHasTheOwnersRowAndARowForEachHalfOfTheTitle) {
+    const struct {
+        const char* title;
+        const char *first, *second;
+    } splits[] = {
+        {"fine blades and shields", "fine blades and ", "shields"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 ", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // cut between characters
+        {"cheap swords", "cheap swords", ""},  // as short as a one-line speech: whole
+        {"", "", ""},
+    };
+    for (const auto& c : splits) {
+        CPersonalShopTitle title;
+        title.SetText("Ilsa", c.title);
+        EXPECT_EQ(title.firstLine, c.first) << c.title;
+        EXPECT_EQ(title.secondLine, c.second) << c.title;
+        EXPECT_EQ(title.title, c.title);
+    }
+    const struct {
+        const char* what;
+        int first, second;
+        bool hasFirst, hasSecond;
+        int width, height;
+    } sizes[] = {
+        {"two lines, the owner's row wider", 30, 20, true, true, 70, 45},
+        {"two lines, the second wider", 30, 90, true, true, 90, 45},
+        {"one line wider than the owner's row", 80, 0, true, false, 80, 30},
+        {"no title", 0, 0, false, false, 70, 15},
+    };
+    for (const auto& c : sizes) {
+        const ShopTitleBox box = ShopTitleBoxSize(40, 30, c.first, c.second, c.hasFirst, c.hasSecond, 15);
+        EXPECT_EQ(box.width, c.width) << c.what;
+        EXPECT_EQ(box.height, c.height) << c.what;
+    }
+}
+
+TEST(PersonalShopTitle, ATitleIsKeptForAPlayerUnderTheKeyItCameWithAndAnotherKeyIsIgnored) {
+    CPersonalShopTitleMng titles;
+    CHARACTER seller, guard;
+    seller.Key = 0x0123;
+    seller.Object.Kind = 1;
+    std::strcpy(seller.Name, "Ilsa");
+    guard.Key = 0x0124;
+    guard.Object.Kind = 4;
+    EXPECT_FALSE(titles.AddShopTitle(0x0123, nullptr, "none"));
+    EXPECT_FALSE(titles.AddShopTitle(0x0124, &guard, "guards sell nothing"));
+    EXPECT_FALSE(titles.IsShopTitleVisible(&guard));
+    // The key's top bit is not part of it.
+    EXPECT_TRUE(titles.AddShopTitle(0x8123, &seller, "Cheap"));
+    EXPECT_EQ(titles.FindByKey(0x0123), &seller);
+    EXPECT_EQ(titles.FindByKey(0x0124), nullptr);
+    EXPECT_TRUE(titles.IsTitleShown(&seller));
+    std::string text;
+    EXPECT_TRUE(titles.AddShopTitle(0x0123, &seller, "Pots"));
+    titles.GetShopTitleText(&seller, text);
+    EXPECT_EQ(text, "Pots") << "the same key sets the texts again";
+    seller.Key = 0x0150;
+    EXPECT_FALSE(titles.IsShopTitleVisible(&seller)) << "a title belongs to the key it came with";
+    seller.Key = 0x0123;
+    EXPECT_TRUE(titles.AddShopTitle(0x0199, &seller, "Other"));
+    titles.GetShopTitleText(&seller, text);
+    EXPECT_EQ(text, "Pots") << "another key for the same owner changes nothing";
+    titles.RemoveShopTitle(&seller);
+    EXPECT_FALSE(titles.IsShopTitleVisible(&seller));
+}
+
+TEST(PersonalShopTitle, ATitleWhoseOwnerNowHoldsAnotherKeyOrIsNoPlayerOrIsGoneIsDroppedInATick) {
+    CPersonalShopTitleMng titles;
+    const struct {
+        const char* what;
+        int newKey, newKind, live;
+        bool kept;
+    } cases[] = {
+        {"unchanged", 0x0301, 1, 1, true},
+        {"the record now holds another key", 0x0399, 1, 1, false},
+        {"the record is now a monster", 0x0303, 2, 1, false},
+        {"the record is no longer live", 0x0304, 1, 0, false},
+    };
+    constexpr int kFirst = 380;
+    for (int i = 0; i < 4; ++i) {
+        CHARACTER& c = g_Characters[kFirst + i];
+        c.Reset();
+        c.Key = static_cast<decltype(c.Key)>(0x0301 + i);
+        c.Object.Kind = 1;
+        c.Object.Live = 1;
+        ASSERT_TRUE(titles.AddShopTitle(c.Key, &c, "shop"));
+    }
+    for (int i = 0; i < 4; ++i) {
+        CHARACTER& c = g_Characters[kFirst + i];
+        c.Key = static_cast<decltype(c.Key)>(cases[i].newKey);
+        c.Object.Kind = static_cast<uint8_t>(cases[i].newKind);
+        c.Object.Live = static_cast<uint8_t>(cases[i].live);
+    }
+    titles.CheckKeys();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(titles.HasTitle(0x0301 + i), cases[i].kept) << cases[i].what;
+    for (int i = 0; i < 4; ++i) g_Characters[kFirst + i].Reset();
+}
+
+TEST(PersonalShopTitle, ThePointedTitleBlinksThreeFramesOfEightOnlyUnderThePurchaseCommand) {
+    CPersonalShopTitleMng titles;
+    CHARACTER pointed, other;
+    pointed.Key = 11;
+    other.Key = 12;
+    titles.SetTitle(11, "pointed");
+    titles.SetTitle(12, "other");
+    int pointedFrames = 0, otherFrames = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        titles.StepBlink(&pointed, true);
+        pointedFrames += titles.IsTitleBlinking(&pointed);
+        otherFrames += titles.IsTitleBlinking(&other);
+    }
+    EXPECT_EQ(pointedFrames, 6);
+    EXPECT_EQ(otherFrames, 0);
+    for (int frame = 0; frame < 8; ++frame) {
+        titles.StepBlink(&pointed, false);
+        EXPECT_FALSE(titles.IsTitleBlinking(&pointed)) << "another command, frame " << frame;
+        titles.StepBlink(nullptr, true);
+        EXPECT_FALSE(titles.IsTitleBlinking(&pointed)) << "nobody pointed at, frame " << frame;
+    }
+}
+
+TEST(PersonalShopTitle, ABlinkingTitleAndTheSpeechBalloonsRowTakeTheirColours) {
+    const struct {
+        int pk;
+        uint32_t text, back, label;
+    } blinking[] = {
+        {0, MakeColorRGBA(230, 230, 255, 255), MakeColorRGBA(250, 150, 0, 128), MakeColorRGBA(108, 57, 41, 255)},
+        {5, MakeColorRGBA(230, 110, 0, 255), MakeColorRGBA(182, 122, 82, 128), MakeColorRGBA(230, 110, 0, 255)},
+    };
+    for (const auto& c : blinking) {
+        uint32_t text = 0, back = 0, label = 0;
+        GetShopTitleColors(c.pk, &text, &back, &label, true);
+        EXPECT_EQ(text, c.text) << c.pk;
+        EXPECT_EQ(back, c.back) << c.pk;
+        EXPECT_EQ(label, c.label) << c.pk;
+    }
+    const struct {
+        const char* what;
+        int pk, relation;
+        uint32_t text, back, box;
+    } balloons[] = {
+        {"plain", 0, 0, MakeColorRGBA(230, 230, 0, 255), MakeColorRGBA(250, 150, 0, 255), MakeColorRGBA(108, 57, 41, 128)},
+        {"a rival guild", 0, 2, MakeColorRGBA(240, 20, 0, 255), MakeColorRGBA(240, 20, 0, 255), MakeColorRGBA(108, 57, 41, 128)},
+        {"a rival union", 3, 8, MakeColorRGBA(240, 20, 0, 255), MakeColorRGBA(240, 20, 0, 255), MakeColorRGBA(108, 57, 41, 128)},
+        {"an outlaw", 4, 0, MakeColorRGBA(230, 180, 0, 255), MakeColorRGBA(230, 180, 0, 255), MakeColorRGBA(108, 57, 41, 128)},
+    };
+    CPersonalShopTitleMng titles;
+    CHARACTER owner, nobody;
+    owner.Key = 21;
+    nobody.Key = 22;
+    titles.SetTitle(21, "shop");
+    for (const auto& c : balloons) {
+        owner.PKLevel = static_cast<uint8_t>(c.pk);
+        owner.GuildRelationship = static_cast<uint8_t>(c.relation);
+        EXPECT_EQ(titles.GetTitleTextColor(&owner), c.text) << c.what;
+        EXPECT_EQ(titles.GetTitleBackColor(&owner), c.back) << c.what;
+        EXPECT_EQ(titles.GetTitleBoxColor(&owner), c.box) << c.what;
+    }
+    EXPECT_EQ(titles.GetTitleBoxColor(&nobody), 0u) << "no title";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/world_number.h"
 #include "items/item_predicates.h"
 #include "net/packet_builder.h"
+#include "platform/edit_field.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
@@ -214,6 +215,7 @@ int CNewUIMyShopInventory::GetPointedSlot() const {
 bool CNewUIMyShopInventory::ClosingProcess() {
     CNewUIInventoryCtrl::ReturnPickedItem();
     if (CNewUIMyInventory* bag = Inventory()) bag->SetMyShopButtonOpen();
+    platform::SetFocusEditField(nullptr);
     return true;
 }
 
@@ -308,7 +310,12 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
             return false;
         }
         // Every click into the entry starts a new title.
-        if (IsKeyReleased(platform::VK_LBUTTON) && IsMouseInRect(x + 50, y + 55, 200, 14)) SetTitleBoxState(0);
+        if (IsKeyReleased(platform::VK_LBUTTON)) {
+            if (IsMouseInRect(x + 50, y + 55, 200, 14))
+                SetTitleBoxState(0);
+            else
+                platform::SetFocusEditField(nullptr);  // the keyboard back to the game
+        }
     }
     m_TitleBox.Update();
     if (m_Buttons[BTN_EXIT].UpdateMouseEvent()) {
@@ -403,15 +410,19 @@ bool CPersonalShopItemValueMsgBoxLayout::SetLayout() {
 }
 
 bool CPersonalShopItemValueCheckMsgBoxLayout::SetLayout() {
-    VORN3B::CNewUICommonMessageBox* box = GetMsgBox();
-    if (!box || !box->CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
+    VORN3B::CNewUI3DItemCommonMsgBox* box = GetMsgBox();
+    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
+    CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    box->SetItem(held && held->GetItem() ? held->GetItem() : shop->FindItem(shop->GetSourceSlot()));
+    box->SetParam(shop->GetPendingPrice());
     char line[128];
-    std::snprintf(line, sizeof line, g_TextTable.GetText(1132), GetNewUIMyShopInventory()->GetPendingPrice());
+    std::snprintf(line, sizeof line, g_TextTable.GetText(1132), box->GetParam());
     box->AddText(line, MakeColorRGBA(255, 0, 0, 255), true);
     box->AddText(g_TextTable.GetText(1133));
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
-        CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
-        shop->ApplyPrice(shop->GetPendingPrice());
+        if (const auto* check = dynamic_cast<const VORN3B::CNewUI3DItemCommonMsgBox*>(b))
+            GetNewUIMyShopInventory()->ApplyPrice(check->GetParam());
         return VORN3B::CloseMsgBoxWithSound(b);
     });
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_CANCEL, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {

@@ -7,6 +7,7 @@
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/amount_msgbox_layout.h"
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/item_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
@@ -117,8 +118,9 @@ public:
     bool SetLayout() override;
 };
 
-// The typed price in red (text 1132) and text 1133: OK applies it.
-class CPersonalShopItemValueCheckMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+// The priced item's model, the typed price in red (text 1132) and text 1133: OK applies the price the box
+// keeps.
+class CPersonalShopItemValueCheckMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUI3DItemCommonMsgBox> {
 public:
     bool SetLayout() override;
 };

@@ -21,11 +21,11 @@ namespace {
 
 bool IsCharacterIndex(int index) { return index >= 0 && index < MAX_CHARACTERS; }
 
-// Every other player in view gets its name balloon, once a frame, unless it shows a shop title.
+// Every other player in view gets its name balloon, once a frame, unless its shop title shows.
 void SetPlayerNameBalloons() {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER& c = g_Characters[i];
-        if (!c.Object.Live || c.Object.Kind != 1 || &c == g_pHero || IsPersonalShopTitleVisible(&c)) continue;
+        if (!c.Object.Live || c.Object.Kind != 1 || &c == g_pHero || GetPersonalShopTitleMng()->IsTitleShown(&c)) continue;
         SetSpeechBalloon(c.Name, "", &c, 0, -1);
     }
 }

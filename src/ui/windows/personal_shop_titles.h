@@ -1,8 +1,8 @@
-// The titles shown over personal shops (least form: the world change removes the others' titles).
+// The title balloons over players who run a personal shop: one record per owner, laid out each frame
+// so that none covers another, blinking under the purchase command.
 #pragma once
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,54 +15,79 @@ struct ShopTitleBox {
 // Each box moves off every other it meets, in order, above it when its bottom is above the other's
 // middle, else below it; then each is kept on the screen, 4 units from its right edge.
 void ArrangeShopTitleBoxes(std::vector<ShopTitleBox>& boxes, int screenWidth, int screenHeight);
-// The colours of a shop title by the owner's PK level: the text, the label's background and its text.
-void GetShopTitleColors(int pkLevel, uint32_t* text, uint32_t* back, uint32_t* label);
+// The colours of a shop title's first row by the owner's PK level and the blink: the name's text, both
+// backgrounds and the label's text.
+void GetShopTitleColors(int pkLevel, uint32_t* text, uint32_t* back, uint32_t* label, bool blink = false);
+// The balloon's size from its measured parts: the label and name row always, one row per title line.
+ShopTitleBox ShopTitleBoxSize(int labelWidth, int nameWidth, int firstWidth, int secondWidth, bool hasFirst,
+                              bool hasSecond, int rowHeight);
+
+// One balloon.
+struct CPersonalShopTitle {
+    std::string ownerName;
+    std::string title;
+    std::string firstLine, secondLine;  // the title split in two halves; the second empty when it fits one
+    int key = -1;                       // the owner's key, top bit cleared
+    const CHARACTER* owner = nullptr;   // null for a title kept only under its key
+    bool shown = false;                 // off while the owner's speech balloon lives
+    bool blink = false;
+    ShopTitleBox box;
+
+    // Keeps both texts and splits the title.
+    void SetText(const std::string& name, const std::string& text);
+};
 
 class CPersonalShopTitleMng {
 public:
     virtual ~CPersonalShopTitleMng() = default;
-    // Titles by the owner's character key.
-    void SetTitle(int ownerKey, const std::string& title) { m_Titles[ownerKey] = title; }
+    // A title kept under a key alone; its owner is whoever holds the key.
+    void SetTitle(int ownerKey, const std::string& title);
     bool HasTitle(int ownerKey) const { return m_Titles.count(ownerKey) != 0; }
-    // The character shows a shop title over its head: it has one, titles are on and its speech does
-    // not hide it.
-    bool IsShopTitleVisible(const CHARACTER* character) const {
-        return m_bTitlesShown && character && HasTitle(character->Key) && !m_HiddenKeys.count(character->Key);
-    }
-    // While the owner's speech shows, its title gives way; its end shows the title again.
-    void HideTitle(const CHARACTER* character) {
-        if (character) m_HiddenKeys.insert(character->Key);
-    }
-    void ShowTitle(const CHARACTER* character) {
-        if (character) m_HiddenKeys.erase(character->Key);
-    }
+    // The character has a shop title, whatever its marks.
+    bool IsShopTitleVisible(const CHARACTER* character) const { return Find(character) != nullptr; }
+    // The title may be drawn: it is not hidden behind the owner's speech balloon.
+    bool IsTitleShown(const CHARACTER* character) const;
+    bool IsTitleBlinking(const CHARACTER* character) const;
+    // The speech balloons: the title gives way while its owner's speech shows, and shows again after.
+    void HideTitle(const CHARACTER* character);
+    void ShowTitle(const CHARACTER* character);
     // The chat commands that show and hide the titles over players.
     void EnableTitles() { m_bTitlesShown = true; }
     void DisableTitles() { m_bTitlesShown = false; }
     bool AreTitlesShown() const { return m_bTitlesShown; }
     void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
-    // The title over a player's shop, kept under its key; false (nothing kept) for no character or one
-    // that is not a player.
+    // The title over a player's shop; false (nothing kept) for no character or one that is not a
+    // player. A title announced again under the same key replaces the texts; under another key it is
+    // ignored.
     bool AddShopTitle(int key, const CHARACTER* character, const std::string& title);
-    void RemoveShopTitle(const CHARACTER* character) {
-        if (character) RemoveShopTitle(character->Key);
-    }
+    void RemoveShopTitle(const CHARACTER* character);
+    // The character of the title kept under the key; null when none.
+    const CHARACTER* FindByKey(int key) const;
     // The character's title, short (ShortenShopTitle) or whole; false and `out` untouched without one.
     bool GetShortShopTitleText(const CHARACTER* character, std::string& out) const;
     bool GetShopTitleText(const CHARACTER* character, std::string& out) const;
+    // The colours a speech balloon draws the owner's title row in; white and clear without a title.
+    uint32_t GetTitleTextColor(const CHARACTER* character) const;
+    uint32_t GetTitleBackColor(const CHARACTER* character) const;
+    uint32_t GetTitleBoxColor(const CHARACTER* character) const;
     void RemoveAllExceptHero();
-    void RemoveAllTitles() {
-        m_Titles.clear();
-        m_HiddenKeys.clear();
-    }
+    void RemoveAllTitles() { m_Titles.clear(); }
     // The balloons over every player in view that runs a shop, laid out so that none covers another.
-    void RenderTitles() const;
-    // Per game tick: drops the titles whose owner is no longer a live character in view.
+    void RenderTitles();
+    // Once a drawn frame: the counter steps through 0-7; while the purchase command is chosen with a
+    // character pointed at, that character's title blinks for the first three frames of eight, and
+    // without them no title blinks.
+    void StepBlink(const CHARACTER* pointed, bool purchaseChosen);
+    // Per game tick: drops the titles whose owner now holds another key, is not a player or is gone.
     void CheckKeys();
 
 private:
-    std::map<int, std::string> m_Titles;
-    std::set<int> m_HiddenKeys;
+    const CPersonalShopTitle* Find(const CHARACTER* character) const;
+    CPersonalShopTitle* Find(const CHARACTER* character);
+    // The character a title belongs to now: its owner, or the live character holding its key.
+    const CHARACTER* OwnerOf(const CPersonalShopTitle& title) const;
+    std::map<int, CPersonalShopTitle> m_Titles;
+    int m_iFrame = 0;  // counts 0 to 7 for the blinking
     bool m_bTitlesShown = true;
 };
 

@@ -138,8 +138,12 @@ bool CNewUIPurchaseShopInventory::Render() {
 }
 
 bool CPersonalShopItemBuyMsgBoxLayout::SetLayout() {
-    VORN3B::CNewUICommonMessageBox* box = GetMsgBox();
-    if (!box || !box->CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
+    VORN3B::CNewUI3DItemCommonMsgBox* box = GetMsgBox();
+    if (!box || !box->Create(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL, 3.0f)) return false;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const CNewUIPurchaseShopInventory* shop = ui ? ui->GetNewUIPurchaseShopInventory() : nullptr;
+    const CNewUIInventoryCtrl* grid = shop ? shop->GetInventoryCtrl() : nullptr;
+    if (grid) box->SetItem(grid->FindItem(shop->GetSelectedCell()));
     box->AddText(g_TextTable.GetText(1100));
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
         CNewUISystem* ui = CNewUISystem::GetInstance();

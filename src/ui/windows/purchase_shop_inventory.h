@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/framework/common_msgbox.h"
+#include "ui/framework/item_msgbox.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
@@ -58,8 +59,8 @@ private:
     int m_iSelectedCell = -1;
 };
 
-// Text 1100: OK buys the selected item.
-class CPersonalShopItemBuyMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUICommonMessageBox> {
+// The selected item's model and text 1100: OK buys it.
+class CPersonalShopItemBuyMsgBoxLayout : public VORN3B::TMsgBoxLayout<VORN3B::CNewUI3DItemCommonMsgBox> {
 public:
     bool SetLayout() override;
 };

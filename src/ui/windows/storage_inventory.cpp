@@ -2,6 +2,8 @@
 // wait, the moves between the warehouse and the bag, and the server's lock answers.
 #include "ui/windows/storage_inventory.h"
 
+#include "ui/windows/upcalls.h"
+
 #include <cstdio>
 
 #include "assets/sound_effects.h"
@@ -285,6 +287,7 @@ bool CNewUIStorageInventory::Update() {
 
 void CNewUIStorageInventory::SendRequestItemToStorage(const ITEM* item, int wireSlot, int slot) {
     if (IsStorageRestrictedItem(item)) {
+        OpenShopCommonBox(3028, 667);
         AddChatLogText(g_TextTable.GetText(667));
         CNewUIInventoryCtrl::ReturnPickedItem();
         StopAutoMove();

@@ -69,6 +69,8 @@ void MoveHuntingLogAsideOfPanel(int x, int y);
 bool PressInGameShopButton();
 // The X key: as the button, and the banner handed to the shop window when it was downloaded.
 bool PressInGameShopKey();
+// The shop's notice box with the two texts.
+void OpenShopCommonBox(int titleText, int messageText);
 // Letters, digits and "-_.~" kept, every other byte as %XX.
 std::string UrlEncode(const std::string& text);
 // Opens an http or https address in the user's browser; true when the program started.

@@ -21,9 +21,6 @@ std::string Join(std::initializer_list<long long> values) {
 // Whether the fake shop takes storage rows; reset to false before each test.
 void SetFakeIGSShopOpen(bool open) { g_bShopOpen = open; }
 
-void OpenShopCommonBox(int titleText, int messageText) {
-    fakes::Record("OpenShopCommonBox", Join({titleText, messageText}));
-}
 void SendRequestIGSCashPoint() { fakes::Record("SendRequestIGSCashPoint"); }
 void SendRequestIGSFirstStoragePage() { fakes::Record("SendRequestIGSFirstStoragePage"); }
 void SendRequestIGSCurrentStoragePage() { fakes::Record("SendRequestIGSCurrentStoragePage"); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mouse_state.h"
+#include "fakes/fake_calls.h"
 #include "data/text_table.h"
 #include "core/random.h"
 #include "net/request_wire.h"
@@ -81,6 +82,15 @@ protected:
         g_iMouseY = y;
         CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
         CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        Storage()->UpdateMouseEvent();
+        CKeyStateTable::GetInstance().Clear();
+    }
+    // The held item let go over the grid's column 3, row 2 (cell 19).
+    static void LetGoOverCell19() {
+        g_iMouseX = Storage()->GetX() + 15 + 3 * 20 + 10;
+        g_iMouseY = Storage()->GetY() + 36 + 2 * 20 + 10;
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        Storage()->Update();
         Storage()->UpdateMouseEvent();
         CKeyStateTable::GetInstance().Clear();
     }
@@ -225,12 +235,7 @@ TEST_F(StorageWindow, AHeldItemLetGoOverTheGridIsSentOnlyWhenItCameFromTheEquipm
             CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posX = 2;
             CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posY = 1;
         }
-        g_iMouseX = Storage()->GetX() + 15 + 3 * 20 + 10;
-        g_iMouseY = Storage()->GetY() + 36 + 2 * 20 + 10;
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        Storage()->Update();
-        Storage()->UpdateMouseEvent();
-        CKeyStateTable::GetInstance().Clear();
+        LetGoOverCell19();
         if (c.worn) {
             const std::vector<uint8_t> move = wire.Next(nettest::EncryptedSize(19));
             ASSERT_EQ(move.size(), 19u) << c.what;
@@ -239,6 +244,30 @@ TEST_F(StorageWindow, AHeldItemLetGoOverTheGridIsSentOnlyWhenItCameFromTheEquipm
                 << "from equipment slot 2 to warehouse cell 19";
         } else {
             EXPECT_TRUE(wire.Quiet()) << c.what << " is no equipment slot";
+        }
+        g_bItemMovePending = false;
+        CNewUIInventoryCtrl::DeletePickedItem();
+    }
+}
+
+TEST_F(StorageWindow, AnItemTheWarehouseMayNotKeepIsRefusedWithTheShopsNoticeAndNothingIsSent) {
+    constexpr int kBloodScroll = 13 * 512 + 19;  // never kept in a warehouse
+    for (const int type : {kBloodScroll, kPotion}) {
+        ITEM item;
+        std::memset(&item, 0, sizeof item);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &item));
+        ITEM* held = CNewUIInventoryCtrl::GetPickedItem()->GetItem();
+        held->type = static_cast<int16_t>(type);
+        held->posX = 2;  // worn in slot 2
+        held->posY = 1;
+        LetGoOverCell19();
+        if (type == kBloodScroll) {
+            EXPECT_TRUE(wire.Quiet());
+            EXPECT_EQ(fakes::Count("OpenShopCommonBox"), 1);
+            EXPECT_EQ(fakes::Calls().empty() ? "" : fakes::Calls().back(), "OpenShopCommonBox 3028,667");
+        } else {
+            EXPECT_EQ(wire.Next(nettest::EncryptedSize(19)).size(), 19u) << "a potion goes in";
+            EXPECT_EQ(fakes::Count("OpenShopCommonBox"), 1) << "and opens no notice";
         }
         g_bItemMovePending = false;
         CNewUIInventoryCtrl::DeletePickedItem();

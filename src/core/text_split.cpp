@@ -1,5 +1,5 @@
 // Cutting one text into two parts near its middle, by characters for UTF-8 and by bytes otherwise.
-#include "hero/text_split.h"
+#include "core/text_split.h"
 
 #include <cstdint>
 #include <cstring>
