@@ -30,9 +30,6 @@
 #include "world_behaviours/direction.h"
 
 namespace CastleSiegeWorld {
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
-
 void EnableFog(const float colour[3]) {
     const float rgba[4] = {colour[0], colour[1], colour[2], 1.0f};
     gl.Enable(GL_FOG);
