@@ -178,7 +178,10 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     if (type == kGuardStone) o.HiddenMesh = IsCastleSiegeInProgress() ? -1 : -2;
     if (type == kWatcher) o.HiddenMesh = -1;
     // The crown's stands sink out of reach while no battle runs.
-    if ((type == kCrownStandA || type == kCrownStandB) && !IsCastleSiegeInProgress()) o.Position[2] -= kStandLowered;
+    if (type == kCrownStandA || type == kCrownStandB) {
+        CrownStandBaseHeight(o) = o.Position[2];
+        if (!IsCastleSiegeInProgress()) o.Position[2] -= kStandLowered;
+    }
     if (kind->effect359) SpawnEffect(359, o.Position, o.Angle, o.Light, 0, &o, 120, 0, 0, 0, 0.0f, -1);
     return c;
 }

@@ -4,6 +4,7 @@
 
 struct CHARACTER;
 struct OBJECT;
+class BmdModel;
 
 namespace CastleSiegeWorld {
 // By model, whatever the world: the gate's and the attacking catapult's bounds; true for the gate.
@@ -26,4 +27,15 @@ void UpdateGuard(CHARACTER* character, OBJECT* object);
 // the range and less than a tile north; mode 1 in its column south of it within the range; mode 2
 // within the range in the plane.
 bool IsPlayerNear(const OBJECT* object, int mode, float range);
+// A crown stand's resting height, kept at its creation.
+float& CrownStandBaseHeight(OBJECT& object);
+// Each logic tick (world 30): the creatures' headings, the guard stones' glow on the ground; the crown
+// hidden in a battle without its shield (never reported handled).
+bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
+// Each drawn frame (world 30): the pulsing light at the feet of the guard stones, of model 689 and of
+// the grown siege objects; the sparks of model 689 and of the young siege objects; the crown stands
+// raised and pickable only in a battle.
+bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+// While an attack runs (world 30): type 104's shot on its fifth tick, type 288's effect on every tick.
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 }  // namespace CastleSiegeWorld

@@ -5,6 +5,7 @@
 
 struct OBJECT;
 struct Particle;
+class BmdModel;
 
 namespace CastleSiegeWorld {
 // By type, shown or hidden as the siege runs or not; other types unchanged.
@@ -20,4 +21,13 @@ bool CreateAmbientParticle(Particle* particle);
 bool UpdateAmbientEffect(int& chosenIndex, int& count);
 // Breakable walls show their broken form once; always false, so the common step goes on.
 bool ObjectAmbientEffect(OBJECT* object, int& chosenIndex, int& count);
+// Each drawn frame: the fires' smoke by the siege flag, the banner light's pulse; true for every object
+// of world 30.
+bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
+// The objects' own mesh passes; any other body goes to DrawMonsterMesh.
+bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model);
+// The siege creatures' bodies: the gate and the guard stone break into pieces on action 6, the siege
+// object draws more passes the higher its level, the attacking catapult carries its stone, the barrier
+// shimmers; false for other models (and for the gate, whose common drawing follows).
+bool DrawMonsterMesh(OBJECT* object, BmdModel* model);
 }  // namespace CastleSiegeWorld

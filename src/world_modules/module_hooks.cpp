@@ -123,9 +123,8 @@ CHARACTER* SpawnWorldMonster(int type, int tileX, int tileY, int key) {
     return nullptr;
 }
 
-// STAND-IN (per-world modules): the castle-siege module has no monster attack effects, skill drawing or
-// weapon trails of its own yet; each chain asks the modules that have them (the Durizi Ridazi object in its
-// place) and what stands in the others' places (the holiday objects, the registry).
+// Each chain asks the modules that have the hook (the Durizi Ridazi object in its place) and the holiday
+// objects and the registry in theirs.
 // The attack action asks every handler before it looks at an answer; any true one keeps the default off.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object) {
     const bool zozAvuz = ZozAvuz34::PickMonsterAction(character, object);
@@ -167,6 +166,7 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
             return true;
     }
     if (HuntingGroundWorld::TickMonsterEffects(character, object, model)) return true;
+    if (CastleSiegeWorld::TickMonsterEffects(character, object, model)) return true;
     if (EdrinWorld::TickMonsterEffects(character, object, model)) return true;
     if (ZozAvuz35::TickMonsterEffects(character, object, model)) return true;
     if (Zedivez1stWorld::TickMonsterEffects(character, object, model)) return true;
@@ -192,6 +192,7 @@ static bool UpdateFortressMonsterVisuals(CHARACTER* character, OBJECT* object, B
 
 bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterEffects(object, model)) return true;
+    if (CastleSiegeWorld::DrawMonsterEffects(object, model)) return true;
     HuntingGroundWorld::DrawMonsterEffects(object, model);
     ZozAvuz35::DrawMonsterEffects(object, model);
     if (ZozAvuz34::DrawMonsterEffects(character, object, model)) return true;
@@ -210,6 +211,7 @@ bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model) {
 
 void DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     if (KorvathWorld::DrawMonsterSkill(character, object, model)) return;
+    if (CastleSiegeWorld::DrawMonsterSkill(character, object, model)) return;
     HuntingGroundWorld::DrawMonsterSkill(character, object, model);
     if (ZozAvuz34::DrawMonsterSkill(character, object, model)) return;
     EdrinWorld::DrawMonsterSkill(character, object, model);

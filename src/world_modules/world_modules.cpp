@@ -30,9 +30,6 @@
 #include "world_behaviours/direction.h"
 
 namespace CastleSiegeWorld {
-bool DrawWorldObjectEffects(OBJECT*, BmdModel*) { return false; }
-bool DrawWorldObjectMesh(OBJECT*, BmdModel*) { return false; }
-
 void EnableFog(const float colour[3]) {
     const float rgba[4] = {colour[0], colour[1], colour[2], 1.0f};
     gl.Enable(GL_FOG);
@@ -45,7 +42,8 @@ void EnableFog(const float colour[3]) {
 void DisableFog() { gl.Disable(GL_FOG); }
 }  // namespace CastleSiegeWorld
 
-// STAND-IN (per-world modules): no module steps model 696's effect yet.
+// Model 696's look comes from the siege module's skill and mesh passes (its sparks, pulsing light and
+// passes by level); this per-tick step has nothing of its own to do.
 void UpdateType696Effect(OBJECT* /*object*/) {}
 
 bool IsZozAvuzWarState() { return IsZozAvuzWorld() && ZozAvuz34::IsWarState(); }

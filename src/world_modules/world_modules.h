@@ -20,7 +20,6 @@ class BmdModel;
 // The Korvath, Edrin and third-class-change worlds' hooks are in their own headers.
 
 namespace CastleSiegeWorld {
-bool DrawWorldObjectEffects(OBJECT* object, BmdModel* model);
 // The texture laid on the terrain at (x, y) twice, turning both ways; mode 64 adds it and scales
 // light in place by the pulse, mode 128 subtracts it.
 void RenderPulsingLight(int texture, int mode, float x, float y, float width, float height, float light[3]);

@@ -9,6 +9,10 @@
 
 #include "app/client_hooks.h"
 #include "characters/character_passes.h"
+#include "characters/character_render.h"
+#include "characters/character_table.h"
+#include "characters/character_visuals.h"
+#include "characters/monster_attack_effects.h"
 #include "characters/decoration_parts.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"
@@ -209,6 +213,45 @@ TEST_F(CastleSiegeWorld30, TheHerosCatapultShotFliesToItsTileAndWearsTheWallTher
     EXPECT_FLOAT_EQ(EffectStartPosition(other)[1], 19000.0f);
     EXPECT_FLOAT_EQ(EffectThirdPosition(other)[0], 10000.0f);
     EXPECT_FLOAT_EQ(EffectThirdPosition(other)[1], 12000.0f);
+}
+
+TEST_F(CastleSiegeWorld30, TheSiegeCreaturesFromTheServerShowThemselvesThroughTheCharacterPasses) {
+    g_MapManager.LoadWorld(30);
+    Send({0xB2, 0x17, 0});
+    // A crown stand, a guard stone and type 288 come into view while no battle runs, all facing 90.
+    Send({0x13, 0x00, 3,                                   //
+          0x04, 0x01, 0x00, 217 & 0xFF, 60, 60, 60, 60, 3 << 4, 0,  //
+          0x04, 0x02, 0x01, 283 & 0xFF, 62, 60, 62, 60, 3 << 4, 0,  //
+          0x04, 0x03, 0x01, 288 & 0xFF, 64, 60, 64, 60, 3 << 4, 0});
+    CHARACTER* stand = &g_Characters[FindCharacterByKey(0x0401)];
+    CHARACTER* stone = &g_Characters[FindCharacterByKey(0x0402)];
+    CHARACTER* marker = &g_Characters[FindCharacterByKey(0x0403)];
+    ASSERT_EQ(stand->MonsterType, 217);
+    ASSERT_EQ(stone->MonsterType, 283);
+    ASSERT_EQ(marker->MonsterType, 288);
+    OBJECT* aurora = LiveEffect(359);
+    ASSERT_NE(aurora, nullptr);
+    EXPECT_EQ(aurora->Owner, &stone->Object);
+    const float lowered = stand->Object.Position[2];
+
+    // The battle starts: the stand rises to where it was made as it is drawn, and can be picked.
+    Send({0xB2, 0x17, 1});
+    stand->Object.Visible = 1;
+    RenderCharacter(stand, &stand->Object, false);
+    EXPECT_FLOAT_EQ(stand->Object.Position[2], lowered + 100.0f);
+    EXPECT_EQ(stand->Pickable, 1);
+
+    // The guard stone's logic tick turns it to face 0.
+    stone->Object.Visible = 1;
+    UpdateCharacterVisuals(stone, &stone->Object);
+    EXPECT_FLOAT_EQ(stone->Object.Angle[2], 0.0f);
+
+    // Type 288 makes its falling blade on every tick of its attack, and nothing else of the site's own.
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    marker->AttackTime = 1;
+    EXPECT_TRUE(UpdateMonsterBehaviour(marker));
+    EXPECT_NE(LiveEffect(32215), nullptr);
+    DeleteCharactersExcept(g_HeroKey);
 }
 
 TEST_F(CastleSiegeWorld30, TheSenatesMessagesFillTheCastlesRecords) {

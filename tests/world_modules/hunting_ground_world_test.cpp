@@ -90,6 +90,10 @@ TEST_F(HuntingGround, TheFireGiantsSlamFlashesOnThePlayersInItsReachOnceAnAttack
     const std::vector<fakes::EffectSpawn> flashes = fakes::EffectSpawnsOf('E', 32077);
     ASSERT_EQ(flashes.size(), 2u);  // the hand and the player in reach, once
     EXPECT_FLOAT_EQ(flashes[1].position[0], players[1]->Object.Position[0]);
+    // Each flash comes with its sweep ribbon of sub-type 6.
+    const std::vector<fakes::EffectSpawn> sweeps = fakes::EffectSpawnsOf('R', 32215);
+    ASSERT_EQ(sweeps.size(), 2u);
+    for (const fakes::EffectSpawn& r : sweeps) EXPECT_EQ(r.subType, 6);
     // Standing again arms the next slam.
     giant->Object.CurrentAction = 0;
     DrawMonsterSkill(giant, &giant->Object, &g_ModelTable[692]);

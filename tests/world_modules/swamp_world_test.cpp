@@ -50,6 +50,37 @@ TEST_F(SwampWorld, AShadowPawnBreaksIntoItsNineArmourPiecesOnce) {
     EXPECT_TRUE(fakes::EffectSpawns().empty());
 }
 
+TEST_F(SwampWorld, TheKnightAndTheRookBreakIntoTheirOwnNinePiecesAndTheBlueNaipinsBlowCallsItsBolt) {
+    const struct {
+        int type, model, firstPiece;
+    } cases[] = {{445, 750, 461}, {446, 751, 470}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        fakes::EffectSpawns().clear();
+        Rig(c.model, 50);
+        CHARACTER* piece = GMSwampOfQuiet::SpawnMonster(c.type, 30, 30, kKey + 1);
+        ASSERT_NE(piece, nullptr);
+        piece->Object.CurrentAction = 6;
+        for (int frame = 0; frame < 3; ++frame) DrawMonsterSkill(piece, &piece->Object, &g_ModelTable[c.model]);
+        std::multiset<int> pieces, expected;
+        for (const fakes::EffectSpawn& s : fakes::EffectSpawns())
+            if (s.kind == 'E') pieces.insert(s.type);
+        for (int i = 0; i < 9; ++i) expected.insert(c.firstPiece + i);
+        EXPECT_EQ(pieces, expected);
+        DeleteCharacterByKey(kKey + 1);
+    }
+    fakes::EffectSpawns().clear();
+    Rig(752, 50);
+    CHARACTER* naipin = GMSwampOfQuiet::SpawnMonster(447, 30, 30, kKey + 2);
+    ASSERT_NE(naipin, nullptr);
+    naipin->Object.CurrentAction = 4;
+    naipin->Object.AnimationFrame = 7.4f;
+    DrawMonsterEffects(naipin, &naipin->Object, &g_ModelTable[752]);
+    const std::vector<fakes::EffectSpawn> bolts = fakes::EffectSpawnsOf('E', 488);
+    ASSERT_EQ(bolts.size(), 1u);
+    EXPECT_EQ(bolts[0].subType, 0);
+}
+
 TEST_F(SwampWorld, MedusaAttacksByItsSkillAndTheQueenByHerMonsterSkill) {
     BmdAction actions[10] = {};
     const struct {

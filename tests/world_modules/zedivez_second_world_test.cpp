@@ -210,4 +210,25 @@ TEST_F(ZedivezSecondWorld, World38sObjectsBurstOncePulseWithinBoundsAndDeferThei
     }
 }
 
+TEST_F(ZedivezSecondWorld, ItsSparkingObjectsThrowThunderBoltsEachOfItsOwnKind) {
+    BmdModel model;
+    const struct {
+        int object, bolt;
+    } cases[] = {{54, 8}, {56, 9}, {65, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        fakes::EffectSpawns().clear();
+        OBJECT o;
+        o.Type = c.object;
+        o.HiddenMesh = -1;
+        for (int frame = 0; frame < 400; ++frame) Zedivez2ndWorld::DrawWorldObjectEffects(&o, &model);
+        const std::vector<fakes::EffectSpawn> bolts = fakes::EffectSpawnsOf('R', 32135);
+        ASSERT_FALSE(bolts.empty());
+        for (const fakes::EffectSpawn& b : bolts) {
+            EXPECT_EQ(b.subType, c.bolt);
+            EXPECT_TRUE(b.scale >= 30.0f && b.scale < 40.0f) << b.scale;
+        }
+    }
+}
+
 }  // namespace

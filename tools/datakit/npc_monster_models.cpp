@@ -122,6 +122,8 @@ std::vector<ModelFile> Files() {
     return out;
 }
 
+constexpr int kSiegeGuardStoneLook = 75;
+
 // A skin of the colour: a fine checker of it and a shade darker, so the faces read under light.
 constexpr int kSkinSize = 32;
 std::vector<unsigned char> Skin(const int rgb[3]) {
@@ -140,6 +142,9 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
             const Body b = LookBody(creatures, f.Look);
             m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
             ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
+            // In the siege world the guard stone's body reads its skin from that world's object folder.
+            if (f.Look == kSiegeGuardStoneLook)
+                ok &= WriteContainerPicture(ctx, "Data\\Object31\\" + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
         } else if (f.Figure) {
             m = FigureModel(stem, kNpcKinds, f.Texture);
         } else {
