@@ -130,17 +130,18 @@ echo "the drop's label's text around $TX,$TY"
 # and stands under the cursor's tip, most of it left of the tip (where the cursor draws nothing).
 LABEL=70x14+$((TX - 35))+$((TY - 7))
 shown=$(grey_text_in drop "$LABEL")
-hovered=0
+hovered=0 n=0
 for at in -20,20 0,20 -20,30 0,30 -35,15 20,20 0,10 -35,30 20,35; do
-    HX=$((TX + ${at%,*})) HY=$((TY + ${at#*,}))
+    HX=$((TX + ${at%,*})) HY=$((TY + ${at#*,})) n=$((n + 1))
     xdotool mousemove --window "$WID" "$HX" "$HY"
-    shot hover
-    left=$(grey_text_in hover "$LABEL")
-    under=$(( $(grey_text_in hover "50x14+$((HX - 52))+$((HY + 1))") - $(grey_text_in drop "50x14+$((HX - 52))+$((HY + 1))") ))
-    [ "$left" -lt $((shown / 4)) ] && [ "$under" -gt 30 ] && { hovered=1; break; }
+    shot "hover_$n"
+    left=$(grey_text_in "hover_$n" "$LABEL")
+    under=$(grey_text_in "hover_$n" "50x14+$((HX - 52))+$((HY + 1))")
+    echo "cursor at $HX,$HY: $left of the label's $shown grey pixels left, $under under the cursor"
+    [ "$left" -lt $((shown / 4)) ] && [ "$under" -gt $((shown / 3)) ] && { hovered=1; break; }
 done
 [ "$hovered" -eq 1 ] || { xdotool keyup alt; keep_logs; fail "the cursor never came over the drop below its label"; }
-echo "over the drop at $HX,$HY: the label's text left its place ($shown grey pixels there before, $left now) for the cursor ($under more under it)"
+echo "over the drop at $HX,$HY"
 click_at "$HX" "$HY"
 xdotool keyup alt
 wait_dev "^# world: $NAME picks up item "
