@@ -105,15 +105,10 @@ echo "damage number pixels: $(number_pixels before) before the fight, at most $n
 gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
 echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
-xdotool mousemove --window "$WID" 400 580
-shot_until killed '[ "$(bar_pixels killed)" -gt "$bar_before" ]' 10 || true
-bar_after=$(bar_pixels killed)
-echo "experience bar pixels: $bar_before before the kill, $bar_after after it"
-[ "$bar_after" -gt "$bar_before" ] || { keep_logs; fail "the experience bar did not move"; }
 
-# The body leaves after 3 seconds; what lies there then is the drop, the sample blade. The hero
-# followed the monster to the tile it fell on and may stand on the drop: a few steps aside first, so
-# that the cursor over the drop meets nothing else. While Alt is held the drop's label shows where it
+# The body leaves after 3 seconds; what lies there then, for a minute, is the drop, the sample blade.
+# The hero followed the monster to the tile it fell on and may stand on the drop: a few steps aside
+# first, so that the cursor over the drop meets nothing else. While Alt is held the drop's label shows where it
 # lies; over the item the cursor carries the label instead, lower down: a click there picks it up.
 sleep 3.5
 click_ground "$WID" 400 140 "$NAME"
@@ -149,6 +144,12 @@ grep "^# world: $NAME picks up item " "$DEVLOG"
 # The client's request named the ground index the dev server sent the blade under, its first.
 [ "$(dev_count '^gs C[13] 22 -- \[00 00\]$')" -gt "$picks" ] || { keep_logs; fail "no pick-up request of ground item 0"; }
 shot picked
+# The experience bar after the kill (looked at once the drop, which lies only a minute, is picked up).
+xdotool mousemove --window "$WID" 400 580
+shot_until killed '[ "$(bar_pixels killed)" -gt "$bar_before" ]' 10 || true
+bar_after=$(bar_pixels killed)
+echo "experience bar pixels: $bar_before before the kill, $bar_after after it"
+[ "$bar_after" -gt "$bar_before" ] || { keep_logs; fail "the experience bar did not move"; }
 
 # The dev server killed outright, then started again: what it told the client it had kept. The hero
 # enters with the kill's experience, and the client's bar is as long as after the kill.
