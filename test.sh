@@ -53,9 +53,7 @@ setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --
   >build/release-build.log 2>&1 &
 release_build=$!
 trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
-# A script that fails runs once more: two of them (the fight's drop search, the quest's answer beside its
-# NPC) still fail now and then on a picture or a step's timing; a failure in both runs fails.
-run_tests e2e -L e2e --repeat until-pass:2
+run_tests e2e -L e2e
 
 step "fuzz targets (bounded)"
 shopt -s nullglob

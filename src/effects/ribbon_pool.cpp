@@ -114,9 +114,9 @@ void SpawnRibbon(int type, const float position[3], const float targetPosition[3
           light, extra);
 }
 
-void SpawnRibbon(int type, const float position[3], const float targetPosition[3], float angle[3], int subType,
-                 OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex, uint8_t serial, int link,
-                 const float* light, int16_t extra) {
+void SpawnRibbonTurningCreator(int type, const float position[3], const float targetPosition[3], float angle[3],
+                               int subType, OBJECT* target, float width, int16_t targetKey, uint16_t skillIndex,
+                               uint8_t serial, int link, const float* light, int16_t extra) {
     Spawn(type, position, targetPosition, angle, angle, subType, target, width, targetKey, skillIndex, serial, link,
           light, extra);
 }

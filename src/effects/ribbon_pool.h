@@ -65,11 +65,12 @@ void ClearRibbonCreations();
 void SpawnRibbon(int type, const float position[3], const float targetPosition[3], const float angle[3],
                  int subType, OBJECT* target, float width, int16_t targetKey = -1, uint16_t skillIndex = 0,
                  uint8_t serial = 0, int link = -1, const float* light = nullptr, int16_t extra = -1);
-// The same with an angle the creation may write back: a bolt from a target (32135 sub-type 4) turns the
-// creator's yaw to face the bolt's end.
-void SpawnRibbon(int type, const float position[3], const float targetPosition[3], float angle[3], int subType,
-                 OBJECT* target, float width, int16_t targetKey = -1, uint16_t skillIndex = 0, uint8_t serial = 0,
-                 int link = -1, const float* light = nullptr, int16_t extra = -1);
+// The same, and the creation may write the creator's angle back: a bolt from a target (32135 sub-type 4)
+// turns the creator's yaw to face the bolt's end.
+void SpawnRibbonTurningCreator(int type, const float position[3], const float targetPosition[3], float angle[3],
+                               int subType, OBJECT* target, float width, int16_t targetKey = -1,
+                               uint16_t skillIndex = 0, uint8_t serial = 0, int link = -1,
+                               const float* light = nullptr, int16_t extra = -1);
 // Frees the ribbons of the type and sub-type (-1: any) that follow the target (null: any target).
 void RemoveRibbons(int type, const OBJECT* target, int subType);
 // Some live ribbon of the type and sub-type (-1: any) follows exactly this target (null: none).

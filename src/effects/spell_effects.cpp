@@ -317,8 +317,8 @@ bool UpdateWaveForce(OBJECT* o, int, const EffectTickLights& l) {
 }
 
 void IceTrail(OBJECT* o) {
-    SpawnRibbon(kIceJoint, o->Position, o->Position, o->Angle, 4, o, static_cast<float>(Random() % 10 + 60), -1, 0,
-                0, -1, nullptr, -1);
+    SpawnRibbonTurningCreator(kIceJoint, o->Position, o->Position, o->Angle, 4, o,
+                              static_cast<float>(Random() % 10 + 60), -1, 0, 0, -1, nullptr, -1);
 }
 
 void CreateBlizzard(OBJECT* o) {

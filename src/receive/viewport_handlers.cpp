@@ -1,8 +1,8 @@
 // Receive handlers of the viewport messages: characters, monsters, summons and items coming into view and leaving it.
 #include "receive/viewport_handlers.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
@@ -26,6 +26,7 @@
 #include "data/class_rules.h"
 #include "data/event_records.h"
 #include "data/object_records.h"
+#include "data/table_file.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
@@ -380,9 +381,9 @@ void ReceiveCreateSummonViewport(const uint8_t* packet) {
         c->PKLevel = pkAndDirection & 0x0F;
         if (c->PKLevel >= 6) c->Level = 1;
         if (!IsSummonType(type)) {
-            char name[sizeof c->Name];
-            std::snprintf(name, sizeof name, "%s%s%s", c->Name, g_TextTable.GetText(485), owner);
-            std::memcpy(c->Name, name, sizeof name);
+            // Cut at the record's name field, as long owner names are.
+            const std::string name = std::string(c->Name) + g_TextTable.GetText(485) + owner;
+            RecordText(c->Name, sizeof c->Name, reinterpret_cast<const uint8_t*>(name.data()), name.size());
             std::memcpy(c->OwnerName, owner, sizeof c->OwnerName);
         }
         if (appear) {

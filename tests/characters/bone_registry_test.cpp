@@ -12,7 +12,10 @@ class BoneRegistry : public CharacterTest {
 protected:
     void SetUp() override {
         CharacterTest::SetUp();
+        // The models may hold a skeleton an earlier test loaded: the counts go back as they were, or
+        // their release would miss the bones' keys.
         m_SavedBones = g_ModelTable[kModel].BoneCount;
+        m_SavedSmallBones = g_ModelTable[kSmallModel].BoneCount;
         g_ModelTable[kModel].BoneCount = 6;
         a = CreateCharacter(1, kModel, 2, 3, 0.0f);
         b = CreateCharacter(2, kModel, 7, 7, 0.0f);
@@ -24,6 +27,7 @@ protected:
     void TearDown() override {
         CharacterTest::TearDown();
         g_ModelTable[kModel].BoneCount = m_SavedBones;
+        g_ModelTable[kSmallModel].BoneCount = m_SavedSmallBones;
     }
     static void SetTranslation(CHARACTER* c, int bone, float x, float y, float z) {
         float(&m)[3][4] = c->Object.BoneTransform[bone];
@@ -32,8 +36,8 @@ protected:
         m[1][3] = y;
         m[2][3] = z;
     }
-    static constexpr int kModel = 650;
-    int16_t m_SavedBones = 0;
+    static constexpr int kModel = 650, kSmallModel = 651;
+    int16_t m_SavedBones = 0, m_SavedSmallBones = 0;
     CHARACTER* a = nullptr;
     CHARACTER* b = nullptr;
 };
@@ -107,11 +111,10 @@ TEST_F(BoneRegistry, ABoneOutsideTheSkeletonIsRefusedAndLogged) {
     EXPECT_EQ(CBoneManager::GetInstance().Count(), 1);
     // Set up again as a model with fewer bones: the registration stays but reads no further than
     // the new bone matrices.
-    g_ModelTable[651].BoneCount = 2;
-    CreateCharacter(2, 651, 7, 7, 0.0f);
+    g_ModelTable[kSmallModel].BoneCount = 2;
+    CreateCharacter(2, kSmallModel, 7, 7, 0.0f);
     EXPECT_EQ(GetBoneIndex(&b->Object, "ok"), 2);
     EXPECT_FALSE(GetBonePosition(&b->Object, "ok", out));
-    g_ModelTable[651].BoneCount = 0;
 }
 
 }  // namespace

@@ -96,9 +96,37 @@ std::vector<TextHelper> HelpersOfFile(const std::vector<std::string>& lines) {
     return helpers;
 }
 
+// The numbers of a run of texts looked up by a variable, `Text(1257 + i)`, at line `row`: the variable's
+// range from the loop over it that opens at most five lines above (`for (int i = 0; i < 5; ++i)`), or
+// from a guard on the line itself (`kind >= 1 && kind <= 6`, `result <= 6`). None when neither bounds it.
+std::vector<long> RunNumbers(const std::vector<std::string>& lines, size_t row, long first, const std::string& var) {
+    const std::string v = "\\b" + var + "\\b";
+    const std::regex loop(R"(for \((?:const )?(?:int|size_t|uint\w*) )" + var + R"( = (\d+); )" + v +
+                          R"( (<=?) (\d+);)");
+    const std::regex low(v + R"( >= (\d+))"), high(v + R"( (<=?) (\d+)\b)");
+    long from = -1, to = -1;  // the range [from, to)
+    std::smatch m;
+    for (size_t r = row + 1; r-- > 0 && r + 5 >= row;)
+        if (std::regex_search(lines[r], m, loop)) {
+            from = std::stol(m[1].str());
+            to = std::stol(m[3].str()) + (m[2].str() == "<=" ? 1 : 0);
+            break;
+        }
+    if (from < 0 && std::regex_search(lines[row], m, high)) {
+        to = std::stol(m[2].str()) + (m[1].str() == "<=" ? 1 : 0);
+        std::smatch l;
+        from = std::regex_search(lines[row], l, low) ? std::stol(l[1].str()) : 0;
+    }
+    std::vector<long> out;
+    for (long k = from; from >= 0 && k < to && k - from < 100; ++k) out.push_back(first + k);
+    return out;
+}
+
 // The literal text numbers of the client's sources: direct lookups, named text constants, the caption
-// tables of buttons, tooltips and menu rows, and calls of a file's own text helpers and its headers'.
+// tables of buttons, tooltips and menu rows, runs looked up by a bounded variable, and calls of a file's
+// own text helpers and its headers'.
 std::vector<Use> WindowTextUses() {
+    static const std::regex kRun(R"((FormatText\w*\()?(?:g_TextTable\.(?:GetText|Get)|\bText|\bT)\(\s*(\d+) \+ (\w+)\))");
     static const std::regex kLookup(R"((FormatText\w*\()?g_TextTable\.(?:GetText|Get)\(\s*(\d+)\s*\))");
     static const std::regex kTable(R"(\b(?:kCaptions|kTooltips|kRowTexts|captions)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\})");
     static const std::regex kConstant(R"(\b(?:kText(?!ure)\w*|TEXT_\w+)\s*=\s*(\d+)\b)");
@@ -124,6 +152,14 @@ std::vector<Use> WindowTextUses() {
                     while (end < line.size() && line[end] == ' ') ++end;
                     if (end == p || end >= line.size() || (line[end] != ')' && line[end] != ',')) continue;
                     uses.push_back({std::stol(line.substr(p, end - p)), where, h.formatter});
+                }
+            if (line.find(" + ") != std::string::npos &&
+                (line.find("Text(") != std::string::npos || line.find("T(") != std::string::npos))
+                for (std::sregex_iterator m(line.begin(), line.end(), kRun), end; m != end; ++m) {
+                    std::string formatter = (*m)[1].str();
+                    if (!formatter.empty()) formatter.pop_back();
+                    for (long n : RunNumbers(lines, row, std::stol((*m)[2].str()), (*m)[3].str()))
+                        uses.push_back({n, where, formatter});
                 }
             // The regexes are slow: only lines that can hold a lookup, a constant or a table reach them.
             if (line.find("g_TextTable") == std::string::npos && line.find("constexpr") == std::string::npos &&
@@ -162,6 +198,14 @@ TEST(SampleTexts, EveryWindowTextNumberHasAText) {
     // The text table's own shorthand is read through the include: a file that calls only it counts.
     EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),
                             [](const Use& u) { return u.where.rfind("src/receive/guild_handlers.cpp:", 0) == 0; }));
+    // A run looked up in a loop counts to its last number, one under a guard to the guard's bound.
+    const std::pair<long, std::string> runs[] = {{1261, "src/ui/windows/guild_info_window.cpp:"},
+                                                 {2189, "src/data/item_add_options.cpp:"},
+                                                 {510, "src/receive/guild_handlers.cpp:"}};
+    for (const auto& run : runs)
+        EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),
+                                [&](const Use& u) { return u.number == run.first && u.where.rfind(run.second, 0) == 0; }))
+            << run.first << " in " << run.second;
     std::set<long> missing;
     for (const Use& u : uses) {
         const auto it = texts.find(u.number);

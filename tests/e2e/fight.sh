@@ -44,8 +44,24 @@ done
 echo "$NAME stands at $(here)"
 [ "$(here | cut -d, -f1)" -lt 118 ] || { keep_logs; fail "the hero did not leave the safe zone"; }
 
-# The middle of the near-white pixels of the game view, the sample blade's colour: "X Y", or "none".
-item_centre() { hue_centre "$1" 'u.b > 0.85 && u.g < 0.3 ? 1 : 0' "" 10; }
+# The drop found by its name label, whatever its model's colours: Alt shows the labels of the ground
+# items over the view, grey text on a dark box. Of the grey pixels of picture $2 that were not grey in
+# picture $1, those of a line of text (its letters joined: a patch three times as wide as high, the
+# flying creatures are not): the largest one's middle and top, "X Y TOP", or "none".
+new_label_text() {
+    search_view "$1" "" "$WORK/label_a.png"
+    search_view "$2" "" "$WORK/label_b.png"
+    convert "$WORK/label_b.png" "$WORK/label_a.png" -colorspace HSL \
+        -fx '(u.g < 0.1 && u.b > 0.6) && !(v.g < 0.1 && v.b > 0.6) ? 1 : 0' -channel R -separate \
+        -morphology Dilate Rectangle:9x5 -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($2, b, /[x+]/); split($3, c, ","); if (b[1] >= 3 * b[2] && b[2] <= 30 && $4 > best) { best = $4; out = int(c[1]) " " int(c[2]) " " b[4] } }
+             END { print (best > 100 ? out : "none") }'
+}
+# The grey pixels of the labels' text in the region $2 (WxH+X+Y) of picture $1.
+grey_text_in() {
+    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -fx 'u.g < 0.1 && u.b > 0.6 ? 1 : 0' -channel R \
+        -separate -format '%[fx:int(mean*w*h)]' info:
+}
 # The experience bar: the thin strip along the picture's bottom edge.
 bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray -threshold 40% -format '%[fx:int(mean*w*h)]' info:; }
 
@@ -89,36 +105,51 @@ echo "damage number pixels: $(number_pixels before) before the fight, at most $n
 gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
 echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
+
+# The body leaves after 3 seconds; what lies there then, for a minute, is the drop, the sample blade.
+# The hero followed the monster to the tile it fell on and may stand on the drop: a few steps aside
+# first, so that the cursor over the drop meets nothing else. While Alt is held the drop's label shows where it
+# lies; over the item the cursor carries the label instead, lower down: a click there picks it up.
+sleep 3.5
+click_ground "$WID" 400 140 "$NAME"
+wait_walk_over "$NAME"
+xdotool mousemove --window "$WID" 400 580
+shot drop_plain
+xdotool keydown alt
+shot_until drop '[ "$(new_label_text drop_plain drop)" != none ]' 10 || true
+read -r TX TY _ < <(new_label_text drop_plain drop)
+[ "$TX" != none ] || { xdotool keyup alt; keep_logs; fail "no drop in the picture (no label shown)"; }
+echo "the drop's label's text around $TX,$TY"
+# The item lies below its label, which stands 30 units above it, and a little left or right by the way
+# it fell. Over it the label hangs from the cursor instead: its text leaves the place above the item
+# and stands under the cursor's tip, most of it left of the tip (where the cursor draws nothing).
+LABEL=70x14+$((TX - 35))+$((TY - 7))
+shown=$(grey_text_in drop "$LABEL")
+hovered=0 n=0
+for at in -20,20 0,20 -20,30 0,30 -35,15 20,20 0,10 -35,30 20,35; do
+    HX=$((TX + ${at%,*})) HY=$((TY + ${at#*,})) n=$((n + 1))
+    xdotool mousemove --window "$WID" "$HX" "$HY"
+    shot "hover_$n"
+    left=$(grey_text_in "hover_$n" "$LABEL")
+    under=$(grey_text_in "hover_$n" "50x14+$((HX - 52))+$((HY + 1))")
+    echo "cursor at $HX,$HY: $left of the label's $shown grey pixels left, $under under the cursor"
+    [ "$left" -lt $((shown / 4)) ] && [ "$under" -gt $((shown / 3)) ] && { hovered=1; break; }
+done
+[ "$hovered" -eq 1 ] || { xdotool keyup alt; keep_logs; fail "the cursor never came over the drop below its label"; }
+echo "over the drop at $HX,$HY"
+click_at "$HX" "$HY"
+xdotool keyup alt
+wait_dev "^# world: $NAME picks up item "
+grep "^# world: $NAME picks up item " "$DEVLOG"
+# The client's request named the ground index the dev server sent the blade under, its first.
+[ "$(dev_count '^gs C[13] 22 -- \[00 00\]$')" -gt "$picks" ] || { keep_logs; fail "no pick-up request of ground item 0"; }
+shot picked
+# The experience bar after the kill (looked at once the drop, which lies only a minute, is picked up).
 xdotool mousemove --window "$WID" 400 580
 shot_until killed '[ "$(bar_pixels killed)" -gt "$bar_before" ]' 10 || true
 bar_after=$(bar_pixels killed)
 echo "experience bar pixels: $bar_before before the kill, $bar_after after it"
 [ "$bar_after" -gt "$bar_before" ] || { keep_logs; fail "the experience bar did not move"; }
-
-# The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
-sleep 3.5
-stepped=0
-for _ in $(seq 1 10); do
-    dev_has "^# world: $NAME picks up item " && break
-    shot drop
-    read -r DX DY < <(item_centre drop)
-    if [ "$DX" = none ]; then
-        # The hero follows the monster to the tile it falls on and may stand on the drop, hiding it:
-        # one step aside shows it.
-        [ "$stepped" -eq 0 ] || { keep_logs; fail "no drop in the picture"; }
-        stepped=1
-        click_ground "$WID" 400 140 "$NAME"
-        wait_walk_over "$NAME"
-        continue
-    fi
-    click_at "$DX" "$DY"
-    sleep 1.5
-done
-dev_has "^# world: $NAME picks up item " || { keep_logs; fail "the drop was not picked up"; }
-grep "^# world: $NAME picks up item " "$DEVLOG"
-# The client's request named the ground index the dev server sent the blade under, its first.
-[ "$(dev_count '^gs C[13] 22 -- \[00 00\]$')" -gt "$picks" ] || { keep_logs; fail "no pick-up request of ground item 0"; }
-shot picked
 
 # The dev server killed outright, then started again: what it told the client it had kept. The hero
 # enters with the kill's experience, and the client's bar is as long as after the kill.

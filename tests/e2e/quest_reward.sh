@@ -101,15 +101,17 @@ for _ in 1 2 3 4 5 6; do
     read -r MX MY < <(npc_centre aim)
     [ "$MX" != none ] || { sleep 1; continue; }
     click_at "$MX" "$MY"
-    # The hero may walk to the smith first; a click beside it is tried again.
-    for _ in $(seq 1 25); do
+    # The hero may walk to the smith first (on a loaded machine for seconds); a click beside it is
+    # tried again.
+    for _ in $(seq 1 75); do
         [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] && break
         sleep 0.2
     done
     [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] || continue
-    sleep 1
+    # The window (190 x 429 at 450, 0) drawn before its accept is clicked: a click that comes first
+    # lands on the ground and walks the hero off, which closes the window.
     xdotool mousemove --window "$WID" 400 20
-    shot finish
+    shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || true
     click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
     sleep 1
     dev_has "^# quest: $NAME finishes quest $QUEST " && break

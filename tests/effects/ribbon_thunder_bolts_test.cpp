@@ -86,13 +86,13 @@ TEST_F(ThunderBoltTest, ABoltFromATargetTurnsItsCreatorsHeadingToItsEnd) {
         for (RibbonTrail& old : g_RibbonPool) old = RibbonTrail{};
         const float to[3] = {here[0] + c.dx, here[1] + c.dy, here[2]};
         float heading[3] = {10.0f, 20.0f, 33.0f};
-        SpawnRibbon(32135, here, to, heading, 4, other, 40.0f);
+        SpawnRibbonTurningCreator(32135, here, to, heading, 4, other, 40.0f);
         EXPECT_NEAR(heading[2], c.yaw, 1e-3f) << c.dx << "," << c.dy;
         EXPECT_FLOAT_EQ(heading[0], 10.0f);
         EXPECT_FLOAT_EQ(g_RibbonPool[0].Angle[2], 0.0f);  // the bolt's own angle stays zero
     }
     float heading[3] = {0.0f, 0.0f, 33.0f};
-    SpawnRibbon(32135, here, end, heading, 1, nullptr, 40.0f);  // only the bolt from a target turns it
+    SpawnRibbonTurningCreator(32135, here, end, heading, 1, nullptr, 40.0f);  // only the bolt from a target turns it
     EXPECT_FLOAT_EQ(heading[2], 33.0f);
 }
 

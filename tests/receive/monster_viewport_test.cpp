@@ -213,5 +213,11 @@ TEST_F(MonsterViewport, SummonsAreNamedByTheFactoryOrByMonsterTextAndOwner) {
     ReceiveCreateSummonViewport(SummonFrame(0x252, true, 153, 14, 14, 0x10, "%n%s%x").data());
     EXPECT_STREQ(Find(0x252)->Name, "%n%s%x's Spirit");
     EXPECT_FLOAT_EQ(Find(0x252)->Object.AnimationFrame, 0.0f);
+
+    // A name with its owner's past the record's field is cut there.
+    AddNpcName(61, "Great Horned Marsh Strider");
+    ReceiveCreateSummonViewport(SummonFrame(0x253, false, 61, 16, 16, 0x10, "TenLetters").data());
+    ASSERT_NE(Find(0x253), nullptr);
+    EXPECT_STREQ(Find(0x253)->Name, "Great Horned Marsh Strider of T");
 }
 

@@ -86,6 +86,13 @@ grep -q "WriteLog" <<<"$SYM" && fail "a call down was reported: $SYM"
 printf '// upward calls of core\n#pragma once\n// --- data/\nvoid ShowWindow(int id);\n' >"$TREE/src/core/upcalls.h"
 SYM=$("$PYTHON" "$SCRIPT" --root "$TREE" --symbols "$BUILD" 2>&1)
 [ $? -eq 0 ] || fail "a declared upward call was refused: $SYM"
+# Without a folder named, the root's build/test is read; a root without one is told so, not a trace.
+SYM=$("$PYTHON" "$SCRIPT" --root "$TREE" --symbols 2>&1)
+[ $? -eq 1 ] && grep -q "^check_layers: no build folder $TREE/build/test " <<<"$SYM" ||
+  fail "a missing default build folder was not told: $SYM"
+mkdir -p "$TREE/build/test" && cp "$BUILD"/libvask_*.a "$TREE/build/test/"
+SYM=$("$PYTHON" "$SCRIPT" --symbols --root "$TREE" 2>&1)
+[ $? -eq 0 ] && grep -q "of the 2 layer libraries" <<<"$SYM" || fail "the default build folder was not read: $SYM"
 
 [ "$failures" -eq 0 ] && echo "check_layers: all cases passed"
 exit $((failures > 0))

@@ -123,6 +123,29 @@ TEST_F(DevServerQuests, AQuestIsTakenAtItsNpcItsKillsCountedAndItIsFinishedForPo
     EXPECT_EQ(SentOf(0xA1), (Frames{{0xC1, 0x05, 0xA1, 1, 0xFE}}));
 }
 
+// A second click on the NPC while the quest window stands reopens it, and the client's close of the old
+// window (C1 31) reaches the server after the talk: the answers still count at the NPC, and only there.
+TEST_F(DevServerQuests, AnswersCountWhileTheNpcIsInViewWhateverTheWindowsClose) {
+    Talk();
+    Call(OnCloseTalk, {});
+    Answer(0);
+    EXPECT_EQ(LastAnswer(), (std::vector<int>{0, 0, 0xFD})) << "taken after the window's close";
+
+    s_Sent.clear();
+    for (uint8_t x : {133, 141}) ASSERT_NO_FATAL_FAILURE(StandAt(x, 126));  // 17 tiles east of the NPC
+    Answer(0);
+    EXPECT_TRUE(SentOf(0xA2).empty()) << "the NPC is out of view";
+    for (uint8_t x : {133, 125}) ASSERT_NO_FATAL_FAILURE(StandAt(x, 126));
+    Answer(0);
+    EXPECT_EQ(LastAnswer(), (std::vector<int>{0, 1, 0xFD})) << "back in view: answered (no kill yet)";
+
+    // A new connection in the slot has talked to nobody.
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    Answer(0);
+    EXPECT_TRUE(SentOf(0xA2).empty()) << "no talk since the entry";
+}
+
 TEST_F(DevServerQuests, RequirementsRefuseAQuestAndItsItemsAreTakenWhenItIsFinished) {
     Talk();
     Answer(1);

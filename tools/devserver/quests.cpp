@@ -14,8 +14,8 @@
 #include "platform/paths.h"
 #include "quest_store.h"
 #include "request_log.h"
-#include "shop_requests.h"
 #include "slots.h"
+#include "spawns.h"
 #include "store.h"
 #include "world.h"
 
@@ -27,6 +27,12 @@ constexpr uint8_t REWARD_POINTS = 200;  // the reward kind the client shows as p
 
 std::unique_ptr<CSQuest> s_Quests;  // the records only; its state is the client's business
 int s_QuestCount = 0;               // one past the last quest with an NPC
+// The key of the quest NPC each hero last talked to; 0: none. Not the shop talk's partner: the client
+// ends that talk (C1 31) whenever its quest window closes, also when an answer to a second click on
+// the NPC reopens the window, and the quest still goes on at the NPC.
+uint16_t s_QuestTalk[DEV_MAX_SLOTS] = {};
+
+bool IsSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
 const QuestRecord* Record(int quest) {
     return s_Quests && quest >= 0 && quest < s_QuestCount ? s_Quests->GetQuestRecord(quest) : nullptr;
@@ -167,6 +173,7 @@ void Finish(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestSta
 void InitDevQuests(const std::string& dataDir) {
     s_Quests = std::make_unique<CSQuest>();
     s_QuestCount = 0;
+    for (uint16_t& key : s_QuestTalk) key = 0;
     const std::string path = platform::ResolvePath((dataDir + "\\Data\\Local\\Quest.bmd").c_str());
     if (!s_Quests->LoadQuestFile(path.c_str())) {
         LogEvent("quests: none (%s)", path.c_str());
@@ -182,8 +189,10 @@ bool IsDevQuestNpc(int npcType) {
     return false;
 }
 
-void TalkToDevQuestNpc(int slot, int npcType) {
-    if (!DevPlayerInWorld(slot)) return;
+void TalkToDevQuestNpc(int slot, uint16_t key) {
+    const int npcType = SeenDevNpcType(slot, key);
+    if (!IsSlot(slot) || !DevPlayerInWorld(slot) || npcType < 0) return;
+    s_QuestTalk[slot] = key;
     const std::vector<DevQuestState> states = StatesOf(DevPlayerName(slot));
     int quest = -1;
     for (int q = 0; q < s_QuestCount; ++q)
@@ -214,6 +223,10 @@ void CountDevQuestKill(int slot, int monsterType) {
     }
 }
 
+void ForgetDevQuestTalk(int slot) {
+    if (IsSlot(slot)) s_QuestTalk[slot] = 0;
+}
+
 // No fields: the states of every quest, four to a byte.
 bool OnQuestStates(int slot, PacketReader&) {
     if (!DevPlayerInWorld(slot)) return true;
@@ -234,7 +247,7 @@ bool OnQuestAnswer(int slot, PacketReader& fields) {
     const QuestRecord* rec = Record(quest);
     if (!DevPlayerInWorld(slot) || !rec) return true;
     std::vector<DevQuestState> states = StatesOf(DevPlayerName(slot));
-    if (DevTalkPartnerType(slot) != rec->npc) {
+    if (!IsSlot(slot) || !s_QuestTalk[slot] || SeenDevNpcType(slot, s_QuestTalk[slot]) != rec->npc) {
         LogEvent("quest: %s answers quest %d away from its NPC", DevPlayerName(slot).c_str(), quest);
         return true;
     }

@@ -12,8 +12,11 @@ constexpr int DEV_QUEST_REWARD_POINTS = 5;  // the level-up points a finished qu
 void InitDevQuests(const std::string& dataDir);
 // Whether an NPC of the type gives a quest.
 bool IsDevQuestNpc(int npcType);
-// The hero talks to a quest NPC: the NPC's quest the hero has not finished opens with its state.
-void TalkToDevQuestNpc(int slot, int npcType);
+// The hero talks to the quest NPC of the key: the NPC's quest the hero has not finished opens with its
+// state. Its answers are taken while the hero still sees that NPC.
+void TalkToDevQuestNpc(int slot, uint16_t key);
+// The hero of the slot left the game: its quest talk ends.
+void ForgetDevQuestTalk(int slot);
 // The hero of the slot killed a monster of the type: a running quest's kills of it grow.
 void CountDevQuestKill(int slot, int monsterType);
 

@@ -108,7 +108,7 @@ void Talk(int slot, uint16_t key) {
     // The warehouse keeper keeps the warehouse, whatever quests it gives.
     if (!refusal && !stock && npc != DEV_STORAGE_KEEPER && IsDevQuestNpc(npc)) {
         TalkingTo(slot) = key;
-        TalkToDevQuestNpc(slot, npc);
+        TalkToDevQuestNpc(slot, key);
         return;
     }
     if (!refusal && !stock) {

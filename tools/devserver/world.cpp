@@ -944,6 +944,7 @@ void OnWorldConnectionClosed(int slot) {
     if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
     Player& p = s_Players[slot];
     ForgetDevTalk(slot);
+    ForgetDevQuestTalk(slot);
     EndDevTrade(slot);
     EndDevShop(slot);
     EndDevDuelOf(slot, "one left");

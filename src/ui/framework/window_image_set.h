@@ -22,8 +22,8 @@ void LoadWindowImages(const Image* images, size_t count, uint32_t filter = kWind
     for (size_t k = 0; k < count; ++k) LoadBitmap(images[k].file, static_cast<uint32_t>(images[k].id), filter, 0x812F);
 }
 template <class Image, size_t N>
-void LoadWindowImages(const Image (&images)[N]) {
-    LoadWindowImages(images, N);
+void LoadWindowImages(const Image (&images)[N], uint32_t filter = kWindowImageLinear) {
+    LoadWindowImages(images, N, filter);
 }
 
 // In the reverse order; pictures other windows also hold stay loaded (the registry counts its users).

@@ -66,7 +66,7 @@ CNewUISiegeWarBase::CNewUISiegeWarBase() {
 
 void CNewUISiegeWarBase::LoadImages() {
     LoadWindowImages(kFrameImages);
-    for (const WindowImage& icon : kCommandIcons) LoadBitmap(icon.file, static_cast<uint32_t>(icon.id), 0x2600, 0x812F);
+    LoadWindowImages(kCommandIcons, kWindowImageNearest);
     OnLoadImages();
 }
 

@@ -387,14 +387,19 @@ click_ground() {
     wait_dev_more "^# world: $name stands at " "$stands"
 }
 
-# The walk of character $1 is over when no new tile came for two seconds.
+# The walk of character $1 is over when no new tile came for two seconds (looked at four times a
+# second, up to 40 s).
 wait_walk_over() {
-    local n last=-1
-    for _ in $(seq 1 20); do
+    local n last=-1 still=0
+    for _ in $(seq 1 160); do
         n=$(dev_count "^# world: $1 stands at ")
-        [ "$n" -eq "$last" ] && return 0
-        last=$n
-        sleep 2
+        if [ "$n" -eq "$last" ]; then
+            still=$((still + 1))
+            [ "$still" -ge 8 ] && return 0
+        else
+            still=0 last=$n
+        fi
+        sleep 0.25
     done
 }
 
