@@ -117,6 +117,19 @@ TEST_F(ChatRoomTest, SlotsAreTakenFromTheCursorOnAndAFailedConnectFreesItsSlot) 
     EXPECT_EQ(m_pRooms->GetSocketOfSlot(4), nullptr);
 }
 
+// Every one of the 256 window messages in use: one more room is refused and keeps nothing; a freed
+// slot is found again by the cursor wrapping past 255.
+TEST_F(ChatRoomTest, TheTwoHundredFiftySeventhRoomIsRefusedUntilASlotIsFreed) {
+    for (int room = 0; room < 256; ++room) ASSERT_TRUE(m_pRooms->AddConnection(100 + room, 0, m_pPeer->Host())) << room;
+    EXPECT_EQ(m_pRooms->GetSocketOfSlot(255), &m_pRooms->GetConnection(355)->socket);
+    EXPECT_FALSE(m_pRooms->AddConnection(999, 0, m_pPeer->Host()));
+    EXPECT_EQ(m_pRooms->GetConnection(999), nullptr);
+    EXPECT_EQ(m_pRooms->GetRoomCount(), 256);
+    m_pRooms->RemoveConnection(107);
+    ASSERT_TRUE(m_pRooms->AddConnection(999, 0, m_pPeer->Host()));
+    EXPECT_EQ(m_pRooms->GetSocketOfSlot(7), &m_pRooms->GetConnection(999)->socket);
+}
+
 TEST_F(ChatRoomTest, RemoveAllClosesTheSockets) {
     ASSERT_TRUE(m_pRooms->AddConnection(5, 0, m_pPeer->Host()));
     ASSERT_TRUE(m_pPeer->Accept());
